@@ -1,0 +1,1 @@
+// Anchor of the program library, so it exists before its first window does.
