@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace printing {
+
+// A font as the printouts name it: a Windows family name, a size in points (fractional
+// sizes such as 8.25 are kept) and the four effects.
+struct FontSpec {
+    QString name = QStringLiteral("MS Sans Serif");
+    double size = 8.25;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikethru = false;
+
+    friend bool operator==(const FontSpec&, const FontSpec&) = default;
+};
+
+} // namespace printing

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/print/FontSpec.h"
+
+#include <QFont>
+#include <QString>
+
+// The one measuring path of every surface: fonts are laid out at one twip per font pixel,
+// independent of any screen or printer, so a text has the same width on the printer, on a
+// preview page and in a recording, and lines break alike everywhere.
+namespace printing {
+
+// The installed family that stands in for a Windows family ("Arial" -> "Liberation Sans").
+QString installedFamily(const QString& windowsFamily);
+
+// The Qt font of a spec with its pixel size in twips (10 pt -> 200), hinting off.
+QFont twipFont(const FontSpec& font);
+
+namespace TextMeasure {
+// Width in twips of a single line of text.
+double width(const FontSpec& font, const QString& line);
+// The height of one line of the font in twips (ascent + descent + leading).
+double lineHeight(const FontSpec& font);
+// The ascent of the font in twips (top of a line to its baseline).
+double ascent(const FontSpec& font);
+// The average character width in twips: one column of a print zone.
+double averageCharWidth(const FontSpec& font);
+} // namespace TextMeasure
+
+} // namespace printing
