@@ -1,0 +1,504 @@
+#include "data/schema/MainSchema.h"
+
+// The main clinical database: examinations, the per-person visit index, value lists,
+// catalogues and the record tables of the speciality modules. Every Text field accepts the
+// empty text; every table has one index, "PrimaryKey", primary and unique, on its key.
+namespace schema {
+namespace {
+
+// One row per field, in column order.
+// clang-format off
+
+constexpr FieldSpec physicalExamFields[] = {
+    longBinary(u"Complain"),
+    longBinary(u"History"),
+    longBinary(u"Past Illness"),
+    longBinary(u"Family History"),
+    longBinary(u"Physical Exam1"),
+    longBinary(u"Physical Exam2"),
+    longBinary(u"Physical Exam3"),
+    longBinary(u"Physical Exam4"),
+    longBinary(u"Physical Exam5"),
+    longBinary(u"Physical Exam6"),
+    longBinary(u"Test"),
+    longBinary(u"Diagnosis"),
+    longBinary(u"Therapy"),
+    longBinary(u"Advice"),
+    longBinary(u"Control"),
+    longBinary(u"Option1"),
+    text(u"Pulse", 8),
+    text(u"Systol", 8),
+    text(u"Diastol", 8),
+    text(u"Fever", 8),
+    text(u"Weight", 8),
+    text(u"Height", 8),
+    text(u"Name", 40),
+    date(u"Date"),
+    text(u"Doctor", 40),
+    longInteger(u"Count"),
+    integer(u"Speciality"),
+    text(u"Fee", 20),
+    text(u"Picture1", 255),
+    text(u"Picture2", 255),
+    text(u"Picture3", 255),
+    text(u"Picture4", 255),
+    text(u"Picture5", 255),
+    text(u"Picture6", 255),
+    text(u"Mov", 255),
+    text(u"Eye1", 20),
+    text(u"Eye2", 20),
+    text(u"Eye3", 20),
+    text(u"Eye4", 20),
+    text(u"Eye5", 20),
+    text(u"Eye6", 20),
+    text(u"Eye7", 20),
+    text(u"Eye8", 20),
+    text(u"Eye9", 20),
+    text(u"Eye10", 20),
+    integer(u"Marital status"),
+    text(u"Menarche", 10),
+    text(u"LMD", 10),
+    text(u"Menstrual period", 20),
+    text(u"Dismenore", 20),
+    text(u"Discharge", 20),
+    text(u"P", 2),
+    text(u"G", 2),
+    text(u"Y", 2),
+    text(u"A", 2),
+    text(u"C", 2),
+    text(u"Other", 250),
+    text(u"HT", 1),
+    text(u"DM", 1),
+    text(u"HL", 1),
+    text(u"Smoke", 1),
+    text(u"Stress", 1),
+    text(u"ECG", 250),
+    text(u"Tele", 250),
+};
+constexpr IndexSpec physicalExamIndexes[] = {primaryKey(u"Count")};
+
+constexpr FieldSpec doctorsFields[] = {
+    text(u"Key", 2),
+    text(u"Doctor", 40),
+};
+constexpr IndexSpec doctorsIndexes[] = {primaryKey(u"Doctor")};
+
+constexpr FieldSpec drugFields[] = {
+    longBinary(u"Prospectus"),
+    text(u"Drog", 100),
+    text(u"Dosage", 100),
+    text(u"number", 30),
+};
+constexpr IndexSpec drugIndexes[] = {primaryKey(u"Drog")};
+
+constexpr FieldSpec testsFields[] = {
+    text(u"Test", 100),
+    text(u"Min", 10),
+    text(u"Max", 10),
+    text(u"Unit", 10),
+    text(u"Information", 200),
+};
+constexpr IndexSpec testsIndexes[] = {primaryKey(u"Test")};
+
+constexpr FieldSpec visitFields[] = {
+    longBinary(u"Visit Numbers"),
+    // The key: speciality key, kind prefix and the person's name. Wide enough for the longest
+    // key the program writes (a 17-character speciality key, a 6-character prefix and a
+    // 40-character name), so that no visit is ever left out of the index.
+    text(u"spname", 64),
+    longInteger(u"Visit Count"),
+    date(u"Last Visit Date"),
+};
+constexpr IndexSpec visitIndexes[] = {primaryKey(u"spname")};
+
+constexpr FieldSpec operationFields[] = {
+    longBinary(u"OpNot"),
+    longBinary(u"Operation"),
+    longBinary(u"Diagnosis"),
+    longBinary(u"HP Diagnosis"),
+    longBinary(u"Complication"),
+    text(u"Name", 40),
+    date(u"Date"),
+    text(u"Doctor", 40),
+    longInteger(u"Count"),
+    integer(u"Speciality"),
+    text(u"Picture1", 255),
+    text(u"Picture2", 255),
+    text(u"Picture3", 255),
+    text(u"Picture4", 255),
+    text(u"Picture5", 255),
+    text(u"Picture6", 255),
+    text(u"Assistant1", 40),
+    text(u"Assistant2", 40),
+    text(u"Assistant3", 40),
+    text(u"anes'thetist1", 40),
+    text(u"anes'thetist2", 40),
+    text(u"Nurse1", 40),
+    text(u"Nurse2", 40),
+    text(u"Nurse3", 40),
+    text(u"Hospital", 100),
+    text(u"Anesthetize", 200),
+    text(u"Prodiagnosis", 100),
+    text(u"Fee", 20),
+    text(u"Mov", 255),
+};
+constexpr IndexSpec operationIndexes[] = {primaryKey(u"Count")};
+
+constexpr FieldSpec persantilFields[] = {
+    longBinary(u"Physical Exam"),
+    longBinary(u"Advice"),
+    text(u"Name", 40),
+    date(u"Date"),
+    longInteger(u"Count"),
+    integer(u"Speciality"),
+    text(u"Weight", 8),
+    text(u"Height", 8),
+    text(u"Head", 8),
+    text(u"Chest", 8),
+    text(u"Abdomen", 8),
+};
+constexpr IndexSpec persantilIndexes[] = {primaryKey(u"Count")};
+
+constexpr FieldSpec vaccineFields[] = {
+    text(u"Name", 40),
+    date(u"Date"),
+    longInteger(u"Count"),
+    integer(u"Speciality"),
+    text(u"Vaccin", 50),
+    text(u"Firm", 50),
+    text(u"Note", 150),
+};
+constexpr IndexSpec vaccineIndexes[] = {primaryKey(u"Count")};
+
+constexpr FieldSpec gravidFields[] = {
+    text(u"Name", 40),
+    date(u"Date"),
+    date(u"LM Date"),
+    text(u"Date of Married", 10),
+    date(u"Date of Operation"),
+    longInteger(u"Count"),
+    integer(u"Speciality"),
+    text(u"H Blood Group", 10),
+    text(u"G", 2),
+    text(u"P", 2),
+    text(u"Y", 2),
+    text(u"A", 2),
+    text(u"C", 2),
+    text(u"Alchol", 20),
+    text(u"Smoke", 20),
+    text(u"Drug", 20),
+    text(u"XR", 20),
+    text(u"Inter Marriage", 30),
+    text(u"Past Illness", 250),
+    text(u"Family History", 250),
+    text(u"Operation Note", 255),
+    text(u"operation", 3),
+    text(u"Baby's name", 20),
+    text(u"Address", 100),
+};
+constexpr IndexSpec gravidIndexes[] = {primaryKey(u"Count")};
+
+constexpr FieldSpec gravidControlFields[] = {
+    longBinary(u"Complain"),
+    longBinary(u"Physical Exam"),
+    longBinary(u"Test"),
+    longBinary(u"Advice"),
+    text(u"Name", 40),
+    date(u"Date"),
+    text(u"Fee", 20),
+    longInteger(u"Count"),
+    integer(u"Speciality"),
+    text(u"operation", 15),
+};
+constexpr IndexSpec gravidControlIndexes[] = {primaryKey(u"Count")};
+
+constexpr FieldSpec lensFields[] = {
+    text(u"Eye", 10),
+    text(u"number", 10),
+    text(u"Name", 40),
+    date(u"Date"),
+    text(u"Doctor", 40),
+    text(u"Fee", 20),
+    longInteger(u"Count"),
+    integer(u"Speciality"),
+    text(u"Firm", 50),
+    text(u"Lens", 50),
+    text(u"Dioptr", 10),
+    text(u"Diameter", 10),
+    text(u"Color", 20),
+    text(u"Cost price", 30),
+    text(u"Price", 30),
+};
+constexpr IndexSpec lensIndexes[] = {primaryKey(u"Count")};
+
+constexpr FieldSpec lensStockFields[] = {
+    text(u"Firm", 50),
+    text(u"Lens", 50),
+    text(u"Dioptr", 10),
+    text(u"Diameter", 10),
+    text(u"Color", 20),
+    text(u"Cost price", 30),
+    text(u"Price", 30),
+    text(u"Stock", 20),
+    longInteger(u"Count"),
+};
+constexpr IndexSpec lensStockIndexes[] = {primaryKey(u"Count")};
+
+constexpr FieldSpec hospitalsFields[] = {
+    text(u"Hospital", 100),
+};
+constexpr IndexSpec hospitalsIndexes[] = {primaryKey(u"Hospital")};
+
+constexpr FieldSpec motorFields[] = {
+    longBinary(u"motortxt"),
+    text(u"Name", 40),
+};
+constexpr IndexSpec motorIndexes[] = {primaryKey(u"Name")};
+
+constexpr FieldSpec echoFields[] = {
+    text(u"Name", 40),
+    date(u"Date"),
+    text(u"Doctor", 40),
+    longInteger(u"Count"),
+    integer(u"Speciality"),
+    text(u"Fee", 20),
+    text(u"Height", 4),
+    text(u"Weight", 4),
+    text(u"File Number", 10),
+    text(u"Method", 60),
+    text(u"Windows", 40),
+    text(u"Aorta", 10),
+    text(u"Left V çıkış Yolu", 10),
+    text(u"Left Atrium", 10),
+    text(u"Left ventricle(systole)", 10),
+    text(u"Left ventricle(diastole)", 10),
+    text(u"Right ventricle(sırtüstü)", 10),
+    text(u"Right ventricle(Left)", 10),
+    text(u"Mitral annulus", 10),
+    text(u"Aorta annulus", 10),
+    text(u"Right Atrium", 10),
+    text(u"Saptum basal(diastole)", 10),
+    text(u"Saptum basal(systole)", 10),
+    text(u"Posterior(diastole)", 10),
+    text(u"Posterior(systole)", 10),
+    text(u"Pulmonary arter", 10),
+    text(u"Oransal Kısalma", 10),
+    text(u"Atım Oranı", 10),
+    text(u"End Diastolic Volum", 10),
+    text(u"End Systolic Volum", 10),
+    text(u"Cardiac Output", 10),
+    text(u"Atım indeksi", 10),
+    text(u"Kalp çıktısı", 10),
+    text(u"Heart beat", 10),
+    text(u"MVP", 10),
+    text(u"MDZ", 10),
+    text(u"IVRZ", 10),
+    text(u"MBYZ", 10),
+    text(u"E/A", 10),
+    text(u"AY Eğimi", 10),
+    text(u"AYBYZ", 10),
+    text(u"Pulmoner V max", 10),
+    text(u"Triküspit V max", 10),
+    text(u"Aort V max", 10),
+    text(u"Mitral E", 10),
+    text(u"Mitral A", 10),
+    text(u"Diagnosis", 100),
+    text(u"Explanation", 200),
+    text(u"Picture1", 255),
+    text(u"Picture2", 255),
+    text(u"Picture3", 255),
+    text(u"Picture4", 255),
+    text(u"Picture5", 255),
+    text(u"Picture6", 255),
+    text(u"Mov", 255),
+};
+constexpr IndexSpec echoIndexes[] = {primaryKey(u"Count")};
+
+constexpr FieldSpec angioFields[] = {
+    text(u"Name", 40),
+    date(u"Date"),
+    text(u"Doctor", 40),
+    longInteger(u"Count"),
+    integer(u"Speciality"),
+    text(u"Fee", 20),
+    text(u"Picture1", 255),
+    text(u"Picture2", 255),
+    text(u"Picture3", 255),
+    text(u"Picture4", 255),
+    text(u"Picture5", 255),
+    text(u"Picture6", 255),
+    text(u"Sex", 15),
+    text(u"Weight", 8),
+    text(u"Height", 8),
+    text(u"Vicut Yüzeyi", 20),
+    text(u"Kayıt no", 20),
+    text(u"Test no", 20),
+    text(u"Assistant1", 40),
+    text(u"Assistant2", 40),
+    text(u"Referance", 40),
+    text(u"Hospital", 100),
+    text(u"Indication", 100),
+    text(u"Giriş Yeri", 100),
+    text(u"Contrast material", 100),
+    text(u"drug", 100),
+    text(u"Left Ventricle Press(0)", 20),
+    text(u"Left Ventricle Press(1)", 20),
+    text(u"Left Atrium", 20),
+    text(u"Aorta", 20),
+    text(u"Pulmonary capillary", 20),
+    text(u"Pulmonary artery", 20),
+    text(u"Right Atrium", 20),
+    text(u"Right Ventricle", 20),
+    text(u"Stroke volume", 20),
+    text(u"Other", 20),
+    text(u"Left Ventricle", 250),
+    text(u"Coronary arteries", 250),
+    text(u"Diagnosis", 250),
+    text(u"Decision", 250),
+    text(u"Picture7", 255),
+    text(u"Picture8", 255),
+    text(u"Mov", 255),
+};
+constexpr IndexSpec angioIndexes[] = {primaryKey(u"Count")};
+
+constexpr FieldSpec eforFields[] = {
+    text(u"Name", 40),
+    date(u"Date"),
+    text(u"Doctor", 40),
+    longInteger(u"Count"),
+    integer(u"Speciality"),
+    text(u"Fee", 20),
+    text(u"Picture1", 255),
+    text(u"Picture2", 255),
+    text(u"Picture3", 255),
+    text(u"Picture4", 255),
+    text(u"Picture5", 255),
+    text(u"Picture6", 255),
+    text(u"drug", 80),
+    text(u"procedure", 30),
+    text(u"Heart rate", 3),
+    text(u"End the exercise", 80),
+    text(u"ECG", 80),
+    text(u"Chest pain", 30),
+    text(u"Arrhythmia type", 30),
+    text(u"Arrhythmia time", 30),
+    text(u"Systol(0)", 3),
+    text(u"Diastol(0)", 3),
+    text(u"Systol(max)", 3),
+    text(u"Diastol(max)", 3),
+    text(u"MET", 80),
+    text(u"Exercise time", 80),
+    text(u"Other", 80),
+    text(u"ST depression type", 30),
+    text(u"ST depression time", 30),
+    text(u"ST segment elevation", 30),
+    text(u"Explaination", 250),
+};
+constexpr IndexSpec eforIndexes[] = {primaryKey(u"Count")};
+
+constexpr FieldSpec analyzeFields[] = {
+    text(u"Name", 40),
+    date(u"Date"),
+    text(u"Doctor", 40),
+    longInteger(u"Count"),
+    integer(u"Speciality"),
+    text(u"Test", 100),
+    text(u"result", 100),
+    text(u"Unit", 10),
+    text(u"Min", 10),
+    text(u"Max", 10),
+    text(u"Fee", 20),
+};
+constexpr IndexSpec analyzeIndexes[] = {primaryKey(u"Count")};
+
+constexpr FieldSpec pathologyFields[] = {
+    longBinary(u"Makroscopi"),
+    longBinary(u"Microscopi"),
+    longBinary(u"Diagnosis"),
+    longBinary(u"Yorum"),
+    text(u"Name", 40),
+    date(u"Date"),
+    text(u"Doctor", 40),
+    longInteger(u"Count"),
+    integer(u"Speciality"),
+    text(u"Fee", 20),
+    text(u"Alınma Yeri", 100),
+    text(u"Alınma Şekli", 100),
+    text(u"klinik tanı", 100),
+    text(u"klinik bulgu", 100),
+    text(u"Referance", 50),
+    text(u"Corvane Center", 100),
+    date(u"Biopsi Date"),
+    text(u"Picture1", 255),
+    text(u"Picture2", 255),
+    text(u"Picture3", 255),
+    text(u"Picture4", 255),
+    text(u"Picture5", 255),
+    text(u"Picture6", 255),
+};
+constexpr IndexSpec pathologyIndexes[] = {primaryKey(u"Count")};
+
+constexpr FieldSpec referanceFields[] = {
+    text(u"Referance", 40),
+};
+constexpr IndexSpec referanceIndexes[] = {primaryKey(u"Referance")};
+
+constexpr FieldSpec corvaneCenterFields[] = {
+    text(u"Corvane Center", 100),
+};
+constexpr IndexSpec corvaneCenterIndexes[] = {primaryKey(u"Corvane Center")};
+
+constexpr FieldSpec tblWarnFields[] = {
+    text(u"name", 50),
+    text(u"warn", 250),
+};
+constexpr IndexSpec tblWarnIndexes[] = {primaryKey(u"name")};
+
+constexpr FieldSpec tblRemFields[] = {
+    counter(u"id"),
+    text(u"name", 50),
+    date(u"rem_date"),
+    text(u"subject", 100),
+    text(u"explanation", 250),
+    text(u"outcome", 250),
+};
+constexpr IndexSpec tblRemIndexes[] = {primaryKey(u"id")};
+
+// clang-format on
+
+// The tables in creation order.
+constexpr TableSpec tables[] = {
+    {u"Physical Exam", physicalExamFields, physicalExamIndexes},
+    {u"Doctors", doctorsFields, doctorsIndexes},
+    {u"drug", drugFields, drugIndexes},
+    {u"Tests", testsFields, testsIndexes},
+    {u"Visit", visitFields, visitIndexes},
+    {u"Operation", operationFields, operationIndexes},
+    {u"Persantil", persantilFields, persantilIndexes},
+    {u"Vaccine", vaccineFields, vaccineIndexes},
+    {u"Gravid", gravidFields, gravidIndexes},
+    {u"Gravid Control", gravidControlFields, gravidControlIndexes},
+    {u"Lens", lensFields, lensIndexes},
+    {u"Lens Stock", lensStockFields, lensStockIndexes},
+    {u"Hospitals", hospitalsFields, hospitalsIndexes},
+    {u"Motor", motorFields, motorIndexes},
+    {u"Echo", echoFields, echoIndexes},
+    {u"Angio", angioFields, angioIndexes},
+    {u"Efor", eforFields, eforIndexes},
+    {u"Analyze", analyzeFields, analyzeIndexes},
+    {u"Pathology", pathologyFields, pathologyIndexes},
+    {u"Referance", referanceFields, referanceIndexes},
+    {u"Corvane Center", corvaneCenterFields, corvaneCenterIndexes},
+    {u"tblWarn", tblWarnFields, tblWarnIndexes},
+    {u"tblRem", tblRemFields, tblRemIndexes},
+};
+
+} // namespace
+
+const DatabaseSpec& mainSchema()
+{
+    static constexpr DatabaseSpec spec{u"Corvane.mdb", u";LANGID=0x0409;CP=1252;COUNTRY=0", tables};
+    return spec;
+}
+
+} // namespace schema

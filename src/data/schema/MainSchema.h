@@ -1,0 +1,10 @@
+#pragma once
+
+#include "data/schema/SchemaTypes.h"
+
+namespace schema {
+
+// The main clinical database Corvane.mdb: 23 tables.
+const DatabaseSpec& mainSchema();
+
+} // namespace schema

@@ -1,0 +1,137 @@
+#include "data/schema/PersonalSchema.h"
+
+// The person database: the patient cards, the card's seven value lists, the appointment
+// book, and the accounts with their payers and invoices.
+namespace schema {
+namespace {
+
+// One row per field, in column order.
+// clang-format off
+constexpr FieldSpec idCardFields[] = {
+    text(u"Key", 2),
+    textNotEmpty(u"Name", 40),
+    date(u"Date of Birth"),
+    text(u"Year of Birth", 4),
+    text(u"Sex", 15),
+    text(u"Blood Group", 10),
+    text(u"Place of Birth", 40),
+    text(u"Profession", 30),
+    text(u"Mothers Name", 25),
+    text(u"Fathers Name", 25),
+    text(u"Address1", 75),
+    text(u"Address2", 75),
+    text(u"Address3", 75),
+    text(u"Address4", 75),
+    text(u"email", 50),
+    text(u"Telephone1", 20),
+    text(u"Telephone2", 20),
+    text(u"Mobil", 20),
+    text(u"Fax", 20),
+    text(u"Company", 75),
+    text(u"Personnel", 40),
+    text(u"Personnel Number", 50),
+    text(u"Relationship", 20),
+    text(u"Job", 30),
+    text(u"Notes", 255),
+    text(u"Adressing", 20),
+    text(u"Referance", 40),
+    text(u"ID Number", 75),
+    date(u"Option1"),
+    text(u"Option2", 50),
+    text(u"Option3", 50),
+    text(u"Option4", 50),
+    text(u"Option5", 50),
+    text(u"Photo", 255),
+};
+constexpr IndexSpec idCardIndexes[] = {primaryKey(u"Name")};
+
+// The card's value lists: one field named like the table, which is the key.
+constexpr FieldSpec placeOfBirthFields[] = {text(u"Place Of Birth", 40)};
+constexpr IndexSpec placeOfBirthIndexes[] = {primaryKey(u"Place Of Birth")};
+constexpr FieldSpec professionFields[] = {text(u"Profession", 30)};
+constexpr IndexSpec professionIndexes[] = {primaryKey(u"Profession")};
+constexpr FieldSpec companyFields[] = {text(u"Company", 30)};
+constexpr IndexSpec companyIndexes[] = {primaryKey(u"Company")};
+constexpr FieldSpec jobFields[] = {text(u"Job", 30)};
+constexpr IndexSpec jobIndexes[] = {primaryKey(u"Job")};
+constexpr FieldSpec relationshipFields[] = {text(u"Relationship", 30)};
+constexpr IndexSpec relationshipIndexes[] = {primaryKey(u"Relationship")};
+constexpr FieldSpec adressingFields[] = {text(u"Adressing", 20)};
+constexpr IndexSpec adressingIndexes[] = {primaryKey(u"Adressing")};
+constexpr FieldSpec referanceFields[] = {text(u"Referance", 40)};
+constexpr IndexSpec referanceIndexes[] = {primaryKey(u"Referance")};
+
+// The appointment book has no index at all.
+constexpr FieldSpec appointmentFields[] = {
+    text(u"Name", 40),
+    date(u"Date"),
+    text(u"Time", 10),
+    text(u"Explanation", 70),
+    text(u"Phone", 20),
+    byteField(u"OK"),
+};
+
+constexpr FieldSpec accountFields[] = {
+    counter(u"ac_num"),
+    text(u"name", 25),
+    date(u"date"),
+    date(u"edittime"),
+    text(u"lean", 20),
+    text(u"credit", 20),
+    text(u"explanation", 50),
+    text(u"take_fee", 40),
+    longInteger(u"finance_num"),
+    longInteger(u"invoice_num"),
+};
+constexpr IndexSpec accountIndexes[] = {primaryKey(u"ac_num")};
+
+constexpr FieldSpec financierFields[] = {
+    counter(u"finance_num"),
+    textNotEmpty(u"financier", 40),
+    text(u"address", 100),
+    text(u"telephone", 15),
+    text(u"tax_office", 40),
+    text(u"tax_number", 40),
+    text(u"discount", 10),
+};
+// Two payers may bear the same name: the name index is not unique.
+constexpr IndexSpec financierIndexes[] = {
+    primaryKey(u"finance_num"),
+    plainIndex(u"PrimaryKey1", u"financier"),
+};
+
+constexpr FieldSpec invoiceFields[] = {
+    counter(u"invoice_num"),
+    longInteger(u"finance_num"),
+    date(u"date"),
+    date(u"edittime"),
+    text(u"document", 15),
+};
+constexpr IndexSpec invoiceIndexes[] = {primaryKey(u"invoice_num")};
+// clang-format on
+
+// The tables in creation order.
+constexpr TableSpec tables[] = {
+    {u"IDCard", idCardFields, idCardIndexes},
+    {u"Place Of Birth", placeOfBirthFields, placeOfBirthIndexes},
+    {u"Profession", professionFields, professionIndexes},
+    {u"Company", companyFields, companyIndexes},
+    {u"Job", jobFields, jobIndexes},
+    {u"Relationship", relationshipFields, relationshipIndexes},
+    {u"Adressing", adressingFields, adressingIndexes},
+    {u"Referance", referanceFields, referanceIndexes},
+    {u"Appointment", appointmentFields, {}},
+    {u"Account", accountFields, accountIndexes},
+    {u"Financier", financierFields, financierIndexes},
+    {u"Invoice", invoiceFields, invoiceIndexes},
+};
+
+} // namespace
+
+const DatabaseSpec& personalSchema()
+{
+    static constexpr DatabaseSpec spec{u"Personal.mdb", u";LANGID=0x0409;CP=1252;COUNTRY=0", tables};
+    return spec;
+}
+
+} // namespace schema

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "data/schema/SchemaTypes.h"
+
+namespace schema {
+
+// The person database Personal.mdb: 12 tables.
+const DatabaseSpec& personalSchema();
+
+} // namespace schema

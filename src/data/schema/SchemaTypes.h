@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QString>
+#include <span>
+
+// The three databases described as data: each database a list of tables in creation order,
+// each table its fields in column order and its indexes. The builders walk these lists to
+// create a missing file or table, and the tests compare a built file against them.
+namespace schema {
+
+// A field's type; each value is the database engine's own type code.
+enum class FieldType {
+    Boolean = 1,
+    Byte = 2,
+    Integer = 3,    // 16-bit signed
+    Long = 4,       // 32-bit signed
+    Date = 8,       // date with time of day
+    Text = 10,      // at most `size` characters
+    LongBinary = 11 // any length; the program keeps long texts in it
+};
+
+struct FieldSpec {
+    QStringView name;
+    FieldType type = FieldType::Text;
+    int size = 0;                 // Text: the most characters it holds; 0 for every other type
+    bool allowZeroLength = false; // Text: accepts the empty text
+    bool autoIncrement = false;   // Long: the engine numbers new rows
+    bool required = false;        // refuses Null
+};
+
+// Every index of the three databases has one field, in ascending order.
+struct IndexSpec {
+    QStringView name;
+    QStringView field;
+    bool primary = false;
+    bool unique = false;
+    bool ignoreNulls = false;
+};
+
+struct TableSpec {
+    QStringView name;
+    std::span<const FieldSpec> fields;
+    std::span<const IndexSpec> indexes;
+
+    // Position (from 0) of the field of that name, letter case ignored; -1 when there is none.
+    int fieldPosition(QStringView fieldName) const;
+    // The field of that name, letter case ignored; nullptr when there is none.
+    const FieldSpec* field(QStringView fieldName) const;
+};
+
+struct DatabaseSpec {
+    QStringView fileName;              // the file's name inside the Data folder
+    QStringView collatingOrder;        // the locale text the file is created with
+    std::span<const TableSpec> tables; // in creation order
+
+    // The table of that name, letter case ignored; nullptr when there is none.
+    const TableSpec* table(QStringView tableName) const;
+};
+
+// Shorthands for the schema tables.
+
+// A Text field that accepts the empty text.
+constexpr FieldSpec text(QStringView name, int size)
+{
+    return {name, FieldType::Text, size, true};
+}
+
+// A Text field that refuses the empty text.
+constexpr FieldSpec textNotEmpty(QStringView name, int size)
+{
+    return {name, FieldType::Text, size, false};
+}
+
+constexpr FieldSpec longBinary(QStringView name)
+{
+    return {name, FieldType::LongBinary};
+}
+
+constexpr FieldSpec longInteger(QStringView name)
+{
+    return {name, FieldType::Long};
+}
+
+// A Long that the engine fills with the next number of its table.
+constexpr FieldSpec counter(QStringView name)
+{
+    return {name, FieldType::Long, 0, false, true};
+}
+
+constexpr FieldSpec integer(QStringView name)
+{
+    return {name, FieldType::Integer};
+}
+
+constexpr FieldSpec byteField(QStringView name)
+{
+    return {name, FieldType::Byte};
+}
+
+constexpr FieldSpec date(QStringView name)
+{
+    return {name, FieldType::Date};
+}
+
+constexpr FieldSpec boolean(QStringView name)
+{
+    return {name, FieldType::Boolean};
+}
+
+// The index "PrimaryKey", primary and unique, on one field.
+constexpr IndexSpec primaryKey(QStringView field)
+{
+    return {u"PrimaryKey", field, true, true};
+}
+
+// An index that is neither primary nor unique.
+constexpr IndexSpec plainIndex(QStringView name, QStringView field)
+{
+    return {name, field};
+}
+
+} // namespace schema

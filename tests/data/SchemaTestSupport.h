@@ -1,0 +1,42 @@
+#pragma once
+
+#include "data/schema/SchemaTypes.h"
+
+#include <map>
+#include <string>
+
+namespace schematest {
+
+inline std::string str(QStringView text)
+{
+    return text.toString().toStdString();
+}
+
+// How many fields of each type the database holds, over all its tables.
+inline std::map<schema::FieldType, int> fieldsByType(const schema::DatabaseSpec& database)
+{
+    std::map<schema::FieldType, int> counts;
+    for (const schema::TableSpec& table : database.tables) {
+        for (const schema::FieldSpec& field : table.fields)
+            ++counts[field.type];
+    }
+    return counts;
+}
+
+inline int fieldCount(const schema::DatabaseSpec& database)
+{
+    int count = 0;
+    for (const schema::TableSpec& table : database.tables)
+        count += static_cast<int>(table.fields.size());
+    return count;
+}
+
+inline int indexCount(const schema::DatabaseSpec& database)
+{
+    int count = 0;
+    for (const schema::TableSpec& table : database.tables)
+        count += static_cast<int>(table.indexes.size());
+    return count;
+}
+
+} // namespace schematest
