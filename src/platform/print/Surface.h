@@ -272,6 +272,7 @@ private:
     int m_drawWidth = 1;
     bool m_paginate = false;
     bool m_pageBreakPending = false;
+    bool m_deviceFailed = false;
     int m_page = 1;
     QString m_errorText;
 };

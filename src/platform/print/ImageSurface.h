@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/print/PainterSurface.h"
+
+#include <QList>
+#include <QPainter>
+#include <optional>
+
+namespace printing {
+
+// A surface over a persistent image: the preview's page (12000 x 17000 twips) and the
+// picture boxes. The image keeps what is drawn until Cls; a new page sets the finished
+// page aside and starts a clean one. Pixels are twipsPerPixel twips (15 at 96 dpi).
+class ImageSurface : public PainterSurface {
+public:
+    explicit ImageSurface(const QSizeF& sizeTwips = QSizeF(12000, 17000), double twipsPerPixel = 15);
+    ~ImageSurface() override;
+
+    // Changes the size in twips; the drawing is kept, new parts take BackColor.
+    void resizeTwips(const QSizeF& sizeTwips);
+    QSizeF sizeTwips() const { return m_sizeTwips; }
+    double twipsPerPixel() const { return m_twipsPerPixel; }
+
+    // What is drawn on the current page.
+    const QImage& image() const { return m_image; }
+    Picture Image() const { return printing::Picture(m_image, m_twipsPerPixel); }
+    // Pages set aside by NewPage since the document began.
+    const QList<QImage>& finishedPages() const { return m_finishedPages; }
+
+    // A new background colour clears the drawing to it.
+    using Surface::SetBackColor;
+    void SetBackColor(const QColor& color) override;
+
+protected:
+    // The image changed (drawn on, cleared, resized).
+    virtual void imageChanged() {}
+    // Replaces the whole image, at the surface's resolution (e.g. a loaded picture).
+    void setImage(const QImage& image);
+
+    QSizeF pageSizeTwips() const override { return m_sizeTwips; }
+    QSizeF drawableSizeTwips() const override { return m_sizeTwips; }
+    double twipsPerPixelX() const override { return m_twipsPerPixel; }
+    double twipsPerPixelY() const override { return m_twipsPerPixel; }
+    QPainter* painter() override;
+    void painted() override;
+    void clearPage(const QColor& color) override;
+    void startNewPage() override;
+    bool endDocument(QString* error) override;
+    void abortDocument() override;
+    QColor pixelAt(const QPointF& twips) const override;
+
+private:
+    QSize pixelSize(const QSizeF& twips) const;
+
+    QSizeF m_sizeTwips;
+    double m_twipsPerPixel;
+    QImage m_image;
+    std::optional<QPainter> m_painter;
+    QList<QImage> m_finishedPages;
+};
+
+} // namespace printing

@@ -1,0 +1,127 @@
+#include "platform/print/PainterSurface.h"
+
+#include "platform/print/TextMeasure.h"
+
+#include <QPainter>
+#include <cmath>
+
+namespace printing {
+namespace {
+
+Qt::PenStyle qtPenStyle(DrawStyle style)
+{
+    switch (style) {
+    case DrawStyle::Dash:
+        return Qt::DashLine;
+    case DrawStyle::Dot:
+        return Qt::DotLine;
+    case DrawStyle::DashDot:
+        return Qt::DashDotLine;
+    case DrawStyle::DashDotDot:
+        return Qt::DashDotDotLine;
+    case DrawStyle::Transparent:
+        return Qt::NoPen;
+    case DrawStyle::Solid:
+        break;
+    }
+    return Qt::SolidLine;
+}
+
+Qt::BrushStyle qtBrushStyle(FillStyle style)
+{
+    switch (style) {
+    case FillStyle::Solid:
+        return Qt::SolidPattern;
+    case FillStyle::Transparent:
+        return Qt::NoBrush;
+    case FillStyle::HorizontalLine:
+        return Qt::HorPattern;
+    case FillStyle::VerticalLine:
+        return Qt::VerPattern;
+    case FillStyle::UpwardDiagonal:
+        return Qt::BDiagPattern;
+    case FillStyle::DownwardDiagonal:
+        return Qt::FDiagPattern;
+    case FillStyle::Cross:
+        return Qt::CrossPattern;
+    case FillStyle::DiagonalCross:
+        return Qt::DiagCrossPattern;
+    }
+    return Qt::NoBrush;
+}
+
+} // namespace
+
+void PainterSurface::drawText(const QPointF& topLeft, const QString& text, const FontSpec& font,
+                              const QColor& color)
+{
+    QPainter* p = painter();
+    if (!p)
+        return;
+    p->setFont(twipFont(font));
+    p->setPen(color);
+    // Text is top-aligned: its baseline lies one ascent below the position.
+    p->drawText(QPointF(topLeft.x(), topLeft.y() + TextMeasure::ascent(font)), text);
+    painted();
+}
+
+void PainterSurface::drawLine(const QPointF& from, const QPointF& to, const Pen& pen)
+{
+    QPainter* p = painter();
+    if (!p || pen.style == DrawStyle::Transparent)
+        return;
+    p->setPen(QPen(pen.color, pen.widthTwips, qtPenStyle(pen.style), Qt::SquareCap));
+    p->drawLine(from, to);
+    painted();
+}
+
+void PainterSurface::drawRect(const QRectF& rect, const Pen& pen, const Brush& brush)
+{
+    QPainter* p = painter();
+    if (!p)
+        return;
+    p->setPen(QPen(pen.color, pen.widthTwips, qtPenStyle(pen.style), Qt::SquareCap, Qt::MiterJoin));
+    p->setBrush(QBrush(brush.color, qtBrushStyle(brush.style)));
+    p->drawRect(rect);
+    p->setBrush(Qt::NoBrush);
+    painted();
+}
+
+void PainterSurface::drawEllipse(const QPointF& centre, double radiusX, double radiusY, const Pen& pen,
+                                 const Brush& brush)
+{
+    QPainter* p = painter();
+    if (!p)
+        return;
+    p->setPen(QPen(pen.color, pen.widthTwips, qtPenStyle(pen.style)));
+    p->setBrush(QBrush(brush.color, qtBrushStyle(brush.style)));
+    p->drawEllipse(centre, radiusX, radiusY);
+    p->setBrush(Qt::NoBrush);
+    painted();
+}
+
+void PainterSurface::drawPoint(const QPointF& point, const QColor& color, double sizeTwips)
+{
+    QPainter* p = painter();
+    if (!p)
+        return;
+    // A point of one device pixel covers the pixel the position falls in; wider points are
+    // centred on it.
+    const double pixelX = twipsPerPixelX();
+    const double pixelY = twipsPerPixelY();
+    const double left = std::floor((point.x() - (sizeTwips - pixelX) / 2) / pixelX) * pixelX;
+    const double top = std::floor((point.y() - (sizeTwips - pixelY) / 2) / pixelY) * pixelY;
+    p->fillRect(QRectF(left, top, sizeTwips, sizeTwips), color);
+    painted();
+}
+
+void PainterSurface::drawImage(const QRectF& target, const QImage& image, const QRectF& sourcePixels)
+{
+    QPainter* p = painter();
+    if (!p)
+        return;
+    p->drawImage(target, image, sourcePixels);
+    painted();
+}
+
+} // namespace printing

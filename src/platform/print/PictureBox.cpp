@@ -1,0 +1,153 @@
+#include "platform/print/PictureBox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace printing {
+namespace {
+
+constexpr double twipsPerScreenPixel = 15.0;
+
+int buttonCode(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return PictureBox::LeftButton;
+    case Qt::RightButton:
+        return PictureBox::RightButton;
+    case Qt::MiddleButton:
+        return PictureBox::MiddleButton;
+    default:
+        return 0;
+    }
+}
+
+int buttonsCode(Qt::MouseButtons buttons)
+{
+    int code = 0;
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+        if (buttons & button)
+            code |= buttonCode(button);
+    return code;
+}
+
+int shiftCode(Qt::KeyboardModifiers modifiers)
+{
+    int code = 0;
+    if (modifiers & Qt::ShiftModifier)
+        code |= PictureBox::ShiftKey;
+    if (modifiers & Qt::ControlModifier)
+        code |= PictureBox::ControlKey;
+    if (modifiers & Qt::AltModifier)
+        code |= PictureBox::AltKey;
+    return code;
+}
+
+} // namespace
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent), ImageSurface(QSizeF(0, 0), twipsPerScreenPixel)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    followWidgetSize();
+}
+
+PictureBox::~PictureBox() = default;
+
+void PictureBox::SetAutoSize(bool on)
+{
+    m_autoSize = on;
+    fitToPicture();
+}
+
+void PictureBox::SetPicture(const printing::Picture& picture)
+{
+    m_picture = picture;
+    fitToPicture();
+    Cls();
+}
+
+void PictureBox::SetSizeTwips(double width, double height)
+{
+    resize(qMax(0, qRound(width / twipsPerScreenPixel)), qMax(0, qRound(height / twipsPerScreenPixel)));
+    followWidgetSize();
+}
+
+void PictureBox::fitToPicture()
+{
+    if (m_autoSize && !m_picture.isNull())
+        SetSizeTwips(m_picture.Width(), m_picture.Height());
+}
+
+void PictureBox::followWidgetSize()
+{
+    const QSizeF twips(width() * twipsPerScreenPixel, height() * twipsPerScreenPixel);
+    if (twips != sizeTwips())
+        resizeTwips(twips);
+}
+
+QPainter* PictureBox::painter()
+{
+    // A hidden box gets no resize events: take up its size before drawing.
+    followWidgetSize();
+    return ImageSurface::painter();
+}
+
+void PictureBox::clearPage(const QColor& color)
+{
+    followWidgetSize();
+    ImageSurface::clearPage(color);
+    if (!m_picture.isNull())
+        PaintPicture(m_picture, ScaleLeft(), ScaleTop());
+}
+
+void PictureBox::imageChanged()
+{
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    if (!m_autoRedraw)
+        emit Paint();
+    QPainter screen(this);
+    screen.fillRect(rect(), BackQColor());
+    screen.drawImage(0, 0, image());
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    followWidgetSize();
+}
+
+QPointF PictureBox::scalePosition(const QPointF& pixels) const
+{
+    return fromTwips(pixels * twipsPerScreenPixel);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event)
+{
+    m_pressedInside = true;
+    const QPointF at = scalePosition(event->position());
+    emit MouseDown(buttonCode(event->button()), shiftCode(event->modifiers()), at.x(), at.y());
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointF at = scalePosition(event->position());
+    emit MouseMove(buttonsCode(event->buttons()), shiftCode(event->modifiers()), at.x(), at.y());
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPointF at = scalePosition(event->position());
+    emit MouseUp(buttonCode(event->button()), shiftCode(event->modifiers()), at.x(), at.y());
+    const bool click = m_pressedInside && rect().contains(event->position().toPoint());
+    if (event->buttons() == Qt::NoButton)
+        m_pressedInside = false;
+    if (click && event->button() == Qt::LeftButton)
+        emit Click();
+}
+
+} // namespace printing

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/print/ImageSurface.h"
+
+#include <QWidget>
+
+namespace printing {
+
+// A picture box: a control holding a persistent image that windows draw on through the
+// surface model, in a scale of their choice (twips by default, millimetres, pixels or a
+// user scale), and that repaints itself from that image. Mouse events report the position
+// in the box's scale, also while a held button drags the pointer outside the box.
+class PictureBox : public QWidget, public ImageSurface {
+    Q_OBJECT
+
+public:
+    // Mouse buttons and shift keys as the mouse events report them.
+    enum Button { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
+    enum Shift { ShiftKey = 1, ControlKey = 2, AltKey = 4 };
+
+    explicit PictureBox(QWidget* parent = nullptr);
+    ~PictureBox() override;
+
+    // Keeps what is drawn across repaints (always so here); when off the box also raises
+    // Paint before each repaint, for windows that draw in their Paint handler.
+    bool AutoRedraw() const { return m_autoRedraw; }
+    void SetAutoRedraw(bool on) { m_autoRedraw = on; }
+    // The box takes the size of each picture given to it.
+    bool AutoSize() const { return m_autoSize; }
+    void SetAutoSize(bool on);
+
+    // The background picture: giving one (or a null picture, to clear it) replaces the
+    // drawing with BackColor and the picture at the top left; Cls goes back to that.
+    const printing::Picture& Picture() const { return m_picture; }
+    void SetPicture(const printing::Picture& picture);
+
+    // Places the box's size in twips (15 twips a pixel); works on hidden boxes too.
+    void SetSizeTwips(double width, double height);
+
+signals:
+    void MouseDown(int button, int shift, double x, double y);
+    void MouseMove(int button, int shift, double x, double y);
+    void MouseUp(int button, int shift, double x, double y);
+    void Click();
+    void Paint();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+    void imageChanged() override;
+    QPainter* painter() override;
+    void clearPage(const QColor& color) override;
+
+private:
+    void followWidgetSize();
+    void fitToPicture();
+    QPointF scalePosition(const QPointF& pixels) const;
+
+    printing::Picture m_picture;
+    bool m_autoRedraw = true;
+    bool m_autoSize = false;
+    bool m_pressedInside = false;
+};
+
+} // namespace printing

@@ -1,0 +1,40 @@
+#include "platform/print/Surface.h"
+
+#include <cmath>
+
+namespace printing {
+namespace {
+
+// Basic prints a number with a blank (or the minus sign) before it and a blank after it.
+QString basicNumber(const QString& digits, bool negative)
+{
+    return (negative ? QString() : QStringLiteral(" ")) + digits + QLatin1Char(' ');
+}
+
+// A double as Basic writes it: up to 15 significant digits, no zero before the decimal
+// point (".5"), an upper-case exponent for very large and very small numbers.
+QString doubleDigits(double number)
+{
+    if (std::isfinite(number) && number == std::trunc(number) && std::abs(number) < 1e15)
+        return QString::number(static_cast<long long>(number));
+    QString text = QString::number(number, 'g', 15);
+    text.replace(QLatin1Char('e'), QLatin1Char('E'));
+    if (text.startsWith(QLatin1String("0.")))
+        text.remove(0, 1);
+    else if (text.startsWith(QLatin1String("-0.")))
+        text.remove(1, 1);
+    return text;
+}
+
+} // namespace
+
+PrintItem::PrintItem(int number) : m_text(basicNumber(QString::number(number), number < 0)) {}
+
+PrintItem::PrintItem(long long number) : m_text(basicNumber(QString::number(number), number < 0)) {}
+
+PrintItem::PrintItem(double number)
+    : m_text(basicNumber(doubleDigits(number), std::signbit(number) && number != 0))
+{
+}
+
+} // namespace printing

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/print/PainterSurface.h"
+#include "platform/print/PrinterChoice.h"
+
+#include <QPainter>
+#include <memory>
+
+class QPrinter;
+
+namespace printing {
+
+// The printer: pages drawn through Qt's printer on the chosen printer, or into a PDF file
+// where the machine has none. A document begins with the first drawing and ends with
+// EndDoc (the pages go out) or KillDoc (nothing goes out). Coordinates start at the top
+// left of the printable area; Width and Height are the whole sheet. Text that reaches the
+// bottom of the printable area goes on at the top of a new page.
+class PrinterSurface : public PainterSurface {
+public:
+    explicit PrinterSurface(PrinterChoice choice = {});
+    ~PrinterSurface() override;
+
+    // The printer for the documents that follow; a document in progress is not affected.
+    void setChoice(const PrinterChoice& choice);
+    const PrinterChoice& choice() const { return m_choice; }
+    // True when the pages go to a PDF file.
+    bool printsToFile() const;
+    // The PDF file the current (or, after EndDoc, the last) document is written to.
+    QString outputFile() const { return m_outputFile; }
+
+protected:
+    QSizeF pageSizeTwips() const override;
+    QSizeF drawableSizeTwips() const override;
+    double twipsPerPixelX() const override;
+    double twipsPerPixelY() const override;
+    QPainter* painter() override;
+    void clearPage(const QColor& color) override;
+    void startNewPage() override;
+    bool endDocument(QString* error) override;
+    void abortDocument() override;
+
+private:
+    void preparePrinter();
+
+    PrinterChoice m_choice;
+    std::unique_ptr<QPrinter> m_printer;
+    QPainter m_painter;
+    bool m_beginFailed = false;
+    bool m_choiceChanged = false;
+    QString m_outputFile;
+};
+
+} // namespace printing

@@ -1,0 +1,84 @@
+#include "platform/print/TextMeasure.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QHash>
+
+namespace printing {
+namespace {
+
+// Windows families of the printouts and windows, and the metric-compatible (or nearest)
+// families installed with the program.
+const QHash<QString, QString>& standIns()
+{
+    static const QHash<QString, QString> table{
+        {QStringLiteral("times new roman"), QStringLiteral("Liberation Serif")},
+        {QStringLiteral("times"), QStringLiteral("Liberation Serif")},
+        {QStringLiteral("ms serif"), QStringLiteral("Liberation Serif")},
+        {QStringLiteral("arial"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("helvetica"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("ms sans serif"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("microsoft sans serif"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("system"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("arial narrow"), QStringLiteral("Liberation Sans Narrow")},
+        {QStringLiteral("courier new"), QStringLiteral("Liberation Mono")},
+        {QStringLiteral("courier"), QStringLiteral("Liberation Mono")},
+        {QStringLiteral("tahoma"), QStringLiteral("DejaVu Sans")},
+        {QStringLiteral("verdana"), QStringLiteral("DejaVu Sans")},
+    };
+    return table;
+}
+
+const QString fallbackFamily = QStringLiteral("Liberation Sans");
+
+} // namespace
+
+QString installedFamily(const QString& windowsFamily)
+{
+    const QString key = windowsFamily.trimmed().toLower();
+    const auto found = standIns().constFind(key);
+    if (found != standIns().constEnd())
+        return found.value();
+    if (!key.isEmpty() && QFontDatabase::hasFamily(windowsFamily.trimmed()))
+        return windowsFamily.trimmed();
+    return fallbackFamily;
+}
+
+QFont twipFont(const FontSpec& spec)
+{
+    QFont font(installedFamily(spec.name));
+    // One font pixel is one twip: 1 point = 20 twips.
+    font.setPixelSize(qMax(1, qRound(spec.size * 20.0)));
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    font.setUnderline(spec.underline);
+    font.setStrikeOut(spec.strikethru);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::ForceOutline);
+    return font;
+}
+
+namespace TextMeasure {
+
+double width(const FontSpec& font, const QString& line)
+{
+    return QFontMetricsF(twipFont(font)).horizontalAdvance(line);
+}
+
+double lineHeight(const FontSpec& font)
+{
+    return QFontMetricsF(twipFont(font)).lineSpacing();
+}
+
+double ascent(const FontSpec& font)
+{
+    return QFontMetricsF(twipFont(font)).ascent();
+}
+
+double averageCharWidth(const FontSpec& font)
+{
+    return QFontMetricsF(twipFont(font)).averageCharWidth();
+}
+
+} // namespace TextMeasure
+} // namespace printing
