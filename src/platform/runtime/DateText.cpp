@@ -1,0 +1,148 @@
+#include "platform/runtime/DateText.h"
+
+#include "platform/runtime/RegionalSettings.h"
+#include "platform/runtime/RuntimeError.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace basic {
+namespace {
+
+QDate dayZero()
+{
+    return QDate(1899, 12, 30);
+}
+
+int windowedYear(const QString& digits)
+{
+    const int year = digits.toInt();
+    if (digits.size() > 2 || year >= 100)
+        return year;
+    return year < 30 ? 2000 + year : 1900 + year;
+}
+
+// The positions of day, month and year in the regional short date pattern.
+struct DateOrder {
+    int day = 0;
+    int month = 1;
+    int year = 2;
+};
+
+DateOrder regionalOrder()
+{
+    const QString pattern = regionalSettings().shortDatePattern;
+    const qsizetype d = pattern.indexOf(QLatin1Char('d'));
+    const qsizetype m = pattern.indexOf(QLatin1Char('M'));
+    const qsizetype y = pattern.indexOf(QLatin1Char('y'));
+    auto rank = [&](qsizetype position) { return int(d < position) + int(m < position) + int(y < position); };
+    return {rank(d), rank(m), rank(y)};
+}
+
+std::optional<QDate> parseDatePart(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,4})[./ -](\\d{1,2})[./ -](\\d{1,4})$"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QString parts[3] = {match.captured(1), match.captured(2), match.captured(3)};
+    QDate date;
+    if (parts[0].size() >= 3) {
+        date = QDate(parts[0].toInt(), parts[1].toInt(), parts[2].toInt());
+    } else {
+        const DateOrder order = regionalOrder();
+        if (parts[order.day].size() > 2 || parts[order.month].size() > 2)
+            return std::nullopt;
+        date = QDate(windowedYear(parts[order.year]), parts[order.month].toInt(), parts[order.day].toInt());
+    }
+    if (!date.isValid() || date.year() < 100)
+        return std::nullopt;
+    return date;
+}
+
+std::optional<QTime> parseTimePart(const QString& text)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?\\s*(AM|PM|A|P)?$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    int hour = match.captured(1).toInt();
+    const QString meridiem = match.captured(4).toUpper();
+    if (!meridiem.isEmpty()) {
+        if (hour < 1 || hour > 12)
+            return std::nullopt;
+        hour = hour % 12 + (meridiem.startsWith(QLatin1Char('P')) ? 12 : 0);
+    }
+    const QTime time(hour, match.captured(2).toInt(), match.captured(3).toInt());
+    if (!time.isValid())
+        return std::nullopt;
+    return time;
+}
+
+} // namespace
+
+QString shortDateText(QDate date)
+{
+    return QLocale::c().toString(date, regionalSettings().shortDatePattern);
+}
+
+QString longTimeText(QTime time)
+{
+    return QLocale::c().toString(time, regionalSettings().longTimePattern);
+}
+
+QString CStr(const QDateTime& value)
+{
+    const QTime time = value.time();
+    const bool hasTime = time.isValid() && time.msecsSinceStartOfDay() != 0;
+    if (value.date() == dayZero() && hasTime)
+        return longTimeText(time);
+    if (!hasTime)
+        return shortDateText(value.date());
+    return shortDateText(value.date()) + QLatin1Char(' ') + longTimeText(time);
+}
+
+std::optional<QDateTime> parseDate(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    if (trimmed.contains(QLatin1Char(':'))) {
+        // The time is the last blank-separated run that holds the colon, with its AM or PM.
+        static const QRegularExpression split(
+            QStringLiteral("^(.*?)\\s*(\\d{1,2}:\\d{1,2}(?::\\d{1,2})?(?:\\s*(?:AM|PM|A|P))?)$"),
+            QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch match = split.match(trimmed);
+        if (!match.hasMatch())
+            return std::nullopt;
+        const std::optional<QTime> time = parseTimePart(match.captured(2));
+        if (!time)
+            return std::nullopt;
+        if (match.captured(1).isEmpty())
+            return QDateTime(dayZero(), *time);
+        const std::optional<QDate> date = parseDatePart(match.captured(1));
+        if (!date)
+            return std::nullopt;
+        return QDateTime(*date, *time);
+    }
+    const std::optional<QDate> date = parseDatePart(trimmed);
+    if (!date)
+        return std::nullopt;
+    return QDateTime(*date, QTime(0, 0));
+}
+
+bool IsDate(const QString& text)
+{
+    return parseDate(text).has_value();
+}
+
+QDateTime CDate(const QString& text)
+{
+    if (const auto value = parseDate(text))
+        return *value;
+    throw RuntimeError(TypeMismatch, QStringLiteral("Type mismatch: \"%1\" is not a date").arg(text));
+}
+
+} // namespace basic

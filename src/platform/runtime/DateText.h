@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+#include <optional>
+
+// Dates written as and read from text in the regional settings.
+namespace basic {
+
+// The date in the regional short date form ("15.03.2005" under Turkish settings).
+QString shortDateText(QDate date);
+// The time in the regional long time form ("09:30:00" under Turkish settings).
+QString longTimeText(QTime time);
+
+// The default text of a date value: the short date, followed by a blank and the long time
+// when the value has a time of day; the time alone for a time on day 0 (30 December 1899).
+QString CStr(const QDateTime& value);
+
+// Reads a date, a date and a time, or a time alone. The day, month and year stand in the
+// order of the regional short date pattern, separated by ".", "/", "-" or a blank; a year
+// of four digits may also come first (2005-03-15). A year below 100 is counted from 1930
+// to 2029. A time is hours and minutes with optional seconds, separated by ":", with an
+// optional AM or PM; a time alone falls on day 0. Surrounding blanks are ignored.
+std::optional<QDateTime> parseDate(const QString& text);
+bool IsDate(const QString& text);
+// As parseDate; throws RuntimeError(TypeMismatch) when the text is no date.
+QDateTime CDate(const QString& text);
+
+} // namespace basic

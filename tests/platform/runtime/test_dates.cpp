@@ -1,0 +1,133 @@
+#include "RegionalScope.h"
+#include "platform/runtime/DateSerial.h"
+#include "platform/runtime/DateText.h"
+#include "platform/runtime/RuntimeError.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DateSerial, CountsDaysFrom30December1899)
+{
+    const struct {
+        QDateTime moment;
+        double serial;
+    } cases[] = {
+        {QDateTime(QDate(1899, 12, 30), QTime(0, 0)), 0},
+        {QDateTime(QDate(1899, 12, 31), QTime(0, 0)), 1},
+        {QDateTime(QDate(1900, 3, 1), QTime(0, 0)), 61},
+        {QDateTime(QDate(2000, 1, 1), QTime(0, 0)), 36526},
+        {QDateTime(QDate(2005, 3, 15), QTime(0, 0)), 38426},
+        {QDateTime(QDate(2000, 1, 1), QTime(18, 0)), 36526.75},
+        {QDateTime(QDate(1899, 12, 30), QTime(12, 0)), 0.5},
+        {QDateTime(QDate(1899, 12, 29), QTime(6, 0)), -1.25},
+        {QDateTime(QDate(1800, 1, 1), QTime(0, 0)), -36522},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(basic::dateSerial(c.moment), c.serial) << c.moment.toString().toStdString();
+        EXPECT_EQ(basic::dateFromSerial(c.serial), c.moment) << c.serial;
+    }
+    EXPECT_DOUBLE_EQ(basic::dateSerial(QDate(2008, 1, 1)), 39448);
+}
+
+TEST(DateSerial, TimesRoundTripToTheMillisecond)
+{
+    const QDateTime moment(QDate(2026, 12, 16), QTime(14, 30, 0));
+    EXPECT_EQ(basic::dateFromSerial(basic::dateSerial(moment)), moment);
+    // Just before midnight rounds into the next day rather than giving an invalid time.
+    EXPECT_EQ(basic::dateFromSerial(36526.9999999999), QDateTime(QDate(2000, 1, 2), QTime(0, 0)));
+}
+
+TEST(DateText, ShortDateAndDefaultDateText)
+{
+    const QDateTime midnight(QDate(2005, 3, 15), QTime(0, 0));
+    const QDateTime afternoon(QDate(2005, 3, 15), QTime(14, 30, 5));
+    const QDateTime timeOnly(QDate(1899, 12, 30), QTime(9, 30));
+    {
+        RegionalScope scope(Region::Turkish);
+        EXPECT_EQ(basic::shortDateText(QDate(2005, 3, 5)), QStringLiteral("05.03.2005"));
+        EXPECT_EQ(basic::CStr(midnight), QStringLiteral("15.03.2005"));
+        EXPECT_EQ(basic::CStr(afternoon), QStringLiteral("15.03.2005 14:30:05"));
+        EXPECT_EQ(basic::CStr(timeOnly), QStringLiteral("09:30:00"));
+        EXPECT_EQ(basic::longTimeText(QTime(9, 30)), QStringLiteral("09:30:00"));
+    }
+    RegionalScope scope(Region::English);
+    EXPECT_EQ(basic::shortDateText(QDate(2005, 3, 5)), QStringLiteral("3/5/2005"));
+    EXPECT_EQ(basic::CStr(midnight), QStringLiteral("3/15/2005"));
+    EXPECT_EQ(basic::CStr(afternoon), QStringLiteral("3/15/2005 2:30:05 PM"));
+    EXPECT_EQ(basic::CStr(timeOnly), QStringLiteral("9:30:00 AM"));
+}
+
+struct ParseCase {
+    Region region;
+    const char* text;
+    QDateTime expected; // invalid: not a date
+};
+
+TEST(DateText, ReadsDatesInTheRegionalOrder)
+{
+    const QTime midnight(0, 0);
+    const ParseCase cases[] = {
+        {Region::Turkish, "15.03.1980", QDateTime(QDate(1980, 3, 15), midnight)},
+        {Region::Turkish, "15.3.1980", QDateTime(QDate(1980, 3, 15), midnight)},
+        {Region::Turkish, " 5/3/2004 ", QDateTime(QDate(2004, 3, 5), midnight)},
+        {Region::Turkish, "5-3-04", QDateTime(QDate(2004, 3, 5), midnight)},
+        {Region::Turkish, "1.1.29", QDateTime(QDate(2029, 1, 1), midnight)},
+        {Region::Turkish, "1.1.30", QDateTime(QDate(1930, 1, 1), midnight)},
+        {Region::Turkish, "2005-03-15", QDateTime(QDate(2005, 3, 15), midnight)},
+        {Region::Turkish, "15.03.2005 14:30:05", QDateTime(QDate(2005, 3, 15), QTime(14, 30, 5))},
+        {Region::Turkish, "15.03.2005 14:30", QDateTime(QDate(2005, 3, 15), QTime(14, 30))},
+        {Region::Turkish, "09:30:00", QDateTime(QDate(1899, 12, 30), QTime(9, 30))},
+        {Region::Turkish, "29.02.2024", QDateTime(QDate(2024, 2, 29), midnight)},
+        {Region::Turkish, "29.02.2025", QDateTime()},
+        {Region::Turkish, "3/15/2005", QDateTime()},
+        {Region::Turkish, "31.04.2005", QDateTime()},
+        {Region::Turkish, "15.03", QDateTime()},
+        {Region::Turkish, "1980", QDateTime()},
+        {Region::Turkish, "", QDateTime()},
+        {Region::Turkish, "abc", QDateTime()},
+        {Region::Turkish, "15.03.2005 25:00", QDateTime()},
+        {Region::Turkish, "15.03.2005 x", QDateTime()},
+        {Region::English, "3/15/2005", QDateTime(QDate(2005, 3, 15), midnight)},
+        {Region::English, "15/3/2005", QDateTime()},
+        {Region::English, "3/15/2005 2:30:05 PM", QDateTime(QDate(2005, 3, 15), QTime(14, 30, 5))},
+        {Region::English, "3/15/2005 12:10:00 AM", QDateTime(QDate(2005, 3, 15), QTime(0, 10))},
+        {Region::English, "9:30:00 AM", QDateTime(QDate(1899, 12, 30), QTime(9, 30))},
+        {Region::English, "13:00 PM", QDateTime()},
+    };
+    for (const ParseCase& c : cases) {
+        RegionalScope scope(c.region);
+        const QString text = QString::fromLatin1(c.text);
+        const auto parsed = basic::parseDate(text);
+        EXPECT_EQ(parsed.has_value(), c.expected.isValid()) << nameOf(c.region) << " " << c.text;
+        EXPECT_EQ(basic::IsDate(text), c.expected.isValid()) << nameOf(c.region) << " " << c.text;
+        if (parsed && c.expected.isValid()) {
+            EXPECT_EQ(*parsed, c.expected) << nameOf(c.region) << " " << c.text;
+        }
+    }
+}
+
+TEST(DateText, EveryWrittenDateReadsBack)
+{
+    for (const Region region : {Region::Turkish, Region::English}) {
+        RegionalScope scope(region);
+        for (const QDateTime& moment :
+             {QDateTime(QDate(1927, 5, 18), QTime(0, 0)), QDateTime(QDate(2026, 12, 16), QTime(23, 59, 59)),
+              QDateTime(QDate(2000, 1, 1), QTime(12, 0)), QDateTime(QDate(2000, 1, 1), QTime(0, 0, 1))})
+            EXPECT_EQ(basic::CDate(basic::CStr(moment)), moment)
+                << nameOf(region) << basic::CStr(moment).toStdString();
+    }
+}
+
+TEST(DateText, CDateRefusesATextThatIsNoDate)
+{
+    RegionalScope scope(Region::Turkish);
+    try {
+        basic::CDate(QStringLiteral("1.1.80x"));
+        FAIL() << "no error";
+    } catch (const basic::RuntimeError& error) {
+        EXPECT_EQ(error.number(), basic::TypeMismatch);
+    }
+}
+
+} // namespace
