@@ -7,6 +7,8 @@ namespace printing {
 namespace {
 
 constexpr double twipsPerInch = 1440.0;
+// Page layouts keep two decimals of a unit: millimetres keep sizes to a twip.
+constexpr double twipsPerMillimetre = twipsPerInch / 25.4;
 
 } // namespace
 
@@ -52,12 +54,12 @@ bool PrinterSurface::printsToFile() const
 
 QSizeF PrinterSurface::pageSizeTwips() const
 {
-    return m_printer->pageLayout().fullRect(QPageLayout::Inch).size() * twipsPerInch;
+    return m_printer->pageLayout().fullRect(QPageLayout::Millimeter).size() * twipsPerMillimetre;
 }
 
 QSizeF PrinterSurface::drawableSizeTwips() const
 {
-    return m_printer->pageLayout().paintRect(QPageLayout::Inch).size() * twipsPerInch;
+    return m_printer->pageLayout().paintRect(QPageLayout::Millimeter).size() * twipsPerMillimetre;
 }
 
 double PrinterSurface::twipsPerPixelX() const
