@@ -1,0 +1,179 @@
+#include "platform/ui/AnswerQueue.h"
+
+#include <deque>
+
+namespace ui {
+
+namespace {
+
+struct AnswerState {
+    bool answering = false;
+    std::deque<detail::Answer> queue;
+    QStringList failures;
+    int beeps = 0;
+};
+
+AnswerState& state()
+{
+    static AnswerState instance;
+    return instance;
+}
+
+} // namespace
+
+namespace detail {
+
+void pushAnswer(Answer answer)
+{
+    state().queue.push_back(std::move(answer));
+}
+
+std::optional<Answer> takeNextAnswer()
+{
+    if (state().queue.empty())
+        return std::nullopt;
+    Answer next = std::move(state().queue.front());
+    state().queue.pop_front();
+    return next;
+}
+
+QString kindOf(const Answer& answer)
+{
+    static const char* const names[] = {"message box",   "input box",      "file dialog", "font dialog",
+                                        "colour dialog", "printer dialog", "modal window"};
+    return QString::fromLatin1(names[answer.index()]);
+}
+
+void countBeep()
+{
+    ++state().beeps;
+}
+
+} // namespace detail
+
+namespace testing {
+
+void resetForTest()
+{
+    state() = AnswerState();
+    state().answering = true;
+}
+
+bool answering()
+{
+    return state().answering;
+}
+
+QStringList takeUnansweredFailures()
+{
+    QStringList failures = std::move(state().failures);
+    state().failures.clear();
+    for (const detail::Answer& left : state().queue)
+        failures << QStringLiteral("an answer for a %1 was queued but no such dialog came")
+                        .arg(detail::kindOf(left));
+    state().queue.clear();
+    return failures;
+}
+
+void recordFailure(const QString& failure)
+{
+    state().failures << failure;
+}
+
+void answerMessageBox(int button)
+{
+    detail::pushAnswer(detail::MessageBoxAnswerFn([button](const MessageBoxRequest&) { return button; }));
+}
+
+void answerMessageBox(std::function<int(const MessageBoxRequest&)> answer)
+{
+    detail::pushAnswer(detail::MessageBoxAnswerFn(std::move(answer)));
+}
+
+void answerInputBox(const QString& text)
+{
+    detail::pushAnswer(
+        detail::InputBoxAnswerFn([text](const InputBoxRequest&) { return std::optional<QString>(text); }));
+}
+
+void cancelInputBox()
+{
+    detail::pushAnswer(
+        detail::InputBoxAnswerFn([](const InputBoxRequest&) { return std::optional<QString>(); }));
+}
+
+void answerInputBox(std::function<std::optional<QString>(const InputBoxRequest&)> answer)
+{
+    detail::pushAnswer(detail::InputBoxAnswerFn(std::move(answer)));
+}
+
+void answerFileDialog(const QString& path)
+{
+    detail::pushAnswer(detail::FileDialogAnswerFn([path](const FileDialogRequest&) {
+        return std::optional<FileDialogAnswer>(FileDialogAnswer{path, 0});
+    }));
+}
+
+void cancelFileDialog()
+{
+    detail::pushAnswer(detail::FileDialogAnswerFn(
+        [](const FileDialogRequest&) { return std::optional<FileDialogAnswer>(); }));
+}
+
+void answerFileDialog(std::function<std::optional<FileDialogAnswer>(const FileDialogRequest&)> answer)
+{
+    detail::pushAnswer(detail::FileDialogAnswerFn(std::move(answer)));
+}
+
+void answerFontDialog(std::function<std::optional<FontDialogAnswer>(const FontDialogRequest&)> answer)
+{
+    detail::pushAnswer(detail::FontDialogAnswerFn(std::move(answer)));
+}
+
+void cancelFontDialog()
+{
+    detail::pushAnswer(detail::FontDialogAnswerFn(
+        [](const FontDialogRequest&) { return std::optional<FontDialogAnswer>(); }));
+}
+
+void answerColorDialog(const QColor& color)
+{
+    detail::pushAnswer(
+        detail::ColorDialogAnswerFn([color](const QColor&) { return std::optional<QColor>(color); }));
+}
+
+void cancelColorDialog()
+{
+    detail::pushAnswer(detail::ColorDialogAnswerFn([](const QColor&) { return std::optional<QColor>(); }));
+}
+
+void answerPrinterDialog(
+    std::function<std::optional<PrinterDialogAnswer>(const PrinterDialogRequest&)> answer)
+{
+    detail::pushAnswer(detail::PrinterDialogAnswerFn(std::move(answer)));
+}
+
+void cancelPrinterDialog()
+{
+    detail::pushAnswer(detail::PrinterDialogAnswerFn(
+        [](const PrinterDialogRequest&) { return std::optional<PrinterDialogAnswer>(); }));
+}
+
+void answerModal(std::function<void(QWidget&)> act)
+{
+    detail::pushAnswer(detail::ModalAnswerFn(std::move(act)));
+}
+
+int pendingAnswers()
+{
+    return static_cast<int>(state().queue.size());
+}
+
+int beepCount()
+{
+    return state().beeps;
+}
+
+} // namespace testing
+
+} // namespace ui

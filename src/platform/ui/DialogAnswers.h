@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/ui/DialogRequests.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+// Answers for the dialogs and modal windows, given by a test instead of a person.
+//
+// After resetForTest() every message box, input box, common dialog and modal show takes the
+// next answer from one queue, in the order the test queued them; none waits. A dialog that
+// finds no answer, or an answer of another kind, is a failure carrying the dialog's text, and
+// takes its Cancel (or closing) result. The per-test hook of a test executable calls
+// resetForTest() before each test and reports takeUnansweredFailures() after it.
+namespace ui::testing {
+
+void resetForTest();
+// True from resetForTest() on: dialogs are answered from the queue, never shown.
+bool answering();
+
+// The failures so far (unanswered or wrongly answered dialogs, modal windows left open,
+// answers queued but never asked for), emptied by the call.
+QStringList takeUnansweredFailures();
+void recordFailure(const QString& failure);
+
+// Message boxes: the button pressed (ui::vbYes ...), or a function that sees the box.
+void answerMessageBox(int button);
+void answerMessageBox(std::function<int(const MessageBoxRequest&)> answer);
+
+// Input boxes: the text typed and OK; Cancel; or a function (nullopt means Cancel).
+void answerInputBox(const QString& text);
+void cancelInputBox();
+void answerInputBox(std::function<std::optional<QString>(const InputBoxRequest&)> answer);
+
+// File open and save dialogs.
+void answerFileDialog(const QString& path);
+void cancelFileDialog();
+void answerFileDialog(std::function<std::optional<FileDialogAnswer>(const FileDialogRequest&)> answer);
+
+// Font dialog: the font and colour chosen, or Cancel.
+void answerFontDialog(std::function<std::optional<FontDialogAnswer>(const FontDialogRequest&)> answer);
+void cancelFontDialog();
+
+// Colour dialog.
+void answerColorDialog(const QColor& color);
+void cancelColorDialog();
+
+// Printer dialog.
+void answerPrinterDialog(
+    std::function<std::optional<PrinterDialogAnswer>(const PrinterDialogRequest&)> answer);
+void cancelPrinterDialog();
+
+// A window shown modally: the function gets the shown window and acts in it as the user
+// would (types, clicks, closes it). The window must be closed or hidden when it returns.
+void answerModal(std::function<void(QWidget&)> act);
+
+// The same for a window of a known class; another window appearing is a failure.
+template <class W> void answerModal(std::function<void(W&)> act)
+{
+    answerModal([act = std::move(act)](QWidget& shown) {
+        if (W* window = dynamic_cast<W*>(&shown))
+            act(*window);
+        else
+            recordFailure(QStringLiteral("a modal window of another class was shown: %1")
+                              .arg(QString::fromLatin1(shown.metaObject()->className())));
+    });
+}
+
+// Answers queued and not yet taken.
+int pendingAnswers();
+
+// How often Beep sounded since resetForTest().
+int beepCount();
+
+} // namespace ui::testing

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/ui/FileFilter.h"
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QString>
+
+// What a dialog asks, as a test that answers it sees it (platform/ui/DialogAnswers.h).
+namespace ui {
+
+struct MessageBoxRequest {
+    QString text;
+    QString title; // as shown: the application's title when the caller gave none
+    int style = 0; // the caller's button set + icon + default button (platform/ui/MsgBox.h)
+
+    int buttons() const { return style & 0x0f; }
+    int icon() const { return style & 0xf0; }
+    int defaultButton() const { return style & 0xf00; }
+};
+
+struct InputBoxRequest {
+    QString prompt;
+    QString title;
+    QString defaultText;
+    bool masked = false;
+};
+
+struct FileDialogRequest {
+    enum Kind { Open, Save };
+    Kind kind = Open;
+    QString title;
+    QString initialFolder;
+    QString fileName; // the preset name
+    QString defaultExt;
+    QList<FileFilter> filters;
+    int filterIndex = 1; // 1-based, as the windows count it
+    int flags = 0;
+};
+
+struct FileDialogAnswer {
+    QString path;        // the chosen file
+    int filterIndex = 0; // 1-based; 0 keeps the one asked for
+};
+
+struct FontDialogRequest {
+    QFont font;
+    QColor color;
+    int flags = 0;
+};
+
+struct FontDialogAnswer {
+    QFont font;
+    QColor color;
+};
+
+struct PrinterDialogRequest {
+    QString printerName;
+    int copies = 1;
+};
+
+struct PrinterDialogAnswer {
+    QString printerName;
+    int copies = 1;
+};
+
+} // namespace ui

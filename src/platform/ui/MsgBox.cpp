@@ -1,0 +1,140 @@
+#include "platform/ui/MsgBox.h"
+
+#include "platform/ui/AnswerQueue.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <utility>
+#include <vector>
+
+namespace ui {
+
+namespace {
+
+QString shownTitle(const QString& title)
+{
+    return title.isEmpty() ? QGuiApplication::applicationDisplayName() : title;
+}
+
+std::vector<std::pair<int, QMessageBox::StandardButton>> buttonsOf(int style)
+{
+    switch (style & 0x0f) {
+    case vbOKCancel:
+        return {{vbOK, QMessageBox::Ok}, {vbCancel, QMessageBox::Cancel}};
+    case vbAbortRetryIgnore:
+        return {
+            {vbAbort, QMessageBox::Abort}, {vbRetry, QMessageBox::Retry}, {vbIgnore, QMessageBox::Ignore}};
+    case vbYesNoCancel:
+        return {{vbYes, QMessageBox::Yes}, {vbNo, QMessageBox::No}, {vbCancel, QMessageBox::Cancel}};
+    case vbYesNo:
+        return {{vbYes, QMessageBox::Yes}, {vbNo, QMessageBox::No}};
+    case vbRetryCancel:
+        return {{vbRetry, QMessageBox::Retry}, {vbCancel, QMessageBox::Cancel}};
+    default:
+        return {{vbOK, QMessageBox::Ok}};
+    }
+}
+
+QMessageBox::Icon iconOf(int style)
+{
+    switch (style & 0xf0) {
+    case vbCritical:
+        return QMessageBox::Critical;
+    case vbQuestion:
+        return QMessageBox::Question;
+    case vbExclamation:
+        return QMessageBox::Warning;
+    case vbInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+int shownMessageBox(const QString& prompt, int style, const QString& title)
+{
+    QMessageBox box(iconOf(style), title, prompt, QMessageBox::NoButton, QApplication::activeWindow());
+    const auto buttons = buttonsOf(style);
+    for (const auto& [result, standard] : buttons)
+        box.addButton(standard);
+    const std::size_t defaultIndex = static_cast<std::size_t>((style & 0xf00) >> 8);
+    if (defaultIndex < buttons.size())
+        box.setDefaultButton(buttons[defaultIndex].second);
+    const int closing = closingResultOf(style);
+    for (const auto& [result, standard] : buttons)
+        if (result == closing)
+            box.setEscapeButton(standard);
+    box.exec();
+    for (const auto& [result, standard] : buttons)
+        if (box.clickedButton() == box.button(standard))
+            return result;
+    return closing;
+}
+
+} // namespace
+
+int closingResultOf(int style)
+{
+    switch (style & 0x0f) {
+    case vbOKCancel:
+    case vbYesNoCancel:
+    case vbRetryCancel:
+        return vbCancel;
+    case vbAbortRetryIgnore:
+        return vbAbort;
+    case vbYesNo:
+        return vbNo;
+    default:
+        return vbOK;
+    }
+}
+
+int MsgBox(const QString& prompt, int style, const QString& title)
+{
+    if (!testing::answering())
+        return shownMessageBox(prompt, style, shownTitle(title));
+    const MessageBoxRequest request{prompt, shownTitle(title), style};
+    auto answer =
+        detail::takeAnswer<detail::MessageBoxAnswerFn>(QStringLiteral("message box \"%1\"").arg(prompt));
+    if (!answer)
+        return closingResultOf(style);
+    const int chosen = (*answer)(request);
+    bool offered = false;
+    for (const auto& [result, standard] : buttonsOf(style))
+        offered = offered || result == chosen;
+    if (!offered) {
+        testing::recordFailure(
+            QStringLiteral("the message box \"%1\" has no button %2 to press").arg(prompt).arg(chosen));
+        return closingResultOf(style);
+    }
+    return chosen;
+}
+
+QString InputBox(const QString& prompt, const QString& title, const QString& defaultText, bool masked)
+{
+    if (testing::answering()) {
+        const InputBoxRequest request{prompt, shownTitle(title), defaultText, masked};
+        auto answer =
+            detail::takeAnswer<detail::InputBoxAnswerFn>(QStringLiteral("input box \"%1\"").arg(prompt));
+        if (!answer)
+            return QString();
+        return (*answer)(request).value_or(QString());
+    }
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(QApplication::activeWindow(), shownTitle(title), prompt,
+                              masked ? QLineEdit::Password : QLineEdit::Normal, defaultText, &ok);
+    return ok ? text : QString();
+}
+
+void Beep()
+{
+    if (testing::answering())
+        detail::countBeep();
+    else
+        QApplication::beep();
+}
+
+} // namespace ui

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+// The message box of the windows, with the Windows button sets, icons and results, and the
+// input box. In tests they are answered through ui/DialogAnswers.h.
+namespace ui {
+
+// Style: one button set + one icon + one default button, added together.
+enum MsgBoxStyle : int {
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5,
+
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+
+    vbDefaultButton1 = 0,
+    vbDefaultButton2 = 256,
+    vbDefaultButton3 = 512,
+};
+
+// The button chosen.
+enum MsgBoxResult : int {
+    vbOK = 1,
+    vbCancel = 2,
+    vbAbort = 3,
+    vbRetry = 4,
+    vbIgnore = 5,
+    vbYes = 6,
+    vbNo = 7,
+};
+
+// Shows `prompt` and returns the button chosen. An empty title shows the application's
+// title. Closing the box without a button gives Cancel where the box has one, OK for an
+// OK box, No for a Yes/No box and Abort for Abort/Retry/Ignore.
+int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
+
+// Asks for a line of text; returns it, or "" when the user cancels. `masked` shows every
+// typed character as "*" (passwords).
+QString InputBox(const QString& prompt, const QString& title = QString(),
+                 const QString& defaultText = QString(), bool masked = false);
+
+// The system's beep.
+void Beep();
+
+// The result a box gives when it is closed without choosing a button.
+int closingResultOf(int style);
+
+} // namespace ui

@@ -1,0 +1,175 @@
+#include "platform/ui/EditCommands.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace ui;
+
+namespace {
+
+// One kind of text control: how to make it hold a text and how to read its text back.
+struct ControlKind {
+    const char* name;
+    std::function<QWidget*(QWidget* parent)> make;
+    std::function<void(QWidget*, const QString&)> setText;
+    std::function<QString(QWidget*)> text;
+};
+
+void PrintTo(const ControlKind& kind, std::ostream* os)
+{
+    *os << kind.name;
+}
+
+const ControlKind kinds[] = {
+    {"line edit", [](QWidget* p) { return new QLineEdit(p); },
+     [](QWidget* w, const QString& t) { static_cast<QLineEdit*>(w)->setText(t); },
+     [](QWidget* w) { return static_cast<QLineEdit*>(w)->text(); }},
+    {"text edit", [](QWidget* p) { return new QTextEdit(p); },
+     [](QWidget* w, const QString& t) { static_cast<QTextEdit*>(w)->setPlainText(t); },
+     [](QWidget* w) { return static_cast<QTextEdit*>(w)->toPlainText(); }},
+    {"plain text edit", [](QWidget* p) { return new QPlainTextEdit(p); },
+     [](QWidget* w, const QString& t) { static_cast<QPlainTextEdit*>(w)->setPlainText(t); },
+     [](QWidget* w) { return static_cast<QPlainTextEdit*>(w)->toPlainText(); }},
+    {"editable combo box",
+     [](QWidget* p) {
+         auto* combo = new QComboBox(p);
+         combo->setEditable(true);
+         return combo;
+     },
+     [](QWidget* w, const QString& t) { static_cast<QComboBox*>(w)->setEditText(t); },
+     [](QWidget* w) { return static_cast<QComboBox*>(w)->currentText(); }},
+    {"spin box",
+     [](QWidget* p) {
+         auto* spin = new QSpinBox(p);
+         spin->setRange(0, 999999);
+         return spin;
+     },
+     [](QWidget* w, const QString& t) { static_cast<QSpinBox*>(w)->setValue(t.toInt()); },
+     [](QWidget* w) { return static_cast<QSpinBox*>(w)->text(); }},
+};
+
+class EditCommands : public testing::TestWithParam<ControlKind> {
+protected:
+    void SetUp() override
+    {
+        window.resize(200, 200);
+        auto* layout = new QVBoxLayout(&window);
+        control = GetParam().make(&window);
+        other = new QLineEdit(&window);
+        layout->addWidget(control);
+        layout->addWidget(other);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        GetParam().setText(control, "123456");
+        QGuiApplication::clipboard()->clear();
+    }
+
+    QString text() const { return GetParam().text(control); }
+
+    QWidget window;
+    QWidget* control = nullptr;
+    QLineEdit* other = nullptr;
+};
+
+} // namespace
+
+TEST_P(EditCommands, SelectAllCopyCutPasteAndUndoActOnTheControl)
+{
+    edit::selectAll(control);
+    EXPECT_EQ(edit::selectedText(control), "123456");
+    edit::copy(control);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "123456");
+    EXPECT_EQ(text(), "123456");
+
+    edit::cut(control);
+    EXPECT_EQ(text(), "");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "123456");
+
+    QGuiApplication::clipboard()->setText("42");
+    edit::paste(control);
+    EXPECT_EQ(text(), "42");
+
+    edit::undo(control);
+    EXPECT_NE(text(), "42");
+}
+
+TEST_P(EditCommands, DeleteRemovesTheSelectionWithoutTouchingTheClipboard)
+{
+    QGuiApplication::clipboard()->setText("clip");
+    edit::selectAll(control);
+    edit::deleteSelection(control);
+    EXPECT_EQ(text(), "");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "clip");
+}
+
+// The Edit menu acts on the control that has the focus, not on another one.
+TEST_P(EditCommands, WithoutAControlTheyActOnTheFocusedOne)
+{
+    other->setText("other");
+    control->setFocus();
+    ASSERT_TRUE(control->hasFocus() || control->isAncestorOf(QApplication::focusWidget()));
+    edit::selectAll();
+    edit::cut();
+    EXPECT_EQ(text(), "");
+    EXPECT_EQ(other->text(), "other");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "123456");
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, EditCommands, testing::ValuesIn(kinds));
+
+TEST(EditCommandsReadOnly, CutOfAReadOnlyBoxCopiesAndKeepsTheText)
+{
+    QLineEdit box("fixed");
+    box.setReadOnly(true);
+    edit::selectAll(&box);
+    edit::cut(&box);
+    edit::deleteSelection(&box);
+    QGuiApplication::clipboard()->setText("new");
+    edit::paste(&box);
+    EXPECT_EQ(box.text(), "fixed");
+}
+
+TEST(EditCommandsSelection, ControlsWithoutTextHaveNoSelection)
+{
+    QWidget plain;
+    QComboBox fixedList;
+    fixedList.addItem("a");
+    EXPECT_EQ(edit::selectedText(&plain), "");
+    EXPECT_EQ(edit::selectedText(nullptr), "");
+    EXPECT_FALSE(edit::isTextControl(&plain));
+    EXPECT_FALSE(edit::isTextControl(&fixedList));
+    QLineEdit box("abc");
+    EXPECT_TRUE(edit::isTextControl(&box));
+    EXPECT_EQ(edit::selectedText(&box), "");
+}
+
+// Paste is offered only for text: an empty clipboard or one with a picture alone holds none.
+TEST(Clipboard, HoldsTextOrAPicture)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    EXPECT_FALSE(edit::clipboardHoldsText());
+    EXPECT_FALSE(edit::clipboardHoldsPicture());
+
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    clipboard->setImage(picture);
+    EXPECT_FALSE(edit::clipboardHoldsText());
+    EXPECT_TRUE(edit::clipboardHoldsPicture());
+
+    clipboard->setText("");
+    EXPECT_FALSE(edit::clipboardHoldsText());
+    clipboard->setText("x");
+    EXPECT_TRUE(edit::clipboardHoldsText());
+    EXPECT_FALSE(edit::clipboardHoldsPicture());
+}

@@ -1,0 +1,110 @@
+#include "TestWindows.h"
+#include "platform/ui/DialogAnswers.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using ui::Windows;
+
+namespace {
+
+void processDeletions()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class WindowRegistry : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        FrmCounter::loads = 0;
+        FrmCounter::unloads = 0;
+        FrmCounter::seenDuringLoad = nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(WindowRegistry, FirstUseCreatesAndLoadsOnceLaterUsesFindTheSameWindow)
+{
+    EXPECT_FALSE(Windows::isLoaded<FrmCounter>());
+    FrmCounter& first = Windows::get<FrmCounter>();
+    FrmCounter& again = Windows::get<FrmCounter>();
+    EXPECT_EQ(&first, &again);
+    EXPECT_EQ(FrmCounter::loads, 1);
+    // The load that looked the window up found itself, not a second window.
+    EXPECT_EQ(FrmCounter::seenDuringLoad, &first);
+    EXPECT_TRUE(Windows::isLoaded<FrmCounter>());
+    EXPECT_EQ(Windows::instance().findByClassName("FrmCounter"), &first);
+    EXPECT_EQ(Windows::instance().findByClassName("FrmNote"), nullptr);
+}
+
+TEST_F(WindowRegistry, UnloadDestroysTheWindowAndTheNextUseLoadsAFreshOne)
+{
+    QPointer<FrmCounter> first = &Windows::get<FrmCounter>();
+    first->setWindowTitle("changed");
+    EXPECT_TRUE(ui::unload(first));
+    EXPECT_EQ(FrmCounter::unloads, 1);
+    EXPECT_FALSE(Windows::isLoaded<FrmCounter>());
+    EXPECT_FALSE(first->isVisible());
+    processDeletions();
+    EXPECT_TRUE(first.isNull());
+
+    FrmCounter& fresh = Windows::get<FrmCounter>();
+    EXPECT_EQ(FrmCounter::loads, 2);
+    EXPECT_EQ(fresh.windowTitle(), "");
+}
+
+TEST_F(WindowRegistry, RefusedUnloadKeepsTheWindowLoaded)
+{
+    FrmCounter& window = Windows::get<FrmCounter>();
+    window.refuseUnload = true;
+    EXPECT_FALSE(ui::unload(&window));
+    EXPECT_TRUE(Windows::isLoaded<FrmCounter>());
+    EXPECT_EQ(FrmCounter::unloads, 0);
+}
+
+TEST_F(WindowRegistry, CloseBoxUnloadsAndHideKeepsLoaded)
+{
+    FrmCounter& window = Windows::get<FrmCounter>();
+    ui::show(&window);
+    window.hide();
+    EXPECT_TRUE(Windows::isLoaded<FrmCounter>());
+
+    ui::show(&window);
+    window.refuseUnload = true;
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    window.refuseUnload = false;
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(Windows::isLoaded<FrmCounter>());
+    EXPECT_EQ(FrmCounter::unloads, 1);
+}
+
+TEST_F(WindowRegistry, LastUnloadIsAnnouncedSoTheProgramCanEnd)
+{
+    QSignalSpy allUnloaded(&Windows::instance(), &Windows::allUnloaded);
+    FrmCounter& counter = Windows::get<FrmCounter>();
+    FrmOther& other = Windows::get<FrmOther>();
+    EXPECT_EQ(Windows::instance().loaded(), (QList<QWidget*>{&counter, &other}));
+    ui::unload(&counter);
+    EXPECT_EQ(allUnloaded.count(), 0);
+    ui::unload(&other);
+    EXPECT_EQ(allUnloaded.count(), 1);
+}
+
+// A window shown modally over another stays loaded when that other window goes.
+TEST_F(WindowRegistry, WindowsShownOverAnUnloadedWindowStayLoaded)
+{
+    FrmOwner& owner = Windows::get<FrmOwner>();
+    FrmCounter& counter = Windows::get<FrmCounter>();
+    ui::testing::answerModal([](QWidget& shown) { shown.hide(); });
+    ui::showModal(&counter, &owner);
+    EXPECT_EQ(counter.parentWidget(), &owner);
+    ui::unload(&owner);
+    processDeletions();
+    ASSERT_TRUE(Windows::isLoaded<FrmCounter>());
+    EXPECT_EQ(&Windows::get<FrmCounter>(), &counter);
+    EXPECT_EQ(FrmCounter::unloads, 0);
+}
