@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+// The per-user application settings store: text values under an application, a section and
+// a key. Section and key names compare as the Windows registry compares them, upper-cased
+// character by character (so letter case is ignored, for Turkish letters too),
+// and keep the case in which they were first written. Each application is one INI file in
+// the folder named by the environment variable CORVANE_CONFIG, or else in "Corvane" under
+// the user's configuration folder; the variable is read at every call.
+namespace registry {
+
+// The stored value, or `defaultValue` when the key is missing.
+QString GetSetting(const QString& app, const QString& section, const QString& key,
+                   const QString& defaultValue = {});
+// Stores the value at once, so other processes and the next read see it. Throws
+// SettingsError when the store cannot be written.
+void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value);
+// Removes one key, or the whole section when `key` is empty. Removing what is missing does
+// nothing.
+void DeleteSetting(const QString& app, const QString& section, const QString& key = {});
+// Every key of the section with its value, in the order of the key names (letter case
+// ignored); empty for a missing section.
+QList<QPair<QString, QString>> GetAllSettings(const QString& app, const QString& section);
+
+// The two-letter language code of the system's locale ("tr", "en"); empty where the locale
+// names no language. Stands in for the first letters of the Windows language setting.
+QString systemLanguage();
+// Makes systemLanguage return `language`; a null text returns it to the system's.
+void setSystemLanguageForTest(const QString& language);
+
+} // namespace registry

@@ -1,0 +1,157 @@
+#include "platform/settings/Registry.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kApp = QStringLiteral("Corvane");
+
+TEST(Registry, AMissingKeyGivesTheDefault)
+{
+    EXPECT_EQ(registry::GetSetting(kApp, QStringLiteral("Main"), QStringLiteral("Language")), QString());
+    EXPECT_EQ(
+        registry::GetSetting(kApp, QStringLiteral("Main"), QStringLiteral("Language"), QStringLiteral("eng")),
+        QStringLiteral("eng"));
+}
+
+TEST(Registry, SectionsAndKeysIgnoreLetterCaseAndKeepTheirFirstSpelling)
+{
+    registry::SaveSetting(kApp, QStringLiteral("Main"), QStringLiteral("PortNo"), QStringLiteral("3"));
+    // The modem dialer writes section "main"; it is the same section as "Main".
+    registry::SaveSetting(kApp, QStringLiteral("main"), QStringLiteral("PORTNO"), QStringLiteral("4"));
+    EXPECT_EQ(registry::GetSetting(kApp, QStringLiteral("MAIN"), QStringLiteral("portno")),
+              QStringLiteral("4"));
+    const auto all = registry::GetAllSettings(kApp, QStringLiteral("mAiN"));
+    ASSERT_EQ(all.size(), 1);
+    EXPECT_EQ(all[0].first, QStringLiteral("PortNo"));
+    EXPECT_EQ(all[0].second, QStringLiteral("4"));
+    // Turkish letters compare ignoring case too.
+    registry::SaveSetting(kApp, QStringLiteral("Main"), QStringLiteral("ışık çağrı"), QStringLiteral("a"));
+    EXPECT_EQ(registry::GetSetting(kApp, QStringLiteral("Main"), QStringLiteral("IŞIK ÇAĞRI")),
+              QStringLiteral("a"));
+}
+
+TEST(Registry, ApplicationsAreSeparate)
+{
+    registry::SaveSetting(QStringLiteral("Corvane4"), QStringLiteral("invoice"), QStringLiteral("Top"),
+                          QStringLiteral("5"));
+    EXPECT_EQ(registry::GetSetting(kApp, QStringLiteral("invoice"), QStringLiteral("Top")), QString());
+    EXPECT_EQ(
+        registry::GetSetting(QStringLiteral("Corvane4"), QStringLiteral("Invoice"), QStringLiteral("top")),
+        QStringLiteral("5"));
+}
+
+TEST(Registry, ValuesAndNamesRoundTrip)
+{
+    const QString values[] = {
+        QStringLiteral("Çağrı Öğüt ışık İĞŞ"),
+        QStringLiteral("a=b;c"),
+        QStringLiteral("C:\\Program Files\\Corvane\\"),
+        QStringLiteral("line one\nline two\r\n"),
+        QStringLiteral("  padded  "),
+        QStringLiteral("\"quoted\""),
+        QStringLiteral("@Variant(not one)"),
+        QStringLiteral("#hash"),
+        QString(),
+    };
+    int n = 0;
+    for (const QString& value : values) {
+        const QString key = QStringLiteral("key%1").arg(n++);
+        registry::SaveSetting(kApp, QStringLiteral("Main"), key, value);
+        EXPECT_EQ(registry::GetSetting(kApp, QStringLiteral("Main"), key, QStringLiteral("missing")), value)
+            << value.toStdString();
+    }
+    const QString names[] = {QStringLiteral("Main Width"), QStringLiteral("a/b"),   QStringLiteral("a\\b"),
+                             QStringLiteral("100%"),       QStringLiteral("Göğüs"), QStringLiteral("x=y")};
+    for (const QString& name : names) {
+        registry::SaveSetting(kApp, name, name, name + QStringLiteral("!"));
+        EXPECT_EQ(registry::GetSetting(kApp, name, name), name + QStringLiteral("!")) << name.toStdString();
+        const auto all = registry::GetAllSettings(kApp, name);
+        ASSERT_EQ(all.size(), 1) << name.toStdString();
+        EXPECT_EQ(all[0].first, name);
+    }
+    // "a/b" names a key of its own, not "b" under a section "a".
+    EXPECT_EQ(registry::GetSetting(kApp, QStringLiteral("a"), QStringLiteral("b")), QString());
+}
+
+TEST(Registry, DeleteRemovesAKeyOrTheWholeSection)
+{
+    registry::SaveSetting(kApp, QStringLiteral("GenMed"), QStringLiteral("Path"), QStringLiteral("/x"));
+    registry::SaveSetting(kApp, QStringLiteral("GenMed"), QStringLiteral("Exam Width"),
+                          QStringLiteral("9000"));
+    registry::SaveSetting(kApp, QStringLiteral("Main"), QStringLiteral("NS"), QStringLiteral("1"));
+
+    registry::DeleteSetting(kApp, QStringLiteral("genmed"), QStringLiteral("PATH"));
+    EXPECT_EQ(
+        registry::GetSetting(kApp, QStringLiteral("GenMed"), QStringLiteral("Path"), QStringLiteral("gone")),
+        QStringLiteral("gone"));
+    EXPECT_EQ(registry::GetSetting(kApp, QStringLiteral("GenMed"), QStringLiteral("Exam Width")),
+              QStringLiteral("9000"));
+
+    registry::DeleteSetting(kApp, QStringLiteral("GENMED"));
+    EXPECT_TRUE(registry::GetAllSettings(kApp, QStringLiteral("GenMed")).isEmpty());
+    EXPECT_EQ(registry::GetSetting(kApp, QStringLiteral("Main"), QStringLiteral("NS")), QStringLiteral("1"));
+
+    // Deleting what is missing does nothing.
+    registry::DeleteSetting(kApp, QStringLiteral("Nowhere"), QStringLiteral("x"));
+    registry::DeleteSetting(kApp, QStringLiteral("Main"), QStringLiteral("x"));
+    EXPECT_EQ(registry::GetSetting(kApp, QStringLiteral("Main"), QStringLiteral("NS")), QStringLiteral("1"));
+}
+
+TEST(Registry, GetAllSettingsListsKeysInNameOrder)
+{
+    for (const char* key : {"remday", "BDrem", "closeapp", "Account", "openapp"})
+        registry::SaveSetting(kApp, QStringLiteral("Main"), QString::fromLatin1(key),
+                              QString::fromLatin1(key).toUpper());
+    QStringList keys;
+    for (const auto& [key, value] : registry::GetAllSettings(kApp, QStringLiteral("Main"))) {
+        keys << key;
+        EXPECT_EQ(value, key.toUpper());
+    }
+    EXPECT_EQ(keys, QStringList({"Account", "BDrem", "closeapp", "openapp", "remday"}));
+    EXPECT_TRUE(registry::GetAllSettings(kApp, QStringLiteral("Empty")).isEmpty());
+}
+
+TEST(Registry, TheStoreFollowsTheConfigurationFolderOfTheEnvironment)
+{
+    registry::SaveSetting(kApp, QStringLiteral("Main"), QStringLiteral("Language"), QStringLiteral("tr"));
+    EXPECT_TRUE(QFile::exists(QDir(testsupport::settingsFolder()).filePath(QStringLiteral("Corvane.ini"))));
+
+    QTemporaryDir other;
+    qputenv("CORVANE_CONFIG", other.path().toUtf8());
+    EXPECT_EQ(registry::GetSetting(kApp, QStringLiteral("Main"), QStringLiteral("Language")), QString());
+    registry::SaveSetting(kApp, QStringLiteral("Main"), QStringLiteral("Language"), QStringLiteral("eng"));
+
+    qputenv("CORVANE_CONFIG", testsupport::settingsFolder().toUtf8());
+    EXPECT_EQ(registry::GetSetting(kApp, QStringLiteral("Main"), QStringLiteral("Language")),
+              QStringLiteral("tr"));
+}
+
+TEST(Registry, AStoreThatCannotBeWrittenIsReported)
+{
+    QTemporaryDir folder;
+    const QString blocker = QDir(folder.path()).filePath(QStringLiteral("file"));
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    // A plain file where the settings folder should be.
+    qputenv("CORVANE_CONFIG", blocker.toUtf8());
+    EXPECT_ANY_THROW(
+        registry::SaveSetting(kApp, QStringLiteral("Main"), QStringLiteral("x"), QStringLiteral("1")));
+}
+
+TEST(Registry, SystemLanguageIsTwoLowerCaseLettersAndATestCanSetIt)
+{
+    const QString language = registry::systemLanguage();
+    EXPECT_TRUE(language.isEmpty() || (language.size() == 2 && language == language.toLower()));
+    registry::setSystemLanguageForTest(QStringLiteral("tr"));
+    EXPECT_EQ(registry::systemLanguage(), QStringLiteral("tr"));
+    registry::setSystemLanguageForTest(QString());
+    EXPECT_EQ(registry::systemLanguage(), language);
+}
+
+} // namespace
