@@ -1,0 +1,455 @@
+#include "platform/controls/Grid.h"
+
+#include "platform/controls/KeyCodes.h"
+#include "platform/controls/Twips.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <algorithm>
+
+namespace controls {
+
+Grid::Grid(QWidget* parent) : QTableView(parent), m_model(new GridModel(this))
+{
+    setModel(m_model);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    showSelection();
+}
+
+int Grid::Rows() const
+{
+    return m_model->rowCount();
+}
+int Grid::Cols() const
+{
+    return m_model->columnCount();
+}
+int Grid::FixedRows() const
+{
+    return m_model->fixedRows();
+}
+int Grid::FixedCols() const
+{
+    return m_model->fixedColumns();
+}
+
+void Grid::setRows(int rows)
+{
+    m_model->setRowCountTo(rows);
+    clampToSize();
+}
+
+void Grid::setCols(int columns)
+{
+    m_model->setColumnCountTo(columns);
+    for (auto it = m_colWidthTwips.begin(); it != m_colWidthTwips.end();)
+        it = it.key() >= columns ? m_colWidthTwips.erase(it) : std::next(it);
+    clampToSize();
+}
+
+void Grid::setFixedRows(int rows)
+{
+    m_model->setFixedRows(rows);
+    showSelection();
+}
+
+void Grid::setFixedCols(int columns)
+{
+    m_model->setFixedColumns(columns);
+    showSelection();
+}
+
+QString Grid::TextMatrix(int row, int column) const
+{
+    return m_model->cell(row, column).text;
+}
+
+void Grid::setTextMatrix(int row, int column, const QString& text)
+{
+    m_model->changeCell(row, column, [&](GridCell& cell) { cell.text = text; });
+}
+
+QString Grid::Text() const
+{
+    return TextMatrix(m_row, m_col);
+}
+void Grid::setText(const QString& text)
+{
+    setTextMatrix(m_row, m_col, text);
+}
+
+void Grid::setRow(int row)
+{
+    moveTo(row, m_col, row, m_col);
+}
+void Grid::setCol(int column)
+{
+    moveTo(m_row, column, m_row, column);
+}
+void Grid::setRowSel(int row)
+{
+    moveTo(m_row, m_col, row, m_colSel);
+}
+void Grid::setColSel(int column)
+{
+    moveTo(m_row, m_col, m_rowSel, column);
+}
+
+void Grid::moveTo(int row, int column, int rowSel, int colSel)
+{
+    const bool cellChanged = row != m_row || column != m_col;
+    const bool rangeChanged = cellChanged || rowSel != m_rowSel || colSel != m_colSel;
+    m_row = row;
+    m_col = column;
+    m_rowSel = rowSel;
+    m_colSel = colSel;
+    showSelection();
+    if (cellChanged && row >= 0 && row < Rows() && column >= 0 && column < Cols())
+        scrollTo(m_model->index(row, column));
+    if (cellChanged)
+        emit EnterCell();
+    if (rangeChanged)
+        emit SelChange();
+}
+
+void Grid::showSelection()
+{
+    if (!selectionModel())
+        return;
+    if (Rows() == 0 || Cols() == 0) {
+        selectionModel()->clear();
+        return;
+    }
+    const QModelIndex current = m_model->index(m_row, m_col);
+    const QItemSelection range(m_model->index(std::min(m_row, m_rowSel), std::min(m_col, m_colSel)),
+                               m_model->index(std::max(m_row, m_rowSel), std::max(m_col, m_colSel)));
+    selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+    selectionModel()->select(range, QItemSelectionModel::ClearAndSelect);
+}
+
+void Grid::clampToSize()
+{
+    const auto clampRow = [this](int row) { return std::clamp(row, 0, std::max(Rows() - 1, 0)); };
+    const auto clampColumn = [this](int column) { return std::clamp(column, 0, std::max(Cols() - 1, 0)); };
+    moveTo(clampRow(m_row), clampColumn(m_col), clampRow(m_rowSel), clampColumn(m_colSel));
+    showSelection();
+}
+
+QString Grid::Clip() const
+{
+    const int top = std::min(m_row, m_rowSel), bottom = std::max(m_row, m_rowSel);
+    const int left = std::min(m_col, m_colSel), right = std::max(m_col, m_colSel);
+    QStringList lines;
+    for (int row = top; row <= bottom; ++row) {
+        QStringList cells;
+        for (int column = left; column <= right; ++column)
+            cells << TextMatrix(row, column);
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\r'));
+}
+
+void Grid::setClip(const QString& text)
+{
+    const int top = std::min(m_row, m_rowSel), bottom = std::max(m_row, m_rowSel);
+    const int left = std::min(m_col, m_colSel), right = std::max(m_col, m_colSel);
+    const QStringList lines = text.split(QLatin1Char('\r'));
+    for (int i = 0; i < lines.size() && top + i <= bottom; ++i) {
+        const QStringList cells = lines.at(i).split(QLatin1Char('\t'));
+        for (int j = 0; j < cells.size() && left + j <= right; ++j)
+            setTextMatrix(top + i, left + j, cells.at(j));
+    }
+}
+
+std::int32_t Grid::RowData(int row) const
+{
+    return m_model->rowData(row);
+}
+void Grid::setRowData(int row, std::int32_t value)
+{
+    m_model->setRowData(row, value);
+}
+
+int Grid::ColWidth(int column) const
+{
+    return m_colWidthTwips.value(column, static_cast<int>(pixelsToTwips(columnWidth(column))));
+}
+
+void Grid::setColWidth(int column, int twips)
+{
+    m_colWidthTwips.insert(column, twips);
+    setColumnWidth(column, twipsToPixels(twips));
+}
+
+int Grid::RowHeight(int row) const
+{
+    return static_cast<int>(pixelsToTwips(rowHeight(row)));
+}
+
+GridAlignment Grid::ColAlignment(int column) const
+{
+    return m_model->columnAlignment(column);
+}
+void Grid::setColAlignment(int column, GridAlignment alignment)
+{
+    m_model->setColumnAlignment(column, alignment);
+}
+void Grid::setFixedAlignment(int column, GridAlignment alignment)
+{
+    m_model->setFixedAlignment(column, alignment);
+}
+
+GridAlignment Grid::CellAlignment() const
+{
+    const GridCell& cell = m_model->cell(m_row, m_col);
+    if (cell.alignment)
+        return *cell.alignment;
+    if (m_model->isFixed(m_row, m_col) && m_model->fixedAlignment(m_col))
+        return *m_model->fixedAlignment(m_col);
+    return m_model->columnAlignment(m_col);
+}
+
+void Grid::setCellAlignment(GridAlignment alignment)
+{
+    m_model->changeCell(m_row, m_col, [&](GridCell& cell) { cell.alignment = alignment; });
+}
+
+bool Grid::CellFontBold() const
+{
+    return m_model->cell(m_row, m_col).bold.value_or(font().bold());
+}
+
+void Grid::setCellFontBold(bool bold)
+{
+    m_model->changeCell(m_row, m_col, [&](GridCell& cell) { cell.bold = bold; });
+}
+
+bool Grid::CellFontUnderline() const
+{
+    return m_model->cell(m_row, m_col).underline.value_or(font().underline());
+}
+
+void Grid::setCellFontUnderline(bool underline)
+{
+    m_model->changeCell(m_row, m_col, [&](GridCell& cell) { cell.underline = underline; });
+}
+
+QString Grid::CellFontName() const
+{
+    return m_model->cell(m_row, m_col).fontName.value_or(font().family());
+}
+
+void Grid::setCellFontName(const QString& name)
+{
+    m_model->changeCell(m_row, m_col, [&](GridCell& cell) { cell.fontName = name; });
+}
+
+double Grid::CellFontSize() const
+{
+    return m_model->cell(m_row, m_col).fontSize.value_or(font().pointSizeF());
+}
+
+void Grid::setCellFontSize(double points)
+{
+    m_model->changeCell(m_row, m_col, [&](GridCell& cell) { cell.fontSize = points; });
+}
+
+std::int32_t Grid::CellForeColor() const
+{
+    return m_model->cell(m_row, m_col).foreColor;
+}
+
+void Grid::setCellForeColor(std::int32_t color)
+{
+    m_model->changeCell(m_row, m_col, [&](GridCell& cell) { cell.foreColor = color; });
+}
+
+std::int32_t Grid::CellBackColor() const
+{
+    return m_model->cell(m_row, m_col).backColor;
+}
+
+void Grid::setCellBackColor(std::int32_t color)
+{
+    m_model->changeCell(m_row, m_col, [&](GridCell& cell) { cell.backColor = color; });
+}
+
+int Grid::CellLeft() const
+{
+    return static_cast<int>(pixelsToTwips(viewport()->x() + columnViewportPosition(m_col)));
+}
+
+int Grid::CellTop() const
+{
+    return static_cast<int>(pixelsToTwips(viewport()->y() + rowViewportPosition(m_row)));
+}
+
+int Grid::CellWidth() const
+{
+    return static_cast<int>(pixelsToTwips(columnWidth(m_col)));
+}
+int Grid::CellHeight() const
+{
+    return static_cast<int>(pixelsToTwips(rowHeight(m_row)));
+}
+
+void Grid::AddItem(const QString& item, int index)
+{
+    m_model->insertRowAt(index < 0 ? Rows() : index, item.split(QLatin1Char('\t')));
+    showSelection();
+}
+
+void Grid::RemoveItem(int index)
+{
+    if (index < 0 || index >= Rows())
+        return;
+    m_model->removeRowAt(index);
+    clampToSize();
+}
+
+void Grid::Clear()
+{
+    m_model->clearCells();
+}
+
+void Grid::Sort(int column, GridSort mode)
+{
+    m_model->sortRows(column, mode);
+    showSelection();
+}
+
+int Grid::cellRowAt(const QPoint& position) const
+{
+    return rowAt(position.y());
+}
+int Grid::cellColumnAt(const QPoint& position) const
+{
+    return columnAt(position.x());
+}
+
+void Grid::mousePressEvent(QMouseEvent* event)
+{
+    setFocus(Qt::MouseFocusReason);
+    const int button = event->button() == Qt::LeftButton     ? 1
+                       : event->button() == Qt::RightButton  ? 2
+                       : event->button() == Qt::MiddleButton ? 4
+                                                             : 0;
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const int shift = (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) +
+                      (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0) +
+                      (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
+    const QPoint inGrid = viewport()->mapTo(this, event->position().toPoint());
+    emit MouseDown(button, shift, pixelsToTwips(inGrid.x()), pixelsToTwips(inGrid.y()));
+
+    const int row = cellRowAt(event->position().toPoint());
+    const int column = cellColumnAt(event->position().toPoint());
+    m_pressedOnCell = row >= 0 && column >= 0;
+    if (event->button() != Qt::LeftButton || !m_pressedOnCell || m_model->isFixed(row, column))
+        return;
+    m_dragging = true;
+    if (modifiers.testFlag(Qt::ShiftModifier))
+        moveTo(m_row, m_col, row, column);
+    else
+        moveTo(row, column, row, column);
+}
+
+void Grid::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_dragging)
+        return;
+    const int row = cellRowAt(event->position().toPoint());
+    const int column = cellColumnAt(event->position().toPoint());
+    if (row < 0 || column < 0 || m_model->isFixed(row, column))
+        return;
+    moveTo(m_row, m_col, row, column);
+}
+
+void Grid::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_dragging = false;
+    if (event->button() == Qt::LeftButton && m_pressedOnCell)
+        emit Click();
+}
+
+void Grid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && cellRowAt(event->position().toPoint()) >= 0)
+        emit DblClick();
+}
+
+void Grid::keyPressEvent(QKeyEvent* event)
+{
+    const int firstRow = std::min(FixedRows(), Rows() - 1);
+    const int firstColumn = std::min(FixedCols(), Cols() - 1);
+    const int lastRow = Rows() - 1;
+    const int lastColumn = Cols() - 1;
+    const bool extend = event->modifiers().testFlag(Qt::ShiftModifier);
+    const int fromRow = extend ? m_rowSel : m_row;
+    const int fromColumn = extend ? m_colSel : m_col;
+    const int page = std::max(1, viewport()->height() / std::max(1, rowHeight(std::max(m_row, 0))) - 1);
+    int row = fromRow;
+    int column = fromColumn;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        row = fromRow - 1;
+        break;
+    case Qt::Key_Down:
+        row = fromRow + 1;
+        break;
+    case Qt::Key_Left:
+        column = fromColumn - 1;
+        break;
+    case Qt::Key_Right:
+        column = fromColumn + 1;
+        break;
+    case Qt::Key_PageUp:
+        row = fromRow - page;
+        break;
+    case Qt::Key_PageDown:
+        row = fromRow + page;
+        break;
+    case Qt::Key_Home:
+        column = firstColumn;
+        break;
+    case Qt::Key_End:
+        column = lastColumn;
+        break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        QWidget::keyPressEvent(event); // Tab leaves the grid for the next control
+        return;
+    default: {
+        const int ascii = keyAscii(*event);
+        if (ascii != 0)
+            emit KeyPress(ascii);
+        event->accept();
+        return;
+    }
+    }
+    event->accept();
+    if (lastRow < 0 || lastColumn < 0)
+        return;
+    row = std::clamp(row, firstRow, lastRow);
+    column = std::clamp(column, firstColumn, lastColumn);
+    if (extend)
+        moveTo(m_row, m_col, row, column);
+    else
+        moveTo(row, column, row, column);
+}
+
+void Grid::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    emit GotFocus();
+}
+
+} // namespace controls

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "platform/controls/GridModel.h"
+
+#include <QImage>
+#include <QTableView>
+
+// A grid with the programming model the windows use: rows and columns counted from 0
+// with fixed (heading) rows at the top and fixed columns at the left, cell texts, a
+// current cell (`Row`, `Col`) and a selected range reaching to `RowSel`, `ColSel`,
+// formats of the current cell, a data number per row that travels with its row when the
+// grid is sorted, the selected range as text (`Clip`), and the events of the windows.
+// The user moves the current cell with the mouse and the arrow keys; cells are never
+// edited in place. Sizes are in twips.
+namespace controls {
+
+class Grid : public QTableView {
+    Q_OBJECT
+
+public:
+    explicit Grid(QWidget* parent = nullptr);
+
+    int Rows() const;
+    void setRows(int rows);
+    int Cols() const;
+    void setCols(int columns);
+    int FixedRows() const;
+    void setFixedRows(int rows);
+    int FixedCols() const;
+    void setFixedCols(int columns);
+
+    QString TextMatrix(int row, int column) const;
+    void setTextMatrix(int row, int column, const QString& text);
+    // The current cell's text.
+    QString Text() const;
+    void setText(const QString& text);
+
+    // The current cell. Setting Row or Col from code makes the range that single cell and
+    // raises EnterCell and SelChange as a user's click does (when something changed).
+    int Row() const { return m_row; }
+    void setRow(int row);
+    int Col() const { return m_col; }
+    void setCol(int column);
+    // The other corner of the selected range.
+    int RowSel() const { return m_rowSel; }
+    void setRowSel(int row);
+    int ColSel() const { return m_colSel; }
+    void setColSel(int column);
+
+    // The texts of the selected range: cells separated by a tab, rows by a carriage
+    // return (none after the last row). Setting it fills the range from its top-left cell,
+    // row by row; texts beyond the range are dropped, cells beyond the texts keep theirs.
+    QString Clip() const;
+    void setClip(const QString& text);
+
+    std::int32_t RowData(int row) const;
+    void setRowData(int row, std::int32_t value);
+
+    int ColWidth(int column) const; // twips
+    void setColWidth(int column, int twips);
+    int RowHeight(int row) const; // twips
+
+    GridAlignment ColAlignment(int column) const;
+    void setColAlignment(int column, GridAlignment alignment);
+    // Alignment of the fixed cells of a column; unset, they follow ColAlignment.
+    void setFixedAlignment(int column, GridAlignment alignment);
+
+    // Formats of the current cell. Colours read back as the integers written; 0 means the
+    // grid's own colour (writing 0 restores it).
+    GridAlignment CellAlignment() const;
+    void setCellAlignment(GridAlignment alignment);
+    bool CellFontBold() const;
+    void setCellFontBold(bool bold);
+    bool CellFontUnderline() const;
+    void setCellFontUnderline(bool underline);
+    QString CellFontName() const;
+    void setCellFontName(const QString& name);
+    double CellFontSize() const;
+    void setCellFontSize(double points);
+    std::int32_t CellForeColor() const;
+    void setCellForeColor(std::int32_t color);
+    std::int32_t CellBackColor() const;
+    void setCellBackColor(std::int32_t color);
+
+    // Place and size of the current cell within the grid, in twips.
+    int CellLeft() const;
+    int CellTop() const;
+    int CellWidth() const;
+    int CellHeight() const;
+
+    // Adds a row with tab-separated cell texts before `index` (at the end when -1).
+    void AddItem(const QString& item, int index = -1);
+    void RemoveItem(int index);
+    // Empties every cell's text and format; the sizes stay.
+    void Clear();
+    // Sorts the non-fixed rows on one column.
+    void Sort(int column, GridSort mode);
+
+    // A picture of the whole grid, every cell with its texts, formats and lines, from the
+    // top-left corner, whatever part of it the grid shows on the screen.
+    QImage Picture() const;
+
+    GridModel* gridModel() const { return m_model; }
+
+signals:
+    void Click();
+    void DblClick();
+    void SelChange();
+    void EnterCell();
+    void KeyPress(int keyAscii);
+    void GotFocus();
+    // button: 1 left, 2 right, 4 middle; shift: 1 Shift, 2 Ctrl, 4 Alt; x, y in twips.
+    void MouseDown(int button, int shift, double x, double y);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    // Moves the current cell and the range's other corner, raising the events for what
+    // changed.
+    void moveTo(int row, int column, int rowSel, int colSel);
+    void showSelection();
+    void clampToSize();
+    int cellRowAt(const QPoint& position) const;
+    int cellColumnAt(const QPoint& position) const;
+
+    GridModel* m_model;
+    int m_row = 1;
+    int m_col = 1;
+    int m_rowSel = 1;
+    int m_colSel = 1;
+    bool m_dragging = false;
+    bool m_pressedOnCell = false;
+    QHash<int, int> m_colWidthTwips;
+};
+
+} // namespace controls

@@ -1,0 +1,270 @@
+#include "platform/controls/GridModel.h"
+
+#include "platform/controls/ColorValue.h"
+
+#include <QBrush>
+#include <QGuiApplication>
+#include <QPalette>
+#include <algorithm>
+
+namespace controls {
+
+namespace {
+
+std::optional<double> numberIn(const QString& text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+Qt::Alignment toQt(GridAlignment alignment)
+{
+    const int value = static_cast<int>(alignment);
+    const Qt::Alignment horizontal = value / 3 == 0   ? Qt::AlignLeft
+                                     : value / 3 == 1 ? Qt::AlignHCenter
+                                                      : Qt::AlignRight;
+    const Qt::Alignment vertical = value % 3 == 0   ? Qt::AlignTop
+                                   : value % 3 == 1 ? Qt::AlignVCenter
+                                                    : Qt::AlignBottom;
+    return horizontal | vertical;
+}
+
+// Negative when a sorts before b, positive after, 0 when equal.
+int compareTexts(const QString& a, const QString& b, GridSort mode)
+{
+    switch (mode) {
+    case GridSort::NumericAscending:
+    case GridSort::NumericDescending: {
+        const double x = numberIn(a).value_or(0);
+        const double y = numberIn(b).value_or(0);
+        return x < y ? -1 : x > y ? 1 : 0;
+    }
+    case GridSort::StringAscending:
+    case GridSort::StringDescending:
+        return a.compare(b, Qt::CaseSensitive);
+    case GridSort::StringNoCaseAscending:
+    case GridSort::StringNoCaseDescending:
+        return a.compare(b, Qt::CaseInsensitive);
+    case GridSort::GenericAscending:
+    case GridSort::GenericDescending:
+        break;
+    }
+    const std::optional<double> x = numberIn(a);
+    const std::optional<double> y = numberIn(b);
+    if (x && y)
+        return *x < *y ? -1 : *x > *y ? 1 : 0;
+    if (x != y)
+        return x ? -1 : 1; // numbers before texts
+    return a.compare(b, Qt::CaseInsensitive);
+}
+
+bool descending(GridSort mode)
+{
+    return static_cast<int>(mode) % 2 == 0;
+}
+
+} // namespace
+
+GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent)
+{
+    setColumnCountTo(2);
+    setRowCountTo(2);
+}
+
+int GridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int GridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
+}
+
+const GridCell& GridModel::cell(int row, int column) const
+{
+    return m_rows[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)];
+}
+
+Qt::Alignment GridModel::alignmentOf(int row, int column) const
+{
+    const GridCell& at = cell(row, column);
+    GridAlignment alignment = m_columns[static_cast<std::size_t>(column)].alignment;
+    if (at.alignment)
+        alignment = *at.alignment;
+    else if (isFixed(row, column) && m_columns[static_cast<std::size_t>(column)].fixedAlignment)
+        alignment = *m_columns[static_cast<std::size_t>(column)].fixedAlignment;
+    if (alignment == GridAlignment::General)
+        return (numberIn(at.text) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    return toQt(alignment);
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const GridCell& at = cell(index.row(), index.column());
+    const bool fixed = isFixed(index.row(), index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+        return at.text;
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(alignmentOf(index.row(), index.column()));
+    case Qt::FontRole: {
+        if (!at.bold && !at.underline && !at.fontName && !at.fontSize)
+            return {};
+        QFont font; // only the attributes set here override the grid's font
+        if (at.bold)
+            font.setBold(*at.bold);
+        if (at.underline)
+            font.setUnderline(*at.underline);
+        if (at.fontName)
+            font.setFamily(*at.fontName);
+        if (at.fontSize)
+            font.setPointSizeF(*at.fontSize);
+        return font;
+    }
+    case Qt::ForegroundRole:
+        if (at.foreColor != 0)
+            return QBrush(toQColor(at.foreColor));
+        if (fixed)
+            return QBrush(QGuiApplication::palette().color(QPalette::ButtonText));
+        return {};
+    case Qt::BackgroundRole:
+        if (at.backColor != 0)
+            return QBrush(toQColor(at.backColor));
+        if (fixed)
+            return QBrush(QGuiApplication::palette().color(QPalette::Button));
+        return {};
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    if (isFixed(index.row(), index.column()))
+        return Qt::ItemIsEnabled;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+void GridModel::setRowCountTo(int rows)
+{
+    rows = std::max(rows, 0);
+    const int now = rowCount();
+    if (rows > now) {
+        beginInsertRows(QModelIndex(), now, rows - 1);
+        m_rows.resize(static_cast<std::size_t>(rows), Row{std::vector<GridCell>(m_columns.size()), 0});
+        endInsertRows();
+    } else if (rows < now) {
+        beginRemoveRows(QModelIndex(), rows, now - 1);
+        m_rows.resize(static_cast<std::size_t>(rows));
+        endRemoveRows();
+    }
+    m_fixedRows = std::min(m_fixedRows, rows);
+}
+
+void GridModel::setColumnCountTo(int columns)
+{
+    columns = std::max(columns, 0);
+    const int now = columnCount();
+    if (columns > now)
+        beginInsertColumns(QModelIndex(), now, columns - 1);
+    else if (columns < now)
+        beginRemoveColumns(QModelIndex(), columns, now - 1);
+    else
+        return;
+    m_columns.resize(static_cast<std::size_t>(columns));
+    for (Row& row : m_rows)
+        row.cells.resize(static_cast<std::size_t>(columns));
+    if (columns > now)
+        endInsertColumns();
+    else
+        endRemoveColumns();
+    m_fixedColumns = std::min(m_fixedColumns, columns);
+}
+
+void GridModel::setFixedRows(int rows)
+{
+    m_fixedRows = std::clamp(rows, 0, rowCount());
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+void GridModel::setFixedColumns(int columns)
+{
+    m_fixedColumns = std::clamp(columns, 0, columnCount());
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+GridAlignment GridModel::columnAlignment(int column) const
+{
+    return m_columns[static_cast<std::size_t>(column)].alignment;
+}
+
+void GridModel::setColumnAlignment(int column, GridAlignment alignment)
+{
+    m_columns[static_cast<std::size_t>(column)].alignment = alignment;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, column), index(rowCount() - 1, column));
+}
+
+std::optional<GridAlignment> GridModel::fixedAlignment(int column) const
+{
+    return m_columns[static_cast<std::size_t>(column)].fixedAlignment;
+}
+
+void GridModel::setFixedAlignment(int column, GridAlignment alignment)
+{
+    m_columns[static_cast<std::size_t>(column)].fixedAlignment = alignment;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, column), index(rowCount() - 1, column));
+}
+
+void GridModel::insertRowAt(int row, const QStringList& texts)
+{
+    row = std::clamp(row, 0, rowCount());
+    Row added{std::vector<GridCell>(m_columns.size()), 0};
+    for (qsizetype i = 0; i < texts.size() && i < static_cast<qsizetype>(added.cells.size()); ++i)
+        added.cells[static_cast<std::size_t>(i)].text = texts.at(i);
+    beginInsertRows(QModelIndex(), row, row);
+    m_rows.insert(m_rows.begin() + row, std::move(added));
+    endInsertRows();
+}
+
+void GridModel::removeRowAt(int row)
+{
+    beginRemoveRows(QModelIndex(), row, row);
+    m_rows.erase(m_rows.begin() + row);
+    endRemoveRows();
+    m_fixedRows = std::min(m_fixedRows, rowCount());
+}
+
+void GridModel::clearCells()
+{
+    for (Row& row : m_rows)
+        std::fill(row.cells.begin(), row.cells.end(), GridCell());
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+void GridModel::sortRows(int column, GridSort mode)
+{
+    if (column < 0 || column >= columnCount() || m_fixedRows >= rowCount())
+        return;
+    const auto column_index = static_cast<std::size_t>(column);
+    emit layoutAboutToBeChanged();
+    std::stable_sort(m_rows.begin() + m_fixedRows, m_rows.end(), [&](const Row& a, const Row& b) {
+        const int order = compareTexts(a.cells[column_index].text, b.cells[column_index].text, mode);
+        return descending(mode) ? order > 0 : order < 0;
+    });
+    emit layoutChanged();
+}
+
+} // namespace controls

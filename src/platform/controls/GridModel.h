@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QFont>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// The cells of a Grid: texts, per-cell formats, a data number per row and per-column
+// settings, with fixed rows and columns at the top and left. Colours are kept as the
+// integers the windows write (see ColorValue.h), so they read back unchanged.
+namespace controls {
+
+// Cell alignments, numbered as the windows give them.
+enum class GridAlignment {
+    LeftTop = 0,
+    LeftCenter = 1,
+    LeftBottom = 2,
+    CenterTop = 3,
+    CenterCenter = 4,
+    CenterBottom = 5,
+    RightTop = 6,
+    RightCenter = 7,
+    RightBottom = 8,
+    General = 9, // texts left, numbers right, vertically centred
+};
+
+enum class GridSort {
+    GenericAscending = 1, // numbers as numbers, before texts; texts without regard to case
+    GenericDescending = 2,
+    NumericAscending = 3, // every text by its numeric value (a text that is no number is 0)
+    NumericDescending = 4,
+    StringNoCaseAscending = 5,
+    StringNoCaseDescending = 6,
+    StringAscending = 7,
+    StringDescending = 8,
+};
+
+struct GridCell {
+    QString text;
+    std::int32_t foreColor = 0; // 0: the grid's own colour
+    std::int32_t backColor = 0;
+    std::optional<bool> bold;
+    std::optional<bool> underline;
+    std::optional<QString> fontName;
+    std::optional<double> fontSize;
+    std::optional<GridAlignment> alignment;
+};
+
+class GridModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    explicit GridModel(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    void setRowCountTo(int rows);
+    void setColumnCountTo(int columns);
+    int fixedRows() const { return m_fixedRows; }
+    int fixedColumns() const { return m_fixedColumns; }
+    void setFixedRows(int rows);
+    void setFixedColumns(int columns);
+    bool isFixed(int row, int column) const { return row < m_fixedRows || column < m_fixedColumns; }
+
+    const GridCell& cell(int row, int column) const;
+    // Changes one cell through `change` and repaints it.
+    template <class Change> void changeCell(int row, int column, Change change)
+    {
+        change(m_rows[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)]);
+        const QModelIndex at = index(row, column);
+        emit dataChanged(at, at);
+    }
+
+    std::int32_t rowData(int row) const { return m_rows[static_cast<std::size_t>(row)].data; }
+    void setRowData(int row, std::int32_t value) { m_rows[static_cast<std::size_t>(row)].data = value; }
+
+    GridAlignment columnAlignment(int column) const;
+    void setColumnAlignment(int column, GridAlignment alignment);
+    std::optional<GridAlignment> fixedAlignment(int column) const;
+    void setFixedAlignment(int column, GridAlignment alignment);
+
+    // Inserts a row before `row` (rows() appends) with the given cell texts.
+    void insertRowAt(int row, const QStringList& texts);
+    void removeRowAt(int row);
+    // Empties every cell's text and format; the sizes and row data stay.
+    void clearCells();
+    // Reorders the non-fixed rows by the texts of one column; rows keep their cells, formats
+    // and row data. Rows that compare equal keep their order.
+    void sortRows(int column, GridSort mode);
+
+private:
+    struct Row {
+        std::vector<GridCell> cells;
+        std::int32_t data = 0;
+    };
+    struct Column {
+        GridAlignment alignment = GridAlignment::General;
+        std::optional<GridAlignment> fixedAlignment;
+    };
+
+    Qt::Alignment alignmentOf(int row, int column) const;
+
+    std::vector<Row> m_rows;
+    std::vector<Column> m_columns;
+    int m_fixedRows = 1;
+    int m_fixedColumns = 1;
+};
+
+} // namespace controls

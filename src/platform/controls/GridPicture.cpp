@@ -1,0 +1,46 @@
+#include "platform/controls/Grid.h"
+
+#include <QPainter>
+#include <QStyleOptionViewItem>
+
+namespace controls {
+
+// Paints every cell through the grid's own delegate, so the picture shows the texts,
+// fonts, colours and alignments as the screen does, without the selection highlight.
+QImage Grid::Picture() const
+{
+    int width = 0;
+    int height = 0;
+    for (int column = 0; column < Cols(); ++column)
+        width += columnWidth(column);
+    for (int row = 0; row < Rows(); ++row)
+        height += rowHeight(row);
+    QImage image(std::max(width, 1), std::max(height, 1), QImage::Format_ARGB32_Premultiplied);
+    image.fill(palette().color(QPalette::Base));
+    QPainter painter(&image);
+
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
+    const QColor lineColor =
+        static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this));
+
+    int y = 0;
+    for (int row = 0; row < Rows(); ++row) {
+        int x = 0;
+        for (int column = 0; column < Cols(); ++column) {
+            const QRect cell(x, y, columnWidth(column), rowHeight(row));
+            option.rect = cell.adjusted(0, 0, -1, -1);
+            const QModelIndex index = m_model->index(row, column);
+            itemDelegateForIndex(index)->paint(&painter, option, index);
+            painter.setPen(lineColor);
+            painter.drawLine(cell.topRight(), cell.bottomRight());
+            painter.drawLine(cell.bottomLeft(), cell.bottomRight());
+            x += cell.width();
+        }
+        y += rowHeight(row);
+    }
+    return image;
+}
+
+} // namespace controls

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QTreeWidgetItem>
+#include <QVariant>
+
+// One row of a ListView: its text (first column), sub-items 1, 2, ... (further columns), a
+// key that finds it and a tag that carries any value. Rows compare by the text of the
+// sort column without regard to letter case, as the list's own sorting does.
+namespace controls {
+
+class ListItem : public QTreeWidgetItem {
+public:
+    ListItem() : QTreeWidgetItem(UserType) {}
+
+    QString Text() const { return text(0); }
+    void setText(const QString& value) { QTreeWidgetItem::setText(0, value); }
+    using QTreeWidgetItem::setText;
+
+    // Sub-item k shows in column k (k >= 1).
+    QString SubItems(int k) const { return text(k); }
+    void setSubItems(int k, const QString& value) { QTreeWidgetItem::setText(k, value); }
+
+    QString Key() const { return data(0, KeyRole).toString(); }
+    QVariant Tag() const { return data(0, TagRole); }
+    void setTag(const QVariant& value) { setData(0, TagRole, value); }
+
+    bool operator<(const QTreeWidgetItem& other) const override;
+
+private:
+    friend class ListView;
+    static constexpr int KeyRole = Qt::UserRole + 1;
+    static constexpr int TagRole = Qt::UserRole + 2;
+};
+
+} // namespace controls

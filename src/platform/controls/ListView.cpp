@@ -1,0 +1,195 @@
+#include "platform/controls/ListView.h"
+
+#include "platform/controls/KeyCodes.h"
+#include "platform/controls/Twips.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace controls {
+
+ListView::ListView(QWidget* parent) : QTreeWidget(parent)
+{
+    setColumnCount(0);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    header()->setSectionsClickable(true);
+    header()->setSectionsMovable(false);
+    header()->setStretchLastSection(false);
+    header()->setMinimumSectionSize(0);
+    connect(header(), &QHeaderView::sectionClicked, this, &ListView::ColumnClick);
+    connect(this, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { emit ItemClick(static_cast<ListItem*>(item)); });
+    connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem*, int column) {
+        if (column == m_sortKey)
+            sortLater();
+    });
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this] { sortLater(); });
+}
+
+void ListView::AddColumnHeader(const QString& text, int widthTwips)
+{
+    const int column = columnCount();
+    setColumnCount(column + 1);
+    headerItem()->setText(column, text);
+    m_widthTwips.append(widthTwips);
+    if (widthTwips >= 0)
+        header()->resizeSection(column, twipsToPixels(widthTwips));
+}
+
+void ListView::ClearColumnHeaders()
+{
+    setColumnCount(0);
+    m_widthTwips.clear();
+}
+
+QString ListView::ColumnHeaderText(int column) const
+{
+    return headerItem()->text(column);
+}
+
+int ListView::ColumnHeaderWidth(int column) const
+{
+    const int twips = m_widthTwips.value(column, -1);
+    return twips >= 0 ? twips : static_cast<int>(pixelsToTwips(header()->sectionSize(column)));
+}
+
+ListItem* ListView::AddItem(const QString& text, const QString& key)
+{
+    if (!key.isEmpty() && ItemByKey(key))
+        return nullptr;
+    auto* item = new ListItem;
+    item->setText(text);
+    if (!key.isEmpty())
+        item->setData(0, ListItem::KeyRole, key);
+    addTopLevelItem(item);
+    return item;
+}
+
+void ListView::ClearItems()
+{
+    clear();
+    m_sortPending = false;
+}
+
+ListItem* ListView::ListItems(int index)
+{
+    sortIfPending();
+    return static_cast<ListItem*>(topLevelItem(index - 1));
+}
+
+ListItem* ListView::ItemByKey(const QString& key) const
+{
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        auto* item = static_cast<ListItem*>(topLevelItem(i));
+        if (item->Key() == key)
+            return item;
+    }
+    return nullptr;
+}
+
+void ListView::RemoveItem(ListItem* item)
+{
+    delete item;
+}
+
+ListItem* ListView::SelectedItem()
+{
+    sortIfPending();
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? nullptr : static_cast<ListItem*>(selected.first());
+}
+
+void ListView::setSelectedItem(ListItem* item)
+{
+    if (!item) {
+        clearSelection();
+        return;
+    }
+    setCurrentItem(item);
+    item->setSelected(true);
+}
+
+void ListView::EnsureVisible(ListItem* item)
+{
+    sortIfPending();
+    scrollToItem(item);
+}
+
+void ListView::setSorted(bool sorted)
+{
+    m_sorted = sorted;
+    sortLater();
+}
+
+void ListView::setSortKey(int column)
+{
+    m_sortKey = column;
+    sortLater();
+}
+
+void ListView::setSortOrder(Qt::SortOrder order)
+{
+    m_sortOrder = order;
+    sortLater();
+}
+
+void ListView::sortByHeaderClick(int column)
+{
+    m_sortKey = column;
+    m_sorted = true;
+    m_sortOrder = m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    sortNow();
+}
+
+// Rows are added and their sub-items written one by one, so a sorted list is put in order
+// once the filling code has returned to the event loop, or at once when it is read.
+void ListView::sortLater()
+{
+    if (!m_sorted || m_sortPending)
+        return;
+    m_sortPending = true;
+    QTimer::singleShot(0, this, [this] { sortIfPending(); });
+}
+
+void ListView::sortIfPending()
+{
+    if (m_sortPending)
+        sortNow();
+}
+
+void ListView::sortNow()
+{
+    m_sortPending = false;
+    if (m_sorted)
+        sortItems(m_sortKey, m_sortOrder);
+}
+
+void ListView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QTreeWidget::mouseDoubleClickEvent(event);
+    emit DblClick();
+}
+
+void ListView::keyPressEvent(QKeyEvent* event)
+{
+    QTreeWidget::keyPressEvent(event);
+    const int ascii = keyAscii(*event);
+    if (ascii != 0)
+        emit KeyPress(ascii);
+}
+
+void ListView::keyReleaseEvent(QKeyEvent* event)
+{
+    QTreeWidget::keyReleaseEvent(event);
+    if (!event->isAutoRepeat())
+        emit KeyUp(windowsKeyCode(event->key()), shiftState(*event));
+}
+
+} // namespace controls

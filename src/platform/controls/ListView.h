@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/controls/ListItem.h"
+
+#include <QTreeWidget>
+
+// A list view in report style: column headers with their widths in twips, rows of a text
+// and sub-items with a key and a tag, one selected row, and sorting by one column. Once
+// sorting is on, the list stays sorted by its sort column and order while rows are added
+// or changed, also across clearing and filling it again. Sorting compares texts, so
+// numbers and dates sort by their characters.
+namespace controls {
+
+class ListView : public QTreeWidget {
+    Q_OBJECT
+
+public:
+    explicit ListView(QWidget* parent = nullptr);
+
+    // Column headers. A width of 0 hides the column; -1 keeps the default width.
+    void AddColumnHeader(const QString& text, int widthTwips = -1);
+    void ClearColumnHeaders();
+    int ColumnHeaderCount() const { return columnCount(); }
+    QString ColumnHeaderText(int column) const;
+    int ColumnHeaderWidth(int column) const; // twips
+
+    // Rows. A key must be unique: a row with a key already in use is not added (nullptr).
+    ListItem* AddItem(const QString& text, const QString& key = QString());
+    void ClearItems();
+    int ItemCount() const { return topLevelItemCount(); }
+    // The row at a position counted from 1, in the order shown.
+    ListItem* ListItems(int index);
+    ListItem* ItemByKey(const QString& key) const;
+    void RemoveItem(ListItem* item);
+
+    // The selected row, or nullptr; setting nullptr takes the selection off.
+    ListItem* SelectedItem();
+    void setSelectedItem(ListItem* item);
+    void EnsureVisible(ListItem* item);
+
+    bool Sorted() const { return m_sorted; }
+    void setSorted(bool sorted);
+    int SortKey() const { return m_sortKey; } // column, counted from 0
+    void setSortKey(int column);
+    Qt::SortOrder SortOrder() const { return m_sortOrder; }
+    void setSortOrder(Qt::SortOrder order);
+
+    // What a header click does in the windows: the clicked column becomes the sort key,
+    // sorting is switched on and the order flips (ascending becomes descending and back),
+    // whichever column was sorted before.
+    void sortByHeaderClick(int column);
+
+signals:
+    void ItemClick(controls::ListItem* item);
+    void DblClick();
+    void KeyUp(int keyCode, int shift);
+    void KeyPress(int keyAscii);
+    void ColumnClick(int column); // counted from 0, as SortKey
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void sortLater();
+    void sortIfPending();
+    void sortNow();
+
+    bool m_sorted = false;
+    bool m_sortPending = false;
+    int m_sortKey = 0;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    QList<int> m_widthTwips;
+};
+
+} // namespace controls

@@ -1,0 +1,121 @@
+#include "platform/controls/ProportionalLayout.h"
+
+#include "platform/controls/Twips.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <cmath>
+#include <limits>
+
+namespace controls {
+
+namespace {
+
+std::int16_t toInt16(double value)
+{
+    const double rounded = std::nearbyint(value); // halves to even
+    if (rounded < std::numeric_limits<std::int16_t>::min() ||
+        rounded > std::numeric_limits<std::int16_t>::max())
+        return 0;
+    return static_cast<std::int16_t>(rounded);
+}
+
+bool isControl(const QWidget* widget, const QWidget* window,
+               const std::vector<ProportionalLayout::Entry>& so_far)
+{
+    const QString name = widget->objectName();
+    if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || widget->isWindow())
+        return false;
+    if (qobject_cast<const QMenuBar*>(widget) || qobject_cast<const QMenu*>(widget) ||
+        qobject_cast<const QToolBar*>(widget) || qobject_cast<const QStatusBar*>(widget))
+        return false;
+    const QWidget* parent = widget->parentWidget();
+    if (parent == window)
+        return true;
+    for (const auto& entry : so_far)
+        if (entry.control == parent)
+            return true;
+    return false;
+}
+
+} // namespace
+
+QSize ProportionalLayout::outerSizeInTwips(const QWidget* window)
+{
+    const QSize outer = window->frameGeometry().size();
+    return QSize(static_cast<int>(pixelsToTwips(outer.width())),
+                 static_cast<int>(pixelsToTwips(outer.height())));
+}
+
+void ProportionalLayout::record(QWidget* window)
+{
+    m_entries.clear();
+    const QList<QWidget*> children = window->findChildren<QWidget*>();
+    for (QWidget* widget : children) {
+        if (!isControl(widget, window, m_entries))
+            continue;
+        const QRect geometry = widget->geometry();
+        Entry entry;
+        entry.control = widget;
+        entry.left = toInt16(pixelsToTwips(geometry.x()));
+        entry.width = toInt16(pixelsToTwips(geometry.width()));
+        entry.top = toInt16(pixelsToTwips(geometry.y()));
+        entry.height = toInt16(pixelsToTwips(geometry.height()));
+        const double points = widget->font().pointSizeF();
+        entry.fontSize = points > 0 ? toInt16(points) : 0;
+        m_entries.push_back(entry);
+    }
+}
+
+void ProportionalLayout::scale(double widthRatio, double heightRatio) const
+{
+    for (const Entry& entry : m_entries) {
+        QWidget* control = entry.control;
+        if (!control)
+            continue;
+        control->setGeometry(twipsToPixels(widthRatio * entry.left), twipsToPixels(heightRatio * entry.top),
+                             twipsToPixels(widthRatio * entry.width),
+                             twipsToPixels(heightRatio * entry.height));
+        if (m_rules.scaleFonts && entry.fontSize > 0 && heightRatio * entry.fontSize >= 1) {
+            QFont font = control->font();
+            font.setPointSizeF(heightRatio * entry.fontSize);
+            control->setFont(font);
+        }
+        if (control->metaObject()->indexOfProperty("autoSize") >= 0)
+            control->setProperty("autoSize", true);
+    }
+}
+
+bool ProportionalLayout::apply(QWidget* window)
+{
+    if (window->isMinimized())
+        return false;
+    const auto scaleToWindow = [this, window] {
+        const QSize outer = outerSizeInTwips(window);
+        scale(static_cast<float>(outer.width()) / static_cast<float>(m_rules.referenceWidth),
+              static_cast<float>(outer.height()) / static_cast<float>(m_rules.referenceHeight));
+    };
+    scaleToWindow();
+    if (window->isMaximized() || window->isFullScreen())
+        return true;
+    const QSize outer = outerSizeInTwips(window);
+    if (outer.width() >= m_rules.minimumWidth && outer.height() >= m_rules.minimumHeight)
+        return true;
+    const QSize frame = window->frameGeometry().size() - window->size();
+    const auto pixelsAtLeast = [](int twips) {
+        return static_cast<int>(std::ceil(twips / double(TwipsPerPixel)));
+    };
+    const int width = outer.width() < m_rules.minimumWidth
+                          ? pixelsAtLeast(m_rules.minimumWidth) - frame.width()
+                          : window->width();
+    const int height = outer.height() < m_rules.minimumHeight
+                           ? pixelsAtLeast(m_rules.minimumHeight) - frame.height()
+                           : window->height();
+    window->resize(width, height);
+    scaleToWindow();
+    return true;
+}
+
+} // namespace controls
