@@ -16,10 +16,13 @@ constexpr double screenTwipsPerPixel = 15.0; // 96 dpi
 // Twips per pixel from a resolution in dots per metre; 96 dpi when it is missing or absurd.
 double twipsPerPixelOf(int dotsPerMeter)
 {
-    const double dpi = dotsPerMeter * metresPerInch;
-    if (dpi < 10 || dpi > 10000)
+    // Files keep dots per metre as whole numbers: 96 dpi is stored as 3780 (96.012 dpi).
+    const double dpi = std::round(dotsPerMeter * metresPerInch * 100) / 100;
+    const double nearest = std::round(dpi);
+    const double resolution = std::abs(dpi - nearest) < 0.05 ? nearest : dpi;
+    if (resolution < 10 || resolution > 10000)
         return screenTwipsPerPixel;
-    return twipsPerInch / dpi;
+    return twipsPerInch / resolution;
 }
 
 int dotsPerMeterOf(double twipsPerPixel)
