@@ -1,0 +1,168 @@
+#include "platform/files/RecordFile.h"
+
+#include "platform/files/FileError.h"
+
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace files {
+namespace {
+
+struct flock lockRequest(short type, qint64 start, qint64 length)
+{
+    struct flock request;
+    std::memset(&request, 0, sizeof request);
+    request.l_type = type;
+    request.l_whence = SEEK_SET;
+    request.l_start = start;
+    request.l_len = length;
+    return request;
+}
+
+} // namespace
+
+RecordFile::~RecordFile()
+{
+    close();
+}
+
+void RecordFile::open(const QString& path, int recordLength, const RecordBuffer& clearedRecord)
+{
+    close();
+    if (recordLength <= 0)
+        throw FileError(FileError::PathFileAccessError, QStringLiteral("Record length must be positive"));
+    if (clearedRecord.size() != 0 && clearedRecord.size() != recordLength)
+        throw FileError(FileError::PathFileAccessError,
+                        QStringLiteral("The cleared record is not one record long"));
+    const QByteArray nativePath = QFile::encodeName(path);
+    const int fd = ::open(nativePath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_DSYNC, 0666);
+    if (fd < 0)
+        throw FileError(
+            FileError::PathFileAccessError,
+            QStringLiteral("Cannot open %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+    fd_ = fd;
+    path_ = path;
+    recordLength_ = recordLength;
+    cleared_ = clearedRecord.size() == 0 ? RecordBuffer(recordLength) : clearedRecord;
+}
+
+void RecordFile::close()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+}
+
+void RecordFile::requireOpen() const
+{
+    if (fd_ < 0)
+        throw FileError(FileError::BadFileMode, QStringLiteral("The record file is not open"));
+}
+
+void RecordFile::fail(const QString& what) const
+{
+    throw FileError(
+        FileError::PathFileAccessError,
+        QStringLiteral("%1 %2: %3").arg(what, path_, QString::fromLocal8Bit(std::strerror(errno))));
+}
+
+qint64 RecordFile::offsetOf(qint64 number) const
+{
+    if (number < 1)
+        throw FileError(FileError::BadRecordNumber, QStringLiteral("Bad record number %1").arg(number));
+    return (number - 1) * recordLength_;
+}
+
+qint64 RecordFile::recordCount() const
+{
+    requireOpen();
+    struct stat status;
+    if (::fstat(fd_, &status) != 0)
+        fail(QStringLiteral("Cannot read the size of"));
+    return status.st_size / recordLength_;
+}
+
+RecordBuffer RecordFile::read(qint64 number) const
+{
+    requireOpen();
+    const qint64 offset = offsetOf(number);
+    QByteArray bytes = cleared_.bytes();
+    qint64 done = 0;
+    while (done < recordLength_) {
+        const ssize_t got = ::pread(fd_, bytes.data() + done, recordLength_ - done, offset + done);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(QStringLiteral("Cannot read"));
+        }
+        if (got == 0)
+            break; // past the end: the rest keeps the cleared record's bytes
+        done += got;
+    }
+    return RecordBuffer(bytes);
+}
+
+void RecordFile::write(qint64 number, const RecordBuffer& record)
+{
+    requireOpen();
+    const qint64 offset = offsetOf(number);
+    if (record.size() != recordLength_)
+        throw FileError(FileError::PathFileAccessError,
+                        QStringLiteral("A record of %1 bytes for a file of %2-byte records")
+                            .arg(record.size())
+                            .arg(recordLength_));
+    qint64 done = 0;
+    while (done < recordLength_) {
+        const ssize_t put =
+            ::pwrite(fd_, record.bytes().constData() + done, recordLength_ - done, offset + done);
+        if (put < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(QStringLiteral("Cannot write"));
+        }
+        done += put;
+    }
+}
+
+void RecordFile::modify(qint64 number, const std::function<void(RecordBuffer&)>& change)
+{
+    RecordBuffer record = read(number);
+    change(record);
+    write(number, record);
+}
+
+bool RecordFile::tryLockRange(qint64 start, qint64 length, LockKind kind)
+{
+    requireOpen();
+    struct flock request = lockRequest(kind == LockKind::Shared ? F_RDLCK : F_WRLCK, start, length);
+    if (::fcntl(fd_, F_OFD_SETLK, &request) == 0)
+        return true;
+    if (errno == EAGAIN || errno == EACCES)
+        return false;
+    fail(QStringLiteral("Cannot lock"));
+}
+
+void RecordFile::unlockRange(qint64 start, qint64 length)
+{
+    requireOpen();
+    struct flock request = lockRequest(F_UNLCK, start, length);
+    if (::fcntl(fd_, F_OFD_SETLK, &request) != 0)
+        fail(QStringLiteral("Cannot unlock"));
+}
+
+bool RecordFile::isRangeLockedElsewhere(qint64 start, qint64 length) const
+{
+    requireOpen();
+    // Asks whether an exclusive lock could be taken: any other holder's lock, shared or
+    // exclusive, would stand in its way; this handle's own locks never do.
+    struct flock request = lockRequest(F_WRLCK, start, length);
+    if (::fcntl(fd_, F_OFD_GETLK, &request) != 0)
+        fail(QStringLiteral("Cannot test the locks of"));
+    return request.l_type != F_UNLCK;
+}
+
+} // namespace files

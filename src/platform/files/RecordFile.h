@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/files/RecordBuffer.h"
+
+#include <QString>
+#include <functional>
+
+// A file of fixed-length records without a header, shared by the workstations: record n
+// (from 1) occupies the bytes (n - 1) * length to n * length - 1. The file is opened for
+// reading and writing by several processes at once; every write goes to the file at once,
+// without a buffer of this process, so other workstations read it next.
+namespace files {
+
+class RecordFile {
+public:
+    RecordFile() = default;
+    ~RecordFile();
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+
+    // Opens `path` (creating an empty file when it is missing) with records of
+    // `recordLength` bytes. A record or part of one that lies past the end of the file
+    // reads as the matching bytes of `clearedRecord` (zero bytes unless given).
+    // Throws FileError when the file cannot be opened.
+    void open(const QString& path, int recordLength, const RecordBuffer& clearedRecord = RecordBuffer());
+    // Closes the file and releases this handle's byte-range locks. Closing a closed file
+    // does nothing.
+    void close();
+    bool isOpen() const { return fd_ >= 0; }
+    const QString& path() const { return path_; }
+    int recordLength() const { return recordLength_; }
+
+    // The number of whole records in the file (a trailing partial record is not counted).
+    qint64 recordCount() const;
+
+    // Reads record `number`; bytes that the file does not hold come from the cleared record.
+    RecordBuffer read(qint64 number) const;
+    // Writes the whole record `number`; a record past the end extends the file (a gap
+    // reads as zero bytes). `record` must be one record long.
+    void write(qint64 number, const RecordBuffer& record);
+    // Reads the record, lets `change` set the fields it names and writes the whole record back.
+    void modify(qint64 number, const std::function<void(RecordBuffer&)>& change);
+
+    // Byte-range locks, held by this open file until unlocked or closed and released by the
+    // system when the process ends. They are advisory: reading and writing ignore them.
+    // Another process (or another RecordFile on the same file) sees them through
+    // isRangeLockedElsewhere. A range may lie past the end of the file.
+    enum class LockKind { Shared, Exclusive };
+    // Takes the lock without waiting; false when another holder's lock conflicts.
+    bool tryLockRange(qint64 start, qint64 length, LockKind kind);
+    void unlockRange(qint64 start, qint64 length);
+    // Whether any part of the range is locked, shared or exclusive, through another open
+    // file than this one.
+    bool isRangeLockedElsewhere(qint64 start, qint64 length) const;
+
+private:
+    void requireOpen() const;
+    qint64 offsetOf(qint64 number) const;
+    [[noreturn]] void fail(const QString& what) const;
+
+    int fd_ = -1;
+    QString path_;
+    int recordLength_ = 0;
+    RecordBuffer cleared_;
+};
+
+} // namespace files

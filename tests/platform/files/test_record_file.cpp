@@ -1,0 +1,219 @@
+#include "platform/files/FileError.h"
+#include "platform/files/RecordFile.h"
+#include "support/TestEnvironment.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString dataFile(const QString& name)
+{
+    return QDir(testsupport::programFolder()).filePath(name);
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A workstation slot: name (40), in use, reserved, refresh, then padding to 128 bytes.
+files::RecordBuffer slot(const QString& name, qint16 inUse, qint16 refresh)
+{
+    files::RecordBuffer record(128);
+    record.setText(0, 40, name);
+    record.setInt16(40, inUse);
+    record.setInt16(44, refresh);
+    return record;
+}
+
+TEST(RecordFile, RecordsAreWrittenByteForByteAtTheirPlaces)
+{
+    const QString path = dataFile(QStringLiteral("net.dat"));
+    files::RecordFile file;
+    file.open(path, 128);
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(file.recordCount(), 0);
+
+    file.write(2, slot(QStringLiteral("Ayşe Işık"), 1, 0));
+    QByteArray expected(128, '\0'); // record 1 is a gap of zero bytes
+    expected += QByteArray("Ay\xFE"
+                           "e I\xFE\xFDk") +
+                QByteArray(31, ' ');
+    expected += QByteArray("\x01\x00\x00\x00\x00\x00", 6) + QByteArray(82, '\0');
+    EXPECT_EQ(fileBytes(path), expected);
+    EXPECT_EQ(file.recordCount(), 2);
+
+    const files::RecordBuffer back = file.read(2);
+    EXPECT_EQ(back.bytes(), expected.mid(128));
+    EXPECT_EQ(back.text(0, 40).trimmed(), QStringLiteral("Ayşe Işık"));
+    EXPECT_EQ(back.int16(40), 1);
+}
+
+TEST(RecordFile, ARecordPastTheEndReadsAsTheClearedRecord)
+{
+    const QString path = dataFile(QStringLiteral("net.dat"));
+    {
+        QFile partial(path);
+        ASSERT_TRUE(partial.open(QIODevice::WriteOnly));
+        partial.write(QByteArray(128, 'x') + QByteArray("Ali"));
+    }
+    files::RecordFile slotFile;
+    slotFile.open(path, 128);
+    EXPECT_EQ(slotFile.recordCount(), 1); // the partial record is not counted
+    EXPECT_EQ(slotFile.read(1).bytes(), QByteArray(128, 'x'));
+    // A slot beyond the end is empty: a name of zero bytes and all integers 0.
+    EXPECT_EQ(slotFile.read(2).bytes(), QByteArray("Ali") + QByteArray(125, '\0'));
+    EXPECT_EQ(slotFile.read(9).bytes(), QByteArray(128, '\0'));
+
+    // A settings record is cleared to blank texts and zero integers.
+    files::RecordBuffer clearedSettings(320);
+    clearedSettings.setText(0, 30, QString());
+    for (int offset = 70; offset < 320; offset += 50)
+        clearedSettings.setText(offset, 50, QString());
+    files::RecordFile settings;
+    settings.open(dataFile(QStringLiteral("setting.dat")), 320, clearedSettings);
+    const files::RecordBuffer record26 = settings.read(26);
+    EXPECT_EQ(record26.bytes(), clearedSettings.bytes());
+    EXPECT_EQ(record26.text(0, 30).trimmed(), QString());
+    EXPECT_EQ(record26.int16(30), 0);
+}
+
+TEST(RecordFile, ReadModifyWriteKeepsTheFieldsNotNamed)
+{
+    files::RecordFile file;
+    file.open(dataFile(QStringLiteral("net.dat")), 128);
+    file.write(1, slot(QStringLiteral("Ali Veli"), 1, 0));
+    file.write(3, slot(QStringLiteral("Can"), 1, 0));
+
+    file.modify(1, [](files::RecordBuffer& r) { r.setInt16(44, 1); });
+    file.modify(5, [](files::RecordBuffer& r) { r.setInt16(44, 1); });
+
+    EXPECT_EQ(file.read(1).bytes(), slot(QStringLiteral("Ali Veli"), 1, 1).bytes());
+    EXPECT_EQ(file.read(3).bytes(), slot(QStringLiteral("Can"), 1, 0).bytes());
+    files::RecordBuffer marked(128);
+    marked.setInt16(44, 1);
+    EXPECT_EQ(file.read(5).bytes(), marked.bytes());
+    EXPECT_EQ(file.recordCount(), 5);
+}
+
+TEST(RecordFile, WritesAreSeenAtOnceThroughAnotherOpening)
+{
+    const QString path = dataFile(QStringLiteral("net.dat"));
+    files::RecordFile first;
+    files::RecordFile second;
+    first.open(path, 128);
+    second.open(path, 128);
+    first.write(1, slot(QStringLiteral("Ali"), 1, 0));
+    EXPECT_EQ(second.read(1).text(0, 3), QStringLiteral("Ali"));
+    second.modify(1, [](files::RecordBuffer& r) { r.setInt16(44, 1); });
+    EXPECT_EQ(first.read(1).int16(44), 1);
+}
+
+TEST(RecordFile, MisuseIsReportedWithItsErrorNumber)
+{
+    files::RecordFile file;
+    const struct {
+        std::function<void()> call;
+        int number;
+    } cases[] = {
+        {[&] { file.read(1); }, files::FileError::BadFileMode},
+        {[&] { file.open(dataFile(QStringLiteral("missing/net.dat")), 128); },
+         files::FileError::PathFileAccessError},
+        {[&] {
+             file.open(dataFile(QStringLiteral("net.dat")), 128);
+             file.read(0);
+         },
+         files::FileError::BadRecordNumber},
+        {[&] { file.write(-1, files::RecordBuffer(128)); }, files::FileError::BadRecordNumber},
+        {[&] { file.write(1, files::RecordBuffer(46)); }, files::FileError::PathFileAccessError},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        try {
+            cases[i].call();
+            ADD_FAILURE() << "case " << i << " raised nothing";
+        } catch (const files::FileError& error) {
+            EXPECT_EQ(error.number(), cases[i].number) << "case " << i << ": " << error.what();
+        }
+    }
+    EXPECT_EQ(file.recordCount(), 0);
+    file.close();
+    EXPECT_FALSE(file.isOpen());
+}
+
+TEST(RecordFileLocks, LocksOfAnotherOpeningAreSeenAndConflict)
+{
+    const QString path = dataFile(QStringLiteral("net.dat"));
+    files::RecordFile mine;
+    files::RecordFile other;
+    mine.open(path, 128);
+    other.open(path, 128);
+    using Kind = files::RecordFile::LockKind;
+
+    EXPECT_TRUE(mine.tryLockRange(1000, 1, Kind::Shared));
+    EXPECT_FALSE(mine.isRangeLockedElsewhere(1000, 1)); // its own lock stands in nobody's way
+    EXPECT_TRUE(other.isRangeLockedElsewhere(1000, 1));
+    EXPECT_TRUE(other.isRangeLockedElsewhere(990, 20));
+    EXPECT_FALSE(other.isRangeLockedElsewhere(1001, 5));
+    EXPECT_TRUE(other.tryLockRange(1000, 1, Kind::Shared));
+    EXPECT_FALSE(other.tryLockRange(1000, 1, Kind::Exclusive)); // mine still holds it shared
+
+    EXPECT_TRUE(mine.tryLockRange(2000, 128, Kind::Exclusive));
+    EXPECT_FALSE(other.tryLockRange(2100, 1, Kind::Shared));
+
+    mine.unlockRange(2000, 128);
+    EXPECT_FALSE(other.isRangeLockedElsewhere(2000, 128));
+    mine.close();
+    EXPECT_FALSE(other.isRangeLockedElsewhere(1000, 1));
+    EXPECT_TRUE(other.tryLockRange(1000, 1, Kind::Exclusive));
+}
+
+// Runs as the other workstation when the test executable is started again by the test
+// below: takes a lock on the file it is given, says so and waits to be killed.
+TEST(RecordFileLocks, LockHolderProcess)
+{
+    const QString path = qEnvironmentVariable("CORVANE_LOCK_HOLDER_FILE");
+    if (path.isEmpty())
+        GTEST_SKIP() << "runs only as the second process of LockOfAnotherProcessEndsWithIt";
+    files::RecordFile file;
+    file.open(path, 128);
+    ASSERT_TRUE(file.tryLockRange(1000, 1, files::RecordFile::LockKind::Shared));
+    std::fputs("locked\n", stdout);
+    std::fflush(stdout);
+    for (;;)
+        QThread::sleep(1);
+}
+
+TEST(RecordFileLocks, LockOfAnotherProcessEndsWithIt)
+{
+    const QString path = dataFile(QStringLiteral("net.dat"));
+    files::RecordFile mine;
+    mine.open(path, 128);
+
+    QProcess holder;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("CORVANE_LOCK_HOLDER_FILE"), path);
+    holder.setProcessEnvironment(environment);
+    holder.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_filter=RecordFileLocks.LockHolderProcess")});
+    ASSERT_TRUE(holder.waitForStarted());
+    QByteArray output;
+    while (!output.contains("locked\n") && holder.waitForReadyRead(10000))
+        output += holder.readAllStandardOutput();
+    ASSERT_TRUE(output.contains("locked\n")) << output.toStdString();
+
+    EXPECT_TRUE(mine.isRangeLockedElsewhere(1000, 1));
+    EXPECT_FALSE(mine.tryLockRange(1000, 1, files::RecordFile::LockKind::Exclusive));
+
+    holder.kill(); // the workstation ends without closing anything
+    ASSERT_TRUE(holder.waitForFinished(10000));
+    EXPECT_FALSE(mine.isRangeLockedElsewhere(1000, 1));
+    EXPECT_TRUE(mine.tryLockRange(1000, 1, files::RecordFile::LockKind::Exclusive));
+}
+
+} // namespace
