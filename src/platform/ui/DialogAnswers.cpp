@@ -64,6 +64,11 @@ bool answering()
     return state().answering;
 }
 
+void setAnswering(bool on)
+{
+    state().answering = on;
+}
+
 QStringList takeUnansweredFailures()
 {
     QStringList failures = std::move(state().failures);

@@ -21,6 +21,9 @@ namespace ui::testing {
 void resetForTest();
 // True from resetForTest() on: dialogs are answered from the queue, never shown.
 bool answering();
+// Off: dialogs are really shown and wait, for a test of the real dialogs that acts in them
+// from a timer. resetForTest() turns answering on again.
+void setAnswering(bool on);
 
 // The failures so far (unanswered or wrongly answered dialogs, modal windows left open,
 // answers queued but never asked for), emptied by the call.

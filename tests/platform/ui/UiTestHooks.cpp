@@ -1,9 +1,17 @@
+#include "UiTestHooks.h"
+
 #include "platform/shell/ShellRecorder.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/Windows.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
+
+void reportDialogFailures()
+{
+    for (const QString& failure : ui::testing::takeUnansweredFailures())
+        ADD_FAILURE() << failure.toStdString();
+}
 
 namespace {
 
@@ -15,8 +23,7 @@ const testsupport::PerTestHooks uiHooks(
         shell::testing::resetForTest();
     },
     [] {
-        for (const QString& failure : ui::testing::takeUnansweredFailures())
-            ADD_FAILURE() << failure.toStdString();
+        reportDialogFailures();
         ui::testing::discardAllWindows();
     });
 

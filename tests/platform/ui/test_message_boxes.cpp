@@ -1,7 +1,9 @@
+#include "UiTestHooks.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QGuiApplication>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using namespace ui;
@@ -123,4 +125,15 @@ TEST(Beep, IsCountedInTests)
     Beep();
     Beep();
     EXPECT_EQ(ui::testing::beepCount(), 2);
+}
+
+// What the per-test hook does after every test: the unanswered box fails the test, by its text.
+TEST(MessageBoxes, UnansweredBoxFailsTheTestThroughTheHook)
+{
+    EXPECT_NONFATAL_FAILURE(
+        {
+            MsgBox("Nobody answers this box", vbOKCancel);
+            reportDialogFailures();
+        },
+        "Nobody answers this box");
 }

@@ -1,0 +1,108 @@
+#include "TestWindows.h"
+#include "platform/ui/CommonDialog.h"
+#include "platform/ui/DialogAnswers.h"
+#include "platform/ui/FontChooser.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+// The dialogs as the program shows them, with a timer acting as the person in front of them.
+namespace {
+
+class RealDialogs : public testing::Test {
+protected:
+    void SetUp() override { ui::testing::setAnswering(false); }
+    void TearDown() override { ui::testing::setAnswering(true); }
+
+    // Runs `act` on the modal widget once it is up.
+    static void whenShown(std::function<void(QWidget*)> act)
+    {
+        QTimer::singleShot(0, [act = std::move(act)] { act(QApplication::activeModalWidget()); });
+    }
+};
+
+} // namespace
+
+TEST_F(RealDialogs, MessageBoxShowsTheButtonSetAndReturnsTheButtonPressed)
+{
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QStringList buttons;
+    whenShown([&](QWidget* shown) {
+        auto* box = qobject_cast<QMessageBox*>(shown);
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* button : box->buttons())
+            buttons << QString::number(box->standardButton(button));
+        defaultButton = box->standardButton(box->defaultButton());
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(ui::MsgBox("Save?", ui::vbYesNoCancel + ui::vbQuestion + ui::vbDefaultButton2, "Clinic"),
+              ui::vbNo);
+    EXPECT_EQ(buttons.size(), 3);
+    EXPECT_EQ(defaultButton, QMessageBox::No);
+}
+
+TEST_F(RealDialogs, ClosingABoxWithoutAButtonGivesCancel)
+{
+    whenShown([](QWidget* shown) { shown->close(); });
+    EXPECT_EQ(ui::MsgBox("Retry?", ui::vbRetryCancel), ui::vbCancel);
+}
+
+// A modal show really waits until the window is closed, then activates the owner.
+TEST_F(RealDialogs, ModalShowWaitsUntilTheWindowIsClosed)
+{
+    FrmOwner& owner = ui::Windows::get<FrmOwner>();
+    FrmNote& note = ui::Windows::get<FrmNote>();
+    bool wasShownModal = false;
+    whenShown([&](QWidget* shown) {
+        wasShownModal = shown == &note;
+        note.close();
+    });
+    ui::showModal(&note, &owner);
+    EXPECT_TRUE(wasShownModal);
+    EXPECT_FALSE(ui::Windows::isLoaded<FrmNote>());
+    EXPECT_EQ(owner.activations, 1);
+}
+
+TEST_F(RealDialogs, MaskedInputBoxHidesTheTypingAndCancelGivesEmptyText)
+{
+    QLineEdit::EchoMode echo = QLineEdit::Normal;
+    whenShown([&](QWidget* shown) {
+        auto* input = qobject_cast<QInputDialog*>(shown);
+        ASSERT_NE(input, nullptr);
+        echo = input->textEchoMode();
+        input->setTextValue("secret");
+        input->accept();
+    });
+    EXPECT_EQ(ui::InputBox("Password", "Change", "", true), "secret");
+    EXPECT_EQ(echo, QLineEdit::Password);
+
+    whenShown([](QWidget* shown) { qobject_cast<QInputDialog*>(shown)->reject(); });
+    EXPECT_EQ(ui::InputBox("Sender", "From", "me"), "");
+}
+
+// The font dialog opens on the preset font and colour; OK without a change gives them back.
+TEST_F(RealDialogs, FontDialogStartsFromThePresetValues)
+{
+    ui::CommonDialog dialog;
+    dialog.FontName = "DejaVu Sans";
+    dialog.FontSize = 12;
+    dialog.FontBold = true;
+    dialog.Color = QColor(0, 128, 0);
+    dialog.Flags = ui::CommonDialog::BothFonts | ui::CommonDialog::Effects;
+    QColor shownColor;
+    whenShown([&](QWidget* shown) {
+        auto* chooser = qobject_cast<ui::FontChooser*>(shown);
+        ASSERT_NE(chooser, nullptr);
+        shownColor = chooser->selectedColor();
+        chooser->accept();
+    });
+    ASSERT_TRUE(dialog.ShowFont());
+    EXPECT_EQ(shownColor, QColor(0, 128, 0));
+    EXPECT_DOUBLE_EQ(dialog.FontSize, 12);
+    EXPECT_TRUE(dialog.FontBold);
+    EXPECT_FALSE(dialog.FontItalic);
+    EXPECT_EQ(dialog.Color, QColor(0, 128, 0));
+}
