@@ -1,0 +1,81 @@
+#include "platform/richtext/RtfPicture.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QImage>
+#include <QPixmap>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextImageFormat>
+#include <QUrl>
+
+namespace richtext {
+
+BlipType blipTypeOf(const QByteArray& data)
+{
+    if (data.startsWith("\x89PNG\r\n\x1a\n"))
+        return BlipType::Png;
+    if (data.startsWith("\xff\xd8\xff"))
+        return BlipType::Jpeg;
+    return BlipType::None;
+}
+
+QString pictureResourceName(const QByteArray& data)
+{
+    return QStringLiteral("rtfpict:") +
+           QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha1).toHex());
+}
+
+QString addPicture(QTextDocument& document, const QByteArray& data)
+{
+    const QString name = pictureResourceName(data);
+    document.addResource(QTextDocument::ImageResource, QUrl(name), data);
+    return name;
+}
+
+QByteArray pictureBytes(const QTextDocument& document, const QTextImageFormat& format)
+{
+    const QVariant resource = document.resource(QTextDocument::ImageResource, QUrl(format.name()));
+    QImage image;
+    switch (resource.userType()) {
+    case QMetaType::QByteArray: {
+        const QByteArray data = resource.toByteArray();
+        if (blipTypeOf(data) != BlipType::None)
+            return data;
+        image.loadFromData(data);
+        break;
+    }
+    case QMetaType::QImage:
+        image = resource.value<QImage>();
+        break;
+    case QMetaType::QPixmap:
+        image = resource.value<QPixmap>().toImage();
+        break;
+    default:
+        break;
+    }
+    if (image.isNull())
+        return {};
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+void copyPictures(const QTextDocument& from, QTextDocument& to)
+{
+    for (QTextBlock block = to.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat())
+                continue;
+            const QUrl url(format.toImageFormat().name());
+            const QVariant resource = from.resource(QTextDocument::ImageResource, url);
+            if (resource.isValid())
+                to.addResource(QTextDocument::ImageResource, url, resource);
+        }
+    }
+}
+
+} // namespace richtext

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QTextDocument;
+class QTextImageFormat;
+
+// Pictures inside a rich-text document. A picture read from rich text is kept in the
+// document as its original PNG or JPEG bytes, under a name made from its content, so it is
+// written back byte for byte and two documents never mix up their pictures.
+namespace richtext {
+
+enum class BlipType { None, Png, Jpeg };
+
+BlipType blipTypeOf(const QByteArray& data);
+
+// The resource name of a picture's bytes.
+QString pictureResourceName(const QByteArray& data);
+
+// Adds the bytes to the document as an image resource and returns its name.
+QString addPicture(QTextDocument& document, const QByteArray& data);
+
+// The picture bytes behind an image format of a document, as PNG or JPEG; a picture the
+// document holds in another form is converted to PNG. Empty when there is none.
+QByteArray pictureBytes(const QTextDocument& document, const QTextImageFormat& format);
+
+// Copies every picture that `from` holds for the image formats of `to` into `to`.
+void copyPictures(const QTextDocument& from, QTextDocument& to);
+
+} // namespace richtext

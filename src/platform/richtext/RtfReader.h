@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+class QTextDocument;
+
+// Reads rich text (RTF) into a QTextDocument: fonts with their character sets, colours,
+// character styles, paragraphs with alignment, indents and spacing, tabs, line breaks,
+// text in code pages and Unicode, and PNG/JPEG pictures. Unknown destinations are skipped.
+//
+// Reading never fails: malformed or truncated input yields what could be read. A final
+// paragraph mark closes the last paragraph rather than opening an empty one, so a document
+// written by RtfWriter reads back with the same paragraphs.
+namespace richtext {
+
+struct RtfReadResult {
+    std::unique_ptr<QTextDocument> document;
+    // False when the input ended before its outermost group closed, or had no rich-text header.
+    bool complete = false;
+};
+
+class RtfReader {
+public:
+    // Bytes as stored in a file: bytes above 127 are text in the code page in force.
+    static RtfReadResult read(const QByteArray& rtf);
+    // Rich text held as a string: characters above 127 are taken as they stand.
+    static RtfReadResult read(const QString& rtf);
+
+    // True when the input starts (after blanks) with the rich-text header "{\rtf".
+    static bool looksLikeRtf(const QByteArray& data);
+    static bool looksLikeRtf(const QString& text);
+};
+
+} // namespace richtext

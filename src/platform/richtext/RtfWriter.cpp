@@ -1,0 +1,297 @@
+#include "platform/richtext/RtfWriter.h"
+
+#include "platform/files/Cp1254.h"
+#include "platform/richtext/RichFormat.h"
+#include "platform/richtext/RtfCodePage.h"
+#include "platform/richtext/RtfPicture.h"
+
+#include <QImage>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextImageFormat>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace richtext {
+
+namespace {
+
+struct Run {
+    CharAttributes attributes;
+    QString text;
+    bool isPicture = false;
+    QTextImageFormat picture;
+};
+
+struct Paragraph {
+    ParagraphAttributes attributes;
+    std::vector<Run> runs;
+    CharAttributes mark; // the format of the paragraph mark
+};
+
+class Writer {
+public:
+    explicit Writer(const QTextDocument& document) : m_document(document), m_base(document.defaultFont()) {}
+    QByteArray write();
+
+private:
+    void collect();
+    int fontIndex(const QString& name);
+    int colorIndex(const QColor& color);
+    void writeHeader(QByteArray& out) const;
+    void writeCharacterFormat(QByteArray& out, const CharAttributes& attributes);
+    void writePicture(QByteArray& out, const QTextImageFormat& format) const;
+
+    const QTextDocument& m_document;
+    QFont m_base;
+    std::vector<Paragraph> m_paragraphs;
+    QStringList m_fonts;
+    std::vector<QColor> m_colors;
+};
+
+void appendNumber(QByteArray& out, const char* word, int value)
+{
+    out += word;
+    out += QByteArray::number(value);
+}
+
+void appendEscaped(QByteArray& out, const QString& text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == '\\' || u == '{' || u == '}') {
+            out += '\\';
+            out += static_cast<char>(u);
+        } else if (u == '\t') {
+            out += "\\tab ";
+        } else if (u == QChar::LineSeparator) {
+            out += "\\line ";
+        } else if (u == 0x00A0) {
+            out += "\\~";
+        } else if (u == 0x2011) {
+            out += "\\_";
+        } else if (u < 0x20 || u == QChar::ObjectReplacementCharacter) {
+            continue;
+        } else if (u < 0x80) {
+            out += static_cast<char>(u);
+        } else if (const int byte = files::cp1254ByteOf(c); byte >= 0x80) {
+            out += "\\'";
+            out += QByteArray::number(byte, 16).rightJustified(2, '0');
+        } else {
+            appendNumber(out, "\\u", static_cast<qint16>(u));
+            out += '?';
+        }
+    }
+}
+
+QByteArray Writer::write()
+{
+    collect();
+    QByteArray body;
+    for (const Paragraph& paragraph : m_paragraphs) {
+        const ParagraphAttributes& p = paragraph.attributes;
+        body += "\\pard";
+        switch (p.alignment) {
+        case Alignment::Left:
+            break;
+        case Alignment::Right:
+            body += "\\qr";
+            break;
+        case Alignment::Center:
+            body += "\\qc";
+            break;
+        case Alignment::Justify:
+            body += "\\qj";
+            break;
+        }
+        if (p.leftIndent)
+            appendNumber(body, "\\li", p.leftIndent);
+        if (p.rightIndent)
+            appendNumber(body, "\\ri", p.rightIndent);
+        if (p.firstLineIndent)
+            appendNumber(body, "\\fi", p.firstLineIndent);
+        if (p.spaceBefore)
+            appendNumber(body, "\\sb", p.spaceBefore);
+        if (p.spaceAfter)
+            appendNumber(body, "\\sa", p.spaceAfter);
+        const CharAttributes* previous = nullptr;
+        for (const Run& run : paragraph.runs) {
+            if (!previous || !(*previous == run.attributes))
+                writeCharacterFormat(body, run.attributes);
+            previous = &run.attributes;
+            if (run.isPicture)
+                writePicture(body, run.picture);
+            else
+                appendEscaped(body, run.text);
+        }
+        if (!previous || !(*previous == paragraph.mark))
+            writeCharacterFormat(body, paragraph.mark);
+        body += "\\par\r\n";
+    }
+    QByteArray out;
+    writeHeader(out);
+    out += body;
+    out += "}\r\n";
+    return out;
+}
+
+void Writer::collect()
+{
+    for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
+        Paragraph paragraph;
+        paragraph.attributes = paragraphAttributes(block.blockFormat());
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            const CharAttributes attributes = charAttributes(format, m_base);
+            if (format.isImageFormat()) {
+                // One object character per picture.
+                for (int i = 0; i < fragment.length(); ++i) {
+                    Run run;
+                    run.attributes = attributes;
+                    run.isPicture = true;
+                    run.picture = format.toImageFormat();
+                    paragraph.runs.push_back(run);
+                }
+                continue;
+            }
+            Run run;
+            run.attributes = attributes;
+            run.text = fragment.text();
+            if (!paragraph.runs.empty() && !paragraph.runs.back().isPicture &&
+                paragraph.runs.back().attributes == attributes)
+                paragraph.runs.back().text += run.text;
+            else
+                paragraph.runs.push_back(run);
+        }
+        const QTextBlock next = block.next();
+        if (next.isValid())
+            paragraph.mark = charAttributes(next.charFormat(), m_base);
+        else if (!paragraph.runs.empty())
+            paragraph.mark = paragraph.runs.back().attributes;
+        else
+            paragraph.mark = charAttributes(block.charFormat(), m_base);
+        m_paragraphs.push_back(std::move(paragraph));
+    }
+    // Fonts and colours in order of first use, so the tables are the same for equal documents.
+    for (const Paragraph& paragraph : m_paragraphs) {
+        for (const Run& run : paragraph.runs) {
+            fontIndex(run.attributes.fontName);
+            colorIndex(run.attributes.color);
+            colorIndex(run.attributes.highlight);
+        }
+        fontIndex(paragraph.mark.fontName);
+        colorIndex(paragraph.mark.color);
+        colorIndex(paragraph.mark.highlight);
+    }
+}
+
+int Writer::fontIndex(const QString& name)
+{
+    const int index = static_cast<int>(m_fonts.indexOf(name));
+    if (index >= 0)
+        return index;
+    m_fonts.append(name);
+    return static_cast<int>(m_fonts.size()) - 1;
+}
+
+int Writer::colorIndex(const QColor& color)
+{
+    if (!color.isValid())
+        return 0;
+    const QRgb rgb = color.rgb();
+    for (size_t i = 0; i < m_colors.size(); ++i)
+        if (m_colors[i].rgb() == rgb)
+            return static_cast<int>(i) + 1;
+    m_colors.push_back(color);
+    return static_cast<int>(m_colors.size());
+}
+
+void Writer::writeHeader(QByteArray& out) const
+{
+    out += "{\\rtf1\\ansi";
+    appendNumber(out, "\\ansicpg", kTurkishCodePage);
+    out += "\\deff0{\\fonttbl";
+    for (int i = 0; i < m_fonts.size(); ++i) {
+        appendNumber(out, "{\\f", i);
+        appendNumber(out, "\\fnil\\fcharset", kTurkishCharset);
+        out += ' ';
+        appendEscaped(out, m_fonts[i]);
+        out += ";}";
+    }
+    out += "}\r\n{\\colortbl ;";
+    for (const QColor& color : m_colors) {
+        appendNumber(out, "\\red", color.red());
+        appendNumber(out, "\\green", color.green());
+        appendNumber(out, "\\blue", color.blue());
+        out += ';';
+    }
+    out += "}\r\n\\uc1";
+}
+
+void Writer::writeCharacterFormat(QByteArray& out, const CharAttributes& attributes)
+{
+    appendNumber(out, "\\plain\\f", fontIndex(attributes.fontName));
+    appendNumber(out, "\\fs", std::max(1, static_cast<int>(std::lround(attributes.pointSize * 2))));
+    if (attributes.bold)
+        out += "\\b";
+    if (attributes.italic)
+        out += "\\i";
+    if (attributes.underline)
+        out += "\\ul";
+    if (attributes.strikeThru)
+        out += "\\strike";
+    if (const int color = colorIndex(attributes.color))
+        appendNumber(out, "\\cf", color);
+    if (const int highlight = colorIndex(attributes.highlight))
+        appendNumber(out, "\\highlight", highlight);
+    out += ' ';
+}
+
+void Writer::writePicture(QByteArray& out, const QTextImageFormat& format) const
+{
+    const QByteArray data = pictureBytes(m_document, format);
+    const BlipType type = blipTypeOf(data);
+    if (type == BlipType::None)
+        return;
+    QImage image;
+    image.loadFromData(data);
+    const double widthPixels = format.width() > 0 ? format.width() : image.width();
+    const double heightPixels = format.height() > 0 ? format.height() : image.height();
+    out += type == BlipType::Png ? "{\\pict\\pngblip" : "{\\pict\\jpegblip";
+    appendNumber(out, "\\picw", image.width());
+    appendNumber(out, "\\pich", image.height());
+    appendNumber(out, "\\picwgoal", static_cast<int>(std::lround(widthPixels * kTwipsPerPixel)));
+    appendNumber(out, "\\pichgoal", static_cast<int>(std::lround(heightPixels * kTwipsPerPixel)));
+    out += "\r\n";
+    const QByteArray hex = data.toHex();
+    for (qsizetype i = 0; i < hex.size(); i += 128) {
+        out += hex.mid(i, 128);
+        out += "\r\n";
+    }
+    out += '}';
+}
+
+} // namespace
+
+QByteArray RtfWriter::write(const QTextDocument& document)
+{
+    return Writer(document).write();
+}
+
+QByteArray RtfWriter::write(const QTextDocument& document, int from, int to)
+{
+    QTextCursor cursor(const_cast<QTextDocument*>(&document));
+    cursor.setPosition(std::clamp(from, 0, document.characterCount() - 1));
+    cursor.setPosition(std::clamp(to, 0, document.characterCount() - 1), QTextCursor::KeepAnchor);
+    QTextDocument part;
+    part.setDefaultFont(document.defaultFont());
+    QTextCursor(&part).insertFragment(QTextDocumentFragment(cursor));
+    copyPictures(document, part);
+    return Writer(part).write();
+}
+
+} // namespace richtext

@@ -1,0 +1,118 @@
+#include "DocumentDump.h"
+
+#include "platform/richtext/RichFormat.h"
+#include "platform/richtext/RtfPicture.h"
+
+#include <QImage>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextImageFormat>
+#include <cmath>
+#include <optional>
+
+using namespace richtext;
+
+namespace richtexttest {
+
+namespace {
+
+QString describe(const CharAttributes& a)
+{
+    QString s = QStringLiteral("[") + a.fontName + ' ' + QString::number(a.pointSize);
+    if (a.bold)
+        s += QStringLiteral(" b");
+    if (a.italic)
+        s += QStringLiteral(" i");
+    if (a.underline)
+        s += QStringLiteral(" u");
+    if (a.strikeThru)
+        s += QStringLiteral(" s");
+    if (a.color.isValid())
+        s += ' ' + a.color.name();
+    if (a.highlight.isValid())
+        s += QStringLiteral(" hl") + a.highlight.name();
+    return s + ']';
+}
+
+QString describe(const ParagraphAttributes& p)
+{
+    QStringList parts;
+    switch (p.alignment) {
+    case Alignment::Left:
+        break;
+    case Alignment::Right:
+        parts << QStringLiteral("right");
+        break;
+    case Alignment::Center:
+        parts << QStringLiteral("center");
+        break;
+    case Alignment::Justify:
+        parts << QStringLiteral("justify");
+        break;
+    }
+    if (p.leftIndent)
+        parts << QStringLiteral("li=%1").arg(p.leftIndent);
+    if (p.firstLineIndent)
+        parts << QStringLiteral("fi=%1").arg(p.firstLineIndent);
+    if (p.rightIndent)
+        parts << QStringLiteral("ri=%1").arg(p.rightIndent);
+    if (p.spaceBefore)
+        parts << QStringLiteral("sb=%1").arg(p.spaceBefore);
+    if (p.spaceAfter)
+        parts << QStringLiteral("sa=%1").arg(p.spaceAfter);
+    return parts.isEmpty() ? QString() : parts.join(' ') + QStringLiteral("| ");
+}
+
+QString visible(const QString& text)
+{
+    QString out;
+    for (const QChar c : text) {
+        if (c == '\t')
+            out += QStringLiteral("<tab>");
+        else if (c == QChar::LineSeparator)
+            out += QStringLiteral("<line>");
+        else
+            out += c;
+    }
+    return out;
+}
+
+} // namespace
+
+QString dumpDocument(const QTextDocument& document)
+{
+    QStringList lines;
+    const QFont base = document.defaultFont();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QString line = describe(paragraphAttributes(block.blockFormat()));
+        std::optional<CharAttributes> previous;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const CharAttributes attributes = charAttributes(fragment.charFormat(), base);
+            if (!previous || !(*previous == attributes))
+                line += describe(attributes);
+            previous = attributes;
+            if (fragment.charFormat().isImageFormat()) {
+                const QTextImageFormat image = fragment.charFormat().toImageFormat();
+                QImage pixels;
+                pixels.loadFromData(pictureBytes(document, image));
+                line += QStringLiteral("<picture %1x%2 twips, %3x%4 px>")
+                            .arg(std::lround(image.width() * kTwipsPerPixel))
+                            .arg(std::lround(image.height() * kTwipsPerPixel))
+                            .arg(pixels.width())
+                            .arg(pixels.height());
+            } else {
+                line += visible(fragment.text());
+            }
+        }
+        if (block.next().isValid()) {
+            const CharAttributes mark = charAttributes(block.next().charFormat(), base);
+            if (!previous || !(*previous == mark))
+                line += QStringLiteral("¶") + describe(mark);
+        }
+        lines << line;
+    }
+    return lines.join('\n');
+}
+
+} // namespace richtexttest
