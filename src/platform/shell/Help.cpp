@@ -1,21 +1,14 @@
 #include "platform/shell/Help.h"
 
+#include "platform/files/ProgramFolder.h"
 #include "platform/shell/Desktop.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace shell {
 
 namespace {
-
-// The program folder: CORVANE_HOME when set, else the executable's folder.
-QString programFolder()
-{
-    const QString home = qEnvironmentVariable("CORVANE_HOME");
-    return home.isEmpty() ? QCoreApplication::applicationDirPath() : home;
-}
 
 // A keyword as a file name: characters that could leave the folder or that file names
 // cannot hold become "_".
@@ -41,7 +34,8 @@ QString folderOf(const QString& helpFile)
     if (file.isAbsolute())
         return file.absolutePath();
     // A bare file name lies in the help folder; a relative path starts at the program folder.
-    return file.path() == QLatin1String(".") ? helpFolder() : QDir(programFolder()).filePath(file.path());
+    return file.path() == QLatin1String(".") ? helpFolder()
+                                             : QDir(files::programFolder()).filePath(file.path());
 }
 
 QString findIgnoringCase(const QDir& folder, const QString& fileName)
@@ -57,7 +51,7 @@ QString findIgnoringCase(const QDir& folder, const QString& fileName)
 
 QString helpFolder()
 {
-    return QDir(programFolder()).filePath(QStringLiteral("Help"));
+    return QDir(files::programFolder()).filePath(QStringLiteral("Help"));
 }
 
 QString helpPage(const QString& helpFile, const QString& keyword)
