@@ -56,6 +56,11 @@ TEST(Registry, ValuesAndNamesRoundTrip)
         QStringLiteral("\"quoted\""),
         QStringLiteral("@Variant(not one)"),
         QStringLiteral("#hash"),
+        QStringLiteral("1,50"),
+        QStringLiteral("a, b, c"),
+        QStringLiteral("0012"),
+        QStringLiteral("true"),
+        QStringLiteral("[Main]"),
         QString(),
     };
     int n = 0;
