@@ -70,7 +70,7 @@ void PictureBox::SetPicture(const printing::Picture& picture)
 void PictureBox::SetSizeTwips(double width, double height)
 {
     resize(qMax(0, qRound(width / twipsPerScreenPixel)), qMax(0, qRound(height / twipsPerScreenPixel)));
-    followWidgetSize();
+    resizeTwips(QSizeF(qMax(0.0, width), qMax(0.0, height)));
 }
 
 void PictureBox::fitToPicture()
@@ -81,9 +81,11 @@ void PictureBox::fitToPicture()
 
 void PictureBox::followWidgetSize()
 {
-    const QSizeF twips(width() * twipsPerScreenPixel, height() * twipsPerScreenPixel);
-    if (twips != sizeTwips())
-        resizeTwips(twips);
+    // A size given in twips (17000) is kept while the box has its whole pixels (1133).
+    const QSize held(qRound(sizeTwips().width() / twipsPerScreenPixel),
+                     qRound(sizeTwips().height() / twipsPerScreenPixel));
+    if (held != size())
+        resizeTwips(QSizeF(width() * twipsPerScreenPixel, height() * twipsPerScreenPixel));
 }
 
 QPainter* PictureBox::painter()
