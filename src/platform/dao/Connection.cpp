@@ -1,0 +1,607 @@
+#include "platform/dao/Connection.h"
+
+#include "platform/dao/DaoError.h"
+#include "platform/dao/JetLike.h"
+#include "platform/dao/NameMatch.h"
+#include "platform/dao/Storage.h"
+
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace dao::detail {
+
+namespace {
+
+constexpr int busyTimeoutMs = 10000;
+
+int compareText(void* collation, int aLength, const void* a, int bLength, const void* b)
+{
+    return static_cast<const TextCollation*>(collation)->compare(static_cast<const char*>(a), aLength,
+                                                                 static_cast<const char*>(b), bLength);
+}
+
+void likeFunction(sqlite3_context* context, int argc, sqlite3_value** argv)
+{
+    for (int i = 0; i < argc; ++i)
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL)
+            return sqlite3_result_null(context);
+    const auto* pattern = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const int patternLength = sqlite3_value_bytes(argv[0]);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
+    const int textLength = sqlite3_value_bytes(argv[1]);
+    char32_t escape = 0;
+    if (argc == 3) {
+        const auto* escapeText = sqlite3_value_text(argv[2]);
+        int i = 0;
+        if (sqlite3_value_bytes(argv[2]) > 0)
+            escape = nextCodePoint(escapeText, sqlite3_value_bytes(argv[2]), i);
+    }
+    const auto* collation = static_cast<const TextCollation*>(sqlite3_user_data(context));
+    sqlite3_result_int(context,
+                       jetLike(*collation, pattern, patternLength, text, textLength, escape) ? 1 : 0);
+}
+
+const char* const metadataSchema[] = {
+    "CREATE TABLE _dao_database(key TEXT PRIMARY KEY, value TEXT)",
+    "CREATE TABLE _dao_tables(position INTEGER PRIMARY KEY, name TEXT NOT NULL)",
+    "CREATE TABLE _dao_fields(table_name TEXT NOT NULL, position INTEGER NOT NULL, name TEXT NOT NULL, "
+    "type INTEGER NOT NULL, size INTEGER NOT NULL, attributes INTEGER NOT NULL, "
+    "allow_zero_length INTEGER NOT NULL, required INTEGER NOT NULL, default_value TEXT, "
+    "PRIMARY KEY(table_name, position))",
+    "CREATE TABLE _dao_indexes(table_name TEXT NOT NULL, position INTEGER NOT NULL, name TEXT NOT NULL, "
+    "fields TEXT NOT NULL, is_primary INTEGER NOT NULL, is_unique INTEGER NOT NULL, "
+    "ignore_nulls INTEGER NOT NULL, PRIMARY KEY(table_name, position))",
+};
+
+QString text(sqlite3_stmt* statement, int column)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                             sqlite3_column_bytes(statement, column));
+}
+
+QByteArray sqliteIndexName(const QString& table, const QString& index)
+{
+    return storage::quoted(table + QChar(0x1F) + index);
+}
+
+std::shared_ptr<TableInfo> makeInfo(TableDef def)
+{
+    auto info = std::make_shared<TableInfo>();
+    info->def = std::move(def);
+    info->quotedName = storage::quoted(info->def.Name);
+    info->selectList = "_rowid_";
+    for (size_t i = 0; i < info->def.Fields.size(); ++i) {
+        const Field& field = info->def.Fields[i];
+        info->selectList += ", " + storage::quoted(field.Name);
+        info->fieldByFoldedName.insert(foldName(field.Name), int(i));
+        if (field.isCounter())
+            info->counterField = int(i);
+    }
+    return info;
+}
+
+QByteArray createTableSql(const TableDef& def)
+{
+    QStringList primaryFields;
+    for (const Index& index : def.Indexes)
+        if (index.Primary)
+            primaryFields += index.Fields;
+    QByteArray sql = "CREATE TABLE " + storage::quoted(def.Name) + " (";
+    for (size_t i = 0; i < def.Fields.size(); ++i) {
+        const Field& field = def.Fields[i];
+        const QByteArray column = storage::quoted(field.Name);
+        auto constraint = [&](const char* kind, const QByteArray& check) {
+            sql += " CONSTRAINT " + storage::quoted(QLatin1String(kind) + QLatin1Char(':') + field.Name) +
+                   " CHECK (" + check + ")";
+        };
+        if (i)
+            sql += ", ";
+        sql += column + ' ';
+        if (field.isCounter()) {
+            sql += "INTEGER PRIMARY KEY AUTOINCREMENT";
+            continue;
+        }
+        sql += storage::declaredType(field.Type, field.Size);
+        const Value initial = storage::defaultValueOf(field);
+        if (!initial.isNull())
+            sql += " DEFAULT " + storage::literal(initial);
+        if (field.Type == DataType::Text)
+            constraint("size", "length(" + column + ") <= " + QByteArray::number(field.Size));
+        if (isTextual(field.Type) && !field.AllowZeroLength)
+            constraint("zero", column + " <> ''");
+        if (field.Required)
+            constraint("required", column + " IS NOT NULL");
+        for (const QString& name : primaryFields)
+            if (sameName(name, field.Name))
+                constraint("primary", column + " IS NOT NULL");
+        if (field.Type == DataType::Byte)
+            constraint("range", column + " BETWEEN 0 AND 255");
+        else if (field.Type == DataType::Integer)
+            constraint("range", column + " BETWEEN -32768 AND 32767");
+        else if (field.Type == DataType::Long)
+            constraint("range", column + " BETWEEN -2147483648 AND 2147483647");
+    }
+    return sql + ")";
+}
+
+QByteArray createIndexSql(const TableDef& def, const Index& index)
+{
+    QByteArray columns, nonNull;
+    for (const QString& name : index.Fields) {
+        const QByteArray column = storage::quoted(def.Fields[def.fieldPosition(name)].Name);
+        columns += (columns.isEmpty() ? "" : ", ") + column;
+        nonNull += (nonNull.isEmpty() ? "" : " AND ") + column + " IS NOT NULL";
+    }
+    QByteArray sql = QByteArray(index.isUnique() ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") +
+                     sqliteIndexName(def.Name, index.Name) + " ON " + storage::quoted(def.Name) + " (" +
+                     columns + ")";
+    if (index.IgnoreNulls)
+        sql += " WHERE " + nonNull;
+    return sql;
+}
+
+void validate(const TableDef& def)
+{
+    if (def.Name.trimmed().isEmpty() || def.Name.startsWith(QLatin1String("_dao_"), Qt::CaseInsensitive))
+        raise(errInvalidArgument);
+    if (def.Fields.empty())
+        throw DaoError(3264, QStringLiteral("No field defined--cannot append TableDef or Index."));
+    int counters = 0;
+    for (size_t i = 0; i < def.Fields.size(); ++i) {
+        const Field& field = def.Fields[i];
+        if (field.Name.trimmed().isEmpty())
+            raise(errInvalidArgument);
+        if (def.fieldPosition(field.Name) != int(i))
+            raise(errFieldDefinedTwice, field.Name);
+        if (field.Type == DataType::Text && (field.Size < 1 || field.Size > 255))
+            raise(errInvalidArgument);
+        counters += field.isCounter() ? 1 : 0;
+    }
+    if (counters > 1)
+        raise(errInvalidArgument);
+    for (size_t i = 0; i < def.Indexes.size(); ++i) {
+        const Index& index = def.Indexes[i];
+        if (index.Name.trimmed().isEmpty() || index.Fields.isEmpty())
+            raise(errInvalidArgument);
+        if (def.indexPosition(index.Name) != int(i))
+            throw DaoError(3284, QStringLiteral("Index already exists."));
+        for (const QString& name : index.Fields)
+            if (def.fieldPosition(name) < 0)
+                raise(errFieldNotFound, name);
+    }
+}
+
+} // namespace
+
+int TableInfo::field(const QString& name) const
+{
+    const auto found = fieldByFoldedName.constFind(foldName(name));
+    if (found == fieldByFoldedName.constEnd())
+        raise(errFieldNotFound, name);
+    return found.value();
+}
+
+void failWith(sqlite3* db, int code, const QString& object)
+{
+    const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+    switch (code) {
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+        raise(errDuplicateKey);
+    case SQLITE_CONSTRAINT_NOTNULL:
+        raise(errRequiredIsNull, message.section(QLatin1Char('.'), -1));
+    case SQLITE_CONSTRAINT_CHECK: {
+        const QString name = message.section(QStringLiteral("failed: "), 1);
+        const QString kind = name.section(QLatin1Char(':'), 0, 0);
+        const QString field = name.section(QLatin1Char(':'), 1);
+        if (kind == QLatin1String("size"))
+            raise(errFieldTooSmall, field);
+        if (kind == QLatin1String("zero"))
+            raise(errZeroLength, field);
+        if (kind == QLatin1String("required"))
+            raise(errRequiredIsNull, field);
+        if (kind == QLatin1String("primary"))
+            raise(errNullInPrimaryKey, field);
+        if (kind == QLatin1String("range"))
+            raise(errNumericOverflow, field);
+        throw DaoError(errGeneric, message);
+    }
+    default:
+        break;
+    }
+    switch (code & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        raise(errLocked);
+    case SQLITE_CORRUPT:
+        raise(errCannotOpen, object);
+    case SQLITE_NOTADB:
+        raise(errUnrecognizedFormat, object);
+    case SQLITE_FULL:
+        raise(errDiskFull);
+    case SQLITE_READONLY:
+        raise(errReadOnly);
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        raise(errCannotOpenFile, object);
+    case SQLITE_NOMEM:
+        throw DaoError(7, QStringLiteral("Out of memory."));
+    case SQLITE_ERROR:
+        if (message.startsWith(QLatin1String("no such table: ")))
+            raise(errTableNotFound, message.mid(15));
+        if (message.startsWith(QLatin1String("no such column: ")))
+            throw DaoError(errTooFewParameters, QStringLiteral("Too few parameters. %1").arg(message));
+        if (message.contains(QLatin1String("syntax error")))
+            throw DaoError(errSyntax, message);
+        break;
+    default:
+        break;
+    }
+    throw DaoError(errGeneric, message.isEmpty() ? QString::fromUtf8(sqlite3_errstr(code)) : message);
+}
+
+std::shared_ptr<Connection> Connection::open(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        raise(errFileNotFound, path);
+    sqlite3* db = nullptr;
+    const int code =
+        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    std::shared_ptr<Connection> connection(new Connection);
+    connection->attach(db, path);
+    if (code != SQLITE_OK)
+        failWith(db, code, path);
+
+    // The collating order is kept in the file; a file without it is not one of ours.
+    QString locale;
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT value FROM _dao_database WHERE key = 'locale'", -1, &statement,
+                                nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(statement);
+        if (rc == SQLITE_ROW)
+            locale = text(statement, 0);
+        sqlite3_finalize(statement);
+    }
+    if (rc == SQLITE_ERROR || (rc == SQLITE_DONE && locale.isEmpty()))
+        raise(errUnrecognizedFormat, path);
+    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+        raise(errFileInUse, path);
+    if (rc != SQLITE_ROW)
+        failWith(db, rc, path);
+    connection->installCollation(collatingOrderFromLocale(locale));
+    connection->loadSchema();
+    return connection;
+}
+
+std::shared_ptr<Connection> Connection::create(const QString& path, CollatingOrder order)
+{
+    if (QFileInfo::exists(path))
+        raise(errDatabaseExists);
+    sqlite3* db = nullptr;
+    const int code =
+        sqlite3_open_v2(path.toUtf8().constData(), &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    std::shared_ptr<Connection> connection(new Connection);
+    connection->attach(db, path);
+    if (code != SQLITE_OK)
+        failWith(db, code, path);
+    connection->installCollation(order);
+    try {
+        connection->begin(true);
+        for (const char* sql : metadataSchema)
+            connection->execute(sql);
+        Statement insert(*connection, "INSERT INTO _dao_database(key, value) VALUES ('locale', ?)");
+        storage::bind(insert.get(), 1, Value(localeOf(order)));
+        insert.finish();
+        connection->commit();
+    } catch (...) {
+        connection->close();
+        QFile::remove(path);
+        throw;
+    }
+    return connection;
+}
+
+void Connection::attach(sqlite3* db, const QString& path)
+{
+    db_ = db;
+    path_ = path;
+    if (!db)
+        return;
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, busyTimeoutMs);
+}
+
+void Connection::installCollation(CollatingOrder order)
+{
+    collation_ = std::make_unique<TextCollation>(order);
+    check(sqlite3_create_collation(db_, "JET", SQLITE_UTF8, collation_.get(), compareText));
+    for (int arguments : {2, 3})
+        check(sqlite3_create_function(db_, "like", arguments, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                      collation_.get(), likeFunction, nullptr, nullptr));
+    // Shared files on a network need the rollback journal; a file left in WAL mode is put back.
+    bool writeAhead = false;
+    {
+        Statement mode(*this, "PRAGMA journal_mode");
+        writeAhead =
+            mode.step() && text(mode.get(), 0).compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+    }
+    if (writeAhead)
+        execute("PRAGMA journal_mode=DELETE");
+    execute("PRAGMA cache_size=-16384");
+}
+
+Connection::~Connection()
+{
+    close();
+}
+
+void Connection::close()
+{
+    if (!db_)
+        return;
+    for (auto& [sql, statement] : statements_)
+        sqlite3_finalize(statement);
+    statements_.clear();
+    if (depth_ > 0)
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    depth_ = 0;
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    ++changeStamp_;
+}
+
+sqlite3* Connection::handle() const
+{
+    if (!db_)
+        raise(errObjectClosed);
+    return db_;
+}
+
+void Connection::fail(int code)
+{
+    failWith(db_, code, path_);
+}
+
+Connection::Statement::Statement(Connection& connection, const QByteArray& sql) : connection_(connection)
+{
+    sqlite3* db = connection.handle();
+    const std::string key(sql.constData(), size_t(sql.size()));
+    auto found = connection.statements_.find(key);
+    if (found != connection.statements_.end()) {
+        statement_ = found->second;
+        return;
+    }
+    const char* tail = nullptr;
+    const int code = sqlite3_prepare_v3(db, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                                        &statement_, &tail);
+    if (code != SQLITE_OK)
+        connection.fail(code);
+    if (!statement_)
+        throw DaoError(errSyntax, QStringLiteral("Empty statement."));
+    while (tail && *tail && (*tail == ' ' || *tail == '\n' || *tail == '\t' || *tail == '\r' || *tail == ';'))
+        ++tail;
+    if (tail && *tail) {
+        sqlite3_finalize(statement_);
+        raise(errSqlTrailingCharacters);
+    }
+    connection.statements_.emplace(key, statement_);
+}
+
+Connection::Statement::~Statement()
+{
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+}
+
+bool Connection::Statement::step()
+{
+    const int code = sqlite3_step(statement_);
+    if (code == SQLITE_ROW)
+        return true;
+    if (code == SQLITE_DONE)
+        return false;
+    connection_.fail(code);
+}
+
+void Connection::Statement::finish()
+{
+    while (step()) {
+    }
+}
+
+void Connection::execute(const char* sql)
+{
+    Statement statement(*this, QByteArray(sql));
+    statement.finish();
+}
+
+void Connection::begin(bool immediate)
+{
+    if (depth_ == 0)
+        execute(immediate ? "BEGIN IMMEDIATE" : "BEGIN");
+    else
+        execute(("SAVEPOINT s" + QByteArray::number(depth_)).constData());
+    ++depth_;
+}
+
+void Connection::commit()
+{
+    if (depth_ <= 0)
+        throw DaoError(3034,
+                       QStringLiteral("You tried to commit or rollback a transaction without first beginning "
+                                      "a transaction."));
+    if (depth_ == 1)
+        execute("COMMIT");
+    else
+        execute(("RELEASE s" + QByteArray::number(depth_ - 1)).constData());
+    --depth_;
+}
+
+void Connection::rollback()
+{
+    if (depth_ <= 0)
+        throw DaoError(3034,
+                       QStringLiteral("You tried to commit or rollback a transaction without first beginning "
+                                      "a transaction."));
+    ++changeStamp_;
+    if (depth_ == 1) {
+        // A failed statement may already have ended the transaction; then there is nothing to undo.
+        if (!sqlite3_get_autocommit(handle()))
+            execute("ROLLBACK");
+    } else {
+        const QByteArray name = "s" + QByteArray::number(depth_ - 1);
+        execute(("ROLLBACK TO " + name).constData());
+        execute(("RELEASE " + name).constData());
+    }
+    --depth_;
+    loadSchema();
+}
+
+void Connection::loadSchema()
+{
+    QHash<QString, TableDef> defs;
+    QStringList order;
+    {
+        Statement tables(*this, "SELECT name FROM _dao_tables ORDER BY position");
+        while (tables.step()) {
+            const QString name = text(tables.get(), 0);
+            order += name;
+            defs.insert(foldName(name), TableDef(name));
+        }
+    }
+    {
+        Statement fields(*this,
+                         "SELECT table_name, name, type, size, attributes, allow_zero_length, required, "
+                         "default_value FROM _dao_fields ORDER BY table_name, position");
+        while (fields.step()) {
+            auto found = defs.find(foldName(text(fields.get(), 0)));
+            if (found == defs.end())
+                continue;
+            Field field;
+            field.Name = text(fields.get(), 1);
+            field.Type = static_cast<DataType>(sqlite3_column_int(fields.get(), 2));
+            field.Size = sqlite3_column_int(fields.get(), 3);
+            field.Attributes = sqlite3_column_int(fields.get(), 4);
+            field.AllowZeroLength = sqlite3_column_int(fields.get(), 5) != 0;
+            field.Required = sqlite3_column_int(fields.get(), 6) != 0;
+            field.DefaultValue = text(fields.get(), 7);
+            found->Fields.push_back(field);
+        }
+    }
+    {
+        Statement indexes(*this, "SELECT table_name, name, fields, is_primary, is_unique, ignore_nulls "
+                                 "FROM _dao_indexes ORDER BY table_name, position");
+        while (indexes.step()) {
+            auto found = defs.find(foldName(text(indexes.get(), 0)));
+            if (found == defs.end())
+                continue;
+            Index index;
+            index.Name = text(indexes.get(), 1);
+            index.Fields = text(indexes.get(), 2).split(QLatin1Char('\n'));
+            index.Primary = sqlite3_column_int(indexes.get(), 3) != 0;
+            index.Unique = sqlite3_column_int(indexes.get(), 4) != 0;
+            index.IgnoreNulls = sqlite3_column_int(indexes.get(), 5) != 0;
+            found->Indexes.push_back(index);
+        }
+    }
+    tables_.clear();
+    for (auto it = defs.begin(); it != defs.end(); ++it)
+        tables_.insert(it.key(), makeInfo(std::move(it.value())));
+    tableOrder_ = order;
+}
+
+std::shared_ptr<const TableInfo> Connection::findTable(const QString& name)
+{
+    handle();
+    const QString key = foldName(name);
+    auto found = tables_.constFind(key);
+    if (found != tables_.constEnd())
+        return found.value();
+    loadSchema();
+    found = tables_.constFind(key);
+    return found != tables_.constEnd() ? found.value() : nullptr;
+}
+
+std::shared_ptr<const TableInfo> Connection::table(const QString& name)
+{
+    auto info = findTable(name);
+    if (!info)
+        raise(errTableNotFound, name);
+    return info;
+}
+
+QStringList Connection::tableNames()
+{
+    handle();
+    loadSchema();
+    return tableOrder_;
+}
+
+void Connection::appendTable(const TableDef& def)
+{
+    validate(def);
+    begin(true);
+    try {
+        loadSchema(); // under the write lock, so another process's new table is seen
+        if (tables_.contains(foldName(def.Name)))
+            raise(errTableExists, def.Name);
+        {
+            Statement create(*this, createTableSql(def));
+            create.finish();
+        }
+        for (const Index& index : def.Indexes) {
+            Statement create(*this, createIndexSql(def, index));
+            create.finish();
+        }
+        {
+            Statement insert(*this, "INSERT INTO _dao_tables(name) VALUES (?)");
+            storage::bind(insert.get(), 1, Value(def.Name));
+            insert.finish();
+        }
+        for (size_t i = 0; i < def.Fields.size(); ++i) {
+            const Field& field = def.Fields[i];
+            Statement insert(*this, "INSERT INTO _dao_fields VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+            const Value values[] = {Value(def.Name),
+                                    Value(qint64(i)),
+                                    Value(field.Name),
+                                    Value(int(field.Type)),
+                                    Value(field.Size),
+                                    Value(field.Attributes),
+                                    Value(field.AllowZeroLength ? 1 : 0),
+                                    Value(field.Required ? 1 : 0)};
+            for (int k = 0; k < 8; ++k)
+                storage::bind(insert.get(), k + 1, values[k]);
+            storage::bind(insert.get(), 9,
+                          field.DefaultValue.isEmpty() ? Value() : Value(field.DefaultValue));
+            insert.finish();
+        }
+        for (size_t i = 0; i < def.Indexes.size(); ++i) {
+            const Index& index = def.Indexes[i];
+            QStringList fields;
+            for (const QString& name : index.Fields)
+                fields += def.Fields[def.fieldPosition(name)].Name;
+            Statement insert(*this, "INSERT INTO _dao_indexes VALUES (?, ?, ?, ?, ?, ?, ?)");
+            const Value values[] = {Value(def.Name),
+                                    Value(qint64(i)),
+                                    Value(index.Name),
+                                    Value(fields.join(QLatin1Char('\n'))),
+                                    Value(index.Primary ? 1 : 0),
+                                    Value(index.isUnique() ? 1 : 0),
+                                    Value(index.IgnoreNulls ? 1 : 0)};
+            for (int k = 0; k < 7; ++k)
+                storage::bind(insert.get(), k + 1, values[k]);
+            insert.finish();
+        }
+        commit();
+    } catch (...) {
+        rollback();
+        throw;
+    }
+    ++changeStamp_;
+    loadSchema();
+}
+
+} // namespace dao::detail

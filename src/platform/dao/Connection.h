@@ -1,0 +1,103 @@
+#pragma once
+
+#include "platform/dao/TableDef.h"
+#include "platform/dao/TextCollation.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <memory>
+#include <unordered_map>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace dao::detail {
+
+// What the layer keeps of one table: its definition and the pieces of SQL built from it.
+struct TableInfo {
+    TableDef def;
+    QByteArray quotedName;
+    QByteArray selectList; // "_rowid_", then every field in order
+    QHash<QString, int> fieldByFoldedName;
+    int counterField = -1;
+
+    int field(const QString& name) const; // throws 3265
+};
+
+// One open SQLite connection on a database file, shared by the Database and its recordsets.
+// Closing it makes every holder's next use fail with 3420.
+class Connection {
+public:
+    // Opens an existing file, or creates a new one (failing with 3204 when it exists).
+    static std::shared_ptr<Connection> open(const QString& path);
+    static std::shared_ptr<Connection> create(const QString& path, CollatingOrder order);
+    ~Connection();
+
+    void close();
+    bool isOpen() const { return db_ != nullptr; }
+    sqlite3* handle() const; // throws 3420 when closed
+    const QString& path() const { return path_; }
+    const TextCollation& collation() const { return *collation_; }
+
+    // A prepared statement from the cache, reset and cleared when the guard ends.
+    class Statement {
+    public:
+        Statement(Connection& connection, const QByteArray& sql);
+        ~Statement();
+        Statement(const Statement&) = delete;
+        Statement& operator=(const Statement&) = delete;
+        sqlite3_stmt* get() const { return statement_; }
+        bool step();   // true while a row is there; throws on failure
+        void finish(); // steps a statement that returns no rows
+    private:
+        Connection& connection_;
+        sqlite3_stmt* statement_;
+    };
+
+    void execute(const char* sql); // runs SQL without parameters
+    [[noreturn]] void fail(int code);
+    void check(int code)
+    {
+        if (code != 0)
+            fail(code);
+    }
+
+    // Incremented by every change made through this connection (and by a rollback), so
+    // recordsets know when rows they read ahead may be out of date.
+    quint64 changeStamp() const { return changeStamp_; }
+    void noteChange() { ++changeStamp_; }
+
+    // Tables as stored in the file; refreshed when a name is not found, since another
+    // process may have added a table meanwhile.
+    std::shared_ptr<const TableInfo> table(const QString& name);
+    std::shared_ptr<const TableInfo> findTable(const QString& name);
+    QStringList tableNames();
+    void appendTable(const TableDef& def);
+
+    // Transactions; nested ones become savepoints.
+    void begin(bool immediate);
+    void commit();
+    void rollback();
+    int transactionDepth() const { return depth_; }
+
+private:
+    Connection() = default;
+    void attach(sqlite3* db, const QString& path);
+    void installCollation(CollatingOrder order);
+    void loadSchema();
+
+    sqlite3* db_ = nullptr;
+    QString path_;
+    std::unique_ptr<TextCollation> collation_;
+    std::unordered_map<std::string, sqlite3_stmt*> statements_;
+    QHash<QString, std::shared_ptr<const TableInfo>> tables_; // by folded name
+    QStringList tableOrder_;
+    quint64 changeStamp_ = 0;
+    int depth_ = 0;
+};
+
+// Maps a SQLite result to the engine's error and throws it.
+[[noreturn]] void failWith(sqlite3* db, int code, const QString& object = QString());
+
+} // namespace dao::detail

@@ -1,0 +1,147 @@
+#include "platform/dao/Database.h"
+
+#include "platform/dao/Connection.h"
+#include "platform/dao/DaoError.h"
+#include "platform/dao/QueryRecordset.h"
+#include "platform/dao/Storage.h"
+#include "platform/dao/TableRecordset.h"
+#include "platform/dao/Transaction.h"
+
+#include <sqlite3.h>
+
+namespace dao {
+
+Database::Database(std::shared_ptr<detail::Connection> connection) : connection_(std::move(connection)) {}
+
+detail::Connection& Database::connection() const
+{
+    if (!connection_ || !connection_->isOpen())
+        raise(errObjectClosed);
+    return *connection_;
+}
+
+bool Database::isOpen() const
+{
+    return connection_ && connection_->isOpen();
+}
+
+void Database::Close()
+{
+    if (connection_)
+        connection_->close();
+}
+
+QString Database::Name() const
+{
+    return connection().path();
+}
+
+CollatingOrder Database::collatingOrder() const
+{
+    return connection().collation().order();
+}
+
+QStringList Database::TableNames() const
+{
+    return connection().tableNames();
+}
+
+TableDef Database::GetTableDef(const QString& name) const
+{
+    return connection().table(name)->def;
+}
+
+void Database::AppendTableDef(const TableDef& def)
+{
+    connection().appendTable(def);
+}
+
+Recordset Database::OpenRecordset(const QString& source)
+{
+    if (auto table = connection().findTable(source))
+        return Recordset(std::make_shared<detail::TableRecordset>(connection_, table));
+    const QString words = source.trimmed();
+    if (!words.contains(QLatin1Char(' ')))
+        raise(errTableNotFound, source);
+    return OpenRecordset(source, {});
+}
+
+Recordset Database::OpenRecordset(const QString& sql, const std::vector<Value>& parameters)
+{
+    connection();
+    return Recordset(std::make_shared<detail::QueryRecordset>(connection_, sql, parameters));
+}
+
+qint64 Database::Execute(const QString& sql, const std::vector<Value>& parameters)
+{
+    auto& db = connection();
+    detail::Connection::Statement statement(db, sql.toUtf8());
+    if (sqlite3_bind_parameter_count(statement.get()) != int(parameters.size()))
+        throw DaoError(errTooFewParameters, QStringLiteral("Too few parameters. Expected %1.")
+                                                .arg(sqlite3_bind_parameter_count(statement.get())));
+    for (size_t i = 0; i < parameters.size(); ++i)
+        storage::bind(statement.get(), int(i) + 1, parameters[i]);
+    try {
+        statement.finish();
+    } catch (...) {
+        db.noteChange();
+        throw;
+    }
+    db.noteChange();
+    return sqlite3_changes64(db.handle());
+}
+
+void Database::BeginTrans(bool immediate)
+{
+    connection().begin(immediate);
+}
+
+void Database::CommitTrans()
+{
+    connection().commit();
+}
+
+void Database::Rollback()
+{
+    connection().rollback();
+}
+
+qint64 Database::AddNumbered(Recordset& table, const QString& tableName, const QString& keyField,
+                             const std::function<void(Recordset&)>& fill)
+{
+    auto& db = connection();
+    const auto info = db.table(tableName);
+    const QString field = info->def.Fields[size_t(info->field(keyField))].Name;
+    Transaction transaction(*this, true);
+    qint64 next = 1;
+    {
+        detail::Connection::Statement highest(db, "SELECT max(" + storage::quoted(field) + ") FROM " +
+                                                      info->quotedName);
+        if (highest.step() && sqlite3_column_type(highest.get(), 0) != SQLITE_NULL)
+            next = sqlite3_column_int64(highest.get(), 0) + 1;
+    }
+    table.AddNew();
+    table.SetField(field, Value(next));
+    if (fill)
+        fill(table);
+    table.Update();
+    transaction.Commit();
+    return next;
+}
+
+Database CreateDatabase(const QString& path, CollatingOrder order)
+{
+    return Database(detail::Connection::create(path, order));
+}
+
+Database CreateDatabase(const QString& path, const QString& locale)
+{
+    return CreateDatabase(path, collatingOrderFromLocale(locale));
+}
+
+Database OpenDatabase(const QString& path)
+{
+    return Database(detail::Connection::open(path));
+}
+
+} // namespace dao

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/dao/CollatingOrder.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/TableDef.h"
+
+#include <functional>
+#include <memory>
+
+namespace dao {
+
+namespace detail {
+class Connection;
+}
+
+// An open database file, shared with other processes (busy timeout, rollback journal).
+// Copies share one connection; Close ends it for all copies and for every recordset
+// opened from it, whose next use then fails with 3420.
+class Database {
+public:
+    Database() = default;
+
+    bool isOpen() const;
+    void Close();
+    QString Name() const; // the file's path
+    CollatingOrder collatingOrder() const;
+
+    // Table definitions: names in creation order, a table's definition (3078 when missing),
+    // and appending a new table with its fields and indexes in one step (3010 when a table
+    // of that name exists).
+    QStringList TableNames() const;
+    TableDef GetTableDef(const QString& name) const;
+    void AppendTableDef(const TableDef& def);
+
+    // A table recordset when `source` names a table (no current index), otherwise the rows of
+    // `source` read as an SQL statement.
+    Recordset OpenRecordset(const QString& source);
+    // The rows of an SQL statement whose ? marks take `parameters` in order.
+    Recordset OpenRecordset(const QString& sql, const std::vector<Value>& parameters);
+
+    // Runs an INSERT, UPDATE or DELETE statement with parameters; returns the rows affected.
+    qint64 Execute(const QString& sql, const std::vector<Value>& parameters = {});
+
+    // Transactions (nested ones are savepoints). `immediate` takes the write lock at once.
+    void BeginTrans(bool immediate = false);
+    void CommitTrans();
+    void Rollback();
+
+    // Adds a row whose `keyField` is one more than the highest in the table (1 when the
+    // table is empty), filled in by `fill`, inside one write transaction, so that two
+    // workstations never take the same number. Returns the number.
+    qint64 AddNumbered(Recordset& table, const QString& tableName, const QString& keyField,
+                       const std::function<void(Recordset&)>& fill);
+
+    explicit Database(std::shared_ptr<detail::Connection> connection);
+
+private:
+    detail::Connection& connection() const;
+    std::shared_ptr<detail::Connection> connection_;
+};
+
+// Creates a database file with a collating order (3204 when the file exists). `locale` is
+// the engine's locale text, e.g. ";LANGID=0x041F;CP=1254;COUNTRY=0".
+Database CreateDatabase(const QString& path, CollatingOrder order);
+Database CreateDatabase(const QString& path, const QString& locale);
+// Opens an existing database file shared for reading and writing (3024 when missing,
+// 3343 when it is not a database of this layer, 3049 when damaged).
+Database OpenDatabase(const QString& path);
+
+} // namespace dao

@@ -1,0 +1,172 @@
+#include "platform/dao/Maintenance.h"
+
+#include "platform/dao/Connection.h"
+#include "platform/dao/DaoError.h"
+#include "platform/dao/Storage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <limits>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace dao {
+
+namespace {
+
+using detail::Connection;
+
+void flushToDisk(const QString& path, bool directory)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), directory ? O_RDONLY | O_DIRECTORY : O_RDONLY);
+    if (fd < 0) {
+        if (directory)
+            return; // some file systems cannot open a folder; the rename is still atomic
+        raise(errCannotOpenFile, path);
+    }
+    const int result = ::fsync(fd);
+    ::close(fd);
+    if (result != 0 && !directory)
+        raise(errDiskFull);
+}
+
+void removeWithJournal(const QString& path)
+{
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral("-journal"));
+}
+
+// Reads the rows of one table in row-id order into the fresh file, stepping over the
+// stretches that cannot be read.
+void salvageRows(Connection& damaged, Connection& fresh, const detail::TableInfo& table)
+{
+    const auto& fields = table.def.Fields;
+    // A counter field is the row id itself; otherwise the row id is copied on its own.
+    const bool ownRowId = table.counterField < 0;
+    QByteArray names = ownRowId ? "_rowid_" : "", marks = ownRowId ? "?" : "";
+    for (const Field& field : fields) {
+        names += (names.isEmpty() ? "" : ", ") + storage::quoted(field.Name);
+        marks += marks.isEmpty() ? "?" : ", ?";
+    }
+    const QByteArray insertSql =
+        "INSERT OR IGNORE INTO " + table.quotedName + " (" + names + ") VALUES (" + marks + ")";
+    const QByteArray readSql =
+        "SELECT " + table.selectList + " FROM " + table.quotedName + " WHERE _rowid_ >= ? ORDER BY _rowid_";
+    qint64 from = std::numeric_limits<qint64>::min();
+    qint64 skip = 1;
+    int failures = 0;
+    while (failures < 64) {
+        qint64 last = from - 1;
+        bool failed = false;
+        try {
+            Connection::Statement read(damaged, readSql);
+            sqlite3_bind_int64(read.get(), 1, from);
+            while (read.step()) {
+                last = sqlite3_column_int64(read.get(), 0);
+                Connection::Statement insert(fresh, insertSql);
+                if (ownRowId)
+                    sqlite3_bind_int64(insert.get(), 1, last);
+                for (size_t i = 0; i < fields.size(); ++i)
+                    storage::bind(insert.get(), int(i) + (ownRowId ? 2 : 1),
+                                  storage::read(read.get(), int(i) + 1, fields[i].Type));
+                try {
+                    insert.finish();
+                } catch (const DaoError&) {
+                    // A damaged value the fresh table refuses is left out.
+                }
+            }
+        } catch (const DaoError& error) {
+            if (error.number() != errCannotOpen && error.number() != errUnrecognizedFormat &&
+                error.number() != errGeneric)
+                throw;
+            failed = true;
+        }
+        if (!failed)
+            return;
+        // Go on after the damaged stretch, further each time the next start fails too.
+        if (last >= from) {
+            from = last + 1;
+            skip = 1;
+        } else {
+            if (from == std::numeric_limits<qint64>::min())
+                from = 0;
+            from += skip;
+            skip *= 2;
+            ++failures;
+        }
+    }
+}
+
+} // namespace
+
+void CompactDatabase(const QString& source, const QString& target)
+{
+    if (QFileInfo::exists(target))
+        raise(errDatabaseExists);
+    auto connection = Connection::open(source);
+    try {
+        Connection::Statement vacuum(*connection, "VACUUM INTO ?");
+        storage::bind(vacuum.get(), 1, Value(target));
+        vacuum.finish();
+    } catch (...) {
+        connection->close();
+        removeWithJournal(target);
+        throw;
+    }
+    connection->close();
+    flushToDisk(target, false);
+}
+
+RepairOutcome RepairDatabase(const QString& path)
+{
+    auto damaged = Connection::open(path);
+    bool healthy = false;
+    try {
+        Connection::Statement check(*damaged, "PRAGMA integrity_check(1)");
+        healthy = check.step() &&
+                  QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0))) == "ok";
+    } catch (const DaoError&) {
+        healthy = false;
+    }
+    if (healthy)
+        return RepairOutcome::Healthy;
+
+    const QStringList tables = damaged->tableNames();
+    const QString freshPath = path + QStringLiteral(".repair");
+    removeWithJournal(freshPath);
+    try {
+        auto fresh = Connection::create(freshPath, damaged->collation().order());
+        fresh->begin(true);
+        for (const QString& name : tables) {
+            const auto table = damaged->table(name);
+            fresh->appendTable(table->def);
+            salvageRows(*damaged, *fresh, *table);
+        }
+        fresh->commit();
+        fresh->close();
+    } catch (...) {
+        removeWithJournal(freshPath);
+        throw;
+    }
+    damaged->close();
+    ReplaceDatabaseFile(freshPath, path);
+    return RepairOutcome::Repaired;
+}
+
+void ReplaceDatabaseFile(const QString& replacement, const QString& target)
+{
+    if (!QFileInfo(replacement).isFile())
+        raise(errFileNotFound, replacement);
+    if (QFileInfo::exists(target + QStringLiteral("-journal")))
+        raise(errFileInUse, target);
+    flushToDisk(replacement, false);
+    if (std::rename(QFile::encodeName(replacement).constData(), QFile::encodeName(target).constData()) != 0)
+        raise(errCannotOpenFile, target);
+    flushToDisk(QFileInfo(target).absolutePath(), true);
+}
+
+} // namespace dao

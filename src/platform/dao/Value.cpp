@@ -1,0 +1,348 @@
+#include "platform/dao/Value.h"
+
+#include "platform/dao/DaoError.h"
+
+#include <cmath>
+#include <limits>
+
+namespace dao {
+
+namespace {
+
+constexpr qint64 msPerDay = 86400000;
+
+qint64 julianDayOfSerialZero()
+{
+    static const qint64 day = QDate(1899, 12, 30).toJulianDay();
+    return day;
+}
+
+qint64 rawOfDateTime(const QDate& day, const QTime& time)
+{
+    return day.toJulianDay() * msPerDay + (time.isValid() ? time.msecsSinceStartOfDay() : 0);
+}
+
+// Rounds half to even, as the engine rounds a number stored into an integer field.
+double roundHalfEven(double number)
+{
+    return std::nearbyint(number);
+}
+
+bool parseNumber(const QString& text, double& number)
+{
+    bool ok = false;
+    number = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(number);
+}
+
+Value integerValue(DataType type, double number)
+{
+    const double rounded = roundHalfEven(number);
+    qint64 low = std::numeric_limits<qint32>::min(), high = std::numeric_limits<qint32>::max();
+    if (type == DataType::Byte)
+        low = 0, high = 255;
+    else if (type == DataType::Integer)
+        low = -32768, high = 32767;
+    if (!(rounded >= double(low) && rounded <= double(high)))
+        raise(errNumericOverflow);
+    const auto whole = static_cast<qint64>(rounded);
+    if (type == DataType::Byte)
+        return Value::byte(static_cast<int>(whole));
+    if (type == DataType::Integer)
+        return Value::integer(static_cast<int>(whole));
+    return Value(whole);
+}
+
+} // namespace
+
+Value::Value(const QDateTime& moment)
+{
+    if (moment.isValid()) {
+        kind_ = Kind::Date;
+        int_ = rawOfDateTime(moment.date(), moment.time());
+    }
+}
+
+Value::Value(const QDate& day)
+{
+    if (day.isValid()) {
+        kind_ = Kind::Date;
+        int_ = rawOfDateTime(day, QTime(0, 0));
+    }
+}
+
+Value Value::byte(int number)
+{
+    return fromRaw(Kind::Byte, number & 0xFF);
+}
+
+Value Value::integer(int number)
+{
+    return fromRaw(Kind::Integer, static_cast<qint16>(number));
+}
+
+Value Value::single(float number)
+{
+    Value value;
+    value.kind_ = Kind::Single;
+    value.real_ = number;
+    return value;
+}
+
+Value Value::currency(qint64 tenThousandths)
+{
+    return fromRaw(Kind::Currency, tenThousandths);
+}
+
+Value Value::fromDaySerial(double serial)
+{
+    const double whole = std::trunc(serial);
+    const double fraction = std::fabs(serial - whole);
+    const qint64 day = julianDayOfSerialZero() + static_cast<qint64>(whole);
+    const auto ms = static_cast<qint64>(std::llround(fraction * msPerDay));
+    return fromRaw(Kind::Date, day * msPerDay + ms);
+}
+
+Value Value::fromRaw(Kind kind, qint64 integer)
+{
+    Value value;
+    value.kind_ = kind;
+    value.int_ = integer;
+    return value;
+}
+
+bool Value::isNumeric() const
+{
+    switch (kind_) {
+    case Kind::Byte:
+    case Kind::Integer:
+    case Kind::Long:
+    case Kind::Currency:
+    case Kind::Single:
+    case Kind::Double:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString Value::toString() const
+{
+    switch (kind_) {
+    case Kind::Null:
+        return QString();
+    case Kind::Text:
+        return text_;
+    case Kind::Boolean:
+        return int_ ? QStringLiteral("True") : QStringLiteral("False");
+    case Kind::Byte:
+    case Kind::Integer:
+    case Kind::Long:
+        return QString::number(int_);
+    case Kind::Currency: {
+        QString text = QString::number(std::abs(int_) / 10000);
+        qint64 fraction = std::abs(int_) % 10000;
+        if (fraction) {
+            QString digits = QStringLiteral("%1").arg(fraction, 4, 10, QLatin1Char('0'));
+            while (digits.endsWith(QLatin1Char('0')))
+                digits.chop(1);
+            text += QLatin1Char('.') + digits;
+        }
+        return int_ < 0 ? QLatin1Char('-') + text : text;
+    }
+    case Kind::Single:
+        return QString::number(real_, 'g', 7);
+    case Kind::Double:
+        return QString::number(real_, 'g', 15);
+    case Kind::Date: {
+        const QDateTime moment = toDateTime();
+        return moment.time() == QTime(0, 0) ? moment.date().toString(Qt::ISODate)
+                                            : moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
+    }
+    return QString();
+}
+
+qint64 Value::toLongLong() const
+{
+    switch (kind_) {
+    case Kind::Boolean:
+        return int_ ? -1 : 0;
+    case Kind::Byte:
+    case Kind::Integer:
+    case Kind::Long:
+        return int_;
+    case Kind::Currency:
+        return static_cast<qint64>(roundHalfEven(double(int_) / 10000.0));
+    case Kind::Single:
+    case Kind::Double:
+        return static_cast<qint64>(roundHalfEven(real_));
+    case Kind::Text: {
+        double number = 0;
+        return parseNumber(text_, number) ? static_cast<qint64>(roundHalfEven(number)) : 0;
+    }
+    case Kind::Date:
+        return static_cast<qint64>(std::floor(toDaySerial()));
+    case Kind::Null:
+        return 0;
+    }
+    return 0;
+}
+
+double Value::toDouble() const
+{
+    switch (kind_) {
+    case Kind::Single:
+    case Kind::Double:
+        return real_;
+    case Kind::Currency:
+        return double(int_) / 10000.0;
+    case Kind::Text: {
+        double number = 0;
+        return parseNumber(text_, number) ? number : 0;
+    }
+    case Kind::Date:
+        return toDaySerial();
+    default:
+        return double(toLongLong());
+    }
+}
+
+bool Value::toBool() const
+{
+    if (kind_ == Kind::Text) {
+        const QString word = text_.trimmed();
+        if (word.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
+            word.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return kind_ == Kind::Single || kind_ == Kind::Double ? real_ != 0 : toLongLong() != 0;
+}
+
+QDateTime Value::toDateTime() const
+{
+    if (kind_ == Kind::Date) {
+        const qint64 day = int_ >= 0 ? int_ / msPerDay : -((-int_ + msPerDay - 1) / msPerDay);
+        const qint64 ms = int_ - day * msPerDay;
+        return QDateTime(QDate::fromJulianDay(day), QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
+    }
+    if (kind_ == Kind::Text) {
+        const QString text = text_.trimmed();
+        QDateTime moment = QDateTime::fromString(text, Qt::ISODateWithMs);
+        if (!moment.isValid())
+            moment = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return moment;
+    }
+    if (isNumeric())
+        return fromDaySerial(toDouble()).toDateTime();
+    return QDateTime();
+}
+
+double Value::toDaySerial() const
+{
+    if (kind_ != Kind::Date)
+        return Value(toDateTime()).toDaySerial();
+    const qint64 day = int_ >= 0 ? int_ / msPerDay : -((-int_ + msPerDay - 1) / msPerDay);
+    const double fraction = double(int_ - day * msPerDay) / double(msPerDay);
+    const double whole = double(day - julianDayOfSerialZero());
+    return whole < 0 ? whole - fraction : whole + fraction;
+}
+
+qint64 Value::currencyUnits() const
+{
+    if (kind_ == Kind::Currency)
+        return int_;
+    return static_cast<qint64>(std::llround(toDouble() * 10000.0));
+}
+
+bool Value::operator==(const Value& other) const
+{
+    if (kind_ != other.kind_)
+        return false;
+    switch (kind_) {
+    case Kind::Null:
+        return true;
+    case Kind::Text:
+        return text_ == other.text_;
+    case Kind::Single:
+    case Kind::Double:
+        return real_ == other.real_;
+    default:
+        return int_ == other.int_;
+    }
+}
+
+Value convertForField(const Value& value, DataType type)
+{
+    if (value.isNull())
+        return value;
+    using Kind = Value::Kind;
+    switch (type) {
+    case DataType::Text:
+    case DataType::Memo:
+    case DataType::LongBinary:
+        return value.isText() ? value : Value(value.toString());
+    case DataType::Boolean:
+        if (value.isText()) {
+            const QString word = value.toString().trimmed().toLower();
+            double number = 0;
+            if (word == QLatin1String("true") || word == QLatin1String("yes") || word == QLatin1String("on"))
+                return Value(true);
+            if (word == QLatin1String("false") || word == QLatin1String("no") || word == QLatin1String("off"))
+                return Value(false);
+            if (!parseNumber(word, number))
+                raise(errConversion);
+            return Value(number != 0);
+        }
+        return Value(value.toBool());
+    case DataType::Byte:
+    case DataType::Integer:
+    case DataType::Long: {
+        double number = 0;
+        if (value.isText()) {
+            if (!parseNumber(value.toString(), number))
+                raise(errConversion);
+        } else if (value.kind() == Kind::Boolean) {
+            number = value.toBool() ? -1 : 0;
+        } else if (value.kind() == Kind::Date) {
+            number = value.toDaySerial();
+        } else {
+            number = value.toDouble();
+        }
+        return integerValue(type, number);
+    }
+    case DataType::Single:
+    case DataType::Double: {
+        double number = value.toDouble();
+        if (value.isText() && !parseNumber(value.toString(), number))
+            raise(errConversion);
+        if (type == DataType::Single) {
+            if (std::fabs(number) > double(std::numeric_limits<float>::max()))
+                raise(errNumericOverflow);
+            return Value::single(static_cast<float>(number));
+        }
+        return Value(number);
+    }
+    case DataType::Currency: {
+        if (value.kind() == Kind::Currency)
+            return value;
+        double number = value.toDouble();
+        if (value.isText() && !parseNumber(value.toString(), number))
+            raise(errConversion);
+        if (std::fabs(number) > 922337203685477.0)
+            raise(errNumericOverflow);
+        return Value::currency(std::llround(number * 10000.0));
+    }
+    case DataType::Date: {
+        if (value.kind() == Kind::Date)
+            return value;
+        const QDateTime moment = value.toDateTime();
+        if (!moment.isValid())
+            raise(errConversion);
+        return Value(moment);
+    }
+    }
+    raise(errConversion);
+}
+
+} // namespace dao

@@ -1,0 +1,141 @@
+#include "DaoTestSupport.h"
+
+#include <QFile>
+
+using namespace dao;
+using daotest::databasePath;
+using daotest::errorOf;
+
+TEST(Database, CreateOpenAndTheRefusalsOfFiles)
+{
+    const QString path = databasePath();
+    EXPECT_EQ(errorOf([&] { OpenDatabase(path); }), errFileNotFound);
+    Database db = CreateDatabase(path, QStringLiteral(";LANGID=0x0409;CP=1252;COUNTRY=0"));
+    EXPECT_EQ(errorOf([&] { CreateDatabase(path, CollatingOrder::General); }), errDatabaseExists);
+    db.Close();
+
+    QFile text(databasePath(QStringLiteral("Text.mdb")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write(QByteArray(4096, 'x'));
+    text.close();
+    EXPECT_EQ(errorOf([&] { OpenDatabase(text.fileName()); }), errUnrecognizedFormat);
+    EXPECT_EQ(errorOf([&] {
+                  CreateDatabase(databasePath(QStringLiteral("x.mdb")), QStringLiteral(";LANGID=0x0407"));
+              }),
+              errInvalidArgument);
+}
+
+TEST(Database, CollatingOrderIsStoredInTheFile)
+{
+    for (const auto& [locale, order] :
+         {std::pair{";LANGID=0x041F;CP=1254;COUNTRY=0", CollatingOrder::Turkish},
+          std::pair{";LANGID=0x0409;CP=1252;COUNTRY=0", CollatingOrder::General}}) {
+        const QString path = databasePath(QString::number(int(order)) + QStringLiteral(".mdb"));
+        CreateDatabase(path, QString::fromLatin1(locale)).Close();
+        EXPECT_EQ(OpenDatabase(path).collatingOrder(), order);
+    }
+}
+
+TEST(Database, TableDefinitionsSurviveReopeningWithAwkwardNames)
+{
+    const QString path = databasePath();
+    {
+        Database db = CreateDatabase(path, CollatingOrder::General);
+        TableDef def(QStringLiteral("Physical Exam (old) / O'Neil Kayıt"));
+        def.CreateField(QStringLiteral("Count"), DataType::Long);
+        def.CreateField(QStringLiteral("Kayıt no"), DataType::Text, 12).AllowZeroLength = true;
+        def.CreateField(QStringLiteral("Doctor's \"name\""), DataType::Text, 40);
+        def.CreateField(QStringLiteral("History"), DataType::LongBinary);
+        def.CreateField(QStringLiteral("Notes"), DataType::Memo);
+        Field& counter = def.CreateField(QStringLiteral("id"), DataType::Long);
+        counter.Attributes = dbAutoIncrField;
+        Field& required = def.CreateField(QStringLiteral("Fee"), DataType::Currency);
+        required.Required = true;
+        required.DefaultValue = QStringLiteral("0");
+        def.CreateIndex(QStringLiteral("PrimaryKey"), {QStringLiteral("Count")}, true, true);
+        Index& pair = def.CreateIndex(QStringLiteral("By name (and no)"),
+                                      {QStringLiteral("Doctor's \"name\""), QStringLiteral("KAYIT NO")});
+        pair.IgnoreNulls = true;
+        db.AppendTableDef(def);
+        db.AppendTableDef(daotest::keyedTextTable(QStringLiteral("Place Of Birth")));
+    }
+    Database db = OpenDatabase(path);
+    EXPECT_EQ(db.TableNames(), (QStringList{QStringLiteral("Physical Exam (old) / O'Neil Kayıt"),
+                                            QStringLiteral("Place Of Birth")}));
+    const TableDef def = db.GetTableDef(QStringLiteral("physical exam (OLD) / o'neil KAYIT"));
+    ASSERT_EQ(def.Fields.size(), 7u);
+    EXPECT_EQ(def.Fields[1].Name, QStringLiteral("Kayıt no"));
+    EXPECT_EQ(def.Fields[1].Type, DataType::Text);
+    EXPECT_EQ(def.Fields[1].Size, 12);
+    EXPECT_TRUE(def.Fields[1].AllowZeroLength);
+    EXPECT_FALSE(def.Fields[2].AllowZeroLength);
+    EXPECT_EQ(def.Fields[3].Type, DataType::LongBinary);
+    EXPECT_EQ(def.Fields[4].Type, DataType::Memo);
+    EXPECT_TRUE(def.Fields[5].isCounter());
+    EXPECT_TRUE(def.Fields[6].Required);
+    EXPECT_EQ(def.Fields[6].DefaultValue, QStringLiteral("0"));
+    ASSERT_EQ(def.Indexes.size(), 2u);
+    EXPECT_TRUE(def.Indexes[0].Primary);
+    EXPECT_EQ(def.Indexes[1].Fields,
+              (QStringList{QStringLiteral("Doctor's \"name\""), QStringLiteral("Kayıt no")}));
+    EXPECT_TRUE(def.Indexes[1].IgnoreNulls);
+    EXPECT_FALSE(def.Indexes[1].Unique);
+
+    // The awkward names work in a recordset and, quoted, in SQL.
+    Recordset rs = db.OpenRecordset(def.Name);
+    rs.setIndex(QStringLiteral("by NAME (and no)"));
+    rs.AddNew();
+    rs.SetField(QStringLiteral("count"), 7);
+    rs.SetField(QStringLiteral("DOCTOR'S \"NAME\""), QStringLiteral("Dr. Öz"));
+    rs.SetField(QStringLiteral("kayit no"), QStringLiteral("A-1"));
+    rs.Update();
+    rs.Seek(QStringLiteral("="), {Value(QStringLiteral("dr. ÖZ")), Value(QStringLiteral("a-1"))});
+    ASSERT_FALSE(rs.NoMatch());
+    EXPECT_EQ(rs.Fields(QStringLiteral("Fee")), Value::currency(0)); // the default value
+    EXPECT_EQ(rs.Fields(QStringLiteral("id")), Value(qint64(1)));
+    Recordset query =
+        db.OpenRecordset(QStringLiteral("SELECT \"Kayıt no\" FROM \"Physical Exam (old) / O'Neil Kayıt\" "
+                                        "WHERE \"Doctor's \"\"name\"\"\" = ?"),
+                         {Value(QStringLiteral("DR. öz"))});
+    EXPECT_EQ(query.RecordCount(), 1);
+    EXPECT_EQ(query.Fields(QStringLiteral("KAYIT NO")).toString(), QStringLiteral("A-1"));
+}
+
+TEST(Database, AppendingAnExistingTableFailsAndChangesNothing)
+{
+    Database db = CreateDatabase(databasePath(), CollatingOrder::General);
+    db.AppendTableDef(daotest::keyedTextTable(QStringLiteral("Job")));
+    Recordset rs = db.OpenRecordset(QStringLiteral("Job"));
+    daotest::addRow(rs, QStringLiteral("Name"), QStringLiteral("Nurse"));
+    TableDef other(QStringLiteral("JOB"));
+    other.CreateField(QStringLiteral("Other"), DataType::Long);
+    EXPECT_EQ(errorOf([&] { db.AppendTableDef(other); }), errTableExists);
+    EXPECT_EQ(db.TableNames(), QStringList{QStringLiteral("Job")});
+    EXPECT_EQ(db.GetTableDef(QStringLiteral("Job")).Fields.size(), 2u);
+    EXPECT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(errorOf([&] { db.GetTableDef(QStringLiteral("Jobs")); }), errTableNotFound);
+    EXPECT_EQ(errorOf([&] { db.OpenRecordset(QStringLiteral("Jobs")); }), errTableNotFound);
+}
+
+TEST(Database, ClosingMakesItsRecordsetsUnusable)
+{
+    Database db = CreateDatabase(databasePath(), CollatingOrder::General);
+    db.AppendTableDef(daotest::keyedTextTable(QStringLiteral("Job")));
+    Recordset table = db.OpenRecordset(QStringLiteral("Job"));
+    table.setIndex(QStringLiteral("PrimaryKey"));
+    Recordset query = db.OpenRecordset(QStringLiteral("SELECT * FROM Job"), {});
+    Database copy = db;
+    db.Close();
+    EXPECT_FALSE(copy.isOpen());
+    const std::function<void()> uses[] = {
+        [&] { table.Seek(QStringLiteral("="), Value(QStringLiteral("x"))); },
+        [&] { table.MoveFirst(); },
+        [&] { table.AddNew(); },
+        [&] { table.RecordCount(); },
+        [&] { query.MoveNext(); },
+        [&] { copy.Execute(QStringLiteral("DELETE FROM Job")); },
+        [&] { copy.OpenRecordset(QStringLiteral("Job")); },
+    };
+    for (const auto& use : uses)
+        EXPECT_EQ(errorOf(use), errObjectClosed);
+}
