@@ -380,10 +380,20 @@ void Grid::mouseReleaseEvent(QMouseEvent* event)
         emit Click();
 }
 
+// The second press of a double click: it moves the current cell as a press does, then
+// raises DblClick; neither it nor its release raises MouseDown or Click again.
 void Grid::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && cellRowAt(event->position().toPoint()) >= 0)
-        emit DblClick();
+    m_pressedOnCell = false;
+    if (event->button() != Qt::LeftButton)
+        return;
+    const int row = cellRowAt(event->position().toPoint());
+    const int column = cellColumnAt(event->position().toPoint());
+    if (row < 0 || column < 0)
+        return;
+    if (!m_model->isFixed(row, column))
+        moveTo(row, column, row, column);
+    emit DblClick();
 }
 
 void Grid::keyPressEvent(QKeyEvent* event)

@@ -1,0 +1,398 @@
+#include "platform/controls/ColorValue.h"
+#include "platform/controls/Grid.h"
+#include "platform/controls/Twips.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using controls::Grid;
+using controls::GridSort;
+
+namespace {
+
+// A grid with one heading row and no fixed column, as the record windows list their rows.
+struct RecordGrid {
+    QWidget window;
+    Grid* grid = new Grid(&window);
+
+    RecordGrid()
+    {
+        grid->setGeometry(0, 0, 400, 300);
+        grid->setCols(3);
+        grid->setFixedCols(0);
+        grid->setRows(1);
+        grid->setClip(QString()); // nothing: the heading row is written below
+        for (int column = 0; column < 3; ++column)
+            grid->setColWidth(column, 1200);
+        grid->setTextMatrix(0, 0, QStringLiteral("Tarih"));
+        grid->setTextMatrix(0, 1, QStringLiteral("Test"));
+        grid->setTextMatrix(0, 2, QStringLiteral("Sonuç"));
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+
+    void addRow(const QString& cells, std::int32_t data)
+    {
+        grid->AddItem(cells);
+        grid->setRowData(grid->Rows() - 1, data);
+    }
+
+    QPoint centreOf(int row, int column) const
+    {
+        return grid->visualRect(grid->gridModel()->index(row, column)).center();
+    }
+
+    QStringList column(int column) const
+    {
+        QStringList texts;
+        for (int row = grid->FixedRows(); row < grid->Rows(); ++row)
+            texts << grid->TextMatrix(row, column);
+        return texts;
+    }
+
+    QList<std::int32_t> rowData() const
+    {
+        QList<std::int32_t> data;
+        for (int row = grid->FixedRows(); row < grid->Rows(); ++row)
+            data << grid->RowData(row);
+        return data;
+    }
+};
+
+} // namespace
+
+TEST(Grid, StartsWithTheFlexGridDefaults)
+{
+    Grid grid;
+    EXPECT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(grid.Cols(), 2);
+    EXPECT_EQ(grid.FixedRows(), 1);
+    EXPECT_EQ(grid.FixedCols(), 1);
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.Col(), 1);
+    EXPECT_EQ(grid.editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+TEST(Grid, ClipReadsAndFillsTheSelectedRange)
+{
+    // A schedule of 3 columns and 3 rows stored as one text, pasted over the whole grid.
+    Grid grid;
+    grid.setCols(3);
+    grid.setRows(3);
+    grid.setRow(0);
+    grid.setCol(0);
+    grid.setRowSel(2);
+    grid.setColSel(2);
+    grid.setClip(QStringLiteral("Doz\t1\t2\rBCG\t0 m\t\rHepatit B\t0 m\t1 m"));
+    EXPECT_EQ(grid.TextMatrix(0, 0), QStringLiteral("Doz"));
+    EXPECT_EQ(grid.TextMatrix(1, 2), QString());
+    EXPECT_EQ(grid.TextMatrix(2, 0), QStringLiteral("Hepatit B"));
+    EXPECT_EQ(grid.TextMatrix(2, 2), QStringLiteral("1 m"));
+    EXPECT_EQ(grid.Clip(), QStringLiteral("Doz\t1\t2\rBCG\t0 m\t\rHepatit B\t0 m\t1 m"));
+
+    // A range chosen from its bottom-right corner reads the same cells in order.
+    grid.setRow(2);
+    grid.setCol(2);
+    grid.setRowSel(1);
+    grid.setColSel(1);
+    EXPECT_EQ(grid.Clip(), QStringLiteral("0 m\t\r0 m\t1 m"));
+
+    // Texts beyond the range are dropped; cells beyond the texts keep theirs.
+    grid.setClip(QStringLiteral("a\tb\tc\rd"));
+    EXPECT_EQ(grid.TextMatrix(1, 1), QStringLiteral("a"));
+    EXPECT_EQ(grid.TextMatrix(1, 2), QStringLiteral("b"));
+    EXPECT_EQ(grid.TextMatrix(2, 1), QStringLiteral("d"));
+    EXPECT_EQ(grid.TextMatrix(2, 2), QStringLiteral("1 m"));
+    EXPECT_EQ(grid.TextMatrix(0, 0), QStringLiteral("Doz"));
+}
+
+TEST(Grid, RowDataAndFormatsTravelWithTheirRowsWhenSorted)
+{
+    RecordGrid records;
+    records.addRow(QStringLiteral("10\tHb\t12"), 110);
+    records.addRow(QStringLiteral("9\tGlukoz\t90"), 109);
+    records.addRow(QStringLiteral("100\tÜre\t30"), 200);
+    records.addRow(QStringLiteral("abc\tKreatinin\t1"), 300);
+    records.grid->setRow(2);
+    records.grid->setCol(1);
+    records.grid->setCellBackColor(12632319);
+
+    const struct {
+        GridSort mode;
+        QStringList dates;
+        QList<std::int32_t> data;
+    } cases[] = {
+        {GridSort::GenericAscending,
+         {QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("abc")},
+         {109, 110, 200, 300}},
+        {GridSort::GenericDescending,
+         {QStringLiteral("abc"), QStringLiteral("100"), QStringLiteral("10"), QStringLiteral("9")},
+         {300, 200, 110, 109}},
+        {GridSort::StringAscending,
+         {QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("9"), QStringLiteral("abc")},
+         {110, 200, 109, 300}},
+        {GridSort::NumericAscending, // a text that is no number counts as 0
+         {QStringLiteral("abc"), QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("100")},
+         {300, 109, 110, 200}},
+    };
+    for (const auto& c : cases) {
+        records.grid->Sort(0, c.mode);
+        EXPECT_EQ(records.column(0), c.dates) << static_cast<int>(c.mode);
+        EXPECT_EQ(records.rowData(), c.data) << static_cast<int>(c.mode);
+        EXPECT_EQ(records.grid->TextMatrix(0, 0), QStringLiteral("Tarih")); // the heading stays
+        // The marked cell is the Glukoz row's test cell wherever that row went.
+        for (int row = 1; row < records.grid->Rows(); ++row) {
+            const bool glukoz = records.grid->TextMatrix(row, 1) == QStringLiteral("Glukoz");
+            records.grid->setRow(row);
+            EXPECT_EQ(records.grid->CellBackColor(), glukoz ? 12632319 : 0) << row;
+        }
+    }
+}
+
+TEST(Grid, SettingRowFromCodeRaisesSelChangeAndEnterCell)
+{
+    // The window loads the dose of the chosen row in its SelChange handler, also when its
+    // own code sets Row.
+    RecordGrid records;
+    records.addRow(QStringLiteral("01.01.2026\tHb\t12"), 11);
+    records.addRow(QStringLiteral("02.01.2026\tGlukoz\t90"), 12);
+    records.grid->setRow(0);
+    std::int32_t loaded = -1;
+    QObject::connect(records.grid, &Grid::SelChange,
+                     [&] { loaded = records.grid->RowData(records.grid->Row()); });
+    QSignalSpy selChanges(records.grid, &Grid::SelChange);
+    QSignalSpy enterCells(records.grid, &Grid::EnterCell);
+
+    records.grid->setRow(2);
+    EXPECT_EQ(loaded, 12);
+    EXPECT_EQ(selChanges.count(), 1);
+    EXPECT_EQ(enterCells.count(), 1);
+
+    records.grid->setRow(2); // no change, no event
+    EXPECT_EQ(selChanges.count(), 1);
+    EXPECT_EQ(enterCells.count(), 1);
+
+    records.grid->setRow(0); // the heading row, allowed from code
+    EXPECT_EQ(loaded, 0);
+    EXPECT_EQ(selChanges.count(), 2);
+
+    records.grid->setRowSel(2); // widening the range changes the selection, not the cell
+    EXPECT_EQ(selChanges.count(), 3);
+    EXPECT_EQ(enterCells.count(), 2);
+}
+
+TEST(Grid, TheUserClicksAndMovesWithTheKeys)
+{
+    RecordGrid records;
+    records.addRow(QStringLiteral("01.01.2026\tHb\t12"), 11);
+    records.addRow(QStringLiteral("02.01.2026\tGlukoz\t90"), 12);
+    records.addRow(QStringLiteral("03.01.2026\tÜre\t30"), 13);
+    QSignalSpy clicks(records.grid, &Grid::Click);
+    QSignalSpy doubleClicks(records.grid, &Grid::DblClick);
+    QSignalSpy selChanges(records.grid, &Grid::SelChange);
+    QSignalSpy mouseDowns(records.grid, &Grid::MouseDown);
+    auto* other = new QLineEdit(&records.window);
+    other->show();
+    other->setFocus();
+    QSignalSpy focus(records.grid, &Grid::GotFocus);
+
+    // The user clicks the second data row's result.
+    QTest::mouseClick(records.grid->viewport(), Qt::LeftButton, Qt::NoModifier, records.centreOf(2, 2));
+    EXPECT_EQ(records.grid->Row(), 2);
+    EXPECT_EQ(records.grid->Col(), 2);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(selChanges.count(), 1);
+    ASSERT_EQ(mouseDowns.count(), 1);
+    EXPECT_EQ(mouseDowns.at(0).at(0).toInt(), 1);           // left button
+    EXPECT_GT(mouseDowns.at(0).at(2).toDouble(), 2 * 1200); // x in twips, in the third column
+    EXPECT_EQ(focus.count(), 1);
+
+    // A click on the heading row is a click, but the current cell stays.
+    QTest::mouseClick(records.grid->viewport(), Qt::LeftButton, Qt::NoModifier, records.centreOf(0, 0));
+    EXPECT_EQ(clicks.count(), 2);
+    EXPECT_EQ(records.grid->Row(), 2);
+    EXPECT_EQ(records.grid->Col(), 2);
+
+    // A double click: a click, then the second press arrives as the double click.
+    QTest::mouseClick(records.grid->viewport(), Qt::LeftButton, Qt::NoModifier, records.centreOf(1, 0));
+    QTest::mouseDClick(records.grid->viewport(), Qt::LeftButton, Qt::NoModifier, records.centreOf(1, 0));
+    EXPECT_EQ(doubleClicks.count(), 1);
+    EXPECT_EQ(records.grid->Row(), 1);
+    EXPECT_EQ(records.grid->Col(), 0);
+    EXPECT_EQ(clicks.count(), 3);
+    EXPECT_EQ(mouseDowns.count(), 3);
+
+    // Down arrow moves one row; it stops at the last row; Up never enters the heading.
+    QTest::keyClick(records.grid, Qt::Key_Down);
+    EXPECT_EQ(records.grid->Row(), 2);
+    QTest::keyClick(records.grid, Qt::Key_Down);
+    QTest::keyClick(records.grid, Qt::Key_Down);
+    EXPECT_EQ(records.grid->Row(), 3);
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(records.grid, Qt::Key_Up);
+    EXPECT_EQ(records.grid->Row(), 1);
+
+    // Shift+Down widens the range.
+    QTest::keyClick(records.grid, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(records.grid->Row(), 1);
+    EXPECT_EQ(records.grid->RowSel(), 2);
+    EXPECT_EQ(records.grid->Clip(), QStringLiteral("01.01.2026\r02.01.2026"));
+}
+
+TEST(Grid, KeyPressGivesTheCharacterCodeAndNothingIsEdited)
+{
+    RecordGrid records;
+    records.addRow(QStringLiteral("01.01.2026\tHb\t12"), 11);
+    records.grid->setRow(1);
+    QSignalSpy keys(records.grid, &Grid::KeyPress);
+    QTest::keyClick(records.grid, Qt::Key_Return);
+    QTest::keyClick(records.grid, Qt::Key_A);
+    QTest::keyClick(records.grid, Qt::Key_Backspace);
+    QTest::keyClick(records.grid, Qt::Key_Shift);
+    ASSERT_EQ(keys.count(), 3);
+    EXPECT_EQ(keys.at(0).at(0).toInt(), 13);
+    EXPECT_EQ(keys.at(1).at(0).toInt(), 'a');
+    EXPECT_EQ(keys.at(2).at(0).toInt(), 8);
+    EXPECT_EQ(records.grid->TextMatrix(1, 0), QStringLiteral("01.01.2026"));
+}
+
+TEST(Grid, CellFormatsReadBackAsWritten)
+{
+    RecordGrid records;
+    records.addRow(QStringLiteral("01.01.2026\tHb\t7"), 11);
+    Grid* grid = records.grid;
+    grid->setRow(1);
+    grid->setCol(2);
+    EXPECT_EQ(grid->CellBackColor(), 0);
+    EXPECT_EQ(grid->CellForeColor(), 0);
+
+    grid->setCellBackColor(12632319);
+    grid->setCellForeColor(controls::SystemColor::Highlight);
+    grid->setCellFontBold(true);
+    grid->setCellFontUnderline(true);
+    grid->setCellFontName(QStringLiteral("Liberation Serif"));
+    grid->setCellFontSize(14);
+    grid->setCellAlignment(controls::GridAlignment::CenterCenter);
+    EXPECT_EQ(grid->CellBackColor(), 12632319);
+    EXPECT_EQ(grid->CellForeColor(), controls::SystemColor::Highlight);
+    EXPECT_TRUE(grid->CellFontBold());
+    EXPECT_TRUE(grid->CellFontUnderline());
+    EXPECT_EQ(grid->CellFontName(), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(grid->CellFontSize(), 14);
+    EXPECT_EQ(grid->CellAlignment(), controls::GridAlignment::CenterCenter);
+
+    // What the cell shows.
+    const QModelIndex cell = grid->gridModel()->index(1, 2);
+    EXPECT_EQ(cell.data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 192, 192));
+    EXPECT_EQ(cell.data(Qt::ForegroundRole).value<QBrush>().color(),
+              QGuiApplication::palette().color(QPalette::Highlight));
+    EXPECT_TRUE(cell.data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(cell.data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignHCenter | Qt::AlignVCenter);
+
+    // Other cells keep their own formats; writing 0 restores the grid's colour.
+    grid->setCol(1);
+    EXPECT_EQ(grid->CellBackColor(), 0);
+    EXPECT_FALSE(grid->CellFontBold());
+    grid->setCol(2);
+    grid->setCellBackColor(0);
+    EXPECT_FALSE(cell.data(Qt::BackgroundRole).isValid());
+
+    // Clear empties texts and formats, sizes stay.
+    grid->Clear();
+    EXPECT_EQ(grid->Rows(), 2);
+    EXPECT_EQ(grid->TextMatrix(1, 0), QString());
+    EXPECT_EQ(grid->CellForeColor(), 0);
+    EXPECT_FALSE(grid->CellFontBold());
+}
+
+TEST(Grid, GeneralAlignmentPutsNumbersRightAndTextsLeft)
+{
+    RecordGrid records;
+    records.addRow(QStringLiteral("12,5\tHb\t12.5"), 0);
+    const auto alignmentOf = [&](int column) {
+        return records.grid->gridModel()->index(1, column).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+    };
+    EXPECT_EQ(alignmentOf(1), Qt::AlignLeft | Qt::AlignVCenter);
+    EXPECT_EQ(alignmentOf(2), Qt::AlignRight | Qt::AlignVCenter);
+    records.grid->setColAlignment(2, controls::GridAlignment::CenterCenter);
+    EXPECT_EQ(alignmentOf(2), Qt::AlignHCenter | Qt::AlignVCenter);
+    records.grid->setFixedAlignment(0, controls::GridAlignment::RightCenter);
+    EXPECT_EQ(records.grid->gridModel()->index(0, 0).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+              Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(alignmentOf(0), Qt::AlignLeft | Qt::AlignVCenter); // data cells of that column keep theirs
+}
+
+TEST(Grid, AddItemAndRemoveItem)
+{
+    RecordGrid records;
+    Grid* grid = records.grid;
+    grid->AddItem(QStringLiteral("a\tb\tc\textra")); // texts beyond the last column are dropped
+    grid->AddItem(QStringLiteral("d"));
+    grid->AddItem(QStringLiteral("x\ty"), 1); // before row 1
+    EXPECT_EQ(grid->Rows(), 4);
+    EXPECT_EQ(records.column(0), QStringList({"x", "a", "d"}));
+    EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("y"));
+    EXPECT_EQ(grid->TextMatrix(3, 1), QString());
+    EXPECT_EQ(grid->RowData(1), 0);
+
+    grid->setRowData(2, 42);
+    grid->setRow(3);
+    QSignalSpy selChanges(grid, &Grid::SelChange);
+    grid->RemoveItem(1);
+    EXPECT_EQ(records.column(0), QStringList({"a", "d"}));
+    EXPECT_EQ(grid->RowData(1), 42);
+    EXPECT_EQ(grid->Row(), 2); // the current row moved in from beyond the end
+    EXPECT_EQ(selChanges.count(), 1);
+
+    grid->RemoveItem(1);
+    grid->RemoveItem(1);
+    EXPECT_EQ(grid->Rows(), 1); // only the heading row is left
+    EXPECT_EQ(grid->Row(), 0);
+    EXPECT_EQ(grid->RowData(grid->Row()), 0);
+    grid->RemoveItem(5); // no such row: nothing happens
+    EXPECT_EQ(grid->Rows(), 1);
+}
+
+TEST(Grid, ColumnWidthsAndCellPlacesInTwips)
+{
+    RecordGrid records;
+    records.addRow(QStringLiteral("a\tb\tc"), 0);
+    Grid* grid = records.grid;
+    grid->setColWidth(0, 1400);
+    grid->setColWidth(1, 900);
+    EXPECT_EQ(grid->ColWidth(0), 1400); // as written, though 1400 twips is 93.3 pixels
+    EXPECT_EQ(grid->columnWidth(0), 93);
+    grid->setRow(1);
+    grid->setCol(1);
+    EXPECT_EQ(grid->CellLeft(), static_cast<int>(controls::pixelsToTwips(grid->viewport()->x() + 93)));
+    EXPECT_EQ(grid->CellWidth(), 900);
+    EXPECT_EQ(grid->CellTop(),
+              static_cast<int>(controls::pixelsToTwips(grid->viewport()->y() + grid->rowHeight(0))));
+}
+
+TEST(Grid, PictureShowsEveryCellWhateverIsScrolledIntoView)
+{
+    RecordGrid records;
+    for (int i = 0; i < 60; ++i)
+        records.addRow(QStringLiteral("%1\tx\ty").arg(i), i);
+    Grid* grid = records.grid;
+    grid->setRow(60);
+    grid->setCol(2);
+    grid->setCellBackColor(controls::colorValue(0, 0, 255)); // a cell far below the visible rows
+
+    const QImage picture = grid->Picture();
+    int height = 0;
+    for (int row = 0; row < grid->Rows(); ++row)
+        height += grid->rowHeight(row);
+    EXPECT_EQ(picture.width(), 3 * 80);
+    EXPECT_EQ(picture.height(), height);
+    EXPECT_GT(picture.height(), grid->viewport()->height());
+    const int lastRowMiddle = height - grid->rowHeight(60) / 2;
+    EXPECT_EQ(picture.pixelColor(2 * 80 + 40, lastRowMiddle), QColor(0, 0, 255));
+    EXPECT_NE(picture.pixelColor(80 + 40, lastRowMiddle), QColor(0, 0, 255));
+    // The heading row is drawn in the button face colour.
+    EXPECT_EQ(picture.pixelColor(78, 2), QGuiApplication::palette().color(QPalette::Button));
+}
