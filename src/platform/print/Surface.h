@@ -11,6 +11,7 @@
 #include <QString>
 #include <initializer_list>
 #include <optional>
+#include <type_traits>
 
 class QWidget;
 
@@ -47,6 +48,13 @@ public:
     PrintItem(int number);
     PrintItem(long long number);
     PrintItem(double number);
+    // Every other whole-number type (long, qsizetype, unsigned ...), printed as a number.
+    template <typename Integer>
+    requires std::is_integral_v<Integer> &&
+        (!std::is_same_v<Integer, bool>)&&(!std::is_same_v<Integer, char>)PrintItem(Integer number)
+        : PrintItem(static_cast<long long>(number))
+    {
+    }
     const QString& text() const { return m_text; }
 
 private:

@@ -142,6 +142,9 @@ TEST(SurfaceText, NumbersCarryTheBasicBlanks)
         {1e20, " 1E+20 "},
         {123456789012LL, " 123456789012 "},
         {QStringLiteral("5"), "5"},
+        {qsizetype(7), " 7 "},
+        {-3L, "-3 "},
+        {2.5f, " 2.5 "},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.item.text(), QString::fromUtf8(c.text));
