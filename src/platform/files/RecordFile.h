@@ -8,7 +8,8 @@
 // A file of fixed-length records without a header, shared by the workstations: record n
 // (from 1) occupies the bytes (n - 1) * length to n * length - 1. The file is opened for
 // reading and writing by several processes at once; every write goes to the file at once,
-// without a buffer of this process, so other workstations read it next.
+// without a buffer of this process, and reaches the disk before it returns, so other
+// workstations (on a shared folder too) read it next.
 namespace files {
 
 class RecordFile {
