@@ -13,7 +13,8 @@ namespace basic {
 // "#.00", "0". The number is rounded to the pattern's decimals, a half away from zero; the
 // regional decimal and thousands separators are written. A whole part of zero is written
 // only when the pattern has a "0" before the point ("#,###" writes nothing for 0, "#.00"
-// writes ",50" for a half under Turkish settings).
+// writes ",50" for a half under Turkish settings). A number that rounds to zero is written
+// without a sign.
 QString Format(double value, const QString& pattern);
 
 // A text that is a number in the regional format is formatted as that number; any other
