@@ -71,7 +71,8 @@ TEST(Registry, ValuesAndNamesRoundTrip)
             << value.toStdString();
     }
     const QString names[] = {QStringLiteral("Main Width"), QStringLiteral("a/b"),   QStringLiteral("a\\b"),
-                             QStringLiteral("100%"),       QStringLiteral("Göğüs"), QStringLiteral("x=y")};
+                             QStringLiteral("100%"),       QStringLiteral("Göğüs"), QStringLiteral("x=y"),
+                             QStringLiteral("General")};
     for (const QString& name : names) {
         registry::SaveSetting(kApp, name, name, name + QStringLiteral("!"));
         EXPECT_EQ(registry::GetSetting(kApp, name, name), name + QStringLiteral("!")) << name.toStdString();
