@@ -213,6 +213,17 @@ TEST(SurfaceText, TextPassingTheBottomStartsANewPage)
     last.EndDoc();
     EXPECT_EQ(last.operations().size(), 2);
 
+    // A caller's own NewPage right after such a line end makes one new page, not two.
+    RecordingSurface explicitBreak(QSizeF(12000, 4000), QSizeF(12000, 3000));
+    explicitBreak.SetFont(arial10());
+    explicitBreak.SetCurrentY(3000 - line);
+    explicitBreak.Print(QStringLiteral("bottom line"));
+    explicitBreak.NewPage();
+    explicitBreak.Print(QStringLiteral("top of page two"));
+    EXPECT_EQ(explicitBreak.Page(), 2);
+    EXPECT_EQ(explicitBreak.operations().size(), 3);
+    EXPECT_EQ(explicitBreak.operations().at(1).kind, Kind::NewPage);
+
     RecordingSurface clipped(QSizeF(12000, 4000), QSizeF(12000, 3000));
     clipped.SetPaginate(false);
     clipped.SetFont(arial10());
