@@ -1,0 +1,40 @@
+#include "lang/Dilmetni.h"
+
+#include "lang/TextTables.h"
+#include "platform/settings/Registry.h"
+
+namespace {
+
+const QString kApplication = QStringLiteral("Corvane");
+const QString kSection = QStringLiteral("Main");
+const QString kLanguage = QStringLiteral("Language");
+
+// Stores the two lower-case letters of the system locale's language as the setting.
+// An empty locale language stores the empty text, so the next call tries again.
+void storeDefaultLanguage()
+{
+    const QString language = registry::systemLanguage().left(2).toLower();
+    registry::SaveSetting(kApplication, kSection, kLanguage, language);
+}
+
+} // namespace
+
+QString dilmetni(QString key)
+{
+    QString workingText = std::move(key);
+
+    // The setting is read afresh on every call, so a change of language applies at once.
+    if (registry::GetSetting(kApplication, kSection, kLanguage, QString()).isEmpty())
+        storeDefaultLanguage();
+
+    const QString language = registry::GetSetting(kApplication, kSection, kLanguage, QStringLiteral("eng"));
+    if (language == QLatin1String("tr"))
+        turkcemetinler(workingText);
+    else
+        ingilizcemetinler(workingText);
+
+    // A second Turkish pass: in English a key without an English row gets its Turkish
+    // text; in Turkish a text that is itself another key ("toplam" → "Toplam") is carried on.
+    turkcemetinler(workingText);
+    return workingText;
+}
