@@ -1,0 +1,322 @@
+#include "DaoTestSupport.h"
+#include "platform/dao/Transaction.h"
+
+using namespace dao;
+using daotest::databasePath;
+using daotest::errorOf;
+
+namespace {
+
+Database cardDatabase(CollatingOrder order, const QStringList& names)
+{
+    Database db = CreateDatabase(databasePath(QStringLiteral("Cards%1.mdb").arg(int(order))), order);
+    db.AppendTableDef(daotest::keyedTextTable(QStringLiteral("IDCard")));
+    Recordset rs = db.OpenRecordset(QStringLiteral("IDCard"));
+    Transaction transaction(db);
+    for (const QString& name : names)
+        daotest::addRow(rs, QStringLiteral("Name"), name);
+    transaction.Commit();
+    return db;
+}
+
+} // namespace
+
+TEST(Seek, CaseInsensitiveUniqueKeysWithTurkishLetters)
+{
+    for (CollatingOrder order : {CollatingOrder::General, CollatingOrder::Turkish}) {
+        Database db = cardDatabase(order, {QStringLiteral("Ali"), QStringLiteral("ışık"),
+                                           QStringLiteral("Çiğdem"), QStringLiteral("İnci")});
+        Recordset rs = db.OpenRecordset(QStringLiteral("IDCard"));
+        rs.setIndex(QStringLiteral("PrimaryKey"));
+        const struct {
+            const char* sought;
+            const char* found; // nullptr: no match
+        } cases[] = {
+            {"ali", "Ali"},   {"ALİ", "Ali"},    {"IŞIK", "ışık"}, {"çİĞDEM", "Çiğdem"},
+            {"inci", "İnci"}, {"Veli", nullptr}, {"Al", nullptr},  {"Ali ", nullptr},
+        };
+        for (const auto& c : cases) {
+            rs.Seek(QStringLiteral("="), Value(QString::fromUtf8(c.sought)));
+            EXPECT_EQ(rs.NoMatch(), c.found == nullptr) << c.sought;
+            if (c.found) {
+                EXPECT_EQ(rs.Fields(QStringLiteral("name")).toString(), QString::fromUtf8(c.found))
+                    << c.sought;
+            }
+        }
+        for (const char* duplicate : {"ALİ", "ali", "IŞIK", "ÇİĞDEM"})
+            EXPECT_EQ(
+                errorOf([&] { daotest::addRow(rs, QStringLiteral("Name"), QString::fromUtf8(duplicate)); }),
+                errDuplicateKey)
+                << duplicate;
+        rs.CancelUpdate();
+    }
+}
+
+TEST(Seek, TurkishOrderAndGeneralOrderWalks)
+{
+    const QStringList names = {QStringLiteral("Zeki"),  QStringLiteral("şule"),  QStringLiteral("Sema"),
+                               QStringLiteral("İlker"), QStringLiteral("ılgaz"), QStringLiteral("Irmak"),
+                               QStringLiteral("Çağla"), QStringLiteral("Cem"),   QStringLiteral("Dilek"),
+                               QStringLiteral("Tarık"), QStringLiteral("Ümit"),  QStringLiteral("Uğur")};
+    Database turkish = cardDatabase(CollatingOrder::Turkish, names);
+    Recordset rs = turkish.OpenRecordset(QStringLiteral("IDCard"));
+    rs.setIndex(QStringLiteral("PrimaryKey"));
+    EXPECT_EQ(daotest::walk(rs, QStringLiteral("Name")),
+              (QStringList{"Cem", "Çağla", "Dilek", "ılgaz", "Irmak", "İlker", "Sema", "şule", "Tarık",
+                           "Uğur", "Ümit", "Zeki"}));
+    Recordset sorted =
+        turkish.OpenRecordset(QStringLiteral("SELECT Name FROM IDCard WHERE Name LIKE ? ORDER BY Name DESC"),
+                              {Value(QStringLiteral("i*"))});
+    EXPECT_EQ(daotest::walk(sorted, QStringLiteral("Name")), (QStringList{"İlker"}));
+    Recordset dotless =
+        turkish.OpenRecordset(QStringLiteral("SELECT Name FROM IDCard WHERE Name LIKE ? ORDER BY Name"),
+                              {Value(QStringLiteral("I%"))});
+    EXPECT_EQ(daotest::walk(dotless, QStringLiteral("Name")), (QStringList{"ılgaz", "Irmak"}));
+}
+
+TEST(Seek, OperatorsOnOneFieldKeysWithDuplicates)
+{
+    Database db = CreateDatabase(databasePath(), CollatingOrder::General);
+    TableDef def(QStringLiteral("Numbers"));
+    def.CreateField(QStringLiteral("Count"), DataType::Long);
+    def.CreateField(QStringLiteral("Tag"), DataType::Text, 10);
+    def.CreateIndex(QStringLiteral("PrimaryKey"), {QStringLiteral("Count")});
+    db.AppendTableDef(def);
+    Recordset rs = db.OpenRecordset(QStringLiteral("Numbers"));
+    const std::pair<int, const char*> rows[] = {{20, "b"}, {10, "a"}, {30, "d"}, {20, "c"}};
+    for (const auto& [count, tag] : rows) {
+        rs.AddNew();
+        rs.SetField(QStringLiteral("Count"), count);
+        rs.SetField(QStringLiteral("Tag"), QString::fromLatin1(tag));
+        rs.Update();
+    }
+    rs.setIndex(QStringLiteral("PrimaryKey"));
+    const struct {
+        const char* op;
+        Value key;
+        const char* found; // Tag of the row found, nullptr for none
+    } cases[] = {
+        {"=", Value(20), "b"},     {"=", Value(QStringLiteral("20")), "b"},
+        {"=", Value(25), nullptr}, {">=", Value(20), "b"},
+        {">=", Value(21), "d"},    {">", Value(20), "d"},
+        {">", Value(30), nullptr}, {"<", Value(20), "a"},
+        {"<=", Value(20), "c"},    {"<=", Value(25), "c"},
+        {"<", Value(10), nullptr}, {">=", Value(-5), "a"},
+    };
+    for (const auto& c : cases) {
+        rs.Seek(QString::fromLatin1(c.op), c.key);
+        EXPECT_EQ(rs.NoMatch(), c.found == nullptr) << c.op << c.key.toString().toStdString();
+        if (c.found) {
+            EXPECT_EQ(rs.Fields(QStringLiteral("Tag")).toString(), QString::fromLatin1(c.found))
+                << c.op << c.key.toString().toStdString();
+        } else {
+            EXPECT_EQ(errorOf([&] { rs.Fields(QStringLiteral("Tag")); }), errNoCurrentRecord);
+        }
+    }
+    // A walk goes on from the row found, in index order, both ways.
+    rs.Seek(QStringLiteral("="), Value(20));
+    rs.MoveNext();
+    EXPECT_EQ(rs.Fields(QStringLiteral("Tag")).toString(), QStringLiteral("c"));
+    rs.MovePrevious();
+    rs.MovePrevious();
+    EXPECT_EQ(rs.Fields(QStringLiteral("Tag")).toString(), QStringLiteral("a"));
+    EXPECT_EQ(errorOf([&] { rs.Seek(QStringLiteral("="), Value(QStringLiteral("twenty"))); }),
+              errCriteriaMismatch);
+    EXPECT_EQ(errorOf([&] { rs.Seek(QStringLiteral("=>"), Value(1)); }), errInvalidArgument);
+}
+
+TEST(Seek, OperatorsOnTwoFieldKeys)
+{
+    Database db = CreateDatabase(databasePath(), CollatingOrder::Turkish);
+    TableDef def(QStringLiteral("Test"));
+    def.CreateField(QStringLiteral("Group"), DataType::Text, 10);
+    def.CreateField(QStringLiteral("number"), DataType::Integer);
+    def.CreateIndex(QStringLiteral("PrimaryKey"), {QStringLiteral("Group"), QStringLiteral("number")}, false,
+                    true);
+    db.AppendTableDef(def);
+    Recordset rs = db.OpenRecordset(QStringLiteral("Test"));
+    const std::pair<const char*, Value> rows[] = {
+        {"ı", Value(2)}, {"ı", Value(5)}, {"i", Value(1)}, {"i", Value(3)}, {"h", Value(9)}, {"ı", Value()},
+    };
+    for (const auto& [group, number] : rows) {
+        rs.AddNew();
+        rs.SetField(QStringLiteral("Group"), QString::fromUtf8(group));
+        rs.SetField(QStringLiteral("number"), number);
+        rs.Update();
+    }
+    rs.setIndex(QStringLiteral("PrimaryKey"));
+    // Index order: h9, ı(Null), ı2, ı5, i1, i3.
+    const auto where = [&] {
+        return rs.Fields(QStringLiteral("Group")).toString() + rs.Fields(QStringLiteral("number")).toString();
+    };
+    const struct {
+        const char* op;
+        std::vector<Value> keys;
+        const char* found;
+    } cases[] = {
+        {"=", {Value(QStringLiteral("I")), Value(5)}, "ı5"},
+        {"=", {Value(QStringLiteral("İ")), Value(3)}, "i3"},
+        {"=", {Value(QStringLiteral("ı")), Value(3)}, nullptr},
+        {"=", {Value(QStringLiteral("I"))}, "ı"}, // leading field only: the first ı row
+        {">=", {Value(QStringLiteral("ı")), Value(3)}, "ı5"},
+        {">", {Value(QStringLiteral("ı")), Value(5)}, "i1"},
+        {">", {Value(QStringLiteral("ı"))}, "i1"},
+        {"<", {Value(QStringLiteral("ı")), Value(2)}, "ı"}, // Null sorts before every number
+        {"<", {Value(QStringLiteral("ı"))}, "h9"},
+        {"<=", {Value(QStringLiteral("i")), Value(2)}, "i1"},
+        {"<=", {Value(QStringLiteral("ı"))}, "ı5"},
+        {"<", {Value(QStringLiteral("h")), Value(9)}, nullptr},
+        {">", {Value(QStringLiteral("i")), Value(3)}, nullptr},
+    };
+    for (const auto& c : cases) {
+        rs.Seek(QString::fromLatin1(c.op), c.keys);
+        EXPECT_EQ(rs.NoMatch(), c.found == nullptr) << c.op << " case " << (&c - cases);
+        if (c.found && !rs.NoMatch()) {
+            EXPECT_EQ(where(), QString::fromUtf8(c.found)) << c.op << " case " << (&c - cases);
+        }
+    }
+    EXPECT_EQ(daotest::walk(rs, QStringLiteral("number")), (QStringList{"9", "", "2", "5", "1", "3"}));
+}
+
+TEST(Walk, MovesEndsAndEmptyTables)
+{
+    Database db = cardDatabase(CollatingOrder::General, {});
+    Recordset rs = db.OpenRecordset(QStringLiteral("IDCard"));
+    EXPECT_TRUE(rs.AtBOF());
+    EXPECT_TRUE(rs.AtEOF());
+    EXPECT_EQ(rs.RecordCount(), 0);
+    EXPECT_EQ(errorOf([&] { rs.MoveLast(); }), errNoCurrentRecord);
+    EXPECT_EQ(errorOf([&] { rs.MoveNext(); }), errNoCurrentRecord);
+
+    for (const char* name : {"c", "a", "b"})
+        daotest::addRow(rs, QStringLiteral("Name"), QString::fromLatin1(name));
+    EXPECT_EQ(rs.RecordCount(), 3);
+    // Without an index the stored order holds; with one, the index order.
+    EXPECT_EQ(daotest::walk(rs, QStringLiteral("Name")), (QStringList{"c", "a", "b"}));
+    rs.setIndex(QStringLiteral("PrimaryKey"));
+    EXPECT_EQ(rs.Fields(QStringLiteral("Name")).toString(), QStringLiteral("a"));
+    rs.MoveLast();
+    EXPECT_EQ(rs.Fields(QStringLiteral("Name")).toString(), QStringLiteral("c"));
+    rs.MoveNext();
+    EXPECT_TRUE(rs.AtEOF());
+    EXPECT_FALSE(rs.AtBOF());
+    rs.MovePrevious();
+    EXPECT_EQ(rs.Fields(QStringLiteral("Name")).toString(), QStringLiteral("c"));
+    rs.MoveFirst();
+    rs.MovePrevious();
+    EXPECT_TRUE(rs.AtBOF());
+    rs.MoveNext();
+    EXPECT_EQ(rs.Fields(QStringLiteral("Name")).toString(), QStringLiteral("a"));
+}
+
+TEST(Walk, DeleteDuringAWalkGoesOnWithTheNextRow)
+{
+    QStringList names;
+    for (int i = 0; i < 100; ++i)
+        names += QStringLiteral("n%1").arg(i, 3, 10, QLatin1Char('0'));
+    Database db = cardDatabase(CollatingOrder::General, names);
+    Recordset rs = db.OpenRecordset(QStringLiteral("IDCard"));
+    rs.setIndex(QStringLiteral("PrimaryKey"));
+    // Delete every row whose number is divisible by 3, walking forward.
+    QStringList kept;
+    for (rs.MoveFirst(); !rs.AtEOF(); rs.MoveNext()) {
+        const QString name = rs.Fields(QStringLiteral("Name")).toString();
+        if (name.mid(1).toInt() % 3 == 0)
+            rs.Delete();
+        else
+            kept += name;
+    }
+    EXPECT_EQ(kept.size(), 66);
+    EXPECT_EQ(daotest::walk(rs, QStringLiteral("Name")), kept);
+    // Backwards, deleting the rows ending in 5.
+    rs.MoveLast();
+    while (!rs.AtBOF()) {
+        if (rs.Fields(QStringLiteral("Name")).toString().endsWith(QLatin1Char('5')))
+            rs.Delete();
+        rs.MovePrevious();
+    }
+    EXPECT_EQ(rs.RecordCount(), 66 - 7);
+    // Deleting the last row leaves the walk at its end.
+    rs.MoveLast();
+    rs.Delete();
+    rs.MoveNext();
+    EXPECT_TRUE(rs.AtEOF());
+}
+
+TEST(Walk, EditAddBookmarkAndLastModified)
+{
+    Database db = cardDatabase(CollatingOrder::General, {QStringLiteral("b"), QStringLiteral("d")});
+    Recordset rs = db.OpenRecordset(QStringLiteral("IDCard"));
+    rs.setIndex(QStringLiteral("PrimaryKey"));
+    rs.Seek(QStringLiteral("="), Value(QStringLiteral("d")));
+    const QByteArray atD = rs.Bookmark();
+    // AddNew and Update leave the current row where it was; LastModified finds the new one.
+    rs.AddNew();
+    rs.SetField(QStringLiteral("Name"), QStringLiteral("a"));
+    EXPECT_EQ(rs.Fields(QStringLiteral("Name")).toString(), QStringLiteral("a"));
+    rs.Update();
+    EXPECT_EQ(rs.Fields(QStringLiteral("Name")).toString(), QStringLiteral("d"));
+    rs.setBookmark(rs.LastModified());
+    EXPECT_EQ(rs.Fields(QStringLiteral("Name")).toString(), QStringLiteral("a"));
+    rs.MoveNext();
+    EXPECT_EQ(rs.Fields(QStringLiteral("Name")).toString(), QStringLiteral("b"));
+
+    // Edit moves the row in index order; CancelUpdate writes nothing.
+    rs.setBookmark(atD);
+    rs.Edit();
+    rs.SetField(QStringLiteral("Name"), QStringLiteral("c"));
+    rs.CancelUpdate();
+    EXPECT_EQ(rs.Fields(QStringLiteral("Name")).toString(), QStringLiteral("d"));
+    rs.Edit();
+    rs.SetField(QStringLiteral("Name"), QStringLiteral("0"));
+    rs.SetField(QStringLiteral("Note"), QStringLiteral("first now"));
+    rs.Update();
+    EXPECT_EQ(rs.Fields(QStringLiteral("Note")).toString(), QStringLiteral("first now"));
+    rs.MoveNext();
+    EXPECT_EQ(rs.Fields(QStringLiteral("Name")).toString(), QStringLiteral("a"));
+    EXPECT_EQ(daotest::walk(rs, QStringLiteral("Name")), (QStringList{"0", "a", "b"}));
+
+    // Another recordset on the same table sees the change at once.
+    Recordset other = db.OpenRecordset(QStringLiteral("IDCard"));
+    other.setIndex(QStringLiteral("PrimaryKey"));
+    other.Seek(QStringLiteral("="), Value(QStringLiteral("0")));
+    EXPECT_EQ(other.Fields(QStringLiteral("Note")).toString(), QStringLiteral("first now"));
+    other.Delete();
+    EXPECT_EQ(errorOf([&] { rs.setBookmark(atD); }), 3159);
+}
+
+TEST(Sql, ParametersLikeOrderAndRowsAffected)
+{
+    Database db = cardDatabase(CollatingOrder::General,
+                               {QStringLiteral("Ali Can"), QStringLiteral("ALİ VELİ"), QStringLiteral("Ayşe"),
+                                QStringLiteral("Işık Ali"), QStringLiteral("Bora")});
+    Recordset starts =
+        db.OpenRecordset(QStringLiteral("SELECT Name FROM IDCard WHERE Name LIKE ? ORDER BY Name"),
+                         {Value(QStringLiteral("ali*"))});
+    EXPECT_EQ(starts.RecordCount(), 2);
+    EXPECT_EQ(daotest::walk(starts, QStringLiteral("Name")), (QStringList{"Ali Can", "ALİ VELİ"}));
+    Recordset contains =
+        db.OpenRecordset(QStringLiteral("SELECT Name FROM IDCard WHERE Name LIKE ? ORDER BY Name DESC"),
+                         {Value(QStringLiteral("%ali%"))});
+    EXPECT_EQ(daotest::walk(contains, QStringLiteral("Name")),
+              (QStringList{"Işık Ali", "ALİ VELİ", "Ali Can"}));
+    Recordset equal = db.OpenRecordset(QStringLiteral("SELECT count(*) AS n FROM IDCard WHERE Name = ?"),
+                                       {Value(QStringLiteral("ışık ALİ"))});
+    EXPECT_EQ(equal.Fields(QStringLiteral("N")).toInt(), 1);
+
+    EXPECT_EQ(db.Execute(QStringLiteral("UPDATE IDCard SET Note = ? WHERE Name LIKE ?"),
+                         {Value(QStringLiteral("x")), Value(QStringLiteral("a*"))}),
+              3);
+    EXPECT_EQ(db.Execute(QStringLiteral("DELETE FROM IDCard WHERE Note IS NULL")), 2);
+    EXPECT_EQ(db.Execute(QStringLiteral("INSERT INTO IDCard (Name, Note) VALUES (?, ?)"),
+                         {Value(QStringLiteral("Can")), Value(QStringLiteral(""))}),
+              1);
+    Recordset empty = db.OpenRecordset(QStringLiteral("SELECT Name FROM IDCard WHERE Note = ''"), {});
+    EXPECT_EQ(empty.RecordCount(), 1);
+    Recordset none = db.OpenRecordset(QStringLiteral("SELECT Name FROM IDCard WHERE Name = ?"),
+                                      {Value(QStringLiteral("Zz"))});
+    EXPECT_TRUE(none.AtEOF());
+    EXPECT_TRUE(none.AtBOF());
+    EXPECT_EQ(errorOf([&] { none.MoveFirst(); }), errNoCurrentRecord);
+    EXPECT_EQ(errorOf([&] { none.Edit(); }), errReadOnly);
+}
