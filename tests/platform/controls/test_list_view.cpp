@@ -1,0 +1,182 @@
+#include "platform/controls/ListView.h"
+#include "platform/controls/Twips.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using controls::ListItem;
+using controls::ListView;
+
+namespace {
+
+struct Person {
+    QString name, birth, city;
+};
+
+// A finder's result list: the name, then the birth date and city; a hidden number column.
+struct ResultList {
+    QWidget window;
+    ListView* list = new ListView(&window);
+
+    ResultList()
+    {
+        list->setGeometry(0, 0, 500, 200);
+        // Sorting by a header click, as the windows' ColumnClick handlers do.
+        QObject::connect(list, &ListView::ColumnClick, list, &ListView::sortByHeaderClick);
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+
+    void fill(const QList<Person>& people)
+    {
+        list->ClearItems();
+        list->ClearColumnHeaders();
+        list->AddColumnHeader(QStringLiteral("Adı"), 2400);
+        list->AddColumnHeader(QStringLiteral("Doğum"), 1200);
+        list->AddColumnHeader(QStringLiteral("Şehir"), 1500);
+        list->AddColumnHeader(QStringLiteral("No"), 0);
+        int number = 0;
+        for (const Person& person : people) {
+            ListItem* item = list->AddItem(person.name, QStringLiteral("k%1").arg(++number));
+            item->setSubItems(1, person.birth);
+            item->setSubItems(2, person.city);
+            item->setSubItems(3, QString::number(number));
+            item->setTag(number);
+        }
+    }
+
+    void clickHeader(int column)
+    {
+        QHeaderView* header = list->header();
+        const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    QStringList names()
+    {
+        QStringList shown;
+        for (int i = 1; i <= list->ItemCount(); ++i)
+            shown << list->ListItems(i)->Text();
+        return shown;
+    }
+};
+
+const QList<Person> people = {
+    {QStringLiteral("Zeynep"), QStringLiteral("09.05.1990"), QStringLiteral("İzmir")},
+    {QStringLiteral("ahmet"), QStringLiteral("10.01.1985"), QStringLiteral("Ankara")},
+    {QStringLiteral("Mehmet"), QStringLiteral("01.12.2001"), QStringLiteral("Bursa")},
+};
+
+} // namespace
+
+TEST(ListView, ColumnsAndItemsWithKeysAndTags)
+{
+    ResultList results;
+    results.fill(people);
+    ListView* list = results.list;
+    EXPECT_EQ(list->ColumnHeaderCount(), 4);
+    EXPECT_EQ(list->ColumnHeaderText(1), QStringLiteral("Doğum"));
+    EXPECT_EQ(list->ColumnHeaderWidth(0), 2400);
+    EXPECT_EQ(list->header()->sectionSize(0), 160);
+    EXPECT_EQ(list->ColumnHeaderWidth(3), 0);
+    EXPECT_EQ(list->header()->sectionSize(3), 0); // a hidden number column
+
+    EXPECT_EQ(list->ItemCount(), 3);
+    ListItem* mehmet = list->ItemByKey(QStringLiteral("k3"));
+    ASSERT_NE(mehmet, nullptr);
+    EXPECT_EQ(mehmet->Text(), QStringLiteral("Mehmet"));
+    EXPECT_EQ(mehmet->SubItems(2), QStringLiteral("Bursa"));
+    EXPECT_EQ(mehmet->Tag().toInt(), 3);
+    EXPECT_EQ(list->AddItem(QStringLiteral("again"), QStringLiteral("k3")), nullptr); // keys are unique
+    EXPECT_EQ(list->ItemCount(), 3);
+    EXPECT_EQ(list->ItemByKey(QStringLiteral("none")), nullptr);
+}
+
+TEST(ListView, HeaderClicksToggleTheOrderWhicheverColumnAndRefillsKeepIt)
+{
+    ResultList results;
+    results.fill(people);
+    EXPECT_EQ(results.names(), QStringList({"Zeynep", "ahmet", "Mehmet"})); // as added: not sorted yet
+    EXPECT_FALSE(results.list->Sorted());
+
+    // The user clicks the name header: descending first, since the order flips from
+    // ascending. Letter case does not count.
+    results.clickHeader(0);
+    EXPECT_TRUE(results.list->Sorted());
+    EXPECT_EQ(results.list->SortKey(), 0);
+    EXPECT_EQ(results.names(), QStringList({"Zeynep", "Mehmet", "ahmet"}));
+    results.clickHeader(0);
+    EXPECT_EQ(results.names(), QStringList({"ahmet", "Mehmet", "Zeynep"}));
+
+    // Another column flips the order again; dates sort by their characters.
+    results.clickHeader(1);
+    EXPECT_EQ(results.list->SortKey(), 1);
+    EXPECT_EQ(results.list->SortOrder(), Qt::DescendingOrder);
+    EXPECT_EQ(results.names(), QStringList({"ahmet", "Zeynep", "Mehmet"}));
+
+    // A new search refills the list: it comes in the order last chosen, although the
+    // sort column's texts are written after the rows were added.
+    results.fill({{QStringLiteral("Can"), QStringLiteral("01.01.2000"), QString()},
+                  {QStringLiteral("Ece"), QStringLiteral("31.01.2000"), QString()},
+                  {QStringLiteral("Ali"), QStringLiteral("15.01.2000"), QString()}});
+    EXPECT_EQ(results.names(), QStringList({"Ece", "Ali", "Can"}));
+    EXPECT_EQ(results.list->SortKey(), 1);
+
+    // Also without reading it first: once the event loop has run, the rows stand sorted.
+    results.list->AddItem(QStringLiteral("Deniz"))->setSubItems(1, QStringLiteral("20.01.2000"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(results.list->topLevelItem(1)->text(0), QStringLiteral("Deniz"));
+}
+
+TEST(ListView, SelectionClicksAndKeys)
+{
+    ResultList results;
+    results.fill(people);
+    ListView* list = results.list;
+    QSignalSpy itemClicks(list, &ListView::ItemClick);
+    QSignalSpy doubleClicks(list, &ListView::DblClick);
+    QSignalSpy keyUps(list, &ListView::KeyUp);
+    QSignalSpy keyPresses(list, &ListView::KeyPress);
+    EXPECT_EQ(list->SelectedItem(), nullptr);
+
+    // The user clicks the second row, then double-clicks it.
+    const QPoint second = list->visualItemRect(list->ListItems(2)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, second);
+    ASSERT_EQ(itemClicks.count(), 1);
+    EXPECT_EQ(itemClicks.at(0).at(0).value<ListItem*>(), list->ListItems(2));
+    EXPECT_EQ(list->SelectedItem(), list->ListItems(2));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, second);
+    EXPECT_EQ(doubleClicks.count(), 1);
+
+    // The down arrow moves the selection; its release is reported with the key code 40.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->SelectedItem(), list->ListItems(3));
+    ASSERT_EQ(keyUps.count(), 1);
+    EXPECT_EQ(keyUps.at(0).at(0).toInt(), 40);
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_EQ(keyPresses.count(), 1);
+    EXPECT_EQ(keyPresses.at(0).at(0).toInt(), 13);
+
+    list->setSelectedItem(nullptr);
+    EXPECT_EQ(list->SelectedItem(), nullptr);
+    list->setSelectedItem(list->ListItems(1));
+    EXPECT_EQ(list->SelectedItem(), list->ListItems(1));
+}
+
+TEST(ListView, EnsureVisibleScrollsARowIntoView)
+{
+    ResultList results;
+    QList<Person> many;
+    for (int i = 0; i < 200; ++i)
+        many.append({QStringLiteral("Kişi %1").arg(i, 3, 10, QLatin1Char('0')), QString(), QString()});
+    results.fill(many);
+    ListItem* last = results.list->ListItems(200);
+    ASSERT_FALSE(results.list->viewport()->rect().contains(results.list->visualItemRect(last)));
+    results.list->EnsureVisible(last);
+    EXPECT_TRUE(results.list->viewport()->rect().contains(results.list->visualItemRect(last)));
+}
