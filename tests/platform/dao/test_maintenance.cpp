@@ -1,0 +1,154 @@
+#include "DaoTestSupport.h"
+#include "platform/dao/Maintenance.h"
+#include "platform/dao/Transaction.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+using namespace dao;
+using daotest::databasePath;
+using daotest::errorOf;
+
+namespace {
+
+constexpr int rowCount = 3000;
+
+QString payloadOf(int key)
+{
+    return QStringLiteral("row %1 ").arg(key).repeated(8);
+}
+
+// A database with enough rows to fill many pages; every row's text follows from its key.
+QString filledDatabase(const QString& name)
+{
+    const QString path = databasePath(name);
+    Database db = CreateDatabase(path, CollatingOrder::Turkish);
+    TableDef def(QStringLiteral("Smoke"));
+    def.CreateField(QStringLiteral("sm_num"), DataType::Long).Attributes = dbAutoIncrField;
+    def.CreateField(QStringLiteral("name"), DataType::Text, 40);
+    def.CreateField(QStringLiteral("note"), DataType::Memo);
+    def.CreateIndex(QStringLiteral("PrimaryKey"), {QStringLiteral("sm_num")});
+    def.CreateIndex(QStringLiteral("PrimaryKey1"), {QStringLiteral("name")});
+    db.AppendTableDef(def);
+    Recordset rs = db.OpenRecordset(QStringLiteral("Smoke"));
+    Transaction transaction(db);
+    for (int i = 1; i <= rowCount; ++i) {
+        rs.AddNew();
+        rs.SetField(QStringLiteral("name"), QStringLiteral("Şahin %1").arg(i));
+        rs.SetField(QStringLiteral("note"), payloadOf(i));
+        rs.Update();
+    }
+    transaction.Commit();
+    return path;
+}
+
+// Rows whose text still matches their key, and the count of all rows.
+std::pair<int, int> soundRows(const QString& path)
+{
+    Database db = OpenDatabase(path);
+    Recordset rs = db.OpenRecordset(QStringLiteral("Smoke"));
+    rs.setIndex(QStringLiteral("PrimaryKey"));
+    int sound = 0, all = 0;
+    for (rs.MoveFirst(); !rs.AtEOF(); rs.MoveNext()) {
+        ++all;
+        const int key = rs.Fields(QStringLiteral("sm_num")).toInt();
+        sound += rs.Fields(QStringLiteral("note")).toString() == payloadOf(key) &&
+                 rs.Fields(QStringLiteral("name")).toString() == QStringLiteral("Şahin %1").arg(key);
+    }
+    return {sound, all};
+}
+
+void overwrite(const QString& path, qint64 offset, qint64 length)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek(offset);
+    QByteArray garbage(int(length), '\0');
+    for (int i = 0; i < garbage.size(); ++i)
+        garbage[i] = char((i * 7919 + 13) & 0xFF);
+    file.write(garbage);
+}
+
+} // namespace
+
+TEST(Maintenance, CompactIntoANewFileAndReplaceTheOriginal)
+{
+    const QString path = filledDatabase(QStringLiteral("Smoke.mdb"));
+    OpenDatabase(path).Execute(QStringLiteral("DELETE FROM Smoke WHERE sm_num > 100"));
+    const qint64 before = QFileInfo(path).size();
+    const QString newFile = databasePath(QStringLiteral("NewFile.mdb"));
+
+    EXPECT_EQ(errorOf([&] { CompactDatabase(databasePath(QStringLiteral("None.mdb")), newFile); }),
+              errFileNotFound);
+    EXPECT_FALSE(QFileInfo::exists(newFile));
+    CompactDatabase(path, newFile);
+    EXPECT_LT(QFileInfo(newFile).size(), before / 4);
+    EXPECT_EQ(QFileInfo(path).size(), before); // the source is untouched
+    EXPECT_EQ(errorOf([&] { CompactDatabase(path, newFile); }), errDatabaseExists);
+
+    // A transaction journal beside the original blocks the replacement.
+    QFile journal(path + QStringLiteral("-journal"));
+    ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+    journal.close();
+    EXPECT_EQ(errorOf([&] { ReplaceDatabaseFile(newFile, path); }), errFileInUse);
+    EXPECT_EQ(QFileInfo(path).size(), before);
+    journal.remove();
+
+    ReplaceDatabaseFile(newFile, path);
+    EXPECT_FALSE(QFileInfo::exists(newFile));
+    EXPECT_EQ(soundRows(path), std::make_pair(100, 100));
+    Database db = OpenDatabase(path);
+    EXPECT_EQ(db.collatingOrder(), CollatingOrder::Turkish);
+    // Indexes and counters came along.
+    Recordset rs = db.OpenRecordset(QStringLiteral("Smoke"));
+    rs.setIndex(QStringLiteral("PrimaryKey1"));
+    rs.Seek(QStringLiteral("="), Value(QStringLiteral("ŞAHİN 42")));
+    EXPECT_FALSE(rs.NoMatch());
+    rs.AddNew();
+    rs.SetField(QStringLiteral("name"), QStringLiteral("new"));
+    rs.Update();
+    rs.setBookmark(rs.LastModified());
+    EXPECT_GT(rs.Fields(QStringLiteral("sm_num")).toInt(), 100);
+}
+
+TEST(Maintenance, RepairLeavesAHealthyFileAsItIs)
+{
+    const QString path = filledDatabase(QStringLiteral("Personal.mdb"));
+    EXPECT_EQ(RepairDatabase(path), RepairOutcome::Healthy);
+    EXPECT_EQ(soundRows(path), std::make_pair(rowCount, rowCount));
+    EXPECT_EQ(errorOf([&] { RepairDatabase(databasePath(QStringLiteral("None.mdb"))); }), errFileNotFound);
+}
+
+TEST(Maintenance, RepairSavesTheReadableRowsOfADamagedFile)
+{
+    const QString path = filledDatabase(QStringLiteral("Corvane.mdb"));
+    const qint64 size = QFileInfo(path).size();
+    const qint64 page = 4096;
+    // Damage a stretch of pages in the middle of the file.
+    overwrite(path, (size / 2 / page) * page, 6 * page);
+
+    EXPECT_EQ(RepairDatabase(path), RepairOutcome::Repaired);
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".repair")));
+    EXPECT_EQ(RepairDatabase(path), RepairOutcome::Healthy);
+    const auto [sound, all] = soundRows(path);
+    EXPECT_EQ(sound, all); // every row saved is whole
+    EXPECT_GT(all, rowCount / 2);
+    EXPECT_LE(all, rowCount);
+    Database db = OpenDatabase(path);
+    EXPECT_EQ(db.GetTableDef(QStringLiteral("Smoke")).Indexes.size(), 2u);
+}
+
+TEST(Maintenance, AFileWhoseHeaderIsDestroyedIsRefusedAndLeftAlone)
+{
+    const QString path = filledDatabase(QStringLiteral("Smoke.mdb"));
+    overwrite(path, 0, 100);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray damaged = file.readAll();
+    file.close();
+    const int number = errorOf([&] { RepairDatabase(path); });
+    EXPECT_TRUE(number == errUnrecognizedFormat || number == errCannotOpen) << number;
+    EXPECT_EQ(errorOf([&] { OpenDatabase(path); }), number);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), damaged);
+}
