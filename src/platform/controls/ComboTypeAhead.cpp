@@ -33,11 +33,10 @@ QString trimBlanks(const QString& text)
 
 ComboTypeAhead::ComboTypeAhead(QComboBox* combo) : QObject(combo), m_combo(combo)
 {
+    combo->setEditable(true);
+    combo->setCompleter(nullptr);
     combo->installEventFilter(this);
-    if (QLineEdit* edit = combo->lineEdit()) {
-        combo->setCompleter(nullptr);
-        edit->installEventFilter(this);
-    }
+    combo->lineEdit()->installEventFilter(this);
 }
 
 QString ComboTypeAhead::comparable(const QString& text)

@@ -23,8 +23,8 @@ class ComboTypeAhead : public QObject {
     Q_OBJECT
 
 public:
-    // Attaches to an editable combo box (and becomes its child). Qt's own inline completer
-    // is removed, since it would complete differently.
+    // Attaches to a combo box (and becomes its child), which becomes editable: a box that
+    // takes typed text. Qt's own inline completer is removed; it would complete differently.
     explicit ComboTypeAhead(QComboBox* combo);
 
     // One completion step for a released key with the given virtual-key code. Returns

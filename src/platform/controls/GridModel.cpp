@@ -1,6 +1,7 @@
 #include "platform/controls/GridModel.h"
 
 #include "platform/controls/ColorValue.h"
+#include "platform/runtime/Numbers.h"
 
 #include <QBrush>
 #include <QGuiApplication>
@@ -11,13 +12,10 @@ namespace controls {
 
 namespace {
 
+// A cell's text read as a number in the user's regional format; empty for other texts.
 std::optional<double> numberIn(const QString& text)
 {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok)
-        return std::nullopt;
-    return value;
+    return basic::parseNumber(text);
 }
 
 Qt::Alignment toQt(GridAlignment alignment)

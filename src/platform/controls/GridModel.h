@@ -26,7 +26,8 @@ enum class GridAlignment {
 };
 
 enum class GridSort {
-    GenericAscending = 1, // numbers as numbers, before texts; texts without regard to case
+    // Numbers (in the regional format) as numbers, before texts; texts without regard to case.
+    GenericAscending = 1,
     GenericDescending = 2,
     NumericAscending = 3, // every text by its numeric value (a text that is no number is 0)
     NumericDescending = 4,

@@ -1,6 +1,8 @@
 #include "platform/controls/ColorValue.h"
 #include "platform/controls/Grid.h"
 #include "platform/controls/Twips.h"
+#include "platform/runtime/RegionalSettings.h"
+#include "support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -12,6 +14,9 @@ using controls::Grid;
 using controls::GridSort;
 
 namespace {
+
+// A test that chooses regional settings leaves the system's to the next.
+const testsupport::PerTestHooks systemRegionalSettings(nullptr, [] { basic::resetRegionalSettings(); });
 
 // A grid with one heading row and no fixed column, as the record windows list their rows.
 struct RecordGrid {
@@ -310,8 +315,10 @@ TEST(Grid, CellFormatsReadBackAsWritten)
 
 TEST(Grid, GeneralAlignmentPutsNumbersRightAndTextsLeft)
 {
+    // Numbers are read in the user's regional format.
+    basic::setRegionalSettings(basic::RegionalSettings::turkish());
     RecordGrid records;
-    records.addRow(QStringLiteral("12,5\tHb\t12.5"), 0);
+    records.addRow(QStringLiteral("7 L\tHb\t12,5"), 0);
     const auto alignmentOf = [&](int column) {
         return records.grid->gridModel()->index(1, column).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
     };
