@@ -1,0 +1,38 @@
+// Around every test of the program: the platform's state back to a known start, and the
+// dialogs a test left unanswered reported as its failures.
+
+#include "app/ProgramVariables.h"
+#include "platform/clock/Clock.h"
+#include "platform/runtime/RegionalSettings.h"
+#include "platform/settings/Registry.h"
+#include "platform/shell/ShellRecorder.h"
+#include "platform/ui/DialogAnswers.h"
+#include "platform/ui/Windows.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Tests run as at a Turkish clinic unless they choose otherwise: Turkish regional
+// settings and a Turkish system language, whatever the machine's own locale is.
+const testsupport::PerTestHooks programHooks(
+    [] {
+        resetProgramVariables();
+        basic::resetClock();
+        basic::setRegionalSettings(basic::RegionalSettings::turkish());
+        registry::setSystemLanguageForTest(QStringLiteral("tr"));
+        ui::testing::resetForTest();
+        shell::testing::resetForTest();
+    },
+    [] {
+        for (const QString& failure : ui::testing::takeUnansweredFailures())
+            ADD_FAILURE() << failure.toStdString();
+        ui::testing::discardAllWindows();
+        registry::setSystemLanguageForTest(QString());
+        basic::resetRegionalSettings();
+        basic::resetClock();
+        resetProgramVariables();
+    });
+
+} // namespace
