@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/files/RecordBuffer.h"
+
+#include <QString>
+#include <QtGlobal>
+
+// One workstation slot of Data/net.dat: a record of 128 bytes, of which the first 46 carry
+// data, the fields following each other without alignment:
+//   0  40 bytes  hastaismi   name of the person open at the slot's workstation, code page
+//                            1254, blank-padded, cut to 40; all blanks when none is open
+//  40   2        kullanimda  1 while a running workstation holds the slot, else 0
+//  42   2        ayrilmis    never given a value; kept as read
+//  44   2        yenile      1 when the appointment book changed elsewhere since the holder
+//                            last looked, else 0
+//  46  82        padding, written as zeros
+// Integers are 16-bit signed, least significant byte first; any value but 0 counts as set.
+struct agsirasi {
+    QString hastaismi;
+    qint16 kullanimda = 0;
+    qint16 ayrilmis = 0;
+    qint16 yenile = 0;
+};
+
+inline constexpr int agsirasiuzunlugu = 128;
+inline constexpr int hastaismiuzunlugu = 40;
+
+// The slot's 128 bytes: the name blank-padded or cut to 40 characters, padding zero.
+files::RecordBuffer slotBytes(const agsirasi& sira);
+// The slot read from its bytes; the name keeps its padding (a slot never written has a name
+// of zero characters, which equals no person's name).
+agsirasi slotFromBytes(const files::RecordBuffer& baytlar);

@@ -1,0 +1,238 @@
+#include "app/WorkstationSlots.h"
+
+#include "app/ProgramVariables.h"
+#include "platform/dao/TextCollation.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/files/RecordFile.h"
+#include "platform/runtime/Text.h"
+#include "platform/settings/Registry.h"
+
+namespace {
+
+// Each running workstation holds a shared lock on this byte, far past any slot, for as long
+// as it keeps the file open. The slots' locks cover their own 128 bytes.
+constexpr qint64 presenceByte = qint64(1) << 30;
+static_assert(qint64(enCokIstasyonSayisi) * agsirasiuzunlugu < presenceByte);
+
+struct SlotFile {
+    files::RecordFile file;
+    int own = 0;
+};
+
+SlotFile& slotFile()
+{
+    static SlotFile instance;
+    return instance;
+}
+
+qint64 slotStart(int number)
+{
+    return qint64(number - 1) * agsirasiuzunlugu;
+}
+
+// Opens the file of the current program folder, unless it is open already.
+files::RecordFile& openSlotFile()
+{
+    SlotFile& state = slotFile();
+    const QString path = files::programPath({QStringLiteral("Data"), QStringLiteral("net.dat")});
+    if (state.file.isOpen() && state.file.path() == path)
+        return state.file;
+    state.file.close();
+    state.own = 0;
+    state.file.open(path, agsirasiuzunlugu);
+    // Shared locks never conflict with each other, so every workstation can hold this one.
+    state.file.tryLockRange(presenceByte, 1, files::RecordFile::LockKind::Shared);
+    return state.file;
+}
+
+bool anotherWorkstationRuns(files::RecordFile& file)
+{
+    // Any lock of another process, on its presence or on a slot, means it runs.
+    return file.isRangeLockedElsewhere(0, presenceByte + 1);
+}
+
+bool isAllZero(const files::RecordBuffer& record)
+{
+    for (char byte : record.bytes())
+        if (byte != 0)
+            return false;
+    return true;
+}
+
+// Frees the slots that no running workstation holds, as a new file would read them. A slot
+// is locked while it is cleared, so a workstation taking it at this moment keeps it.
+void freeDeadSlots(files::RecordFile& file, int own)
+{
+    const qint64 stored = file.recordCount();
+    const int count = stationCount();
+    for (int number = 1; number <= count && number <= stored; ++number) {
+        if (number == own)
+            continue;
+        if (!file.tryLockRange(slotStart(number), agsirasiuzunlugu, files::RecordFile::LockKind::Exclusive))
+            continue;
+        if (!isAllZero(file.read(number)))
+            file.write(number, files::RecordBuffer(agsirasiuzunlugu));
+        file.unlockRange(slotStart(number), agsirasiuzunlugu);
+    }
+}
+
+// Names as the person index compares them: letter case ignored, Turkish letters too.
+const dao::TextCollation& personNameCollation()
+{
+    static const dao::TextCollation collation(dao::CollatingOrder::General);
+    return collation;
+}
+
+void changeOwnSlot(void (*change)(agsirasi&, const QString&), const QString& name)
+{
+    const int own = ownSlot();
+    if (own == 0)
+        return;
+    readSlot(own);
+    change(agkaydi, name);
+    writeSlot(own);
+}
+
+} // namespace
+
+void readStationCount()
+{
+    istasyonsayisi = registry::GetSetting(QStringLiteral("Corvane"), QStringLiteral("Main"),
+                                          QString::fromLatin1(istasyonsayisiAyari),
+                                          QString::number(varsayilanIstasyonSayisi));
+}
+
+int stationCount()
+{
+    const QString text = istasyonsayisi.trimmed();
+    bool whole = !text.isEmpty();
+    for (QChar c : text)
+        whole = whole && c >= u'0' && c <= u'9';
+    const int value = whole && text.size() <= 5 ? text.toInt() : 0;
+    return value >= 1 && value <= enCokIstasyonSayisi ? value : varsayilanIstasyonSayisi;
+}
+
+int agdosyasiniac()
+{
+    files::RecordFile& file = openSlotFile();
+    if (anotherWorkstationRuns(file))
+        return 1;
+    freeDeadSlots(file, slotFile().own);
+    return 0;
+}
+
+void agsiralariniisaretle()
+{
+    const int own = ownSlot();
+    const int count = stationCount();
+    for (int number = 1; number <= count; ++number) {
+        readSlot(number);
+        if (number == own)
+            continue;
+        agkaydi.yenile = 1;
+        writeSlot(number);
+    }
+}
+
+const agsirasi& readSlot(int number)
+{
+    agkaydi = slotFromBytes(openSlotFile().read(number));
+    return agkaydi;
+}
+
+void writeSlot(int number)
+{
+    openSlotFile().write(number, slotBytes(agkaydi));
+}
+
+int ownSlot()
+{
+    return slotFile().own;
+}
+
+int takeSlot()
+{
+    files::RecordFile& file = openSlotFile();
+    SlotFile& state = slotFile();
+    if (state.own != 0)
+        return state.own;
+    const int count = stationCount();
+    for (int number = 1; number <= count; ++number) {
+        if (readSlot(number).kullanimda != 0)
+            continue;
+        // The lock decides between two workstations that found the same slot free.
+        if (!file.tryLockRange(slotStart(number), agsirasiuzunlugu, files::RecordFile::LockKind::Exclusive))
+            continue;
+        if (readSlot(number).kullanimda != 0) {
+            file.unlockRange(slotStart(number), agsirasiuzunlugu);
+            continue;
+        }
+        agkaydi.kullanimda = 1;
+        writeSlot(number);
+        state.own = number;
+        return number;
+    }
+    return 0;
+}
+
+void writeLoadedPersonToSlot(const QString& name)
+{
+    changeOwnSlot(
+        [](agsirasi& slot, const QString& value) {
+            slot.hastaismi = value;
+            slot.yenile = 0;
+        },
+        name);
+}
+
+void writeSlotName(const QString& name)
+{
+    changeOwnSlot([](agsirasi& slot, const QString& value) { slot.hastaismi = value; }, name);
+}
+
+bool slotRefreshRequested()
+{
+    const int own = ownSlot();
+    return own != 0 && readSlot(own).yenile != 0;
+}
+
+void clearSlotRefresh()
+{
+    changeOwnSlot([](agsirasi& slot, const QString&) { slot.yenile = 0; }, QString());
+}
+
+bool isPersonBusyElsewhere(const QString& name)
+{
+    const QString sought = basic::Trim(name);
+    if (sought.isEmpty())
+        return false;
+    const int own = ownSlot();
+    const int count = stationCount();
+    for (int number = 1; number <= count; ++number) {
+        readSlot(number);
+        if (number == own)
+            continue;
+        if (personNameCollation().compare(basic::Trim(agkaydi.hastaismi), sought) == 0)
+            return true;
+    }
+    return false;
+}
+
+void freeSlot()
+{
+    SlotFile& state = slotFile();
+    if (state.file.isOpen() && state.own != 0) {
+        agkaydi = slotFromBytes(state.file.read(state.own));
+        agkaydi.kullanimda = 0;
+        agkaydi.hastaismi.clear();
+        state.file.write(state.own, slotBytes(agkaydi));
+    }
+    closeSlotFile();
+}
+
+void closeSlotFile()
+{
+    SlotFile& state = slotFile();
+    state.file.close();
+    state.own = 0;
+}

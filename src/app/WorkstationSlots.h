@@ -1,0 +1,74 @@
+#pragma once
+
+#include "app/AgSirasi.h"
+
+#include <QString>
+
+// The workstation slots of Data/net.dat, shared by every workstation that runs on the same
+// Data folder. Each running workstation keeps the file open from the main window's load to
+// its exit and marks its presence with a byte-range lock that the system drops when the
+// process ends, however it ends. The slot it takes is locked the same way, so a slot whose
+// holder has died is told from one whose holder still runs. The file itself is never
+// deleted or re-created: a workstation that finds itself alone frees the slots of ended
+// workstations instead, and never touches its own.
+//
+// Every read and write of a slot passes through the buffer `agkaydi`; a writer reads the
+// slot, changes the fields it names and writes the whole slot back.
+
+// Setting of section "Main" that holds the number of slots, and its default.
+inline constexpr const char* istasyonsayisiAyari = "stations";
+inline constexpr int varsayilanIstasyonSayisi = 10;
+inline constexpr int enCokIstasyonSayisi = 32767;
+
+// Reads the number of slots from the settings store into `istasyonsayisi`.
+void readStationCount();
+// `istasyonsayisi` as a number: a whole number from 1 to 32767, or the default when the
+// text is anything else.
+int stationCount();
+
+// The alone test: opens Data/net.dat for this workstation (once; later calls keep the open
+// file and its locks), then returns 0 when no other running workstation holds the file and
+// 1 when one does. On 0 every slot of a workstation that is no longer running is freed and
+// blanked; this workstation's own slot keeps what it holds. Throws files::FileError when the
+// file cannot be opened.
+int agdosyasiniac();
+
+// Raises the refresh flag `yenile` of every slot from 1 to the slot count except this
+// workstation's own, free slots included. Failures reach the caller.
+void agsiralariniisaretle();
+
+// Reads slot `number` into `agkaydi` (a slot past the end of the file reads as zeros) and
+// returns it.
+const agsirasi& readSlot(int number);
+// Writes `agkaydi` as slot `number`; a slot past the end extends the file.
+void writeSlot(int number);
+
+// This workstation's slot number, 0 while it holds none.
+int ownSlot();
+// Takes the first slot from 1 up that is free and not being taken by another workstation
+// at this moment: marks it in use (its other fields as read) and returns its number. Returns
+// 0 and takes nothing when every slot is in use. A workstation that already holds a slot
+// keeps it.
+int takeSlot();
+
+// Own slot: the name of the person just loaded, with the refresh flag cleared.
+void writeLoadedPersonToSlot(const QString& name);
+// Own slot: the card's name after saving it, or blanks when the card is cleared (empty
+// `name`); the other fields as read.
+void writeSlotName(const QString& name);
+// Own slot: whether another workstation has raised its refresh flag, and clearing it.
+bool slotRefreshRequested();
+void clearSlotRefresh();
+// Each of the four does nothing while this workstation holds no slot.
+
+// The busy test when a person is to be loaded: true when a slot other than this
+// workstation's own, taken or not, holds `name`. Names are compared without their leading and
+// trailing blanks and as the person index compares them, ignoring letter case (Turkish
+// letters too: "ali" is "ALİ"). An empty name is never busy.
+bool isPersonBusyElsewhere(const QString& name);
+
+// Frees this workstation's slot at exit (not in use, name blank, its other fields as read)
+// and closes the file, which drops this workstation's locks. The file stays.
+void freeSlot();
+// Closes the file without touching the slots, as the end of the process would.
+void closeSlotFile();

@@ -1,0 +1,298 @@
+// The edition chosen from the executable's name, the items each edition offers, and the
+// polyclinic's speciality switch.
+
+#include "AppTestSupport.h"
+#include "RecordingEditionWindow.h"
+#include "app/ExecutableName.h"
+#include "app/ProgramVariables.h"
+#include "app/SurumVeBrans.h"
+#include "platform/runtime/RegionalSettings.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct EditionCase {
+    const char* startedAs;
+    qint16 type;
+    qint16 code;
+    const char* section;
+    const char* englishCaption;
+    const char* turkishCaption;
+};
+
+void PrintTo(const EditionCase& c, std::ostream* out)
+{
+    *out << c.startedAs;
+}
+
+class EditionByName : public testing::TestWithParam<EditionCase> {};
+
+TEST_P(EditionByName, SetsTypeCodeSectionAndCaptionInBothLanguages)
+{
+    const EditionCase& c = GetParam();
+    setStartedAsForTest(QString::fromUtf8(c.startedAs));
+    for (const char* language : {"en", "tr"}) {
+        SCOPED_TRACE(language);
+        apptest::useLanguage(QString::fromLatin1(language));
+        RecordingEditionWindow window;
+        surumvebransayarla(window);
+        EXPECT_EQ(bransturu, c.type);
+        EXPECT_EQ(surumkodu, c.code);
+        EXPECT_EQ(aktifbrans, QString::fromUtf8(c.section));
+        EXPECT_EQ(anabrans, QString::fromUtf8(c.section));
+        EXPECT_EQ(surummetni, QStringLiteral("version 3.0  p4"));
+        const QString expected =
+            QString::fromUtf8(language == QByteArray("en") ? c.englishCaption : c.turkishCaption);
+        EXPECT_EQ(window.caption(), expected);
+        // The general-medicine caption is written first, whatever the edition: at start-up that
+        // first write is what loads the main window.
+        ASSERT_FALSE(window.captions.isEmpty());
+        EXPECT_EQ(window.captions.first(), language == QByteArray("en")
+                                               ? QStringLiteral("General Medicine")
+                                               : QStringLiteral("Hasta Takip Programı"));
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Names, EditionByName, testing::Values(
+    EditionCase{"IntMed",                    1,  215, "Internal Medicine", "Internal Medicine", "İç Hastalıkları"},
+    EditionCase{"intmed.exe",                1,  215, "Internal Medicine", "Internal Medicine", "İç Hastalıkları"},
+    EditionCase{"/opt/corvane/INTMED.EXE",   1,  215, "Internal Medicine", "Internal Medicine", "İç Hastalıkları"},
+    EditionCase{"IntMed2.exe",               20, 335, "GenMed",            "General Medicine",  "Hasta Takip Programı"},
+    EditionCase{"Surgery",                   2,  225, "Surgery",           "General Surgery",   "Cerrahi"},
+    EditionCase{"pediatrics",                3,  235, "Pediatrics",        "Çocuk",             "Çocuk"},
+    EditionCase{"GYNECOLOGY.exe",            4,  245, "Gynecology",        "Kadın Doğum",       "Kadın Doğum"},
+    EditionCase{"Ophthalmology",             5,  255, "Ophthalmology",     "Ophthalmology",     "Göz"},
+    EditionCase{"ent",                       6,  265, "ENT",               "ENT",               "KBB"},
+    EditionCase{"Orthopedics",               7,  275, "Orthopedics",       "Orthopedics",       "Ortopedi"},
+    EditionCase{"Polyclinic",                8,  285, "Polyclinic",        "Polyclinic",        "Poliklinik"},
+    EditionCase{"Pathology.EXE",             9,  295, "Pathology",         "Pathology",         "Patoloji"},
+    EditionCase{"Cardiology",                10, 305, "Cardiology",        "Cardiology",        "Kardiyoloji"},
+    EditionCase{"NEUROLOGY",                 11, 315, "Neurology",         "Neurology",         "Nöroloji"},
+    EditionCase{"Urology",                   12, 325, "Urology",           "Urology",           "Üroloji"},
+    EditionCase{"smoke.exe",                 13, 345, "Smoke",             "Sigara Polikliniği", "Sigara Polikliniği"},
+    EditionCase{"Radiology",                 14, 355, "Radiology",         "Radiology",         "Radyoloji"},
+    EditionCase{"General Medicine.exe",      20, 335, "GenMed",            "General Medicine",  "Hasta Takip Programı"},
+    EditionCase{"Corvane",                   20, 335, "GenMed",            "General Medicine",  "Hasta Takip Programı"},
+    EditionCase{"",                          20, 335, "GenMed",            "General Medicine",  "Hasta Takip Programı"}));
+// clang-format on
+
+TEST(EditionByName, IgnoresCaseUnderTurkishRegionalSettingsToo)
+{
+    // Turkish upper-casing would make "intmed" "İNTMED"; the edition must still be found.
+    basic::setRegionalSettings(basic::RegionalSettings::turkish());
+    setStartedAsForTest(QStringLiteral("intmed.exe"));
+    RecordingEditionWindow window;
+    bransbelirle(window);
+    EXPECT_EQ(bransturu, 1);
+    EXPECT_EQ(aktifbrans, QStringLiteral("Internal Medicine"));
+}
+
+// The items that the edition procedures manage, and the state each edition leaves them in.
+const QStringList kExamAndModuleItems = {
+    "mnumuayene1",  "MnuMuayene2",      "MnuMuayene3",     "MnuMuayene4",
+    "MnuMuayene5",  "MnuMuayene6",      "MnuMuayene7",     "Mnumuayene9",
+    "MnuMuayene10", "mnumuayene13",     "mnumuayene14",    "MnuMuayene20",
+    "mnuasi",       "mnumotmengelişme", "mnufizikgelişme", "mnugebetakip",
+    "mnuameliyat",  "mnulens",          "mnulensstok",     "mnueko",
+    "mnuefor",      "mnuanjiyo",        "mnuekoara",       "mnueforara",
+    "mnuanjiyoara", "mnulensara",       "mnubekdoğum",     "mnumuayenetarihleri"};
+// Items no hiding step names: they keep their state unless the edition's row names them.
+// The smoking-clinic submenu starts hidden, as the main window's settings usually leave it.
+const QStringList kOtherItems = {
+    "mnugünlükmuayeneler", "mnumuayeneara", "mnutestara",  "mnutest",     "cizgi7",   "çizgi8", "mnuara",
+    "mnuameliyatara",      "mnuraporara",   "mnusigarabp", "Picbranslar", "panoresim"};
+const QSet<QString> kOtherItemsVisibleAtStart = {
+    "mnugünlükmuayeneler", "mnumuayeneara", "mnutestara", "mnutest", "cizgi7", "çizgi8", "mnuara",
+    "mnuameliyatara",      "mnuraporara",   "panoresim"};
+
+struct EditionMenuCase {
+    const char* startedAs;
+    QStringList shown;
+    QStringList hidden;
+    const char* examToolTip; // English
+    const char* examImage;   // "" when the image is left alone
+    bool examButtonVisible;
+};
+
+void PrintTo(const EditionMenuCase& c, std::ostream* out)
+{
+    *out << c.startedAs;
+}
+
+class EditionMenus : public testing::TestWithParam<EditionMenuCase> {};
+
+TEST_P(EditionMenus, ShowsTheEditionsItemsAndHidesTheRest)
+{
+    const EditionMenuCase& c = GetParam();
+    apptest::useLanguage(QStringLiteral("en"));
+    setStartedAsForTest(QString::fromUtf8(c.startedAs));
+    RecordingEditionWindow window;
+    window.setItemVisible(QStringLiteral("mnusigarabp"), false);
+
+    // Twice, as at start-up (the main window's load and then the splash): the same result.
+    for (int call = 1; call <= 2; ++call) {
+        SCOPED_TRACE(call);
+        surumvebransayarla(window);
+        for (const QString& item : kExamAndModuleItems)
+            EXPECT_EQ(window.itemVisible(item), c.shown.contains(item)) << item.toStdString();
+        for (const QString& item : kOtherItems) {
+            const bool expected = c.shown.contains(item) ||
+                                  (kOtherItemsVisibleAtStart.contains(item) && !c.hidden.contains(item));
+            EXPECT_EQ(window.itemVisible(item), expected) << item.toStdString();
+        }
+        EXPECT_EQ(window.toolTips.value("muayene"), QString::fromUtf8(c.examToolTip));
+        EXPECT_EQ(window.images.value("muayene"), QString::fromUtf8(c.examImage));
+        EXPECT_EQ(window.buttonVisible("muayene"), c.examButtonVisible);
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Editions, EditionMenus, testing::Values(
+    EditionMenuCase{"IntMed", {"mnumuayene1"}, {"mnuameliyatara", "mnuraporara"}, "Phycical Exam", "", true},
+    EditionMenuCase{"Surgery", {"mnuameliyat", "MnuMuayene2"}, {"mnuraporara"}, "Phycical Exam", "", true},
+    EditionMenuCase{"Pediatrics", {"mnuasi", "mnumotmengelişme", "mnufizikgelişme", "MnuMuayene3"},
+                    {"mnuameliyatara", "mnuraporara"}, "Phycical Exam", "", true},
+    EditionMenuCase{"Gynecology", {"mnugebetakip", "mnuameliyat", "MnuMuayene4", "mnubekdoğum"},
+                    {"mnuraporara"}, "Phycical Exam", "", true},
+    EditionMenuCase{"Ophthalmology", {"mnulens", "mnulensstok", "mnuameliyat", "MnuMuayene5", "mnulensara"},
+                    {"mnuraporara"}, "Phycical Exam", "", true},
+    EditionMenuCase{"ENT", {"mnuameliyat", "MnuMuayene6"}, {"mnuraporara"}, "Phycical Exam", "", true},
+    EditionMenuCase{"Orthopedics", {"mnuameliyat", "MnuMuayene7"}, {"mnuraporara"}, "Phycical Exam", "", true},
+    EditionMenuCase{"Polyclinic", {"mnumuayene1", "mnumuayenetarihleri", "Picbranslar"},
+                    {"mnuameliyatara", "mnuraporara", "panoresim"}, "Phycical Exam", "", true},
+    EditionMenuCase{"Pathology", {"Mnumuayene9", "mnuraporara"},
+                    {"mnugünlükmuayeneler", "mnumuayeneara", "mnuameliyatara", "mnutestara", "mnutest", "cizgi7"},
+                    "Pathology Result", "rapor", true},
+    EditionMenuCase{"Cardiology", {"mnueko", "mnuefor", "mnuanjiyo", "MnuMuayene10", "mnuekoara", "mnueforara",
+                                   "mnuanjiyoara"},
+                    {"mnuameliyatara", "mnuraporara"}, "Phycical Exam", "", true},
+    EditionMenuCase{"Neurology", {"mnumuayene1"}, {"mnuameliyatara", "mnuraporara"}, "Phycical Exam", "", true},
+    EditionMenuCase{"Urology", {"mnuameliyat", "MnuMuayene2"}, {"mnuraporara"}, "Phycical Exam", "", true},
+    EditionMenuCase{"Smoke", {"mnusigarabp"},
+                    {"mnuameliyatara", "mnuraporara", "cizgi7", "çizgi8", "mnuara", "mnutest"},
+                    "Phycical Exam", "", false},
+    EditionMenuCase{"Radiology", {"mnumuayene14", "mnuraporara"},
+                    {"mnuameliyatara", "mnugünlükmuayeneler", "mnumuayeneara", "mnutestara", "mnutest", "cizgi7"},
+                    "Radyoloji Raporu", "rapor", true},
+    EditionMenuCase{"Corvane", {"mnumuayene1"}, {"mnuameliyatara", "mnuraporara"}, "Phycical Exam", "", true}));
+// clang-format on
+
+TEST(EditionMenus, TurkishToolTipsOfTheExaminationButton)
+{
+    apptest::useLanguage(QStringLiteral("tr"));
+    for (const auto& [edition, toolTip] :
+         {std::pair{"IntMed", "Muayene"}, std::pair{"Pathology", "Patoloji Raporu"},
+          std::pair{"Radiology", "Radyoloji Raporu"}}) {
+        setStartedAsForTest(QString::fromLatin1(edition));
+        RecordingEditionWindow window;
+        surumvebransayarla(window);
+        EXPECT_EQ(window.toolTips.value("muayene"), QString::fromUtf8(toolTip)) << edition;
+    }
+}
+
+struct SwitchCase {
+    const char* button;
+    qint16 type;
+    const char* section;
+    const char* englishCaption;
+    const char* turkishCaption;
+    QStringList shown; // among the examination and module items, and the surgery search
+};
+
+void PrintTo(const SwitchCase& c, std::ostream* out)
+{
+    *out << c.button;
+}
+
+class SpecialitySwitch : public testing::TestWithParam<SwitchCase> {};
+
+TEST_P(SpecialitySwitch, SetsTheSpecialityAndItsMenusButNotTheEdition)
+{
+    const SwitchCase& c = GetParam();
+    setStartedAsForTest(QStringLiteral("Polyclinic"));
+    for (const char* language : {"en", "tr"}) {
+        SCOPED_TRACE(language);
+        apptest::useLanguage(QString::fromLatin1(language));
+        RecordingEditionWindow window;
+        surumvebransayarla(window);
+        window.toolTips.clear();
+
+        ASSERT_TRUE(bransdugmesisecildi(window, QString::fromUtf8(c.button)));
+        EXPECT_EQ(bransturu, c.type);
+        EXPECT_EQ(aktifbrans, QString::fromUtf8(c.section));
+        EXPECT_EQ(window.caption(),
+                  QString::fromUtf8(language == QByteArray("en") ? c.englishCaption : c.turkishCaption));
+        // The edition stays the polyclinic.
+        EXPECT_EQ(surumkodu, 285);
+        EXPECT_EQ(anabrans, QStringLiteral("Polyclinic"));
+
+        // The switch hides the examination entries except the two report entries, which it
+        // does not name, and leaves the edition's own items (examination dates, expected births,
+        // speciality bar, picture area) as the edition set them.
+        QStringList switched = kExamAndModuleItems;
+        switched.removeAll("mnumuayene13");
+        switched.removeAll("mnumuayene14");
+        switched.removeAll("mnumuayenetarihleri");
+        switched.removeAll("mnubekdoğum");
+        switched.append("mnuameliyatara");
+        switched.append("mnuraporara");
+        for (const QString& item : switched)
+            EXPECT_EQ(window.itemVisible(item), c.shown.contains(item)) << item.toStdString();
+        EXPECT_TRUE(window.itemVisible("mnumuayenetarihleri"));
+        EXPECT_FALSE(window.itemVisible("mnubekdoğum"));
+        EXPECT_TRUE(window.itemVisible("Picbranslar"));
+        EXPECT_FALSE(window.itemVisible("panoresim"));
+        EXPECT_EQ(window.toolTips.value("muayene"),
+                  language == QByteArray("en") ? QStringLiteral("Phycical Exam") : QStringLiteral("Muayene"));
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Buttons, SpecialitySwitch, testing::Values(
+    SwitchCase{"Bdahiliye", 1, "Internal Medicine", "Internal Medicine", "İç Hastalıkları", {"mnumuayene1"}},
+    SwitchCase{"BCerrahi", 2, "Surgery", "General Surgery", "Cerrahi",
+               {"mnuameliyat", "MnuMuayene2", "mnuameliyatara"}},
+    SwitchCase{"BÇocuk", 3, "Pediatrics", "Çocuk", "Çocuk",
+               {"mnuasi", "mnumotmengelişme", "mnufizikgelişme", "MnuMuayene3"}},
+    // Gynaecology through the switch does not offer expected births.
+    SwitchCase{"BKadınDoğum", 4, "Gynecology", "Kadın Doğum", "Kadın Doğum",
+               {"mnugebetakip", "mnuameliyat", "MnuMuayene4", "mnuameliyatara"}},
+    SwitchCase{"BGöz", 5, "Ophthalmology", "Ophthalmology", "Göz",
+               {"mnulens", "mnulensstok", "mnuameliyat", "MnuMuayene5", "mnulensara", "mnuameliyatara"}},
+    SwitchCase{"BKBB", 6, "ENT", "ENT", "KBB", {"mnuameliyat", "MnuMuayene6", "mnuameliyatara"}},
+    SwitchCase{"BGenel", 20, "GenMed", "General Medicine", "Genel Hasta Takip", {"mnumuayene1"}}));
+// clang-format on
+
+TEST(SpecialitySwitch, TheEditionsNextSettingReturnsToThePolyclinic)
+{
+    apptest::useLanguage(QStringLiteral("en"));
+    setStartedAsForTest(QStringLiteral("Polyclinic"));
+    RecordingEditionWindow window;
+    surumvebransayarla(window);
+    ASSERT_TRUE(bransdugmesisecildi(window, QStringLiteral("BCerrahi")));
+    ASSERT_EQ(bransturu, 2);
+
+    // What the options window does after saving its settings.
+    surumvebransayarla(window);
+    EXPECT_EQ(bransturu, 8);
+    EXPECT_EQ(aktifbrans, QStringLiteral("Polyclinic"));
+    EXPECT_EQ(window.caption(), QStringLiteral("Polyclinic"));
+    EXPECT_FALSE(window.itemVisible("mnuameliyat"));
+    EXPECT_TRUE(window.itemVisible("mnumuayene1"));
+}
+
+TEST(SpecialitySwitch, AnUnknownButtonChangesNothing)
+{
+    setStartedAsForTest(QStringLiteral("Polyclinic"));
+    RecordingEditionWindow window;
+    surumvebransayarla(window);
+    const auto items = window.items;
+    EXPECT_FALSE(bransdugmesisecildi(window, QStringLiteral("bgenel")));
+    EXPECT_EQ(bransturu, 8);
+    EXPECT_EQ(window.items, items);
+}
+
+} // namespace

@@ -1,0 +1,287 @@
+// The slot file Data/net.dat as this workstation reads and writes it: the record's bytes,
+// taking and freeing a slot, the names written into it, the refresh flags, the busy test and
+// the alone test that frees the slots of ended workstations.
+
+#include "app/ProgramVariables.h"
+#include "app/WorkstationSlots.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/settings/Registry.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+QString slotFilePath()
+{
+    return files::programPath({"Data", "net.dat"});
+}
+
+QByteArray slotFileBytes()
+{
+    QFile file(slotFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+// Writes a slot as another workstation left it.
+void putSlot(int number, const QString& name, qint16 inUse, qint16 reserved = 0, qint16 refresh = 0)
+{
+    agkaydi = agsirasi{name, inUse, reserved, refresh};
+    writeSlot(number);
+}
+
+class WorkstationSlots : public testing::Test {
+protected:
+    void SetUp() override { istasyonsayisi = QStringLiteral("3"); }
+};
+
+TEST_F(WorkstationSlots, SlotBytesFollowTheRecordLayout)
+{
+    putSlot(2, QStringLiteral("Çağrı Işıkgüzel"), 1, 0x1234, -1);
+
+    const QByteArray bytes = slotFileBytes();
+    ASSERT_EQ(bytes.size(), 256);
+    // Slot 1 lies in the gap before slot 2 and reads as zeros.
+    EXPECT_EQ(bytes.left(128), QByteArray(128, '\0'));
+    const QByteArray slot = bytes.mid(128);
+    const QByteArray name = QByteArray("\xC7"
+                                       "a\xF0r\xFD I\xFE\xFDk"
+                                       "g\xFCzel");
+    EXPECT_EQ(slot.left(name.size()), name);
+    EXPECT_EQ(slot.mid(name.size(), 40 - name.size()), QByteArray(40 - name.size(), ' '));
+    EXPECT_EQ(slot.mid(40, 2), QByteArray("\x01\x00", 2));
+    EXPECT_EQ(slot.mid(42, 2), QByteArray("\x34\x12", 2));
+    EXPECT_EQ(slot.mid(44, 2), QByteArray("\xFF\xFF", 2));
+    EXPECT_EQ(slot.mid(46), QByteArray(82, '\0'));
+
+    const agsirasi& read = readSlot(2);
+    EXPECT_EQ(read.hastaismi.trimmed(), QStringLiteral("Çağrı Işıkgüzel"));
+    EXPECT_EQ(read.kullanimda, 1);
+    EXPECT_EQ(read.ayrilmis, 0x1234);
+    EXPECT_EQ(read.yenile, -1);
+}
+
+TEST_F(WorkstationSlots, ALongNameIsCutToFortyCharacters)
+{
+    const QString name = QStringLiteral("Abdurrahman Şerafettin Gökçeoğlu-Yıldırım"); // 41 characters
+    ASSERT_GT(name.size(), 40);
+    putSlot(1, name + QStringLiteral("abcd"), 1);
+    EXPECT_EQ(readSlot(1).hastaismi, name.left(40));
+    EXPECT_EQ(slotFileBytes().size(), 128);
+}
+
+TEST_F(WorkstationSlots, ASlotPastTheEndReadsEmptyAndWritingItExtendsTheFile)
+{
+    agdosyasiniac();
+    const agsirasi& slot = readSlot(3);
+    EXPECT_EQ(slot.hastaismi, QString(40, QChar(0)));
+    EXPECT_EQ(slot.kullanimda, 0);
+    EXPECT_EQ(slot.yenile, 0);
+    EXPECT_EQ(slotFileBytes().size(), 0);
+
+    putSlot(3, QString(), 0);
+    EXPECT_EQ(slotFileBytes().size(), 3 * 128);
+}
+
+TEST_F(WorkstationSlots, TakesTheFirstFreeSlotAndKeepsItsOtherFields)
+{
+    // Slot 1 was left in use by a workstation that ended without closing; slot 2 carries a
+    // raised refresh flag. Without the alone test, the used slot is passed over.
+    putSlot(1, QStringLiteral("Ali"), 1);
+    putSlot(2, QString(), 0, 7, 1);
+
+    EXPECT_EQ(takeSlot(), 2);
+    EXPECT_EQ(ownSlot(), 2);
+    const agsirasi& slot = readSlot(2);
+    EXPECT_EQ(slot.kullanimda, 1);
+    EXPECT_EQ(slot.ayrilmis, 7);
+    EXPECT_EQ(slot.yenile, 1);
+    // A second call keeps the slot it holds.
+    EXPECT_EQ(takeSlot(), 2);
+}
+
+TEST_F(WorkstationSlots, NoSlotIsTakenWhenAllAreInUse)
+{
+    for (int number = 1; number <= 3; ++number)
+        putSlot(number, QString(), 1);
+    EXPECT_EQ(takeSlot(), 0);
+    EXPECT_EQ(ownSlot(), 0);
+
+    // A workstation without a slot writes none.
+    const QByteArray before = slotFileBytes();
+    writeLoadedPersonToSlot(QStringLiteral("Ali"));
+    writeSlotName(QStringLiteral("Veli"));
+    clearSlotRefresh();
+    EXPECT_FALSE(slotRefreshRequested());
+    EXPECT_EQ(slotFileBytes(), before);
+}
+
+TEST_F(WorkstationSlots, NamesWrittenIntoTheOwnSlotKeepTheOtherFields)
+{
+    putSlot(1, QString(), 0, 9, 1);
+    ASSERT_EQ(takeSlot(), 1);
+
+    writeSlotName(QStringLiteral("Ayşe Kaya"));
+    EXPECT_EQ(readSlot(1).hastaismi.trimmed(), QStringLiteral("Ayşe Kaya"));
+    EXPECT_EQ(agkaydi.yenile, 1) << "saving the card leaves the refresh flag";
+    EXPECT_EQ(agkaydi.ayrilmis, 9);
+
+    writeLoadedPersonToSlot(QStringLiteral("ali veli"));
+    EXPECT_EQ(readSlot(1).hastaismi.trimmed(), QStringLiteral("ali veli"));
+    EXPECT_EQ(agkaydi.yenile, 0) << "loading a person clears the refresh flag";
+    EXPECT_EQ(agkaydi.kullanimda, 1);
+    EXPECT_EQ(agkaydi.ayrilmis, 9);
+
+    writeSlotName(QString());
+    EXPECT_EQ(readSlot(1).hastaismi, QString(40, u' '));
+    EXPECT_EQ(agkaydi.kullanimda, 1);
+}
+
+TEST_F(WorkstationSlots, RefreshFlagsAreRaisedInEveryOtherSlot)
+{
+    putSlot(1, QStringLiteral("Ali"), 1);
+    ASSERT_EQ(takeSlot(), 2);
+    writeLoadedPersonToSlot(QStringLiteral("Veli"));
+
+    agsiralariniisaretle();
+
+    EXPECT_EQ(readSlot(1).yenile, 1);
+    EXPECT_EQ(agkaydi.hastaismi.trimmed(), QStringLiteral("Ali"));
+    EXPECT_EQ(readSlot(3).yenile, 1) << "a free slot is marked too";
+    EXPECT_EQ(agkaydi.kullanimda, 0);
+    EXPECT_EQ(readSlot(2).yenile, 0) << "the own slot is left as it was";
+    EXPECT_EQ(slotFileBytes().size(), 3 * 128) << "no slot past the slot count is written";
+    EXPECT_FALSE(slotRefreshRequested());
+}
+
+TEST_F(WorkstationSlots, TheOwnRefreshFlagIsReadAndCleared)
+{
+    ASSERT_EQ(takeSlot(), 1);
+    writeLoadedPersonToSlot(QStringLiteral("Ali"));
+    putSlot(1, QStringLiteral("Ali"), 1, 0, 1); // another workstation raised it
+    EXPECT_TRUE(slotRefreshRequested());
+    clearSlotRefresh();
+    EXPECT_FALSE(slotRefreshRequested());
+    EXPECT_EQ(readSlot(1).hastaismi.trimmed(), QStringLiteral("Ali"));
+}
+
+struct BusyCase {
+    const char* inOtherSlot;
+    const char* requested;
+    bool busy;
+};
+
+void PrintTo(const BusyCase& c, std::ostream* out)
+{
+    *out << '"' << c.inOtherSlot << "\" / \"" << c.requested << '"';
+}
+
+class BusyTest : public testing::TestWithParam<BusyCase> {
+protected:
+    void SetUp() override { istasyonsayisi = QStringLiteral("3"); }
+};
+
+TEST_P(BusyTest, ComparesNamesAsThePersonIndexDoes)
+{
+    ASSERT_EQ(takeSlot(), 1);
+    putSlot(3, QString::fromUtf8(GetParam().inOtherSlot), 0);
+    EXPECT_EQ(isPersonBusyElsewhere(QString::fromUtf8(GetParam().requested)), GetParam().busy);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Names, BusyTest, testing::Values(
+    BusyCase{"Ali Veli",     "Ali Veli",     true},
+    BusyCase{" Ali Veli ",   "Ali Veli",     true},   // blanks around the name do not count
+    BusyCase{"Ali Veli",     "  Ali Veli",   true},
+    BusyCase{"ali veli",     "ALİ VELİ",     true},   // letter case does not count, Turkish letters too
+    BusyCase{"ışık çağlar",  "IŞIK ÇAĞLAR",  true},
+    BusyCase{"Ayşe",         "Ayse",         false},  // a different letter is a different name
+    BusyCase{"Ali",          "Ali Veli",     false},
+    BusyCase{"",             "",             false},  // an empty name is never busy
+    BusyCase{"",             "   ",          false}));
+// clang-format on
+
+TEST_F(WorkstationSlots, TheOwnSlotAndSlotsPastTheCountAreNotBusy)
+{
+    ASSERT_EQ(takeSlot(), 1);
+    writeLoadedPersonToSlot(QStringLiteral("Ali"));
+    putSlot(4, QStringLiteral("Veli"), 1);
+    EXPECT_FALSE(isPersonBusyElsewhere(QStringLiteral("Ali")));
+    EXPECT_FALSE(isPersonBusyElsewhere(QStringLiteral("Veli")));
+}
+
+TEST_F(WorkstationSlots, AloneTheSlotsOfEndedWorkstationsAreFreedButNotTheOwn)
+{
+    ASSERT_EQ(agdosyasiniac(), 0);
+    ASSERT_EQ(takeSlot(), 1);
+    writeLoadedPersonToSlot(QStringLiteral("Ayşe"));
+    // Slots 2 and 3 left behind by workstations that ended without closing.
+    putSlot(2, QStringLiteral("Ali"), 1, 5, 1);
+    putSlot(3, QString(), 0, 0, 1);
+    struct stat before;
+    ASSERT_EQ(::stat(QFile::encodeName(slotFilePath()).constData(), &before), 0);
+
+    EXPECT_EQ(agdosyasiniac(), 0);
+
+    EXPECT_EQ(readSlot(1).kullanimda, 1);
+    EXPECT_EQ(agkaydi.hastaismi.trimmed(), QStringLiteral("Ayşe"));
+    EXPECT_EQ(readSlot(2).kullanimda, 0);
+    EXPECT_FALSE(isPersonBusyElsewhere(QStringLiteral("Ali")));
+    EXPECT_EQ(slotFileBytes().mid(128), QByteArray(256, '\0'));
+    // The same file, never deleted and made anew.
+    struct stat after;
+    ASSERT_EQ(::stat(QFile::encodeName(slotFilePath()).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(ownSlot(), 1);
+}
+
+TEST_F(WorkstationSlots, FreeingTheSlotAtExitLeavesTheFile)
+{
+    ASSERT_EQ(agdosyasiniac(), 0);
+    ASSERT_EQ(takeSlot(), 1);
+    writeLoadedPersonToSlot(QStringLiteral("Ali"));
+    putSlot(1, QStringLiteral("Ali"), 1, 3, 1);
+
+    freeSlot();
+
+    EXPECT_EQ(ownSlot(), 0);
+    EXPECT_TRUE(QFile::exists(slotFilePath()));
+    const agsirasi& slot = readSlot(1);
+    EXPECT_EQ(slot.kullanimda, 0);
+    EXPECT_EQ(slot.hastaismi, QString(40, u' '));
+    EXPECT_EQ(slot.ayrilmis, 3);
+    EXPECT_EQ(slot.yenile, 1);
+}
+
+struct CountCase {
+    const char* text;
+    int count;
+};
+
+class StationCount : public testing::TestWithParam<CountCase> {};
+
+TEST_P(StationCount, IsAWholeNumberOfAtLeastOne)
+{
+    istasyonsayisi = QString::fromUtf8(GetParam().text);
+    EXPECT_EQ(stationCount(), GetParam().count);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, StationCount,
+                         testing::Values(CountCase{"3", 3}, CountCase{" 5 ", 5}, CountCase{"32767", 32767},
+                                         CountCase{"", 10}, CountCase{"0", 10}, CountCase{"-2", 10},
+                                         CountCase{"2.5", 10}, CountCase{"abc", 10}, CountCase{"40000", 10}));
+
+TEST(StationCountSetting, IsReadFromTheMainSection)
+{
+    readStationCount();
+    EXPECT_EQ(istasyonsayisi, QStringLiteral("10"));
+    registry::SaveSetting(QStringLiteral("Corvane"), QStringLiteral("Main"), QStringLiteral("stations"),
+                          QStringLiteral("4"));
+    readStationCount();
+    EXPECT_EQ(stationCount(), 4);
+}
+
+} // namespace
