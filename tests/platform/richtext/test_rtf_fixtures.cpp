@@ -1,6 +1,7 @@
 // The rich-text reader and writer on a table of fixture files: each fixture is read and
 // compared with its expected account, written, and read back to the same document.
 
+#include "BoxFixtures.h"
 #include "DocumentDump.h"
 #include "platform/richtext/RtfReader.h"
 #include "platform/richtext/RtfWriter.h"
@@ -12,16 +13,9 @@
 
 using namespace richtext;
 using richtexttest::dumpDocument;
+using richtexttest::fixture;
 
 namespace {
-
-QByteArray fixture(const QString& name)
-{
-    QFile file(testsupport::testSourceFolder() + QStringLiteral("/platform/richtext/fixtures/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        ADD_FAILURE() << "missing fixture " << name.toStdString();
-    return file.readAll();
-}
 
 struct FixtureCase {
     const char* name;
@@ -57,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, RtfFixture,
                          ::testing::Values(FixtureCase{"plain", true}, FixtureCase{"styled", true},
                                            FixtureCase{"turkish", true}, FixtureCase{"colours", true},
                                            FixtureCase{"paragraphs", true}, FixtureCase{"picture", true},
-                                           FixtureCase{"malformed", false}),
+                                           FixtureCase{"malformed", false},
+                                           FixtureCase{"two_paragraphs", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

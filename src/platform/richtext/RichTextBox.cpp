@@ -1,0 +1,662 @@
+#include "platform/richtext/RichTextBox.h"
+
+#include "platform/print/Surface.h"
+#include "platform/print/WinColor.h"
+#include "platform/richtext/PlainTextFile.h"
+#include "platform/richtext/RtfPicture.h"
+#include "platform/richtext/RtfReader.h"
+#include "platform/richtext/RtfWriter.h"
+#include "platform/richtext/SelPrinter.h"
+#include "platform/richtext/SelectionAttributes.h"
+#include "platform/richtext/TextPositions.h"
+#include "platform/richtext/TwipLayout.h"
+
+#include <QFile>
+#include <QMimeData>
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <utility>
+
+namespace richtext {
+
+namespace {
+
+const QString kRtfMime = QStringLiteral("text/rtf");
+const QString kApplicationRtfMime = QStringLiteral("application/rtf");
+
+// Case folding for Find: the four Turkish i letters count as one.
+QChar foldForFind(QChar c)
+{
+    switch (c.unicode()) {
+    case u'I':
+    case u'\x0130':
+    case u'\x0131':
+        return QChar(u'i');
+    default:
+        return c.toCaseFolded();
+    }
+}
+
+printing::FontSpec fontSpecOf(const CharAttributes& attributes)
+{
+    printing::FontSpec spec;
+    spec.name = attributes.fontName;
+    spec.size = attributes.pointSize;
+    spec.bold = attributes.bold;
+    spec.italic = attributes.italic;
+    spec.underline = attributes.underline;
+    spec.strikethru = attributes.strikeThru;
+    return spec;
+}
+
+} // namespace
+
+// Groups several edits so that Change is reported once, after the last of them.
+class ChangeBatch {
+public:
+    explicit ChangeBatch(int& depth, bool& changed, std::function<void()> report)
+        : m_depth(depth), m_changed(changed), m_report(std::move(report))
+    {
+        ++m_depth;
+    }
+    ~ChangeBatch()
+    {
+        if (--m_depth == 0 && std::exchange(m_changed, false))
+            m_report();
+    }
+
+private:
+    int& m_depth;
+    bool& m_changed;
+    std::function<void()> m_report;
+};
+
+RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
+{
+    setAcceptRichText(true);
+    connect(document(), &QTextDocument::contentsChanged, this, &RichTextBox::contentChanged);
+    connect(this, &QTextEdit::cursorPositionChanged, this, &RichTextBox::checkSelection);
+    connect(this, &QTextEdit::selectionChanged, this, &RichTextBox::checkSelection);
+}
+
+RichTextBox::~RichTextBox() = default;
+
+// --- Whole content ---------------------------------------------------------------------------
+
+QString RichTextBox::Text() const
+{
+    return TextPositions::plainText(*document());
+}
+
+void RichTextBox::SetText(const QString& text)
+{
+    ChangeBatch batch(m_batch, m_changedInBatch, [this] { emit Change(); });
+    // The new text takes the format of the first character it replaces.
+    QTextCursor first(document());
+    first.movePosition(QTextCursor::NextCharacter);
+    const QTextCharFormat format = first.charFormat();
+    QTextCursor cursor(document());
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    cursor.setBlockCharFormat(format);
+    cursor.setCharFormat(format);
+    insertPlainText(cursor, text);
+    document()->clearUndoRedoStacks();
+    Select(0, 0);
+}
+
+QString RichTextBox::TextRTF() const
+{
+    return QString::fromLatin1(RtfWriter::write(*document()));
+}
+
+void RichTextBox::SetTextRTF(const QString& rtf)
+{
+    if (!RtfReader::looksLikeRtf(rtf)) {
+        SetText(rtf);
+        return;
+    }
+    insertRead(RtfReader::read(rtf), true);
+}
+
+void RichTextBox::replaceWithRtf(const QByteArray& rtf)
+{
+    insertRead(RtfReader::read(rtf), true);
+}
+
+void RichTextBox::insertRead(const RtfReadResult& read, bool wholeContent)
+{
+    ChangeBatch batch(m_batch, m_changedInBatch, [this] { emit Change(); });
+    const QTextDocument& source = *read.document;
+    QTextCursor cursor = wholeContent ? QTextCursor(document()) : textCursor();
+    if (wholeContent) {
+        document()->clear();
+        cursor = QTextCursor(document());
+        // The first paragraph takes the read one's format; clear() left a plain one.
+        cursor.setBlockFormat(source.firstBlock().blockFormat());
+        cursor.setBlockCharFormat(source.firstBlock().charFormat());
+    }
+    cursor.beginEditBlock();
+    if (!source.isEmpty())
+        cursor.insertFragment(QTextDocumentFragment(&source));
+    copyPictures(source, *document());
+    cursor.endEditBlock();
+    if (wholeContent) {
+        document()->clearUndoRedoStacks();
+        Select(0, 0);
+    } else {
+        setTextCursor(cursor);
+    }
+}
+
+// --- Selection -------------------------------------------------------------------------------
+
+RichTextBox::TextRange RichTextBox::textSelection() const
+{
+    const QTextCursor cursor = textCursor();
+    if (m_pinned && cursor.anchor() == m_pinnedAnchor && cursor.position() == m_pinnedPosition)
+        return *m_pinned;
+    const int start = TextPositions::fromDocument(*document(), cursor.selectionStart());
+    const int end = TextPositions::fromDocument(*document(), cursor.selectionEnd());
+    return {start, end - start};
+}
+
+std::pair<int, int> RichTextBox::documentSelection() const
+{
+    const QTextCursor cursor = textCursor();
+    return {cursor.selectionStart(), cursor.selectionEnd()};
+}
+
+int RichTextBox::SelStart() const
+{
+    return textSelection().start;
+}
+
+void RichTextBox::SetSelStart(int position)
+{
+    Select(position, 0);
+}
+
+int RichTextBox::SelLength() const
+{
+    return textSelection().length;
+}
+
+void RichTextBox::SetSelLength(int length)
+{
+    Select(SelStart(), length);
+}
+
+void RichTextBox::Select(int start, int length)
+{
+    const int total = TextPositions::length(*document());
+    const int from = std::clamp(start, 0, total);
+    const int to = std::clamp(from + std::max(length, 0), from, total);
+    const int documentFrom = TextPositions::toDocument(*document(), from, false);
+    const int documentTo = to == from ? documentFrom : TextPositions::toDocument(*document(), to, true);
+    QTextCursor cursor(document());
+    cursor.setPosition(documentFrom);
+    cursor.setPosition(documentTo, QTextCursor::KeepAnchor);
+    m_pinned = TextRange{from, to - from};
+    m_pinnedAnchor = documentFrom;
+    m_pinnedPosition = documentTo;
+    setTextCursor(cursor);
+    checkSelection();
+}
+
+QString RichTextBox::textBetween(int start, int end) const
+{
+    if (end <= start)
+        return {};
+    const QTextDocument& doc = *document();
+    const QTextBlock first = doc.findBlock(TextPositions::toDocument(doc, start));
+    const QTextBlock last = doc.findBlock(TextPositions::toDocument(doc, end, true));
+    QString text;
+    for (QTextBlock block = first; block.isValid(); block = block.next()) {
+        if (block != first)
+            text += QStringLiteral("\r\n");
+        text += block.text().replace(QChar::LineSeparator, QChar(u'\v'));
+        if (block == last)
+            break;
+    }
+    const int firstStart = first.position() + first.blockNumber();
+    return text.mid(start - firstStart, end - start);
+}
+
+QString RichTextBox::SelText() const
+{
+    const TextRange range = textSelection();
+    return textBetween(range.start, range.start + range.length);
+}
+
+void RichTextBox::SetSelText(const QString& text)
+{
+    ChangeBatch batch(m_batch, m_changedInBatch, [this] { emit Change(); });
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    insertPlainText(cursor, text);
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+}
+
+void RichTextBox::insertPlainText(QTextCursor& cursor, const QString& text)
+{
+    QString normal = text;
+    normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    normal.replace(u'\r', u'\n');
+    normal.replace(u'\v', QChar::LineSeparator);
+    const QStringList paragraphs = normal.split(u'\n');
+    for (int i = 0; i < paragraphs.size(); ++i) {
+        if (i > 0)
+            cursor.insertBlock();
+        if (!paragraphs[i].isEmpty())
+            cursor.insertText(paragraphs[i]);
+    }
+}
+
+QString RichTextBox::SelRTF() const
+{
+    const auto [from, to] = documentSelection();
+    return QString::fromLatin1(RtfWriter::write(*document(), from, to));
+}
+
+void RichTextBox::SetSelRTF(const QString& rtf)
+{
+    if (!RtfReader::looksLikeRtf(rtf)) {
+        SetSelText(rtf);
+        return;
+    }
+    insertRead(RtfReader::read(rtf), false);
+}
+
+std::vector<CharAttributes> RichTextBox::selectedCharacters() const
+{
+    const auto [from, to] = documentSelection();
+    if (from == to)
+        return {charAttributes(textCursor().charFormat(), document()->defaultFont())};
+    return charactersIn(*document(), from, to);
+}
+
+void RichTextBox::mergeSelectionFormat(const QTextCharFormat& modifier)
+{
+    ChangeBatch batch(m_batch, m_changedInBatch, [this] { emit Change(); });
+    QTextCursor cursor = textCursor();
+    cursor.mergeCharFormat(modifier);
+    if (!cursor.hasSelection() && cursor.block().length() == 1)
+        cursor.mergeBlockCharFormat(modifier);
+    setTextCursor(cursor);
+}
+
+std::optional<QString> RichTextBox::SelFontName() const
+{
+    return uniformValue<QString>(selectedCharacters(), [](const CharAttributes& a) { return a.fontName; });
+}
+
+void RichTextBox::SetSelFontName(const QString& name)
+{
+    QTextCharFormat modifier;
+    setFontName(modifier, name);
+    mergeSelectionFormat(modifier);
+}
+
+std::optional<double> RichTextBox::SelFontSize() const
+{
+    return uniformValue<double>(selectedCharacters(), [](const CharAttributes& a) { return a.pointSize; });
+}
+
+void RichTextBox::SetSelFontSize(double points)
+{
+    if (!(points > 0))
+        return;
+    QTextCharFormat modifier;
+    modifier.setFontPointSize(points);
+    mergeSelectionFormat(modifier);
+}
+
+std::optional<bool> RichTextBox::SelBold() const
+{
+    return uniformValue<bool>(selectedCharacters(), [](const CharAttributes& a) { return a.bold; });
+}
+
+void RichTextBox::SetSelBold(bool on)
+{
+    QTextCharFormat modifier;
+    modifier.setFontWeight(on ? QFont::Bold : QFont::Normal);
+    mergeSelectionFormat(modifier);
+}
+
+std::optional<bool> RichTextBox::SelItalic() const
+{
+    return uniformValue<bool>(selectedCharacters(), [](const CharAttributes& a) { return a.italic; });
+}
+
+void RichTextBox::SetSelItalic(bool on)
+{
+    QTextCharFormat modifier;
+    modifier.setFontItalic(on);
+    mergeSelectionFormat(modifier);
+}
+
+std::optional<bool> RichTextBox::SelUnderline() const
+{
+    return uniformValue<bool>(selectedCharacters(), [](const CharAttributes& a) { return a.underline; });
+}
+
+void RichTextBox::SetSelUnderline(bool on)
+{
+    QTextCharFormat modifier;
+    modifier.setFontUnderline(on);
+    mergeSelectionFormat(modifier);
+}
+
+std::optional<bool> RichTextBox::SelStrikeThru() const
+{
+    return uniformValue<bool>(selectedCharacters(), [](const CharAttributes& a) { return a.strikeThru; });
+}
+
+void RichTextBox::SetSelStrikeThru(bool on)
+{
+    QTextCharFormat modifier;
+    modifier.setFontStrikeOut(on);
+    mergeSelectionFormat(modifier);
+}
+
+std::optional<qint32> RichTextBox::SelColor() const
+{
+    return uniformValue<qint32>(selectedCharacters(),
+                                [](const CharAttributes& a) { return toWindowsColor(a.color); });
+}
+
+void RichTextBox::SetSelColor(qint32 windowsColor)
+{
+    QTextCharFormat modifier;
+    modifier.setForeground(printing::colorFromWin(windowsColor));
+    mergeSelectionFormat(modifier);
+}
+
+void RichTextBox::changeSelectedParagraphs(const std::function<void(ParagraphAttributes&)>& edit)
+{
+    ChangeBatch batch(m_batch, m_changedInBatch, [this] { emit Change(); });
+    const auto [from, to] = documentSelection();
+    const int last = to > from ? to - 1 : from;
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    for (QTextBlock block = document()->findBlock(from); block.isValid() && block.position() <= last;
+         block = block.next()) {
+        ParagraphAttributes attributes = paragraphAttributes(block.blockFormat());
+        edit(attributes);
+        QTextBlockFormat format = block.blockFormat();
+        applyParagraphAttributes(format, attributes);
+        cursor.setPosition(block.position());
+        cursor.setBlockFormat(format);
+    }
+    cursor.endEditBlock();
+}
+
+std::optional<Alignment> RichTextBox::SelAlignment() const
+{
+    const auto [from, to] = documentSelection();
+    return uniformValue<Alignment>(paragraphsIn(*document(), from, to),
+                                   [](const ParagraphAttributes& p) { return p.alignment; });
+}
+
+void RichTextBox::SetSelAlignment(Alignment alignment)
+{
+    changeSelectedParagraphs([alignment](ParagraphAttributes& p) { p.alignment = alignment; });
+}
+
+std::optional<int> RichTextBox::SelIndent() const
+{
+    const auto [from, to] = documentSelection();
+    return uniformValue<int>(paragraphsIn(*document(), from, to),
+                             [](const ParagraphAttributes& p) { return p.leftIndent + p.firstLineIndent; });
+}
+
+void RichTextBox::SetSelIndent(int twips)
+{
+    changeSelectedParagraphs([twips](ParagraphAttributes& p) {
+        const int hanging = -p.firstLineIndent;
+        p.leftIndent = twips + hanging;
+    });
+}
+
+std::optional<int> RichTextBox::SelRightIndent() const
+{
+    const auto [from, to] = documentSelection();
+    return uniformValue<int>(paragraphsIn(*document(), from, to),
+                             [](const ParagraphAttributes& p) { return p.rightIndent; });
+}
+
+void RichTextBox::SetSelRightIndent(int twips)
+{
+    changeSelectedParagraphs([twips](ParagraphAttributes& p) { p.rightIndent = twips; });
+}
+
+std::optional<int> RichTextBox::SelHangingIndent() const
+{
+    const auto [from, to] = documentSelection();
+    return uniformValue<int>(paragraphsIn(*document(), from, to),
+                             [](const ParagraphAttributes& p) { return -p.firstLineIndent; });
+}
+
+void RichTextBox::SetSelHangingIndent(int twips)
+{
+    changeSelectedParagraphs([twips](ParagraphAttributes& p) {
+        const int firstLine = p.leftIndent + p.firstLineIndent;
+        p.leftIndent = firstLine + twips;
+        p.firstLineIndent = -twips;
+    });
+}
+
+// --- Layout ----------------------------------------------------------------------------------
+
+void RichTextBox::SetRightMargin(int twips)
+{
+    m_rightMargin = std::max(twips, 0);
+    if (m_rightMargin > 0) {
+        setLineWrapMode(QTextEdit::FixedPixelWidth);
+        setLineWrapColumnOrWidth(static_cast<int>(std::lround(m_rightMargin / kTwipsPerPixel)));
+    } else {
+        setLineWrapMode(QTextEdit::WidgetWidth);
+    }
+    m_layout.reset();
+}
+
+double RichTextBox::layoutWidth() const
+{
+    if (m_rightMargin > 0)
+        return m_rightMargin;
+    return std::max(1.0, (viewport()->width() - 2 * document()->documentMargin()) * kTwipsPerPixel);
+}
+
+const TwipLayout& RichTextBox::layout() const
+{
+    if (!m_layout || m_layout->width() != layoutWidth())
+        m_layout = std::make_unique<TwipLayout>(*document(), layoutWidth());
+    return *m_layout;
+}
+
+void RichTextBox::resizeEvent(QResizeEvent* event)
+{
+    QTextEdit::resizeEvent(event);
+    if (m_rightMargin == 0)
+        m_layout.reset();
+}
+
+int RichTextBox::GetLineFromChar(int position) const
+{
+    return layout().lineOf(TextPositions::toDocument(*document(), position));
+}
+
+std::vector<WalkCharacter> RichTextBox::CharacterWalk() const
+{
+    const QTextDocument& doc = *document();
+    const TwipLayout& lines = layout();
+    const QString text = Text();
+    const int total = static_cast<int>(text.size());
+    std::vector<WalkCharacter> walk;
+    walk.reserve(static_cast<size_t>(total) + 1);
+    for (int i = 0; i <= total; ++i) {
+        const int position = TextPositions::toDocument(doc, i);
+        WalkCharacter step;
+        CharAttributes attributes;
+        if (i < total) {
+            step.text = text.mid(i, 1);
+            attributes = characterAt(doc, position);
+        } else {
+            QTextCursor end(const_cast<QTextDocument*>(&doc));
+            end.movePosition(QTextCursor::End);
+            attributes = charAttributes(end.charFormat(), doc.defaultFont());
+        }
+        step.font = fontSpecOf(attributes);
+        step.color = toWindowsColor(attributes.color);
+        const ParagraphAttributes paragraph = paragraphAttributes(doc.findBlock(position).blockFormat());
+        step.indent = paragraph.leftIndent + paragraph.firstLineIndent;
+        step.line = lines.lineOf(position);
+        walk.push_back(step);
+    }
+    for (size_t i = 0; i + 1 < walk.size(); ++i)
+        walk[i].endsLine = walk[i + 1].line != walk[i].line;
+    return walk;
+}
+
+// --- Search, files, undo, printing -------------------------------------------------------------
+
+int RichTextBox::Find(const QString& what, int start, int end)
+{
+    if (what.isEmpty())
+        return -1;
+    const QString text = Text();
+    const int total = static_cast<int>(text.size());
+    const int last = end < 0 ? total : std::min(end, total);
+    const int length = static_cast<int>(what.size());
+    QString needle;
+    for (const QChar c : what)
+        needle += foldForFind(c);
+    for (int at = std::max(start, 0); at + length <= last; ++at) {
+        bool match = true;
+        for (int k = 0; k < length && match; ++k)
+            match = foldForFind(text[at + k]) == needle[k];
+        if (match) {
+            Select(at, length);
+            return at;
+        }
+    }
+    return -1;
+}
+
+bool RichTextBox::LoadFile(const QString& path, FileType type, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (type == FileType::Text) {
+        SetText(PlainTextFile::decode(bytes));
+        return true;
+    }
+    if (!RtfReader::looksLikeRtf(bytes)) {
+        if (error)
+            *error = tr("The file is not rich text: %1").arg(path);
+        return false;
+    }
+    replaceWithRtf(bytes);
+    return true;
+}
+
+bool RichTextBox::SaveFile(const QString& path, FileType type, QString* error) const
+{
+    QSaveFile file(path);
+    const QByteArray bytes =
+        type == FileType::Rtf ? RtfWriter::write(*document()) : PlainTextFile::encode(Text());
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool RichTextBox::CanUndo() const
+{
+    return document()->isUndoAvailable();
+}
+
+void RichTextBox::SelPrint(printing::Surface& surface) const
+{
+    auto [from, to] = documentSelection();
+    if (from == to) {
+        from = 0;
+        to = document()->characterCount() - 1;
+    }
+    const QByteArray rtf = RtfWriter::write(*document(), from, to);
+    const RtfReadResult read = RtfReader::read(rtf);
+    double width = m_rightMargin;
+    if (width <= 0) {
+        const double left = surface.toTwips(QPointF(surface.CurrentX(), surface.CurrentY())).x();
+        width = surface.widthToTwips(surface.ScaleWidth()) - left;
+    }
+    printDocument(*read.document, surface, width);
+}
+
+// --- Clipboard -------------------------------------------------------------------------------
+
+QMimeData* RichTextBox::createMimeDataFromSelection() const
+{
+    auto* data = new QMimeData;
+    const QByteArray rtf = SelRTF().toLatin1();
+    data->setData(kRtfMime, rtf);
+    data->setData(kApplicationRtfMime, rtf);
+    data->setText(SelText());
+    return data;
+}
+
+bool RichTextBox::canInsertFromMimeData(const QMimeData* source) const
+{
+    return source->hasFormat(kRtfMime) || source->hasFormat(kApplicationRtfMime) || source->hasText();
+}
+
+void RichTextBox::insertFromMimeData(const QMimeData* source)
+{
+    for (const QString& mime : {kRtfMime, kApplicationRtfMime}) {
+        if (source->hasFormat(mime)) {
+            insertRead(RtfReader::read(source->data(mime)), false);
+            return;
+        }
+    }
+    if (source->hasText())
+        SetSelRTF(source->text()); // rich text given as text comes back formatted
+}
+
+// --- Events ----------------------------------------------------------------------------------
+
+void RichTextBox::contentChanged()
+{
+    m_layout.reset();
+    m_pinned.reset();
+    if (m_batch > 0)
+        m_changedInBatch = true;
+    else
+        emit Change();
+    checkSelection();
+}
+
+void RichTextBox::checkSelection()
+{
+    const TextRange now = textSelection();
+    if (now == m_lastSelection)
+        return;
+    m_lastSelection = now;
+    emit SelChange();
+}
+
+} // namespace richtext

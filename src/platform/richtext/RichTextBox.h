@@ -1,0 +1,157 @@
+#pragma once
+
+#include "platform/richtext/RichFormat.h"
+#include "platform/richtext/WalkCharacter.h"
+
+#include <QTextEdit>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace printing {
+class Surface;
+}
+
+namespace richtext {
+
+class TwipLayout;
+struct RtfReadResult;
+
+// The rich-text box of the windows: a text editor whose content is stored as rich text
+// (RTF), with the properties the windows read and set.
+//
+// Positions run over the plain text `Text`, in which a paragraph end is two characters,
+// carriage return and line feed. The selection properties (Sel...) report the selection's
+// value, or nothing (std::nullopt) when the selection mixes values; with nothing selected
+// they report and set the format of the text typed next. Measures are in twips. Lines are
+// laid out at a fixed twip resolution (see TwipLayout), so GetLineFromChar, the character
+// walk and SelPrint break lines alike on screen, on the preview page and on the printer.
+class RichTextBox : public QTextEdit {
+    Q_OBJECT
+
+public:
+    enum class FileType { Rtf = 0, Text = 1 };
+
+    explicit RichTextBox(QWidget* parent = nullptr);
+    ~RichTextBox() override;
+
+    // --- Whole content -------------------------------------------------------------------
+    QString Text() const;
+    void SetText(const QString& text);
+    // The content as rich text. Setting text that is not rich text puts it in as plain text;
+    // damaged rich text puts in what could be read.
+    QString TextRTF() const;
+    void SetTextRTF(const QString& rtf);
+
+    // --- Selection -----------------------------------------------------------------------
+    int SelStart() const;
+    void SetSelStart(int position); // also empties the selection
+    int SelLength() const;
+    void SetSelLength(int length);
+    void Select(int start, int length);
+    QString SelText() const;
+    void SetSelText(const QString& text); // line ends (CR LF, CR or LF) become paragraph ends
+    QString SelRTF() const;
+    void SetSelRTF(const QString& rtf);
+
+    std::optional<QString> SelFontName() const;
+    void SetSelFontName(const QString& name);
+    std::optional<double> SelFontSize() const;
+    void SetSelFontSize(double points);
+    std::optional<bool> SelBold() const;
+    void SetSelBold(bool on);
+    std::optional<bool> SelItalic() const;
+    void SetSelItalic(bool on);
+    std::optional<bool> SelUnderline() const;
+    void SetSelUnderline(bool on);
+    std::optional<bool> SelStrikeThru() const;
+    void SetSelStrikeThru(bool on);
+    // A Windows colour value (&H00BBGGRR); the automatic colour reads as black.
+    std::optional<qint32> SelColor() const;
+    void SetSelColor(qint32 windowsColor);
+
+    std::optional<Alignment> SelAlignment() const;
+    void SetSelAlignment(Alignment alignment);
+    // The first line's left edge, the right indent, and how far the later lines of a
+    // paragraph start to the right of the first, in twips.
+    std::optional<int> SelIndent() const;
+    void SetSelIndent(int twips);
+    std::optional<int> SelRightIndent() const;
+    void SetSelRightIndent(int twips);
+    std::optional<int> SelHangingIndent() const;
+    void SetSelHangingIndent(int twips);
+
+    // --- Layout --------------------------------------------------------------------------
+    // The width at which lines wrap, in twips from the box's left edge; 0 wraps at the box's
+    // own width.
+    int RightMargin() const { return m_rightMargin; }
+    void SetRightMargin(int twips);
+    // The display line (from 0) that holds a text position.
+    int GetLineFromChar(int position) const;
+    // What selecting each character in turn reports, for positions 0 to the text's length.
+    std::vector<WalkCharacter> CharacterWalk() const;
+
+    // --- Search, files, undo, printing -----------------------------------------------------
+    // The first position at or after `start` (and ending by `end`, -1 for the text's end)
+    // where `what` stands, letter case ignored (Turkish dotted and dotless i alike); it
+    // becomes the selection. -1 when not found.
+    int Find(const QString& what, int start = 0, int end = -1);
+    // Loads a file as rich text or plain text. False, with the reason, when it cannot be
+    // read or is not rich text; the box then keeps its content.
+    bool LoadFile(const QString& path, FileType type = FileType::Rtf, QString* error = nullptr);
+    bool SaveFile(const QString& path, FileType type = FileType::Rtf, QString* error = nullptr) const;
+    void Undo() { undo(); }
+    bool CanUndo() const;
+    // Draws the selection (the whole content when nothing is selected) onto a surface from
+    // its current position, lines broken at the right margin, or at the room left on the
+    // surface when the margin is 0.
+    void SelPrint(printing::Surface& surface) const;
+
+signals:
+    // The content changed (text or format).
+    void Change();
+    // The selection or the caret moved.
+    void SelChange();
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct TextRange {
+        int start = 0;
+        int length = 0;
+        friend bool operator==(const TextRange&, const TextRange&) = default;
+    };
+
+    TextRange textSelection() const;
+    // The selection in document positions.
+    std::pair<int, int> documentSelection() const;
+    QString textBetween(int start, int end) const;
+    std::vector<CharAttributes> selectedCharacters() const;
+    void mergeSelectionFormat(const QTextCharFormat& modifier);
+    void changeSelectedParagraphs(const std::function<void(ParagraphAttributes&)>& edit);
+    void insertPlainText(QTextCursor& cursor, const QString& text);
+    void insertRead(const RtfReadResult& read, bool wholeContent);
+    void replaceWithRtf(const QByteArray& rtf);
+    void contentChanged();
+    void checkSelection();
+    const TwipLayout& layout() const;
+    double layoutWidth() const;
+
+    int m_rightMargin = 0;
+    // The selection as last set in text positions, kept while the cursor stays where it was
+    // put, so a selection that starts or ends between CR and LF reads back as set.
+    std::optional<TextRange> m_pinned;
+    int m_pinnedAnchor = -1;
+    int m_pinnedPosition = -1;
+    TextRange m_lastSelection;
+    int m_batch = 0;
+    bool m_changedInBatch = false;
+    mutable std::unique_ptr<TwipLayout> m_layout;
+};
+
+} // namespace richtext

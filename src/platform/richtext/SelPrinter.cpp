@@ -1,0 +1,111 @@
+#include "platform/richtext/SelPrinter.h"
+
+#include "platform/print/Surface.h"
+#include "platform/print/TextMeasure.h"
+#include "platform/richtext/RichFormat.h"
+#include "platform/richtext/RtfPicture.h"
+#include "platform/richtext/TwipLayout.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextImageFormat>
+#include <algorithm>
+
+namespace richtext {
+
+namespace {
+
+printing::FontSpec specOf(const CharAttributes& attributes)
+{
+    printing::FontSpec spec;
+    spec.name = attributes.fontName;
+    spec.size = attributes.pointSize;
+    spec.bold = attributes.bold;
+    spec.italic = attributes.italic;
+    spec.underline = attributes.underline;
+    spec.strikethru = attributes.strikeThru;
+    return spec;
+}
+
+// Draws text at a twip position relative to the origin, its top at `top`.
+void drawText(printing::Surface& surface, const QPointF& origin, double x, double top, const QString& text,
+              const CharAttributes& attributes)
+{
+    const QPointF at = surface.fromTwips(origin + QPointF(x, top));
+    surface.SetFont(specOf(attributes));
+    surface.SetForeColor(attributes.color.isValid() ? attributes.color : QColor(Qt::black));
+    surface.SetCurrentX(at.x());
+    surface.SetCurrentY(at.y());
+    surface.Print(printing::PrintItem(text), printing::PrintEnd::Stay);
+}
+
+} // namespace
+
+void printDocument(const QTextDocument& document, printing::Surface& surface, double widthTwips)
+{
+    const TwipLayout layout(document, widthTwips);
+    const QPointF origin = surface.toTwips(QPointF(surface.CurrentX(), surface.CurrentY()));
+    const QFont base = document.defaultFont();
+    double bottom = 0;
+
+    QTextBlock laidOut = layout.document().begin();
+    for (QTextBlock block = document.begin(); block.isValid() && laidOut.isValid();
+         block = block.next(), laidOut = laidOut.next()) {
+        const QTextLayout* lines = laidOut.layout();
+        if (!lines)
+            continue;
+        const QPointF blockAt = layout.document().documentLayout()->blockBoundingRect(laidOut).topLeft();
+        for (int n = 0; n < lines->lineCount(); ++n) {
+            const QTextLine line = lines->lineAt(n);
+            const double baseline = blockAt.y() + line.y() + line.ascent();
+            bottom = std::max(bottom, blockAt.y() + line.y() + line.height());
+            const int lineStart = line.textStart();
+            const int lineEnd = lineStart + line.textLength();
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                const int fragmentStart = fragment.position() - block.position();
+                const int start = std::max(fragmentStart, lineStart);
+                const int end = std::min(fragmentStart + fragment.length(), lineEnd);
+                if (start >= end)
+                    continue;
+                const QTextCharFormat format = fragment.charFormat();
+                const CharAttributes attributes = charAttributes(format, base);
+                if (format.isImageFormat()) {
+                    const QTextImageFormat image = format.toImageFormat();
+                    QImage pixels;
+                    pixels.loadFromData(pictureBytes(document, image));
+                    const double width = image.width() * kTwipsPerPixel;
+                    const double height = image.height() * kTwipsPerPixel;
+                    for (int i = start; i < end; ++i) {
+                        const QPointF at = surface.fromTwips(
+                            origin + QPointF(blockAt.x() + line.cursorToX(i), baseline - height));
+                        surface.PaintPicture(printing::Picture(pixels), at.x(), at.y(),
+                                             surface.widthFromTwips(width), surface.heightFromTwips(height));
+                    }
+                    continue;
+                }
+                const double top = baseline - printing::TextMeasure::ascent(specOf(attributes));
+                // Tabs and line breaks move the position; the text between them is drawn
+                // where the layout put it.
+                const QString text = block.text();
+                int pieceStart = start;
+                for (int i = start; i <= end; ++i) {
+                    const bool boundary = i == end || text[i] == u'\t' || text[i] == QChar::LineSeparator;
+                    if (!boundary)
+                        continue;
+                    if (i > pieceStart)
+                        drawText(surface, origin, blockAt.x() + line.cursorToX(pieceStart), top,
+                                 text.mid(pieceStart, i - pieceStart), attributes);
+                    pieceStart = i + 1;
+                }
+            }
+        }
+    }
+    const QPointF end = surface.fromTwips(origin + QPointF(0, bottom));
+    surface.SetCurrentX(end.x());
+    surface.SetCurrentY(end.y());
+}
+
+} // namespace richtext

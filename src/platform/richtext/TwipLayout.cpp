@@ -1,0 +1,124 @@
+#include "platform/richtext/TwipLayout.h"
+
+#include "platform/print/TextMeasure.h"
+#include "platform/richtext/RichFormat.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextImageFormat>
+#include <algorithm>
+
+namespace richtext {
+
+namespace {
+
+// Default tab stops of rich text: every half inch.
+constexpr double kDefaultTabTwips = 720;
+
+printing::FontSpec fontSpecOf(const CharAttributes& attributes)
+{
+    printing::FontSpec spec;
+    spec.name = attributes.fontName;
+    spec.size = attributes.pointSize;
+    spec.bold = attributes.bold;
+    spec.italic = attributes.italic;
+    spec.underline = attributes.underline;
+    spec.strikethru = attributes.strikeThru;
+    return spec;
+}
+
+void convertToTwips(QTextDocument& document, const QFont& base)
+{
+    struct Range {
+        int start;
+        int length;
+        QTextCharFormat format;
+    };
+    std::vector<Range> ranges;
+    std::vector<QTextBlock> blocks;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        blocks.push_back(block);
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextCharFormat format = fragment.charFormat();
+            const QFont font = printing::twipFont(fontSpecOf(charAttributes(format, base)));
+            if (format.isImageFormat()) {
+                QTextImageFormat image = format.toImageFormat();
+                image.setWidth(image.width() * kTwipsPerPixel);
+                image.setHeight(image.height() * kTwipsPerPixel);
+                format = image;
+            }
+            format.setFont(font, QTextCharFormat::FontPropertiesAll);
+            ranges.push_back({fragment.position(), fragment.length(), format});
+        }
+    }
+    QTextCursor cursor(&document);
+    for (const Range& range : ranges) {
+        cursor.setPosition(range.start);
+        cursor.setPosition(range.start + range.length, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(range.format);
+    }
+    for (const QTextBlock& block : blocks) {
+        QTextBlockFormat format = block.blockFormat();
+        format.setLeftMargin(format.leftMargin() * kTwipsPerPixel);
+        format.setRightMargin(format.rightMargin() * kTwipsPerPixel);
+        format.setTextIndent(format.textIndent() * kTwipsPerPixel);
+        format.setTopMargin(format.topMargin() * kTwipsPerPixel);
+        format.setBottomMargin(format.bottomMargin() * kTwipsPerPixel);
+        cursor.setPosition(block.position());
+        cursor.setBlockFormat(format);
+        // An empty paragraph takes its height from its own character format.
+        if (block.length() == 1)
+            cursor.setBlockCharFormat([&] {
+                QTextCharFormat format = block.charFormat();
+                format.setFont(printing::twipFont(fontSpecOf(charAttributes(format, base))),
+                               QTextCharFormat::FontPropertiesAll);
+                return format;
+            }());
+    }
+}
+
+} // namespace
+
+TwipLayout::TwipLayout(const QTextDocument& source, double widthTwips)
+    : m_document(source.clone()), m_width(std::max(widthTwips, 1.0))
+{
+    m_document->setUndoRedoEnabled(false);
+    m_document->setDocumentMargin(0);
+    m_document->setUseDesignMetrics(true);
+    QTextOption option = m_document->defaultTextOption();
+    option.setTabStopDistance(kDefaultTabTwips);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_document->setDefaultTextOption(option);
+    convertToTwips(*m_document, source.defaultFont());
+    m_document->setTextWidth(m_width);
+    m_document->documentLayout()->documentSize(); // lays out every block now
+
+    int line = 0;
+    for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
+        m_lineStarts.push_back(line);
+        line += std::max(1, block.layout() ? block.layout()->lineCount() : 1);
+    }
+    m_lineStarts.push_back(line);
+}
+
+TwipLayout::~TwipLayout() = default;
+
+int TwipLayout::lineOf(int documentPosition) const
+{
+    const int position = std::clamp(documentPosition, 0, m_document->characterCount() - 1);
+    const QTextBlock block = m_document->findBlock(position);
+    if (!block.isValid())
+        return 0;
+    const int first = m_lineStarts[static_cast<size_t>(block.blockNumber())];
+    const QTextLayout* layout = block.layout();
+    if (!layout || layout->lineCount() == 0)
+        return first;
+    const QTextLine line = layout->lineForTextPosition(position - block.position());
+    // The paragraph's separator sits after its last line's text.
+    return first + (line.isValid() ? line.lineNumber() : layout->lineCount() - 1);
+}
+
+} // namespace richtext

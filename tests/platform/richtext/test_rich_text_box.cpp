@@ -1,0 +1,394 @@
+// The rich-text box as the windows use it: positions with CR LF paragraph ends, display
+// lines at a fixed twip layout, selection properties that report mixed values, find,
+// files, undo, events and the clipboard.
+
+#include "BoxFixtures.h"
+#include "DocumentDump.h"
+#include "QtPrinters.h"
+#include "platform/print/TextMeasure.h"
+#include "platform/richtext/RichTextBox.h"
+#include "platform/richtext/RtfReader.h"
+#include "platform/richtext/RtfWriter.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+using namespace richtext;
+using richtexttest::fixture;
+
+namespace {
+
+const QString kFirst =
+    QStringLiteral("First paragraph of words that wrap onto more lines when the margin is narrow");
+
+std::unique_ptr<RichTextBox> boxWith(const QString& fixtureName)
+{
+    auto box = std::make_unique<RichTextBox>();
+    box->SetTextRTF(QString::fromLatin1(fixture(fixtureName + QStringLiteral(".rtf"))));
+    return box;
+}
+
+TEST(RichTextBox, ParagraphEndsCountAsCarriageReturnAndLineFeed)
+{
+    auto box = boxWith(QStringLiteral("two_paragraphs"));
+    const int cr = static_cast<int>(kFirst.size());
+    EXPECT_EQ(box->Text(), kFirst + QStringLiteral("\r\nSecond"));
+
+    // Selecting the carriage return, the line feed, and the first letter after them.
+    box->Select(cr, 1);
+    EXPECT_EQ(box->SelText(), QStringLiteral("\r"));
+    box->Select(cr + 1, 1);
+    EXPECT_EQ(box->SelStart(), cr + 1);
+    EXPECT_EQ(box->SelLength(), 1);
+    EXPECT_EQ(box->SelText(), QStringLiteral("\n"));
+    box->Select(cr + 2, 1);
+    EXPECT_EQ(box->SelText(), QStringLiteral("S"));
+    box->Select(cr - 1, 4);
+    EXPECT_EQ(box->SelText(), QStringLiteral("w\r\nS"));
+
+    // Out-of-range values are brought into the text.
+    box->Select(1000, 5);
+    EXPECT_EQ(box->SelStart(), box->Text().size());
+    EXPECT_EQ(box->SelLength(), 0);
+
+    // Inserted line ends become paragraphs, reported as CR LF.
+    box->SetSelText(QStringLiteral("\nx\ry\r\nz"));
+    EXPECT_EQ(box->Text(), kFirst + QStringLiteral("\r\nSecond\r\nx\r\ny\r\nz"));
+}
+
+TEST(RichTextBox, DisplayLinesFollowTheRightMarginInTwips)
+{
+    auto box = boxWith(QStringLiteral("two_paragraphs"));
+    const int cr = static_cast<int>(kFirst.size());
+
+    box->SetRightMargin(100000);
+    EXPECT_EQ(box->GetLineFromChar(0), 0);
+    EXPECT_EQ(box->GetLineFromChar(cr), 0);
+    EXPECT_EQ(box->GetLineFromChar(cr + 1), 0);
+    EXPECT_EQ(box->GetLineFromChar(cr + 2), 1);
+    EXPECT_EQ(box->GetLineFromChar(box->Text().size() + 10), 1);
+
+    // At 2200 twips less the 200 twips indent, the first paragraph wraps at spaces, and every
+    // line holds as many words as fit in 2000 twips by the surface's own measure.
+    box->SetRightMargin(2200);
+    printing::FontSpec arial10;
+    arial10.name = QStringLiteral("Arial");
+    arial10.size = 10;
+    int lineStart = 0;
+    int lines = 1;
+    for (int i = 0; i < cr; ++i) {
+        if (box->GetLineFromChar(i + 1) == box->GetLineFromChar(i))
+            continue;
+        ASSERT_EQ(kFirst[i], u' ') << "wrap inside a word at " << i;
+        const QString line = kFirst.mid(lineStart, i - lineStart);
+        const QString nextWord = kFirst.mid(i + 1).section(u' ', 0, 0);
+        EXPECT_LE(printing::TextMeasure::width(arial10, line), 2000.5) << line.toStdString();
+        EXPECT_GT(printing::TextMeasure::width(arial10, line + u' ' + nextWord), 2000) << line.toStdString();
+        lineStart = i + 1;
+        ++lines;
+    }
+    EXPECT_GE(lines, 3);
+    EXPECT_EQ(box->GetLineFromChar(cr), lines - 1);
+    EXPECT_EQ(box->GetLineFromChar(cr + 1), lines - 1);
+    EXPECT_EQ(box->GetLineFromChar(cr + 2), lines);
+
+    // The layout is the box's own, not the screen's: resizing the window changes nothing.
+    box->resize(50, 50);
+    EXPECT_EQ(box->GetLineFromChar(cr + 2), lines);
+}
+
+TEST(RichTextBox, SelectionPropertiesAreNullWhenTheSelectionMixesValues)
+{
+    auto box = boxWith(QStringLiteral("styled")); // "Normal bold not italic under none gone big"
+    const QString text = box->Text();
+    auto select = [&](const QString& part) {
+        box->Select(static_cast<int>(text.indexOf(part)), part.size());
+    };
+
+    select(QStringLiteral("bold"));
+    EXPECT_EQ(box->SelBold(), true);
+    EXPECT_EQ(box->SelItalic(), false);
+    select(QStringLiteral("Normal bold"));
+    EXPECT_EQ(box->SelBold(), std::nullopt);
+    EXPECT_EQ(box->SelFontName(), QStringLiteral("Arial"));
+    EXPECT_EQ(box->SelFontSize(), 12.0);
+    select(QStringLiteral("under"));
+    EXPECT_EQ(box->SelUnderline(), true);
+    select(QStringLiteral("gone"));
+    EXPECT_EQ(box->SelStrikeThru(), true);
+    select(QStringLiteral("gone big"));
+    EXPECT_EQ(box->SelStrikeThru(), std::nullopt);
+    EXPECT_EQ(box->SelFontName(), std::nullopt);
+    EXPECT_EQ(box->SelFontSize(), std::nullopt);
+    select(QStringLiteral("big"));
+    EXPECT_EQ(box->SelFontName(), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(box->SelFontSize(), 16.0);
+
+    // Setting a property makes the selection uniform.
+    select(QStringLiteral("Normal bold"));
+    box->SetSelBold(true);
+    EXPECT_EQ(box->SelBold(), true);
+    box->SetSelFontSize(9.75);
+    EXPECT_EQ(box->SelFontSize(), 9.75);
+
+    auto colours = boxWith(QStringLiteral("colours")); // "auto red blue marked plain back"
+    const QString colourText = colours->Text();
+    colours->Select(static_cast<int>(colourText.indexOf(QStringLiteral("red"))), 3);
+    EXPECT_EQ(colours->SelColor(), 0x0000FF); // &H000000FF: red in the low byte
+    colours->Select(static_cast<int>(colourText.indexOf(QStringLiteral("blue"))), 4);
+    EXPECT_EQ(colours->SelColor(), 0xFF0000);
+    colours->Select(static_cast<int>(colourText.indexOf(QStringLiteral("red"))), 8);
+    EXPECT_EQ(colours->SelColor(), std::nullopt);
+    colours->Select(0, 4);
+    EXPECT_EQ(colours->SelColor(), 0); // the automatic colour
+    colours->SetSelColor(0x00FF00);
+    EXPECT_EQ(colours->SelColor(), 0x00FF00);
+}
+
+TEST(RichTextBox, ParagraphPropertiesAndIndentsInTwips)
+{
+    auto box = boxWith(QStringLiteral("paragraphs"));
+    const QString text = box->Text();
+    auto select = [&](const QString& part) {
+        box->Select(static_cast<int>(text.indexOf(part)), part.size());
+    };
+
+    select(QStringLiteral("Centered"));
+    EXPECT_EQ(box->SelAlignment(), Alignment::Center);
+    select(QStringLiteral("Right"));
+    EXPECT_EQ(box->SelAlignment(), Alignment::Right);
+    EXPECT_EQ(box->SelIndent(), 200);
+    EXPECT_EQ(box->SelRightIndent(), 1000);
+    select(QStringLiteral("Centered\r\nRight"));
+    EXPECT_EQ(box->SelAlignment(), std::nullopt);
+    EXPECT_EQ(box->SelIndent(), std::nullopt);
+
+    // \li1440\fi-720: the first line starts at 720 and the later lines 720 further right.
+    select(QStringLiteral("Hanging"));
+    EXPECT_EQ(box->SelIndent(), 720);
+    EXPECT_EQ(box->SelHangingIndent(), 720);
+    box->SetSelIndent(1200);
+    EXPECT_EQ(box->SelIndent(), 1200);
+    EXPECT_EQ(box->SelHangingIndent(), 720);
+    box->SetSelHangingIndent(3500);
+    EXPECT_EQ(box->SelIndent(), 1200);
+    EXPECT_EQ(box->SelHangingIndent(), 3500);
+    EXPECT_NE(box->TextRTF().indexOf(QStringLiteral("\\li4700\\fi-3500")), -1);
+
+    // With only a caret, the paragraph at the caret is set and read.
+    box->SetSelStart(0);
+    box->SetSelAlignment(Alignment::Right);
+    EXPECT_EQ(box->SelAlignment(), Alignment::Right);
+}
+
+TEST(RichTextBox, CaretFormatAppliesToTextTypedNext)
+{
+    RichTextBox box;
+    box.SetSelFontName(QStringLiteral("Tahoma"));
+    box.SetSelFontSize(14);
+    box.SetSelItalic(true);
+    box.SetSelText(QStringLiteral("typed"));
+    box.Select(0, 5);
+    EXPECT_EQ(box.SelFontName(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(box.SelFontSize(), 14.0);
+    EXPECT_EQ(box.SelItalic(), true);
+}
+
+TEST(RichTextBox, FindIgnoresLetterCaseTurkishLettersIncluded)
+{
+    RichTextBox box;
+    box.SetText(QStringLiteral("Hello World\r\nhello İSTANBUL ısı"));
+    EXPECT_EQ(box.Find(QStringLiteral("hello")), 0);
+    EXPECT_EQ(box.SelStart(), 0);
+    EXPECT_EQ(box.SelLength(), 5);
+    // Positions count the paragraph end as two characters.
+    EXPECT_EQ(box.Find(QStringLiteral("HELLO"), 1), 13);
+    EXPECT_EQ(box.SelStart(), 13);
+    EXPECT_EQ(box.Find(QStringLiteral("istanbul")), 19);
+    EXPECT_EQ(box.Find(QStringLiteral("ISI")), 28);
+    EXPECT_EQ(box.Find(QStringLiteral("orld\r\nhe")), 7);
+
+    // Not found, or only before the start: -1, and the selection stays.
+    box.Select(2, 3);
+    EXPECT_EQ(box.Find(QStringLiteral("world"), 8), -1);
+    EXPECT_EQ(box.Find(QStringLiteral("absent")), -1);
+    EXPECT_EQ(box.SelStart(), 2);
+    EXPECT_EQ(box.SelLength(), 3);
+    EXPECT_EQ(box.Find(QString()), -1);
+}
+
+TEST(RichTextBox, CharacterWalkReportsWhatSelectingEachCharacterReports)
+{
+    auto box = boxWith(QStringLiteral("two_paragraphs"));
+    box->SetRightMargin(2200);
+    const std::vector<WalkCharacter> walk = box->CharacterWalk();
+    const int total = static_cast<int>(box->Text().size());
+    ASSERT_EQ(static_cast<int>(walk.size()), total + 1);
+    const int cr = static_cast<int>(kFirst.size());
+    EXPECT_EQ(walk[cr].text, QStringLiteral("\r"));
+    EXPECT_FALSE(walk[cr].endsLine);
+    EXPECT_EQ(walk[cr + 1].text, QStringLiteral("\n"));
+    EXPECT_TRUE(walk[cr + 1].endsLine);
+    EXPECT_EQ(walk[total].text, QString());
+    EXPECT_FALSE(walk[total].endsLine);
+    EXPECT_EQ(walk[0].indent, 200);
+    EXPECT_EQ(walk[cr + 1].indent, 200); // the line feed belongs to the first paragraph
+    EXPECT_EQ(walk[cr + 2].indent, 720);
+    EXPECT_EQ(walk[cr + 2].font.name, QStringLiteral("Times New Roman"));
+    EXPECT_TRUE(walk[cr + 2].font.bold);
+
+    for (int i = 0; i < total; ++i) {
+        box->Select(i, 1);
+        ASSERT_EQ(box->SelText(), walk[i].text) << i;
+        EXPECT_EQ(box->SelFontName(), walk[i].font.name) << i;
+        EXPECT_EQ(box->SelFontSize(), walk[i].font.size) << i;
+        EXPECT_EQ(box->SelBold(), walk[i].font.bold) << i;
+        EXPECT_EQ(box->SelColor(), walk[i].color) << i;
+        EXPECT_EQ(box->SelIndent(), walk[i].indent) << i;
+        EXPECT_EQ(box->GetLineFromChar(i), walk[i].line) << i;
+    }
+}
+
+TEST(RichTextBox, RichTextSetAndReadBackThroughTheBox)
+{
+    for (const char* name :
+         {"plain", "styled", "turkish", "colours", "paragraphs", "picture", "two_paragraphs"}) {
+        const QByteArray rtf = fixture(QString::fromLatin1(name) + QStringLiteral(".rtf"));
+        const QString expected =
+            QString::fromUtf8(fixture(QString::fromLatin1(name) + QStringLiteral(".expected"))).trimmed();
+        RichTextBox box;
+        box.SetTextRTF(QString::fromLatin1(rtf));
+        EXPECT_EQ(richtexttest::dumpDocument(*box.document()), expected) << name;
+        EXPECT_EQ(box.TextRTF().toLatin1(), RtfWriter::write(*RtfReader::read(rtf).document)) << name;
+
+        // The whole content copied as the selection's rich text into another box.
+        box.Select(0, box.Text().size());
+        RichTextBox copy;
+        copy.SetSelRTF(box.SelRTF());
+        EXPECT_EQ(richtexttest::dumpDocument(*copy.document()), expected) << name;
+    }
+}
+
+TEST(RichTextBox, TextThatIsNotRichTextGoesInAsPlainText)
+{
+    RichTextBox box;
+    box.SetTextRTF(QStringLiteral("just words\r\nand more"));
+    EXPECT_EQ(box.Text(), QStringLiteral("just words\r\nand more"));
+}
+
+TEST(RichTextBox, FilesAsRichTextAndAsPlainText)
+{
+    const QDir folder(testsupport::programFolder());
+    auto box = boxWith(QStringLiteral("styled"));
+    QString error;
+    ASSERT_TRUE(
+        box->SaveFile(folder.filePath(QStringLiteral("letter.rtf")), RichTextBox::FileType::Rtf, &error))
+        << error.toStdString();
+    RichTextBox loaded;
+    ASSERT_TRUE(loaded.LoadFile(folder.filePath(QStringLiteral("letter.rtf"))));
+    EXPECT_EQ(loaded.TextRTF(), box->TextRTF());
+
+    // Plain text: Turkish letters in code page 1254, text it cannot hold in UTF-8.
+    RichTextBox plain;
+    plain.SetText(QStringLiteral("Şükrü\r\nı"));
+    ASSERT_TRUE(plain.SaveFile(folder.filePath(QStringLiteral("a.txt")), RichTextBox::FileType::Text));
+    QFile saved(folder.filePath(QStringLiteral("a.txt")));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), QByteArray("\xde\xfckr\xfc\r\n\xfd"));
+    plain.SetText(QStringLiteral("Ω ş"));
+    ASSERT_TRUE(plain.SaveFile(folder.filePath(QStringLiteral("b.txt")), RichTextBox::FileType::Text));
+    for (const char* name : {"a.txt", "b.txt"}) {
+        RichTextBox again;
+        ASSERT_TRUE(again.LoadFile(folder.filePath(QString::fromLatin1(name)), RichTextBox::FileType::Text));
+        EXPECT_EQ(again.Text(), QString::fromLatin1(name) == QStringLiteral("a.txt")
+                                    ? QStringLiteral("Şükrü\r\nı")
+                                    : QStringLiteral("Ω ş"));
+    }
+
+    // A file that is no rich text, or is missing, leaves the box as it was and says why.
+    const QString before = loaded.TextRTF();
+    error.clear();
+    EXPECT_FALSE(
+        loaded.LoadFile(folder.filePath(QStringLiteral("a.txt")), RichTextBox::FileType::Rtf, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(loaded.LoadFile(folder.filePath(QStringLiteral("missing.rtf"))));
+    EXPECT_EQ(loaded.TextRTF(), before);
+    EXPECT_FALSE(box->SaveFile(folder.filePath(QStringLiteral("no/such/folder/x.rtf"))));
+}
+
+TEST(RichTextBox, ChangeAndSelChangeEventsAndUndo)
+{
+    RichTextBox box;
+    box.SetText(QStringLiteral("some text"));
+    QSignalSpy changes(&box, &RichTextBox::Change);
+    QSignalSpy selections(&box, &RichTextBox::SelChange);
+
+    box.Select(0, 4);
+    EXPECT_EQ(selections.count(), 1);
+    EXPECT_EQ(changes.count(), 0);
+    box.Select(0, 4);
+    EXPECT_EQ(selections.count(), 1) << "the same selection again is no change";
+
+    box.SetSelBold(true); // a change of format is a change of the document
+    EXPECT_EQ(changes.count(), 1);
+
+    // The user types at the end.
+    box.setFocus();
+    box.SetSelStart(box.Text().size());
+    const int before = changes.count();
+    QTest::keyClicks(&box, "!!");
+    EXPECT_EQ(box.Text(), QStringLiteral("some text!!"));
+    EXPECT_GT(changes.count(), before);
+    EXPECT_TRUE(box.CanUndo());
+    box.Undo();
+    EXPECT_EQ(box.Text(), QStringLiteral("some text"));
+}
+
+TEST(RichTextBox, CopyPutsRichAndPlainTextAndPasteTakesRichTextFirst)
+{
+    auto box = boxWith(QStringLiteral("styled"));
+    const QString text = box->Text();
+    box->Select(static_cast<int>(text.indexOf(QStringLiteral("bold"))), 4);
+    box->copy();
+
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_TRUE(data);
+    EXPECT_TRUE(data->hasFormat(QStringLiteral("text/rtf")));
+    EXPECT_TRUE(data->hasFormat(QStringLiteral("application/rtf")));
+    EXPECT_TRUE(RtfReader::looksLikeRtf(data->data(QStringLiteral("text/rtf"))));
+    EXPECT_EQ(data->text(), QStringLiteral("bold"));
+
+    RichTextBox target;
+    target.SetText(QStringLiteral("[]"));
+    target.SetSelStart(1);
+    target.paste();
+    EXPECT_EQ(target.Text(), QStringLiteral("[bold]"));
+    target.Select(1, 4);
+    EXPECT_EQ(target.SelBold(), true);
+
+    // Plain text alone goes in as plain text.
+    auto* plain = new QMimeData;
+    plain->setText(QStringLiteral("x\r\ny"));
+    QApplication::clipboard()->setMimeData(plain);
+    target.SetSelStart(0);
+    target.paste();
+    EXPECT_EQ(target.Text(), QStringLiteral("x\r\ny[bold]"));
+
+    // Rich text handed over as plain text (as the windows' own Copy does) keeps its format.
+    QApplication::clipboard()->setText(box->SelRTF());
+    RichTextBox fromText;
+    fromText.paste();
+    EXPECT_EQ(fromText.Text(), QStringLiteral("bold"));
+    fromText.Select(0, 4);
+    EXPECT_EQ(fromText.SelBold(), true);
+}
+
+} // namespace
