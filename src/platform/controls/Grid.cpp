@@ -1,11 +1,13 @@
 #include "platform/controls/Grid.h"
 
+#include "platform/controls/GridFixedBands.h"
 #include "platform/controls/KeyCodes.h"
 #include "platform/controls/Twips.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <algorithm>
 
 namespace controls {
@@ -13,6 +15,8 @@ namespace controls {
 Grid::Grid(QWidget* parent) : QTableView(parent), m_model(new GridModel(this))
 {
     setModel(m_model);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -22,6 +26,8 @@ Grid::Grid(QWidget* parent) : QTableView(parent), m_model(new GridModel(this))
     setSelectionMode(QAbstractItemView::NoSelection);
     setTabKeyNavigation(false);
     setWordWrap(false);
+    m_bands = new GridFixedBands(this);
+    m_bands->setFixed(FixedRows(), FixedCols());
     showSelection();
 }
 
@@ -46,6 +52,7 @@ void Grid::setRows(int rows)
 {
     m_model->setRowCountTo(rows);
     clampToSize();
+    m_bands->setFixed(FixedRows(), FixedCols());
 }
 
 void Grid::setCols(int columns)
@@ -54,17 +61,20 @@ void Grid::setCols(int columns)
     for (auto it = m_colWidthTwips.begin(); it != m_colWidthTwips.end();)
         it = it.key() >= columns ? m_colWidthTwips.erase(it) : std::next(it);
     clampToSize();
+    m_bands->setFixed(FixedRows(), FixedCols());
 }
 
 void Grid::setFixedRows(int rows)
 {
     m_model->setFixedRows(rows);
+    m_bands->setFixed(FixedRows(), FixedCols());
     showSelection();
 }
 
 void Grid::setFixedCols(int columns)
 {
     m_model->setFixedColumns(columns);
+    m_bands->setFixed(FixedRows(), FixedCols());
     showSelection();
 }
 
@@ -188,6 +198,7 @@ void Grid::setColWidth(int column, int twips)
 {
     m_colWidthTwips.insert(column, twips);
     setColumnWidth(column, twipsToPixels(twips));
+    m_bands->setColumnWidth(column, twipsToPixels(twips));
 }
 
 int Grid::RowHeight(int row) const
@@ -327,13 +338,32 @@ void Grid::Sort(int column, GridSort mode)
     showSelection();
 }
 
+void Grid::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    QTableView::scrollTo(index, hint);
+    if (!index.isValid())
+        return;
+    // The fixed bands cover as many rows (columns) as are fixed from the first one shown.
+    QScrollBar* down = verticalScrollBar();
+    if (index.row() >= FixedRows() && down->value() > 0 && index.row() < down->value() + FixedRows())
+        down->setValue(index.row() - FixedRows());
+    QScrollBar* right = horizontalScrollBar();
+    if (index.column() >= FixedCols() && right->value() > 0 && index.column() < right->value() + FixedCols())
+        right->setValue(index.column() - FixedCols());
+}
+
 int Grid::cellRowAt(const QPoint& position) const
 {
-    return rowAt(position.y());
+    int row = -1;
+    int column = -1;
+    return m_bands->cellAt(position, &row, &column) ? row : rowAt(position.y());
 }
+
 int Grid::cellColumnAt(const QPoint& position) const
 {
-    return columnAt(position.x());
+    int row = -1;
+    int column = -1;
+    return m_bands->cellAt(position, &row, &column) ? column : columnAt(position.x());
 }
 
 void Grid::mousePressEvent(QMouseEvent* event)

@@ -14,6 +14,8 @@
 // edited in place. Sizes are in twips.
 namespace controls {
 
+class GridFixedBands;
+
 class Grid : public QTableView {
     Q_OBJECT
 
@@ -102,6 +104,10 @@ public:
 
     GridModel* gridModel() const { return m_model; }
 
+    // Keeps a cell that becomes current out from under the fixed rows and columns, which
+    // stay in view while the grid scrolls.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 signals:
     void Click();
     void DblClick();
@@ -130,6 +136,7 @@ private:
     int cellColumnAt(const QPoint& position) const;
 
     GridModel* m_model;
+    GridFixedBands* m_bands;
     int m_row = 1;
     int m_col = 1;
     int m_rowSel = 1;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -402,4 +403,47 @@ TEST(Grid, PictureShowsEveryCellWhateverIsScrolledIntoView)
     EXPECT_NE(picture.pixelColor(80 + 40, lastRowMiddle), QColor(0, 0, 255));
     // The heading row is drawn in the button face colour.
     EXPECT_EQ(picture.pixelColor(78, 2), QGuiApplication::palette().color(QPalette::Button));
+}
+
+TEST(Grid, FixedRowsStayInViewWhileTheCellsScroll)
+{
+    RecordGrid records;
+    for (int i = 1; i <= 60; ++i)
+        records.addRow(QStringLiteral("%1\tx\ty").arg(i), i);
+    Grid* grid = records.grid;
+    const auto headingBand = [grid]() -> QTableView* {
+        for (QTableView* band : grid->findChildren<QTableView*>())
+            if (band->isVisible() && band->y() == grid->viewport()->y() &&
+                band->width() == grid->viewport()->width())
+                return band;
+        return nullptr;
+    };
+    EXPECT_EQ(headingBand(), nullptr); // at the top the heading row shows in its own place
+
+    // The user goes to the last row: the heading row stays over the top of the cells.
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_PageDown);
+    for (int i = 0; i < 60; ++i)
+        QTest::keyClick(grid, Qt::Key_Down);
+    ASSERT_EQ(grid->Row(), 60);
+    QTableView* band = headingBand();
+    ASSERT_NE(band, nullptr);
+    EXPECT_EQ(band->height(), grid->rowHeight(0));
+    EXPECT_EQ(band->model()->index(0, 0).data().toString(), QStringLiteral("Tarih"));
+
+    // A click on the band is a click on the heading row: the current cell stays.
+    QSignalSpy clicks(grid, &Grid::Click);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(40, grid->rowHeight(0) / 2));
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(grid->Row(), 60);
+
+    // Going back up, every row comes out from under the band, the first one last.
+    for (int row = 59; row >= 1; --row) {
+        QTest::keyClick(grid, Qt::Key_Up);
+        ASSERT_EQ(grid->Row(), row);
+        const QRect shown = grid->visualRect(grid->gridModel()->index(row, 0));
+        EXPECT_GE(shown.top(), band->isVisible() ? band->height() : 0) << row;
+    }
+    EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(headingBand(), nullptr);
 }
