@@ -7,10 +7,10 @@
 
 namespace controls {
 
-void placeControls(QWidget* window, std::initializer_list<Placement> table)
+void placeControls(QWidget* window, std::initializer_list<ControlPlacement> table)
 {
     QHash<QString, QWidget*> placed;
-    for (const Placement& row : table) {
+    for (const ControlPlacement& row : table) {
         QWidget* parent = window;
         if (!row.container.isEmpty()) {
             parent = placed.value(row.container, nullptr);

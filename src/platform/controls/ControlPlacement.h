@@ -17,10 +17,10 @@ class QWidget;
 //     });
 namespace controls {
 
-struct Placement {
+struct ControlPlacement {
     template <class Control>
-    Placement(Control*& member, const char* controlName, int leftTwips, int topTwips, int widthTwips,
-              int heightTwips, const char* containerName = nullptr)
+    ControlPlacement(Control*& member, const char* controlName, int leftTwips, int topTwips, int widthTwips,
+                     int heightTwips, const char* containerName = nullptr)
         : name(QString::fromUtf8(controlName)), container(QString::fromUtf8(containerName)), left(leftTwips),
           top(topTwips), width(widthTwips), height(heightTwips), create([&member](QWidget* parent) {
               member = new Control(parent);
@@ -41,6 +41,6 @@ struct Placement {
 // Creates every control of the table in order, names it (objectName) and places it in its
 // container. A container that names no control placed before is a programming error and
 // stops with an assertion; in a release build the control goes onto the window.
-void placeControls(QWidget* window, std::initializer_list<Placement> table);
+void placeControls(QWidget* window, std::initializer_list<ControlPlacement> table);
 
 } // namespace controls

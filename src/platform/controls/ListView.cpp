@@ -25,7 +25,7 @@ ListView::ListView(QWidget* parent) : QTreeWidget(parent)
     header()->setMinimumSectionSize(0);
     connect(header(), &QHeaderView::sectionClicked, this, &ListView::ColumnClick);
     connect(this, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item) { emit ItemClick(static_cast<ListItem*>(item)); });
+            [this](QTreeWidgetItem* item) { emit ItemClick(dynamic_cast<ListItem*>(item)); });
     connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem*, int column) {
         if (column == m_sortKey)
             sortLater();
@@ -81,14 +81,14 @@ void ListView::ClearItems()
 ListItem* ListView::ListItems(int index)
 {
     sortIfPending();
-    return static_cast<ListItem*>(topLevelItem(index - 1));
+    return dynamic_cast<ListItem*>(topLevelItem(index - 1));
 }
 
 ListItem* ListView::ItemByKey(const QString& key) const
 {
     for (int i = 0; i < topLevelItemCount(); ++i) {
-        auto* item = static_cast<ListItem*>(topLevelItem(i));
-        if (item->Key() == key)
+        auto* item = dynamic_cast<ListItem*>(topLevelItem(i));
+        if (item && item->Key() == key)
             return item;
     }
     return nullptr;
@@ -103,7 +103,7 @@ ListItem* ListView::SelectedItem()
 {
     sortIfPending();
     const QList<QTreeWidgetItem*> selected = selectedItems();
-    return selected.isEmpty() ? nullptr : static_cast<ListItem*>(selected.first());
+    return selected.isEmpty() ? nullptr : dynamic_cast<ListItem*>(selected.first());
 }
 
 void ListView::setSelectedItem(ListItem* item)

@@ -125,6 +125,7 @@ TEST(ListView, HeaderClicksToggleTheOrderWhicheverColumnAndRefillsKeepIt)
                   {QStringLiteral("Ali"), QStringLiteral("15.01.2000"), QString()}});
     EXPECT_EQ(results.names(), QStringList({"Ece", "Ali", "Can"}));
     EXPECT_EQ(results.list->SortKey(), 1);
+    EXPECT_EQ(results.list->ColumnHeaderCount(), 4);
 
     // Also without reading it first: once the event loop has run, the rows stand sorted.
     results.list->AddItem(QStringLiteral("Deniz"))->setSubItems(1, QStringLiteral("20.01.2000"));
