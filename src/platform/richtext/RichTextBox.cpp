@@ -80,6 +80,8 @@ private:
 RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
 {
     setAcceptRichText(true);
+    // Rich text puts its default tab stops every half inch.
+    setTabStopDistance(720 / kTwipsPerPixel);
     connect(document(), &QTextDocument::contentsChanged, this, &RichTextBox::contentChanged);
     connect(this, &QTextEdit::cursorPositionChanged, this, &RichTextBox::checkSelection);
     connect(this, &QTextEdit::selectionChanged, this, &RichTextBox::checkSelection);

@@ -291,6 +291,14 @@ QByteArray RtfWriter::write(const QTextDocument& document, int from, int to)
     part.setDefaultFont(document.defaultFont());
     QTextCursor(&part).insertFragment(QTextDocumentFragment(cursor));
     copyPictures(document, part);
+    // A part of a paragraph keeps the paragraph's alignment and indents, as a whole one does.
+    QTextBlock source = document.findBlock(cursor.selectionStart());
+    QTextCursor target(&part);
+    for (QTextBlock block = part.begin(); block.isValid() && source.isValid();
+         block = block.next(), source = source.next()) {
+        target.setPosition(block.position());
+        target.setBlockFormat(source.blockFormat());
+    }
     return Writer(part).write();
 }
 
