@@ -3,6 +3,7 @@
 #include "platform/controls/GridFixedBands.h"
 #include "platform/controls/KeyCodes.h"
 #include "platform/controls/Twips.h"
+#include "platform/runtime/RuntimeError.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -11,6 +12,13 @@
 #include <algorithm>
 
 namespace controls {
+
+namespace {
+
+// The error of a row or column number outside the grid.
+constexpr int InvalidRowOrColumn = 381;
+
+} // namespace
 
 Grid::Grid(QWidget* parent) : QTableView(parent), m_model(new GridModel(this))
 {
@@ -78,13 +86,29 @@ void Grid::setFixedCols(int columns)
     showSelection();
 }
 
+void Grid::requireRow(int row) const
+{
+    if (row < 0 || row >= Rows())
+        throw basic::RuntimeError(InvalidRowOrColumn, QStringLiteral("Invalid row value: %1").arg(row));
+}
+
+void Grid::requireColumn(int column) const
+{
+    if (column < 0 || column >= Cols())
+        throw basic::RuntimeError(InvalidRowOrColumn, QStringLiteral("Invalid column value: %1").arg(column));
+}
+
 QString Grid::TextMatrix(int row, int column) const
 {
+    requireRow(row);
+    requireColumn(column);
     return m_model->cell(row, column).text;
 }
 
 void Grid::setTextMatrix(int row, int column, const QString& text)
 {
+    requireRow(row);
+    requireColumn(column);
     m_model->changeCell(row, column, [&](GridCell& cell) { cell.text = text; });
 }
 
@@ -99,18 +123,22 @@ void Grid::setText(const QString& text)
 
 void Grid::setRow(int row)
 {
+    requireRow(row);
     moveTo(row, m_col, row, m_col);
 }
 void Grid::setCol(int column)
 {
+    requireColumn(column);
     moveTo(m_row, column, m_row, column);
 }
 void Grid::setRowSel(int row)
 {
+    requireRow(row);
     moveTo(m_row, m_col, row, m_colSel);
 }
 void Grid::setColSel(int column)
 {
+    requireColumn(column);
     moveTo(m_row, m_col, m_rowSel, column);
 }
 
@@ -182,20 +210,24 @@ void Grid::setClip(const QString& text)
 
 std::int32_t Grid::RowData(int row) const
 {
+    requireRow(row);
     return m_model->rowData(row);
 }
 void Grid::setRowData(int row, std::int32_t value)
 {
+    requireRow(row);
     m_model->setRowData(row, value);
 }
 
 int Grid::ColWidth(int column) const
 {
+    requireColumn(column);
     return m_colWidthTwips.value(column, static_cast<int>(pixelsToTwips(columnWidth(column))));
 }
 
 void Grid::setColWidth(int column, int twips)
 {
+    requireColumn(column);
     m_colWidthTwips.insert(column, twips);
     setColumnWidth(column, twipsToPixels(twips));
     m_bands->setColumnWidth(column, twipsToPixels(twips));
@@ -208,20 +240,23 @@ int Grid::RowHeight(int row) const
 
 GridAlignment Grid::ColAlignment(int column) const
 {
+    requireColumn(column);
     return m_model->columnAlignment(column);
 }
 void Grid::setColAlignment(int column, GridAlignment alignment)
 {
+    requireColumn(column);
     m_model->setColumnAlignment(column, alignment);
 }
 void Grid::setFixedAlignment(int column, GridAlignment alignment)
 {
+    requireColumn(column);
     m_model->setFixedAlignment(column, alignment);
 }
 
 GridAlignment Grid::CellAlignment() const
 {
-    const GridCell& cell = m_model->cell(m_row, m_col);
+    const GridCell& cell = currentCell();
     if (cell.alignment)
         return *cell.alignment;
     if (m_model->isFixed(m_row, m_col) && m_model->fixedAlignment(m_col))
@@ -229,69 +264,83 @@ GridAlignment Grid::CellAlignment() const
     return m_model->columnAlignment(m_col);
 }
 
+const GridCell& Grid::currentCell() const
+{
+    requireRow(m_row);
+    requireColumn(m_col);
+    return m_model->cell(m_row, m_col);
+}
+
+template <class Change> void Grid::changeCurrentCell(Change change)
+{
+    requireRow(m_row);
+    requireColumn(m_col);
+    m_model->changeCell(m_row, m_col, change);
+}
+
 void Grid::setCellAlignment(GridAlignment alignment)
 {
-    m_model->changeCell(m_row, m_col, [&](GridCell& cell) { cell.alignment = alignment; });
+    changeCurrentCell([&](GridCell& cell) { cell.alignment = alignment; });
 }
 
 bool Grid::CellFontBold() const
 {
-    return m_model->cell(m_row, m_col).bold.value_or(font().bold());
+    return currentCell().bold.value_or(font().bold());
 }
 
 void Grid::setCellFontBold(bool bold)
 {
-    m_model->changeCell(m_row, m_col, [&](GridCell& cell) { cell.bold = bold; });
+    changeCurrentCell([&](GridCell& cell) { cell.bold = bold; });
 }
 
 bool Grid::CellFontUnderline() const
 {
-    return m_model->cell(m_row, m_col).underline.value_or(font().underline());
+    return currentCell().underline.value_or(font().underline());
 }
 
 void Grid::setCellFontUnderline(bool underline)
 {
-    m_model->changeCell(m_row, m_col, [&](GridCell& cell) { cell.underline = underline; });
+    changeCurrentCell([&](GridCell& cell) { cell.underline = underline; });
 }
 
 QString Grid::CellFontName() const
 {
-    return m_model->cell(m_row, m_col).fontName.value_or(font().family());
+    return currentCell().fontName.value_or(font().family());
 }
 
 void Grid::setCellFontName(const QString& name)
 {
-    m_model->changeCell(m_row, m_col, [&](GridCell& cell) { cell.fontName = name; });
+    changeCurrentCell([&](GridCell& cell) { cell.fontName = name; });
 }
 
 double Grid::CellFontSize() const
 {
-    return m_model->cell(m_row, m_col).fontSize.value_or(font().pointSizeF());
+    return currentCell().fontSize.value_or(font().pointSizeF());
 }
 
 void Grid::setCellFontSize(double points)
 {
-    m_model->changeCell(m_row, m_col, [&](GridCell& cell) { cell.fontSize = points; });
+    changeCurrentCell([&](GridCell& cell) { cell.fontSize = points; });
 }
 
 std::int32_t Grid::CellForeColor() const
 {
-    return m_model->cell(m_row, m_col).foreColor;
+    return currentCell().foreColor;
 }
 
 void Grid::setCellForeColor(std::int32_t color)
 {
-    m_model->changeCell(m_row, m_col, [&](GridCell& cell) { cell.foreColor = color; });
+    changeCurrentCell([&](GridCell& cell) { cell.foreColor = color; });
 }
 
 std::int32_t Grid::CellBackColor() const
 {
-    return m_model->cell(m_row, m_col).backColor;
+    return currentCell().backColor;
 }
 
 void Grid::setCellBackColor(std::int32_t color)
 {
-    m_model->changeCell(m_row, m_col, [&](GridCell& cell) { cell.backColor = color; });
+    changeCurrentCell([&](GridCell& cell) { cell.backColor = color; });
 }
 
 int Grid::CellLeft() const
@@ -315,14 +364,15 @@ int Grid::CellHeight() const
 
 void Grid::AddItem(const QString& item, int index)
 {
+    if (index > Rows())
+        requireRow(index);
     m_model->insertRowAt(index < 0 ? Rows() : index, item.split(QLatin1Char('\t')));
     showSelection();
 }
 
 void Grid::RemoveItem(int index)
 {
-    if (index < 0 || index >= Rows())
-        return;
+    requireRow(index);
     m_model->removeRowAt(index);
     clampToSize();
 }
@@ -334,6 +384,7 @@ void Grid::Clear()
 
 void Grid::Sort(int column, GridSort mode)
 {
+    requireColumn(column);
     m_model->sortRows(column, mode);
     showSelection();
 }

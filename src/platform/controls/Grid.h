@@ -11,7 +11,8 @@
 // formats of the current cell, a data number per row that travels with its row when the
 // grid is sorted, the selected range as text (`Clip`), and the events of the windows.
 // The user moves the current cell with the mouse and the arrow keys; cells are never
-// edited in place. Sizes are in twips.
+// edited in place. Sizes are in twips. A row or column number outside the grid raises
+// basic::RuntimeError 381, as the windows' grid does.
 namespace controls {
 
 class GridFixedBands;
@@ -127,6 +128,10 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    void requireRow(int row) const;
+    void requireColumn(int column) const;
+    const GridCell& currentCell() const;
+    template <class Change> void changeCurrentCell(Change change);
     // Moves the current cell and the range's other corner, raising the events for what
     // changed.
     void moveTo(int row, int column, int rowSel, int colSel);

@@ -2,6 +2,7 @@
 #include "platform/controls/Grid.h"
 #include "platform/controls/Twips.h"
 #include "platform/runtime/RegionalSettings.h"
+#include "platform/runtime/RuntimeError.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using controls::Grid;
@@ -360,8 +362,33 @@ TEST(Grid, AddItemAndRemoveItem)
     EXPECT_EQ(grid->Rows(), 1); // only the heading row is left
     EXPECT_EQ(grid->Row(), 0);
     EXPECT_EQ(grid->RowData(grid->Row()), 0);
-    grid->RemoveItem(5); // no such row: nothing happens
+}
+
+TEST(Grid, RowsAndColumnsOutsideTheGridAreAnError)
+{
+    RecordGrid records;
+    Grid* grid = records.grid;
+    const auto errorNumber = [](const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const basic::RuntimeError& error) {
+            return error.number();
+        }
+        return 0;
+    };
+    EXPECT_EQ(errorNumber([&] { grid->RemoveItem(1); }), 381); // only the heading row is there
+    EXPECT_EQ(errorNumber([&] { grid->TextMatrix(0, 3); }), 381);
+    EXPECT_EQ(errorNumber([&] { grid->setTextMatrix(-1, 0, QStringLiteral("x")); }), 381);
+    EXPECT_EQ(errorNumber([&] { grid->setRow(1); }), 381);
+    EXPECT_EQ(errorNumber([&] { grid->RowData(2); }), 381);
+    EXPECT_EQ(errorNumber([&] { grid->setColWidth(3, 100); }), 381);
+    EXPECT_EQ(errorNumber([&] { grid->Sort(7, GridSort::GenericAscending); }), 381);
+    EXPECT_EQ(errorNumber([&] { grid->AddItem(QStringLiteral("x"), 2); }), 381);
     EXPECT_EQ(grid->Rows(), 1);
+
+    grid->setRows(0); // no cell at all: the current cell's formats have no cell to act on
+    EXPECT_EQ(errorNumber([&] { grid->setCellBackColor(255); }), 381);
+    EXPECT_EQ(errorNumber([&] { grid->Text(); }), 381);
 }
 
 TEST(Grid, ColumnWidthsAndCellPlacesInTwips)
