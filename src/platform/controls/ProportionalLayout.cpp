@@ -29,7 +29,7 @@ bool isControl(const QWidget* widget, const QWidget* window,
     if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || widget->isWindow())
         return false;
     if (qobject_cast<const QMenuBar*>(widget) || qobject_cast<const QMenu*>(widget) ||
-        qobject_cast<const QToolBar*>(widget) || qobject_cast<const QStatusBar*>(widget))
+        qobject_cast<const QStatusBar*>(widget))
         return false;
     const QWidget* parent = widget->parentWidget();
     if (parent == window)
@@ -75,9 +75,11 @@ void ProportionalLayout::scale(double widthRatio, double heightRatio) const
         QWidget* control = entry.control;
         if (!control)
             continue;
+        // A toolbar's height follows its buttons: it refuses a scaled height.
+        const bool keepsHeight = qobject_cast<QToolBar*>(control) != nullptr;
         control->setGeometry(twipsToPixels(widthRatio * entry.left), twipsToPixels(heightRatio * entry.top),
                              twipsToPixels(widthRatio * entry.width),
-                             twipsToPixels(heightRatio * entry.height));
+                             keepsHeight ? control->height() : twipsToPixels(heightRatio * entry.height));
         if (m_rules.scaleFonts && entry.fontSize > 0 && heightRatio * entry.fontSize >= 1) {
             QFont font = control->font();
             font.setPointSizeF(heightRatio * entry.fontSize);

@@ -37,8 +37,8 @@ public:
 
     // Records every control of the window in its order of creation: each named child
     // widget (objectName set, not one of Qt's own parts) whose parent is the window or
-    // another control, menus and tool bars excepted. A value outside the 16-bit range is
-    // recorded as 0; halves round to even.
+    // another control, menus and status bars excepted. A toolbar keeps its height. A value outside the 16-bit
+    // range is recorded as 0; halves round to even.
     void record(QWidget* window);
 
     // The resize handling: nothing while the window is minimised (returns false); otherwise

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,6 +18,7 @@ struct ScalingWindow : QWidget {
     QLineEdit* txtnot = nullptr;
     QComboBox* comtest = nullptr;
     controls::Label* lbltarih = nullptr;
+    QToolBar* tbToolBar = nullptr;
     controls::ProportionalLayout layout;
     int resizes = 0;
 
@@ -27,6 +29,7 @@ struct ScalingWindow : QWidget {
                                           {txtnot, "txtnot", 150, 300, 2400, 285, "Picture1"},
                                           {comtest, "comtest", 6000, 600, 1500, 315},
                                           {lbltarih, "lbltarih", 6000, 1200, 1500, 255},
+                                          {tbToolBar, "tbToolBar", 0, 0, 9600, 420},
                                       });
         QFont font = txtnot->font();
         font.setPointSizeF(8.25);
@@ -62,7 +65,7 @@ TEST(ProportionalLayout, RecordsEveryControlInOrderWithWholePoints)
 {
     ScalingWindow window({});
     const auto& entries = window.layout.entries();
-    ASSERT_EQ(entries.size(), 4u); // the combo box's own line edit is no control of the window
+    ASSERT_EQ(entries.size(), 5u); // the combo box's own line edit is no control of the window
     EXPECT_EQ(entries[0].control, window.Picture1);
     EXPECT_EQ(entries[1].control, window.txtnot);
     EXPECT_EQ(entries[1].left, 150);
@@ -80,7 +83,8 @@ TEST(ProportionalLayout, ScalesEveryControlWithTheWindow)
     EXPECT_EQ(window.Picture1->geometry(), twips(600, 1200, 9600, 6000));
     EXPECT_EQ(window.txtnot->geometry(), twips(300, 600, 4800, 570)); // inside its frame
     EXPECT_EQ(window.comtest->geometry(), twips(12000, 1200, 3000, 630));
-    EXPECT_DOUBLE_EQ(window.txtnot->font().pointSizeF(), 16.0); // twice the recorded 8
+    EXPECT_DOUBLE_EQ(window.txtnot->font().pointSizeF(), 16.0);       // twice the recorded 8
+    EXPECT_EQ(window.tbToolBar->geometry(), twips(0, 0, 19200, 420)); // a toolbar keeps its height
 
     // Width and height scale apart; every resize starts from the record again.
     window.resizeInTwips(14580, 6900);
