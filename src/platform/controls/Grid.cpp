@@ -1,13 +1,10 @@
 #include "platform/controls/Grid.h"
 
 #include "platform/controls/GridFixedBands.h"
-#include "platform/controls/KeyCodes.h"
 #include "platform/controls/Twips.h"
 #include "platform/runtime/RuntimeError.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -387,160 +384,6 @@ void Grid::Sort(int column, GridSort mode)
     requireColumn(column);
     m_model->sortRows(column, mode);
     showSelection();
-}
-
-void Grid::scrollTo(const QModelIndex& index, ScrollHint hint)
-{
-    QTableView::scrollTo(index, hint);
-    if (!index.isValid())
-        return;
-    // The fixed bands cover as many rows (columns) as are fixed from the first one shown.
-    QScrollBar* down = verticalScrollBar();
-    if (index.row() >= FixedRows() && down->value() > 0 && index.row() < down->value() + FixedRows())
-        down->setValue(index.row() - FixedRows());
-    QScrollBar* right = horizontalScrollBar();
-    if (index.column() >= FixedCols() && right->value() > 0 && index.column() < right->value() + FixedCols())
-        right->setValue(index.column() - FixedCols());
-}
-
-int Grid::cellRowAt(const QPoint& position) const
-{
-    int row = -1;
-    int column = -1;
-    return m_bands->cellAt(position, &row, &column) ? row : rowAt(position.y());
-}
-
-int Grid::cellColumnAt(const QPoint& position) const
-{
-    int row = -1;
-    int column = -1;
-    return m_bands->cellAt(position, &row, &column) ? column : columnAt(position.x());
-}
-
-void Grid::mousePressEvent(QMouseEvent* event)
-{
-    setFocus(Qt::MouseFocusReason);
-    const int button = event->button() == Qt::LeftButton     ? 1
-                       : event->button() == Qt::RightButton  ? 2
-                       : event->button() == Qt::MiddleButton ? 4
-                                                             : 0;
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    const int shift = (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) +
-                      (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0) +
-                      (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
-    const QPoint inGrid = viewport()->mapTo(this, event->position().toPoint());
-    emit MouseDown(button, shift, pixelsToTwips(inGrid.x()), pixelsToTwips(inGrid.y()));
-
-    const int row = cellRowAt(event->position().toPoint());
-    const int column = cellColumnAt(event->position().toPoint());
-    m_pressedOnCell = row >= 0 && column >= 0;
-    if (event->button() != Qt::LeftButton || !m_pressedOnCell || m_model->isFixed(row, column))
-        return;
-    m_dragging = true;
-    if (modifiers.testFlag(Qt::ShiftModifier))
-        moveTo(m_row, m_col, row, column);
-    else
-        moveTo(row, column, row, column);
-}
-
-void Grid::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!m_dragging)
-        return;
-    const int row = cellRowAt(event->position().toPoint());
-    const int column = cellColumnAt(event->position().toPoint());
-    if (row < 0 || column < 0 || m_model->isFixed(row, column))
-        return;
-    moveTo(m_row, m_col, row, column);
-}
-
-void Grid::mouseReleaseEvent(QMouseEvent* event)
-{
-    m_dragging = false;
-    if (event->button() == Qt::LeftButton && m_pressedOnCell)
-        emit Click();
-}
-
-// The second press of a double click: it moves the current cell as a press does, then
-// raises DblClick; neither it nor its release raises MouseDown or Click again.
-void Grid::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    m_pressedOnCell = false;
-    if (event->button() != Qt::LeftButton)
-        return;
-    const int row = cellRowAt(event->position().toPoint());
-    const int column = cellColumnAt(event->position().toPoint());
-    if (row < 0 || column < 0)
-        return;
-    if (!m_model->isFixed(row, column))
-        moveTo(row, column, row, column);
-    emit DblClick();
-}
-
-void Grid::keyPressEvent(QKeyEvent* event)
-{
-    const int firstRow = std::min(FixedRows(), Rows() - 1);
-    const int firstColumn = std::min(FixedCols(), Cols() - 1);
-    const int lastRow = Rows() - 1;
-    const int lastColumn = Cols() - 1;
-    const bool extend = event->modifiers().testFlag(Qt::ShiftModifier);
-    const int fromRow = extend ? m_rowSel : m_row;
-    const int fromColumn = extend ? m_colSel : m_col;
-    const int page = std::max(1, viewport()->height() / std::max(1, rowHeight(std::max(m_row, 0))) - 1);
-    int row = fromRow;
-    int column = fromColumn;
-    switch (event->key()) {
-    case Qt::Key_Up:
-        row = fromRow - 1;
-        break;
-    case Qt::Key_Down:
-        row = fromRow + 1;
-        break;
-    case Qt::Key_Left:
-        column = fromColumn - 1;
-        break;
-    case Qt::Key_Right:
-        column = fromColumn + 1;
-        break;
-    case Qt::Key_PageUp:
-        row = fromRow - page;
-        break;
-    case Qt::Key_PageDown:
-        row = fromRow + page;
-        break;
-    case Qt::Key_Home:
-        column = firstColumn;
-        break;
-    case Qt::Key_End:
-        column = lastColumn;
-        break;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        QWidget::keyPressEvent(event); // Tab leaves the grid for the next control
-        return;
-    default: {
-        const int ascii = keyAscii(*event);
-        if (ascii != 0)
-            emit KeyPress(ascii);
-        event->accept();
-        return;
-    }
-    }
-    event->accept();
-    if (lastRow < 0 || lastColumn < 0)
-        return;
-    row = std::clamp(row, firstRow, lastRow);
-    column = std::clamp(column, firstColumn, lastColumn);
-    if (extend)
-        moveTo(m_row, m_col, row, column);
-    else
-        moveTo(row, column, row, column);
-}
-
-void Grid::focusInEvent(QFocusEvent* event)
-{
-    QTableView::focusInEvent(event);
-    emit GotFocus();
 }
 
 } // namespace controls

@@ -32,7 +32,6 @@ struct RecordGrid {
         grid->setCols(3);
         grid->setFixedCols(0);
         grid->setRows(1);
-        grid->setClip(QString()); // nothing: the heading row is written below
         for (int column = 0; column < 3; ++column)
             grid->setColWidth(column, 1200);
         grid->setTextMatrix(0, 0, QStringLiteral("Tarih"));
