@@ -5,7 +5,6 @@
 #include "platform/runtime/RuntimeError.h"
 
 #include <QHeaderView>
-#include <QScrollBar>
 #include <algorithm>
 
 namespace controls {
