@@ -55,8 +55,6 @@ printing::FontSpec fontSpecOf(const CharAttributes& attributes)
     return spec;
 }
 
-} // namespace
-
 // Groups several edits so that Change is reported once, after the last of them.
 class ChangeBatch {
 public:
@@ -76,6 +74,8 @@ private:
     bool& m_changed;
     std::function<void()> m_report;
 };
+
+} // namespace
 
 RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
 {
@@ -302,6 +302,8 @@ std::optional<QString> RichTextBox::SelFontName() const
 
 void RichTextBox::SetSelFontName(const QString& name)
 {
+    if (name.trimmed().isEmpty())
+        return;
     QTextCharFormat modifier;
     setFontName(modifier, name);
     mergeSelectionFormat(modifier);

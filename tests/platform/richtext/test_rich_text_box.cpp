@@ -195,6 +195,9 @@ TEST(RichTextBox, CaretFormatAppliesToTextTypedNext)
     box.SetSelFontName(QStringLiteral("Tahoma"));
     box.SetSelFontSize(14);
     box.SetSelItalic(true);
+    // Values the box refuses leave the format as it is.
+    box.SetSelFontSize(0);
+    box.SetSelFontName(QStringLiteral(" "));
     box.SetSelText(QStringLiteral("typed"));
     box.Select(0, 5);
     EXPECT_EQ(box.SelFontName(), QStringLiteral("Tahoma"));
