@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <sqlite3.h>
+#include <utility>
 
 namespace dao::detail {
 
@@ -73,6 +74,7 @@ std::shared_ptr<TableInfo> makeInfo(TableDef def)
     for (size_t i = 0; i < info->def.Fields.size(); ++i) {
         const Field& field = info->def.Fields[i];
         info->selectList += ", " + storage::quoted(field.Name);
+        info->fieldByName.insert(field.Name, int(i));
         info->fieldByFoldedName.insert(foldName(field.Name), int(i));
         if (field.isCounter())
             info->counterField = int(i);
@@ -175,6 +177,9 @@ void validate(const TableDef& def)
 
 int TableInfo::field(const QString& name) const
 {
+    const auto exact = fieldByName.constFind(name);
+    if (exact != fieldByName.constEnd())
+        return exact.value();
     const auto found = fieldByFoldedName.constFind(foldName(name));
     if (found == fieldByFoldedName.constEnd())
         raise(errFieldNotFound, name);
@@ -342,7 +347,7 @@ void Connection::close()
 {
     if (!db_)
         return;
-    for (auto& [sql, statement] : statements_)
+    for (sqlite3_stmt* statement : std::as_const(statements_))
         sqlite3_finalize(statement);
     statements_.clear();
     if (depth_ > 0)
@@ -365,29 +370,38 @@ void Connection::fail(int code)
     failWith(db_, code, path_);
 }
 
-Connection::Statement::Statement(Connection& connection, const QByteArray& sql) : connection_(connection)
+Connection::Statement::Statement(Connection& connection, const QByteArray& sql)
+    : connection_(connection), statement_(connection.prepare(sql))
 {
-    sqlite3* db = connection.handle();
-    const std::string key(sql.constData(), size_t(sql.size()));
-    auto found = connection.statements_.find(key);
-    if (found != connection.statements_.end()) {
-        statement_ = found->second;
-        return;
-    }
+}
+
+Connection::Statement::Statement(Connection& connection, sqlite3_stmt* statement)
+    : connection_(connection), statement_(statement)
+{
+    connection.handle();
+}
+
+sqlite3_stmt* Connection::prepare(const QByteArray& sql)
+{
+    sqlite3* db = handle();
+    if (sqlite3_stmt* cached = statements_.value(sql))
+        return cached;
+    sqlite3_stmt* statement = nullptr;
     const char* tail = nullptr;
     const int code = sqlite3_prepare_v3(db, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT,
-                                        &statement_, &tail);
+                                        &statement, &tail);
     if (code != SQLITE_OK)
-        connection.fail(code);
-    if (!statement_)
+        fail(code);
+    if (!statement)
         throw DaoError(errSyntax, QStringLiteral("Empty statement."));
     while (tail && *tail && (*tail == ' ' || *tail == '\n' || *tail == '\t' || *tail == '\r' || *tail == ';'))
         ++tail;
     if (tail && *tail) {
-        sqlite3_finalize(statement_);
+        sqlite3_finalize(statement);
         raise(errSqlTrailingCharacters);
     }
-    connection.statements_.emplace(key, statement_);
+    statements_.insert(sql, statement);
+    return statement;
 }
 
 Connection::Statement::~Statement()

@@ -7,7 +7,6 @@
 #include <QHash>
 #include <QString>
 #include <memory>
-#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -18,7 +17,8 @@ namespace dao::detail {
 struct TableInfo {
     TableDef def;
     QByteArray quotedName;
-    QByteArray selectList; // "_rowid_", then every field in order
+    QByteArray selectList;           // "_rowid_", then every field in order
+    QHash<QString, int> fieldByName; // as defined, for the usual exact spelling
     QHash<QString, int> fieldByFoldedName;
     int counterField = -1;
 
@@ -44,6 +44,8 @@ public:
     class Statement {
     public:
         Statement(Connection& connection, const QByteArray& sql);
+        // A statement already prepared by `prepare`.
+        Statement(Connection& connection, sqlite3_stmt* statement);
         ~Statement();
         Statement(const Statement&) = delete;
         Statement& operator=(const Statement&) = delete;
@@ -55,6 +57,8 @@ public:
         sqlite3_stmt* statement_;
     };
 
+    // The cached prepared statement for the SQL (prepared on first use; owned by the connection).
+    sqlite3_stmt* prepare(const QByteArray& sql);
     void execute(const char* sql); // runs SQL without parameters
     [[noreturn]] void fail(int code);
     void check(int code)
@@ -90,7 +94,7 @@ private:
     sqlite3* db_ = nullptr;
     QString path_;
     std::unique_ptr<TextCollation> collation_;
-    std::unordered_map<std::string, sqlite3_stmt*> statements_;
+    QHash<QByteArray, sqlite3_stmt*> statements_;
     QHash<QString, std::shared_ptr<const TableInfo>> tables_; // by folded name
     QStringList tableOrder_;
     quint64 changeStamp_ = 0;

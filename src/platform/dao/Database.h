@@ -15,7 +15,14 @@ class Connection;
 
 // An open database file, shared with other processes (busy timeout, rollback journal).
 // Copies share one connection; Close ends it for all copies and for every recordset
-// opened from it, whose next use then fails with 3420.
+// opened from it, whose next use then fails with 3420. A Database and its recordsets
+// belong to one thread; another thread opens the file itself.
+//
+// SQL is SQLite's, with the database's text comparison: `=`, ORDER BY, unique indexes and
+// LIKE (see JetLike.h) follow the collating order. Names are quoted with "..." (or [...]);
+// SQLite matches unquoted names ignoring the case of ASCII letters only, so write other
+// letters of a name as it was defined. Booleans are stored as 1 and 0, dates as
+// "yyyy-MM-dd HH:mm:ss" text (bind a date Value to compare), Currency as ten-thousandths.
 class Database {
 public:
     Database() = default;

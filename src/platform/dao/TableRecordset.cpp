@@ -4,6 +4,7 @@
 #include "platform/dao/Storage.h"
 
 #include <cstring>
+#include <ctime>
 #include <sqlite3.h>
 
 namespace dao::detail {
@@ -12,14 +13,34 @@ namespace {
 
 // Rows read ahead stay in use this long; later moves ask the file again, so rows that
 // another workstation changed meanwhile are seen.
-constexpr auto aheadLifetime = std::chrono::milliseconds(500);
-constexpr int firstBatch = 16, largestBatch = 256;
+constexpr qint64 aheadLifetimeMs = 500;
+// A seek for a range reads about a screenful of rows, as a list filled while typing shows.
+constexpr int firstBatch = 24, largestBatch = 256;
+
+// A cheap clock (a few milliseconds coarse), read on every move.
+qint64 coarseMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
 
 } // namespace
 
 TableRecordset::TableRecordset(std::shared_ptr<Connection> connection, std::shared_ptr<const TableInfo> table)
     : connection_(std::move(connection)), table_(std::move(table))
 {
+    readRowSql_ = "SELECT " + table_->selectList + " FROM " + table_->quotedName + " WHERE _rowid_ = ?";
+    QByteArray names, marks;
+    for (const Field& field : table_->def.Fields) {
+        if (field.isCounter())
+            continue;
+        names += (names.isEmpty() ? "" : ", ") + storage::quoted(field.Name);
+        marks += marks.isEmpty() ? "?" : ", ?";
+    }
+    insertSql_ = names.isEmpty()
+                     ? "INSERT INTO " + table_->quotedName + " DEFAULT VALUES"
+                     : "INSERT INTO " + table_->quotedName + " (" + names + ") VALUES (" + marks + ")";
     // A new recordset stands on its first row in stored order (or is empty: BOF and EOF).
     jumpToEnd(true);
 }
@@ -41,6 +62,7 @@ void TableRecordset::setIndex(const QString& name)
     index_ = position;
     keyFields_.clear();
     filter_.clear();
+    plans_.clear();
     if (position >= 0) {
         const Index& index = table_->def.Indexes[size_t(position)];
         for (const QString& field : index.Fields) {
@@ -60,116 +82,132 @@ std::vector<Value> TableRecordset::keyOf(const Row& row) const
     std::vector<Value> key;
     key.reserve(keyFields_.size() + 1);
     for (int field : keyFields_)
-        key.push_back(row.values[size_t(field)]);
+        key.push_back(row.value(field, table_->def.Fields[size_t(field)].Type));
     key.push_back(Value(row.rowId));
     return key;
 }
 
-std::vector<TableRecordset::Row> TableRecordset::fetch(Relation relation, const std::vector<Value>& key,
-                                                       int limit)
+std::vector<TableRecordset::Plan>& TableRecordset::plansFor(Relation relation, const std::vector<Value>& key,
+                                                            bool forward)
 {
+    quint64 nullMask = 0;
+    for (size_t i = 0; i < key.size(); ++i)
+        nullMask |= key[i].isNull() ? quint64(1) << i : 0;
+    const quint64 signature =
+        quint64(relation) | quint64(forward) << 3 | quint64(key.size()) << 4 | nullMask << 12;
+    auto found = plans_.find(signature);
+    if (found != plans_.end())
+        return found.value();
+
     // The rows in relation to the key, in walking order, are the union of a few ranges, each
     // an index range scan: equal on the leading columns and beyond the key on the next one.
-    struct Segment {
-        QByteArray where;
-        std::vector<Value> parameters;
-    };
     std::vector<QByteArray> columns;
     for (int field : keyFields_)
         columns.push_back(storage::quoted(table_->def.Fields[size_t(field)].Name));
     columns.push_back("_rowid_");
     const size_t rowIdColumn = columns.size() - 1;
-    const bool forward = relation == Relation::All
-                             ? limit > 0
-                             : relation == Relation::Equal || relation == Relation::Greater ||
-                                   relation == Relation::GreaterEqual;
-    if (limit < 0)
-        limit = -limit;
-
-    bool keyHasNull = false;
-    for (const Value& value : key)
-        keyHasNull = keyHasNull || value.isNull();
     const bool unique = index_ >= 0 && table_->def.Indexes[size_t(index_)].isUnique();
 
-    auto equalPrefix = [&](size_t count, Segment& segment) {
+    auto equalPrefix = [&](size_t count, Plan& plan) {
+        QByteArray where;
         for (size_t i = 0; i < count; ++i) {
-            if (!segment.where.isEmpty())
-                segment.where += " AND ";
+            where += (where.isEmpty() ? "" : " AND ") + columns[i];
             if (key[i].isNull()) {
-                segment.where += columns[i] + " IS NULL";
+                where += " IS NULL";
             } else {
-                segment.where += columns[i] + " = ?";
-                segment.parameters.push_back(key[i]);
+                where += " = ?";
+                plan.boundKeys.push_back(int(i));
             }
         }
+        return where;
     };
-    auto withCondition = [&](size_t level, const QByteArray& condition, bool bindKey) {
-        Segment segment;
-        equalPrefix(level, segment);
-        segment.where += (segment.where.isEmpty() ? "" : " AND ") + columns[level] + condition;
-        if (bindKey)
-            segment.parameters.push_back(key[level]);
-        return segment;
+    std::vector<std::pair<QByteArray, Plan>> parts; // (where, plan)
+    auto add = [&](size_t prefix, int level, const char* condition, bool bindLevel) {
+        Plan plan;
+        QByteArray where = equalPrefix(prefix, plan);
+        if (level >= 0) {
+            where += (where.isEmpty() ? "" : " AND ") + columns[size_t(level)] + condition;
+            if (bindLevel)
+                plan.boundKeys.push_back(level);
+        }
+        parts.emplace_back(where, plan);
     };
 
-    std::vector<Segment> segments;
+    const bool inclusive = relation == Relation::GreaterEqual || relation == Relation::LessEqual;
+    size_t strictFrom = key.size(); // levels below this take a strict condition
     if (relation == Relation::All) {
-        segments.push_back({});
-    } else {
-        if (relation == Relation::Equal || relation == Relation::GreaterEqual ||
-            relation == Relation::LessEqual) {
-            Segment segment;
-            equalPrefix(key.size(), segment);
-            segments.push_back(segment);
+        add(0, -1, "", false);
+        strictFrom = 0;
+    } else if (relation == Relation::Equal) {
+        add(key.size(), -1, "", false);
+        strictFrom = 0;
+    } else if (inclusive) {
+        // The last key value's level takes >= or <= itself; Null sorts before every value.
+        const size_t level = key.size() - 1;
+        const bool isNull = key[level].isNull();
+        if (forward) {
+            if (isNull)
+                add(level, -1, "", false);
+            else
+                add(level, int(level), " >= ?", true);
+        } else {
+            if (!isNull)
+                add(level, int(level), " <= ?", true);
+            add(level, int(level), " IS NULL", false);
         }
-        if (relation != Relation::Equal) {
-            for (size_t level = key.size(); level-- > 0;) {
-                // Equal index keys cannot follow one another in a unique index.
-                if (level == rowIdColumn && unique && !keyHasNull)
-                    continue;
-                const bool nullable = level != rowIdColumn;
-                if (forward) {
-                    if (key[level].isNull())
-                        segments.push_back(withCondition(level, " IS NOT NULL", false));
-                    else
-                        segments.push_back(withCondition(level, " > ?", true));
-                } else if (!key[level].isNull()) {
-                    segments.push_back(withCondition(level, " < ?", true));
-                    if (nullable) // Null sorts first, so it lies before every value
-                        segments.push_back(withCondition(level, " IS NULL", false));
-                }
-            }
+        strictFrom = level;
+    }
+    for (size_t level = strictFrom; level-- > 0;) {
+        // Equal index keys cannot follow one another in a unique index.
+        if (level == rowIdColumn && unique && !nullMask)
+            continue;
+        if (forward) {
+            if (key[level].isNull())
+                add(level, int(level), " IS NOT NULL", false);
+            else
+                add(level, int(level), " > ?", true);
+        } else if (!key[level].isNull()) {
+            add(level, int(level), " < ?", true);
+            if (level != rowIdColumn) // Null sorts first, so it lies before every value
+                add(level, int(level), " IS NULL", false);
         }
     }
 
     QByteArray order;
     for (const QByteArray& column : columns)
         order += (order.isEmpty() ? "" : ", ") + column + (forward ? "" : " DESC");
+    std::vector<Plan> plans;
+    for (auto& [where, plan] : parts) {
+        QByteArray condition = where;
+        if (!filter_.isEmpty())
+            condition += (condition.isEmpty() ? "" : " AND ") + filter_;
+        plan.sql = "SELECT " + table_->selectList + " FROM " + table_->quotedName +
+                   (condition.isEmpty() ? QByteArray() : " WHERE " + condition) + " ORDER BY " + order +
+                   " LIMIT ?";
+        plans.push_back(std::move(plan));
+    }
+    return plans_.insert(signature, std::move(plans)).value();
+}
 
+std::vector<TableRecordset::Row> TableRecordset::fetch(Relation relation, const std::vector<Value>& key,
+                                                       int limit, bool forward)
+{
     std::vector<Row> rows;
+    rows.reserve(size_t(limit));
     const int fields = fieldCount();
-    for (const Segment& segment : segments) {
+    for (Plan& plan : plansFor(relation, key, forward)) {
         if (int(rows.size()) >= limit)
             break;
-        QByteArray where = segment.where;
-        if (!filter_.isEmpty())
-            where += (where.isEmpty() ? "" : " AND ") + filter_;
-        const QByteArray sql = "SELECT " + table_->selectList + " FROM " + table_->quotedName +
-                               (where.isEmpty() ? QByteArray() : " WHERE " + where) + " ORDER BY " + order +
-                               " LIMIT ?";
-        Connection::Statement statement(*connection_, sql);
+        if (!plan.statement)
+            plan.statement = connection_->prepare(plan.sql);
+        Connection::Statement statement(*connection_, plan.statement);
         int position = 1;
-        for (const Value& parameter : segment.parameters)
-            storage::bind(statement.get(), position++, parameter);
+        for (int k : plan.boundKeys)
+            storage::bind(statement.get(), position++, key[size_t(k)]);
         sqlite3_bind_int(statement.get(), position, limit - int(rows.size()));
         while (statement.step()) {
-            Row row;
-            row.rowId = sqlite3_column_int64(statement.get(), 0);
-            row.values.reserve(size_t(fields));
-            for (int i = 0; i < fields; ++i)
-                row.values.push_back(
-                    storage::read(statement.get(), i + 1, table_->def.Fields[size_t(i)].Type));
-            rows.push_back(std::move(row));
+            rows.emplace_back();
+            rows.back().read(statement.get(), fields);
         }
     }
     return rows;
@@ -177,15 +215,11 @@ std::vector<TableRecordset::Row> TableRecordset::fetch(Relation relation, const 
 
 bool TableRecordset::readRow(qint64 rowId, Row& row)
 {
-    Connection::Statement statement(*connection_, "SELECT " + table_->selectList + " FROM " +
-                                                      table_->quotedName + " WHERE _rowid_ = ?");
+    Connection::Statement statement(*connection_, readRowSql_);
     sqlite3_bind_int64(statement.get(), 1, rowId);
     if (!statement.step())
         return false;
-    row.rowId = rowId;
-    row.values.clear();
-    for (int i = 0; i < fieldCount(); ++i)
-        row.values.push_back(storage::read(statement.get(), i + 1, table_->def.Fields[size_t(i)].Type));
+    row.read(statement.get(), fieldCount());
     return true;
 }
 
@@ -204,13 +238,13 @@ void TableRecordset::place(std::vector<Row> rows, bool forward)
         ahead_.push_back(std::move(rows[i]));
     aheadForward_ = forward;
     aheadStamp_ = connection_->changeStamp();
-    aheadTime_ = std::chrono::steady_clock::now();
+    aheadTime_ = coarseMilliseconds();
 }
 
 bool TableRecordset::aheadUsable(bool forward) const
 {
     return !ahead_.empty() && aheadForward_ == forward && aheadStamp_ == connection_->changeStamp() &&
-           std::chrono::steady_clock::now() - aheadTime_ < aheadLifetime;
+           coarseMilliseconds() - aheadTime_ < aheadLifetimeMs;
 }
 
 void TableRecordset::jumpToEnd(bool first)
@@ -218,7 +252,7 @@ void TableRecordset::jumpToEnd(bool first)
     endEdit();
     noMatch_ = false;
     nextBatch_ = firstBatch;
-    place(fetch(Relation::All, {}, first ? firstBatch : -firstBatch), first);
+    place(fetch(Relation::All, {}, firstBatch, first), first);
     if (!hasCurrent_) {
         hasKey_ = false;
         bof_ = eof_ = true;
@@ -262,7 +296,8 @@ void TableRecordset::moveBy(bool forward)
     }
     const int batch = nextBatch_;
     nextBatch_ = std::min(nextBatch_ * 2, largestBatch);
-    std::vector<Row> rows = fetch(forward ? Relation::Greater : Relation::Less, keyOf(current_), batch);
+    std::vector<Row> rows =
+        fetch(forward ? Relation::Greater : Relation::Less, keyOf(current_), batch, forward);
     if (rows.empty()) {
         // Past the end: the next move the other way finds the last (or first) row again.
         ahead_.clear();
@@ -317,7 +352,7 @@ void TableRecordset::seek(const QString& comparison, const std::vector<Value>& k
     nextBatch_ = firstBatch;
     const bool forward =
         relation == Relation::Equal || relation == Relation::Greater || relation == Relation::GreaterEqual;
-    place(fetch(relation, key, limit), forward);
+    place(fetch(relation, key, limit, forward), forward);
     noMatch_ = !hasCurrent_;
     if (noMatch_) {
         hasKey_ = false;
@@ -356,7 +391,9 @@ void TableRecordset::edit()
         raise(errRecordDeleted);
     }
     current_ = std::move(fresh);
-    buffer_ = current_.values;
+    buffer_.clear();
+    for (int i = 0; i < fieldCount(); ++i)
+        buffer_.push_back(current_.value(i, table_->def.Fields[size_t(i)].Type));
     dirty_.assign(buffer_.size(), false);
     mode_ = EditMode::InProgress;
 }
@@ -386,14 +423,7 @@ void TableRecordset::update()
             written.push_back(i);
 
     if (mode_ == EditMode::Add) {
-        QByteArray names, marks;
-        for (size_t i : written) {
-            names += (names.isEmpty() ? "" : ", ") + storage::quoted(fields[i].Name);
-            marks += marks.isEmpty() ? "?" : ", ?";
-        }
-        const QByteArray sql =
-            written.empty() ? "INSERT INTO " + table_->quotedName + " DEFAULT VALUES"
-                            : "INSERT INTO " + table_->quotedName + " (" + names + ") VALUES (" + marks + ")";
+        const QByteArray& sql = insertSql_;
         Connection::Statement statement(*connection_, sql);
         int position = 1;
         for (size_t i : written)
@@ -486,7 +516,7 @@ Value TableRecordset::field(int position) const
         return buffer_[size_t(position)];
     if (!hasCurrent_)
         raise(deleted_ ? errRecordDeleted : errNoCurrentRecord);
-    return current_.values[size_t(position)];
+    return current_.value(position, table_->def.Fields[size_t(position)].Type);
 }
 
 } // namespace dao::detail

@@ -2,8 +2,8 @@
 
 #include "platform/dao/Connection.h"
 #include "platform/dao/RecordsetImpl.h"
+#include "platform/dao/RowImage.h"
 
-#include <chrono>
 #include <deque>
 
 namespace dao::detail {
@@ -48,14 +48,18 @@ public:
     QString fieldName(int position) const override { return table_->def.Fields[size_t(position)].Name; }
 
 private:
-    struct Row {
-        qint64 rowId = 0;
-        std::vector<Value> values;
-    };
+    using Row = RowImage;
     // Which rows a query wants, relative to a key: all, equal, or before/after it.
     enum class Relation { All, Equal, Greater, GreaterEqual, Less, LessEqual };
+    // One keyed query of a fetch, and which key values it binds.
+    struct Plan {
+        QByteArray sql;
+        std::vector<int> boundKeys;
+        sqlite3_stmt* statement = nullptr;
+    };
 
-    std::vector<Row> fetch(Relation relation, const std::vector<Value>& key, int limit);
+    std::vector<Row> fetch(Relation relation, const std::vector<Value>& key, int limit, bool forward);
+    std::vector<Plan>& plansFor(Relation relation, const std::vector<Value>& key, bool forward);
     std::vector<Value> keyOf(const Row& row) const;
     bool readRow(qint64 rowId, Row& row);
     void place(std::vector<Row> rows, bool forward);
@@ -71,6 +75,8 @@ private:
     int index_ = -1;
     std::vector<int> keyFields_;
     QByteArray filter_; // rows an ignore-nulls index leaves out
+    QHash<quint64, std::vector<Plan>> plans_;
+    QByteArray readRowSql_, insertSql_;
 
     Row current_;
     bool hasCurrent_ = false; // current_ is a row that can be read
@@ -81,7 +87,7 @@ private:
     std::deque<Row> ahead_;
     bool aheadForward_ = true;
     quint64 aheadStamp_ = 0;
-    std::chrono::steady_clock::time_point aheadTime_;
+    qint64 aheadTime_ = 0; // when the rows ahead were read, in coarse milliseconds
     int nextBatch_ = 16;
 
     EditMode mode_ = EditMode::None;

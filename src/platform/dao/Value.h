@@ -14,8 +14,9 @@ class Value {
 public:
     enum class Kind { Null, Text, Boolean, Byte, Integer, Long, Currency, Single, Double, Date };
 
-    Value() = default;
+    Value() = default; // Null
     Value(std::nullptr_t) {}
+    // Any QString, a default-constructed one included, is a text; only Value() is Null.
     Value(const QString& text) : kind_(Kind::Text), text_(text) {}
     Value(const char* utf8) : kind_(Kind::Text), text_(QString::fromUtf8(utf8)) {}
     Value(bool flag) : kind_(Kind::Boolean), int_(flag ? 1 : 0) {}
