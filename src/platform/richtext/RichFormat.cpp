@@ -113,4 +113,16 @@ QColor fromWindowsColor(qint32 value)
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
+printing::FontSpec fontSpecOf(const CharAttributes& attributes)
+{
+    printing::FontSpec spec;
+    spec.name = attributes.fontName;
+    spec.size = attributes.pointSize;
+    spec.bold = attributes.bold;
+    spec.italic = attributes.italic;
+    spec.underline = attributes.underline;
+    spec.strikethru = attributes.strikeThru;
+    return spec;
+}
+
 } // namespace richtext

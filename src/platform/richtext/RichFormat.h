@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/print/FontSpec.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -51,6 +53,8 @@ struct ParagraphAttributes {
 CharAttributes charAttributes(const QTextCharFormat& format, const QFont& base);
 // A format that sets every attribute explicitly.
 QTextCharFormat toCharFormat(const CharAttributes& attributes);
+// The font of the drawing surface that draws a character with these attributes.
+printing::FontSpec fontSpecOf(const CharAttributes& attributes);
 // Only the font family of a format, set as Qt 6 reads it.
 void setFontName(QTextCharFormat& format, const QString& name);
 

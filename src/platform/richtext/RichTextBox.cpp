@@ -43,18 +43,6 @@ QChar foldForFind(QChar c)
     }
 }
 
-printing::FontSpec fontSpecOf(const CharAttributes& attributes)
-{
-    printing::FontSpec spec;
-    spec.name = attributes.fontName;
-    spec.size = attributes.pointSize;
-    spec.bold = attributes.bold;
-    spec.italic = attributes.italic;
-    spec.underline = attributes.underline;
-    spec.strikethru = attributes.strikeThru;
-    return spec;
-}
-
 // Groups several edits so that Change is reported once, after the last of them.
 class ChangeBatch {
 public:

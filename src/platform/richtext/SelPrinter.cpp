@@ -17,24 +17,12 @@ namespace richtext {
 
 namespace {
 
-printing::FontSpec specOf(const CharAttributes& attributes)
-{
-    printing::FontSpec spec;
-    spec.name = attributes.fontName;
-    spec.size = attributes.pointSize;
-    spec.bold = attributes.bold;
-    spec.italic = attributes.italic;
-    spec.underline = attributes.underline;
-    spec.strikethru = attributes.strikeThru;
-    return spec;
-}
-
 // Draws text at a twip position relative to the origin, its top at `top`.
 void drawText(printing::Surface& surface, const QPointF& origin, double x, double top, const QString& text,
               const CharAttributes& attributes)
 {
     const QPointF at = surface.fromTwips(origin + QPointF(x, top));
-    surface.SetFont(specOf(attributes));
+    surface.SetFont(fontSpecOf(attributes));
     surface.SetForeColor(attributes.color.isValid() ? attributes.color : QColor(Qt::black));
     surface.SetCurrentX(at.x());
     surface.SetCurrentY(at.y());
@@ -86,7 +74,7 @@ void printDocument(const QTextDocument& document, printing::Surface& surface, do
                     }
                     continue;
                 }
-                const double top = baseline - printing::TextMeasure::ascent(specOf(attributes));
+                const double top = baseline - printing::TextMeasure::ascent(fontSpecOf(attributes));
                 // Tabs and line breaks move the position; the text between them is drawn
                 // where the layout put it.
                 const QString text = block.text();

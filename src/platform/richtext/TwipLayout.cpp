@@ -17,18 +17,6 @@ namespace {
 // Default tab stops of rich text: every half inch.
 constexpr double kDefaultTabTwips = 720;
 
-printing::FontSpec fontSpecOf(const CharAttributes& attributes)
-{
-    printing::FontSpec spec;
-    spec.name = attributes.fontName;
-    spec.size = attributes.pointSize;
-    spec.bold = attributes.bold;
-    spec.italic = attributes.italic;
-    spec.underline = attributes.underline;
-    spec.strikethru = attributes.strikeThru;
-    return spec;
-}
-
 void convertToTwips(QTextDocument& document, const QFont& base)
 {
     struct Range {
