@@ -349,7 +349,10 @@ void Connection::close()
         return;
     for (sqlite3_stmt* statement : std::as_const(statements_))
         sqlite3_finalize(statement);
+    for (sqlite3_stmt* statement : std::as_const(callerStatements_))
+        sqlite3_finalize(statement);
     statements_.clear();
+    callerStatements_.clear();
     if (depth_ > 0)
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     depth_ = 0;
@@ -375,17 +378,30 @@ Connection::Statement::Statement(Connection& connection, const QByteArray& sql)
 {
 }
 
+Connection::Statement::Statement(Connection& connection, const QByteArray& sql, FromCaller)
+    : connection_(connection), statement_(connection.prepare(sql, true))
+{
+}
+
 Connection::Statement::Statement(Connection& connection, sqlite3_stmt* statement)
     : connection_(connection), statement_(statement)
 {
     connection.handle();
 }
 
-sqlite3_stmt* Connection::prepare(const QByteArray& sql)
+sqlite3_stmt* Connection::prepare(const QByteArray& sql, bool fromCaller)
 {
+    constexpr int callerCacheSize = 64;
     sqlite3* db = handle();
-    if (sqlite3_stmt* cached = statements_.value(sql))
+    auto& cache = fromCaller ? callerStatements_ : statements_;
+    if (sqlite3_stmt* cached = cache.value(sql))
         return cached;
+    if (fromCaller && callerStatements_.size() >= callerCacheSize) {
+        // No statement is running between two calls of the layer, so all can go.
+        for (sqlite3_stmt* statement : std::as_const(callerStatements_))
+            sqlite3_finalize(statement);
+        callerStatements_.clear();
+    }
     sqlite3_stmt* statement = nullptr;
     const char* tail = nullptr;
     const int code = sqlite3_prepare_v3(db, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT,
@@ -400,7 +416,7 @@ sqlite3_stmt* Connection::prepare(const QByteArray& sql)
         sqlite3_finalize(statement);
         raise(errSqlTrailingCharacters);
     }
-    statements_.insert(sql, statement);
+    cache.insert(sql, statement);
     return statement;
 }
 

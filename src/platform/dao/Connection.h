@@ -44,6 +44,10 @@ public:
     class Statement {
     public:
         Statement(Connection& connection, const QByteArray& sql);
+        // A statement whose SQL came from a caller: kept in a small cache of its own, so
+        // that many different statements do not pile up.
+        struct FromCaller {};
+        Statement(Connection& connection, const QByteArray& sql, FromCaller);
         // A statement already prepared by `prepare`.
         Statement(Connection& connection, sqlite3_stmt* statement);
         ~Statement();
@@ -58,7 +62,7 @@ public:
     };
 
     // The cached prepared statement for the SQL (prepared on first use; owned by the connection).
-    sqlite3_stmt* prepare(const QByteArray& sql);
+    sqlite3_stmt* prepare(const QByteArray& sql, bool fromCaller = false);
     void execute(const char* sql); // runs SQL without parameters
     [[noreturn]] void fail(int code);
     void check(int code)
@@ -95,6 +99,7 @@ private:
     QString path_;
     std::unique_ptr<TextCollation> collation_;
     QHash<QByteArray, sqlite3_stmt*> statements_;
+    QHash<QByteArray, sqlite3_stmt*> callerStatements_;
     QHash<QString, std::shared_ptr<const TableInfo>> tables_; // by folded name
     QStringList tableOrder_;
     quint64 changeStamp_ = 0;

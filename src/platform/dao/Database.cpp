@@ -75,7 +75,7 @@ Recordset Database::OpenRecordset(const QString& sql, const std::vector<Value>& 
 qint64 Database::Execute(const QString& sql, const std::vector<Value>& parameters)
 {
     auto& db = connection();
-    detail::Connection::Statement statement(db, sql.toUtf8());
+    detail::Connection::Statement statement(db, sql.toUtf8(), detail::Connection::Statement::FromCaller{});
     if (sqlite3_bind_parameter_count(statement.get()) != int(parameters.size()))
         throw DaoError(errTooFewParameters, QStringLiteral("Too few parameters. Expected %1.")
                                                 .arg(sqlite3_bind_parameter_count(statement.get())));

@@ -12,7 +12,7 @@ QueryRecordset::QueryRecordset(std::shared_ptr<Connection> connection, const QSt
                                const std::vector<Value>& parameters)
     : connection_(std::move(connection))
 {
-    Connection::Statement statement(*connection_, sql.toUtf8());
+    Connection::Statement statement(*connection_, sql.toUtf8(), Connection::Statement::FromCaller{});
     if (sqlite3_bind_parameter_count(statement.get()) != int(parameters.size()))
         throw DaoError(errTooFewParameters, QStringLiteral("Too few parameters. Expected %1.")
                                                 .arg(sqlite3_bind_parameter_count(statement.get())));

@@ -363,9 +363,8 @@ void TableRecordset::seek(const QString& comparison, const std::vector<Value>& k
 
 qint64 TableRecordset::recordCount()
 {
-    Connection::Statement statement(*connection_,
-                                    "SELECT count(*) FROM " + table_->quotedName +
-                                        (filter_.isEmpty() ? QByteArray() : " WHERE " + filter_));
+    // The rows of the table, whatever the current index.
+    Connection::Statement statement(*connection_, "SELECT count(*) FROM " + table_->quotedName);
     statement.step();
     return sqlite3_column_int64(statement.get(), 0);
 }

@@ -1,6 +1,9 @@
 #include "DaoTestSupport.h"
 #include "platform/dao/Transaction.h"
 
+#include <chrono>
+#include <thread>
+
 using namespace dao;
 using daotest::databasePath;
 using daotest::errorOf;
@@ -319,4 +322,55 @@ TEST(Sql, ParametersLikeOrderAndRowsAffected)
     EXPECT_TRUE(none.AtBOF());
     EXPECT_EQ(errorOf([&] { none.MoveFirst(); }), errNoCurrentRecord);
     EXPECT_EQ(errorOf([&] { none.Edit(); }), errReadOnly);
+}
+
+TEST(Walk, AnIndexThatIgnoresNullsLeavesThoseRowsOutOfItsWalk)
+{
+    Database db = CreateDatabase(databasePath(), CollatingOrder::General);
+    TableDef def(QStringLiteral("Lens"));
+    def.CreateField(QStringLiteral("Code"), DataType::Text, 10);
+    def.CreateIndex(QStringLiteral("ByCode"), {QStringLiteral("Code")}).IgnoreNulls = true;
+    def.CreateIndex(QStringLiteral("All"), {QStringLiteral("Code")});
+    db.AppendTableDef(def);
+    Recordset rs = db.OpenRecordset(QStringLiteral("Lens"));
+    for (const Value& code : {Value(QStringLiteral("b")), Value(), Value(QStringLiteral("a")), Value()})
+        daotest::addRow(rs, QStringLiteral("Code"), code);
+    rs.setIndex(QStringLiteral("ByCode"));
+    EXPECT_EQ(daotest::walk(rs, QStringLiteral("Code")), (QStringList{"a", "b"}));
+    EXPECT_EQ(rs.RecordCount(), 4); // the table's rows, whatever the index
+    rs.Seek(QStringLiteral("<"), Value(QStringLiteral("a")));
+    EXPECT_TRUE(rs.NoMatch());
+    rs.setIndex(QStringLiteral("All"));
+    EXPECT_EQ(daotest::walk(rs, QStringLiteral("Code")), (QStringList{"", "", "a", "b"}));
+}
+
+TEST(Walk, RowsReadAheadAreReadAgainAfterAWhile)
+{
+    Database db = cardDatabase(CollatingOrder::General,
+                               {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    Database other = OpenDatabase(db.Name());
+    Recordset rs = db.OpenRecordset(QStringLiteral("IDCard"));
+    rs.setIndex(QStringLiteral("PrimaryKey"));
+    rs.MoveFirst();
+    other.Execute(QStringLiteral("UPDATE IDCard SET Note = 'changed' WHERE Name = 'b'"));
+    other.Execute(QStringLiteral("DELETE FROM IDCard WHERE Name = 'c'"));
+    // Another workstation's change is seen once the rows read ahead have grown old.
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    rs.MoveNext();
+    EXPECT_EQ(rs.Fields(QStringLiteral("Note")).toString(), QStringLiteral("changed"));
+    rs.MoveNext();
+    EXPECT_TRUE(rs.AtEOF());
+}
+
+TEST(Sql, ManyDifferentStatementsKeepWorking)
+{
+    Database db = cardDatabase(CollatingOrder::General, {QStringLiteral("a")});
+    // Statements written with their values inside are each prepared once; old ones are let go.
+    for (int i = 0; i < 300; ++i) {
+        Recordset rs = db.OpenRecordset(QStringLiteral("SELECT %1 AS n, Name FROM IDCard").arg(i), {});
+        ASSERT_EQ(rs.Fields(QStringLiteral("n")).toInt(), i);
+        EXPECT_EQ(db.Execute(QStringLiteral("UPDATE IDCard SET Note = '%1'").arg(i)), 1);
+    }
+    Recordset rs = db.OpenRecordset(QStringLiteral("SELECT Note FROM IDCard"), {});
+    EXPECT_EQ(rs.Fields(0).toString(), QStringLiteral("299"));
 }
