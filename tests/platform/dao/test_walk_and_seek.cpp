@@ -221,6 +221,7 @@ TEST(Walk, DeleteDuringAWalkGoesOnWithTheNextRow)
     Recordset rs = db.OpenRecordset(QStringLiteral("IDCard"));
     rs.setIndex(QStringLiteral("PrimaryKey"));
     // Delete every row whose number is divisible by 3, walking forward.
+    Transaction transaction(db);
     QStringList kept;
     for (rs.MoveFirst(); !rs.AtEOF(); rs.MoveNext()) {
         const QString name = rs.Fields(QStringLiteral("Name")).toString();
@@ -244,6 +245,7 @@ TEST(Walk, DeleteDuringAWalkGoesOnWithTheNextRow)
     rs.Delete();
     rs.MoveNext();
     EXPECT_TRUE(rs.AtEOF());
+    transaction.Commit();
 }
 
 TEST(Walk, EditAddBookmarkAndLastModified)
@@ -366,11 +368,13 @@ TEST(Sql, ManyDifferentStatementsKeepWorking)
 {
     Database db = cardDatabase(CollatingOrder::General, {QStringLiteral("a")});
     // Statements written with their values inside are each prepared once; old ones are let go.
+    Transaction transaction(db);
     for (int i = 0; i < 300; ++i) {
         Recordset rs = db.OpenRecordset(QStringLiteral("SELECT %1 AS n, Name FROM IDCard").arg(i), {});
         ASSERT_EQ(rs.Fields(QStringLiteral("n")).toInt(), i);
         EXPECT_EQ(db.Execute(QStringLiteral("UPDATE IDCard SET Note = '%1'").arg(i)), 1);
     }
+    transaction.Commit();
     Recordset rs = db.OpenRecordset(QStringLiteral("SELECT Note FROM IDCard"), {});
     EXPECT_EQ(rs.Fields(0).toString(), QStringLiteral("299"));
 }
