@@ -3,6 +3,8 @@
 #include "platform/dao/DaoError.h"
 #include "platform/dao/JetLike.h"
 #include "platform/dao/NameMatch.h"
+#include "platform/dao/SchemaSql.h"
+#include "platform/dao/SqliteErrors.h"
 #include "platform/dao/Storage.h"
 
 #include <QFileInfo>
@@ -60,11 +62,6 @@ QString text(sqlite3_stmt* statement, int column)
                              sqlite3_column_bytes(statement, column));
 }
 
-QByteArray sqliteIndexName(const QString& table, const QString& index)
-{
-    return storage::quoted(table + QChar(0x1F) + index);
-}
-
 std::shared_ptr<TableInfo> makeInfo(TableDef def)
 {
     auto info = std::make_shared<TableInfo>();
@@ -82,97 +79,6 @@ std::shared_ptr<TableInfo> makeInfo(TableDef def)
     return info;
 }
 
-QByteArray createTableSql(const TableDef& def)
-{
-    QStringList primaryFields;
-    for (const Index& index : def.Indexes)
-        if (index.Primary)
-            primaryFields += index.Fields;
-    QByteArray sql = "CREATE TABLE " + storage::quoted(def.Name) + " (";
-    for (size_t i = 0; i < def.Fields.size(); ++i) {
-        const Field& field = def.Fields[i];
-        const QByteArray column = storage::quoted(field.Name);
-        auto constraint = [&](const char* kind, const QByteArray& check) {
-            sql += " CONSTRAINT " + storage::quoted(QLatin1String(kind) + QLatin1Char(':') + field.Name) +
-                   " CHECK (" + check + ")";
-        };
-        if (i)
-            sql += ", ";
-        sql += column + ' ';
-        if (field.isCounter()) {
-            sql += "INTEGER PRIMARY KEY AUTOINCREMENT";
-            continue;
-        }
-        sql += storage::declaredType(field.Type, field.Size);
-        const Value initial = storage::defaultValueOf(field);
-        if (!initial.isNull())
-            sql += " DEFAULT " + storage::literal(initial);
-        if (field.Type == DataType::Text)
-            constraint("size", "length(" + column + ") <= " + QByteArray::number(field.Size));
-        if (isTextual(field.Type) && !field.AllowZeroLength)
-            constraint("zero", column + " <> ''");
-        if (field.Required)
-            constraint("required", column + " IS NOT NULL");
-        for (const QString& name : primaryFields)
-            if (sameName(name, field.Name))
-                constraint("primary", column + " IS NOT NULL");
-        if (field.Type == DataType::Byte)
-            constraint("range", column + " BETWEEN 0 AND 255");
-        else if (field.Type == DataType::Integer)
-            constraint("range", column + " BETWEEN -32768 AND 32767");
-        else if (field.Type == DataType::Long)
-            constraint("range", column + " BETWEEN -2147483648 AND 2147483647");
-    }
-    return sql + ")";
-}
-
-QByteArray createIndexSql(const TableDef& def, const Index& index)
-{
-    QByteArray columns, nonNull;
-    for (const QString& name : index.Fields) {
-        const QByteArray column = storage::quoted(def.Fields[def.fieldPosition(name)].Name);
-        columns += (columns.isEmpty() ? "" : ", ") + column;
-        nonNull += (nonNull.isEmpty() ? "" : " AND ") + column + " IS NOT NULL";
-    }
-    QByteArray sql = QByteArray(index.isUnique() ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") +
-                     sqliteIndexName(def.Name, index.Name) + " ON " + storage::quoted(def.Name) + " (" +
-                     columns + ")";
-    if (index.IgnoreNulls)
-        sql += " WHERE " + nonNull;
-    return sql;
-}
-
-void validate(const TableDef& def)
-{
-    if (def.Name.trimmed().isEmpty() || def.Name.startsWith(QLatin1String("_dao_"), Qt::CaseInsensitive))
-        raise(errInvalidArgument);
-    if (def.Fields.empty())
-        throw DaoError(3264, QStringLiteral("No field defined--cannot append TableDef or Index."));
-    int counters = 0;
-    for (size_t i = 0; i < def.Fields.size(); ++i) {
-        const Field& field = def.Fields[i];
-        if (field.Name.trimmed().isEmpty())
-            raise(errInvalidArgument);
-        if (def.fieldPosition(field.Name) != int(i))
-            raise(errFieldDefinedTwice, field.Name);
-        if (field.Type == DataType::Text && (field.Size < 1 || field.Size > 255))
-            raise(errInvalidArgument);
-        counters += field.isCounter() ? 1 : 0;
-    }
-    if (counters > 1)
-        raise(errInvalidArgument);
-    for (size_t i = 0; i < def.Indexes.size(); ++i) {
-        const Index& index = def.Indexes[i];
-        if (index.Name.trimmed().isEmpty() || index.Fields.isEmpty())
-            raise(errInvalidArgument);
-        if (def.indexPosition(index.Name) != int(i))
-            throw DaoError(3284, QStringLiteral("Index already exists."));
-        for (const QString& name : index.Fields)
-            if (def.fieldPosition(name) < 0)
-                raise(errFieldNotFound, name);
-    }
-}
-
 } // namespace
 
 int TableInfo::field(const QString& name) const
@@ -184,66 +90,6 @@ int TableInfo::field(const QString& name) const
     if (found == fieldByFoldedName.constEnd())
         raise(errFieldNotFound, name);
     return found.value();
-}
-
-void failWith(sqlite3* db, int code, const QString& object)
-{
-    const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
-    switch (code) {
-    case SQLITE_CONSTRAINT_UNIQUE:
-    case SQLITE_CONSTRAINT_PRIMARYKEY:
-        raise(errDuplicateKey);
-    case SQLITE_CONSTRAINT_NOTNULL:
-        raise(errRequiredIsNull, message.section(QLatin1Char('.'), -1));
-    case SQLITE_CONSTRAINT_CHECK: {
-        const QString name = message.section(QStringLiteral("failed: "), 1);
-        const QString kind = name.section(QLatin1Char(':'), 0, 0);
-        const QString field = name.section(QLatin1Char(':'), 1);
-        if (kind == QLatin1String("size"))
-            raise(errFieldTooSmall, field);
-        if (kind == QLatin1String("zero"))
-            raise(errZeroLength, field);
-        if (kind == QLatin1String("required"))
-            raise(errRequiredIsNull, field);
-        if (kind == QLatin1String("primary"))
-            raise(errNullInPrimaryKey, field);
-        if (kind == QLatin1String("range"))
-            raise(errNumericOverflow, field);
-        throw DaoError(errGeneric, message);
-    }
-    default:
-        break;
-    }
-    switch (code & 0xFF) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        raise(errLocked);
-    case SQLITE_CORRUPT:
-        raise(errCannotOpen, object);
-    case SQLITE_NOTADB:
-        raise(errUnrecognizedFormat, object);
-    case SQLITE_FULL:
-        raise(errDiskFull);
-    case SQLITE_READONLY:
-        raise(errReadOnly);
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-    case SQLITE_AUTH:
-        raise(errCannotOpenFile, object);
-    case SQLITE_NOMEM:
-        throw DaoError(7, QStringLiteral("Out of memory."));
-    case SQLITE_ERROR:
-        if (message.startsWith(QLatin1String("no such table: ")))
-            raise(errTableNotFound, message.mid(15));
-        if (message.startsWith(QLatin1String("no such column: ")))
-            throw DaoError(errTooFewParameters, QStringLiteral("Too few parameters. %1").arg(message));
-        if (message.contains(QLatin1String("syntax error")))
-            throw DaoError(errSyntax, message);
-        break;
-    default:
-        break;
-    }
-    throw DaoError(errGeneric, message.isEmpty() ? QString::fromUtf8(sqlite3_errstr(code)) : message);
 }
 
 std::shared_ptr<Connection> Connection::open(const QString& path)
@@ -572,7 +418,7 @@ QStringList Connection::tableNames()
 
 void Connection::appendTable(const TableDef& def)
 {
-    validate(def);
+    validateTableDef(def);
     begin(true);
     try {
         loadSchema(); // under the write lock, so another process's new table is seen

@@ -106,7 +106,4 @@ private:
     int depth_ = 0;
 };
 
-// Maps a SQLite result to the engine's error and throws it.
-[[noreturn]] void failWith(sqlite3* db, int code, const QString& object = QString());
-
 } // namespace dao::detail
