@@ -139,3 +139,21 @@ TEST(Database, ClosingMakesItsRecordsetsUnusable)
     for (const auto& use : uses)
         EXPECT_EQ(errorOf(use), errObjectClosed);
 }
+
+TEST(Database, FilesKeepTheRollbackJournal)
+{
+    const QString path = databasePath();
+    CreateDatabase(path, CollatingOrder::General).Close();
+    const auto journalMode = [](Database& db) {
+        return db.OpenRecordset(QStringLiteral("PRAGMA journal_mode"), {}).Fields(0).toString();
+    };
+    {
+        Database db = OpenDatabase(path);
+        EXPECT_EQ(journalMode(db), QStringLiteral("delete"));
+        // Something else switches the file to write-ahead logging, which network shares cannot carry.
+        db.OpenRecordset(QStringLiteral("PRAGMA journal_mode=WAL"), {});
+        EXPECT_EQ(journalMode(db), QStringLiteral("wal"));
+    }
+    Database db = OpenDatabase(path);
+    EXPECT_EQ(journalMode(db), QStringLiteral("delete"));
+}
