@@ -541,6 +541,16 @@ const TextTable::Row kRows[] = {
     {"inpbul", "Bulunacak kelimeyi yazınız."},
     {"inpeskisifregir", "Eski şifrenizi giriniz"},
     {"inpgonderenismi", "Gönderen ismini yazınız"},
+
+    // Opening and maintaining the data files
+    {"msgveritabaniacilamadi", "A data file could not be opened; the program will close. Your data has not been changed."},
+    {"msgsigaraveritabaniacilamadi", "The smoking-clinic database could not be opened. Your data has not been changed."},
+    {"msgdosyakullanimda", "The file is in use by another program or workstation."},
+    {"msgdosyabozuk", "The file is damaged or is not a database of this program."},
+    {"msgtabloeksik", "A table or its index is missing and could not be added: "},
+    {"msgdosyayazilamiyor", "The file could not be created or written (check the folder's permissions and the free disk space)."},
+    {"msgbakimyapilamadi", "File maintenance could not compact these databases; they were left as they were:"},
+    {"msgucretdonusturulemedi", "The fees could not be converted; no record was changed."},
 };
 // clang-format on
 

@@ -602,6 +602,17 @@ const TextTable::Row kRows[] = {
     {"inpbul", "Bulunacak kelimeyi yazınız."},
     {"inpeskisifregir", "Eski şifrenizi giriniz"},
     {"inpgonderenismi", "Gönderen ismini yazınız"},
+
+    // Opening and maintaining the data files
+    {"msgveritabaniacilamadi", "Veri dosyası açılamadı; program kapanacak. Verilerinizde hiçbir değişiklik yapılmadı."},
+    {"msgsigaraveritabaniacilamadi", "Sigara polikliniği veritabanı açılamadı. Verilerinizde hiçbir değişiklik yapılmadı."},
+    {"msgdosyakullanimda", "Dosya başka bir program ya da iş istasyonu tarafından kullanılıyor."},
+    {"msgdosyabozuk", "Dosya bozuk ya da bu programın bir veritabanı değil."},
+    {"msgtabloeksik", "Bir tablo ya da dizini eksik ve eklenemedi: "},
+    {"msgdosyayazilamiyor", "Dosya oluşturulamadı ya da yazılamadı (klasörün izinlerini ve diskteki boş alanı denetleyiniz)."},
+    {"msgbakimyapilamadi", "Dosya bakımı aşağıdaki veritabanlarını sıkıştıramadı; bu dosyalar olduğu gibi bırakıldı:"},
+    {"msgucretdonusturulemedi", "Ücretler dönüştürülemedi; hiçbir kayıt değiştirilmedi."},
+    {"msgeskiucretler", "Eski Kayıtlarınız arasında TL formatında ücret kayıtları bulunmuştur.\n\rBu kayıtları YTL'ye dönüştürmek istiyor musunuz?"},
 };
 // clang-format on
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "data/SettingRecords.h"
+
+#include <QByteArray>
+
+// The per-window settings file Data/setting.dat, held open as `ayardosyasi` and read and
+// written one record at a time through the program-wide buffer `ayartamponu`.
+
+// Opens Data/setting.dat for shared reading and writing, creating it empty when missing.
+// Throws files::FileError when it cannot be opened (or is open already).
+void ayardosyasiniac();
+void ayardosyasinikapat();
+
+// Clears `ayartamponu`, then reads record `number` (from 1) into it; a record that lies past
+// the end of the file leaves it cleared.
+void ayarkaydinioku(int number);
+// Writes `ayartamponu` as record `number`; a record past the end extends the file.
+void ayarkaydiniyaz(int number);
+
+// The byte form of a record and back: texts one byte per character in code page 1254,
+// padded with blanks to their width (a longer text is cut), integers 16-bit little-endian.
+QByteArray ayarkaydiBaytlari(const ayarkaydi& record);
+ayarkaydi ayarkaydiOku(const QByteArray& bytes);

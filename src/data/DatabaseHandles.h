@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/files/RecordFile.h"
+
+#include <QStringView>
+#include <span>
+
+// The open databases and their table recordsets, shared by every window for the whole run.
+// The person and main databases and the settings file are opened at start and stay open;
+// the smoking-clinic database is opened by each procedure that needs it and closed again.
+
+extern dao::Database dbPersonal; // Data/Personal.mdb
+extern dao::Database dbCorvane;  // Data/Corvane.mdb
+extern dao::Database dbSmoke;    // Data/Smoke.mdb, open only while a smoking-clinic procedure runs
+
+// Person database.
+extern dao::Recordset rsIDCard, rsAdressing, rsPlaceOfBirth, rsProfession, rsCompany, rsJob, rsRelationship,
+    rsReferance, rsAppointment, rsAccount, rsFinancier, rsInvoice;
+
+// Main database.
+extern dao::Recordset rsPhysicalExam, rsDoctors, rsDrug, rsTests, rsVisit, rsOperation, rsPersantil,
+    rsVaccine, rsGravid, rsGravidControl, rsLens, rsLensStock, rsHospitals, rsMotor, rsEcho, rsAngio, rsEfor,
+    rsAnalyze, rsPathology, rsReferance2, rsCorvaneCenter, rsWarn, rsRem;
+
+// Smoking-clinic database.
+extern dao::Recordset rsSmoke, rsSmokeControl, rsSmokeTest, rsSmokeDrug, rsSmokeSideEffect, rsSmokeResuld,
+    rsSmokePrescription, rsSmokeSec, rsSmokeInterval;
+
+// The settings file Data/setting.dat, held open for the whole run.
+extern files::RecordFile ayardosyasi;
+
+// One held recordset: its handle, its table, and whether the opening selects "PrimaryKey".
+struct HeldRecordset {
+    dao::Recordset* handle;
+    QStringView table;
+    bool primaryKey;
+};
+
+// The recordsets of each database in the order they are opened.
+std::span<const HeldRecordset> personalRecordsets();
+std::span<const HeldRecordset> mainRecordsets();
+std::span<const HeldRecordset> smokeRecordsets();
+
+// Closes the database and forgets its recordsets (their handles become closed recordsets).
+void closeHeld(dao::Database& database, std::span<const HeldRecordset> recordsets);
+
+// The path of a file of the Data folder below the program folder.
+QString dataPath(const QString& fileName);

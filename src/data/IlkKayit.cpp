@@ -1,0 +1,15 @@
+#include "data/IlkKayit.h"
+
+#include "platform/dao/DaoError.h"
+
+bool ilkkayitagit(dao::Recordset& recordset)
+{
+    try {
+        recordset.MoveFirst();
+        return true;
+    } catch (const dao::DaoError& error) {
+        if (error.number() != dao::errNoCurrentRecord)
+            throw;
+        return false;
+    }
+}

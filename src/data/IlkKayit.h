@@ -1,0 +1,7 @@
+#pragma once
+
+#include "platform/dao/Recordset.h"
+
+// Moves to the first row of the recordset in the order of its current index; false when the
+// table has no rows (the recordset then has no current row).
+bool ilkkayitagit(dao::Recordset& recordset);

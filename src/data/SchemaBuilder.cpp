@@ -1,0 +1,58 @@
+#include "data/SchemaBuilder.h"
+
+#include "data/DatabaseHandles.h"
+#include "platform/dao/DaoError.h"
+
+dao::TableDef tabloTanimi(const schema::TableSpec& table)
+{
+    dao::TableDef def(table.name.toString());
+    for (const schema::FieldSpec& spec : table.fields) {
+        dao::Field& field =
+            def.CreateField(spec.name.toString(), static_cast<dao::DataType>(spec.type), spec.size);
+        field.AllowZeroLength = spec.allowZeroLength;
+        field.Required = spec.required;
+        if (spec.autoIncrement)
+            field.Attributes |= dao::dbAutoIncrField;
+    }
+    for (const schema::IndexSpec& spec : table.indexes) {
+        dao::Index& index =
+            def.CreateIndex(spec.name.toString(), {spec.field.toString()}, spec.primary, spec.unique);
+        index.IgnoreNulls = spec.ignoreNulls;
+    }
+    return def;
+}
+
+void eksikTablolariEkle(dao::Database& target, const schema::DatabaseSpec& database)
+{
+    if (!target.isOpen())
+        return;
+    for (const schema::TableSpec& table : database.tables) {
+        try {
+            target.AppendTableDef(tabloTanimi(table));
+        } catch (const dao::DaoError&) {
+            // The table exists (it stays as it is), or the file refuses the change.
+        }
+    }
+}
+
+void veritabaniniTamamla(dao::Database& handle, const schema::DatabaseSpec& database)
+{
+    const QString path = dataPath(database.fileName.toString());
+    dao::Database created;
+    try {
+        created = dao::CreateDatabase(path, database.collatingOrder.toString());
+        handle = created;
+    } catch (const dao::DaoError&) {
+        // The file exists, or the folder cannot be written.
+    }
+    try {
+        dao::Database opened = dao::OpenDatabase(path);
+        // The new file's own handle is released; a handle held from before stays with the
+        // recordsets already opened from it.
+        created.Close();
+        handle = opened;
+    } catch (const dao::DaoError&) {
+        // Damaged, foreign or held by another program: the handle keeps what it held.
+    }
+    eksikTablolariEkle(handle, database);
+}

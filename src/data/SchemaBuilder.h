@@ -1,0 +1,21 @@
+#pragma once
+
+#include "data/schema/SchemaTypes.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/TableDef.h"
+
+// Builds databases from the schema tables: a table's definition, and a database file made
+// complete by adding every table it lacks.
+
+// The table's definition as the engine takes it: fields in order, with their types, sizes,
+// zero-length rules and counters, and the table's indexes.
+dao::TableDef tabloTanimi(const schema::TableSpec& table);
+
+// Appends every table of `database` that `target` lacks, in creation order; a table that
+// exists is left as it is, whatever it holds. A failing append is passed over.
+void eksikTablolariEkle(dao::Database& target, const schema::DatabaseSpec& database);
+
+// Creates the database file when it is missing (with the schema's collating order), then
+// opens it shared into `handle` and adds the tables it lacks. A step that fails is passed
+// over: when the file can be neither created nor opened, `handle` keeps what it held.
+void veritabaniniTamamla(dao::Database& handle, const schema::DatabaseSpec& database);

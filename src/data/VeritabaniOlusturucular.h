@@ -1,0 +1,13 @@
+#pragma once
+
+// The builders of the three databases. Each creates its file when it is missing and adds
+// every table the file lacks, with its fields and indexes, from the schema tables; a table
+// that exists is never changed. They report nothing: the opening finds out by trying again.
+
+// Leaves `dbPersonal` open on Data/Personal.mdb (or as it was when the file cannot be opened).
+void kisiselveritabaniolustur();
+// Leaves `dbCorvane` open on Data/Corvane.mdb (or as it was when the file cannot be opened).
+void anaveritabaniolustur();
+// Works on a handle of its own and closes it; `dbSmoke` is not touched. An existing file
+// that lacks a table gets it too, as the other two builders do.
+void sigaraveritabaniolustur();

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+// Repair tool: gives a person card back to every examined person whom the person database
+// has lost, and lists the names it added.
+class frmtamir : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmtamir(QWidget* parent = nullptr);
+
+    QPushButton* Command1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QListWidget* List1 = nullptr;
+    QLabel* Label1 = nullptr;
+
+    // Walks the examinations and adds a card for each name that has none.
+    void Command1_Click();
+};

@@ -1,0 +1,65 @@
+#include "data/tamirfrm.h"
+
+#include "data/DatabaseHandles.h"
+#include "data/VisitDizini.h"
+#include "lang/Dilmetni.h"
+#include "platform/controls/ControlPlacement.h"
+#include "platform/controls/Twips.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+tamirfrm::tamirfrm(QWidget* parent) : QWidget(parent, Qt::Dialog)
+{
+    setObjectName(QStringLiteral("tamirfrm"));
+    setWindowTitle(QString(31, u' '));
+    resize(controls::twipsToPixels(QSize(4140, 3090)));
+
+    controls::placeControls(this, {
+                                      {Label1, "Label1", 240, 120, 3735, 375},
+                                      {lblVC, "lblVC", 480, 720, 1815, 255},
+                                      {lblVN, "lblVN", 480, 1080, 1815, 255},
+                                      {lblLVD, "lblLVD", 480, 1440, 1815, 255},
+                                      {Command1, "Command1", 1800, 2280, 1095, 375},
+                                  });
+    Label1->setText(dilmetni(QStringLiteral("Visit dosyalarını oluştur.")));
+    for (QLabel* working : {lblVC, lblVN, lblLVD})
+        working->setFrameStyle(QFrame::Box | QFrame::Plain);
+    lblVC->setText(QStringLiteral("0"));
+    Command1->setText(dilmetni(QStringLiteral("Tamam")));
+
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+}
+
+void tamirfrm::Command1_Click()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Persantil();
+    QApplication::restoreOverrideCursor();
+}
+
+void tamirfrm::resetWorkingLabels()
+{
+    lblVC->setText(QStringLiteral("0"));
+    lblVN->clear();
+}
+
+void tamirfrm::Persantil()
+{
+    visitdizinikur(rsPersantil, QStringLiteral("Per\\"), true);
+    resetWorkingLabels();
+}
+
+void tamirfrm::asi()
+{
+    visitdizinikur(rsVaccine, QStringLiteral("Vac\\"), false);
+    resetWorkingLabels();
+    lblLVD->clear();
+}
+
+void tamirfrm::muayene()
+{
+    visitdizinikur(rsPhysicalExam, QStringLiteral("\\"), true);
+    resetWorkingLabels();
+}

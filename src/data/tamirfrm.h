@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+// Repair tool: writes the rows of the visit index for the current speciality section from a
+// record table. Its button runs the growth-record pass; the vaccination and examination
+// passes are procedures of the window as well.
+class tamirfrm : public QWidget {
+    Q_OBJECT
+public:
+    explicit tamirfrm(QWidget* parent = nullptr);
+
+    QLabel* Label1 = nullptr;
+    QLabel* lblVC = nullptr;  // count of the row being written
+    QLabel* lblVN = nullptr;  // record numbers of that row
+    QLabel* lblLVD = nullptr; // cleared by the vaccination pass
+    QPushButton* Command1 = nullptr;
+
+    void Command1_Click();
+    void Persantil(); // growth records, "Per\"
+    void asi();       // vaccinations, "Vac\"; no visit date
+    void muayene();   // examinations, "\"
+
+private:
+    void resetWorkingLabels();
+};

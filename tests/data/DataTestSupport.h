@@ -1,0 +1,35 @@
+#pragma once
+
+#include "data/schema/SchemaTypes.h"
+#include "platform/dao/Database.h"
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <string>
+
+namespace datatest {
+
+inline std::string str(const QString& text)
+{
+    return text.toStdString();
+}
+
+// The path of a file in the test's Data folder (made when missing).
+QString dataFile(const QString& name);
+QByteArray fileBytes(const QString& path);
+
+// Builds a database file from the schema tables, leaving out the table named `without`.
+void buildDatabase(const schema::DatabaseSpec& database, const QString& without = QString());
+
+// Compares a built database with its schema table by table: table names and order,
+// fields (name, order, type, size, zero-length, required, counter), indexes and the
+// collating order. Adds a test failure for every difference. A table added to an older file
+// comes after the file's other tables, so the order is checked only when `inCreationOrder`.
+void expectMatchesSchema(const dao::Database& built, const schema::DatabaseSpec& database,
+                         bool inCreationOrder = true);
+
+// Answers the next message box with OK and returns its text through `text`.
+void captureMessageBox(QString& text, int& style, QString& title);
+
+} // namespace datatest

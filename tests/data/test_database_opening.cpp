@@ -1,0 +1,315 @@
+// Opening the databases at start: building what is missing, retrying once, and refusing to
+// go on (with a message naming the file) when a file cannot be opened.
+
+#include "DataTestSupport.h"
+#include "app/ProgramVariables.h"
+#include "data/AcilisHatasi.h"
+#include "data/AnaPencereBaglantisi.h"
+#include "data/AyarDosyasi.h"
+#include "data/DatabaseHandles.h"
+#include "data/Klasorler.h"
+#include "data/VeritabanlariniAc.h"
+#include "data/schema/MainSchema.h"
+#include "data/schema/PersonalSchema.h"
+#include "data/schema/SmokeSchema.h"
+#include "lang/Dilmetni.h"
+#include "platform/dao/DaoError.h"
+#include "platform/ui/MsgBox.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace datatest;
+
+namespace {
+
+void expectHeldOpen(std::span<const HeldRecordset> recordsets, bool indexSelected)
+{
+    for (const HeldRecordset& held : recordsets) {
+        SCOPED_TRACE(str(held.table.toString()));
+        EXPECT_TRUE(held.handle->isOpen());
+        const bool withIndex = indexSelected && held.primaryKey;
+        EXPECT_EQ(held.handle->Index(), withIndex ? QStringLiteral("PrimaryKey") : QString());
+    }
+}
+
+void addIdCard(dao::Database& db, const QString& name)
+{
+    db.Execute(QStringLiteral("INSERT INTO IDCard (Name, Notes) VALUES (?, ?)"),
+               {name, QStringLiteral("kept")});
+}
+
+} // namespace
+
+TEST(DatabaseOpening, FirstStartInAnEmptyFolderBuildsEverythingSilently)
+{
+    ASSERT_TRUE(veritabanlariniac());
+
+    EXPECT_TRUE(programyolu.endsWith(u'/'));
+    EXPECT_FALSE(programyolu.endsWith(QStringLiteral("//")));
+    EXPECT_EQ(QDir::cleanPath(programyolu), QDir::cleanPath(testsupport::programFolder()));
+    for (const char* folder : {"Data", "Image", "Documents", "Documents/Diseases"})
+        EXPECT_TRUE(QFileInfo(QDir(programyolu).filePath(QString::fromLatin1(folder))).isDir()) << folder;
+    EXPECT_TRUE(QFile::exists(dataFile(QStringLiteral("setting.dat"))));
+    EXPECT_TRUE(ayardosyasi.isOpen());
+
+    expectMatchesSchema(dbPersonal, schema::personalSchema());
+    expectMatchesSchema(dbCorvane, schema::mainSchema());
+    expectHeldOpen(personalRecordsets(), true);
+    expectHeldOpen(mainRecordsets(), true);
+    EXPECT_EQ(rsAppointment.Index(), QString());
+
+    // The built files are read back from disk, not from the open handles.
+    veritabanlarinikapat();
+    expectMatchesSchema(dao::OpenDatabase(dataFile(QStringLiteral("Personal.mdb"))),
+                        schema::personalSchema());
+    expectMatchesSchema(dao::OpenDatabase(dataFile(QStringLiteral("Corvane.mdb"))), schema::mainSchema());
+}
+
+TEST(DatabaseOpening, SmokingClinicDatabaseIsBuiltOnFirstUseWithNoIndexSelected)
+{
+    klasorleriolustur(); // as at start, before any window uses the smoking clinic
+    ASSERT_TRUE(sigaraveritabaniniac());
+    expectMatchesSchema(dbSmoke, schema::smokeSchema());
+    expectHeldOpen(smokeRecordsets(), false);
+
+    sigaraveritabaninikapat();
+    EXPECT_FALSE(dbSmoke.isOpen());
+    EXPECT_FALSE(rsSmoke.isOpen());
+    expectMatchesSchema(dao::OpenDatabase(dataFile(QStringLiteral("Smoke.mdb"))), schema::smokeSchema());
+}
+
+TEST(DatabaseOpening, SecondRunOfTheFoldersChangesNothing)
+{
+    ASSERT_TRUE(veritabanlariniac());
+    const QString first = programyolu;
+    veritabanlarinikapat();
+    ASSERT_TRUE(veritabanlariniac());
+    EXPECT_EQ(programyolu, first);
+    EXPECT_TRUE(rsIDCard.isOpen());
+}
+
+// A file that lacks one table gets that table; the rows of the others stay.
+TEST(DatabaseOpening, MissingTableIsAddedAndOtherRowsAreKept)
+{
+    const struct {
+        const schema::DatabaseSpec& database;
+        const char* missing;
+        const char* keptTable; // holds one row before the opening
+        const char* keptField;
+    } cases[] = {
+        {schema::personalSchema(), "Job", "Place Of Birth", "Place Of Birth"},
+        {schema::personalSchema(), "Invoice", "Place Of Birth", "Place Of Birth"},
+        {schema::personalSchema(), "IDCard", "Job", "Job"},
+        {schema::mainSchema(), "tblRem", "Doctors", "Doctor"},
+        {schema::mainSchema(), "Visit", "Doctors", "Doctor"},
+        {schema::mainSchema(), "Physical Exam", "Hospitals", "Hospital"},
+        {schema::smokeSchema(), "interval", "Drug", "drug"},
+        {schema::smokeSchema(), "Smoke", "Drug", "drug"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.missing);
+        const QString missing = QString::fromLatin1(c.missing);
+        const QString keptTable = QString::fromLatin1(c.keptTable);
+        const QString path = dataFile(c.database.fileName.toString());
+        QFile::remove(path);
+        buildDatabase(c.database, missing);
+        {
+            dao::Database db = dao::OpenDatabase(path);
+            db.Execute(QStringLiteral("INSERT INTO \"%1\" (\"%2\") VALUES (?)")
+                           .arg(keptTable, QString::fromLatin1(c.keptField)),
+                       {QStringLiteral("kept row")});
+            db.Close();
+        }
+
+        if (&c.database == &schema::smokeSchema()) {
+            ASSERT_TRUE(sigaraveritabaniniac());
+            sigaraveritabaninikapat();
+        } else {
+            ASSERT_TRUE(veritabanlariniac());
+            veritabanlarinikapat();
+        }
+        dao::Database db = dao::OpenDatabase(path);
+        expectMatchesSchema(db, c.database, false);
+        EXPECT_EQ(db.OpenRecordset(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(keptTable), {})
+                      .Fields(0)
+                      .toLongLong(),
+                  1);
+        EXPECT_EQ(db.OpenRecordset(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(missing), {})
+                      .Fields(0)
+                      .toLongLong(),
+                  0);
+    }
+}
+
+// A damaged file is reported by name and reason, and neither it nor any other file changes.
+TEST(DatabaseOpening, DamagedMainDatabaseGivesAMessageAndChangesNoFile)
+{
+    ASSERT_TRUE(veritabanlariniac());
+    addIdCard(dbPersonal, QStringLiteral("Ayşe Yılmaz"));
+    veritabanlarinikapat();
+
+    const QString corvane = dataFile(QStringLiteral("Corvane.mdb"));
+    QByteArray damage(8192, '\x5a');
+    damage.replace(0, 16, "SQLite format 3");
+    {
+        QFile file(corvane);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damage);
+    }
+    const QByteArray personalBefore = fileBytes(dataFile(QStringLiteral("Personal.mdb")));
+
+    auto* main = new QWidget;
+    main->setWindowTitle(QStringLiteral("Genel Hasta Takip"));
+    anapencereyibagla(main);
+    QString text, title;
+    int style = 0;
+    captureMessageBox(text, style, title);
+
+    EXPECT_FALSE(veritabanlariniac());
+    EXPECT_TRUE(text.contains(QStringLiteral("Corvane.mdb"))) << str(text);
+    EXPECT_TRUE(text.contains(dilmetni(QStringLiteral("msgveritabaniacilamadi")))) << str(text);
+    EXPECT_TRUE(text.contains(dilmetni(QStringLiteral("msgdosyabozuk")))) << str(text);
+    EXPECT_EQ(style & 0xf0, int(ui::vbCritical));
+    EXPECT_EQ(title, QStringLiteral("Genel Hasta Takip"));
+
+    EXPECT_EQ(fileBytes(corvane), damage);
+    EXPECT_EQ(fileBytes(dataFile(QStringLiteral("Personal.mdb"))), personalBefore);
+    EXPECT_FALSE(dbPersonal.isOpen());
+    EXPECT_FALSE(dbCorvane.isOpen());
+    EXPECT_FALSE(rsIDCard.isOpen());
+    EXPECT_FALSE(ayardosyasi.isOpen());
+    delete main;
+}
+
+TEST(DatabaseOpening, DamagedPersonDatabaseStopsBeforeTheMainDatabase)
+{
+    const QString personal = dataFile(QStringLiteral("Personal.mdb"));
+    const QByteArray notADatabase("This is a letter, not a database.\r\n");
+    {
+        QFile file(personal);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(notADatabase);
+    }
+    QString text, title;
+    int style = 0;
+    captureMessageBox(text, style, title);
+
+    EXPECT_FALSE(veritabanlariniac());
+    EXPECT_TRUE(text.contains(QStringLiteral("Personal.mdb"))) << str(text);
+    EXPECT_TRUE(text.contains(dilmetni(QStringLiteral("msgdosyabozuk")))) << str(text);
+    EXPECT_EQ(fileBytes(personal), notADatabase);
+    EXPECT_FALSE(QFile::exists(dataFile(QStringLiteral("Corvane.mdb"))));
+}
+
+// A table that exists without its index cannot be mended by the builder: the message names it.
+TEST(DatabaseOpening, TableWithoutItsIndexIsNamedInTheMessage)
+{
+    const schema::DatabaseSpec& personal = schema::personalSchema();
+    buildDatabase(personal, QStringLiteral("Job"));
+    {
+        dao::Database db = dao::OpenDatabase(dataFile(QStringLiteral("Personal.mdb")));
+        dao::TableDef job(QStringLiteral("Job"));
+        job.CreateField(QStringLiteral("Job"), dao::DataType::Text, 30).AllowZeroLength = true;
+        db.AppendTableDef(job);
+        db.Execute(QStringLiteral("INSERT INTO Job (Job) VALUES (?)"), {QStringLiteral("Öğretmen")});
+        addIdCard(db, QStringLiteral("Ali Veli"));
+    }
+    QString text, title;
+    int style = 0;
+    captureMessageBox(text, style, title);
+
+    EXPECT_FALSE(veritabanlariniac());
+    EXPECT_TRUE(text.contains(dilmetni(QStringLiteral("msgtabloeksik")) + QStringLiteral("Job")))
+        << str(text);
+
+    dao::Database db = dao::OpenDatabase(dataFile(QStringLiteral("Personal.mdb")));
+    EXPECT_EQ(db.GetTableDef(QStringLiteral("Job")).Indexes.size(), 0u);
+    EXPECT_EQ(db.OpenRecordset(QStringLiteral("SELECT count(*) FROM Job"), {}).Fields(0).toLongLong(), 1);
+    EXPECT_EQ(db.OpenRecordset(QStringLiteral("SELECT count(*) FROM IDCard"), {}).Fields(0).toLongLong(), 1);
+}
+
+// A folder standing where the main database should be: it can be neither opened nor created.
+TEST(DatabaseOpening, MainDatabaseThatCannotBeCreatedIsReported)
+{
+    QDir().mkpath(dataFile(QStringLiteral("Corvane.mdb")));
+    QString text, title;
+    int style = 0;
+    captureMessageBox(text, style, title);
+
+    EXPECT_FALSE(veritabanlariniac());
+    EXPECT_TRUE(text.contains(QStringLiteral("Corvane.mdb"))) << str(text);
+    EXPECT_TRUE(text.contains(dilmetni(QStringLiteral("msgdosyayazilamiyor")))) << str(text);
+    EXPECT_TRUE(QFileInfo(dataFile(QStringLiteral("Corvane.mdb"))).isDir());
+}
+
+TEST(DatabaseOpening, SettingsFileAlreadyOpenFailsAfterOneRetry)
+{
+    ASSERT_TRUE(veritabanlariniac());
+    // A caller that opens again without closing first: the settings file is still held.
+    closeHeld(dbPersonal, personalRecordsets());
+    closeHeld(dbCorvane, mainRecordsets());
+    QString text, title;
+    int style = 0;
+    captureMessageBox(text, style, title);
+
+    EXPECT_FALSE(veritabanlariniac());
+    EXPECT_TRUE(text.contains(QStringLiteral("setting.dat"))) << str(text);
+}
+
+// The reason shown for each of the engine's refusals.
+TEST(DatabaseOpening, ReasonTextForEachKindOfFailure)
+{
+    const struct {
+        int number;
+        const char* reasonKey;
+    } cases[] = {
+        {dao::errFileInUse, "msgdosyakullanimda"},     {dao::errLocked, "msgdosyakullanimda"},
+        {dao::errCannotOpen, "msgdosyabozuk"},         {dao::errUnrecognizedFormat, "msgdosyabozuk"},
+        {dao::errTableNotFound, "msgtabloeksik"},      {dao::errIndexNotFound, "msgtabloeksik"},
+        {dao::errFileNotFound, "msgdosyayazilamiyor"}, {dao::errReadOnly, "msgdosyayazilamiyor"},
+        {dao::errDiskFull, "msgdosyayazilamiyor"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        const AcilisHatasi hata = AcilisHatasi::from(
+            QStringLiteral("/clinic/Data/Corvane.mdb"), QStringLiteral("Visit"),
+            std::make_exception_ptr(dao::DaoError(c.number, QStringLiteral("engine words"))));
+        const QString text = acilishatasimetni(hata);
+        EXPECT_TRUE(text.contains(dilmetni(QString::fromLatin1(c.reasonKey)))) << str(text);
+        EXPECT_TRUE(text.contains(QStringLiteral("/clinic/Data/Corvane.mdb"))) << str(text);
+        EXPECT_NE(dilmetni(QString::fromLatin1(c.reasonKey)), QString::fromLatin1(c.reasonKey));
+    }
+    const AcilisHatasi other = AcilisHatasi::from(
+        QStringLiteral("x.mdb"), QString(),
+        std::make_exception_ptr(dao::DaoError(dao::errGeneric, QStringLiteral("engine words"))));
+    EXPECT_TRUE(acilishatasimetni(other).contains(QStringLiteral("engine words")));
+}
+
+// Reopening the person database sees rows another workstation added meanwhile.
+TEST(DatabaseOpening, ReopeningThePersonDatabaseSeesOtherWorkstationsRows)
+{
+    ASSERT_TRUE(veritabanlariniac());
+    dao::Database other = dao::OpenDatabase(dataFile(QStringLiteral("Personal.mdb")));
+    addIdCard(other, QStringLiteral("Zeynep Kaya"));
+    other.Close();
+
+    kisiselveritabaniniac();
+    expectHeldOpen(personalRecordsets(), true);
+    rsIDCard.Seek(QStringLiteral("="), QStringLiteral("ZEYNEP KAYA"));
+    EXPECT_FALSE(rsIDCard.NoMatch());
+    EXPECT_TRUE(rsPhysicalExam.isOpen()); // the main database is not touched
+}
+
+TEST(DatabaseOpening, ReopeningAMissingPersonDatabaseReportsToTheCaller)
+{
+    ASSERT_TRUE(veritabanlariniac());
+    closeHeld(dbPersonal, personalRecordsets());
+    QFile::remove(dataFile(QStringLiteral("Personal.mdb")));
+    EXPECT_THROW(kisiselveritabaniniac(), dao::DaoError);
+    EXPECT_FALSE(QFile::exists(dataFile(QStringLiteral("Personal.mdb"))));
+}

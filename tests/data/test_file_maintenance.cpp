@@ -1,0 +1,147 @@
+// File maintenance: each database is repaired and compacted in place, replaced only by a
+// complete and checked copy, and every handle is open again afterwards.
+
+#include "DataTestSupport.h"
+#include "app/ProgramVariables.h"
+#include "data/AyarDosyasi.h"
+#include "data/DatabaseHandles.h"
+#include "data/DosyaBakimi.h"
+#include "data/VeritabanlariniAc.h"
+#include "data/frmpbar.h"
+#include "lang/Dilmetni.h"
+#include "platform/dao/Transaction.h"
+#include "platform/ui/DialogAnswers.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Windows.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace datatest;
+
+namespace {
+
+qint64 countRows(dao::Database& db, const QString& table)
+{
+    return db.OpenRecordset(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table), {})
+        .Fields(0)
+        .toLongLong();
+}
+
+// Fills the person and main databases with rows, then deletes most of them, so that the
+// files hold free pages that compaction gives back.
+void fillAndThin()
+{
+    ASSERT_TRUE(veritabanlariniac());
+    {
+        dao::Transaction work(dbCorvane);
+        for (int i = 1; i <= 3000; ++i)
+            dbCorvane.Execute(
+                QStringLiteral("INSERT INTO \"Physical Exam\" (Count, Name, History) VALUES (?, ?, ?)"),
+                {i, QStringLiteral("Hasta %1").arg(i % 97), QString(400, QChar(u'a' + i % 26))});
+        work.Commit();
+    }
+    {
+        dao::Transaction work(dbPersonal);
+        for (int i = 1; i <= 500; ++i)
+            dbPersonal.Execute(QStringLiteral("INSERT INTO IDCard (Name, Notes) VALUES (?, ?)"),
+                               {QStringLiteral("Kişi %1").arg(i), QString(200, u'ş')});
+        work.Commit();
+    }
+    dbCorvane.Execute(QStringLiteral("DELETE FROM \"Physical Exam\" WHERE Count > 1000"));
+    veritabanlarinikapat();
+}
+
+} // namespace
+
+TEST(FileMaintenance, CompactsRealFilesAndTheirRowsSurvive)
+{
+    fillAndThin();
+    const QString corvane = dataFile(QStringLiteral("Corvane.mdb"));
+    const qint64 sizeBefore = QFileInfo(corvane).size();
+    ASSERT_TRUE(veritabanlariniac());
+    ayartamponu = ayarkaydi();
+    ayartamponu.formadi = QStringLiteral("FrmMain");
+    ayarkaydiniyaz(1);
+
+    ASSERT_TRUE(dosyabakimiyap());
+
+    EXPECT_LT(QFileInfo(corvane).size(), sizeBefore);
+    EXPECT_FALSE(QFile::exists(dataFile(QStringLiteral("NewFile.mdb"))));
+    // Every handle is open again, the rows are all there and still found by their keys.
+    EXPECT_TRUE(rsIDCard.isOpen());
+    EXPECT_TRUE(rsPhysicalExam.isOpen());
+    EXPECT_TRUE(ayardosyasi.isOpen());
+    EXPECT_EQ(countRows(dbCorvane, QStringLiteral("Physical Exam")), 1000);
+    EXPECT_EQ(countRows(dbPersonal, QStringLiteral("IDCard")), 500);
+    rsPhysicalExam.Seek(QStringLiteral("="), 777);
+    ASSERT_FALSE(rsPhysicalExam.NoMatch());
+    EXPECT_EQ(rsPhysicalExam.Fields(QStringLiteral("History")).toString(),
+              QString(400, QChar(u'a' + 777 % 26)));
+    rsIDCard.Seek(QStringLiteral("="), QStringLiteral("KİŞİ 250"));
+    EXPECT_FALSE(rsIDCard.NoMatch());
+    ayarkaydinioku(1);
+    EXPECT_EQ(ayartamponu.formadi.trimmed(), QStringLiteral("FrmMain"));
+    EXPECT_EQ(rsAppointment.Index(), QString());
+    EXPECT_FALSE(ui::Windows::isLoaded<frmpbar>());
+}
+
+TEST(FileMaintenance, SmokingClinicDatabaseIsCompactedWhenPresentAndSkippedSilentlyWhenNot)
+{
+    ASSERT_TRUE(veritabanlariniac());
+    ASSERT_TRUE(dosyabakimiyap()); // no Smoke.mdb: nothing to say
+    EXPECT_FALSE(QFile::exists(dataFile(QStringLiteral("Smoke.mdb"))));
+
+    ASSERT_TRUE(sigaraveritabaniniac());
+    for (int i = 0; i < 50; ++i)
+        dbSmoke.Execute(QStringLiteral("INSERT INTO Smoke (name) VALUES (?)"),
+                        {QStringLiteral("Şule %1").arg(i)});
+    sigaraveritabaninikapat();
+    ASSERT_TRUE(dosyabakimiyap());
+    ASSERT_TRUE(sigaraveritabaniniac());
+    EXPECT_EQ(countRows(dbSmoke, QStringLiteral("Smoke")), 50);
+    EXPECT_EQ(rsSmoke.Index(), QString());
+}
+
+// A leftover temporary file makes the person database's compaction fail: the database stays
+// as it was, the leftover goes, the other databases are compacted, and the user is told.
+TEST(FileMaintenance, FailedCompactionLeavesTheOriginalAndSaysSo)
+{
+    fillAndThin();
+    const QString personal = dataFile(QStringLiteral("Personal.mdb"));
+    const QString corvane = dataFile(QStringLiteral("Corvane.mdb"));
+    const QByteArray personalBefore = fileBytes(personal);
+    const qint64 corvaneBefore = QFileInfo(corvane).size();
+    {
+        QFile leftover(dataFile(QStringLiteral("NewFile.mdb")));
+        ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+        leftover.write("half a database");
+    }
+    ASSERT_TRUE(veritabanlariniac());
+
+    QString text, title;
+    int style = 0;
+    captureMessageBox(text, style, title);
+    ASSERT_TRUE(dosyabakimiyap());
+
+    EXPECT_TRUE(text.contains(dilmetni(QStringLiteral("msgbakimyapilamadi")))) << str(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("Personal.mdb"))) << str(text);
+    EXPECT_FALSE(text.contains(QStringLiteral("Corvane.mdb"))) << str(text);
+    EXPECT_EQ(fileBytes(personal), personalBefore);
+    EXPECT_LT(QFileInfo(corvane).size(), corvaneBefore);
+    EXPECT_FALSE(QFile::exists(dataFile(QStringLiteral("NewFile.mdb"))));
+    EXPECT_EQ(countRows(dbPersonal, QStringLiteral("IDCard")), 500);
+}
+
+TEST(FileMaintenance, OneDatabaseInPlaceKeepsItsTablesAndRows)
+{
+    fillAndThin();
+    const QString corvane = dataFile(QStringLiteral("Corvane.mdb"));
+    QStringList tablesBefore = dao::OpenDatabase(corvane).TableNames();
+    EXPECT_EQ(veritabaninibakimdangecir(corvane), QString());
+    dao::Database after = dao::OpenDatabase(corvane);
+    EXPECT_EQ(after.TableNames(), tablesBefore);
+    EXPECT_EQ(countRows(after, QStringLiteral("Physical Exam")), 1000);
+    EXPECT_EQ(veritabaninibakimdangecir(dataFile(QStringLiteral("Missing.mdb"))), QString());
+}

@@ -1,0 +1,135 @@
+// The settings file: records read and written through the program-wide buffer, byte for byte.
+
+#include "DataTestSupport.h"
+#include "app/ProgramVariables.h"
+#include "data/AyarDosyasi.h"
+#include "data/DatabaseHandles.h"
+#include "data/VeritabanlariniAc.h"
+#include "platform/files/Cp1254.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace datatest;
+
+namespace {
+
+// A record as another workstation's program would have written it.
+QByteArray recordBytes(const QString& formName, qint16 firstInteger, const QString& fontName,
+                       const QString& signature)
+{
+    QByteArray bytes(settingRecordLength, '\0');
+    auto putText = [&bytes](int offset, int width, const QString& text) {
+        QByteArray encoded = files::toCp1254(text.left(width));
+        encoded.append(QByteArray(width - encoded.size(), ' '));
+        bytes.replace(offset, width, encoded);
+    };
+    putText(0, 30, formName);
+    for (int i = 0; i < 20; ++i) {
+        const qint16 value = qint16(firstInteger + i * 257);
+        bytes[30 + 2 * i] = char(value & 0xff);
+        bytes[31 + 2 * i] = char((value >> 8) & 0xff);
+    }
+    putText(70, 50, QStringLiteral("255"));
+    putText(120, 50, fontName);
+    putText(170, 50, signature);
+    putText(220, 50, QString());
+    putText(270, 50, QString());
+    return bytes;
+}
+
+void writeFile(const QByteArray& bytes)
+{
+    QFile file(dataFile(QStringLiteral("setting.dat")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+} // namespace
+
+// Each record is read into the buffer and written back: the file keeps every byte.
+TEST(SettingFile, RecordsRoundTripByteForByte)
+{
+    const QByteArray records[] = {
+        recordBytes(QStringLiteral("FrmMain"), 0, QStringLiteral("MS Sans Serif"), QString()),
+        recordBytes(QStringLiteral("FrmWrite"), -1, QStringLiteral("Times New Roman"),
+                    QStringLiteral("Dr. Şükrü Işık")),
+        recordBytes(QStringLiteral("frmwizardEnvelop"), 32767, QStringLiteral("Arial"),
+                    QStringLiteral("   ")),
+        QByteArray(settingRecordLength, '\0'), // a record never written by the program
+        recordBytes(QStringLiteral("frmpattern"), -32768, QString(50, u'ğ'), QString(50, u'İ')),
+    };
+    QByteArray file;
+    for (const QByteArray& record : records)
+        file += record;
+    writeFile(file);
+    ASSERT_TRUE(veritabanlariniac());
+
+    for (int number = 1; number <= int(std::size(records)); ++number) {
+        SCOPED_TRACE(number);
+        ayarkaydinioku(number);
+        EXPECT_EQ(ayarkaydiBaytlari(ayartamponu), records[number - 1]);
+        ayarkaydiniyaz(number);
+    }
+    EXPECT_EQ(fileBytes(dataFile(QStringLiteral("setting.dat"))), file);
+
+    ayarkaydinioku(2);
+    EXPECT_EQ(ayartamponu.formadi.trimmed(), QStringLiteral("FrmWrite"));
+    EXPECT_EQ(ayartamponu.s2,
+              QStringLiteral("Dr. Şükrü Işık").leftJustified(50, u' ')); // trailing blanks kept
+    EXPECT_EQ(ayartamponu.i0, -1);
+    EXPECT_EQ(ayartamponu.i1, qint16(-1 + 257));
+}
+
+TEST(SettingFile, RecordPastTheEndReadsAsClearedAndWritingThereExtendsTheFile)
+{
+    writeFile(recordBytes(QStringLiteral("FrmMain"), 5, QStringLiteral("Arial"), QString()));
+    ASSERT_TRUE(veritabanlariniac());
+
+    ayarkaydinioku(1);
+    ASSERT_EQ(ayartamponu.i0, 5);
+    // The buffer still holds record 1; reading a record that was never written clears it.
+    ayarkaydinioku(26);
+    EXPECT_EQ(ayartamponu.formadi, QString());
+    EXPECT_EQ(ayartamponu.s1, QString());
+    EXPECT_EQ(ayartamponu.i0, 0);
+    EXPECT_EQ(ayartamponu.i19, 0);
+    EXPECT_EQ(QFileInfo(dataFile(QStringLiteral("setting.dat"))).size(), settingRecordLength);
+
+    ayartamponu = ayarkaydi();
+    ayartamponu.formadi = QStringLiteral("frmhesap");
+    ayartamponu.i0 = 18;
+    ayarkaydiniyaz(26);
+    EXPECT_EQ(QFileInfo(dataFile(QStringLiteral("setting.dat"))).size(), 26 * settingRecordLength);
+    ayarkaydinioku(26);
+    EXPECT_EQ(ayartamponu.i0, 18);
+    EXPECT_EQ(ayartamponu.formadi.trimmed(), QStringLiteral("frmhesap"));
+    ayarkaydinioku(10); // inside the gap: zero bytes, no owner
+    EXPECT_EQ(ayartamponu.formadi.trimmed().remove(QChar(0)), QString());
+    EXPECT_EQ(ayartamponu.i14, 0);
+}
+
+TEST(SettingFile, LongTextsAreCutToTheirWidth)
+{
+    ASSERT_TRUE(veritabanlariniac());
+    ayartamponu = ayarkaydi();
+    ayartamponu.formadi = QStringLiteral("AWindowNameLongerThanThirtyCharacters");
+    ayartamponu.s1 = QString(60, u'F');
+    ayarkaydiniyaz(1);
+    ayarkaydinioku(1);
+    EXPECT_EQ(ayartamponu.formadi, QStringLiteral("AWindowNameLongerThanThirtyCha"));
+    EXPECT_EQ(ayartamponu.s1, QString(50, u'F'));
+}
+
+TEST(SettingFile, FileIsOpenAgainAfterTheDatabasesAreReopened)
+{
+    ASSERT_TRUE(veritabanlariniac());
+    ayartamponu.formadi = QStringLiteral("FrmExam");
+    ayarkaydiniyaz(9);
+    veritabanlarinikapat();
+    EXPECT_FALSE(ayardosyasi.isOpen());
+    ASSERT_TRUE(veritabanlariniac());
+    ayarkaydinioku(9);
+    EXPECT_EQ(ayartamponu.formadi.trimmed(), QStringLiteral("FrmExam"));
+}
