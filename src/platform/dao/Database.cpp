@@ -7,6 +7,7 @@
 #include "platform/dao/TableRecordset.h"
 #include "platform/dao/Transaction.h"
 
+#include <QRegularExpression>
 #include <sqlite3.h>
 
 namespace dao {
@@ -60,8 +61,11 @@ Recordset Database::OpenRecordset(const QString& source)
 {
     if (auto table = connection().findTable(source))
         return Recordset(std::make_shared<detail::TableRecordset>(connection_, table));
-    const QString words = source.trimmed();
-    if (!words.contains(QLatin1Char(' ')))
+    // Anything that does not begin like a query is taken for the name of a missing table.
+    const QString firstWord = source.trimmed().section(QRegularExpression(QStringLiteral("[\\s(*]")), 0, 0);
+    static const QStringList queryWords = {QStringLiteral("select"), QStringLiteral("with"),
+                                           QStringLiteral("pragma"), QStringLiteral("values")};
+    if (!queryWords.contains(firstWord.toLower()))
         raise(errTableNotFound, source);
     return OpenRecordset(source, {});
 }

@@ -39,8 +39,9 @@ public:
     TableDef GetTableDef(const QString& name) const;
     void AppendTableDef(const TableDef& def);
 
-    // A table recordset when `source` names a table (no current index), otherwise the rows of
-    // `source` read as an SQL statement.
+    // A table recordset when `source` names a table (no current index, standing on its first
+    // row); the rows of a statement when `source` is a query (SELECT, WITH, PRAGMA, VALUES);
+    // otherwise 3078, the table is missing.
     Recordset OpenRecordset(const QString& source);
     // The rows of an SQL statement whose ? marks take `parameters` in order.
     Recordset OpenRecordset(const QString& sql, const std::vector<Value>& parameters);

@@ -115,6 +115,8 @@ TEST(Database, AppendingAnExistingTableFailsAndChangesNothing)
     EXPECT_EQ(rs.RecordCount(), 1);
     EXPECT_EQ(errorOf([&] { db.GetTableDef(QStringLiteral("Jobs")); }), errTableNotFound);
     EXPECT_EQ(errorOf([&] { db.OpenRecordset(QStringLiteral("Jobs")); }), errTableNotFound);
+    EXPECT_EQ(errorOf([&] { db.OpenRecordset(QStringLiteral("Place Of Birth")); }), errTableNotFound);
+    EXPECT_EQ(db.OpenRecordset(QStringLiteral("SELECT*FROM Job")).RecordCount(), 1);
 }
 
 TEST(Database, ClosingMakesItsRecordsetsUnusable)
