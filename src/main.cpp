@@ -1,11 +1,18 @@
+#include "app/Main.h"
+
+#include "platform/ui/Windows.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Corvane"));
-    window.show();
+    // The program ends when its last window is unloaded, not when the last one is hidden.
+    app.setQuitOnLastWindowClosed(false);
+    QObject::connect(&ui::Windows::instance(), &ui::Windows::allUnloaded, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    Main();
+    if (ui::Windows::instance().loaded().isEmpty())
+        return 0;
     return app.exec();
 }

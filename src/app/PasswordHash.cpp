@@ -28,12 +28,14 @@ bool parse(const QString& stored, ProtectedForm& form)
     form.iterations = parts[2].toInt(&numeric);
     if (!numeric || form.iterations < 1 || form.iterations > largestIterations)
         return false;
-    const auto salt = QByteArray::fromBase64Encoding(parts[3].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    const auto hash = QByteArray::fromBase64Encoding(parts[4].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!salt || !hash || salt->isEmpty() || hash->size() != hashBytes)
+    const auto salt =
+        QByteArray::fromBase64Encoding(parts[3].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const auto hash =
+        QByteArray::fromBase64Encoding(parts[4].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!salt || !hash || salt.decoded.isEmpty() || hash.decoded.size() != hashBytes)
         return false;
-    form.salt = *salt;
-    form.hash = *hash;
+    form.salt = salt.decoded;
+    form.hash = hash.decoded;
     return true;
 }
 
@@ -53,7 +55,23 @@ QByteArray hashOf(const QString& password, const QByteArray& salt, int iteration
     return pbkdf2HmacSha256(password.toUtf8(), salt, iterations, hashBytes);
 }
 
+int& iterationsForTest()
+{
+    static int iterations = 0;
+    return iterations;
+}
+
 } // namespace
+
+int currentPasswordHashIterations()
+{
+    return iterationsForTest() > 0 ? iterationsForTest() : passwordHashIterations;
+}
+
+void setPasswordHashIterationsForTest(int iterations)
+{
+    iterationsForTest() = iterations;
+}
 
 QByteArray pbkdf2HmacSha256(const QByteArray& password, const QByteArray& salt, int iterations, int length)
 {
@@ -87,10 +105,11 @@ QString protectPassword(const QString& password)
 {
     QByteArray salt(saltBytes, '\0');
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), saltBytes / 4);
-    const QByteArray hash = hashOf(password, salt, passwordHashIterations);
+    const int iterations = currentPasswordHashIterations();
+    const QByteArray hash = hashOf(password, salt, iterations);
     return QStringLiteral("$%1$%2$%3$%4")
         .arg(scheme)
-        .arg(passwordHashIterations)
+        .arg(iterations)
         .arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(hash.toBase64()));
 }
 

@@ -12,8 +12,12 @@
 // for new writes is raised. A typed password is at most 10 characters, a protected form is
 // always far longer, so the two are never confused.
 
-// The iteration count of new writes.
+// The iteration count of new writes: about half a second of work on an office computer.
 inline constexpr int passwordHashIterations = 120000;
+// The count new writes use: `passwordHashIterations`, unless a test has lowered it to keep the
+// suite fast (a stored form names its own count, so checking works the same either way).
+int currentPasswordHashIterations();
+void setPasswordHashIterationsForTest(int iterations); // 0 returns to the real count
 
 // PBKDF2-HMAC-SHA-256 of `password` with `salt`: `length` bytes of derived key.
 QByteArray pbkdf2HmacSha256(const QByteArray& password, const QByteArray& salt, int iterations, int length);

@@ -1,0 +1,11 @@
+#pragma once
+
+class FrmMain;
+
+// The maker's one-line rights notice, shown on the splash and the background picture.
+extern const char* const makerRightsNotice;
+
+// Paints the main window's background picture `PResim`: a blue gradient (blue 50 + row,
+// pure blue from row 205 down), the program's icon at twice its size, the window's caption
+// centred with a shadow, the version text below it and the maker's rights notice.
+void arkaplanciz(FrmMain& window);

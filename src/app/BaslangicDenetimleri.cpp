@@ -1,0 +1,56 @@
+#include "app/BaslangicDenetimleri.h"
+
+#include "app/ProgramVariables.h"
+#include "app/frmpass.h"
+#include "mainwindow/FrmMain.h"
+#include "platform/settings/Registry.h"
+#include "platform/ui/Windows.h"
+
+namespace {
+
+QString mainSetting(const QString& key, const QString& defaultValue)
+{
+    return registry::GetSetting(QStringLiteral("Corvane"), QStringLiteral("Main"), key, defaultValue);
+}
+
+// "oppas" asks for the password only when it is the number 1; anything else (absent, 0, 2,
+// text that is no number) does not.
+bool isNumberOne(const QString& text)
+{
+    bool numeric = false;
+    const double value = text.trimmed().toDouble(&numeric);
+    return numeric && value == 1;
+}
+
+} // namespace
+
+void kisitlimod()
+{
+    ui::Windows::get<FrmMain>().withdraw(
+        {QStringLiteral("MnuSecenek"), QStringLiteral("çizgi5"), QStringLiteral("MnuPencere")},
+        {QStringLiteral("muayene"), QStringLiteral("sp4")});
+}
+
+void baslangicdenetimleri()
+{
+    FrmMain* main = ui::Windows::find<FrmMain>();
+    if (!main || !main->isLoaded())
+        return;
+
+    const QString nopen = mainSetting(QStringLiteral("nopen"), QStringLiteral("1"));
+    const QString oppas = mainSetting(QStringLiteral("oppas"), QStringLiteral("0"));
+    if (isNumberOne(oppas)) {
+        // The opening password cannot be changed from the opening prompt.
+        if (sifreyisor(QStringLiteral("openpass"), false) == 0) {
+            if (nopen == QLatin1String("True")) {
+                // The program ends: the main window's shut-down sequence runs, no reminder
+                // is shown and the main window is never shown.
+                ui::unload(main);
+                return;
+            }
+            kisitlimod();
+        } else {
+            sifreonayi = 0;
+        }
+    }
+}

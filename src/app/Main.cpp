@@ -1,0 +1,52 @@
+#include "app/Main.h"
+
+#include "app/Logo.h"
+#include "app/ProgramVariables.h"
+#include "mainwindow/FrmMain.h"
+#include "platform/ui/DialogAnswers.h"
+#include "platform/ui/Windows.h"
+
+#include <QEventLoop>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+
+// The splash's display time: the splash is painted, and no input is handled meanwhile.
+void holdSplash()
+{
+    if (ui::testing::answering())
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(splashDisplayMilliseconds, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace
+
+void Main()
+{
+    Logo& logo = ui::Windows::get<Logo>();
+    ui::show(&logo);
+
+    FrmMain* main = ui::Windows::find<FrmMain>();
+    if (!main || !main->isLoaded()) {
+        // The load could not open the data and has said why: nothing is shown.
+        ui::unload(&logo);
+        if (main)
+            ui::unload(main);
+        return;
+    }
+
+    logo.repaint();
+    holdSplash();
+    ui::unload(&logo);
+
+    main = ui::Windows::find<FrmMain>();
+    if (!main)
+        return; // the opening password was refused and the program must not open
+
+    if (aktifbrans == QLatin1String("Polyclinic"))
+        main->BGenel->click();
+    ui::show(main);
+}

@@ -1,0 +1,615 @@
+#include "mainwindow/FrmMain.h"
+
+#include "app/Arkaplanciz.h"
+#include "app/ProgramIcon.h"
+#include "app/ProgramVariables.h"
+#include "app/SurumVeBrans.h"
+#include "app/WorkstationSlots.h"
+#include "app/frmabout.h"
+#include "app/frmpass.h"
+#include "data/AnaPencereBaglantisi.h"
+#include "data/AyarDosyasi.h"
+#include "data/DatabaseHandles.h"
+#include "data/DosyaBakimi.h"
+#include "data/Klasorler.h"
+#include "data/VeritabanlariniAc.h"
+#include "lang/Dilmetni.h"
+#include "lang/Formdili.h"
+#include "mainwindow/MainMenus.h"
+#include "mainwindow/MainPictures.h"
+#include "mainwindow/MainToolbar.h"
+#include "platform/clock/Clock.h"
+#include "platform/controls/ColorValue.h"
+#include "platform/controls/MenuPictures.h"
+#include "platform/controls/Twips.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/print/Picture.h"
+#include "platform/settings/Registry.h"
+#include "platform/shell/Help.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Windows.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabBar>
+
+namespace {
+
+const QString application = QStringLiteral("Corvane");
+const QString mainSection = QStringLiteral("Main");
+
+QString setting(const QString& key, const QString& defaultValue)
+{
+    return registry::GetSetting(application, mainSection, key, defaultValue);
+}
+
+// A whole number of a setting, or `fallback` when the text is none.
+int wholeNumber(const QString& text, int fallback)
+{
+    bool numeric = false;
+    const int value = text.trimmed().toInt(&numeric);
+    return numeric ? value : fallback;
+}
+
+// The steps of the load and unload whose failure must not stop the rest.
+template <class Step> void ignoringFailure(Step step)
+{
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+controls::ProportionalLayout::Rules mainLayoutRules()
+{
+    controls::ProportionalLayout::Rules rules;
+    rules.scaleFonts = true;
+    return rules;
+}
+
+} // namespace
+
+FrmMain::FrmMain() : layout_(mainLayoutRules())
+{
+    setObjectName(QStringLiteral("FrmMain"));
+    setCentralWidget(new QWidget(this));
+    setStatusBar(new QStatusBar(this));
+    resize(controls::twipsToPixels(QSize(9720, 6900)));
+
+    buildMenus();
+    buildToolbar();
+    placeCardControls();
+    placeLowerControls();
+
+    // Designed captions: placeholders until the language captions them, and the few fixed
+    // texts of the window.
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label->text().isEmpty())
+            label->setText(label->objectName());
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        if (button->text().isEmpty())
+            button->setText(button->objectName());
+    Command2->setText(QStringLiteral("Tamir"));
+    btnguncel->setText(QStringLiteral("Güncelle"));
+    pgclose->setText(QStringLiteral("X"));
+    ImgFoto->clear();
+    Netsıra->setText(QString());
+    ölçresim->setText(QString());
+
+    const struct {
+        const char* key;
+    } tabs[] = {{"TSKişisel"}, {"TSAdres"}, {"TSKurum"}, {"TSNot"}};
+    for (const auto& tab : tabs) {
+        const QString key = QString::fromUtf8(tab.key);
+        TabStrip1->setTabData(TabStrip1->addTab(key), key);
+    }
+    TabStrip1_Click(0);
+
+    for (QComboBox* box :
+         {ComKanGrubu, comdogumyeri, ComMeslek, ComHitap, ComKurum, comgorev, comyakinlik, ComRefere})
+        box->setEditable(true);
+    Lstdat->hide();
+    Txtyaş->hide();
+    Fragizli->hide();
+    txtfinno->hide();
+    Command2->hide();
+    tmr_visit->hide();
+    Picbranslar->hide();
+    Fraikon->hide();
+    ölçresim->hide();
+    ölçresim->setFont(QFont(QStringLiteral("MS Sans Serif")));
+    ölçresim->setAutoSize(true);
+    Netsıra->hide();
+    PResim->SetAutoRedraw(true);
+    iconhtp->SetPicture(printing::Picture(programIcon()));
+
+    connectEvents();
+}
+
+void FrmMain::buildMenus()
+{
+    auto build = [this](std::span<const MainMenuEntry> entries) {
+        for (const MainMenuEntry& entry : entries) {
+            const QString name = QString::fromUtf8(entry.name);
+            QMenu* parent = entry.parent ? menus_.value(QString::fromUtf8(entry.parent)) : nullptr;
+            QAction* action = nullptr;
+            switch (entry.kind) {
+            case MainMenuEntry::Menu: {
+                QMenu* created = nullptr;
+                if (parent)
+                    created = parent->addMenu(name);
+                else if (entry.name == std::string_view("mnupicture"))
+                    created = mnupicture = new QMenu(name, this);
+                else
+                    created = menuBar()->addMenu(name);
+                menus_.insert(name, created);
+                action = created->menuAction();
+                break;
+            }
+            case MainMenuEntry::Item:
+                action = parent->addAction(entry.caption ? QString::fromUtf8(entry.caption) : name);
+                if (entry.shortcut)
+                    action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
+                break;
+            case MainMenuEntry::Separator:
+                action = parent->addSeparator();
+                break;
+            }
+            if (!name.isEmpty()) {
+                action->setObjectName(name);
+                items_.insert(name, action);
+            }
+        }
+    };
+    build(mainMenuEntries());
+    build(photoMenuEntries());
+}
+
+void FrmMain::buildToolbar()
+{
+    imlToolbarIcons = new controls::ImageList(this);
+    imlToolbarIcons->setObjectName(QStringLiteral("imlToolbarIcons"));
+    for (const char* key : toolbarPictureKeys())
+        imlToolbarIcons->Add(QString::fromLatin1(key), mainPicture(QString::fromLatin1(key)));
+    mnuimg = new controls::ImageList(this);
+    mnuimg->setObjectName(QStringLiteral("mnuimg"));
+    for (const char* key : menuPictureKeys())
+        mnuimg->Add(QString::fromLatin1(key), mainPicture(QString::fromLatin1(key)));
+
+    tbToolBar = new controls::Toolbar(this);
+    tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
+    tbToolBar->setImageList(imlToolbarIcons);
+    for (const MainToolbarButton& button : mainToolbarButtons()) {
+        if (button.separator)
+            tbToolBar->AddButton(QString::fromLatin1(button.key), controls::ButtonStyle::Separator);
+        else
+            tbToolBar->AddButton(QString::fromLatin1(button.key), controls::ButtonStyle::Default,
+                                 QString::fromLatin1(button.pictureKey));
+    }
+    addToolBar(tbToolBar);
+}
+
+void FrmMain::connectEvents()
+{
+    connect(tbToolBar, &controls::Toolbar::ButtonClick, this, &FrmMain::tbToolBar_ButtonClick);
+    connect(menus_.value(QStringLiteral("MnuDosya")), &QMenu::aboutToShow, this, &FrmMain::MnuDosya_Click);
+    connect(menus_.value(QStringLiteral("MnuPencere")), &QMenu::aboutToShow, this,
+            &FrmMain::MnuPencere_Click);
+    connect(menuItem(QStringLiteral("Mnucik")), &QAction::triggered, this, &FrmMain::Mnucik_Click);
+    connect(menuItem(QStringLiteral("mnuyardimkonulari")), &QAction::triggered, this,
+            &FrmMain::mnuyardimkonulari_Click);
+    connect(menuItem(QStringLiteral("mnuhakkinda")), &QAction::triggered, this, &FrmMain::mnuhakkinda_Click);
+    connect(TabStrip1, &QTabBar::currentChanged, this, &FrmMain::TabStrip1_Click);
+    connect(pgclose, &QPushButton::clicked, this, &FrmMain::pgclose_Click);
+    for (QRadioButton* button : {Bdahiliye, BCerrahi, BÇocuk, BKadınDoğum, BGöz, BKBB, BGenel})
+        connect(button, &QRadioButton::clicked, this, [this, button] { speciality_Click(button); });
+}
+
+// --- Load, activation and unload ------------------------------------------------------------
+
+void FrmMain::onLoad()
+{
+    anapencereyibagla(this);
+    surumvebransayarla(*this);
+    klasorleriolustur();
+    if (!veritabanlariniac())
+        return; // the opening has told the user why; the start ends here
+    formdili(*this);
+    Listeleriyaz();
+    if (!netacilis())
+        return;
+
+    // The layout is recorded once every step that moves or hides controls has run, and before
+    // the stored size is applied, which scales every control from it.
+    layout_.record(centralWidget());
+    ignoringFailure([this] { Setkayitlarioku(); });
+    ignoringFailure([this] { arkaplanciz(*this); });
+    ignoringFailure([this] {
+        txttarih->setDate(basic::Date());
+        btngmopen->hide();
+    });
+    ignoringFailure([this] { ayarlarioku(); });
+    ignoringFailure([this] {
+        // Every run starts with the hidden-patients lock closed.
+        tbToolBar->setButtonVisible(QStringLiteral("keyopen"), false);
+        tbToolBar->setButtonVisible(QStringLiteral("idpass"), false);
+        setToolbarButtonEnabled(QStringLiteral("muayene"), false);
+    });
+    ignoringFailure([this] {
+        const bool anyPerson = rsIDCard.RecordCount() > 0;
+        setToolbarButtonEnabled(QStringLiteral("Geri"), anyPerson);
+        setToolbarButtonEnabled(QStringLiteral("ileri"), anyPerson);
+        setItemEnabled(QStringLiteral("mnugeri"), anyPerson);
+        setItemEnabled(QStringLiteral("mnuileri"), anyPerson);
+    });
+    ignoringFailure([] {
+        registry::SaveSetting(application, aktifbrans, QStringLiteral("Path"), files::programFolder());
+    });
+    ignoringFailure([this] {
+        txtyaşı->setAutoFillBackground(true);
+        QPalette age = txtyaşı->palette();
+        age.setColor(QPalette::Window, Picture1->palette().color(QPalette::Window));
+        txtyaşı->setPalette(age);
+        Picbranslar->setAutoFillBackground(true);
+        QPalette bar = Picbranslar->palette();
+        bar.setColor(QPalette::Window, palette().color(QPalette::Window));
+        Picbranslar->setPalette(bar);
+    });
+    ignoringFailure([this] { menuikon(); });
+    ignoringFailure(
+        [this] { butfatbil->setText(dilmetni(QStringLiteral("faturabilgisi")) + QStringLiteral("...")); });
+    loaded_ = true;
+}
+
+void FrmMain::onActivate()
+{
+    const bool dexam = wholeNumber(setting(QStringLiteral("dexam"), QStringLiteral("0")), 0) != 0;
+    Pexam->setVisible(dexam);
+    // A panel the user closed with its "X" stays closed for the rest of the run.
+    if (!btngmopen->isHidden())
+        Pexam->hide();
+    if (!dexam)
+        btngmopen->hide();
+}
+
+void FrmMain::onUnload()
+{
+    // A start that ended in the load leaves the data as it found it.
+    if (!loaded_)
+        return;
+    ignoringFailure([this] { ayarlariyaz(); });
+    ignoringFailure([this] { setkayityaz(); });
+    netkapanis();
+}
+
+void FrmMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (loaded_)
+        layout_.apply(this);
+}
+
+// --- Window settings --------------------------------------------------------------------------
+
+void FrmMain::ayarlarioku()
+{
+    const QSize outer = controls::ProportionalLayout::outerSizeInTwips(this);
+    const int width =
+        wholeNumber(setting(QStringLiteral("Main Width"), QString::number(outer.width())), outer.width());
+    const int height =
+        wholeNumber(setting(QStringLiteral("Main Height"), QString::number(outer.height())), outer.height());
+    const QSize frame = frameGeometry().size() - geometry().size();
+    resize(controls::twipsToPixels(QSize(width, height)) - frame);
+
+    switch (wholeNumber(setting(QStringLiteral("Main WindowState"), QStringLiteral("2")), 2)) {
+    case 0:
+        setWindowState(Qt::WindowNoState);
+        break;
+    case 1:
+        setWindowState(Qt::WindowMinimized);
+        break;
+    default:
+        setWindowState(Qt::WindowMaximized);
+        break;
+    }
+
+    const int margin = wholeNumber(setting(QStringLiteral("CurX"), QStringLiteral("1200")), solmarj);
+    if (margin >= -32768 && margin <= 32767)
+        solmarj = static_cast<qint16>(margin);
+
+    const QString picturePath = setting(QStringLiteral("Picture"), QString());
+    if (!picturePath.isEmpty()) {
+        const printing::Picture picture = printing::Picture::Load(picturePath);
+        if (!picture.isNull())
+            PResim->SetPicture(picture);
+    }
+
+    // The smoking-clinic menus, and with them the toolbar button, belong to the internal-
+    // medicine edition while the setting asks for them.
+    setItemVisible(QStringLiteral("mnusigarabp"), false);
+    if (surumkodu == 215 && wholeNumber(setting(QStringLiteral("smok"), QStringLiteral("0")), 0) != 0)
+        setItemVisible(QStringLiteral("mnusigarabp"), true);
+    setToolbarButtonVisible(QStringLiteral("smok"), menuItem(QStringLiteral("mnusigarabp"))->isVisible());
+}
+
+void FrmMain::ayarlariyaz()
+{
+    if (!isMaximized()) {
+        const QSize outer = controls::ProportionalLayout::outerSizeInTwips(this);
+        registry::SaveSetting(application, mainSection, QStringLiteral("Main Width"),
+                              QString::number(outer.width()));
+        registry::SaveSetting(application, mainSection, QStringLiteral("Main Height"),
+                              QString::number(outer.height()));
+    }
+    const int state = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+    registry::SaveSetting(application, mainSection, QStringLiteral("Main WindowState"),
+                          QString::number(state));
+    registry::SaveSetting(application, mainSection, QStringLiteral("CurX"), QString::number(solmarj));
+}
+
+// --- Workstation slot -------------------------------------------------------------------------
+
+bool FrmMain::netacilis()
+{
+    const int running = wholeNumber(setting(QStringLiteral("NS"), QStringLiteral("0")), 0);
+    int counted = running;
+    readStationCount();
+    if (agdosyasiniac() == 0 && running != 0) {
+        // This user's last run took a slot and never freed it: it ended without shutting down.
+        ui::MsgBox(dilmetni(QStringLiteral("msghatalicikis")), ui::vbInformation, windowTitle());
+        if (!dosyabakimiyap())
+            return false;
+        counted = 0;
+    }
+    const int slot = takeSlot();
+    if (slot == 0)
+        return true;
+    Netsıra->setText(QString::number(slot));
+    registry::SaveSetting(application, mainSection, QStringLiteral("NS"), QString::number(counted + 1));
+    return true;
+}
+
+void FrmMain::netkapanis()
+{
+    if (ownSlot() == 0) {
+        // No slot was taken at start, so the count of running programs was not raised.
+        closeSlotFile();
+        return;
+    }
+    ignoringFailure([] { freeSlot(); });
+    closeSlotFile();
+    const int running = wholeNumber(setting(QStringLiteral("NS"), QStringLiteral("0")), 0);
+    ignoringFailure([running] {
+        registry::SaveSetting(application, mainSection, QStringLiteral("NS"), QString::number(running - 1));
+    });
+}
+
+// --- The window's font, record 1 of Data/setting.dat ----------------------------------------
+
+void FrmMain::Setkayitlarioku()
+{
+    ayarkaydinioku(1);
+    if (ayartamponu.formadi.trimmed() != QLatin1String("FrmMain"))
+        return;
+    cardFont.setPointSize(ayartamponu.i15 > 0 ? ayartamponu.i15 : cardFont.pointSize());
+    cardFont.setBold(ayartamponu.i16 != 0);
+    cardFont.setItalic(ayartamponu.i17 != 0);
+    cardFont.setUnderline(ayartamponu.i18 != 0);
+    cardFont.setStrikeOut(ayartamponu.i19 != 0);
+    bool numeric = false;
+    const qint64 color = ayartamponu.s0.trimmed().toLongLong(&numeric);
+    if (numeric)
+        cardTextColor = controls::toQColor(static_cast<std::int32_t>(color));
+    const QString name = ayartamponu.s1.trimmed();
+    if (!name.isEmpty())
+        cardFont.setFamily(name);
+}
+
+void FrmMain::setkayityaz()
+{
+    ayartamponu.formadi = QStringLiteral("FrmMain");
+    ayartamponu.i15 = static_cast<qint16>(qRound(cardFont.pointSizeF()));
+    ayartamponu.i16 = cardFont.bold() ? -1 : 0;
+    ayartamponu.i17 = cardFont.italic() ? -1 : 0;
+    ayartamponu.i18 = cardFont.underline() ? -1 : 0;
+    ayartamponu.i19 = cardFont.strikeOut() ? -1 : 0;
+    ayartamponu.s0 = QString::number(controls::colorValue(cardTextColor));
+    ayartamponu.s1 = cardFont.family();
+    ayarkaydiniyaz(1);
+}
+
+// --- Lists ------------------------------------------------------------------------------------
+
+void FrmMain::Listeleriyaz()
+{
+    ComCinsiyet->clear();
+    ComCinsiyet->addItems({dilmetni(QStringLiteral("kadin")), dilmetni(QStringLiteral("Erkek")), QString()});
+    ComKanGrubu->clear();
+    ComKanGrubu->addItems({QStringLiteral("0 Rh(+)"), QStringLiteral("0 Rh(-)"), QStringLiteral("A Rh(+)"),
+                           QStringLiteral("A Rh(-)"), QStringLiteral("B Rh(+)"), QStringLiteral("B Rh(-)"),
+                           QStringLiteral("AB Rh(+)"), QStringLiteral("AB Rh(-)")});
+}
+
+// --- Items of the edition, and restricted mode ------------------------------------------------
+
+QAction* FrmMain::menuItem(const QString& name) const
+{
+    return items_.value(name, nullptr);
+}
+
+QMenu* FrmMain::menu(const QString& name) const
+{
+    return menus_.value(name, nullptr);
+}
+
+void FrmMain::setCaption(const QString& caption)
+{
+    setWindowTitle(caption);
+}
+
+void FrmMain::setItemVisible(const QString& name, bool visible)
+{
+    if (withdrawnItems_.contains(name))
+        return;
+    if (QAction* item = menuItem(name)) {
+        item->setVisible(visible);
+        return;
+    }
+    if (QWidget* control = centralWidget()->findChild<QWidget*>(name))
+        control->setVisible(visible);
+}
+
+void FrmMain::setItemEnabled(const QString& name, bool enabled)
+{
+    if (withdrawnItems_.contains(name))
+        return;
+    if (QAction* item = menuItem(name))
+        item->setEnabled(enabled);
+}
+
+void FrmMain::setToolbarButtonVisible(const QString& key, bool visible)
+{
+    if (!withdrawnButtons_.contains(key))
+        tbToolBar->setButtonVisible(key, visible);
+}
+
+void FrmMain::setToolbarButtonEnabled(const QString& key, bool enabled)
+{
+    if (!withdrawnButtons_.contains(key))
+        tbToolBar->setButtonEnabled(key, enabled);
+}
+
+void FrmMain::setToolbarButtonToolTip(const QString& key, const QString& text)
+{
+    tbToolBar->setButtonToolTip(key, text);
+}
+
+void FrmMain::setToolbarButtonImage(const QString& key, const QString& imageKey)
+{
+    tbToolBar->setButtonImage(key, imageKey);
+}
+
+void FrmMain::withdraw(const QStringList& itemNames, const QStringList& buttonKeys)
+{
+    std::function<void(QAction*)> takeAway = [&](QAction* item) {
+        item->setVisible(false);
+        item->setEnabled(false);
+        if (!item->objectName().isEmpty())
+            withdrawnItems_.insert(item->objectName());
+        if (QMenu* submenu = item->menu()) {
+            submenu->setEnabled(false);
+            for (QAction* inner : submenu->actions())
+                takeAway(inner);
+        }
+    };
+    for (const QString& name : itemNames)
+        if (QAction* item = menuItem(name))
+            takeAway(item);
+    for (const QString& key : buttonKeys) {
+        tbToolBar->setButtonVisible(key, false);
+        tbToolBar->setButtonEnabled(key, false);
+        withdrawnButtons_.insert(key);
+    }
+}
+
+bool FrmMain::isWithdrawn(const QString& itemName) const
+{
+    return withdrawnItems_.contains(itemName) || withdrawnButtons_.contains(itemName);
+}
+
+void FrmMain::menuikon()
+{
+    for (const MenuPictureEntry& entry : menuPictureEntries())
+        if (QAction* item = menuItem(QString::fromUtf8(entry.item)))
+            controls::setMenuPicture(item, *mnuimg, QString::fromLatin1(entry.pictureKey));
+}
+
+// --- Event handlers ---------------------------------------------------------------------------
+
+void FrmMain::tbToolBar_ButtonClick(const QString& key)
+{
+    ignoringFailure([this, &key] {
+        if (key == QLatin1String("Exit")) {
+            Mnucik_Click();
+        } else if (key == QLatin1String("keyclose")) {
+            // Opening the hidden-patients lock takes the name-protection password.
+            if (sifreyisor(QStringLiteral("namepass"), true, this) != 1)
+                return;
+            tbToolBar->setButtonVisible(QStringLiteral("keyclose"), false);
+            tbToolBar->setButtonVisible(QStringLiteral("keyopen"), true);
+            tbToolBar->setButtonVisible(QStringLiteral("idpass"), true);
+            sifreonayi = 0;
+        } else if (key == QLatin1String("keyopen")) {
+            tbToolBar->setButtonVisible(QStringLiteral("keyopen"), false);
+            tbToolBar->setButtonVisible(QStringLiteral("idpass"), false);
+            tbToolBar->setButtonVisible(QStringLiteral("keyclose"), true);
+        } else if (key == QLatin1String("Help")) {
+            mnuyardimkonulari_Click();
+        }
+    });
+}
+
+void FrmMain::MnuDosya_Click()
+{
+    // Backup, restore, file maintenance and the merge are offered only to a workstation that
+    // runs alone on the data.
+    for (const char* name : {"mnuyedekle", "mnugeriyukle", "mnudosyabakimi", "mnudosyaekle"}) {
+        int alone = 1;
+        ignoringFailure([&alone] { alone = agdosyasiniac(); });
+        setItemEnabled(QString::fromLatin1(name), alone == 0);
+    }
+}
+
+void FrmMain::MnuPencere_Click()
+{
+    // Growth records need a full birth date, not a year alone.
+    setItemEnabled(QStringLiteral("mnufizikgelişme"), TxtDTarihi->text().size() > 7);
+}
+
+void FrmMain::Mnucik_Click()
+{
+    ui::unload(this);
+}
+
+void FrmMain::mnuyardimkonulari_Click()
+{
+    shell::openHelp(QStringLiteral("Helpcor.chm"));
+}
+
+void FrmMain::mnuhakkinda_Click()
+{
+    ui::showModal(&ui::Windows::get<frmabout>(), this);
+}
+
+void FrmMain::TabStrip1_Click(int index)
+{
+    const QString key = TabStrip1->tabData(index).toString();
+    const struct {
+        const char* key;
+        QFrame* panel;
+    } panels[] = {{"TSKişisel", PKişisel}, {"TSAdres", PAdres}, {"TSKurum", PKurum}, {"TSNot", PNot}};
+    for (const auto& panel : panels)
+        panel.panel->setVisible(key == QString::fromUtf8(panel.key));
+}
+
+void FrmMain::speciality_Click(QRadioButton* button)
+{
+    bransdugmesisecildi(*this, button->objectName());
+}
+
+void FrmMain::pgclose_Click()
+{
+    Pexam->hide();
+    btngmopen->show();
+}

@@ -1,0 +1,233 @@
+#pragma once
+
+#include "app/EditionWindow.h"
+#include "platform/controls/ImageList.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/ListView.h"
+#include "platform/controls/ProportionalLayout.h"
+#include "platform/controls/Toolbar.h"
+#include "platform/print/PictureBox.h"
+#include "platform/ui/WindowEvents.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QSet>
+
+class QAction;
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabBar;
+
+// The main window: the patient card, the menus and toolbar from which the other windows are
+// opened, the speciality bar of the polyclinic, the background picture and the
+// daily-examinations panel. Its load is the program's start-up sequence and its unload the
+// shut-down sequence. One instance, found through the window registry.
+class FrmMain : public QMainWindow, public ui::WindowEvents, public EditionWindow {
+    Q_OBJECT
+
+public:
+    FrmMain();
+
+    void onLoad() override;
+    void onUnload() override;
+    void onActivate() override;
+
+    // What the edition and speciality procedures change.
+    void setCaption(const QString& caption) override;
+    void setItemVisible(const QString& name, bool visible) override;
+    void setToolbarButtonVisible(const QString& key, bool visible) override;
+    void setToolbarButtonToolTip(const QString& key, const QString& text) override;
+    void setToolbarButtonImage(const QString& key, const QString& imageKey) override;
+
+    // Menu items by control name (submenus by their menu action); nullptr when unknown.
+    QAction* menuItem(const QString& name) const;
+    QMenu* menu(const QString& name) const;
+    void setItemEnabled(const QString& name, bool enabled);
+    void setToolbarButtonEnabled(const QString& key, bool enabled);
+
+    // Takes menu items (a submenu with everything in it) and toolbar buttons away for the
+    // rest of the run: hidden and disabled, so neither a click, a menu key nor a shortcut
+    // reaches them, and nothing shows or enables them again.
+    void withdraw(const QStringList& itemNames, const QStringList& buttonKeys);
+    bool isWithdrawn(const QString& itemName) const;
+
+    // Window settings of the settings store: size, state, print margin, background picture
+    // and the smoking-clinic menus; written at exit.
+    void ayarlarioku();
+    void ayarlariyaz();
+
+    // Workstation slot: taken at load after the check for an improper end of the previous
+    // run, freed at exit.
+    // Returns false when the start must end (the file maintenance after an improper end
+    // could not open the databases again).
+    bool netacilis();
+    void netkapanis();
+
+    // The window's font and text colour, in which the patient card is printed, kept in
+    // record 1 of Data/setting.dat.
+    void Setkayitlarioku();
+    void setkayityaz();
+    QFont cardFont{QStringLiteral("MS Sans Serif"), 8};
+    QColor cardTextColor{Qt::black};
+
+    // Whether the whole load ran (the databases opened); a start that ended early leaves the
+    // window half-built, and its unload touches nothing.
+    bool isLoaded() const { return loaded_; }
+
+    // The card's fixed lists (sex and blood group).
+    void Listeleriyaz();
+
+    // The toolbar and its pictures.
+    controls::Toolbar* tbToolBar = nullptr;
+    controls::ImageList* imlToolbarIcons = nullptr;
+    controls::ImageList* mnuimg = nullptr;
+
+    // The patient card: top strip.
+    QFrame* Picture1 = nullptr;
+    QLabel* lisim = nullptr;
+    QLineEdit* Txtİsim = nullptr;
+    QLabel* Ldogumtarihi = nullptr;
+    QLineEdit* TxtDTarihi = nullptr;
+    QLineEdit* Txtyaş = nullptr;
+    QLabel* txtyaşı = nullptr;
+    QLabel* LCinsiyet = nullptr;
+    QComboBox* ComCinsiyet = nullptr;
+    QListWidget* Lstdat = nullptr;
+    QPushButton* Command2 = nullptr;
+    QLabel* LFotoğraf = nullptr;
+    QFrame* Panofoto = nullptr;
+    QLabel* ImgFoto = nullptr;
+    QPushButton* tmr_visit = nullptr;
+
+    // The card's tab strip and panels.
+    QTabBar* TabStrip1 = nullptr;
+    QFrame* PKişisel = nullptr;
+    QLabel* LKanGrubu = nullptr;
+    QComboBox* ComKanGrubu = nullptr;
+    QLabel* LDoğumYeri = nullptr;
+    QComboBox* comdogumyeri = nullptr;
+    QLabel* LMeslek = nullptr;
+    QComboBox* ComMeslek = nullptr;
+    QLabel* LAnneAdı = nullptr;
+    QLineEdit* TxtAnaAdı = nullptr;
+    QLabel* LBabaAdı = nullptr;
+    QLineEdit* TxtBabaAdı = nullptr;
+    QLabel* LKimlikNo = nullptr;
+    QLineEdit* TxtKimlikNo = nullptr;
+    QPushButton* Butfoto = nullptr;
+
+    QFrame* PAdres = nullptr;
+    QLabel* LHitap = nullptr;
+    QComboBox* ComHitap = nullptr;
+    QLabel* LAdres = nullptr;
+    QLineEdit* TxtAdres1 = nullptr;
+    QLineEdit* TxtAdres2 = nullptr;
+    QLineEdit* TxtAdres3 = nullptr;
+    QLineEdit* TxtAdres4 = nullptr;
+    QLabel* Lmail = nullptr;
+    QLineEdit* TxtMail = nullptr;
+    QLabel* LTelefon = nullptr;
+    QLineEdit* TxtTelefon1 = nullptr;
+    QLineEdit* TxtTelefon2 = nullptr;
+    QPushButton* ButPhone1 = nullptr;
+    QPushButton* ButPhone2 = nullptr;
+    QLabel* LMobil = nullptr;
+    QLineEdit* TxtMobil = nullptr;
+    QPushButton* ButPhone3 = nullptr;
+    QLabel* LFax = nullptr;
+    QLineEdit* TxtFax = nullptr;
+
+    QFrame* PKurum = nullptr;
+    QLabel* LKurum = nullptr;
+    QComboBox* ComKurum = nullptr;
+    QLabel* LÇalışan = nullptr;
+    QLineEdit* TxtÇalışan = nullptr;
+    QLabel* LSicil = nullptr;
+    QLineEdit* TxtSicil = nullptr;
+    QLabel* LGörev = nullptr;
+    QComboBox* comgorev = nullptr;
+    QLabel* LYakınlık = nullptr;
+    QComboBox* comyakinlik = nullptr;
+    QPushButton* butfatbil = nullptr;
+    QLineEdit* txtfinno = nullptr;
+
+    QFrame* PNot = nullptr;
+    QLabel* lnot = nullptr;
+    QPlainTextEdit* txtnot = nullptr;
+    QLabel* LRefere = nullptr;
+    QComboBox* ComRefere = nullptr;
+    QLabel* LDosyano = nullptr;
+    QLineEdit* txtdosyano = nullptr;
+
+    // Hidden holders of the card: the mark, the photo path and the stored name.
+    QFrame* Fragizli = nullptr;
+    QLineEdit* txtkey = nullptr;
+    QLineEdit* txtfoto = nullptr;
+    QLineEdit* TxtEskiİsim = nullptr;
+
+    // The background area with the daily-examinations panel, and the speciality bar.
+    printing::PictureBox* panoresim = nullptr;
+    printing::PictureBox* PResim = nullptr;
+    QFrame* Pexam = nullptr;
+    QDateEdit* txttarih = nullptr;
+    QPushButton* btnguncel = nullptr;
+    QPushButton* pgclose = nullptr;
+    controls::ListView* Liste = nullptr;
+    QPushButton* btngmopen = nullptr;
+    QFrame* Picbranslar = nullptr;
+    QRadioButton* Bdahiliye = nullptr;
+    QRadioButton* BCerrahi = nullptr;
+    QRadioButton* BÇocuk = nullptr;
+    QRadioButton* BKadınDoğum = nullptr;
+    QRadioButton* BGöz = nullptr;
+    QRadioButton* BKBB = nullptr;
+    QRadioButton* BGenel = nullptr;
+
+    // The letterhead area.
+    QFrame* PBaslik1 = nullptr;
+    printing::PictureBox* PBaslik = nullptr;
+
+    // Hidden helpers: the program's icon, the text-measuring label and the slot number.
+    QFrame* Fraikon = nullptr;
+    printing::PictureBox* iconhtp = nullptr;
+    controls::Label* ölçresim = nullptr;
+    controls::Label* Netsıra = nullptr;
+
+    QMenu* mnupicture = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolbar();
+    void placeCardControls();
+    void placeLowerControls();
+    void connectEvents();
+    void menuikon();
+
+    void tbToolBar_ButtonClick(const QString& key);
+    void MnuDosya_Click();
+    void MnuPencere_Click();
+    void Mnucik_Click();
+    void mnuyardimkonulari_Click();
+    void mnuhakkinda_Click();
+    void TabStrip1_Click(int index);
+    void speciality_Click(QRadioButton* button);
+    void pgclose_Click();
+
+    QHash<QString, QAction*> items_;
+    QHash<QString, QMenu*> menus_;
+    QSet<QString> withdrawnItems_;
+    QSet<QString> withdrawnButtons_;
+    controls::ProportionalLayout layout_;
+    bool loaded_ = false;
+};
