@@ -148,6 +148,14 @@ const TextTable::Row kRows[] = {
     {"yardimkonulari", "Help Topics"},
     {"hakkinda", "About"},
     {"sistembilgisi", "System Info"},
+    {"isletimsistemi", "Operating system"},
+    {"bilgisayar", "Computer"},
+    {"qtsurumu", "Qt version"},
+    {"sqlitesurumu", "SQLite version"},
+    {"programklasoru", "Program folder"},
+    {"veriklasoru", "Data folder"},
+    {"bayt", "bytes"},
+    {"dosyayok", "(no file)"},
     {"muayenedokumu", "Muayene Dökümü"},
 
     // Main window, passwords and backup

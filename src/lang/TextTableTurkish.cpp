@@ -153,6 +153,14 @@ const TextTable::Row kRows[] = {
     {"yardimkonulari", "Yardım Konuları"},
     {"hakkinda", "Hakkında"},
     {"sistembilgisi", "Sistem Bilgisi"},
+    {"isletimsistemi", "İşletim sistemi"},
+    {"bilgisayar", "Bilgisayar"},
+    {"qtsurumu", "Qt sürümü"},
+    {"sqlitesurumu", "SQLite sürümü"},
+    {"programklasoru", "Program klasörü"},
+    {"veriklasoru", "Veri klasörü"},
+    {"bayt", "bayt"},
+    {"dosyayok", "(dosya yok)"},
     {"muayenedokumu", "Muayene Dökümü"},
 
     // Main window, passwords and backup
