@@ -1,5 +1,7 @@
 #include "app/ProgramVariables.h"
 
+#include "app/WorkstationSlots.h"
+
 QString programyolu;
 QString hastaadi;
 QString dogumbilgisi;
@@ -45,4 +47,6 @@ void resetProgramVariables()
     ucretmetni.clear();
     agkaydi = agsirasi();
     ayartamponu = ayarkaydi();
+    // The slot file is held open from start to exit; before start-up it is closed.
+    closeSlotFile();
 }

@@ -61,5 +61,5 @@ extern agsirasi agkaydi;
 extern ayarkaydi ayartamponu;
 
 // Puts every variable above back to its value before start-up (empty texts, zeros, cleared
-// records), so each test begins from a fresh program.
+// records) and closes the workstation slot file, so each test begins from a fresh program.
 void resetProgramVariables();

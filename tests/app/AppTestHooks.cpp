@@ -1,28 +1,16 @@
-// Around every test of the shared services: a fresh program state, and nothing of the
-// previous test's slot file, started name, clock or regional settings left behind.
+// Around every test of the shared services: a Data folder in the fresh program folder, and
+// the started name that a test chose forgotten afterwards. The program's state itself is
+// reset by the shared hooks of every program test.
 
 #include "app/ExecutableName.h"
-#include "app/ProgramVariables.h"
-#include "app/WorkstationSlots.h"
-#include "platform/clock/Clock.h"
-#include "platform/runtime/RegionalSettings.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
 
 namespace {
 
-const testsupport::PerTestHooks hooks(
-    [] {
-        resetProgramVariables();
-        QDir(testsupport::programFolder()).mkpath(QStringLiteral("Data"));
-    },
-    [] {
-        closeSlotFile();
-        resetProgramVariables();
-        setStartedAsForTest(QString());
-        basic::resetClock();
-        basic::resetRegionalSettings();
-    });
+const testsupport::PerTestHooks
+    hooks([] { QDir(testsupport::programFolder()).mkpath(QStringLiteral("Data")); },
+          [] { setStartedAsForTest(QString()); });
 
 } // namespace

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Names, EditionByName, testing::Values(
     EditionCase{"Radiology",                 14, 355, "Radiology",         "Radiology",         "Radyoloji"},
     EditionCase{"General Medicine.exe",      20, 335, "GenMed",            "General Medicine",  "Hasta Takip Programı"},
     EditionCase{"Corvane",                   20, 335, "GenMed",            "General Medicine",  "Hasta Takip Programı"},
-    EditionCase{"",                          20, 335, "GenMed",            "General Medicine",  "Hasta Takip Programı"}));
+    EditionCase{"IntMed.Old.exe",            20, 335, "GenMed",            "General Medicine",  "Hasta Takip Programı"}));
 // clang-format on
 
 TEST(EditionByName, IgnoresCaseUnderTurkishRegionalSettingsToo)
