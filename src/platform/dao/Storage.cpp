@@ -1,6 +1,5 @@
 #include "platform/dao/Storage.h"
 
-#include <cstdio>
 #include <cstring>
 #include <sqlite3.h>
 
@@ -30,13 +29,31 @@ QByteArray dateText(const Value& date)
     const qint64 ms = raw - day * msPerDay;
     int year = 0, month = 0, dayOfMonth = 0;
     QDate::fromJulianDay(day).getDate(&year, &month, &dayOfMonth);
-    char buffer[40];
+    // Written by hand: this runs for every date bound or stored.
+    char buffer[24];
+    const auto put = [&buffer](int at, int number, int digits) {
+        for (int i = digits - 1; i >= 0; --i, number /= 10)
+            buffer[at + i] = char('0' + number % 10);
+    };
     const int hours = int(ms / 3600000), minutes = int(ms / 60000 % 60), seconds = int(ms / 1000 % 60),
               millis = int(ms % 1000);
-    int length = millis ? std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d.%03d", year,
-                                        month, dayOfMonth, hours, minutes, seconds, millis)
-                        : std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", year, month,
-                                        dayOfMonth, hours, minutes, seconds);
+    put(0, year, 4);
+    buffer[4] = '-';
+    put(5, month, 2);
+    buffer[7] = '-';
+    put(8, dayOfMonth, 2);
+    buffer[10] = ' ';
+    put(11, hours, 2);
+    buffer[13] = ':';
+    put(14, minutes, 2);
+    buffer[16] = ':';
+    put(17, seconds, 2);
+    int length = 19;
+    if (millis) {
+        buffer[19] = '.';
+        put(20, millis, 3);
+        length = 23;
+    }
     return QByteArray(buffer, length);
 }
 

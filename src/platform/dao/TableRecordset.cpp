@@ -38,6 +38,8 @@ TableRecordset::TableRecordset(std::shared_ptr<Connection> connection, std::shar
         names += (names.isEmpty() ? "" : ", ") + storage::quoted(field.Name);
         marks += marks.isEmpty() ? "?" : ", ?";
     }
+    for (const Field& field : table_->def.Fields)
+        defaults_.push_back(field.isCounter() ? Value() : storage::defaultValueOf(field));
     insertSql_ = names.isEmpty()
                      ? "INSERT INTO " + table_->quotedName + " DEFAULT VALUES"
                      : "INSERT INTO " + table_->quotedName + " (" + names + ") VALUES (" + marks + ")";
@@ -372,9 +374,7 @@ qint64 TableRecordset::recordCount()
 void TableRecordset::addNew()
 {
     mode_ = EditMode::Add;
-    buffer_.clear();
-    for (const Field& field : table_->def.Fields)
-        buffer_.push_back(field.isCounter() ? Value() : storage::defaultValueOf(field));
+    buffer_ = defaults_;
     dirty_.assign(buffer_.size(), false);
 }
 

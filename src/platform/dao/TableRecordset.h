@@ -77,6 +77,7 @@ private:
     QByteArray filter_; // rows an ignore-nulls index leaves out
     QHash<quint64, std::vector<Plan>> plans_;
     QByteArray readRowSql_, insertSql_;
+    std::vector<Value> defaults_; // what AddNew starts a row with
 
     Row current_;
     bool hasCurrent_ = false; // current_ is a row that can be read
