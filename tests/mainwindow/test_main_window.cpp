@@ -1,0 +1,343 @@
+// The main window's skeleton: its controls, menus and toolbar by name and key, what its load
+// prepares, what its unload writes, and the commands built so far, driven as a user does.
+
+#include "MainWindowTestSupport.h"
+#include "app/ExecutableName.h"
+#include "app/PasswordHash.h"
+#include "app/ProgramVariables.h"
+#include "app/frmabout.h"
+#include "app/frmpass.h"
+#include "data/AyarDosyasi.h"
+#include "data/VeritabanlariniAc.h"
+#include "platform/clock/Clock.h"
+#include "platform/controls/Twips.h"
+#include "platform/ui/DialogAnswers.h"
+#include "platform/ui/MsgBox.h"
+#include "support/TestEnvironment.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace mainwindowtest;
+
+namespace {
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override { saveMain(QStringLiteral("Language"), QStringLiteral("en")); }
+
+    // What the end of the process does after the main window's unload: the windows go and
+    // the databases close, so the next load is the next run's.
+    static void endRun()
+    {
+        ui::testing::discardAllWindows();
+        veritabanlarinikapat();
+    }
+};
+
+TEST_F(MainWindow, CardControlsCarryTheirNamesAndKinds)
+{
+    FrmMain& main = loadMainWindow();
+    const struct {
+        const char* name;
+        const char* className;
+    } controls[] = {
+        {"Txtİsim", "QLineEdit"},        {"TxtEskiİsim", "QLineEdit"},
+        {"TxtDTarihi", "QLineEdit"},     {"Txtyaş", "QLineEdit"},
+        {"TxtAnaAdı", "QLineEdit"},      {"TxtBabaAdı", "QLineEdit"},
+        {"TxtKimlikNo", "QLineEdit"},    {"TxtAdres1", "QLineEdit"},
+        {"TxtAdres4", "QLineEdit"},      {"TxtMail", "QLineEdit"},
+        {"TxtTelefon1", "QLineEdit"},    {"TxtTelefon2", "QLineEdit"},
+        {"TxtMobil", "QLineEdit"},       {"TxtFax", "QLineEdit"},
+        {"TxtÇalışan", "QLineEdit"},     {"TxtSicil", "QLineEdit"},
+        {"txtnot", "QPlainTextEdit"},    {"txtfoto", "QLineEdit"},
+        {"txtkey", "QLineEdit"},         {"txtdosyano", "QLineEdit"},
+        {"txtfinno", "QLineEdit"},       {"txtyaşı", "QLabel"},
+        {"ComCinsiyet", "QComboBox"},    {"ComKanGrubu", "QComboBox"},
+        {"comdogumyeri", "QComboBox"},   {"ComMeslek", "QComboBox"},
+        {"ComKurum", "QComboBox"},       {"comgorev", "QComboBox"},
+        {"comyakinlik", "QComboBox"},    {"ComHitap", "QComboBox"},
+        {"ComRefere", "QComboBox"},      {"Pexam", "QFrame"},
+        {"txttarih", "QDateEdit"},       {"btnguncel", "QPushButton"},
+        {"Liste", "controls::ListView"}, {"BGenel", "QRadioButton"},
+        {"Netsıra", "controls::Label"},  {"PResim", "printing::PictureBox"},
+    };
+    for (const auto& control : controls) {
+        QWidget* widget = main.findChild<QWidget*>(QString::fromUtf8(control.name));
+        ASSERT_NE(widget, nullptr) << control.name;
+        EXPECT_TRUE(widget->inherits(control.className)) << control.name;
+    }
+    EXPECT_FALSE(main.Txtyaş->isVisibleTo(&main));
+    EXPECT_FALSE(main.TxtEskiİsim->isVisibleTo(&main));
+    EXPECT_FALSE(main.Command2->isVisibleTo(&main));
+    EXPECT_FALSE(main.tmr_visit->isVisibleTo(&main));
+    EXPECT_EQ(main.btnguncel->text(), QStringLiteral("Güncelle"));
+    // The sex box: female, male and an empty item, in the current language.
+    ASSERT_EQ(main.ComCinsiyet->count(), 3);
+    EXPECT_EQ(main.ComCinsiyet->itemText(0), QStringLiteral("F"));
+    EXPECT_EQ(main.ComCinsiyet->itemText(1), QStringLiteral("M"));
+    EXPECT_EQ(main.ComCinsiyet->itemText(2), QString());
+    EXPECT_EQ(main.ComKanGrubu->count(), 8);
+    EXPECT_EQ(main.ComKanGrubu->itemText(0), QStringLiteral("0 Rh(+)"));
+}
+
+TEST_F(MainWindow, ToolbarHasItsEighteenButtonsInOrder)
+{
+    FrmMain& main = loadMainWindow();
+    const QStringList keys = {"Exit",  "New",     "Save", "Delete",   "sp1",     "Geri",
+                              "ileri", "Find",    "sp2",  "keyclose", "keyopen", "idpass",
+                              "sp3",   "muayene", "smok", "Randevu",  "sp4",     "Help"};
+    ASSERT_EQ(main.tbToolBar->ButtonCount(), keys.size());
+    for (int i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(main.tbToolBar->ButtonKey(i + 1), keys[i]);
+    EXPECT_EQ(main.tbToolBar->ButtonImage(QStringLiteral("keyclose")), QStringLiteral("kilitk"));
+    for (const char* picture : {"muayenev", "rapor", "raporv", "smokv"})
+        EXPECT_TRUE(main.imlToolbarIcons->Contains(QString::fromLatin1(picture))) << picture;
+    EXPECT_EQ(main.tbToolBar->ButtonToolTip(QStringLiteral("Exit")), QStringLiteral("Exit"));
+    EXPECT_EQ(main.tbToolBar->ButtonToolTip(QStringLiteral("keyclose")), QStringLiteral("Safety"));
+}
+
+TEST_F(MainWindow, MenusCarryTheirNamesShortcutsAndPictures)
+{
+    FrmMain& main = loadMainWindow();
+    const struct {
+        const char* name;
+        const char* shortcut;
+    } items[] = {{"MnuYeni", "F2"},
+                 {"mnukaydet", "F3"},
+                 {"MnuBul", "Ctrl+F"},
+                 {"mnuyardimkonulari", "F1"},
+                 {"mnumuayenetarihleri", "Ctrl+D"},
+                 {"Mnucik", ""},
+                 {"MnuSecenek", ""},
+                 {"mnuhakkinda", ""},
+                 {"mnugeri", ""},
+                 {"mnuileri", ""},
+                 {"mnubekdoğum", ""},
+                 {"mnufizikgelişme", ""}};
+    for (const auto& item : items) {
+        QAction* action = main.menuItem(QString::fromUtf8(item.name));
+        ASSERT_NE(action, nullptr) << item.name;
+        EXPECT_EQ(action->shortcut().toString(), QString::fromLatin1(item.shortcut)) << item.name;
+    }
+    for (const char* named : {"çizgi5", "cizgi7", "çizgi8"})
+        EXPECT_TRUE(main.menuItem(QString::fromUtf8(named))->isSeparator()) << named;
+    for (const char* submenu : {"MnuPencere", "mnuara", "mnusigarabp", "mnuyazışmalar", "mnureminding"})
+        EXPECT_NE(main.menu(QString::fromUtf8(submenu)), nullptr) << submenu;
+    EXPECT_FALSE(main.menuItem(QStringLiteral("MnuYeni"))->icon().isNull());
+    EXPECT_EQ(main.menuItem(QStringLiteral("mnuhakkinda"))->text(), QStringLiteral("&About..."));
+    EXPECT_EQ(main.menuItem(QStringLiteral("mnupicopen"))->text(), QStringLiteral("Aç..."));
+}
+
+TEST_F(MainWindow, LoadPreparesTheRun)
+{
+    basic::setClockForTest(QDateTime(QDate(2026, 3, 14), QTime(10, 30)));
+    FrmMain& main = loadMainWindow();
+
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("General Medicine"));
+    EXPECT_TRUE(QFile::exists(testsupport::programFolder() + QStringLiteral("/Data/Personal.mdb")));
+    EXPECT_TRUE(QFile::exists(testsupport::programFolder() + QStringLiteral("/Data/Corvane.mdb")));
+    EXPECT_EQ(main.Netsıra->text(), QStringLiteral("1"));
+    EXPECT_EQ(mainSetting(QStringLiteral("NS")), QStringLiteral("1"));
+    EXPECT_EQ(main.txttarih->date(), QDate(2026, 3, 14));
+    EXPECT_TRUE(main.btngmopen->isHidden());
+    // The lock starts closed; the examination button starts disabled.
+    EXPECT_TRUE(main.tbToolBar->ButtonVisible(QStringLiteral("keyclose")));
+    EXPECT_FALSE(main.tbToolBar->ButtonVisible(QStringLiteral("keyopen")));
+    EXPECT_FALSE(main.tbToolBar->ButtonVisible(QStringLiteral("idpass")));
+    EXPECT_FALSE(main.tbToolBar->ButtonEnabled(QStringLiteral("muayene")));
+    // No person yet: browsing is disabled.
+    EXPECT_FALSE(main.tbToolBar->ButtonEnabled(QStringLiteral("Geri")));
+    EXPECT_FALSE(main.menuItem(QStringLiteral("mnuileri"))->isEnabled());
+    EXPECT_EQ(
+        registry::GetSetting(QStringLiteral("Corvane"), QStringLiteral("GenMed"), QStringLiteral("Path")),
+        testsupport::programFolder());
+    // First start: maximised, margin 1200, no smoking-clinic menus, the designed font.
+    EXPECT_TRUE(main.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(solmarj, 1200);
+    EXPECT_FALSE(main.menuItem(QStringLiteral("mnusigarabp"))->isVisible());
+    EXPECT_FALSE(main.tbToolBar->ButtonVisible(QStringLiteral("smok")));
+    EXPECT_EQ(main.cardFont.family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(main.butfatbil->text(), QStringLiteral("Fatura Bilgisi..."));
+}
+
+TEST_F(MainWindow, CaptionsFollowTheLanguage)
+{
+    saveMain(QStringLiteral("Language"), QStringLiteral("tr"));
+    FrmMain& main = loadMainWindow();
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Hasta Takip Programı"));
+    EXPECT_EQ(main.LCinsiyet->text(), QStringLiteral("Cinsiyet"));
+    EXPECT_EQ(main.lisim->text(), QStringLiteral("İsim"));
+    EXPECT_EQ(main.TabStrip1->tabText(0), QStringLiteral("Kişisel"));
+    EXPECT_EQ(main.menuItem(QStringLiteral("MnuSecenek"))->text(), QStringLiteral("&Seçenek..."));
+    EXPECT_EQ(main.ComCinsiyet->itemText(0), QStringLiteral("K"));
+}
+
+TEST_F(MainWindow, UnloadWritesTheWindowSettingsAndFreesTheSlot)
+{
+    FrmMain& main = loadMainWindow();
+    main.setWindowState(Qt::WindowNoState);
+    main.resize(controls::twipsToPixels(QSize(12000, 9000)));
+    solmarj = 900;
+    main.cardFont = QFont(QStringLiteral("DejaVu Sans"), 11);
+    main.cardFont.setBold(true);
+    const QSize outer = controls::ProportionalLayout::outerSizeInTwips(&main);
+
+    ASSERT_TRUE(ui::unload(&main));
+
+    EXPECT_EQ(mainSetting(QStringLiteral("Main WindowState")), QStringLiteral("0"));
+    EXPECT_EQ(mainSetting(QStringLiteral("Main Width")), QString::number(outer.width()));
+    EXPECT_EQ(mainSetting(QStringLiteral("Main Height")), QString::number(outer.height()));
+    EXPECT_EQ(mainSetting(QStringLiteral("CurX")), QStringLiteral("900"));
+    EXPECT_EQ(mainSetting(QStringLiteral("NS")), QStringLiteral("0"));
+    ayarkaydinioku(1);
+    EXPECT_EQ(ayartamponu.formadi.trimmed(), QStringLiteral("FrmMain"));
+    EXPECT_EQ(ayartamponu.s1.trimmed(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(ayartamponu.i15, 11);
+    EXPECT_EQ(ayartamponu.i16, -1);
+}
+
+TEST_F(MainWindow, TheNextStartTakesBackSizeMarginAndFont)
+{
+    {
+        FrmMain& main = loadMainWindow();
+        main.setWindowState(Qt::WindowNoState);
+        main.resize(controls::twipsToPixels(QSize(11000, 8000)));
+        solmarj = 700;
+        main.cardFont = QFont(QStringLiteral("DejaVu Serif"), 13);
+        ui::unload(&main);
+        endRun();
+    }
+    const QSize stored(mainSetting(QStringLiteral("Main Width")).toInt(),
+                       mainSetting(QStringLiteral("Main Height")).toInt());
+    FrmMain& again = loadMainWindow();
+    EXPECT_FALSE(again.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(controls::ProportionalLayout::outerSizeInTwips(&again), stored);
+    EXPECT_EQ(solmarj, 700);
+    EXPECT_EQ(again.cardFont.family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(again.cardFont.pointSize(), 13);
+}
+
+TEST_F(MainWindow, SmokingClinicMenusOnlyInInternalMedicineWithTheSetting)
+{
+    saveMain(QStringLiteral("smok"), QStringLiteral("1"));
+    const struct {
+        const char* executable;
+        bool shown;
+    } cases[] = {
+        {"/opt/corvane/IntMed", true}, {"/opt/corvane/Surgery", false}, {"/opt/corvane/Corvane", false}};
+    for (const auto& edition : cases) {
+        setStartedAsForTest(QString::fromLatin1(edition.executable));
+        FrmMain& main = loadMainWindow();
+        EXPECT_EQ(main.menuItem(QStringLiteral("mnusigarabp"))->isVisible(), edition.shown)
+            << edition.executable;
+        EXPECT_EQ(main.tbToolBar->ButtonVisible(QStringLiteral("smok")), edition.shown) << edition.executable;
+        ui::unload(&main);
+        endRun();
+    }
+}
+
+TEST_F(MainWindow, DailyPanelFollowsTheSettingAndItsCloseMark)
+{
+    saveMain(QStringLiteral("dexam"), QStringLiteral("1"));
+    FrmMain& main = loadMainWindow();
+    ui::show(&main);
+    EXPECT_TRUE(main.Pexam->isVisible());
+
+    // The user closes the panel with its "X": it stays closed at the next activation.
+    QTest::mouseClick(main.pgclose, Qt::LeftButton);
+    EXPECT_FALSE(main.Pexam->isVisible());
+    EXPECT_TRUE(main.btngmopen->isVisible());
+    main.onActivate();
+    EXPECT_FALSE(main.Pexam->isVisible());
+
+    saveMain(QStringLiteral("dexam"), QStringLiteral("0"));
+    main.onActivate();
+    EXPECT_FALSE(main.btngmopen->isVisible());
+}
+
+TEST_F(MainWindow, TheHiddenPatientsLockOpensWithItsPasswordAndClosesWithoutOne)
+{
+    FrmMain& main = loadMainWindow();
+    ui::show(&main);
+
+    // A wrong password leaves the lock closed.
+    registry::SaveSetting(QStringLiteral("Corvane"), QStringLiteral("Main"), QStringLiteral("namepass"),
+                          protectPassword(QStringLiteral("gizli")));
+    ui::testing::answerModal<frmpass>([](frmpass& dialog) {
+        dialog.txtsifre->setText(QStringLiteral("yanlis"));
+        ui::testing::answerMessageBox(ui::vbOK);
+        QTest::mouseClick(dialog.ButTamam, Qt::LeftButton);
+    });
+    main.tbToolBar->Button(QStringLiteral("keyclose"))->trigger();
+    EXPECT_TRUE(main.tbToolBar->ButtonVisible(QStringLiteral("keyclose")));
+    EXPECT_FALSE(main.tbToolBar->ButtonVisible(QStringLiteral("idpass")));
+
+    ui::testing::answerModal<frmpass>([](frmpass& dialog) {
+        EXPECT_FALSE(dialog.ButŞifreDeğiştir->isHidden()) << "the lock's password can be changed here";
+        dialog.txtsifre->setText(QStringLiteral("gizli"));
+        QTest::mouseClick(dialog.ButTamam, Qt::LeftButton);
+    });
+    main.tbToolBar->Button(QStringLiteral("keyclose"))->trigger();
+    EXPECT_FALSE(main.tbToolBar->ButtonVisible(QStringLiteral("keyclose")));
+    EXPECT_TRUE(main.tbToolBar->ButtonVisible(QStringLiteral("keyopen")));
+    EXPECT_TRUE(main.tbToolBar->ButtonVisible(QStringLiteral("idpass")));
+    EXPECT_EQ(sifreonayi, 0);
+
+    main.tbToolBar->Button(QStringLiteral("keyopen"))->trigger();
+    EXPECT_TRUE(main.tbToolBar->ButtonVisible(QStringLiteral("keyclose")));
+    EXPECT_FALSE(main.tbToolBar->ButtonVisible(QStringLiteral("keyopen")));
+    EXPECT_FALSE(main.tbToolBar->ButtonVisible(QStringLiteral("idpass")));
+}
+
+TEST_F(MainWindow, GrowthRecordsNeedAFullBirthDateWhenTheWindowMenuOpens)
+{
+    setStartedAsForTest(QStringLiteral("/opt/corvane/Pediatrics")); // the edition that offers them
+    FrmMain& main = loadMainWindow();
+    QAction* growth = main.menuItem(QStringLiteral("mnufizikgelişme"));
+    main.TxtDTarihi->setText(QStringLiteral("1990"));
+    emit main.menu(QStringLiteral("MnuPencere"))->aboutToShow();
+    EXPECT_FALSE(growth->isEnabled());
+    main.TxtDTarihi->setText(QStringLiteral("14.03.1990"));
+    emit main.menu(QStringLiteral("MnuPencere"))->aboutToShow();
+    EXPECT_TRUE(growth->isEnabled());
+}
+
+TEST_F(MainWindow, FileMenuOffersMaintenanceToALoneWorkstation)
+{
+    FrmMain& main = loadMainWindow();
+    emit main.menu(QStringLiteral("MnuDosya"))->aboutToShow();
+    for (const char* item : {"mnuyedekle", "mnugeriyukle", "mnudosyabakimi", "mnudosyaekle"})
+        EXPECT_TRUE(main.menuItem(QString::fromLatin1(item))->isEnabled()) << item;
+}
+
+TEST_F(MainWindow, TheExitButtonEndsTheProgram)
+{
+    FrmMain& main = loadMainWindow();
+    ui::show(&main);
+    main.tbToolBar->Button(QStringLiteral("Exit"))->trigger();
+    EXPECT_FALSE(ui::Windows::isLoaded<FrmMain>());
+    EXPECT_EQ(mainSetting(QStringLiteral("NS")), QStringLiteral("0"));
+}
+
+TEST_F(MainWindow, TheAboutItemShowsTheAboutBox)
+{
+    FrmMain& main = loadMainWindow();
+    ui::testing::answerModal<frmabout>([](frmabout& box) {
+        EXPECT_EQ(box.windowTitle(), QStringLiteral("General Medicine About"));
+        QTest::mouseClick(box.buttamam, Qt::LeftButton);
+    });
+    main.menuItem(QStringLiteral("mnuhakkinda"))->trigger();
+    EXPECT_FALSE(ui::Windows::isLoaded<frmabout>());
+}
+
+} // namespace
