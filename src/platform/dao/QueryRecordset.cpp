@@ -88,6 +88,8 @@ int QueryRecordset::fieldPosition(const QString& name) const
 
 Value QueryRecordset::field(int position) const
 {
+    if (position < 0 || position >= int(names_.size()))
+        raise(errFieldNotFound, QString::number(position));
     if (position_ < 0 || atEOF())
         raise(errNoCurrentRecord);
     return rows_[size_t(position_)][size_t(position)];

@@ -165,10 +165,7 @@ Value Recordset::Fields(const QString& name) const
 }
 Value Recordset::Fields(int position) const
 {
-    auto& recordset = impl();
-    if (position < 0 || position >= recordset.fieldCount())
-        raise(errFieldNotFound, QString::number(position));
-    return recordset.field(position);
+    return impl().field(position);
 }
 void Recordset::SetField(const QString& name, const Value& value)
 {

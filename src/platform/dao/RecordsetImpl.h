@@ -37,7 +37,7 @@ public:
     virtual QByteArray lastModified() const;
 
     virtual int fieldPosition(const QString& name) const = 0;
-    virtual Value field(int position) const = 0;
+    virtual Value field(int position) const = 0; // 3265 for a position out of range
     virtual void setField(int position, const Value& value);
     virtual int fieldCount() const = 0;
     virtual QString fieldName(int position) const = 0;

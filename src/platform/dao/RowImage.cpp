@@ -7,8 +7,9 @@
 
 namespace dao::detail {
 
-void RowImage::read(sqlite3_stmt* statement, int fields)
+void RowImage::read(sqlite3_stmt* statement, const std::vector<DataType>& types)
 {
+    const int fields = int(types.size());
     rowId = sqlite3_column_int64(statement, 0);
     // The cells go on the stack first, so the block is allocated once at its final size.
     Cell stack[64];
@@ -22,6 +23,19 @@ void RowImage::read(sqlite3_stmt* statement, int fields)
     for (int i = 0; i < fields; ++i) {
         Cell& cell = cells[i];
         cell.length = 0;
+        if (types[size_t(i)] == DataType::Text || types[size_t(i)] == DataType::Memo ||
+            types[size_t(i)] == DataType::LongBinary || types[size_t(i)] == DataType::Date) {
+            // Text columns: SQLite gives no text for Null, so no separate type test is needed.
+            cell.source = reinterpret_cast<const char*>(sqlite3_column_text(statement, i + 1));
+            if (!cell.source) {
+                cell.storage = SQLITE_NULL;
+                continue;
+            }
+            cell.storage = SQLITE_TEXT;
+            cell.length = sqlite3_column_bytes(statement, i + 1);
+            total += size_t(cell.length);
+            continue;
+        }
         cell.storage = sqlite3_column_type(statement, i + 1);
         switch (cell.storage) {
         case SQLITE_INTEGER:

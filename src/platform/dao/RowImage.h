@@ -3,6 +3,7 @@
 #include "platform/dao/Value.h"
 
 #include <memory>
+#include <vector>
 
 struct sqlite3_stmt;
 
@@ -14,8 +15,9 @@ class RowImage {
 public:
     qint64 rowId = 0;
 
-    // Takes the statement's current row: column 0 the row id, then `fields` columns.
-    void read(sqlite3_stmt* statement, int fields);
+    // Takes the statement's current row: column 0 the row id, then one column per field of
+    // the given types.
+    void read(sqlite3_stmt* statement, const std::vector<DataType>& types);
     Value value(int field, DataType type) const;
     int size() const { return count_; }
 

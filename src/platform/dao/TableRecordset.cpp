@@ -14,8 +14,9 @@ namespace {
 // Rows read ahead stay in use this long; later moves ask the file again, so rows that
 // another workstation changed meanwhile are seen.
 constexpr qint64 aheadLifetimeMs = 500;
-// A seek for a range reads about a screenful of rows, as a list filled while typing shows.
-constexpr int firstBatch = 24, largestBatch = 256;
+// A seek for a range (or a move to either end) reads the rows of about one screenful of a
+// list, such as the names listed while a name is typed; later reads double up to the largest.
+constexpr int firstBatch = 20, largestBatch = 256;
 
 // A cheap clock (a few milliseconds coarse), read on every move.
 qint64 coarseMilliseconds()
@@ -38,8 +39,10 @@ TableRecordset::TableRecordset(std::shared_ptr<Connection> connection, std::shar
         names += (names.isEmpty() ? "" : ", ") + storage::quoted(field.Name);
         marks += marks.isEmpty() ? "?" : ", ?";
     }
-    for (const Field& field : table_->def.Fields)
+    for (const Field& field : table_->def.Fields) {
         defaults_.push_back(field.isCounter() ? Value() : storage::defaultValueOf(field));
+        fieldTypes_.push_back(field.Type);
+    }
     insertSql_ = names.isEmpty()
                      ? "INSERT INTO " + table_->quotedName + " DEFAULT VALUES"
                      : "INSERT INTO " + table_->quotedName + " (" + names + ") VALUES (" + marks + ")";
@@ -196,7 +199,6 @@ std::vector<TableRecordset::Row> TableRecordset::fetch(Relation relation, const 
 {
     std::vector<Row> rows;
     rows.reserve(size_t(limit));
-    const int fields = fieldCount();
     for (Plan& plan : plansFor(relation, key, forward)) {
         if (int(rows.size()) >= limit)
             break;
@@ -209,7 +211,7 @@ std::vector<TableRecordset::Row> TableRecordset::fetch(Relation relation, const 
         sqlite3_bind_int(statement.get(), position, limit - int(rows.size()));
         while (statement.step()) {
             rows.emplace_back();
-            rows.back().read(statement.get(), fields);
+            rows.back().read(statement.get(), fieldTypes_);
         }
     }
     return rows;
@@ -221,7 +223,7 @@ bool TableRecordset::readRow(qint64 rowId, Row& row)
     sqlite3_bind_int64(statement.get(), 1, rowId);
     if (!statement.step())
         return false;
-    row.read(statement.get(), fieldCount());
+    row.read(statement.get(), fieldTypes_);
     return true;
 }
 
@@ -511,11 +513,13 @@ QByteArray TableRecordset::lastModified() const
 
 Value TableRecordset::field(int position) const
 {
+    if (position < 0 || position >= int(fieldTypes_.size()))
+        raise(errFieldNotFound, QString::number(position));
     if (mode_ != EditMode::None)
         return buffer_[size_t(position)];
     if (!hasCurrent_)
         raise(deleted_ ? errRecordDeleted : errNoCurrentRecord);
-    return current_.value(position, table_->def.Fields[size_t(position)].Type);
+    return current_.value(position, fieldTypes_[size_t(position)]);
 }
 
 } // namespace dao::detail

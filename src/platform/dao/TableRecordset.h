@@ -78,6 +78,7 @@ private:
     QHash<quint64, std::vector<Plan>> plans_;
     QByteArray readRowSql_, insertSql_;
     std::vector<Value> defaults_; // what AddNew starts a row with
+    std::vector<DataType> fieldTypes_;
 
     Row current_;
     bool hasCurrent_ = false; // current_ is a row that can be read
