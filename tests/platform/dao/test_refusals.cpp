@@ -79,6 +79,7 @@ TEST_F(Refusals, EachRefusalCarriesItsErrorNumberAndWritesNothing)
          [&] { addCard(QStringLiteral("Veli"), 1, [&] { rs.SetField(QStringLiteral("Counter"), 5); }); },
          errFieldNotUpdatable},
         {"no such field", [&] { rs.Fields(QStringLiteral("Nmae")); }, errFieldNotFound},
+        {"no field at that position", [&] { rs.Fields(7); }, errFieldNotFound},
         {"no such index", [&] { rs.setIndex(QStringLiteral("PrimaryKey9")); }, errIndexNotFound},
         {"no such table", [&] { db.OpenRecordset(QStringLiteral("IDCards")); }, errTableNotFound},
         {"no such table in SQL", [&] { db.Execute(QStringLiteral("DELETE FROM IDCards")); },
