@@ -18,6 +18,7 @@
 #include <memory>
 #include <random>
 #include <set>
+#include <unistd.h>
 #include <sqlite3.h>
 
 namespace {
@@ -381,6 +382,9 @@ int main(int argc, char** argv)
         buildCorvane(data.corvane);
         std::printf("Built %d examinations in %.1f s\n", examCount, double(timer.elapsed()) / 1000.0);
     }
+
+    // The freshly written files go to disk now, not while the first benchmarks run.
+    ::sync();
 
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
