@@ -1,0 +1,139 @@
+#include "app/ListeDoldurucular.h"
+
+#include "data/DatabaseHandles.h"
+#include "lang/Dilmetni.h"
+#include "platform/runtime/RuntimeError.h"
+
+#include <QComboBox>
+#include <QWidget>
+#include <functional>
+
+namespace {
+
+constexpr int objectRequired = 424;
+
+QComboBox* findBox(QWidget& window, const QString& name)
+{
+    for (QComboBox* box : window.findChildren<QComboBox*>())
+        if (box->objectName().compare(name, Qt::CaseInsensitive) == 0)
+            return box;
+    return nullptr;
+}
+
+QComboBox& requireBox(QWidget& window, const QString& name)
+{
+    if (QComboBox* box = findBox(window, name))
+        return *box;
+    throw basic::RuntimeError(objectRequired, QStringLiteral("Object required: %1").arg(name));
+}
+
+// Every value of a list table, walked through its current index ("PrimaryKey").
+void fillFromList(QWidget& window, const char* boxName, dao::Recordset& list, const char* fieldName)
+{
+    QComboBox& box = requireBox(window, QString::fromLatin1(boxName));
+    box.clear();
+    if (list.RecordCount() == 0)
+        return;
+    const QString field = QString::fromLatin1(fieldName);
+    QStringList values;
+    for (list.MoveFirst(); !list.AtEOF(); list.MoveNext())
+        values << list.Fields(field).toString();
+    box.addItems(values);
+    // Adding to an empty box chooses its first line; the fillers choose none.
+    box.setCurrentIndex(-1);
+}
+
+void tryStep(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+void doktorlaridoldur(QWidget& window)
+{
+    fillFromList(window, "comdoktor", rsDoctors, "Doctor");
+}
+
+void dogumyerlerinidoldur(QWidget& window)
+{
+    fillFromList(window, "comdogumyeri", rsPlaceOfBirth, "Place Of Birth");
+}
+
+void hastaneleridoldur(QWidget& window)
+{
+    fillFromList(window, "comhastane", rsHospitals, "Hospital");
+}
+
+void referanslaridoldur(QWidget& window)
+{
+    fillFromList(window, "ComRefere", rsReferance, "Referance");
+}
+
+void yakinliklaridoldur(QWidget& window)
+{
+    fillFromList(window, "comyakinlik", rsRelationship, "Relationship");
+}
+
+void hitaplaridoldur(QWidget& window)
+{
+    fillFromList(window, "ComHitap", rsAdressing, "Adressing");
+}
+
+void kurumlaridoldur(QWidget& window)
+{
+    fillFromList(window, "ComKurum", rsCompany, "Company");
+}
+
+void gorevleridoldur(QWidget& window)
+{
+    fillFromList(window, "comgorev", rsJob, "Job");
+}
+
+void meslekleridoldur(QWidget& window)
+{
+    fillFromList(window, "ComMeslek", rsProfession, "Profession");
+}
+
+QStringList cinsiyetler()
+{
+    return {dilmetni(QStringLiteral("kadin")), dilmetni(QStringLiteral("Erkek")), QString()};
+}
+
+QStringList kangruplari()
+{
+    return {QStringLiteral("0 Rh(+)"),  QStringLiteral("0 Rh(-)"), QStringLiteral("A Rh(+)"),
+            QStringLiteral("A Rh(-)"),  QStringLiteral("B Rh(+)"), QStringLiteral("B Rh(-)"),
+            QStringLiteral("AB Rh(+)"), QStringLiteral("AB Rh(-)")};
+}
+
+void cinsiyetkangrubudoldur(QWidget& window)
+{
+    QComboBox* sex = findBox(window, QStringLiteral("ComCinsiyet"));
+    QComboBox* blood = findBox(window, QStringLiteral("ComKanGrubu"));
+    tryStep([&] {
+        if (sex)
+            sex->clear();
+    });
+    for (const QString& item : cinsiyetler())
+        tryStep([&] {
+            if (sex) {
+                sex->addItem(item);
+                sex->setCurrentIndex(-1);
+            }
+        });
+    tryStep([&] {
+        if (blood)
+            blood->clear();
+    });
+    for (const QString& item : kangruplari())
+        tryStep([&] {
+            if (blood) {
+                blood->addItem(item);
+                blood->setCurrentIndex(-1);
+            }
+        });
+}

@@ -1,0 +1,97 @@
+#include "ServicesFixture.h"
+
+#include "data/DatabaseHandles.h"
+#include "data/VeritabanlariniAc.h"
+#include "mainwindow/FrmMain.h"
+#include "platform/settings/Registry.h"
+#include "platform/ui/Windows.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The databases belong to one test: closed after each.
+const testsupport::PerTestHooks databaseHooks(nullptr, [] { veritabanlarinikapat(); });
+
+} // namespace
+
+namespace servicestest {
+
+FrmMain& loadMainWindow()
+{
+    FrmMain& main = ui::Windows::get<FrmMain>();
+    EXPECT_TRUE(main.isLoaded());
+    return main;
+}
+
+void openDatabases()
+{
+    ASSERT_TRUE(veritabanlariniac());
+}
+
+void addPerson(const QString& name, FieldValues fields)
+{
+    rsIDCard.AddNew();
+    rsIDCard.SetField(QStringLiteral("Name"), dao::Value(name));
+    for (const auto& [field, value] : fields)
+        rsIDCard.SetField(QString::fromUtf8(field), value);
+    rsIDCard.Update();
+}
+
+void addListValue(const QString& table, const QString& value)
+{
+    dbPersonal.Execute(QStringLiteral("INSERT INTO \"%1\" (\"%1\") VALUES (?)").arg(table),
+                       {dao::Value(value)});
+}
+
+void addAppointment(const QString& name, QDate day, const QString& time, const QString& note,
+                    const dao::Value& ok)
+{
+    rsAppointment.AddNew();
+    rsAppointment.SetField(QStringLiteral("Name"), dao::Value(name));
+    rsAppointment.SetField(QStringLiteral("Date"), dao::Value(day));
+    rsAppointment.SetField(QStringLiteral("Time"), dao::Value(time));
+    rsAppointment.SetField(QStringLiteral("Explanation"), dao::Value(note));
+    rsAppointment.SetField(QStringLiteral("OK"), ok);
+    rsAppointment.Update();
+}
+
+void addExamination(int number, const QString& name, QDate day, int speciality)
+{
+    rsPhysicalExam.AddNew();
+    rsPhysicalExam.SetField(QStringLiteral("Count"), dao::Value(number));
+    rsPhysicalExam.SetField(QStringLiteral("Name"), dao::Value(name));
+    rsPhysicalExam.SetField(QStringLiteral("Date"), dao::Value(day));
+    rsPhysicalExam.SetField(QStringLiteral("Speciality"), dao::Value::integer(speciality));
+    rsPhysicalExam.Update();
+}
+
+void addVisit(const QString& key)
+{
+    rsVisit.AddNew();
+    rsVisit.SetField(QStringLiteral("spname"), dao::Value(key));
+    rsVisit.SetField(QStringLiteral("Visit Count"), dao::Value(1));
+    rsVisit.Update();
+}
+
+dao::Value storedMark(const QString& name)
+{
+    dao::Recordset row = dbPersonal.OpenRecordset(
+        QStringLiteral("SELECT \"Key\" FROM \"IDCard\" WHERE \"Name\" = ?"), {dao::Value(name)});
+    return row.AtEOF() ? dao::Value() : row.Fields(0);
+}
+
+void setMainSetting(const QString& key, const QString& value)
+{
+    registry::SaveSetting(QStringLiteral("Corvane"), QStringLiteral("Main"), key, value);
+}
+
+void setLockOpen(FrmMain& main, bool open)
+{
+    main.tbToolBar->setButtonVisible(QStringLiteral("keyclose"), !open);
+    main.tbToolBar->setButtonVisible(QStringLiteral("keyopen"), open);
+    main.tbToolBar->setButtonVisible(QStringLiteral("idpass"), open);
+}
+
+} // namespace servicestest

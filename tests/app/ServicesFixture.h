@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/dao/Value.h"
+
+#include <QDate>
+#include <QString>
+#include <initializer_list>
+#include <utility>
+
+class FrmMain;
+
+// Small fixtures for the shared services: the main window loaded on the test's fresh Data
+// folder, and rows written into its databases.
+namespace servicestest {
+
+using FieldValues = std::initializer_list<std::pair<const char*, dao::Value>>;
+
+// Loads the main window, which opens the databases and takes this workstation's slot.
+FrmMain& loadMainWindow();
+// Opens the databases without the main window.
+void openDatabases();
+
+// Adds a person card named `name` with the given fields.
+void addPerson(const QString& name, FieldValues fields = {});
+// Adds a row to a value list of the person database (its table and field share the name).
+void addListValue(const QString& table, const QString& value);
+// Adds an appointment; `ok` Null leaves the field empty.
+void addAppointment(const QString& name, QDate day, const QString& time, const QString& note,
+                    const dao::Value& ok);
+// Adds an examination.
+void addExamination(int number, const QString& name, QDate day, int speciality);
+// Adds a visit-index row.
+void addVisit(const QString& key);
+
+// The stored mark of a person ("Key"), Null when the field is empty or the person missing.
+dao::Value storedMark(const QString& name);
+
+// A setting of section "Main".
+void setMainSetting(const QString& key, const QString& value);
+
+// Opens or closes the hidden-patients lock as the toolbar shows it.
+void setLockOpen(FrmMain& main, bool open);
+
+} // namespace servicestest

@@ -1,0 +1,151 @@
+// The pick-list fillers: each fills the combo box of its name on any window from its list,
+// in the list's index order, afresh on every call; the fixed sex and blood-group lists.
+
+#include "AppTestSupport.h"
+#include "ServicesFixture.h"
+#include "app/ListeDoldurucular.h"
+#include "data/DatabaseHandles.h"
+#include "platform/runtime/RuntimeError.h"
+
+#include <QComboBox>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace servicestest;
+
+namespace {
+
+QStringList items(const QComboBox& box)
+{
+    QStringList texts;
+    for (int i = 0; i < box.count(); ++i)
+        texts << box.itemText(i);
+    return texts;
+}
+
+QComboBox* addBox(QWidget& window, const QString& name)
+{
+    auto* box = new QComboBox(&window);
+    box->setObjectName(name);
+    box->setEditable(true);
+    return box;
+}
+
+struct FillerCase {
+    void (*filler)(QWidget&);
+    const char* boxName;
+    const char* database; // "personal" or "main"
+    const char* table;
+    const char* field;
+};
+
+class ListFiller : public testing::TestWithParam<FillerCase> {
+protected:
+    void SetUp() override { openDatabases(); }
+
+    void addValue(const FillerCase& c, const QString& value)
+    {
+        dao::Database& db = QByteArray(c.database) == "main" ? dbCorvane : dbPersonal;
+        db.Execute(QStringLiteral("INSERT INTO \"%1\" (\"%2\") VALUES (?)")
+                       .arg(QString::fromUtf8(c.table), QString::fromUtf8(c.field)),
+                   {dao::Value(value)});
+    }
+};
+
+TEST_P(ListFiller, FillsItsBoxInIndexOrderAfreshEachTime)
+{
+    const FillerCase& c = GetParam();
+    // Added out of order; the list's index orders them ignoring letter case.
+    for (const char* value : {"zeytin", "Armut", "çilek", "Bal"})
+        addValue(c, QString::fromUtf8(value));
+
+    QWidget window;
+    new QComboBox(&window); // another box, left alone
+    QComboBox* box = addBox(window, QString::fromUtf8(c.boxName));
+    box->addItem(QStringLiteral("old"));
+    box->setEditText(QStringLiteral("typed"));
+
+    c.filler(window);
+    c.filler(window);
+
+    EXPECT_EQ(items(*box), (QStringList{"Armut", "Bal", "çilek", "zeytin"}));
+    EXPECT_EQ(box->currentText(), QString());
+}
+
+TEST_P(ListFiller, FindsTheBoxWhateverTheCaseOfItsName)
+{
+    const FillerCase& c = GetParam();
+    addValue(c, QStringLiteral("tek"));
+    QWidget window;
+    QComboBox* box = addBox(window, QString::fromUtf8(c.boxName).toUpper());
+    c.filler(window);
+    EXPECT_EQ(items(*box), QStringList{"tek"});
+}
+
+TEST_P(ListFiller, AnEmptyListEmptiesTheBox)
+{
+    const FillerCase& c = GetParam();
+    QWidget window;
+    QComboBox* box = addBox(window, QString::fromUtf8(c.boxName));
+    box->addItems({QStringLiteral("a"), QStringLiteral("b")});
+    c.filler(window);
+    EXPECT_EQ(box->count(), 0);
+}
+
+TEST_P(ListFiller, AWindowWithoutTheBoxFailsBeforeAddingAnything)
+{
+    const FillerCase& c = GetParam();
+    addValue(c, QStringLiteral("tek"));
+    QWidget window;
+    QComboBox* other = addBox(window, QStringLiteral("comother"));
+    try {
+        c.filler(window);
+        ADD_FAILURE() << "no failure";
+    } catch (const basic::RuntimeError& error) {
+        EXPECT_EQ(error.number(), 424);
+    }
+    EXPECT_EQ(other->count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ListFiller,
+    testing::Values(FillerCase{doktorlaridoldur, "comdoktor", "main", "Doctors", "Doctor"},
+                    FillerCase{hastaneleridoldur, "comhastane", "main", "Hospitals", "Hospital"},
+                    FillerCase{dogumyerlerinidoldur, "comdogumyeri", "personal", "Place Of Birth",
+                               "Place Of Birth"},
+                    FillerCase{referanslaridoldur, "ComRefere", "personal", "Referance", "Referance"},
+                    FillerCase{yakinliklaridoldur, "comyakinlik", "personal", "Relationship", "Relationship"},
+                    FillerCase{hitaplaridoldur, "ComHitap", "personal", "Adressing", "Adressing"},
+                    FillerCase{kurumlaridoldur, "ComKurum", "personal", "Company", "Company"},
+                    FillerCase{gorevleridoldur, "comgorev", "personal", "Job", "Job"},
+                    FillerCase{meslekleridoldur, "ComMeslek", "personal", "Profession", "Profession"}),
+    [](const testing::TestParamInfo<FillerCase>& info) { return std::string(info.param.boxName); });
+
+TEST(FixedLists, SexFollowsTheLanguageAndBloodGroupsAreFixed)
+{
+    QWidget window;
+    QComboBox* sex = addBox(window, QStringLiteral("ComCinsiyet"));
+    QComboBox* blood = addBox(window, QStringLiteral("ComKanGrubu"));
+
+    apptest::useLanguage(QStringLiteral("tr"));
+    cinsiyetkangrubudoldur(window);
+    EXPECT_EQ(items(*sex), (QStringList{"K", "E", ""}));
+    const QStringList groups{"0 Rh(+)", "0 Rh(-)", "A Rh(+)",  "A Rh(-)",
+                             "B Rh(+)", "B Rh(-)", "AB Rh(+)", "AB Rh(-)"};
+    EXPECT_EQ(items(*blood), groups);
+
+    apptest::useLanguage(QStringLiteral("en"));
+    cinsiyetkangrubudoldur(window);
+    EXPECT_EQ(items(*sex), (QStringList{"F", "M", ""}));
+    EXPECT_EQ(items(*blood), groups);
+}
+
+TEST(FixedLists, AWindowWithoutASexBoxStillGetsItsBloodGroups)
+{
+    QWidget window;
+    QComboBox* blood = addBox(window, QStringLiteral("ComKanGrubu"));
+    cinsiyetkangrubudoldur(window);
+    EXPECT_EQ(blood->count(), 8);
+}
+
+} // namespace
