@@ -1,0 +1,65 @@
+#include "app/Frmaprec.h"
+
+#include "app/Randevular.h"
+#include "data/AnaPencereBaglantisi.h"
+#include "lang/Formdili.h"
+#include "platform/controls/ControlPlacement.h"
+#include "platform/controls/Twips.h"
+#include "platform/dao/DaoError.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Windows.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+
+Frmaprec::Frmaprec()
+{
+    setObjectName(QStringLiteral("Frmaprec"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(controls::twipsToPixels(QSize(5640, 2310)));
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(128, 0, 0));
+    setPalette(colours);
+
+    // clang-format off
+    controls::placeControls(this, {
+        {ListBD, "ListBD", 120, 120, 5415, 1575},
+        {butesransil, "butesransil", 240, 1800, 2175, 375},
+        {ButTamam, "ButTamam", 4200, 1800, 1215, 375},
+    });
+    // clang-format on
+
+    ButTamam->setDefault(true);
+    connect(ButTamam, &QPushButton::clicked, this, [this] { ui::unload(this); });
+    connect(butesransil, &QPushButton::clicked, this, &Frmaprec::butesransil_Click);
+}
+
+void Frmaprec::onLoad()
+{
+    formdili(*this);
+}
+
+void Frmaprec::butesransil_Click()
+{
+    if (!randevuvar())
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    struct CursorBack {
+        ~CursorBack() { QGuiApplication::restoreOverrideCursor(); }
+    } cursorBack;
+    try {
+        eskirandevularisil();
+    } catch (const dao::DaoError& error) {
+        ui::MsgBox(error.message(), ui::vbCritical, anapencerebasligi());
+        return;
+    }
+    butesransil->hide();
+}
+
+void Frmaprec::reject()
+{
+    // Esc presses OK.
+    ButTamam->click();
+}

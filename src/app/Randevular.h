@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+// What the reminders read and delete of the appointment book (`Appointment` of the person
+// database). Days and names are bound as parameters; failures reach the caller as
+// dao::DaoError.
+
+struct AcikRandevu {
+    QString name;
+    QString time;
+    QString explanation;
+};
+
+// Whether the book holds any appointment.
+bool randevuvar();
+
+// The appointments of `day` whose person has not come (`OK` holds a value other than 1; an
+// appointment without one is left out), in the order they are stored.
+QList<AcikRandevu> acikrandevular(QDate day);
+
+// Whether an appointment is dated before `today`.
+bool eskirandevuvar(QDate today);
+
+// Deletes every appointment dated before today (dates compared without their time of day);
+// returns how many.
+qint64 eskirandevularisil();
