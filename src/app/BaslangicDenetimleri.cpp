@@ -1,5 +1,6 @@
 #include "app/BaslangicDenetimleri.h"
 
+#include "app/Hatirlaticilar.h"
 #include "app/ProgramVariables.h"
 #include "app/frmpass.h"
 #include "mainwindow/FrmMain.h"
@@ -52,5 +53,14 @@ void baslangicdenetimleri()
         } else {
             sifreonayi = 0;
         }
+    }
+    // The reminders only read; one that fails leaves the start going.
+    try {
+        dogumgunuhatirlat();
+    } catch (...) {
+    }
+    try {
+        acilisrandevulari();
+    } catch (...) {
     }
 }

@@ -2,7 +2,8 @@
 
 // The start-up checks, run as the splash is taken down: the opening password when the
 // setting "oppas" is 1; when it is not confirmed, the end of the program if "nopen" is exactly
-// "True", restricted mode otherwise. Does nothing when the main window's load did not
+// "True", restricted mode otherwise; then, unless the program ended, the birthday reminder and
+// today's open appointments. Does nothing when the main window's load did not
 // complete (the start has ended already).
 void baslangicdenetimleri();
 

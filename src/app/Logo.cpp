@@ -51,6 +51,8 @@ Logo::Logo()
     // clang-format on
 
     Picture1->SetAutoRedraw(true);
+    // The drawing takes the box's placed size now, before the splash is first shown.
+    Picture1->SetSizeTwips(5175, 3255);
     Picture1->SetBackColor(palette().color(QPalette::Highlight));
     Image1->setPixmap(QPixmap::fromImage(programIcon()));
     Image1->setScaledContents(true);

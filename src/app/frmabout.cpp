@@ -55,6 +55,8 @@ frmabout::frmabout()
     });
     // clang-format on
 
+    // The drawing takes the box's placed size now, before the box is first shown.
+    Picture1->SetSizeTwips(1320, 3240);
     Image1->setPixmap(QPixmap::fromImage(programIcon()));
     Image1->setScaledContents(true);
     QFont title = LBrans->font();

@@ -1,6 +1,11 @@
 #include "mainwindow/FrmMain.h"
 
 #include "app/Arkaplanciz.h"
+#include "app/Frmkey.h"
+#include "app/GunlukHastaListesi.h"
+#include "app/Hatirlaticilar.h"
+#include "app/ListeDoldurucular.h"
+#include "app/MuayeneResmi.h"
 #include "app/ProgramIcon.h"
 #include "app/ProgramVariables.h"
 #include "app/SurumVeBrans.h"
@@ -132,6 +137,10 @@ FrmMain::FrmMain() : layout_(mainLayoutRules())
     ölçresim->setAutoSize(true);
     Netsıra->hide();
     PResim->SetAutoRedraw(true);
+    // Picture boxes take their placed size at once, so the load can draw before the window
+    // is first shown.
+    for (printing::PictureBox* box : findChildren<printing::PictureBox*>())
+        box->SetSizeTwips(controls::pixelsToTwips(box->width()), controls::pixelsToTwips(box->height()));
     iconhtp->SetPicture(printing::Picture(programIcon()));
 
     connectEvents();
@@ -212,6 +221,11 @@ void FrmMain::connectEvents()
     connect(menuItem(QStringLiteral("mnuhakkinda")), &QAction::triggered, this, &FrmMain::mnuhakkinda_Click);
     connect(TabStrip1, &QTabBar::currentChanged, this, &FrmMain::TabStrip1_Click);
     connect(pgclose, &QPushButton::clicked, this, &FrmMain::pgclose_Click);
+    connect(btnguncel, &QPushButton::clicked, this, &FrmMain::dailyListRefresh);
+    connect(txttarih, &QDateEdit::dateChanged, this, [this] {
+        if (loaded_)
+            dailyListRefresh();
+    });
     for (QRadioButton* button : {Bdahiliye, BCerrahi, BÇocuk, BKadınDoğum, BGöz, BKBB, BGenel})
         connect(button, &QRadioButton::clicked, this, [this, button] { speciality_Click(button); });
 }
@@ -276,6 +290,8 @@ void FrmMain::onActivate()
 {
     const bool dexam = wholeNumber(setting(QStringLiteral("dexam"), QStringLiteral("0")), 0) != 0;
     Pexam->setVisible(dexam);
+    if (dexam)
+        dailyListRefresh();
     // A panel the user closed with its "X" stays closed for the rest of the run.
     if (!btngmopen->isHidden())
         Pexam->hide();
@@ -288,6 +304,7 @@ void FrmMain::onUnload()
     // A start that ended in the load leaves the data as it found it.
     if (!loaded_)
         return;
+    ignoringFailure([] { kapanisrandevulari(); });
     ignoringFailure([this] { ayarlariyaz(); });
     ignoringFailure([this] { setkayityaz(); });
     netkapanis();
@@ -296,8 +313,16 @@ void FrmMain::onUnload()
 void FrmMain::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    if (loaded_)
-        layout_.apply(this);
+    if (!loaded_)
+        return;
+    layout_.apply(this);
+    if (!Pexam->isHidden())
+        dailyListRefresh();
+}
+
+void FrmMain::dailyListRefresh()
+{
+    ignoringFailure([this] { gunlukhastalistesi(*this); });
 }
 
 // --- Window settings --------------------------------------------------------------------------
@@ -433,12 +458,17 @@ void FrmMain::setkayityaz()
 
 void FrmMain::Listeleriyaz()
 {
-    ComCinsiyet->clear();
-    ComCinsiyet->addItems({dilmetni(QStringLiteral("kadin")), dilmetni(QStringLiteral("Erkek")), QString()});
-    ComKanGrubu->clear();
-    ComKanGrubu->addItems({QStringLiteral("0 Rh(+)"), QStringLiteral("0 Rh(-)"), QStringLiteral("A Rh(+)"),
-                           QStringLiteral("A Rh(-)"), QStringLiteral("B Rh(+)"), QStringLiteral("B Rh(-)"),
-                           QStringLiteral("AB Rh(+)"), QStringLiteral("AB Rh(-)")});
+    ignoringFailure([this] {
+        ComCinsiyet->clear();
+        ComCinsiyet->addItems(cinsiyetler());
+    });
+    ignoringFailure([this] {
+        ComKanGrubu->clear();
+        ComKanGrubu->addItems(kangruplari());
+    });
+    for (void (*filler)(QWidget&) : {meslekleridoldur, dogumyerlerinidoldur, hitaplaridoldur, kurumlaridoldur,
+                                     gorevleridoldur, yakinliklaridoldur, referanslaridoldur})
+        ignoringFailure([this, filler] { filler(*this); });
 }
 
 // --- Items of the edition, and restricted mode ------------------------------------------------
@@ -554,6 +584,8 @@ void FrmMain::tbToolBar_ButtonClick(const QString& key)
             tbToolBar->setButtonVisible(QStringLiteral("keyopen"), false);
             tbToolBar->setButtonVisible(QStringLiteral("idpass"), false);
             tbToolBar->setButtonVisible(QStringLiteral("keyclose"), true);
+        } else if (key == QLatin1String("idpass")) {
+            ui::showModal(&ui::Windows::get<Frmkey>(), this);
         } else if (key == QLatin1String("Help")) {
             mnuyardimkonulari_Click();
         }
@@ -605,7 +637,8 @@ void FrmMain::TabStrip1_Click(int index)
 
 void FrmMain::speciality_Click(QRadioButton* button)
 {
-    bransdugmesisecildi(*this, button->objectName());
+    if (bransdugmesisecildi(*this, button->objectName()))
+        ignoringFailure([this] { muayeneresmiayarla(*this); });
 }
 
 void FrmMain::pgclose_Click()

@@ -223,6 +223,8 @@ private:
     void TabStrip1_Click(int index);
     void speciality_Click(QRadioButton* button);
     void pgclose_Click();
+    // The daily-examinations list filled again for the panel's date.
+    void dailyListRefresh();
 
     QHash<QString, QAction*> items_;
     QHash<QString, QMenu*> menus_;

@@ -5,6 +5,7 @@
 #include "app/ExecutableName.h"
 #include "app/PasswordHash.h"
 #include "app/ProgramVariables.h"
+#include "app/WorkstationSlots.h"
 #include "app/frmabout.h"
 #include "app/frmpass.h"
 #include "data/AyarDosyasi.h"
@@ -227,6 +228,26 @@ TEST_F(MainWindow, TheNextStartTakesBackSizeMarginAndFont)
     EXPECT_EQ(again.cardFont.pointSize(), 13);
 }
 
+TEST_F(MainWindow, AStartAfterARunThatNeverShutDownSaysSoAndRunsFileMaintenance)
+{
+    loadMainWindow();
+    // The process ends without the main window's unload: its slot stays counted.
+    endRun();
+    closeSlotFile();
+    ASSERT_EQ(mainSetting(QStringLiteral("NS")), QStringLiteral("1"));
+
+    ui::testing::answerMessageBox([](const ui::MessageBoxRequest& box) {
+        EXPECT_TRUE(box.text.startsWith(QStringLiteral("You have been illegally exit from last session.")));
+        EXPECT_EQ(box.icon(), ui::vbInformation);
+        EXPECT_EQ(box.title, QStringLiteral("General Medicine"));
+        return int(ui::vbOK);
+    });
+    FrmMain& main = loadMainWindow();
+    EXPECT_TRUE(main.isLoaded()) << "file maintenance reopened the databases";
+    EXPECT_EQ(main.Netsıra->text(), QStringLiteral("1"));
+    EXPECT_EQ(mainSetting(QStringLiteral("NS")), QStringLiteral("1"));
+}
+
 TEST_F(MainWindow, SmokingClinicMenusOnlyInInternalMedicineWithTheSetting)
 {
     saveMain(QStringLiteral("smok"), QStringLiteral("1"));
@@ -252,6 +273,8 @@ TEST_F(MainWindow, DailyPanelFollowsTheSettingAndItsCloseMark)
     FrmMain& main = loadMainWindow();
     ui::show(&main);
     EXPECT_TRUE(main.Pexam->isVisible());
+    EXPECT_EQ(main.Liste->ColumnHeaderCount(), 1) << "the daily list was filled at activation";
+    EXPECT_EQ(main.Liste->ColumnHeaderText(0), QStringLiteral("Name"));
 
     // The user closes the panel with its "X": it stays closed at the next activation.
     QTest::mouseClick(main.pgclose, Qt::LeftButton);
@@ -292,6 +315,15 @@ TEST_F(MainWindow, TheHiddenPatientsLockOpensWithItsPasswordAndClosesWithoutOne)
     EXPECT_TRUE(main.tbToolBar->ButtonVisible(QStringLiteral("keyopen")));
     EXPECT_TRUE(main.tbToolBar->ButtonVisible(QStringLiteral("idpass")));
     EXPECT_EQ(sifreonayi, 0);
+
+    // While open, the persons to hide are chosen in their own window.
+    bool chosen = false;
+    ui::testing::answerModal([&chosen](QWidget& shown) {
+        chosen = QString::fromLatin1(shown.metaObject()->className()) == QLatin1String("Frmkey");
+        shown.close();
+    });
+    main.tbToolBar->Button(QStringLiteral("idpass"))->trigger();
+    EXPECT_TRUE(chosen);
 
     main.tbToolBar->Button(QStringLiteral("keyopen"))->trigger();
     EXPECT_TRUE(main.tbToolBar->ButtonVisible(QStringLiteral("keyclose")));

@@ -1,0 +1,139 @@
+// The about box and the window of the system's facts, opened as the user opens them.
+
+#include "AppTestSupport.h"
+#include "app/ExecutableName.h"
+#include "app/ProgramVariables.h"
+#include "app/frmabout.h"
+#include "app/frmsistembilgisi.h"
+#include "data/VeritabanlariniAc.h"
+#include "mainwindow/FrmMain.h"
+#include "platform/dao/EngineVersion.h"
+#include "platform/shell/ShellRecorder.h"
+#include "platform/ui/DialogAnswers.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Windows.h"
+#include "support/TestEnvironment.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSysInfo>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class AboutBox : public ::testing::Test {
+protected:
+    void SetUp() override { apptest::useLanguage(QStringLiteral("en")); }
+
+    // The about box as the main window's Help menu opens it.
+    static frmabout& open()
+    {
+        ui::Windows::get<FrmMain>();
+        return ui::Windows::get<frmabout>();
+    }
+};
+
+TEST_F(AboutBox, ShowsTheEditionAndVersionInTheCurrentLanguage)
+{
+    for (const char* language : {"en", "tr"}) {
+        apptest::useLanguage(QString::fromLatin1(language));
+        // The previous run ends properly before the next starts.
+        if (FrmMain* main = ui::Windows::find<FrmMain>())
+            ui::unload(main);
+        ui::testing::discardAllWindows();
+        veritabanlarinikapat();
+        frmabout& box = open();
+        const QString caption = ui::Windows::get<FrmMain>().windowTitle();
+        const QString about = QString::fromUtf8(*language == 'e' ? "About" : "Hakkında");
+        EXPECT_EQ(box.windowTitle(), caption + QLatin1Char(' ') + about);
+        EXPECT_EQ(box.LBrans->text(), caption);
+        EXPECT_EQ(box.Lversion->text(), QStringLiteral("version 3.0  p4"));
+        EXPECT_EQ(box.butsistembilgisi->text(),
+                  QString::fromUtf8(*language == 'e' ? "System Info" : "Sistem Bilgisi"));
+        EXPECT_EQ(box.buttamam->text(), QString::fromLatin1(*language == 'e' ? "OK" : "Tamam"));
+    }
+}
+
+TEST_F(AboutBox, ThePolyclinicShowsItsOwnTitle)
+{
+    setStartedAsForTest(QStringLiteral("/opt/corvane/polyclinic.exe"));
+    frmabout& box = open();
+    EXPECT_EQ(box.LBrans->text(), QStringLiteral("Polyclinic"));
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("Polyclinic About"));
+}
+
+TEST_F(AboutBox, TheGradientIsPureBlueFromRow155)
+{
+    const QImage& picture = open().Picture1->image();
+    ASSERT_GT(picture.height(), 160);
+    EXPECT_EQ(picture.pixelColor(3, 0), QColor(0, 0, 100));
+    EXPECT_EQ(picture.pixelColor(3, 154), QColor(0, 0, 254));
+    EXPECT_EQ(picture.pixelColor(3, 155), QColor(0, 0, 255));
+    EXPECT_EQ(picture.pixelColor(3, picture.height() - 1), QColor(0, 0, 255));
+}
+
+TEST_F(AboutBox, TheLinksOpenTheWebPageAndTheMailAndSayWhenTheyCannot)
+{
+    frmabout& box = open();
+    QTest::mouseClick(box.Label1, Qt::LeftButton);
+    QTest::mouseClick(box.Label2, Qt::LeftButton);
+    const QList<shell::testing::ShellCall> calls = shell::testing::takeCalls();
+    ASSERT_EQ(calls.size(), 2);
+    EXPECT_EQ(calls[0].url.host(), frmabout::webAddress);
+    EXPECT_EQ(calls[1].url.scheme(), QStringLiteral("mailto"));
+    EXPECT_EQ(calls[1].url.path(), frmabout::mailAddress);
+
+    shell::testing::setSucceeds(false);
+    ui::testing::answerMessageBox([](const ui::MessageBoxRequest& request) {
+        EXPECT_EQ(request.text, QStringLiteral("Internet connection was not found."));
+        EXPECT_EQ(request.icon(), ui::vbInformation);
+        return int(ui::vbOK);
+    });
+    QTest::mouseClick(box.Label1, Qt::LeftButton);
+    EXPECT_TRUE(ui::Windows::isLoaded<frmabout>()) << "the box stays open";
+}
+
+TEST_F(AboutBox, SystemInfoListsTheFactsOfThisSystem)
+{
+    frmabout& box = open();
+    ui::testing::answerModal<frmsistembilgisi>([](frmsistembilgisi& facts) {
+        EXPECT_EQ(facts.windowTitle(), QStringLiteral("System Info"));
+        QHash<QString, QString> shown;
+        for (int i = 0; i < facts.lstbilgi->topLevelItemCount(); ++i)
+            shown.insert(facts.lstbilgi->topLevelItem(i)->text(0), facts.lstbilgi->topLevelItem(i)->text(1));
+
+        const QString data = testsupport::programFolder() + QStringLiteral("/Data");
+        EXPECT_EQ(shown.value(QStringLiteral("Qt version")), QString::fromLatin1(qVersion()));
+        EXPECT_EQ(shown.value(QStringLiteral("SQLite version")), dao::engineVersion());
+        EXPECT_TRUE(dao::engineVersion().startsWith(QStringLiteral("3.")));
+        EXPECT_EQ(shown.value(QStringLiteral("Program folder")), testsupport::programFolder());
+        EXPECT_EQ(shown.value(QStringLiteral("Data folder")), data);
+        EXPECT_FALSE(shown.value(QStringLiteral("Operating system")).isEmpty());
+        EXPECT_TRUE(shown.value(QStringLiteral("Computer")).contains(QSysInfo::currentCpuArchitecture()));
+        // The main window's load built the person and main databases; the smoking clinic's
+        // is made only when first used.
+        const qint64 personal = QFileInfo(data + QStringLiteral("/Personal.mdb")).size();
+        ASSERT_GT(personal, 0);
+        EXPECT_EQ(shown.value(QStringLiteral("Personal.mdb")),
+                  QLocale().toString(personal) + QStringLiteral(" bytes"));
+        EXPECT_TRUE(shown.value(QStringLiteral("Corvane.mdb")).endsWith(QStringLiteral(" bytes")));
+        EXPECT_EQ(shown.value(QStringLiteral("Smoke.mdb")), QStringLiteral("(no file)"));
+        QTest::mouseClick(facts.buttamam, Qt::LeftButton);
+    });
+    QTest::mouseClick(box.butsistembilgisi, Qt::LeftButton);
+    EXPECT_TRUE(ui::Windows::isLoaded<frmabout>());
+    EXPECT_FALSE(ui::Windows::isLoaded<frmsistembilgisi>());
+}
+
+TEST_F(AboutBox, OkClosesTheBox)
+{
+    frmabout& box = open();
+    QTest::mouseClick(box.buttamam, Qt::LeftButton);
+    EXPECT_FALSE(ui::Windows::isLoaded<frmabout>());
+}
+
+} // namespace
