@@ -14,6 +14,11 @@ const QString kLanguage = QStringLiteral("Language");
 void storeDefaultLanguage()
 {
     const QString language = registry::systemLanguage().left(2).toLower();
+    // A locale without a language leaves the empty setting as it is: written once, not again
+    // at every lookup (each write reaches the disk, and a window's captions take hundreds).
+    if (language.isEmpty() &&
+        registry::GetSetting(kApplication, kSection, kLanguage, QStringLiteral("?")).isEmpty())
+        return;
     registry::SaveSetting(kApplication, kSection, kLanguage, language);
 }
 
