@@ -171,6 +171,28 @@ TEST_F(MainWindow, LoadPreparesTheRun)
     EXPECT_EQ(main.butfatbil->text(), QStringLiteral("Fatura Bilgisi..."));
 }
 
+TEST_F(MainWindow, TheBackgroundPictureCarriesGradientIconCaptionAndVersion)
+{
+    FrmMain& main = loadMainWindow();
+    const QImage& picture = main.PResim->image();
+    ASSERT_GT(picture.height(), 120);
+    EXPECT_EQ(picture.pixelColor(1, 0), QColor(0, 0, 50));
+    EXPECT_EQ(picture.pixelColor(1, 100), QColor(0, 0, 150));
+    // The icon, twice its size, from (70, 20): the middle of its red cross.
+    EXPECT_EQ(picture.pixelColor(70 + 32, 20 + 32), QColor(200, 0, 0));
+    // The caption in red on the line at 1600 twips (about pixel 107), with its black shadow.
+    int red = 0;
+    int black = 0;
+    for (int y = 105; y < 125; ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor colour = picture.pixelColor(x, y);
+            red += colour.red() > 200 && colour.green() < 60 && colour.blue() < 60;
+            black += colour.red() < 30 && colour.green() < 30 && colour.blue() < 30;
+        }
+    EXPECT_GT(red, 20);
+    EXPECT_GT(black, 5);
+}
+
 TEST_F(MainWindow, CaptionsFollowTheLanguage)
 {
     saveMain(QStringLiteral("Language"), QStringLiteral("tr"));
