@@ -35,5 +35,6 @@ QString formbirlesimi(const QWidget& window);
 // item `mnukaydet` and its toolbar button "Save", each where the window has it).
 void formizisakla(QWidget& window);
 
-// Whether a record window differs from the snapshot in `formizi`.
+// Whether a record window differs from the snapshot in `formizi`. A record window's check of
+// its Save command compares through this, so both sides walk its controls alike.
 bool formdegisti(const QWidget& window);

@@ -7,6 +7,7 @@
 #include "app/ProgramVariables.h"
 #include "app/frmpass.h"
 #include "data/DatabaseHandles.h"
+#include "lang/Dilmetni.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
@@ -141,11 +142,14 @@ protected:
 TEST_F(MarkingDialog, ListsEveryPersonInNameOrderWithTheHiddenChecked)
 {
     QList<Line> lines;
+    QStringList captions;
     showDialog([&](Frmkey& dialog) {
         lines = linesOf(dialog);
+        captions = {dialog.Butİptal->text(), dialog.Buttamam->text()};
         dialog.Butİptal->click();
     });
     EXPECT_EQ(lines, (QList<Line>{{"ali", true}, {"Ayşe", false}, {"Can", false}, {"Veli", true}}));
+    EXPECT_EQ(captions, (QStringList{dilmetni(QStringLiteral("iptal")), dilmetni(QStringLiteral("Tamam"))}));
 }
 
 TEST_F(MarkingDialog, OkWritesTheMarksOfEveryLine)

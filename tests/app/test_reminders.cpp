@@ -134,8 +134,9 @@ TEST_F(BirthdayReminder, DaysAheadTable)
         expectWindow = c.listed;
         const std::optional<Rows> rows = remind();
         EXPECT_EQ(rows.has_value(), c.listed);
-        if (rows)
+        if (rows) {
             EXPECT_EQ(rows->value(0).value(0), name);
+        }
         EXPECT_FALSE(ui::Windows::isLoaded<Frmbirthday>());
     }
 }
@@ -196,6 +197,7 @@ protected:
             caption = window.windowTitle();
             headers = headersOf(*window.ListBD);
             deleteOffered = !window.butesransil->isHidden();
+            buttons = {window.butesransil->text(), window.ButTamam->text()};
             if (act)
                 act(window);
             window.ButTamam->click();
@@ -217,6 +219,7 @@ protected:
     QString caption;
     QStringList headers;
     bool deleteOffered = false;
+    QStringList buttons;
 };
 
 TEST_F(AppointmentReminder, OpeningListsTodaysOpenAppointmentsInStoredOrder)
@@ -247,6 +250,7 @@ TEST_F(AppointmentReminder, OpeningListsTodaysOpenAppointmentsInStoredOrder)
                                     dilmetni(QStringLiteral("randevusaati")) + "/1500",
                                     dilmetni(QStringLiteral("aciklama")) + "/2000"}));
     EXPECT_TRUE(deleteOffered);
+    EXPECT_EQ(buttons, (QStringList{"Eski Randevuları Sil", dilmetni(QStringLiteral("Tamam"))}));
     EXPECT_FALSE(ui::Windows::isLoaded<Frmaprec>());
 }
 
