@@ -1,6 +1,7 @@
 #include "mainwindow/FrmMain.h"
 
 #include "app/Arkaplanciz.h"
+#include "app/Formuortala.h"
 #include "app/Frmkey.h"
 #include "app/GunlukHastaListesi.h"
 #include "app/Hatirlaticilar.h"
@@ -315,7 +316,8 @@ void FrmMain::resizeEvent(QResizeEvent* event)
     QMainWindow::resizeEvent(event);
     if (!loaded_)
         return;
-    layout_.apply(this);
+    if (layout_.apply(this))
+        formuortala(*this);
     if (!Pexam->isHidden())
         dailyListRefresh();
 }
