@@ -193,6 +193,24 @@ TEST_F(MainWindow, TheBackgroundPictureCarriesGradientIconCaptionAndVersion)
     EXPECT_GT(black, 5);
 }
 
+TEST_F(MainWindow, ControlsGrowWithTheWindowFromTheirDesignedPlaces)
+{
+    FrmMain& main = loadMainWindow();
+    ui::show(&main);
+    main.setWindowState(Qt::WindowNoState);
+    const QSize frame = main.frameGeometry().size() - main.geometry().size();
+    main.resize(controls::twipsToPixels(QSize(19440, 13800)) - frame);
+    ASSERT_EQ(controls::ProportionalLayout::outerSizeInTwips(&main), QSize(19440, 13800));
+
+    // The name box is designed at 1080, 120, 3300 x 315 twips: twice that now.
+    EXPECT_EQ(main.Txtİsim->geometry(), controls::twipsToPixels(2160, 240, 6600, 630));
+
+    // Smaller than the base size: it snaps back to 9720 x 6900.
+    main.resize(controls::twipsToPixels(QSize(6000, 4000)) - frame);
+    EXPECT_EQ(controls::ProportionalLayout::outerSizeInTwips(&main), QSize(9720, 6900));
+    EXPECT_EQ(main.Txtİsim->geometry(), controls::twipsToPixels(1080, 120, 3300, 315));
+}
+
 TEST_F(MainWindow, CaptionsFollowTheLanguage)
 {
     saveMain(QStringLiteral("Language"), QStringLiteral("tr"));
