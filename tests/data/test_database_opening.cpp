@@ -313,3 +313,25 @@ TEST(DatabaseOpening, ReopeningAMissingPersonDatabaseReportsToTheCaller)
     EXPECT_THROW(kisiselveritabaniniac(), dao::DaoError);
     EXPECT_FALSE(QFile::exists(dataFile(QStringLiteral("Personal.mdb"))));
 }
+
+TEST(DatabaseOpening, DamagedSmokingClinicDatabaseIsReportedAndLeftClosed)
+{
+    klasorleriolustur();
+    const QString smoke = dataFile(QStringLiteral("Smoke.mdb"));
+    const QByteArray damage(4096, '\x07');
+    {
+        QFile file(smoke);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damage);
+    }
+    QString text, title;
+    int style = 0;
+    captureMessageBox(text, style, title);
+
+    EXPECT_FALSE(sigaraveritabaniniac());
+    EXPECT_TRUE(text.startsWith(dilmetni(QStringLiteral("msgsigaraveritabaniacilamadi")))) << str(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("Smoke.mdb"))) << str(text);
+    EXPECT_FALSE(dbSmoke.isOpen());
+    EXPECT_FALSE(rsSmoke.isOpen());
+    EXPECT_EQ(fileBytes(smoke), damage);
+}

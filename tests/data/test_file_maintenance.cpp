@@ -14,8 +14,11 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
 #include <gtest/gtest.h>
 
 using namespace datatest;
@@ -144,4 +147,50 @@ TEST(FileMaintenance, OneDatabaseInPlaceKeepsItsTablesAndRows)
     EXPECT_EQ(after.TableNames(), tablesBefore);
     EXPECT_EQ(countRows(after, QStringLiteral("Physical Exam")), 1000);
     EXPECT_EQ(veritabaninibakimdangecir(dataFile(QStringLiteral("Missing.mdb"))), QString());
+}
+
+namespace {
+
+// Watches the progress window while maintenance runs: its caption when it appears, its text
+// while the bar moves, and the values the bar takes.
+class ProgressWatcher : public QObject {
+public:
+    QString caption;
+    QString labelText = QStringLiteral("not shown");
+    bool modeless = false;
+    QList<int> values;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* bar = qobject_cast<frmpbar*>(watched);
+        if (bar && event->type() == QEvent::Show && caption.isEmpty()) {
+            caption = bar->windowTitle();
+            modeless = !bar->isModal();
+            QObject::connect(bar->Esel, &QProgressBar::valueChanged, this, [this, bar](int value) {
+                if (values.isEmpty())
+                    labelText = bar->Label1->text();
+                values << value;
+            });
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+TEST(FileMaintenance, ProgressWindowFillsInOneSweepAfterTheWork)
+{
+    ASSERT_TRUE(veritabanlariniac());
+    ProgressWatcher watcher;
+    qApp->installEventFilter(&watcher);
+    ASSERT_TRUE(dosyabakimiyap());
+    qApp->removeEventFilter(&watcher);
+
+    EXPECT_EQ(watcher.caption, dilmetni(QStringLiteral("dosyabakimi")));
+    EXPECT_EQ(watcher.labelText, QString());
+    EXPECT_TRUE(watcher.modeless);
+    ASSERT_EQ(watcher.values.size(), 1000);
+    EXPECT_EQ(watcher.values.front(), 1);
+    EXPECT_EQ(watcher.values.back(), 1000);
+    EXPECT_FALSE(ui::Windows::isLoaded<frmpbar>());
 }

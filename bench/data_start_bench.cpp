@@ -1,0 +1,160 @@
+// The program's start on a large clinic's data folder (100,000 persons, a million
+// examinations): opening the person and main databases with all their recordsets and the
+// settings file, and the visit-index rebuild over every examination. Beside each, the same
+// files read straight through SQLite. The data folder is built once and kept in
+// /tmp/corvane-bench-data between runs.
+
+#include "app/ProgramVariables.h"
+#include "data/DatabaseHandles.h"
+#include "data/VeritabanlariniAc.h"
+#include "data/VisitDizini.h"
+#include "platform/dao/Transaction.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <sqlite3.h>
+
+namespace {
+
+const int personCount = qEnvironmentVariableIntValue("BENCH_PERSONS") > 0
+                            ? qEnvironmentVariableIntValue("BENCH_PERSONS")
+                            : 100000;
+const int examCount = qEnvironmentVariableIntValue("BENCH_EXAMS") > 0
+                          ? qEnvironmentVariableIntValue("BENCH_EXAMS")
+                          : 1000000;
+
+const QString benchFolder =
+    qEnvironmentVariable("BENCH_DATA_FOLDER", QStringLiteral("/tmp/corvane-bench-data"));
+
+QString personName(int i)
+{
+    static const char* const first[] = {"Ali",   "Ayşe",   "Çiğdem", "Deniz", "Emre",
+                                        "Fatma", "Gökhan", "Hülya",  "Irmak", "İsmail"};
+    static const char* const last[] = {"Yılmaz", "Kaya",   "Demir",  "Şahin",
+                                       "Çelik",  "Yıldız", "Öztürk", "Aydın"};
+    return QStringLiteral("%1 %2 %3")
+        .arg(QString::fromUtf8(first[i % 10]), QString::fromUtf8(last[(i / 10) % 8]))
+        .arg(i);
+}
+
+// Builds the data folder through the program's own opening, then fills it in two transactions.
+void ensureFixture()
+{
+    qputenv("CORVANE_HOME", benchFolder.toUtf8());
+    const QString marker = benchFolder + QStringLiteral("/Data/complete");
+    if (QFile::exists(marker))
+        return;
+    QDir(benchFolder).removeRecursively();
+    QDir().mkpath(benchFolder);
+    std::fprintf(stderr, "Building the data folder in %s ...\n", qPrintable(benchFolder));
+    if (!veritabanlariniac())
+        std::abort();
+    {
+        dao::Transaction work(dbPersonal);
+        for (int i = 0; i < personCount; ++i)
+            dbPersonal.Execute(
+                QStringLiteral("INSERT INTO IDCard (Name, \"Year of Birth\", Sex, Address1, Notes) "
+                               "VALUES (?, ?, ?, ?, ?)"),
+                {personName(i), QStringLiteral("1970"), QStringLiteral("1"),
+                 QStringLiteral("Adres satırı %1").arg(i), QStringLiteral("Not %1").arg(i)});
+        work.Commit();
+    }
+    {
+        dao::Transaction work(dbCorvane);
+        for (int i = 1; i <= examCount; ++i)
+            dbCorvane.Execute(
+                QStringLiteral("INSERT INTO \"Physical Exam\" (Count, Name, Date, Speciality, Fee, "
+                               "Complain, Diagnosis) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                {i, personName(int((qint64(i) * 7919) % personCount)), QDate(2000, 1, 1).addDays(i / 200),
+                 dao::Value::integer(20), QStringLiteral("150,00"),
+                 QStringLiteral("Complaint of examination %1").arg(i),
+                 QStringLiteral("Diagnosis of examination %1").arg(i)});
+        work.Commit();
+    }
+    veritabanlarinikapat();
+    QFile file(marker);
+    file.open(QIODevice::WriteOnly);
+}
+
+void BM_Start_OpenAllDatabases(benchmark::State& state)
+{
+    ensureFixture();
+    for (auto _ : state) {
+        if (!veritabanlariniac())
+            state.SkipWithError("the databases could not be opened");
+        state.PauseTiming();
+        veritabanlarinikapat();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Start_OpenAllDatabases)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The same two files opened through SQLite, with their schema read.
+void BM_Raw_OpenBothFiles(benchmark::State& state)
+{
+    ensureFixture();
+    for (auto _ : state) {
+        for (const char* name : {"Personal.mdb", "Corvane.mdb"}) {
+            sqlite3* db = nullptr;
+            sqlite3_open_v2(qPrintable(benchFolder + QStringLiteral("/Data/") + QString::fromLatin1(name)),
+                            &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+            sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+            sqlite3_close_v2(db);
+        }
+    }
+}
+BENCHMARK(BM_Raw_OpenBothFiles)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_VisitRebuild_Examinations(benchmark::State& state)
+{
+    ensureFixture();
+    if (!veritabanlariniac()) {
+        state.SkipWithError("the databases could not be opened");
+        return;
+    }
+    aktifbrans = QStringLiteral("GenMed");
+    int rows = 0;
+    for (auto _ : state)
+        rows = visitdizinikur(rsPhysicalExam, QStringLiteral("\\"), true);
+    state.counters["visit rows"] = rows;
+    veritabanlarinikapat();
+}
+BENCHMARK(BM_VisitRebuild_Examinations)->Unit(benchmark::kSecond)->Iterations(2);
+
+// The read half of the rebuild straight through SQLite: the three fields of every examination
+// in record-number order.
+void BM_Raw_ReadExaminationsInOrder(benchmark::State& state)
+{
+    ensureFixture();
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(qPrintable(benchFolder + QStringLiteral("/Data/Corvane.mdb")), &db,
+                    SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    for (auto _ : state) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, "SELECT Name, Date, Count FROM \"Physical Exam\" ORDER BY Count", -1,
+                           &statement, nullptr);
+        qint64 sum = 0;
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            sum += sqlite3_column_bytes(statement, 0) + sqlite3_column_int64(statement, 2);
+        sqlite3_finalize(statement);
+        benchmark::DoNotOptimize(sum);
+    }
+    sqlite3_close_v2(db);
+}
+BENCHMARK(BM_Raw_ReadExaminationsInOrder)->Unit(benchmark::kSecond)->Iterations(2);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
