@@ -52,59 +52,44 @@ protected:
     }
 };
 
-TEST_P(ListFiller, FillsItsBoxInIndexOrderAfreshEachTime)
+// One test per filler, as the databases take a while to build: an empty list, a window
+// without the box, values added out of order, filling twice, and the box's name in capitals.
+TEST_P(ListFiller, FillsItsBoxOnAnyWindowInIndexOrderAfresh)
 {
     const FillerCase& c = GetParam();
-    // Added out of order; the list's index orders them ignoring letter case.
-    for (const char* value : {"zeytin", "Armut", "çilek", "Bal"})
-        addValue(c, QString::fromUtf8(value));
 
     QWidget window;
-    new QComboBox(&window); // another box, left alone
+    QComboBox* other = addBox(window, QStringLiteral("comother")); // another box, left alone
     QComboBox* box = addBox(window, QString::fromUtf8(c.boxName));
-    box->addItem(QStringLiteral("old"));
-    box->setEditText(QStringLiteral("typed"));
-
+    box->addItems({QStringLiteral("old"), QStringLiteral("older")});
     c.filler(window);
-    c.filler(window);
+    EXPECT_EQ(box->count(), 0) << "an empty list empties the box";
 
-    EXPECT_EQ(items(*box), (QStringList{"Armut", "Bal", "çilek", "zeytin"}));
-    EXPECT_EQ(box->currentText(), QString());
-}
-
-TEST_P(ListFiller, FindsTheBoxWhateverTheCaseOfItsName)
-{
-    const FillerCase& c = GetParam();
+    QWidget without;
+    QComboBox* unrelated = addBox(without, QStringLiteral("comother"));
     addValue(c, QStringLiteral("tek"));
-    QWidget window;
-    QComboBox* box = addBox(window, QString::fromUtf8(c.boxName).toUpper());
-    c.filler(window);
-    EXPECT_EQ(items(*box), QStringList{"tek"});
-}
-
-TEST_P(ListFiller, AnEmptyListEmptiesTheBox)
-{
-    const FillerCase& c = GetParam();
-    QWidget window;
-    QComboBox* box = addBox(window, QString::fromUtf8(c.boxName));
-    box->addItems({QStringLiteral("a"), QStringLiteral("b")});
-    c.filler(window);
-    EXPECT_EQ(box->count(), 0);
-}
-
-TEST_P(ListFiller, AWindowWithoutTheBoxFailsBeforeAddingAnything)
-{
-    const FillerCase& c = GetParam();
-    addValue(c, QStringLiteral("tek"));
-    QWidget window;
-    QComboBox* other = addBox(window, QStringLiteral("comother"));
     try {
-        c.filler(window);
-        ADD_FAILURE() << "no failure";
+        c.filler(without);
+        ADD_FAILURE() << "a window without the box raised nothing";
     } catch (const basic::RuntimeError& error) {
         EXPECT_EQ(error.number(), 424);
     }
+    EXPECT_EQ(unrelated->count(), 0);
+
+    // Added out of order; the list's index orders them ignoring letter case.
+    for (const char* value : {"zeytin", "Armut", "çilek", "Bal"})
+        addValue(c, QString::fromUtf8(value));
+    box->setEditText(QStringLiteral("typed"));
+    c.filler(window);
+    c.filler(window);
+    EXPECT_EQ(items(*box), (QStringList{"Armut", "Bal", "çilek", "tek", "zeytin"}));
+    EXPECT_EQ(box->currentText(), QString()) << "no line is chosen";
     EXPECT_EQ(other->count(), 0);
+
+    QWidget capitals;
+    QComboBox* named = addBox(capitals, QString::fromUtf8(c.boxName).toUpper());
+    c.filler(capitals);
+    EXPECT_EQ(named->count(), 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,6 +8,7 @@
 #include "app/MuayeneResmi.h"
 #include "app/ProgramVariables.h"
 #include "app/WorkstationSlots.h"
+#include "data/DatabaseHandles.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/clock/Clock.h"
 #include "platform/runtime/Text.h"
@@ -176,66 +177,62 @@ struct BusyCase {
     bool refused;
 };
 
-class LoadingBusyPerson : public PatientLoading, public testing::WithParamInterface<BusyCase> {};
+const BusyCase busyCases[] = {
+    {"same spelling", 3, "Şükrü Öztürk", 1, "Şükrü Öztürk", true},
+    {"blanks around", 3, " Şükrü Öztürk ", 1, "Şükrü Öztürk", true},
+    {"small letters held", 2, "şükrü öztürk", 1, "ŞÜKRÜ ÖZTÜRK", true},
+    {"capitals held", 4, "ŞÜKRÜ ÖZTÜRK", 1, "şükrü öztürk", true},
+    {"slot left by an ended workstation", 3, "Şükrü Öztürk", 0, "Şükrü Öztürk", true},
+    {"own slot", 0, "Şükrü Öztürk", 1, "Şükrü Öztürk", false},
+    {"another person", 3, "Şükrü Öz", 1, "Şükrü Öztürk", false},
+};
 
-TEST_P(LoadingBusyPerson, RefusesAPersonOpenAtAnotherWorkstation)
+TEST_F(PatientLoading, RefusesAPersonOpenAtAnotherWorkstation)
 {
-    const BusyCase& c = GetParam();
     istasyonsayisi = QStringLiteral("4");
-    load(QStringLiteral("Ayşe Yılmaz"));
-    const int slot = c.slot == 0 ? ownSlot() : c.slot;
-    if (c.slot == 0) {
-        agkaydi = readSlot(slot);
-        agkaydi.hastaismi = QString::fromUtf8(c.heldName);
-        writeSlot(slot);
-    } else {
-        putOtherSlot(slot, QString::fromUtf8(c.heldName), c.inUse);
-    }
+    for (const BusyCase& c : busyCases) {
+        SCOPED_TRACE(c.what);
+        for (int other = 1; other <= 4; ++other)
+            if (other != ownSlot())
+                putOtherSlot(other, QString(), 0);
+        load(QStringLiteral("Ayşe Yılmaz"));
+        const int slot = c.slot == 0 ? ownSlot() : c.slot;
+        if (c.slot == 0) {
+            agkaydi = readSlot(slot);
+            agkaydi.hastaismi = QString::fromUtf8(c.heldName);
+            writeSlot(slot);
+        } else {
+            putOtherSlot(slot, QString::fromUtf8(c.heldName), c.inUse);
+        }
 
-    QString message;
-    QString title;
-    int icon = 0;
-    if (c.refused)
-        ui::testing::answerMessageBox([&](const ui::MessageBoxRequest& box) {
-            message = box.text;
-            title = box.title;
-            icon = box.icon();
-            return int(ui::vbOK);
-        });
-    const QString shown = load(QString::fromUtf8(c.loaded));
+        QString message;
+        QString title;
+        int icon = 0;
+        if (c.refused)
+            ui::testing::answerMessageBox([&](const ui::MessageBoxRequest& box) {
+                message = box.text;
+                title = box.title;
+                icon = box.icon();
+                return int(ui::vbOK);
+            });
+        const QString shown = load(QString::fromUtf8(c.loaded));
 
-    if (c.refused) {
-        // The name as asked for, then the text of "msgagdaislem" directly behind it.
-        EXPECT_TRUE(message.startsWith(QString::fromUtf8(c.loaded) +
-                                       QStringLiteral(" Halen ağ üzerinde işlem görmektedir.")))
-            << message.toStdString();
-        EXPECT_EQ(title, main->windowTitle());
-        EXPECT_EQ(icon, int(ui::vbInformation));
-        // The name box shows the person loaded before; the card is not touched.
-        EXPECT_EQ(shown, QStringLiteral("Ayşe Yılmaz"));
-        EXPECT_EQ(main->TxtAnaAdı->text(), QStringLiteral("Fatma"));
-    } else {
-        EXPECT_EQ(shown, QStringLiteral("Şükrü Öztürk"));
-        EXPECT_EQ(main->TxtAnaAdı->text(), QString());
+        if (c.refused) {
+            // The name as asked for, then the text of "msgagdaislem" directly behind it.
+            EXPECT_TRUE(message.startsWith(QString::fromUtf8(c.loaded) +
+                                           QStringLiteral(" Halen ağ üzerinde işlem görmektedir.")))
+                << message.toStdString();
+            EXPECT_EQ(title, main->windowTitle());
+            EXPECT_EQ(icon, int(ui::vbInformation));
+            // The name box shows the person loaded before; the card is not touched.
+            EXPECT_EQ(shown, QStringLiteral("Ayşe Yılmaz"));
+            EXPECT_EQ(main->TxtAnaAdı->text(), QStringLiteral("Fatma"));
+        } else {
+            EXPECT_EQ(shown, QStringLiteral("Şükrü Öztürk"));
+            EXPECT_EQ(main->TxtAnaAdı->text(), QString());
+        }
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Slots, LoadingBusyPerson,
-    testing::Values(BusyCase{"same spelling", 3, "Şükrü Öztürk", 1, "Şükrü Öztürk", true},
-                    BusyCase{"blanks around", 3, " Şükrü Öztürk ", 1, "Şükrü Öztürk", true},
-                    BusyCase{"small letters held", 2, "şükrü öztürk", 1, "ŞÜKRÜ ÖZTÜRK", true},
-                    BusyCase{"capitals held", 4, "ŞÜKRÜ ÖZTÜRK", 1, "şükrü öztürk", true},
-                    BusyCase{"slot left by an ended workstation", 3, "Şükrü Öztürk", 0, "Şükrü Öztürk", true},
-                    BusyCase{"own slot", 0, "Şükrü Öztürk", 1, "Şükrü Öztürk", false},
-                    BusyCase{"another person", 3, "Şükrü Öz", 1, "Şükrü Öztürk", false}),
-    [](const testing::TestParamInfo<BusyCase>& info) {
-        std::string name = info.param.what;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
 
 TEST_F(PatientLoading, HiddenPersonIsRefusedWhileTheLockIsClosed)
 {
@@ -296,29 +293,31 @@ struct PictureCase {
     const char* refreshed;
 };
 
-class LoadingExaminationPicture : public PatientLoading, public testing::WithParamInterface<PictureCase> {};
-
-TEST_P(LoadingExaminationPicture, FollowsTheVisitIndexOfTheSpeciality)
+TEST_F(PatientLoading, ExaminationPictureFollowsTheVisitIndexOfTheSpeciality)
 {
-    const PictureCase& c = GetParam();
-    bransturu = c.speciality;
+    const PictureCase cases[] = {
+        {9, true, "raporv", "muayenev"},   {9, false, "rapor", "muayene"},
+        {14, true, "raporv", "muayenev"},  {1, true, "muayenev", "muayenev"},
+        {20, false, "muayene", "muayene"},
+    };
     aktifbrans = QStringLiteral("Pathology");
-    if (c.visited)
-        addVisit(QStringLiteral("Pathology\\Ayşe Yılmaz"));
     addVisit(QStringLiteral("Other\\Ayşe Yılmaz"));
+    for (const PictureCase& c : cases) {
+        SCOPED_TRACE(c.speciality);
+        SCOPED_TRACE(c.visited);
+        bransturu = c.speciality;
+        dbCorvane.Execute(QStringLiteral("DELETE FROM \"Visit\" WHERE \"spname\" = ?"),
+                          {dao::Value(QStringLiteral("Pathology\\Ayşe Yılmaz"))});
+        if (c.visited)
+            addVisit(QStringLiteral("Pathology\\Ayşe Yılmaz"));
 
-    load(QStringLiteral("ayşe yılmaz"));
-    EXPECT_EQ(main->tbToolBar->ButtonImage(QStringLiteral("muayene")), QString::fromLatin1(c.afterLoading));
+        load(QStringLiteral("ayşe yılmaz"));
+        EXPECT_EQ(main->tbToolBar->ButtonImage(QStringLiteral("muayene")),
+                  QString::fromLatin1(c.afterLoading));
 
-    muayeneresmiguncelle(*main);
-    EXPECT_EQ(main->tbToolBar->ButtonImage(QStringLiteral("muayene")), QString::fromLatin1(c.refreshed));
+        muayeneresmiguncelle(*main);
+        EXPECT_EQ(main->tbToolBar->ButtonImage(QStringLiteral("muayene")), QString::fromLatin1(c.refreshed));
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Specialities, LoadingExaminationPicture,
-                         testing::Values(PictureCase{9, true, "raporv", "muayenev"},
-                                         PictureCase{9, false, "rapor", "muayene"},
-                                         PictureCase{14, true, "raporv", "muayenev"},
-                                         PictureCase{1, true, "muayenev", "muayenev"},
-                                         PictureCase{20, false, "muayene", "muayene"}));
 
 } // namespace
