@@ -58,9 +58,12 @@ void Frmkey::Listele()
         const bool hidden = basic::Trim(key.toString()) == gizlilikisareti();
         // A mark already in the form OK writes needs no writing while its line stays as it is.
         const bool exact = hidden ? key.toString() == gizlilikisareti() : key.toString().isEmpty();
-        auto* line = new QListWidgetItem(people.Fields(0).toString(), Lstkey);
+        // The line is made whole before it joins the list: changing a listed line makes the
+        // list react to each change, which with a large registry takes seconds.
+        auto* line = new QListWidgetItem(people.Fields(0).toString());
         line->setFlags(line->flags() | Qt::ItemIsUserCheckable);
         line->setCheckState(hidden ? Qt::Checked : Qt::Unchecked);
+        Lstkey->addItem(line);
         listedHidden_.append(hidden);
         listedExact_.append(exact);
     }

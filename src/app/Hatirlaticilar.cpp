@@ -42,12 +42,15 @@ QWidget* owner()
     return ui::Windows::find<FrmMain>();
 }
 
-// The persons born on the month and day of `target`, in name order, as the lock allows.
+// The persons born on the month and day of `target`, in name order, as the lock allows. Dates
+// are stored as "yyyy-MM-dd ..." text, so the month and day are characters 6 to 10. The "+"
+// keeps the name's own text order but lets the engine read the table once and sort the few
+// matches, instead of visiting every person through the name index (ten times slower).
 void listBirthdays(controls::ListView& list, QDate target)
 {
     dao::Recordset people = dbPersonal.OpenRecordset(
         QStringLiteral("SELECT \"Name\", \"Date of Birth\", \"Key\" FROM \"IDCard\" "
-                       "WHERE substr(\"Date of Birth\", 6, 5) = ? ORDER BY \"Name\""),
+                       "WHERE substr(\"Date of Birth\", 6, 5) = ? ORDER BY +\"Name\""),
         {dao::Value(target.toString(QStringLiteral("MM-dd")))});
     for (; !people.AtEOF(); people.MoveNext()) {
         const dao::Value born = people.Fields(1);

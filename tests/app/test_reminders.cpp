@@ -93,10 +93,15 @@ TEST_F(BirthdayReminder, ListsTheBirthdaysOfTheTargetDayInNameOrder)
     addPerson(QStringLiteral("Yıllı"), {{"Year of Birth", "1990"}});
     addPerson(QStringLiteral("Ertesi"), {{"Date of Birth", dao::Value(QDate(1990, 1, 3))}});
     addPerson(QStringLiteral("Kasım"), {{"Date of Birth", dao::Value(QDate(1990, 11, 2))}});
+    addPerson(QStringLiteral("çınar"), {{"Date of Birth", dao::Value(QDate(2001, 1, 2))}});
+    addPerson(QStringLiteral("ayla"), {{"Date of Birth", dao::Value(QDate(2002, 1, 2))}});
 
     const std::optional<Rows> rows = remind();
     ASSERT_TRUE(rows);
-    EXPECT_EQ(*rows, (Rows{{"Ahmet", "02.01.1985"}, {"Zeki", "02.01.1990"}}));
+    EXPECT_EQ(*rows, (Rows{{"Ahmet", "02.01.1985"},
+                           {"ayla", "02.01.2002"},
+                           {"çınar", "02.01.2001"},
+                           {"Zeki", "02.01.1990"}}));
     EXPECT_EQ(caption, dilmetni(QStringLiteral("dogumgunu")));
     EXPECT_EQ(headers, (QStringList{dilmetni(QStringLiteral("isim")) + "/1800",
                                     dilmetni(QStringLiteral("dogumtarihi")) + "/1500"}));
