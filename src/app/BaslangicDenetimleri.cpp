@@ -1,6 +1,7 @@
 #include "app/BaslangicDenetimleri.h"
 
 #include "app/Hatirlaticilar.h"
+#include "app/Logo.h"
 #include "app/ProgramVariables.h"
 #include "app/frmpass.h"
 #include "mainwindow/FrmMain.h"
@@ -41,8 +42,9 @@ void baslangicdenetimleri()
     const QString nopen = mainSetting(QStringLiteral("nopen"), QStringLiteral("1"));
     const QString oppas = mainSetting(QStringLiteral("oppas"), QStringLiteral("0"));
     if (isNumberOne(oppas)) {
-        // The opening password cannot be changed from the opening prompt.
-        if (sifreyisor(QStringLiteral("openpass"), false) == 0) {
+        // The opening password cannot be changed from the opening prompt. The dialog belongs
+        // to the splash, so it stands in front of it.
+        if (sifreyisor(QStringLiteral("openpass"), false, ui::Windows::find<Logo>()) == 0) {
             if (nopen == QLatin1String("True")) {
                 // The program ends: the main window's shut-down sequence runs, no reminder
                 // is shown and the main window is never shown.
