@@ -86,6 +86,11 @@ bool ucretleridonustur()
         transaction.Commit();
         return true;
     } catch (const dao::DaoError& error) {
+        // The transaction has put every value back; no recordset is left half-edited.
+        for (const FeeStep& step : feeSteps) {
+            if (step.recordset->isOpen() && step.recordset->EditMode() != dao::EditMode::None)
+                step.recordset->CancelUpdate();
+        }
         ucretmetni = shown;
         ui::MsgBox(dilmetni(QStringLiteral("msgucretdonusturulemedi")) + QStringLiteral("\r\n") +
                        error.message(),

@@ -143,6 +143,31 @@ TEST(FeeConversion, EmptyTablesAreSkipped)
               dao::Value(QStringLiteral("12,00")));
 }
 
+// A failure part of the way through leaves every value as it was, and the user is told.
+TEST(FeeConversion, FailureHalfWayChangesNothingAndSaysSo)
+{
+    ASSERT_TRUE(veritabanlariniac());
+    insertFee(QStringLiteral("Physical Exam"), 1, QStringLiteral("Fee"), QStringLiteral("15000000"));
+    insertFee(QStringLiteral("Operation"), 1, QStringLiteral("Fee"), QStringLiteral("20000000"));
+    insertFee(QStringLiteral("Echo"), 1, QStringLiteral("Fee"), QStringLiteral("30000000"));
+    rsLens.Close(); // the fourth table cannot be walked
+
+    QString text, title;
+    int style = 0;
+    captureMessageBox(text, style, title);
+    ucretmetni = QStringLiteral("15000000");
+    EXPECT_FALSE(ucretleridonustur());
+
+    EXPECT_TRUE(text.startsWith(dilmetni(QStringLiteral("msgucretdonusturulemedi")))) << str(text);
+    EXPECT_EQ(ucretmetni, QStringLiteral("15000000"));
+    EXPECT_EQ(valueOf(QStringLiteral("Physical Exam"), 1, QStringLiteral("Fee")),
+              dao::Value(QStringLiteral("15000000")));
+    EXPECT_EQ(valueOf(QStringLiteral("Operation"), 1, QStringLiteral("Fee")),
+              dao::Value(QStringLiteral("20000000")));
+    EXPECT_EQ(valueOf(QStringLiteral("Echo"), 1, QStringLiteral("Fee")),
+              dao::Value(QStringLiteral("30000000")));
+}
+
 // A record window loading an old fee asks once; Yes converts, No leaves everything.
 TEST(FeeConversion, TheQuestionOfARecordWindow)
 {
