@@ -1,4 +1,5 @@
 #include "platform/print/Surface.h"
+#include "platform/runtime/RegionalSettings.h"
 
 #include <cmath>
 
@@ -11,8 +12,9 @@ QString basicNumber(const QString& digits, bool negative)
     return (negative ? QString() : QStringLiteral(" ")) + digits + QLatin1Char(' ');
 }
 
-// A double as Basic writes it: up to 15 significant digits, no zero before the decimal
-// point (".5"), an upper-case exponent for very large and very small numbers.
+// A double as Basic prints it: up to 15 significant digits, the regional decimal separator,
+// no zero before it (".5", ",5" under Turkish settings), an upper-case exponent for very
+// large and very small numbers.
 QString doubleDigits(double number)
 {
     if (std::isfinite(number) && number == std::trunc(number) && std::abs(number) < 1e15)
@@ -23,6 +25,7 @@ QString doubleDigits(double number)
         text.remove(0, 1);
     else if (text.startsWith(QLatin1String("-0.")))
         text.remove(1, 1);
+    text.replace(QLatin1Char('.'), basic::regionalSettings().decimalSeparator);
     return text;
 }
 

@@ -1,3 +1,4 @@
+#include "platform/runtime/RegionalSettings.h"
 #include "platform/print/RecordingSurface.h"
 #include "platform/print/TextMeasure.h"
 
@@ -126,9 +127,11 @@ TEST(SurfaceText, ItemListFollowsEachItemsSeparator)
     EXPECT_NEAR(page.CurrentY(), 1000 + TextMeasure::lineHeight(arial10()), 1e-6);
 }
 
-// Numbers print as Basic prints them: a blank or the minus sign before, a blank after.
+// Numbers print as Basic prints them: a blank or the minus sign before, a blank after, and
+// the decimal separator of the regional settings.
 TEST(SurfaceText, NumbersCarryTheBasicBlanks)
 {
+    basic::setRegionalSettings(basic::RegionalSettings::englishUS());
     const struct {
         printing::PrintItem item;
         const char* text;
@@ -148,6 +151,11 @@ TEST(SurfaceText, NumbersCarryTheBasicBlanks)
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.item.text(), QString::fromUtf8(c.text));
+
+    basic::setRegionalSettings(basic::RegionalSettings::turkish());
+    EXPECT_EQ(printing::PrintItem(2.5).text(), QStringLiteral(" 2,5 "));
+    EXPECT_EQ(printing::PrintItem(-0.25).text(), QStringLiteral("-,25 "));
+    basic::resetRegionalSettings();
 
     RecordingSurface page;
     page.SetFont(arial10());
