@@ -8,6 +8,7 @@
 #include "data/AyarDosyasi.h"
 #include "data/DatabaseHandles.h"
 #include "data/Klasorler.h"
+#include "data/VeritabaniOlusturucular.h"
 #include "data/VeritabanlariniAc.h"
 #include "data/schema/MainSchema.h"
 #include "data/schema/PersonalSchema.h"
@@ -334,4 +335,44 @@ TEST(DatabaseOpening, DamagedSmokingClinicDatabaseIsReportedAndLeftClosed)
     EXPECT_FALSE(dbSmoke.isOpen());
     EXPECT_FALSE(rsSmoke.isOpen());
     EXPECT_EQ(fileBytes(smoke), damage);
+}
+
+// The builders only add what is missing: a complete file, or a table that differs from the
+// schema, stays exactly as it is, rows included.
+TEST(DatabaseOpening, BuildersLeaveExistingTablesAsTheyAre)
+{
+    ASSERT_TRUE(veritabanlariniac());
+    dbCorvane.Execute(QStringLiteral("INSERT INTO Doctors (Doctor) VALUES (?)"), {QStringLiteral("Dr. Ak")});
+    veritabanlarinikapat();
+    // An older person file whose IDCard lacks most fields.
+    QFile::remove(dataFile(QStringLiteral("Personal.mdb")));
+    {
+        dao::Database db =
+            dao::CreateDatabase(dataFile(QStringLiteral("Personal.mdb")), dao::CollatingOrder::General);
+        dao::TableDef card(QStringLiteral("IDCard"));
+        card.CreateField(QStringLiteral("Name"), dao::DataType::Text, 40);
+        card.CreateIndex(QStringLiteral("PrimaryKey"), {QStringLiteral("Name")}, true, true);
+        db.AppendTableDef(card);
+        db.Execute(QStringLiteral("INSERT INTO IDCard (Name) VALUES (?)"), {QStringLiteral("Eski Kayıt")});
+    }
+
+    for (int run = 0; run < 2; ++run) {
+        kisiselveritabaniolustur();
+        anaveritabaniolustur();
+        sigaraveritabaniolustur();
+    }
+    EXPECT_TRUE(dbCorvane.isOpen());
+    EXPECT_TRUE(dbPersonal.isOpen());
+    EXPECT_FALSE(dbSmoke.isOpen()); // the smoking-clinic builder keeps its own handle
+
+    expectMatchesSchema(dbCorvane, schema::mainSchema());
+    EXPECT_EQ(
+        dbCorvane.OpenRecordset(QStringLiteral("SELECT count(*) FROM Doctors"), {}).Fields(0).toLongLong(),
+        1);
+    const dao::TableDef card = dbPersonal.GetTableDef(QStringLiteral("IDCard"));
+    ASSERT_EQ(card.Fields.size(), 1u);
+    EXPECT_EQ(dbPersonal.OpenRecordset(QStringLiteral("SELECT Name FROM IDCard"), {}).Fields(0).toString(),
+              QStringLiteral("Eski Kayıt"));
+    EXPECT_EQ(dbPersonal.TableNames().size(), schema::personalSchema().tables.size());
+    expectMatchesSchema(dao::OpenDatabase(dataFile(QStringLiteral("Smoke.mdb"))), schema::smokeSchema());
 }
