@@ -109,6 +109,8 @@ FrmMain::FrmMain() : layout_(mainLayoutRules())
     Command2->setText(QStringLiteral("Tamir"));
     btnguncel->setText(QStringLiteral("Güncelle"));
     pgclose->setText(QStringLiteral("X"));
+    Butfoto->setText(QStringLiteral("..."));
+    txtyaşı->setText(QString());
     ImgFoto->clear();
     Netsıra->setText(QString());
     ölçresim->setText(QString());
@@ -460,15 +462,7 @@ void FrmMain::setkayityaz()
 
 void FrmMain::Listeleriyaz()
 {
-    ignoringFailure([this] {
-        ComCinsiyet->clear();
-        ComCinsiyet->addItems(cinsiyetler());
-    });
-    ignoringFailure([this] {
-        ComKanGrubu->clear();
-        ComKanGrubu->addItems(kangruplari());
-    });
-    for (void (*filler)(QWidget&) : {meslekleridoldur, dogumyerlerinidoldur, hitaplaridoldur, kurumlaridoldur,
+    for (void (*filler)(QWidget&) : {cinsiyetkangrubudoldur, meslekleridoldur, dogumyerlerinidoldur, hitaplaridoldur, kurumlaridoldur,
                                      gorevleridoldur, yakinliklaridoldur, referanslaridoldur})
         ignoringFailure([this, filler] { filler(*this); });
 }
