@@ -156,6 +156,8 @@ void showModal(QWidget* window, QWidget* owner)
 {
     if (owner && owner->window() != window && window->parentWidget() != owner->window())
         window->setParent(owner->window(), window->windowFlags() | Qt::Window);
+    // Modal for this show only: shown later without waiting, the window is modeless again.
+    const Qt::WindowModality modality = window->windowModality();
     window->setWindowModality(Qt::ApplicationModal);
 
     QPointer<QWidget> guard(window);
@@ -178,6 +180,8 @@ void showModal(QWidget* window, QWidget* owner)
         if (guard && guard->isVisible())
             loop.exec(QEventLoop::DialogExec);
     }
+    if (guard && !guard->isVisible())
+        guard->setWindowModality(modality);
     if (owner)
         if (WindowEvents* events = eventsOf(owner->window()))
             events->onActivate();

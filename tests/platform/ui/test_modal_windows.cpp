@@ -134,3 +134,20 @@ TEST(ModalWindows, WindowOfAnotherClassThanAnsweredForIsAFailure)
     ASSERT_GE(failures.size(), 1);
     EXPECT_TRUE(failures[0].contains("FrmNote"));
 }
+
+// A window shown modally once and hidden stays loaded; shown again without waiting, it is
+// an ordinary window that leaves the others usable.
+TEST(ModalWindows, AWindowShownModallyOnceIsModelessWhenShownWithoutWaiting)
+{
+    FrmNote& note = Windows::get<FrmNote>();
+    ui::testing::answerModal<FrmNote>([](FrmNote& shown) {
+        EXPECT_TRUE(shown.isModal());
+        shown.hide();
+    });
+    showModal(&note, &Windows::get<FrmOwner>());
+    ASSERT_TRUE(Windows::isLoaded<FrmNote>());
+
+    ui::show(&note);
+    EXPECT_TRUE(note.isVisible());
+    EXPECT_EQ(note.windowModality(), Qt::NonModal);
+}
