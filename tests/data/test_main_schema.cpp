@@ -53,8 +53,16 @@ TEST(MainSchema, TablesInCreationOrderWithTheirKeyAndFieldCount)
         SCOPED_TRACE(str(cases[i].table));
         EXPECT_EQ(table.name, QStringView(cases[i].table));
         EXPECT_EQ(static_cast<int>(table.fields.size()), cases[i].fields);
-        // One index per table: "PrimaryKey", primary and unique, on the key.
-        ASSERT_EQ(table.indexes.size(), 1u);
+        // Every table's first index is "PrimaryKey", primary and unique, on the key; only the
+        // examinations have a second one, on the date, neither primary nor unique.
+        const bool examinations = table.name == u"Physical Exam";
+        ASSERT_EQ(table.indexes.size(), examinations ? 2u : 1u);
+        if (examinations) {
+            const schema::IndexSpec& byDate = table.indexes[1];
+            EXPECT_EQ(byDate.field, u"Date");
+            EXPECT_FALSE(byDate.primary);
+            EXPECT_FALSE(byDate.unique);
+        }
         const schema::IndexSpec& index = table.indexes[0];
         EXPECT_EQ(index.name, u"PrimaryKey");
         EXPECT_EQ(index.field, QStringView(cases[i].key));

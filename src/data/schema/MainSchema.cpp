@@ -75,7 +75,10 @@ constexpr FieldSpec physicalExamFields[] = {
     text(u"ECG", 250),
     text(u"Tele", 250),
 };
-constexpr IndexSpec physicalExamIndexes[] = {primaryKey(u"Count")};
+// Beside its key, the examination table has an index on the date, which the original file
+// format lacked: the daily lists and date-range searches then read one day's rows instead
+// of walking a million examinations.
+constexpr IndexSpec physicalExamIndexes[] = {primaryKey(u"Count"), {u"Date", u"Date"}};
 
 constexpr FieldSpec doctorsFields[] = {
     text(u"Key", 2),
