@@ -125,10 +125,18 @@ qint64 Database::AddNumbered(Recordset& table, const QString& tableName, const Q
             next = sqlite3_column_int64(highest.get(), 0) + 1;
     }
     table.AddNew();
-    table.SetField(field, Value(next));
-    if (fill)
-        fill(table);
-    table.Update();
+    try {
+        table.SetField(field, Value(next));
+        if (fill)
+            fill(table);
+        table.Update();
+    } catch (...) {
+        // The refused row must not stay pending: a later Update would write the number
+        // outside this transaction.
+        if (table.isOpen() && table.EditMode() != EditMode::None)
+            table.CancelUpdate();
+        throw;
+    }
     transaction.Commit();
     return next;
 }

@@ -1,5 +1,8 @@
 #include "platform/dao/Storage.h"
 
+#include "platform/dao/DaoError.h"
+
+#include <cmath>
 #include <cstring>
 #include <sqlite3.h>
 
@@ -89,6 +92,9 @@ void bind(sqlite3_stmt* statement, int position, const Value& value)
     }
     case Kind::Single:
     case Kind::Double:
+        // SQLite binds a NaN as Null; no number that is not finite can be stored.
+        if (!std::isfinite(value.rawReal()))
+            raise(errNumericOverflow);
         sqlite3_bind_double(statement, position, value.rawReal());
         return;
     case Kind::Date: {

@@ -277,6 +277,10 @@ Value convertForField(const Value& value, DataType type)
     if (value.isNull())
         return value;
     using Kind = Value::Kind;
+    // SQLite would store a NaN as Null and no field type holds an infinity.
+    if ((value.kind() == Kind::Single || value.kind() == Kind::Double) && !isTextual(type) &&
+        !std::isfinite(value.rawReal()))
+        raise(errNumericOverflow);
     switch (type) {
     case DataType::Text:
     case DataType::Memo:

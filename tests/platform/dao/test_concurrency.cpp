@@ -149,3 +149,20 @@ TEST(Transactions, AWriterWaitsForAnotherWritersTransaction)
     EXPECT_EQ(number, 2);
     later.join();
 }
+
+TEST(Concurrency, ANumberedRowThatIsRefusedLeavesNothingPending)
+{
+    const QString path = examDatabase();
+    Database db = OpenDatabase(path);
+    Recordset rs = db.OpenRecordset(QStringLiteral("Physical Exam"));
+    const auto tooLongName = [](Recordset& row) { row.SetField(QStringLiteral("Name"), QString(41, 'x')); };
+    EXPECT_EQ(errorOf([&] {
+                  db.AddNumbered(rs, QStringLiteral("Physical Exam"), QStringLiteral("Count"), tooLongName);
+              }),
+              errFieldTooSmall);
+    // Nothing was written, the refused row is not waiting for an Update, and the number is free.
+    EXPECT_EQ(rs.EditMode(), EditMode::None);
+    EXPECT_EQ(errorOf([&] { rs.Update(); }), errUpdateWithoutEdit);
+    EXPECT_EQ(rs.RecordCount(), 0);
+    EXPECT_EQ(db.AddNumbered(rs, QStringLiteral("Physical Exam"), QStringLiteral("Count"), {}), 1);
+}

@@ -1,5 +1,7 @@
 #include "DaoTestSupport.h"
 
+#include <limits>
+
 using namespace dao;
 using daotest::databasePath;
 using daotest::errorOf;
@@ -75,6 +77,12 @@ TEST_F(Refusals, EachRefusalCarriesItsErrorNumberAndWritesNothing)
                      [&] { rs.SetField(QStringLiteral("Born"), QStringLiteral("soon")); });
          },
          errConversion},
+        {"SQL parameter that is no finite number",
+         [&] {
+             db.Execute(QStringLiteral("UPDATE IDCard SET Required = ?"),
+                        {Value(std::numeric_limits<double>::quiet_NaN())});
+         },
+         errNumericOverflow},
         {"writing the counter",
          [&] { addCard(QStringLiteral("Veli"), 1, [&] { rs.SetField(QStringLiteral("Counter"), 5); }); },
          errFieldNotUpdatable},

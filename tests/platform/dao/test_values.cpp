@@ -1,5 +1,7 @@
 #include "DaoTestSupport.h"
 
+#include <limits>
+
 using namespace dao;
 using daotest::databasePath;
 
@@ -140,4 +142,31 @@ TEST(Values, ConversionsOnAssignment)
         EXPECT_EQ(convertForField(c.given, c.type), c.expected) << c.given.toString().toStdString();
     EXPECT_EQ(Value::currency(123456789).toString(), QStringLiteral("12345.6789"));
     EXPECT_EQ(Value::currency(-5000).toString(), QStringLiteral("-0.5"));
+}
+
+TEST(Values, NumbersThatAreNotFiniteAreRefusedNotStoredAsNull)
+{
+    Database db = CreateDatabase(databasePath(), CollatingOrder::General);
+    TableDef def(QStringLiteral("Measures"));
+    def.CreateField(QStringLiteral("Row"), DataType::Long);
+    for (const auto& t : everyType())
+        if (!isTextual(t.type) && t.type != DataType::Boolean)
+            def.CreateField(QString::fromLatin1(t.field), t.type);
+    db.AppendTableDef(def);
+    Recordset rs = db.OpenRecordset(QStringLiteral("Measures"));
+    for (const double number :
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+          -std::numeric_limits<double>::infinity()}) {
+        for (const auto& t : everyType()) {
+            if (isTextual(t.type) || t.type == DataType::Boolean)
+                continue;
+            rs.AddNew();
+            rs.SetField(QStringLiteral("Row"), 1);
+            EXPECT_EQ(daotest::errorOf([&] { rs.SetField(QString::fromLatin1(t.field), Value(number)); }),
+                      errNumericOverflow)
+                << t.field << " " << number;
+            rs.CancelUpdate();
+        }
+    }
+    EXPECT_EQ(rs.RecordCount(), 0);
 }
