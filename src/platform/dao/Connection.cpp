@@ -389,13 +389,15 @@ void Connection::loadSchema()
     tableOrder_ = order;
 }
 
-std::shared_ptr<const TableInfo> Connection::findTable(const QString& name)
+std::shared_ptr<const TableInfo> Connection::findTable(const QString& name, bool refresh)
 {
     handle();
     const QString key = foldName(name);
     auto found = tables_.constFind(key);
     if (found != tables_.constEnd())
         return found.value();
+    if (!refresh)
+        return nullptr;
     loadSchema();
     found = tables_.constFind(key);
     return found != tables_.constEnd() ? found.value() : nullptr;

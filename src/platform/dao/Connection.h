@@ -76,10 +76,10 @@ public:
     quint64 changeStamp() const { return changeStamp_; }
     void noteChange() { ++changeStamp_; }
 
-    // Tables as stored in the file; refreshed when a name is not found, since another
-    // process may have added a table meanwhile.
+    // Tables as stored in the file; refreshed when a name is not found (unless `refresh` is
+    // false), since another process may have added a table meanwhile.
     std::shared_ptr<const TableInfo> table(const QString& name);
-    std::shared_ptr<const TableInfo> findTable(const QString& name);
+    std::shared_ptr<const TableInfo> findTable(const QString& name, bool refresh = true);
     QStringList tableNames();
     void appendTable(const TableDef& def);
 

@@ -59,15 +59,21 @@ void Database::AppendTableDef(const TableDef& def)
 
 Recordset Database::OpenRecordset(const QString& source)
 {
-    if (auto table = connection().findTable(source))
+    auto& db = connection();
+    if (auto table = db.findTable(source, false))
         return Recordset(std::make_shared<detail::TableRecordset>(connection_, table));
-    // Anything that does not begin like a query is taken for the name of a missing table.
-    const QString firstWord = source.trimmed().section(QRegularExpression(QStringLiteral("[\\s(*]")), 0, 0);
+    // A query is run without reading the table definitions again, which would cost more
+    // than a small query itself.
+    static const QRegularExpression wordEnd(QStringLiteral("[\\s(*]"));
+    const QString firstWord = source.trimmed().section(wordEnd, 0, 0);
     static const QStringList queryWords = {QStringLiteral("select"), QStringLiteral("with"),
                                            QStringLiteral("pragma"), QStringLiteral("values")};
-    if (!queryWords.contains(firstWord.toLower()))
-        raise(errTableNotFound, source);
-    return OpenRecordset(source, {});
+    if (queryWords.contains(firstWord.toLower()))
+        return OpenRecordset(source, {});
+    // Anything else names a table, perhaps one that another process has just added.
+    if (auto table = db.findTable(source))
+        return Recordset(std::make_shared<detail::TableRecordset>(connection_, table));
+    raise(errTableNotFound, source);
 }
 
 Recordset Database::OpenRecordset(const QString& sql, const std::vector<Value>& parameters)

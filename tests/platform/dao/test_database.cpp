@@ -1,5 +1,7 @@
 #include "DaoTestSupport.h"
+#include "platform/dao/Transaction.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 using namespace dao;
@@ -158,4 +160,31 @@ TEST(Database, FilesKeepTheRollbackJournal)
     }
     Database db = OpenDatabase(path);
     EXPECT_EQ(journalMode(db), QStringLiteral("delete"));
+}
+
+TEST(Database, QueriesDoNotReadTheTableDefinitionsAgainAndNewTablesAreFound)
+{
+    const QString path = databasePath();
+    Database db = CreateDatabase(path, CollatingOrder::General);
+    Transaction transaction(db);
+    for (int t = 0; t < 40; ++t) {
+        TableDef def(QStringLiteral("Table %1").arg(t));
+        for (int f = 0; f < 20; ++f)
+            def.CreateField(QStringLiteral("Field %1").arg(f), DataType::Text, 50);
+        def.CreateIndex(QStringLiteral("PrimaryKey"), {QStringLiteral("Field 0")}, true, true);
+        db.AppendTableDef(def);
+    }
+    transaction.Commit();
+    // A window looking something up for each of many rows opens many small queries.
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < 1000; ++i)
+        EXPECT_EQ(db.OpenRecordset(QStringLiteral("SELECT count(*) FROM \"Table 3\"")).Fields(0).toInt(), 0);
+    EXPECT_LT(timer.elapsed(), 500);
+
+    // A table that another workstation adds is found by its name.
+    Database other = OpenDatabase(path);
+    other.AppendTableDef(daotest::keyedTextTable(QStringLiteral("Added Later")));
+    EXPECT_EQ(db.OpenRecordset(QStringLiteral("added later")).RecordCount(), 0);
+    EXPECT_EQ(errorOf([&] { db.OpenRecordset(QStringLiteral("Never Added")); }), errTableNotFound);
 }
