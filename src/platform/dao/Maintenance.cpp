@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <limits>
+#include <optional>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -56,11 +57,13 @@ void salvageRows(Connection& damaged, Connection& fresh, const detail::TableInfo
         "INSERT OR IGNORE INTO " + table.quotedName + " (" + names + ") VALUES (" + marks + ")";
     const QByteArray readSql =
         "SELECT " + table.selectList + " FROM " + table.quotedName + " WHERE _rowid_ >= ? ORDER BY _rowid_";
-    qint64 from = std::numeric_limits<qint64>::min();
+    constexpr qint64 lowest = std::numeric_limits<qint64>::min(),
+                     highest = std::numeric_limits<qint64>::max();
+    qint64 from = lowest;
     qint64 skip = 1;
     int failures = 0;
     while (failures < 64) {
-        qint64 last = from - 1;
+        std::optional<qint64> last; // the last row read in this pass
         bool failed = false;
         try {
             Connection::Statement read(damaged, readSql);
@@ -69,7 +72,7 @@ void salvageRows(Connection& damaged, Connection& fresh, const detail::TableInfo
                 last = sqlite3_column_int64(read.get(), 0);
                 Connection::Statement insert(fresh, insertSql);
                 if (ownRowId)
-                    sqlite3_bind_int64(insert.get(), 1, last);
+                    sqlite3_bind_int64(insert.get(), 1, *last);
                 for (size_t i = 0; i < fields.size(); ++i)
                     storage::bind(insert.get(), int(i) + (ownRowId ? 2 : 1),
                                   storage::read(read.get(), int(i) + 1, fields[i].Type));
@@ -87,15 +90,21 @@ void salvageRows(Connection& damaged, Connection& fresh, const detail::TableInfo
         }
         if (!failed)
             return;
-        // Go on after the damaged stretch, further each time the next start fails too.
-        if (last >= from) {
-            from = last + 1;
+        // Go on after the damaged stretch, further each time the next start fails too. A
+        // start that fails before any row counts as a failure, so a table that cannot be
+        // read at all ends the salvage too.
+        if (last) {
+            if (*last == highest)
+                return;
+            from = *last + 1;
             skip = 1;
         } else {
-            if (from == std::numeric_limits<qint64>::min())
+            if (from == lowest)
                 from = 0;
+            if (skip > highest - from)
+                return;
             from += skip;
-            skip *= 2;
+            skip = skip > highest / 2 ? highest : skip * 2;
             ++failures;
         }
     }

@@ -49,7 +49,7 @@ std::pair<int, int> soundRows(const QString& path)
     Recordset rs = db.OpenRecordset(QStringLiteral("Smoke"));
     rs.setIndex(QStringLiteral("PrimaryKey"));
     int sound = 0, all = 0;
-    for (rs.MoveFirst(); !rs.AtEOF(); rs.MoveNext()) {
+    for (; !rs.AtEOF(); rs.MoveNext()) {
         ++all;
         const int key = rs.Fields(QStringLiteral("sm_num")).toInt();
         sound += rs.Fields(QStringLiteral("note")).toString() == payloadOf(key) &&
@@ -151,4 +151,34 @@ TEST(Maintenance, AFileWhoseHeaderIsDestroyedIsRefusedAndLeftAlone)
     EXPECT_EQ(errorOf([&] { OpenDatabase(path); }), number);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), damaged);
+}
+
+TEST(Maintenance, RepairEndsWhenATableCannotBeReadFromItsFirstRow)
+{
+    const QString path = filledDatabase(QStringLiteral("Corvane.mdb"));
+    {
+        Database db = OpenDatabase(path);
+        TableDef def(QStringLiteral("Other"));
+        def.CreateField(QStringLiteral("Name"), DataType::Text, 20);
+        db.AppendTableDef(def);
+        Recordset rs = db.OpenRecordset(QStringLiteral("Other"));
+        daotest::addRow(rs, QStringLiteral("Name"), QStringLiteral("kept"));
+    }
+    qint64 rootPage = 0;
+    {
+        Database db = OpenDatabase(path);
+        Recordset root = db.OpenRecordset(
+            QStringLiteral("SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = 'Smoke'"), {});
+        rootPage = root.Fields(0).toLongLong();
+    }
+    ASSERT_GT(rootPage, 1);
+    // The page where every walk through the table starts.
+    overwrite(path, (rootPage - 1) * 4096, 4096);
+
+    EXPECT_EQ(RepairDatabase(path), RepairOutcome::Repaired);
+    const auto [sound, all] = soundRows(path);
+    EXPECT_EQ(sound, all);
+    Database db = OpenDatabase(path);
+    Recordset other = db.OpenRecordset(QStringLiteral("Other"));
+    EXPECT_EQ(other.Fields(QStringLiteral("Name")).toString(), QStringLiteral("kept"));
 }
