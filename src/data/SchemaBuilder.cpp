@@ -3,6 +3,8 @@
 #include "data/DatabaseHandles.h"
 #include "platform/dao/DaoError.h"
 
+#include <QFileInfo>
+
 dao::TableDef tabloTanimi(const schema::TableSpec& table)
 {
     dao::TableDef def(table.name.toString());
@@ -38,6 +40,15 @@ void eksikTablolariEkle(dao::Database& target, const schema::DatabaseSpec& datab
 void veritabaniniTamamla(dao::Database& handle, const schema::DatabaseSpec& database)
 {
     const QString path = dataPath(database.fileName.toString());
+    // Already open on this file (a table or its index could not be opened): the missing
+    // tables are added through the same connection. A second connection would leave the
+    // recordsets opened before on the first one, and a write through them inside the
+    // second one's transaction would wait for its own lock until it fails.
+    if (handle.isOpen() &&
+        QFileInfo(handle.Name()).canonicalFilePath() == QFileInfo(path).canonicalFilePath()) {
+        eksikTablolariEkle(handle, database);
+        return;
+    }
     dao::Database created;
     try {
         created = dao::CreateDatabase(path, database.collatingOrder.toString());

@@ -16,6 +16,8 @@ dao::TableDef tabloTanimi(const schema::TableSpec& table);
 void eksikTablolariEkle(dao::Database& target, const schema::DatabaseSpec& database);
 
 // Creates the database file when it is missing (with the schema's collating order), then
-// opens it shared into `handle` and adds the tables it lacks. A step that fails is passed
-// over: when the file can be neither created nor opened, `handle` keeps what it held.
+// opens it shared into `handle` and adds the tables it lacks. A handle already open on the
+// file is kept, so the recordsets opened from it and the new ones share one connection. A step
+// that fails is passed over: when the file can be neither created nor opened, `handle` keeps
+// what it held.
 void veritabaniniTamamla(dao::Database& handle, const schema::DatabaseSpec& database);

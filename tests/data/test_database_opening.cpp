@@ -7,6 +7,7 @@
 #include "data/AnaPencereBaglantisi.h"
 #include "data/AyarDosyasi.h"
 #include "data/DatabaseHandles.h"
+#include "data/KayitNumarasi.h"
 #include "data/Klasorler.h"
 #include "data/VeritabaniOlusturucular.h"
 #include "data/VeritabanlariniAc.h"
@@ -15,6 +16,7 @@
 #include "data/schema/SmokeSchema.h"
 #include "lang/Dilmetni.h"
 #include "platform/dao/DaoError.h"
+#include "platform/dao/Transaction.h"
 #include "platform/ui/MsgBox.h"
 #include "support/TestEnvironment.h"
 
@@ -375,4 +377,44 @@ TEST(DatabaseOpening, BuildersLeaveExistingTablesAsTheyAre)
               QStringLiteral("Eski Kayıt"));
     EXPECT_EQ(dbPersonal.TableNames().size(), schema::personalSchema().tables.size());
     expectMatchesSchema(dao::OpenDatabase(dataFile(QStringLiteral("Smoke.mdb"))), schema::smokeSchema());
+}
+
+// An older file that lacks a table: the recordsets opened before the table was added and those
+// opened after it work together, so a save through an early recordset inside a transaction of
+// the database goes through at once instead of waiting on a lock of the same program.
+TEST(DatabaseOpening, RecordsetsOpenedBeforeAndAfterAnAddedTableShareOneTransaction)
+{
+    const struct {
+        const schema::DatabaseSpec& database;
+        const char* missing;
+    } cases[] = {
+        {schema::mainSchema(), "tblRem"},
+        {schema::personalSchema(), "Invoice"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.missing);
+        QFile::remove(dataFile(QStringLiteral("Corvane.mdb")));
+        QFile::remove(dataFile(QStringLiteral("Personal.mdb")));
+        buildDatabase(c.database, QString::fromLatin1(c.missing));
+        ASSERT_TRUE(veritabanlariniac());
+
+        EXPECT_EQ(numaralikayitekle(rsPhysicalExam, QStringLiteral("Physical Exam"),
+                                    [](dao::Recordset& row) {
+                                        row.SetField(QStringLiteral("Name"), QStringLiteral("Ali"));
+                                    }),
+                  1);
+        {
+            dao::Transaction transaction(dbPersonal, true);
+            rsIDCard.AddNew();
+            rsIDCard.SetField(QStringLiteral("Name"), QStringLiteral("Ali"));
+            rsIDCard.Update();
+            rsInvoice.AddNew();
+            rsInvoice.SetField(QStringLiteral("document"), QStringLiteral("A-1"));
+            rsInvoice.Update();
+            transaction.Commit();
+        }
+        rsIDCard.Seek(QStringLiteral("="), QStringLiteral("ali"));
+        EXPECT_FALSE(rsIDCard.NoMatch());
+        veritabanlarinikapat();
+    }
 }
