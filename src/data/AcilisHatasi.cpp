@@ -54,7 +54,7 @@ AcilisHatasi AcilisHatasi::from(const QString& dosya, const QString& nesne, cons
     return hata;
 }
 
-QString acilishatasimetni(const AcilisHatasi& hata, const QString& baslik)
+QString acilishatasinedeni(const AcilisHatasi& hata)
 {
     QString neden;
     switch (hata.neden) {
@@ -74,8 +74,12 @@ QString acilishatasimetni(const AcilisHatasi& hata, const QString& baslik)
         neden = hata.ayrinti;
         break;
     }
-    return dilmetni(baslik) + QStringLiteral("\r\n\r\n") + QDir::toNativeSeparators(hata.dosya) +
-           QStringLiteral("\r\n") + neden;
+    return QDir::toNativeSeparators(hata.dosya) + QStringLiteral("\r\n") + neden;
+}
+
+QString acilishatasimetni(const AcilisHatasi& hata, const QString& baslik)
+{
+    return dilmetni(baslik) + QStringLiteral("\r\n\r\n") + acilishatasinedeni(hata);
 }
 
 void acilishatasinigoster(const AcilisHatasi& hata, const QString& baslik)

@@ -16,6 +16,9 @@ struct AcilisHatasi {
     static AcilisHatasi from(const QString& dosya, const QString& nesne, const std::exception_ptr& error);
 };
 
+// The file and the reason, in the current language, on two lines.
+QString acilishatasinedeni(const AcilisHatasi& hata);
+
 // The message that names the file and the reason, in the current language, after the
 // opening line of the language key `baslik`.
 QString acilishatasimetni(const AcilisHatasi& hata,

@@ -1,10 +1,14 @@
 #include "data/tamirfrm.h"
 
+#include "data/AcilisHatasi.h"
+#include "data/AnaPencereBaglantisi.h"
 #include "data/DatabaseHandles.h"
 #include "data/VisitDizini.h"
 #include "lang/Dilmetni.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Twips.h"
+#include "platform/dao/DaoError.h"
+#include "platform/ui/MsgBox.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -35,7 +39,16 @@ tamirfrm::tamirfrm(QWidget* parent) : QWidget(parent, Qt::Dialog)
 void tamirfrm::Command1_Click()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    Persantil();
+    try {
+        Persantil();
+    } catch (const dao::DaoError&) {
+        // The rows are written in one transaction, so the index is as it was before the click.
+        QApplication::restoreOverrideCursor();
+        const AcilisHatasi hata =
+            AcilisHatasi::from(dataPath(QStringLiteral("Corvane.mdb")), QString(), std::current_exception());
+        ui::MsgBox(acilishatasinedeni(hata), ui::vbCritical, anapencerebasligi());
+        return;
+    }
     QApplication::restoreOverrideCursor();
 }
 

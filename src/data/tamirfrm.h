@@ -19,6 +19,8 @@ public:
     QLabel* lblLVD = nullptr; // cleared by the vaccination pass
     QPushButton* Command1 = nullptr;
 
+    // Runs the growth pass under the hourglass. When the index cannot be written the user is
+    // told why, and the index stays as it was.
     void Command1_Click();
     void Persantil(); // growth records, "Per\"
     void asi();       // vaccinations, "Vac\"; no visit date

@@ -8,6 +8,7 @@
 #include "data/VisitDizini.h"
 #include "data/frmtamir.h"
 #include "data/tamirfrm.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 
 #include <QLabel>
@@ -221,4 +222,28 @@ TEST(VisitRebuildTool, VaccinationAndExaminationPasses)
     dbCorvane.Execute(QStringLiteral("INSERT INTO Angio (Count, Name) VALUES (?, ?)"), {1, longName});
     EXPECT_EQ(visitdizinikur(rsAngio, QStringLiteral("Angio\\"), true), 1);
     EXPECT_TRUE(visitRow(QStringLiteral("Internal MedicineAngio\\") + longName).found);
+}
+
+// The growth table cannot be read: the button says so, the pointer comes back and the index
+// keeps its rows.
+TEST(VisitRebuildTool, FailureIsReportedAndLeavesTheIndex)
+{
+    ASSERT_TRUE(veritabanlariniac());
+    aktifbrans = QStringLiteral("Pediatrics");
+    addGrowthRecord(4, QStringLiteral("Can Er"), QDate(2024, 3, 1));
+    dbCorvane.Execute(
+        QStringLiteral("INSERT INTO Visit (spname, \"Visit Count\", \"Visit Numbers\") VALUES (?, ?, ?)"),
+        {QStringLiteral("PediatricsPer\\Can Er"), 1, QStringLiteral("4;")});
+    rsPersantil.Close();
+
+    QString text, title;
+    int style = 0;
+    captureMessageBox(text, style, title);
+    QTest::mouseClick(ui::Windows::get<tamirfrm>().Command1, Qt::LeftButton);
+
+    EXPECT_TRUE(text.contains(QStringLiteral("Corvane.mdb"))) << str(text);
+    EXPECT_EQ(style & 0xf0, int(ui::vbCritical));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(visitRow(QStringLiteral("PediatricsPer\\Can Er")).numbers, QStringLiteral("4;"));
+    EXPECT_EQ(visitRows(), 1);
 }
