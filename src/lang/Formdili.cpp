@@ -98,6 +98,16 @@ QObject* element(const QHash<QString, QObject*>& objects, const QString& array, 
     return objects.value(nameKey(QStringLiteral("%1(%2)").arg(array).arg(index)), nullptr);
 }
 
+// Runs one step of the captioning; a step that fails (the lookup cannot record the language,
+// a control's own handler fails) is passed over and the next one runs.
+template <class Step> void passingOverFailure(Step step)
+{
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
 // Elements 0 to 4 of the arrays of the envelope and label wizards, the examination and its
 // search: four label arrays, then two new items in each visibility box, the second chosen.
 void applyArrayBlock(const QHash<QString, QObject*>& objects)
@@ -107,18 +117,21 @@ void applyArrayBlock(const QHash<QString, QObject*>& objects)
             const char* array;
             const char* key;
         } labels[] = {{"LGörünür", "Görünür"}, {"LÜst", "ust"}, {"Lsağ", "sag"}, {"Lsol", "Sol"}};
-        for (const auto& label : labels) {
-            const QString text = dilmetni(QString::fromUtf8(label.key));
-            if (QObject* target = element(objects, QString::fromUtf8(label.array), index))
-                setCaption(target, text);
-        }
-        const QString no = dilmetni(QStringLiteral("hayir"));
-        const QString yes = dilmetni(QStringLiteral("Evet"));
-        if (auto* box = qobject_cast<QComboBox*>(element(objects, QStringLiteral("ComGörünür"), index))) {
-            box->addItem(no);
-            box->addItem(yes);
-            box->setCurrentIndex(1);
-        }
+        for (const auto& label : labels)
+            passingOverFailure([&] {
+                const QString text = dilmetni(QString::fromUtf8(label.key));
+                if (QObject* target = element(objects, QString::fromUtf8(label.array), index))
+                    setCaption(target, text);
+            });
+        passingOverFailure([&] {
+            const QString no = dilmetni(QStringLiteral("hayir"));
+            const QString yes = dilmetni(QStringLiteral("Evet"));
+            if (auto* box = qobject_cast<QComboBox*>(element(objects, QStringLiteral("ComGörünür"), index))) {
+                box->addItem(no);
+                box->addItem(yes);
+                box->setCurrentIndex(1);
+            }
+        });
     }
 }
 
@@ -132,25 +145,27 @@ void formdili(QWidget& window)
             applyArrayBlock(objects);
             continue;
         }
-        const QString value = decorated(dilmetni(entry.key), entry.decoration);
-        QObject* target = objects.value(nameKey(entry.control), nullptr);
-        if (!target)
-            continue;
-        switch (entry.target) {
-        case CaptionTarget::Caption:
-            setCaption(target, value);
-            break;
-        case CaptionTarget::ToolTip:
-            setToolTip(target, value);
-            break;
-        case CaptionTarget::TabCaption:
-            setTabCaption(target, entry.item, value);
-            break;
-        case CaptionTarget::ToolbarToolTip:
-            setButtonToolTip(target, entry.item, value);
-            break;
-        case CaptionTarget::ArrayBlock:
-            break;
-        }
+        passingOverFailure([&] {
+            const QString value = decorated(dilmetni(entry.key), entry.decoration);
+            QObject* target = objects.value(nameKey(entry.control), nullptr);
+            if (!target)
+                return;
+            switch (entry.target) {
+            case CaptionTarget::Caption:
+                setCaption(target, value);
+                break;
+            case CaptionTarget::ToolTip:
+                setToolTip(target, value);
+                break;
+            case CaptionTarget::TabCaption:
+                setTabCaption(target, entry.item, value);
+                break;
+            case CaptionTarget::ToolbarToolTip:
+                setButtonToolTip(target, entry.item, value);
+                break;
+            case CaptionTarget::ArrayBlock:
+                break;
+            }
+        });
     }
 }

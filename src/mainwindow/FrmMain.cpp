@@ -1,9 +1,11 @@
 #include "mainwindow/FrmMain.h"
 
 #include "app/Arkaplanciz.h"
+#include "app/DegisiklikIzleri.h"
 #include "app/Formuortala.h"
 #include "app/Frmkey.h"
 #include "app/GunlukHastaListesi.h"
+#include "app/Hastayiyukle.h"
 #include "app/Hatirlaticilar.h"
 #include "app/ListeDoldurucular.h"
 #include "app/MuayeneResmi.h"
@@ -229,6 +231,8 @@ void FrmMain::connectEvents()
         if (loaded_)
             dailyListRefresh();
     });
+    connect(Liste, &controls::ListView::DblClick, this,
+            [this] { ignoringFailure([this] { gunlukMuayenebul(); }); });
     for (QRadioButton* button : {Bdahiliye, BCerrahi, BÇocuk, BKadınDoğum, BGöz, BKBB, BGenel})
         connect(button, &QRadioButton::clicked, this, [this, button] { speciality_Click(button); });
 }
@@ -462,8 +466,9 @@ void FrmMain::setkayityaz()
 
 void FrmMain::Listeleriyaz()
 {
-    for (void (*filler)(QWidget&) : {cinsiyetkangrubudoldur, meslekleridoldur, dogumyerlerinidoldur, hitaplaridoldur, kurumlaridoldur,
-                                     gorevleridoldur, yakinliklaridoldur, referanslaridoldur})
+    for (void (*filler)(QWidget&) :
+         {cinsiyetkangrubudoldur, meslekleridoldur, dogumyerlerinidoldur, hitaplaridoldur, kurumlaridoldur,
+          gorevleridoldur, yakinliklaridoldur, referanslaridoldur})
         ignoringFailure([this, filler] { filler(*this); });
 }
 
@@ -634,7 +639,22 @@ void FrmMain::TabStrip1_Click(int index)
 void FrmMain::speciality_Click(QRadioButton* button)
 {
     if (bransdugmesisecildi(*this, button->objectName()))
-        ignoringFailure([this] { muayeneresmiayarla(*this); });
+        ignoringFailure([this] { muayenetusuboya(); });
+}
+
+void FrmMain::muayenetusuboya()
+{
+    muayeneresmiayarla(*this);
+}
+
+void FrmMain::gunlukMuayenebul()
+{
+    controls::ListItem* row = Liste->SelectedItem();
+    if (row == nullptr)
+        return;
+    hastaadi = row->Text();
+    hastayiyukle(*this);
+    kayitizisakla(*this);
 }
 
 void FrmMain::pgclose_Click()

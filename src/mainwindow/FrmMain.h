@@ -85,6 +85,15 @@ public:
     // The card's fixed lists (sex and blood group).
     void Listeleriyaz();
 
+    // The examination button's picture for the current speciality and person; run after
+    // every speciality switch.
+    void muayenetusuboya();
+
+    // A double-click on the daily-examinations list: the person of the chosen row becomes
+    // current on the card, whose snapshot is taken so Save stays off. Nothing happens while
+    // no row is chosen.
+    void gunlukMuayenebul();
+
     // The toolbar and its pictures.
     controls::Toolbar* tbToolBar = nullptr;
     controls::ImageList* imlToolbarIcons = nullptr;

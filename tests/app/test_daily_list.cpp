@@ -3,11 +3,17 @@
 
 #include "AppTestSupport.h"
 #include "ServicesFixture.h"
+#include "app/DegisiklikIzleri.h"
 #include "app/GunlukHastaListesi.h"
 #include "app/ProgramVariables.h"
 #include "mainwindow/FrmMain.h"
+#include "platform/ui/Windows.h"
 
+#include <QAction>
 #include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace servicestest;
@@ -76,6 +82,66 @@ TEST_F(DailyList, ListsAgainForAnotherDayAndForExaminationsAddedMeanwhile)
     main->txttarih->setDate(day.addDays(1));
     gunlukhastalistesi(*main);
     EXPECT_EQ(listed(*main->Liste), QStringList{"Ali"});
+}
+
+// The user picks another day in the panel: the list follows at once; the refresh button shows
+// the examinations recorded meanwhile (at this or another workstation).
+TEST_F(DailyList, ThePickerAndTheRefreshButtonListAgain)
+{
+    addExamination(1, QStringLiteral("Mehmet"), day, 1);
+    addExamination(2, QStringLiteral("Ali"), day.addDays(1), 1);
+    main->txttarih->setDate(day.addDays(1));
+    EXPECT_EQ(listed(*main->Liste), QStringList{"Ali"});
+
+    addExamination(3, QStringLiteral("Ayşe"), day.addDays(1), 1);
+    QTest::mouseClick(main->btnguncel, Qt::LeftButton);
+    EXPECT_EQ(listed(*main->Liste), (QStringList{"Ali", "Ayşe"}));
+}
+
+class DailyListOpening : public DailyList {
+protected:
+    void SetUp() override
+    {
+        DailyList::SetUp();
+        ui::show(main);
+        main->Pexam->show();
+    }
+
+    // The user double-clicks the list at the row (or, without a row, in its empty part).
+    void doubleClick(controls::ListItem* row)
+    {
+        QWidget* area = main->Liste->viewport();
+        const QPoint place = row ? main->Liste->visualItemRect(row).center() : QPoint(5, area->height() - 5);
+        QTest::mouseDClick(area, Qt::LeftButton, Qt::NoModifier, place);
+    }
+};
+
+TEST_F(DailyListOpening, ADoubleClickedNameBecomesTheCurrentPersonWithSaveOff)
+{
+    addPerson(QStringLiteral("Mehmet Yılmaz"), {{"Mothers Name", dao::Value(QStringLiteral("Ayşe"))}});
+    addExamination(1, QStringLiteral("Mehmet Yılmaz"), day, 1);
+    gunlukhastalistesi(*main);
+    main->menuItem(QStringLiteral("mnukaydet"))->setEnabled(true);
+
+    doubleClick(main->Liste->ListItems(1));
+    EXPECT_EQ(hastaadi, QStringLiteral("Mehmet Yılmaz"));
+    EXPECT_EQ(main->Txtİsim->text(), QStringLiteral("Mehmet Yılmaz"));
+    EXPECT_EQ(main->TxtAnaAdı->text(), QStringLiteral("Ayşe"));
+    EXPECT_FALSE(kartdegisti(*main)) << "the loaded card is its own snapshot";
+    EXPECT_FALSE(main->menuItem(QStringLiteral("mnukaydet"))->isEnabled());
+}
+
+TEST_F(DailyListOpening, WithoutAChosenRowNothingHappens)
+{
+    addExamination(1, QStringLiteral("Mehmet"), day, 1);
+    gunlukhastalistesi(*main);
+    main->Liste->setSelectedItem(nullptr);
+    hastaadi = QStringLiteral("önceki");
+    main->Txtİsim->setText(QStringLiteral("önceki"));
+
+    doubleClick(nullptr);
+    EXPECT_EQ(hastaadi, QStringLiteral("önceki"));
+    EXPECT_EQ(main->Txtİsim->text(), QStringLiteral("önceki"));
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -17,6 +19,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <memory>
 
@@ -203,6 +206,30 @@ TEST_F(LanguageFixture, FormdiliAWindowWithoutTargetsKeepsItsCaptions)
     label->setObjectName(QStringLiteral("Lbilinmeyen"));
     formdili(window);
     EXPECT_EQ(label->text(), QStringLiteral("kendi"));
+}
+
+// A settings store that cannot be written makes every lookup fail while the language is still to
+// be recorded. Each failing entry is passed over: the window keeps its captions and its load goes
+// on; once the store works, the same window is captioned.
+TEST_F(LanguageFixture, FormdiliPassesOverEntriesWhoseLookupFails)
+{
+    QWidget window;
+    auto* label = new QLabel(QStringLiteral("Lisim"), &window);
+    label->setObjectName(QStringLiteral("lisim"));
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile blocker(QDir(dir.path()).filePath(QStringLiteral("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QByteArray saved = qgetenv("CORVANE_CONFIG");
+    qputenv("CORVANE_CONFIG", QDir(blocker.fileName()).filePath(QStringLiteral("settings")).toUtf8());
+    EXPECT_NO_THROW(formdili(window));
+    EXPECT_EQ(label->text(), QStringLiteral("Lisim"));
+    qputenv("CORVANE_CONFIG", saved);
+
+    formdili(window);
+    EXPECT_EQ(label->text(), QStringLiteral("Name"));
 }
 
 TEST(CaptionTable, EveryEntryNamesItsTarget)
