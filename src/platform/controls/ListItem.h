@@ -5,7 +5,8 @@
 
 // One row of a ListView: its text (first column), sub-items 1, 2, ... (further columns), a
 // key that finds it and a tag that carries any value. Rows compare by the text of the
-// sort column without regard to letter case, as the list's own sorting does.
+// sort column in the alphabet of the regional language, without regard to letter case, as
+// the list's own sorting does.
 namespace controls {
 
 class ListItem : public QTreeWidgetItem {

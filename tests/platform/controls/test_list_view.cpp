@@ -1,5 +1,6 @@
 #include "platform/controls/ListView.h"
 #include "platform/controls/Twips.h"
+#include "platform/runtime/RegionalSettings.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -180,4 +181,24 @@ TEST(ListView, EnsureVisibleScrollsARowIntoView)
     ASSERT_FALSE(results.list->viewport()->rect().contains(results.list->visualItemRect(last)));
     results.list->EnsureVisible(last);
     EXPECT_TRUE(results.list->viewport()->rect().contains(results.list->visualItemRect(last)));
+}
+
+// Names sort in the alphabet of the regional language: under Turkish settings Ç follows C,
+// dotless ı comes before i, and Ş, Ö and Ü stand in their places, not after Z.
+TEST(ListView, NamesSortInTheAlphabetOfTheRegionalLanguage)
+{
+    struct TurkishSettings {
+        TurkishSettings() { basic::setRegionalSettings(basic::RegionalSettings::turkish()); }
+        ~TurkishSettings() { basic::resetRegionalSettings(); }
+    } turkish;
+    ResultList results;
+    QList<Person> names;
+    for (const char* name :
+         {"Zeynep", "Şule", "Ömer", "Çağla", "İlker", "ılgaz", "Cem", "Sema", "ahmet", "Ümit", "Oya"})
+        names.append({QString::fromUtf8(name), QString(), QString()});
+    results.fill(names);
+    results.clickHeader(0); // descending
+    results.clickHeader(0); // ascending
+    EXPECT_EQ(results.names(), QStringList({"ahmet", "Cem", "Çağla", "ılgaz", "İlker", "Oya", "Ömer", "Sema",
+                                            "Şule", "Ümit", "Zeynep"}));
 }
