@@ -1,6 +1,7 @@
 #include "platform/controls/GridModel.h"
 
 #include "platform/controls/ColorValue.h"
+#include "platform/controls/RegionalOrder.h"
 #include "platform/runtime/Numbers.h"
 
 #include <QBrush>
@@ -42,10 +43,10 @@ int compareTexts(const QString& a, const QString& b, GridSort mode)
     }
     case GridSort::StringAscending:
     case GridSort::StringDescending:
-        return a.compare(b, Qt::CaseSensitive);
+        return compareInRegionalOrder(a, b, Qt::CaseSensitive);
     case GridSort::StringNoCaseAscending:
     case GridSort::StringNoCaseDescending:
-        return a.compare(b, Qt::CaseInsensitive);
+        return compareInRegionalOrder(a, b, Qt::CaseInsensitive);
     case GridSort::GenericAscending:
     case GridSort::GenericDescending:
         break;
@@ -56,7 +57,7 @@ int compareTexts(const QString& a, const QString& b, GridSort mode)
         return *x < *y ? -1 : *x > *y ? 1 : 0;
     if (x != y)
         return x ? -1 : 1; // numbers before texts
-    return a.compare(b, Qt::CaseInsensitive);
+    return compareInRegionalOrder(a, b, Qt::CaseInsensitive);
 }
 
 bool descending(GridSort mode)

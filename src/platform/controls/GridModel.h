@@ -27,6 +27,7 @@ enum class GridAlignment {
 
 enum class GridSort {
     // Numbers (in the regional format) as numbers, before texts; texts without regard to case.
+    // Texts sort in the alphabet of the regional language (RegionalOrder.h).
     GenericAscending = 1,
     GenericDescending = 2,
     NumericAscending = 3, // every text by its numeric value (a text that is no number is 0)

@@ -159,6 +159,23 @@ TEST(Grid, RowDataAndFormatsTravelWithTheirRowsWhenSorted)
     }
 }
 
+// Texts sort in the alphabet of the regional language, Turkish letters in their places.
+TEST(Grid, TextsSortInTheAlphabetOfTheRegionalLanguage)
+{
+    basic::setRegionalSettings(basic::RegionalSettings::turkish());
+    RecordGrid records;
+    int data = 0;
+    for (const char* test : {"Üre", "Şeker", "Çinko", "Demir", "İnsülin", "Işık testi", "Sodyum", "Zn"})
+        records.addRow(QStringLiteral("x\t") + QString::fromUtf8(test), ++data);
+    const QStringList alphabetical = {"Çinko",  "Demir", "Işık testi", "İnsülin",
+                                      "Sodyum", "Şeker", "Üre",        "Zn"};
+    for (const GridSort mode :
+         {GridSort::GenericAscending, GridSort::StringNoCaseAscending, GridSort::StringAscending}) {
+        records.grid->Sort(1, mode);
+        EXPECT_EQ(records.column(1), alphabetical) << static_cast<int>(mode);
+    }
+}
+
 TEST(Grid, SettingRowFromCodeRaisesSelChangeAndEnterCell)
 {
     // The window loads the dose of the chosen row in its SelChange handler, also when its
