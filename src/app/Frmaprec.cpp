@@ -43,13 +43,15 @@ void Frmaprec::onLoad()
 
 void Frmaprec::butesransil_Click()
 {
-    if (!randevuvar())
-        return;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    struct CursorBack {
-        ~CursorBack() { QGuiApplication::restoreOverrideCursor(); }
-    } cursorBack;
+    // A book that cannot be read or written is reported here: nothing else is deleted and the
+    // window stays open.
     try {
+        if (!randevuvar())
+            return;
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        struct CursorBack {
+            ~CursorBack() { QGuiApplication::restoreOverrideCursor(); }
+        } cursorBack;
         eskirandevularisil();
     } catch (const dao::DaoError& error) {
         ui::MsgBox(error.message(), ui::vbCritical, anapencerebasligi());

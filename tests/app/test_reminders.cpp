@@ -12,6 +12,7 @@
 #include "mainwindow/FrmMain.h"
 #include "platform/clock/Clock.h"
 #include "platform/ui/DialogAnswers.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 
 #include <QPushButton>
@@ -283,6 +284,36 @@ TEST_F(AppointmentReminder, DeletingOldAppointmentsKeepsTodayAndLater)
     EXPECT_TRUE(hiddenAfter);
     EXPECT_EQ(rowsAfter, shown); // the listed rows stay
     EXPECT_EQ(storedNames(), (QStringList{"Bugünkü", "Yarınki"}));
+}
+
+// The book cannot be read when the user presses the delete button (its table has gone meanwhile):
+// the user is told, the window stays open and the button stays offered.
+TEST_F(AppointmentReminder, AFailingDeletionIsReportedAndTheWindowStays)
+{
+    const QDate day(2026, 12, 17);
+    today(day);
+    addAppointment(QStringLiteral("Dünkü"), day.addDays(-1), QStringLiteral("10:00"), QString(),
+                   dao::Value::byte(0));
+    addAppointment(QStringLiteral("Bugünkü"), day, QStringLiteral("10:00"), QString(), dao::Value::byte(0));
+
+    int reportedStyle = 0;
+    bool stillOpen = false;
+    bool stillOffered = false;
+    expectWindow([&](Frmaprec& window) {
+        dbPersonal.Execute(QStringLiteral("ALTER TABLE \"Appointment\" RENAME TO \"Gone\""));
+        ui::testing::answerMessageBox([&](const ui::MessageBoxRequest& box) {
+            reportedStyle = box.icon();
+            return int(ui::vbOK);
+        });
+        window.butesransil->click();
+        stillOpen = ui::Windows::isLoaded<Frmaprec>();
+        stillOffered = !window.butesransil->isHidden();
+    });
+    acilisrandevulari();
+
+    EXPECT_EQ(reportedStyle, ui::vbCritical);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(stillOffered);
 }
 
 TEST_F(AppointmentReminder, NoDeleteButtonWithoutPastAppointments)
