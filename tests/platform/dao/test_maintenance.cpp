@@ -4,6 +4,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace dao;
 using daotest::databasePath;
@@ -181,4 +185,42 @@ TEST(Maintenance, RepairEndsWhenATableCannotBeReadFromItsFirstRow)
     Database db = OpenDatabase(path);
     Recordset other = db.OpenRecordset(QStringLiteral("Other"));
     EXPECT_EQ(other.Fields(QStringLiteral("Name")).toString(), QStringLiteral("kept"));
+}
+
+// The fresh file cannot grow (the disk is full): the repair fails and the damaged original,
+// whose readable rows are all still there, is left in its place.
+TEST(Maintenance, ARepairThatCannotWriteItsRowsFailsAndKeepsTheOriginal)
+{
+    const QString path = filledDatabase(QStringLiteral("Corvane.mdb"));
+    const qint64 size = QFileInfo(path).size();
+    overwrite(path, (size / 2 / 4096) * 4096, 4096);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray damaged = file.readAll();
+    file.close();
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Files of this process cannot grow past a quarter of the original.
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{rlim_t(size / 4), rlim_t(size / 4)};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        int status = 0;
+        try {
+            RepairDatabase(path);
+        } catch (const DaoError&) {
+            status = 1;
+        } catch (...) {
+            status = 2;
+        }
+        _exit(status);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1); // refused with the engine's error, not reported as done
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), damaged);
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".repair")));
 }
