@@ -1,10 +1,9 @@
 #include "app/Arkaplanciz.h"
 
+#include "app/MaviGradyan.h"
 #include "app/ProgramVariables.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/controls/Twips.h"
-
-#include <algorithm>
 
 const char* const makerRightsNotice = "Corvane © All rights reserved.";
 
@@ -29,11 +28,7 @@ void arkaplanciz(FrmMain& window)
     printing::PictureBox& picture = *window.PResim;
     picture.SetPicture(window.panoresim->Image());
 
-    picture.SetScaleMode(printing::ScaleMode::Pixels);
-    const double width = picture.ScaleWidth();
-    const int height = static_cast<int>(picture.ScaleHeight());
-    for (int y = 0; y <= height; ++y)
-        picture.Line(QPointF(0, y), QPointF(width, y), QColor(0, 0, std::min(255, 50 + y)));
+    maviGradyan(picture, 50);
 
     window.iconhtp->SetScaleMode(printing::ScaleMode::Pixels);
     const double iconWidth = window.iconhtp->ScaleWidth();

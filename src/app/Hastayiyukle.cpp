@@ -162,7 +162,7 @@ void hastayiyukle(FrmMain& main)
         return;
 
     const CardRow row;
-    if (row.text("Key") == gizlilikisareti() && gizlikilitkapali()) {
+    if (!kisigorunur(row.value("Key"))) {
         main.Txtİsim->clear();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "app/Arkaplanciz.h"
 #include "app/BaslangicDenetimleri.h"
+#include "app/MaviGradyan.h"
 #include "app/ProgramIcon.h"
 #include "app/ProgramVariables.h"
 #include "app/SurumVeBrans.h"
@@ -13,7 +14,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
-#include <algorithm>
 
 namespace {
 
@@ -88,11 +88,7 @@ void Logo::onLoad()
 
 void Logo::renklendir()
 {
-    Picture1->SetScaleMode(printing::ScaleMode::Pixels);
-    const double width = Picture1->ScaleWidth();
-    const int height = static_cast<int>(Picture1->ScaleHeight());
-    for (int y = 0; y <= height; ++y)
-        Picture1->Line(QPointF(0, y), QPointF(width, y), QColor(0, 0, std::min(255, 50 + y)));
+    maviGradyan(*Picture1, 50);
 }
 
 bool Logo::onQueryUnload()

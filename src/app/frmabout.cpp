@@ -1,5 +1,6 @@
 #include "app/frmabout.h"
 
+#include "app/MaviGradyan.h"
 #include "app/ProgramIcon.h"
 #include "app/ProgramVariables.h"
 #include "app/frmsistembilgisi.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <algorithm>
 
 const QString frmabout::makerName = QStringLiteral("Corvane");
 const QString frmabout::webAddress = QStringLiteral("www.corvane.example");
@@ -99,11 +99,7 @@ void frmabout::onLoad()
 
 void frmabout::paintGradient()
 {
-    Picture1->SetScaleMode(printing::ScaleMode::Pixels);
-    const double width = Picture1->ScaleWidth();
-    const int rows = qRound(Picture1->ScaleHeight());
-    for (int row = 0; row <= rows; ++row)
-        Picture1->Line(QPointF(0, row), QPointF(width, row), QColor(0, 0, std::min(255, row + 100)));
+    maviGradyan(*Picture1, 100);
 }
 
 void frmabout::StartSysInfo()
