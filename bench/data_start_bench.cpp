@@ -6,13 +6,17 @@
 
 #include "app/ProgramVariables.h"
 #include "data/DatabaseHandles.h"
+#include "data/UcretDonusumu.h"
 #include "data/VeritabanlariniAc.h"
 #include "data/VisitDizini.h"
+#include "data/frmtamir.h"
 #include "platform/dao/Transaction.h"
+#include "platform/ui/Windows.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <sqlite3.h>
@@ -123,6 +127,44 @@ void BM_VisitRebuild_Examinations(benchmark::State& state)
     veritabanlarinikapat();
 }
 BENCHMARK(BM_VisitRebuild_Examinations)->Unit(benchmark::kSecond)->Iterations(2);
+
+// The person-record repair over every examination: every examined person has a card, so the
+// run reads and looks up only.
+void BM_PersonRepair_Examinations(benchmark::State& state)
+{
+    ensureFixture();
+    if (!veritabanlariniac()) {
+        state.SkipWithError("the databases could not be opened");
+        return;
+    }
+    for (auto _ : state) {
+        frmtamir& window = ui::Windows::get<frmtamir>();
+        window.Command1_Click();
+        if (window.Label1->text() != QStringLiteral("0"))
+            state.SkipWithError("the fixture lacks cards");
+        ui::unload(&window);
+    }
+    veritabanlarinikapat();
+}
+BENCHMARK(BM_PersonRepair_Examinations)->Unit(benchmark::kSecond)->Iterations(2);
+
+// The old-fee conversion over every examination; the fixture's fees are current ones, so the
+// run reads only.
+void BM_FeeConversion_NothingOld(benchmark::State& state)
+{
+    ensureFixture();
+    if (!veritabanlariniac()) {
+        state.SkipWithError("the databases could not be opened");
+        return;
+    }
+    for (auto _ : state) {
+        ucretmetni = QStringLiteral("150,00");
+        if (!ucretleridonustur())
+            state.SkipWithError("the conversion failed");
+    }
+    veritabanlarinikapat();
+}
+BENCHMARK(BM_FeeConversion_NothingOld)->Unit(benchmark::kSecond)->Iterations(2);
 
 // The read half of the rebuild straight through SQLite: the three fields of every examination
 // in record-number order.

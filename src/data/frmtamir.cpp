@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
 
 namespace {
 
@@ -68,11 +69,16 @@ frmtamir::frmtamir(QWidget* parent) : QWidget(parent, Qt::Dialog)
 
 void frmtamir::Command1_Click()
 {
+    // A person's examinations repeat the name: each name is looked up in the cards once.
+    QSet<QString> handled;
     if (ilkkayitagit(rsPhysicalExam)) {
         for (; !rsPhysicalExam.AtEOF(); rsPhysicalExam.MoveNext()) {
             const QString name = rsPhysicalExam.Fields(QStringLiteral("Name")).toString();
             if (name.isEmpty())
                 continue; // a card's name is its key and cannot be empty
+            if (handled.contains(name))
+                continue;
+            handled.insert(name);
             rsIDCard.Seek(QStringLiteral("="), name);
             if (!rsIDCard.NoMatch())
                 continue;
