@@ -71,6 +71,9 @@ QString veritabaninibakimdangecir(const QString& path)
 bool dosyabakimiyap()
 {
     veritabanlarinikapat();
+    // The smoking-clinic procedures close their database before they return; should one have
+    // left it open, its connection would go on writing into the file that compaction replaces.
+    sigaraveritabaninikapat();
 
     frmpbar& bar = ui::Windows::get<frmpbar>();
     bar.setWindowTitle(dilmetni(QStringLiteral("dosyabakimi")));

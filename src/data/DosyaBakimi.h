@@ -5,7 +5,7 @@
 // File maintenance: repairs and compacts the person, main and smoking-clinic databases one
 // after the other through Data/NewFile.mdb, reopens the person and main databases and the
 // settings file, and shows the progress window meanwhile. Run only while no other workstation
-// is running and the smoking-clinic database is closed.
+// is running; a smoking-clinic database this program left open is closed first.
 //
 // A database is replaced only by a compacted copy that is complete and checked (the same
 // tables with the same number of rows), in one step; a database whose compaction fails stays

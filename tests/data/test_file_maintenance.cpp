@@ -194,3 +194,19 @@ TEST(FileMaintenance, ProgressWindowFillsInOneSweepAfterTheWork)
     EXPECT_EQ(watcher.values.back(), 1000);
     EXPECT_FALSE(ui::Windows::isLoaded<frmpbar>());
 }
+
+// A smoking-clinic database left open is closed before its file is replaced, so no row is
+// written into the old file afterwards.
+TEST(FileMaintenance, SmokingClinicDatabaseLeftOpenIsClosedFirst)
+{
+    ASSERT_TRUE(veritabanlariniac());
+    ASSERT_TRUE(sigaraveritabaniniac());
+    dbSmoke.Execute(QStringLiteral("INSERT INTO Smoke (name) VALUES (?)"), {QStringLiteral("Şule")});
+
+    ASSERT_TRUE(dosyabakimiyap());
+
+    EXPECT_FALSE(dbSmoke.isOpen());
+    EXPECT_FALSE(rsSmoke.isOpen());
+    ASSERT_TRUE(sigaraveritabaniniac());
+    EXPECT_EQ(countRows(dbSmoke, QStringLiteral("Smoke")), 1);
+}
