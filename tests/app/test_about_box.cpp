@@ -14,6 +14,8 @@
 #include "platform/ui/Windows.h"
 #include "support/TestEnvironment.h"
 
+#include <QApplication>
+#include <QEnterEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
@@ -95,6 +97,44 @@ TEST_F(AboutBox, TheLinksOpenTheWebPageAndTheMailAndSayWhenTheyCannot)
     });
     QTest::mouseClick(box.Label1, Qt::LeftButton);
     EXPECT_TRUE(ui::Windows::isLoaded<frmabout>()) << "the box stays open";
+}
+
+// The user moves the pointer about the box: a link under it turns blue and the other red; the
+// maker's name changes nothing; the texts in front of the links and the box itself turn both red.
+TEST_F(AboutBox, TheLinkUnderThePointerTurnsBlue)
+{
+    frmabout& box = open();
+    ui::show(&box);
+    const QColor red(192, 0, 0);
+    const QColor blue(0, 0, 255);
+    auto colourOf = [](QLabel* label) {
+        label->ensurePolished();
+        return label->palette().color(label->foregroundRole());
+    };
+    auto pointerOnto = [](QWidget* widget) {
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(widget, &enter);
+    };
+
+    pointerOnto(box.Label1);
+    EXPECT_EQ(colourOf(box.Label1), blue);
+    EXPECT_EQ(colourOf(box.Label2), red);
+    EXPECT_FALSE(box.Label1->toolTip().isEmpty());
+
+    pointerOnto(box.Label2);
+    EXPECT_EQ(colourOf(box.Label1), red);
+    EXPECT_EQ(colourOf(box.Label2), blue);
+
+    pointerOnto(box.Label3); // the maker's name
+    EXPECT_EQ(colourOf(box.Label2), blue);
+
+    pointerOnto(box.Label4);
+    EXPECT_EQ(colourOf(box.Label1), red);
+    EXPECT_EQ(colourOf(box.Label2), red);
+
+    pointerOnto(box.Label1);
+    QTest::mouseMove(&box, QPoint(box.width() - 5, box.height() - 5)); // the box's own background
+    EXPECT_EQ(colourOf(box.Label1), red);
 }
 
 TEST_F(AboutBox, SystemInfoListsTheFactsOfThisSystem)
