@@ -37,6 +37,21 @@ const HeldRecordset personal[] = {
     {&rsInvoice, u"Invoice", true},
 };
 
+const HeldRecordset personalByIndexOrder[] = {
+    {&rsIDCard, u"IDCard", true},
+    {&rsPlaceOfBirth, u"Place Of Birth", true},
+    {&rsAdressing, u"Adressing", true},
+    {&rsProfession, u"Profession", true},
+    {&rsCompany, u"Company", true},
+    {&rsJob, u"Job", true},
+    {&rsRelationship, u"Relationship", true},
+    {&rsReferance, u"Referance", true},
+    {&rsAppointment, u"Appointment", false},
+    {&rsAccount, u"Account", true},
+    {&rsFinancier, u"Financier", true},
+    {&rsInvoice, u"Invoice", true},
+};
+
 const HeldRecordset main[] = {
     {&rsPhysicalExam, u"Physical Exam", true},
     {&rsDoctors, u"Doctors", true},
@@ -82,6 +97,10 @@ const HeldRecordset smoke[] = {
 std::span<const HeldRecordset> personalRecordsets()
 {
     return personal;
+}
+std::span<const HeldRecordset> personalIndexOrder()
+{
+    return personalByIndexOrder;
 }
 std::span<const HeldRecordset> mainRecordsets()
 {

@@ -42,6 +42,9 @@ struct HeldRecordset {
 std::span<const HeldRecordset> personalRecordsets();
 std::span<const HeldRecordset> mainRecordsets();
 std::span<const HeldRecordset> smokeRecordsets();
+// The person database's recordsets in the order the opening selects their index "PrimaryKey":
+// the place of birth before the form of address, unlike the order of opening.
+std::span<const HeldRecordset> personalIndexOrder();
 
 // Closes the database and forgets its recordsets (their handles become closed recordsets).
 void closeHeld(dao::Database& database, std::span<const HeldRecordset> recordsets);

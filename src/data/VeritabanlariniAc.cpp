@@ -91,7 +91,7 @@ bool veritabanlariniac()
     AcilisAsamasi personal(personalPath, kisiselveritabaniolustur);
     openDatabaseStep(personal, dbPersonal, personalPath);
     openRecordsetSteps(personal, dbPersonal, personalRecordsets());
-    selectIndexSteps(personal, personalRecordsets());
+    selectIndexSteps(personal, personalIndexOrder());
     personal.setFile(dataPath(QStringLiteral("setting.dat")));
     personal.run(QString(), ayardosyasiniac);
 
@@ -120,7 +120,7 @@ void kisiselveritabaniniac()
     dbPersonal = dao::OpenDatabase(dataPath(QStringLiteral("Personal.mdb")));
     for (const HeldRecordset& held : personalRecordsets())
         *held.handle = dbPersonal.OpenRecordset(held.table.toString());
-    for (const HeldRecordset& held : personalRecordsets()) {
+    for (const HeldRecordset& held : personalIndexOrder()) {
         if (held.primaryKey)
             held.handle->setIndex(primaryKey);
     }

@@ -9,6 +9,7 @@
 #include "data/DatabaseHandles.h"
 #include "data/KayitNumarasi.h"
 #include "data/Klasorler.h"
+#include "data/SchemaBuilder.h"
 #include "data/VeritabaniOlusturucular.h"
 #include "data/VeritabanlariniAc.h"
 #include "data/schema/MainSchema.h"
@@ -417,4 +418,31 @@ TEST(DatabaseOpening, RecordsetsOpenedBeforeAndAfterAnAddedTableShareOneTransact
         EXPECT_FALSE(rsIDCard.NoMatch());
         veritabanlarinikapat();
     }
+}
+
+// The indexes of the person database are selected with the place of birth before the form of
+// address: when both lack their index, the first one the opening meets is named.
+TEST(DatabaseOpening, PersonIndexesAreSelectedPlaceOfBirthFirst)
+{
+    {
+        const schema::DatabaseSpec& personal = schema::personalSchema();
+        dao::Database db =
+            dao::CreateDatabase(dataFile(QStringLiteral("Personal.mdb")), personal.collatingOrder.toString());
+        for (const schema::TableSpec& table : personal.tables) {
+            if (table.name != u"Adressing" && table.name != u"Place Of Birth")
+                db.AppendTableDef(tabloTanimi(table));
+        }
+        for (const char* table : {"Adressing", "Place Of Birth"}) {
+            dao::TableDef list(QString::fromLatin1(table));
+            list.CreateField(QString::fromLatin1(table), dao::DataType::Text, 20).AllowZeroLength = true;
+            db.AppendTableDef(list);
+        }
+    }
+    QString text, title;
+    int style = 0;
+    captureMessageBox(text, style, title);
+
+    EXPECT_FALSE(veritabanlariniac());
+    EXPECT_TRUE(text.contains(dilmetni(QStringLiteral("msgtabloeksik")) + QStringLiteral("Place Of Birth")))
+        << str(text);
 }
