@@ -20,6 +20,11 @@ void ayardosyasinikapat()
     ayardosyasi.close();
 }
 
+bool ayarkaydisahibimi(const QString& sinifadi)
+{
+    return ayartamponu.formadi.trimmed() == sinifadi;
+}
+
 QByteArray ayarkaydiBaytlari(const ayarkaydi& record)
 {
     files::RecordBuffer buffer(settingRecordLength);

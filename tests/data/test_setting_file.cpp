@@ -133,3 +133,30 @@ TEST(SettingFile, FileIsOpenAgainAfterTheDatabasesAreReopened)
     ayarkaydinioku(9);
     EXPECT_EQ(ayartamponu.formadi.trimmed(), QStringLiteral("FrmExam"));
 }
+
+// Windows sharing a record keep only the values of the one that wrote it last: the others
+// find another class name in formadi and keep their design values.
+TEST(SettingFile, OnlyTheWindowThatWroteARecordAppliesIt)
+{
+    ASSERT_TRUE(veritabanlariniac());
+    ayartamponu = ayarkaydi();
+    ayartamponu.formadi = QStringLiteral("frmsearch");
+    ayartamponu.i15 = 12;
+    ayarkaydiniyaz(8);
+
+    ayarkaydinioku(8);
+    const struct {
+        const char* window;
+        bool applies;
+    } cases[] = {
+        {"frmsearch", true},
+        {"frmsearchgen", false},
+        {"FRMSEARCH", false}, // letter case counts
+        {"frmsearc", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ayarkaydisahibimi(QString::fromLatin1(c.window)), c.applies) << c.window;
+
+    ayarkaydinioku(9); // never written: nobody's record
+    EXPECT_FALSE(ayarkaydisahibimi(QStringLiteral("FrmExam")));
+}
