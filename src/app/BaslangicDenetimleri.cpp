@@ -47,8 +47,8 @@ void baslangicdenetimleri()
         if (sifreyisor(QStringLiteral("openpass"), false, ui::Windows::find<Logo>()) == 0) {
             if (nopen == QLatin1String("True")) {
                 // The program ends: the main window's shut-down sequence runs, no reminder
-                // is shown and the main window is never shown.
-                ui::unload(main);
+                // is shown (the closing one neither) and the main window is never shown.
+                main->unloadAfterRefusedOpening();
                 return;
             }
             kisitlimod();

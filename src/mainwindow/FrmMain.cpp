@@ -311,10 +311,17 @@ void FrmMain::onUnload()
     // A start that ended in the load leaves the data as it found it.
     if (!loaded_)
         return;
-    ignoringFailure([] { kapanisrandevulari(); });
+    if (!openingRefused_)
+        ignoringFailure([] { kapanisrandevulari(); });
     ignoringFailure([this] { ayarlariyaz(); });
     ignoringFailure([this] { setkayityaz(); });
     netkapanis();
+}
+
+void FrmMain::unloadAfterRefusedOpening()
+{
+    openingRefused_ = true;
+    ui::unload(this);
 }
 
 void FrmMain::resizeEvent(QResizeEvent* event)

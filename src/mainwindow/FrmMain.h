@@ -78,6 +78,10 @@ public:
     QFont cardFont{QStringLiteral("MS Sans Serif"), 8};
     QColor cardTextColor{Qt::black};
 
+    // Ends the program when the opening password was refused: the shut-down sequence runs
+    // without the closing appointment reminder, so whoever was refused sees no patient's name.
+    void unloadAfterRefusedOpening();
+
     // Whether the whole load ran (the databases opened); a start that ended early leaves the
     // window half-built, and its unload touches nothing.
     bool isLoaded() const { return loaded_; }
@@ -241,4 +245,5 @@ private:
     QSet<QString> withdrawnButtons_;
     controls::ProportionalLayout layout_;
     bool loaded_ = false;
+    bool openingRefused_ = false;
 };

@@ -2,9 +2,12 @@
 // password, restricted mode or the end of the program, and the main window last.
 
 #include "AppTestSupport.h"
+#include "ServicesFixture.h"
 #include "StartupTestSupport.h"
 #include "app/BaslangicDenetimleri.h"
 #include "app/ExecutableName.h"
+#include "app/Frmaprec.h"
+#include "app/Hatirlaticilar.h"
 #include "app/Logo.h"
 #include "app/Main.h"
 #include "app/PasswordHash.h"
@@ -258,9 +261,20 @@ TEST_F(Startup, TheRemindersFollowThePasswordAndPrecedeTheMainWindow)
     EXPECT_TRUE(ui::Windows::find<FrmMain>()->isVisible());
 }
 
+// An appointment of the next working day, and the closing reminder switched on.
+void appointmentForTheClosingReminder()
+{
+    ASSERT_TRUE(veritabanlariniac());
+    servicestest::addAppointment(QStringLiteral("Selin Ak"), kapanisgunu(basic::Date()),
+                                 QStringLiteral("10:00"), QStringLiteral("kontrol"), dao::Value::byte(0));
+    veritabanlarinikapat();
+    saveMain(QStringLiteral("closeapp"), QStringLiteral("1"));
+}
+
 TEST_F(Startup, AProgramEndedByTheOpeningPasswordShowsNoReminder)
 {
     personWithBirthdayToday();
+    appointmentForTheClosingReminder();
     saveMain(QStringLiteral("oppas"), QStringLiteral("1"));
     saveMain(QStringLiteral("nopen"), QStringLiteral("True"));
     saveMain(QStringLiteral("openpass"), protectPassword(QStringLiteral("acilis")));
@@ -270,6 +284,22 @@ TEST_F(Startup, AProgramEndedByTheOpeningPasswordShowsNoReminder)
     Main();
 
     EXPECT_TRUE(ui::Windows::instance().loaded().isEmpty());
+}
+
+TEST_F(Startup, AProgramThatOpenedShowsTheClosingReminderWhenItCloses)
+{
+    appointmentForTheClosingReminder();
+    Main();
+    FrmMain* main = ui::Windows::find<FrmMain>();
+    ASSERT_NE(main, nullptr);
+
+    QStringList listed;
+    ui::testing::answerModal<Frmaprec>([&listed](Frmaprec& window) {
+        listed << window.ListBD->ListItems(1)->Text();
+        window.ButTamam->click();
+    });
+    ui::unload(main);
+    EXPECT_EQ(listed, QStringList{"Selin Ak"});
 }
 
 TEST_F(Startup, AnOpeningClosedWithoutAPasswordCountsAsRefused)
