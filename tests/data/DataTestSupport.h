@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <sqlite3.h>
 #include <string>
 
 namespace datatest {
@@ -28,6 +29,24 @@ void buildDatabase(const schema::DatabaseSpec& database, const QString& without 
 // comes after the file's other tables, so the order is checked only when `inCreationOrder`.
 void expectMatchesSchema(const dao::Database& built, const schema::DatabaseSpec& database,
                          bool inCreationOrder = true);
+
+// The engine's file layer with waiting taken out: while it is the default, a connection that
+// meets another's lock goes through its whole busy time at once, so the test does not sit out
+// the real seconds. Everything else is the system's own file layer.
+class NoWaitingFileLayer {
+public:
+    NoWaitingFileLayer()
+    {
+        layer_ = *sqlite3_vfs_find(nullptr);
+        layer_.zName = "no-waiting";
+        layer_.xSleep = [](sqlite3_vfs*, int microseconds) { return microseconds; };
+        sqlite3_vfs_register(&layer_, 1);
+    }
+    ~NoWaitingFileLayer() { sqlite3_vfs_unregister(&layer_); }
+
+private:
+    sqlite3_vfs layer_;
+};
 
 // Answers the next message box with OK and returns its text through `text`.
 void captureMessageBox(QString& text, int& style, QString& title);

@@ -2,36 +2,21 @@
 // tries once more, then names the file and the reason and changes nothing.
 
 #include "DataTestSupport.h"
+#include "app/ProgramVariables.h"
 #include "data/DatabaseHandles.h"
+#include "data/UcretDonusumu.h"
 #include "data/VeritabanlariniAc.h"
+#include "data/tamirfrm.h"
 #include "lang/Dilmetni.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Windows.h"
 
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 using namespace datatest;
-
-namespace {
-
-// The engine's file layer with waiting taken out: while it is the default, a connection that
-// meets another's lock goes through its whole busy time at once, so the test does not sit out
-// the real seconds. Everything else is the system's own file layer.
-class NoWaitingFileLayer {
-public:
-    NoWaitingFileLayer()
-    {
-        layer_ = *sqlite3_vfs_find(nullptr);
-        layer_.zName = "no-waiting";
-        layer_.xSleep = [](sqlite3_vfs*, int microseconds) { return microseconds; };
-        sqlite3_vfs_register(&layer_, 1);
-    }
-    ~NoWaitingFileLayer() { sqlite3_vfs_unregister(&layer_); }
-
-private:
-    sqlite3_vfs layer_;
-};
-
-} // namespace
 
 TEST(LockedDatabase, MainDatabaseHeldExclusivelyGivesAMessageAndNoChange)
 {
@@ -66,4 +51,55 @@ TEST(LockedDatabase, MainDatabaseHeldExclusivelyGivesAMessageAndNoChange)
     ASSERT_TRUE(veritabanlariniac());
     rsDoctors.Seek(QStringLiteral("="), QStringLiteral("DR. ÖZ"));
     EXPECT_FALSE(rsDoctors.NoMatch());
+}
+
+// Another workstation is in the middle of a save in the main database: the fee conversion and
+// the visit-index rebuild cannot take the write lock, say so, and change nothing; once the
+// other lets go, they run.
+TEST(LockedDatabase, ConversionAndRebuildWaitingOnAnotherWorkstationSayItAndChangeNothing)
+{
+    NoWaitingFileLayer noWaiting;
+    ASSERT_TRUE(veritabanlariniac());
+    aktifbrans = QStringLiteral("GenMed");
+    dbCorvane.Execute(QStringLiteral("INSERT INTO \"Physical Exam\" (Count, Name, Fee) VALUES (?, ?, ?)"),
+                      {1, QStringLiteral("Ali"), QStringLiteral("15000000")});
+    dbCorvane.Execute(QStringLiteral("INSERT INTO Persantil (Count, Name) VALUES (?, ?)"),
+                      {1, QStringLiteral("Ali")});
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(dataFile(QStringLiteral("Corvane.mdb")).toUtf8().constData(), &other,
+                              SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    QString text, title;
+    int style = 0;
+    captureMessageBox(text, style, title);
+    ucretmetni = QStringLiteral("15000000");
+    EXPECT_FALSE(ucretleridonustur());
+    EXPECT_TRUE(text.startsWith(dilmetni(QStringLiteral("msgucretdonusturulemedi")))) << str(text);
+    EXPECT_EQ(ucretmetni, QStringLiteral("15000000"));
+
+    captureMessageBox(text, style, title);
+    QTest::mouseClick(ui::Windows::get<tamirfrm>().Command1, Qt::LeftButton);
+    EXPECT_TRUE(text.contains(QStringLiteral("Corvane.mdb"))) << str(text);
+    EXPECT_TRUE(text.contains(dilmetni(QStringLiteral("msgdosyakullanimda")))) << str(text);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(other);
+    auto fee = [] {
+        return dbCorvane.OpenRecordset(QStringLiteral("SELECT Fee FROM \"Physical Exam\""), {}).Fields(0);
+    };
+    EXPECT_EQ(fee(), dao::Value(QStringLiteral("15000000")));
+    EXPECT_EQ(
+        dbCorvane.OpenRecordset(QStringLiteral("SELECT count(*) FROM Visit"), {}).Fields(0).toLongLong(), 0);
+
+    EXPECT_TRUE(ucretleridonustur());
+    EXPECT_EQ(fee(), dao::Value(QStringLiteral("15,00")));
+    QTest::mouseClick(ui::Windows::get<tamirfrm>().Command1, Qt::LeftButton);
+    EXPECT_EQ(
+        dbCorvane.OpenRecordset(QStringLiteral("SELECT count(*) FROM Visit"), {}).Fields(0).toLongLong(), 1);
+    // The connections of this layer end before it does.
+    veritabanlarinikapat();
 }
