@@ -15,6 +15,7 @@
 #include "app/WorkstationSlots.h"
 #include "app/frmabout.h"
 #include "app/frmpass.h"
+#include "data/AcilisHatasi.h"
 #include "data/AnaPencereBaglantisi.h"
 #include "data/AyarDosyasi.h"
 #include "data/DatabaseHandles.h"
@@ -248,7 +249,7 @@ void FrmMain::onLoad()
         return; // the opening has told the user why; the start ends here
     formdili(*this);
     Listeleriyaz();
-    if (!netacilis())
+    if (!workstationSlotTaken())
         return;
 
     // The layout is recorded once every step that moves or hides controls has run, and before
@@ -418,6 +419,20 @@ bool FrmMain::netacilis()
     Netsıra->setText(QString::number(slot));
     registry::SaveSetting(application, mainSection, QStringLiteral("NS"), QString::number(counted + 1));
     return true;
+}
+
+bool FrmMain::workstationSlotTaken()
+{
+    try {
+        return netacilis();
+    } catch (...) {
+        // The slot file cannot be opened (a folder in its place, no right to write): the user is
+        // told which file and why, and the start ends with the data unchanged.
+        acilishatasinigoster(
+            AcilisHatasi::from(files::programPath({QStringLiteral("Data"), QStringLiteral("net.dat")}),
+                               QString(), std::current_exception()));
+        return false;
+    }
 }
 
 void FrmMain::netkapanis()

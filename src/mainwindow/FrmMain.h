@@ -70,6 +70,9 @@ public:
     // could not open the databases again).
     bool netacilis();
     void netkapanis();
+    // The slot taken at load; a slot file that cannot be opened is reported and ends the start
+    // (false), as a failure of the folders or databases does.
+    bool workstationSlotTaken();
 
     // The window's font and text colour, in which the patient card is printed, kept in
     // record 1 of Data/setting.dat.

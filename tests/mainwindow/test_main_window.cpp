@@ -10,6 +10,7 @@
 #include "app/frmpass.h"
 #include "data/AyarDosyasi.h"
 #include "data/VeritabanlariniAc.h"
+#include "lang/Dilmetni.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/Twips.h"
 #include "platform/ui/DialogAnswers.h"
@@ -18,6 +19,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -286,6 +288,27 @@ TEST_F(MainWindow, AStartAfterARunThatNeverShutDownSaysSoAndRunsFileMaintenance)
     EXPECT_TRUE(main.isLoaded()) << "file maintenance reopened the databases";
     EXPECT_EQ(main.Netsıra->text(), QStringLiteral("1"));
     EXPECT_EQ(mainSetting(QStringLiteral("NS")), QStringLiteral("1"));
+}
+
+// The slot file cannot be opened (here a folder stands in its place): the user is told which file,
+// the start ends and the main window is not left half-loaded.
+TEST_F(MainWindow, ASlotFileThatCannotBeOpenedEndsTheStartWithAMessage)
+{
+    const QString slotFile = testsupport::programFolder() + QStringLiteral("/Data/net.dat");
+    ASSERT_TRUE(QDir().mkpath(slotFile));
+    QString reported;
+    ui::testing::answerMessageBox([&reported](const ui::MessageBoxRequest& box) {
+        reported = box.text;
+        EXPECT_EQ(box.icon(), ui::vbCritical);
+        return int(ui::vbOK);
+    });
+
+    FrmMain& main = loadMainWindow();
+    EXPECT_FALSE(main.isLoaded());
+    EXPECT_TRUE(reported.startsWith(dilmetni(QStringLiteral("msgveritabaniacilamadi"))))
+        << reported.toStdString();
+    EXPECT_TRUE(reported.contains(QDir::toNativeSeparators(slotFile))) << reported.toStdString();
+    EXPECT_EQ(mainSetting(QStringLiteral("NS")), QStringLiteral("<none>"));
 }
 
 TEST_F(MainWindow, SmokingClinicMenusOnlyInInternalMedicineWithTheSetting)
