@@ -44,8 +44,8 @@ void veritabaniniTamamla(dao::Database& handle, const schema::DatabaseSpec& data
     // tables are added through the same connection. A second connection would leave the
     // recordsets opened before on the first one, and a write through them inside the
     // second one's transaction would wait for its own lock until it fails.
-    if (handle.isOpen() &&
-        QFileInfo(handle.Name()).canonicalFilePath() == QFileInfo(path).canonicalFilePath()) {
+    const QString file = QFileInfo(path).canonicalFilePath(); // empty when there is no file
+    if (handle.isOpen() && !file.isEmpty() && QFileInfo(handle.Name()).canonicalFilePath() == file) {
         eksikTablolariEkle(handle, database);
         return;
     }
