@@ -13,6 +13,7 @@
 #include "lang/Dilmetni.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/Twips.h"
+#include "platform/files/RecordFile.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "support/TestEnvironment.h"
@@ -410,9 +411,27 @@ TEST_F(MainWindow, GrowthRecordsNeedAFullBirthDateWhenTheWindowMenuOpens)
 TEST_F(MainWindow, FileMenuOffersMaintenanceToALoneWorkstation)
 {
     FrmMain& main = loadMainWindow();
+    const char* const items[] = {"mnuyedekle", "mnugeriyukle", "mnudosyabakimi", "mnudosyaekle"};
     emit main.menu(QStringLiteral("MnuDosya"))->aboutToShow();
-    for (const char* item : {"mnuyedekle", "mnugeriyukle", "mnudosyabakimi", "mnudosyaekle"})
+    for (const char* item : items)
         EXPECT_TRUE(main.menuItem(QString::fromLatin1(item))->isEnabled()) << item;
+
+    // Another workstation starts on the same data and holds its slot (slot 2) in the file.
+    files::RecordFile other;
+    other.open(testsupport::programFolder() + QStringLiteral("/Data/net.dat"), agsirasiuzunlugu);
+    ASSERT_TRUE(
+        other.tryLockRange(agsirasiuzunlugu, agsirasiuzunlugu, files::RecordFile::LockKind::Exclusive));
+    emit main.menu(QStringLiteral("MnuDosya"))->aboutToShow();
+    for (const char* item : items)
+        EXPECT_FALSE(main.menuItem(QString::fromLatin1(item))->isEnabled()) << item;
+    EXPECT_EQ(readSlot(1).kullanimda, 1) << "this workstation keeps its slot";
+
+    // It ends: the next opening of the menu offers them again.
+    other.close();
+    emit main.menu(QStringLiteral("MnuDosya"))->aboutToShow();
+    for (const char* item : items)
+        EXPECT_TRUE(main.menuItem(QString::fromLatin1(item))->isEnabled()) << item;
+    EXPECT_EQ(readSlot(1).kullanimda, 1) << "this workstation keeps its slot";
 }
 
 TEST_F(MainWindow, TheExitButtonEndsTheProgram)
