@@ -2,6 +2,7 @@
 
 #include "app/Randevular.h"
 #include "data/AnaPencereBaglantisi.h"
+#include "lang/Dilmetni.h"
 #include "lang/Formdili.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Twips.h"
@@ -54,7 +55,9 @@ void Frmaprec::butesransil_Click()
         } cursorBack;
         eskirandevularisil();
     } catch (const dao::DaoError& error) {
-        ui::MsgBox(error.message(), ui::vbCritical, anapencerebasligi());
+        ui::MsgBox(dilmetni(QStringLiteral("msgdegisiklikyazilamadi")) + QStringLiteral("\r\n") +
+                       error.message(),
+                   ui::vbCritical, anapencerebasligi());
         return;
     }
     butesransil->hide();

@@ -3,6 +3,7 @@
 #include "app/GizliHastaKilidi.h"
 #include "data/AnaPencereBaglantisi.h"
 #include "data/DatabaseHandles.h"
+#include "lang/Dilmetni.h"
 #include "lang/Formdili.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Twips.h"
@@ -93,7 +94,9 @@ void Frmkey::Buttamam_Click()
         // Nothing is written when a mark cannot be: the dialog stays open to try again or cancel.
         if (rsIDCard.isOpen() && rsIDCard.EditMode() != dao::EditMode::None)
             rsIDCard.CancelUpdate();
-        ui::MsgBox(error.message(), ui::vbCritical, anapencerebasligi());
+        ui::MsgBox(dilmetni(QStringLiteral("msgdegisiklikyazilamadi")) + QStringLiteral("\r\n") +
+                       error.message(),
+                   ui::vbCritical, anapencerebasligi());
         return;
     }
     ui::unload(this);

@@ -559,6 +559,7 @@ const TextTable::Row kRows[] = {
     {"msgdosyayazilamiyor", "The file could not be created or written (check the folder's permissions and the free disk space)."},
     {"msgbakimyapilamadi", "File maintenance could not compact these databases; they were left as they were:"},
     {"msgucretdonusturulemedi", "The fees could not be converted; no record was changed."},
+    {"msgdegisiklikyazilamadi", "The change could not be written; no record was changed."},
 };
 // clang-format on
 

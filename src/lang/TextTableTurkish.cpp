@@ -620,6 +620,7 @@ const TextTable::Row kRows[] = {
     {"msgdosyayazilamiyor", "Dosya oluşturulamadı ya da yazılamadı (klasörün izinlerini ve diskteki boş alanı denetleyiniz)."},
     {"msgbakimyapilamadi", "Dosya bakımı aşağıdaki veritabanlarını sıkıştıramadı; bu dosyalar olduğu gibi bırakıldı:"},
     {"msgucretdonusturulemedi", "Ücretler dönüştürülemedi; hiçbir kayıt değiştirilmedi."},
+    {"msgdegisiklikyazilamadi", "Değişiklik yazılamadı; hiçbir kayıt değiştirilmedi."},
     {"msgeskiucretler", "Eski Kayıtlarınız arasında TL formatında ücret kayıtları bulunmuştur.\n\rBu kayıtları YTL'ye dönüştürmek istiyor musunuz?"},
 };
 // clang-format on

@@ -202,6 +202,32 @@ TEST_F(MarkingDialog, APersonGoneMeanwhileIsPassedOverAndNoOtherTouched)
     EXPECT_EQ(storedMark(QStringLiteral("Ayşe")), dao::Value(QString()));
 }
 
+// The person register cannot be written when OK is pressed (its table has gone meanwhile): the user
+// is told in the program's language, the dialog stays open and no mark is changed.
+TEST_F(MarkingDialog, MarksThatCannotBeWrittenAreReportedAndNoneChanges)
+{
+    QString reported;
+    bool stillOpen = false;
+    showDialog([&](Frmkey& dialog) {
+        setChecked(dialog, QStringLiteral("Veli"), false);
+        setChecked(dialog, QStringLiteral("Can"), true);
+        dbPersonal.Execute(QStringLiteral("ALTER TABLE \"IDCard\" RENAME TO \"Gone\""));
+        ui::testing::answerMessageBox([&reported](const ui::MessageBoxRequest& box) {
+            reported = box.text;
+            return int(ui::vbOK);
+        });
+        dialog.Buttamam->click();
+        stillOpen = ui::Windows::isLoaded<Frmkey>();
+        dbPersonal.Execute(QStringLiteral("ALTER TABLE \"Gone\" RENAME TO \"IDCard\""));
+        dialog.Butİptal->click();
+    });
+    EXPECT_TRUE(reported.startsWith(dilmetni(QStringLiteral("msgdegisiklikyazilamadi"))))
+        << reported.toStdString();
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(storedMark(QStringLiteral("Veli")), dao::Value(mark));
+    EXPECT_EQ(storedMark(QStringLiteral("Can")), dao::Value());
+}
+
 TEST_F(MarkingDialog, AnUnmarkedPersonBecomesVisibleWithTheLockClosed)
 {
     showDialog([](Frmkey& dialog) {

@@ -297,12 +297,14 @@ TEST_F(AppointmentReminder, AFailingDeletionIsReportedAndTheWindowStays)
     addAppointment(QStringLiteral("Bugünkü"), day, QStringLiteral("10:00"), QString(), dao::Value::byte(0));
 
     int reportedStyle = 0;
+    QString reported;
     bool stillOpen = false;
     bool stillOffered = false;
     expectWindow([&](Frmaprec& window) {
         dbPersonal.Execute(QStringLiteral("ALTER TABLE \"Appointment\" RENAME TO \"Gone\""));
         ui::testing::answerMessageBox([&](const ui::MessageBoxRequest& box) {
             reportedStyle = box.icon();
+            reported = box.text;
             return int(ui::vbOK);
         });
         window.butesransil->click();
@@ -312,6 +314,9 @@ TEST_F(AppointmentReminder, AFailingDeletionIsReportedAndTheWindowStays)
     acilisrandevulari();
 
     EXPECT_EQ(reportedStyle, ui::vbCritical);
+    EXPECT_TRUE(
+        reported.startsWith(dilmetni(QStringLiteral("msgdegisiklikyazilamadi")) + QStringLiteral("\r\n")))
+        << reported.toStdString();
     EXPECT_TRUE(stillOpen);
     EXPECT_TRUE(stillOffered);
 }
