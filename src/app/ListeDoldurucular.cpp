@@ -2,6 +2,7 @@
 
 #include "data/DatabaseHandles.h"
 #include "lang/Dilmetni.h"
+#include "lang/KontrolAdi.h"
 #include "platform/runtime/RuntimeError.h"
 
 #include <QComboBox>
@@ -15,7 +16,7 @@ constexpr int objectRequired = 424;
 QComboBox* findBox(QWidget& window, const QString& name)
 {
     for (QComboBox* box : window.findChildren<QComboBox*>())
-        if (box->objectName().compare(name, Qt::CaseInsensitive) == 0)
+        if (aynikontroladi(box->objectName(), name))
             return box;
     return nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "lang/CaptionTable.h"
 #include "lang/Dilmetni.h"
+#include "lang/KontrolAdi.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Toolbar.h"
 
@@ -17,11 +18,6 @@
 
 namespace {
 
-QString nameKey(const QString& name)
-{
-    return name.toCaseFolded();
-}
-
 // The window's named objects by their folded names; the first of a name wins.
 QHash<QString, QObject*> namedObjects(QWidget& window)
 {
@@ -30,7 +26,7 @@ QHash<QString, QObject*> namedObjects(QWidget& window)
         const QString name = object->objectName();
         if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
             continue;
-        const QString key = nameKey(name);
+        const QString key = kontroladianahtari(name);
         if (!byName.contains(key))
             byName.insert(key, object);
     }
@@ -95,7 +91,7 @@ void setButtonToolTip(QObject* target, const QString& buttonKey, const QString& 
 
 QObject* element(const QHash<QString, QObject*>& objects, const QString& array, int index)
 {
-    return objects.value(nameKey(QStringLiteral("%1(%2)").arg(array).arg(index)), nullptr);
+    return objects.value(kontroladianahtari(QStringLiteral("%1(%2)").arg(array).arg(index)), nullptr);
 }
 
 // Runs one step of the captioning; a step that fails (the lookup cannot record the language,
@@ -147,7 +143,7 @@ void formdili(QWidget& window)
         }
         passingOverFailure([&] {
             const QString value = decorated(dilmetni(entry.key), entry.decoration);
-            QObject* target = objects.value(nameKey(entry.control), nullptr);
+            QObject* target = objects.value(kontroladianahtari(entry.control), nullptr);
             if (!target)
                 return;
             switch (entry.target) {
