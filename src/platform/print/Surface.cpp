@@ -11,10 +11,16 @@ namespace {
 
 constexpr double twipsPerMillimetre = 1440.0 / 25.4;
 
+// The lines of a text: CR LF and LF end a line. A carriage return on its own is neither
+// drawn nor a line end: the character walk over a rich-text box hands over the carriage
+// return of each paragraph end by itself, and the line feed after it ends the line once.
 QStringList linesOf(const QString& text)
 {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    return text.split(lineBreak);
+    static const QRegularExpression lineBreak(QStringLiteral("\r?\n"));
+    QStringList lines = text.split(lineBreak);
+    for (QString& line : lines)
+        line.remove(u'\r');
+    return lines;
 }
 
 } // namespace

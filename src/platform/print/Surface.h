@@ -157,8 +157,8 @@ public:
     // --- Text ----------------------------------------------------------------------------
     // Print with no item: the line ends.
     void Print();
-    // One item followed by its end. A text holding line breaks (CR LF, CR or LF) ends a
-    // line at each break.
+    // One item followed by its end. A text holding line breaks (CR LF or LF) ends a line at
+    // each break; a carriage return on its own is neither drawn nor a line end.
     void Print(const PrintItem& item, PrintEnd end = PrintEnd::NewLine);
     // A list of items, each with its own end ("a"; "b", "c").
     void Print(std::initializer_list<PrintPart> parts);

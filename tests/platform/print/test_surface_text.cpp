@@ -1,6 +1,6 @@
-#include "platform/runtime/RegionalSettings.h"
 #include "platform/print/RecordingSurface.h"
 #include "platform/print/TextMeasure.h"
+#include "platform/runtime/RegionalSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -94,13 +94,16 @@ TEST(SurfaceText, CommaMovesToTheNextPrintZone)
     RecordingSurface page;
     page.SetFont(arial10());
     const double zone = 14 * TextMeasure::averageCharWidth(arial10());
-    ASSERT_GT(zone, 500);
+    // Liberation Sans (as Arial) gives an average character width of 1208 units of 2048.
+    EXPECT_NEAR(zone, 14 * 1208 / 2048.0 * 200, 0.5); // 1651.6 twips
 
     page.SetCurrentX(1200);
     page.Print(QStringLiteral("Name"), PrintEnd::NextZone);
     const double expectedX =
         std::ceil((1200 + TextMeasure::width(arial10(), QStringLiteral("Name"))) / zone) * zone;
     EXPECT_NEAR(page.CurrentX(), expectedX, 1e-6);
+    // "Name" from 1200 ends at 1733.5, inside the first zone: the next one starts at 3303.1.
+    EXPECT_NEAR(page.CurrentX(), 2 * 14 * 1208 / 2048.0 * 200, 0.5);
     page.Print(QStringLiteral(": Ali"));
     EXPECT_NEAR(textsOf(page).last().at.x(), expectedX, 1e-6);
 
@@ -240,4 +243,24 @@ TEST(SurfaceText, TextPassingTheBottomStartsANewPage)
     EXPECT_EQ(clipped.Page(), 1);
     EXPECT_EQ(textsOf(clipped).first().at.y(), 2990);
     EXPECT_NEAR(clipped.CurrentY(), 2990 + line, 1e-6);
+}
+
+// A carriage return on its own (the character walk hands over the one of each paragraph
+// end) draws nothing and moves nothing; CR LF and LF end one line each.
+TEST(SurfaceText, ALoneCarriageReturnNeitherDrawsNorEndsTheLine)
+{
+    RecordingSurface page;
+    page.SetFont(arial10());
+    page.SetCurrentX(1200);
+    page.SetCurrentY(300);
+    page.Print(QStringLiteral("\r"), PrintEnd::Stay);
+    EXPECT_EQ(page.CurrentX(), 1200);
+    EXPECT_EQ(page.CurrentY(), 300);
+    EXPECT_TRUE(textsOf(page).isEmpty());
+
+    const double line = TextMeasure::lineHeight(arial10());
+    page.Print(QStringLiteral("a\rb\r\nc\nd"));
+    EXPECT_EQ(page.texts(), (QStringList{QStringLiteral("ab"), QStringLiteral("c"), QStringLiteral("d")}));
+    EXPECT_NEAR(page.CurrentY(), 300 + 3 * line, 1e-6);
+    EXPECT_NEAR(page.TextHeight(QStringLiteral("x\ry")), line, 1e-6);
 }
