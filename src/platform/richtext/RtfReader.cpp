@@ -193,6 +193,10 @@ private:
 
 RtfReadResult Parser::run()
 {
+    // One edit block around the whole reading: the cursor does not lay out the paragraph
+    // after each insertion, which made reading a paragraph of many runs take quadratic time.
+    m_document->setUndoRedoEnabled(false);
+    m_cursor.beginEditBlock();
     while (!m_finished) {
         const RtfToken token = m_tokens.next();
         if (token.kind == RtfToken::End)
@@ -240,6 +244,7 @@ RtfReadResult Parser::run()
     const bool complete = m_finished;
     if (!m_finished)
         finishDocument();
+    m_cursor.endEditBlock();
     RtfReadResult result;
     result.complete = complete;
     result.document = std::move(m_document);

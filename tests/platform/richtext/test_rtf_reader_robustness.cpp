@@ -111,6 +111,23 @@ TEST(RtfReaderRobustness, DeepNestingAndHugeNumbersAreBounded)
     EXPECT_TRUE(huge.complete);
 }
 
+// A paragraph of many short runs (a document formatted word by word) reads in time that
+// grows with its length: 20000 runs take a small part of a second, where laying out the
+// paragraph again after each run took minutes.
+TEST(RtfReaderRobustness, AParagraphOfManyRunsReadsQuickly)
+{
+    QByteArray rtf = "{\\rtf1 ";
+    for (int i = 0; i < 20000; ++i)
+        rtf += "{\\b x}{\\i y}";
+    rtf += "\\par}";
+    QElapsedTimer timer;
+    timer.start();
+    const RtfReadResult result = RtfReader::read(rtf);
+    EXPECT_LT(timer.elapsed(), 3000);
+    EXPECT_EQ(result.document->toPlainText(), QStringLiteral("xy").repeated(20000));
+    EXPECT_EQ(result.document->blockCount(), 1);
+}
+
 TEST(RtfReaderRobustness, BinaryDataIsSkippedWithTheBracesInside)
 {
     EXPECT_EQ(plainText("{\\rtf1 a{\\*\\blob\\bin4 }}{{}b}"), QStringLiteral("ab"));
