@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/WindowEvents.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -8,7 +10,7 @@ class QPushButton;
 
 // Repair tool: gives a person card back to every examined person whom the person database
 // has lost, and lists the names it added.
-class frmtamir : public QWidget {
+class frmtamir : public QWidget, public ui::WindowEvents {
     Q_OBJECT
 public:
     explicit frmtamir(QWidget* parent = nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/WindowEvents.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -8,7 +10,7 @@ class QPushButton;
 // Repair tool: writes the rows of the visit index for the current speciality section from a
 // record table. Its button runs the growth-record pass; the vaccination and examination
 // passes are procedures of the window as well.
-class tamirfrm : public QWidget {
+class tamirfrm : public QWidget, public ui::WindowEvents {
     Q_OBJECT
 public:
     explicit tamirfrm(QWidget* parent = nullptr);

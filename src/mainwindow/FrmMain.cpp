@@ -22,6 +22,8 @@
 #include "data/DosyaBakimi.h"
 #include "data/Klasorler.h"
 #include "data/VeritabanlariniAc.h"
+#include "data/frmtamir.h"
+#include "data/tamirfrm.h"
 #include "lang/Dilmetni.h"
 #include "lang/Formdili.h"
 #include "mainwindow/MainMenus.h"
@@ -228,6 +230,10 @@ void FrmMain::connectEvents()
     connect(TabStrip1, &QTabBar::currentChanged, this, &FrmMain::TabStrip1_Click);
     connect(pgclose, &QPushButton::clicked, this, &FrmMain::pgclose_Click);
     connect(btnguncel, &QPushButton::clicked, this, &FrmMain::dailyListRefresh);
+    // The two repair tools, reached only through these hidden buttons.
+    connect(Command2, &QPushButton::clicked, this, [this] { ui::showModal(&ui::Windows::get<frmtamir>(), this); });
+    connect(tmr_visit, &QPushButton::clicked, this,
+            [this] { ui::showModal(&ui::Windows::get<tamirfrm>(), this); });
     connect(txttarih, &QDateEdit::dateChanged, this, [this] {
         if (loaded_)
             dailyListRefresh();

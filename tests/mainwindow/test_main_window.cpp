@@ -455,3 +455,24 @@ TEST_F(MainWindow, TheAboutItemShowsTheAboutBox)
 }
 
 } // namespace
+
+// The two repair tools open modally from the main window's hidden buttons, each its own tool.
+TEST_F(MainWindow, TheHiddenRepairButtonsOpenTheirTools)
+{
+    FrmMain& main = loadMainWindow();
+    ui::show(&main);
+    const struct {
+        QPushButton* button;
+        const char* tool;
+    } cases[] = {{main.Command2, "frmtamir"}, {main.tmr_visit, "tamirfrm"}};
+    for (const auto& c : cases) {
+        EXPECT_TRUE(c.button->isHidden());
+        QString shownClass;
+        ui::testing::answerModal([&shownClass](QWidget& shown) {
+            shownClass = QString::fromLatin1(shown.metaObject()->className());
+            shown.close();
+        });
+        c.button->click();
+        EXPECT_EQ(shownClass, QLatin1String(c.tool));
+    }
+}
