@@ -2,6 +2,7 @@
 
 #include "app/Hatirlaticilar.h"
 #include "app/Logo.h"
+#include "app/MainSettings.h"
 #include "app/ProgramVariables.h"
 #include "app/frmpass.h"
 #include "mainwindow/FrmMain.h"
@@ -9,11 +10,6 @@
 #include "platform/ui/Windows.h"
 
 namespace {
-
-QString mainSetting(const QString& key, const QString& defaultValue)
-{
-    return registry::GetSetting(QStringLiteral("Corvane"), QStringLiteral("Main"), key, defaultValue);
-}
 
 // "oppas" asks for the password only when it is the number 1; anything else (absent, 0, 2,
 // text that is no number) does not.

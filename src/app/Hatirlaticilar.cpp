@@ -3,6 +3,7 @@
 #include "app/Frmaprec.h"
 #include "app/Frmbirthday.h"
 #include "app/GizliHastaKilidi.h"
+#include "app/MainSettings.h"
 #include "app/Randevular.h"
 #include "data/DatabaseHandles.h"
 #include "lang/Dilmetni.h"
@@ -19,8 +20,7 @@ namespace {
 
 QString setting(const char* key)
 {
-    return registry::GetSetting(QStringLiteral("Corvane"), QStringLiteral("Main"), QString::fromLatin1(key),
-                                QStringLiteral("0"));
+    return mainSetting(QString::fromLatin1(key), QStringLiteral("0"));
 }
 
 // A switch of the reminders: its number, 0 for a text that is none.

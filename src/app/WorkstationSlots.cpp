@@ -1,5 +1,6 @@
 #include "app/WorkstationSlots.h"
 
+#include "app/MainSettings.h"
 #include "app/ProgramVariables.h"
 #include "platform/dao/TextCollation.h"
 #include "platform/files/ProgramFolder.h"
@@ -97,9 +98,8 @@ void changeOwnSlot(void (*change)(agsirasi&, const QString&), const QString& nam
 
 void readStationCount()
 {
-    istasyonsayisi = registry::GetSetting(QStringLiteral("Corvane"), QStringLiteral("Main"),
-                                          QString::fromLatin1(istasyonsayisiAyari),
-                                          QString::number(varsayilanIstasyonSayisi));
+    istasyonsayisi =
+        mainSetting(QString::fromLatin1(istasyonsayisiAyari), QString::number(varsayilanIstasyonSayisi));
 }
 
 int stationCount()

@@ -1,5 +1,6 @@
 #include "app/frmpass.h"
 
+#include "app/MainSettings.h"
 #include "app/PasswordHash.h"
 #include "app/ProgramVariables.h"
 #include "data/AnaPencereBaglantisi.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-const QString application = QStringLiteral("Corvane");
-const QString section = QStringLiteral("Main");
 constexpr int longestPassword = 10;
 
 QFont promptFont()
@@ -124,7 +123,7 @@ void frmpass::ButTamam_Click()
     // Confirmed: the protected form replaces whatever was stored (also a value stored as
     // typed), and only a written password counts as confirmed.
     try {
-        registry::SaveSetting(application, section, lblpass->text(), protectPassword(typed));
+        saveMainSetting(lblpass->text(), protectPassword(typed));
         sifreonayi = 1;
     } catch (const registry::SettingsError& error) {
         ui::MsgBox(QString::fromStdString(error.what()), ui::vbCritical, anapencerebasligi());
@@ -169,7 +168,7 @@ int sifreyisor(const QString& key, bool changeAllowed, QWidget* owner)
 {
     frmpass& dialog = ui::Windows::get<frmpass>();
     dialog.lblpass->setText(key);
-    dialog.lblsifre->setText(registry::GetSetting(application, section, dialog.lblpass->text(), QString()));
+    dialog.lblsifre->setText(mainSetting(dialog.lblpass->text(), QString()));
     if (!changeAllowed)
         dialog.ButŞifreDeğiştir->hide();
     ui::showModal(&dialog, owner);

@@ -1,12 +1,11 @@
 #include "lang/Dilmetni.h"
 
+#include "app/MainSettings.h"
 #include "lang/TextTables.h"
 #include "platform/settings/Registry.h"
 
 namespace {
 
-const QString kApplication = QStringLiteral("Corvane");
-const QString kSection = QStringLiteral("Main");
 const QString kLanguage = QStringLiteral("Language");
 
 // Stores the two lower-case letters of the system locale's language as the setting.
@@ -16,10 +15,9 @@ void storeDefaultLanguage()
     const QString language = registry::systemLanguage().left(2).toLower();
     // A locale without a language leaves the empty setting as it is: written once, not again
     // at every lookup (each write reaches the disk, and a window's captions take hundreds).
-    if (language.isEmpty() &&
-        registry::GetSetting(kApplication, kSection, kLanguage, QStringLiteral("?")).isEmpty())
+    if (language.isEmpty() && mainSetting(kLanguage, QStringLiteral("?")).isEmpty())
         return;
-    registry::SaveSetting(kApplication, kSection, kLanguage, language);
+    saveMainSetting(kLanguage, language);
 }
 
 } // namespace
@@ -29,10 +27,10 @@ QString dilmetni(QString key)
     QString workingText = std::move(key);
 
     // The setting is read afresh on every call, so a change of language applies at once.
-    if (registry::GetSetting(kApplication, kSection, kLanguage, QString()).isEmpty())
+    if (mainSetting(kLanguage, QString()).isEmpty())
         storeDefaultLanguage();
 
-    const QString language = registry::GetSetting(kApplication, kSection, kLanguage, QStringLiteral("eng"));
+    const QString language = mainSetting(kLanguage, QStringLiteral("eng"));
     if (language == QLatin1String("tr"))
         turkcemetinler(workingText);
     else

@@ -8,6 +8,7 @@
 #include "app/Hastayiyukle.h"
 #include "app/Hatirlaticilar.h"
 #include "app/ListeDoldurucular.h"
+#include "app/MainSettings.h"
 #include "app/MuayeneResmi.h"
 #include "app/ProgramIcon.h"
 #include "app/ProgramVariables.h"
@@ -56,14 +57,6 @@
 #include <QTabBar>
 
 namespace {
-
-const QString application = QStringLiteral("Corvane");
-const QString mainSection = QStringLiteral("Main");
-
-QString setting(const QString& key, const QString& defaultValue)
-{
-    return registry::GetSetting(application, mainSection, key, defaultValue);
-}
 
 // A whole number of a setting, or `fallback` when the text is none.
 int wholeNumber(const QString& text, int fallback)
@@ -231,7 +224,8 @@ void FrmMain::connectEvents()
     connect(pgclose, &QPushButton::clicked, this, &FrmMain::pgclose_Click);
     connect(btnguncel, &QPushButton::clicked, this, &FrmMain::dailyListRefresh);
     // The two repair tools, reached only through these hidden buttons.
-    connect(Command2, &QPushButton::clicked, this, [this] { ui::showModal(&ui::Windows::get<frmtamir>(), this); });
+    connect(Command2, &QPushButton::clicked, this,
+            [this] { ui::showModal(&ui::Windows::get<frmtamir>(), this); });
     connect(tmr_visit, &QPushButton::clicked, this,
             [this] { ui::showModal(&ui::Windows::get<tamirfrm>(), this); });
     connect(txttarih, &QDateEdit::dateChanged, this, [this] {
@@ -282,7 +276,8 @@ void FrmMain::onLoad()
         setItemEnabled(QStringLiteral("mnuileri"), anyPerson);
     });
     ignoringFailure([] {
-        registry::SaveSetting(application, aktifbrans, QStringLiteral("Path"), files::programFolder());
+        registry::SaveSetting(QStringLiteral("Corvane"), aktifbrans, QStringLiteral("Path"),
+                              files::programFolder());
     });
     ignoringFailure([this] {
         txtyaşı->setAutoFillBackground(true);
@@ -302,7 +297,7 @@ void FrmMain::onLoad()
 
 void FrmMain::onActivate()
 {
-    const bool dexam = wholeNumber(setting(QStringLiteral("dexam"), QStringLiteral("0")), 0) != 0;
+    const bool dexam = wholeNumber(mainSetting(QStringLiteral("dexam"), QStringLiteral("0")), 0) != 0;
     Pexam->setVisible(dexam);
     if (dexam)
         dailyListRefresh();
@@ -353,13 +348,13 @@ void FrmMain::ayarlarioku()
 {
     const QSize outer = controls::ProportionalLayout::outerSizeInTwips(this);
     const int width =
-        wholeNumber(setting(QStringLiteral("Main Width"), QString::number(outer.width())), outer.width());
-    const int height =
-        wholeNumber(setting(QStringLiteral("Main Height"), QString::number(outer.height())), outer.height());
+        wholeNumber(mainSetting(QStringLiteral("Main Width"), QString::number(outer.width())), outer.width());
+    const int height = wholeNumber(
+        mainSetting(QStringLiteral("Main Height"), QString::number(outer.height())), outer.height());
     const QSize frame = frameGeometry().size() - geometry().size();
     resize(controls::twipsToPixels(QSize(width, height)) - frame);
 
-    switch (wholeNumber(setting(QStringLiteral("Main WindowState"), QStringLiteral("2")), 2)) {
+    switch (wholeNumber(mainSetting(QStringLiteral("Main WindowState"), QStringLiteral("2")), 2)) {
     case 0:
         setWindowState(Qt::WindowNoState);
         break;
@@ -371,11 +366,11 @@ void FrmMain::ayarlarioku()
         break;
     }
 
-    const int margin = wholeNumber(setting(QStringLiteral("CurX"), QStringLiteral("1200")), solmarj);
+    const int margin = wholeNumber(mainSetting(QStringLiteral("CurX"), QStringLiteral("1200")), solmarj);
     if (margin >= -32768 && margin <= 32767)
         solmarj = static_cast<qint16>(margin);
 
-    const QString picturePath = setting(QStringLiteral("Picture"), QString());
+    const QString picturePath = mainSetting(QStringLiteral("Picture"), QString());
     if (!picturePath.isEmpty()) {
         const printing::Picture picture = printing::Picture::Load(picturePath);
         if (!picture.isNull())
@@ -385,7 +380,7 @@ void FrmMain::ayarlarioku()
     // The smoking-clinic menus, and with them the toolbar button, belong to the internal-
     // medicine edition while the setting asks for them.
     setItemVisible(QStringLiteral("mnusigarabp"), false);
-    if (surumkodu == 215 && wholeNumber(setting(QStringLiteral("smok"), QStringLiteral("0")), 0) != 0)
+    if (surumkodu == 215 && wholeNumber(mainSetting(QStringLiteral("smok"), QStringLiteral("0")), 0) != 0)
         setItemVisible(QStringLiteral("mnusigarabp"), true);
     setToolbarButtonVisible(QStringLiteral("smok"), menuItem(QStringLiteral("mnusigarabp"))->isVisible());
 }
@@ -394,22 +389,19 @@ void FrmMain::ayarlariyaz()
 {
     if (!isMaximized()) {
         const QSize outer = controls::ProportionalLayout::outerSizeInTwips(this);
-        registry::SaveSetting(application, mainSection, QStringLiteral("Main Width"),
-                              QString::number(outer.width()));
-        registry::SaveSetting(application, mainSection, QStringLiteral("Main Height"),
-                              QString::number(outer.height()));
+        saveMainSetting(QStringLiteral("Main Width"), QString::number(outer.width()));
+        saveMainSetting(QStringLiteral("Main Height"), QString::number(outer.height()));
     }
     const int state = isMinimized() ? 1 : isMaximized() ? 2 : 0;
-    registry::SaveSetting(application, mainSection, QStringLiteral("Main WindowState"),
-                          QString::number(state));
-    registry::SaveSetting(application, mainSection, QStringLiteral("CurX"), QString::number(solmarj));
+    saveMainSetting(QStringLiteral("Main WindowState"), QString::number(state));
+    saveMainSetting(QStringLiteral("CurX"), QString::number(solmarj));
 }
 
 // --- Workstation slot -------------------------------------------------------------------------
 
 bool FrmMain::netacilis()
 {
-    const int running = wholeNumber(setting(QStringLiteral("NS"), QStringLiteral("0")), 0);
+    const int running = wholeNumber(mainSetting(QStringLiteral("NS"), QStringLiteral("0")), 0);
     int counted = running;
     readStationCount();
     if (agdosyasiniac() == 0 && running != 0) {
@@ -423,7 +415,7 @@ bool FrmMain::netacilis()
     if (slot == 0)
         return true;
     Netsıra->setText(QString::number(slot));
-    registry::SaveSetting(application, mainSection, QStringLiteral("NS"), QString::number(counted + 1));
+    saveMainSetting(QStringLiteral("NS"), QString::number(counted + 1));
     return true;
 }
 
@@ -450,10 +442,8 @@ void FrmMain::netkapanis()
     }
     ignoringFailure([] { freeSlot(); });
     closeSlotFile();
-    const int running = wholeNumber(setting(QStringLiteral("NS"), QStringLiteral("0")), 0);
-    ignoringFailure([running] {
-        registry::SaveSetting(application, mainSection, QStringLiteral("NS"), QString::number(running - 1));
-    });
+    const int running = wholeNumber(mainSetting(QStringLiteral("NS"), QStringLiteral("0")), 0);
+    ignoringFailure([running] { saveMainSetting(QStringLiteral("NS"), QString::number(running - 1)); });
 }
 
 // --- The window's font, record 1 of Data/setting.dat ----------------------------------------
