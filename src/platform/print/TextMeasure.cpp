@@ -39,9 +39,17 @@ QString installedFamily(const QString& windowsFamily)
     const auto found = standIns().constFind(key);
     if (found != standIns().constEnd())
         return found.value();
-    if (!key.isEmpty() && QFontDatabase::hasFamily(windowsFamily.trimmed()))
-        return windowsFamily.trimmed();
-    return fallbackFamily;
+    // Asking the font database costs far more than measuring a character, and every
+    // character of a walk asks: the answers are kept.
+    static QHash<QString, QString> known;
+    const auto answered = known.constFind(key);
+    if (answered != known.constEnd())
+        return answered.value();
+    const QString family = !key.isEmpty() && QFontDatabase::hasFamily(windowsFamily.trimmed())
+                               ? windowsFamily.trimmed()
+                               : fallbackFamily;
+    known.insert(key, family);
+    return family;
 }
 
 QFont twipFont(const FontSpec& spec)

@@ -492,6 +492,18 @@ std::vector<WalkCharacter> RichTextBox::CharacterWalk() const
     const TwipLayout& lines = layout();
     const QString text = Text();
     const int total = static_cast<int>(text.size());
+    // The look of every document position, taken in one pass over the runs.
+    std::vector<CharAttributes> looks(static_cast<size_t>(doc.characterCount()));
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const CharAttributes look = charAttributes(fragment.charFormat(), doc.defaultFont());
+            for (int p = fragment.position(); p < fragment.position() + fragment.length(); ++p)
+                looks[static_cast<size_t>(p)] = look;
+        }
+        const int separator = block.position() + block.length() - 1;
+        looks[static_cast<size_t>(separator)] = characterAt(doc, separator);
+    }
     std::vector<WalkCharacter> walk;
     walk.reserve(static_cast<size_t>(total) + 1);
     for (int i = 0; i <= total; ++i) {
@@ -500,7 +512,7 @@ std::vector<WalkCharacter> RichTextBox::CharacterWalk() const
         CharAttributes attributes;
         if (i < total) {
             step.text = text.mid(i, 1);
-            attributes = characterAt(doc, position);
+            attributes = looks[static_cast<size_t>(position)];
         } else {
             QTextCursor end(const_cast<QTextDocument*>(&doc));
             end.movePosition(QTextCursor::End);

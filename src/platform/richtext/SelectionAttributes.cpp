@@ -1,6 +1,7 @@
 #include "platform/richtext/SelectionAttributes.h"
 
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
 
@@ -21,16 +22,17 @@ CharAttributes characterAt(const QTextDocument& document, int position)
         return charAttributes(QTextCharFormat(), document.defaultFont());
     if (position >= block.position() + block.length() - 1)
         return markOf(document, block);
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-        const QTextFragment fragment = it.fragment();
-        if (fragment.contains(position))
-            return charAttributes(fragment.charFormat(), document.defaultFont());
-    }
-    return charAttributes(block.charFormat(), document.defaultFont());
+    // A cursor just after the character reports its format, found without walking the
+    // paragraph's runs (a walk over a paragraph of many runs would take quadratic time).
+    QTextCursor after(const_cast<QTextDocument*>(&document));
+    after.setPosition(position + 1);
+    return charAttributes(after.charFormat(), document.defaultFont());
 }
 
 std::vector<CharAttributes> charactersIn(const QTextDocument& document, int from, int to)
 {
+    if (to == from + 1)
+        return {characterAt(document, from)};
     std::vector<CharAttributes> found;
     auto add = [&](const CharAttributes& attributes) {
         if (found.empty() || !(found.back() == attributes))
@@ -40,7 +42,9 @@ std::vector<CharAttributes> charactersIn(const QTextDocument& document, int from
          block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (fragment.position() < to && fragment.position() + fragment.length() > from)
+            if (fragment.position() >= to)
+                break;
+            if (fragment.position() + fragment.length() > from)
                 add(charAttributes(fragment.charFormat(), document.defaultFont()));
         }
         const int separator = block.position() + block.length() - 1;

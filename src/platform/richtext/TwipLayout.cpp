@@ -43,6 +43,9 @@ void convertToTwips(QTextDocument& document, const QFont& base)
         }
     }
     QTextCursor cursor(&document);
+    // Inside one edit block the cursor does not measure the paragraph after each move, which
+    // made converting a paragraph of many runs take quadratic time.
+    cursor.beginEditBlock();
     for (const Range& range : ranges) {
         cursor.setPosition(range.start);
         cursor.setPosition(range.start + range.length, QTextCursor::KeepAnchor);
@@ -66,6 +69,7 @@ void convertToTwips(QTextDocument& document, const QFont& base)
                 return format;
             }());
     }
+    cursor.endEditBlock();
 }
 
 } // namespace
@@ -87,7 +91,12 @@ TwipLayout::TwipLayout(const QTextDocument& source, double widthTwips)
     int line = 0;
     for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
         m_lineStarts.push_back(line);
-        line += std::max(1, block.layout() ? block.layout()->lineCount() : 1);
+        std::vector<int> starts;
+        if (const QTextLayout* layout = block.layout())
+            for (int n = 0; n < layout->lineCount(); ++n)
+                starts.push_back(layout->lineAt(n).textStart());
+        line += std::max<int>(1, static_cast<int>(starts.size()));
+        m_lineTextStarts.push_back(std::move(starts));
     }
     m_lineStarts.push_back(line);
 }
@@ -100,13 +109,13 @@ int TwipLayout::lineOf(int documentPosition) const
     const QTextBlock block = m_document->findBlock(position);
     if (!block.isValid())
         return 0;
-    const int first = m_lineStarts[static_cast<size_t>(block.blockNumber())];
-    const QTextLayout* layout = block.layout();
-    if (!layout || layout->lineCount() == 0)
-        return first;
-    const QTextLine line = layout->lineForTextPosition(position - block.position());
-    // The paragraph's separator sits after its last line's text.
-    return first + (line.isValid() ? line.lineNumber() : layout->lineCount() - 1);
+    const auto number = static_cast<size_t>(block.blockNumber());
+    const int first = m_lineStarts[number];
+    const std::vector<int>& starts = m_lineTextStarts[number];
+    // The last line that starts at or before the position; a space at a wrap ends the line
+    // before the wrap, and the paragraph's separator sits after its last line's text.
+    const auto after = std::upper_bound(starts.begin(), starts.end(), position - block.position());
+    return first + std::max(0, static_cast<int>(after - starts.begin()) - 1);
 }
 
 } // namespace richtext

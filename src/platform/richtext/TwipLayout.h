@@ -29,6 +29,10 @@ private:
     std::unique_ptr<QTextDocument> m_document;
     double m_width;
     std::vector<int> m_lineStarts; // first line of each block, then the total
+    // Where each line of each block starts in the block's text. Kept here because a laid-out
+    // block does not keep what it needs to answer for a position: asking it again splits
+    // the whole paragraph anew each time.
+    std::vector<std::vector<int>> m_lineTextStarts;
 };
 
 } // namespace richtext
