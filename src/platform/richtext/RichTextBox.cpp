@@ -2,6 +2,7 @@
 
 #include "platform/print/Surface.h"
 #include "platform/print/WinColor.h"
+#include "platform/richtext/DocumentPart.h"
 #include "platform/richtext/PlainTextFile.h"
 #include "platform/richtext/RtfPicture.h"
 #include "platform/richtext/RtfReader.h"
@@ -133,6 +134,8 @@ void RichTextBox::insertRead(const RtfReadResult& read, bool wholeContent)
         cursor.setBlockCharFormat(source.firstBlock().charFormat());
     }
     cursor.beginEditBlock();
+    // Rich text with nothing in it still replaces the selection.
+    cursor.removeSelectedText();
     if (!source.isEmpty())
         cursor.insertFragment(QTextDocumentFragment(&source));
     copyPictures(source, *document());
@@ -602,14 +605,15 @@ void RichTextBox::SelPrint(printing::Surface& surface) const
         from = 0;
         to = document()->characterCount() - 1;
     }
-    const QByteArray rtf = RtfWriter::write(*document(), from, to);
-    const RtfReadResult read = RtfReader::read(rtf);
+    // The part is drawn as the box holds it: a round trip through rich text would round
+    // fractional sizes (9.75 points) to half points.
+    const std::unique_ptr<QTextDocument> part = documentPart(*document(), from, to);
     double width = m_rightMargin;
     if (width <= 0) {
         const double left = surface.toTwips(QPointF(surface.CurrentX(), surface.CurrentY())).x();
         width = surface.widthToTwips(surface.ScaleWidth()) - left;
     }
-    printDocument(*read.document, surface, width);
+    printDocument(*part, surface, width);
 }
 
 // --- Clipboard -------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "platform/richtext/RtfWriter.h"
 
 #include "platform/files/Cp1254.h"
+#include "platform/richtext/DocumentPart.h"
 #include "platform/richtext/RichFormat.h"
 #include "platform/richtext/RtfCodePage.h"
 #include "platform/richtext/RtfPicture.h"
@@ -9,7 +10,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
 #include <QTextImageFormat>
 #include <algorithm>
 #include <cmath>
@@ -284,22 +284,7 @@ QByteArray RtfWriter::write(const QTextDocument& document)
 
 QByteArray RtfWriter::write(const QTextDocument& document, int from, int to)
 {
-    QTextCursor cursor(const_cast<QTextDocument*>(&document));
-    cursor.setPosition(std::clamp(from, 0, document.characterCount() - 1));
-    cursor.setPosition(std::clamp(to, 0, document.characterCount() - 1), QTextCursor::KeepAnchor);
-    QTextDocument part;
-    part.setDefaultFont(document.defaultFont());
-    QTextCursor(&part).insertFragment(QTextDocumentFragment(cursor));
-    copyPictures(document, part);
-    // A part of a paragraph keeps the paragraph's alignment and indents, as a whole one does.
-    QTextBlock source = document.findBlock(cursor.selectionStart());
-    QTextCursor target(&part);
-    for (QTextBlock block = part.begin(); block.isValid() && source.isValid();
-         block = block.next(), source = source.next()) {
-        target.setPosition(block.position());
-        target.setBlockFormat(source.blockFormat());
-    }
-    return Writer(part).write();
+    return Writer(*documentPart(document, from, to)).write();
 }
 
 } // namespace richtext

@@ -12,6 +12,7 @@
 #include <QTextDocument>
 #include <QTextImageFormat>
 #include <algorithm>
+#include <cmath>
 
 namespace richtext {
 
@@ -34,8 +35,16 @@ void drawText(printing::Surface& surface, const QPointF& origin, double x, doubl
 void printDocument(const QTextDocument& document, printing::Surface& surface, double widthTwips)
 {
     const TwipLayout layout(document, widthTwips);
-    const QPointF origin = surface.toTwips(QPointF(surface.CurrentX(), surface.CurrentY()));
+    QPointF origin = surface.toTwips(QPointF(surface.CurrentX(), surface.CurrentY()));
     const QFont base = document.defaultFont();
+    const printing::FontSpec callersFont = surface.Font();
+    const QColor callersColor = surface.ForeQColor();
+    // On a surface that breaks pages, a line that would pass the bottom goes on at the top of
+    // a new page, the whole line together; the surface's own break, which would move single
+    // runs of a line, is held off meanwhile.
+    const bool paginate = surface.Paginate();
+    const double pageBottom = std::abs(surface.heightToTwips(surface.ScaleHeight()));
+    surface.SetPaginate(false);
     double bottom = 0;
 
     QTextBlock laidOut = layout.document().begin();
@@ -47,8 +56,13 @@ void printDocument(const QTextDocument& document, printing::Surface& surface, do
         const QPointF blockAt = layout.document().documentLayout()->blockBoundingRect(laidOut).topLeft();
         for (int n = 0; n < lines->lineCount(); ++n) {
             const QTextLine line = lines->lineAt(n);
+            const double lineTop = origin.y() + blockAt.y() + line.y();
+            if (paginate && lineTop > 0 && lineTop + line.height() > pageBottom) {
+                surface.NewPage();
+                origin.ry() -= lineTop;
+            }
             const double baseline = blockAt.y() + line.y() + line.ascent();
-            bottom = std::max(bottom, blockAt.y() + line.y() + line.height());
+            bottom = blockAt.y() + line.y() + line.height();
             const int lineStart = line.textStart();
             const int lineEnd = lineStart + line.textLength();
             for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -91,6 +105,9 @@ void printDocument(const QTextDocument& document, printing::Surface& surface, do
             }
         }
     }
+    surface.SetPaginate(paginate);
+    surface.SetFont(callersFont);
+    surface.SetForeColor(callersColor);
     const QPointF end = surface.fromTwips(origin + QPointF(0, bottom));
     surface.SetCurrentX(end.x());
     surface.SetCurrentY(end.y());

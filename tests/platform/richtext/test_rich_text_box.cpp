@@ -280,6 +280,19 @@ TEST(RichTextBox, RichTextSetAndReadBackThroughTheBox)
     }
 }
 
+// Selected rich text replaces the selection, also when it holds no text.
+TEST(RichTextBox, SelRtfReplacesTheSelection)
+{
+    RichTextBox box;
+    box.SetText(QStringLiteral("one two three"));
+    box.Select(4, 4);
+    box.SetSelRTF(QStringLiteral("{\\rtf1 {\\b 2} }"));
+    EXPECT_EQ(box.Text(), QStringLiteral("one 2 three"));
+    box.Select(0, 4);
+    box.SetSelRTF(QStringLiteral("{\\rtf1 }"));
+    EXPECT_EQ(box.Text(), QStringLiteral("2 three"));
+}
+
 TEST(RichTextBox, TextThatIsNotRichTextGoesInAsPlainText)
 {
     RichTextBox box;

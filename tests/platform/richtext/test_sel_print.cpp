@@ -7,6 +7,7 @@
 #include "platform/print/TextMeasure.h"
 #include "platform/richtext/RichTextBox.h"
 
+#include <QMap>
 #include <gtest/gtest.h>
 
 using namespace richtext;
@@ -135,6 +136,84 @@ TEST(SelPrint, WrapsAtTheMarginAndDrawsPictures)
             tops << op.at.y();
     }
     EXPECT_EQ(tops.size(), longBox.GetLineFromChar(longBox.Text().size()) + 1);
+}
+
+} // namespace
+
+namespace {
+
+// A report longer than the page printed through SelPrint on a surface that breaks pages:
+// whole lines go on at the top of the next page, every run of a line on the same page.
+TEST(SelPrint, ALongReportContinuesOnNewPagesLineByLine)
+{
+    QString rtf = QStringLiteral("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ");
+    for (int i = 0; i < 60; ++i)
+        rtf += QStringLiteral("Line %1 with {\\b bold} text\\par ").arg(i);
+    RichTextBox box;
+    box.SetTextRTF(rtf + QStringLiteral("}"));
+    box.SetRightMargin(9000);
+    RecordingSurface page(QSizeF(12000, 4000), QSizeF(12000, 3000));
+    page.SetCurrentY(1000);
+    box.SelPrint(page);
+    page.EndDoc();
+
+    const double line = printing::TextMeasure::lineHeight(arial(10));
+    QStringList lines;
+    QMap<int, QList<double>> topsByPage;
+    for (const auto& op : page.operations()) {
+        if (op.kind != RecordingSurface::Kind::Text)
+            continue;
+        EXPECT_LE(op.at.y() + line, 3000 + 1) << op.text.toStdString() << " on page " << op.page;
+        if (op.text.startsWith(QStringLiteral("Line "))) {
+            lines << op.text;
+            topsByPage[op.page] << op.at.y();
+        } else {
+            // The bold run stands on its line's page, at its line's top.
+            ASSERT_FALSE(topsByPage.isEmpty());
+            EXPECT_EQ(op.page, topsByPage.lastKey());
+            EXPECT_NEAR(op.at.y(), topsByPage.last().last(), 1);
+        }
+    }
+    ASSERT_EQ(lines.size(), 60);
+    EXPECT_EQ(lines.first(), QStringLiteral("Line 0 with "));
+    EXPECT_EQ(lines.last(), QStringLiteral("Line 59 with "));
+    // The first page holds the lines below 1000, the later ones start at their top and
+    // hold as many lines as fit in 3000 twips.
+    const int perPage = static_cast<int>(3000 / line);
+    EXPECT_NEAR(topsByPage.first().size(), (3000 - 1000) / line, 1);
+    EXPECT_GE(topsByPage.size(), 2 + (60 - perPage) / perPage);
+    EXPECT_LE(topsByPage.size(), 3 + (60 - perPage) / perPage);
+    for (auto it = std::next(topsByPage.begin()); it != topsByPage.end(); ++it) {
+        EXPECT_NEAR(it.value().first(), 0, 1e-6) << "page " << it.key();
+        EXPECT_GE(it.value().size(), perPage - 1) << "page " << it.key();
+    }
+    EXPECT_EQ(page.Page(), 1); // the document ended
+}
+
+// SelPrint draws the text as the box holds it, fractional sizes included, and leaves the
+// surface's own font and colour to the caller.
+TEST(SelPrint, KeepsFractionalSizesAndTheCallersFont)
+{
+    RichTextBox box;
+    box.SetText(QStringLiteral("Report"));
+    box.Select(0, 6);
+    box.SetSelFontName(QStringLiteral("Arial"));
+    box.SetSelFontSize(9.75);
+    box.SetSelColor(0xFF0000);
+    box.SetSelStart(0);
+
+    RecordingSurface surface;
+    printing::FontSpec callers = arial(12, true);
+    callers.name = QStringLiteral("Times New Roman");
+    surface.SetFont(callers);
+    surface.SetForeColor(QColor(Qt::green));
+    box.SelPrint(surface);
+    const auto* report = textOp(surface, QStringLiteral("Report"));
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->font, arial(9.75));
+    EXPECT_EQ(report->color, QColor(Qt::blue));
+    EXPECT_EQ(surface.Font(), callers);
+    EXPECT_EQ(surface.ForeQColor(), QColor(Qt::green));
 }
 
 } // namespace
