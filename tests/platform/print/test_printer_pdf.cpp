@@ -172,3 +172,51 @@ TEST(PrinterPdf, EveryBackEndMeasuresTextAlike)
     EXPECT_EQ(printer.TextHeight(text), preview.TextHeight(text));
     printer.KillDoc();
 }
+
+// The same page drawn on the preview page image: 12000 x 17000 twips at 15 twips a pixel,
+// every text's ink inside the box the recorder gives it, and nothing drawn elsewhere.
+TEST(PreviewPage, SamplePageLandsWhereTheRecorderPutsIt)
+{
+    printing::RecordingSurface recording(QSizeF(12000, 17000), QSizeF(12000, 17000));
+    samplepage::draw(recording);
+    printing::ImageSurface preview;
+    samplepage::draw(preview);
+    ASSERT_EQ(preview.image().size(), QSize(800, 1133));
+    EXPECT_NEAR(preview.CurrentY(), recording.CurrentY(), 1e-6);
+
+    const QImage& image = preview.image();
+    auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 160; };
+    QList<QRect> boxes;
+    int texts = 0;
+    for (const auto& op : recording.operations()) {
+        if (op.kind != printing::RecordingSurface::Kind::Text)
+            continue;
+        ++texts;
+        const double width = printing::TextMeasure::width(op.font, op.text);
+        const QRect box(QPoint(qFloor(op.at.x() / 15) - 1, qFloor(op.at.y() / 15)),
+                        QPoint(qCeil((op.at.x() + width) / 15),
+                               qCeil((op.at.y() + printing::TextMeasure::lineHeight(op.font)) / 15)));
+        boxes << box;
+        QRect ink;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                if (dark(x, y))
+                    ink |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(ink.isEmpty()) << op.text.toStdString();
+        // Side bearings keep the ink a few pixels inside the text's advance.
+        EXPECT_NEAR(ink.left(), op.at.x() / 15, 4) << op.text.toStdString();
+        EXPECT_NEAR(ink.right(), (op.at.x() + width) / 15, 4) << op.text.toStdString();
+    }
+    EXPECT_EQ(texts, 7);
+    // The signature's wider line ends at 8000 twips, pixel 533.
+    EXPECT_NEAR(boxes[5].right(), 8000 / 15.0, 1.5);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!dark(x, y))
+                continue;
+            ASSERT_TRUE(
+                std::any_of(boxes.begin(), boxes.end(), [&](const QRect& b) { return b.contains(x, y); }))
+                << "ink outside every text at " << x << "," << y;
+        }
+    }
+}
