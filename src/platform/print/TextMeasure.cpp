@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
+#include <algorithm>
 
 namespace printing {
 namespace {
@@ -30,6 +31,7 @@ const QHash<QString, QString>& standIns()
 }
 
 const QString fallbackFamily = QStringLiteral("Liberation Sans");
+constexpr double kLargestSizeTwips = 2048 * 20.0;
 
 } // namespace
 
@@ -55,8 +57,9 @@ QString installedFamily(const QString& windowsFamily)
 QFont twipFont(const FontSpec& spec)
 {
     QFont font(installedFamily(spec.name));
-    // One font pixel is one twip: 1 point = 20 twips.
-    font.setPixelSize(qMax(1, qRound(spec.size * 20.0)));
+    // One font pixel is one twip: 1 point = 20 twips. Sizes beyond the largest a font
+    // dialog offers (2048 points) are drawn at that size.
+    font.setPixelSize(qRound(std::clamp(spec.size * 20.0, 1.0, kLargestSizeTwips)));
     font.setBold(spec.bold);
     font.setItalic(spec.italic);
     font.setUnderline(spec.underline);

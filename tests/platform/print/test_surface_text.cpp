@@ -54,6 +54,11 @@ TEST(TextMeasure, WindowsFontsMeasureAsTheirInstalledStandIns)
     FontSpec small = arial10();
     small.size = 8.25;
     EXPECT_NEAR(TextMeasure::width(small, QStringLiteral("Name")), expected * 0.825, 0.5);
+    // An absurd size is measured at the largest size, 2048 points, not wrapped round to a
+    // tiny one.
+    FontSpec huge = arial10();
+    huge.size = 1e9;
+    EXPECT_NEAR(TextMeasure::width(huge, QStringLiteral("Name")), expected * 204.8, 50);
 }
 
 // Two printed lines: the first text moves X by its width; the line end returns X to the
