@@ -5,30 +5,30 @@
 
 #include <QFileInfo>
 
-dao::TableDef tabloTanimi(const schema::TableSpec& table)
+dao::TableDef tabloTanimi(const schema::TableLayout& table)
 {
     dao::TableDef def(table.name.toString());
-    for (const schema::FieldSpec& spec : table.fields) {
+    for (const schema::FieldLayout& layout : table.fields) {
         dao::Field& field =
-            def.CreateField(spec.name.toString(), static_cast<dao::DataType>(spec.type), spec.size);
-        field.AllowZeroLength = spec.allowZeroLength;
-        field.Required = spec.required;
-        if (spec.autoIncrement)
+            def.CreateField(layout.name.toString(), static_cast<dao::DataType>(layout.type), layout.size);
+        field.AllowZeroLength = layout.allowZeroLength;
+        field.Required = layout.required;
+        if (layout.autoIncrement)
             field.Attributes |= dao::dbAutoIncrField;
     }
-    for (const schema::IndexSpec& spec : table.indexes) {
+    for (const schema::IndexLayout& layout : table.indexes) {
         dao::Index& index =
-            def.CreateIndex(spec.name.toString(), {spec.field.toString()}, spec.primary, spec.unique);
-        index.IgnoreNulls = spec.ignoreNulls;
+            def.CreateIndex(layout.name.toString(), {layout.field.toString()}, layout.primary, layout.unique);
+        index.IgnoreNulls = layout.ignoreNulls;
     }
     return def;
 }
 
-void eksikTablolariEkle(dao::Database& target, const schema::DatabaseSpec& database)
+void eksikTablolariEkle(dao::Database& target, const schema::DatabaseLayout& database)
 {
     if (!target.isOpen())
         return;
-    for (const schema::TableSpec& table : database.tables) {
+    for (const schema::TableLayout& table : database.tables) {
         try {
             target.AppendTableDef(tabloTanimi(table));
         } catch (const dao::DaoError&) {
@@ -37,7 +37,7 @@ void eksikTablolariEkle(dao::Database& target, const schema::DatabaseSpec& datab
     }
 }
 
-void veritabaniniTamamla(dao::Database& handle, const schema::DatabaseSpec& database)
+void veritabaniniTamamla(dao::Database& handle, const schema::DatabaseLayout& database)
 {
     const QString path = dataPath(database.fileName.toString());
     // Already open on this file (a table or its index could not be opened): the missing

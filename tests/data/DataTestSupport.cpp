@@ -38,23 +38,23 @@ QByteArray fileBytes(const QString& path)
     return file.readAll();
 }
 
-void buildDatabase(const schema::DatabaseSpec& database, const QString& without)
+void buildDatabase(const schema::DatabaseLayout& database, const QString& without)
 {
     dao::Database db =
         dao::CreateDatabase(dataFile(database.fileName.toString()), database.collatingOrder.toString());
-    for (const schema::TableSpec& table : database.tables) {
+    for (const schema::TableLayout& table : database.tables) {
         if (table.name.compare(without, Qt::CaseInsensitive) != 0)
             db.AppendTableDef(tabloTanimi(table));
     }
     db.Close();
 }
 
-void expectMatchesSchema(const dao::Database& built, const schema::DatabaseSpec& database,
+void expectMatchesSchema(const dao::Database& built, const schema::DatabaseLayout& database,
                          bool inCreationOrder)
 {
     EXPECT_EQ(built.collatingOrder(), dao::collatingOrderFromLocale(database.collatingOrder.toString()));
     QStringList expectedTables;
-    for (const schema::TableSpec& table : database.tables)
+    for (const schema::TableLayout& table : database.tables)
         expectedTables << table.name.toString();
     QStringList builtTables = built.TableNames();
     if (!inCreationOrder) {
@@ -63,13 +63,13 @@ void expectMatchesSchema(const dao::Database& built, const schema::DatabaseSpec&
     }
     ASSERT_EQ(builtTables.join(u'|').toStdString(), expectedTables.join(u'|').toStdString());
 
-    for (const schema::TableSpec& table : database.tables) {
+    for (const schema::TableLayout& table : database.tables) {
         SCOPED_TRACE(str(table.name.toString()));
         const dao::TableDef def = built.GetTableDef(table.name.toString());
         EXPECT_EQ(def.Name, table.name.toString());
         ASSERT_EQ(def.Fields.size(), table.fields.size());
         for (std::size_t i = 0; i < table.fields.size(); ++i) {
-            const schema::FieldSpec& want = table.fields[i];
+            const schema::FieldLayout& want = table.fields[i];
             const dao::Field& got = def.Fields[i];
             SCOPED_TRACE(str(want.name.toString()));
             EXPECT_EQ(got.Name, want.name.toString());
@@ -83,7 +83,7 @@ void expectMatchesSchema(const dao::Database& built, const schema::DatabaseSpec&
         }
         ASSERT_EQ(def.Indexes.size(), table.indexes.size());
         for (std::size_t i = 0; i < table.indexes.size(); ++i) {
-            const schema::IndexSpec& want = table.indexes[i];
+            const schema::IndexLayout& want = table.indexes[i];
             const dao::Index& got = def.Indexes[i];
             SCOPED_TRACE(str(want.name.toString()));
             EXPECT_EQ(got.Name, want.name.toString());

@@ -21,13 +21,13 @@ QString dataFile(const QString& name);
 QByteArray fileBytes(const QString& path);
 
 // Builds a database file from the schema tables, leaving out the table named `without`.
-void buildDatabase(const schema::DatabaseSpec& database, const QString& without = QString());
+void buildDatabase(const schema::DatabaseLayout& database, const QString& without = QString());
 
 // Compares a built database with its schema table by table: table names and order,
 // fields (name, order, type, size, zero-length, required, counter), indexes and the
 // collating order. Adds a test failure for every difference. A table added to an older file
 // comes after the file's other tables, so the order is checked only when `inCreationOrder`.
-void expectMatchesSchema(const dao::Database& built, const schema::DatabaseSpec& database,
+void expectMatchesSchema(const dao::Database& built, const schema::DatabaseLayout& database,
                          bool inCreationOrder = true);
 
 // The engine's file layer with waiting taken out: while it is the default, a connection that

@@ -13,28 +13,28 @@ inline std::string str(QStringView text)
 }
 
 // How many fields of each type the database holds, over all its tables.
-inline std::map<schema::FieldType, int> fieldsByType(const schema::DatabaseSpec& database)
+inline std::map<schema::FieldType, int> fieldsByType(const schema::DatabaseLayout& database)
 {
     std::map<schema::FieldType, int> counts;
-    for (const schema::TableSpec& table : database.tables) {
-        for (const schema::FieldSpec& field : table.fields)
+    for (const schema::TableLayout& table : database.tables) {
+        for (const schema::FieldLayout& field : table.fields)
             ++counts[field.type];
     }
     return counts;
 }
 
-inline int fieldCount(const schema::DatabaseSpec& database)
+inline int fieldCount(const schema::DatabaseLayout& database)
 {
     int count = 0;
-    for (const schema::TableSpec& table : database.tables)
+    for (const schema::TableLayout& table : database.tables)
         count += static_cast<int>(table.fields.size());
     return count;
 }
 
-inline int indexCount(const schema::DatabaseSpec& database)
+inline int indexCount(const schema::DatabaseLayout& database)
 {
     int count = 0;
-    for (const schema::TableSpec& table : database.tables)
+    for (const schema::TableLayout& table : database.tables)
         count += static_cast<int>(table.indexes.size());
     return count;
 }

@@ -101,7 +101,7 @@ TEST(DatabaseOpening, SecondRunOfTheFoldersChangesNothing)
 TEST(DatabaseOpening, MissingTableIsAddedAndOtherRowsAreKept)
 {
     const struct {
-        const schema::DatabaseSpec& database;
+        const schema::DatabaseLayout& database;
         const char* missing;
         const char* keptTable; // holds one row before the opening
         const char* keptField;
@@ -213,7 +213,7 @@ TEST(DatabaseOpening, DamagedPersonDatabaseStopsBeforeTheMainDatabase)
 // A table that exists without its index cannot be mended by the builder: the message names it.
 TEST(DatabaseOpening, TableWithoutItsIndexIsNamedInTheMessage)
 {
-    const schema::DatabaseSpec& personal = schema::personalSchema();
+    const schema::DatabaseLayout& personal = schema::personalSchema();
     buildDatabase(personal, QStringLiteral("Job"));
     {
         dao::Database db = dao::OpenDatabase(dataFile(QStringLiteral("Personal.mdb")));
@@ -386,7 +386,7 @@ TEST(DatabaseOpening, BuildersLeaveExistingTablesAsTheyAre)
 TEST(DatabaseOpening, RecordsetsOpenedBeforeAndAfterAnAddedTableShareOneTransaction)
 {
     const struct {
-        const schema::DatabaseSpec& database;
+        const schema::DatabaseLayout& database;
         const char* missing;
     } cases[] = {
         {schema::mainSchema(), "tblRem"},
@@ -425,10 +425,10 @@ TEST(DatabaseOpening, RecordsetsOpenedBeforeAndAfterAnAddedTableShareOneTransact
 TEST(DatabaseOpening, PersonIndexesAreSelectedPlaceOfBirthFirst)
 {
     {
-        const schema::DatabaseSpec& personal = schema::personalSchema();
+        const schema::DatabaseLayout& personal = schema::personalSchema();
         dao::Database db =
             dao::CreateDatabase(dataFile(QStringLiteral("Personal.mdb")), personal.collatingOrder.toString());
-        for (const schema::TableSpec& table : personal.tables) {
+        for (const schema::TableLayout& table : personal.tables) {
             if (table.name != u"Adressing" && table.name != u"Place Of Birth")
                 db.AppendTableDef(tabloTanimi(table));
         }

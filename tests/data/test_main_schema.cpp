@@ -10,7 +10,7 @@ using schematest::str;
 
 TEST(MainSchema, FileAndCollatingOrder)
 {
-    const schema::DatabaseSpec& db = schema::mainSchema();
+    const schema::DatabaseLayout& db = schema::mainSchema();
     EXPECT_EQ(db.fileName, u"Corvane.mdb");
     EXPECT_EQ(db.collatingOrder, u";LANGID=0x0409;CP=1252;COUNTRY=0");
 }
@@ -49,7 +49,7 @@ TEST(MainSchema, TablesInCreationOrderWithTheirKeyAndFieldCount)
     const auto tables = schema::mainSchema().tables;
     ASSERT_EQ(tables.size(), std::size(cases));
     for (std::size_t i = 0; i < tables.size(); ++i) {
-        const schema::TableSpec& table = tables[i];
+        const schema::TableLayout& table = tables[i];
         SCOPED_TRACE(str(cases[i].table));
         EXPECT_EQ(table.name, QStringView(cases[i].table));
         EXPECT_EQ(static_cast<int>(table.fields.size()), cases[i].fields);
@@ -58,12 +58,12 @@ TEST(MainSchema, TablesInCreationOrderWithTheirKeyAndFieldCount)
         const bool examinations = table.name == u"Physical Exam";
         ASSERT_EQ(table.indexes.size(), examinations ? 2u : 1u);
         if (examinations) {
-            const schema::IndexSpec& byDate = table.indexes[1];
+            const schema::IndexLayout& byDate = table.indexes[1];
             EXPECT_EQ(byDate.field, u"Date");
             EXPECT_FALSE(byDate.primary);
             EXPECT_FALSE(byDate.unique);
         }
-        const schema::IndexSpec& index = table.indexes[0];
+        const schema::IndexLayout& index = table.indexes[0];
         EXPECT_EQ(index.name, u"PrimaryKey");
         EXPECT_EQ(index.field, QStringView(cases[i].key));
         EXPECT_TRUE(index.primary);
@@ -74,7 +74,7 @@ TEST(MainSchema, TablesInCreationOrderWithTheirKeyAndFieldCount)
 
 TEST(MainSchema, FieldTotalsByType)
 {
-    const schema::DatabaseSpec& db = schema::mainSchema();
+    const schema::DatabaseLayout& db = schema::mainSchema();
     EXPECT_EQ(schematest::fieldCount(db), 360);
     const auto byType = schematest::fieldsByType(db);
     const std::map<FieldType, int> expected{
@@ -86,8 +86,8 @@ TEST(MainSchema, FieldTotalsByType)
 
 TEST(MainSchema, EveryTextAcceptsTheEmptyTextAndOnlyTheReminderNumberCountsItself)
 {
-    for (const schema::TableSpec& table : schema::mainSchema().tables) {
-        for (const schema::FieldSpec& field : table.fields) {
+    for (const schema::TableLayout& table : schema::mainSchema().tables) {
+        for (const schema::FieldLayout& field : table.fields) {
             SCOPED_TRACE(str(table.name) + "." + str(field.name));
             EXPECT_EQ(field.allowZeroLength, field.type == FieldType::Text);
             EXPECT_FALSE(field.required);
@@ -132,10 +132,10 @@ TEST(MainSchema, FieldsAtTheirPositions)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(str(c.table) + " #" + std::to_string(c.position));
-        const schema::TableSpec* table = schema::mainSchema().table(c.table);
+        const schema::TableLayout* table = schema::mainSchema().table(c.table);
         ASSERT_NE(table, nullptr);
         ASSERT_LE(static_cast<std::size_t>(c.position), table->fields.size());
-        const schema::FieldSpec& field = table->fields[static_cast<std::size_t>(c.position - 1)];
+        const schema::FieldLayout& field = table->fields[static_cast<std::size_t>(c.position - 1)];
         EXPECT_EQ(field.name, QStringView(c.name));
         EXPECT_EQ(field.type, c.type);
         EXPECT_EQ(field.size, c.size);
@@ -164,10 +164,10 @@ TEST(MainSchema, VisitKeyHoldsTheLongestKeyTheProgramWrites)
             most = std::max(most, text.size());
         return most;
     };
-    const schema::TableSpec* people = schema::personalSchema().table(u"IDCard");
+    const schema::TableLayout* people = schema::personalSchema().table(u"IDCard");
     ASSERT_NE(people, nullptr);
     const int nameSize = people->field(u"Name")->size;
-    const schema::FieldSpec* key = schema::mainSchema().table(u"Visit")->field(u"spname");
+    const schema::FieldLayout* key = schema::mainSchema().table(u"Visit")->field(u"spname");
     ASSERT_NE(key, nullptr);
     EXPECT_GE(key->size, longest(specialityKeys) + longest(kindPrefixes) + nameSize);
     EXPECT_LE(key->size, 255);
@@ -175,7 +175,7 @@ TEST(MainSchema, VisitKeyHoldsTheLongestKeyTheProgramWrites)
 
 TEST(MainSchema, TablesAndFieldsAreFoundWhateverTheirLetterCase)
 {
-    const schema::DatabaseSpec& db = schema::mainSchema();
+    const schema::DatabaseLayout& db = schema::mainSchema();
     const struct {
         const char16_t* askedTable;
         const char16_t* table;
@@ -193,10 +193,10 @@ TEST(MainSchema, TablesAndFieldsAreFoundWhateverTheirLetterCase)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(str(c.askedTable) + "." + str(c.askedField));
-        const schema::TableSpec* table = db.table(c.askedTable);
+        const schema::TableLayout* table = db.table(c.askedTable);
         ASSERT_NE(table, nullptr);
         EXPECT_EQ(table->name, QStringView(c.table));
-        const schema::FieldSpec* field = table->field(c.askedField);
+        const schema::FieldLayout* field = table->field(c.askedField);
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(field->name, QStringView(c.field));
         EXPECT_EQ(&table->fields[static_cast<std::size_t>(table->fieldPosition(c.askedField))], field);
@@ -205,11 +205,11 @@ TEST(MainSchema, TablesAndFieldsAreFoundWhateverTheirLetterCase)
 
 TEST(MainSchema, UnknownNamesAreNotFound)
 {
-    const schema::DatabaseSpec& db = schema::mainSchema();
+    const schema::DatabaseLayout& db = schema::mainSchema();
     EXPECT_EQ(db.table(u"IDCard"), nullptr); // a table of the person database
     EXPECT_EQ(db.table(u"Physical"), nullptr);
     EXPECT_EQ(db.table(u""), nullptr);
-    const schema::TableSpec* exam = db.table(u"Physical Exam");
+    const schema::TableLayout* exam = db.table(u"Physical Exam");
     ASSERT_NE(exam, nullptr);
     EXPECT_EQ(exam->field(u"Physical Exam"), nullptr); // a field of Persantil and Gravid Control
     EXPECT_EQ(exam->fieldPosition(u"Picture"), -1);

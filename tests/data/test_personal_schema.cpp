@@ -8,7 +8,7 @@ using schematest::str;
 
 TEST(PersonalSchema, FileAndCollatingOrder)
 {
-    const schema::DatabaseSpec& db = schema::personalSchema();
+    const schema::DatabaseLayout& db = schema::personalSchema();
     EXPECT_EQ(db.fileName, u"Personal.mdb");
     EXPECT_EQ(db.collatingOrder, u";LANGID=0x0409;CP=1252;COUNTRY=0");
 }
@@ -33,7 +33,7 @@ TEST(PersonalSchema, TablesInCreationOrderWithTheirFieldCount)
 
 TEST(PersonalSchema, Totals)
 {
-    const schema::DatabaseSpec& db = schema::personalSchema();
+    const schema::DatabaseLayout& db = schema::personalSchema();
     EXPECT_EQ(schematest::fieldCount(db), 69);
     EXPECT_EQ(schematest::indexCount(db), 12);
     const std::map<FieldType, int> expected{
@@ -63,8 +63,8 @@ TEST(PersonalSchema, IndexesOfEveryTable)
         {u"Invoice", u"PrimaryKey", u"invoice_num", true},
     };
     std::size_t seen = 0;
-    for (const schema::TableSpec& table : schema::personalSchema().tables) {
-        for (const schema::IndexSpec& index : table.indexes) {
+    for (const schema::TableLayout& table : schema::personalSchema().tables) {
+        for (const schema::IndexLayout& index : table.indexes) {
             SCOPED_TRACE(str(table.name) + " " + str(index.name));
             ASSERT_LT(seen, std::size(cases));
             const auto& expected = cases[seen++];
@@ -82,8 +82,8 @@ TEST(PersonalSchema, IndexesOfEveryTable)
 
 TEST(PersonalSchema, OnlyTheCardNameAndThePayerNameRefuseTheEmptyText)
 {
-    for (const schema::TableSpec& table : schema::personalSchema().tables) {
-        for (const schema::FieldSpec& field : table.fields) {
+    for (const schema::TableLayout& table : schema::personalSchema().tables) {
+        for (const schema::FieldLayout& field : table.fields) {
             if (field.type != FieldType::Text)
                 continue;
             const bool refuses = (table.name == u"IDCard" && field.name == u"Name") ||
@@ -95,11 +95,11 @@ TEST(PersonalSchema, OnlyTheCardNameAndThePayerNameRefuseTheEmptyText)
 
 TEST(PersonalSchema, TheAccountsNumberTheirOwnKeys)
 {
-    for (const schema::TableSpec& table : schema::personalSchema().tables) {
+    for (const schema::TableLayout& table : schema::personalSchema().tables) {
         const bool numbered =
             table.name == u"Account" || table.name == u"Financier" || table.name == u"Invoice";
         for (std::size_t i = 0; i < table.fields.size(); ++i) {
-            const schema::FieldSpec& field = table.fields[i];
+            const schema::FieldLayout& field = table.fields[i];
             EXPECT_EQ(field.autoIncrement, numbered && i == 0) << str(table.name) << "." << str(field.name);
         }
         if (numbered) {
@@ -135,10 +135,10 @@ TEST(PersonalSchema, FieldsAtTheirPositions)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(str(c.table) + " #" + std::to_string(c.position));
-        const schema::TableSpec* table = schema::personalSchema().table(c.table);
+        const schema::TableLayout* table = schema::personalSchema().table(c.table);
         ASSERT_NE(table, nullptr);
         ASSERT_LE(static_cast<std::size_t>(c.position), table->fields.size());
-        const schema::FieldSpec& field = table->fields[static_cast<std::size_t>(c.position - 1)];
+        const schema::FieldLayout& field = table->fields[static_cast<std::size_t>(c.position - 1)];
         EXPECT_EQ(field.name, QStringView(c.name));
         EXPECT_EQ(field.type, c.type);
         EXPECT_EQ(field.size, c.size);
@@ -148,7 +148,7 @@ TEST(PersonalSchema, FieldsAtTheirPositions)
 TEST(PersonalSchema, CardFieldIsFoundUnderTheNameTheCardUses)
 {
     // The card reads and writes `Place of Birth` as "Place Of Birth".
-    const schema::TableSpec* card = schema::personalSchema().table(u"idcard");
+    const schema::TableLayout* card = schema::personalSchema().table(u"idcard");
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->fieldPosition(u"Place Of Birth"), 6);
 }

@@ -10,15 +10,15 @@ using schema::FieldType;
 using schematest::str;
 
 // Rules every table of every database keeps, so that a builder can create it as it stands.
-class SchemaRules : public testing::TestWithParam<const schema::DatabaseSpec* (*)()> {
+class SchemaRules : public testing::TestWithParam<const schema::DatabaseLayout* (*)()> {
 protected:
-    const schema::DatabaseSpec& database() const { return *GetParam()(); }
+    const schema::DatabaseLayout& database() const { return *GetParam()(); }
 };
 
 TEST_P(SchemaRules, EveryIndexNamesAFieldOfItsTable)
 {
-    for (const schema::TableSpec& table : database().tables) {
-        for (const schema::IndexSpec& index : table.indexes) {
+    for (const schema::TableLayout& table : database().tables) {
+        for (const schema::IndexLayout& index : table.indexes) {
             SCOPED_TRACE(str(table.name) + " " + str(index.name));
             const int position = table.fieldPosition(index.field);
             ASSERT_GE(position, 0) << str(index.field);
@@ -30,8 +30,8 @@ TEST_P(SchemaRules, EveryIndexNamesAFieldOfItsTable)
 
 TEST_P(SchemaRules, TextSizesLieBetweenOneAnd255AndOtherTypesHaveNone)
 {
-    for (const schema::TableSpec& table : database().tables) {
-        for (const schema::FieldSpec& field : table.fields) {
+    for (const schema::TableLayout& table : database().tables) {
+        for (const schema::FieldLayout& field : table.fields) {
             SCOPED_TRACE(str(table.name) + "." + str(field.name));
             if (field.type == FieldType::Text) {
                 EXPECT_GE(field.size, 1);
@@ -51,20 +51,20 @@ TEST_P(SchemaRules, TextSizesLieBetweenOneAnd255AndOtherTypesHaveNone)
 TEST_P(SchemaRules, NamesAreUniqueWhateverTheirLetterCase)
 {
     QSet<QString> tableNames;
-    for (const schema::TableSpec& table : database().tables) {
+    for (const schema::TableLayout& table : database().tables) {
         EXPECT_FALSE(table.name.isEmpty());
         const QString tableName = table.name.toString().toCaseFolded();
         EXPECT_FALSE(tableNames.contains(tableName)) << str(table.name);
         tableNames.insert(tableName);
         QSet<QString> fieldNames;
-        for (const schema::FieldSpec& field : table.fields) {
+        for (const schema::FieldLayout& field : table.fields) {
             EXPECT_FALSE(field.name.isEmpty());
             const QString folded = field.name.toString().toCaseFolded();
             EXPECT_FALSE(fieldNames.contains(folded)) << str(table.name) << "." << str(field.name);
             fieldNames.insert(folded);
         }
         QSet<QString> indexNames;
-        for (const schema::IndexSpec& index : table.indexes) {
+        for (const schema::IndexLayout& index : table.indexes) {
             const QString folded = index.name.toString().toCaseFolded();
             EXPECT_FALSE(indexNames.contains(folded)) << str(table.name) << " " << str(index.name);
             indexNames.insert(folded);
@@ -74,7 +74,7 @@ TEST_P(SchemaRules, NamesAreUniqueWhateverTheirLetterCase)
 
 TEST_P(SchemaRules, EachTableIsFoundByItsNameInAnyLetterCase)
 {
-    for (const schema::TableSpec& table : database().tables) {
+    for (const schema::TableLayout& table : database().tables) {
         EXPECT_EQ(database().table(table.name.toString().toUpper()), &table) << str(table.name);
         EXPECT_EQ(database().table(table.name.toString().toLower()), &table) << str(table.name);
     }

@@ -8,7 +8,7 @@ using schematest::str;
 
 TEST(SmokeSchema, FileAndTurkishCollatingOrder)
 {
-    const schema::DatabaseSpec& db = schema::smokeSchema();
+    const schema::DatabaseLayout& db = schema::smokeSchema();
     EXPECT_EQ(db.fileName, u"Smoke.mdb");
     EXPECT_EQ(db.collatingOrder, u";LANGID=0x041F;CP=1254;COUNTRY=0");
 }
@@ -32,7 +32,7 @@ TEST(SmokeSchema, TablesInCreationOrderWithTheirFieldCount)
 
 TEST(SmokeSchema, FieldTotalsByType)
 {
-    const schema::DatabaseSpec& db = schema::smokeSchema();
+    const schema::DatabaseLayout& db = schema::smokeSchema();
     EXPECT_EQ(schematest::fieldCount(db), 76);
     const std::map<FieldType, int> expected{{FieldType::Long, 20},
                                             {FieldType::Integer, 3},
@@ -44,9 +44,9 @@ TEST(SmokeSchema, FieldTotalsByType)
 
 TEST(SmokeSchema, FirstFieldOfEveryTableIsItsOwnNumber)
 {
-    for (const schema::TableSpec& table : schema::smokeSchema().tables) {
+    for (const schema::TableLayout& table : schema::smokeSchema().tables) {
         for (std::size_t i = 0; i < table.fields.size(); ++i) {
-            const schema::FieldSpec& field = table.fields[i];
+            const schema::FieldLayout& field = table.fields[i];
             SCOPED_TRACE(str(table.name) + "." + str(field.name));
             EXPECT_EQ(field.autoIncrement, i == 0);
             if (i == 0) {
@@ -58,8 +58,8 @@ TEST(SmokeSchema, FirstFieldOfEveryTableIsItsOwnNumber)
 
 TEST(SmokeSchema, OnlyTheCardNameRefusesTheEmptyText)
 {
-    for (const schema::TableSpec& table : schema::smokeSchema().tables) {
-        for (const schema::FieldSpec& field : table.fields) {
+    for (const schema::TableLayout& table : schema::smokeSchema().tables) {
+        for (const schema::FieldLayout& field : table.fields) {
             if (field.type != FieldType::Text)
                 continue;
             const bool refuses = table.name == u"Smoke" && field.name == u"name";
@@ -95,8 +95,8 @@ TEST(SmokeSchema, IndexesInTheirOrderNoneUnique)
         {u"interval", u"PrimaryKey", u"inter_num"},
     };
     std::size_t seen = 0;
-    for (const schema::TableSpec& table : schema::smokeSchema().tables) {
-        for (const schema::IndexSpec& index : table.indexes) {
+    for (const schema::TableLayout& table : schema::smokeSchema().tables) {
+        for (const schema::IndexLayout& index : table.indexes) {
             SCOPED_TRACE(str(table.name) + " " + str(index.name));
             ASSERT_LT(seen, std::size(cases));
             const auto& expected = cases[seen++];
@@ -135,10 +135,10 @@ TEST(SmokeSchema, FieldsAtTheirPositions)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(str(c.table) + " #" + std::to_string(c.position));
-        const schema::TableSpec* table = schema::smokeSchema().table(c.table);
+        const schema::TableLayout* table = schema::smokeSchema().table(c.table);
         ASSERT_NE(table, nullptr);
         ASSERT_LE(static_cast<std::size_t>(c.position), table->fields.size());
-        const schema::FieldSpec& field = table->fields[static_cast<std::size_t>(c.position - 1)];
+        const schema::FieldLayout& field = table->fields[static_cast<std::size_t>(c.position - 1)];
         EXPECT_EQ(field.name, QStringView(c.name));
         EXPECT_EQ(field.type, c.type);
         EXPECT_EQ(field.size, c.size);

@@ -9,7 +9,7 @@ namespace {
 // One row per field, in column order.
 // clang-format off
 
-constexpr FieldSpec physicalExamFields[] = {
+constexpr FieldLayout physicalExamFields[] = {
     longBinary(u"Complain"),
     longBinary(u"History"),
     longBinary(u"Past Illness"),
@@ -78,32 +78,32 @@ constexpr FieldSpec physicalExamFields[] = {
 // Beside its key, the examination table has an index on the date, which the original file
 // format lacked: the daily lists and date-range searches then read one day's rows instead
 // of walking a million examinations.
-constexpr IndexSpec physicalExamIndexes[] = {primaryKey(u"Count"), {u"Date", u"Date"}};
+constexpr IndexLayout physicalExamIndexes[] = {primaryKey(u"Count"), {u"Date", u"Date"}};
 
-constexpr FieldSpec doctorsFields[] = {
+constexpr FieldLayout doctorsFields[] = {
     text(u"Key", 2),
     text(u"Doctor", 40),
 };
-constexpr IndexSpec doctorsIndexes[] = {primaryKey(u"Doctor")};
+constexpr IndexLayout doctorsIndexes[] = {primaryKey(u"Doctor")};
 
-constexpr FieldSpec drugFields[] = {
+constexpr FieldLayout drugFields[] = {
     longBinary(u"Prospectus"),
     text(u"Drog", 100),
     text(u"Dosage", 100),
     text(u"number", 30),
 };
-constexpr IndexSpec drugIndexes[] = {primaryKey(u"Drog")};
+constexpr IndexLayout drugIndexes[] = {primaryKey(u"Drog")};
 
-constexpr FieldSpec testsFields[] = {
+constexpr FieldLayout testsFields[] = {
     text(u"Test", 100),
     text(u"Min", 10),
     text(u"Max", 10),
     text(u"Unit", 10),
     text(u"Information", 200),
 };
-constexpr IndexSpec testsIndexes[] = {primaryKey(u"Test")};
+constexpr IndexLayout testsIndexes[] = {primaryKey(u"Test")};
 
-constexpr FieldSpec visitFields[] = {
+constexpr FieldLayout visitFields[] = {
     longBinary(u"Visit Numbers"),
     // The key: speciality key, kind prefix and the person's name. Wide enough for the longest
     // key the program writes (a 17-character speciality key, a 6-character prefix and a
@@ -112,9 +112,9 @@ constexpr FieldSpec visitFields[] = {
     longInteger(u"Visit Count"),
     date(u"Last Visit Date"),
 };
-constexpr IndexSpec visitIndexes[] = {primaryKey(u"spname")};
+constexpr IndexLayout visitIndexes[] = {primaryKey(u"spname")};
 
-constexpr FieldSpec operationFields[] = {
+constexpr FieldLayout operationFields[] = {
     longBinary(u"OpNot"),
     longBinary(u"Operation"),
     longBinary(u"Diagnosis"),
@@ -145,9 +145,9 @@ constexpr FieldSpec operationFields[] = {
     text(u"Fee", 20),
     text(u"Mov", 255),
 };
-constexpr IndexSpec operationIndexes[] = {primaryKey(u"Count")};
+constexpr IndexLayout operationIndexes[] = {primaryKey(u"Count")};
 
-constexpr FieldSpec persantilFields[] = {
+constexpr FieldLayout persantilFields[] = {
     longBinary(u"Physical Exam"),
     longBinary(u"Advice"),
     text(u"Name", 40),
@@ -160,9 +160,9 @@ constexpr FieldSpec persantilFields[] = {
     text(u"Chest", 8),
     text(u"Abdomen", 8),
 };
-constexpr IndexSpec persantilIndexes[] = {primaryKey(u"Count")};
+constexpr IndexLayout persantilIndexes[] = {primaryKey(u"Count")};
 
-constexpr FieldSpec vaccineFields[] = {
+constexpr FieldLayout vaccineFields[] = {
     text(u"Name", 40),
     date(u"Date"),
     longInteger(u"Count"),
@@ -171,9 +171,9 @@ constexpr FieldSpec vaccineFields[] = {
     text(u"Firm", 50),
     text(u"Note", 150),
 };
-constexpr IndexSpec vaccineIndexes[] = {primaryKey(u"Count")};
+constexpr IndexLayout vaccineIndexes[] = {primaryKey(u"Count")};
 
-constexpr FieldSpec gravidFields[] = {
+constexpr FieldLayout gravidFields[] = {
     text(u"Name", 40),
     date(u"Date"),
     date(u"LM Date"),
@@ -199,9 +199,9 @@ constexpr FieldSpec gravidFields[] = {
     text(u"Baby's name", 20),
     text(u"Address", 100),
 };
-constexpr IndexSpec gravidIndexes[] = {primaryKey(u"Count")};
+constexpr IndexLayout gravidIndexes[] = {primaryKey(u"Count")};
 
-constexpr FieldSpec gravidControlFields[] = {
+constexpr FieldLayout gravidControlFields[] = {
     longBinary(u"Complain"),
     longBinary(u"Physical Exam"),
     longBinary(u"Test"),
@@ -213,9 +213,9 @@ constexpr FieldSpec gravidControlFields[] = {
     integer(u"Speciality"),
     text(u"operation", 15),
 };
-constexpr IndexSpec gravidControlIndexes[] = {primaryKey(u"Count")};
+constexpr IndexLayout gravidControlIndexes[] = {primaryKey(u"Count")};
 
-constexpr FieldSpec lensFields[] = {
+constexpr FieldLayout lensFields[] = {
     text(u"Eye", 10),
     text(u"number", 10),
     text(u"Name", 40),
@@ -232,9 +232,9 @@ constexpr FieldSpec lensFields[] = {
     text(u"Cost price", 30),
     text(u"Price", 30),
 };
-constexpr IndexSpec lensIndexes[] = {primaryKey(u"Count")};
+constexpr IndexLayout lensIndexes[] = {primaryKey(u"Count")};
 
-constexpr FieldSpec lensStockFields[] = {
+constexpr FieldLayout lensStockFields[] = {
     text(u"Firm", 50),
     text(u"Lens", 50),
     text(u"Dioptr", 10),
@@ -245,20 +245,20 @@ constexpr FieldSpec lensStockFields[] = {
     text(u"Stock", 20),
     longInteger(u"Count"),
 };
-constexpr IndexSpec lensStockIndexes[] = {primaryKey(u"Count")};
+constexpr IndexLayout lensStockIndexes[] = {primaryKey(u"Count")};
 
-constexpr FieldSpec hospitalsFields[] = {
+constexpr FieldLayout hospitalsFields[] = {
     text(u"Hospital", 100),
 };
-constexpr IndexSpec hospitalsIndexes[] = {primaryKey(u"Hospital")};
+constexpr IndexLayout hospitalsIndexes[] = {primaryKey(u"Hospital")};
 
-constexpr FieldSpec motorFields[] = {
+constexpr FieldLayout motorFields[] = {
     longBinary(u"motortxt"),
     text(u"Name", 40),
 };
-constexpr IndexSpec motorIndexes[] = {primaryKey(u"Name")};
+constexpr IndexLayout motorIndexes[] = {primaryKey(u"Name")};
 
-constexpr FieldSpec echoFields[] = {
+constexpr FieldLayout echoFields[] = {
     text(u"Name", 40),
     date(u"Date"),
     text(u"Doctor", 40),
@@ -315,9 +315,9 @@ constexpr FieldSpec echoFields[] = {
     text(u"Picture6", 255),
     text(u"Mov", 255),
 };
-constexpr IndexSpec echoIndexes[] = {primaryKey(u"Count")};
+constexpr IndexLayout echoIndexes[] = {primaryKey(u"Count")};
 
-constexpr FieldSpec angioFields[] = {
+constexpr FieldLayout angioFields[] = {
     text(u"Name", 40),
     date(u"Date"),
     text(u"Doctor", 40),
@@ -362,9 +362,9 @@ constexpr FieldSpec angioFields[] = {
     text(u"Picture8", 255),
     text(u"Mov", 255),
 };
-constexpr IndexSpec angioIndexes[] = {primaryKey(u"Count")};
+constexpr IndexLayout angioIndexes[] = {primaryKey(u"Count")};
 
-constexpr FieldSpec eforFields[] = {
+constexpr FieldLayout eforFields[] = {
     text(u"Name", 40),
     date(u"Date"),
     text(u"Doctor", 40),
@@ -397,9 +397,9 @@ constexpr FieldSpec eforFields[] = {
     text(u"ST segment elevation", 30),
     text(u"Explaination", 250),
 };
-constexpr IndexSpec eforIndexes[] = {primaryKey(u"Count")};
+constexpr IndexLayout eforIndexes[] = {primaryKey(u"Count")};
 
-constexpr FieldSpec analyzeFields[] = {
+constexpr FieldLayout analyzeFields[] = {
     text(u"Name", 40),
     date(u"Date"),
     text(u"Doctor", 40),
@@ -412,9 +412,9 @@ constexpr FieldSpec analyzeFields[] = {
     text(u"Max", 10),
     text(u"Fee", 20),
 };
-constexpr IndexSpec analyzeIndexes[] = {primaryKey(u"Count")};
+constexpr IndexLayout analyzeIndexes[] = {primaryKey(u"Count")};
 
-constexpr FieldSpec pathologyFields[] = {
+constexpr FieldLayout pathologyFields[] = {
     longBinary(u"Makroscopi"),
     longBinary(u"Microscopi"),
     longBinary(u"Diagnosis"),
@@ -439,25 +439,25 @@ constexpr FieldSpec pathologyFields[] = {
     text(u"Picture5", 255),
     text(u"Picture6", 255),
 };
-constexpr IndexSpec pathologyIndexes[] = {primaryKey(u"Count")};
+constexpr IndexLayout pathologyIndexes[] = {primaryKey(u"Count")};
 
-constexpr FieldSpec referanceFields[] = {
+constexpr FieldLayout referanceFields[] = {
     text(u"Referance", 40),
 };
-constexpr IndexSpec referanceIndexes[] = {primaryKey(u"Referance")};
+constexpr IndexLayout referanceIndexes[] = {primaryKey(u"Referance")};
 
-constexpr FieldSpec corvaneCenterFields[] = {
+constexpr FieldLayout corvaneCenterFields[] = {
     text(u"Corvane Center", 100),
 };
-constexpr IndexSpec corvaneCenterIndexes[] = {primaryKey(u"Corvane Center")};
+constexpr IndexLayout corvaneCenterIndexes[] = {primaryKey(u"Corvane Center")};
 
-constexpr FieldSpec tblWarnFields[] = {
+constexpr FieldLayout tblWarnFields[] = {
     text(u"name", 50),
     text(u"warn", 250),
 };
-constexpr IndexSpec tblWarnIndexes[] = {primaryKey(u"name")};
+constexpr IndexLayout tblWarnIndexes[] = {primaryKey(u"name")};
 
-constexpr FieldSpec tblRemFields[] = {
+constexpr FieldLayout tblRemFields[] = {
     counter(u"id"),
     text(u"name", 50),
     date(u"rem_date"),
@@ -465,12 +465,12 @@ constexpr FieldSpec tblRemFields[] = {
     text(u"explanation", 250),
     text(u"outcome", 250),
 };
-constexpr IndexSpec tblRemIndexes[] = {primaryKey(u"id")};
+constexpr IndexLayout tblRemIndexes[] = {primaryKey(u"id")};
 
 // clang-format on
 
 // The tables in creation order.
-constexpr TableSpec tables[] = {
+constexpr TableLayout tables[] = {
     {u"Physical Exam", physicalExamFields, physicalExamIndexes},
     {u"Doctors", doctorsFields, doctorsIndexes},
     {u"drug", drugFields, drugIndexes},
@@ -498,10 +498,10 @@ constexpr TableSpec tables[] = {
 
 } // namespace
 
-const DatabaseSpec& mainSchema()
+const DatabaseLayout& mainSchema()
 {
-    static constexpr DatabaseSpec spec{u"Corvane.mdb", u";LANGID=0x0409;CP=1252;COUNTRY=0", tables};
-    return spec;
+    static constexpr DatabaseLayout layout{u"Corvane.mdb", u";LANGID=0x0409;CP=1252;COUNTRY=0", tables};
+    return layout;
 }
 
 } // namespace schema

@@ -5,6 +5,6 @@
 namespace schema {
 
 // The main clinical database Corvane.mdb: 23 tables.
-const DatabaseSpec& mainSchema();
+const DatabaseLayout& mainSchema();
 
 } // namespace schema

@@ -7,7 +7,7 @@ namespace {
 
 // One row per field, in column order.
 // clang-format off
-constexpr FieldSpec idCardFields[] = {
+constexpr FieldLayout idCardFields[] = {
     text(u"Key", 2),
     textNotEmpty(u"Name", 40),
     date(u"Date of Birth"),
@@ -43,26 +43,26 @@ constexpr FieldSpec idCardFields[] = {
     text(u"Option5", 50),
     text(u"Photo", 255),
 };
-constexpr IndexSpec idCardIndexes[] = {primaryKey(u"Name")};
+constexpr IndexLayout idCardIndexes[] = {primaryKey(u"Name")};
 
 // The card's value lists: one field named like the table, which is the key.
-constexpr FieldSpec placeOfBirthFields[] = {text(u"Place Of Birth", 40)};
-constexpr IndexSpec placeOfBirthIndexes[] = {primaryKey(u"Place Of Birth")};
-constexpr FieldSpec professionFields[] = {text(u"Profession", 30)};
-constexpr IndexSpec professionIndexes[] = {primaryKey(u"Profession")};
-constexpr FieldSpec companyFields[] = {text(u"Company", 30)};
-constexpr IndexSpec companyIndexes[] = {primaryKey(u"Company")};
-constexpr FieldSpec jobFields[] = {text(u"Job", 30)};
-constexpr IndexSpec jobIndexes[] = {primaryKey(u"Job")};
-constexpr FieldSpec relationshipFields[] = {text(u"Relationship", 30)};
-constexpr IndexSpec relationshipIndexes[] = {primaryKey(u"Relationship")};
-constexpr FieldSpec adressingFields[] = {text(u"Adressing", 20)};
-constexpr IndexSpec adressingIndexes[] = {primaryKey(u"Adressing")};
-constexpr FieldSpec referanceFields[] = {text(u"Referance", 40)};
-constexpr IndexSpec referanceIndexes[] = {primaryKey(u"Referance")};
+constexpr FieldLayout placeOfBirthFields[] = {text(u"Place Of Birth", 40)};
+constexpr IndexLayout placeOfBirthIndexes[] = {primaryKey(u"Place Of Birth")};
+constexpr FieldLayout professionFields[] = {text(u"Profession", 30)};
+constexpr IndexLayout professionIndexes[] = {primaryKey(u"Profession")};
+constexpr FieldLayout companyFields[] = {text(u"Company", 30)};
+constexpr IndexLayout companyIndexes[] = {primaryKey(u"Company")};
+constexpr FieldLayout jobFields[] = {text(u"Job", 30)};
+constexpr IndexLayout jobIndexes[] = {primaryKey(u"Job")};
+constexpr FieldLayout relationshipFields[] = {text(u"Relationship", 30)};
+constexpr IndexLayout relationshipIndexes[] = {primaryKey(u"Relationship")};
+constexpr FieldLayout adressingFields[] = {text(u"Adressing", 20)};
+constexpr IndexLayout adressingIndexes[] = {primaryKey(u"Adressing")};
+constexpr FieldLayout referanceFields[] = {text(u"Referance", 40)};
+constexpr IndexLayout referanceIndexes[] = {primaryKey(u"Referance")};
 
 // The appointment book has no index at all.
-constexpr FieldSpec appointmentFields[] = {
+constexpr FieldLayout appointmentFields[] = {
     text(u"Name", 40),
     date(u"Date"),
     text(u"Time", 10),
@@ -71,7 +71,7 @@ constexpr FieldSpec appointmentFields[] = {
     byteField(u"OK"),
 };
 
-constexpr FieldSpec accountFields[] = {
+constexpr FieldLayout accountFields[] = {
     counter(u"ac_num"),
     text(u"name", 25),
     date(u"date"),
@@ -83,9 +83,9 @@ constexpr FieldSpec accountFields[] = {
     longInteger(u"finance_num"),
     longInteger(u"invoice_num"),
 };
-constexpr IndexSpec accountIndexes[] = {primaryKey(u"ac_num")};
+constexpr IndexLayout accountIndexes[] = {primaryKey(u"ac_num")};
 
-constexpr FieldSpec financierFields[] = {
+constexpr FieldLayout financierFields[] = {
     counter(u"finance_num"),
     textNotEmpty(u"financier", 40),
     text(u"address", 100),
@@ -95,23 +95,23 @@ constexpr FieldSpec financierFields[] = {
     text(u"discount", 10),
 };
 // Two payers may bear the same name: the name index is not unique.
-constexpr IndexSpec financierIndexes[] = {
+constexpr IndexLayout financierIndexes[] = {
     primaryKey(u"finance_num"),
     plainIndex(u"PrimaryKey1", u"financier"),
 };
 
-constexpr FieldSpec invoiceFields[] = {
+constexpr FieldLayout invoiceFields[] = {
     counter(u"invoice_num"),
     longInteger(u"finance_num"),
     date(u"date"),
     date(u"edittime"),
     text(u"document", 15),
 };
-constexpr IndexSpec invoiceIndexes[] = {primaryKey(u"invoice_num")};
+constexpr IndexLayout invoiceIndexes[] = {primaryKey(u"invoice_num")};
 // clang-format on
 
 // The tables in creation order.
-constexpr TableSpec tables[] = {
+constexpr TableLayout tables[] = {
     {u"IDCard", idCardFields, idCardIndexes},
     {u"Place Of Birth", placeOfBirthFields, placeOfBirthIndexes},
     {u"Profession", professionFields, professionIndexes},
@@ -128,10 +128,10 @@ constexpr TableSpec tables[] = {
 
 } // namespace
 
-const DatabaseSpec& personalSchema()
+const DatabaseLayout& personalSchema()
 {
-    static constexpr DatabaseSpec spec{u"Personal.mdb", u";LANGID=0x0409;CP=1252;COUNTRY=0", tables};
-    return spec;
+    static constexpr DatabaseLayout layout{u"Personal.mdb", u";LANGID=0x0409;CP=1252;COUNTRY=0", tables};
+    return layout;
 }
 
 } // namespace schema

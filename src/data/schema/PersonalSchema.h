@@ -5,6 +5,6 @@
 namespace schema {
 
 // The person database Personal.mdb: 12 tables.
-const DatabaseSpec& personalSchema();
+const DatabaseLayout& personalSchema();
 
 } // namespace schema

@@ -2,7 +2,7 @@
 
 namespace schema {
 
-int TableSpec::fieldPosition(QStringView fieldName) const
+int TableLayout::fieldPosition(QStringView fieldName) const
 {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (fields[i].name.compare(fieldName, Qt::CaseInsensitive) == 0)
@@ -11,15 +11,15 @@ int TableSpec::fieldPosition(QStringView fieldName) const
     return -1;
 }
 
-const FieldSpec* TableSpec::field(QStringView fieldName) const
+const FieldLayout* TableLayout::field(QStringView fieldName) const
 {
     const int position = fieldPosition(fieldName);
     return position < 0 ? nullptr : &fields[static_cast<std::size_t>(position)];
 }
 
-const TableSpec* DatabaseSpec::table(QStringView tableName) const
+const TableLayout* DatabaseLayout::table(QStringView tableName) const
 {
-    for (const TableSpec& candidate : tables) {
+    for (const TableLayout& candidate : tables) {
         if (candidate.name.compare(tableName, Qt::CaseInsensitive) == 0)
             return &candidate;
     }

@@ -19,7 +19,7 @@ enum class FieldType {
     LongBinary = 11 // any length; the program keeps long texts in it
 };
 
-struct FieldSpec {
+struct FieldLayout {
     QStringView name;
     FieldType type = FieldType::Text;
     int size = 0;                 // Text: the most characters it holds; 0 for every other type
@@ -29,7 +29,7 @@ struct FieldSpec {
 };
 
 // Every index of the three databases has one field, in ascending order.
-struct IndexSpec {
+struct IndexLayout {
     QStringView name;
     QStringView field;
     bool primary = false;
@@ -37,84 +37,84 @@ struct IndexSpec {
     bool ignoreNulls = false;
 };
 
-struct TableSpec {
+struct TableLayout {
     QStringView name;
-    std::span<const FieldSpec> fields;
-    std::span<const IndexSpec> indexes;
+    std::span<const FieldLayout> fields;
+    std::span<const IndexLayout> indexes;
 
     // Position (from 0) of the field of that name, letter case ignored; -1 when there is none.
     int fieldPosition(QStringView fieldName) const;
     // The field of that name, letter case ignored; nullptr when there is none.
-    const FieldSpec* field(QStringView fieldName) const;
+    const FieldLayout* field(QStringView fieldName) const;
 };
 
-struct DatabaseSpec {
-    QStringView fileName;              // the file's name inside the Data folder
-    QStringView collatingOrder;        // the locale text the file is created with
-    std::span<const TableSpec> tables; // in creation order
+struct DatabaseLayout {
+    QStringView fileName;                // the file's name inside the Data folder
+    QStringView collatingOrder;          // the locale text the file is created with
+    std::span<const TableLayout> tables; // in creation order
 
     // The table of that name, letter case ignored; nullptr when there is none.
-    const TableSpec* table(QStringView tableName) const;
+    const TableLayout* table(QStringView tableName) const;
 };
 
 // Shorthands for the schema tables.
 
 // A Text field that accepts the empty text.
-constexpr FieldSpec text(QStringView name, int size)
+constexpr FieldLayout text(QStringView name, int size)
 {
     return {name, FieldType::Text, size, true};
 }
 
 // A Text field that refuses the empty text.
-constexpr FieldSpec textNotEmpty(QStringView name, int size)
+constexpr FieldLayout textNotEmpty(QStringView name, int size)
 {
     return {name, FieldType::Text, size, false};
 }
 
-constexpr FieldSpec longBinary(QStringView name)
+constexpr FieldLayout longBinary(QStringView name)
 {
     return {name, FieldType::LongBinary};
 }
 
-constexpr FieldSpec longInteger(QStringView name)
+constexpr FieldLayout longInteger(QStringView name)
 {
     return {name, FieldType::Long};
 }
 
 // A Long that the engine fills with the next number of its table.
-constexpr FieldSpec counter(QStringView name)
+constexpr FieldLayout counter(QStringView name)
 {
     return {name, FieldType::Long, 0, false, true};
 }
 
-constexpr FieldSpec integer(QStringView name)
+constexpr FieldLayout integer(QStringView name)
 {
     return {name, FieldType::Integer};
 }
 
-constexpr FieldSpec byteField(QStringView name)
+constexpr FieldLayout byteField(QStringView name)
 {
     return {name, FieldType::Byte};
 }
 
-constexpr FieldSpec date(QStringView name)
+constexpr FieldLayout date(QStringView name)
 {
     return {name, FieldType::Date};
 }
 
-constexpr FieldSpec boolean(QStringView name)
+constexpr FieldLayout boolean(QStringView name)
 {
     return {name, FieldType::Boolean};
 }
 
 // The index "PrimaryKey", primary and unique, on one field.
-constexpr IndexSpec primaryKey(QStringView field)
+constexpr IndexLayout primaryKey(QStringView field)
 {
     return {u"PrimaryKey", field, true, true};
 }
 
 // An index that is neither primary nor unique.
-constexpr IndexSpec plainIndex(QStringView name, QStringView field)
+constexpr IndexLayout plainIndex(QStringView name, QStringView field)
 {
     return {name, field};
 }

@@ -10,7 +10,7 @@ namespace {
 
 // One row per field, in column order.
 // clang-format off
-constexpr FieldSpec smokeFields[] = {
+constexpr FieldLayout smokeFields[] = {
     counter(u"sm_num"),
     integer(u"relapse"),
     textNotEmpty(u"name", 40),
@@ -35,12 +35,12 @@ constexpr FieldSpec smokeFields[] = {
     text(u"final", 2),
     date(u"finaldate"),
 };
-constexpr IndexSpec smokeIndexes[] = {
+constexpr IndexLayout smokeIndexes[] = {
     plainIndex(u"PrimaryKey", u"sm_num"),
     plainIndex(u"PrimaryKey1", u"name"),
 };
 
-constexpr FieldSpec smokeControlFields[] = {
+constexpr FieldLayout smokeControlFields[] = {
     counter(u"smc_num"),
     longInteger(u"sm_num"),
     date(u"createtime"),
@@ -58,11 +58,11 @@ constexpr FieldSpec smokeControlFields[] = {
     text(u"weight", 8),
     text(u"note", 200),
 };
-constexpr IndexSpec smokeControlIndexes[] = {
+constexpr IndexLayout smokeControlIndexes[] = {
     plainIndex(u"PrimaryKey", u"smc_num"),
 };
 
-constexpr FieldSpec testFields[] = {
+constexpr FieldLayout testFields[] = {
     counter(u"test_num"),
     text(u"Test", 50),
     text(u"Unit", 15),
@@ -70,13 +70,13 @@ constexpr FieldSpec testFields[] = {
     text(u"Max", 10),
     integer(u"number"),
 };
-constexpr IndexSpec testIndexes[] = {
+constexpr IndexLayout testIndexes[] = {
     plainIndex(u"PrimaryKey", u"test_num"),
     plainIndex(u"PrimaryKey1", u"Test"),
     plainIndex(u"PrimaryKey2", u"number"),
 };
 
-constexpr FieldSpec resuldFields[] = {
+constexpr FieldLayout resuldFields[] = {
     counter(u"res_num"),
     longInteger(u"sm_num"),
     longInteger(u"smc_num"),
@@ -86,24 +86,24 @@ constexpr FieldSpec resuldFields[] = {
     date(u"edittime"),
     date(u"date"),
 };
-constexpr IndexSpec resuldIndexes[] = {
+constexpr IndexLayout resuldIndexes[] = {
     plainIndex(u"PrimaryKey", u"res_num"),
     plainIndex(u"PrimaryKey1", u"test_num"),
 };
 
-constexpr FieldSpec drugFields[] = {
+constexpr FieldLayout drugFields[] = {
     counter(u"drug_num"),
     text(u"drug", 50),
     text(u"dosage", 100),
     text(u"number", 10),
     text(u"note", 250),
 };
-constexpr IndexSpec drugIndexes[] = {
+constexpr IndexLayout drugIndexes[] = {
     plainIndex(u"PrimaryKey", u"drug"),
     plainIndex(u"PrimaryKey1", u"drug_num"),
 };
 
-constexpr FieldSpec prescriptionFields[] = {
+constexpr FieldLayout prescriptionFields[] = {
     counter(u"presc_num"),
     longInteger(u"sm_num"),
     longInteger(u"smc_num"),
@@ -111,46 +111,46 @@ constexpr FieldSpec prescriptionFields[] = {
     text(u"dosage", 100),
     text(u"number", 10),
 };
-constexpr IndexSpec prescriptionIndexes[] = {
+constexpr IndexLayout prescriptionIndexes[] = {
     plainIndex(u"PrimaryKey", u"presc_num"),
     plainIndex(u"PrimaryKey1", u"drug_num"),
 };
 
-constexpr FieldSpec sideEffectFields[] = {
+constexpr FieldLayout sideEffectFields[] = {
     counter(u"se_num"),
     text(u"se", 50),
     text(u"therapy", 100),
     text(u"note", 250),
 };
-constexpr IndexSpec sideEffectIndexes[] = {
+constexpr IndexLayout sideEffectIndexes[] = {
     plainIndex(u"PrimaryKey", u"se"),
     plainIndex(u"PrimaryKey1", u"se_num"),
 };
 
-constexpr FieldSpec secFields[] = {
+constexpr FieldLayout secFields[] = {
     counter(u"sec_num"),
     longInteger(u"sm_num"),
     longInteger(u"smc_num"),
     longInteger(u"se_num"),
     text(u"therapy", 100),
 };
-constexpr IndexSpec secIndexes[] = {
+constexpr IndexLayout secIndexes[] = {
     plainIndex(u"PrimaryKey", u"sec_num"),
     plainIndex(u"PrimaryKey1", u"se_num"),
 };
 
-constexpr FieldSpec intervalFields[] = {
+constexpr FieldLayout intervalFields[] = {
     counter(u"inter_num"),
     integer(u"count"),
     longInteger(u"day"),
 };
-constexpr IndexSpec intervalIndexes[] = {
+constexpr IndexLayout intervalIndexes[] = {
     plainIndex(u"PrimaryKey", u"inter_num"),
 };
 // clang-format on
 
 // The tables in creation order.
-constexpr TableSpec tables[] = {
+constexpr TableLayout tables[] = {
     {u"Smoke", smokeFields, smokeIndexes},
     {u"Smoke_Control", smokeControlFields, smokeControlIndexes},
     {u"Test", testFields, testIndexes},
@@ -164,11 +164,11 @@ constexpr TableSpec tables[] = {
 
 } // namespace
 
-const DatabaseSpec& smokeSchema()
+const DatabaseLayout& smokeSchema()
 {
     // The Turkish collating order, code page 1254.
-    static constexpr DatabaseSpec spec{u"Smoke.mdb", u";LANGID=0x041F;CP=1254;COUNTRY=0", tables};
-    return spec;
+    static constexpr DatabaseLayout layout{u"Smoke.mdb", u";LANGID=0x041F;CP=1254;COUNTRY=0", tables};
+    return layout;
 }
 
 } // namespace schema

@@ -5,6 +5,6 @@
 namespace schema {
 
 // The smoking clinic's database Smoke.mdb: 9 tables, Turkish collating order.
-const DatabaseSpec& smokeSchema();
+const DatabaseLayout& smokeSchema();
 
 } // namespace schema

@@ -52,7 +52,7 @@ Qt::BrushStyle qtBrushStyle(FillStyle style)
 
 } // namespace
 
-void PainterSurface::drawText(const QPointF& topLeft, const QString& text, const FontSpec& font,
+void PainterSurface::drawText(const QPointF& topLeft, const QString& text, const FontStyle& font,
                               const QColor& color)
 {
     QPainter* p = painter();

@@ -19,7 +19,7 @@ protected:
     // Called after each drawing.
     virtual void painted() {}
 
-    void drawText(const QPointF& topLeft, const QString& text, const FontSpec& font,
+    void drawText(const QPointF& topLeft, const QString& text, const FontStyle& font,
                   const QColor& color) override;
     void drawLine(const QPointF& from, const QPointF& to, const Pen& pen) override;
     void drawRect(const QRectF& rect, const Pen& pen, const Brush& brush) override;

@@ -32,7 +32,7 @@ RecordingSurface::Operation& RecordingSurface::add(Kind kind)
     return operation;
 }
 
-void RecordingSurface::drawText(const QPointF& topLeft, const QString& text, const FontSpec& font,
+void RecordingSurface::drawText(const QPointF& topLeft, const QString& text, const FontStyle& font,
                                 const QColor& color)
 {
     Operation& operation = add(Kind::Text);

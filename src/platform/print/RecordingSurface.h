@@ -21,7 +21,7 @@ public:
         QPointF to;   // line: end
         QSizeF size;  // rect, image target; ellipse: the two radii
         QString text; // text
-        FontSpec font;
+        FontStyle font;
         QColor color;     // text colour, pen colour, clear colour
         QColor fillColor; // rect and ellipse fill (invalid when transparent)
         printing::FillStyle fillStyle = printing::FillStyle::Transparent;
@@ -48,7 +48,7 @@ protected:
     QSizeF drawableSizeTwips() const override { return m_drawable; }
     double twipsPerPixelX() const override { return m_twipsPerPixel; }
     double twipsPerPixelY() const override { return m_twipsPerPixel; }
-    void drawText(const QPointF& topLeft, const QString& text, const FontSpec& font,
+    void drawText(const QPointF& topLeft, const QString& text, const FontStyle& font,
                   const QColor& color) override;
     void drawLine(const QPointF& from, const QPointF& to, const Pen& pen) override;
     void drawRect(const QRectF& rect, const Pen& pen, const Brush& brush) override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/print/FontSpec.h"
+#include "platform/print/FontStyle.h"
 #include "platform/print/Picture.h"
 
 #include <QColor>
@@ -118,8 +118,8 @@ public:
     void SetCurrentX(double x);
     void SetCurrentY(double y);
 
-    const FontSpec& Font() const { return m_font; }
-    void SetFont(const FontSpec& font) { m_font = font; }
+    const FontStyle& Font() const { return m_font; }
+    void SetFont(const FontStyle& font) { m_font = font; }
     QString FontName() const { return m_font.name; }
     double FontSize() const { return m_font.size; }
     bool FontBold() const { return m_font.bold; }
@@ -238,7 +238,7 @@ protected:
     virtual double twipsPerPixelX() const = 0;
     virtual double twipsPerPixelY() const = 0;
     // A line of text with its top left at a point (top-aligned, no line breaks inside).
-    virtual void drawText(const QPointF& topLeft, const QString& text, const FontSpec& font,
+    virtual void drawText(const QPointF& topLeft, const QString& text, const FontStyle& font,
                           const QColor& color) = 0;
     virtual void drawLine(const QPointF& from, const QPointF& to, const Pen& pen) = 0;
     virtual void drawRect(const QRectF& rect, const Pen& pen, const Brush& brush) = 0;
@@ -271,7 +271,7 @@ private:
     printing::ScaleMode m_scaleMode = printing::ScaleMode::Twips;
     QRectF m_scale;
     QPointF m_positionTwips;
-    FontSpec m_font;
+    FontStyle m_font;
     QColor m_foreColor = Qt::black;
     QColor m_fillColor = Qt::black;
     QColor m_backColor = Qt::white;

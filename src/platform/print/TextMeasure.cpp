@@ -54,16 +54,16 @@ QString installedFamily(const QString& windowsFamily)
     return family;
 }
 
-QFont twipFont(const FontSpec& spec)
+QFont twipFont(const FontStyle& style)
 {
-    QFont font(installedFamily(spec.name));
+    QFont font(installedFamily(style.name));
     // One font pixel is one twip: 1 point = 20 twips. Sizes beyond the largest a font
     // dialog offers (2048 points) are drawn at that size.
-    font.setPixelSize(qRound(std::clamp(spec.size * 20.0, 1.0, kLargestSizeTwips)));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
-    font.setStrikeOut(spec.strikethru);
+    font.setPixelSize(qRound(std::clamp(style.size * 20.0, 1.0, kLargestSizeTwips)));
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
+    font.setUnderline(style.underline);
+    font.setStrikeOut(style.strikethru);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::ForceOutline);
     return font;
@@ -71,22 +71,22 @@ QFont twipFont(const FontSpec& spec)
 
 namespace TextMeasure {
 
-double width(const FontSpec& font, const QString& line)
+double width(const FontStyle& font, const QString& line)
 {
     return QFontMetricsF(twipFont(font)).horizontalAdvance(line);
 }
 
-double lineHeight(const FontSpec& font)
+double lineHeight(const FontStyle& font)
 {
     return QFontMetricsF(twipFont(font)).lineSpacing();
 }
 
-double ascent(const FontSpec& font)
+double ascent(const FontStyle& font)
 {
     return QFontMetricsF(twipFont(font)).ascent();
 }
 
-double averageCharWidth(const FontSpec& font)
+double averageCharWidth(const FontStyle& font)
 {
     return QFontMetricsF(twipFont(font)).averageCharWidth();
 }

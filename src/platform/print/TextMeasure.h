@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/print/FontSpec.h"
+#include "platform/print/FontStyle.h"
 
 #include <QFont>
 #include <QString>
@@ -13,18 +13,18 @@ namespace printing {
 // The installed family that stands in for a Windows family ("Arial" -> "Liberation Sans").
 QString installedFamily(const QString& windowsFamily);
 
-// The Qt font of a spec with its pixel size in twips (10 pt -> 200), hinting off.
-QFont twipFont(const FontSpec& font);
+// The Qt font of a style with its pixel size in twips (10 pt -> 200), hinting off.
+QFont twipFont(const FontStyle& font);
 
 namespace TextMeasure {
 // Width in twips of a single line of text.
-double width(const FontSpec& font, const QString& line);
+double width(const FontStyle& font, const QString& line);
 // The height of one line of the font in twips (ascent + descent + leading).
-double lineHeight(const FontSpec& font);
+double lineHeight(const FontStyle& font);
 // The ascent of the font in twips (top of a line to its baseline).
-double ascent(const FontSpec& font);
+double ascent(const FontStyle& font);
 // The average character width in twips: one column of a print zone.
-double averageCharWidth(const FontSpec& font);
+double averageCharWidth(const FontStyle& font);
 } // namespace TextMeasure
 
 } // namespace printing

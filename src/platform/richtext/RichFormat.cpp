@@ -113,16 +113,16 @@ QColor fromWindowsColor(qint32 value)
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
-printing::FontSpec fontSpecOf(const CharAttributes& attributes)
+printing::FontStyle fontStyleOf(const CharAttributes& attributes)
 {
-    printing::FontSpec spec;
-    spec.name = attributes.fontName;
-    spec.size = attributes.pointSize;
-    spec.bold = attributes.bold;
-    spec.italic = attributes.italic;
-    spec.underline = attributes.underline;
-    spec.strikethru = attributes.strikeThru;
-    return spec;
+    printing::FontStyle style;
+    style.name = attributes.fontName;
+    style.size = attributes.pointSize;
+    style.bold = attributes.bold;
+    style.italic = attributes.italic;
+    style.underline = attributes.underline;
+    style.strikethru = attributes.strikeThru;
+    return style;
 }
 
 } // namespace richtext

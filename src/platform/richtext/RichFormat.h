@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/print/FontSpec.h"
+#include "platform/print/FontStyle.h"
 
 #include <QColor>
 #include <QFont>
@@ -54,7 +54,7 @@ CharAttributes charAttributes(const QTextCharFormat& format, const QFont& base);
 // A format that sets every attribute explicitly.
 QTextCharFormat toCharFormat(const CharAttributes& attributes);
 // The font of the drawing surface that draws a character with these attributes.
-printing::FontSpec fontSpecOf(const CharAttributes& attributes);
+printing::FontStyle fontStyleOf(const CharAttributes& attributes);
 // Only the font family of a format, set as Qt 6 reads it.
 void setFontName(QTextCharFormat& format, const QString& name);
 

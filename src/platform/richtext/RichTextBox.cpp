@@ -521,7 +521,7 @@ std::vector<WalkCharacter> RichTextBox::CharacterWalk() const
             end.movePosition(QTextCursor::End);
             attributes = charAttributes(end.charFormat(), doc.defaultFont());
         }
-        step.font = fontSpecOf(attributes);
+        step.font = fontStyleOf(attributes);
         step.color = toWindowsColor(attributes.color);
         const ParagraphAttributes paragraph = paragraphAttributes(doc.findBlock(position).blockFormat());
         step.indent = paragraph.leftIndent + paragraph.firstLineIndent;

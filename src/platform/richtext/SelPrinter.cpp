@@ -23,7 +23,7 @@ void drawText(printing::Surface& surface, const QPointF& origin, double x, doubl
               const CharAttributes& attributes)
 {
     const QPointF at = surface.fromTwips(origin + QPointF(x, top));
-    surface.SetFont(fontSpecOf(attributes));
+    surface.SetFont(fontStyleOf(attributes));
     surface.SetForeColor(attributes.color.isValid() ? attributes.color : QColor(Qt::black));
     surface.SetCurrentX(at.x());
     surface.SetCurrentY(at.y());
@@ -37,7 +37,7 @@ void printDocument(const QTextDocument& document, printing::Surface& surface, do
     const TwipLayout layout(document, widthTwips);
     QPointF origin = surface.toTwips(QPointF(surface.CurrentX(), surface.CurrentY()));
     const QFont base = document.defaultFont();
-    const printing::FontSpec callersFont = surface.Font();
+    const printing::FontStyle callersFont = surface.Font();
     const QColor callersColor = surface.ForeQColor();
     // On a surface that breaks pages, a line that would pass the bottom goes on at the top of
     // a new page, the whole line together; the surface's own break, which would move single
@@ -88,7 +88,7 @@ void printDocument(const QTextDocument& document, printing::Surface& surface, do
                     }
                     continue;
                 }
-                const double top = baseline - printing::TextMeasure::ascent(fontSpecOf(attributes));
+                const double top = baseline - printing::TextMeasure::ascent(fontStyleOf(attributes));
                 // Tabs and line breaks move the position; the text between them is drawn
                 // where the layout put it.
                 const QString text = block.text();

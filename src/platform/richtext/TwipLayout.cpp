@@ -31,7 +31,7 @@ void convertToTwips(QTextDocument& document, const QFont& base)
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             QTextCharFormat format = fragment.charFormat();
-            const QFont font = printing::twipFont(fontSpecOf(charAttributes(format, base)));
+            const QFont font = printing::twipFont(fontStyleOf(charAttributes(format, base)));
             if (format.isImageFormat()) {
                 QTextImageFormat image = format.toImageFormat();
                 image.setWidth(image.width() * kTwipsPerPixel);
@@ -64,7 +64,7 @@ void convertToTwips(QTextDocument& document, const QFont& base)
         if (block.length() == 1)
             cursor.setBlockCharFormat([&] {
                 QTextCharFormat format = block.charFormat();
-                format.setFont(printing::twipFont(fontSpecOf(charAttributes(format, base))),
+                format.setFont(printing::twipFont(fontStyleOf(charAttributes(format, base))),
                                QTextCharFormat::FontPropertiesAll);
                 return format;
             }());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/print/FontSpec.h"
+#include "platform/print/FontStyle.h"
 
 #include <QString>
 
@@ -10,12 +10,12 @@ namespace richtext {
 // position of its text (paragraph ends as CR and LF) and one step past the end, what
 // selecting that single character reports.
 struct WalkCharacter {
-    QString text;            // the character; empty for the step past the end
-    printing::FontSpec font; // SelFontName, SelFontSize, SelBold, ... of the character
-    qint32 color = 0;        // SelColor, a Windows colour value
-    int indent = 0;          // SelIndent of its paragraph, in twips
-    int line = 0;            // GetLineFromChar of its position
-    bool endsLine = false;   // the next position lies on another display line
+    QString text;             // the character; empty for the step past the end
+    printing::FontStyle font; // SelFontName, SelFontSize, SelBold, ... of the character
+    qint32 color = 0;         // SelColor, a Windows colour value
+    int indent = 0;           // SelIndent of its paragraph, in twips
+    int line = 0;             // GetLineFromChar of its position
+    bool endsLine = false;    // the next position lies on another display line
 };
 
 } // namespace richtext

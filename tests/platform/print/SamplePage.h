@@ -13,9 +13,9 @@ inline const QString firstLine = QStringLiteral("Blood pressure normal");
 inline const QString secondLine = QStringLiteral("Echocardiography unremarkable");
 inline const QString signature = QStringLiteral("Dr. Kemal Öztürk\r\nCardiology");
 
-inline printing::FontSpec reportFont()
+inline printing::FontStyle reportFont()
 {
-    printing::FontSpec font;
+    printing::FontStyle font;
     font.name = QStringLiteral("Arial");
     font.size = 10;
     return font;
@@ -38,7 +38,7 @@ inline void draw(printing::Surface& page)
     page.Print(firstLine);
     page.SetCurrentX(1200);
     page.Print(secondLine);
-    printing::FontSpec signatureFont = reportFont();
+    printing::FontStyle signatureFont = reportFont();
     signatureFont.name = QStringLiteral("Times New Roman");
     signatureFont.size = 12;
     signatureFont.bold = true;

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using printing::FontSpec;
+using printing::FontStyle;
 using printing::PrintEnd;
 using printing::RecordingSurface;
 namespace TextMeasure = printing::TextMeasure;
@@ -13,9 +13,9 @@ namespace {
 
 using Kind = RecordingSurface::Kind;
 
-FontSpec arial10()
+FontStyle arial10()
 {
-    FontSpec font;
+    FontStyle font;
     font.name = QStringLiteral("Arial");
     font.size = 10;
     return font;
@@ -47,16 +47,16 @@ TEST(TextMeasure, WindowsFontsMeasureAsTheirInstalledStandIns)
     const double expected = (1479 + 1139 + 1706 + 1139) / 2048.0 * 200;
     EXPECT_NEAR(TextMeasure::width(arial10(), QStringLiteral("Name")), expected, 0.5);
     // A monospaced font: every character 1229 units of 2048 wide.
-    FontSpec courier = arial10();
+    FontStyle courier = arial10();
     courier.name = QStringLiteral("Courier New");
     EXPECT_NEAR(TextMeasure::width(courier, QStringLiteral("abcdef")), 6 * 1229 / 2048.0 * 200, 0.5);
     // Fractional sizes are kept: 8.25 pt is 165 twips high.
-    FontSpec small = arial10();
+    FontStyle small = arial10();
     small.size = 8.25;
     EXPECT_NEAR(TextMeasure::width(small, QStringLiteral("Name")), expected * 0.825, 0.5);
     // An absurd size is measured at the largest size, 2048 points, not wrapped round to a
     // tiny one.
-    FontSpec huge = arial10();
+    FontStyle huge = arial10();
     huge.size = 1e9;
     EXPECT_NEAR(TextMeasure::width(huge, QStringLiteral("Name")), expected * 204.8, 50);
 }
@@ -176,7 +176,7 @@ TEST(SurfaceText, NumbersCarryTheBasicBlanks)
 TEST(SurfaceText, SignatureAtEightThousandLessItsWidth)
 {
     RecordingSurface page;
-    FontSpec font = arial10();
+    FontStyle font = arial10();
     font.name = QStringLiteral("Times New Roman");
     font.size = 12;
     font.bold = true;

@@ -62,9 +62,9 @@ std::unique_ptr<RichTextBox> letterhead()
     return box;
 }
 
-printing::FontSpec arial(double size, bool bold = false)
+printing::FontStyle arial(double size, bool bold = false)
 {
-    printing::FontSpec font;
+    printing::FontStyle font;
     font.name = QStringLiteral("Arial");
     font.size = size;
     font.bold = bold;

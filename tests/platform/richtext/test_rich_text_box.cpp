@@ -79,7 +79,7 @@ TEST(RichTextBox, DisplayLinesFollowTheRightMarginInTwips)
     // At 2200 twips less the 200 twips indent, the first paragraph wraps at spaces, and every
     // line holds as many words as fit in 2000 twips by the surface's own measure.
     box->SetRightMargin(2200);
-    printing::FontSpec arial10;
+    printing::FontStyle arial10;
     arial10.name = QStringLiteral("Arial");
     arial10.size = 10;
     int lineStart = 0;

@@ -15,9 +15,9 @@ using printing::RecordingSurface;
 
 namespace {
 
-printing::FontSpec arial(double size, bool bold = false)
+printing::FontStyle arial(double size, bool bold = false)
 {
-    printing::FontSpec font;
+    printing::FontStyle font;
     font.name = QStringLiteral("Arial");
     font.size = size;
     font.bold = bold;
@@ -203,7 +203,7 @@ TEST(SelPrint, KeepsFractionalSizesAndTheCallersFont)
     box.SetSelStart(0);
 
     RecordingSurface surface;
-    printing::FontSpec callers = arial(12, true);
+    printing::FontStyle callers = arial(12, true);
     callers.name = QStringLiteral("Times New Roman");
     surface.SetFont(callers);
     surface.SetForeColor(QColor(Qt::green));

@@ -6,7 +6,7 @@ namespace printing {
 
 // A font as the printouts name it: a Windows family name, a size in points (fractional
 // sizes such as 8.25 are kept) and the four effects.
-struct FontSpec {
+struct FontStyle {
     QString name = QStringLiteral("MS Sans Serif");
     double size = 8.25;
     bool bold = false;
@@ -14,7 +14,7 @@ struct FontSpec {
     bool underline = false;
     bool strikethru = false;
 
-    friend bool operator==(const FontSpec&, const FontSpec&) = default;
+    friend bool operator==(const FontStyle&, const FontStyle&) = default;
 };
 
 } // namespace printing
