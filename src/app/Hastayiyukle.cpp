@@ -1,6 +1,7 @@
 #include "app/Hastayiyukle.h"
 
 #include "app/GizliHastaKilidi.h"
+#include "app/IgnoringFailure.h"
 #include "app/MuayeneResmi.h"
 #include "app/ProgramVariables.h"
 #include "app/WorkstationSlots.h"
@@ -38,15 +39,6 @@ public:
 private:
     QHash<QString, dao::Value> values_;
 };
-
-// A step of filling the card whose failure leaves its control as it is and lets the rest run.
-void step(const std::function<void()>& fill)
-{
-    try {
-        fill();
-    } catch (...) {
-    }
-}
 
 // The birth box: the year when only the year is known, else the date in the short form.
 QString birthText(const CardRow& row)
@@ -102,10 +94,10 @@ void fillCard(FrmMain& main, const CardRow& row)
         QComboBox* box;
     };
 
-    step([&] { selectSex(*main.ComCinsiyet, row.text("Sex")); });
-    step([&] { setListText(*main.ComKanGrubu, basic::Trim(row.text("Blood Group"))); });
-    step([&] { setListText(*main.comdogumyeri, row.text("Place Of Birth")); });
-    step([&] { setListText(*main.ComMeslek, row.text("Profession")); });
+    ignoringFailure([&] { selectSex(*main.ComCinsiyet, row.text("Sex")); });
+    ignoringFailure([&] { setListText(*main.ComKanGrubu, basic::Trim(row.text("Blood Group"))); });
+    ignoringFailure([&] { setListText(*main.comdogumyeri, row.text("Place Of Birth")); });
+    ignoringFailure([&] { setListText(*main.ComMeslek, row.text("Profession")); });
     const TextField personal[] = {
         {"Mothers Name", main.TxtAnaAdı}, {"Fathers Name", main.TxtBabaAdı}, {"ID Number", main.TxtKimlikNo},
         {"Address1", main.TxtAdres1},     {"Address2", main.TxtAdres2},      {"Address3", main.TxtAdres3},
@@ -113,26 +105,26 @@ void fillCard(FrmMain& main, const CardRow& row)
         {"Telephone2", main.TxtTelefon2}, {"Mobil", main.TxtMobil},          {"Fax", main.TxtFax},
     };
     for (const TextField& entry : personal)
-        step([&] { entry.box->setText(row.text(entry.field)); });
-    step([&] { setListText(*main.ComKurum, row.text("Company")); });
-    step([&] { main.TxtÇalışan->setText(row.text("Personnel")); });
-    step([&] { main.TxtSicil->setText(row.text("Personnel Number")); });
+        ignoringFailure([&] { entry.box->setText(row.text(entry.field)); });
+    ignoringFailure([&] { setListText(*main.ComKurum, row.text("Company")); });
+    ignoringFailure([&] { main.TxtÇalışan->setText(row.text("Personnel")); });
+    ignoringFailure([&] { main.TxtSicil->setText(row.text("Personnel Number")); });
     const ListField lists[] = {{"Job", main.comgorev}, {"Relationship", main.comyakinlik}};
     for (const ListField& entry : lists)
-        step([&] { setListText(*entry.box, row.text(entry.field)); });
-    step([&] { main.txtnot->setPlainText(row.text("Notes")); });
+        ignoringFailure([&] { setListText(*entry.box, row.text(entry.field)); });
+    ignoringFailure([&] { main.txtnot->setPlainText(row.text("Notes")); });
     const ListField more[] = {{"Adressing", main.ComHitap}, {"Referance", main.ComRefere}};
     for (const ListField& entry : more)
-        step([&] { setListText(*entry.box, row.text(entry.field)); });
-    step([&] { main.txtfoto->setText(row.text("Photo")); });
-    step([&] { main.txtkey->setText(row.text("Key")); });
+        ignoringFailure([&] { setListText(*entry.box, row.text(entry.field)); });
+    ignoringFailure([&] { main.txtfoto->setText(row.text("Photo")); });
+    ignoringFailure([&] { main.txtkey->setText(row.text("Key")); });
     // The file number and the payer are emptied first, so a failing read never leaves the
     // previous person's.
-    step([&] {
+    ignoringFailure([&] {
         main.txtdosyano->clear();
         main.txtdosyano->setText(row.text("Option2"));
     });
-    step([&] {
+    ignoringFailure([&] {
         main.txtfinno->clear();
         main.txtfinno->setText(row.text("Option3"));
     });
@@ -175,8 +167,8 @@ void hastayiyukle(FrmMain& main)
     dogumbilgisi = main.TxtDTarihi->text();
     hesaptarihi = basic::shortDateText(basic::Date());
 
-    step([&] { main.txtyaşı->setText(ageCaption()); });
+    ignoringFailure([&] { main.txtyaşı->setText(ageCaption()); });
     fillCard(main, row);
-    step([] { writeLoadedPersonToSlot(hastaadi); });
-    step([&] { muayeneresmiayarla(main); });
+    ignoringFailure([] { writeLoadedPersonToSlot(hastaadi); });
+    ignoringFailure([&] { muayeneresmiayarla(main); });
 }

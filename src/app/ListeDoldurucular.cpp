@@ -1,5 +1,6 @@
 #include "app/ListeDoldurucular.h"
 
+#include "app/IgnoringFailure.h"
 #include "data/DatabaseHandles.h"
 #include "lang/Dilmetni.h"
 #include "lang/KontrolAdi.h"
@@ -42,14 +43,6 @@ void fillFromList(QWidget& window, const char* boxName, dao::Recordset& list, co
     box.addItems(values);
     // Adding to an empty box chooses its first line; the fillers choose none.
     box.setCurrentIndex(-1);
-}
-
-void tryStep(const std::function<void()>& step)
-{
-    try {
-        step();
-    } catch (...) {
-    }
 }
 
 } // namespace
@@ -115,23 +108,23 @@ void cinsiyetkangrubudoldur(QWidget& window)
 {
     QComboBox* sex = findBox(window, QStringLiteral("ComCinsiyet"));
     QComboBox* blood = findBox(window, QStringLiteral("ComKanGrubu"));
-    tryStep([&] {
+    ignoringFailure([&] {
         if (sex)
             sex->clear();
     });
     for (const QString& item : cinsiyetler())
-        tryStep([&] {
+        ignoringFailure([&] {
             if (sex) {
                 sex->addItem(item);
                 sex->setCurrentIndex(-1);
             }
         });
-    tryStep([&] {
+    ignoringFailure([&] {
         if (blood)
             blood->clear();
     });
     for (const QString& item : kangruplari())
-        tryStep([&] {
+        ignoringFailure([&] {
             if (blood) {
                 blood->addItem(item);
                 blood->setCurrentIndex(-1);

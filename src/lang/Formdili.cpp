@@ -1,5 +1,6 @@
 #include "lang/Formdili.h"
 
+#include "app/IgnoringFailure.h"
 #include "lang/CaptionTable.h"
 #include "lang/Dilmetni.h"
 #include "lang/KontrolAdi.h"
@@ -94,16 +95,6 @@ QObject* element(const QHash<QString, QObject*>& objects, const QString& array, 
     return objects.value(kontroladianahtari(QStringLiteral("%1(%2)").arg(array).arg(index)), nullptr);
 }
 
-// Runs one step of the captioning; a step that fails (the lookup cannot record the language,
-// a control's own handler fails) is passed over and the next one runs.
-template <class Step> void passingOverFailure(Step step)
-{
-    try {
-        step();
-    } catch (...) {
-    }
-}
-
 // Elements 0 to 4 of the arrays of the envelope and label wizards, the examination and its
 // search: four label arrays, then two new items in each visibility box, the second chosen.
 void applyArrayBlock(const QHash<QString, QObject*>& objects)
@@ -114,12 +105,12 @@ void applyArrayBlock(const QHash<QString, QObject*>& objects)
             const char* key;
         } labels[] = {{"LGörünür", "Görünür"}, {"LÜst", "ust"}, {"Lsağ", "sag"}, {"Lsol", "Sol"}};
         for (const auto& label : labels)
-            passingOverFailure([&] {
+            ignoringFailure([&] {
                 const QString text = dilmetni(QString::fromUtf8(label.key));
                 if (QObject* target = element(objects, QString::fromUtf8(label.array), index))
                     setCaption(target, text);
             });
-        passingOverFailure([&] {
+        ignoringFailure([&] {
             const QString no = dilmetni(QStringLiteral("hayir"));
             const QString yes = dilmetni(QStringLiteral("Evet"));
             if (auto* box = qobject_cast<QComboBox*>(element(objects, QStringLiteral("ComGörünür"), index))) {
@@ -141,7 +132,7 @@ void formdili(QWidget& window)
             applyArrayBlock(objects);
             continue;
         }
-        passingOverFailure([&] {
+        ignoringFailure([&] {
             const QString value = decorated(dilmetni(entry.key), entry.decoration);
             QObject* target = objects.value(kontroladianahtari(entry.control), nullptr);
             if (!target)

@@ -7,6 +7,7 @@
 #include "app/GunlukHastaListesi.h"
 #include "app/Hastayiyukle.h"
 #include "app/Hatirlaticilar.h"
+#include "app/IgnoringFailure.h"
 #include "app/ListeDoldurucular.h"
 #include "app/MainSettings.h"
 #include "app/MuayeneResmi.h"
@@ -64,15 +65,6 @@ int wholeNumber(const QString& text, int fallback)
     bool numeric = false;
     const int value = text.trimmed().toInt(&numeric);
     return numeric ? value : fallback;
-}
-
-// The steps of the load and unload whose failure must not stop the rest.
-template <class Step> void ignoringFailure(Step step)
-{
-    try {
-        step();
-    } catch (...) {
-    }
 }
 
 controls::ProportionalLayout::Rules mainLayoutRules()
