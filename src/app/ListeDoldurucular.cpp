@@ -8,7 +8,6 @@
 
 #include <QComboBox>
 #include <QWidget>
-#include <functional>
 
 namespace {
 
