@@ -3,9 +3,10 @@
 // once as a prepared SQLite statement on the same file (BM_Raw_*); the ratios are printed
 // at the end. Both sides read whole rows, as a recordset does.
 
+#include "RatioReporter.h"
+#include "RawSqlite.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/JetLike.h"
-#include "platform/dao/TextCollation.h"
 #include "platform/dao/Transaction.h"
 
 #include <QDir>
@@ -14,14 +15,14 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <random>
-#include <set>
-#include <unistd.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
+
+using benchfixtures::RawConnection;
 
 constexpr int personCount = 100000;
 constexpr int examCount = 1000000;
@@ -117,34 +118,6 @@ void buildCorvane(const QString& path)
                     dao::Value(QStringLiteral("Diagnosis of examination %1").arg(i))});
     transaction.Commit();
 }
-
-// The raw side: the same file through SQLite alone, with the same text collation registered
-// (the indexes on text columns need it).
-struct RawConnection {
-    sqlite3* db = nullptr;
-    std::unique_ptr<dao::TextCollation> collation;
-
-    explicit RawConnection(const QString& path)
-    {
-        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-        collation = std::make_unique<dao::TextCollation>(dao::CollatingOrder::General);
-        sqlite3_create_collation(db, "JET", SQLITE_UTF8, collation.get(),
-                                 [](void* c, int n1, const void* a, int n2, const void* b) {
-                                     return static_cast<dao::TextCollation*>(c)->compare(
-                                         static_cast<const char*>(a), n1, static_cast<const char*>(b), n2);
-                                 });
-        sqlite3_exec(db, "PRAGMA cache_size=-16384", nullptr, nullptr, nullptr);
-    }
-    ~RawConnection() { sqlite3_close_v2(db); }
-
-    sqlite3_stmt* prepare(const char* sql)
-    {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
-            std::fprintf(stderr, "prepare failed: %s\n", sqlite3_errmsg(db));
-        return statement;
-    }
-};
 
 // Reads every column of the current row as a program would hold it.
 void readRow(sqlite3_stmt* statement, benchmark::State&)
@@ -333,27 +306,6 @@ BENCHMARK(BM_Raw_WalkByCount)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dao_AddNewUpdate);
 BENCHMARK(BM_Raw_AddNewUpdate);
 
-// Keeps each benchmark's time per iteration (the median when runs are repeated) so the
-// ratios can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred)
-                continue;
-            const std::string name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Iteration && !medians.count(name))
-                times[name] = run.GetAdjustedRealTime();
-            else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                times[name] = run.GetAdjustedRealTime(), medians.insert(name);
-        }
-    }
-    std::map<std::string, double> times;
-    std::set<std::string> medians;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -386,19 +338,9 @@ int main(int argc, char** argv)
     // The freshly written files go to disk now, not while the first benchmarks run.
     ::sync();
 
-    RatioReporter reporter;
+    benchfixtures::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n%-16s %14s %14s %8s\n", "operation", "layer", "raw SQLite", "ratio");
-    for (const auto& [name, layerTime] : reporter.times) {
-        if (name.rfind("BM_Dao_", 0) != 0)
-            continue;
-        const std::string operation = name.substr(7);
-        const auto raw = reporter.times.find("BM_Raw_" + operation);
-        if (raw == reporter.times.end())
-            continue;
-        std::printf("%-16s %14.3f %14.3f %8.2f\n", operation.c_str(), layerTime, raw->second,
-                    layerTime / raw->second);
-    }
+    reporter.printRatios("Dao", "layer");
     benchmark::Shutdown();
     return 0;
 }

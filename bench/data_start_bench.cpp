@@ -4,18 +4,16 @@
 // files read straight through SQLite. The data folder is built once and kept in
 // /tmp/corvane-bench-data between runs.
 
+#include "BenchFixtures.h"
 #include "app/ProgramVariables.h"
 #include "data/DatabaseHandles.h"
 #include "data/UcretDonusumu.h"
 #include "data/VeritabanlariniAc.h"
 #include "data/VisitDizini.h"
 #include "data/frmtamir.h"
-#include "platform/dao/Transaction.h"
 #include "platform/ui/Windows.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -23,64 +21,20 @@
 
 namespace {
 
-const int personCount = qEnvironmentVariableIntValue("BENCH_PERSONS") > 0
-                            ? qEnvironmentVariableIntValue("BENCH_PERSONS")
-                            : 100000;
-const int examCount = qEnvironmentVariableIntValue("BENCH_EXAMS") > 0
-                          ? qEnvironmentVariableIntValue("BENCH_EXAMS")
-                          : 1000000;
+const benchfixtures::ClinicFolder clinic = [] {
+    benchfixtures::ClinicFolder folder;
+    folder.folder = qEnvironmentVariable("BENCH_DATA_FOLDER", QStringLiteral("/tmp/corvane-bench-data"));
+    if (qEnvironmentVariableIntValue("BENCH_PERSONS") > 0)
+        folder.personCount = qEnvironmentVariableIntValue("BENCH_PERSONS");
+    if (qEnvironmentVariableIntValue("BENCH_EXAMS") > 0)
+        folder.examCount = qEnvironmentVariableIntValue("BENCH_EXAMS");
+    return folder;
+}();
+const QString& benchFolder = clinic.folder;
 
-const QString benchFolder =
-    qEnvironmentVariable("BENCH_DATA_FOLDER", QStringLiteral("/tmp/corvane-bench-data"));
-
-QString personName(int i)
-{
-    static const char* const first[] = {"Ali",   "Ayşe",   "Çiğdem", "Deniz", "Emre",
-                                        "Fatma", "Gökhan", "Hülya",  "Irmak", "İsmail"};
-    static const char* const last[] = {"Yılmaz", "Kaya",   "Demir",  "Şahin",
-                                       "Çelik",  "Yıldız", "Öztürk", "Aydın"};
-    return QStringLiteral("%1 %2 %3")
-        .arg(QString::fromUtf8(first[i % 10]), QString::fromUtf8(last[(i / 10) % 8]))
-        .arg(i);
-}
-
-// Builds the data folder through the program's own opening, then fills it in two transactions.
 void ensureFixture()
 {
-    qputenv("CORVANE_HOME", benchFolder.toUtf8());
-    const QString marker = benchFolder + QStringLiteral("/Data/complete");
-    if (QFile::exists(marker))
-        return;
-    QDir(benchFolder).removeRecursively();
-    QDir().mkpath(benchFolder);
-    std::fprintf(stderr, "Building the data folder in %s ...\n", qPrintable(benchFolder));
-    if (!veritabanlariniac())
-        std::abort();
-    {
-        dao::Transaction work(dbPersonal);
-        for (int i = 0; i < personCount; ++i)
-            dbPersonal.Execute(
-                QStringLiteral("INSERT INTO IDCard (Name, \"Year of Birth\", Sex, Address1, Notes) "
-                               "VALUES (?, ?, ?, ?, ?)"),
-                {personName(i), QStringLiteral("1970"), QStringLiteral("1"),
-                 QStringLiteral("Adres satırı %1").arg(i), QStringLiteral("Not %1").arg(i)});
-        work.Commit();
-    }
-    {
-        dao::Transaction work(dbCorvane);
-        for (int i = 1; i <= examCount; ++i)
-            dbCorvane.Execute(
-                QStringLiteral("INSERT INTO \"Physical Exam\" (Count, Name, Date, Speciality, Fee, "
-                               "Complain, Diagnosis) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                {i, personName(int((qint64(i) * 7919) % personCount)), QDate(2000, 1, 1).addDays(i / 200),
-                 dao::Value::integer(20), QStringLiteral("150,00"),
-                 QStringLiteral("Complaint of examination %1").arg(i),
-                 QStringLiteral("Diagnosis of examination %1").arg(i)});
-        work.Commit();
-    }
-    veritabanlarinikapat();
-    QFile file(marker);
-    file.open(QIODevice::WriteOnly);
+    benchfixtures::ensureClinicFolder(clinic);
 }
 
 void BM_Start_OpenAllDatabases(benchmark::State& state)
