@@ -3,6 +3,10 @@
 #include "app/ProgramVariables.h"
 #include "platform/files/ProgramFolder.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 dao::Database dbPersonal;
 dao::Database dbCorvane;
 dao::Database dbSmoke;
@@ -37,20 +41,6 @@ const HeldRecordset personal[] = {
     {&rsInvoice, u"Invoice", true},
 };
 
-const HeldRecordset personalByIndexOrder[] = {
-    {&rsIDCard, u"IDCard", true},
-    {&rsPlaceOfBirth, u"Place Of Birth", true},
-    {&rsAdressing, u"Adressing", true},
-    {&rsProfession, u"Profession", true},
-    {&rsCompany, u"Company", true},
-    {&rsJob, u"Job", true},
-    {&rsRelationship, u"Relationship", true},
-    {&rsReferance, u"Referance", true},
-    {&rsAppointment, u"Appointment", false},
-    {&rsAccount, u"Account", true},
-    {&rsFinancier, u"Financier", true},
-    {&rsInvoice, u"Invoice", true},
-};
 
 const HeldRecordset main[] = {
     {&rsPhysicalExam, u"Physical Exam", true},
@@ -100,7 +90,15 @@ std::span<const HeldRecordset> personalRecordsets()
 }
 std::span<const HeldRecordset> personalIndexOrder()
 {
-    return personalByIndexOrder;
+    // The indexes are set in the opening order but for Place Of Birth, whose index is set
+    // before that of Adressing.
+    static const std::array<HeldRecordset, std::size(personal)> order = [] {
+        std::array<HeldRecordset, std::size(personal)> reordered;
+        std::copy(std::begin(personal), std::end(personal), reordered.begin());
+        std::swap(reordered[1], reordered[2]);
+        return reordered;
+    }();
+    return order;
 }
 std::span<const HeldRecordset> mainRecordsets()
 {
