@@ -94,6 +94,21 @@ void changeOwnSlot(void (*change)(agsirasi&, const QString&), const QString& nam
     writeSlot(own);
 }
 
+// Reads every slot from 1 to the number of workstations into `agkaydi` in turn, this
+// workstation's own included, and hands each other slot's number to `visit`; stops and
+// returns true as soon as `visit` does.
+template <class Visit> bool forEachOtherSlot(Visit visit)
+{
+    const int own = ownSlot();
+    const int count = stationCount();
+    for (int number = 1; number <= count; ++number) {
+        readSlot(number);
+        if (number != own && visit(number))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void readStationCount()
@@ -123,15 +138,11 @@ int agdosyasiniac()
 
 void agsiralariniisaretle()
 {
-    const int own = ownSlot();
-    const int count = stationCount();
-    for (int number = 1; number <= count; ++number) {
-        readSlot(number);
-        if (number == own)
-            continue;
+    forEachOtherSlot([](int number) {
         agkaydi.yenile = 1;
         writeSlot(number);
-    }
+        return false;
+    });
 }
 
 const agsirasi& readSlot(int number)
@@ -206,16 +217,9 @@ bool isPersonBusyElsewhere(const QString& name)
     const QString sought = basic::Trim(name);
     if (sought.isEmpty())
         return false;
-    const int own = ownSlot();
-    const int count = stationCount();
-    for (int number = 1; number <= count; ++number) {
-        readSlot(number);
-        if (number == own)
-            continue;
-        if (personNameCollation().compare(basic::Trim(agkaydi.hastaismi), sought) == 0)
-            return true;
-    }
-    return false;
+    return forEachOtherSlot([&sought](int) {
+        return personNameCollation().compare(basic::Trim(agkaydi.hastaismi), sought) == 0;
+    });
 }
 
 void freeSlot()
