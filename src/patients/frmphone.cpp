@@ -12,7 +12,6 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/settings/SettingsError.h"
-#include "platform/shell/Help.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 
@@ -129,7 +128,6 @@ frmphone::frmphone()
     connect(Chksantraldanhatal, &QCheckBox::toggled, this, &frmphone::Chksantraldanhatal_Click);
     connect(buttamam, &QPushButton::clicked, this, &frmphone::buttamam_Click);
     connect(Butİptal1, &QPushButton::clicked, this, &frmphone::Butİptal1_Click);
-    connect(ButYardım, &QPushButton::clicked, this, &frmphone::ButYardım_Click);
 }
 
 void frmphone::onLoad()
@@ -291,11 +289,6 @@ void frmphone::buttamam_Click()
 void frmphone::Butİptal1_Click()
 {
     Pano1->hide();
-}
-
-void frmphone::ButYardım_Click()
-{
-    shell::openHelp(QStringLiteral("Corhelp.hlp"), dilmetni(QStringLiteral("sorungiderme")));
 }
 
 void frmphone::ButÇık_Click()

@@ -80,7 +80,6 @@ public:
     void Chksantraldanhatal_Click();
     void buttamam_Click();
     void Butİptal1_Click();
-    void ButYardım_Click();
     void ButÇık_Click();
 
 private:
