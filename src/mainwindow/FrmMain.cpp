@@ -31,6 +31,8 @@
 #include "mainwindow/MainMenus.h"
 #include "mainwindow/MainPictures.h"
 #include "mainwindow/MainToolbar.h"
+#include "patients/Frmaddress.h"
+#include "patients/frmphone.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/ColorValue.h"
 #include "platform/controls/MenuPictures.h"
@@ -212,6 +214,16 @@ void FrmMain::connectEvents()
     connect(menuItem(QStringLiteral("mnuyardimkonulari")), &QAction::triggered, this,
             &FrmMain::mnuyardimkonulari_Click);
     connect(menuItem(QStringLiteral("mnuhakkinda")), &QAction::triggered, this, &FrmMain::mnuhakkinda_Click);
+    connect(menuItem(QStringLiteral("mnuadresler")), &QAction::triggered, this,
+            [this] { ui::showModal(&ui::Windows::get<Frmaddress>(), this); });
+    // The card's dial buttons: the dialer with the number of the box beside each.
+    const struct {
+        QPushButton* button;
+        QLineEdit* number;
+    } dialButtons[] = {{ButPhone1, TxtTelefon1}, {ButPhone2, TxtTelefon2}, {ButPhone3, TxtMobil}};
+    for (const auto& dial : dialButtons)
+        connect(dial.button, &QPushButton::clicked, this,
+                [this, number = dial.number] { openDialer(number->text(), this); });
     connect(TabStrip1, &QTabBar::currentChanged, this, &FrmMain::TabStrip1_Click);
     connect(pgclose, &QPushButton::clicked, this, &FrmMain::pgclose_Click);
     connect(btnguncel, &QPushButton::clicked, this, &FrmMain::dailyListRefresh);

@@ -59,6 +59,23 @@ bool openMailAddress(const QString& address)
     return openUrl(mailtoUrl(address));
 }
 
+bool isPlainMailAddress(const QString& address)
+{
+    if (address.trimmed().isEmpty())
+        return false;
+    for (const QChar character : address)
+        if (character.category() == QChar::Other_Control || character.category() == QChar::Separator_Line ||
+            character.category() == QChar::Separator_Paragraph || character == QLatin1Char('?') ||
+            character == QLatin1Char('&'))
+            return false;
+    return true;
+}
+
+bool openPlainMailAddress(const QString& address)
+{
+    return isPlainMailAddress(address) && openMailAddress(address);
+}
+
 bool openDocument(const QString& path)
 {
     if (path.isEmpty())

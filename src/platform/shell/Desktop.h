@@ -15,6 +15,13 @@ bool openWebAddress(const QString& address);
 // whole, so stored text cannot add headers or recipients ("a@b.com?bcc=x" stays one address).
 bool openMailAddress(const QString& address);
 
+// The same for a text that must be one plain address: a text holding a line break (also the
+// Unicode line and paragraph separators) or another control character, or a "?" or "&"
+// (which begin header fields in a mail link), is refused: nothing is opened and false is
+// returned. An empty text is no address either.
+bool openPlainMailAddress(const QString& address);
+bool isPlainMailAddress(const QString& address);
+
 // A local file with the program the desktop associates with it.
 bool openDocument(const QString& path);
 

@@ -56,6 +56,47 @@ TEST(Desktop, OpeningMailRecordsTheEncodedAddress)
     EXPECT_EQ(calls[0].url.path(), "a@b.com?bcc=x");
 }
 
+struct PlainMailCase {
+    const char* name;
+    QString address;
+    bool opened;
+};
+
+void PrintTo(const PlainMailCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PlainMailAddresses : public ::testing::TestWithParam<PlainMailCase> {};
+
+// Where one plain address is meant, a text that would begin header fields or hold more than
+// one line is not opened at all; anything else opens encoded as above.
+TEST_P(PlainMailAddresses, OpenOnlyWithoutHeaderMarksOrLineBreaks)
+{
+    const PlainMailCase& c = GetParam();
+    EXPECT_EQ(isPlainMailAddress(c.address), c.opened);
+    EXPECT_EQ(openPlainMailAddress(c.address), c.opened);
+    const auto calls = shell::testing::takeCalls();
+    ASSERT_EQ(calls.size(), c.opened ? 1 : 0);
+    if (c.opened) {
+        EXPECT_EQ(calls[0].url, mailtoUrl(c.address));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlainMailAddresses,
+    ::testing::Values(PlainMailCase{"Plain", "doctor@clinic.com", true},
+                      PlainMailCase{"BlankInside", "dr ayse@clinic.com", true},
+                      PlainMailCase{"TurkishLetters", "şükrü@örnek.com.tr", true},
+                      PlainMailCase{"Query", "a@b.com?bcc=x@evil.com", false},
+                      PlainMailCase{"Ampersand", "a@b.com&subject=hi", false},
+                      PlainMailCase{"CarriageReturnAndLineFeed", "a@b.com\r\nBcc: x", false},
+                      PlainMailCase{"LineFeed", "a@b.com\nx", false},
+                      PlainMailCase{"Tab", "a@b.com\tx", false},
+                      PlainMailCase{"UnicodeLineSeparator", QStringLiteral("a@b.com\u2028x"), false},
+                      PlainMailCase{"Empty", "", false}),
+    [](const ::testing::TestParamInfo<PlainMailCase>& info) { return std::string(info.param.name); });
+
 TEST(Desktop, WebAddressesAreHttpOnly)
 {
     struct Case {
