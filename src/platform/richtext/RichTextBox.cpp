@@ -3,6 +3,7 @@
 #include "platform/print/Surface.h"
 #include "platform/print/WinColor.h"
 #include "platform/richtext/DocumentPart.h"
+#include "platform/richtext/HiddenText.h"
 #include "platform/richtext/PlainTextFile.h"
 #include "platform/richtext/RtfPicture.h"
 #include "platform/richtext/RtfReader.h"
@@ -69,6 +70,7 @@ private:
 RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
 {
     setAcceptRichText(true);
+    showHiddenTextAsNothing(*document());
     // Rich text puts its default tab stops every half inch.
     setTabStopDistance(720 / kTwipsPerPixel);
     connect(document(), &QTextDocument::contentsChanged, this, &RichTextBox::contentChanged);

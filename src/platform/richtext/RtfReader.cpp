@@ -1,5 +1,6 @@
 #include "platform/richtext/RtfReader.h"
 
+#include "platform/richtext/HiddenText.h"
 #include "platform/richtext/RichFormat.h"
 #include "platform/richtext/RtfCodePage.h"
 #include "platform/richtext/RtfPicture.h"
@@ -9,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextImageFormat>
 #include <algorithm>
 #include <map>
@@ -30,57 +32,30 @@ constexpr int kMaxFallbackCount = 16;
 // Destinations whose text is not document text, skipped with everything inside them.
 bool isSkippedDestination(const QByteArray& word)
 {
-    static const char* const skipped[] = {"stylesheet",
-                                          "info",
-                                          "header",
-                                          "headerl",
-                                          "headerr",
-                                          "headerf",
-                                          "footer",
-                                          "footerl",
-                                          "footerr",
-                                          "footerf",
-                                          "footnote",
-                                          "annotation",
-                                          "atnid",
-                                          "atnauthor",
-                                          "object",
-                                          "objdata",
-                                          "fldinst",
-                                          "listtable",
-                                          "listoverridetable",
-                                          "revtbl",
-                                          "rsidtbl",
-                                          "xe",
-                                          "tc",
-                                          "txe",
-                                          "rxe",
-                                          "themedata",
-                                          "colorschememapping",
-                                          "generator",
-                                          "userprops",
-                                          "docvar",
-                                          "template",
-                                          "private",
-                                          "nonshppict",
-                                          "filetbl",
-                                          "pgdsctbl",
-                                          "latentstyles",
-                                          "datastore",
-                                          "xmlnstbl",
-                                          "mmathPr",
-                                          "pn",
-                                          "bkmkstart",
-                                          "bkmkend"};
+    static const char* const skipped[] = {"stylesheet",   "info",       "header",    "headerl",
+                                          "headerr",      "headerf",    "footer",    "footerl",
+                                          "footerr",      "footerf",    "ftnsep",    "ftnsepc",
+                                          "ftncn",        "aftnsep",    "aftnsepc",  "aftncn",
+                                          "annotation",   "atnid",      "atnauthor", "object",
+                                          "objdata",      "fldinst",    "listtable", "listoverridetable",
+                                          "revtbl",       "rsidtbl",    "xe",        "tc",
+                                          "txe",          "rxe",        "themedata", "colorschememapping",
+                                          "generator",    "userprops",  "docvar",    "template",
+                                          "private",      "nonshppict", "filetbl",   "pgdsctbl",
+                                          "latentstyles", "datastore",  "xmlnstbl",  "mmathPr",
+                                          "pn",           "bkmkstart",  "bkmkend"};
     for (const char* name : skipped)
         if (word == name)
             return true;
     return false;
 }
 
+// Destinations that a reader which does not know them may skip (they come after \*), but
+// that hold what this reader shows: the picture of a picture pair, and a shape's own
+// description, which carries a text box's text and a picture anchored to a paragraph.
 bool isDestinationKeptAfterStar(const QByteArray& word)
 {
-    return word == "shppict";
+    return word == "shppict" || word == "shpinst" || word == "shptxt";
 }
 
 struct CharState {
@@ -90,26 +65,49 @@ struct CharState {
     bool italic = false;
     bool underline = false;
     bool strikeThru = false;
-    bool hidden = false;
+    bool hidden = false; // text kept as hidden text; a hidden picture is left out
     int color = 0;
     int highlight = 0;
 };
 
-enum class Destination { Text, FontTable, ColorTable, Picture, Skip };
+// Where the text of a group goes. A shape's description (Shape) shows nothing itself: its
+// text box (\shptxt) is Text again, its property names (\sn) are collected, and the value
+// (\sv) of its picture property may hold a picture.
+enum class Destination {
+    Text,
+    FontTable,
+    ColorTable,
+    Picture,
+    Shape,
+    ShapePropertyName,
+    ShapePropertyValue,
+    Skip
+};
 
 struct GroupState {
     CharState chars;
     ParagraphAttributes paragraph;
     Destination destination = Destination::Text;
     int unicodeFallback = 1;
+    bool inFootnote = false; // text goes to the footnotes, gathered after the document
     bool ownsPicture = false;
     bool ownsFontEntry = false;
+    bool ownsShape = false;
 };
 
 struct FontEntry {
-    QByteArray nameBytes;
+    QByteArray pendingBytes; // name bytes not yet decoded
     QString name;
     int charset = -1;
+    bool complete = false; // the name's closing semicolon was read
+};
+
+// A document being written into: its cursor, and the paragraph mark read but not yet
+// inserted (a final mark closes the last paragraph instead of opening an empty one).
+struct TextTarget {
+    QTextCursor cursor;
+    std::optional<QTextCharFormat> pendingBreak;
+    bool blockFormatted = false;
 };
 
 struct PictureState {
@@ -126,9 +124,9 @@ struct PictureState {
 class Parser {
 public:
     explicit Parser(QStringView input, bool unitsAreBytes)
-        : m_tokens(input), m_unitsAreBytes(unitsAreBytes), m_document(std::make_unique<QTextDocument>()),
-          m_cursor(m_document.get())
+        : m_tokens(input), m_unitsAreBytes(unitsAreBytes), m_document(std::make_unique<QTextDocument>())
     {
+        m_body.cursor = QTextCursor(m_document.get());
     }
 
     RtfReadResult run();
@@ -145,7 +143,11 @@ private:
     void fontTableWord(const QByteArray& word, int parameter);
     void colorTableWord(const QByteArray& word, int parameter);
     void pictureWord(const QByteArray& word, int parameter);
+    void shapeWord(const QByteArray& word, bool firstWord);
     void beginDestination(Destination destination);
+    void beginPicture(bool firstWord);
+    void beginFootnote();
+    void markShapeShown();
 
     void appendText(const QString& text);
     void appendByte(char byte);
@@ -154,10 +156,15 @@ private:
     void ensureBlock();
     void formatCurrentBlock();
     void endParagraph();
+    void decodeFontName(FontEntry& font) const;
     void finishFontEntry();
     void finishColorEntry();
     void finishPicture();
+    void finishTarget(TextTarget& target);
+    void appendFootnotes(const QTextCharFormat& mark);
     void finishDocument();
+
+    TextTarget& target() { return m_state.inFootnote ? m_footnotes : m_body; }
 
     int codePageOf(int fontIndex) const;
     QTextCharFormat currentCharFormat() const;
@@ -166,7 +173,11 @@ private:
     RtfTokenizer m_tokens;
     bool m_unitsAreBytes;
     std::unique_ptr<QTextDocument> m_document;
-    QTextCursor m_cursor;
+    TextTarget m_body;
+    // Footnotes are gathered in a document of their own and put after the document's text.
+    std::unique_ptr<QTextDocument> m_footnoteDocument;
+    TextTarget m_footnotes;
+    int m_footnoteCount = 0;
 
     std::vector<GroupState> m_stack;
     GroupState m_state;
@@ -186,9 +197,11 @@ private:
 
     QByteArray m_pendingBytes;
     QString m_pendingText;
-    std::optional<QTextCharFormat> m_pendingBreak;
-    bool m_blockFormatted = false;
     PictureState m_picture;
+    // For each shape open around the reading point: whether its description gave text or a
+    // picture, so that its result (\shprslt), the same content for older readers, is skipped.
+    std::vector<bool> m_shapesShown;
+    QByteArray m_shapeProperty;
 };
 
 RtfReadResult Parser::run()
@@ -196,7 +209,7 @@ RtfReadResult Parser::run()
     // One edit block around the whole reading: the cursor does not lay out the paragraph
     // after each insertion, which made reading a paragraph of many runs take quadratic time.
     m_document->setUndoRedoEnabled(false);
-    m_cursor.beginEditBlock();
+    m_body.cursor.beginEditBlock();
     while (!m_finished) {
         const RtfToken token = m_tokens.next();
         if (token.kind == RtfToken::End)
@@ -244,7 +257,7 @@ RtfReadResult Parser::run()
     const bool complete = m_finished;
     if (!m_finished)
         finishDocument();
-    m_cursor.endEditBlock();
+    m_body.cursor.endEditBlock();
     RtfReadResult result;
     result.complete = complete;
     result.document = std::move(m_document);
@@ -262,6 +275,7 @@ void Parser::openGroup()
     m_stack.push_back(m_state);
     m_state.ownsPicture = false;
     m_state.ownsFontEntry = false;
+    m_state.ownsShape = false;
     m_starPending = false;
     m_firstWordOfGroup = true;
 }
@@ -275,6 +289,13 @@ void Parser::closeGroup()
         finishPicture();
     if (m_state.ownsFontEntry)
         finishFontEntry();
+    if (m_state.ownsShape && !m_shapesShown.empty()) {
+        const bool shown = m_shapesShown.back();
+        m_shapesShown.pop_back();
+        // A shape inside a shape group shows what the group shows.
+        if (shown && !m_shapesShown.empty())
+            m_shapesShown.back() = true;
+    }
     if (m_stack.empty()) {
         finishDocument();
         m_finished = true;
@@ -329,6 +350,11 @@ void Parser::controlWord(const RtfToken& token)
     case Destination::Picture:
         pictureWord(word, parameter);
         return;
+    case Destination::Shape:
+    case Destination::ShapePropertyName:
+    case Destination::ShapePropertyValue:
+        shapeWord(word, firstWord);
+        return;
     case Destination::Skip:
         return;
     case Destination::Text:
@@ -347,28 +373,97 @@ void Parser::controlWord(const RtfToken& token)
         return;
     }
     if (word == "pict") {
+        beginPicture(firstWord);
+        return;
+    }
+    if (word == "footnote") {
+        beginFootnote();
+        return;
+    }
+    if (word == "shp" || word == "shpgrp") {
+        m_shapesShown.push_back(false);
+        m_state.ownsShape = true;
+        return;
+    }
+    if (word == "shpinst") {
         flushText();
-        if (!firstWord) {
-            // A picture must open its own group; anything else is not a picture we can place.
-            beginDestination(Destination::Skip);
-            return;
-        }
-        beginDestination(Destination::Picture);
-        m_picture = PictureState();
-        m_state.ownsPicture = true;
+        beginDestination(Destination::Shape);
+        return;
+    }
+    if (word == "shprslt" && !m_shapesShown.empty() && m_shapesShown.back()) {
+        flushText();
+        beginDestination(Destination::Skip);
         return;
     }
     if (word == "u") {
         flushBytes();
         const int code = parameter < 0 ? parameter + 65536 : parameter;
-        if (!m_state.chars.hidden)
-            appendText(QString(QChar(static_cast<char16_t>(code & 0xFFFF))));
+        appendText(QString(QChar(static_cast<char16_t>(code & 0xFFFF))));
         m_fallbackToSkip = m_state.unicodeFallback;
         return;
     }
     if (consumeFallback())
         return;
     textWord(word, token.hasParameter, parameter);
+}
+
+void Parser::beginPicture(bool firstWord)
+{
+    flushText();
+    if (!firstWord) {
+        // A picture must open its own group; anything else is not a picture we can place.
+        beginDestination(Destination::Skip);
+        return;
+    }
+    beginDestination(Destination::Picture);
+    m_picture = PictureState();
+    m_state.ownsPicture = true;
+}
+
+void Parser::beginFootnote()
+{
+    flushText();
+    ++m_footnoteCount;
+    if (!m_footnoteDocument) {
+        m_footnoteDocument = std::make_unique<QTextDocument>();
+        m_footnoteDocument->setUndoRedoEnabled(false);
+        m_footnotes.cursor = QTextCursor(m_footnoteDocument.get());
+        m_footnotes.cursor.beginEditBlock();
+    } else if (!m_footnotes.pendingBreak && !m_footnoteDocument->isEmpty()) {
+        // Every footnote starts a paragraph of its own.
+        m_footnotes.pendingBreak = currentCharFormat();
+    }
+    m_state.inFootnote = true;
+}
+
+void Parser::markShapeShown()
+{
+    if (!m_shapesShown.empty())
+        m_shapesShown.back() = true;
+}
+
+// Inside a shape's description: shapes nested in a shape group, the text box, and the
+// properties, of which only the picture (pib) is shown.
+void Parser::shapeWord(const QByteArray& word, bool firstWord)
+{
+    if (word == "shp" || word == "shpgrp") {
+        m_shapesShown.push_back(false);
+        m_state.ownsShape = true;
+    } else if (word == "shpinst") {
+        beginDestination(Destination::Shape);
+    } else if (word == "shptxt") {
+        markShapeShown();
+        beginDestination(Destination::Text);
+    } else if (word == "sn") {
+        m_shapeProperty.clear();
+        beginDestination(Destination::ShapePropertyName);
+    } else if (word == "sv") {
+        beginDestination(Destination::ShapePropertyValue);
+    } else if (word == "pict" && m_state.destination == Destination::ShapePropertyValue &&
+               m_shapeProperty == "pib") {
+        markShapeShown();
+        beginPicture(firstWord);
+    }
 }
 
 bool Parser::consumeFallback()
@@ -396,10 +491,16 @@ bool Parser::textWord(const QByteArray& word, bool hasParameter, int parameter)
     for (const auto& [name, unit] : symbols) {
         if (word == name) {
             flushBytes();
-            if (!chars.hidden)
-                appendText(QString(QChar(unit)));
+            appendText(QString(QChar(unit)));
             return true;
         }
+    }
+    if (word == "chftn") {
+        // The footnote's number: in the text, of the footnote that follows; in a footnote,
+        // its own.
+        flushBytes();
+        appendText(QString::number(m_state.inFootnote ? m_footnoteCount : m_footnoteCount + 1));
+        return true;
     }
 
     flushText();
@@ -472,25 +573,45 @@ bool Parser::textWord(const QByteArray& word, bool hasParameter, int parameter)
 
 void Parser::fontTableWord(const QByteArray& word, int parameter)
 {
+    auto font = m_fonts.find(m_fontEntry);
     if (word == "f") {
         finishFontEntry();
         m_fontEntry = parameter;
         m_fonts[parameter] = FontEntry();
         m_state.ownsFontEntry = true;
     } else if (word == "fcharset") {
-        if (m_fonts.count(m_fontEntry))
-            m_fonts[m_fontEntry].charset = parameter;
+        if (font != m_fonts.end())
+            font->second.charset = parameter;
+    } else if (word == "uc") {
+        m_state.unicodeFallback = std::clamp(parameter, 0, kMaxFallbackCount);
+    } else if (word == "u") {
+        // A letter of the name outside the code page, followed by its stand-in.
+        if (font != m_fonts.end() && !font->second.complete) {
+            decodeFontName(font->second);
+            const int code = parameter < 0 ? parameter + 65536 : parameter;
+            font->second.name += QChar(static_cast<char16_t>(code & 0xFFFF));
+        }
+        m_fallbackToSkip = m_state.unicodeFallback;
     }
+}
+
+void Parser::decodeFontName(FontEntry& font) const
+{
+    if (font.pendingBytes.isEmpty())
+        return;
+    int codePage = codePageOfCharset(font.charset);
+    if (codePage == 0)
+        codePage = m_ansiCodePage;
+    font.name += decodeCodePage(std::exchange(font.pendingBytes, QByteArray()), codePage);
 }
 
 void Parser::finishFontEntry()
 {
     auto it = m_fonts.find(m_fontEntry);
-    if (it != m_fonts.end() && it->second.name.isEmpty() && !it->second.nameBytes.isEmpty()) {
-        int codePage = codePageOfCharset(it->second.charset);
-        if (codePage == 0)
-            codePage = m_ansiCodePage;
-        it->second.name = decodeCodePage(it->second.nameBytes, codePage).trimmed();
+    if (it != m_fonts.end() && !it->second.complete) {
+        decodeFontName(it->second);
+        it->second.name = it->second.name.trimmed();
+        it->second.complete = true;
     }
     m_state.ownsFontEntry = false;
 }
@@ -559,7 +680,7 @@ void Parser::finishPicture()
     if (m_state.chars.hidden)
         return;
     ensureBlock();
-    m_cursor.insertImage(format);
+    target().cursor.insertImage(format);
     formatCurrentBlock();
 }
 
@@ -580,11 +701,18 @@ void Parser::controlSymbol(char16_t symbol)
     case '}':
         character(symbol);
         return;
+    // The letters of \'xx bytes read before these come before them.
     case '~':
+        flushBytes();
         appendText(QString(QChar(0x00A0)));
         return;
     case '_':
+        flushBytes();
         appendText(QString(QChar(0x2011)));
+        return;
+    case '-':
+        flushBytes();
+        appendText(QString(QChar(QChar::SoftHyphen)));
         return;
     case '\n':
     case '\r':
@@ -594,7 +722,7 @@ void Parser::controlSymbol(char16_t symbol)
         }
         return;
     default:
-        return; // \- optional hyphen, \: index subentry, \| formula: nothing to show
+        return; // \: index subentry, \| formula: nothing to show
     }
 }
 
@@ -606,8 +734,9 @@ void Parser::hexByte(char16_t byte)
     if (consumeFallback())
         return;
     if (m_state.destination == Destination::FontTable) {
-        if (m_fonts.count(m_fontEntry))
-            m_fonts[m_fontEntry].nameBytes.append(static_cast<char>(byte));
+        auto font = m_fonts.find(m_fontEntry);
+        if (font != m_fonts.end() && !font->second.complete)
+            font->second.pendingBytes.append(static_cast<char>(byte));
         return;
     }
     if (m_state.destination == Destination::Text)
@@ -619,17 +748,29 @@ void Parser::character(char16_t unit)
     m_firstWordOfGroup = false;
     switch (m_state.destination) {
     case Destination::Skip:
+    case Destination::Shape:
+    case Destination::ShapePropertyValue:
         return;
-    case Destination::FontTable:
+    case Destination::ShapePropertyName:
+        if (unit > ' ' && unit < 0x80)
+            m_shapeProperty.append(static_cast<char>(unit));
+        return;
+    case Destination::FontTable: {
+        if (unit == '\r' || unit == '\n' || consumeFallback())
+            return;
+        auto font = m_fonts.find(m_fontEntry);
+        if (font == m_fonts.end() || font->second.complete)
+            return;
         if (unit == ';') {
             finishFontEntry();
-        } else if (unit != '\r' && unit != '\n' && m_fonts.count(m_fontEntry)) {
-            if (m_unitsAreBytes || unit < 0x80)
-                m_fonts[m_fontEntry].nameBytes.append(static_cast<char>(unit));
-            else
-                m_fonts[m_fontEntry].name += QChar(unit);
+        } else if (m_unitsAreBytes || unit < 0x80) {
+            font->second.pendingBytes.append(static_cast<char>(unit));
+        } else {
+            decodeFontName(font->second);
+            font->second.name += QChar(unit);
         }
         return;
+    }
     case Destination::ColorTable:
         if (unit == ';')
             finishColorEntry();
@@ -660,8 +801,6 @@ void Parser::character(char16_t unit)
         return;
     if (consumeFallback())
         return;
-    if (m_state.chars.hidden)
-        return;
     if (unit >= 0x80 && m_unitsAreBytes) {
         appendByte(static_cast<char>(unit));
         return;
@@ -687,7 +826,7 @@ void Parser::appendText(const QString& text)
 
 void Parser::appendByte(char byte)
 {
-    if (m_state.destination == Destination::Text && !m_state.chars.hidden)
+    if (m_state.destination == Destination::Text)
         m_pendingBytes.append(byte);
 }
 
@@ -706,47 +845,91 @@ void Parser::flushText()
         return;
     const QString text = std::exchange(m_pendingText, QString());
     ensureBlock();
-    m_cursor.insertText(text, currentCharFormat());
+    // Hidden text is the same in every respect but that it is not shown.
+    if (m_state.chars.hidden)
+        target().cursor.insertText(QString(QChar::ObjectReplacementCharacter),
+                                   hiddenTextFormat(currentCharFormat(), text));
+    else
+        target().cursor.insertText(text, currentCharFormat());
     formatCurrentBlock();
 }
 
 void Parser::ensureBlock()
 {
-    if (!m_pendingBreak)
+    TextTarget& into = target();
+    if (!into.pendingBreak)
         return;
     QTextBlockFormat blockFormat;
     applyParagraphAttributes(blockFormat, m_state.paragraph);
-    m_cursor.insertBlock(blockFormat, *m_pendingBreak);
-    m_pendingBreak.reset();
-    m_blockFormatted = false;
+    into.cursor.insertBlock(blockFormat, *into.pendingBreak);
+    into.pendingBreak.reset();
+    into.blockFormatted = false;
 }
 
 void Parser::formatCurrentBlock()
 {
     QTextBlockFormat blockFormat;
     applyParagraphAttributes(blockFormat, m_state.paragraph);
-    m_cursor.setBlockFormat(blockFormat);
-    m_blockFormatted = true;
+    target().cursor.setBlockFormat(blockFormat);
+    target().blockFormatted = true;
 }
 
 void Parser::endParagraph()
 {
     ensureBlock();
     formatCurrentBlock();
+    TextTarget& into = target();
     const QTextCharFormat mark = currentCharFormat();
-    if (m_cursor.block().length() == 1 && m_cursor.block().blockNumber() == 0)
-        m_cursor.setBlockCharFormat(mark); // the caret format of an empty first paragraph
-    m_pendingBreak = mark;
+    if (into.cursor.block().length() == 1 && into.cursor.block().blockNumber() == 0)
+        into.cursor.setBlockCharFormat(mark); // the caret format of an empty first paragraph
+    into.pendingBreak = mark;
+}
+
+void Parser::finishTarget(TextTarget& into)
+{
+    if (!into.pendingBreak && !into.blockFormatted) {
+        QTextBlockFormat blockFormat;
+        applyParagraphAttributes(blockFormat, m_state.paragraph);
+        into.cursor.setBlockFormat(blockFormat);
+        into.blockFormatted = true;
+    }
+    if (!into.pendingBreak && into.cursor.block().length() == 1 && into.cursor.block().blockNumber() == 0)
+        into.cursor.setBlockCharFormat(currentCharFormat());
+    into.pendingBreak.reset();
+}
+
+// The footnotes follow the document's text, each a paragraph of its own; `mark` is the
+// format of the paragraph mark before them.
+void Parser::appendFootnotes(const QTextCharFormat& mark)
+{
+    if (!m_footnoteDocument)
+        return;
+    m_footnotes.cursor.endEditBlock();
+    if (m_footnoteDocument->isEmpty())
+        return;
+    QTextCursor& cursor = m_body.cursor;
+    cursor.movePosition(QTextCursor::End);
+    const int firstBlock = cursor.blockNumber() + 1;
+    const QTextBlock first = m_footnoteDocument->firstBlock();
+    cursor.insertBlock(first.blockFormat(), mark);
+    cursor.insertFragment(QTextDocumentFragment(m_footnoteDocument.get()));
+    // A fragment brings the formats of its later paragraphs only; every paragraph is set.
+    QTextBlock source = first;
+    for (QTextBlock block = m_document->findBlockByNumber(firstBlock); block.isValid() && source.isValid();
+         block = block.next(), source = source.next()) {
+        QTextCursor at(block);
+        at.setBlockFormat(source.blockFormat());
+    }
 }
 
 void Parser::finishDocument()
 {
     flushText();
-    if (!m_pendingBreak && !m_blockFormatted)
-        formatCurrentBlock();
-    if (!m_pendingBreak && m_cursor.block().length() == 1 && m_cursor.block().blockNumber() == 0)
-        m_cursor.setBlockCharFormat(currentCharFormat());
-    m_pendingBreak.reset();
+    if (m_footnoteDocument)
+        finishTarget(m_footnotes);
+    const QTextCharFormat lastMark = m_body.pendingBreak.value_or(currentCharFormat());
+    finishTarget(m_body);
+    appendFootnotes(lastMark);
 }
 
 int Parser::codePageOf(int fontIndex) const

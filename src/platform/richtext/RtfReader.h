@@ -10,6 +10,11 @@ class QTextDocument;
 // character styles, paragraphs with alignment, indents and spacing, tabs, line breaks,
 // text in code pages and Unicode, and PNG/JPEG pictures. Unknown destinations are skipped.
 //
+// What documents from word processors carry besides is kept, so that writing them again
+// loses nothing that can be shown: hidden text (see HiddenText.h), optional hyphens (U+00AD),
+// the text of text boxes where the box stands, pictures anchored to a paragraph as pictures
+// in it, and footnotes as paragraphs after the text, numbered where they were referenced.
+//
 // Reading never fails: malformed or truncated input yields what could be read. A final
 // paragraph mark closes the last paragraph rather than opening an empty one, so a document
 // written by RtfWriter reads back with the same paragraphs.

@@ -2,6 +2,7 @@
 
 #include "platform/files/Cp1254.h"
 #include "platform/richtext/DocumentPart.h"
+#include "platform/richtext/HiddenText.h"
 #include "platform/richtext/RichFormat.h"
 #include "platform/richtext/RtfCodePage.h"
 #include "platform/richtext/RtfPicture.h"
@@ -23,6 +24,7 @@ struct Run {
     CharAttributes attributes;
     QString text;
     bool isPicture = false;
+    bool isHidden = false;
     QTextImageFormat picture;
 };
 
@@ -73,6 +75,8 @@ void appendEscaped(QByteArray& out, const QString& text)
             out += "\\~";
         } else if (u == 0x2011) {
             out += "\\_";
+        } else if (u == QChar::SoftHyphen) {
+            out += "\\-";
         } else if (u < 0x20 || u == QChar::ObjectReplacementCharacter) {
             continue;
         } else if (u < 0x80) {
@@ -81,8 +85,10 @@ void appendEscaped(QByteArray& out, const QString& text)
             out += "\\'";
             out += QByteArray::number(byte, 16).rightJustified(2, '0');
         } else {
+            // The stand-in for readers without Unicode is a question mark, written as a byte
+            // so that no reader takes it for part of the number before it.
             appendNumber(out, "\\u", static_cast<qint16>(u));
-            out += '?';
+            out += "\\'3f";
         }
     }
 }
@@ -122,10 +128,15 @@ QByteArray Writer::write()
             if (!previous || !(*previous == run.attributes))
                 writeCharacterFormat(body, run.attributes);
             previous = &run.attributes;
-            if (run.isPicture)
+            if (run.isPicture) {
                 writePicture(body, run.picture);
-            else
+            } else if (run.isHidden) {
+                body += "{\\v ";
                 appendEscaped(body, run.text);
+                body += '}';
+            } else {
+                appendEscaped(body, run.text);
+            }
         }
         if (!previous || !(*previous == paragraph.mark))
             writeCharacterFormat(body, paragraph.mark);
@@ -147,13 +158,17 @@ void Writer::collect()
             const QTextFragment fragment = it.fragment();
             const QTextCharFormat format = fragment.charFormat();
             const CharAttributes attributes = charAttributes(format, m_base);
-            if (format.isImageFormat()) {
-                // One object character per picture.
+            if (format.isImageFormat() || isHiddenText(format)) {
+                // One object character per picture or hidden run.
                 for (int i = 0; i < fragment.length(); ++i) {
                     Run run;
                     run.attributes = attributes;
-                    run.isPicture = true;
-                    run.picture = format.toImageFormat();
+                    run.isPicture = format.isImageFormat();
+                    run.isHidden = !run.isPicture;
+                    if (run.isPicture)
+                        run.picture = format.toImageFormat();
+                    else
+                        run.text = hiddenText(format);
                     paragraph.runs.push_back(run);
                 }
                 continue;
@@ -162,7 +177,7 @@ void Writer::collect()
             run.attributes = attributes;
             run.text = fragment.text();
             if (!paragraph.runs.empty() && !paragraph.runs.back().isPicture &&
-                paragraph.runs.back().attributes == attributes)
+                !paragraph.runs.back().isHidden && paragraph.runs.back().attributes == attributes)
                 paragraph.runs.back().text += run.text;
             else
                 paragraph.runs.push_back(run);

@@ -7,8 +7,9 @@ class QTextDocument;
 // Writes a QTextDocument as rich text (RTF) that RtfReader, and other rich-text programs,
 // read back: one font table in the Turkish character set, a colour table, and per paragraph
 // its alignment, indents and spacing followed by its runs. Text outside ASCII is written as
-// \'xx when code page 1254 holds it and as \uN? otherwise. PNG and JPEG pictures are written
-// as they are stored; other pictures as PNG.
+// \'xx when code page 1254 holds it and as \uN\'3f otherwise. PNG and JPEG pictures are
+// written as they are stored; other pictures as PNG. Hidden text is written as hidden text
+// (\v), optional hyphens as \-.
 //
 // The output depends on the document's content alone, so two documents that look alike
 // write the same bytes, and comparing the written text tells whether a document changed.

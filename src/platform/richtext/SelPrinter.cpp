@@ -2,6 +2,7 @@
 
 #include "platform/print/Surface.h"
 #include "platform/print/TextMeasure.h"
+#include "platform/richtext/HiddenText.h"
 #include "platform/richtext/RichFormat.h"
 #include "platform/richtext/RtfPicture.h"
 #include "platform/richtext/TwipLayout.h"
@@ -73,6 +74,8 @@ void printDocument(const QTextDocument& document, printing::Surface& surface, do
                 if (start >= end)
                     continue;
                 const QTextCharFormat format = fragment.charFormat();
+                if (isHiddenText(format))
+                    continue;
                 const CharAttributes attributes = charAttributes(format, base);
                 if (format.isImageFormat()) {
                     const QTextImageFormat image = format.toImageFormat();

@@ -1,6 +1,7 @@
 #include "platform/richtext/TwipLayout.h"
 
 #include "platform/print/TextMeasure.h"
+#include "platform/richtext/HiddenText.h"
 #include "platform/richtext/RichFormat.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -78,6 +79,7 @@ TwipLayout::TwipLayout(const QTextDocument& source, double widthTwips)
     : m_document(source.clone()), m_width(std::max(widthTwips, 1.0))
 {
     m_document->setUndoRedoEnabled(false);
+    showHiddenTextAsNothing(*m_document);
     m_document->setDocumentMargin(0);
     m_document->setUseDesignMetrics(true);
     QTextOption option = m_document->defaultTextOption();

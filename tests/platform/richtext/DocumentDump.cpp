@@ -1,5 +1,6 @@
 #include "DocumentDump.h"
 
+#include "platform/richtext/HiddenText.h"
 #include "platform/richtext/RichFormat.h"
 #include "platform/richtext/RtfPicture.h"
 
@@ -71,6 +72,12 @@ QString visible(const QString& text)
             out += QStringLiteral("<tab>");
         else if (c == QChar::LineSeparator)
             out += QStringLiteral("<line>");
+        else if (c == QChar::Nbsp)
+            out += QStringLiteral("<nbsp>");
+        else if (c == QChar::SoftHyphen)
+            out += QStringLiteral("<shy>");
+        else if (c == u'\x2011')
+            out += QStringLiteral("<nbhyphen>");
         else
             out += c;
     }
@@ -101,6 +108,9 @@ QString dumpDocument(const QTextDocument& document)
                             .arg(std::lround(image.height() * kTwipsPerPixel))
                             .arg(pixels.width())
                             .arg(pixels.height());
+            } else if (isHiddenText(fragment.charFormat())) {
+                for (int i = 0; i < fragment.length(); ++i)
+                    line += QStringLiteral("<hidden ") + visible(hiddenText(fragment.charFormat())) + '>';
             } else {
                 line += visible(fragment.text());
             }

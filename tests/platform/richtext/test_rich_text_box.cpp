@@ -11,6 +11,7 @@
 #include "platform/richtext/RtfWriter.h"
 #include "support/TestEnvironment.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -18,7 +19,9 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 using namespace richtext;
@@ -338,6 +341,69 @@ TEST(RichTextBox, FilesAsRichTextAndAsPlainText)
     EXPECT_FALSE(loaded.LoadFile(folder.filePath(QStringLiteral("missing.rtf"))));
     EXPECT_EQ(loaded.TextRTF(), before);
     EXPECT_FALSE(box->SaveFile(folder.filePath(QStringLiteral("no/such/folder/x.rtf"))));
+}
+
+// The box's own file keeps every letter in its place: code page letters beside a
+// non-breaking space, a non-breaking hyphen or an optional hyphen, and a font name with
+// letters outside the code page.
+TEST(RichTextBox, SavingAndLoadingKeepsLettersAndFontNamesAsTheyWere)
+{
+    const QString text = QStringLiteral("Güneş\u00a0Sok. Çağ\u2011daş İşlem\u00adci");
+    const QString fontName = QStringLiteral("Ωmega Ş");
+    RichTextBox box;
+    box.SetText(text);
+    box.Select(0, static_cast<int>(text.size()));
+    box.SetSelFontName(fontName);
+    const QString path = QDir(testsupport::programFolder()).filePath(QStringLiteral("street.rtf"));
+    ASSERT_TRUE(box.SaveFile(path));
+
+    RichTextBox loaded;
+    ASSERT_TRUE(loaded.LoadFile(path));
+    EXPECT_EQ(loaded.Text(), text);
+    loaded.Select(0, static_cast<int>(text.size()));
+    EXPECT_EQ(loaded.SelFontName(), std::optional<QString>(fontName));
+    EXPECT_EQ(loaded.TextRTF(), box.TextRTF());
+}
+
+// Hidden text read from rich text takes no room on the line and is written back hidden.
+TEST(RichTextBox, HiddenTextTakesNoRoomAndIsWrittenBack)
+{
+    RichTextBox hidden;
+    hidden.SetTextRTF(QStringLiteral(
+        "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Shown {\\v\\fs40 hidden words}shown\\par}"));
+    RichTextBox plain;
+    plain.SetTextRTF(QStringLiteral("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Shown shown\\par}"));
+    const auto firstLine = [](RichTextBox& box) {
+        // The box lays its text out as it is shown; a width lays it out now.
+        box.document()->setTextWidth(2000);
+        const QTextBlock block = box.document()->firstBlock();
+        box.document()->documentLayout()->blockBoundingRect(block);
+        return block.layout()->lineAt(0);
+    };
+    ASSERT_TRUE(firstLine(hidden).isValid());
+    ASSERT_TRUE(firstLine(plain).isValid());
+    EXPECT_DOUBLE_EQ(firstLine(hidden).naturalTextWidth(), firstLine(plain).naturalTextWidth());
+    EXPECT_DOUBLE_EQ(firstLine(hidden).height(), firstLine(plain).height());
+    EXPECT_NE(hidden.TextRTF().indexOf(QStringLiteral("\\fs40 {\\v hidden words}")), -1)
+        << hidden.TextRTF().toStdString();
+
+    // What the user types just after the hidden text is shown (in the hidden text's look, as
+    // text typed after a picture takes the picture's).
+    hidden.SetSelStart(QStringLiteral("Shown ").size() + 1);
+    QTest::keyClicks(&hidden, "typed ");
+    EXPECT_NE(hidden.TextRTF().indexOf(QStringLiteral("{\\v hidden words}typed \\plain")), -1)
+        << hidden.TextRTF().toStdString();
+}
+
+// A size in odd half points (\fs19) is 9.5 points in the box, and is written as it came.
+TEST(RichTextBox, OddHalfPointSizesAreKept)
+{
+    RichTextBox box;
+    box.SetTextRTF(QStringLiteral("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs19 small\\par}"));
+    box.Select(0, 5);
+    EXPECT_EQ(box.SelFontSize(), std::optional<double>(9.5));
+    EXPECT_EQ(box.CharacterWalk().front().font.size, 9.5);
+    EXPECT_NE(box.TextRTF().indexOf(QStringLiteral("\\fs19 small")), -1) << box.TextRTF().toStdString();
 }
 
 TEST(RichTextBox, ChangeAndSelChangeEventsAndUndo)

@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, RtfFixture,
                                            FixtureCase{"turkish", true}, FixtureCase{"colours", true},
                                            FixtureCase{"paragraphs", true}, FixtureCase{"picture", true},
                                            FixtureCase{"malformed", false},
-                                           FixtureCase{"two_paragraphs", true}),
+                                           FixtureCase{"two_paragraphs", true}, FixtureCase{"text_box", true},
+                                           FixtureCase{"anchored_picture", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

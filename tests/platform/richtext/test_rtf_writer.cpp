@@ -33,8 +33,9 @@ QByteArray writeText(const QString& text, const CharAttributes& attributes = ari
 TEST(RtfWriter, WritesTurkishLettersAsCodePageBytesAndOthersAsUnicode)
 {
     const QByteArray rtf = writeText(QStringLiteral("Işık ğ € Ω"));
-    // I and ş, ı, k in code page 1254; the euro sign is 0x80 there; omega has no byte.
-    EXPECT_NE(rtf.indexOf("I\\'fe\\'fdk \\'f0 \\'80 \\u937?"), -1) << rtf.constData();
+    // I and ş, ı, k in code page 1254; the euro sign is 0x80 there; omega has no byte, and
+    // its question mark for readers without Unicode is a byte too.
+    EXPECT_NE(rtf.indexOf("I\\'fe\\'fdk \\'f0 \\'80 \\u937\\'3f"), -1) << rtf.constData();
     EXPECT_NE(rtf.indexOf("\\ansicpg1254"), -1);
     EXPECT_NE(rtf.indexOf("\\fcharset162 Arial;"), -1);
     for (const char byte : rtf)
@@ -54,8 +55,18 @@ TEST(RtfWriter, SurrogatePairsTravelAsTwoUnicodeEscapes)
 {
     const QString text = QString::fromUcs4(U"x\U0001F600y");
     const QByteArray rtf = writeText(text);
-    EXPECT_NE(rtf.indexOf("x\\u-10179?\\u-8704?y"), -1) << rtf.constData();
+    EXPECT_NE(rtf.indexOf("x\\u-10179\\'3f\\u-8704\\'3fy"), -1) << rtf.constData();
     EXPECT_EQ(RtfReader::read(rtf).document->toPlainText(), text);
+}
+
+// Hidden text and optional hyphens are written as rich text marks them, so that other
+// programs hide them and break lines at them as the writer of the document meant.
+TEST(RtfWriter, WritesHiddenTextAndOptionalHyphensAsRichTextMarksThem)
+{
+    const QByteArray read = "{\\rtf1\\ansi\\ansicpg1254{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 "
+                            "a{\\v b\\'fe}c\\'fe\\-d\\par}";
+    const QByteArray rtf = RtfWriter::write(*RtfReader::read(read).document);
+    EXPECT_NE(rtf.indexOf("a{\\v b\\'fe}c\\'fe\\-d\\par"), -1) << rtf.constData();
 }
 
 TEST(RtfWriter, EqualDocumentsWriteEqualBytesAndAnyFormatChangeShows)

@@ -190,6 +190,23 @@ TEST(SelPrint, ALongReportContinuesOnNewPagesLineByLine)
     EXPECT_EQ(page.Page(), 1); // the document ended
 }
 
+// Hidden text is not printed and leaves no gap where it stands.
+TEST(SelPrint, LeavesHiddenTextOutWithoutAGap)
+{
+    RichTextBox box;
+    box.SetTextRTF(QStringLiteral(
+        "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Shown {\\v\\fs40 hidden words}after\\par}"));
+    RecordingSurface surface;
+    box.SelPrint(surface);
+    EXPECT_EQ(surface.texts(), (QStringList{QStringLiteral("Shown "), QStringLiteral("after")}));
+    const auto* shown = textOp(surface, QStringLiteral("Shown "));
+    const auto* after = textOp(surface, QStringLiteral("after"));
+    ASSERT_TRUE(shown && after);
+    EXPECT_NEAR(after->at.x(),
+                shown->at.x() + printing::TextMeasure::width(arial(10), QStringLiteral("Shown ")), 0.5);
+    EXPECT_NEAR(after->at.y(), shown->at.y(), 1);
+}
+
 // SelPrint draws the text as the box holds it, fractional sizes included, and leaves the
 // surface's own font and colour to the caller.
 TEST(SelPrint, KeepsFractionalSizesAndTheCallersFont)
