@@ -1,1 +1,0 @@
-// Anchor of the program library, so it exists before its first window does.
