@@ -5,8 +5,8 @@
 
 #pragma once
 
-#include "data/DatabaseHandles.h"
-#include "data/VeritabanlariniAc.h"
+#include "core/DatabaseHandles.h"
+#include "data/DatabaseOpening.h"
 #include "platform/dao/Transaction.h"
 
 #include <QDate>
@@ -88,7 +88,7 @@ inline void ensureClinicFolder(const ClinicFolder& clinic)
                  QStringLiteral("Diagnosis of examination %1").arg(i)});
         work.Commit();
     }
-    veritabanlarinikapat();
+    closeDatabases();
     QFile file(marker);
     if (!file.open(QIODevice::WriteOnly))
         std::abort();

@@ -10,11 +10,11 @@
 #include "BenchFixtures.h"
 #include "RatioReporter.h"
 #include "RawSqlite.h"
-#include "app/GunlukHastaListesi.h"
-#include "app/Hastayiyukle.h"
-#include "app/ProgramVariables.h"
+#include "core/ProgramVariables.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/ui/Windows.h"
+#include "services/gunlukhastalistesi.h"
+#include "services/hastayiyukle.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -89,7 +89,7 @@ void BM_App_DailyList(benchmark::State& state)
     bransturu = generalMedicine;
     main.txttarih->setDate(listedDay);
     for (auto _ : state)
-        gunlukhastalistesi(main);
+        gunlukhastalistesi(*main.Liste, main.txttarih->date());
     state.counters["lines"] = main.Liste->ItemCount();
 }
 
@@ -141,7 +141,7 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios("App", "program");
     ui::unload(&mainWindow());
-    veritabanlarinikapat();
+    closeDatabases();
     benchmark::Shutdown();
     return 0;
 }

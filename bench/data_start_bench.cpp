@@ -5,13 +5,13 @@
 // /tmp/corvane-bench-data between runs.
 
 #include "BenchFixtures.h"
-#include "app/ProgramVariables.h"
-#include "data/DatabaseHandles.h"
-#include "data/UcretDonusumu.h"
-#include "data/VeritabanlariniAc.h"
-#include "data/VisitDizini.h"
-#include "data/frmtamir.h"
+#include "core/DatabaseHandles.h"
+#include "core/ProgramVariables.h"
+#include "data/DatabaseOpening.h"
+#include "data/FeeConversion.h"
+#include "data/VisitIndex.h"
 #include "platform/ui/Windows.h"
+#include "windowkit/frmtamir.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -44,7 +44,7 @@ void BM_Start_OpenAllDatabases(benchmark::State& state)
         if (!veritabanlariniac())
             state.SkipWithError("the databases could not be opened");
         state.PauseTiming();
-        veritabanlarinikapat();
+        closeDatabases();
         state.ResumeTiming();
     }
 }
@@ -76,9 +76,9 @@ void BM_VisitRebuild_Examinations(benchmark::State& state)
     aktifbrans = QStringLiteral("GenMed");
     int rows = 0;
     for (auto _ : state)
-        rows = visitdizinikur(rsPhysicalExam, QStringLiteral("\\"), true);
+        rows = rebuildVisitIndex(rsPhysicalExam, QStringLiteral("\\"), true);
     state.counters["visit rows"] = rows;
-    veritabanlarinikapat();
+    closeDatabases();
 }
 BENCHMARK(BM_VisitRebuild_Examinations)->Unit(benchmark::kSecond)->Iterations(2);
 
@@ -98,7 +98,7 @@ void BM_PersonRepair_Examinations(benchmark::State& state)
             state.SkipWithError("the fixture lacks cards");
         ui::unload(&window);
     }
-    veritabanlarinikapat();
+    closeDatabases();
 }
 BENCHMARK(BM_PersonRepair_Examinations)->Unit(benchmark::kSecond)->Iterations(2);
 
@@ -116,7 +116,7 @@ void BM_FeeConversion_NothingOld(benchmark::State& state)
         if (!ucretleridonustur())
             state.SkipWithError("the conversion failed");
     }
-    veritabanlarinikapat();
+    closeDatabases();
 }
 BENCHMARK(BM_FeeConversion_NothingOld)->Unit(benchmark::kSecond)->Iterations(2);
 

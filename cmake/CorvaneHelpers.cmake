@@ -1,27 +1,71 @@
-# Collects the C++ sources below the given folders (relative to the current source dir).
-# New files are picked up on the next build without editing any CMakeLists.
-function(corvane_collect_sources out)
-  set(result)
-  foreach(dir IN LISTS ARGN)
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS
-      "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp"
-      "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h")
-    list(APPEND result ${found})
-  endforeach()
-  set(${out} ${result} PARENT_SCOPE)
+# Targets of the project and how each sees headers.
+#
+# Every library of src/ builds one folder (a platform piece "platform/<piece>" or a program
+# folder "<folder>") and is given exactly one include directory, a staging folder of the build
+# tree: include/<target>/, which holds a single link named as its folder and pointing at the
+# source folder. Sources write their includes from src/ ("data/DatabaseOpening.h",
+# "platform/dao/Database.h"), and src/ itself is on no include path. So a target finds its own
+# headers and those of the targets it links (their staging folders come with them), and an
+# include of a folder it does not link is a file that is in none of its include directories:
+# the build stops at that line.
+
+# corvane_stage_headers(<target> <folder below src>)
+function(corvane_stage_headers target folder)
+  set(stage ${CMAKE_BINARY_DIR}/include/${target})
+  set(link ${stage}/${folder})
+  get_filename_component(link_parent ${link} DIRECTORY)
+  file(MAKE_DIRECTORY ${link_parent})
+  file(REMOVE ${link})
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${link} SYMBOLIC)
+  target_include_directories(${target} PUBLIC ${stage})
 endfunction()
 
-# corvane_add_test_folder(<name> <dir> [libraries...])
-# Adds a GoogleTest executable from every .cpp below <dir>, with the shared test main and
-# the given libraries, and registers it with CTest. A folder without sources adds nothing.
-function(corvane_add_test_folder name dir)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
-  if(NOT sources)
-    return()
+# corvane_check_listed(<folder> <files...>)
+# Every source list is written out by hand. This guard stops the configuration when a .cpp or
+# .h file below <folder> is missing from the list given (files relative to <folder>), so a file
+# added without its line in the list never silently stays out of the build. It only looks; the
+# lists alone decide what is built.
+function(corvane_check_listed folder)
+  file(GLOB_RECURSE present CONFIGURE_DEPENDS RELATIVE ${folder} ${folder}/*.cpp ${folder}/*.h)
+  set(listed)
+  foreach(file IN LISTS ARGN)
+    get_filename_component(absolute ${file} ABSOLUTE BASE_DIR ${folder})
+    file(RELATIVE_PATH relative ${folder} ${absolute})
+    list(APPEND listed ${relative})
+  endforeach()
+  foreach(file IN LISTS present)
+    if(NOT file IN_LIST listed)
+      message(FATAL_ERROR "${folder}/${file} is in no source list: add it to ${folder}/CMakeLists.txt")
+    endif()
+  endforeach()
+endfunction()
+
+# corvane_library(<target> <folder below src> SOURCES <files> [USES <targets>]
+#                 [PRIVATE_USES <targets>])
+# A static library of the files of one folder, listed relative to it. USES are the targets its
+# headers build on (the ones below it); PRIVATE_USES those only its sources need.
+function(corvane_library target folder)
+  cmake_parse_arguments(ARG "" "" "SOURCES;USES;PRIVATE_USES" ${ARGN})
+  set(dir ${PROJECT_SOURCE_DIR}/src/${folder})
+  corvane_check_listed(${dir} ${ARG_SOURCES})
+  list(TRANSFORM ARG_SOURCES PREPEND ${dir}/)
+  add_library(${target} STATIC ${ARG_SOURCES})
+  corvane_stage_headers(${target} ${folder})
+  target_link_libraries(${target} PUBLIC ${ARG_USES} PRIVATE ${ARG_PRIVATE_USES})
+endfunction()
+
+# corvane_add_test(<name> [DIR <folder>] SOURCES <files> LINKS <libraries>)
+# A GoogleTest executable from the listed files of <folder> (the current folder by default),
+# with the shared test main and the given libraries, registered with CTest.
+function(corvane_add_test name)
+  cmake_parse_arguments(ARG "" "DIR" "SOURCES;LINKS" ${ARGN})
+  if(NOT ARG_DIR)
+    set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
-  file(GLOB_RECURSE headers CONFIGURE_DEPENDS "${dir}/*.h")
-  add_executable(${name} ${sources} ${headers})
-  target_link_libraries(${name} PRIVATE corvane_test_main ${ARGN})
+  corvane_check_listed(${ARG_DIR} ${ARG_SOURCES})
+  list(TRANSFORM ARG_SOURCES PREPEND ${ARG_DIR}/)
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE corvane_test_main ${ARG_LINKS})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;CORVANE_TEST_DATA=${PROJECT_SOURCE_DIR}/tests"

@@ -1,15 +1,15 @@
 #include "app/Logo.h"
 
-#include "app/Arkaplanciz.h"
-#include "app/BaslangicDenetimleri.h"
-#include "app/MaviGradyan.h"
-#include "app/ProgramIcon.h"
-#include "app/ProgramVariables.h"
-#include "app/SurumVeBrans.h"
+#include "app/StartupChecks.h"
+#include "core/ProgramVariables.h"
 #include "mainwindow/FrmMain.h"
+#include "mainwindow/arkaplanciz.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Twips.h"
 #include "platform/ui/Windows.h"
+#include "services/EditionSetup.h"
+#include "windowkit/BlueGradient.h"
+#include "windowkit/ProgramIcon.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -88,11 +88,11 @@ void Logo::onLoad()
 
 void Logo::renklendir()
 {
-    maviGradyan(*Picture1, 50);
+    paintBlueGradient(*Picture1, 50);
 }
 
 bool Logo::onQueryUnload()
 {
-    baslangicdenetimleri();
+    runStartupChecks();
     return true;
 }

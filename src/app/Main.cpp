@@ -1,7 +1,7 @@
 #include "app/Main.h"
 
 #include "app/Logo.h"
-#include "app/ProgramVariables.h"
+#include "core/ProgramVariables.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/Windows.h"

@@ -1,13 +1,13 @@
-#include "app/BaslangicDenetimleri.h"
+#include "app/StartupChecks.h"
 
-#include "app/Hatirlaticilar.h"
 #include "app/Logo.h"
-#include "app/MainSettings.h"
-#include "app/ProgramVariables.h"
-#include "app/frmpass.h"
+#include "core/IgnoringFailure.h"
+#include "core/MainSettings.h"
+#include "core/ProgramVariables.h"
 #include "mainwindow/FrmMain.h"
-#include "platform/settings/Registry.h"
 #include "platform/ui/Windows.h"
+#include "windowkit/ReminderWindows.h"
+#include "windowkit/frmpass.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ void kisitlimod()
         {QStringLiteral("muayene"), QStringLiteral("sp4")});
 }
 
-void baslangicdenetimleri()
+void runStartupChecks()
 {
     FrmMain* main = ui::Windows::find<FrmMain>();
     if (!main || !main->isLoaded())
@@ -40,7 +40,7 @@ void baslangicdenetimleri()
     if (isNumberOne(oppas)) {
         // The opening password cannot be changed from the opening prompt. The dialog belongs
         // to the splash, so it stands in front of it.
-        if (sifreyisor(QStringLiteral("openpass"), false, ui::Windows::find<Logo>()) == 0) {
+        if (askPassword(QStringLiteral("openpass"), false, ui::Windows::find<Logo>()) == 0) {
             if (nopen == QLatin1String("True")) {
                 // The program ends: the main window's shut-down sequence runs, no reminder
                 // is shown (the closing one neither) and the main window is never shown.
@@ -53,12 +53,6 @@ void baslangicdenetimleri()
         }
     }
     // The reminders only read; one that fails leaves the start going.
-    try {
-        dogumgunuhatirlat();
-    } catch (...) {
-    }
-    try {
-        acilisrandevulari();
-    } catch (...) {
-    }
+    ignoringFailure([] { dogumgunuhatirlat(); });
+    ignoringFailure([] { acilisrandevulari(); });
 }

@@ -5,7 +5,7 @@
 // "True", restricted mode otherwise; then, unless the program ended, the birthday reminder and
 // today's open appointments. Does nothing when the main window's load did not
 // complete (the start has ended already).
-void baslangicdenetimleri();
+void runStartupChecks();
 
 // Restricted mode: takes away the options entry and the separator below it, the whole window
 // menu and the toolbar's examination button with the separator before the help button, for

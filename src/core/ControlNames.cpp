@@ -1,11 +1,11 @@
-#include "lang/KontrolAdi.h"
+#include "core/ControlNames.h"
 
-QString kontroladianahtari(const QString& name)
+QString controlNameKey(const QString& name)
 {
     return name.toCaseFolded();
 }
 
-bool aynikontroladi(const QString& a, const QString& b)
+bool sameControlName(const QString& a, const QString& b)
 {
-    return kontroladianahtari(a) == kontroladianahtari(b);
+    return controlNameKey(a) == controlNameKey(b);
 }

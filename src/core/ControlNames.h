@@ -7,7 +7,7 @@
 // another case (window captioning, the list fillers) compares through this one rule.
 
 // The form of a control name under which names that differ only in letter case are equal.
-QString kontroladianahtari(const QString& name);
+QString controlNameKey(const QString& name);
 
 // Whether two control names name the same control.
-bool aynikontroladi(const QString& a, const QString& b);
+bool sameControlName(const QString& a, const QString& b);

@@ -1,6 +1,6 @@
-#include "data/DatabaseHandles.h"
+#include "core/DatabaseHandles.h"
 
-#include "app/ProgramVariables.h"
+#include "core/ProgramVariables.h"
 #include "platform/files/ProgramFolder.h"
 
 #include <algorithm>
@@ -21,7 +21,7 @@ dao::Recordset rsPhysicalExam, rsDoctors, rsDrug, rsTests, rsVisit, rsOperation,
 dao::Recordset rsSmoke, rsSmokeControl, rsSmokeTest, rsSmokeDrug, rsSmokeSideEffect, rsSmokeResuld,
     rsSmokePrescription, rsSmokeSec, rsSmokeInterval;
 
-files::RecordFile ayardosyasi;
+files::RecordFile settingFile;
 
 namespace {
 

@@ -29,7 +29,7 @@ extern dao::Recordset rsSmoke, rsSmokeControl, rsSmokeTest, rsSmokeDrug, rsSmoke
     rsSmokePrescription, rsSmokeSec, rsSmokeInterval;
 
 // The settings file Data/setting.dat, held open for the whole run.
-extern files::RecordFile ayardosyasi;
+extern files::RecordFile settingFile;
 
 // One held recordset: its handle, its table, and whether the opening selects "PrimaryKey".
 struct HeldRecordset {

@@ -1,12 +1,18 @@
 #pragma once
 
-// Runs one best-effort step: when it fails, whatever it was setting stays as it was and the
-// caller goes on with its next step. The program's loads, fillers and captioning are made of
-// such steps, so one failing control never stops the rest.
-template <class Step> void ignoringFailure(Step&& step)
+#include "core/ProgramErrors.h"
+
+#include <source_location>
+#include <utility>
+
+// Runs one step allowed to fail: when it throws one of the program's own errors, whatever it
+// was setting stays as it was, the failure is logged (category "corvane.ignored", with the
+// caller's file and line) and the caller goes on with its next step. The program's loads,
+// fillers and captioning are made of such steps, so one failing control never stops the rest.
+// Any other exception is not the program's and is not caught (see ProgramErrors.h).
+template <class Step>
+void ignoringFailure(Step&& step, const std::source_location& where = std::source_location::current())
 {
-    try {
-        step();
-    } catch (...) {
-    }
+    if (const std::exception_ptr error = programErrorOf(std::forward<Step>(step)))
+        logIgnoredFailure(error, where);
 }

@@ -1,4 +1,4 @@
-#include "app/MainSettings.h"
+#include "core/MainSettings.h"
 
 #include "platform/settings/Registry.h"
 

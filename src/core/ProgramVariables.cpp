@@ -1,6 +1,4 @@
-#include "app/ProgramVariables.h"
-
-#include "app/WorkstationSlots.h"
+#include "core/ProgramVariables.h"
 
 QString programyolu;
 QString hastaadi;
@@ -47,6 +45,4 @@ void resetProgramVariables()
     ucretmetni.clear();
     agkaydi = agsirasi();
     ayartamponu = ayarkaydi();
-    // The slot file is held open from start to exit; before start-up it is closed.
-    closeSlotFile();
 }

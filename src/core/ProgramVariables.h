@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AgSirasi.h"
-#include "data/SettingRecords.h"
+#include "core/SettingRecords.h"
+#include "core/WorkstationSlotRecord.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -61,5 +61,6 @@ extern agsirasi agkaydi;
 extern ayarkaydi ayartamponu;
 
 // Puts every variable above back to its value before start-up (empty texts, zeros, cleared
-// records) and closes the workstation slot file, so each test begins from a fresh program.
+// records), so each test begins from a fresh program. The files that the shared services hold
+// open (the workstation slot file, the databases) are closed by their own procedures.
 void resetProgramVariables();

@@ -1,4 +1,4 @@
-#include "data/SettingRecords.h"
+#include "core/SettingRecords.h"
 
 namespace {
 

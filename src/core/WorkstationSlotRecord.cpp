@@ -1,30 +1,30 @@
-#include "app/AgSirasi.h"
+#include "core/WorkstationSlotRecord.h"
 
 namespace {
 
-constexpr int hastaismiYeri = 0;
-constexpr int kullanimdaYeri = 40;
-constexpr int ayrilmisYeri = 42;
-constexpr int yenileYeri = 44;
+constexpr int nameOffset = 0;
+constexpr int inUseOffset = 40;
+constexpr int reservedOffset = 42;
+constexpr int refreshOffset = 44;
 
 } // namespace
 
-files::RecordBuffer slotBytes(const agsirasi& sira)
+files::RecordBuffer slotBytes(const agsirasi& slot)
 {
-    files::RecordBuffer baytlar(agsirasiuzunlugu);
-    baytlar.setText(hastaismiYeri, hastaismiuzunlugu, sira.hastaismi);
-    baytlar.setInt16(kullanimdaYeri, sira.kullanimda);
-    baytlar.setInt16(ayrilmisYeri, sira.ayrilmis);
-    baytlar.setInt16(yenileYeri, sira.yenile);
-    return baytlar;
+    files::RecordBuffer bytes(slotRecordLength);
+    bytes.setText(nameOffset, slotNameLength, slot.hastaismi);
+    bytes.setInt16(inUseOffset, slot.kullanimda);
+    bytes.setInt16(reservedOffset, slot.ayrilmis);
+    bytes.setInt16(refreshOffset, slot.yenile);
+    return bytes;
 }
 
-agsirasi slotFromBytes(const files::RecordBuffer& baytlar)
+agsirasi slotFromBytes(const files::RecordBuffer& bytes)
 {
-    agsirasi sira;
-    sira.hastaismi = baytlar.text(hastaismiYeri, hastaismiuzunlugu);
-    sira.kullanimda = baytlar.int16(kullanimdaYeri);
-    sira.ayrilmis = baytlar.int16(ayrilmisYeri);
-    sira.yenile = baytlar.int16(yenileYeri);
-    return sira;
+    agsirasi slot;
+    slot.hastaismi = bytes.text(nameOffset, slotNameLength);
+    slot.kullanimda = bytes.int16(inUseOffset);
+    slot.ayrilmis = bytes.int16(reservedOffset);
+    slot.yenile = bytes.int16(refreshOffset);
+    return slot;
 }

@@ -22,11 +22,11 @@ struct agsirasi {
     qint16 yenile = 0;
 };
 
-inline constexpr int agsirasiuzunlugu = 128;
-inline constexpr int hastaismiuzunlugu = 40;
+inline constexpr int slotRecordLength = 128;
+inline constexpr int slotNameLength = 40;
 
 // The slot's 128 bytes: the name blank-padded or cut to 40 characters, padding zero.
-files::RecordBuffer slotBytes(const agsirasi& sira);
+files::RecordBuffer slotBytes(const agsirasi& slot);
 // The slot read from its bytes; the name keeps its padding (a slot never written has a name
 // of zero characters, which equals no person's name).
-agsirasi slotFromBytes(const files::RecordBuffer& baytlar);
+agsirasi slotFromBytes(const files::RecordBuffer& bytes);

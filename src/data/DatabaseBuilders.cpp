@@ -1,6 +1,6 @@
-#include "data/VeritabaniOlusturucular.h"
+#include "data/DatabaseBuilders.h"
 
-#include "data/DatabaseHandles.h"
+#include "core/DatabaseHandles.h"
 #include "data/SchemaBuilder.h"
 #include "data/schema/MainSchema.h"
 #include "data/schema/PersonalSchema.h"
@@ -8,17 +8,17 @@
 
 void kisiselveritabaniolustur()
 {
-    veritabaniniTamamla(dbPersonal, schema::personalSchema());
+    completeDatabase(dbPersonal, schema::personalSchema());
 }
 
 void anaveritabaniolustur()
 {
-    veritabaniniTamamla(dbCorvane, schema::mainSchema());
+    completeDatabase(dbCorvane, schema::mainSchema());
 }
 
 void sigaraveritabaniolustur()
 {
     dao::Database own;
-    veritabaniniTamamla(own, schema::smokeSchema());
+    completeDatabase(own, schema::smokeSchema());
     own.Close();
 }

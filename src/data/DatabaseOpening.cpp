@@ -1,10 +1,11 @@
-#include "data/VeritabanlariniAc.h"
+#include "data/DatabaseOpening.h"
 
-#include "data/AcilisHatasi.h"
-#include "data/AyarDosyasi.h"
-#include "data/DatabaseHandles.h"
-#include "data/Klasorler.h"
-#include "data/VeritabaniOlusturucular.h"
+#include "core/DatabaseHandles.h"
+#include "core/ProgramErrors.h"
+#include "data/DatabaseBuilders.h"
+#include "data/OpeningFailure.h"
+#include "data/SettingFile.h"
+#include "data/klasorleriolustur.h"
 
 #include <functional>
 #include <optional>
@@ -15,9 +16,9 @@ const QString primaryKey = QStringLiteral("PrimaryKey");
 
 // The steps of one phase of the opening. A failing step runs the phase's builder once and
 // is tried once more; after a second failure no further step of the opening runs.
-class AcilisAsamasi {
+class OpeningPhase {
 public:
-    AcilisAsamasi(QString file, std::function<void()> builder)
+    OpeningPhase(QString file, std::function<void()> builder)
         : file_(std::move(file)), builder_(std::move(builder))
     {
     }
@@ -26,37 +27,31 @@ public:
     {
         if (failure_)
             return false;
-        try {
-            step();
+        if (!programErrorOf(step))
             return true;
-        } catch (const std::exception&) {
-        }
         builder_();
-        try {
-            step();
+        const std::exception_ptr error = programErrorOf(step);
+        if (!error)
             return true;
-        } catch (const std::exception&) {
-            failure_ = AcilisHatasi::from(file_, object, std::current_exception());
-        }
+        failure_ = OpeningFailure::from(file_, object, error);
         return false;
     }
 
     void setFile(const QString& file) { file_ = file; }
-    const std::optional<AcilisHatasi>& failure() const { return failure_; }
+    const std::optional<OpeningFailure>& failure() const { return failure_; }
 
 private:
     QString file_;
     std::function<void()> builder_;
-    std::optional<AcilisHatasi> failure_;
+    std::optional<OpeningFailure> failure_;
 };
 
-void openDatabaseStep(AcilisAsamasi& phase, dao::Database& handle, const QString& path)
+void openDatabaseStep(OpeningPhase& phase, dao::Database& handle, const QString& path)
 {
     phase.run(QString(), [&] { handle = dao::OpenDatabase(path); });
 }
 
-void openRecordsetSteps(AcilisAsamasi& phase, dao::Database& handle,
-                        std::span<const HeldRecordset> recordsets)
+void openRecordsetSteps(OpeningPhase& phase, dao::Database& handle, std::span<const HeldRecordset> recordsets)
 {
     for (const HeldRecordset& held : recordsets) {
         const QString table = held.table.toString();
@@ -64,7 +59,7 @@ void openRecordsetSteps(AcilisAsamasi& phase, dao::Database& handle,
     }
 }
 
-void selectIndexSteps(AcilisAsamasi& phase, std::span<const HeldRecordset> recordsets)
+void selectIndexSteps(OpeningPhase& phase, std::span<const HeldRecordset> recordsets)
 {
     for (const HeldRecordset& held : recordsets) {
         if (held.primaryKey)
@@ -75,11 +70,11 @@ void selectIndexSteps(AcilisAsamasi& phase, std::span<const HeldRecordset> recor
 
 } // namespace
 
-void veritabanlarinikapat()
+void closeDatabases()
 {
     closeHeld(dbPersonal, personalRecordsets());
     closeHeld(dbCorvane, mainRecordsets());
-    ayardosyasinikapat();
+    closeSettingFile();
 }
 
 bool veritabanlariniac()
@@ -88,18 +83,18 @@ bool veritabanlariniac()
 
     // Phase 1: the person database and the settings file.
     const QString personalPath = dataPath(QStringLiteral("Personal.mdb"));
-    AcilisAsamasi personal(personalPath, kisiselveritabaniolustur);
+    OpeningPhase personal(personalPath, kisiselveritabaniolustur);
     openDatabaseStep(personal, dbPersonal, personalPath);
     openRecordsetSteps(personal, dbPersonal, personalRecordsets());
     selectIndexSteps(personal, personalIndexOrder());
     personal.setFile(dataPath(QStringLiteral("setting.dat")));
-    personal.run(QString(), ayardosyasiniac);
+    personal.run(QString(), openSettingFile);
 
     // Phase 2: the main database.
-    std::optional<AcilisHatasi> failure = personal.failure();
+    std::optional<OpeningFailure> failure = personal.failure();
     if (!failure) {
         const QString mainPath = dataPath(QStringLiteral("Corvane.mdb"));
-        AcilisAsamasi corvane(mainPath, anaveritabaniolustur);
+        OpeningPhase corvane(mainPath, anaveritabaniolustur);
         openDatabaseStep(corvane, dbCorvane, mainPath);
         openRecordsetSteps(corvane, dbCorvane, mainRecordsets());
         selectIndexSteps(corvane, mainRecordsets());
@@ -109,8 +104,8 @@ bool veritabanlariniac()
     if (!failure)
         return true;
     // Nothing is written through a half-opened set of handles.
-    veritabanlarinikapat();
-    acilishatasinigoster(*failure);
+    closeDatabases();
+    reportOpeningFailure(*failure);
     return false;
 }
 
@@ -126,7 +121,7 @@ void kisiselveritabaniniac()
     }
 }
 
-void sigaraveritabaninikapat()
+void closeSmokeDatabase()
 {
     closeHeld(dbSmoke, smokeRecordsets());
 }
@@ -134,12 +129,12 @@ void sigaraveritabaninikapat()
 bool sigaraveritabaniniac()
 {
     const QString path = dataPath(QStringLiteral("Smoke.mdb"));
-    AcilisAsamasi smoke(path, sigaraveritabaniolustur);
+    OpeningPhase smoke(path, sigaraveritabaniolustur);
     openDatabaseStep(smoke, dbSmoke, path);
     openRecordsetSteps(smoke, dbSmoke, smokeRecordsets());
     if (!smoke.failure())
         return true;
-    sigaraveritabaninikapat();
-    acilishatasinigoster(*smoke.failure(), QStringLiteral("msgsigaraveritabaniacilamadi"));
+    closeSmokeDatabase();
+    reportOpeningFailure(*smoke.failure(), QStringLiteral("msgsigaraveritabaniacilamadi"));
     return false;
 }

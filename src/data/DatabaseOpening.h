@@ -7,12 +7,12 @@
 // A step that fails runs the builder of its database once and is tried once more. When it
 // fails again, everything opened so far is closed, a message names the file and the reason,
 // and false is returned: the caller then ends the program without touching the data.
-// A caller that opens again must first close the databases (veritabanlarinikapat).
+// A caller that opens again must first close the databases (closeDatabases).
 [[nodiscard]] bool veritabanlariniac();
 
 // Closes dbPersonal, dbCorvane and the settings file, as backup, restore and maintenance
 // do before they work on the files.
-void veritabanlarinikapat();
+void closeDatabases();
 
 // Closes the person database and opens it again with its twelve recordsets, so rows that
 // other workstations added are seen. Neither builds nor retries: throws dao::DaoError when
@@ -24,4 +24,4 @@ void kisiselveritabaniniac();
 // closed, the message names the file and the reason, and false is returned. The caller
 // closes dbSmoke before it returns.
 [[nodiscard]] bool sigaraveritabaniniac();
-void sigaraveritabaninikapat();
+void closeSmokeDatabase();

@@ -1,16 +1,15 @@
-#include "data/UcretDonusumu.h"
+#include "data/FeeConversion.h"
 
-#include "app/ProgramVariables.h"
-#include "data/AnaPencereBaglantisi.h"
-#include "data/DatabaseHandles.h"
-#include "data/IlkKayit.h"
-#include "lang/Dilmetni.h"
+#include "core/DatabaseHandles.h"
+#include "core/ProgramVariables.h"
+#include "data/DataFeedback.h"
+#include "data/FirstRecord.h"
+#include "lang/dilmetni.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Transaction.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/RuntimeError.h"
-#include "platform/ui/MsgBox.h"
 
 namespace {
 
@@ -37,7 +36,7 @@ const FeeStep feeSteps[] = {
 
 void convertTable(dao::Recordset& table, const char* const (&fields)[2])
 {
-    if (!ilkkayitagit(table))
+    if (!moveToFirstRecord(table))
         return;
     while (!table.AtEOF()) {
         for (const char* name : fields) {
@@ -45,10 +44,10 @@ void convertTable(dao::Recordset& table, const char* const (&fields)[2])
                 continue;
             const QString field = QString::fromLatin1(name);
             const dao::Value value = table.Fields(field);
-            if (value.isNull() || !eskiucretmi(value.toString()))
+            if (value.isNull() || !isOldFee(value.toString()))
                 continue;
             table.Edit();
-            table.SetField(field, yeniucret(value.toString()));
+            table.SetField(field, newFee(value.toString()));
             table.Update();
         }
         table.MoveNext();
@@ -57,28 +56,28 @@ void convertTable(dao::Recordset& table, const char* const (&fields)[2])
 
 } // namespace
 
-bool eskiucretmi(const QString& ucret)
+bool isOldFee(const QString& fee)
 {
-    const std::optional<double> regional = basic::parseNumber(ucret);
+    const std::optional<double> regional = basic::parseNumber(fee);
     if (!regional || *regional < oldLiraPerNewLira)
         return false;
     try {
-        return basic::Val(ucret) >= oldLiraPerNewLira;
+        return basic::Val(fee) >= oldLiraPerNewLira;
     } catch (const basic::RuntimeError&) {
         return false;
     }
 }
 
-QString yeniucret(const QString& eskiUcret)
+QString newFee(const QString& oldFee)
 {
-    return basic::Format(basic::CDbl(eskiUcret) / oldLiraPerNewLira, QStringLiteral("0.00"));
+    return basic::Format(basic::CDbl(oldFee) / oldLiraPerNewLira, QStringLiteral("0.00"));
 }
 
 bool ucretleridonustur()
 {
     const QString shown = ucretmetni;
-    if (eskiucretmi(ucretmetni))
-        ucretmetni = yeniucret(ucretmetni);
+    if (isOldFee(ucretmetni))
+        ucretmetni = newFee(ucretmetni);
     try {
         dao::Transaction transaction(dbCorvane, true);
         for (const FeeStep& step : feeSteps)
@@ -92,19 +91,16 @@ bool ucretleridonustur()
                 step.recordset->CancelUpdate();
         }
         ucretmetni = shown;
-        ui::MsgBox(dilmetni(QStringLiteral("msgucretdonusturulemedi")) + QStringLiteral("\r\n") +
-                       error.message(),
-                   ui::vbCritical, anapencerebasligi());
+        dataFeedback().reportError(dilmetni(QStringLiteral("msgucretdonusturulemedi")) +
+                                   QStringLiteral("\r\n") + error.message());
         return false;
     }
 }
 
-void eskiucretlerisor()
+void offerFeeConversion()
 {
-    if (ucretmetni.contains(u'.') || !eskiucretmi(ucretmetni))
+    if (ucretmetni.contains(u'.') || !isOldFee(ucretmetni))
         return;
-    const int answer = ui::MsgBox(dilmetni(QStringLiteral("msgeskiucretler")),
-                                  ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton1);
-    if (answer == ui::vbYes)
+    if (dataFeedback().askYesNo(dilmetni(QStringLiteral("msgeskiucretler"))))
         ucretleridonustur();
 }

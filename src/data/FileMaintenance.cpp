@@ -1,19 +1,14 @@
-#include "data/DosyaBakimi.h"
+#include "data/FileMaintenance.h"
 
-#include "data/AnaPencereBaglantisi.h"
-#include "data/DatabaseHandles.h"
-#include "data/VeritabanlariniAc.h"
-#include "data/frmpbar.h"
-#include "lang/Dilmetni.h"
+#include "core/DatabaseHandles.h"
+#include "data/DataFeedback.h"
+#include "data/DatabaseOpening.h"
+#include "lang/dilmetni.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Maintenance.h"
-#include "platform/ui/MsgBox.h"
-#include "platform/ui/Windows.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QProgressBar>
 
 namespace {
 
@@ -50,7 +45,7 @@ void checkCopy(const QString& original, const QString& copy)
 
 } // namespace
 
-QString veritabaninibakimdangecir(const QString& path)
+QString maintainDatabaseFile(const QString& path)
 {
     if (!QFile::exists(path))
         return QString();
@@ -70,25 +65,17 @@ QString veritabaninibakimdangecir(const QString& path)
 
 bool dosyabakimiyap()
 {
-    veritabanlarinikapat();
+    closeDatabases();
     // The smoking-clinic procedures close their database before they return; should one have
     // left it open, its connection would go on writing into the file that compaction replaces.
-    sigaraveritabaninikapat();
+    closeSmokeDatabase();
 
-    frmpbar& bar = ui::Windows::get<frmpbar>();
-    bar.setWindowTitle(dilmetni(QStringLiteral("dosyabakimi")));
-    if (QWidget* owner = anapencere())
-        bar.move(owner->frameGeometry().center() - bar.rect().center());
-    ui::show(&bar);
-    bar.Picture1->raise();
-    bar.Label1->setText(QString());
-    bar.repaint();
-    bar.Label1->repaint();
+    dataFeedback().showProgress(dilmetni(QStringLiteral("dosyabakimi")));
 
     QStringList failures;
     auto maintain = [&failures](const QString& fileName) {
         const QString path = dataPath(fileName);
-        const QString failure = veritabaninibakimdangecir(path);
+        const QString failure = maintainDatabaseFile(path);
         if (!failure.isEmpty())
             failures << QDir::toNativeSeparators(path) + QStringLiteral(": ") + failure;
     };
@@ -98,15 +85,10 @@ bool dosyabakimiyap()
     const bool reopened = veritabanlariniac();
     maintain(QStringLiteral("Smoke.mdb"));
 
-    bar.Esel->setMinimum(0);
-    bar.Esel->setMaximum(1000);
-    for (int value = 1; value <= bar.Esel->maximum(); ++value)
-        bar.Esel->setValue(value);
-    ui::unload(&bar);
+    dataFeedback().finishProgress();
 
     if (!failures.isEmpty())
-        ui::MsgBox(dilmetni(QStringLiteral("msgbakimyapilamadi")) + QStringLiteral("\r\n\r\n") +
-                       failures.join(QStringLiteral("\r\n")),
-                   ui::vbExclamation, anapencerebasligi());
+        dataFeedback().reportWarning(dilmetni(QStringLiteral("msgbakimyapilamadi")) +
+                                     QStringLiteral("\r\n\r\n") + failures.join(QStringLiteral("\r\n")));
     return reopened;
 }

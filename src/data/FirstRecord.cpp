@@ -1,8 +1,8 @@
-#include "data/IlkKayit.h"
+#include "data/FirstRecord.h"
 
 #include "platform/dao/DaoError.h"
 
-bool ilkkayitagit(dao::Recordset& recordset)
+bool moveToFirstRecord(dao::Recordset& recordset)
 {
     try {
         recordset.MoveFirst();

@@ -4,4 +4,4 @@
 
 // Moves to the first row of the recordset in the order of its current index; false when the
 // table has no rows (the recordset then has no current row).
-bool ilkkayitagit(dao::Recordset& recordset);
+bool moveToFirstRecord(dao::Recordset& recordset);

@@ -1,88 +1,87 @@
-#include "data/AcilisHatasi.h"
+#include "data/OpeningFailure.h"
 
-#include "data/AnaPencereBaglantisi.h"
-#include "lang/Dilmetni.h"
-#include "platform/dao/DaoError.h"
-#include "platform/files/FileError.h"
-#include "platform/ui/MsgBox.h"
+#include "core/ProgramErrors.h"
+#include "data/DataFeedback.h"
+#include "lang/dilmetni.h"
 
 #include <QDir>
 
 namespace {
 
-AcilisHatasi::Neden nedenOf(int number)
+OpeningFailure::Reason reasonOf(int number)
 {
-    using N = AcilisHatasi::Neden;
+    using R = OpeningFailure::Reason;
     switch (number) {
     case dao::errFileInUse:
     case dao::errLocked:
-        return N::Kullanimda;
+        return R::InUse;
     case dao::errCannotOpen:
     case dao::errUnrecognizedFormat:
-        return N::Bozuk;
+        return R::Damaged;
     case dao::errTableNotFound:
     case dao::errIndexNotFound:
-        return N::TabloEksik;
+        return R::MissingTable;
     case dao::errFileNotFound:
     case dao::errDiskFull:
     case dao::errReadOnly:
     case dao::errCannotOpenFile:
-        return N::Yazilamiyor;
+        return R::NotWritable;
     default:
-        return N::Diger;
+        return R::Other;
     }
 }
 
 } // namespace
 
-AcilisHatasi AcilisHatasi::from(const QString& dosya, const QString& nesne, const std::exception_ptr& error)
+OpeningFailure OpeningFailure::from(const QString& file, const QString& object,
+                                    const std::exception_ptr& error)
 {
-    AcilisHatasi hata;
-    hata.dosya = dosya;
-    hata.nesne = nesne;
+    OpeningFailure failure;
+    failure.file = file;
+    failure.object = object;
+    failure.detail = programErrorText(error);
     try {
         std::rethrow_exception(error);
     } catch (const dao::DaoError& e) {
-        hata.neden = nedenOf(e.number());
-        hata.ayrinti = e.message();
-    } catch (const files::FileError& e) {
-        hata.neden = Neden::Yazilamiyor;
-        hata.ayrinti = QString::fromUtf8(e.what());
-    } catch (const std::exception& e) {
-        hata.ayrinti = QString::fromUtf8(e.what());
+        failure.reason = reasonOf(e.number());
+        failure.detail = e.message();
+    } catch (const files::FileError&) {
+        failure.reason = Reason::NotWritable;
+    } catch (const basic::RuntimeError&) {
+    } catch (const registry::SettingsError&) {
     }
-    return hata;
+    return failure;
 }
 
-QString acilishatasinedeni(const AcilisHatasi& hata)
+QString openingFailureReason(const OpeningFailure& failure)
 {
-    QString neden;
-    switch (hata.neden) {
-    case AcilisHatasi::Neden::Kullanimda:
-        neden = dilmetni(QStringLiteral("msgdosyakullanimda"));
+    QString reason;
+    switch (failure.reason) {
+    case OpeningFailure::Reason::InUse:
+        reason = dilmetni(QStringLiteral("msgdosyakullanimda"));
         break;
-    case AcilisHatasi::Neden::Bozuk:
-        neden = dilmetni(QStringLiteral("msgdosyabozuk"));
+    case OpeningFailure::Reason::Damaged:
+        reason = dilmetni(QStringLiteral("msgdosyabozuk"));
         break;
-    case AcilisHatasi::Neden::TabloEksik:
-        neden = dilmetni(QStringLiteral("msgtabloeksik")) + hata.nesne;
+    case OpeningFailure::Reason::MissingTable:
+        reason = dilmetni(QStringLiteral("msgtabloeksik")) + failure.object;
         break;
-    case AcilisHatasi::Neden::Yazilamiyor:
-        neden = dilmetni(QStringLiteral("msgdosyayazilamiyor"));
+    case OpeningFailure::Reason::NotWritable:
+        reason = dilmetni(QStringLiteral("msgdosyayazilamiyor"));
         break;
-    case AcilisHatasi::Neden::Diger:
-        neden = hata.ayrinti;
+    case OpeningFailure::Reason::Other:
+        reason = failure.detail;
         break;
     }
-    return QDir::toNativeSeparators(hata.dosya) + QStringLiteral("\r\n") + neden;
+    return QDir::toNativeSeparators(failure.file) + QStringLiteral("\r\n") + reason;
 }
 
-QString acilishatasimetni(const AcilisHatasi& hata, const QString& baslik)
+QString openingFailureMessage(const OpeningFailure& failure, const QString& headingKey)
 {
-    return dilmetni(baslik) + QStringLiteral("\r\n\r\n") + acilishatasinedeni(hata);
+    return dilmetni(headingKey) + QStringLiteral("\r\n\r\n") + openingFailureReason(failure);
 }
 
-void acilishatasinigoster(const AcilisHatasi& hata, const QString& baslik)
+void reportOpeningFailure(const OpeningFailure& failure, const QString& headingKey)
 {
-    ui::MsgBox(acilishatasimetni(hata, baslik), ui::vbCritical, anapencerebasligi());
+    dataFeedback().reportError(openingFailureMessage(failure, headingKey));
 }

@@ -4,26 +4,29 @@
 #include <exception>
 
 // Why a database or the settings file could not be opened, even after its builder ran.
-struct AcilisHatasi {
-    enum class Neden { Kullanimda, Bozuk, TabloEksik, Yazilamiyor, Diger };
+struct OpeningFailure {
+    enum class Reason { InUse, Damaged, MissingTable, NotWritable, Other };
 
-    QString dosya; // the file's path
-    QString nesne; // the table or index that could not be opened, when it was one
-    Neden neden = Neden::Diger;
-    QString ayrinti; // the engine's own words
+    QString file;   // the file's path
+    QString object; // the table or index that could not be opened, when it was one
+    Reason reason = Reason::Other;
+    QString detail; // the engine's own words
 
-    // From the error a step raised (dao::DaoError, files::FileError or another exception).
-    static AcilisHatasi from(const QString& dosya, const QString& nesne, const std::exception_ptr& error);
+    // From the program error a step raised (see core/ProgramErrors.h): the reason from the
+    // database's error number, a file that cannot be opened as not writable, any other error
+    // in its own words.
+    static OpeningFailure from(const QString& file, const QString& object, const std::exception_ptr& error);
 };
 
 // The file and the reason, in the current language, on two lines.
-QString acilishatasinedeni(const AcilisHatasi& hata);
+QString openingFailureReason(const OpeningFailure& failure);
 
 // The message that names the file and the reason, in the current language, after the
-// opening line of the language key `baslik`.
-QString acilishatasimetni(const AcilisHatasi& hata,
-                          const QString& baslik = QStringLiteral("msgveritabaniacilamadi"));
+// opening line of the language key `headingKey`.
+QString openingFailureMessage(const OpeningFailure& failure,
+                              const QString& headingKey = QStringLiteral("msgveritabaniacilamadi"));
 
-// Shows that message in a critical box titled with the main window's caption.
-void acilishatasinigoster(const AcilisHatasi& hata,
-                          const QString& baslik = QStringLiteral("msgveritabaniacilamadi"));
+// Reports that message as an error (DataFeedback: a critical box titled with the main
+// window's caption).
+void reportOpeningFailure(const OpeningFailure& failure,
+                          const QString& headingKey = QStringLiteral("msgveritabaniacilamadi"));

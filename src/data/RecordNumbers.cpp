@@ -1,8 +1,8 @@
-#include "data/KayitNumarasi.h"
+#include "data/RecordNumbers.h"
 
-#include "data/DatabaseHandles.h"
+#include "core/DatabaseHandles.h"
 
-qint64 numaralikayitekle(dao::Recordset& table, const QString& tableName,
+qint64 addNumberedRecord(dao::Recordset& table, const QString& tableName,
                          const std::function<void(dao::Recordset&)>& fill)
 {
     return dbCorvane.AddNumbered(table, tableName, QStringLiteral("Count"), fill);

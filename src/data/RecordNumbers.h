@@ -9,5 +9,5 @@
 // (the highest plus one, or 1 in an empty table). The number is taken and the row written in
 // one write transaction, so two workstations saving at once never take the same number.
 // `fill` sets the row's other fields. Returns the number given.
-qint64 numaralikayitekle(dao::Recordset& table, const QString& tableName,
+qint64 addNumberedRecord(dao::Recordset& table, const QString& tableName,
                          const std::function<void(dao::Recordset&)>& fill);

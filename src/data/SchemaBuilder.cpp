@@ -1,11 +1,11 @@
 #include "data/SchemaBuilder.h"
 
-#include "data/DatabaseHandles.h"
+#include "core/DatabaseHandles.h"
 #include "platform/dao/DaoError.h"
 
 #include <QFileInfo>
 
-dao::TableDef tabloTanimi(const schema::TableLayout& table)
+dao::TableDef tableDefinition(const schema::TableLayout& table)
 {
     dao::TableDef def(table.name.toString());
     for (const schema::FieldLayout& layout : table.fields) {
@@ -24,20 +24,20 @@ dao::TableDef tabloTanimi(const schema::TableLayout& table)
     return def;
 }
 
-void eksikTablolariEkle(dao::Database& target, const schema::DatabaseLayout& database)
+void addMissingTables(dao::Database& target, const schema::DatabaseLayout& database)
 {
     if (!target.isOpen())
         return;
     for (const schema::TableLayout& table : database.tables) {
         try {
-            target.AppendTableDef(tabloTanimi(table));
+            target.AppendTableDef(tableDefinition(table));
         } catch (const dao::DaoError&) {
             // The table exists (it stays as it is), or the file refuses the change.
         }
     }
 }
 
-void veritabaniniTamamla(dao::Database& handle, const schema::DatabaseLayout& database)
+void completeDatabase(dao::Database& handle, const schema::DatabaseLayout& database)
 {
     const QString path = dataPath(database.fileName.toString());
     // Already open on this file (a table or its index could not be opened): the missing
@@ -46,7 +46,7 @@ void veritabaniniTamamla(dao::Database& handle, const schema::DatabaseLayout& da
     // second one's transaction would wait for its own lock until it fails.
     const QString file = QFileInfo(path).canonicalFilePath(); // empty when there is no file
     if (handle.isOpen() && !file.isEmpty() && QFileInfo(handle.Name()).canonicalFilePath() == file) {
-        eksikTablolariEkle(handle, database);
+        addMissingTables(handle, database);
         return;
     }
     dao::Database created;
@@ -65,5 +65,5 @@ void veritabaniniTamamla(dao::Database& handle, const schema::DatabaseLayout& da
     } catch (const dao::DaoError&) {
         // Damaged, foreign or held by another program: the handle keeps what it held.
     }
-    eksikTablolariEkle(handle, database);
+    addMissingTables(handle, database);
 }

@@ -9,15 +9,15 @@
 
 // The table's definition as the engine takes it: fields in order, with their types, sizes,
 // zero-length rules and counters, and the table's indexes.
-dao::TableDef tabloTanimi(const schema::TableLayout& table);
+dao::TableDef tableDefinition(const schema::TableLayout& table);
 
 // Appends every table of `database` that `target` lacks, in creation order; a table that
 // exists is left as it is, whatever it holds. A failing append is passed over.
-void eksikTablolariEkle(dao::Database& target, const schema::DatabaseLayout& database);
+void addMissingTables(dao::Database& target, const schema::DatabaseLayout& database);
 
 // Creates the database file when it is missing (with the schema's collating order), then
 // opens it shared into `handle` and adds the tables it lacks. A handle already open on the
 // file is kept, so the recordsets opened from it and the new ones share one connection. A step
 // that fails is passed over: when the file can be neither created nor opened, `handle` keeps
 // what it held.
-void veritabaniniTamamla(dao::Database& handle, const schema::DatabaseLayout& database);
+void completeDatabase(dao::Database& handle, const schema::DatabaseLayout& database);

@@ -1,31 +1,31 @@
-#include "data/AyarDosyasi.h"
+#include "data/SettingFile.h"
 
-#include "app/ProgramVariables.h"
-#include "data/DatabaseHandles.h"
+#include "core/DatabaseHandles.h"
+#include "core/ProgramVariables.h"
 #include "platform/files/FileError.h"
 #include "platform/files/RecordBuffer.h"
 
 #include <QFileInfo>
 
-void ayardosyasiniac()
+void openSettingFile()
 {
-    if (ayardosyasi.isOpen())
+    if (settingFile.isOpen())
         throw files::FileError(files::FileError::PathFileAccessError,
                                QStringLiteral("The settings file is already open."));
-    ayardosyasi.open(dataPath(QStringLiteral("setting.dat")), settingRecordLength);
+    settingFile.open(dataPath(QStringLiteral("setting.dat")), settingRecordLength);
 }
 
-void ayardosyasinikapat()
+void closeSettingFile()
 {
-    ayardosyasi.close();
+    settingFile.close();
 }
 
-bool ayarkaydisahibimi(const QString& sinifadi)
+bool isOwnSettingRecord(const QString& sinifadi)
 {
     return ayartamponu.formadi.trimmed() == sinifadi;
 }
 
-QByteArray ayarkaydiBaytlari(const ayarkaydi& record)
+QByteArray settingRecordBytes(const ayarkaydi& record)
 {
     files::RecordBuffer buffer(settingRecordLength);
     for (const SettingRecordField& field : settingRecordLayout()) {
@@ -37,7 +37,7 @@ QByteArray ayarkaydiBaytlari(const ayarkaydi& record)
     return buffer.bytes();
 }
 
-ayarkaydi ayarkaydiOku(const QByteArray& bytes)
+ayarkaydi settingRecordFromBytes(const QByteArray& bytes)
 {
     const files::RecordBuffer buffer(bytes);
     ayarkaydi record;
@@ -50,20 +50,20 @@ ayarkaydi ayarkaydiOku(const QByteArray& bytes)
     return record;
 }
 
-void ayarkaydinioku(int number)
+void readSettingRecord(int number)
 {
     ayartamponu = ayarkaydi();
-    const qint64 size = QFileInfo(ayardosyasi.path()).size();
+    const qint64 size = QFileInfo(settingFile.path()).size();
     const qint64 start = qint64(number - 1) * settingRecordLength;
-    if (!ayardosyasi.isOpen() || number < 1 || start >= size) {
+    if (!settingFile.isOpen() || number < 1 || start >= size) {
         // Reading through the handle still raises the file's own errors (not open, bad number).
-        ayardosyasi.read(number);
+        settingFile.read(number);
         return;
     }
-    ayartamponu = ayarkaydiOku(ayardosyasi.read(number).bytes());
+    ayartamponu = settingRecordFromBytes(settingFile.read(number).bytes());
 }
 
-void ayarkaydiniyaz(int number)
+void writeSettingRecord(int number)
 {
-    ayardosyasi.write(number, files::RecordBuffer(ayarkaydiBaytlari(ayartamponu)));
+    settingFile.write(number, files::RecordBuffer(settingRecordBytes(ayartamponu)));
 }

@@ -1,8 +1,8 @@
-#include "data/VisitDizini.h"
+#include "data/VisitIndex.h"
 
-#include "app/ProgramVariables.h"
-#include "data/DatabaseHandles.h"
-#include "data/IlkKayit.h"
+#include "core/DatabaseHandles.h"
+#include "core/ProgramVariables.h"
+#include "data/FirstRecord.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Transaction.h"
 
@@ -31,9 +31,9 @@ struct VisitRow {
 
 } // namespace
 
-int visitdizinikur(dao::Recordset& records, const QString& prefix, bool writesDate)
+int rebuildVisitIndex(dao::Recordset& records, const QString& prefix, bool writesDate)
 {
-    if (!ilkkayitagit(records))
+    if (!moveToFirstRecord(records))
         return 0;
 
     const QString nameField = QStringLiteral("Name");

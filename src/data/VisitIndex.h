@@ -13,4 +13,4 @@
 // number. A row that exists before the run is written afresh from the table, so no record
 // number is ever listed twice; rows of other sections, kinds and persons are not touched.
 // All rows are written in one transaction. Returns the number of rows written.
-int visitdizinikur(dao::Recordset& records, const QString& prefix, bool writesDate);
+int rebuildVisitIndex(dao::Recordset& records, const QString& prefix, bool writesDate);

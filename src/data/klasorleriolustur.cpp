@@ -1,6 +1,6 @@
-#include "data/Klasorler.h"
+#include "data/klasorleriolustur.h"
 
-#include "app/ProgramVariables.h"
+#include "core/ProgramVariables.h"
 #include "platform/files/ProgramFolder.h"
 
 #include <QDir>

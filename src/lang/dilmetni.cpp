@@ -1,6 +1,6 @@
-#include "lang/Dilmetni.h"
+#include "lang/dilmetni.h"
 
-#include "app/MainSettings.h"
+#include "core/MainSettings.h"
 #include "lang/TextTables.h"
 #include "platform/settings/Registry.h"
 

@@ -1,36 +1,20 @@
 #include "mainwindow/FrmMain.h"
 
-#include "app/Arkaplanciz.h"
-#include "app/DegisiklikIzleri.h"
-#include "app/Formuortala.h"
-#include "app/Frmkey.h"
-#include "app/GunlukHastaListesi.h"
-#include "app/Hastayiyukle.h"
-#include "app/Hatirlaticilar.h"
-#include "app/IgnoringFailure.h"
-#include "app/ListeDoldurucular.h"
-#include "app/MainSettings.h"
-#include "app/MuayeneResmi.h"
-#include "app/ProgramIcon.h"
-#include "app/ProgramVariables.h"
-#include "app/SurumVeBrans.h"
-#include "app/WorkstationSlots.h"
-#include "app/frmabout.h"
-#include "app/frmpass.h"
-#include "data/AcilisHatasi.h"
-#include "data/AnaPencereBaglantisi.h"
-#include "data/AyarDosyasi.h"
-#include "data/DatabaseHandles.h"
-#include "data/DosyaBakimi.h"
-#include "data/Klasorler.h"
-#include "data/VeritabanlariniAc.h"
-#include "data/frmtamir.h"
-#include "data/tamirfrm.h"
-#include "lang/Dilmetni.h"
-#include "lang/Formdili.h"
+#include "core/DatabaseHandles.h"
+#include "core/IgnoringFailure.h"
+#include "core/MainSettings.h"
+#include "core/ProgramErrors.h"
+#include "core/ProgramVariables.h"
+#include "data/DatabaseOpening.h"
+#include "data/FileMaintenance.h"
+#include "data/OpeningFailure.h"
+#include "data/SettingFile.h"
+#include "data/klasorleriolustur.h"
+#include "lang/dilmetni.h"
 #include "mainwindow/MainMenus.h"
 #include "mainwindow/MainPictures.h"
 #include "mainwindow/MainToolbar.h"
+#include "mainwindow/arkaplanciz.h"
 #include "patients/Frmaddress.h"
 #include "patients/frmphone.h"
 #include "platform/clock/Clock.h"
@@ -43,6 +27,24 @@
 #include "platform/shell/Help.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
+#include "services/ChangeSnapshots.h"
+#include "services/EditionSetup.h"
+#include "services/ExamButtonPicture.h"
+#include "services/ListFillers.h"
+#include "services/WorkstationSlots.h"
+#include "services/gunlukhastalistesi.h"
+#include "services/hastayiyukle.h"
+#include "windowkit/Frmkey.h"
+#include "windowkit/MainWindowLink.h"
+#include "windowkit/MessageBoxFeedback.h"
+#include "windowkit/ProgramIcon.h"
+#include "windowkit/ReminderWindows.h"
+#include "windowkit/formdili.h"
+#include "windowkit/formuortala.h"
+#include "windowkit/frmabout.h"
+#include "windowkit/frmpass.h"
+#include "windowkit/frmtamir.h"
+#include "windowkit/tamirfrm.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -139,6 +141,15 @@ FrmMain::FrmMain() : layout_(mainLayoutRules())
     iconhtp->SetPicture(printing::Picture(programIcon()));
 
     connectEvents();
+    setMainPatientCard(this);
+    setHiddenLockHolder(this);
+}
+
+FrmMain::~FrmMain()
+{
+    if (mainPatientCard() == this)
+        setMainPatientCard(nullptr);
+    setHiddenLockHolder(nullptr);
 }
 
 void FrmMain::buildMenus()
@@ -237,7 +248,7 @@ void FrmMain::connectEvents()
             dailyListRefresh();
     });
     connect(Liste, &controls::ListView::DblClick, this,
-            [this] { ignoringFailure([this] { gunlukMuayenebul(); }); });
+            [this] { ignoringFailure([this] { openDailyListPerson(); }); });
     for (QRadioButton* button : {Bdahiliye, BCerrahi, BÇocuk, BKadınDoğum, BGöz, BKBB, BGenel})
         connect(button, &QRadioButton::clicked, this, [this, button] { speciality_Click(button); });
 }
@@ -246,7 +257,9 @@ void FrmMain::connectEvents()
 
 void FrmMain::onLoad()
 {
-    anapencereyibagla(this);
+    // From here on the data layer speaks through message boxes over this window.
+    connectMainWindow(this);
+    useMessageBoxFeedback();
     surumvebransayarla(*this);
     klasorleriolustur();
     if (!veritabanlariniac())
@@ -321,7 +334,7 @@ void FrmMain::onUnload()
         ignoringFailure([] { kapanisrandevulari(); });
     ignoringFailure([this] { ayarlariyaz(); });
     ignoringFailure([this] { setkayityaz(); });
-    netkapanis();
+    closeWorkstationSlot();
 }
 
 void FrmMain::unloadAfterRefusedOpening()
@@ -343,7 +356,7 @@ void FrmMain::resizeEvent(QResizeEvent* event)
 
 void FrmMain::dailyListRefresh()
 {
-    ignoringFailure([this] { gunlukhastalistesi(*this); });
+    ignoringFailure([this] { gunlukhastalistesi(*Liste, txttarih->date()); });
 }
 
 // --- Window settings --------------------------------------------------------------------------
@@ -403,7 +416,7 @@ void FrmMain::ayarlariyaz()
 
 // --- Workstation slot -------------------------------------------------------------------------
 
-bool FrmMain::netacilis()
+bool FrmMain::openWorkstationSlot()
 {
     const int running = wholeNumber(mainSetting(QStringLiteral("NS"), QStringLiteral("0")), 0);
     int counted = running;
@@ -425,19 +438,18 @@ bool FrmMain::netacilis()
 
 bool FrmMain::workstationSlotTaken()
 {
-    try {
-        return netacilis();
-    } catch (...) {
-        // The slot file cannot be opened (a folder in its place, no right to write): the user is
-        // told which file and why, and the start ends with the data unchanged.
-        acilishatasinigoster(
-            AcilisHatasi::from(files::programPath({QStringLiteral("Data"), QStringLiteral("net.dat")}),
-                               QString(), std::current_exception()));
-        return false;
-    }
+    bool taken = false;
+    const std::exception_ptr error = programErrorOf([&] { taken = openWorkstationSlot(); });
+    if (!error)
+        return taken;
+    // The slot file cannot be opened (a folder in its place, no right to write): the user is
+    // told which file and why, and the start ends with the data unchanged.
+    reportOpeningFailure(OpeningFailure::from(
+        files::programPath({QStringLiteral("Data"), QStringLiteral("net.dat")}), QString(), error));
+    return false;
 }
 
-void FrmMain::netkapanis()
+void FrmMain::closeWorkstationSlot()
 {
     if (ownSlot() == 0) {
         // No slot was taken at start, so the count of running programs was not raised.
@@ -454,7 +466,7 @@ void FrmMain::netkapanis()
 
 void FrmMain::Setkayitlarioku()
 {
-    ayarkaydinioku(1);
+    readSettingRecord(1);
     if (ayartamponu.formadi.trimmed() != QLatin1String("FrmMain"))
         return;
     cardFont.setPointSize(ayartamponu.i15 > 0 ? ayartamponu.i15 : cardFont.pointSize());
@@ -481,7 +493,7 @@ void FrmMain::setkayityaz()
     ayartamponu.i19 = cardFont.strikeOut() ? -1 : 0;
     ayartamponu.s0 = QString::number(controls::colorValue(cardTextColor));
     ayartamponu.s1 = cardFont.family();
-    ayarkaydiniyaz(1);
+    writeSettingRecord(1);
 }
 
 // --- Lists ------------------------------------------------------------------------------------
@@ -553,6 +565,22 @@ void FrmMain::setToolbarButtonImage(const QString& key, const QString& imageKey)
     tbToolBar->setButtonImage(key, imageKey);
 }
 
+void FrmMain::disableSave()
+{
+    setItemEnabled(QStringLiteral("mnukaydet"), false);
+    setToolbarButtonEnabled(QStringLiteral("Save"), false);
+}
+
+void FrmMain::inform(const QString& text)
+{
+    ui::MsgBox(text, ui::vbInformation, windowTitle());
+}
+
+bool FrmMain::hiddenLockClosed() const
+{
+    return tbToolBar == nullptr || tbToolBar->ButtonVisible(QStringLiteral("keyclose"));
+}
+
 void FrmMain::withdraw(const QStringList& itemNames, const QStringList& buttonKeys)
 {
     std::function<void(QAction*)> takeAway = [&](QAction* item) {
@@ -597,7 +625,7 @@ void FrmMain::tbToolBar_ButtonClick(const QString& key)
             Mnucik_Click();
         } else if (key == QLatin1String("keyclose")) {
             // Opening the hidden-patients lock takes the name-protection password.
-            if (sifreyisor(QStringLiteral("namepass"), true, this) != 1)
+            if (askPassword(QStringLiteral("namepass"), true, this) != 1)
                 return;
             tbToolBar->setButtonVisible(QStringLiteral("keyclose"), false);
             tbToolBar->setButtonVisible(QStringLiteral("keyopen"), true);
@@ -660,7 +688,7 @@ void FrmMain::TabStrip1_Click(int index)
 
 void FrmMain::speciality_Click(QRadioButton* button)
 {
-    if (bransdugmesisecildi(*this, button->objectName()))
+    if (chooseSpecialityButton(*this, button->objectName()))
         ignoringFailure([this] { muayenetusuboya(); });
 }
 
@@ -669,7 +697,7 @@ void FrmMain::muayenetusuboya()
     muayeneresmiayarla(*this);
 }
 
-void FrmMain::gunlukMuayenebul()
+void FrmMain::openDailyListPerson()
 {
     controls::ListItem* row = Liste->SelectedItem();
     if (row == nullptr)

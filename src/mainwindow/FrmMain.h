@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/EditionWindow.h"
 #include "platform/controls/ImageList.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ListView.h"
@@ -8,6 +7,8 @@
 #include "platform/controls/Toolbar.h"
 #include "platform/print/PictureBox.h"
 #include "platform/ui/WindowEvents.h"
+#include "services/HiddenLock.h"
+#include "services/PatientCard.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -30,11 +31,21 @@ class QTabBar;
 // opened, the speciality bar of the polyclinic, the background picture and the
 // daily-examinations panel. Its load is the program's start-up sequence and its unload the
 // shut-down sequence. One instance, found through the window registry.
-class FrmMain : public QMainWindow, public ui::WindowEvents, public EditionWindow {
+//
+// The shared procedures reach it through narrow interfaces, never by its class: the edition's
+// items and toolbar (EditionWindow), the patient card (PatientCard; the card's controls are
+// the PatientCardControls members) and the hidden-patients lock (HiddenLockHolder). It
+// registers itself for the procedures that other windows call without naming it.
+class FrmMain : public QMainWindow,
+                public ui::WindowEvents,
+                public PatientCard,
+                public PatientCardControls,
+                public HiddenLockHolder {
     Q_OBJECT
 
 public:
     FrmMain();
+    ~FrmMain() override;
 
     void onLoad() override;
     void onUnload() override;
@@ -46,6 +57,14 @@ public:
     void setToolbarButtonVisible(const QString& key, bool visible) override;
     void setToolbarButtonToolTip(const QString& key, const QString& text) override;
     void setToolbarButtonImage(const QString& key, const QString& imageKey) override;
+
+    // The patient card, as the card procedures see it.
+    const PatientCardControls& cardControls() const override { return *this; }
+    void disableSave() override;
+    void inform(const QString& text) override;
+
+    // Closed exactly while the toolbar's "keyclose" button is visible.
+    bool hiddenLockClosed() const override;
 
     // Menu items by control name (submenus by their menu action); nullptr when unknown.
     QAction* menuItem(const QString& name) const;
@@ -68,8 +87,8 @@ public:
     // run, freed at exit.
     // Returns false when the start must end (the file maintenance after an improper end
     // could not open the databases again).
-    bool netacilis();
-    void netkapanis();
+    bool openWorkstationSlot();
+    void closeWorkstationSlot();
     // The slot taken at load; a slot file that cannot be opened is reported and ends the start
     // (false), as a failure of the folders or databases does.
     bool workstationSlotTaken();
@@ -99,23 +118,19 @@ public:
     // A double-click on the daily-examinations list: the person of the chosen row becomes
     // current on the card, whose snapshot is taken so Save stays off. Nothing happens while
     // no row is chosen.
-    void gunlukMuayenebul();
+    void openDailyListPerson();
 
     // The toolbar and its pictures.
     controls::Toolbar* tbToolBar = nullptr;
     controls::ImageList* imlToolbarIcons = nullptr;
     controls::ImageList* mnuimg = nullptr;
 
-    // The patient card: top strip.
+    // The patient card's other controls (its boxes and lists are the PatientCardControls
+    // members): top strip.
     QFrame* Picture1 = nullptr;
     QLabel* lisim = nullptr;
-    QLineEdit* Txtİsim = nullptr;
     QLabel* Ldogumtarihi = nullptr;
-    QLineEdit* TxtDTarihi = nullptr;
-    QLineEdit* Txtyaş = nullptr;
-    QLabel* txtyaşı = nullptr;
     QLabel* LCinsiyet = nullptr;
-    QComboBox* ComCinsiyet = nullptr;
     QListWidget* Lstdat = nullptr;
     QPushButton* Command2 = nullptr;
     QLabel* LFotoğraf = nullptr;
@@ -127,67 +142,39 @@ public:
     QTabBar* TabStrip1 = nullptr;
     QFrame* PKişisel = nullptr;
     QLabel* LKanGrubu = nullptr;
-    QComboBox* ComKanGrubu = nullptr;
     QLabel* LDoğumYeri = nullptr;
-    QComboBox* comdogumyeri = nullptr;
     QLabel* LMeslek = nullptr;
-    QComboBox* ComMeslek = nullptr;
     QLabel* LAnneAdı = nullptr;
-    QLineEdit* TxtAnaAdı = nullptr;
     QLabel* LBabaAdı = nullptr;
-    QLineEdit* TxtBabaAdı = nullptr;
     QLabel* LKimlikNo = nullptr;
-    QLineEdit* TxtKimlikNo = nullptr;
     QPushButton* Butfoto = nullptr;
 
     QFrame* PAdres = nullptr;
     QLabel* LHitap = nullptr;
-    QComboBox* ComHitap = nullptr;
     QLabel* LAdres = nullptr;
-    QLineEdit* TxtAdres1 = nullptr;
-    QLineEdit* TxtAdres2 = nullptr;
-    QLineEdit* TxtAdres3 = nullptr;
-    QLineEdit* TxtAdres4 = nullptr;
     QLabel* Lmail = nullptr;
-    QLineEdit* TxtMail = nullptr;
     QLabel* LTelefon = nullptr;
-    QLineEdit* TxtTelefon1 = nullptr;
-    QLineEdit* TxtTelefon2 = nullptr;
     QPushButton* ButPhone1 = nullptr;
     QPushButton* ButPhone2 = nullptr;
     QLabel* LMobil = nullptr;
-    QLineEdit* TxtMobil = nullptr;
     QPushButton* ButPhone3 = nullptr;
     QLabel* LFax = nullptr;
-    QLineEdit* TxtFax = nullptr;
 
     QFrame* PKurum = nullptr;
     QLabel* LKurum = nullptr;
-    QComboBox* ComKurum = nullptr;
     QLabel* LÇalışan = nullptr;
-    QLineEdit* TxtÇalışan = nullptr;
     QLabel* LSicil = nullptr;
-    QLineEdit* TxtSicil = nullptr;
     QLabel* LGörev = nullptr;
-    QComboBox* comgorev = nullptr;
     QLabel* LYakınlık = nullptr;
-    QComboBox* comyakinlik = nullptr;
     QPushButton* butfatbil = nullptr;
-    QLineEdit* txtfinno = nullptr;
 
     QFrame* PNot = nullptr;
     QLabel* lnot = nullptr;
-    QPlainTextEdit* txtnot = nullptr;
     QLabel* LRefere = nullptr;
-    QComboBox* ComRefere = nullptr;
     QLabel* LDosyano = nullptr;
-    QLineEdit* txtdosyano = nullptr;
 
-    // Hidden holders of the card: the mark, the photo path and the stored name.
+    // The frame of the card's hidden holders (the mark, the photo path and the stored name).
     QFrame* Fragizli = nullptr;
-    QLineEdit* txtkey = nullptr;
-    QLineEdit* txtfoto = nullptr;
-    QLineEdit* TxtEskiİsim = nullptr;
 
     // The background area with the daily-examinations panel, and the speciality bar.
     printing::PictureBox* panoresim = nullptr;

@@ -1,9 +1,9 @@
-#include "app/Arkaplanciz.h"
+#include "mainwindow/arkaplanciz.h"
 
-#include "app/MaviGradyan.h"
-#include "app/ProgramVariables.h"
+#include "core/ProgramVariables.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/controls/Twips.h"
+#include "windowkit/BlueGradient.h"
 
 const char* const makerRightsNotice = "Corvane © All rights reserved.";
 
@@ -28,7 +28,7 @@ void arkaplanciz(FrmMain& window)
     printing::PictureBox& picture = *window.PResim;
     picture.SetPicture(window.panoresim->Image());
 
-    maviGradyan(picture, 50);
+    paintBlueGradient(picture, 50);
 
     window.iconhtp->SetScaleMode(printing::ScaleMode::Pixels);
     const double iconWidth = window.iconhtp->ScaleWidth();

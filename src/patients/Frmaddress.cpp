@@ -1,9 +1,7 @@
 #include "patients/Frmaddress.h"
 
-#include "app/GizliHastaKilidi.h"
-#include "data/DatabaseHandles.h"
-#include "lang/Dilmetni.h"
-#include "lang/Formdili.h"
+#include "core/DatabaseHandles.h"
+#include "lang/dilmetni.h"
 #include "patients/frmphone.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/ForeColor.h"
@@ -12,6 +10,8 @@
 #include "platform/shell/Desktop.h"
 #include "platform/shell/Help.h"
 #include "platform/ui/Windows.h"
+#include "services/HiddenLock.h"
+#include "windowkit/formdili.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -135,7 +135,7 @@ void Frmaddress::Listele()
         QStringLiteral("SELECT \"Name\", \"Key\" FROM \"IDCard\" ORDER BY \"Name\""));
     QStringList names;
     for (; !people.AtEOF(); people.MoveNext())
-        if (kisigorunur(people.Fields(1)))
+        if (isPersonVisible(people.Fields(1)))
             names << people.Fields(0).toString();
     lstisim->addItems(names);
 }

@@ -1,8 +1,7 @@
 #include "patients/frmphone.h"
 
-#include "app/MainSettings.h"
-#include "lang/Dilmetni.h"
-#include "lang/Formdili.h"
+#include "core/MainSettings.h"
+#include "lang/dilmetni.h"
 #include "patients/DialString.h"
 #include "patients/TelephonePictures.h"
 #include "platform/comm/SerialPort.h"
@@ -14,6 +13,7 @@
 #include "platform/settings/SettingsError.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
+#include "windowkit/formdili.h"
 
 #include <QCheckBox>
 #include <QComboBox>

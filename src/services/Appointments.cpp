@@ -1,6 +1,6 @@
-#include "app/Randevular.h"
+#include "services/Appointments.h"
 
-#include "data/DatabaseHandles.h"
+#include "core/DatabaseHandles.h"
 #include "platform/clock/Clock.h"
 
 namespace {
@@ -12,32 +12,32 @@ dao::Value dayStart(QDate day)
 
 } // namespace
 
-bool randevuvar()
+bool hasAppointments()
 {
     dao::Recordset any = dbPersonal.OpenRecordset(QStringLiteral("SELECT 1 FROM \"Appointment\" LIMIT 1"));
     return !any.AtEOF();
 }
 
-QList<AcikRandevu> acikrandevular(QDate day)
+QList<OpenAppointment> openAppointments(QDate day)
 {
     dao::Recordset rows = dbPersonal.OpenRecordset(
         QStringLiteral("SELECT \"Name\", \"Time\", \"Explanation\" FROM \"Appointment\" "
                        "WHERE \"Date\" = ? AND \"OK\" IS NOT NULL AND \"OK\" <> 1 ORDER BY _rowid_"),
         {dayStart(day)});
-    QList<AcikRandevu> open;
+    QList<OpenAppointment> open;
     for (; !rows.AtEOF(); rows.MoveNext())
         open.append({rows.Fields(0).toString(), rows.Fields(1).toString(), rows.Fields(2).toString()});
     return open;
 }
 
-bool eskirandevuvar(QDate today)
+bool hasPastAppointments(QDate today)
 {
     dao::Recordset old = dbPersonal.OpenRecordset(
         QStringLiteral("SELECT 1 FROM \"Appointment\" WHERE \"Date\" < ? LIMIT 1"), {dayStart(today)});
     return !old.AtEOF();
 }
 
-qint64 eskirandevularisil()
+qint64 deletePastAppointments()
 {
     return dbPersonal.Execute(QStringLiteral("DELETE FROM \"Appointment\" WHERE \"Date\" < ?"),
                               {dayStart(basic::Date())});

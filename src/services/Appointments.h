@@ -8,22 +8,22 @@
 // database). Days and names are bound as parameters; failures reach the caller as
 // dao::DaoError.
 
-struct AcikRandevu {
+struct OpenAppointment {
     QString name;
     QString time;
     QString explanation;
 };
 
 // Whether the book holds any appointment.
-bool randevuvar();
+bool hasAppointments();
 
 // The appointments of `day` whose person has not come (`OK` holds a value other than 1; an
 // appointment without one is left out), in the order they are stored.
-QList<AcikRandevu> acikrandevular(QDate day);
+QList<OpenAppointment> openAppointments(QDate day);
 
 // Whether an appointment is dated before `today`.
-bool eskirandevuvar(QDate today);
+bool hasPastAppointments(QDate today);
 
 // Deletes every appointment dated before today (dates compared without their time of day);
 // returns how many.
-qint64 eskirandevularisil();
+qint64 deletePastAppointments();

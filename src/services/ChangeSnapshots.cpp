@@ -1,11 +1,12 @@
-#include "app/DegisiklikIzleri.h"
+#include "services/ChangeSnapshots.h"
 
-#include "app/ProgramVariables.h"
-#include "mainwindow/FrmMain.h"
+#include "core/IgnoringFailure.h"
+#include "core/ProgramVariables.h"
 #include "platform/controls/Grid.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/runtime/DateText.h"
-#include "platform/ui/Windows.h"
+#include "platform/runtime/RuntimeError.h"
+#include "services/PatientCard.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -49,7 +50,7 @@ bool controlText(const QWidget& control, QString& text)
     if (const auto* grid = qobject_cast<const controls::Grid*>(&control)) {
         try {
             text = grid->Text();
-        } catch (...) {
+        } catch (const basic::RuntimeError&) {
             text.clear(); // a grid without cells has no current cell
         }
         return true;
@@ -83,9 +84,9 @@ void appendControls(const QObject& container, QString& join)
 
 void disableSave(QWidget& window)
 {
-    if (auto* main = qobject_cast<FrmMain*>(&window)) {
-        main->setItemEnabled(QStringLiteral("mnukaydet"), false);
-        main->setToolbarButtonEnabled(QStringLiteral("Save"), false);
+    // The window that shows the patient card keeps its own Save command.
+    if (auto* card = dynamic_cast<PatientCard*>(&window)) {
+        card->disableSave();
         return;
     }
     if (auto* item = window.findChild<QAction*>(QStringLiteral("mnukaydet")))
@@ -96,39 +97,40 @@ void disableSave(QWidget& window)
 
 } // namespace
 
-QString kartbirlesimi(const FrmMain& main)
+QString cardSnapshotText(const PatientCard& card)
 {
+    const PatientCardControls& shown = card.cardControls();
     const QString parts[] = {
-        main.Txtİsim->text(),
-        main.TxtDTarihi->text(),
-        main.ComCinsiyet->currentText(),
-        main.ComKanGrubu->currentText(),
-        main.comdogumyeri->currentText(),
-        main.ComMeslek->currentText(),
-        main.TxtAnaAdı->text(),
-        main.TxtBabaAdı->text(),
-        main.TxtKimlikNo->text(),
-        main.TxtAdres1->text(),
-        main.TxtAdres2->text(),
-        main.TxtAdres3->text(),
-        main.TxtAdres4->text(),
-        main.TxtMail->text(),
-        main.TxtTelefon1->text(),
-        main.TxtTelefon2->text(),
-        main.TxtMobil->text(),
-        main.TxtFax->text(),
-        main.ComKurum->currentText(),
-        main.TxtÇalışan->text(),
-        main.TxtSicil->text(),
-        main.comgorev->currentText(),
-        main.comyakinlik->currentText(),
-        main.txtnot->toPlainText(),
-        main.ComHitap->currentText(),
-        main.ComRefere->currentText(),
-        main.txtfoto->text(),
-        main.txtkey->text(),
-        main.txtdosyano->text(),
-        main.txtfinno->text(),
+        shown.Txtİsim->text(),
+        shown.TxtDTarihi->text(),
+        shown.ComCinsiyet->currentText(),
+        shown.ComKanGrubu->currentText(),
+        shown.comdogumyeri->currentText(),
+        shown.ComMeslek->currentText(),
+        shown.TxtAnaAdı->text(),
+        shown.TxtBabaAdı->text(),
+        shown.TxtKimlikNo->text(),
+        shown.TxtAdres1->text(),
+        shown.TxtAdres2->text(),
+        shown.TxtAdres3->text(),
+        shown.TxtAdres4->text(),
+        shown.TxtMail->text(),
+        shown.TxtTelefon1->text(),
+        shown.TxtTelefon2->text(),
+        shown.TxtMobil->text(),
+        shown.TxtFax->text(),
+        shown.ComKurum->currentText(),
+        shown.TxtÇalışan->text(),
+        shown.TxtSicil->text(),
+        shown.comgorev->currentText(),
+        shown.comyakinlik->currentText(),
+        shown.txtnot->toPlainText(),
+        shown.ComHitap->currentText(),
+        shown.ComRefere->currentText(),
+        shown.txtfoto->text(),
+        shown.txtkey->text(),
+        shown.txtdosyano->text(),
+        shown.txtfinno->text(),
     };
     QString join;
     for (const QString& part : parts)
@@ -138,21 +140,22 @@ QString kartbirlesimi(const FrmMain& main)
 
 void kayitizisakla()
 {
-    kayitizisakla(ui::Windows::get<FrmMain>());
+    if (PatientCard* card = mainPatientCard())
+        kayitizisakla(*card);
 }
 
-void kayitizisakla(FrmMain& main)
+void kayitizisakla(PatientCard& card)
 {
-    kartizi = kartbirlesimi(main);
-    disableSave(main);
+    kartizi = cardSnapshotText(card);
+    card.disableSave();
 }
 
-bool kartdegisti(const FrmMain& main)
+bool cardChanged(const PatientCard& card)
 {
-    return kartbirlesimi(main) != kartizi;
+    return cardSnapshotText(card) != kartizi;
 }
 
-QString formbirlesimi(const QWidget& window)
+QString formSnapshotText(const QWidget& window)
 {
     QString join;
     appendControls(window, join);
@@ -164,18 +167,12 @@ QString formbirlesimi(const QWidget& window)
 void formizisakla(QWidget& window)
 {
     formizi.clear();
-    try {
-        formizi = formbirlesimi(window);
-    } catch (...) {
-        // The snapshot is always left set, with what could be read.
-    }
-    try {
-        disableSave(window);
-    } catch (...) {
-    }
+    // The snapshot is always left set, with what could be read.
+    ignoringFailure([&] { formizi = formSnapshotText(window); });
+    ignoringFailure([&] { disableSave(window); });
 }
 
-bool formdegisti(const QWidget& window)
+bool formChanged(const QWidget& window)
 {
-    return formbirlesimi(window) != formizi;
+    return formSnapshotText(window) != formizi;
 }

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class FrmMain;
+class PatientCard;
 class QWidget;
 
 // Change snapshots. A window offers its Save command only while the texts of its fields differ
@@ -13,15 +13,16 @@ class QWidget;
 // sex, blood group, place of birth, profession, parents, identity number, the four address
 // lines, e-mail, telephones, mobile, fax, institution, personnel, personnel number, position,
 // relationship, note, form of address, referrer, photo, mark, file number and payer).
-QString kartbirlesimi(const FrmMain& main);
+QString cardSnapshotText(const PatientCard& card);
 
-// Takes the card's snapshot into `kartizi` and disables the main window's Save (menu item
-// `mnukaydet` and toolbar button "Save").
+// Takes the card's snapshot into `kartizi` and disables the card's Save (menu item
+// `mnukaydet` and toolbar button "Save"). Without an argument: the main window's card, when
+// there is a main window.
 void kayitizisakla();
-void kayitizisakla(FrmMain& main);
+void kayitizisakla(PatientCard& card);
 
 // Whether the card differs from its snapshot.
-bool kartdegisti(const FrmMain& main);
+bool cardChanged(const PatientCard& card);
 
 // A record window's join: the text of every control that has one, in the window's control
 // order (each container's controls in the order they were made, a container's own controls
@@ -29,7 +30,7 @@ bool kartdegisti(const FrmMain& main);
 // Text boxes, combo boxes (their edit text), list boxes (their selected line), rich-text boxes
 // and grids (their current cell) have a text; labels, buttons, check and option boxes,
 // frames, pictures, lists in report style and other date pickers have none.
-QString formbirlesimi(const QWidget& window);
+QString formSnapshotText(const QWidget& window);
 
 // Takes a record window's snapshot into `formizi` and disables the window's Save (its menu
 // item `mnukaydet` and its toolbar button "Save", each where the window has it).
@@ -37,4 +38,4 @@ void formizisakla(QWidget& window);
 
 // Whether a record window differs from the snapshot in `formizi`. A record window's check of
 // its Save command compares through this, so both sides walk its controls alike.
-bool formdegisti(const QWidget& window);
+bool formChanged(const QWidget& window);

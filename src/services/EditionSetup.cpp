@@ -1,9 +1,9 @@
-#include "app/SurumVeBrans.h"
+#include "services/EditionSetup.h"
 
-#include "app/Editions.h"
-#include "app/ExecutableName.h"
-#include "app/ProgramVariables.h"
-#include "lang/Dilmetni.h"
+#include "core/ProgramVariables.h"
+#include "lang/dilmetni.h"
+#include "services/Editions.h"
+#include "services/ExecutableName.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ void bransmenuleri(EditionWindow& window)
     applyRow(window, menuRowOf(specialityMenuRows(), bransturu));
 }
 
-bool bransdugmesisecildi(EditionWindow& window, const QString& buttonName)
+bool chooseSpecialityButton(EditionWindow& window, const QString& buttonName)
 {
     const SpecialityButton* button = specialityButton(buttonName);
     if (!button)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/EditionWindow.h"
+#include "services/EditionWindow.h"
 
 #include <QString>
 
@@ -26,4 +26,4 @@ void bransmenuleri(EditionWindow& window);
 // `aktifbrans` and the caption, then the speciality's menus. Returns false, changing nothing,
 // for a name that is not a speciality button. The main window then sets its examination
 // button's image for the current person.
-bool bransdugmesisecildi(EditionWindow& window, const QString& buttonName);
+bool chooseSpecialityButton(EditionWindow& window, const QString& buttonName);

@@ -4,7 +4,8 @@
 
 // What the edition and speciality procedures change on the main window: its caption, the
 // visibility of menu items, separators, submenus and picture areas by their control names,
-// and the toolbar buttons by their keys. The main window implements it; a test records it.
+// and the toolbar buttons by their keys (also the pictures of the examination and smoking-
+// clinic buttons). The main window implements it; a test records it.
 class EditionWindow {
 public:
     virtual ~EditionWindow() = default;

@@ -1,4 +1,4 @@
-#include "app/Editions.h"
+#include "services/Editions.h"
 
 #include "platform/runtime/Text.h"
 

@@ -1,9 +1,8 @@
-#include "app/MuayeneResmi.h"
+#include "services/ExamButtonPicture.h"
 
-#include "app/ProgramVariables.h"
-#include "data/DatabaseHandles.h"
-#include "mainwindow/FrmMain.h"
-#include "platform/ui/Windows.h"
+#include "core/DatabaseHandles.h"
+#include "core/ProgramVariables.h"
+#include "services/PatientCard.h"
 
 namespace {
 
@@ -14,32 +13,34 @@ bool hasVisitRow()
     return !rsVisit.NoMatch();
 }
 
-void setPicture(FrmMain& main, bool visited, bool reports)
+void setPicture(EditionWindow& window, bool visited, bool reports)
 {
     const QString picture = reports ? (visited ? QStringLiteral("raporv") : QStringLiteral("rapor"))
                                     : (visited ? QStringLiteral("muayenev") : QStringLiteral("muayene"));
-    main.setToolbarButtonImage(QStringLiteral("muayene"), picture);
+    window.setToolbarButtonImage(QStringLiteral("muayene"), picture);
 }
 
 } // namespace
 
 void muayeneresmiayarla()
 {
-    muayeneresmiayarla(ui::Windows::get<FrmMain>());
+    if (PatientCard* main = mainPatientCard())
+        muayeneresmiayarla(*main);
 }
 
-void muayeneresmiayarla(FrmMain& main)
+void muayeneresmiayarla(EditionWindow& window)
 {
     const bool reports = bransturu == 9 || bransturu == 14;
-    setPicture(main, hasVisitRow(), reports);
+    setPicture(window, hasVisitRow(), reports);
 }
 
 void muayeneresmiguncelle()
 {
-    muayeneresmiguncelle(ui::Windows::get<FrmMain>());
+    if (PatientCard* main = mainPatientCard())
+        muayeneresmiguncelle(*main);
 }
 
-void muayeneresmiguncelle(FrmMain& main)
+void muayeneresmiguncelle(EditionWindow& window)
 {
-    setPicture(main, hasVisitRow(), false);
+    setPicture(window, hasVisitRow(), false);
 }

@@ -1,4 +1,4 @@
-#include "app/ExecutableName.h"
+#include "services/ExecutableName.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

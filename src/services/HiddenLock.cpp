@@ -1,24 +1,33 @@
-#include "app/GizliHastaKilidi.h"
+#include "services/HiddenLock.h"
 
-#include "mainwindow/FrmMain.h"
-#include "platform/ui/Windows.h"
+namespace {
 
-QString gizlilikisareti()
+const HiddenLockHolder*& holder()
+{
+    static const HiddenLockHolder* registered = nullptr;
+    return registered;
+}
+
+} // namespace
+
+void setHiddenLockHolder(const HiddenLockHolder* lockHolder)
+{
+    holder() = lockHolder;
+}
+
+QString hiddenMark()
 {
     return QStringLiteral("\u00AC");
 }
 
-bool gizlikilitkapali()
+bool isHiddenLockClosed()
 {
-    const FrmMain* main = ui::Windows::find<FrmMain>();
-    if (main == nullptr || main->tbToolBar == nullptr)
-        return true;
-    return main->tbToolBar->ButtonVisible(QStringLiteral("keyclose"));
+    return holder() == nullptr || holder()->hiddenLockClosed();
 }
 
-bool kisigorunur(const dao::Value& key)
+bool isPersonVisible(const dao::Value& key)
 {
-    if (key.isText() && key.toString() == gizlilikisareti())
-        return !gizlikilitkapali();
+    if (key.isText() && key.toString() == hiddenMark())
+        return !isHiddenLockClosed();
     return true;
 }

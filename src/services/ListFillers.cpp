@@ -1,9 +1,9 @@
-#include "app/ListeDoldurucular.h"
+#include "services/ListFillers.h"
 
-#include "app/IgnoringFailure.h"
-#include "data/DatabaseHandles.h"
-#include "lang/Dilmetni.h"
-#include "lang/KontrolAdi.h"
+#include "core/ControlNames.h"
+#include "core/DatabaseHandles.h"
+#include "core/IgnoringFailure.h"
+#include "lang/dilmetni.h"
 #include "platform/runtime/RuntimeError.h"
 
 #include <QComboBox>
@@ -16,7 +16,7 @@ constexpr int objectRequired = 424;
 QComboBox* findBox(QWidget& window, const QString& name)
 {
     for (QComboBox* box : window.findChildren<QComboBox*>())
-        if (aynikontroladi(box->objectName(), name))
+        if (sameControlName(box->objectName(), name))
             return box;
     return nullptr;
 }
@@ -91,12 +91,12 @@ void meslekleridoldur(QWidget& window)
     fillFromList(window, "ComMeslek", rsProfession, "Profession");
 }
 
-QStringList cinsiyetler()
+QStringList sexItems()
 {
     return {dilmetni(QStringLiteral("kadin")), dilmetni(QStringLiteral("Erkek")), QString()};
 }
 
-QStringList kangruplari()
+QStringList bloodGroupItems()
 {
     return {QStringLiteral("0 Rh(+)"),  QStringLiteral("0 Rh(-)"), QStringLiteral("A Rh(+)"),
             QStringLiteral("A Rh(-)"),  QStringLiteral("B Rh(+)"), QStringLiteral("B Rh(-)"),
@@ -111,7 +111,7 @@ void cinsiyetkangrubudoldur(QWidget& window)
         if (sex)
             sex->clear();
     });
-    for (const QString& item : cinsiyetler())
+    for (const QString& item : sexItems())
         ignoringFailure([&] {
             if (sex) {
                 sex->addItem(item);
@@ -122,7 +122,7 @@ void cinsiyetkangrubudoldur(QWidget& window)
         if (blood)
             blood->clear();
     });
-    for (const QString& item : kangruplari())
+    for (const QString& item : bloodGroupItems())
         ignoringFailure([&] {
             if (blood) {
                 blood->addItem(item);

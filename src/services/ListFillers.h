@@ -29,5 +29,5 @@ void meslekleridoldur(QWidget& window);     // ComMeslek: Profession
 void cinsiyetkangrubudoldur(QWidget& window);
 
 // The items of the two fixed lists, for windows that fill their own boxes the same way.
-QStringList cinsiyetler();
-QStringList kangruplari();
+QStringList sexItems();
+QStringList bloodGroupItems();

@@ -1,7 +1,7 @@
-#include "app/WorkstationSlots.h"
+#include "services/WorkstationSlots.h"
 
-#include "app/MainSettings.h"
-#include "app/ProgramVariables.h"
+#include "core/MainSettings.h"
+#include "core/ProgramVariables.h"
 #include "platform/dao/TextCollation.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/RecordFile.h"
@@ -13,7 +13,7 @@ namespace {
 // Each running workstation holds a shared lock on this byte, far past any slot, for as long
 // as it keeps the file open. The slots' locks cover their own 128 bytes.
 constexpr qint64 presenceByte = qint64(1) << 30;
-static_assert(qint64(enCokIstasyonSayisi) * agsirasiuzunlugu < presenceByte);
+static_assert(qint64(largestStationCount) * slotRecordLength < presenceByte);
 
 struct SlotFile {
     files::RecordFile file;
@@ -28,7 +28,7 @@ SlotFile& slotFile()
 
 qint64 slotStart(int number)
 {
-    return qint64(number - 1) * agsirasiuzunlugu;
+    return qint64(number - 1) * slotRecordLength;
 }
 
 // Opens the file of the current program folder, unless it is open already.
@@ -40,7 +40,7 @@ files::RecordFile& openSlotFile()
         return state.file;
     state.file.close();
     state.own = 0;
-    state.file.open(path, agsirasiuzunlugu);
+    state.file.open(path, slotRecordLength);
     // Shared locks never conflict with each other, so every workstation can hold this one.
     state.file.tryLockRange(presenceByte, 1, files::RecordFile::LockKind::Shared);
     return state.file;
@@ -69,11 +69,11 @@ void freeDeadSlots(files::RecordFile& file, int own)
     for (int number = 1; number <= count && number <= stored; ++number) {
         if (number == own)
             continue;
-        if (!file.tryLockRange(slotStart(number), agsirasiuzunlugu, files::RecordFile::LockKind::Exclusive))
+        if (!file.tryLockRange(slotStart(number), slotRecordLength, files::RecordFile::LockKind::Exclusive))
             continue;
         if (!isAllZero(file.read(number)))
-            file.write(number, files::RecordBuffer(agsirasiuzunlugu));
-        file.unlockRange(slotStart(number), agsirasiuzunlugu);
+            file.write(number, files::RecordBuffer(slotRecordLength));
+        file.unlockRange(slotStart(number), slotRecordLength);
     }
 }
 
@@ -114,7 +114,7 @@ template <class Visit> bool forEachOtherSlot(Visit visit)
 void readStationCount()
 {
     istasyonsayisi =
-        mainSetting(QString::fromLatin1(istasyonsayisiAyari), QString::number(varsayilanIstasyonSayisi));
+        mainSetting(QString::fromLatin1(stationCountSetting), QString::number(defaultStationCount));
 }
 
 int stationCount()
@@ -124,7 +124,7 @@ int stationCount()
     for (QChar c : text)
         whole = whole && c >= u'0' && c <= u'9';
     const int value = whole && text.size() <= 5 ? text.toInt() : 0;
-    return value >= 1 && value <= enCokIstasyonSayisi ? value : varsayilanIstasyonSayisi;
+    return value >= 1 && value <= largestStationCount ? value : defaultStationCount;
 }
 
 int agdosyasiniac()
@@ -172,10 +172,10 @@ int takeSlot()
         if (readSlot(number).kullanimda != 0)
             continue;
         // The lock decides between two workstations that found the same slot free.
-        if (!file.tryLockRange(slotStart(number), agsirasiuzunlugu, files::RecordFile::LockKind::Exclusive))
+        if (!file.tryLockRange(slotStart(number), slotRecordLength, files::RecordFile::LockKind::Exclusive))
             continue;
         if (readSlot(number).kullanimda != 0) {
-            file.unlockRange(slotStart(number), agsirasiuzunlugu);
+            file.unlockRange(slotStart(number), slotRecordLength);
             continue;
         }
         agkaydi.kullanimda = 1;

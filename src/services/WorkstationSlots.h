@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AgSirasi.h"
+#include "core/WorkstationSlotRecord.h"
 
 #include <QString>
 
@@ -16,9 +16,9 @@
 // slot, changes the fields it names and writes the whole slot back.
 
 // Setting of section "Main" that holds the number of slots, and its default.
-inline constexpr const char* istasyonsayisiAyari = "stations";
-inline constexpr int varsayilanIstasyonSayisi = 10;
-inline constexpr int enCokIstasyonSayisi = 32767;
+inline constexpr const char* stationCountSetting = "stations";
+inline constexpr int defaultStationCount = 10;
+inline constexpr int largestStationCount = 32767;
 
 // Reads the number of slots from the settings store into `istasyonsayisi`.
 void readStationCount();

@@ -1,23 +1,15 @@
-#include "app/GunlukHastaListesi.h"
+#include "services/gunlukhastalistesi.h"
 
-#include "app/ProgramVariables.h"
-#include "data/DatabaseHandles.h"
-#include "lang/Dilmetni.h"
-#include "mainwindow/FrmMain.h"
+#include "core/DatabaseHandles.h"
+#include "core/ProgramVariables.h"
+#include "lang/dilmetni.h"
+#include "platform/controls/ListView.h"
 #include "platform/controls/Twips.h"
-#include "platform/ui/Windows.h"
 
-#include <QDateEdit>
 #include <cmath>
 
-void gunlukhastalistesi()
+void gunlukhastalistesi(controls::ListView& list, QDate day)
 {
-    gunlukhastalistesi(ui::Windows::get<FrmMain>());
-}
-
-void gunlukhastalistesi(FrmMain& main)
-{
-    controls::ListView& list = *main.Liste;
     list.ClearItems();
     list.ClearColumnHeaders();
     const int width = static_cast<int>(std::lround(controls::pixelsToTwips(list.width()))) - 100;
@@ -26,14 +18,14 @@ void gunlukhastalistesi(FrmMain& main)
 
     // The examinations of one day in one speciality, in record-number order; the day and the
     // speciality are bound, never written into the statement.
-    dao::Recordset day = dbCorvane.OpenRecordset(
+    dao::Recordset examinations = dbCorvane.OpenRecordset(
         QStringLiteral("SELECT \"Name\" FROM \"Physical Exam\" WHERE \"Speciality\" = ? AND \"Date\" = ? "
                        "ORDER BY \"Count\""),
-        {dao::Value::integer(bransturu), dao::Value(main.txttarih->date())});
+        {dao::Value::integer(bransturu), dao::Value(day)});
     QStringList names;
-    for (; !day.AtEOF(); day.MoveNext())
-        names << day.Fields(0).toString();
-    day.Close();
+    for (; !examinations.AtEOF(); examinations.MoveNext())
+        names << examinations.Fields(0).toString();
+    examinations.Close();
     for (const QString& name : names)
         list.AddItem(name);
 }

@@ -1,19 +1,18 @@
-#include "app/Hastayiyukle.h"
+#include "services/hastayiyukle.h"
 
-#include "app/GizliHastaKilidi.h"
-#include "app/IgnoringFailure.h"
-#include "app/MuayeneResmi.h"
-#include "app/ProgramVariables.h"
-#include "app/WorkstationSlots.h"
-#include "app/YasHesapla.h"
-#include "data/DatabaseHandles.h"
-#include "lang/Dilmetni.h"
-#include "mainwindow/FrmMain.h"
+#include "core/DatabaseHandles.h"
+#include "core/IgnoringFailure.h"
+#include "core/ProgramVariables.h"
+#include "lang/dilmetni.h"
 #include "platform/clock/Clock.h"
 #include "platform/runtime/DateText.h"
+#include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/Text.h"
-#include "platform/ui/MsgBox.h"
-#include "platform/ui/Windows.h"
+#include "services/ExamButtonPicture.h"
+#include "services/HiddenLock.h"
+#include "services/PatientCard.h"
+#include "services/WorkstationSlots.h"
+#include "services/yashesapla.h"
 
 #include <QComboBox>
 #include <QHash>
@@ -58,8 +57,8 @@ QString ageCaption()
         return caption;
     try {
         return caption + QStringLiteral(" :  ") + yashesapla();
-    } catch (...) {
-        return caption;
+    } catch (const basic::RuntimeError&) {
+        return caption; // the birth text or the date is no date: no age to show
     }
 }
 
@@ -82,7 +81,7 @@ void setListText(QComboBox& box, const QString& text)
         box.setCurrentIndex(box.findText(text, Qt::MatchExactly));
 }
 
-void fillCard(FrmMain& main, const CardRow& row)
+void fillCard(const PatientCardControls& card, const CardRow& row)
 {
     struct TextField {
         const char* field;
@@ -93,39 +92,39 @@ void fillCard(FrmMain& main, const CardRow& row)
         QComboBox* box;
     };
 
-    ignoringFailure([&] { selectSex(*main.ComCinsiyet, row.text("Sex")); });
-    ignoringFailure([&] { setListText(*main.ComKanGrubu, basic::Trim(row.text("Blood Group"))); });
-    ignoringFailure([&] { setListText(*main.comdogumyeri, row.text("Place Of Birth")); });
-    ignoringFailure([&] { setListText(*main.ComMeslek, row.text("Profession")); });
+    ignoringFailure([&] { selectSex(*card.ComCinsiyet, row.text("Sex")); });
+    ignoringFailure([&] { setListText(*card.ComKanGrubu, basic::Trim(row.text("Blood Group"))); });
+    ignoringFailure([&] { setListText(*card.comdogumyeri, row.text("Place Of Birth")); });
+    ignoringFailure([&] { setListText(*card.ComMeslek, row.text("Profession")); });
     const TextField personal[] = {
-        {"Mothers Name", main.TxtAnaAdı}, {"Fathers Name", main.TxtBabaAdı}, {"ID Number", main.TxtKimlikNo},
-        {"Address1", main.TxtAdres1},     {"Address2", main.TxtAdres2},      {"Address3", main.TxtAdres3},
-        {"Address4", main.TxtAdres4},     {"email", main.TxtMail},           {"Telephone1", main.TxtTelefon1},
-        {"Telephone2", main.TxtTelefon2}, {"Mobil", main.TxtMobil},          {"Fax", main.TxtFax},
+        {"Mothers Name", card.TxtAnaAdı}, {"Fathers Name", card.TxtBabaAdı}, {"ID Number", card.TxtKimlikNo},
+        {"Address1", card.TxtAdres1},     {"Address2", card.TxtAdres2},      {"Address3", card.TxtAdres3},
+        {"Address4", card.TxtAdres4},     {"email", card.TxtMail},           {"Telephone1", card.TxtTelefon1},
+        {"Telephone2", card.TxtTelefon2}, {"Mobil", card.TxtMobil},          {"Fax", card.TxtFax},
     };
     for (const TextField& entry : personal)
         ignoringFailure([&] { entry.box->setText(row.text(entry.field)); });
-    ignoringFailure([&] { setListText(*main.ComKurum, row.text("Company")); });
-    ignoringFailure([&] { main.TxtÇalışan->setText(row.text("Personnel")); });
-    ignoringFailure([&] { main.TxtSicil->setText(row.text("Personnel Number")); });
-    const ListField lists[] = {{"Job", main.comgorev}, {"Relationship", main.comyakinlik}};
+    ignoringFailure([&] { setListText(*card.ComKurum, row.text("Company")); });
+    ignoringFailure([&] { card.TxtÇalışan->setText(row.text("Personnel")); });
+    ignoringFailure([&] { card.TxtSicil->setText(row.text("Personnel Number")); });
+    const ListField lists[] = {{"Job", card.comgorev}, {"Relationship", card.comyakinlik}};
     for (const ListField& entry : lists)
         ignoringFailure([&] { setListText(*entry.box, row.text(entry.field)); });
-    ignoringFailure([&] { main.txtnot->setPlainText(row.text("Notes")); });
-    const ListField more[] = {{"Adressing", main.ComHitap}, {"Referance", main.ComRefere}};
+    ignoringFailure([&] { card.txtnot->setPlainText(row.text("Notes")); });
+    const ListField more[] = {{"Adressing", card.ComHitap}, {"Referance", card.ComRefere}};
     for (const ListField& entry : more)
         ignoringFailure([&] { setListText(*entry.box, row.text(entry.field)); });
-    ignoringFailure([&] { main.txtfoto->setText(row.text("Photo")); });
-    ignoringFailure([&] { main.txtkey->setText(row.text("Key")); });
+    ignoringFailure([&] { card.txtfoto->setText(row.text("Photo")); });
+    ignoringFailure([&] { card.txtkey->setText(row.text("Key")); });
     // The file number and the payer are emptied first, so a failing read never leaves the
     // previous person's.
     ignoringFailure([&] {
-        main.txtdosyano->clear();
-        main.txtdosyano->setText(row.text("Option2"));
+        card.txtdosyano->clear();
+        card.txtdosyano->setText(row.text("Option2"));
     });
     ignoringFailure([&] {
-        main.txtfinno->clear();
-        main.txtfinno->setText(row.text("Option3"));
+        card.txtfinno->clear();
+        card.txtfinno->setText(row.text("Option3"));
     });
 }
 
@@ -133,18 +132,19 @@ void fillCard(FrmMain& main, const CardRow& row)
 
 void hastayiyukle()
 {
-    hastayiyukle(ui::Windows::get<FrmMain>());
+    if (PatientCard* card = mainPatientCard())
+        hastayiyukle(*card);
 }
 
-void hastayiyukle(FrmMain& main)
+void hastayiyukle(PatientCard& card)
 {
     if (hastaadi.isEmpty())
         return;
 
+    const PatientCardControls& shown = card.cardControls();
     if (isPersonBusyElsewhere(hastaadi)) {
-        ui::MsgBox(hastaadi + dilmetni(QStringLiteral("msgagdaislem")), ui::vbInformation,
-                   main.windowTitle());
-        main.Txtİsim->setText(main.TxtEskiİsim->text());
+        card.inform(hastaadi + dilmetni(QStringLiteral("msgagdaislem")));
+        shown.Txtİsim->setText(shown.TxtEskiİsim->text());
         return;
     }
 
@@ -153,21 +153,21 @@ void hastayiyukle(FrmMain& main)
         return;
 
     const CardRow row;
-    if (!kisigorunur(row.value("Key"))) {
-        main.Txtİsim->clear();
+    if (!isPersonVisible(row.value("Key"))) {
+        shown.Txtİsim->clear();
         return;
     }
 
     const QString name = row.text("Name");
-    main.TxtEskiİsim->setText(name);
-    main.Txtİsim->setText(name);
-    main.Txtyaş->hide();
-    main.TxtDTarihi->setText(birthText(row));
-    dogumbilgisi = main.TxtDTarihi->text();
+    shown.TxtEskiİsim->setText(name);
+    shown.Txtİsim->setText(name);
+    shown.Txtyaş->hide();
+    shown.TxtDTarihi->setText(birthText(row));
+    dogumbilgisi = shown.TxtDTarihi->text();
     hesaptarihi = basic::shortDateText(basic::Date());
 
-    ignoringFailure([&] { main.txtyaşı->setText(ageCaption()); });
-    fillCard(main, row);
+    ignoringFailure([&] { shown.txtyaşı->setText(ageCaption()); });
+    fillCard(shown, row);
     ignoringFailure([] { writeLoadedPersonToSlot(hastaadi); });
-    ignoringFailure([&] { muayeneresmiayarla(main); });
+    ignoringFailure([&] { muayeneresmiayarla(card); });
 }

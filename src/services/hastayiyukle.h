@@ -1,12 +1,13 @@
 #pragma once
 
-class FrmMain;
+class PatientCard;
 
-// Makes the person named in `hastaadi` current: fills the main window's patient card from the
+// Makes the person named in `hastaadi` current: fills the patient card from the
 // person's card row. Nothing happens when `hastaadi` is empty. Refused, with nothing else
 // changed:
 //  - when another workstation's slot holds the name (blanks around it and letter case
-//    ignored, as the person index compares names): a message names the person, and the name
+//    ignored, as the person index compares names): a message (the card's information box)
+//    names the person, and the name
 //    box gets back the name of the person loaded before;
 //  - when no card has the name: the name box keeps what was typed;
 //  - when the person is hidden and the hidden-patients lock is closed: the name box is emptied.
@@ -18,5 +19,6 @@ class FrmMain;
 //
 // A failure to read the slot file or the card row reaches the caller; once the card is being
 // filled, a failing step is passed over and the next one runs.
+// Without an argument: the main window's card, when there is a main window.
 void hastayiyukle();
-void hastayiyukle(FrmMain& main);
+void hastayiyukle(PatientCard& card);

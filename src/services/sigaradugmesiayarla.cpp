@@ -1,26 +1,31 @@
-#include "app/Sigaradugmesi.h"
+#include "services/sigaradugmesiayarla.h"
 
-#include "app/ProgramVariables.h"
-#include "data/DatabaseHandles.h"
-#include "data/VeritabanlariniAc.h"
-#include "mainwindow/FrmMain.h"
-#include "platform/ui/Windows.h"
+#include "core/DatabaseHandles.h"
+#include "core/ProgramVariables.h"
+#include "data/DatabaseOpening.h"
+#include "services/PatientCard.h"
 
 namespace {
 
 struct SmokeDatabaseClosing {
-    ~SmokeDatabaseClosing() { sigaraveritabaninikapat(); }
+    ~SmokeDatabaseClosing() { closeSmokeDatabase(); }
 };
 
 } // namespace
 
 void sigaradugmesiayarla()
 {
+    if (PatientCard* main = mainPatientCard())
+        sigaradugmesiayarla(*main);
+}
+
+void sigaradugmesiayarla(EditionWindow& window)
+{
     if (!sigaraveritabaniniac())
         return;
     const SmokeDatabaseClosing closing;
     rsSmoke.setIndex(QStringLiteral("PrimaryKey1"));
     rsSmoke.Seek(QStringLiteral("="), dao::Value(hastaadi));
-    ui::Windows::get<FrmMain>().setToolbarButtonImage(
-        QStringLiteral("smok"), rsSmoke.NoMatch() ? QStringLiteral("smok") : QStringLiteral("smokv"));
+    window.setToolbarButtonImage(QStringLiteral("smok"),
+                                 rsSmoke.NoMatch() ? QStringLiteral("smok") : QStringLiteral("smokv"));
 }

@@ -1,7 +1,7 @@
-#include "app/YasHesapla.h"
+#include "services/yashesapla.h"
 
-#include "app/ProgramVariables.h"
-#include "lang/Dilmetni.h"
+#include "core/ProgramVariables.h"
+#include "lang/dilmetni.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RuntimeError.h"
 

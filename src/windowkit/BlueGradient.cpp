@@ -1,4 +1,4 @@
-#include "app/MaviGradyan.h"
+#include "windowkit/BlueGradient.h"
 
 #include "platform/print/PictureBox.h"
 
@@ -6,7 +6,7 @@
 #include <QPointF>
 #include <algorithm>
 
-void maviGradyan(printing::PictureBox& box, int firstBlue)
+void paintBlueGradient(printing::PictureBox& box, int firstBlue)
 {
     box.SetScaleMode(printing::ScaleMode::Pixels);
     const double width = box.ScaleWidth();

@@ -8,4 +8,4 @@ class PictureBox;
 // The box's scale becomes pixels; each pixel row y from 0 to the box's inner height (both ends
 // included) is a horizontal line across its inner width in RGB(0, 0, firstBlue + y), the blue
 // part capped at 255, so the rows from 255 - firstBlue down are pure blue.
-void maviGradyan(printing::PictureBox& box, int firstBlue);
+void paintBlueGradient(printing::PictureBox& box, int firstBlue);

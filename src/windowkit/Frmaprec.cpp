@@ -1,14 +1,14 @@
-#include "app/Frmaprec.h"
+#include "windowkit/Frmaprec.h"
 
-#include "app/Randevular.h"
-#include "data/AnaPencereBaglantisi.h"
-#include "lang/Dilmetni.h"
-#include "lang/Formdili.h"
+#include "lang/dilmetni.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Twips.h"
 #include "platform/dao/DaoError.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
+#include "services/Appointments.h"
+#include "windowkit/MainWindowLink.h"
+#include "windowkit/formdili.h"
 
 #include <QGuiApplication>
 #include <QPushButton>
@@ -47,17 +47,17 @@ void Frmaprec::butesransil_Click()
     // A book that cannot be read or written is reported here: nothing else is deleted and the
     // window stays open.
     try {
-        if (!randevuvar())
+        if (!hasAppointments())
             return;
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         struct CursorBack {
             ~CursorBack() { QGuiApplication::restoreOverrideCursor(); }
         } cursorBack;
-        eskirandevularisil();
+        deletePastAppointments();
     } catch (const dao::DaoError& error) {
         ui::MsgBox(dilmetni(QStringLiteral("msgdegisiklikyazilamadi")) + QStringLiteral("\r\n") +
                        error.message(),
-                   ui::vbCritical, anapencerebasligi());
+                   ui::vbCritical, mainWindowCaption());
         return;
     }
     butesransil->hide();

@@ -1,9 +1,9 @@
-#include "app/Frmbirthday.h"
+#include "windowkit/Frmbirthday.h"
 
-#include "lang/Formdili.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Twips.h"
 #include "platform/ui/Windows.h"
+#include "windowkit/formdili.h"
 
 #include <QPushButton>
 

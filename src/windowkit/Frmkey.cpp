@@ -1,10 +1,7 @@
-#include "app/Frmkey.h"
+#include "windowkit/Frmkey.h"
 
-#include "app/GizliHastaKilidi.h"
-#include "data/AnaPencereBaglantisi.h"
-#include "data/DatabaseHandles.h"
-#include "lang/Dilmetni.h"
-#include "lang/Formdili.h"
+#include "core/DatabaseHandles.h"
+#include "lang/dilmetni.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Twips.h"
 #include "platform/dao/DaoError.h"
@@ -12,6 +9,9 @@
 #include "platform/runtime/Text.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
+#include "services/HiddenLock.h"
+#include "windowkit/MainWindowLink.h"
+#include "windowkit/formdili.h"
 
 #include <QKeyEvent>
 #include <QListWidget>
@@ -56,9 +56,9 @@ void Frmkey::Listele()
         QStringLiteral("SELECT \"Name\", \"Key\" FROM \"IDCard\" ORDER BY \"Name\""));
     for (; !people.AtEOF(); people.MoveNext()) {
         const dao::Value key = people.Fields(1);
-        const bool hidden = basic::Trim(key.toString()) == gizlilikisareti();
+        const bool hidden = basic::Trim(key.toString()) == hiddenMark();
         // A mark already in the form OK writes needs no writing while its line stays as it is.
-        const bool exact = hidden ? key.toString() == gizlilikisareti() : key.toString().isEmpty();
+        const bool exact = hidden ? key.toString() == hiddenMark() : key.toString().isEmpty();
         // The line is made whole before it joins the list: changing a listed line makes the
         // list react to each change, which with a large registry takes seconds.
         auto* line = new QListWidgetItem(people.Fields(0).toString());
@@ -81,7 +81,7 @@ void Frmkey::Buttamam_Click()
             rsIDCard.Seek(QStringLiteral("="), dao::Value(Lstkey->item(row)->text()));
             if (rsIDCard.NoMatch())
                 continue;
-            const QString mark = hidden ? gizlilikisareti() : QString();
+            const QString mark = hidden ? hiddenMark() : QString();
             if (rsIDCard.Fields(QStringLiteral("Key")).toString() == mark &&
                 !rsIDCard.Fields(QStringLiteral("Key")).isNull())
                 continue;
@@ -96,7 +96,7 @@ void Frmkey::Buttamam_Click()
             rsIDCard.CancelUpdate();
         ui::MsgBox(dilmetni(QStringLiteral("msgdegisiklikyazilamadi")) + QStringLiteral("\r\n") +
                        error.message(),
-                   ui::vbCritical, anapencerebasligi());
+                   ui::vbCritical, mainWindowCaption());
         return;
     }
     ui::unload(this);

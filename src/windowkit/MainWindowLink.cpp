@@ -1,4 +1,4 @@
-#include "data/AnaPencereBaglantisi.h"
+#include "windowkit/MainWindowLink.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -13,18 +13,18 @@ QPointer<QWidget>& registered()
 
 } // namespace
 
-void anapencereyibagla(QWidget* window)
+void connectMainWindow(QWidget* window)
 {
     registered() = window;
 }
 
-QWidget* anapencere()
+QWidget* mainWindow()
 {
     return registered().data();
 }
 
-QString anapencerebasligi()
+QString mainWindowCaption()
 {
-    QWidget* window = anapencere();
+    QWidget* window = mainWindow();
     return window ? window->windowTitle() : QString();
 }

@@ -1,4 +1,4 @@
-#include "app/ProgramIcon.h"
+#include "windowkit/ProgramIcon.h"
 
 #include <QPainter>
 

@@ -1,12 +1,12 @@
-#include "app/frmsistembilgisi.h"
+#include "windowkit/SystemInfoWindow.h"
 
-#include "lang/Dilmetni.h"
-#include "lang/Formdili.h"
+#include "lang/dilmetni.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Twips.h"
 #include "platform/dao/EngineVersion.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/ui/Windows.h"
+#include "windowkit/formdili.h"
 
 #include <QFileInfo>
 #include <QHeaderView>
@@ -27,7 +27,7 @@ QString fileSize(const QString& path)
 
 } // namespace
 
-QList<QPair<QString, QString>> sistembilgileri()
+QList<QPair<QString, QString>> systemFacts()
 {
     const QString dataFolder = files::programPath({QStringLiteral("Data")});
     QList<QPair<QString, QString>> facts;
@@ -49,27 +49,27 @@ QList<QPair<QString, QString>> sistembilgileri()
     return facts;
 }
 
-frmsistembilgisi::frmsistembilgisi()
+SystemInfoWindow::SystemInfoWindow()
 {
-    setObjectName(QStringLiteral("frmsistembilgisi"));
+    setObjectName(QStringLiteral("SystemInfoWindow"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     resize(controls::twipsToPixels(QSize(7200, 4200)));
     controls::placeControls(this, {
-                                      {lstbilgi, "lstbilgi", 120, 120, 6960, 3360},
+                                      {factList, "factList", 120, 120, 6960, 3360},
                                       {buttamam, "buttamam", 5280, 3600, 1800, 375},
                                   });
-    lstbilgi->setColumnCount(2);
-    lstbilgi->setHeaderHidden(true);
-    lstbilgi->setRootIsDecorated(false);
-    lstbilgi->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    factList->setColumnCount(2);
+    factList->setHeaderHidden(true);
+    factList->setRootIsDecorated(false);
+    factList->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     buttamam->setDefault(true);
     connect(buttamam, &QPushButton::clicked, this, [this] { ui::unload(this); });
 }
 
-void frmsistembilgisi::onLoad()
+void SystemInfoWindow::onLoad()
 {
     formdili(*this);
     setWindowTitle(dilmetni(QStringLiteral("sistembilgisi")));
-    for (const auto& [label, value] : sistembilgileri())
-        lstbilgi->addTopLevelItem(new QTreeWidgetItem({label, value}));
+    for (const auto& [label, value] : systemFacts())
+        factList->addTopLevelItem(new QTreeWidgetItem({label, value}));
 }

@@ -12,17 +12,17 @@ class QTreeWidget;
 // The system's facts, opened from the about box: operating system, machine, the versions of
 // Qt and of the database engine, the program and data folders, and the size of each
 // database file.
-class frmsistembilgisi : public QDialog, public ui::WindowEvents {
+class SystemInfoWindow : public QDialog, public ui::WindowEvents {
     Q_OBJECT
 
 public:
-    frmsistembilgisi();
+    SystemInfoWindow();
 
     void onLoad() override;
 
-    QTreeWidget* lstbilgi = nullptr;
+    QTreeWidget* factList = nullptr;
     QPushButton* buttamam = nullptr;
 };
 
 // The facts as (label, value) lines, in the current language.
-QList<QPair<QString, QString>> sistembilgileri();
+QList<QPair<QString, QString>> systemFacts();

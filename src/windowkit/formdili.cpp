@@ -1,9 +1,9 @@
-#include "lang/Formdili.h"
+#include "windowkit/formdili.h"
 
-#include "app/IgnoringFailure.h"
+#include "core/ControlNames.h"
+#include "core/IgnoringFailure.h"
 #include "lang/CaptionTable.h"
-#include "lang/Dilmetni.h"
-#include "lang/KontrolAdi.h"
+#include "lang/dilmetni.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Toolbar.h"
 
@@ -27,7 +27,7 @@ QHash<QString, QObject*> namedObjects(QWidget& window)
         const QString name = object->objectName();
         if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
             continue;
-        const QString key = kontroladianahtari(name);
+        const QString key = controlNameKey(name);
         if (!byName.contains(key))
             byName.insert(key, object);
     }
@@ -92,7 +92,7 @@ void setButtonToolTip(QObject* target, const QString& buttonKey, const QString& 
 
 QObject* element(const QHash<QString, QObject*>& objects, const QString& array, int index)
 {
-    return objects.value(kontroladianahtari(QStringLiteral("%1(%2)").arg(array).arg(index)), nullptr);
+    return objects.value(controlNameKey(QStringLiteral("%1(%2)").arg(array).arg(index)), nullptr);
 }
 
 // Elements 0 to 4 of the arrays of the envelope and label wizards, the examination and its
@@ -134,7 +134,7 @@ void formdili(QWidget& window)
         }
         ignoringFailure([&] {
             const QString value = decorated(dilmetni(entry.key), entry.decoration);
-            QObject* target = objects.value(kontroladianahtari(entry.control), nullptr);
+            QObject* target = objects.value(controlNameKey(entry.control), nullptr);
             if (!target)
                 return;
             switch (entry.target) {

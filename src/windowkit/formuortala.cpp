@@ -1,4 +1,4 @@
-#include "app/Formuortala.h"
+#include "windowkit/formuortala.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,16 +1,16 @@
-#include "app/frmabout.h"
+#include "windowkit/frmabout.h"
 
-#include "app/MaviGradyan.h"
-#include "app/ProgramIcon.h"
-#include "app/ProgramVariables.h"
-#include "app/frmsistembilgisi.h"
-#include "data/AnaPencereBaglantisi.h"
-#include "lang/Dilmetni.h"
+#include "core/ProgramVariables.h"
+#include "lang/dilmetni.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Twips.h"
 #include "platform/shell/Desktop.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
+#include "windowkit/BlueGradient.h"
+#include "windowkit/MainWindowLink.h"
+#include "windowkit/ProgramIcon.h"
+#include "windowkit/SystemInfoWindow.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -86,7 +86,7 @@ void frmabout::onLoad()
     buttamam->setText(dilmetni(QStringLiteral("Tamam")));
     butsistembilgisi->setText(dilmetni(QStringLiteral("sistembilgisi")));
     const QString about = dilmetni(QStringLiteral("hakkinda"));
-    const QString caption = anapencerebasligi();
+    const QString caption = mainWindowCaption();
     setWindowTitle(caption + QLatin1Char(' ') + about);
     LBrans->setText(caption);
     Lversion->setText(surummetni);
@@ -99,19 +99,19 @@ void frmabout::onLoad()
 
 void frmabout::paintGradient()
 {
-    maviGradyan(*Picture1, 100);
+    paintBlueGradient(*Picture1, 100);
 }
 
 void frmabout::StartSysInfo()
 {
-    ui::showModal(&ui::Windows::get<frmsistembilgisi>(), this);
+    ui::showModal(&ui::Windows::get<SystemInfoWindow>(), this);
 }
 
 void frmabout::openLink(bool web)
 {
     const bool opened = web ? shell::openWebAddress(webAddress) : shell::openMailAddress(mailAddress);
     if (!opened)
-        ui::MsgBox(dilmetni(QStringLiteral("msginternetbagyok")), ui::vbInformation, anapencerebasligi());
+        ui::MsgBox(dilmetni(QStringLiteral("msginternetbagyok")), ui::vbInformation, mainWindowCaption());
 }
 
 void frmabout::colourLinks(QLabel* highlighted)

@@ -9,7 +9,7 @@ class QLabel;
 class QPushButton;
 
 // The about box: the program's title and version, the maker's web page and e-mail address as
-// links, and the button that shows the system's facts (`frmsistembilgisi`).
+// links, and the button that shows the system's facts (`SystemInfoWindow`).
 class frmabout : public QDialog, public ui::WindowEvents {
     Q_OBJECT
 

@@ -1,17 +1,17 @@
-#include "app/frmpass.h"
+#include "windowkit/frmpass.h"
 
-#include "app/MainSettings.h"
-#include "app/PasswordHash.h"
-#include "app/ProgramVariables.h"
-#include "data/AnaPencereBaglantisi.h"
-#include "lang/Dilmetni.h"
-#include "lang/Formdili.h"
+#include "core/MainSettings.h"
+#include "core/ProgramVariables.h"
+#include "lang/dilmetni.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Twips.h"
 #include "platform/settings/Registry.h"
 #include "platform/settings/SettingsError.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
+#include "services/PasswordHash.h"
+#include "windowkit/MainWindowLink.h"
+#include "windowkit/formdili.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -108,7 +108,7 @@ void frmpass::ButTamam_Click()
     }
     if (reference.isEmpty()) {
         // A new password: the same text once more.
-        ui::MsgBox(dilmetni(QStringLiteral("msgsifreyiyenidengir")), ui::vbInformation, anapencerebasligi());
+        ui::MsgBox(dilmetni(QStringLiteral("msgsifreyiyenidengir")), ui::vbInformation, mainWindowCaption());
         lblsifre->setText(typed);
         LŞifbilgi->setText(dilmetni(QStringLiteral("msgsifreyiyenidengir")));
         txtsifre->clear();
@@ -116,7 +116,7 @@ void frmpass::ButTamam_Click()
         return;
     }
     if (!passwordMatches(typed, reference)) {
-        ui::MsgBox(dilmetni(QStringLiteral("msghatalisifre")), ui::vbCritical, anapencerebasligi());
+        ui::MsgBox(dilmetni(QStringLiteral("msghatalisifre")), ui::vbCritical, mainWindowCaption());
         closeDialog();
         return;
     }
@@ -126,7 +126,7 @@ void frmpass::ButTamam_Click()
         saveMainSetting(lblpass->text(), protectPassword(typed));
         sifreonayi = 1;
     } catch (const registry::SettingsError& error) {
-        ui::MsgBox(QString::fromStdString(error.what()), ui::vbCritical, anapencerebasligi());
+        ui::MsgBox(QString::fromStdString(error.what()), ui::vbCritical, mainWindowCaption());
     }
     closeDialog();
 }
@@ -136,7 +136,7 @@ void frmpass::ButŞifreDeğiştir_Click()
     const QString current =
         ui::InputBox(dilmetni(QStringLiteral("inpeskisifregir")), ButŞifreDeğiştir->text(), QString(), true);
     if (!passwordMatches(current, lblsifre->text())) {
-        ui::MsgBox(dilmetni(QStringLiteral("msghatalisifre")), ui::vbCritical, anapencerebasligi());
+        ui::MsgBox(dilmetni(QStringLiteral("msghatalisifre")), ui::vbCritical, mainWindowCaption());
         return;
     }
     lblsifre->setText(QString());
@@ -164,7 +164,7 @@ void frmpass::closeDialog()
     ui::unload(this);
 }
 
-int sifreyisor(const QString& key, bool changeAllowed, QWidget* owner)
+int askPassword(const QString& key, bool changeAllowed, QWidget* owner)
 {
     frmpass& dialog = ui::Windows::get<frmpass>();
     dialog.lblpass->setText(key);

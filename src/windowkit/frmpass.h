@@ -13,7 +13,7 @@ class QPushButton;
 // `lblpass` and the value stored under it into `lblsifre`, may hide the change button,
 // shows the dialog modally and reads `sifreonayi`: 1 when the password was confirmed or newly
 // set (and its protected form written under the key), 0 otherwise. The dialog unloads itself
-// before control returns to the caller. `sifreyisor` does all of that in one call.
+// before control returns to the caller. `askPassword` does all of that in one call.
 class frmpass : public QDialog, public ui::WindowEvents {
     Q_OBJECT
 
@@ -48,4 +48,4 @@ private:
 
 // The caller protocol in one call: the dialog for the settings key `key` (section "Main"),
 // with or without its change button, shown modally over `owner`; returns `sifreonayi`.
-int sifreyisor(const QString& key, bool changeAllowed = true, QWidget* owner = nullptr);
+int askPassword(const QString& key, bool changeAllowed = true, QWidget* owner = nullptr);

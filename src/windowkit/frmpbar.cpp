@@ -1,4 +1,4 @@
-#include "data/frmpbar.h"
+#include "windowkit/frmpbar.h"
 
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Twips.h"

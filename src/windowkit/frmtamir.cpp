@@ -1,8 +1,8 @@
-#include "data/frmtamir.h"
+#include "windowkit/frmtamir.h"
 
-#include "data/DatabaseHandles.h"
-#include "data/IlkKayit.h"
-#include "lang/Dilmetni.h"
+#include "core/DatabaseHandles.h"
+#include "data/FirstRecord.h"
+#include "lang/dilmetni.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Twips.h"
 #include "platform/dao/DaoError.h"
@@ -71,7 +71,7 @@ void frmtamir::Command1_Click()
 {
     // A person's examinations repeat the name: each name is looked up in the cards once.
     QSet<QString> handled;
-    if (ilkkayitagit(rsPhysicalExam)) {
+    if (moveToFirstRecord(rsPhysicalExam)) {
         for (; !rsPhysicalExam.AtEOF(); rsPhysicalExam.MoveNext()) {
             const QString name = rsPhysicalExam.Fields(QStringLiteral("Name")).toString();
             if (name.isEmpty())

@@ -1,4 +1,4 @@
-#include "app/Metnisec.h"
+#include "windowkit/metnisec.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>

@@ -1,14 +1,14 @@
-#include "data/tamirfrm.h"
+#include "windowkit/tamirfrm.h"
 
-#include "data/AcilisHatasi.h"
-#include "data/AnaPencereBaglantisi.h"
-#include "data/DatabaseHandles.h"
-#include "data/VisitDizini.h"
-#include "lang/Dilmetni.h"
+#include "core/DatabaseHandles.h"
+#include "data/OpeningFailure.h"
+#include "data/VisitIndex.h"
+#include "lang/dilmetni.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Twips.h"
 #include "platform/dao/DaoError.h"
 #include "platform/ui/MsgBox.h"
+#include "windowkit/MainWindowLink.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -44,9 +44,9 @@ void tamirfrm::Command1_Click()
     } catch (const dao::DaoError&) {
         // The rows are written in one transaction, so the index is as it was before the click.
         QApplication::restoreOverrideCursor();
-        const AcilisHatasi hata =
-            AcilisHatasi::from(dataPath(QStringLiteral("Corvane.mdb")), QString(), std::current_exception());
-        ui::MsgBox(acilishatasinedeni(hata), ui::vbCritical, anapencerebasligi());
+        const OpeningFailure hata = OpeningFailure::from(dataPath(QStringLiteral("Corvane.mdb")), QString(),
+                                                         std::current_exception());
+        ui::MsgBox(openingFailureReason(hata), ui::vbCritical, mainWindowCaption());
         return;
     }
     QApplication::restoreOverrideCursor();
@@ -60,19 +60,19 @@ void tamirfrm::resetWorkingLabels()
 
 void tamirfrm::Persantil()
 {
-    visitdizinikur(rsPersantil, QStringLiteral("Per\\"), true);
+    rebuildVisitIndex(rsPersantil, QStringLiteral("Per\\"), true);
     resetWorkingLabels();
 }
 
 void tamirfrm::asi()
 {
-    visitdizinikur(rsVaccine, QStringLiteral("Vac\\"), false);
+    rebuildVisitIndex(rsVaccine, QStringLiteral("Vac\\"), false);
     resetWorkingLabels();
     lblLVD->clear();
 }
 
 void tamirfrm::muayene()
 {
-    visitdizinikur(rsPhysicalExam, QStringLiteral("\\"), true);
+    rebuildVisitIndex(rsPhysicalExam, QStringLiteral("\\"), true);
     resetWorkingLabels();
 }

@@ -1,27 +1,28 @@
 // The program's start as a user sees it: the splash over the loaded main window, the opening
 // password, restricted mode or the end of the program, and the main window last.
 
-#include "AppTestSupport.h"
-#include "ServicesFixture.h"
-#include "StartupTestSupport.h"
-#include "app/BaslangicDenetimleri.h"
-#include "app/ExecutableName.h"
-#include "app/Frmaprec.h"
-#include "app/Hatirlaticilar.h"
 #include "app/Logo.h"
 #include "app/Main.h"
-#include "app/PasswordHash.h"
-#include "app/ProgramVariables.h"
-#include "app/SurumVeBrans.h"
-#include "app/frmpass.h"
-#include "data/DatabaseHandles.h"
-#include "data/VeritabanlariniAc.h"
+#include "app/StartupChecks.h"
+#include "core/DatabaseHandles.h"
+#include "core/ProgramVariables.h"
+#include "data/DatabaseOpening.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/clock/Clock.h"
 #include "platform/settings/Registry.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
+#include "services/EditionSetup.h"
+#include "services/ExecutableName.h"
+#include "services/PasswordHash.h"
+#include "services/Reminders.h"
+#include "support/services/LanguageChoice.h"
+#include "support/services/ServicesFixture.h"
+#include "support/services/Typing.h"
+#include "windowkit/Frmaprec.h"
+#include "windowkit/ReminderWindows.h"
+#include "windowkit/frmpass.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -80,7 +81,7 @@ void answerOpeningPassword(const QString& password)
         EXPECT_TRUE(dialog.ButŞifreDeğiştir->isHidden()) << "the opening password is not changed here";
         const Logo* splash = ui::Windows::find<Logo>();
         EXPECT_TRUE(splash && splash->isVisible()) << "the dialog comes up over the splash";
-        startuptest::typeText(dialog.txtsifre, password);
+        servicestest::typeText(dialog.txtsifre, password);
         QTest::mouseClick(dialog.ButTamam, Qt::LeftButton);
     });
 }
@@ -114,7 +115,7 @@ void expectRestricted(FrmMain& main)
 
 class Startup : public ::testing::Test {
 protected:
-    void SetUp() override { apptest::useLanguage(QStringLiteral("en")); }
+    void SetUp() override { servicestest::useLanguage(QStringLiteral("en")); }
 };
 
 TEST_F(Startup, TheMainWindowIsLoadedBeforeTheSplashShowsAndShownLast)
@@ -146,7 +147,7 @@ TEST_F(Startup, NoPasswordIsAskedUnlessOppasIsTheNumberOne)
         expectFullRights(*main);
         ui::unload(main);
         ui::testing::discardAllWindows();
-        veritabanlarinikapat();
+        closeDatabases();
     }
 }
 
@@ -171,9 +172,9 @@ TEST_F(Startup, WithNoOpeningPasswordStoredOneIsSetAndTheProgramOpens)
     saveMain(QStringLiteral("nopen"), QStringLiteral("True"));
     ui::testing::answerModal<frmpass>([](frmpass& dialog) {
         ui::testing::answerMessageBox(ui::vbOK);
-        startuptest::typeText(dialog.txtsifre, QStringLiteral("yeni1"));
+        servicestest::typeText(dialog.txtsifre, QStringLiteral("yeni1"));
         QTest::mouseClick(dialog.ButTamam, Qt::LeftButton);
-        startuptest::typeText(dialog.txtsifre, QStringLiteral("yeni1"));
+        servicestest::typeText(dialog.txtsifre, QStringLiteral("yeni1"));
         QTest::mouseClick(dialog.ButTamam, Qt::LeftButton);
     });
 
@@ -203,7 +204,7 @@ TEST_F(Startup, ARefusedPasswordGivesRestrictedModeUnlessNopenIsExactlyTrue)
         expectRestricted(*main);
         ui::unload(main);
         ui::testing::discardAllWindows();
-        veritabanlarinikapat();
+        closeDatabases();
         registry::DeleteSetting(QStringLiteral("Corvane"), QStringLiteral("Main"), QStringLiteral("nopen"));
     }
 }
@@ -234,7 +235,7 @@ void personWithBirthdayToday()
     rsIDCard.SetField(QStringLiteral("Name"), dao::Value(QStringLiteral("Doğan Kaya")));
     rsIDCard.SetField(QStringLiteral("Date of Birth"), dao::Value(basic::Date().addYears(-40)));
     rsIDCard.Update();
-    veritabanlarinikapat();
+    closeDatabases();
     saveMain(QStringLiteral("BDrem"), QStringLiteral("1"));
     saveMain(QStringLiteral("remday"), QStringLiteral("0"));
 }
@@ -265,9 +266,9 @@ TEST_F(Startup, TheRemindersFollowThePasswordAndPrecedeTheMainWindow)
 void appointmentForTheClosingReminder()
 {
     ASSERT_TRUE(veritabanlariniac());
-    servicestest::addAppointment(QStringLiteral("Selin Ak"), kapanisgunu(basic::Date()),
+    servicestest::addAppointment(QStringLiteral("Selin Ak"), closingReminderDay(basic::Date()),
                                  QStringLiteral("10:00"), QStringLiteral("kontrol"), dao::Value::byte(0));
-    veritabanlarinikapat();
+    closeDatabases();
     saveMain(QStringLiteral("closeapp"), QStringLiteral("1"));
 }
 
@@ -373,7 +374,7 @@ TEST_F(Startup, OtherEditionsKeepTheirOwnSpeciality)
 
 TEST_F(Startup, TheSplashShowsTheEditionVersionAndItsGradient)
 {
-    apptest::useLanguage(QStringLiteral("tr"));
+    servicestest::useLanguage(QStringLiteral("tr"));
     Logo& splash = ui::Windows::get<Logo>();
     EXPECT_EQ(splash.Lblbrans->text(), QStringLiteral("Hasta Takip Programı"));
     EXPECT_EQ(splash.Lversion->text(), QStringLiteral("version 3.0  p4"));

@@ -1,4 +1,4 @@
-#include "data/SettingRecords.h"
+#include "core/SettingRecords.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

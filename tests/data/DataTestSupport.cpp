@@ -1,24 +1,81 @@
 #include "DataTestSupport.h"
 
-#include "data/AnaPencereBaglantisi.h"
+#include "data/DataFeedback.h"
+#include "data/DatabaseOpening.h"
 #include "data/SchemaBuilder.h"
-#include "data/VeritabanlariniAc.h"
-#include "platform/ui/DialogAnswers.h"
-#include "platform/ui/MsgBox.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
+#include <queue>
 
 namespace {
 
+// Records what the data layer tells the user; reports and questions are met in order by what
+// the test expects.
+class RecordingFeedback : public DataFeedback {
+public:
+    void reportError(const QString& text) override { meet(datatest::Report::Error, text); }
+    void reportWarning(const QString& text) override { meet(datatest::Report::Warning, text); }
+
+    bool askYesNo(const QString& question) override
+    {
+        if (answers.empty()) {
+            ADD_FAILURE() << "A question nobody answered: " << question.toStdString();
+            return false;
+        }
+        const std::function<bool(const QString&)> answer = std::move(answers.front());
+        answers.pop();
+        return answer(question);
+    }
+
+    void showProgress(const QString& caption) override { progress << QStringLiteral("show ") + caption; }
+    void finishProgress() override { progress << QStringLiteral("finish"); }
+
+    void meet(datatest::Report kind, const QString& text)
+    {
+        if (reports.empty()) {
+            ADD_FAILURE() << "A report nobody expected: " << text.toStdString();
+            return;
+        }
+        reports.front()(kind, text);
+        reports.pop();
+    }
+
+    void reset()
+    {
+        while (!reports.empty()) {
+            ADD_FAILURE() << "A report was expected but none came.";
+            reports.pop();
+        }
+        while (!answers.empty()) {
+            ADD_FAILURE() << "A question was expected but none came.";
+            answers.pop();
+        }
+        progress.clear();
+    }
+
+    std::queue<std::function<void(datatest::Report, const QString&)>> reports;
+    std::queue<std::function<bool(const QString&)>> answers;
+    QStringList progress;
+};
+
+RecordingFeedback& recording()
+{
+    static RecordingFeedback feedback;
+    return feedback;
+}
+
 // The shared databases and the settings file belong to one test: closed after each.
-const testsupport::PerTestHooks dataHooks(nullptr, [] {
-    veritabanlarinikapat();
-    sigaraveritabaninikapat();
-    anapencereyibagla(nullptr);
-});
+const testsupport::PerTestHooks dataHooks([] { setDataFeedback(&recording()); },
+                                          [] {
+                                              closeDatabases();
+                                              closeSmokeDatabase();
+                                              recording().reset();
+                                              setDataFeedback(nullptr);
+                                          });
 
 } // namespace
 
@@ -44,7 +101,7 @@ void buildDatabase(const schema::DatabaseLayout& database, const QString& withou
         dao::CreateDatabase(dataFile(database.fileName.toString()), database.collatingOrder.toString());
     for (const schema::TableLayout& table : database.tables) {
         if (table.name.compare(without, Qt::CaseInsensitive) != 0)
-            db.AppendTableDef(tabloTanimi(table));
+            db.AppendTableDef(tableDefinition(table));
     }
     db.Close();
 }
@@ -95,14 +152,26 @@ void expectMatchesSchema(const dao::Database& built, const schema::DatabaseLayou
     }
 }
 
-void captureMessageBox(QString& text, int& style, QString& title)
+void captureReport(QString& text, Report& kind)
 {
-    ui::testing::answerMessageBox([&text, &style, &title](const ui::MessageBoxRequest& box) {
-        text = box.text;
-        style = box.style;
-        title = box.title;
-        return int(ui::vbOK);
+    recording().reports.push([&text, &kind](Report made, const QString& said) {
+        text = said;
+        kind = made;
     });
+}
+
+void answerQuestion(bool yes, QString* question)
+{
+    recording().answers.push([yes, question](const QString& asked) {
+        if (question)
+            *question = asked;
+        return yes;
+    });
+}
+
+QStringList progressSteps()
+{
+    return recording().progress;
 }
 
 } // namespace datatest

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <sqlite3.h>
 #include <string>
@@ -48,7 +49,16 @@ private:
     sqlite3_vfs layer_;
 };
 
-// Answers the next message box with OK and returns its text through `text`.
-void captureMessageBox(QString& text, int& style, QString& title);
+// What the data layer tells the user (data/DataFeedback.h) is recorded during a data test.
+// Every report and question must be expected by the test, in order: one nobody expected, or
+// an expectation no report met, fails the test when it ends.
+enum class Report { Error, Warning };
+
+// The next report: its text goes to `text`, its kind to `kind`.
+void captureReport(QString& text, Report& kind);
+// The next question is answered `yes`; its text goes to `question` when given.
+void answerQuestion(bool yes, QString* question = nullptr);
+// The progress window's steps so far, in order: "show <caption>" and "finish".
+QStringList progressSteps();
 
 } // namespace datatest

@@ -2,9 +2,9 @@
 // duplicates in the indexes that allow them, and the Turkish order of the smoking clinic.
 
 #include "DataTestSupport.h"
-#include "data/DatabaseHandles.h"
-#include "data/Klasorler.h"
-#include "data/VeritabanlariniAc.h"
+#include "core/DatabaseHandles.h"
+#include "data/DatabaseOpening.h"
+#include "data/klasorleriolustur.h"
 #include "platform/dao/DaoError.h"
 
 #include <gtest/gtest.h>

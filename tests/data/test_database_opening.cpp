@@ -2,23 +2,21 @@
 // go on (with a message naming the file) when a file cannot be opened.
 
 #include "DataTestSupport.h"
-#include "app/ProgramVariables.h"
-#include "data/AcilisHatasi.h"
-#include "data/AnaPencereBaglantisi.h"
-#include "data/AyarDosyasi.h"
-#include "data/DatabaseHandles.h"
-#include "data/KayitNumarasi.h"
-#include "data/Klasorler.h"
+#include "core/DatabaseHandles.h"
+#include "core/ProgramVariables.h"
+#include "data/DatabaseBuilders.h"
+#include "data/DatabaseOpening.h"
+#include "data/OpeningFailure.h"
+#include "data/RecordNumbers.h"
 #include "data/SchemaBuilder.h"
-#include "data/VeritabaniOlusturucular.h"
-#include "data/VeritabanlariniAc.h"
+#include "data/SettingFile.h"
+#include "data/klasorleriolustur.h"
 #include "data/schema/MainSchema.h"
 #include "data/schema/PersonalSchema.h"
 #include "data/schema/SmokeSchema.h"
-#include "lang/Dilmetni.h"
+#include "lang/dilmetni.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Transaction.h"
-#include "platform/ui/MsgBox.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -59,7 +57,7 @@ TEST(DatabaseOpening, FirstStartInAnEmptyFolderBuildsEverythingSilently)
     for (const char* folder : {"Data", "Image", "Documents", "Documents/Diseases"})
         EXPECT_TRUE(QFileInfo(QDir(programyolu).filePath(QString::fromLatin1(folder))).isDir()) << folder;
     EXPECT_TRUE(QFile::exists(dataFile(QStringLiteral("setting.dat"))));
-    EXPECT_TRUE(ayardosyasi.isOpen());
+    EXPECT_TRUE(settingFile.isOpen());
 
     expectMatchesSchema(dbPersonal, schema::personalSchema());
     expectMatchesSchema(dbCorvane, schema::mainSchema());
@@ -68,7 +66,7 @@ TEST(DatabaseOpening, FirstStartInAnEmptyFolderBuildsEverythingSilently)
     EXPECT_EQ(rsAppointment.Index(), QString());
 
     // The built files are read back from disk, not from the open handles.
-    veritabanlarinikapat();
+    closeDatabases();
     expectMatchesSchema(dao::OpenDatabase(dataFile(QStringLiteral("Personal.mdb"))),
                         schema::personalSchema());
     expectMatchesSchema(dao::OpenDatabase(dataFile(QStringLiteral("Corvane.mdb"))), schema::mainSchema());
@@ -81,7 +79,7 @@ TEST(DatabaseOpening, SmokingClinicDatabaseIsBuiltOnFirstUseWithNoIndexSelected)
     expectMatchesSchema(dbSmoke, schema::smokeSchema());
     expectHeldOpen(smokeRecordsets(), false);
 
-    sigaraveritabaninikapat();
+    closeSmokeDatabase();
     EXPECT_FALSE(dbSmoke.isOpen());
     EXPECT_FALSE(rsSmoke.isOpen());
     expectMatchesSchema(dao::OpenDatabase(dataFile(QStringLiteral("Smoke.mdb"))), schema::smokeSchema());
@@ -91,7 +89,7 @@ TEST(DatabaseOpening, SecondRunOfTheFoldersChangesNothing)
 {
     ASSERT_TRUE(veritabanlariniac());
     const QString first = programyolu;
-    veritabanlarinikapat();
+    closeDatabases();
     ASSERT_TRUE(veritabanlariniac());
     EXPECT_EQ(programyolu, first);
     EXPECT_TRUE(rsIDCard.isOpen());
@@ -132,10 +130,10 @@ TEST(DatabaseOpening, MissingTableIsAddedAndOtherRowsAreKept)
 
         if (&c.database == &schema::smokeSchema()) {
             ASSERT_TRUE(sigaraveritabaniniac());
-            sigaraveritabaninikapat();
+            closeSmokeDatabase();
         } else {
             ASSERT_TRUE(veritabanlariniac());
-            veritabanlarinikapat();
+            closeDatabases();
         }
         dao::Database db = dao::OpenDatabase(path);
         expectMatchesSchema(db, c.database, false);
@@ -155,7 +153,7 @@ TEST(DatabaseOpening, DamagedMainDatabaseGivesAMessageAndChangesNoFile)
 {
     ASSERT_TRUE(veritabanlariniac());
     addIdCard(dbPersonal, QStringLiteral("Ayşe Yılmaz"));
-    veritabanlarinikapat();
+    closeDatabases();
 
     const QString corvane = dataFile(QStringLiteral("Corvane.mdb"));
     QByteArray damage(8192, '\x5a');
@@ -167,27 +165,22 @@ TEST(DatabaseOpening, DamagedMainDatabaseGivesAMessageAndChangesNoFile)
     }
     const QByteArray personalBefore = fileBytes(dataFile(QStringLiteral("Personal.mdb")));
 
-    auto* main = new QWidget;
-    main->setWindowTitle(QStringLiteral("Genel Hasta Takip"));
-    anapencereyibagla(main);
-    QString text, title;
-    int style = 0;
-    captureMessageBox(text, style, title);
+    QString text;
+    Report kind{};
+    captureReport(text, kind);
 
     EXPECT_FALSE(veritabanlariniac());
     EXPECT_TRUE(text.contains(QStringLiteral("Corvane.mdb"))) << str(text);
     EXPECT_TRUE(text.contains(dilmetni(QStringLiteral("msgveritabaniacilamadi")))) << str(text);
     EXPECT_TRUE(text.contains(dilmetni(QStringLiteral("msgdosyabozuk")))) << str(text);
-    EXPECT_EQ(style & 0xf0, int(ui::vbCritical));
-    EXPECT_EQ(title, QStringLiteral("Genel Hasta Takip"));
+    EXPECT_EQ(kind, Report::Error);
 
     EXPECT_EQ(fileBytes(corvane), damage);
     EXPECT_EQ(fileBytes(dataFile(QStringLiteral("Personal.mdb"))), personalBefore);
     EXPECT_FALSE(dbPersonal.isOpen());
     EXPECT_FALSE(dbCorvane.isOpen());
     EXPECT_FALSE(rsIDCard.isOpen());
-    EXPECT_FALSE(ayardosyasi.isOpen());
-    delete main;
+    EXPECT_FALSE(settingFile.isOpen());
 }
 
 TEST(DatabaseOpening, DamagedPersonDatabaseStopsBeforeTheMainDatabase)
@@ -199,9 +192,9 @@ TEST(DatabaseOpening, DamagedPersonDatabaseStopsBeforeTheMainDatabase)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(notADatabase);
     }
-    QString text, title;
-    int style = 0;
-    captureMessageBox(text, style, title);
+    QString text;
+    Report kind{};
+    captureReport(text, kind);
 
     EXPECT_FALSE(veritabanlariniac());
     EXPECT_TRUE(text.contains(QStringLiteral("Personal.mdb"))) << str(text);
@@ -223,9 +216,9 @@ TEST(DatabaseOpening, TableWithoutItsIndexIsNamedInTheMessage)
         db.Execute(QStringLiteral("INSERT INTO Job (Job) VALUES (?)"), {QStringLiteral("Öğretmen")});
         addIdCard(db, QStringLiteral("Ali Veli"));
     }
-    QString text, title;
-    int style = 0;
-    captureMessageBox(text, style, title);
+    QString text;
+    Report kind{};
+    captureReport(text, kind);
 
     EXPECT_FALSE(veritabanlariniac());
     EXPECT_TRUE(text.contains(dilmetni(QStringLiteral("msgtabloeksik")) + QStringLiteral("Job")))
@@ -241,9 +234,9 @@ TEST(DatabaseOpening, TableWithoutItsIndexIsNamedInTheMessage)
 TEST(DatabaseOpening, MainDatabaseThatCannotBeCreatedIsReported)
 {
     QDir().mkpath(dataFile(QStringLiteral("Corvane.mdb")));
-    QString text, title;
-    int style = 0;
-    captureMessageBox(text, style, title);
+    QString text;
+    Report kind{};
+    captureReport(text, kind);
 
     EXPECT_FALSE(veritabanlariniac());
     EXPECT_TRUE(text.contains(QStringLiteral("Corvane.mdb"))) << str(text);
@@ -257,9 +250,9 @@ TEST(DatabaseOpening, SettingsFileAlreadyOpenFailsAfterOneRetry)
     // A caller that opens again without closing first: the settings file is still held.
     closeHeld(dbPersonal, personalRecordsets());
     closeHeld(dbCorvane, mainRecordsets());
-    QString text, title;
-    int style = 0;
-    captureMessageBox(text, style, title);
+    QString text;
+    Report kind{};
+    captureReport(text, kind);
 
     EXPECT_FALSE(veritabanlariniac());
     EXPECT_TRUE(text.contains(QStringLiteral("setting.dat"))) << str(text);
@@ -280,18 +273,18 @@ TEST(DatabaseOpening, ReasonTextForEachKindOfFailure)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
-        const AcilisHatasi hata = AcilisHatasi::from(
+        const OpeningFailure hata = OpeningFailure::from(
             QStringLiteral("/clinic/Data/Corvane.mdb"), QStringLiteral("Visit"),
             std::make_exception_ptr(dao::DaoError(c.number, QStringLiteral("engine words"))));
-        const QString text = acilishatasimetni(hata);
+        const QString text = openingFailureMessage(hata);
         EXPECT_TRUE(text.contains(dilmetni(QString::fromLatin1(c.reasonKey)))) << str(text);
         EXPECT_TRUE(text.contains(QStringLiteral("/clinic/Data/Corvane.mdb"))) << str(text);
         EXPECT_NE(dilmetni(QString::fromLatin1(c.reasonKey)), QString::fromLatin1(c.reasonKey));
     }
-    const AcilisHatasi other = AcilisHatasi::from(
+    const OpeningFailure other = OpeningFailure::from(
         QStringLiteral("x.mdb"), QString(),
         std::make_exception_ptr(dao::DaoError(dao::errGeneric, QStringLiteral("engine words"))));
-    EXPECT_TRUE(acilishatasimetni(other).contains(QStringLiteral("engine words")));
+    EXPECT_TRUE(openingFailureMessage(other).contains(QStringLiteral("engine words")));
 }
 
 // Reopening the person database sees rows another workstation added meanwhile.
@@ -328,9 +321,9 @@ TEST(DatabaseOpening, DamagedSmokingClinicDatabaseIsReportedAndLeftClosed)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(damage);
     }
-    QString text, title;
-    int style = 0;
-    captureMessageBox(text, style, title);
+    QString text;
+    Report kind{};
+    captureReport(text, kind);
 
     EXPECT_FALSE(sigaraveritabaniniac());
     EXPECT_TRUE(text.startsWith(dilmetni(QStringLiteral("msgsigaraveritabaniacilamadi")))) << str(text);
@@ -346,7 +339,7 @@ TEST(DatabaseOpening, BuildersLeaveExistingTablesAsTheyAre)
 {
     ASSERT_TRUE(veritabanlariniac());
     dbCorvane.Execute(QStringLiteral("INSERT INTO Doctors (Doctor) VALUES (?)"), {QStringLiteral("Dr. Ak")});
-    veritabanlarinikapat();
+    closeDatabases();
     // An older person file whose IDCard lacks most fields.
     QFile::remove(dataFile(QStringLiteral("Personal.mdb")));
     {
@@ -399,7 +392,7 @@ TEST(DatabaseOpening, RecordsetsOpenedBeforeAndAfterAnAddedTableShareOneTransact
         buildDatabase(c.database, QString::fromLatin1(c.missing));
         ASSERT_TRUE(veritabanlariniac());
 
-        EXPECT_EQ(numaralikayitekle(rsPhysicalExam, QStringLiteral("Physical Exam"),
+        EXPECT_EQ(addNumberedRecord(rsPhysicalExam, QStringLiteral("Physical Exam"),
                                     [](dao::Recordset& row) {
                                         row.SetField(QStringLiteral("Name"), QStringLiteral("Ali"));
                                     }),
@@ -416,7 +409,7 @@ TEST(DatabaseOpening, RecordsetsOpenedBeforeAndAfterAnAddedTableShareOneTransact
         }
         rsIDCard.Seek(QStringLiteral("="), QStringLiteral("ali"));
         EXPECT_FALSE(rsIDCard.NoMatch());
-        veritabanlarinikapat();
+        closeDatabases();
     }
 }
 
@@ -430,7 +423,7 @@ TEST(DatabaseOpening, PersonIndexesAreSelectedPlaceOfBirthFirst)
             dao::CreateDatabase(dataFile(QStringLiteral("Personal.mdb")), personal.collatingOrder.toString());
         for (const schema::TableLayout& table : personal.tables) {
             if (table.name != u"Adressing" && table.name != u"Place Of Birth")
-                db.AppendTableDef(tabloTanimi(table));
+                db.AppendTableDef(tableDefinition(table));
         }
         for (const char* table : {"Adressing", "Place Of Birth"}) {
             dao::TableDef list(QString::fromLatin1(table));
@@ -438,9 +431,9 @@ TEST(DatabaseOpening, PersonIndexesAreSelectedPlaceOfBirthFirst)
             db.AppendTableDef(list);
         }
     }
-    QString text, title;
-    int style = 0;
-    captureMessageBox(text, style, title);
+    QString text;
+    Report kind{};
+    captureReport(text, kind);
 
     EXPECT_FALSE(veritabanlariniac());
     EXPECT_TRUE(text.contains(dilmetni(QStringLiteral("msgtabloeksik")) + QStringLiteral("Place Of Birth")))

@@ -1,14 +1,12 @@
 // Old-lira fees: which values count as old, and the conversion over the main database.
 
 #include "DataTestSupport.h"
-#include "app/ProgramVariables.h"
-#include "data/DatabaseHandles.h"
-#include "data/UcretDonusumu.h"
-#include "data/VeritabanlariniAc.h"
-#include "lang/Dilmetni.h"
+#include "core/DatabaseHandles.h"
+#include "core/ProgramVariables.h"
+#include "data/DatabaseOpening.h"
+#include "data/FeeConversion.h"
+#include "lang/dilmetni.h"
 #include "platform/runtime/RegionalSettings.h"
-#include "platform/ui/DialogAnswers.h"
-#include "platform/ui/MsgBox.h"
 
 #include <gtest/gtest.h>
 
@@ -40,10 +38,10 @@ TEST(FeeConversion, WhichFeesAreOldUnderTurkishSettings)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fee);
         const QString fee = QString::fromUtf8(c.fee);
-        EXPECT_EQ(eskiucretmi(fee), c.old);
+        EXPECT_EQ(isOldFee(fee), c.old);
         if (c.old) {
-            EXPECT_EQ(yeniucret(fee), QString::fromLatin1(c.converted));
-            EXPECT_FALSE(eskiucretmi(yeniucret(fee))); // converted once only
+            EXPECT_EQ(newFee(fee), QString::fromLatin1(c.converted));
+            EXPECT_FALSE(isOldFee(newFee(fee))); // converted once only
         }
     }
 }
@@ -51,10 +49,10 @@ TEST(FeeConversion, WhichFeesAreOldUnderTurkishSettings)
 TEST(FeeConversion, UnderSettingsWithADecimalPoint)
 {
     basic::setRegionalSettings(basic::RegionalSettings::englishUS());
-    EXPECT_FALSE(eskiucretmi(QStringLiteral("15000.00")));
-    EXPECT_TRUE(eskiucretmi(QStringLiteral("15000000")));
-    EXPECT_EQ(yeniucret(QStringLiteral("2500000")), QStringLiteral("2.50"));
-    EXPECT_FALSE(eskiucretmi(QStringLiteral("15,000,000")));
+    EXPECT_FALSE(isOldFee(QStringLiteral("15000.00")));
+    EXPECT_TRUE(isOldFee(QStringLiteral("15000000")));
+    EXPECT_EQ(newFee(QStringLiteral("2500000")), QStringLiteral("2.50"));
+    EXPECT_FALSE(isOldFee(QStringLiteral("15,000,000")));
 }
 
 namespace {
@@ -152,9 +150,9 @@ TEST(FeeConversion, FailureHalfWayChangesNothingAndSaysSo)
     insertFee(QStringLiteral("Echo"), 1, QStringLiteral("Fee"), QStringLiteral("30000000"));
     rsLens.Close(); // the fourth table cannot be walked
 
-    QString text, title;
-    int style = 0;
-    captureMessageBox(text, style, title);
+    QString text;
+    Report kind{};
+    captureReport(text, kind);
     ucretmetni = QStringLiteral("15000000");
     EXPECT_FALSE(ucretleridonustur());
 
@@ -177,23 +175,17 @@ TEST(FeeConversion, TheQuestionOfARecordWindow)
 
     ucretmetni = QStringLiteral("1500000");
     QString asked;
-    int style = 0;
-    ui::testing::answerMessageBox([&](const ui::MessageBoxRequest& box) {
-        asked = box.text;
-        style = box.style;
-        return int(ui::vbNo);
-    });
-    eskiucretlerisor();
+    answerQuestion(false, &asked);
+    offerFeeConversion();
     EXPECT_EQ(asked,
               QStringLiteral("Eski Kayıtlarınız arasında TL formatında ücret kayıtları bulunmuştur.\n\r"
                              "Bu kayıtları YTL'ye dönüştürmek istiyor musunuz?"));
-    EXPECT_EQ(style, ui::vbYesNo | ui::vbQuestion);
     EXPECT_EQ(ucretmetni, QStringLiteral("1500000"));
     EXPECT_EQ(valueOf(QStringLiteral("Echo"), 1, QStringLiteral("Fee")),
               dao::Value(QStringLiteral("9000000")));
 
-    ui::testing::answerMessageBox(ui::vbYes);
-    eskiucretlerisor();
+    answerQuestion(true);
+    offerFeeConversion();
     EXPECT_EQ(ucretmetni, QStringLiteral("1,50"));
     EXPECT_EQ(valueOf(QStringLiteral("Physical Exam"), 1, QStringLiteral("Fee")),
               dao::Value(QStringLiteral("1,50")));
@@ -202,7 +194,7 @@ TEST(FeeConversion, TheQuestionOfARecordWindow)
     // Current fees and values written with points are never asked about.
     for (const char* fee : {"15000,00", "12.500.000", "", "abc", "1,50"}) {
         ucretmetni = QString::fromUtf8(fee);
-        eskiucretlerisor(); // an unexpected box would fail the test
+        offerFeeConversion(); // an unexpected question would fail the test
         EXPECT_EQ(ucretmetni, QString::fromUtf8(fee));
     }
 }

@@ -2,23 +2,16 @@
 // complete and checked copy, and every handle is open again afterwards.
 
 #include "DataTestSupport.h"
-#include "app/ProgramVariables.h"
-#include "data/AyarDosyasi.h"
-#include "data/DatabaseHandles.h"
-#include "data/DosyaBakimi.h"
-#include "data/VeritabanlariniAc.h"
-#include "data/frmpbar.h"
-#include "lang/Dilmetni.h"
+#include "core/DatabaseHandles.h"
+#include "core/ProgramVariables.h"
+#include "data/DatabaseOpening.h"
+#include "data/FileMaintenance.h"
+#include "data/SettingFile.h"
+#include "lang/dilmetni.h"
 #include "platform/dao/Transaction.h"
-#include "platform/ui/DialogAnswers.h"
-#include "platform/ui/MsgBox.h"
-#include "platform/ui/Windows.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
-#include <QProgressBar>
 #include <gtest/gtest.h>
 
 using namespace datatest;
@@ -53,7 +46,7 @@ void fillAndThin()
         work.Commit();
     }
     dbCorvane.Execute(QStringLiteral("DELETE FROM \"Physical Exam\" WHERE Count > 1000"));
-    veritabanlarinikapat();
+    closeDatabases();
 }
 
 } // namespace
@@ -66,7 +59,7 @@ TEST(FileMaintenance, CompactsRealFilesAndTheirRowsSurvive)
     ASSERT_TRUE(veritabanlariniac());
     ayartamponu = ayarkaydi();
     ayartamponu.formadi = QStringLiteral("FrmMain");
-    ayarkaydiniyaz(1);
+    writeSettingRecord(1);
 
     ASSERT_TRUE(dosyabakimiyap());
 
@@ -75,7 +68,7 @@ TEST(FileMaintenance, CompactsRealFilesAndTheirRowsSurvive)
     // Every handle is open again, the rows are all there and still found by their keys.
     EXPECT_TRUE(rsIDCard.isOpen());
     EXPECT_TRUE(rsPhysicalExam.isOpen());
-    EXPECT_TRUE(ayardosyasi.isOpen());
+    EXPECT_TRUE(settingFile.isOpen());
     EXPECT_EQ(countRows(dbCorvane, QStringLiteral("Physical Exam")), 1000);
     EXPECT_EQ(countRows(dbPersonal, QStringLiteral("IDCard")), 500);
     rsPhysicalExam.Seek(QStringLiteral("="), 777);
@@ -84,10 +77,9 @@ TEST(FileMaintenance, CompactsRealFilesAndTheirRowsSurvive)
               QString(400, QChar(u'a' + 777 % 26)));
     rsIDCard.Seek(QStringLiteral("="), QStringLiteral("KİŞİ 250"));
     EXPECT_FALSE(rsIDCard.NoMatch());
-    ayarkaydinioku(1);
+    readSettingRecord(1);
     EXPECT_EQ(ayartamponu.formadi.trimmed(), QStringLiteral("FrmMain"));
     EXPECT_EQ(rsAppointment.Index(), QString());
-    EXPECT_FALSE(ui::Windows::isLoaded<frmpbar>());
 }
 
 TEST(FileMaintenance, SmokingClinicDatabaseIsCompactedWhenPresentAndSkippedSilentlyWhenNot)
@@ -100,7 +92,7 @@ TEST(FileMaintenance, SmokingClinicDatabaseIsCompactedWhenPresentAndSkippedSilen
     for (int i = 0; i < 50; ++i)
         dbSmoke.Execute(QStringLiteral("INSERT INTO Smoke (name) VALUES (?)"),
                         {QStringLiteral("Şule %1").arg(i)});
-    sigaraveritabaninikapat();
+    closeSmokeDatabase();
     ASSERT_TRUE(dosyabakimiyap());
     ASSERT_TRUE(sigaraveritabaniniac());
     EXPECT_EQ(countRows(dbSmoke, QStringLiteral("Smoke")), 50);
@@ -123,11 +115,12 @@ TEST(FileMaintenance, FailedCompactionLeavesTheOriginalAndSaysSo)
     }
     ASSERT_TRUE(veritabanlariniac());
 
-    QString text, title;
-    int style = 0;
-    captureMessageBox(text, style, title);
+    QString text;
+    Report kind{};
+    captureReport(text, kind);
     ASSERT_TRUE(dosyabakimiyap());
 
+    EXPECT_EQ(kind, Report::Warning);
     EXPECT_TRUE(text.contains(dilmetni(QStringLiteral("msgbakimyapilamadi")))) << str(text);
     EXPECT_TRUE(text.contains(QStringLiteral("Personal.mdb"))) << str(text);
     EXPECT_FALSE(text.contains(QStringLiteral("Corvane.mdb"))) << str(text);
@@ -142,57 +135,20 @@ TEST(FileMaintenance, OneDatabaseInPlaceKeepsItsTablesAndRows)
     fillAndThin();
     const QString corvane = dataFile(QStringLiteral("Corvane.mdb"));
     QStringList tablesBefore = dao::OpenDatabase(corvane).TableNames();
-    EXPECT_EQ(veritabaninibakimdangecir(corvane), QString());
+    EXPECT_EQ(maintainDatabaseFile(corvane), QString());
     dao::Database after = dao::OpenDatabase(corvane);
     EXPECT_EQ(after.TableNames(), tablesBefore);
     EXPECT_EQ(countRows(after, QStringLiteral("Physical Exam")), 1000);
-    EXPECT_EQ(veritabaninibakimdangecir(dataFile(QStringLiteral("Missing.mdb"))), QString());
+    EXPECT_EQ(maintainDatabaseFile(dataFile(QStringLiteral("Missing.mdb"))), QString());
 }
 
-namespace {
-
-// Watches the progress window while maintenance runs: its caption when it appears, its text
-// while the bar moves, and the values the bar takes.
-class ProgressWatcher : public QObject {
-public:
-    QString caption;
-    QString labelText = QStringLiteral("not shown");
-    bool modeless = false;
-    QList<int> values;
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* bar = qobject_cast<frmpbar*>(watched);
-        if (bar && event->type() == QEvent::Show && caption.isEmpty()) {
-            caption = bar->windowTitle();
-            modeless = !bar->isModal();
-            QObject::connect(bar->Esel, &QProgressBar::valueChanged, this, [this, bar](int value) {
-                if (values.isEmpty())
-                    labelText = bar->Label1->text();
-                values << value;
-            });
-        }
-        return false;
-    }
-};
-
-} // namespace
-
-TEST(FileMaintenance, ProgressWindowFillsInOneSweepAfterTheWork)
+// The progress window is shown before the work and taken down after it.
+TEST(FileMaintenance, ProgressWindowFramesTheWork)
 {
     ASSERT_TRUE(veritabanlariniac());
-    ProgressWatcher watcher;
-    qApp->installEventFilter(&watcher);
     ASSERT_TRUE(dosyabakimiyap());
-    qApp->removeEventFilter(&watcher);
-
-    EXPECT_EQ(watcher.caption, dilmetni(QStringLiteral("dosyabakimi")));
-    EXPECT_EQ(watcher.labelText, QString());
-    EXPECT_TRUE(watcher.modeless);
-    ASSERT_EQ(watcher.values.size(), 1000);
-    EXPECT_EQ(watcher.values.front(), 1);
-    EXPECT_EQ(watcher.values.back(), 1000);
-    EXPECT_FALSE(ui::Windows::isLoaded<frmpbar>());
+    EXPECT_EQ(progressSteps(), (QStringList{QStringLiteral("show ") + dilmetni(QStringLiteral("dosyabakimi")),
+                                            QStringLiteral("finish")}));
 }
 
 // A smoking-clinic database left open is closed before its file is replaced, so no row is

@@ -2,18 +2,15 @@
 // tries once more, then names the file and the reason and changes nothing.
 
 #include "DataTestSupport.h"
-#include "app/ProgramVariables.h"
-#include "data/DatabaseHandles.h"
-#include "data/UcretDonusumu.h"
-#include "data/VeritabanlariniAc.h"
-#include "data/tamirfrm.h"
-#include "lang/Dilmetni.h"
-#include "platform/ui/MsgBox.h"
-#include "platform/ui/Windows.h"
+#include "core/DatabaseHandles.h"
+#include "core/ProgramVariables.h"
+#include "data/DatabaseOpening.h"
+#include "data/FeeConversion.h"
+#include "data/OpeningFailure.h"
+#include "data/VisitIndex.h"
+#include "lang/dilmetni.h"
+#include "platform/dao/DaoError.h"
 
-#include <QApplication>
-#include <QPushButton>
-#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace datatest;
@@ -22,7 +19,7 @@ TEST(LockedDatabase, MainDatabaseHeldExclusivelyGivesAMessageAndNoChange)
 {
     ASSERT_TRUE(veritabanlariniac());
     dbCorvane.Execute(QStringLiteral("INSERT INTO Doctors (Doctor) VALUES (?)"), {QStringLiteral("Dr. Öz")});
-    veritabanlarinikapat();
+    closeDatabases();
     const QString corvane = dataFile(QStringLiteral("Corvane.mdb"));
 
     // Another program takes the whole file for itself and keeps it.
@@ -32,9 +29,9 @@ TEST(LockedDatabase, MainDatabaseHeldExclusivelyGivesAMessageAndNoChange)
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     const QByteArray before = fileBytes(corvane);
 
-    QString text, title;
-    int style = 0;
-    captureMessageBox(text, style, title);
+    QString text;
+    Report kind{};
+    captureReport(text, kind);
     {
         NoWaitingFileLayer noWaiting;
         EXPECT_FALSE(veritabanlariniac());
@@ -72,19 +69,24 @@ TEST(LockedDatabase, ConversionAndRebuildWaitingOnAnotherWorkstationSayItAndChan
               SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
 
-    QString text, title;
-    int style = 0;
-    captureMessageBox(text, style, title);
+    QString text;
+    Report kind{};
+    captureReport(text, kind);
     ucretmetni = QStringLiteral("15000000");
     EXPECT_FALSE(ucretleridonustur());
     EXPECT_TRUE(text.startsWith(dilmetni(QStringLiteral("msgucretdonusturulemedi")))) << str(text);
     EXPECT_EQ(ucretmetni, QStringLiteral("15000000"));
 
-    captureMessageBox(text, style, title);
-    QTest::mouseClick(ui::Windows::get<tamirfrm>().Command1, Qt::LeftButton);
-    EXPECT_TRUE(text.contains(QStringLiteral("Corvane.mdb"))) << str(text);
-    EXPECT_TRUE(text.contains(dilmetni(QStringLiteral("msgdosyakullanimda")))) << str(text);
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // The rebuild's refusal reaches its caller (the repair tool, which says so).
+    try {
+        rebuildVisitIndex(rsPersantil, QStringLiteral("Per\\"), true);
+        ADD_FAILURE() << "The rebuild wrote past another workstation's lock.";
+    } catch (const dao::DaoError&) {
+        // The reason the tool shows for it.
+        const QString reason = openingFailureReason(OpeningFailure::from(
+            dataFile(QStringLiteral("Corvane.mdb")), QString(), std::current_exception()));
+        EXPECT_TRUE(reason.contains(dilmetni(QStringLiteral("msgdosyakullanimda")))) << str(reason);
+    }
 
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close_v2(other);
@@ -97,9 +99,9 @@ TEST(LockedDatabase, ConversionAndRebuildWaitingOnAnotherWorkstationSayItAndChan
 
     EXPECT_TRUE(ucretleridonustur());
     EXPECT_EQ(fee(), dao::Value(QStringLiteral("15,00")));
-    QTest::mouseClick(ui::Windows::get<tamirfrm>().Command1, Qt::LeftButton);
+    EXPECT_EQ(rebuildVisitIndex(rsPersantil, QStringLiteral("Per\\"), true), 1);
     EXPECT_EQ(
         dbCorvane.OpenRecordset(QStringLiteral("SELECT count(*) FROM Visit"), {}).Fields(0).toLongLong(), 1);
     // The connections of this layer end before it does.
-    veritabanlarinikapat();
+    closeDatabases();
 }

@@ -1,9 +1,10 @@
 // New record numbers: two workstations saving at the same moment never take the same number.
 
 #include "DataTestSupport.h"
-#include "data/DatabaseHandles.h"
-#include "data/KayitNumarasi.h"
-#include "data/VeritabanlariniAc.h"
+#include "core/DatabaseHandles.h"
+#include "data/DatabaseOpening.h"
+#include "data/RecordNumbers.h"
+#include "platform/dao/DaoError.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
@@ -18,10 +19,10 @@ TEST(RecordNumbers, FirstRecordGetsOneAndTheNextTheHighestPlusOne)
     auto fill = [](const QString& name) {
         return [name](dao::Recordset& row) { row.SetField(QStringLiteral("Name"), name); };
     };
-    EXPECT_EQ(numaralikayitekle(rsOperation, QStringLiteral("Operation"), fill(QStringLiteral("A"))), 1);
+    EXPECT_EQ(addNumberedRecord(rsOperation, QStringLiteral("Operation"), fill(QStringLiteral("A"))), 1);
     dbCorvane.Execute(QStringLiteral("INSERT INTO Operation (Count, Name) VALUES (?, ?)"),
                       {41, QStringLiteral("B")});
-    EXPECT_EQ(numaralikayitekle(rsOperation, QStringLiteral("Operation"), fill(QStringLiteral("C"))), 42);
+    EXPECT_EQ(addNumberedRecord(rsOperation, QStringLiteral("Operation"), fill(QStringLiteral("C"))), 42);
     rsOperation.Seek(QStringLiteral("="), 42);
     ASSERT_FALSE(rsOperation.NoMatch());
     EXPECT_EQ(rsOperation.Fields(QStringLiteral("Name")).toString(), QStringLiteral("C"));
@@ -43,7 +44,7 @@ TEST(RecordNumbers, TwoWorkstationsSavingAtOnceNeverCollide)
                 db.AddNumbered(table, QStringLiteral("Echo"), QStringLiteral("Count"),
                                [&](dao::Recordset& row) { row.SetField(QStringLiteral("Name"), name); });
             db.Close();
-        } catch (...) {
+        } catch (const dao::DaoError&) {
             ++failures;
         }
     };

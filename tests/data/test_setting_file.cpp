@@ -1,10 +1,10 @@
 // The settings file: records read and written through the program-wide buffer, byte for byte.
 
 #include "DataTestSupport.h"
-#include "app/ProgramVariables.h"
-#include "data/AyarDosyasi.h"
-#include "data/DatabaseHandles.h"
-#include "data/VeritabanlariniAc.h"
+#include "core/DatabaseHandles.h"
+#include "core/ProgramVariables.h"
+#include "data/DatabaseOpening.h"
+#include "data/SettingFile.h"
 #include "platform/files/Cp1254.h"
 
 #include <QFile>
@@ -68,13 +68,13 @@ TEST(SettingFile, RecordsRoundTripByteForByte)
 
     for (int number = 1; number <= int(std::size(records)); ++number) {
         SCOPED_TRACE(number);
-        ayarkaydinioku(number);
-        EXPECT_EQ(ayarkaydiBaytlari(ayartamponu), records[number - 1]);
-        ayarkaydiniyaz(number);
+        readSettingRecord(number);
+        EXPECT_EQ(settingRecordBytes(ayartamponu), records[number - 1]);
+        writeSettingRecord(number);
     }
     EXPECT_EQ(fileBytes(dataFile(QStringLiteral("setting.dat"))), file);
 
-    ayarkaydinioku(2);
+    readSettingRecord(2);
     EXPECT_EQ(ayartamponu.formadi.trimmed(), QStringLiteral("FrmWrite"));
     EXPECT_EQ(ayartamponu.s2,
               QStringLiteral("Dr. Şükrü Işık").leftJustified(50, u' ')); // trailing blanks kept
@@ -87,10 +87,10 @@ TEST(SettingFile, RecordPastTheEndReadsAsClearedAndWritingThereExtendsTheFile)
     writeFile(recordBytes(QStringLiteral("FrmMain"), 5, QStringLiteral("Arial"), QString()));
     ASSERT_TRUE(veritabanlariniac());
 
-    ayarkaydinioku(1);
+    readSettingRecord(1);
     ASSERT_EQ(ayartamponu.i0, 5);
     // The buffer still holds record 1; reading a record that was never written clears it.
-    ayarkaydinioku(26);
+    readSettingRecord(26);
     EXPECT_EQ(ayartamponu.formadi, QString());
     EXPECT_EQ(ayartamponu.s1, QString());
     EXPECT_EQ(ayartamponu.i0, 0);
@@ -100,12 +100,12 @@ TEST(SettingFile, RecordPastTheEndReadsAsClearedAndWritingThereExtendsTheFile)
     ayartamponu = ayarkaydi();
     ayartamponu.formadi = QStringLiteral("frmhesap");
     ayartamponu.i0 = 18;
-    ayarkaydiniyaz(26);
+    writeSettingRecord(26);
     EXPECT_EQ(QFileInfo(dataFile(QStringLiteral("setting.dat"))).size(), 26 * settingRecordLength);
-    ayarkaydinioku(26);
+    readSettingRecord(26);
     EXPECT_EQ(ayartamponu.i0, 18);
     EXPECT_EQ(ayartamponu.formadi.trimmed(), QStringLiteral("frmhesap"));
-    ayarkaydinioku(10); // inside the gap: zero bytes, no owner
+    readSettingRecord(10); // inside the gap: zero bytes, no owner
     EXPECT_EQ(ayartamponu.formadi.trimmed().remove(QChar(0)), QString());
     EXPECT_EQ(ayartamponu.i14, 0);
 }
@@ -116,8 +116,8 @@ TEST(SettingFile, LongTextsAreCutToTheirWidth)
     ayartamponu = ayarkaydi();
     ayartamponu.formadi = QStringLiteral("AWindowNameLongerThanThirtyCharacters");
     ayartamponu.s1 = QString(60, u'F');
-    ayarkaydiniyaz(1);
-    ayarkaydinioku(1);
+    writeSettingRecord(1);
+    readSettingRecord(1);
     EXPECT_EQ(ayartamponu.formadi, QStringLiteral("AWindowNameLongerThanThirtyCha"));
     EXPECT_EQ(ayartamponu.s1, QString(50, u'F'));
 }
@@ -126,11 +126,11 @@ TEST(SettingFile, FileIsOpenAgainAfterTheDatabasesAreReopened)
 {
     ASSERT_TRUE(veritabanlariniac());
     ayartamponu.formadi = QStringLiteral("FrmExam");
-    ayarkaydiniyaz(9);
-    veritabanlarinikapat();
-    EXPECT_FALSE(ayardosyasi.isOpen());
+    writeSettingRecord(9);
+    closeDatabases();
+    EXPECT_FALSE(settingFile.isOpen());
     ASSERT_TRUE(veritabanlariniac());
-    ayarkaydinioku(9);
+    readSettingRecord(9);
     EXPECT_EQ(ayartamponu.formadi.trimmed(), QStringLiteral("FrmExam"));
 }
 
@@ -142,9 +142,9 @@ TEST(SettingFile, OnlyTheWindowThatWroteARecordAppliesIt)
     ayartamponu = ayarkaydi();
     ayartamponu.formadi = QStringLiteral("frmsearch");
     ayartamponu.i15 = 12;
-    ayarkaydiniyaz(8);
+    writeSettingRecord(8);
 
-    ayarkaydinioku(8);
+    readSettingRecord(8);
     const struct {
         const char* window;
         bool applies;
@@ -155,8 +155,8 @@ TEST(SettingFile, OnlyTheWindowThatWroteARecordAppliesIt)
         {"frmsearc", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ayarkaydisahibimi(QString::fromLatin1(c.window)), c.applies) << c.window;
+        EXPECT_EQ(isOwnSettingRecord(QString::fromLatin1(c.window)), c.applies) << c.window;
 
-    ayarkaydinioku(9); // never written: nobody's record
-    EXPECT_FALSE(ayarkaydisahibimi(QStringLiteral("FrmExam")));
+    readSettingRecord(9); // never written: nobody's record
+    EXPECT_FALSE(isOwnSettingRecord(QStringLiteral("FrmExam")));
 }

@@ -1,6 +1,5 @@
-#include "lang/Dilmetni.h"
-
 #include "LanguageFixture.h"
+#include "lang/dilmetni.h"
 #include "platform/settings/SettingsError.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "LanguageFixture.h"
-#include "lang/Dilmetni.h"
+#include "lang/dilmetni.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ struct SpotCheck {
 const SpotCheck kSpotChecks[] = {
     {"guvenlik", "Güvenlik", "Safety"},
     {"sistembilgisi", "Sistem Bilgisi", "System Info"},
-    {"eskirandevularisil", "Eski Randevuları Sil", "Eski Randevuları Sil"},
+    {"deletePastAppointments", "Eski Randevuları Sil", "Eski Randevuları Sil"},
     {"Yedekle", "Yedekle", "Beck Up"},
     {"secenek", "Seçenek", "Option"},
     {"tetkikara", "Tetkik Ara", "Find Test"},

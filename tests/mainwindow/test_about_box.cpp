@@ -1,18 +1,19 @@
 // The about box and the window of the system's facts, opened as the user opens them.
 
-#include "AppTestSupport.h"
-#include "app/ExecutableName.h"
-#include "app/ProgramVariables.h"
-#include "app/frmabout.h"
-#include "app/frmsistembilgisi.h"
-#include "data/VeritabanlariniAc.h"
+#include "MainWindowTestSupport.h"
+#include "core/ProgramVariables.h"
+#include "data/DatabaseOpening.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/dao/EngineVersion.h"
 #include "platform/shell/ShellRecorder.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
+#include "services/ExecutableName.h"
 #include "support/TestEnvironment.h"
+#include "support/services/LanguageChoice.h"
+#include "windowkit/SystemInfoWindow.h"
+#include "windowkit/frmabout.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -29,7 +30,7 @@ namespace {
 
 class AboutBox : public ::testing::Test {
 protected:
-    void SetUp() override { apptest::useLanguage(QStringLiteral("en")); }
+    void SetUp() override { servicestest::useLanguage(QStringLiteral("en")); }
 
     // The about box as the main window's Help menu opens it.
     static frmabout& open()
@@ -42,12 +43,12 @@ protected:
 TEST_F(AboutBox, ShowsTheEditionAndVersionInTheCurrentLanguage)
 {
     for (const char* language : {"en", "tr"}) {
-        apptest::useLanguage(QString::fromLatin1(language));
+        servicestest::useLanguage(QString::fromLatin1(language));
         // The previous run ends properly before the next starts.
         if (FrmMain* main = ui::Windows::find<FrmMain>())
             ui::unload(main);
         ui::testing::discardAllWindows();
-        veritabanlarinikapat();
+        closeDatabases();
         frmabout& box = open();
         const QString caption = ui::Windows::get<FrmMain>().windowTitle();
         const QString about = QString::fromUtf8(*language == 'e' ? "About" : "Hakkında");
@@ -140,11 +141,11 @@ TEST_F(AboutBox, TheLinkUnderThePointerTurnsBlue)
 TEST_F(AboutBox, SystemInfoListsTheFactsOfThisSystem)
 {
     frmabout& box = open();
-    ui::testing::answerModal<frmsistembilgisi>([](frmsistembilgisi& facts) {
+    ui::testing::answerModal<SystemInfoWindow>([](SystemInfoWindow& facts) {
         EXPECT_EQ(facts.windowTitle(), QStringLiteral("System Info"));
         QHash<QString, QString> shown;
-        for (int i = 0; i < facts.lstbilgi->topLevelItemCount(); ++i)
-            shown.insert(facts.lstbilgi->topLevelItem(i)->text(0), facts.lstbilgi->topLevelItem(i)->text(1));
+        for (int i = 0; i < facts.factList->topLevelItemCount(); ++i)
+            shown.insert(facts.factList->topLevelItem(i)->text(0), facts.factList->topLevelItem(i)->text(1));
 
         const QString data = testsupport::programFolder() + QStringLiteral("/Data");
         EXPECT_EQ(shown.value(QStringLiteral("Qt version")), QString::fromLatin1(qVersion()));
@@ -166,7 +167,7 @@ TEST_F(AboutBox, SystemInfoListsTheFactsOfThisSystem)
     });
     QTest::mouseClick(box.butsistembilgisi, Qt::LeftButton);
     EXPECT_TRUE(ui::Windows::isLoaded<frmabout>());
-    EXPECT_FALSE(ui::Windows::isLoaded<frmsistembilgisi>());
+    EXPECT_FALSE(ui::Windows::isLoaded<SystemInfoWindow>());
 }
 
 TEST_F(AboutBox, OkClosesTheBox)

@@ -2,12 +2,13 @@
 // snapshot, each disabling Save, and the comparison that offers Save again only while the
 // fields differ from it.
 
-#include "ServicesFixture.h"
-#include "app/DegisiklikIzleri.h"
-#include "app/Hastayiyukle.h"
-#include "app/ProgramVariables.h"
+#include "MainWindowTestSupport.h"
+#include "core/ProgramVariables.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/controls/Toolbar.h"
+#include "services/ChangeSnapshots.h"
+#include "services/hastayiyukle.h"
+#include "support/services/ServicesFixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -30,7 +31,7 @@ class CardSnapshot : public testing::Test {
 protected:
     void SetUp() override
     {
-        main = &loadMainWindow();
+        main = &mainwindowtest::startMainWindow();
         addPerson(
             QStringLiteral("Ayşe Yılmaz"),
             {{"Year of Birth", "1980"}, {"Address1", "Kordon"}, {"Address2", "Alsancak"}, {"Notes", "not"}});
@@ -56,21 +57,21 @@ TEST_F(CardSnapshot, TakesTheJoinedCardAndDisablesSave)
     EXPECT_FALSE(saveEnabled());
     EXPECT_EQ(kartizi, QStringLiteral("Ayşe Yılmaz1980") + main->ComCinsiyet->currentText() +
                            QStringLiteral("KordonAlsancaknot"));
-    EXPECT_FALSE(kartdegisti(*main));
+    EXPECT_FALSE(cardChanged(*main));
 }
 
 TEST_F(CardSnapshot, AnEditDiffersAndTypingBackTheOldTextDoesNot)
 {
     main->TxtAdres2->setText(QStringLiteral("Alsancak 2"));
-    EXPECT_TRUE(kartdegisti(*main));
+    EXPECT_TRUE(cardChanged(*main));
     main->TxtAdres2->setText(QStringLiteral("Alsancak"));
-    EXPECT_FALSE(kartdegisti(*main));
+    EXPECT_FALSE(cardChanged(*main));
 
     main->txtnot->setPlainText(QStringLiteral("not!"));
-    EXPECT_TRUE(kartdegisti(*main));
+    EXPECT_TRUE(cardChanged(*main));
     main->txtnot->setPlainText(QStringLiteral("not"));
     main->comyakinlik->setEditText(QStringLiteral("Eşi"));
-    EXPECT_TRUE(kartdegisti(*main));
+    EXPECT_TRUE(cardChanged(*main));
 }
 
 TEST_F(CardSnapshot, MovingALetterIntoTheNextFieldLeavesTheJoinAlike)
@@ -78,7 +79,7 @@ TEST_F(CardSnapshot, MovingALetterIntoTheNextFieldLeavesTheJoinAlike)
     // Nothing separates the fields, so "Kordon" + "Alsancak" reads as "Kordo" + "nAlsancak".
     main->TxtAdres1->setText(QStringLiteral("Kordo"));
     main->TxtAdres2->setText(QStringLiteral("nAlsancak"));
-    EXPECT_FALSE(kartdegisti(*main));
+    EXPECT_FALSE(cardChanged(*main));
 }
 
 TEST_F(CardSnapshot, AnEmptyCardHasTheEmptyJoin)
@@ -88,7 +89,7 @@ TEST_F(CardSnapshot, AnEmptyCardHasTheEmptyJoin)
     for (QComboBox* box : main->findChildren<QComboBox*>())
         box->setCurrentIndex(-1), box->setEditText(QString());
     main->txtnot->clear();
-    EXPECT_EQ(kartbirlesimi(*main), QString());
+    EXPECT_EQ(cardSnapshotText(*main), QString());
 }
 
 // A record window made of the kinds of controls a record window has, in this order.
@@ -137,7 +138,7 @@ TEST(RecordSnapshot, JoinsTheTextsInControlOrderThenTheDate)
     EXPECT_EQ(formizi, QStringLiteral("AliDr. Kayaikinot15.03.2005"));
     EXPECT_FALSE(window.save->isEnabled());
     EXPECT_FALSE(window.toolbar->ButtonEnabled(QStringLiteral("Save")));
-    EXPECT_FALSE(formdegisti(window));
+    EXPECT_FALSE(formChanged(window));
 }
 
 TEST(RecordSnapshot, WithoutADatePickerTheTextsAlone)
@@ -156,13 +157,13 @@ TEST(RecordSnapshot, CheckBoxesAndOtherDatePickersDoNotCount)
 
     window.check->setChecked(true);
     window.other->setDate(QDate(2010, 5, 5));
-    EXPECT_FALSE(formdegisti(window));
+    EXPECT_FALSE(formChanged(window));
 
     window.note->setPlainText(QStringLiteral("not 2"));
-    EXPECT_TRUE(formdegisti(window));
+    EXPECT_TRUE(formChanged(window));
     window.note->setPlainText(QStringLiteral("not"));
     window.findChild<QDateEdit*>(QStringLiteral("txttarih"))->setDate(QDate(2005, 3, 16));
-    EXPECT_TRUE(formdegisti(window));
+    EXPECT_TRUE(formChanged(window));
 }
 
 TEST(RecordSnapshot, EachWindowOverwritesTheOneSnapshot)
@@ -171,8 +172,8 @@ TEST(RecordSnapshot, EachWindowOverwritesTheOneSnapshot)
     RecordWindow second(false);
     formizisakla(first);
     formizisakla(second);
-    EXPECT_TRUE(formdegisti(first));
-    EXPECT_FALSE(formdegisti(second));
+    EXPECT_TRUE(formChanged(first));
+    EXPECT_FALSE(formChanged(second));
 }
 
 } // namespace

@@ -1,13 +1,14 @@
 // The daily-examinations list: the persons examined on the picked day in the current
 // speciality, in the order the examinations were recorded.
 
-#include "AppTestSupport.h"
-#include "ServicesFixture.h"
-#include "app/DegisiklikIzleri.h"
-#include "app/GunlukHastaListesi.h"
-#include "app/ProgramVariables.h"
+#include "MainWindowTestSupport.h"
+#include "core/ProgramVariables.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/ui/Windows.h"
+#include "services/ChangeSnapshots.h"
+#include "services/gunlukhastalistesi.h"
+#include "support/services/LanguageChoice.h"
+#include "support/services/ServicesFixture.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -32,7 +33,7 @@ class DailyList : public testing::Test {
 protected:
     void SetUp() override
     {
-        main = &loadMainWindow();
+        main = &mainwindowtest::startMainWindow();
         bransturu = 1;
         main->txttarih->setDate(day);
     }
@@ -43,13 +44,13 @@ protected:
 
 TEST_F(DailyList, AnEmptyTableGivesTheColumnTitleAlone)
 {
-    gunlukhastalistesi(*main);
+    gunlukhastalistesi(*main->Liste, main->txttarih->date());
     EXPECT_EQ(main->Liste->ItemCount(), 0);
     ASSERT_EQ(main->Liste->ColumnHeaderCount(), 1);
     EXPECT_EQ(main->Liste->ColumnHeaderText(0), QStringLiteral("İsim"));
 
-    apptest::useLanguage(QStringLiteral("en"));
-    gunlukhastalistesi(*main);
+    servicestest::useLanguage(QStringLiteral("en"));
+    gunlukhastalistesi(*main->Liste, main->txttarih->date());
     ASSERT_EQ(main->Liste->ColumnHeaderCount(), 1);
     EXPECT_EQ(main->Liste->ColumnHeaderText(0), QStringLiteral("Name"));
 }
@@ -63,7 +64,7 @@ TEST_F(DailyList, TheDaysExaminationsOfTheSpecialityInRecordOrder)
     addExamination(7, QStringLiteral("Zeynep"), day, 1);         // listed again
     addExamination(6, QStringLiteral("Can"), day, 1);
 
-    gunlukhastalistesi(*main);
+    gunlukhastalistesi(*main->Liste, main->txttarih->date());
     EXPECT_EQ(listed(*main->Liste), (QStringList{"Mehmet", "Zeynep", "Can", "Zeynep"}));
     EXPECT_EQ(main->Liste->ColumnHeaderWidth(0), main->Liste->width() * 15 - 100);
 }
@@ -71,16 +72,16 @@ TEST_F(DailyList, TheDaysExaminationsOfTheSpecialityInRecordOrder)
 TEST_F(DailyList, ListsAgainForAnotherDayAndForExaminationsAddedMeanwhile)
 {
     addExamination(1, QStringLiteral("Mehmet"), day, 1);
-    gunlukhastalistesi(*main);
+    gunlukhastalistesi(*main->Liste, main->txttarih->date());
     EXPECT_EQ(listed(*main->Liste), QStringList{"Mehmet"});
 
     addExamination(2, QStringLiteral("Ayşe"), day, 1);
     addExamination(3, QStringLiteral("Ali"), day.addDays(1), 1);
-    gunlukhastalistesi(*main);
+    gunlukhastalistesi(*main->Liste, main->txttarih->date());
     EXPECT_EQ(listed(*main->Liste), (QStringList{"Mehmet", "Ayşe"}));
 
     main->txttarih->setDate(day.addDays(1));
-    gunlukhastalistesi(*main);
+    gunlukhastalistesi(*main->Liste, main->txttarih->date());
     EXPECT_EQ(listed(*main->Liste), QStringList{"Ali"});
 }
 
@@ -120,21 +121,21 @@ TEST_F(DailyListOpening, ADoubleClickedNameBecomesTheCurrentPersonWithSaveOff)
 {
     addPerson(QStringLiteral("Mehmet Yılmaz"), {{"Mothers Name", dao::Value(QStringLiteral("Ayşe"))}});
     addExamination(1, QStringLiteral("Mehmet Yılmaz"), day, 1);
-    gunlukhastalistesi(*main);
+    gunlukhastalistesi(*main->Liste, main->txttarih->date());
     main->menuItem(QStringLiteral("mnukaydet"))->setEnabled(true);
 
     doubleClick(main->Liste->ListItems(1));
     EXPECT_EQ(hastaadi, QStringLiteral("Mehmet Yılmaz"));
     EXPECT_EQ(main->Txtİsim->text(), QStringLiteral("Mehmet Yılmaz"));
     EXPECT_EQ(main->TxtAnaAdı->text(), QStringLiteral("Ayşe"));
-    EXPECT_FALSE(kartdegisti(*main)) << "the loaded card is its own snapshot";
+    EXPECT_FALSE(cardChanged(*main)) << "the loaded card is its own snapshot";
     EXPECT_FALSE(main->menuItem(QStringLiteral("mnukaydet"))->isEnabled());
 }
 
 TEST_F(DailyListOpening, WithoutAChosenRowNothingHappens)
 {
     addExamination(1, QStringLiteral("Mehmet"), day, 1);
-    gunlukhastalistesi(*main);
+    gunlukhastalistesi(*main->Liste, main->txttarih->date());
     main->Liste->setSelectedItem(nullptr);
     hastaadi = QStringLiteral("önceki");
     main->Txtİsim->setText(QStringLiteral("önceki"));

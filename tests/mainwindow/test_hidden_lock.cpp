@@ -1,17 +1,18 @@
 // The hidden-patients lock: closed at every start, opened with the "namepass" password and
 // closed with one click on the main toolbar; and the marking dialog that chooses who is hidden.
 
-#include "ServicesFixture.h"
-#include "app/Frmkey.h"
-#include "app/GizliHastaKilidi.h"
-#include "app/ProgramVariables.h"
-#include "app/frmpass.h"
-#include "data/DatabaseHandles.h"
-#include "lang/Dilmetni.h"
+#include "MainWindowTestSupport.h"
+#include "core/DatabaseHandles.h"
+#include "core/ProgramVariables.h"
+#include "lang/dilmetni.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
+#include "services/HiddenLock.h"
+#include "support/services/ServicesFixture.h"
+#include "windowkit/Frmkey.h"
+#include "windowkit/frmpass.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,7 +30,7 @@ const QString mark = QStringLiteral("\u00AC");
 
 class HiddenLock : public testing::Test {
 protected:
-    void SetUp() override { main = &loadMainWindow(); }
+    void SetUp() override { main = &mainwindowtest::startMainWindow(); }
 
     void click(const char* key) { main->tbToolBar->Button(QString::fromLatin1(key))->trigger(); }
 
@@ -49,7 +50,7 @@ protected:
 
 TEST_F(HiddenLock, ClosedAtStart)
 {
-    EXPECT_TRUE(gizlikilitkapali());
+    EXPECT_TRUE(isHiddenLockClosed());
     EXPECT_TRUE(visible("keyclose"));
     EXPECT_FALSE(visible("keyopen"));
     EXPECT_FALSE(visible("idpass"));
@@ -66,34 +67,34 @@ TEST_F(HiddenLock, OpensWithTheNamePasswordAndClosesWithOneClick)
         dialog.ButTamam->click();
     });
     click("keyclose");
-    EXPECT_FALSE(gizlikilitkapali());
+    EXPECT_FALSE(isHiddenLockClosed());
     EXPECT_TRUE(visible("keyopen"));
     EXPECT_TRUE(visible("idpass"));
     EXPECT_EQ(sifreonayi, 0);
 
     click("keyopen");
-    EXPECT_TRUE(gizlikilitkapali());
+    EXPECT_TRUE(isHiddenLockClosed());
     EXPECT_FALSE(visible("idpass"));
 
     // Reopening asks again; a wrong password leaves it closed.
     typePassword(QStringLiteral("yanlis"));
     ui::testing::answerMessageBox(ui::vbOK);
     click("keyclose");
-    EXPECT_TRUE(gizlikilitkapali());
+    EXPECT_TRUE(isHiddenLockClosed());
 
     typePassword(QStringLiteral("gizli1"));
     click("keyclose");
-    EXPECT_FALSE(gizlikilitkapali());
+    EXPECT_FALSE(isHiddenLockClosed());
 }
 
 TEST_F(HiddenLock, OnlyTheExactMarkHidesAndOnlyWhileClosed)
 {
-    EXPECT_FALSE(kisigorunur(dao::Value(mark)));
-    EXPECT_TRUE(kisigorunur(dao::Value(mark + QLatin1Char(' '))));
-    EXPECT_TRUE(kisigorunur(dao::Value(QString())));
-    EXPECT_TRUE(kisigorunur(dao::Value()));
-    setLockOpen(*main, true);
-    EXPECT_TRUE(kisigorunur(dao::Value(mark)));
+    EXPECT_FALSE(isPersonVisible(dao::Value(mark)));
+    EXPECT_TRUE(isPersonVisible(dao::Value(mark + QLatin1Char(' '))));
+    EXPECT_TRUE(isPersonVisible(dao::Value(QString())));
+    EXPECT_TRUE(isPersonVisible(dao::Value()));
+    mainwindowtest::setLockOpen(*main, true);
+    EXPECT_TRUE(isPersonVisible(dao::Value(mark)));
 }
 
 // --- The marking dialog ---------------------------------------------------------------------
@@ -125,7 +126,7 @@ protected:
     void SetUp() override
     {
         HiddenLock::SetUp();
-        setLockOpen(*main, true);
+        mainwindowtest::setLockOpen(*main, true);
         addPerson(QStringLiteral("Veli"), {{"Key", dao::Value(mark)}});
         addPerson(QStringLiteral("ali"), {{"Key", dao::Value(mark + QLatin1Char(' '))}});
         addPerson(QStringLiteral("Ayşe"), {{"Key", ""}});
@@ -234,9 +235,9 @@ TEST_F(MarkingDialog, AnUnmarkedPersonBecomesVisibleWithTheLockClosed)
         setChecked(dialog, QStringLiteral("Veli"), false);
         dialog.Buttamam->click();
     });
-    setLockOpen(*main, false);
-    EXPECT_TRUE(kisigorunur(storedMark(QStringLiteral("Veli"))));
-    EXPECT_FALSE(kisigorunur(storedMark(QStringLiteral("ali"))));
+    mainwindowtest::setLockOpen(*main, false);
+    EXPECT_TRUE(isPersonVisible(storedMark(QStringLiteral("Veli"))));
+    EXPECT_FALSE(isPersonVisible(storedMark(QStringLiteral("ali"))));
 }
 
 TEST_F(HiddenLock, AnEmptyRegistryGivesAnEmptyList)

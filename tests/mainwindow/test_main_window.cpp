@@ -2,21 +2,21 @@
 // prepares, what its unload writes, and the commands built so far, driven as a user does.
 
 #include "MainWindowTestSupport.h"
-#include "app/ExecutableName.h"
-#include "app/PasswordHash.h"
-#include "app/ProgramVariables.h"
-#include "app/WorkstationSlots.h"
-#include "app/frmabout.h"
-#include "app/frmpass.h"
-#include "data/AyarDosyasi.h"
-#include "data/VeritabanlariniAc.h"
-#include "lang/Dilmetni.h"
+#include "core/ProgramVariables.h"
+#include "data/DatabaseOpening.h"
+#include "data/SettingFile.h"
+#include "lang/dilmetni.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/Twips.h"
 #include "platform/files/RecordFile.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
+#include "services/ExecutableName.h"
+#include "services/PasswordHash.h"
+#include "services/WorkstationSlots.h"
 #include "support/TestEnvironment.h"
+#include "windowkit/frmabout.h"
+#include "windowkit/frmpass.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -44,7 +44,7 @@ protected:
     static void endRun()
     {
         ui::testing::discardAllWindows();
-        veritabanlarinikapat();
+        closeDatabases();
     }
 };
 
@@ -243,7 +243,7 @@ TEST_F(MainWindow, UnloadWritesTheWindowSettingsAndFreesTheSlot)
     EXPECT_EQ(mainSetting(QStringLiteral("Main Height")), QString::number(outer.height()));
     EXPECT_EQ(mainSetting(QStringLiteral("CurX")), QStringLiteral("900"));
     EXPECT_EQ(mainSetting(QStringLiteral("NS")), QStringLiteral("0"));
-    ayarkaydinioku(1);
+    readSettingRecord(1);
     EXPECT_EQ(ayartamponu.formadi.trimmed(), QStringLiteral("FrmMain"));
     EXPECT_EQ(ayartamponu.s1.trimmed(), QStringLiteral("DejaVu Sans"));
     EXPECT_EQ(ayartamponu.i15, 11);
@@ -418,9 +418,9 @@ TEST_F(MainWindow, FileMenuOffersMaintenanceToALoneWorkstation)
 
     // Another workstation starts on the same data and holds its slot (slot 2) in the file.
     files::RecordFile other;
-    other.open(testsupport::programFolder() + QStringLiteral("/Data/net.dat"), agsirasiuzunlugu);
+    other.open(testsupport::programFolder() + QStringLiteral("/Data/net.dat"), slotRecordLength);
     ASSERT_TRUE(
-        other.tryLockRange(agsirasiuzunlugu, agsirasiuzunlugu, files::RecordFile::LockKind::Exclusive));
+        other.tryLockRange(slotRecordLength, slotRecordLength, files::RecordFile::LockKind::Exclusive));
     emit main.menu(QStringLiteral("MnuDosya"))->aboutToShow();
     for (const char* item : items)
         EXPECT_FALSE(main.menuItem(QString::fromLatin1(item))->isEnabled()) << item;

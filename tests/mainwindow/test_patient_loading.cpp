@@ -2,18 +2,19 @@
 // other workstations' slots, the hidden-person refusal, the age caption, this workstation's
 // slot and the examination button's picture.
 
-#include "AppTestSupport.h"
-#include "ServicesFixture.h"
-#include "app/Hastayiyukle.h"
-#include "app/MuayeneResmi.h"
-#include "app/ProgramVariables.h"
-#include "app/WorkstationSlots.h"
-#include "data/DatabaseHandles.h"
+#include "MainWindowTestSupport.h"
+#include "core/DatabaseHandles.h"
+#include "core/ProgramVariables.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/clock/Clock.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
+#include "services/ExamButtonPicture.h"
+#include "services/WorkstationSlots.h"
+#include "services/hastayiyukle.h"
+#include "support/services/LanguageChoice.h"
+#include "support/services/ServicesFixture.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -30,7 +31,7 @@ protected:
     void SetUp() override
     {
         basic::setClockForTest(QDateTime(QDate(2026, 6, 15), QTime(10, 0)));
-        main = &loadMainWindow();
+        main = &mainwindowtest::startMainWindow();
         ASSERT_NE(ownSlot(), 0);
         addPerson(QStringLiteral("Ayşe Yılmaz"), {{"Year of Birth", "1980"},
                                                   {"Sex", "0"},
@@ -120,7 +121,7 @@ TEST_F(PatientLoading, FillsTheCardFromThePersonsRow)
 TEST_F(PatientLoading, TheNextPersonReplacesEveryFieldAndTheAgeCaption)
 {
     load(QStringLiteral("Ayşe Yılmaz"));
-    apptest::useLanguage(QStringLiteral("en"));
+    servicestest::useLanguage(QStringLiteral("en"));
     load(QStringLiteral("Şükrü Öztürk"));
 
     EXPECT_EQ(main->TxtDTarihi->text(), QStringLiteral("20.03.2000"));
@@ -244,7 +245,7 @@ TEST_F(PatientLoading, HiddenPersonIsRefusedWhileTheLockIsClosed)
     EXPECT_EQ(main->TxtDTarihi->text(), QStringLiteral("1980"));
     EXPECT_EQ(basic::Trim(readSlot(ownSlot()).hastaismi), QStringLiteral("Ayşe Yılmaz"));
 
-    setLockOpen(*main, true);
+    mainwindowtest::setLockOpen(*main, true);
     EXPECT_EQ(load(QStringLiteral("Gizli Kişi")), QStringLiteral("Gizli Kişi"));
     EXPECT_EQ(main->TxtDTarihi->text(), QStringLiteral("1970"));
     EXPECT_EQ(main->txtkey->text(), QStringLiteral("\u00AC"));

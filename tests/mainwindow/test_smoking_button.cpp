@@ -1,13 +1,14 @@
 // The smoking-clinic button of the main toolbar shows whether the current person has a
 // smoker's card.
 
-#include "AppTestSupport.h"
-#include "app/ProgramVariables.h"
-#include "app/Sigaradugmesi.h"
-#include "data/DatabaseHandles.h"
-#include "data/VeritabanlariniAc.h"
+#include "MainWindowTestSupport.h"
+#include "core/DatabaseHandles.h"
+#include "core/ProgramVariables.h"
+#include "data/DatabaseOpening.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/ui/Windows.h"
+#include "services/sigaradugmesiayarla.h"
+#include "support/services/LanguageChoice.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ void addSmoker(const QString& name)
     rsSmoke.AddNew();
     rsSmoke.SetField(QStringLiteral("name"), dao::Value(name));
     rsSmoke.Update();
-    sigaraveritabaninikapat();
+    closeSmokeDatabase();
 }
 
 struct SmokerCase {
@@ -32,7 +33,7 @@ class SmokingButton : public ::testing::TestWithParam<SmokerCase> {};
 
 TEST_P(SmokingButton, ShowsWhetherTheCurrentPersonHasASmokersCard)
 {
-    apptest::useLanguage(QStringLiteral("en"));
+    servicestest::useLanguage(QStringLiteral("en"));
     FrmMain& main = ui::Windows::get<FrmMain>();
     addSmoker(QStringLiteral("Ayşe Tan"));
     addSmoker(QStringLiteral("Ayşe Tan"));

@@ -1,16 +1,16 @@
-// The address book, opened from the main window's Tools menu: the registry's names, and for
-// the name the user clicks, the address, the e-mail link and the telephone links.
+// The address book: the registry's names, and for the name the user clicks, the address, the
+// e-mail link and the telephone links. (Opening it from the main window's Tools menu is a test
+// of the main window.)
 
-#include "app/AppTestSupport.h"
-#include "app/ServicesFixture.h"
-#include "data/DatabaseHandles.h"
-#include "mainwindow/FrmMain.h"
+#include "core/DatabaseHandles.h"
 #include "patients/Frmaddress.h"
 #include "patients/frmphone.h"
 #include "platform/shell/ShellRecorder.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/Windows.h"
 #include "support/TestEnvironment.h"
+#include "support/services/LanguageChoice.h"
+#include "support/services/ServicesFixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -31,7 +31,7 @@ const QString hiddenMark = QStringLiteral("\u00AC");
 
 class AddressBook : public ::testing::Test {
 protected:
-    void SetUp() override { main = &servicestest::loadMainWindow(); }
+    void SetUp() override { servicestest::openDatabases(); }
 
     static Frmaddress& open() { return ui::Windows::get<Frmaddress>(); }
 
@@ -59,28 +59,7 @@ protected:
                 shown << link->objectName() + QLatin1Char('=') + link->text();
         return shown;
     }
-
-    FrmMain* main = nullptr;
 };
-
-TEST_F(AddressBook, TheToolsMenuOpensItWithNothingChosen)
-{
-    apptest::useLanguage(QStringLiteral("en"));
-    servicestest::addPerson(QStringLiteral("Ayla Demir"));
-    // The user chooses Addresses in the Tools menu.
-    ui::testing::answerModal<Frmaddress>([](Frmaddress& book) {
-        EXPECT_EQ(book.windowTitle(), QStringLiteral("Addresses"));
-        EXPECT_EQ(book.buttamam->text(), QStringLiteral("OK"));
-        EXPECT_EQ(book.butyardim->text(), QStringLiteral("Help"));
-        EXPECT_EQ(listed(book), QStringList{QStringLiteral("Ayla Demir")});
-        EXPECT_EQ(book.lstisim->currentRow(), -1);
-        EXPECT_TRUE(book.lblisim->text().isEmpty());
-        EXPECT_TRUE(book.Picture1->isHidden());
-        book.buttamam->click();
-    });
-    main->menuItem(QStringLiteral("mnuadresler"))->trigger();
-    EXPECT_FALSE(ui::Windows::isLoaded<Frmaddress>());
-}
 
 TEST_F(AddressBook, AnEmptyRegistryGivesAnEmptyList)
 {
@@ -229,7 +208,7 @@ TEST_P(HiddenPersons, AreListedOnlyWhileTheLockIsOpen)
     servicestest::addPerson(QStringLiteral("Ayla Demir"), {{"Key", dao::Value(hiddenMark)}});
     servicestest::addPerson(QStringLiteral("Cem Yılmaz"), {{"Key", none}});
     servicestest::addPerson(QStringLiteral("Bora Kaya"), {{"Key", ""}});
-    servicestest::setLockOpen(*main, GetParam().lockOpen);
+    servicestest::setLockOpen(GetParam().lockOpen);
     EXPECT_EQ(listed(open()), GetParam().listed);
 }
 

@@ -2,9 +2,6 @@
 // the wait for its "OK", Cancel and closing during the wait, a modem that never answers, the
 // port search and the troubleshooting panel's settings.
 
-#include "app/AppTestSupport.h"
-#include "app/ServicesFixture.h"
-#include "mainwindow/FrmMain.h"
 #include "patients/frmphone.h"
 #include "platform/comm/PortNumbers.h"
 #include "platform/comm/SerialPort.h"
@@ -13,6 +10,8 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "support/modem/FakeModem.h"
+#include "support/services/LanguageChoice.h"
+#include "support/services/ServicesFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -326,7 +325,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Dialer, TheFailureMessageIsInEnglishToo)
 {
-    apptest::useLanguage(QStringLiteral("en"));
+    servicestest::useLanguage(QStringLiteral("en"));
     comm::testing::setPortLocations({});
     frmphone& dialer = open();
     expectMessage(QStringLiteral("COM1: no connection could be made. Change the CommPort."));
@@ -473,7 +472,7 @@ TEST_F(Dialer, APortPickedInACancelledPanelDialsUntilTheWindowCloses)
 
 TEST_F(Dialer, IsCaptionedInTheCurrentLanguage)
 {
-    apptest::useLanguage(QStringLiteral("en"));
+    servicestest::useLanguage(QStringLiteral("en"));
     frmphone& dialer = open();
     EXPECT_EQ(dialer.windowTitle(), QStringLiteral("Telefon"));
     EXPECT_EQ(dialer.ButAra->text(), QStringLiteral("Dailing"));
@@ -489,40 +488,5 @@ TEST_F(Dialer, IsCaptionedInTheCurrentLanguage)
     expectIdle(dialer);
     EXPECT_TRUE(dialer.Pano1->isHidden());
 }
-
-// --- Opened from the patient card ---
-
-struct CardButtonCase {
-    const char* name;
-    QPushButton* FrmMain::*button;
-    QLineEdit* FrmMain::*number;
-};
-
-void PrintTo(const CardButtonCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class CardDialButtons : public Dialer, public ::testing::WithParamInterface<CardButtonCase> {};
-
-TEST_P(CardDialButtons, OpenTheDialerWithTheirBoxesNumber)
-{
-    FrmMain& main = servicestest::loadMainWindow();
-    (main.*GetParam().number)->setText(QStringLiteral("0532 111 22 33"));
-    ui::testing::answerModal<frmphone>([](frmphone& dialer) {
-        EXPECT_EQ(dialer.txttelefon->text(), QStringLiteral("0532 111 22 33"));
-        dialer.ButÇık->click();
-    });
-    (main.*GetParam().button)->setEnabled(true);
-    (main.*GetParam().button)->click();
-    EXPECT_FALSE(ui::Windows::isLoaded<frmphone>());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CardDialButtons,
-    ::testing::Values(CardButtonCase{"Telephone1", &FrmMain::ButPhone1, &FrmMain::TxtTelefon1},
-                      CardButtonCase{"Telephone2", &FrmMain::ButPhone2, &FrmMain::TxtTelefon2},
-                      CardButtonCase{"Mobile", &FrmMain::ButPhone3, &FrmMain::TxtMobil}),
-    [](const ::testing::TestParamInfo<CardButtonCase>& info) { return std::string(info.param.name); });
 
 } // namespace

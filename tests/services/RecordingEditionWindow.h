@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/EditionWindow.h"
+#include "services/EditionWindow.h"
 
 #include <QHash>
 #include <QString>

@@ -5,12 +5,12 @@
 // which would make a person born on 30 November 2024 two years and a month old on
 // 1 December 2026, after only 24 months and a day.
 
-#include "AppTestSupport.h"
-#include "app/ProgramVariables.h"
-#include "app/YasHesapla.h"
+#include "core/ProgramVariables.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RegionalSettings.h"
 #include "platform/runtime/RuntimeError.h"
+#include "services/yashesapla.h"
+#include "support/services/LanguageChoice.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ protected:
 
     QString ageIn(const char* language)
     {
-        apptest::useLanguage(QString::fromLatin1(language));
+        servicestest::useLanguage(QString::fromLatin1(language));
         dogumbilgisi = QString::fromUtf8(GetParam().birth);
         hesaptarihi = QString::fromUtf8(GetParam().on);
         return yashesapla();
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Dates, AgeText, testing::Values(
 TEST(AgeTextInput, ReadsTheDatesAsTheCardShowsThem)
 {
     basic::setRegionalSettings(basic::RegionalSettings::englishUS());
-    apptest::useLanguage(QStringLiteral("en"));
+    servicestest::useLanguage(QStringLiteral("en"));
     dogumbilgisi = basic::shortDateText(QDate(2025, 1, 15));
     hesaptarihi = basic::shortDateText(QDate(2026, 3, 14));
     EXPECT_EQ(yashesapla(), QStringLiteral("13 Mounth 27 Day"));

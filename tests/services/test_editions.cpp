@@ -1,12 +1,12 @@
 // The edition chosen from the executable's name, the items each edition offers, and the
 // polyclinic's speciality switch.
 
-#include "AppTestSupport.h"
 #include "RecordingEditionWindow.h"
-#include "app/ExecutableName.h"
-#include "app/ProgramVariables.h"
-#include "app/SurumVeBrans.h"
+#include "core/ProgramVariables.h"
 #include "platform/runtime/RegionalSettings.h"
+#include "services/EditionSetup.h"
+#include "services/ExecutableName.h"
+#include "support/services/LanguageChoice.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -35,7 +35,7 @@ TEST_P(EditionByName, SetsTypeCodeSectionAndCaptionInBothLanguages)
     setStartedAsForTest(QString::fromUtf8(c.startedAs));
     for (const char* language : {"en", "tr"}) {
         SCOPED_TRACE(language);
-        apptest::useLanguage(QString::fromLatin1(language));
+        servicestest::useLanguage(QString::fromLatin1(language));
         RecordingEditionWindow window;
         surumvebransayarla(window);
         EXPECT_EQ(bransturu, c.type);
@@ -127,7 +127,7 @@ class EditionMenus : public testing::TestWithParam<EditionMenuCase> {};
 TEST_P(EditionMenus, ShowsTheEditionsItemsAndHidesTheRest)
 {
     const EditionMenuCase& c = GetParam();
-    apptest::useLanguage(QStringLiteral("en"));
+    servicestest::useLanguage(QStringLiteral("en"));
     setStartedAsForTest(QString::fromUtf8(c.startedAs));
     RecordingEditionWindow window;
     window.setItemVisible(QStringLiteral("mnusigarabp"), false);
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Editions, EditionMenus, testing::Values(
 
 TEST(EditionMenus, TurkishToolTipsOfTheExaminationButton)
 {
-    apptest::useLanguage(QStringLiteral("tr"));
+    servicestest::useLanguage(QStringLiteral("tr"));
     for (const auto& [edition, toolTip] :
          {std::pair{"IntMed", "Muayene"}, std::pair{"Pathology", "Patoloji Raporu"},
           std::pair{"Radiology", "Radyoloji Raporu"}}) {
@@ -215,12 +215,12 @@ TEST_P(SpecialitySwitch, SetsTheSpecialityAndItsMenusButNotTheEdition)
     setStartedAsForTest(QStringLiteral("Polyclinic"));
     for (const char* language : {"en", "tr"}) {
         SCOPED_TRACE(language);
-        apptest::useLanguage(QString::fromLatin1(language));
+        servicestest::useLanguage(QString::fromLatin1(language));
         RecordingEditionWindow window;
         surumvebransayarla(window);
         window.toolTips.clear();
 
-        ASSERT_TRUE(bransdugmesisecildi(window, QString::fromUtf8(c.button)));
+        ASSERT_TRUE(chooseSpecialityButton(window, QString::fromUtf8(c.button)));
         EXPECT_EQ(bransturu, c.type);
         EXPECT_EQ(aktifbrans, QString::fromUtf8(c.section));
         EXPECT_EQ(window.caption(),
@@ -268,11 +268,11 @@ INSTANTIATE_TEST_SUITE_P(Buttons, SpecialitySwitch, testing::Values(
 
 TEST(SpecialitySwitch, TheEditionsNextSettingReturnsToThePolyclinic)
 {
-    apptest::useLanguage(QStringLiteral("en"));
+    servicestest::useLanguage(QStringLiteral("en"));
     setStartedAsForTest(QStringLiteral("Polyclinic"));
     RecordingEditionWindow window;
     surumvebransayarla(window);
-    ASSERT_TRUE(bransdugmesisecildi(window, QStringLiteral("BCerrahi")));
+    ASSERT_TRUE(chooseSpecialityButton(window, QStringLiteral("BCerrahi")));
     ASSERT_EQ(bransturu, 2);
 
     // What the options window does after saving its settings.
@@ -290,7 +290,7 @@ TEST(SpecialitySwitch, AnUnknownButtonChangesNothing)
     RecordingEditionWindow window;
     surumvebransayarla(window);
     const auto items = window.items;
-    EXPECT_FALSE(bransdugmesisecildi(window, QStringLiteral("bgenel")));
+    EXPECT_FALSE(chooseSpecialityButton(window, QStringLiteral("bgenel")));
     EXPECT_EQ(bransturu, 8);
     EXPECT_EQ(window.items, items);
 }

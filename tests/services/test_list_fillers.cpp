@@ -1,11 +1,11 @@
 // The pick-list fillers: each fills the combo box of its name on any window from its list,
 // in the list's index order, afresh on every call; the fixed sex and blood-group lists.
 
-#include "AppTestSupport.h"
-#include "ServicesFixture.h"
-#include "app/ListeDoldurucular.h"
-#include "data/DatabaseHandles.h"
+#include "core/DatabaseHandles.h"
 #include "platform/runtime/RuntimeError.h"
+#include "services/ListFillers.h"
+#include "support/services/LanguageChoice.h"
+#include "support/services/ServicesFixture.h"
 
 #include <QComboBox>
 #include <QWidget>
@@ -112,14 +112,14 @@ TEST(FixedLists, SexFollowsTheLanguageAndBloodGroupsAreFixed)
     QComboBox* sex = addBox(window, QStringLiteral("ComCinsiyet"));
     QComboBox* blood = addBox(window, QStringLiteral("ComKanGrubu"));
 
-    apptest::useLanguage(QStringLiteral("tr"));
+    servicestest::useLanguage(QStringLiteral("tr"));
     cinsiyetkangrubudoldur(window);
     EXPECT_EQ(items(*sex), (QStringList{"K", "E", ""}));
     const QStringList groups{"0 Rh(+)", "0 Rh(-)", "A Rh(+)",  "A Rh(-)",
                              "B Rh(+)", "B Rh(-)", "AB Rh(+)", "AB Rh(-)"};
     EXPECT_EQ(items(*blood), groups);
 
-    apptest::useLanguage(QStringLiteral("en"));
+    servicestest::useLanguage(QStringLiteral("en"));
     cinsiyetkangrubudoldur(window);
     EXPECT_EQ(items(*sex), (QStringList{"F", "M", ""}));
     EXPECT_EQ(items(*blood), groups);

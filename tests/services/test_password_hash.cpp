@@ -1,4 +1,4 @@
-#include "app/PasswordHash.h"
+#include "services/PasswordHash.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 // person's name into it, then waits until it is killed. Killing it stands for a workstation
 // that ends without closing.
 
-#include "app/ProgramVariables.h"
-#include "app/WorkstationSlots.h"
+#include "core/ProgramVariables.h"
+#include "services/WorkstationSlots.h"
 
 #include <QCoreApplication>
 #include <QProcess>

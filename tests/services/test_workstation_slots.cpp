@@ -2,10 +2,10 @@
 // taking and freeing a slot, the names written into it, the refresh flags, the busy test and
 // the alone test that frees the slots of ended workstations.
 
-#include "app/ProgramVariables.h"
-#include "app/WorkstationSlots.h"
+#include "core/ProgramVariables.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/settings/Registry.h"
+#include "services/WorkstationSlots.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

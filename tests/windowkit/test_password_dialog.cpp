@@ -2,14 +2,14 @@
 // entry and presses OK (or Enter, or Esc), answers the message boxes, and the caller reads
 // the result; the settings store then holds the protected form or what it held before.
 
-#include "AppTestSupport.h"
-#include "StartupTestSupport.h"
-#include "app/PasswordHash.h"
-#include "app/ProgramVariables.h"
-#include "app/frmpass.h"
+#include "core/ProgramVariables.h"
 #include "platform/settings/Registry.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
+#include "services/PasswordHash.h"
+#include "support/services/LanguageChoice.h"
+#include "support/services/Typing.h"
+#include "windowkit/frmpass.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -37,7 +37,7 @@ void store(const QString& value)
 void typeAndOk(frmpass& dialog, const QString& text)
 {
     dialog.txtsifre->clear();
-    startuptest::typeText(dialog.txtsifre, text);
+    servicestest::typeText(dialog.txtsifre, text);
     QTest::mouseClick(dialog.ButTamam, Qt::LeftButton);
 }
 
@@ -53,13 +53,13 @@ void expectMessage(const QString& text, int icon)
 
 class PasswordDialog : public ::testing::Test {
 protected:
-    void SetUp() override { apptest::useLanguage(QStringLiteral("en")); }
+    void SetUp() override { servicestest::useLanguage(QStringLiteral("en")); }
 
     // Shows the dialog for the key through the caller protocol; `act` works in it.
     int ask(std::function<void(frmpass&)> act, bool changeAllowed = true)
     {
         ui::testing::answerModal<frmpass>(std::move(act));
-        return sifreyisor(key, changeAllowed);
+        return askPassword(key, changeAllowed);
     }
 };
 
@@ -238,7 +238,7 @@ TEST_F(PasswordDialog, TheCallerCanHideTheChangeButton)
 
 TEST_F(PasswordDialog, TurkishTextsAndTheResultStartsAtZero)
 {
-    apptest::useLanguage(QStringLiteral("tr"));
+    servicestest::useLanguage(QStringLiteral("tr"));
     sifreonayi = 1;
     ask([](frmpass& dialog) {
         EXPECT_EQ(sifreonayi, 0) << "loading the dialog clears the result";

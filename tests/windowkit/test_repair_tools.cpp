@@ -1,23 +1,24 @@
 // The two repair tools on small fixtures: cards for examined persons without one, and the
 // visit-index rebuild.
 
-#include "DataTestSupport.h"
-#include "app/ProgramVariables.h"
-#include "data/DatabaseHandles.h"
-#include "data/VeritabanlariniAc.h"
-#include "data/VisitDizini.h"
-#include "data/frmtamir.h"
-#include "data/tamirfrm.h"
+#include "WindowKitTestSupport.h"
+#include "core/DatabaseHandles.h"
+#include "core/ProgramVariables.h"
+#include "data/DatabaseOpening.h"
+#include "data/VisitIndex.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
+#include "windowkit/frmtamir.h"
+#include "windowkit/tamirfrm.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
-using namespace datatest;
+using namespace windowkittest;
 
 namespace {
 
@@ -220,7 +221,7 @@ TEST(VisitRebuildTool, VaccinationAndExaminationPasses)
     // 17 + 6 + 40 characters: the widest key fits the index.
     aktifbrans = QStringLiteral("Internal Medicine");
     dbCorvane.Execute(QStringLiteral("INSERT INTO Angio (Count, Name) VALUES (?, ?)"), {1, longName});
-    EXPECT_EQ(visitdizinikur(rsAngio, QStringLiteral("Angio\\"), true), 1);
+    EXPECT_EQ(rebuildVisitIndex(rsAngio, QStringLiteral("Angio\\"), true), 1);
     EXPECT_TRUE(visitRow(QStringLiteral("Internal MedicineAngio\\") + longName).found);
 }
 

@@ -1,12 +1,11 @@
 // Captioning a window: a small window carrying one target of each kind the table reaches,
 // captioned in both languages.
 
-#include "lang/Formdili.h"
-
-#include "LanguageFixture.h"
 #include "lang/CaptionTable.h"
+#include "lang/LanguageFixture.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Toolbar.h"
+#include "windowkit/formdili.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // Centring a window on the screen and selecting the active control's text.
 
-#include "app/Formuortala.h"
-#include "app/Metnisec.h"
+#include "windowkit/formuortala.h"
+#include "windowkit/metnisec.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,5 +1,6 @@
 #include "platform/dao/Transaction.h"
 
+#include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
 
 namespace dao {
@@ -14,7 +15,7 @@ Transaction::~Transaction()
     if (open_ && database_.isOpen()) {
         try {
             database_.Rollback();
-        } catch (...) {
+        } catch (const DaoError&) {
             // The connection ends the transaction itself when it cannot roll back.
         }
     }

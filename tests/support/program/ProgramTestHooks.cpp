@@ -1,7 +1,7 @@
 // Around every test of the program: the platform's state back to a known start, and the
 // dialogs a test left unanswered reported as its failures.
 
-#include "app/ProgramVariables.h"
+#include "core/ProgramVariables.h"
 #include "platform/clock/Clock.h"
 #include "platform/runtime/RegionalSettings.h"
 #include "platform/settings/Registry.h"

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace apptest {
+namespace servicestest {
 
 // Chooses the language of the texts: "tr" or "en".
 inline void useLanguage(const QString& language)
@@ -13,4 +13,4 @@ inline void useLanguage(const QString& language)
                           language);
 }
 
-} // namespace apptest
+} // namespace servicestest

@@ -1,29 +1,30 @@
-#include "ServicesFixture.h"
+#include "support/services/ServicesFixture.h"
 
-#include "data/DatabaseHandles.h"
-#include "data/VeritabanlariniAc.h"
-#include "mainwindow/FrmMain.h"
+#include "core/DatabaseHandles.h"
+#include "data/DatabaseOpening.h"
 #include "platform/settings/Registry.h"
-#include "platform/ui/Windows.h"
-#include "support/TestEnvironment.h"
+#include "services/HiddenLock.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// The databases belong to one test: closed after each.
-const testsupport::PerTestHooks databaseHooks(nullptr, [] { veritabanlarinikapat(); });
+// The lock as a main window's toolbar would keep it.
+class StandInLock : public HiddenLockHolder {
+public:
+    bool closed = true;
+    bool hiddenLockClosed() const override { return closed; }
+};
+
+StandInLock& standInLock()
+{
+    static StandInLock lock;
+    return lock;
+}
 
 } // namespace
 
 namespace servicestest {
-
-FrmMain& loadMainWindow()
-{
-    FrmMain& main = ui::Windows::get<FrmMain>();
-    EXPECT_TRUE(main.isLoaded());
-    return main;
-}
 
 void openDatabases()
 {
@@ -87,11 +88,10 @@ void setMainSetting(const QString& key, const QString& value)
     registry::SaveSetting(QStringLiteral("Corvane"), QStringLiteral("Main"), key, value);
 }
 
-void setLockOpen(FrmMain& main, bool open)
+void setLockOpen(bool open)
 {
-    main.tbToolBar->setButtonVisible(QStringLiteral("keyclose"), !open);
-    main.tbToolBar->setButtonVisible(QStringLiteral("keyopen"), open);
-    main.tbToolBar->setButtonVisible(QStringLiteral("idpass"), open);
+    standInLock().closed = !open;
+    setHiddenLockHolder(&standInLock());
 }
 
 } // namespace servicestest

@@ -7,17 +7,13 @@
 #include <initializer_list>
 #include <utility>
 
-class FrmMain;
-
-// Small fixtures for the shared services: the main window loaded on the test's fresh Data
-// folder, and rows written into its databases.
+// Small fixtures for the shared services and the windows above them: the databases opened on
+// the test's fresh Data folder, rows written into them, settings, and the hidden-patients lock.
 namespace servicestest {
 
 using FieldValues = std::initializer_list<std::pair<const char*, dao::Value>>;
 
-// Loads the main window, which opens the databases and takes this workstation's slot.
-FrmMain& loadMainWindow();
-// Opens the databases without the main window.
+// Opens the databases (the test fails when they cannot be opened).
 void openDatabases();
 
 // Adds a person card named `name` with the given fields.
@@ -38,7 +34,8 @@ dao::Value storedMark(const QString& name);
 // A setting of section "Main".
 void setMainSetting(const QString& key, const QString& value);
 
-// Opens or closes the hidden-patients lock as the toolbar shows it.
-void setLockOpen(FrmMain& main, bool open);
+// Opens or closes the hidden-patients lock while there is no main window to keep it: a
+// stand-in holder is registered until the test ends.
+void setLockOpen(bool open);
 
 } // namespace servicestest

@@ -4,7 +4,7 @@
 #include <QTest>
 #include <QWidget>
 
-namespace startuptest {
+namespace servicestest {
 
 // Types text into a widget key by key, as a user does; letters outside ASCII (which
 // QTest::keyClicks cannot send) go as key events carrying their text.
@@ -18,4 +18,4 @@ inline void typeText(QWidget* widget, const QString& text)
     }
 }
 
-} // namespace startuptest
+} // namespace servicestest

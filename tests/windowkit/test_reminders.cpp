@@ -2,18 +2,18 @@
 // fixtures: what each lists, in which order, when it shows its window at all, and the
 // deletion of old appointments.
 
-#include "AppTestSupport.h"
-#include "ServicesFixture.h"
-#include "app/Frmaprec.h"
-#include "app/Frmbirthday.h"
-#include "app/Hatirlaticilar.h"
-#include "data/DatabaseHandles.h"
-#include "lang/Dilmetni.h"
-#include "mainwindow/FrmMain.h"
+#include "core/DatabaseHandles.h"
+#include "lang/dilmetni.h"
 #include "platform/clock/Clock.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
+#include "services/Reminders.h"
+#include "support/services/LanguageChoice.h"
+#include "support/services/ServicesFixture.h"
+#include "windowkit/Frmaprec.h"
+#include "windowkit/Frmbirthday.h"
+#include "windowkit/ReminderWindows.h"
 
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -56,7 +56,7 @@ class BirthdayReminder : public testing::Test {
 protected:
     void SetUp() override
     {
-        main = &loadMainWindow();
+        openDatabases();
         setMainSetting(QStringLiteral("BDrem"), QStringLiteral("1"));
     }
 
@@ -77,7 +77,6 @@ protected:
         return shown;
     }
 
-    FrmMain* main = nullptr;
     bool expectWindow = true;
     QString caption;
     QStringList headers;
@@ -157,7 +156,7 @@ TEST_F(BirthdayReminder, HiddenPersonsOnlyWhileTheLockIsOpen)
     ASSERT_TRUE(rows);
     EXPECT_EQ(*rows, (Rows{{"Açık", "01.04.1981"}}));
 
-    setLockOpen(*main, true);
+    setLockOpen(true);
     rows = remind();
     ASSERT_TRUE(rows);
     EXPECT_EQ(*rows, (Rows{{"Açık", "01.04.1981"}, {"Gizli", "01.04.1980"}}));
@@ -190,7 +189,7 @@ class AppointmentReminder : public testing::Test {
 protected:
     void SetUp() override
     {
-        main = &loadMainWindow();
+        openDatabases();
         setMainSetting(QStringLiteral("openapp"), QStringLiteral("1"));
         setMainSetting(QStringLiteral("closeapp"), QStringLiteral("1"));
     }
@@ -220,7 +219,6 @@ protected:
         return names;
     }
 
-    FrmMain* main = nullptr;
     Rows shown;
     QString caption;
     QStringList headers;
@@ -362,7 +360,7 @@ TEST(ClosingDay, IsTheNextDaySkippingSunday)
         {QDate(2026, 12, 31), QDate(2027, 1, 1)},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(kapanisgunu(c.today), c.listed) << c.today.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(closingReminderDay(c.today), c.listed) << c.today.toString(Qt::ISODate).toStdString();
 }
 
 TEST_F(AppointmentReminder, ClosingOnASaturdayListsMonday)
@@ -373,7 +371,7 @@ TEST_F(AppointmentReminder, ClosingOnASaturdayListsMonday)
                    dao::Value::byte(0));
     addAppointment(QStringLiteral("Pazartesi"), saturday.addDays(2), QStringLiteral("10:00"),
                    QStringLiteral("not"), dao::Value::byte(0));
-    apptest::useLanguage(QStringLiteral("en"));
+    servicestest::useLanguage(QStringLiteral("en"));
 
     expectWindow();
     kapanisrandevulari();

@@ -1,0 +1,34 @@
+#include "core/ProgramErrors.h"
+
+#include <QFileInfo>
+
+Q_LOGGING_CATEGORY(lcIgnoredFailure, "corvane.ignored", QtWarningMsg)
+
+QString programErrorText(const std::exception_ptr& error)
+{
+    if (!error)
+        return QString();
+    try {
+        std::rethrow_exception(error);
+    } catch (const dao::DaoError& failure) {
+        return QStringLiteral("%1: %2").arg(failure.number()).arg(failure.message());
+    } catch (const basic::RuntimeError& failure) {
+        return QString::fromUtf8(failure.what());
+    } catch (const files::FileError& failure) {
+        return QString::fromUtf8(failure.what());
+    } catch (const registry::SettingsError& failure) {
+        return QString::fromUtf8(failure.what());
+    }
+    return QString();
+}
+
+void logIgnoredFailure(const std::exception_ptr& error, const std::source_location& where)
+{
+    if (!lcIgnoredFailure().isWarningEnabled())
+        return;
+    QMessageLogger(where.file_name(), int(where.line()), where.function_name(),
+                   lcIgnoredFailure().categoryName())
+        .warning("ignored at %s:%u: %s",
+                 qUtf8Printable(QFileInfo(QString::fromUtf8(where.file_name())).fileName()),
+                 unsigned(where.line()), qUtf8Printable(programErrorText(error)));
+}
