@@ -20,9 +20,9 @@ void closeSettingFile()
     settingFile.close();
 }
 
-bool isOwnSettingRecord(const QString& sinifadi)
+bool isOwnSettingRecord(const QString& className)
 {
-    return ayartamponu.formadi.trimmed() == sinifadi;
+    return ayartamponu.formadi.trimmed() == className;
 }
 
 QByteArray settingRecordBytes(const ayarkaydi& record)

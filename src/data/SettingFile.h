@@ -21,7 +21,7 @@ void writeSettingRecord(int number);
 // Whether the record in `ayartamponu` is the window's own: its `formadi`, trimmed, equals the
 // window's class name exactly (letter case counts). A window applies a record only then, and
 // otherwise keeps its design values; records 2 and 26 are read without this test.
-bool isOwnSettingRecord(const QString& sinifadi);
+bool isOwnSettingRecord(const QString& className);
 
 // The byte form of a record and back: texts one byte per character in code page 1254,
 // padded with blanks to their width (a longer text is cut), integers 16-bit little-endian.

@@ -101,7 +101,7 @@ std::vector<CaptionEntry> buildTable()
         {"duzen", "ButDüzen"}});
     b.named(D::AccessKey, {{"tumunusec", "ButTümünüseç"}, {"secimievir", "ButSeçimiEvir"}, {"ileri", "Butİleri"},
         {"yardim", "ButYardım"}});
-    b.named(D::Plain, {{"cik", "ButÇık"}, {"deletePastAppointments", "butesransil"}, {"gonder", "Butgönder"},
+    b.named(D::Plain, {{"cik", "ButÇık"}, {"eskirandevularisil", "butesransil"}, {"gonder", "Butgönder"},
         {"asiduzenle", "butaşıdüzenle"}, {"asiekle", "butaşıekle"}, {"asicikar", "butaşıçıkar"},
         {"dozcikar", "butdozçıkar"}});
 

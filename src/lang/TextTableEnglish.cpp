@@ -258,7 +258,7 @@ const TextTable::Row kRows[] = {
     {"msgmodemyanitvermedi", "The modem did not answer. Check the modem's connection and the chosen port."},
     {"msgcevrilemeyennumara", "The number holds characters that cannot be dialled. Only digits, blanks and * # , + P T W ! @ may be used."},
     {"msgayarlarkaydedilemedi", "The settings could not be saved."},
-    {"deletePastAppointments", "Eski Randevuları Sil"},
+    {"eskirandevularisil", "Eski Randevuları Sil"},
     {"acilistarandevularigoster", "Açılışta Randevuları Göster"},
     {"kapanistarandevularigoster", "Kapanışta Randevuları Göster"},
     {"randevusaati", "Randevu Saati"},

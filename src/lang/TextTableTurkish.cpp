@@ -263,7 +263,7 @@ const TextTable::Row kRows[] = {
     {"msgmodemyanitvermedi", "Modem yanıt vermedi. Modemin bağlantısını ve seçili portu denetleyiniz."},
     {"msgcevrilemeyennumara", "Numarada çevrilemeyen karakterler var. Yalnızca rakam, boşluk ve * # , + P T W ! @ kullanılabilir."},
     {"msgayarlarkaydedilemedi", "Ayarlar kaydedilemedi."},
-    {"deletePastAppointments", "Eski Randevuları Sil"},
+    {"eskirandevularisil", "Eski Randevuları Sil"},
     {"acilistarandevularigoster", "Açılışta Randevuları Göster"},
     {"kapanistarandevularigoster", "Kapanışta Randevuları Göster"},
     {"randevusaati", "Randevu Saati"},

@@ -44,9 +44,9 @@ void tamirfrm::Command1_Click()
     } catch (const dao::DaoError&) {
         // The rows are written in one transaction, so the index is as it was before the click.
         QApplication::restoreOverrideCursor();
-        const OpeningFailure hata = OpeningFailure::from(dataPath(QStringLiteral("Corvane.mdb")), QString(),
+        const OpeningFailure failure = OpeningFailure::from(dataPath(QStringLiteral("Corvane.mdb")), QString(),
                                                          std::current_exception());
-        ui::MsgBox(openingFailureReason(hata), ui::vbCritical, mainWindowCaption());
+        ui::MsgBox(openingFailureReason(failure), ui::vbCritical, mainWindowCaption());
         return;
     }
     QApplication::restoreOverrideCursor();

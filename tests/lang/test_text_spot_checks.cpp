@@ -13,7 +13,7 @@ struct SpotCheck {
 const SpotCheck kSpotChecks[] = {
     {"guvenlik", "Güvenlik", "Safety"},
     {"sistembilgisi", "Sistem Bilgisi", "System Info"},
-    {"deletePastAppointments", "Eski Randevuları Sil", "Eski Randevuları Sil"},
+    {"eskirandevularisil", "Eski Randevuları Sil", "Eski Randevuları Sil"},
     {"Yedekle", "Yedekle", "Beck Up"},
     {"secenek", "Seçenek", "Option"},
     {"tetkikara", "Tetkik Ara", "Find Test"},

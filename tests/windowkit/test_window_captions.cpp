@@ -110,7 +110,7 @@ struct CaptionedWindow {
 struct LanguageCase {
     const char* language;
     const char* name;
-    const char* kangrubu;
+    const char* bloodGroup;
     const char* ok;
     const char* find;
     const char* save;
@@ -135,7 +135,7 @@ TEST_P(Formdili, CaptionsEveryKindOfTargetTheWindowHas)
     formdili(w.window);
 
     EXPECT_EQ(w.lisim->text(), QString::fromUtf8(language.name));
-    EXPECT_EQ(w.LKanGrubu->text(), QString::fromUtf8(language.kangrubu));
+    EXPECT_EQ(w.LKanGrubu->text(), QString::fromUtf8(language.bloodGroup));
     EXPECT_EQ(w.untouched->text(), QStringLiteral("Lbilinmeyen"));
     EXPECT_EQ(w.buttamam->text(), QString::fromUtf8(language.ok));
     EXPECT_EQ(w.mnubul->text(), QString::fromUtf8(language.find)) << "plain: no access key, no ellipsis";
