@@ -23,6 +23,8 @@ class Connection;
 // SQLite matches unquoted names ignoring the case of ASCII letters only, so write other
 // letters of a name as it was defined. Booleans are stored as 1 and 0, dates as
 // "yyyy-MM-dd HH:mm:ss" text (bind a date Value to compare), Currency as ten-thousandths.
+// Statements meet the fields' rules as a recordset does: a value a field's type cannot hold
+// fails with 3421, a number beyond its range with 3349.
 class Database {
 public:
     Database() = default;

@@ -1,6 +1,7 @@
 #include "platform/dao/TextCollation.h"
 
 #include <QChar>
+#include <cstring>
 
 namespace dao {
 
@@ -88,10 +89,53 @@ char32_t nextCodePoint(const unsigned char* text, int length, int& i)
     return c;
 }
 
-int TextCollation::compare(const char* a, int aLength, const char* b, int bLength) const
+bool isNormalisedText(const char* text, int length)
 {
-    const auto* x = reinterpret_cast<const unsigned char*>(a);
-    const auto* y = reinterpret_cast<const unsigned char*>(b);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+    int i = 0;
+    // Eight ASCII bytes at a time.
+    for (quint64 block = 0; i + 8 <= length; i += 8) {
+        std::memcpy(&block, bytes + i, 8);
+        if (block & 0x8080808080808080ULL)
+            break;
+    }
+    for (; i < length; ++i) {
+        const unsigned char c = bytes[i];
+        if (c < 0x80)
+            continue;
+        // 0xCC and above lead U+0300 and later (or are no UTF-8 at all).
+        if (c >= 0xCC)
+            return false;
+        // 0xC2 0xA0 is the no-break space, 0xC2 0xAD the soft hyphen.
+        if (c == 0xC2 && i + 1 < length && (bytes[i + 1] == 0xA0 || bytes[i + 1] == 0xAD))
+            return false;
+    }
+    return true;
+}
+
+QByteArray normalisedText(const char* text, int length)
+{
+    QString normalised = QString::fromUtf8(text, length);
+    normalised.replace(QChar(0x00A0), QLatin1Char(' '));
+    normalised.remove(QChar(0x00AD));
+    return normalised.normalized(QString::NormalizationForm_C).toUtf8();
+}
+
+ComparedText::ComparedText(const char* text, int length) : data_(text), size_(length)
+{
+    if (isNormalisedText(text, length))
+        return;
+    copy_ = normalisedText(text, length);
+    data_ = copy_.constData();
+    size_ = int(copy_.size());
+}
+
+int TextCollation::compare(const char* aText, int aSize, const char* bText, int bSize) const
+{
+    const ComparedText a(aText, aSize), b(bText, bSize);
+    const int aLength = a.size(), bLength = b.size();
+    const auto* x = reinterpret_cast<const unsigned char*>(a.data());
+    const auto* y = reinterpret_cast<const unsigned char*>(b.data());
     int i = 0, j = 0;
     while (i < aLength && j < bLength) {
         const uint32_t p = primary(nextCodePoint(x, aLength, i));
