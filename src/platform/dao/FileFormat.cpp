@@ -32,8 +32,9 @@ void run(Connection& connection, const QByteArray& sql, const std::vector<Value>
 
 QByteArrayList storedSql(Connection& connection, const char* type, const QString& table)
 {
-    Connection::Statement statement(connection, "SELECT sql FROM sqlite_master WHERE type = ? AND tbl_name = ? "
-                                                "AND sql IS NOT NULL ORDER BY rowid");
+    Connection::Statement statement(connection,
+                                    "SELECT sql FROM sqlite_master WHERE type = ? AND tbl_name = ? "
+                                    "AND sql IS NOT NULL ORDER BY rowid");
     storage::bind(statement.get(), 1, Value(type));
     storage::bind(statement.get(), 2, Value(table));
     QByteArrayList sql;
@@ -91,8 +92,8 @@ bool rebuildWithoutLongBinaryRefusal(Connection& connection, const TableInfo& ta
         columns += (columns.isEmpty() ? "" : ", ") + storage::quoted(field.Name);
     const QByteArray rebuilt = storage::quoted(QStringLiteral("_dao_rebuilt"));
     run(connection, "CREATE TABLE " + rebuilt + " (" + corrected.mid(head.size()));
-    run(connection, "INSERT INTO " + rebuilt + " (" + columns + ") SELECT " + columns + " FROM " +
-                        table.quotedName);
+    run(connection,
+        "INSERT INTO " + rebuilt + " (" + columns + ") SELECT " + columns + " FROM " + table.quotedName);
     run(connection, "DROP TABLE " + table.quotedName);
     run(connection, "ALTER TABLE " + rebuilt + " RENAME TO " + table.quotedName);
     for (const QByteArray& sql : indexSql)
@@ -125,7 +126,8 @@ void upgrade(Connection& connection)
             for (const QString& name : connection.tableNames()) {
                 const auto table = connection.table(name);
                 bool rebuilt = false;
-                inSavepoint(connection, [&] { rebuilt = rebuildWithoutLongBinaryRefusal(connection, *table); });
+                inSavepoint(connection,
+                            [&] { rebuilt = rebuildWithoutLongBinaryRefusal(connection, *table); });
                 if (!rebuilt)
                     reindexTexts(connection, *table);
             }

@@ -10,8 +10,8 @@ namespace {
 
 QByteArray constraint(const char* kind, const Field& field, const QByteArray& check)
 {
-    return " CONSTRAINT " + storage::quoted(QLatin1String(kind) + QLatin1Char(':') + field.Name) + " CHECK (" +
-           check + ")";
+    return " CONSTRAINT " + storage::quoted(QLatin1String(kind) + QLatin1Char(':') + field.Name) +
+           " CHECK (" + check + ")";
 }
 
 // The rules of a whole-number field: a number outside the range is an overflow, anything
@@ -41,8 +41,8 @@ QByteArray typeRules(const Field& field, const QByteArray& column)
     case DataType::Currency:
         // Whole ten-thousandths; a real number is either beyond the 64-bit range or a fraction.
         return constraint("type", field,
-                          isNull + "typeof(" + column + ") = 'integer' OR (typeof(" + column + ") = 'real' AND abs(" +
-                              column + ") >= 9223372036854775808.0)") +
+                          isNull + "typeof(" + column + ") = 'integer' OR (typeof(" + column +
+                              ") = 'real' AND abs(" + column + ") >= 9223372036854775808.0)") +
                constraint("range", field, isNull + "typeof(" + column + ") = 'integer'");
     case DataType::Single:
         return constraint("type", field, isNull + "typeof(" + column + ") = 'real'") +
@@ -58,8 +58,8 @@ QByteArray typeRules(const Field& field, const QByteArray& column)
         return constraint("type", field,
                           isNull + "(typeof(" + column + ") = 'text' AND substr(" + column +
                               ", 1, 4) >= '0100' AND datetime(" + column + ", '+0 days') || CASE length(" +
-                              column + ") WHEN 19 THEN '' WHEN 23 THEN substr(" + column + ", 20) END IS CAST(" +
-                              column + " AS TEXT))");
+                              column + ") WHEN 19 THEN '' WHEN 23 THEN substr(" + column +
+                              ", 20) END IS CAST(" + column + " AS TEXT))");
     case DataType::Text:
     case DataType::Memo:
     case DataType::LongBinary:
@@ -126,8 +126,7 @@ QByteArray createIndexSql(const TableDef& def, const Index& index)
         nonNull += (nonNull.isEmpty() ? "" : " AND ") + column + " IS NOT NULL";
     }
     QByteArray sql = QByteArray(index.isUnique() ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") +
-                     sqliteIndexName(def, index) + " ON " + storage::quoted(def.Name) + " (" +
-                     columns + ")";
+                     sqliteIndexName(def, index) + " ON " + storage::quoted(def.Name) + " (" + columns + ")";
     if (index.IgnoreNulls)
         sql += " WHERE " + nonNull;
     return sql;

@@ -40,7 +40,8 @@ QString damagedFile()
         for (int i = 1; i <= rowCount; ++i) {
             rs.AddNew();
             rs.SetField(QStringLiteral("Count"), i);
-            rs.SetField(QStringLiteral("Findings"), QStringLiteral("findings of exam %1 ").arg(i).repeated(10));
+            rs.SetField(QStringLiteral("Findings"),
+                        QStringLiteral("findings of exam %1 ").arg(i).repeated(10));
             rs.Update();
         }
         transaction.Commit();
@@ -93,10 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
                                }},
                     DamageCase{"ReadingWithSql",
                                [](Database& db) {
-                                   db.OpenRecordset(QStringLiteral("SELECT sum(length(Findings)) FROM Exam"), {});
+                                   db.OpenRecordset(QStringLiteral("SELECT sum(length(Findings)) FROM Exam"),
+                                                    {});
                                }},
-                    DamageCase{"WritingWithSql",
-                               [](Database& db) { db.Execute(QStringLiteral("UPDATE Exam SET Findings = 'x'")); }},
+                    DamageCase{
+                        "WritingWithSql",
+                        [](Database& db) { db.Execute(QStringLiteral("UPDATE Exam SET Findings = 'x'")); }},
                     DamageCase{"EditingEveryRow",
                                [](Database& db) {
                                    Recordset rs = db.OpenRecordset(QStringLiteral("Exam"));
@@ -107,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        rs.Update();
                                    }
                                }}),
-    [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+    daotest::caseName<DamageCase>);
 
 TEST(DamagedFiles, AFileThatIsNoDatabaseIsReportedWithItsPath)
 {

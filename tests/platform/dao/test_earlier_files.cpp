@@ -1,6 +1,5 @@
 #include "DaoTestSupport.h"
 
-#include <cstring>
 #include <sqlite3.h>
 
 using namespace dao;
@@ -8,12 +7,6 @@ using daotest::databasePath;
 using daotest::errorOf;
 
 namespace {
-
-int compareBytes(void*, int aLength, const void* a, int bLength, const void* b)
-{
-    const int common = std::memcmp(a, b, size_t(std::min(aLength, bLength)));
-    return common ? common : aLength - bLength;
-}
 
 QByteArray indexName(const char* table, const char* index)
 {
@@ -41,7 +34,7 @@ QString earlierFile()
     }
     sqlite3* raw = nullptr;
     sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_create_collation(raw, "JET", SQLITE_UTF8, nullptr, compareBytes);
+    sqlite3_create_collation(raw, "JET", SQLITE_UTF8, nullptr, daotest::compareBytes);
     const auto run = [&](const QByteArray& sql) {
         char* message = nullptr;
         EXPECT_EQ(sqlite3_exec(raw, sql.constData(), nullptr, nullptr, &message), SQLITE_OK)
@@ -51,14 +44,18 @@ QString earlierFile()
     run("DELETE FROM _dao_database WHERE key = 'format'");
     run("DROP TABLE \"Exam\"");
     run("DROP TABLE \"Place Of Birth\"");
-    run("CREATE TABLE \"Exam\" (\"Count\" INTEGER PRIMARY KEY AUTOINCREMENT, \"Name\" VARCHAR(40) COLLATE JET "
-        "CONSTRAINT \"size:Name\" CHECK (length(\"Name\") <= 40) CONSTRAINT \"zero:Name\" CHECK (\"Name\" <> ''), "
+    run("CREATE TABLE \"Exam\" (\"Count\" INTEGER PRIMARY KEY AUTOINCREMENT, \"Name\" VARCHAR(40) COLLATE "
+        "JET "
+        "CONSTRAINT \"size:Name\" CHECK (length(\"Name\") <= 40) CONSTRAINT \"zero:Name\" CHECK (\"Name\" <> "
+        "''), "
         "\"Findings\" BINARYTEXT COLLATE JET CONSTRAINT \"zero:Findings\" CHECK (\"Findings\" <> ''))");
     run("CREATE UNIQUE INDEX \"" + indexName("Exam", "ByName") + "\" ON \"Exam\" (\"Name\")");
     run("CREATE TABLE \"Place Of Birth\" (\"Name\" VARCHAR(40) COLLATE JET CONSTRAINT \"size:Name\" CHECK "
-        "(length(\"Name\") <= 40) CONSTRAINT \"zero:Name\" CHECK (\"Name\" <> '') CONSTRAINT \"primary:Name\" "
+        "(length(\"Name\") <= 40) CONSTRAINT \"zero:Name\" CHECK (\"Name\" <> '') CONSTRAINT "
+        "\"primary:Name\" "
         "CHECK (\"Name\" IS NOT NULL))");
-    run("CREATE UNIQUE INDEX \"" + indexName("Place Of Birth", "PrimaryKey") + "\" ON \"Place Of Birth\" (\"Name\")");
+    run("CREATE UNIQUE INDEX \"" + indexName("Place Of Birth", "PrimaryKey") +
+        "\" ON \"Place Of Birth\" (\"Name\")");
     run("INSERT INTO \"Exam\" (\"Count\", \"Name\", \"Findings\") VALUES (1, 'Zeynep', 'cough'), (2, 'ali', "
         "'fever'), (3, 'Bora', NULL), (10, 'Ömer', 'rash')");
     run("DELETE FROM \"Exam\" WHERE \"Count\" = 10"); // the counter has gone up to 10
@@ -91,7 +88,8 @@ TEST(EarlierFiles, AreBroughtUpToDateWhenOpened)
     exam.SetField(QStringLiteral("Findings"), QStringLiteral(""));
     exam.Update();
     EXPECT_EQ(exam.Fields(QStringLiteral("Findings")), Value(QStringLiteral("")));
-    EXPECT_EQ(errorOf([&] { daotest::addRow(exam, QStringLiteral("Name"), QStringLiteral("")); }), errZeroLength);
+    EXPECT_EQ(errorOf([&] { daotest::addRow(exam, QStringLiteral("Name"), QStringLiteral("")); }),
+              errZeroLength);
     exam.CancelUpdate();
 
     // Rows, row ids (bookmarks), the unique index and the counter's next number are kept.

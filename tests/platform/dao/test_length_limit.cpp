@@ -83,7 +83,9 @@ TEST_F(LengthLimit, ATextBeyondItIsRefusedAndNothingIsWritten)
         {"SQL update",
          [&] { db.Execute(QStringLiteral("UPDATE Exam SET Findings = ? WHERE Row = 1"), {Value(tooLong)}); }},
         {"SQL query parameter",
-         [&] { db.OpenRecordset(QStringLiteral("SELECT Row FROM Exam WHERE Findings = ?"), {Value(tooLong)}); }},
+         [&] {
+             db.OpenRecordset(QStringLiteral("SELECT Row FROM Exam WHERE Findings = ?"), {Value(tooLong)});
+         }},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(errorOf(c.action), errFieldTooSmall) << c.what;
@@ -92,6 +94,7 @@ TEST_F(LengthLimit, ATextBeyondItIsRefusedAndNothingIsWritten)
         EXPECT_EQ(rows(), QStringList{QStringLiteral("1=kept")}) << c.what;
     }
     // A text within the limit is written as ever.
-    db.Execute(QStringLiteral("UPDATE Exam SET Findings = ? WHERE Row = 1"), {Value(QString(900, QLatin1Char('y')))});
+    db.Execute(QStringLiteral("UPDATE Exam SET Findings = ? WHERE Row = 1"),
+               {Value(QString(900, QLatin1Char('y')))});
     EXPECT_EQ(rows(), QStringList{QStringLiteral("1=") + QString(900, QLatin1Char('y'))});
 }

@@ -3,6 +3,7 @@
 #include "platform/dao/TextCollation.h"
 
 using namespace dao;
+using daotest::caseName;
 using daotest::databasePath;
 using daotest::errorOf;
 
@@ -18,12 +19,6 @@ const QString combiningDiaeresis = QString(QChar(0x0308));
 int sign(int n)
 {
     return (n > 0) - (n < 0);
-}
-
-template <typename Case>
-std::string caseName(const testing::TestParamInfo<Case>& info)
-{
-    return info.param.name;
 }
 
 } // namespace
@@ -48,32 +43,36 @@ TEST_P(PastedText, ComparesAsTheTypedText)
 
 INSTANTIATE_TEST_SUITE_P(
     BothOrders, PastedText,
-    testing::Values(
-        ComparisonCase{"NoBreakSpaceIsASpace", CollatingOrder::General, "Ali" + noBreakSpace + "Can", "ali can", 0},
-        ComparisonCase{"NoBreakSpaceIsASpaceTurkish", CollatingOrder::Turkish, "Ali" + noBreakSpace + "Can",
-                       "ALİ CAN", 0},
-        ComparisonCase{"NoBreakSpaceSortsBeforeLetters", CollatingOrder::General, "Ali" + noBreakSpace + "Can",
-                       "Alia", -1},
-        ComparisonCase{"NoBreakSpaceSortsBeforeLettersTurkish", CollatingOrder::Turkish,
-                       "Ali" + noBreakSpace + "Can", "Alia", -1},
-        ComparisonCase{"SoftHyphenIgnored", CollatingOrder::General, "Meh" + softHyphen + "met", "Mehmet", 0},
-        ComparisonCase{"SoftHyphenIgnoredTurkish", CollatingOrder::Turkish, "Meh" + softHyphen + "met", "MEHMET", 0},
-        ComparisonCase{"SoftHyphenIsNoLetter", CollatingOrder::General, "Meh" + softHyphen + "met", "Mehmed", 1},
-        ComparisonCase{"DecomposedDottedCapitalI", CollatingOrder::General, "I" + combiningDot + "nci", "İnci", 0},
-        ComparisonCase{"DecomposedDottedCapitalITurkish", CollatingOrder::Turkish, "I" + combiningDot + "nci",
-                       "inci", 0},
-        ComparisonCase{"DecomposedDottedCapitalIAfterDotlessTurkish", CollatingOrder::Turkish,
-                       "I" + combiningDot + "nci", "Inci", 1},
-        ComparisonCase{"DecomposedCedilla", CollatingOrder::General, "c" + combiningCedilla + "ic" + combiningCedilla + "ek",
-                       "ÇİÇEK", 0},
-        ComparisonCase{"DecomposedCedillaTurkish", CollatingOrder::Turkish, "c" + combiningCedilla + "ic" +
-                       combiningCedilla + "ek", "çiçek", 0},
-        ComparisonCase{"DecomposedCedillaAfterCTurkish", CollatingOrder::Turkish, "c" + combiningCedilla + "a",
-                       "cz", 1},
-        ComparisonCase{"DecomposedCedillaBeforeDTurkish", CollatingOrder::Turkish, "c" + combiningCedilla + "z",
-                       "da", -1},
-        ComparisonCase{"DecomposedDiaeresisTurkish", CollatingOrder::Turkish, "O" + combiningDiaeresis + "zlem",
-                       "özlem", 0}),
+    testing::Values(ComparisonCase{"NoBreakSpaceIsASpace", CollatingOrder::General,
+                                   "Ali" + noBreakSpace + "Can", "ali can", 0},
+                    ComparisonCase{"NoBreakSpaceIsASpaceTurkish", CollatingOrder::Turkish,
+                                   "Ali" + noBreakSpace + "Can", "ALİ CAN", 0},
+                    ComparisonCase{"NoBreakSpaceSortsBeforeLetters", CollatingOrder::General,
+                                   "Ali" + noBreakSpace + "Can", "Alia", -1},
+                    ComparisonCase{"NoBreakSpaceSortsBeforeLettersTurkish", CollatingOrder::Turkish,
+                                   "Ali" + noBreakSpace + "Can", "Alia", -1},
+                    ComparisonCase{"SoftHyphenIgnored", CollatingOrder::General, "Meh" + softHyphen + "met",
+                                   "Mehmet", 0},
+                    ComparisonCase{"SoftHyphenIgnoredTurkish", CollatingOrder::Turkish,
+                                   "Meh" + softHyphen + "met", "MEHMET", 0},
+                    ComparisonCase{"SoftHyphenIsNoLetter", CollatingOrder::General,
+                                   "Meh" + softHyphen + "met", "Mehmed", 1},
+                    ComparisonCase{"DecomposedDottedCapitalI", CollatingOrder::General,
+                                   "I" + combiningDot + "nci", "İnci", 0},
+                    ComparisonCase{"DecomposedDottedCapitalITurkish", CollatingOrder::Turkish,
+                                   "I" + combiningDot + "nci", "inci", 0},
+                    ComparisonCase{"DecomposedDottedCapitalIAfterDotlessTurkish", CollatingOrder::Turkish,
+                                   "I" + combiningDot + "nci", "Inci", 1},
+                    ComparisonCase{"DecomposedCedilla", CollatingOrder::General,
+                                   "c" + combiningCedilla + "ic" + combiningCedilla + "ek", "ÇİÇEK", 0},
+                    ComparisonCase{"DecomposedCedillaTurkish", CollatingOrder::Turkish,
+                                   "c" + combiningCedilla + "ic" + combiningCedilla + "ek", "çiçek", 0},
+                    ComparisonCase{"DecomposedCedillaAfterCTurkish", CollatingOrder::Turkish,
+                                   "c" + combiningCedilla + "a", "cz", 1},
+                    ComparisonCase{"DecomposedCedillaBeforeDTurkish", CollatingOrder::Turkish,
+                                   "c" + combiningCedilla + "z", "da", -1},
+                    ComparisonCase{"DecomposedDiaeresisTurkish", CollatingOrder::Turkish,
+                                   "O" + combiningDiaeresis + "zlem", "özlem", 0}),
     caseName<ComparisonCase>);
 
 struct LikeCase {
@@ -91,24 +90,29 @@ TEST_P(PastedLike, MatchesAsTheTypedText)
     const LikeCase& c = GetParam();
     const TextCollation collation(c.order);
     const QByteArray text = c.text.toUtf8(), pattern = c.pattern.toUtf8();
-    EXPECT_EQ(jetLike(collation, pattern.constData(), int(pattern.size()), text.constData(), int(text.size())),
-              c.expected);
+    EXPECT_EQ(
+        jetLike(collation, pattern.constData(), int(pattern.size()), text.constData(), int(text.size())),
+        c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothOrders, PastedLike,
-    testing::Values(
-        LikeCase{"PastedTextTypedPattern", CollatingOrder::General, "Ali" + noBreakSpace + "Can", "ali c*", true},
-        LikeCase{"TypedTextPastedPattern", CollatingOrder::Turkish, "Ali Can", "ALİ" + noBreakSpace + "*", true},
-        LikeCase{"NoBreakSpaceIsOneCharacter", CollatingOrder::General, "Ali" + noBreakSpace + "Can", "Ali?Can", true},
-        LikeCase{"SoftHyphenIsNoCharacter", CollatingOrder::Turkish, "Meh" + softHyphen + "met", "Mehmet", true},
-        LikeCase{"DecomposedLetterIsOneCharacter", CollatingOrder::Turkish, "c" + combiningCedilla + "ay", "?ay",
-                 true},
-        LikeCase{"DecomposedLetterInASet", CollatingOrder::Turkish, "c" + combiningCedilla + "ay", "[ç]*", true},
-        LikeCase{"DecomposedDottedI", CollatingOrder::Turkish, "I" + combiningDot + "zmir", "izmir", true},
-        LikeCase{"DecomposedDottedIIsNoDotlessI", CollatingOrder::Turkish, "I" + combiningDot + "zmir", "ızmir",
-                 false}),
-    caseName<LikeCase>);
+INSTANTIATE_TEST_SUITE_P(BothOrders, PastedLike,
+                         testing::Values(LikeCase{"PastedTextTypedPattern", CollatingOrder::General,
+                                                  "Ali" + noBreakSpace + "Can", "ali c*", true},
+                                         LikeCase{"TypedTextPastedPattern", CollatingOrder::Turkish,
+                                                  "Ali Can", "ALİ" + noBreakSpace + "*", true},
+                                         LikeCase{"NoBreakSpaceIsOneCharacter", CollatingOrder::General,
+                                                  "Ali" + noBreakSpace + "Can", "Ali?Can", true},
+                                         LikeCase{"SoftHyphenIsNoCharacter", CollatingOrder::Turkish,
+                                                  "Meh" + softHyphen + "met", "Mehmet", true},
+                                         LikeCase{"DecomposedLetterIsOneCharacter", CollatingOrder::Turkish,
+                                                  "c" + combiningCedilla + "ay", "?ay", true},
+                                         LikeCase{"DecomposedLetterInASet", CollatingOrder::Turkish,
+                                                  "c" + combiningCedilla + "ay", "[ç]*", true},
+                                         LikeCase{"DecomposedDottedI", CollatingOrder::Turkish,
+                                                  "I" + combiningDot + "zmir", "izmir", true},
+                                         LikeCase{"DecomposedDottedIIsNoDotlessI", CollatingOrder::Turkish,
+                                                  "I" + combiningDot + "zmir", "ızmir", false}),
+                         caseName<LikeCase>);
 
 struct FastPathCase {
     const char* name;
@@ -169,8 +173,9 @@ TEST(PastedNames, AreOneNameInKeysSeeksOrderAndLike)
         EXPECT_EQ(daotest::walk(rs, QStringLiteral("Name")),
                   (QStringList{"Ali Bey", pasted, "Alia", "I" + combiningDot + "nci", "İpek"}))
             << int(order);
-        Recordset like = db.OpenRecordset(QStringLiteral("SELECT Name FROM IDCard WHERE Name LIKE ? ORDER BY Name"),
-                                          {Value(QStringLiteral("ali ç*"))});
+        Recordset like =
+            db.OpenRecordset(QStringLiteral("SELECT Name FROM IDCard WHERE Name LIKE ? ORDER BY Name"),
+                             {Value(QStringLiteral("ali ç*"))});
         EXPECT_EQ(daotest::walk(like, QStringLiteral("Name")), QStringList{pasted}) << int(order);
         Recordset equal = db.OpenRecordset(QStringLiteral("SELECT count(*) FROM IDCard WHERE Name = ?"),
                                            {Value(QStringLiteral("inci"))});

@@ -1,10 +1,10 @@
 #include "DaoTestSupport.h"
 
-#include <cstring>
 #include <limits>
 #include <sqlite3.h>
 
 using namespace dao;
+using daotest::caseName;
 using daotest::databasePath;
 using daotest::errorOf;
 
@@ -17,10 +17,10 @@ struct TypedField {
 };
 
 const TypedField typedFields[] = {
-    {"T", DataType::Text},      {"M", DataType::Memo},     {"LB", DataType::LongBinary},
-    {"Bo", DataType::Boolean},  {"By", DataType::Byte},    {"I", DataType::Integer},
-    {"L", DataType::Long},      {"S", DataType::Single},   {"D", DataType::Double},
-    {"C", DataType::Currency},  {"Da", DataType::Date},
+    {"T", DataType::Text},     {"M", DataType::Memo},   {"LB", DataType::LongBinary},
+    {"Bo", DataType::Boolean}, {"By", DataType::Byte},  {"I", DataType::Integer},
+    {"L", DataType::Long},     {"S", DataType::Single}, {"D", DataType::Double},
+    {"C", DataType::Currency}, {"Da", DataType::Date},
 };
 
 Database typedDatabase()
@@ -45,12 +45,6 @@ int readableRows(Database& db)
         for (int i = 0; i < rs.FieldCount(); ++i)
             rs.Fields(i);
     return rows;
-}
-
-template <typename Case>
-std::string caseName(const testing::TestParamInfo<Case>& info)
-{
-    return info.param.name;
 }
 
 } // namespace
@@ -96,7 +90,8 @@ TEST_P(EmptyText, IsRefusedOnlyWhereTheFieldsRuleSays)
 
 INSTANTIATE_TEST_SUITE_P(Fields, EmptyText,
                          testing::Values(ZeroLengthCase{"LongBinary", DataType::LongBinary, false, false},
-                                         ZeroLengthCase{"LongBinaryAllowingIt", DataType::LongBinary, true, false},
+                                         ZeroLengthCase{"LongBinaryAllowingIt", DataType::LongBinary, true,
+                                                        false},
                                          ZeroLengthCase{"Memo", DataType::Memo, false, true},
                                          ZeroLengthCase{"MemoAllowingIt", DataType::Memo, true, false},
                                          ZeroLengthCase{"Text", DataType::Text, false, true},
@@ -121,10 +116,9 @@ TEST_P(DateOutOfRange, IsRefusedEverywhereInsteadOfStoredAsAnotherDate)
     rs.SetField(QStringLiteral("Row"), 1);
     EXPECT_EQ(errorOf([&] { rs.SetField(QStringLiteral("Da"), value); }), errConversion);
     rs.CancelUpdate();
-    EXPECT_EQ(errorOf([&] {
-                  db.Execute(QStringLiteral("INSERT INTO Typed (Row, Da) VALUES (2, ?)"), {value});
-              }),
-              errConversion);
+    EXPECT_EQ(
+        errorOf([&] { db.Execute(QStringLiteral("INSERT INTO Typed (Row, Da) VALUES (2, ?)"), {value}); }),
+        errConversion);
     TableDef byDate(QStringLiteral("Visits"));
     byDate.CreateField(QStringLiteral("Date"), DataType::Date);
     byDate.CreateIndex(QStringLiteral("PrimaryKey"), {QStringLiteral("Date")});
@@ -199,17 +193,19 @@ TEST_P(StatementValue, MeetsTheFieldsTypeRule)
     Database db = typedDatabase();
     const QString field = QString::fromLatin1(c.field);
     EXPECT_EQ(errorOf([&] {
-                  db.Execute(QStringLiteral("INSERT INTO Typed (Row, \"%1\") VALUES (1, ?)").arg(field), {c.value});
+                  db.Execute(QStringLiteral("INSERT INTO Typed (Row, \"%1\") VALUES (1, ?)").arg(field),
+                             {c.value});
               }),
               c.error);
     // Written as a literal in the statement's text, the value meets the same rule.
     if (c.value.isText()) {
         const QString literal = c.value.toString().replace(QLatin1Char('\''), QStringLiteral("''"));
-        EXPECT_EQ(errorOf([&] {
-                      db.Execute(
-                          QStringLiteral("INSERT INTO Typed (Row, \"%1\") VALUES (2, '%2')").arg(field, literal));
-                  }),
-                  c.error);
+        EXPECT_EQ(
+            errorOf([&] {
+                db.Execute(
+                    QStringLiteral("INSERT INTO Typed (Row, \"%1\") VALUES (2, '%2')").arg(field, literal));
+            }),
+            c.error);
     }
     // Whatever was let in reads back through a table recordset.
     EXPECT_EQ(readableRows(db), c.error ? 0 : (c.value.isText() ? 2 : 1));
@@ -221,38 +217,37 @@ TEST_P(StatementValue, MeetsTheFieldsTypeRule)
 
 INSTANTIATE_TEST_SUITE_P(
     Refused, StatementValue,
-    testing::Values(StatementCase{"TextIntoDouble", "D", Value(QStringLiteral("abc")), errConversion, Value()},
-                    StatementCase{"HugeIntoSingle", "S", Value(1e39), errNumericOverflow, Value()},
-                    StatementCase{"HugeIntoCurrency", "C", Value(1e300), errNumericOverflow, Value()},
-                    StatementCase{"TextIntoCurrency", "C", Value(QStringLiteral("abc")), errConversion, Value()},
-                    StatementCase{"FractionIntoCurrency", "C", Value(0.5), errConversion, Value()},
-                    StatementCase{"ImpossibleDate", "Da", Value(QStringLiteral("31/02/2020")), errConversion,
-                                  Value()},
-                    StatementCase{"February30", "Da", Value(QStringLiteral("2020-02-30 00:00:00")),
-                                  errConversion, Value()},
-                    StatementCase{"Hour24", "Da", Value(QStringLiteral("2020-02-28 24:00:00")), errConversion,
-                                  Value()},
-                    StatementCase{"NumberIntoDate", "Da", Value(45000.5), errConversion, Value()},
-                    StatementCase{"TextIntoLong", "L", Value(QStringLiteral("abc")), errConversion, Value()},
-                    StatementCase{"FractionIntoLong", "L", Value(2.5), errConversion, Value()},
-                    StatementCase{"HugeIntoLong", "L", Value(1e12), errNumericOverflow, Value()},
-                    StatementCase{"TextIntoByte", "By", Value(QStringLiteral("x")), errConversion, Value()},
-                    StatementCase{"BeyondInteger", "I", Value(40000), errNumericOverflow, Value()},
-                    StatementCase{"TextIntoBoolean", "Bo", Value(QStringLiteral("soon")), errConversion,
-                                  Value()}),
+    testing::Values(
+        StatementCase{"TextIntoDouble", "D", Value(QStringLiteral("abc")), errConversion, Value()},
+        StatementCase{"HugeIntoSingle", "S", Value(1e39), errNumericOverflow, Value()},
+        StatementCase{"HugeIntoCurrency", "C", Value(1e300), errNumericOverflow, Value()},
+        StatementCase{"TextIntoCurrency", "C", Value(QStringLiteral("abc")), errConversion, Value()},
+        StatementCase{"FractionIntoCurrency", "C", Value(0.5), errConversion, Value()},
+        StatementCase{"ImpossibleDate", "Da", Value(QStringLiteral("31/02/2020")), errConversion, Value()},
+        StatementCase{"February30", "Da", Value(QStringLiteral("2020-02-30 00:00:00")), errConversion,
+                      Value()},
+        StatementCase{"Hour24", "Da", Value(QStringLiteral("2020-02-28 24:00:00")), errConversion, Value()},
+        StatementCase{"NumberIntoDate", "Da", Value(45000.5), errConversion, Value()},
+        StatementCase{"TextIntoLong", "L", Value(QStringLiteral("abc")), errConversion, Value()},
+        StatementCase{"FractionIntoLong", "L", Value(2.5), errConversion, Value()},
+        StatementCase{"HugeIntoLong", "L", Value(1e12), errNumericOverflow, Value()},
+        StatementCase{"TextIntoByte", "By", Value(QStringLiteral("x")), errConversion, Value()},
+        StatementCase{"BeyondInteger", "I", Value(40000), errNumericOverflow, Value()},
+        StatementCase{"TextIntoBoolean", "Bo", Value(QStringLiteral("soon")), errConversion, Value()}),
     caseName<StatementCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     LetIn, StatementValue,
-    testing::Values(StatementCase{"NumberTextIntoDouble", "D", Value(QStringLiteral("1.5")), 0, Value(1.5)},
-                    StatementCase{"WholeNumberIntoDouble", "D", Value(3), 0, Value(3.0)},
-                    StatementCase{"TenThousandthsIntoCurrency", "C", Value(125000), 0, Value::currency(125000)},
-                    StatementCase{"WholeRealIntoLong", "L", Value(7.0), 0, Value(7)},
-                    StatementCase{"DateText", "Da", Value(QStringLiteral("2020-02-29 10:00:00")), 0,
-                                  Value(QDateTime(QDate(2020, 2, 29), QTime(10, 0)))},
-                    StatementCase{"DateWithMilliseconds", "Da", Value(QStringLiteral("2020-02-29 10:00:00.250")), 0,
-                                  Value(QDateTime(QDate(2020, 2, 29), QTime(10, 0, 0, 250)))},
-                    StatementCase{"NumberIntoText", "T", Value(12), 0, Value(QStringLiteral("12"))}),
+    testing::Values(
+        StatementCase{"NumberTextIntoDouble", "D", Value(QStringLiteral("1.5")), 0, Value(1.5)},
+        StatementCase{"WholeNumberIntoDouble", "D", Value(3), 0, Value(3.0)},
+        StatementCase{"TenThousandthsIntoCurrency", "C", Value(125000), 0, Value::currency(125000)},
+        StatementCase{"WholeRealIntoLong", "L", Value(7.0), 0, Value(7)},
+        StatementCase{"DateText", "Da", Value(QStringLiteral("2020-02-29 10:00:00")), 0,
+                      Value(QDateTime(QDate(2020, 2, 29), QTime(10, 0)))},
+        StatementCase{"DateWithMilliseconds", "Da", Value(QStringLiteral("2020-02-29 10:00:00.250")), 0,
+                      Value(QDateTime(QDate(2020, 2, 29), QTime(10, 0, 0, 250)))},
+        StatementCase{"NumberIntoText", "T", Value(12), 0, Value(QStringLiteral("12"))}),
     caseName<StatementCase>);
 
 // The rules live in the file: a program that opens it with SQLite alone meets them too.
@@ -264,10 +259,7 @@ TEST(TypeRules, HoldForAnotherProgramOnTheFile)
     ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
     sqlite3_extended_result_codes(raw, 1);
     // The other program knows the text columns' collation by name, as it must to use the file.
-    sqlite3_create_collation(raw, "JET", SQLITE_UTF8, nullptr, [](void*, int n, const void* a, int m, const void* b) {
-        const int common = std::memcmp(a, b, size_t(std::min(n, m)));
-        return common ? common : n - m;
-    });
+    sqlite3_create_collation(raw, "JET", SQLITE_UTF8, nullptr, daotest::compareBytes);
     const auto run = [&](const char* sql) { return sqlite3_exec(raw, sql, nullptr, nullptr, nullptr); };
     EXPECT_EQ(run("INSERT INTO Typed (Row, D) VALUES (1, 'abc')"), SQLITE_CONSTRAINT_CHECK);
     EXPECT_EQ(run("INSERT INTO Typed (Row, Da) VALUES (1, '10000-01-01 00:00:00')"), SQLITE_CONSTRAINT_CHECK);

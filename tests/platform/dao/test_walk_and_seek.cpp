@@ -410,35 +410,34 @@ TEST_P(WalkAcrossRollback, NeverReturnsTheRolledBackRow)
     EXPECT_EQ(rs.Fields(QStringLiteral("Name")).toString(), QStringLiteral("b"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, WalkAcrossRollback,
-    testing::Values(RollbackCase{"Rollback",
-                                 [](Database& db, const std::function<void()>& work) {
-                                     db.BeginTrans();
-                                     work();
-                                     db.Rollback();
-                                 }},
-                    RollbackCase{"TransactionRollback",
-                                 [](Database& db, const std::function<void()>& work) {
-                                     Transaction transaction(db);
-                                     work();
-                                     transaction.Rollback();
-                                 }},
-                    RollbackCase{"TransactionEndedWithoutCommit",
-                                 [](Database& db, const std::function<void()>& work) {
-                                     Transaction transaction(db);
-                                     work();
-                                 }},
-                    RollbackCase{"NestedTransactionRolledBack",
-                                 [](Database& db, const std::function<void()>& work) {
-                                     Transaction outer(db);
-                                     {
-                                         Transaction inner(db);
-                                         work();
-                                     }
-                                     outer.Commit();
-                                 }}),
-    [](const testing::TestParamInfo<RollbackCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, WalkAcrossRollback,
+                         testing::Values(RollbackCase{"Rollback",
+                                                      [](Database& db, const std::function<void()>& work) {
+                                                          db.BeginTrans();
+                                                          work();
+                                                          db.Rollback();
+                                                      }},
+                                         RollbackCase{"TransactionRollback",
+                                                      [](Database& db, const std::function<void()>& work) {
+                                                          Transaction transaction(db);
+                                                          work();
+                                                          transaction.Rollback();
+                                                      }},
+                                         RollbackCase{"TransactionEndedWithoutCommit",
+                                                      [](Database& db, const std::function<void()>& work) {
+                                                          Transaction transaction(db);
+                                                          work();
+                                                      }},
+                                         RollbackCase{"NestedTransactionRolledBack",
+                                                      [](Database& db, const std::function<void()>& work) {
+                                                          Transaction outer(db);
+                                                          {
+                                                              Transaction inner(db);
+                                                              work();
+                                                          }
+                                                          outer.Commit();
+                                                      }}),
+                         daotest::caseName<RollbackCase>);
 
 TEST(Seek, AFailedSeekLeavesNoCurrentRecordAndABookmarkMakesOneAgain)
 {
