@@ -30,6 +30,9 @@ public:
 
 private:
     static constexpr char32_t tableSize = 0x800;
+    // compareUtf8's answer, when watching, that the texts must be normalised to be compared.
+    static constexpr int needsNormalising = -2;
+    template <bool watch> int compareUtf8(const char* a, int aLength, const char* b, int bLength) const;
     char32_t slowFold(char32_t c) const;
     uint32_t slowPrimary(char32_t c) const;
 

@@ -2,6 +2,8 @@
 #include "platform/dao/JetLike.h"
 #include "platform/dao/TextCollation.h"
 
+#include <random>
+
 using namespace dao;
 using daotest::caseName;
 using daotest::databasePath;
@@ -43,36 +45,37 @@ TEST_P(PastedText, ComparesAsTheTypedText)
 
 INSTANTIATE_TEST_SUITE_P(
     BothOrders, PastedText,
-    testing::Values(ComparisonCase{"NoBreakSpaceIsASpace", CollatingOrder::General,
-                                   "Ali" + noBreakSpace + "Can", "ali can", 0},
-                    ComparisonCase{"NoBreakSpaceIsASpaceTurkish", CollatingOrder::Turkish,
-                                   "Ali" + noBreakSpace + "Can", "ALİ CAN", 0},
-                    ComparisonCase{"NoBreakSpaceSortsBeforeLetters", CollatingOrder::General,
-                                   "Ali" + noBreakSpace + "Can", "Alia", -1},
-                    ComparisonCase{"NoBreakSpaceSortsBeforeLettersTurkish", CollatingOrder::Turkish,
-                                   "Ali" + noBreakSpace + "Can", "Alia", -1},
-                    ComparisonCase{"SoftHyphenIgnored", CollatingOrder::General, "Meh" + softHyphen + "met",
-                                   "Mehmet", 0},
-                    ComparisonCase{"SoftHyphenIgnoredTurkish", CollatingOrder::Turkish,
-                                   "Meh" + softHyphen + "met", "MEHMET", 0},
-                    ComparisonCase{"SoftHyphenIsNoLetter", CollatingOrder::General,
-                                   "Meh" + softHyphen + "met", "Mehmed", 1},
-                    ComparisonCase{"DecomposedDottedCapitalI", CollatingOrder::General,
-                                   "I" + combiningDot + "nci", "İnci", 0},
-                    ComparisonCase{"DecomposedDottedCapitalITurkish", CollatingOrder::Turkish,
-                                   "I" + combiningDot + "nci", "inci", 0},
-                    ComparisonCase{"DecomposedDottedCapitalIAfterDotlessTurkish", CollatingOrder::Turkish,
-                                   "I" + combiningDot + "nci", "Inci", 1},
-                    ComparisonCase{"DecomposedCedilla", CollatingOrder::General,
-                                   "c" + combiningCedilla + "ic" + combiningCedilla + "ek", "ÇİÇEK", 0},
-                    ComparisonCase{"DecomposedCedillaTurkish", CollatingOrder::Turkish,
-                                   "c" + combiningCedilla + "ic" + combiningCedilla + "ek", "çiçek", 0},
-                    ComparisonCase{"DecomposedCedillaAfterCTurkish", CollatingOrder::Turkish,
-                                   "c" + combiningCedilla + "a", "cz", 1},
-                    ComparisonCase{"DecomposedCedillaBeforeDTurkish", CollatingOrder::Turkish,
-                                   "c" + combiningCedilla + "z", "da", -1},
-                    ComparisonCase{"DecomposedDiaeresisTurkish", CollatingOrder::Turkish,
-                                   "O" + combiningDiaeresis + "zlem", "özlem", 0}),
+    testing::Values(
+        ComparisonCase{"NoBreakSpaceIsASpace", CollatingOrder::General, "Ali" + noBreakSpace + "Can",
+                       "ali can", 0},
+        ComparisonCase{"NoBreakSpaceIsASpaceTurkish", CollatingOrder::Turkish, "Ali" + noBreakSpace + "Can",
+                       "ALİ CAN", 0},
+        ComparisonCase{"NoBreakSpaceSortsBeforeLetters", CollatingOrder::General,
+                       "Ali" + noBreakSpace + "Can", "Alia", -1},
+        ComparisonCase{"NoBreakSpaceSortsBeforeLettersTurkish", CollatingOrder::Turkish,
+                       "Ali" + noBreakSpace + "Can", "Alia", -1},
+        ComparisonCase{"SoftHyphenIgnored", CollatingOrder::General, "Meh" + softHyphen + "met", "Mehmet", 0},
+        ComparisonCase{"SoftHyphenIgnoredTurkish", CollatingOrder::Turkish, "Meh" + softHyphen + "met",
+                       "MEHMET", 0},
+        ComparisonCase{"TrailingSoftHyphen", CollatingOrder::General, "Mehmet" + softHyphen, "MEHMET", 0},
+        ComparisonCase{"SoftHyphenIsNoLetter", CollatingOrder::General, "Meh" + softHyphen + "met", "Mehmed",
+                       1},
+        ComparisonCase{"DecomposedDottedCapitalI", CollatingOrder::General, "I" + combiningDot + "nci",
+                       "İnci", 0},
+        ComparisonCase{"DecomposedDottedCapitalITurkish", CollatingOrder::Turkish, "I" + combiningDot + "nci",
+                       "inci", 0},
+        ComparisonCase{"DecomposedDottedCapitalIAfterDotlessTurkish", CollatingOrder::Turkish,
+                       "I" + combiningDot + "nci", "Inci", 1},
+        ComparisonCase{"DecomposedCedilla", CollatingOrder::General,
+                       "c" + combiningCedilla + "ic" + combiningCedilla + "ek", "ÇİÇEK", 0},
+        ComparisonCase{"DecomposedCedillaTurkish", CollatingOrder::Turkish,
+                       "c" + combiningCedilla + "ic" + combiningCedilla + "ek", "çiçek", 0},
+        ComparisonCase{"DecomposedCedillaAfterCTurkish", CollatingOrder::Turkish,
+                       "c" + combiningCedilla + "a", "cz", 1},
+        ComparisonCase{"DecomposedCedillaBeforeDTurkish", CollatingOrder::Turkish,
+                       "c" + combiningCedilla + "z", "da", -1},
+        ComparisonCase{"DecomposedDiaeresisTurkish", CollatingOrder::Turkish,
+                       "O" + combiningDiaeresis + "zlem", "özlem", 0}),
     caseName<ComparisonCase>);
 
 struct LikeCase {
@@ -180,5 +183,51 @@ TEST(PastedNames, AreOneNameInKeysSeeksOrderAndLike)
         Recordset equal = db.OpenRecordset(QStringLiteral("SELECT count(*) FROM IDCard WHERE Name = ?"),
                                            {Value(QStringLiteral("inci"))});
         EXPECT_EQ(equal.Fields(0).toInt(), 1) << int(order);
+    }
+}
+
+// The comparison of texts as they stand, which gives up where normalising could change the
+// outcome, agrees with the comparison of their normalised forms on every pair.
+TEST(PastedText, ComparesAsItsNormalisedFormOnEveryPair)
+{
+    const QStringList pieces = {"a",
+                                "c",
+                                "C",
+                                "ç",
+                                "Ç",
+                                "i",
+                                "I",
+                                "İ",
+                                "ı",
+                                "s",
+                                "ş",
+                                "o",
+                                "ö",
+                                " ",
+                                "1",
+                                noBreakSpace,
+                                softHyphen,
+                                combiningDot,
+                                combiningCedilla,
+                                combiningDiaeresis};
+    std::mt19937 random(11);
+    const auto text = [&] {
+        QString made;
+        for (int n = int(random() % 5); n > 0; --n)
+            made += pieces[int(random() % pieces.size())];
+        return made.toUtf8();
+    };
+    for (const CollatingOrder order : {CollatingOrder::General, CollatingOrder::Turkish}) {
+        const TextCollation collation(order);
+        for (int n = 0; n < 20000; ++n) {
+            const QByteArray a = text(), b = text();
+            const QByteArray na = normalisedText(a.constData(), int(a.size()));
+            const QByteArray nb = normalisedText(b.constData(), int(b.size()));
+            ASSERT_EQ(sign(collation.compare(a.constData(), int(a.size()), b.constData(), int(b.size()))),
+                      sign(collation.compare(na.constData(), int(na.size()), nb.constData(), int(nb.size()))))
+                << a.toHex(' ').constData() << " / " << b.toHex(' ').constData() << " order " << int(order);
+            ASSERT_EQ(collation.compare(a.constData(), int(a.size()), na.constData(), int(na.size())), 0)
+                << a.toHex(' ').constData();
+        }
     }
 }
