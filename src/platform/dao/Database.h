@@ -74,7 +74,8 @@ private:
 Database CreateDatabase(const QString& path, CollatingOrder order);
 Database CreateDatabase(const QString& path, const QString& locale);
 // Opens an existing database file shared for reading and writing (3024 when missing,
-// 3343 when it is not a database of this layer, 3049 when damaged).
+// 3343 when it is another program's database, 3049 when damaged or no database at all). A
+// file written under this layer's earlier rules is brought up to date (see FileFormat.h).
 Database OpenDatabase(const QString& path);
 
 } // namespace dao
