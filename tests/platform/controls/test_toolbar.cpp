@@ -92,6 +92,11 @@ TEST(ImageList, PicturesByKeyAndPositionWithTheMaskColourTransparent)
     const QImage masked = images.Picture(QStringLiteral("red mask")).toImage();
     EXPECT_EQ(masked.pixelColor(8, 8).alpha(), 0);
     EXPECT_EQ(masked.pixelColor(0, 0), QColor(192, 192, 192));
+
+    // A picture with its own transparency keeps the mask colour's pixels.
+    QImage drawn = picture(Qt::red).convertToFormat(QImage::Format_ARGB32);
+    images.Add(QStringLiteral("drawn"), drawn);
+    EXPECT_EQ(images.Picture(QStringLiteral("drawn")).toImage().pixelColor(8, 8), QColor(Qt::red));
 }
 
 TEST(Toolbar, ButtonsAreFoundByKeyAndReportTheirClicks)
