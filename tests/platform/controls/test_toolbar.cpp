@@ -150,6 +150,17 @@ TEST(Toolbar, PicturesAreSwappedByKey)
     EXPECT_FALSE(main.toolbar->setButtonImage(QStringLiteral("muayene"), QStringLiteral("raporv")));
     EXPECT_EQ(main.toolbar->ButtonImage(QStringLiteral("muayene")), QStringLiteral("muayenev"));
     EXPECT_EQ(centreOf(main.toolbar->Button(QStringLiteral("muayene"))->icon()), QColor(Qt::cyan));
+
+    // Back and forth, and again the picture it shows: each time the button shows its key's.
+    main.toolbar->setButtonImage(QStringLiteral("muayene"), QStringLiteral("muayene"));
+    main.toolbar->setButtonImage(QStringLiteral("muayene"), QStringLiteral("muayene"));
+    EXPECT_EQ(centreOf(main.toolbar->Button(QStringLiteral("muayene"))->icon()), QColor(Qt::yellow));
+
+    // Another image list with the same keys: the buttons take its pictures.
+    ImageList other;
+    other.Add(QStringLiteral("muayene"), picture(Qt::magenta));
+    main.toolbar->setImageList(&other);
+    EXPECT_EQ(centreOf(main.toolbar->Button(QStringLiteral("muayene"))->icon()), QColor(Qt::magenta));
 }
 
 TEST(Toolbar, CheckButtonsToggleAndGroupButtonsReleaseEachOther)
