@@ -109,6 +109,8 @@ FrmMain::FrmMain() : layout_(mainLayoutRules())
     Command2->setText(QStringLiteral("Tamir"));
     btnguncel->setText(QStringLiteral("Güncelle"));
     pgclose->setText(QStringLiteral("X"));
+    // The reopening button is sized for its caption in the windows' small font.
+    btngmopen->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     Butfoto->setText(QStringLiteral("..."));
     txtyaşı->setText(QString());
     ImgFoto->clear();
@@ -361,7 +363,12 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event)
     // The painted background is painted again at every size of its picture box, so it always
     // covers the box and its caption stays centred; a picture from a file is left as it is.
     if (watched == PResim && event->type() == QEvent::Resize && loaded_ && !pictureFromFile_)
-        ignoringFailure([this] { arkaplanciz(*this); });
+        ignoringFailure([this] {
+            // The hidden icon box sizes itself to its icon again, as every scaled control
+            // does, so the logo keeps its size whatever the window's.
+            iconhtp->SetAutoSize(true);
+            arkaplanciz(*this);
+        });
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -242,6 +242,7 @@ TEST_F(MainWindow, TheBackgroundKeepsItsDrawingAtEverySize)
     main.setWindowState(Qt::WindowNoState);
     const QSize frame = main.frameGeometry().size() - main.size();
     const auto check = [&main](const char* when) {
+        main.grab(); // the whole window drawn, its hidden boxes brought to their sizes too
         const QImage& picture = main.PResim->image();
         EXPECT_EQ(picture.size(), main.PResim->size()) << when;
         // The gradient is pure blue from row 205 down, to the box's far corner.
@@ -250,14 +251,19 @@ TEST_F(MainWindow, TheBackgroundKeepsItsDrawingAtEverySize)
         EXPECT_EQ(picture.pixelColor(corner.x(), 0), QColor(0, 0, 50)) << when;
         // The caption's line at 1600 twips (about pixel 107).
         EXPECT_GT(redPixels(picture, 100, 125), 20) << when;
+        // The logo keeps twice the icon's size (32 pixels), whatever the window's: the
+        // gradient goes on right of it.
+        EXPECT_EQ(picture.pixelColor(70 + 32, 20 + 32), QColor(200, 0, 0)) << when;
+        EXPECT_EQ(picture.pixelColor(70 + 2 * 32 + 10, 20 + 32), QColor(0, 0, 50 + 20 + 32)) << when;
     };
 
     main.resize(controls::twipsToPixels(QSize(19440, 13800)) - frame);
     check("twice the base size");
-    main.resize(controls::twipsToPixels(QSize(9720, 6900)) - frame);
-    check("back at the base size");
     main.setWindowState(Qt::WindowMaximized);
     check("maximised");
+    main.setWindowState(Qt::WindowNoState);
+    main.resize(controls::twipsToPixels(QSize(9720, 6900)) - frame);
+    check("back at the base size");
 }
 
 TEST_F(MainWindow, CaptionsFollowTheLanguage)
