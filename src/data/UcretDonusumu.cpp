@@ -115,9 +115,19 @@ QString leftoversText(const std::vector<Leftover>& leftovers)
     return lines;
 }
 
-// Converts the old values of one step; values it cannot convert, or that the table refuses,
-// are added to `leftovers`.
-void convertStep(const FeeStep& step, std::vector<Leftover>& leftovers)
+// An old value to convert: its table and field, its record number, what it holds and what it
+// becomes.
+struct Change {
+    QString table;
+    QString field;
+    qint64 number;
+    QString stored;
+    QString value;
+};
+
+// Reads the values of one step and notes what is to be converted; values it cannot convert are
+// added to `leftovers`.
+void collectStep(const FeeStep& step, std::vector<Change>& changes, std::vector<Leftover>& leftovers)
 {
     const QString table = QString::fromLatin1(step.table);
     QStringList fields, columns;
@@ -127,13 +137,6 @@ void convertStep(const FeeStep& step, std::vector<Leftover>& leftovers)
             columns << quotedName(fields.back());
         }
     }
-    struct Change {
-        qint64 number;
-        int field;
-        QString stored;
-        QString value;
-    };
-    std::vector<Change> changes;
     walkRecordsByNumber(dbCorvane, table, columns, [&](const dao::RowReader& row) {
         for (int field = 0; field < fields.size(); ++field) {
             const QByteArrayView stored = row.utf8(field + 1);
@@ -142,7 +145,7 @@ void convertStep(const FeeStep& step, std::vector<Leftover>& leftovers)
             const QString text = QString::fromUtf8(stored);
             switch (readFee(text)) {
             case FeeReading::Old:
-                changes.push_back({row.value(0).toLongLong(), field, text, yeniucret(text)});
+                changes.push_back({table, fields[field], row.value(0).toLongLong(), text, yeniucret(text)});
                 break;
             case FeeReading::Unconvertible:
                 leftovers.push_back({table, row.value(0).toLongLong(), fields[field], text});
@@ -152,15 +155,21 @@ void convertStep(const FeeStep& step, std::vector<Leftover>& leftovers)
             }
         }
     });
+}
+
+// Writes the converted values, each with its own update; a value the table refuses is added
+// to `leftovers`, any other failure reaches the caller.
+void applyChanges(const std::vector<Change>& changes, std::vector<Leftover>& leftovers)
+{
     for (const Change& change : changes) {
         try {
             dbCorvane.Execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE Count = ?")
-                                  .arg(quotedName(table), quotedName(fields[change.field])),
+                                  .arg(quotedName(change.table), quotedName(change.field)),
                               {change.value, dao::Value(change.number)});
         } catch (const dao::DaoError& error) {
             if (!isRowRefusal(error))
                 throw;
-            leftovers.push_back({table, change.number, fields[change.field], change.stored});
+            leftovers.push_back({change.table, change.number, change.field, change.stored});
         }
     }
 }
@@ -216,9 +225,13 @@ bool ucretleridonustur()
         ucretmetni = yeniucret(ucretmetni);
     std::vector<Leftover> leftovers;
     try {
+        // Every value is read before the first is written, so the reading never waits on the
+        // conversion's own writing.
         dao::Transaction transaction(dbCorvane, true);
+        std::vector<Change> changes;
         for (const FeeStep& step : feeSteps)
-            convertStep(step, leftovers);
+            collectStep(step, changes, leftovers);
+        applyChanges(changes, leftovers);
         transaction.Commit();
     } catch (const dao::DaoError& error) {
         // The transaction has put every value back.
