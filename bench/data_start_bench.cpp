@@ -76,7 +76,7 @@ void BM_VisitRebuild_Examinations(benchmark::State& state)
     aktifbrans = QStringLiteral("GenMed");
     int rows = 0;
     for (auto _ : state)
-        rows = rebuildVisitIndex(rsPhysicalExam, QStringLiteral("\\"), true);
+        rows = rebuildVisitIndex(QStringLiteral("Physical Exam"), QStringLiteral("\\"), true);
     state.counters["visit rows"] = rows;
     closeDatabases();
 }

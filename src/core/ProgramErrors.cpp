@@ -22,13 +22,29 @@ QString programErrorText(const std::exception_ptr& error)
     return QString();
 }
 
-void logIgnoredFailure(const std::exception_ptr& error, const std::source_location& where)
+namespace {
+
+PassedOverWatcher& watcher()
 {
-    if (!lcIgnoredFailure().isWarningEnabled())
-        return;
-    QMessageLogger(where.file_name(), int(where.line()), where.function_name(),
-                   lcIgnoredFailure().categoryName())
-        .warning("ignored at %s:%u: %s",
-                 qUtf8Printable(QFileInfo(QString::fromUtf8(where.file_name())).fileName()),
-                 unsigned(where.line()), qUtf8Printable(programErrorText(error)));
+    static PassedOverWatcher installed = nullptr;
+    return installed;
+}
+
+} // namespace
+
+void setPassedOverWatcher(PassedOverWatcher passedOverWatcher)
+{
+    watcher() = passedOverWatcher;
+}
+
+void passOverFailure(const std::exception_ptr& error, const std::source_location& where)
+{
+    if (lcIgnoredFailure().isWarningEnabled())
+        QMessageLogger(where.file_name(), int(where.line()), where.function_name(),
+                       lcIgnoredFailure().categoryName())
+            .warning("ignored at %s:%u: %s",
+                     qUtf8Printable(QFileInfo(QString::fromUtf8(where.file_name())).fileName()),
+                     unsigned(where.line()), qUtf8Printable(programErrorText(error)));
+    if (watcher())
+        watcher()(error);
 }

@@ -44,7 +44,14 @@ template <class Step> std::exception_ptr programErrorOf(Step&& step)
 // The error's own words: the database's message after its error number, the others' text.
 QString programErrorText(const std::exception_ptr& error);
 
-// Writes one warning of `lcIgnoredFailure` naming the source file and line of `where` and the
-// error's words. The message carries the file and line in its context too, so a message
-// handler can tell where the failure was passed over.
-void logIgnoredFailure(const std::exception_ptr& error, const std::source_location& where);
+// Passes over a program error a step threw: writes one warning of `lcIgnoredFailure` naming
+// the source file and line of `where` and the error's words (the message carries the file and
+// line in its context too, so a message handler can tell where the failure was passed over),
+// then shows the error to the watcher, when one is set.
+void passOverFailure(const std::exception_ptr& error, const std::source_location& where);
+
+// A layer above may watch the failures passed over: the data layer reports a damaged
+// database file met by a step that may fail, and offers file maintenance for it. One watcher;
+// nullptr for none.
+using PassedOverWatcher = void (*)(const std::exception_ptr& error);
+void setPassedOverWatcher(PassedOverWatcher watcher);

@@ -1,5 +1,8 @@
 #include "data/DataFeedback.h"
 
+#include "core/ProgramErrors.h"
+#include "data/DamagedFile.h"
+
 #include <QLoggingCategory>
 
 namespace {
@@ -20,7 +23,17 @@ public:
         return false;
     }
     void showProgress(const QString&) override {}
+    void setProgress(int, int) override {}
     void finishProgress() override {}
+    void offerMaintenanceLater(const QString&, const QString& text) override
+    {
+        qCWarning(lcDataReport).noquote() << "damaged file, maintenance not offered:" << text;
+    }
+    bool offerMaintenanceNow(const QString& text) override
+    {
+        offerMaintenanceLater(QString(), text);
+        return false;
+    }
 };
 
 LoggedFeedback& loggedFeedback()
@@ -45,4 +58,5 @@ DataFeedback& dataFeedback()
 void setDataFeedback(DataFeedback* feedback)
 {
     installed() = feedback;
+    setPassedOverWatcher(feedback ? noticePassedOverDamage : nullptr);
 }

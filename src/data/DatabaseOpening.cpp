@@ -2,7 +2,9 @@
 
 #include "core/DatabaseHandles.h"
 #include "core/ProgramErrors.h"
+#include "data/DamagedFile.h"
 #include "data/DatabaseBuilders.h"
+#include "data/FileMaintenance.h"
 #include "data/OpeningFailure.h"
 #include "data/SettingFile.h"
 #include "data/klasorleriolustur.h"
@@ -105,6 +107,10 @@ bool veritabanlariniac()
         return true;
     // Nothing is written through a half-opened set of handles.
     closeDatabases();
+    // A damaged file can be mended by file maintenance, which the user is offered (unless it is
+    // maintenance itself that cannot open the file again).
+    if (failure->reason == OpeningFailure::Reason::Damaged && !isFileMaintenanceRunning())
+        return repairDamagedFileNow(*failure);
     reportOpeningFailure(*failure);
     return false;
 }
@@ -135,6 +141,9 @@ bool sigaraveritabaniniac()
     if (!smoke.failure())
         return true;
     closeSmokeDatabase();
-    reportOpeningFailure(*smoke.failure(), QStringLiteral("msgsigaraveritabaniacilamadi"));
+    if (smoke.failure()->reason == OpeningFailure::Reason::Damaged)
+        reportDamagedFile(*smoke.failure(), QStringLiteral("msgsigaraveritabaniacilamadi"));
+    else
+        reportOpeningFailure(*smoke.failure(), QStringLiteral("msgsigaraveritabaniacilamadi"));
     return false;
 }

@@ -1,5 +1,6 @@
 #include "windowkit/Frmaprec.h"
 
+#include "data/DamagedFile.h"
 #include "lang/dilmetni.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Twips.h"
@@ -55,9 +56,7 @@ void Frmaprec::butesransil_Click()
         } cursorBack;
         deletePastAppointments();
     } catch (const dao::DaoError& error) {
-        ui::MsgBox(dilmetni(QStringLiteral("msgdegisiklikyazilamadi")) + QStringLiteral("\r\n") +
-                       error.message(),
-                   ui::vbCritical, mainWindowCaption());
+        reportDatabaseFailure(error);
         return;
     }
     butesransil->hide();

@@ -1,6 +1,7 @@
 #include "windowkit/Frmkey.h"
 
 #include "core/DatabaseHandles.h"
+#include "data/DamagedFile.h"
 #include "lang/dilmetni.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Twips.h"
@@ -94,9 +95,7 @@ void Frmkey::Buttamam_Click()
         // Nothing is written when a mark cannot be: the dialog stays open to try again or cancel.
         if (rsIDCard.isOpen() && rsIDCard.EditMode() != dao::EditMode::None)
             rsIDCard.CancelUpdate();
-        ui::MsgBox(dilmetni(QStringLiteral("msgdegisiklikyazilamadi")) + QStringLiteral("\r\n") +
-                       error.message(),
-                   ui::vbCritical, mainWindowCaption());
+        reportDatabaseFailure(error);
         return;
     }
     ui::unload(this);

@@ -1,15 +1,64 @@
 #include "windowkit/MessageBoxFeedback.h"
 
 #include "data/DataFeedback.h"
+#include "data/FileMaintenance.h"
+#include "lang/dilmetni.h"
+#include "platform/files/FileError.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
+#include "services/WorkstationSlots.h"
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/frmpbar.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QSet>
+#include <QTimer>
 
 namespace {
+
+// Between the steps of maintenance the progress window is painted. Only input is held back
+// meanwhile: nothing may use the databases while they are closed.
+void paint()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+// The damaged files reported during the current action; emptied when control is back in the
+// window loop.
+QSet<QString>& reportedInThisAction()
+{
+    static QSet<QString> files;
+    return files;
+}
+
+// Maintenance needs every workstation but this one closed; when others run, the user is told.
+bool aloneOnTheData()
+{
+    int others = 1;
+    try {
+        others = agdosyasiniac();
+    } catch (const files::FileError&) {
+        // Without the slot file no one can tell whether others run: maintenance waits.
+    }
+    if (others != 0)
+        ui::MsgBox(dilmetni(QStringLiteral("msgbakimdigeristasyonlar")), ui::vbExclamation,
+                   mainWindowCaption());
+    return others == 0;
+}
+
+void runMaintenanceAfterTheAction()
+{
+    if (!mainWindow() || isFileMaintenanceRunning())
+        return; // the program is ending, or maintenance is already at work
+    if (!aloneOnTheData())
+        return;
+    // When a database cannot be opened again, the opening has told the user so and that the
+    // program closes.
+    if (!dosyabakimiyap())
+        ui::unload(mainWindow());
+}
 
 class MessageBoxFeedback : public DataFeedback {
 public:
@@ -34,21 +83,51 @@ public:
         ui::show(&bar);
         bar.Picture1->raise();
         bar.Label1->setText(QString());
-        bar.repaint();
-        bar.Label1->repaint();
+        bar.Esel->setMinimum(0);
+        bar.Esel->setMaximum(1000);
+        bar.Esel->setValue(0);
+        paint();
     }
 
-    // The bar runs from start to end in one sweep once the work is done, and the window goes.
+    void setProgress(int done, int steps) override
+    {
+        if (frmpbar* bar = ui::Windows::find<frmpbar>()) {
+            bar->Esel->setValue(done * bar->Esel->maximum() / steps);
+            paint();
+        }
+    }
+
     void finishProgress() override
     {
-        frmpbar* bar = ui::Windows::find<frmpbar>();
-        if (!bar)
+        if (frmpbar* bar = ui::Windows::find<frmpbar>()) {
+            bar->Esel->setValue(bar->Esel->maximum());
+            ui::unload(bar);
+        }
+    }
+
+    void offerMaintenanceLater(const QString& file, const QString& text) override
+    {
+        QSet<QString>& reported = reportedInThisAction();
+        if (reported.contains(file))
             return;
-        bar->Esel->setMinimum(0);
-        bar->Esel->setMaximum(1000);
-        for (int value = 1; value <= bar->Esel->maximum(); ++value)
-            bar->Esel->setValue(value);
-        ui::unload(bar);
+        if (reported.isEmpty())
+            QTimer::singleShot(0, qApp, [] { reportedInThisAction().clear(); });
+        reported.insert(file);
+        if (maintenanceWanted(text))
+            QTimer::singleShot(0, qApp, runMaintenanceAfterTheAction);
+    }
+
+    bool offerMaintenanceNow(const QString& text) override
+    {
+        if (!maintenanceWanted(text) || !aloneOnTheData())
+            return false;
+        return dosyabakimiyap();
+    }
+
+private:
+    static bool maintenanceWanted(const QString& text)
+    {
+        return ui::MsgBox(text, ui::vbYesNo | ui::vbExclamation, mainWindowCaption()) == ui::vbYes;
     }
 };
 

@@ -1,8 +1,10 @@
 #pragma once
 
 // The data layer's reports and questions (data/DataFeedback.h) as the user sees them: message
-// boxes titled with the main window's caption (a question has the program's own title), and
-// file maintenance's progress window `frmpbar` centred on the main window.
+// boxes titled with the main window's caption (a question has the program's own title), file
+// maintenance's progress window `frmpbar` centred on the main window, and the offer of file
+// maintenance for a damaged database file, which runs it once the action has ended (or at once
+// for the opening) when this is the only workstation running.
 
 // Installs the message boxes as the data layer's feedback; the main window does so when it
 // loads. Until then the data layer only logs (and answers No).

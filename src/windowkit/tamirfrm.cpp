@@ -1,6 +1,7 @@
 #include "windowkit/tamirfrm.h"
 
 #include "core/DatabaseHandles.h"
+#include "data/DamagedFile.h"
 #include "data/OpeningFailure.h"
 #include "data/VisitIndex.h"
 #include "lang/dilmetni.h"
@@ -41,11 +42,13 @@ void tamirfrm::Command1_Click()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         Persantil();
-    } catch (const dao::DaoError&) {
+    } catch (const dao::DaoError& error) {
         // The rows are written in one transaction, so the index is as it was before the click.
         QApplication::restoreOverrideCursor();
-        const OpeningFailure failure = OpeningFailure::from(dataPath(QStringLiteral("Corvane.mdb")), QString(),
-                                                         std::current_exception());
+        if (handleDamagedFile(error))
+            return;
+        const OpeningFailure failure = OpeningFailure::from(dataPath(QStringLiteral("Corvane.mdb")),
+                                                            QString(), std::current_exception());
         ui::MsgBox(openingFailureReason(failure), ui::vbCritical, mainWindowCaption());
         return;
     }
@@ -60,19 +63,19 @@ void tamirfrm::resetWorkingLabels()
 
 void tamirfrm::Persantil()
 {
-    rebuildVisitIndex(rsPersantil, QStringLiteral("Per\\"), true);
+    rebuildVisitIndex(QStringLiteral("Persantil"), QStringLiteral("Per\\"), true);
     resetWorkingLabels();
 }
 
 void tamirfrm::asi()
 {
-    rebuildVisitIndex(rsVaccine, QStringLiteral("Vac\\"), false);
+    rebuildVisitIndex(QStringLiteral("Vaccine"), QStringLiteral("Vac\\"), false);
     resetWorkingLabels();
     lblLVD->clear();
 }
 
 void tamirfrm::muayene()
 {
-    rebuildVisitIndex(rsPhysicalExam, QStringLiteral("\\"), true);
+    rebuildVisitIndex(QStringLiteral("Physical Exam"), QStringLiteral("\\"), true);
     resetWorkingLabels();
 }

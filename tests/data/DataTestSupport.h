@@ -1,64 +1,27 @@
 #pragma once
 
-#include "data/schema/SchemaTypes.h"
-#include "platform/dao/Database.h"
+#include "support/data/DataFiles.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <functional>
-#include <sqlite3.h>
-#include <string>
 
 namespace datatest {
-
-inline std::string str(const QString& text)
-{
-    return text.toStdString();
-}
-
-// The path of a file in the test's Data folder (made when missing).
-QString dataFile(const QString& name);
-QByteArray fileBytes(const QString& path);
-
-// Builds a database file from the schema tables, leaving out the table named `without`.
-void buildDatabase(const schema::DatabaseLayout& database, const QString& without = QString());
-
-// Compares a built database with its schema table by table: table names and order,
-// fields (name, order, type, size, zero-length, required, counter), indexes and the
-// collating order. Adds a test failure for every difference. A table added to an older file
-// comes after the file's other tables, so the order is checked only when `inCreationOrder`.
-void expectMatchesSchema(const dao::Database& built, const schema::DatabaseLayout& database,
-                         bool inCreationOrder = true);
-
-// The engine's file layer with waiting taken out: while it is the default, a connection that
-// meets another's lock goes through its whole busy time at once, so the test does not sit out
-// the real seconds. Everything else is the system's own file layer.
-class NoWaitingFileLayer {
-public:
-    NoWaitingFileLayer()
-    {
-        layer_ = *sqlite3_vfs_find(nullptr);
-        layer_.zName = "no-waiting";
-        layer_.xSleep = [](sqlite3_vfs*, int microseconds) { return microseconds; };
-        sqlite3_vfs_register(&layer_, 1);
-    }
-    ~NoWaitingFileLayer() { sqlite3_vfs_unregister(&layer_); }
-
-private:
-    sqlite3_vfs layer_;
-};
 
 // What the data layer tells the user (data/DataFeedback.h) is recorded during a data test.
 // Every report and question must be expected by the test, in order: one nobody expected, or
 // an expectation no report met, fails the test when it ends.
-enum class Report { Error, Warning };
+enum class Report {
+    Error,
+    Warning,
+    DamagedFile, // a damaged file told with the offer of file maintenance, answered No
+};
 
 // The next report: its text goes to `text`, its kind to `kind`.
 void captureReport(QString& text, Report& kind);
 // The next question is answered `yes`; its text goes to `question` when given.
 void answerQuestion(bool yes, QString* question = nullptr);
-// The progress window's steps so far, in order: "show <caption>" and "finish".
+// The progress window's steps so far, in order: "show <caption>", "<done>/<steps>" for each
+// move of its bar, and "finish".
 QStringList progressSteps();
 
 } // namespace datatest

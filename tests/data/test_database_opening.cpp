@@ -22,7 +22,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QWidget>
 #include <gtest/gtest.h>
 
 using namespace datatest;
@@ -167,13 +166,14 @@ TEST(DatabaseOpening, DamagedMainDatabaseGivesAMessageAndChangesNoFile)
 
     QString text;
     Report kind{};
-    captureReport(text, kind);
+    captureReport(text, kind); // answered No: no file maintenance now
 
     EXPECT_FALSE(veritabanlariniac());
     EXPECT_TRUE(text.contains(QStringLiteral("Corvane.mdb"))) << str(text);
-    EXPECT_TRUE(text.contains(dilmetni(QStringLiteral("msgveritabaniacilamadi")))) << str(text);
+    EXPECT_TRUE(text.startsWith(dilmetni(QStringLiteral("msgacilistahasar")))) << str(text);
     EXPECT_TRUE(text.contains(dilmetni(QStringLiteral("msgdosyabozuk")))) << str(text);
-    EXPECT_EQ(kind, Report::Error);
+    EXPECT_TRUE(text.endsWith(dilmetni(QStringLiteral("msgdosyabakimisor")))) << str(text);
+    EXPECT_EQ(kind, Report::DamagedFile);
 
     EXPECT_EQ(fileBytes(corvane), damage);
     EXPECT_EQ(fileBytes(dataFile(QStringLiteral("Personal.mdb"))), personalBefore);
@@ -194,7 +194,7 @@ TEST(DatabaseOpening, DamagedPersonDatabaseStopsBeforeTheMainDatabase)
     }
     QString text;
     Report kind{};
-    captureReport(text, kind);
+    captureReport(text, kind); // a damaged file: answered No
 
     EXPECT_FALSE(veritabanlariniac());
     EXPECT_TRUE(text.contains(QStringLiteral("Personal.mdb"))) << str(text);
@@ -273,10 +273,10 @@ TEST(DatabaseOpening, ReasonTextForEachKindOfFailure)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
-        const OpeningFailure hata = OpeningFailure::from(
+        const OpeningFailure failure = OpeningFailure::from(
             QStringLiteral("/clinic/Data/Corvane.mdb"), QStringLiteral("Visit"),
             std::make_exception_ptr(dao::DaoError(c.number, QStringLiteral("engine words"))));
-        const QString text = openingFailureMessage(hata);
+        const QString text = openingFailureMessage(failure);
         EXPECT_TRUE(text.contains(dilmetni(QString::fromLatin1(c.reasonKey)))) << str(text);
         EXPECT_TRUE(text.contains(QStringLiteral("/clinic/Data/Corvane.mdb"))) << str(text);
         EXPECT_NE(dilmetni(QString::fromLatin1(c.reasonKey)), QString::fromLatin1(c.reasonKey));
@@ -323,7 +323,7 @@ TEST(DatabaseOpening, DamagedSmokingClinicDatabaseIsReportedAndLeftClosed)
     }
     QString text;
     Report kind{};
-    captureReport(text, kind);
+    captureReport(text, kind); // a damaged file: answered No
 
     EXPECT_FALSE(sigaraveritabaniniac());
     EXPECT_TRUE(text.startsWith(dilmetni(QStringLiteral("msgsigaraveritabaniacilamadi")))) << str(text);

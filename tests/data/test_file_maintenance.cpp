@@ -8,8 +8,11 @@
 #include "data/FileMaintenance.h"
 #include "data/SettingFile.h"
 #include "lang/dilmetni.h"
+#include "platform/clock/Clock.h"
+#include "platform/dao/DamageCheck.h"
 #include "platform/dao/Transaction.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -135,20 +138,72 @@ TEST(FileMaintenance, OneDatabaseInPlaceKeepsItsTablesAndRows)
     fillAndThin();
     const QString corvane = dataFile(QStringLiteral("Corvane.mdb"));
     QStringList tablesBefore = dao::OpenDatabase(corvane).TableNames();
-    EXPECT_EQ(maintainDatabaseFile(corvane), QString());
+    int steps = 0;
+    const DatabaseMaintenance done = maintainDatabaseFile(corvane, [&steps] { ++steps; });
+    EXPECT_EQ(done.failure, QString());
+    EXPECT_TRUE(done.problems.isEmpty());
+    EXPECT_EQ(done.keptCopy, QString());
+    EXPECT_EQ(steps, 3);
     dao::Database after = dao::OpenDatabase(corvane);
     EXPECT_EQ(after.TableNames(), tablesBefore);
     EXPECT_EQ(countRows(after, QStringLiteral("Physical Exam")), 1000);
-    EXPECT_EQ(maintainDatabaseFile(dataFile(QStringLiteral("Missing.mdb"))), QString());
+    EXPECT_EQ(maintainDatabaseFile(dataFile(QStringLiteral("Missing.mdb"))).failure, QString());
 }
 
-// The progress window is shown before the work and taken down after it.
-TEST(FileMaintenance, ProgressWindowFramesTheWork)
+// The progress window is shown before the work, moves on after each of its ten steps (three
+// for each database and one for the reopening) and is taken down after it.
+TEST(FileMaintenance, ProgressWindowMovesOnAfterEveryStep)
 {
     ASSERT_TRUE(veritabanlariniac());
     ASSERT_TRUE(dosyabakimiyap());
-    EXPECT_EQ(progressSteps(), (QStringList{QStringLiteral("show ") + dilmetni(QStringLiteral("dosyabakimi")),
-                                            QStringLiteral("finish")}));
+    QStringList expected{QStringLiteral("show ") + dilmetni(QStringLiteral("dosyabakimi"))};
+    for (int step = 1; step <= 10; ++step)
+        expected << QStringLiteral("%1/10").arg(step);
+    expected << QStringLiteral("finish");
+    EXPECT_EQ(progressSteps(), expected);
+}
+
+// A damaged main database: the integrity check finds it, the damaged original is kept under a
+// dated name, the repair saves what can be read, and the user is told how many rows of which
+// table could not be saved.
+TEST(FileMaintenance, DamagedDatabaseIsKeptRepairedAndTheLostRowsNamed)
+{
+    const QByteArray damaged = fillAndDamageTheMainDatabase();
+    const QString corvane = dataFile(QStringLiteral("Corvane.mdb"));
+    ASSERT_FALSE(dao::CheckIntegrity(corvane).isEmpty());
+    basic::setClockForTest(QDateTime(QDate(2024, 5, 1), QTime(10, 30, 15)));
+
+    QString text;
+    Report kind{};
+    captureReport(text, kind);
+    ASSERT_TRUE(dosyabakimiyap());
+
+    const QString kept = dataFile(QStringLiteral("Corvane-damaged-20240501-103015.mdb"));
+    EXPECT_EQ(fileBytes(kept), damaged);
+    EXPECT_TRUE(dao::CheckIntegrity(corvane).isEmpty());
+
+    EXPECT_TRUE(text.startsWith(dilmetni(QStringLiteral("msgbakimhasarbuldu")))) << str(text);
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(corvane))) << str(text);
+    EXPECT_TRUE(text.contains(dilmetni(QStringLiteral("msgbakimbutunluk")))) << str(text);
+    EXPECT_TRUE(text.contains(dilmetni(QStringLiteral("msgbakimkopya")) + QDir::toNativeSeparators(kept)))
+        << str(text);
+    // Each table that lost rows is named with the rows lost and the rows it had.
+    qint64 lost = 0;
+    for (const QString& table : {QStringLiteral("Physical Exam"), QStringLiteral("Persantil")}) {
+        const qint64 saved = countRows(dbCorvane, table);
+        if (saved < damagedTableRows) {
+            EXPECT_TRUE(text.contains(
+                QStringLiteral("%1: %2 / %3").arg(table).arg(damagedTableRows - saved).arg(damagedTableRows)))
+                << str(text);
+            lost += damagedTableRows - saved;
+        } else {
+            EXPECT_FALSE(text.contains(table + QStringLiteral(": "))) << str(text);
+        }
+    }
+    EXPECT_GT(lost, 0);
+    EXPECT_LT(lost, 2 * damagedTableRows);
+    EXPECT_FALSE(text.contains(QStringLiteral("Personal.mdb"))) << str(text);
+    EXPECT_EQ(kind, Report::Warning);
 }
 
 // A smoking-clinic database left open is closed before its file is replaced, so no row is

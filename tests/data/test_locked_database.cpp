@@ -79,7 +79,7 @@ TEST(LockedDatabase, ConversionAndRebuildWaitingOnAnotherWorkstationSayItAndChan
 
     // The rebuild's refusal reaches its caller (the repair tool, which says so).
     try {
-        rebuildVisitIndex(rsPersantil, QStringLiteral("Per\\"), true);
+        rebuildVisitIndex(QStringLiteral("Persantil"), QStringLiteral("Per\\"), true);
         ADD_FAILURE() << "The rebuild wrote past another workstation's lock.";
     } catch (const dao::DaoError&) {
         // The reason the tool shows for it.
@@ -99,7 +99,7 @@ TEST(LockedDatabase, ConversionAndRebuildWaitingOnAnotherWorkstationSayItAndChan
 
     EXPECT_TRUE(ucretleridonustur());
     EXPECT_EQ(fee(), dao::Value(QStringLiteral("15,00")));
-    EXPECT_EQ(rebuildVisitIndex(rsPersantil, QStringLiteral("Per\\"), true), 1);
+    EXPECT_EQ(rebuildVisitIndex(QStringLiteral("Persantil"), QStringLiteral("Per\\"), true), 1);
     EXPECT_EQ(
         dbCorvane.OpenRecordset(QStringLiteral("SELECT count(*) FROM Visit"), {}).Fields(0).toLongLong(), 1);
     // The connections of this layer end before it does.

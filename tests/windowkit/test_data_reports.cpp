@@ -1,14 +1,16 @@
 // What the data layer tells the user, as the user sees it: a critical box titled with the
 // main window's caption, a warning box, a Yes/No question, and file maintenance's progress
-// window filling in one sweep after the work.
+// window painted and moving on while maintenance works.
 
 #include "WindowKitTestSupport.h"
+#include "core/DatabaseHandles.h"
 #include "data/DataFeedback.h"
 #include "data/DatabaseOpening.h"
 #include "data/FileMaintenance.h"
 #include "lang/dilmetni.h"
 #include "platform/ui/Windows.h"
 #include "support/TestEnvironment.h"
+#include "support/data/DataFiles.h"
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/frmpbar.h"
 
@@ -18,20 +20,37 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace datatest;
 using namespace windowkittest;
 
 namespace {
 
-QString dataFile(const QString& name)
+// A main database that can be neither opened nor created (a folder in its place) is reported
+// in a critical box titled with the main window's caption.
+TEST(DataReports, AnOpeningFailureIsACriticalBoxTitledWithTheMainWindowsCaption)
 {
-    return QDir(testsupport::programFolder()).filePath(QStringLiteral("Data/") + name);
+    QDir().mkpath(dataFile(QStringLiteral("Corvane.mdb")));
+    const auto main = std::make_unique<QWidget>();
+    main->setWindowTitle(QStringLiteral("Genel Hasta Takip"));
+    connectMainWindow(main.get());
+    QString text, title;
+    int style = 0;
+    captureMessageBox(text, style, title);
+
+    EXPECT_FALSE(veritabanlariniac());
+    EXPECT_TRUE(text.contains(QStringLiteral("Corvane.mdb"))) << str(text);
+    EXPECT_TRUE(text.contains(dilmetni(QStringLiteral("msgdosyayazilamiyor")))) << str(text);
+    EXPECT_EQ(style & 0xf0, int(ui::vbCritical));
+    EXPECT_EQ(title, QStringLiteral("Genel Hasta Takip"));
 }
 
-// A damaged main database is reported in a critical box titled with the main window's caption.
-TEST(DataReports, AnOpeningFailureIsACriticalBoxTitledWithTheMainWindowsCaption)
+// A damaged main database found at the opening is told with the offer of file maintenance, a
+// Yes/No warning titled with the main window's caption; No leaves the file as it is.
+TEST(DataReports, ADamagedFileIsAYesNoWarningOfferingMaintenance)
 {
     ASSERT_TRUE(veritabanlariniac());
     closeDatabases();
@@ -48,13 +67,15 @@ TEST(DataReports, AnOpeningFailureIsACriticalBoxTitledWithTheMainWindowsCaption)
     connectMainWindow(main.get());
     QString text, title;
     int style = 0;
-    captureMessageBox(text, style, title);
+    captureMessageBox(text, style, title, ui::vbNo);
 
     EXPECT_FALSE(veritabanlariniac());
     EXPECT_TRUE(text.contains(QStringLiteral("Corvane.mdb"))) << str(text);
-    EXPECT_TRUE(text.contains(dilmetni(QStringLiteral("msgdosyabozuk")))) << str(text);
-    EXPECT_EQ(style & 0xf0, int(ui::vbCritical));
+    EXPECT_TRUE(text.endsWith(dilmetni(QStringLiteral("msgdosyabakimisor")))) << str(text);
+    EXPECT_EQ(style & 0x0f, int(ui::vbYesNo));
+    EXPECT_EQ(style & 0xf0, int(ui::vbExclamation));
     EXPECT_EQ(title, QStringLiteral("Genel Hasta Takip"));
+    EXPECT_EQ(fileBytes(dataFile(QStringLiteral("Corvane.mdb"))), damage);
 }
 
 TEST(DataReports, AWarningIsAnExclamationBox)
@@ -104,14 +125,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, Questions,
                              return std::string(info.param.name);
                          });
 
-// Watches the progress window while maintenance runs: its caption when it appears, its text
-// while the bar moves, and the values the bar takes.
+// Watches the progress window while maintenance runs: its caption and text when it appears,
+// and the value of its bar each time the bar is painted while the work goes on.
 class ProgressWatcher : public QObject {
 public:
     QString caption;
     QString labelText = QStringLiteral("not shown");
     bool modeless = false;
-    QList<int> values;
+    QList<int> paintedDuringTheWork;
+    bool paintedWhileTheDatabasesWereClosed = false;
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -119,17 +141,21 @@ public:
         if (bar && event->type() == QEvent::Show && caption.isEmpty()) {
             caption = bar->windowTitle();
             modeless = !bar->isModal();
-            QObject::connect(bar->Esel, &QProgressBar::valueChanged, this, [this, bar](int value) {
-                if (values.isEmpty())
-                    labelText = bar->Label1->text();
-                values << value;
-            });
+        }
+        auto* progress = qobject_cast<QProgressBar*>(watched);
+        if (progress && event->type() == QEvent::Paint && isFileMaintenanceRunning()) {
+            if (paintedDuringTheWork.isEmpty())
+                labelText = qobject_cast<frmpbar*>(progress->window())->Label1->text();
+            paintedDuringTheWork << progress->value();
+            paintedWhileTheDatabasesWereClosed = paintedWhileTheDatabasesWereClosed || !dbCorvane.isOpen();
         }
         return false;
     }
 };
 
-TEST(DataReports, MaintenanceProgressWindowFillsInOneSweepAfterTheWork)
+// The window is painted before the work starts and after every step, its bar moving on, so it
+// never stands black while the databases are worked on.
+TEST(DataReports, MaintenanceProgressWindowIsPaintedAndMovesOnWhileItWorks)
 {
     ASSERT_TRUE(veritabanlariniac());
     ProgressWatcher watcher;
@@ -140,9 +166,16 @@ TEST(DataReports, MaintenanceProgressWindowFillsInOneSweepAfterTheWork)
     EXPECT_EQ(watcher.caption, dilmetni(QStringLiteral("dosyabakimi")));
     EXPECT_EQ(watcher.labelText, QString());
     EXPECT_TRUE(watcher.modeless);
-    ASSERT_EQ(watcher.values.size(), 1000);
-    EXPECT_EQ(watcher.values.front(), 1);
-    EXPECT_EQ(watcher.values.back(), 1000);
+    ASSERT_FALSE(watcher.paintedDuringTheWork.isEmpty());
+    EXPECT_EQ(watcher.paintedDuringTheWork.front(), 0); // painted before the first step
+    EXPECT_TRUE(std::is_sorted(watcher.paintedDuringTheWork.begin(), watcher.paintedDuringTheWork.end()));
+    QList<int> between;
+    for (int value : watcher.paintedDuringTheWork) {
+        if (value > 0 && value < 1000 && !between.contains(value))
+            between << value;
+    }
+    EXPECT_GE(between.size(), 5) << "the bar moved on only " << between.size() << " times";
+    EXPECT_TRUE(watcher.paintedWhileTheDatabasesWereClosed);
     EXPECT_FALSE(ui::Windows::isLoaded<frmpbar>());
 }
 

@@ -8,6 +8,7 @@
 #include "data/VisitIndex.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
+#include "support/data/DataFiles.h"
 #include "windowkit/frmtamir.h"
 #include "windowkit/tamirfrm.h"
 
@@ -18,6 +19,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace datatest;
 using namespace windowkittest;
 
 namespace {
@@ -221,12 +223,12 @@ TEST(VisitRebuildTool, VaccinationAndExaminationPasses)
     // 17 + 6 + 40 characters: the widest key fits the index.
     aktifbrans = QStringLiteral("Internal Medicine");
     dbCorvane.Execute(QStringLiteral("INSERT INTO Angio (Count, Name) VALUES (?, ?)"), {1, longName});
-    EXPECT_EQ(rebuildVisitIndex(rsAngio, QStringLiteral("Angio\\"), true), 1);
+    EXPECT_EQ(rebuildVisitIndex(QStringLiteral("Angio"), QStringLiteral("Angio\\"), true), 1);
     EXPECT_TRUE(visitRow(QStringLiteral("Internal MedicineAngio\\") + longName).found);
 }
 
-// The growth table cannot be read: the button says so, the pointer comes back and the index
-// keeps its rows.
+// The index cannot be written: the button says so, the pointer comes back and the index keeps
+// its rows.
 TEST(VisitRebuildTool, FailureIsReportedAndLeavesTheIndex)
 {
     ASSERT_TRUE(veritabanlariniac());
@@ -235,7 +237,9 @@ TEST(VisitRebuildTool, FailureIsReportedAndLeavesTheIndex)
     dbCorvane.Execute(
         QStringLiteral("INSERT INTO Visit (spname, \"Visit Count\", \"Visit Numbers\") VALUES (?, ?, ?)"),
         {QStringLiteral("PediatricsPer\\Can Er"), 1, QStringLiteral("4;")});
-    rsPersantil.Close();
+    // The disk gives out as soon as the index is written.
+    dbCorvane.Execute(QStringLiteral("CREATE TRIGGER failingVisit BEFORE UPDATE ON Visit "
+                                     "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END"));
 
     QString text, title;
     int style = 0;

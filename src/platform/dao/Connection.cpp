@@ -1,6 +1,7 @@
 #include "platform/dao/Connection.h"
 
 #include "platform/dao/DaoError.h"
+#include "platform/dao/FileFormat.h"
 #include "platform/dao/JetLike.h"
 #include "platform/dao/NameMatch.h"
 #include "platform/dao/SchemaSql.h"
@@ -92,7 +93,7 @@ int TableInfo::field(const QString& name) const
     return found.value();
 }
 
-std::shared_ptr<Connection> Connection::open(const QString& path)
+std::shared_ptr<Connection> Connection::open(const QString& path, Upgrade upgrade)
 {
     if (!QFileInfo(path).isFile())
         raise(errFileNotFound, path);
@@ -123,6 +124,8 @@ std::shared_ptr<Connection> Connection::open(const QString& path)
         failWith(db, rc, path);
     connection->installCollation(collatingOrderFromLocale(locale));
     connection->loadSchema();
+    if (upgrade == Upgrade::Run)
+        upgradeFileFormat(*connection);
     return connection;
 }
 
@@ -146,6 +149,7 @@ std::shared_ptr<Connection> Connection::create(const QString& path, CollatingOrd
         Statement insert(*connection, "INSERT INTO _dao_database(key, value) VALUES ('locale', ?)");
         storage::bind(insert.get(), 1, Value(localeOf(order)));
         insert.finish();
+        writeFileFormat(*connection);
         connection->commit();
     } catch (...) {
         connection->close();

@@ -29,8 +29,11 @@ struct TableInfo {
 // Closing it makes every holder's next use fail with 3420.
 class Connection {
 public:
-    // Opens an existing file, or creates a new one (failing with 3204 when it exists).
-    static std::shared_ptr<Connection> open(const QString& path);
+    // Opens an existing file, or creates a new one (failing with 3204 when it exists). Opening
+    // brings a file of an earlier format up to date (FileFormat.h) unless told to leave the
+    // file unchanged, as compacting and repairing do.
+    enum class Upgrade { Run, Skip };
+    static std::shared_ptr<Connection> open(const QString& path, Upgrade upgrade = Upgrade::Run);
     static std::shared_ptr<Connection> create(const QString& path, CollatingOrder order);
     ~Connection();
 

@@ -2,9 +2,9 @@
 
 namespace dao {
 
-DaoError::DaoError(int number, const QString& message)
+DaoError::DaoError(int number, const QString& message, const QString& filePath)
     : std::runtime_error(QStringLiteral("%1: %2").arg(number).arg(message).toStdString()), number_(number),
-      message_(message)
+      message_(message), filePath_(filePath)
 {
 }
 
@@ -87,7 +87,16 @@ QString standardMessage(int number, const QString& name)
 
 void raise(int number, const QString& name)
 {
-    throw DaoError(number, standardMessage(number, name));
+    switch (number) {
+    case errFileNotFound:
+    case errFileInUse:
+    case errCannotOpen:
+    case errCannotOpenFile:
+    case errUnrecognizedFormat:
+        throw DaoError(number, standardMessage(number, name), name);
+    default:
+        throw DaoError(number, standardMessage(number, name));
+    }
 }
 
 } // namespace dao

@@ -44,21 +44,25 @@ enum ErrorNumber : int {
 };
 
 // A refusal of the database layer: the engine's error number and its message. Callers
-// test `number()` as the engine's callers test the error number.
+// test `number()` as the engine's callers test the error number. An error about a database
+// file (3049 for a damaged one, 3024, 3045, 3051, 3343) names that file in `filePath()`.
 class DaoError : public std::runtime_error {
 public:
-    DaoError(int number, const QString& message);
+    DaoError(int number, const QString& message, const QString& filePath = QString());
 
     int number() const { return number_; }
     QString message() const { return message_; }
+    QString filePath() const { return filePath_; }
 
 private:
     int number_;
     QString message_;
+    QString filePath_;
 };
 
 // Throws the error with the engine's standard message for that number; `name` fills in the
-// object (field, table, index, file) that the message names.
+// object (field, table, index, file) that the message names, and is the error's file path
+// for the numbers that name a file.
 [[noreturn]] void raise(int number, const QString& name = QString());
 
 } // namespace dao

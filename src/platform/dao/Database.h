@@ -23,6 +23,8 @@ class Connection;
 // SQLite matches unquoted names ignoring the case of ASCII letters only, so write other
 // letters of a name as it was defined. Booleans are stored as 1 and 0, dates as
 // "yyyy-MM-dd HH:mm:ss" text (bind a date Value to compare), Currency as ten-thousandths.
+// Statements meet the fields' rules as a recordset does: a value a field's type cannot hold
+// fails with 3421, a number beyond its range with 3349.
 class Database {
 public:
     Database() = default;
@@ -72,7 +74,8 @@ private:
 Database CreateDatabase(const QString& path, CollatingOrder order);
 Database CreateDatabase(const QString& path, const QString& locale);
 // Opens an existing database file shared for reading and writing (3024 when missing,
-// 3343 when it is not a database of this layer, 3049 when damaged).
+// 3343 when it is another program's database, 3049 when damaged or no database at all). A
+// file written under this layer's earlier rules is brought up to date (see FileFormat.h).
 Database OpenDatabase(const QString& path);
 
 } // namespace dao

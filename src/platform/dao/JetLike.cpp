@@ -108,8 +108,11 @@ bool matchesOne(const TextCollation& collation, const Token& token, char32_t c)
 bool jetLike(const TextCollation& collation, const char* pattern, int patternLength, const char* text,
              int textLength, char32_t escape)
 {
-    const std::vector<Token> tokens = tokenize(collation, decode(pattern, patternLength), escape);
-    const std::vector<char32_t> chars = decode(text, textLength);
+    // Pattern and text are compared as normalised, as the collation compares them.
+    const ComparedText comparedPattern(pattern, patternLength), comparedText(text, textLength);
+    const std::vector<Token> tokens =
+        tokenize(collation, decode(comparedPattern.data(), comparedPattern.size()), escape);
+    const std::vector<char32_t> chars = decode(comparedText.data(), comparedText.size());
     // Greedy matching with one back-track point: the last run wildcard seen.
     size_t t = 0, c = 0, starToken = SIZE_MAX, starChar = 0;
     while (c < chars.size()) {

@@ -67,19 +67,19 @@ void salvageRows(Connection& damaged, Connection& fresh, const detail::TableInfo
         bool failed = false;
         try {
             Connection::Statement read(damaged, readSql);
-            sqlite3_bind_int64(read.get(), 1, from);
+            storage::bind(read.get(), 1, Value(from));
             while (read.step()) {
                 last = sqlite3_column_int64(read.get(), 0);
                 Connection::Statement insert(fresh, insertSql);
-                if (ownRowId)
-                    sqlite3_bind_int64(insert.get(), 1, *last);
-                for (size_t i = 0; i < fields.size(); ++i)
-                    storage::bind(insert.get(), int(i) + (ownRowId ? 2 : 1),
-                                  storage::read(read.get(), int(i) + 1, fields[i].Type));
                 try {
+                    if (ownRowId)
+                        storage::bind(insert.get(), 1, Value(*last));
+                    for (size_t i = 0; i < fields.size(); ++i)
+                        storage::bind(insert.get(), int(i) + (ownRowId ? 2 : 1),
+                                      storage::read(read.get(), int(i) + 1, fields[i].Type));
                     insert.finish();
                 } catch (const DaoError&) {
-                    // A damaged value the fresh table refuses is left out.
+                    // A row with a damaged value, one the fresh table refuses, is left out.
                 }
             }
         } catch (const DaoError& error) {
@@ -116,7 +116,7 @@ void CompactDatabase(const QString& source, const QString& target)
 {
     if (QFileInfo::exists(target))
         raise(errDatabaseExists);
-    auto connection = Connection::open(source);
+    auto connection = Connection::open(source, Connection::Upgrade::Skip);
     try {
         Connection::Statement vacuum(*connection, "VACUUM INTO ?");
         storage::bind(vacuum.get(), 1, Value(target));
@@ -132,7 +132,7 @@ void CompactDatabase(const QString& source, const QString& target)
 
 RepairOutcome RepairDatabase(const QString& path)
 {
-    auto damaged = Connection::open(path);
+    auto damaged = Connection::open(path, Connection::Upgrade::Skip);
     bool healthy = false;
     try {
         Connection::Statement check(*damaged, "PRAGMA integrity_check(1)");

@@ -8,12 +8,78 @@ namespace dao::detail {
 
 namespace {
 
-QByteArray sqliteIndexName(const QString& table, const QString& index)
+QByteArray constraint(const char* kind, const Field& field, const QByteArray& check)
 {
-    return storage::quoted(table + QChar(0x1F) + index);
+    return " CONSTRAINT " + storage::quoted(QLatin1String(kind) + QLatin1Char(':') + field.Name) +
+           " CHECK (" + check + ")";
+}
+
+// The rules of a whole-number field: a number outside the range is an overflow, anything
+// else that is not a whole number a conversion error.
+QByteArray wholeNumberRules(const Field& field, const QByteArray& column, const char* range)
+{
+    return constraint("type", field,
+                      column + " IS NULL OR typeof(" + column + ") = 'integer' OR (typeof(" + column +
+                          ") = 'real' AND " + column + " NOT BETWEEN " + range + ")") +
+           constraint("range", field, column + " BETWEEN " + range);
+}
+
+// What each field type holds, as SQLite stores it after the column's affinity has converted
+// what it can (see Storage.h).
+QByteArray typeRules(const Field& field, const QByteArray& column)
+{
+    const QByteArray isNull = column + " IS NULL OR ";
+    switch (field.Type) {
+    case DataType::Boolean:
+        return constraint("type", field, isNull + "typeof(" + column + ") = 'integer'");
+    case DataType::Byte:
+        return wholeNumberRules(field, column, "0 AND 255");
+    case DataType::Integer:
+        return wholeNumberRules(field, column, "-32768 AND 32767");
+    case DataType::Long:
+        return wholeNumberRules(field, column, "-2147483648 AND 2147483647");
+    case DataType::Currency:
+        // Whole ten-thousandths; a real number is either beyond the 64-bit range or a fraction.
+        return constraint("type", field,
+                          isNull + "typeof(" + column + ") = 'integer' OR (typeof(" + column +
+                              ") = 'real' AND abs(" + column + ") >= 9223372036854775808.0)") +
+               constraint("range", field, isNull + "typeof(" + column + ") = 'integer'");
+    case DataType::Single:
+        return constraint("type", field, isNull + "typeof(" + column + ") = 'real'") +
+               constraint("range", field, "abs(" + column + ") <= 3.4028234663852886e38");
+    case DataType::Double:
+        return constraint("type", field, isNull + "typeof(" + column + ") = 'real'") +
+               constraint("range", field, "abs(" + column + ") <= 1.7976931348623157e308");
+    case DataType::Date:
+        // "yyyy-MM-dd HH:mm:ss", perhaps with ".zzz", of a real moment of the years 100 to 9999:
+        // SQLite's own date function, made to compute the moment (by the "+0 days"), writes the
+        // text back unchanged. The comparisons are made on expressions without the column's
+        // numeric affinity, so the texts compare as texts.
+        return constraint("type", field,
+                          isNull + "(typeof(" + column + ") = 'text' AND substr(" + column +
+                              ", 1, 4) >= '0100' AND datetime(" + column + ", '+0 days') || CASE length(" +
+                              column + ") WHEN 19 THEN '' WHEN 23 THEN substr(" + column +
+                              ", 20) END IS CAST(" + column + " AS TEXT))");
+    case DataType::Text:
+    case DataType::Memo:
+    case DataType::LongBinary:
+        break;
+    }
+    return QByteArray();
 }
 
 } // namespace
+
+QByteArray sqliteIndexName(const TableDef& def, const Index& index)
+{
+    return storage::quoted(def.Name + QChar(0x1F) + index.Name);
+}
+
+QByteArray zeroLengthConstraint(const Field& field)
+{
+    const QByteArray column = storage::quoted(field.Name);
+    return constraint("zero", field, column + " <> ''");
+}
 
 QByteArray createTableSql(const TableDef& def)
 {
@@ -25,10 +91,6 @@ QByteArray createTableSql(const TableDef& def)
     for (size_t i = 0; i < def.Fields.size(); ++i) {
         const Field& field = def.Fields[i];
         const QByteArray column = storage::quoted(field.Name);
-        auto constraint = [&](const char* kind, const QByteArray& check) {
-            sql += " CONSTRAINT " + storage::quoted(QLatin1String(kind) + QLatin1Char(':') + field.Name) +
-                   " CHECK (" + check + ")";
-        };
         if (i)
             sql += ", ";
         sql += column + ' ';
@@ -40,21 +102,17 @@ QByteArray createTableSql(const TableDef& def)
         const Value initial = storage::defaultValueOf(field);
         if (!initial.isNull())
             sql += " DEFAULT " + storage::literal(initial);
+        sql += typeRules(field, column);
         if (field.Type == DataType::Text)
-            constraint("size", "length(" + column + ") <= " + QByteArray::number(field.Size));
-        if (isTextual(field.Type) && !field.AllowZeroLength)
-            constraint("zero", column + " <> ''");
+            sql += constraint("size", field, "length(" + column + ") <= " + QByteArray::number(field.Size));
+        // A Long binary field holds a value of any length, the empty text included.
+        if ((field.Type == DataType::Text || field.Type == DataType::Memo) && !field.AllowZeroLength)
+            sql += zeroLengthConstraint(field);
         if (field.Required)
-            constraint("required", column + " IS NOT NULL");
+            sql += constraint("required", field, column + " IS NOT NULL");
         for (const QString& name : primaryFields)
             if (sameName(name, field.Name))
-                constraint("primary", column + " IS NOT NULL");
-        if (field.Type == DataType::Byte)
-            constraint("range", column + " BETWEEN 0 AND 255");
-        else if (field.Type == DataType::Integer)
-            constraint("range", column + " BETWEEN -32768 AND 32767");
-        else if (field.Type == DataType::Long)
-            constraint("range", column + " BETWEEN -2147483648 AND 2147483647");
+                sql += constraint("primary", field, column + " IS NOT NULL");
     }
     return sql + ")";
 }
@@ -68,8 +126,7 @@ QByteArray createIndexSql(const TableDef& def, const Index& index)
         nonNull += (nonNull.isEmpty() ? "" : " AND ") + column + " IS NOT NULL";
     }
     QByteArray sql = QByteArray(index.isUnique() ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") +
-                     sqliteIndexName(def.Name, index.Name) + " ON " + storage::quoted(def.Name) + " (" +
-                     columns + ")";
+                     sqliteIndexName(def, index) + " ON " + storage::quoted(def.Name) + " (" + columns + ")";
     if (index.IgnoreNulls)
         sql += " WHERE " + nonNull;
     return sql;

@@ -6,7 +6,8 @@
 namespace dao::detail {
 
 // SQLite's results as the engine's errors. Rule violations name their CHECK constraint
-// ("kind:Field", see SchemaSql.h), which tells which refusal it is.
+// ("kind:Field", see SchemaSql.h), which tells which refusal it is. A damaged file, whatever
+// SQLite was doing when it found the damage, is the engine's 3049 naming the file.
 void failWith(sqlite3* db, int code, const QString& object)
 {
     const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
@@ -30,6 +31,8 @@ void failWith(sqlite3* db, int code, const QString& object)
             raise(errNullInPrimaryKey, field);
         if (kind == QLatin1String("range"))
             raise(errNumericOverflow, field);
+        if (kind == QLatin1String("type"))
+            raise(errConversion, field);
         throw DaoError(errGeneric, message);
     }
     default:
@@ -40,9 +43,12 @@ void failWith(sqlite3* db, int code, const QString& object)
     case SQLITE_LOCKED:
         raise(errLocked);
     case SQLITE_CORRUPT:
-        raise(errCannotOpen, object);
     case SQLITE_NOTADB:
-        raise(errUnrecognizedFormat, object);
+        raise(errCannotOpen, object);
+    case SQLITE_TOOBIG:
+        raise(errFieldTooSmall);
+    case SQLITE_MISMATCH: // anything but a whole number into a counter
+        raise(errConversion);
     case SQLITE_FULL:
         raise(errDiskFull);
     case SQLITE_READONLY:

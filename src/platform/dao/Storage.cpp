@@ -1,6 +1,7 @@
 #include "platform/dao/Storage.h"
 
 #include "platform/dao/DaoError.h"
+#include "platform/dao/SqliteErrors.h"
 
 #include <cmath>
 #include <cstring>
@@ -78,34 +79,45 @@ Value dateFromText(const char* text, int length)
     return moment.isValid() ? Value(moment) : asText;
 }
 
-void bind(sqlite3_stmt* statement, int position, const Value& value)
+namespace {
+
+int bindValue(sqlite3_stmt* statement, int position, const Value& value)
 {
     using Kind = Value::Kind;
     switch (value.kind()) {
     case Kind::Null:
-        sqlite3_bind_null(statement, position);
-        return;
+        return sqlite3_bind_null(statement, position);
     case Kind::Text: {
         const QByteArray utf8 = value.toString().toUtf8();
-        sqlite3_bind_text(statement, position, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-        return;
+        return sqlite3_bind_text64(statement, position, utf8.constData(), sqlite3_uint64(utf8.size()),
+                                   SQLITE_TRANSIENT, SQLITE_UTF8);
     }
     case Kind::Single:
     case Kind::Double:
         // SQLite binds a NaN as Null; no number that is not finite can be stored.
         if (!std::isfinite(value.rawReal()))
             raise(errNumericOverflow);
-        sqlite3_bind_double(statement, position, value.rawReal());
-        return;
+        return sqlite3_bind_double(statement, position, value.rawReal());
     case Kind::Date: {
+        // The text form holds four-digit years only; other years would be written as another date.
+        if (!value.isStorableDate())
+            raise(errConversion);
         const QByteArray text = dateText(value);
-        sqlite3_bind_text(statement, position, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-        return;
+        return sqlite3_bind_text(statement, position, text.constData(), int(text.size()), SQLITE_TRANSIENT);
     }
     default:
-        sqlite3_bind_int64(statement, position, value.rawInteger());
-        return;
+        return sqlite3_bind_int64(statement, position, value.rawInteger());
     }
+}
+
+} // namespace
+
+void bind(sqlite3_stmt* statement, int position, const Value& value)
+{
+    // A value SQLite refuses (a text beyond its length limit) must not be written as Null.
+    const int code = bindValue(statement, position, value);
+    if (code != SQLITE_OK)
+        detail::failWith(sqlite3_db_handle(statement), code);
 }
 
 Value read(sqlite3_stmt* statement, int column, DataType type)

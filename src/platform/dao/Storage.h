@@ -11,6 +11,9 @@ struct sqlite3_stmt;
 // "yyyy-MM-dd HH:mm:ss[.zzz]" text, which sorts and compares in time order.
 namespace dao::storage {
 
+// Binds a statement's parameter; throws the engine's error when the value cannot be bound
+// (3163 for a text beyond SQLite's length limit, 3421 for a date outside the years 100 to
+// 9999), so the statement is never run with the parameter left Null.
 void bind(sqlite3_stmt* statement, int position, const Value& value);
 Value read(sqlite3_stmt* statement, int column, DataType type);
 // A column of a statement whose type is known only from its declaration (or not at all).

@@ -79,6 +79,7 @@ void TableRecordset::setIndex(const QString& name)
         }
     }
     // Choosing an index makes its first row current.
+    noMatch_ = false;
     jumpToEnd(true);
 }
 
@@ -208,7 +209,7 @@ std::vector<TableRecordset::Row> TableRecordset::fetch(Relation relation, const 
         int position = 1;
         for (int k : plan.boundKeys)
             storage::bind(statement.get(), position++, key[size_t(k)]);
-        sqlite3_bind_int(statement.get(), position, limit - int(rows.size()));
+        storage::bind(statement.get(), position, Value(limit - int(rows.size())));
         while (statement.step()) {
             rows.emplace_back();
             rows.back().read(statement.get(), fieldTypes_);
@@ -220,7 +221,7 @@ std::vector<TableRecordset::Row> TableRecordset::fetch(Relation relation, const 
 bool TableRecordset::readRow(qint64 rowId, Row& row)
 {
     Connection::Statement statement(*connection_, readRowSql_);
-    sqlite3_bind_int64(statement.get(), 1, rowId);
+    storage::bind(statement.get(), 1, Value(rowId));
     if (!statement.step())
         return false;
     row.read(statement.get(), fieldTypes_);
@@ -254,7 +255,6 @@ bool TableRecordset::aheadUsable(bool forward) const
 void TableRecordset::jumpToEnd(bool first)
 {
     endEdit();
-    noMatch_ = false;
     nextBatch_ = firstBatch;
     place(fetch(Relation::All, {}, firstBatch, first), first);
     if (!hasCurrent_) {
@@ -290,7 +290,6 @@ void TableRecordset::moveBy(bool forward)
             (forward ? eof_ : bof_) = true;
         return;
     }
-    noMatch_ = false;
     if (aheadUsable(forward)) {
         current_ = std::move(ahead_.front());
         ahead_.pop_front();
@@ -445,7 +444,7 @@ void TableRecordset::update()
         int position = 1;
         for (size_t i : written)
             storage::bind(statement.get(), position++, buffer_[i]);
-        sqlite3_bind_int64(statement.get(), position, current_.rowId);
+        storage::bind(statement.get(), position, Value(current_.rowId));
         statement.finish();
         connection_->noteChange();
         if (sqlite3_changes(connection_->handle()) == 0) {
@@ -473,7 +472,7 @@ void TableRecordset::remove()
     if (!hasCurrent_)
         raise(deleted_ ? errRecordDeleted : errNoCurrentRecord);
     Connection::Statement statement(*connection_, "DELETE FROM " + table_->quotedName + " WHERE _rowid_ = ?");
-    sqlite3_bind_int64(statement.get(), 1, current_.rowId);
+    storage::bind(statement.get(), 1, Value(current_.rowId));
     statement.finish();
     connection_->noteChange();
     // The deleted row's key stays the place from which the next move goes on.

@@ -1,6 +1,7 @@
 #include "platform/dao/TextCollation.h"
 
 #include <QChar>
+#include <cstring>
 
 namespace dao {
 
@@ -88,21 +89,113 @@ char32_t nextCodePoint(const unsigned char* text, int length, int& i)
     return c;
 }
 
+bool isNormalisedText(const char* text, int length)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+    int i = 0;
+    // Eight ASCII bytes at a time.
+    for (quint64 block = 0; i + 8 <= length; i += 8) {
+        std::memcpy(&block, bytes + i, 8);
+        if (block & 0x8080808080808080ULL)
+            break;
+    }
+    for (; i < length; ++i) {
+        const unsigned char c = bytes[i];
+        if (c < 0x80)
+            continue;
+        // 0xCC and above lead U+0300 and later (or are no UTF-8 at all).
+        if (c >= 0xCC)
+            return false;
+        // 0xC2 0xA0 is the no-break space, 0xC2 0xAD the soft hyphen.
+        if (c == 0xC2 && i + 1 < length && (bytes[i + 1] == 0xA0 || bytes[i + 1] == 0xAD))
+            return false;
+    }
+    return true;
+}
+
+QByteArray normalisedText(const char* text, int length)
+{
+    // Decoded as the comparison decodes (a stray byte reads as itself), so a text compares
+    // alike whether or not it was normalised first.
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+    QString normalised;
+    normalised.reserve(length);
+    for (int i = 0; i < length;) {
+        const char32_t c = nextCodePoint(bytes, length, i);
+        if (c == 0x00AD)
+            continue;
+        const char32_t kept = c == 0x00A0 ? U' ' : c;
+        normalised.append(QStringView(QChar::fromUcs4(kept)));
+    }
+    return normalised.normalized(QString::NormalizationForm_C).toUtf8();
+}
+
+ComparedText::ComparedText(const char* text, int length) : data_(text), size_(length)
+{
+    if (isNormalisedText(text, length))
+        return;
+    copy_ = normalisedText(text, length);
+    data_ = copy_.constData();
+    size_ = int(copy_.size());
+}
+
+namespace {
+
+// A character that normalising changes, removes, or may join to the one before it.
+inline bool changedByNormalising(char32_t c)
+{
+    return c >= 0x0300 || c == 0x00A0 || c == 0x00AD;
+}
+
+// Whether a combining mark, which normalising would join to the character before `i`, may
+// follow: the next character after any soft hyphens (which normalising removes) has the lead
+// byte of U+0300 or later.
+inline bool combiningMayFollow(const unsigned char* text, int length, int i)
+{
+    while (i + 1 < length && text[i] == 0xC2 && text[i + 1] == 0xAD)
+        i += 2;
+    return i < length && text[i] >= 0xCC;
+}
+
+} // namespace
+
 int TextCollation::compare(const char* a, int aLength, const char* b, int bLength) const
+{
+    // Nearly all text is as normalising leaves it, and most comparisons are decided within a
+    // few characters: the texts are compared as they stand, and only when a character that
+    // normalising changes could alter the outcome are they compared again normalised.
+    const int outcome = compareUtf8<true>(a, aLength, b, bLength);
+    if (outcome != needsNormalising)
+        return outcome;
+    const ComparedText x(a, aLength), y(b, bLength);
+    return compareUtf8<false>(x.data(), x.size(), y.data(), y.size());
+}
+
+template <bool watch>
+int TextCollation::compareUtf8(const char* a, int aLength, const char* b, int bLength) const
 {
     const auto* x = reinterpret_cast<const unsigned char*>(a);
     const auto* y = reinterpret_cast<const unsigned char*>(b);
     int i = 0, j = 0;
     while (i < aLength && j < bLength) {
-        const uint32_t p = primary(nextCodePoint(x, aLength, i));
-        const uint32_t q = primary(nextCodePoint(y, bLength, j));
-        if (p != q)
+        const char32_t c = nextCodePoint(x, aLength, i), d = nextCodePoint(y, bLength, j);
+        if (watch && (changedByNormalising(c) || changedByNormalising(d)))
+            return needsNormalising;
+        const uint32_t p = primary(c), q = primary(d);
+        if (p != q) {
+            // Decided, unless a combining mark follows that would join either character.
+            if (watch && (combiningMayFollow(x, aLength, i) || combiningMayFollow(y, bLength, j)))
+                return needsNormalising;
             return p < q ? -1 : 1;
+        }
     }
-    if (i < aLength)
-        return 1;
-    if (j < bLength)
-        return -1;
+    if (i < aLength || j < bLength) {
+        // What is left of the longer text might vanish on normalising (soft hyphens).
+        if (watch && !(isNormalisedText(a + i, aLength - i) && isNormalisedText(b + j, bLength - j)))
+            return needsNormalising;
+        return i < aLength ? 1 : -1;
+    }
+    // Every character has been seen: the letters agree, and their folded forms decide.
     i = j = 0;
     while (i < aLength && j < bLength) {
         const char32_t p = fold(nextCodePoint(x, aLength, i));

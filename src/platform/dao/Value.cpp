@@ -22,6 +22,33 @@ qint64 rawOfDateTime(const QDate& day, const QTime& time)
     return day.toJulianDay() * msPerDay + (time.isValid() ? time.msecsSinceStartOfDay() : 0);
 }
 
+// The dates a field holds, as raw values: 1 January 100 to the last millisecond of 9999.
+qint64 firstStorableRaw()
+{
+    static const qint64 raw = QDate(100, 1, 1).toJulianDay() * msPerDay;
+    return raw;
+}
+
+qint64 lastStorableRaw()
+{
+    static const qint64 raw = (QDate(9999, 12, 31).toJulianDay() + 1) * msPerDay - 1;
+    return raw;
+}
+
+// The raw date of a day serial, or false for a number that is no storable date. The range is
+// tested before any conversion to an integer, which would overflow for large numbers.
+bool rawOfDaySerial(double serial, qint64& raw)
+{
+    const double whole = std::trunc(serial);
+    if (!std::isfinite(serial) || whole < double(firstStorableRaw() / msPerDay - julianDayOfSerialZero()) ||
+        whole > double(lastStorableRaw() / msPerDay - julianDayOfSerialZero()))
+        return false;
+    const double fraction = std::fabs(serial - whole);
+    const qint64 day = julianDayOfSerialZero() + static_cast<qint64>(whole);
+    raw = day * msPerDay + static_cast<qint64>(std::llround(fraction * msPerDay));
+    return raw >= firstStorableRaw() && raw <= lastStorableRaw();
+}
+
 // Rounds half to even, as the engine rounds a number stored into an integer field.
 double roundHalfEven(double number)
 {
@@ -96,11 +123,10 @@ Value Value::currency(qint64 tenThousandths)
 
 Value Value::fromDaySerial(double serial)
 {
-    const double whole = std::trunc(serial);
-    const double fraction = std::fabs(serial - whole);
-    const qint64 day = julianDayOfSerialZero() + static_cast<qint64>(whole);
-    const auto ms = static_cast<qint64>(std::llround(fraction * msPerDay));
-    return fromRaw(Kind::Date, day * msPerDay + ms);
+    qint64 raw = 0;
+    if (!rawOfDaySerial(serial, raw))
+        raise(errConversion);
+    return fromRaw(Kind::Date, raw);
 }
 
 Value Value::fromRaw(Kind kind, qint64 integer)
@@ -109,6 +135,11 @@ Value Value::fromRaw(Kind kind, qint64 integer)
     value.kind_ = kind;
     value.int_ = integer;
     return value;
+}
+
+bool Value::isStorableDate() const
+{
+    return kind_ == Kind::Date && int_ >= firstStorableRaw() && int_ <= lastStorableRaw();
 }
 
 bool Value::isNumeric() const
@@ -233,8 +264,9 @@ QDateTime Value::toDateTime() const
             moment = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         return moment;
     }
-    if (isNumeric())
-        return fromDaySerial(toDouble()).toDateTime();
+    qint64 raw = 0;
+    if (isNumeric() && rawOfDaySerial(toDouble(), raw))
+        return fromRaw(Kind::Date, raw).toDateTime();
     return QDateTime();
 }
 
@@ -338,12 +370,10 @@ Value convertForField(const Value& value, DataType type)
         return Value::currency(std::llround(number * 10000.0));
     }
     case DataType::Date: {
-        if (value.kind() == Kind::Date)
-            return value;
-        const QDateTime moment = value.toDateTime();
-        if (!moment.isValid())
+        const Value date = value.kind() == Kind::Date ? value : Value(value.toDateTime());
+        if (!date.isStorableDate())
             raise(errConversion);
-        return Value(moment);
+        return date;
     }
     }
     raise(errConversion);

@@ -31,13 +31,16 @@ public:
     static Value single(float number);
     // An amount in ten-thousandths of the unit (12.5 is 125000).
     static Value currency(qint64 tenThousandths);
-    // A date from the number of days since 30 December 1899 (time of day as the fraction).
+    // A date from the number of days since 30 December 1899 (time of day as the fraction);
+    // throws 3421 for a number that is no date of the years 100 to 9999.
     static Value fromDaySerial(double serial);
 
     Kind kind() const { return kind_; }
     bool isNull() const { return kind_ == Kind::Null; }
     bool isText() const { return kind_ == Kind::Text; }
     bool isNumeric() const;
+    // A date of the years 100 to 9999, the dates a field holds.
+    bool isStorableDate() const;
 
     // Null reads as the empty text, as the program shows an unset field.
     QString toString() const;
@@ -45,6 +48,8 @@ public:
     int toInt() const { return static_cast<int>(toLongLong()); }
     double toDouble() const;
     bool toBool() const;
+    // An invalid QDateTime when the value is no date (a number beyond the dates a field holds
+    // included).
     QDateTime toDateTime() const;
     QDate toDate() const { return toDateTime().date(); }
     double toDaySerial() const;
@@ -68,7 +73,8 @@ private:
 };
 
 // The value converted for a field of the given type, as an assignment to such a field
-// converts it; throws 3421 when it cannot be converted and 3349 when it does not fit.
+// converts it; throws 3421 when it cannot be converted (a date outside the years 100 to 9999
+// included) and 3349 when it does not fit.
 Value convertForField(const Value& value, DataType type);
 
 } // namespace dao

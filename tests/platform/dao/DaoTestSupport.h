@@ -5,8 +5,11 @@
 #include "support/TestEnvironment.h"
 
 #include <QDir>
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace daotest {
 
@@ -53,6 +56,20 @@ inline QStringList walk(dao::Recordset& rs, const QString& field)
     for (rs.MoveFirst(); !rs.AtEOF(); rs.MoveNext())
         values += rs.Fields(field).toString();
     return values;
+}
+
+// The name of a row of a table of cases (TEST_P), from its `name` member.
+template <typename Case> std::string caseName(const testing::TestParamInfo<Case>& info)
+{
+    return info.param.name;
+}
+
+// Text compared byte by byte: the text collation as another program might register it, or as
+// a file written under other rules has its indexes ordered.
+inline int compareBytes(void*, int aLength, const void* a, int bLength, const void* b)
+{
+    const int common = std::memcmp(a, b, size_t(std::min(aLength, bLength)));
+    return common ? common : aLength - bLength;
 }
 
 } // namespace daotest

@@ -20,7 +20,8 @@ TEST(Database, CreateOpenAndTheRefusalsOfFiles)
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write(QByteArray(4096, 'x'));
     text.close();
-    EXPECT_EQ(errorOf([&] { OpenDatabase(text.fileName()); }), errUnrecognizedFormat);
+    // A file that is no database at all reads as a damaged one.
+    EXPECT_EQ(errorOf([&] { OpenDatabase(text.fileName()); }), errCannotOpen);
     EXPECT_EQ(errorOf([&] {
                   CreateDatabase(databasePath(QStringLiteral("x.mdb")), QStringLiteral(";LANGID=0x0407"));
               }),

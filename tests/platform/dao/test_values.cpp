@@ -95,7 +95,7 @@ TEST(Values, DatesSortAndCompareInTimeOrder)
     const QDateTime moments[] = {
         QDateTime(QDate(2024, 1, 5), QTime(9, 0)),         QDateTime(QDate(1899, 12, 29), QTime(6, 0)),
         QDateTime(QDate(2024, 1, 5), QTime(0, 0)),         QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59)),
-        QDateTime(QDate(2024, 1, 5), QTime(9, 0, 0, 500)), QDateTime(QDate(10, 1, 1), QTime(0, 0)),
+        QDateTime(QDate(2024, 1, 5), QTime(9, 0, 0, 500)), QDateTime(QDate(100, 1, 1), QTime(0, 0)),
     };
     Recordset rs = db.OpenRecordset(QStringLiteral("Visits"));
     for (const QDateTime& moment : moments)

@@ -378,3 +378,103 @@ TEST(Sql, ManyDifferentStatementsKeepWorking)
     Recordset rs = db.OpenRecordset(QStringLiteral("SELECT Note FROM IDCard"), {});
     EXPECT_EQ(rs.Fields(0).toString(), QStringLiteral("299"));
 }
+
+// Rows read ahead during a transaction go when it is rolled back, however it ends.
+struct RollbackCase {
+    const char* name;
+    // Runs `work` in a transaction and rolls the work back.
+    std::function<void(Database&, const std::function<void()>& work)> rollBack;
+};
+
+class WalkAcrossRollback : public testing::TestWithParam<RollbackCase> {};
+
+TEST_P(WalkAcrossRollback, NeverReturnsTheRolledBackRow)
+{
+    Database db = cardDatabase(CollatingOrder::General,
+                               {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    Recordset rs = db.OpenRecordset(QStringLiteral("IDCard"));
+    rs.setIndex(QStringLiteral("PrimaryKey"));
+    QStringList seen;
+    GetParam().rollBack(db, [&] {
+        daotest::addRow(rs, QStringLiteral("Name"), QStringLiteral("bb"));
+        rs.MoveFirst(); // reads b, bb and c ahead
+        seen += rs.Fields(QStringLiteral("Name")).toString();
+        rs.MoveNext();
+        seen += rs.Fields(QStringLiteral("Name")).toString();
+    });
+    for (rs.MoveNext(); !rs.AtEOF(); rs.MoveNext())
+        seen += rs.Fields(QStringLiteral("Name")).toString();
+    EXPECT_EQ(seen, (QStringList{"a", "b", "c"}));
+    rs.MoveLast();
+    rs.MovePrevious();
+    EXPECT_EQ(rs.Fields(QStringLiteral("Name")).toString(), QStringLiteral("b"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, WalkAcrossRollback,
+                         testing::Values(RollbackCase{"Rollback",
+                                                      [](Database& db, const std::function<void()>& work) {
+                                                          db.BeginTrans();
+                                                          work();
+                                                          db.Rollback();
+                                                      }},
+                                         RollbackCase{"TransactionRollback",
+                                                      [](Database& db, const std::function<void()>& work) {
+                                                          Transaction transaction(db);
+                                                          work();
+                                                          transaction.Rollback();
+                                                      }},
+                                         RollbackCase{"TransactionEndedWithoutCommit",
+                                                      [](Database& db, const std::function<void()>& work) {
+                                                          Transaction transaction(db);
+                                                          work();
+                                                      }},
+                                         RollbackCase{"NestedTransactionRolledBack",
+                                                      [](Database& db, const std::function<void()>& work) {
+                                                          Transaction outer(db);
+                                                          {
+                                                              Transaction inner(db);
+                                                              work();
+                                                          }
+                                                          outer.Commit();
+                                                      }}),
+                         daotest::caseName<RollbackCase>);
+
+TEST(Seek, AFailedSeekLeavesNoCurrentRecordAndABookmarkMakesOneAgain)
+{
+    Database db = cardDatabase(CollatingOrder::General,
+                               {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    Recordset rs = db.OpenRecordset(QStringLiteral("IDCard"));
+    rs.setIndex(QStringLiteral("PrimaryKey"));
+    rs.Seek(QStringLiteral("="), Value(QStringLiteral("a")));
+    const QByteArray atA = rs.Bookmark();
+
+    rs.Seek(QStringLiteral("="), Value(QStringLiteral("bb")));
+    EXPECT_TRUE(rs.NoMatch());
+    EXPECT_EQ(errorOf([&] { rs.Fields(QStringLiteral("Name")); }), errNoCurrentRecord);
+    EXPECT_EQ(errorOf([&] { rs.Bookmark(); }), errNoCurrentRecord);
+    EXPECT_TRUE(rs.AtEOF());
+    // The position after a failed seek is past the last row: MoveNext has nowhere to go,
+    // MovePrevious comes to the last row. Moves leave NoMatch as the seek set it.
+    EXPECT_EQ(errorOf([&] { rs.MoveNext(); }), errNoCurrentRecord);
+    rs.MovePrevious();
+    EXPECT_EQ(rs.Fields(QStringLiteral("Name")).toString(), QStringLiteral("c"));
+    EXPECT_TRUE(rs.NoMatch());
+    rs.MoveFirst();
+    EXPECT_TRUE(rs.NoMatch());
+
+    // Setting a bookmark makes its row current and clears NoMatch; a walk goes on from it.
+    rs.Seek(QStringLiteral(">"), Value(QStringLiteral("z")));
+    EXPECT_TRUE(rs.NoMatch());
+    rs.setBookmark(atA);
+    EXPECT_FALSE(rs.NoMatch());
+    EXPECT_FALSE(rs.AtEOF());
+    EXPECT_EQ(rs.Fields(QStringLiteral("Name")).toString(), QStringLiteral("a"));
+    rs.MoveNext();
+    EXPECT_EQ(rs.Fields(QStringLiteral("Name")).toString(), QStringLiteral("b"));
+    // A successful seek clears NoMatch.
+    rs.Seek(QStringLiteral("<"), Value(QStringLiteral("a")));
+    EXPECT_TRUE(rs.NoMatch());
+    rs.Seek(QStringLiteral("<="), Value(QStringLiteral("bz")));
+    EXPECT_FALSE(rs.NoMatch());
+    EXPECT_EQ(rs.Fields(QStringLiteral("Name")).toString(), QStringLiteral("b"));
+}
