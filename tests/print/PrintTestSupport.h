@@ -1,19 +1,21 @@
 #pragma once
 
 #include "platform/print/RecordingSurface.h"
+#include "platform/richtext/QtPrinters.h"
 #include "print/ReportWindow.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QList>
 #include <QPair>
 #include <QStringList>
+
+#include <gtest/gtest.h>
 
 class QDateEdit;
 namespace controls {
 class Label;
 }
-
-#include <gtest/gtest.h>
 
 namespace printtest {
 
