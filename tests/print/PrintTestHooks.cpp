@@ -3,6 +3,7 @@
 // printer back afterwards.
 
 #include "PrintTestSupport.h"
+#include "data/AnaPencereBaglantisi.h"
 #include "data/AyarDosyasi.h"
 #include "data/Klasorler.h"
 #include "platform/print/Printer.h"
@@ -22,6 +23,7 @@ const testsupport::PerTestHooks printHooks(
         printing::InstallPrinter(nullptr);
         printing::SetPrinterChoice({});
         frmpattern::optionsOpener = nullptr;
+        anapencereyibagla(nullptr);
     });
 
 } // namespace
