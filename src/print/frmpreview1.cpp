@@ -161,14 +161,13 @@ frmpreview1::frmpreview1()
 
 void frmpreview1::onLoad()
 {
-    const auto stored = [](const QString& key, double current) {
-        return basic::Val(registry::GetSetting(settingsApp, settingsSection, key, numberText(current)));
+    const auto stored = [](const QString& key, const QString& current) {
+        return registry::GetSetting(settingsApp, settingsSection, key, current);
     };
-    const QSize frame = frameGeometry().size() - size();
-    const double width = stored(QStringLiteral("Width"), twips(frameGeometry().width()));
-    const double height = stored(QStringLiteral("Height"), twips(frameGeometry().height()));
-    resize(std::max(1, pixels(width) - frame.width()), std::max(1, pixels(height) - frame.height()));
-    const int state = static_cast<int>(stored(QStringLiteral("WindowState"), 0));
+    // The outer size is applied when the window is first shown and its frame is known.
+    m_storedWidth = basic::Val(stored(QStringLiteral("Width"), QString()));
+    m_storedHeight = basic::Val(stored(QStringLiteral("Height"), QString()));
+    const int state = static_cast<int>(basic::Val(stored(QStringLiteral("WindowState"), QStringLiteral("0"))));
     if (state == 2)
         setWindowState(Qt::WindowMaximized);
     else if (state == 1)
@@ -195,6 +194,13 @@ void frmpreview1::onUnload()
 void frmpreview1::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    if (!m_sizeRestored) {
+        m_sizeRestored = true;
+        const QSize frame = frameGeometry().size() - size();
+        if (m_storedWidth > 0 && m_storedHeight > 0)
+            resize(std::max(1, pixels(m_storedWidth) - frame.width()),
+                   std::max(1, pixels(m_storedHeight) - frame.height()));
+    }
     if (QWidget* owner = parentWidget())
         move(owner->window()->geometry().center() - rect().center());
 }

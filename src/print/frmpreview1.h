@@ -78,4 +78,8 @@ private:
 
     QList<printing::Picture> m_pages;
     QString m_lastPage;
+    // The outer size stored by the last preview, in twips (0: none).
+    double m_storedWidth = 0;
+    double m_storedHeight = 0;
+    bool m_sizeRestored = false;
 };
