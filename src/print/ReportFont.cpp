@@ -13,13 +13,7 @@ namespace {
 
 void applyToSelection(const ReportFont& look, richtext::RichTextBox& box)
 {
-    box.SetSelFontName(look.font.name);
-    box.SetSelFontSize(look.font.size);
-    box.SetSelBold(look.font.bold);
-    box.SetSelItalic(look.font.italic);
-    box.SetSelUnderline(look.font.underline);
-    box.SetSelStrikeThru(look.font.strikethru);
-    box.SetSelColor(printing::winFromColor(look.color));
+    box.SetSelFont(look.font, printing::winFromColor(look.color));
 }
 
 } // namespace

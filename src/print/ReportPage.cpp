@@ -16,6 +16,7 @@
 
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTextCursor>
 #include <cmath>
 
 namespace {
@@ -59,7 +60,14 @@ void ReportWindow::beforeBody(ReportPage&) {}
 
 void ReportWindow::body(ReportPage& page)
 {
-    Yazılar();
+    {
+        // The box lays its text out once, when the report is complete, rather than after
+        // every piece the composer appends.
+        QTextCursor composition(reportBox().document());
+        composition.beginEditBlock();
+        Yazılar();
+        composition.endEditBlock();
+    }
     page.drawRichText(reportBox());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHashFunctions>
 #include <QString>
 
 namespace printing {
@@ -16,5 +17,10 @@ struct FontStyle {
 
     friend bool operator==(const FontStyle&, const FontStyle&) = default;
 };
+
+inline size_t qHash(const FontStyle& font, size_t seed = 0)
+{
+    return qHashMulti(seed, font.name, font.size, font.bold, font.italic, font.underline, font.strikethru);
+}
 
 } // namespace printing
