@@ -56,6 +56,11 @@ int templateNumber(const QString& labelText)
     return value >= 5 ? pageTemplateCount : -1;
 }
 
+void ReportWindow::heading(ReportPage& page)
+{
+    page.drawTemplateHeading();
+}
+
 void ReportWindow::beforeBody(ReportPage&) {}
 
 void ReportWindow::body(ReportPage& page)
@@ -83,7 +88,7 @@ void ReportPage::draw()
     PageDrawingScope scope(m_surface);
     m_surface.SetCurrentX(m_margin);
     applyReportFont(m_surface, m_windowFont);
-    heading();
+    m_window.heading(*this);
     const bool blankLines = m_window.pageOptions().blankLinesBeforeBody;
     const double blankLineHeight = printing::TextMeasure::lineHeight(m_windowFont.font);
     m_continuationTop = m_surface.CurrentY() + (blankLines ? 2 * blankLineHeight : 0);
@@ -98,7 +103,7 @@ void ReportPage::draw()
         signature();
 }
 
-void ReportPage::heading()
+void ReportPage::drawTemplateHeading()
 {
     if (m_templateNumber < 0 || m_templateNumber >= pageTemplateCount)
         return;

@@ -46,9 +46,10 @@ public:
     void ensureRoom(double height);
     // A rich-text box's characters, each in its own font, continuing on new pages.
     void drawRichText(const richtext::RichTextBox& box);
+    // The heading of the page template: letterhead, name and date line, header space.
+    void drawTemplateHeading();
 
 private:
-    void heading();
     void nameLine();
     void continuationPage();
     void signature();

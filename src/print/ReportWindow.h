@@ -57,6 +57,10 @@ public:
     virtual void Yazılar() = 0;
 
     virtual ReportPageOptions pageOptions() const { return {}; }
+    // The page's heading: by default that of the page template in `lblsablonno` (letterhead,
+    // name and date line, header space). A page without template (the patient card's)
+    // draws its own and leaves the position where its body begins.
+    virtual void heading(ReportPage& page);
     // What the window draws at the body's start before its report (drawings, a block of
     // fields); the body follows from the position it leaves.
     virtual void beforeBody(ReportPage& page);

@@ -91,6 +91,12 @@ TEST_F(MultiPagePreview, AReportOfSeveralPagesIsSteppedThroughPageByPage)
     reportPreviewCommand(*window);
     EXPECT_TRUE(printer.operations().isEmpty());
     EXPECT_TRUE(yazdirilsin.isEmpty());
+
+    // The close box prints nothing either.
+    ui::testing::answerModal<frmpreview1>([](frmpreview1& shown) { shown.close(); });
+    reportPreviewCommand(*window);
+    EXPECT_TRUE(printer.operations().isEmpty());
+    EXPECT_FALSE(ui::Windows::isLoaded<frmpreview1>());
 }
 
 // Print in the multi-page preview prints the whole report afresh.

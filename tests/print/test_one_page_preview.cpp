@@ -79,6 +79,11 @@ TEST_F(OnePagePreview, ShowsThePageAndExitPrintsNothing)
     EXPECT_TRUE(printer.operations().isEmpty());
     EXPECT_TRUE(yazdirilsin.isEmpty());
     EXPECT_FALSE(ui::Windows::isLoaded<frmprewive>());
+
+    // The close box prints nothing either.
+    preview(*window, [](frmprewive& shown) { shown.close(); });
+    EXPECT_TRUE(printer.operations().isEmpty());
+    EXPECT_FALSE(ui::Windows::isLoaded<frmprewive>());
 }
 
 // Print in the preview hands the page back: the window prints it afresh, once.

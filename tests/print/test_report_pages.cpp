@@ -7,6 +7,8 @@
 #include "platform/print/TextMeasure.h"
 #include "platform/richtext/RichTextBox.h"
 #include "print/ReportCommands.h"
+#include "print/Letterhead.h"
+#include "print/ReportFont.h"
 #include "print/ReportPage.h"
 
 #include <QLabel>
@@ -234,6 +236,54 @@ TEST_F(ReportPages, AWindowsOwnMarginLeavesTheProgramsMarginAlone)
     printer.clearRecording();
     reportPrintCommand(other);
     EXPECT_EQ(findText(printer, QStringLiteral("İsim"))->at.x(), 1200);
+}
+
+// A page without template, as the patient card prints: the window draws its own heading
+// (letterhead, today's date at X 7000, Y 2100, the photo at X 6500 under it) and its body
+// follows right under the date, on the printer and on the preview page alike.
+class CardLikeWindow : public SampleReportWindow {
+public:
+    CardLikeWindow() { options.blankLinesBeforeBody = false; }
+    void heading(ReportPage& page) override
+    {
+        printing::Surface& surface = page.surface();
+        drawLogoAndLetterhead(surface, page.margin());
+        applyReportFont(surface, page.windowFont());
+        surface.SetCurrentY(2100);
+        surface.SetCurrentX(7000);
+        surface.Print(QStringLiteral("17.12.2026"));
+        QImage photo(80, 100, QImage::Format_RGB32);
+        photo.fill(Qt::gray);
+        surface.PaintPicture(printing::Picture(photo, 15), 6500, surface.CurrentY(), 1200, 1500);
+        surface.SetCurrentX(page.margin());
+    }
+};
+
+TEST_F(ReportPages, AWindowMayDrawItsOwnHeading)
+{
+    writeSimpleLetterhead();
+    CardLikeWindow window;
+    window.fields = {{QStringLiteral("İsim"), QStringLiteral("Ayşe Yılmaz")}};
+    printing::RecordingSurface& printer = recordingPrinter();
+    reportPrintCommand(window);
+
+    const double line = printing::TextMeasure::lineHeight(arial10());
+    EXPECT_EQ(findText(printer, QStringLiteral("Corvane Kliniği"))->at, QPointF(1200, 1020));
+    EXPECT_EQ(findText(printer, QStringLiteral("17.12.2026"))->at, QPointF(7000, 2100));
+    const QList<Operation> images = imageOperations(printer);
+    ASSERT_EQ(images.size(), 2);
+    EXPECT_EQ(images[1].at, QPointF(6500, 2100 + line));
+    EXPECT_EQ(images[1].size, QSizeF(1200, 1500));
+    EXPECT_EQ(findText(printer, QStringLiteral("İsim : Ayşe Yılmaz"))->at, QPointF(1200, 2100 + line));
+
+    window.reportBox().SetText(QString());
+    const auto preview = previewShapedRecording();
+    drawReport(window, *preview);
+    QList<Operation> printed = printer.operations();
+    printed.removeLast();
+    ASSERT_EQ(printed.size(), preview->operations().size());
+    for (qsizetype i = 0; i < printed.size(); ++i)
+        EXPECT_TRUE(sameOperation(printed[i], preview->operations()[i])) << i;
 }
 
 // The window's empty lines before the body can be left out (the operation report has none).
