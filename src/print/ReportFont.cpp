@@ -20,16 +20,7 @@ void applyToSelection(const ReportFont& look, richtext::RichTextBox& box)
 
 ReportFont windowReportFont(const QWidget& window)
 {
-    const QFont font = window.font();
-    ReportFont look;
-    look.font.name = font.family();
-    look.font.size = font.pointSizeF() > 0 ? font.pointSizeF() : look.font.size;
-    look.font.bold = font.bold();
-    look.font.italic = font.italic();
-    look.font.underline = font.underline();
-    look.font.strikethru = font.strikeOut();
-    look.color = window.palette().color(QPalette::WindowText);
-    return look;
+    return ReportFont{printing::fontStyleOf(window.font()), window.palette().color(QPalette::WindowText)};
 }
 
 void applyReportFont(printing::Surface& surface, const ReportFont& look)

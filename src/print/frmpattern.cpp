@@ -57,18 +57,6 @@ QFont smallFont(const char* family)
     return font;
 }
 
-QFont qtFont(const printing::FontStyle& style)
-{
-    QFont font(style.name);
-    if (style.size > 0)
-        font.setPointSizeF(style.size);
-    font.setBold(style.bold);
-    font.setItalic(style.italic);
-    font.setUnderline(style.underline);
-    font.setStrikeOut(style.strikethru);
-    return font;
-}
-
 // The name of the patient open on the main window's card.
 QString cardName()
 {
@@ -196,20 +184,12 @@ void frmpattern::useListNames()
 
 printing::FontStyle frmpattern::signatureFont() const
 {
-    const QFont font = txtimza->font();
-    printing::FontStyle style;
-    style.name = font.family();
-    style.size = font.pointSizeF();
-    style.bold = font.bold();
-    style.italic = font.italic();
-    style.underline = font.underline();
-    style.strikethru = font.strikeOut();
-    return style;
+    return printing::fontStyleOf(txtimza->font());
 }
 
 void frmpattern::setSignatureFont(const printing::FontStyle& font, qint32 color)
 {
-    txtimza->setFont(qtFont(font));
+    txtimza->setFont(printing::qtFontOf(font));
     m_signatureColor = color;
     QPalette palette = txtimza->palette();
     palette.setColor(QPalette::Text, controls::toQColor(color));

@@ -24,8 +24,15 @@ void PrintTest::SetUp()
 
 QFont reportFont()
 {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(10);
+    return printing::qtFontOf(arial(10));
+}
+
+printing::FontStyle arial(double size, bool bold)
+{
+    printing::FontStyle font;
+    font.name = QStringLiteral("Arial");
+    font.size = size;
+    font.bold = bold;
     return font;
 }
 

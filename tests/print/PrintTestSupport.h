@@ -59,6 +59,8 @@ public:
 
 // The report font of the sample window: Arial 10, black.
 QFont reportFont();
+// Arial at a size, as the surfaces name it.
+printing::FontStyle arial(double size, bool bold = false);
 
 // A printer that records: installed in the printer's place for the rest of the test.
 printing::RecordingSurface& recordingPrinter();

@@ -21,15 +21,6 @@ namespace {
 const QString rtfStart = QStringLiteral("{\\rtf1\\ansi\\ansicpg1254\\deff0{\\fonttbl{\\f0\\fcharset162 Arial;}}"
                                         "{\\colortbl;\\red255\\green0\\blue0;}");
 
-printing::FontStyle arial(double size, bool bold = false)
-{
-    printing::FontStyle font;
-    font.name = QStringLiteral("Arial");
-    font.size = size;
-    font.bold = bold;
-    return font;
-}
-
 // Where each drawn line of a recording starts: the first character at each new Y.
 QList<QPointF> lineStarts(const printing::RecordingSurface& surface)
 {

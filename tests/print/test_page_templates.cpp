@@ -29,14 +29,6 @@ void PrintTo(const TemplateCase& page, std::ostream* out)
 
 class PageTemplates : public PrintTest, public ::testing::WithParamInterface<TemplateCase> {};
 
-printing::FontStyle arial10()
-{
-    printing::FontStyle font;
-    font.name = QStringLiteral("Arial");
-    font.size = 10;
-    return font;
-}
-
 TEST_P(PageTemplates, PrintTheirElementsAtTheirPlaces)
 {
     const TemplateCase& page = GetParam();
@@ -50,7 +42,7 @@ TEST_P(PageTemplates, PrintTheirElementsAtTheirPlaces)
 
     reportPrintCommand(window);
 
-    const double line = printing::TextMeasure::lineHeight(arial10());
+    const double line = printing::TextMeasure::lineHeight(arial(10));
     // Logo and letterhead text: the logo centred over the rendered letterhead's 4800 twips
     // from the margin, the text right under the logo.
     const QList<Operation> images = imageOperations(printer);
@@ -74,8 +66,8 @@ TEST_P(PageTemplates, PrintTheirElementsAtTheirPlaces)
     if (page.nameLine) {
         ASSERT_TRUE(caption && name && date);
         EXPECT_EQ(caption->at, QPointF(1200, 2100));
-        const double zone = 14 * printing::TextMeasure::averageCharWidth(arial10());
-        const double afterCaption = 1200 + printing::TextMeasure::width(arial10(), QStringLiteral("İsim"));
+        const double zone = 14 * printing::TextMeasure::averageCharWidth(arial(10));
+        const double afterCaption = 1200 + printing::TextMeasure::width(arial(10), QStringLiteral("İsim"));
         EXPECT_NEAR(name->at.x(), (std::floor(afterCaption / zone) + 1) * zone, 0.01);
         EXPECT_EQ(name->at.y(), 2100);
         EXPECT_EQ(date->at, QPointF(7000, 2100));
@@ -98,7 +90,7 @@ TEST_P(PageTemplates, PrintTheirElementsAtTheirPlaces)
     const Operation* department = findText(printer, QStringLiteral("Kardiyoloji"));
     if (page.signature) {
         ASSERT_TRUE(signature && department);
-        const double wider = printing::TextMeasure::width(arial10(), QStringLiteral("Dr. Kemal Öztürk"));
+        const double wider = printing::TextMeasure::width(arial(10), QStringLiteral("Dr. Kemal Öztürk"));
         EXPECT_NEAR(signature->at.x(), 8000 - wider, 0.01);
         EXPECT_NEAR(signature->at.y(), body->at.y() + line + 200, 0.01);
         EXPECT_NEAR(department->at.x(), 8000 - wider, 0.01);

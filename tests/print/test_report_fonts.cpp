@@ -39,15 +39,6 @@ TEST_P(WindowFonts, ReachPrinterPreviewAndReportBox)
 {
     const FontCase& look = GetParam();
     SampleReportWindow window;
-    QFont font{QString::fromLatin1(look.family)};
-    font.setPointSizeF(look.size);
-    font.setBold(look.bold);
-    font.setItalic(look.italic);
-    font.setUnderline(look.underline);
-    font.setStrikeOut(look.strikethru);
-    window.setFont(font);
-    controls::setForeColor(window, QColor(look.color));
-
     printing::FontStyle expected;
     expected.name = QString::fromLatin1(look.family);
     expected.size = look.size;
@@ -55,6 +46,8 @@ TEST_P(WindowFonts, ReachPrinterPreviewAndReportBox)
     expected.italic = look.italic;
     expected.underline = look.underline;
     expected.strikethru = look.strikethru;
+    window.setFont(printing::qtFontOf(expected));
+    controls::setForeColor(window, QColor(look.color));
 
     yaziciyaformfontu(window);
     EXPECT_EQ(printing::Printer().Font(), expected);

@@ -19,15 +19,6 @@ namespace {
 
 constexpr double printableBottom = printing::RecordingSurface::a4HeightTwips - 2 * printing::RecordingSurface::edgeTwips;
 
-printing::FontStyle arial10(bool bold = false)
-{
-    printing::FontStyle font;
-    font.name = QStringLiteral("Arial");
-    font.size = 10;
-    font.bold = bold;
-    return font;
-}
-
 QList<QPair<QString, QString>> numberedFields(int count)
 {
     QList<QPair<QString, QString>> fields;
@@ -79,7 +70,7 @@ TEST_F(ReportPages, ALongReportGoesOnOverFurtherPages)
     reportPrintCommand(window);
 
     ASSERT_EQ(lastPage(printer), 3);
-    const double line = printing::TextMeasure::lineHeight(arial10());
+    const double line = printing::TextMeasure::lineHeight(arial(10));
     const double bodyTop = 2700 + 2 * line;
     for (int page = 1; page <= 3; ++page) {
         QList<Operation> onPage;
@@ -137,7 +128,7 @@ TEST_F(ReportPages, ASignatureThatDoesNotFitStartsANewPage)
     window.setTemplate(9);
     printing::RecordingSurface probe;
     // As many lines as fill the first page to its last line.
-    const double line = printing::TextMeasure::lineHeight(arial10());
+    const double line = printing::TextMeasure::lineHeight(arial(10));
     const int fitting = static_cast<int>((printableBottom - (2700 + 2 * line)) / line);
     window.fields = numberedFields(fitting);
     printing::RecordingSurface& printer = recordingPrinter();
@@ -267,7 +258,7 @@ TEST_F(ReportPages, AWindowMayDrawItsOwnHeading)
     printing::RecordingSurface& printer = recordingPrinter();
     reportPrintCommand(window);
 
-    const double line = printing::TextMeasure::lineHeight(arial10());
+    const double line = printing::TextMeasure::lineHeight(arial(10));
     EXPECT_EQ(findText(printer, QStringLiteral("Corvane Kliniği"))->at, QPointF(1200, 1020));
     EXPECT_EQ(findText(printer, QStringLiteral("17.12.2026"))->at, QPointF(7000, 2100));
     const QList<Operation> images = imageOperations(printer);

@@ -12,14 +12,6 @@ using namespace printtest;
 
 namespace {
 
-printing::FontStyle arial10()
-{
-    printing::FontStyle font;
-    font.name = QStringLiteral("Arial");
-    font.size = 10;
-    return font;
-}
-
 void storeSignatureFont(const printing::FontStyle& font, qint32 color)
 {
     ayarkaydinioku(signatureFontRecord);
@@ -50,7 +42,7 @@ TEST_F(Signature, IsPrintedInTheChoosersFont)
     ASSERT_TRUE(first && second);
     EXPECT_EQ(first->font, chosen);
     EXPECT_EQ(first->color, QColor(Qt::red));
-    const double left = 8000 - printing::TextMeasure::width(arial10(), QStringLiteral("Dr. Kemal Öztürk"));
+    const double left = 8000 - printing::TextMeasure::width(arial(10), QStringLiteral("Dr. Kemal Öztürk"));
     EXPECT_NEAR(first->at.x(), left, 0.01);
     EXPECT_NEAR(second->at.x(), left, 0.01);
     EXPECT_NEAR(second->at.y() - first->at.y(), printing::TextMeasure::lineHeight(chosen), 0.01);
@@ -91,7 +83,7 @@ TEST_F(Signature, IsPlacedWithoutItsTrailingBlanks)
 
     const Operation* signature = findText(printer, QStringLiteral("Dr. Kemal Öztürk"));
     ASSERT_NE(signature, nullptr);
-    EXPECT_NEAR(signature->at.x(), 8000 - printing::TextMeasure::width(arial10(), QStringLiteral("Dr. Kemal Öztürk")),
+    EXPECT_NEAR(signature->at.x(), 8000 - printing::TextMeasure::width(arial(10), QStringLiteral("Dr. Kemal Öztürk")),
                 0.01);
     EXPECT_EQ(drawnText(printer), QStringLiteral("Dr. Kemal ÖztürkKardiyoloji"));
 }
@@ -102,7 +94,7 @@ TEST_F(Signature, IsPlacedWithoutItsTrailingBlanks)
 TEST_F(Signature, StandsUnderAnEmptyBodyAndUnderUnknownTemplates)
 {
     imzametni = QStringLiteral("Dr. Kemal Öztürk");
-    const double line = printing::TextMeasure::lineHeight(arial10());
+    const double line = printing::TextMeasure::lineHeight(arial(10));
     for (const auto& [number, top] : {std::pair{5, 300.0}, std::pair{12, 0.0}}) {
         SampleReportWindow window;
         window.setTemplate(number);

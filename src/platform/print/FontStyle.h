@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QHashFunctions>
 #include <QString>
 
@@ -17,6 +18,11 @@ struct FontStyle {
 
     friend bool operator==(const FontStyle&, const FontStyle&) = default;
 };
+
+// A window's or control's Qt font as a font style (its family as named, its size in points),
+// and back.
+FontStyle fontStyleOf(const QFont& font);
+QFont qtFontOf(const FontStyle& font);
 
 inline size_t qHash(const FontStyle& font, size_t seed = 0)
 {
