@@ -48,8 +48,9 @@ public:
             kalinyazisec(*this, m_box);
             m_box.SetSelText(QStringLiteral("Bulgu %1 : ").arg(i));
             yazifontusec(*this, m_box);
-            m_box.SetSelText(QStringLiteral("sol ventrikül duvar hareketleri normal, ejeksiyon fraksiyonu %1\n")
-                                 .arg(50 + i % 20));
+            m_box.SetSelText(
+                QStringLiteral("sol ventrikül duvar hareketleri normal, ejeksiyon fraksiyonu %1\n")
+                    .arg(50 + i % 20));
         }
     }
 

@@ -29,7 +29,8 @@ bool isBlank(const QString& character)
 
 } // namespace
 
-void drawCharacterWalk(const std::vector<WalkCharacter>& walk, printing::Surface& surface, const WalkDrawing& how)
+void drawCharacterWalk(const std::vector<WalkCharacter>& walk, printing::Surface& surface,
+                       const WalkDrawing& how)
 {
     if (walk.empty())
         return;

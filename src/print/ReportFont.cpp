@@ -1,7 +1,7 @@
 #include "print/ReportFont.h"
 
-#include "platform/print/Printer.h"
 #include "platform/print/PictureBox.h"
+#include "platform/print/Printer.h"
 #include "platform/print/WinColor.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/Windows.h"

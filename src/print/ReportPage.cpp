@@ -78,8 +78,10 @@ void ReportWindow::body(ReportPage& page)
 
 ReportPage::ReportPage(ReportWindow& window, printing::Surface& surface, double pageBottom)
     : m_window(window), m_surface(surface), m_pageBottom(pageBottom),
-      m_margin(window.pageOptions().margin.value_or(solmarj)), m_windowFont(windowReportFont(window.reportWindow())),
-      m_templateNumber(templateNumber(window.templateLabel().text())), m_template(pageTemplate(m_templateNumber))
+      m_margin(window.pageOptions().margin.value_or(solmarj)),
+      m_windowFont(windowReportFont(window.reportWindow())),
+      m_templateNumber(templateNumber(window.templateLabel().text())),
+      m_template(pageTemplate(m_templateNumber))
 {
 }
 

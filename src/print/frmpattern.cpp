@@ -35,8 +35,8 @@ std::function<void(QWidget& owner)> frmpattern::optionsOpener;
 namespace {
 
 // Screen and printer fonts, effects with colour, only fonts that exist.
-constexpr int fontDialogFlags = ui::CommonDialog::BothFonts | ui::CommonDialog::Effects |
-                                ui::CommonDialog::ForceFontExist;
+constexpr int fontDialogFlags =
+    ui::CommonDialog::BothFonts | ui::CommonDialog::Effects | ui::CommonDialog::ForceFontExist;
 
 // The sample page's texts; they show where the elements stand, not what they say.
 const QString sampleLetterhead = QStringLiteral("Corvane\nwww.corvane.example");

@@ -167,7 +167,8 @@ void frmpreview1::onLoad()
     // The outer size is applied when the window is first shown and its frame is known.
     m_storedWidth = basic::Val(stored(QStringLiteral("Width"), QString()));
     m_storedHeight = basic::Val(stored(QStringLiteral("Height"), QString()));
-    const int state = static_cast<int>(basic::Val(stored(QStringLiteral("WindowState"), QStringLiteral("0"))));
+    const int state =
+        static_cast<int>(basic::Val(stored(QStringLiteral("WindowState"), QStringLiteral("0"))));
     if (state == 2)
         setWindowState(Qt::WindowMaximized);
     else if (state == 1)
@@ -178,7 +179,8 @@ void frmpreview1::onUnload()
 {
     const int state = isMaximized() ? 2 : isMinimized() ? 1 : 0;
     try {
-        registry::SaveSetting(settingsApp, settingsSection, QStringLiteral("WindowState"), QString::number(state));
+        registry::SaveSetting(settingsApp, settingsSection, QStringLiteral("WindowState"),
+                              QString::number(state));
         if (state != 2) {
             registry::SaveSetting(settingsApp, settingsSection, QStringLiteral("Width"),
                                   numberText(twips(frameGeometry().width())));
@@ -297,8 +299,8 @@ void frmpreview1::paintShownPage()
     if (!page)
         return;
     Picture1->Cls();
-    Picture1->PaintPicture(*page, 0, 0, twips(Picture1->width()), twips(Picture1->height()), 0, 0, page->Width(),
-                           page->Height());
+    Picture1->PaintPicture(*page, 0, 0, twips(Picture1->width()), twips(Picture1->height()), 0, 0,
+                           page->Width(), page->Height());
 }
 
 void frmpreview1::setVerticalRange()

@@ -35,7 +35,8 @@ constexpr double guideBottom = 15000;
 void placeTwips(QWidget* widget, double left, double top, double width, double height)
 {
     widget->setGeometry(controls::twipsToPixels(left), controls::twipsToPixels(top),
-                        std::max(0, controls::twipsToPixels(width)), std::max(0, controls::twipsToPixels(height)));
+                        std::max(0, controls::twipsToPixels(width)),
+                        std::max(0, controls::twipsToPixels(height)));
 }
 
 // A scroll range in twips as a scroll bar holds it: never negative, never past its largest.

@@ -9,7 +9,6 @@
 #include <QList>
 #include <QPair>
 #include <QStringList>
-
 #include <gtest/gtest.h>
 
 class QDateEdit;

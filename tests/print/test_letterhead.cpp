@@ -18,8 +18,9 @@ using namespace printtest;
 
 namespace {
 
-const QString rtfStart = QStringLiteral("{\\rtf1\\ansi\\ansicpg1254\\deff0{\\fonttbl{\\f0\\fcharset162 Arial;}}"
-                                        "{\\colortbl;\\red255\\green0\\blue0;}");
+const QString rtfStart =
+    QStringLiteral("{\\rtf1\\ansi\\ansicpg1254\\deff0{\\fonttbl{\\f0\\fcharset162 Arial;}}"
+                   "{\\colortbl;\\red255\\green0\\blue0;}");
 
 // Where each drawn line of a recording starts: the first character at each new Y.
 QList<QPointF> lineStarts(const printing::RecordingSurface& surface)
@@ -84,11 +85,13 @@ TEST_F(LetterheadTest, ACentredParagraphStartsAtTheMargin)
 TEST_F(LetterheadTest, LinesStartAtTheIndentReadWhereThePreviousLineEnded)
 {
     const QString second = QStringLiteral("İkinci paragraf satırı uzun bir adres ve telefon bilgisi taşır");
-    writeLetterhead(rtfStart + QStringLiteral("\\pard\\f0\\fs24\\b\\cf1 Kardiyoloji\\par"
-                                              "\\pard\\li720\\plain\\f0\\fs16 ") +
-                        QStringLiteral("\\u304?kinci paragraf sat\\u305?r\\u305? uzun bir adres ve telefon bilgisi "
-                                       "ta\\u351?\\u305?r\\par}"),
-                    0, QSize());
+    writeLetterhead(
+        rtfStart +
+            QStringLiteral("\\pard\\f0\\fs24\\b\\cf1 Kardiyoloji\\par"
+                           "\\pard\\li720\\plain\\f0\\fs16 ") +
+            QStringLiteral("\\u304?kinci paragraf sat\\u305?r\\u305? uzun bir adres ve telefon bilgisi "
+                           "ta\\u351?\\u305?r\\par}"),
+        0, QSize());
     printing::RecordingSurface page;
     page.SetCurrentY(1000);
     drawLetterheadText(page, 1200);

@@ -136,7 +136,8 @@ TEST_F(MultiPagePreview, ZoomsBetween25And200Percent)
     EXPECT_FALSE(enabled(preview, "big"));
     EXPECT_EQ(preview.Picture1->sizeTwips(), QSizeF(24000, 16995 * 2));
 
-    for (const auto& [from, to] : {std::pair{"100%", "50%"}, std::pair{"50%", "100%"}, std::pair{"75%", "100%"}}) {
+    for (const auto& [from, to] :
+         {std::pair{"100%", "50%"}, std::pair{"50%", "100%"}, std::pair{"75%", "100%"}}) {
         preview.txtsize->setText(QString::fromLatin1(from));
         QTest::mouseClick(preview.Picture1, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
         EXPECT_EQ(preview.txtsize->text(), QString::fromLatin1(to)) << from;
@@ -151,7 +152,8 @@ TEST_F(MultiPagePreview, LaysOutTheViewItsBarsAndItsShadow)
     ui::testing::answerModal<frmpreview1>([](frmpreview1& shown) {
         resizeChildTo(shown, shown, QSizeF(9000, 7000));
         const auto twips = [](const QWidget* widget) {
-            return QRectF(widget->x() * 15.0, widget->y() * 15.0, widget->width() * 15.0, widget->height() * 15.0);
+            return QRectF(widget->x() * 15.0, widget->y() * 15.0, widget->width() * 15.0,
+                          widget->height() * 15.0);
         };
         EXPECT_EQ(twips(shown.Picture1).topLeft(), QPointF(0, 420));
         EXPECT_FALSE(shown.SV1->isHidden());
@@ -221,7 +223,8 @@ TEST_F(MultiPagePreview, StaysSoundInASmallWindow)
 TEST_F(MultiPagePreview, KeepsItsSizeBetweenPreviews)
 {
     const auto setting = [](const char* key) {
-        return registry::GetSetting(QStringLiteral("Corvane4"), QStringLiteral("frmpreview1"), QString::fromLatin1(key));
+        return registry::GetSetting(QStringLiteral("Corvane4"), QStringLiteral("frmpreview1"),
+                                    QString::fromLatin1(key));
     };
     QString width;
     ui::testing::answerModal<frmpreview1>([&width](frmpreview1& shown) {

@@ -194,7 +194,8 @@ TEST_F(OnePagePreview, TheViewShowsTheWholePage)
     preview(*window, [](frmprewive& shown) {
         printing::PictureBox& page = *shown.piconiz;
         page.Line(QPointF(0, 0), QPointF(600, 600), QColor(Qt::red), printing::LineShape::FilledBox);
-        page.Line(QPointF(11000, 16000), QPointF(11900, 16900), QColor(Qt::red), printing::LineShape::FilledBox);
+        page.Line(QPointF(11000, 16000), QPointF(11900, 16900), QColor(Qt::red),
+                  printing::LineShape::FilledBox);
         resizeChildTo(shown, *shown.inner, QSizeF(6000, 4000));
         clickView(shown, QPointF(0, 0));
         ASSERT_EQ(shown.factor(), 2);

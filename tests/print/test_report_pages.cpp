@@ -6,8 +6,8 @@
 #include "app/ProgramVariables.h"
 #include "platform/print/TextMeasure.h"
 #include "platform/richtext/RichTextBox.h"
-#include "print/ReportCommands.h"
 #include "print/Letterhead.h"
+#include "print/ReportCommands.h"
 #include "print/ReportFont.h"
 #include "print/ReportPage.h"
 
@@ -17,7 +17,8 @@ using namespace printtest;
 
 namespace {
 
-constexpr double printableBottom = printing::RecordingSurface::a4HeightTwips - 2 * printing::RecordingSurface::edgeTwips;
+constexpr double printableBottom =
+    printing::RecordingSurface::a4HeightTwips - 2 * printing::RecordingSurface::edgeTwips;
 
 QList<QPair<QString, QString>> numberedFields(int count)
 {
@@ -80,8 +81,8 @@ TEST_F(ReportPages, ALongReportGoesOnOverFurtherPages)
         ASSERT_FALSE(onPage.isEmpty());
         EXPECT_EQ(onPage[0].text + onPage[1].text, QStringLiteral("İsim: ")) << "page " << page;
         EXPECT_EQ(onPage[0].at, QPointF(1200, 2100));
-        const auto firstBody = std::find_if(onPage.begin(), onPage.end(),
-                                            [](const Operation& op) { return op.at.y() > 2100; });
+        const auto firstBody =
+            std::find_if(onPage.begin(), onPage.end(), [](const Operation& op) { return op.at.y() > 2100; });
         ASSERT_NE(firstBody, onPage.end());
         EXPECT_NEAR(firstBody->at.y(), bodyTop, 0.01) << "page " << page;
         for (const Operation& text : onPage)

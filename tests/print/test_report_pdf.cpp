@@ -5,9 +5,9 @@
 #include "PrintTestSupport.h"
 #include "app/ProgramVariables.h"
 #include "platform/print/Printer.h"
-#include "print/ReportCommands.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
+#include "print/ReportCommands.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -23,7 +23,8 @@ QString pdfText(const QString& pdf)
     QProcess process;
     process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QStringLiteral("<pdftotext failed: %1>").arg(QString::fromUtf8(process.readAllStandardError()));
+        return QStringLiteral("<pdftotext failed: %1>")
+            .arg(QString::fromUtf8(process.readAllStandardError()));
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
@@ -42,7 +43,8 @@ void expectInOrder(const QString& text, const QStringList& parts)
     qsizetype at = 0;
     for (const QString& part : parts) {
         const qsizetype found = text.indexOf(part, at);
-        ASSERT_GE(found, 0) << part.toStdString() << " after position " << at << " in:\n" << text.toStdString();
+        ASSERT_GE(found, 0) << part.toStdString() << " after position " << at << " in:\n"
+                            << text.toStdString();
         at = found + part.size();
     }
 }
@@ -65,11 +67,12 @@ TEST_F(ReportPdf, ReadsBackWithTurkishLettersInOrderAndTheSignatureLast)
 
     ASSERT_TRUE(QFile::exists(file));
     const QString text = pdfText(file);
-    expectInOrder(text, {QStringLiteral("Corvane Kliniği"), QStringLiteral("İsim"), QStringLiteral("Şükrü Çağlar"),
-                         QStringLiteral("15.03.2024"), QStringLiteral("Şikayet : Göğüs ağrısı, çarpıntı"),
-                         QStringLiteral("Öykü : İki haftadır süren ıslık sesi"),
-                         QStringLiteral("Tanı : Ğ ğ Ü ü Ş ş İ ı Ö ö Ç ç"), QStringLiteral("Dr. Ayşe Öztürk"),
-                         QStringLiteral("Kardiyoloji Bölümü")});
+    expectInOrder(text,
+                  {QStringLiteral("Corvane Kliniği"), QStringLiteral("İsim"), QStringLiteral("Şükrü Çağlar"),
+                   QStringLiteral("15.03.2024"), QStringLiteral("Şikayet : Göğüs ağrısı, çarpıntı"),
+                   QStringLiteral("Öykü : İki haftadır süren ıslık sesi"),
+                   QStringLiteral("Tanı : Ğ ğ Ü ü Ş ş İ ı Ö ö Ç ç"), QStringLiteral("Dr. Ayşe Öztürk"),
+                   QStringLiteral("Kardiyoloji Bölümü")});
     EXPECT_FALSE(text.contains(QStringLiteral("Çağlar*")));
     EXPECT_TRUE(text.trimmed().endsWith(QStringLiteral("Kardiyoloji Bölümü")));
     EXPECT_EQ(text.count(QLatin1Char('\f')), 1) << "one page";
@@ -108,7 +111,8 @@ TEST_F(ReportPdf, AFileThatCannotBeWrittenIsReported)
     SampleReportWindow window;
     window.fields = {{QStringLiteral("Tanı"), QStringLiteral("normal")}};
     ui::testing::answerMessageBox([](const ui::MessageBoxRequest& box) {
-        EXPECT_EQ(box.text, QStringLiteral("Yazdırılamadı: yazıcıya ulaşılamadı ya da çıktı dosyası yazılamadı."));
+        EXPECT_EQ(box.text,
+                  QStringLiteral("Yazdırılamadı: yazıcıya ulaşılamadı ya da çıktı dosyası yazılamadı."));
         return ui::vbOK;
     });
     reportPrintCommand(window);

@@ -83,8 +83,8 @@ TEST_F(Signature, IsPlacedWithoutItsTrailingBlanks)
 
     const Operation* signature = findText(printer, QStringLiteral("Dr. Kemal Öztürk"));
     ASSERT_NE(signature, nullptr);
-    EXPECT_NEAR(signature->at.x(), 8000 - printing::TextMeasure::width(arial(10), QStringLiteral("Dr. Kemal Öztürk")),
-                0.01);
+    EXPECT_NEAR(signature->at.x(),
+                8000 - printing::TextMeasure::width(arial(10), QStringLiteral("Dr. Kemal Öztürk")), 0.01);
     EXPECT_EQ(drawnText(printer), QStringLiteral("Dr. Kemal ÖztürkKardiyoloji"));
 }
 

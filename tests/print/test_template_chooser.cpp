@@ -191,7 +191,8 @@ TEST_F(TemplateChooser, CancelKeepsTheWindowsTemplateAndSignature)
     });
 
     ui::testing::answerFontDialog([](const ui::FontDialogRequest&) {
-        return std::optional<ui::FontDialogAnswer>(ui::FontDialogAnswer{QFont(QStringLiteral("Arial"), 20), Qt::blue});
+        return std::optional<ui::FontDialogAnswer>(
+            ui::FontDialogAnswer{QFont(QStringLiteral("Arial"), 20), Qt::blue});
     });
 
     EXPECT_FALSE(sablonsec(window, *window.lblsablonno));

@@ -98,14 +98,15 @@ TEST_F(PictureWindow, AllSixSlotsAreFitted)
 {
     PictureSlots picturesWindow;
     const QList<QSizeF> pictures{QSizeF(1600, 1200), QSizeF(1200, 1600), QSizeF(500, 500),
-                                 QSizeF(2000, 500), QSizeF(500, 2000), QSizeF(150, 100)};
+                                 QSizeF(2000, 500),  QSizeF(500, 2000),  QSizeF(150, 100)};
     for (int i = 0; i < 6; ++i)
         picturesWindow.images[i]->SetPicture(pictureOf(pictures[i]));
     resimleriboyutla(picturesWindow.window);
     for (int i = 0; i < 6; ++i) {
         const printing::ImageBox& image = *picturesWindow.images[i];
         EXPECT_DOUBLE_EQ(std::max(image.WidthTwips(), image.HeightTwips()), 750) << i;
-        EXPECT_DOUBLE_EQ(image.WidthTwips() / image.HeightTwips(), pictures[i].width() / pictures[i].height()) << i;
+        EXPECT_DOUBLE_EQ(image.WidthTwips() / image.HeightTwips(), pictures[i].width() / pictures[i].height())
+            << i;
     }
 }
 

@@ -81,8 +81,10 @@ TEST(CharacterGlyphs, CharactersTheFontLacksComeFromAFallbackFont)
 TEST(CharacterGlyphs, SingleCharacterWidthsAreTheFontsAdvances)
 {
     const QFontMetricsF metrics(printing::twipFont(arial(10)));
-    for (const QString& character : {QStringLiteral("i"), QStringLiteral("W"), QStringLiteral("ğ"), QStringLiteral("i")})
-        EXPECT_DOUBLE_EQ(printing::TextMeasure::width(arial(10), character), metrics.horizontalAdvance(character));
+    for (const QString& character :
+         {QStringLiteral("i"), QStringLiteral("W"), QStringLiteral("ğ"), QStringLiteral("i")})
+        EXPECT_DOUBLE_EQ(printing::TextMeasure::width(arial(10), character),
+                         metrics.horizontalAdvance(character));
     EXPECT_DOUBLE_EQ(printing::TextMeasure::width(arial(10), QStringLiteral("iW")),
                      metrics.horizontalAdvance(QStringLiteral("iW")));
 }
