@@ -66,14 +66,21 @@ FrmMain& mainWindow()
     return ui::Windows::get<FrmMain>();
 }
 
+// Runs `step` on every turn of the benchmark with the person of that turn.
+template <typename Step> void forEachTurn(benchmark::State& state, Step step)
+{
+    size_t i = 0;
+    for (auto _ : state)
+        step(personAt(i++));
+}
+
 void BM_App_LoadPerson(benchmark::State& state)
 {
     FrmMain& main = mainWindow();
-    size_t i = 0;
-    for (auto _ : state) {
-        hastaadi = personAt(i++);
+    forEachTurn(state, [&](const QString& person) {
+        hastaadi = person;
         hastayiyukle(main);
-    }
+    });
     if (main.Txtİsim->text() != hastaadi)
         state.SkipWithError("the person was not loaded");
 }
@@ -182,20 +189,18 @@ void BM_Controls_LoadPerson(benchmark::State& state)
 // The busy test: the other workstations' slots in Data/net.dat.
 void BM_LoadPart_BusyCheck(benchmark::State& state)
 {
-    size_t i = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(isPersonBusyElsewhere(personAt(i++)));
+    forEachTurn(state,
+                [](const QString& person) { benchmark::DoNotOptimize(isPersonBusyElsewhere(person)); });
 }
 
 // The seek of the person's card through the held person recordset.
 void BM_LoadPart_PersonSeek(benchmark::State& state)
 {
-    size_t i = 0;
-    for (auto _ : state) {
-        rsIDCard.Seek(QStringLiteral("="), dao::Value(personAt(i++)));
+    forEachTurn(state, [&](const QString& person) {
+        rsIDCard.Seek(QStringLiteral("="), dao::Value(person));
         if (rsIDCard.NoMatch())
             state.SkipWithError("not found");
-    }
+    });
 }
 
 // Today's date in the short form, as the age is worked out at.
@@ -225,20 +230,17 @@ void BM_LoadPart_AgeCaption(benchmark::State& state)
 // The person's name written into this workstation's slot.
 void BM_LoadPart_SlotWrite(benchmark::State& state)
 {
-    size_t i = 0;
-    for (auto _ : state)
-        writeLoadedPersonToSlot(personAt(i++));
+    forEachTurn(state, [](const QString& person) { writeLoadedPersonToSlot(person); });
 }
 
 // The visit-index seek and the examination button's picture.
 void BM_LoadPart_VisitPicture(benchmark::State& state)
 {
     FrmMain& main = mainWindow();
-    size_t i = 0;
-    for (auto _ : state) {
-        hastaadi = personAt(i++);
+    forEachTurn(state, [&](const QString& person) {
+        hastaadi = person;
         muayeneresmiayarla(main);
-    }
+    });
 }
 
 void BM_App_DailyList(benchmark::State& state)
