@@ -67,7 +67,9 @@ function(corvane_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE corvane_test_main ${ARG_LINKS})
   add_test(NAME ${name} COMMAND ${name})
+  set(environment QT_QPA_PLATFORM=offscreen CORVANE_TEST_DATA=${PROJECT_SOURCE_DIR}/tests
+    ${CORVANE_SANITIZER_ENVIRONMENT})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;CORVANE_TEST_DATA=${PROJECT_SOURCE_DIR}/tests"
+    ENVIRONMENT "${environment}"
     TIMEOUT 900)
 endfunction()
