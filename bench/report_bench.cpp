@@ -12,7 +12,7 @@
 #include "print/ReportFont.h"
 #include "print/ReportPage.h"
 #include "print/ReportWindow.h"
-#include "print/Resimleriboyutla.h"
+#include "print/resimleriboyutla.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,31 +32,31 @@ public:
         QFont font(QStringLiteral("Arial"));
         font.setPointSizeF(10);
         setFont(font);
-        m_template.setText(QStringLiteral("9"));
+        template_.setText(QStringLiteral("9"));
     }
     QWidget& reportWindow() override { return *this; }
-    richtext::RichTextBox& reportBox() override { return m_box; }
-    QLabel& templateLabel() override { return m_template; }
+    richtext::RichTextBox& reportBox() override { return box_; }
+    QLabel& templateLabel() override { return template_; }
     QString sisim() const override { return QStringLiteral("Ayşe Yılmaz"); }
     QDate reportDate() const override { return QDate(2024, 3, 15); }
     void Yazılar() override
     {
-        m_box.SetSelIndent(solmarj);
-        m_box.SetSelHangingIndent(3500);
-        m_box.SetRightMargin(11500);
+        box_.SetSelIndent(solmarj);
+        box_.SetSelHangingIndent(3500);
+        box_.SetRightMargin(11500);
         for (int i = 1; i <= 80; ++i) {
-            kalinyazisec(*this, m_box);
-            m_box.SetSelText(QStringLiteral("Bulgu %1 : ").arg(i));
-            yazifontusec(*this, m_box);
-            m_box.SetSelText(
+            kalinyazisec(*this, box_);
+            box_.SetSelText(QStringLiteral("Bulgu %1 : ").arg(i));
+            yazifontusec(*this, box_);
+            box_.SetSelText(
                 QStringLiteral("sol ventrikül duvar hareketleri normal, ejeksiyon fraksiyonu %1\n")
                     .arg(50 + i % 20));
         }
     }
 
 private:
-    richtext::RichTextBox m_box;
-    QLabel m_template;
+    richtext::RichTextBox box_;
+    QLabel template_;
 };
 
 void writeLetterhead()

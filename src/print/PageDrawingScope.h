@@ -15,8 +15,8 @@ public:
     PageDrawingScope& operator=(const PageDrawingScope&) = delete;
 
 private:
-    printing::Surface& m_surface;
-    bool m_paginate;
-    printing::ScaleMode m_mode;
-    QRectF m_scale;
+    printing::Surface& surface_;
+    bool paginate_;
+    printing::ScaleMode mode_;
+    QRectF scale_;
 };

@@ -30,13 +30,13 @@ constexpr double previewPageHeight = 17000;
 // The hourglass over a window while it prints.
 class BusyPointer {
 public:
-    explicit BusyPointer(QWidget& window) : m_window(window) { m_window.setCursor(Qt::WaitCursor); }
-    ~BusyPointer() { m_window.unsetCursor(); }
+    explicit BusyPointer(QWidget& window) : window_(window) { window_.setCursor(Qt::WaitCursor); }
+    ~BusyPointer() { window_.unsetCursor(); }
     BusyPointer(const BusyPointer&) = delete;
     BusyPointer& operator=(const BusyPointer&) = delete;
 
 private:
-    QWidget& m_window;
+    QWidget& window_;
 };
 
 } // namespace
@@ -77,7 +77,7 @@ void reportPreviewCommand(ReportWindow& window)
 
 void reportTemplateCommand(ReportWindow& window, TemplateNames names)
 {
-    sablonsec(window.reportWindow(), window.templateLabel(), names);
+    chooseTemplate(window.reportWindow(), window.templateLabel(), names);
 }
 
 void showPreviewPages(QWidget& owner)
@@ -100,7 +100,7 @@ void showPreviewPages(QWidget& owner)
     ui::showModal(&pages, &owner);
 }
 
-bool sablonsec(QWidget& owner, QLabel& lblsablonno, TemplateNames names)
+bool chooseTemplate(QWidget& owner, QLabel& lblsablonno, TemplateNames names)
 {
     frmpattern& chooser = ui::Windows::get<frmpattern>();
     chooser.txtimza->setPlainText(QString(imzametni).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));

@@ -21,7 +21,7 @@ void reportPrintCommand(ReportWindow& window);
 // Preview: empties `Yazı`, draws the page, shows it (a report of several pages in the
 // multi-page preview) and, when the user chose Print there, runs the Print command.
 void reportPreviewCommand(ReportWindow& window);
-// Template: the template chooser over the window (see sablonsec).
+// Template: the template chooser over the window (see chooseTemplate).
 void reportTemplateCommand(ReportWindow& window, TemplateNames names = TemplateNames::Record);
 
 // Shows what `oniz` drew: one page in `frmprewive`, several in `frmpreview1` (the
@@ -34,4 +34,4 @@ void showPreviewPages(QWidget& owner);
 // `lblsablonno` (the chooser's OK also sets `sablonno`, `imzametni` and the signature font)
 // and returns true; Cancel or closing leaves the window's template and signature as they
 // were and returns false.
-bool sablonsec(QWidget& owner, QLabel& lblsablonno, TemplateNames names = TemplateNames::Record);
+bool chooseTemplate(QWidget& owner, QLabel& lblsablonno, TemplateNames names = TemplateNames::Record);

@@ -77,76 +77,75 @@ void ReportWindow::body(ReportPage& page)
 }
 
 ReportPage::ReportPage(ReportWindow& window, printing::Surface& surface, double pageBottom)
-    : m_window(window), m_surface(surface), m_pageBottom(pageBottom),
-      m_margin(window.pageOptions().margin.value_or(solmarj)),
-      m_windowFont(windowReportFont(window.reportWindow())),
-      m_templateNumber(templateNumber(window.templateLabel().text())),
-      m_template(pageTemplate(m_templateNumber))
+    : window_(window), surface_(surface), pageBottom_(pageBottom),
+      margin_(window.pageOptions().margin.value_or(solmarj)),
+      windowFont_(windowReportFont(window.reportWindow())),
+      templateNumber_(templateNumber(window.templateLabel().text())), template_(pageTemplate(templateNumber_))
 {
 }
 
 void ReportPage::draw()
 {
-    PageDrawingScope scope(m_surface);
-    m_surface.SetCurrentX(m_margin);
-    applyReportFont(m_surface, m_windowFont);
-    m_window.heading(*this);
-    const bool blankLines = m_window.pageOptions().blankLinesBeforeBody;
-    const double blankLineHeight = printing::TextMeasure::lineHeight(m_windowFont.font);
-    m_continuationTop = m_surface.CurrentY() + (blankLines ? 2 * blankLineHeight : 0);
-    m_window.beforeBody(*this);
+    PageDrawingScope scope(surface_);
+    surface_.SetCurrentX(margin_);
+    applyReportFont(surface_, windowFont_);
+    window_.heading(*this);
+    const bool blankLines = window_.pageOptions().blankLinesBeforeBody;
+    const double blankLineHeight = printing::TextMeasure::lineHeight(windowFont_.font);
+    continuationTop_ = surface_.CurrentY() + (blankLines ? 2 * blankLineHeight : 0);
+    window_.beforeBody(*this);
     if (blankLines) {
-        applyReportFont(m_surface, m_windowFont);
-        m_surface.Print();
-        m_surface.Print();
+        applyReportFont(surface_, windowFont_);
+        surface_.Print();
+        surface_.Print();
     }
-    m_window.body(*this);
-    if (m_template.signature)
+    window_.body(*this);
+    if (template_.signature)
         signature();
 }
 
 void ReportPage::drawTemplateHeading()
 {
-    if (m_templateNumber < 0 || m_templateNumber >= pageTemplateCount)
+    if (templateNumber_ < 0 || templateNumber_ >= pageTemplateCount)
         return;
-    if (m_template.letterhead) {
-        drawLogoAndLetterhead(m_surface, m_margin);
-        applyReportFont(m_surface, m_windowFont);
+    if (template_.letterhead) {
+        drawLogoAndLetterhead(surface_, margin_);
+        applyReportFont(surface_, windowFont_);
     }
-    if (m_template.nameLine)
+    if (template_.nameLine)
         nameLine();
-    m_surface.SetCurrentY(m_template.headerSpace ? headerSpaceBodyTop : plainBodyTop);
+    surface_.SetCurrentY(template_.headerSpace ? headerSpaceBodyTop : plainBodyTop);
 }
 
 void ReportPage::nameLine()
 {
     using printing::PrintEnd;
-    m_surface.SetCurrentY(nameLineTop);
-    m_surface.SetCurrentX(m_margin);
-    m_surface.Print({{dilmetni(QStringLiteral("isim")), PrintEnd::NextZone},
-                     {QStringLiteral(": "), PrintEnd::Stay},
-                     {m_window.sisim(), PrintEnd::Stay}});
-    m_surface.SetCurrentX(dateLeft);
-    m_surface.Print(basic::shortDateText(m_window.reportDate()));
+    surface_.SetCurrentY(nameLineTop);
+    surface_.SetCurrentX(margin_);
+    surface_.Print({{dilmetni(QStringLiteral("isim")), PrintEnd::NextZone},
+                    {QStringLiteral(": "), PrintEnd::Stay},
+                    {window_.sisim(), PrintEnd::Stay}});
+    surface_.SetCurrentX(dateLeft);
+    surface_.Print(basic::shortDateText(window_.reportDate()));
 }
 
 void ReportPage::ensureRoom(double height)
 {
-    const double y = m_surface.CurrentY();
+    const double y = surface_.CurrentY();
     // A line taller than a whole page is drawn where it stands.
-    if (y + height > m_pageBottom && y > m_continuationTop)
+    if (y + height > pageBottom_ && y > continuationTop_)
         continuationPage();
 }
 
 void ReportPage::continuationPage()
 {
-    const double x = m_surface.CurrentX();
-    m_surface.NewPage();
-    applyReportFont(m_surface, m_windowFont);
-    if (m_template.nameLine)
+    const double x = surface_.CurrentX();
+    surface_.NewPage();
+    applyReportFont(surface_, windowFont_);
+    if (template_.nameLine)
         nameLine();
-    m_surface.SetCurrentY(m_continuationTop);
-    m_surface.SetCurrentX(x);
+    surface_.SetCurrentY(continuationTop_);
+    surface_.SetCurrentX(x);
 }
 
 void ReportPage::drawRichText(const richtext::RichTextBox& box)
@@ -156,9 +155,9 @@ void ReportPage::drawRichText(const richtext::RichTextBox& box)
         ensureRoom(lineHeight);
         return true;
     };
-    drawCharacterWalk(box.CharacterWalk(), m_surface, how);
+    drawCharacterWalk(box.CharacterWalk(), surface_, how);
     // Each character set its own font name; what is left after the last one is this.
-    m_surface.SetFontName(resetFontName);
+    surface_.SetFontName(resetFontName);
 }
 
 void ReportPage::signature()
@@ -166,31 +165,31 @@ void ReportPage::signature()
     const QStringList lines = signatureLines(imzametni);
     double widest = 0;
     for (const QString& line : lines)
-        widest = std::max(widest, printing::TextMeasure::width(m_windowFont.font, line));
+        widest = std::max(widest, printing::TextMeasure::width(windowFont_.font, line));
     const double left = signatureRight - widest;
 
     // The chooser's signature font; without one, the font the body left.
     if (const std::optional<ReportFont> font = readSignatureFont())
-        applyReportFont(m_surface, *font);
-    const printing::FontStyle font = m_surface.Font();
-    const QColor color = m_surface.ForeQColor();
+        applyReportFont(surface_, *font);
+    const printing::FontStyle font = surface_.Font();
+    const QColor color = surface_.ForeQColor();
     const double height = signatureGap + lines.size() * printing::TextMeasure::lineHeight(font);
-    if (m_surface.CurrentY() + height > m_pageBottom && m_surface.CurrentY() > m_continuationTop) {
+    if (surface_.CurrentY() + height > pageBottom_ && surface_.CurrentY() > continuationTop_) {
         continuationPage();
-        m_surface.SetFont(font);
-        m_surface.SetForeColor(color);
+        surface_.SetFont(font);
+        surface_.SetForeColor(color);
     } else {
-        m_surface.SetCurrentY(m_surface.CurrentY() + signatureGap);
+        surface_.SetCurrentY(surface_.CurrentY() + signatureGap);
     }
 
-    m_surface.SetCurrentX(left);
+    surface_.SetCurrentX(left);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0) {
-            m_surface.Print();
-            m_surface.SetCurrentX(left);
+            surface_.Print();
+            surface_.SetCurrentX(left);
         }
         for (const QChar character : lines.at(i))
-            m_surface.Print(QString(character), printing::PrintEnd::Stay);
+            surface_.Print(QString(character), printing::PrintEnd::Stay);
     }
 }
 

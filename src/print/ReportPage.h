@@ -38,9 +38,9 @@ public:
     void draw();
 
     // For a window's additions and bodies.
-    printing::Surface& surface() { return m_surface; }
-    int margin() const { return m_margin; }
-    const ReportFont& windowFont() const { return m_windowFont; }
+    printing::Surface& surface() { return surface_; }
+    int margin() const { return margin_; }
+    const ReportFont& windowFont() const { return windowFont_; }
     // Makes room for `height` twips below the current position: when they would pass the
     // bottom of the page, the page ends and a continuation page begins (the X is kept).
     void ensureRoom(double height);
@@ -54,15 +54,15 @@ private:
     void continuationPage();
     void signature();
 
-    ReportWindow& m_window;
-    printing::Surface& m_surface;
-    double m_pageBottom;
-    int m_margin;
-    ReportFont m_windowFont;
-    int m_templateNumber;
-    PageTemplate m_template;
+    ReportWindow& window_;
+    printing::Surface& surface_;
+    double pageBottom_;
+    int margin_;
+    ReportFont windowFont_;
+    int templateNumber_;
+    PageTemplate template_;
     // Where the body starts on a continuation page.
-    double m_continuationTop = 0;
+    double continuationTop_ = 0;
 };
 
 // Draws a report window's page on a surface, breaking pages at the printable height of the

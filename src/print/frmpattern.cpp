@@ -69,7 +69,7 @@ QString cardName()
 
 } // namespace
 
-frmpattern::frmpattern() : m_signatureColor(controls::SystemColor::WindowText)
+frmpattern::frmpattern() : signatureColor_(controls::SystemColor::WindowText)
 {
     setObjectName(QStringLiteral("frmpattern"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -161,15 +161,15 @@ void frmpattern::onLoad()
     // the text box in its own font.
     try {
         readSettingRecord(signatureFontRecord);
-        m_record = ayartamponu;
+        record_ = ayartamponu;
     } catch (const files::FileError&) {
-        m_record = ayarkaydi();
+        record_ = ayarkaydi();
         return;
     }
-    if (m_record.formadi.trimmed() != objectName())
+    if (record_.formadi.trimmed() != objectName())
         return;
-    const ReportFont stored = signatureFontOf(m_record);
-    setSignatureFont(stored.font, static_cast<qint32>(basic::Val(m_record.s0)));
+    const ReportFont stored = signatureFontOf(record_);
+    setSignatureFont(stored.font, static_cast<qint32>(basic::Val(record_.s0)));
 }
 
 void frmpattern::useListNames()
@@ -190,7 +190,7 @@ printing::FontStyle frmpattern::signatureFont() const
 void frmpattern::setSignatureFont(const printing::FontStyle& font, qint32 color)
 {
     txtimza->setFont(printing::qtFontOf(font));
-    m_signatureColor = color;
+    signatureColor_ = color;
     QPalette palette = txtimza->palette();
     palette.setColor(QPalette::Text, controls::toQColor(color));
     txtimza->setPalette(palette);
@@ -229,7 +229,7 @@ void frmpattern::butfont_Click()
     dlgCommonDialog.FontItalic = font.italic;
     dlgCommonDialog.FontUnderline = font.underline;
     dlgCommonDialog.FontStrikethru = font.strikethru;
-    dlgCommonDialog.Color = controls::toQColor(m_signatureColor);
+    dlgCommonDialog.Color = controls::toQColor(signatureColor_);
     dlgCommonDialog.CancelError = false;
     dlgCommonDialog.Flags = fontDialogFlags;
     // A cancelled dialog leaves the font as it was.
@@ -250,8 +250,8 @@ void frmpattern::ButTamam_Click()
     sablonno = static_cast<qint16>(basic::Val(lblsablonno->text()));
     // The signature keeps the line ends of the settings record: carriage return and line feed.
     imzametni = txtimza->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    putSignatureFont(m_record, signatureFont(), m_signatureColor);
-    ayartamponu = m_record;
+    putSignatureFont(record_, signatureFont(), signatureColor_);
+    ayartamponu = record_;
     try {
         writeSettingRecord(signatureFontRecord);
     } catch (const files::FileError&) {

@@ -19,7 +19,7 @@ class Label;
 }
 
 // The page-template and signature chooser, opened modally from the template menu item of
-// every printing window (through sablonsec). The user picks one of the ten templates while a
+// every printing window (through chooseTemplate). The user picks one of the ten templates while a
 // miniature sample page shows its elements, edits the signature text and chooses the
 // signature font. OK hands the number and the text back through `sablonno` and `imzametni`
 // and stores the font, one for the whole program, in record 22 of Data/setting.dat; Cancel
@@ -38,7 +38,7 @@ public:
 
     // The signature font as the text box shows it, and its colour value.
     printing::FontStyle signatureFont() const;
-    qint32 signatureColor() const { return m_signatureColor; }
+    qint32 signatureColor() const { return signatureColor_; }
 
     // Opens the options window over the chooser when the sample letterhead is clicked; the
     // options window sets it when the program starts (nothing happens while it is unset).
@@ -78,7 +78,7 @@ private:
     void ButYardım_Click();
     void setSignatureFont(const printing::FontStyle& font, qint32 color);
 
-    qint32 m_signatureColor;
+    qint32 signatureColor_;
     // Record 22 as read at load; OK writes it back with the new font.
-    ayarkaydi m_record;
+    ayarkaydi record_;
 };

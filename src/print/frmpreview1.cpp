@@ -165,8 +165,8 @@ void frmpreview1::onLoad()
         return registry::GetSetting(settingsApp, settingsSection, key, current);
     };
     // The outer size is applied when the window is first shown and its frame is known.
-    m_storedWidth = basic::Val(stored(QStringLiteral("Width"), QString()));
-    m_storedHeight = basic::Val(stored(QStringLiteral("Height"), QString()));
+    storedWidth_ = basic::Val(stored(QStringLiteral("Width"), QString()));
+    storedHeight_ = basic::Val(stored(QStringLiteral("Height"), QString()));
     const int state =
         static_cast<int>(basic::Val(stored(QStringLiteral("WindowState"), QStringLiteral("0"))));
     if (state == 2)
@@ -196,12 +196,12 @@ void frmpreview1::onUnload()
 void frmpreview1::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!m_sizeRestored) {
-        m_sizeRestored = true;
+    if (!sizeRestored_) {
+        sizeRestored_ = true;
         const QSize frame = frameGeometry().size() - size();
-        if (m_storedWidth > 0 && m_storedHeight > 0)
-            resize(std::max(1, pixels(m_storedWidth) - frame.width()),
-                   std::max(1, pixels(m_storedHeight) - frame.height()));
+        if (storedWidth_ > 0 && storedHeight_ > 0)
+            resize(std::max(1, pixels(storedWidth_) - frame.width()),
+                   std::max(1, pixels(storedHeight_) - frame.height()));
     }
     if (QWidget* owner = parentWidget())
         move(owner->window()->geometry().center() - rect().center());
@@ -227,15 +227,15 @@ int frmpreview1::pageNumber() const
 const printing::Picture* frmpreview1::shownPage() const
 {
     const int page = pageNumber();
-    if (page < 1 || page > m_pages.size())
+    if (page < 1 || page > pages_.size())
         return nullptr;
-    return &m_pages.at(page - 1);
+    return &pages_.at(page - 1);
 }
 
 void frmpreview1::addPage(const printing::Picture& page)
 {
-    m_pages.append(page);
-    m_lastPage = QString::number(m_pages.size());
+    pages_.append(page);
+    lastPage_ = QString::number(pages_.size());
 }
 
 void frmpreview1::addDrawnPage()
@@ -312,7 +312,7 @@ void frmpreview1::pageno_Change()
 {
     paintShownPage();
     Toolbar1->setButtonEnabled(QStringLiteral("pre"), pageNumber() != 1);
-    Toolbar1->setButtonEnabled(QStringLiteral("post"), pageno->text() != m_lastPage);
+    Toolbar1->setButtonEnabled(QStringLiteral("post"), pageno->text() != lastPage_);
     setVerticalRange();
 }
 

@@ -43,9 +43,9 @@ public:
     // Hands over what is drawn on the page view as the next page and clears the view for the
     // page after it.
     void addDrawnPage();
-    int pageCount() const { return static_cast<int>(m_pages.size()); }
+    int pageCount() const { return static_cast<int>(pages_.size()); }
     // The number of the last page as text (the tag of `pageno`).
-    QString pagenoTag() const { return m_lastPage; }
+    QString pagenoTag() const { return lastPage_; }
     // The zoom z: the number at the start of `txtsize` (0 when empty).
     double zoom() const;
 
@@ -76,10 +76,10 @@ private:
     void setVerticalRange();
     bool hasRoom() const;
 
-    QList<printing::Picture> m_pages;
-    QString m_lastPage;
+    QList<printing::Picture> pages_;
+    QString lastPage_;
     // The outer size stored by the last preview, in twips (0: none).
-    double m_storedWidth = 0;
-    double m_storedHeight = 0;
-    bool m_sizeRestored = false;
+    double storedWidth_ = 0;
+    double storedHeight_ = 0;
+    bool sizeRestored_ = false;
 };

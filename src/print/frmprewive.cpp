@@ -119,13 +119,13 @@ frmprewive::frmprewive()
     connect(SclDüşey, &QScrollBar::valueChanged, this, [this](int value) {
         if (SclDüşey->isHidden())
             return;
-        m_view.moveTop(-value);
+        view_.moveTop(-value);
         placeView();
     });
     connect(Sclyatay, &QScrollBar::valueChanged, this, [this](int value) {
         if (Sclyatay->isHidden())
             return;
-        m_view.moveLeft(-value);
+        view_.moveLeft(-value);
         placeView();
     });
     connect(mnuyazdır, &QAction::triggered, this, [this] {
@@ -173,7 +173,7 @@ void frmprewive::innerResized()
     if (!hasRoom())
         return;
     BoyutDeğişti();
-    if (m_fitted)
+    if (fitted_)
         hideScrollBars();
     else
         Kaydırma();
@@ -189,15 +189,15 @@ double frmprewive::fitFactor() const
 
 void frmprewive::setFactor(double factor)
 {
-    m_factor = factor;
+    factor_ = factor;
     KS->setText(QString::number(factor));
 }
 
 void frmprewive::paintView()
 {
-    const double f = m_factor;
-    m_view.setSize(QSizeF(pageWidth / f, pageHeight / f));
-    picgor->SetSizeTwips(m_view.width(), m_view.height());
+    const double f = factor_;
+    view_.setSize(QSizeF(pageWidth / f, pageHeight / f));
+    picgor->SetSizeTwips(view_.width(), view_.height());
     picgor->Cls();
     // The whole page, reduced by f, from the view's top left.
     const QSizeF page = piconiz->sizeTwips();
@@ -213,19 +213,19 @@ void frmprewive::paintView()
 
 void frmprewive::placeView()
 {
-    picgor->move(controls::twipsToPixels(m_view.left()), controls::twipsToPixels(m_view.top()));
+    picgor->move(controls::twipsToPixels(view_.left()), controls::twipsToPixels(view_.top()));
 }
 
 void frmprewive::BoyutDeğişti()
 {
     if (!hasRoom())
         return;
-    if (m_fitted)
+    if (fitted_)
         setFactor(fitFactor());
     paintView();
     const QSizeF area = innerTwips();
-    m_view.moveTo(std::max(0.0, (area.width() - m_view.width()) / 2),
-                  std::max(0.0, (area.height() - m_view.height()) / 2));
+    view_.moveTo(std::max(0.0, (area.width() - view_.width()) / 2),
+                 std::max(0.0, (area.height() - view_.height()) / 2));
     placeView();
 }
 
@@ -235,18 +235,18 @@ void frmprewive::Boyutlandır()
         return;
     // Fit, half size, full size, fit again. Fit mode is a state of its own, so a fit factor
     // of 2 or less in a large window still steps on.
-    if (m_fitted) {
-        m_fitted = false;
+    if (fitted_) {
+        fitted_ = false;
         setFactor(2);
-    } else if (m_factor == 2) {
+    } else if (factor_ == 2) {
         setFactor(1);
     } else {
-        m_fitted = true;
+        fitted_ = true;
         setFactor(fitFactor());
     }
     paintView();
     const QSizeF area = innerTwips();
-    m_view.moveTo((area.width() - m_view.width()) / 2, (area.height() - m_view.height()) / 2);
+    view_.moveTo((area.width() - view_.width()) / 2, (area.height() - view_.height()) / 2);
     placeView();
 }
 
@@ -264,8 +264,8 @@ void frmprewive::Kaydırma()
     const QSizeF area = innerTwips();
     const double w = area.width();
     const double h = area.height();
-    const bool vertical = m_view.height() > h;
-    const bool horizontal = m_view.width() > w;
+    const bool vertical = view_.height() > h;
+    const bool horizontal = view_.width() > w;
     const double verticalHeight = horizontal ? h - barThickness : h;
     const double horizontalWidth = vertical ? w - barThickness : w;
     placeTwips(SclDüşey, w - barThickness, 0, barThickness, verticalHeight);
@@ -275,21 +275,21 @@ void frmprewive::Kaydırma()
     Sclyatay->setVisible(horizontal);
     Picköşe->setVisible(vertical && horizontal);
     // Both bars start at the view's top left edge, where a shown bar puts the view.
-    SclDüşey->setRange(0, scrollRange(m_view.height() - h));
-    Sclyatay->setRange(0, scrollRange(m_view.width() - w));
+    SclDüşey->setRange(0, scrollRange(view_.height() - h));
+    Sclyatay->setRange(0, scrollRange(view_.width() - w));
     SclDüşey->setValue(0);
     Sclyatay->setValue(0);
     if (vertical)
-        m_view.moveTop(0);
+        view_.moveTop(0);
     if (horizontal)
-        m_view.moveLeft(0);
+        view_.moveLeft(0);
     placeView();
 }
 
 void frmprewive::picgor_Click()
 {
     Boyutlandır();
-    if (m_fitted) {
+    if (fitted_) {
         hideScrollBars();
         return;
     }

@@ -41,10 +41,10 @@ public:
 
     // The reduction factor f (page twips per view twip): the page fitted to the window, 2
     // (half size) or 1 (full size).
-    double factor() const { return m_factor; }
-    bool fitted() const { return m_fitted; }
+    double factor() const { return factor_; }
+    bool fitted() const { return fitted_; }
     // Where the view lies in the inner area, in twips (it is 12000/f x 17000/f).
-    QRectF viewTwips() const { return m_view; }
+    QRectF viewTwips() const { return view_; }
     // The window's inner area below the menu, in twips.
     QSizeF innerTwips() const;
 
@@ -79,7 +79,7 @@ private:
     void hideScrollBars();
     void setFactor(double factor);
 
-    double m_factor = 4;
-    bool m_fitted = true;
-    QRectF m_view;
+    double factor_ = 4;
+    bool fitted_ = true;
+    QRectF view_;
 };

@@ -1,10 +1,10 @@
-#include "print/Resimleriboyutla.h"
+#include "print/resimleriboyutla.h"
 
 #include "platform/print/ImageBox.h"
 
 #include <QWidget>
 
-void resimboyutla(printing::ImageBox& image)
+void fitThumbnail(printing::ImageBox& image)
 {
     // Without stretching the box takes its picture's natural size.
     image.SetStretch(false);
@@ -26,5 +26,5 @@ void resimleriboyutla(QWidget& frmpicture)
 {
     for (int slot = 1; slot <= 6; ++slot)
         if (auto* image = frmpicture.findChild<printing::ImageBox*>(QStringLiteral("Img%1").arg(slot)))
-            resimboyutla(*image);
+            fitThumbnail(*image);
 }

@@ -152,7 +152,7 @@ TEST_F(TemplateChooser, OkHandsTheChoiceBack)
         return std::optional<ui::FontDialogAnswer>(ui::FontDialogAnswer{font, QColor(255, 0, 0)});
     });
 
-    EXPECT_TRUE(sablonsec(window, *window.lblsablonno));
+    EXPECT_TRUE(chooseTemplate(window, *window.lblsablonno));
 
     EXPECT_EQ(window.lblsablonno->text(), QStringLiteral("9"));
     EXPECT_EQ(sablonno, 9);
@@ -195,7 +195,7 @@ TEST_F(TemplateChooser, CancelKeepsTheWindowsTemplateAndSignature)
             ui::FontDialogAnswer{QFont(QStringLiteral("Arial"), 20), Qt::blue});
     });
 
-    EXPECT_FALSE(sablonsec(window, *window.lblsablonno));
+    EXPECT_FALSE(chooseTemplate(window, *window.lblsablonno));
 
     EXPECT_EQ(window.lblsablonno->text(), QStringLiteral("3"));
     EXPECT_EQ(sablonno, 5);

@@ -3,7 +3,7 @@
 
 #include "PrintTestSupport.h"
 #include "platform/print/ImageBox.h"
-#include "print/Resimleriboyutla.h"
+#include "print/resimleriboyutla.h"
 
 #include <QPainter>
 

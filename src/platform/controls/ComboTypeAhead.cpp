@@ -31,7 +31,7 @@ QString trimBlanks(const QString& text)
 
 } // namespace
 
-ComboTypeAhead::ComboTypeAhead(QComboBox* combo) : QObject(combo), m_combo(combo)
+ComboTypeAhead::ComboTypeAhead(QComboBox* combo) : QObject(combo), combo_(combo)
 {
     combo->setEditable(true);
     combo->setCompleter(nullptr);
@@ -72,7 +72,7 @@ bool ComboTypeAhead::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyRelease) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (!key->isAutoRepeat())
-            complete(m_combo, windowsKeyCode(key->key()));
+            complete(combo_, windowsKeyCode(key->key()));
     }
     return false;
 }

@@ -39,7 +39,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QComboBox* m_combo;
+    QComboBox* combo_;
 };
 
 } // namespace controls

@@ -16,9 +16,9 @@ constexpr int InvalidRowOrColumn = 381;
 
 } // namespace
 
-Grid::Grid(QWidget* parent) : QTableView(parent), m_model(new GridModel(this))
+Grid::Grid(QWidget* parent) : QTableView(parent), model_(new GridModel(this))
 {
-    setModel(m_model);
+    setModel(model_);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
     horizontalHeader()->hide();
@@ -30,8 +30,8 @@ Grid::Grid(QWidget* parent) : QTableView(parent), m_model(new GridModel(this))
     setSelectionMode(QAbstractItemView::NoSelection);
     setTabKeyNavigation(false);
     setWordWrap(false);
-    m_bands = new GridFixedBands(this);
-    m_bands->setFixed(FixedRows(), FixedCols());
+    bands_ = new GridFixedBands(this);
+    bands_->setFixed(FixedRows(), FixedCols());
     showSelection();
 }
 
@@ -40,53 +40,53 @@ Grid::~Grid()
     // The fixed bands watch the viewport and the scroll bars. They go while this is still
     // a whole grid: the base widget's destructor sends the viewport events after the grid
     // is gone, and a band update then would call into what is left of it.
-    delete m_bands;
+    delete bands_;
 }
 
 int Grid::Rows() const
 {
-    return m_model->rowCount();
+    return model_->rowCount();
 }
 int Grid::Cols() const
 {
-    return m_model->columnCount();
+    return model_->columnCount();
 }
 int Grid::FixedRows() const
 {
-    return m_model->fixedRows();
+    return model_->fixedRows();
 }
 int Grid::FixedCols() const
 {
-    return m_model->fixedColumns();
+    return model_->fixedColumns();
 }
 
 void Grid::setRows(int rows)
 {
-    m_model->setRowCountTo(rows);
+    model_->setRowCountTo(rows);
     clampToSize();
-    m_bands->setFixed(FixedRows(), FixedCols());
+    bands_->setFixed(FixedRows(), FixedCols());
 }
 
 void Grid::setCols(int columns)
 {
-    m_model->setColumnCountTo(columns);
-    for (auto it = m_colWidthTwips.begin(); it != m_colWidthTwips.end();)
-        it = it.key() >= columns ? m_colWidthTwips.erase(it) : std::next(it);
+    model_->setColumnCountTo(columns);
+    for (auto it = colWidthTwips_.begin(); it != colWidthTwips_.end();)
+        it = it.key() >= columns ? colWidthTwips_.erase(it) : std::next(it);
     clampToSize();
-    m_bands->setFixed(FixedRows(), FixedCols());
+    bands_->setFixed(FixedRows(), FixedCols());
 }
 
 void Grid::setFixedRows(int rows)
 {
-    m_model->setFixedRows(rows);
-    m_bands->setFixed(FixedRows(), FixedCols());
+    model_->setFixedRows(rows);
+    bands_->setFixed(FixedRows(), FixedCols());
     showSelection();
 }
 
 void Grid::setFixedCols(int columns)
 {
-    m_model->setFixedColumns(columns);
-    m_bands->setFixed(FixedRows(), FixedCols());
+    model_->setFixedColumns(columns);
+    bands_->setFixed(FixedRows(), FixedCols());
     showSelection();
 }
 
@@ -106,57 +106,57 @@ QString Grid::TextMatrix(int row, int column) const
 {
     requireRow(row);
     requireColumn(column);
-    return m_model->cell(row, column).text;
+    return model_->cell(row, column).text;
 }
 
 void Grid::setTextMatrix(int row, int column, const QString& text)
 {
     requireRow(row);
     requireColumn(column);
-    m_model->changeCell(row, column, [&](GridCell& cell) { cell.text = text; });
+    model_->changeCell(row, column, [&](GridCell& cell) { cell.text = text; });
 }
 
 QString Grid::Text() const
 {
-    return TextMatrix(m_row, m_col);
+    return TextMatrix(row_, col_);
 }
 void Grid::setText(const QString& text)
 {
-    setTextMatrix(m_row, m_col, text);
+    setTextMatrix(row_, col_, text);
 }
 
 void Grid::setRow(int row)
 {
     requireRow(row);
-    moveTo(row, m_col, row, m_col);
+    moveTo(row, col_, row, col_);
 }
 void Grid::setCol(int column)
 {
     requireColumn(column);
-    moveTo(m_row, column, m_row, column);
+    moveTo(row_, column, row_, column);
 }
 void Grid::setRowSel(int row)
 {
     requireRow(row);
-    moveTo(m_row, m_col, row, m_colSel);
+    moveTo(row_, col_, row, colSel_);
 }
 void Grid::setColSel(int column)
 {
     requireColumn(column);
-    moveTo(m_row, m_col, m_rowSel, column);
+    moveTo(row_, col_, rowSel_, column);
 }
 
 void Grid::moveTo(int row, int column, int rowSel, int colSel)
 {
-    const bool cellChanged = row != m_row || column != m_col;
-    const bool rangeChanged = cellChanged || rowSel != m_rowSel || colSel != m_colSel;
-    m_row = row;
-    m_col = column;
-    m_rowSel = rowSel;
-    m_colSel = colSel;
+    const bool cellChanged = row != row_ || column != col_;
+    const bool rangeChanged = cellChanged || rowSel != rowSel_ || colSel != colSel_;
+    row_ = row;
+    col_ = column;
+    rowSel_ = rowSel;
+    colSel_ = colSel;
     showSelection();
     if (cellChanged && row >= 0 && row < Rows() && column >= 0 && column < Cols())
-        scrollTo(m_model->index(row, column));
+        scrollTo(model_->index(row, column));
     if (cellChanged)
         emit EnterCell();
     if (rangeChanged)
@@ -171,9 +171,9 @@ void Grid::showSelection()
         selectionModel()->clear();
         return;
     }
-    const QModelIndex current = m_model->index(m_row, m_col);
-    const QItemSelection range(m_model->index(std::min(m_row, m_rowSel), std::min(m_col, m_colSel)),
-                               m_model->index(std::max(m_row, m_rowSel), std::max(m_col, m_colSel)));
+    const QModelIndex current = model_->index(row_, col_);
+    const QItemSelection range(model_->index(std::min(row_, rowSel_), std::min(col_, colSel_)),
+                               model_->index(std::max(row_, rowSel_), std::max(col_, colSel_)));
     selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
     selectionModel()->select(range, QItemSelectionModel::ClearAndSelect);
 }
@@ -182,14 +182,14 @@ void Grid::clampToSize()
 {
     const auto clampRow = [this](int row) { return std::clamp(row, 0, std::max(Rows() - 1, 0)); };
     const auto clampColumn = [this](int column) { return std::clamp(column, 0, std::max(Cols() - 1, 0)); };
-    moveTo(clampRow(m_row), clampColumn(m_col), clampRow(m_rowSel), clampColumn(m_colSel));
+    moveTo(clampRow(row_), clampColumn(col_), clampRow(rowSel_), clampColumn(colSel_));
     showSelection();
 }
 
 QString Grid::Clip() const
 {
-    const int top = std::min(m_row, m_rowSel), bottom = std::max(m_row, m_rowSel);
-    const int left = std::min(m_col, m_colSel), right = std::max(m_col, m_colSel);
+    const int top = std::min(row_, rowSel_), bottom = std::max(row_, rowSel_);
+    const int left = std::min(col_, colSel_), right = std::max(col_, colSel_);
     QStringList lines;
     for (int row = top; row <= bottom; ++row) {
         QStringList cells;
@@ -202,8 +202,8 @@ QString Grid::Clip() const
 
 void Grid::setClip(const QString& text)
 {
-    const int top = std::min(m_row, m_rowSel), bottom = std::max(m_row, m_rowSel);
-    const int left = std::min(m_col, m_colSel), right = std::max(m_col, m_colSel);
+    const int top = std::min(row_, rowSel_), bottom = std::max(row_, rowSel_);
+    const int left = std::min(col_, colSel_), right = std::max(col_, colSel_);
     const QStringList lines = text.split(QLatin1Char('\r'));
     for (int i = 0; i < lines.size() && top + i <= bottom; ++i) {
         const QStringList cells = lines.at(i).split(QLatin1Char('\t'));
@@ -215,26 +215,26 @@ void Grid::setClip(const QString& text)
 std::int32_t Grid::RowData(int row) const
 {
     requireRow(row);
-    return m_model->rowData(row);
+    return model_->rowData(row);
 }
 void Grid::setRowData(int row, std::int32_t value)
 {
     requireRow(row);
-    m_model->setRowData(row, value);
+    model_->setRowData(row, value);
 }
 
 int Grid::ColWidth(int column) const
 {
     requireColumn(column);
-    return m_colWidthTwips.value(column, static_cast<int>(pixelsToTwips(columnWidth(column))));
+    return colWidthTwips_.value(column, static_cast<int>(pixelsToTwips(columnWidth(column))));
 }
 
 void Grid::setColWidth(int column, int twips)
 {
     requireColumn(column);
-    m_colWidthTwips.insert(column, twips);
+    colWidthTwips_.insert(column, twips);
     setColumnWidth(column, twipsToPixels(twips));
-    m_bands->setColumnWidth(column, twipsToPixels(twips));
+    bands_->setColumnWidth(column, twipsToPixels(twips));
 }
 
 int Grid::RowHeight(int row) const
@@ -245,17 +245,17 @@ int Grid::RowHeight(int row) const
 GridAlignment Grid::ColAlignment(int column) const
 {
     requireColumn(column);
-    return m_model->columnAlignment(column);
+    return model_->columnAlignment(column);
 }
 void Grid::setColAlignment(int column, GridAlignment alignment)
 {
     requireColumn(column);
-    m_model->setColumnAlignment(column, alignment);
+    model_->setColumnAlignment(column, alignment);
 }
 void Grid::setFixedAlignment(int column, GridAlignment alignment)
 {
     requireColumn(column);
-    m_model->setFixedAlignment(column, alignment);
+    model_->setFixedAlignment(column, alignment);
 }
 
 GridAlignment Grid::CellAlignment() const
@@ -263,23 +263,23 @@ GridAlignment Grid::CellAlignment() const
     const GridCell& cell = currentCell();
     if (cell.alignment)
         return *cell.alignment;
-    if (m_model->isFixed(m_row, m_col) && m_model->fixedAlignment(m_col))
-        return *m_model->fixedAlignment(m_col);
-    return m_model->columnAlignment(m_col);
+    if (model_->isFixed(row_, col_) && model_->fixedAlignment(col_))
+        return *model_->fixedAlignment(col_);
+    return model_->columnAlignment(col_);
 }
 
 const GridCell& Grid::currentCell() const
 {
-    requireRow(m_row);
-    requireColumn(m_col);
-    return m_model->cell(m_row, m_col);
+    requireRow(row_);
+    requireColumn(col_);
+    return model_->cell(row_, col_);
 }
 
 template <class Change> void Grid::changeCurrentCell(Change change)
 {
-    requireRow(m_row);
-    requireColumn(m_col);
-    m_model->changeCell(m_row, m_col, change);
+    requireRow(row_);
+    requireColumn(col_);
+    model_->changeCell(row_, col_, change);
 }
 
 void Grid::setCellAlignment(GridAlignment alignment)
@@ -349,47 +349,47 @@ void Grid::setCellBackColor(std::int32_t color)
 
 int Grid::CellLeft() const
 {
-    return static_cast<int>(pixelsToTwips(viewport()->x() + columnViewportPosition(m_col)));
+    return static_cast<int>(pixelsToTwips(viewport()->x() + columnViewportPosition(col_)));
 }
 
 int Grid::CellTop() const
 {
-    return static_cast<int>(pixelsToTwips(viewport()->y() + rowViewportPosition(m_row)));
+    return static_cast<int>(pixelsToTwips(viewport()->y() + rowViewportPosition(row_)));
 }
 
 int Grid::CellWidth() const
 {
-    return static_cast<int>(pixelsToTwips(columnWidth(m_col)));
+    return static_cast<int>(pixelsToTwips(columnWidth(col_)));
 }
 int Grid::CellHeight() const
 {
-    return static_cast<int>(pixelsToTwips(rowHeight(m_row)));
+    return static_cast<int>(pixelsToTwips(rowHeight(row_)));
 }
 
 void Grid::AddItem(const QString& item, int index)
 {
     if (index > Rows())
         requireRow(index);
-    m_model->insertRowAt(index < 0 ? Rows() : index, item.split(QLatin1Char('\t')));
+    model_->insertRowAt(index < 0 ? Rows() : index, item.split(QLatin1Char('\t')));
     showSelection();
 }
 
 void Grid::RemoveItem(int index)
 {
     requireRow(index);
-    m_model->removeRowAt(index);
+    model_->removeRowAt(index);
     clampToSize();
 }
 
 void Grid::Clear()
 {
-    m_model->clearCells();
+    model_->clearCells();
 }
 
 void Grid::Sort(int column, GridSort mode)
 {
     requireColumn(column);
-    m_model->sortRows(column, mode);
+    model_->sortRows(column, mode);
     showSelection();
 }
 

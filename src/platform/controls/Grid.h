@@ -41,14 +41,14 @@ public:
 
     // The current cell. Setting Row or Col from code makes the range that single cell and
     // raises EnterCell and SelChange as a user's click does (when something changed).
-    int Row() const { return m_row; }
+    int Row() const { return row_; }
     void setRow(int row);
-    int Col() const { return m_col; }
+    int Col() const { return col_; }
     void setCol(int column);
     // The other corner of the selected range.
-    int RowSel() const { return m_rowSel; }
+    int RowSel() const { return rowSel_; }
     void setRowSel(int row);
-    int ColSel() const { return m_colSel; }
+    int ColSel() const { return colSel_; }
     void setColSel(int column);
 
     // The texts of the selected range: cells separated by a tab, rows by a carriage
@@ -104,7 +104,7 @@ public:
     // top-left corner, whatever part of it the grid shows on the screen.
     QImage Picture() const;
 
-    GridModel* gridModel() const { return m_model; }
+    GridModel* gridModel() const { return model_; }
 
     // Keeps a cell that becomes current out from under the fixed rows and columns, which
     // stay in view while the grid scrolls.
@@ -141,15 +141,15 @@ private:
     int cellRowAt(const QPoint& position) const;
     int cellColumnAt(const QPoint& position) const;
 
-    GridModel* m_model;
-    GridFixedBands* m_bands;
-    int m_row = 1;
-    int m_col = 1;
-    int m_rowSel = 1;
-    int m_colSel = 1;
-    bool m_dragging = false;
-    bool m_pressedOnCell = false;
-    QHash<int, int> m_colWidthTwips;
+    GridModel* model_;
+    GridFixedBands* bands_;
+    int row_ = 1;
+    int col_ = 1;
+    int rowSel_ = 1;
+    int colSel_ = 1;
+    bool dragging_ = false;
+    bool pressedOnCell_ = false;
+    QHash<int, int> colWidthTwips_;
 };
 
 } // namespace controls

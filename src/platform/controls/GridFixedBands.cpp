@@ -8,7 +8,7 @@
 namespace controls {
 
 GridFixedBands::GridFixedBands(QTableView* grid)
-    : QObject(grid), m_grid(grid), m_top(makeBand()), m_left(makeBand()), m_corner(makeBand())
+    : QObject(grid), grid_(grid), top_(makeBand()), left_(makeBand()), corner_(makeBand())
 {
     connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this, &GridFixedBands::update);
     connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, &GridFixedBands::update);
@@ -19,25 +19,25 @@ GridFixedBands::GridFixedBands(QTableView* grid)
 
 GridFixedBands::~GridFixedBands()
 {
-    m_grid->viewport()->removeEventFilter(this);
+    grid_->viewport()->removeEventFilter(this);
 }
 
 QTableView* GridFixedBands::makeBand()
 {
-    auto* band = new QTableView(m_grid);
-    band->setModel(m_grid->model());
+    auto* band = new QTableView(grid_);
+    band->setModel(grid_->model());
     band->horizontalHeader()->hide();
     band->verticalHeader()->hide();
-    band->verticalHeader()->setDefaultSectionSize(m_grid->verticalHeader()->defaultSectionSize());
+    band->verticalHeader()->setDefaultSectionSize(grid_->verticalHeader()->defaultSectionSize());
     band->setFrameShape(QFrame::NoFrame);
     band->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     band->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    band->setHorizontalScrollMode(m_grid->horizontalScrollMode());
-    band->setVerticalScrollMode(m_grid->verticalScrollMode());
+    band->setHorizontalScrollMode(grid_->horizontalScrollMode());
+    band->setVerticalScrollMode(grid_->verticalScrollMode());
     band->setSelectionMode(QAbstractItemView::NoSelection);
     band->setEditTriggers(QAbstractItemView::NoEditTriggers);
     band->setFocusPolicy(Qt::NoFocus);
-    band->setWordWrap(m_grid->wordWrap());
+    band->setWordWrap(grid_->wordWrap());
     band->setAttribute(Qt::WA_TransparentForMouseEvents);
     band->hide();
     return band;
@@ -45,59 +45,59 @@ QTableView* GridFixedBands::makeBand()
 
 void GridFixedBands::setFixed(int rows, int columns)
 {
-    m_fixedRows = rows;
-    m_fixedColumns = columns;
+    fixedRows_ = rows;
+    fixedColumns_ = columns;
     update();
 }
 
 void GridFixedBands::setColumnWidth(int column, int pixels)
 {
-    for (QTableView* band : {m_top, m_left, m_corner})
+    for (QTableView* band : {top_, left_, corner_})
         band->setColumnWidth(column, pixels);
     update();
 }
 
 void GridFixedBands::update()
 {
-    const QRect area = m_grid->viewport()->geometry();
-    const int rows = std::min(m_fixedRows, m_grid->model()->rowCount());
-    const int columns = std::min(m_fixedColumns, m_grid->model()->columnCount());
+    const QRect area = grid_->viewport()->geometry();
+    const int rows = std::min(fixedRows_, grid_->model()->rowCount());
+    const int columns = std::min(fixedColumns_, grid_->model()->columnCount());
     int height = 0;
     for (int row = 0; row < rows; ++row)
-        height += m_grid->rowHeight(row);
+        height += grid_->rowHeight(row);
     int width = 0;
     for (int column = 0; column < columns; ++column)
-        width += m_grid->columnWidth(column);
-    const int down = m_grid->verticalScrollBar()->value();
-    const int right = m_grid->horizontalScrollBar()->value();
+        width += grid_->columnWidth(column);
+    const int down = grid_->verticalScrollBar()->value();
+    const int right = grid_->horizontalScrollBar()->value();
     const bool showTop = rows > 0 && down > 0;
     const bool showLeft = columns > 0 && right > 0;
 
-    m_top->setGeometry(area.x(), area.y(), area.width(), std::min(height, area.height()));
-    m_top->horizontalScrollBar()->setRange(0, m_grid->horizontalScrollBar()->maximum());
-    m_top->horizontalScrollBar()->setValue(right);
-    m_top->setVisible(showTop);
+    top_->setGeometry(area.x(), area.y(), area.width(), std::min(height, area.height()));
+    top_->horizontalScrollBar()->setRange(0, grid_->horizontalScrollBar()->maximum());
+    top_->horizontalScrollBar()->setValue(right);
+    top_->setVisible(showTop);
 
-    m_left->setGeometry(area.x(), area.y(), std::min(width, area.width()), area.height());
-    m_left->verticalScrollBar()->setRange(0, m_grid->verticalScrollBar()->maximum());
-    m_left->verticalScrollBar()->setValue(down);
-    m_left->setVisible(showLeft);
+    left_->setGeometry(area.x(), area.y(), std::min(width, area.width()), area.height());
+    left_->verticalScrollBar()->setRange(0, grid_->verticalScrollBar()->maximum());
+    left_->verticalScrollBar()->setValue(down);
+    left_->setVisible(showLeft);
 
-    m_corner->setGeometry(area.x(), area.y(), std::min(width, area.width()), std::min(height, area.height()));
-    m_corner->setVisible(showTop && showLeft);
-    for (QTableView* band : {m_top, m_left, m_corner})
+    corner_->setGeometry(area.x(), area.y(), std::min(width, area.width()), std::min(height, area.height()));
+    corner_->setVisible(showTop && showLeft);
+    for (QTableView* band : {top_, left_, corner_})
         if (band->isVisible())
             band->raise();
-    m_corner->raise();
+    corner_->raise();
 }
 
 bool GridFixedBands::cellAt(QPoint viewportPosition, int* row, int* column) const
 {
-    const QPoint inGrid = m_grid->viewport()->mapTo(m_grid, viewportPosition);
-    for (const QTableView* band : {m_corner, m_top, m_left}) {
+    const QPoint inGrid = grid_->viewport()->mapTo(grid_, viewportPosition);
+    for (const QTableView* band : {corner_, top_, left_}) {
         if (!band->isVisible() || !band->geometry().contains(inGrid))
             continue;
-        const QPoint inBand = band->viewport()->mapFrom(m_grid, inGrid);
+        const QPoint inBand = band->viewport()->mapFrom(grid_, inGrid);
         *row = band->rowAt(inBand.y());
         *column = band->columnAt(inBand.x());
         return true;
@@ -107,7 +107,7 @@ bool GridFixedBands::cellAt(QPoint viewportPosition, int* row, int* column) cons
 
 bool GridFixedBands::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_grid->viewport() && event->type() == QEvent::Resize)
+    if (watched == grid_->viewport() && event->type() == QEvent::Resize)
         update();
     return false;
 }

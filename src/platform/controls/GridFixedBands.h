@@ -37,12 +37,12 @@ protected:
 private:
     QTableView* makeBand();
 
-    QTableView* m_grid;
-    QTableView* m_top;
-    QTableView* m_left;
-    QTableView* m_corner;
-    int m_fixedRows = 0;
-    int m_fixedColumns = 0;
+    QTableView* grid_;
+    QTableView* top_;
+    QTableView* left_;
+    QTableView* corner_;
+    int fixedRows_ = 0;
+    int fixedColumns_ = 0;
 };
 
 } // namespace controls

@@ -30,14 +30,14 @@ int Grid::cellRowAt(const QPoint& position) const
 {
     int row = -1;
     int column = -1;
-    return m_bands->cellAt(position, &row, &column) ? row : rowAt(position.y());
+    return bands_->cellAt(position, &row, &column) ? row : rowAt(position.y());
 }
 
 int Grid::cellColumnAt(const QPoint& position) const
 {
     int row = -1;
     int column = -1;
-    return m_bands->cellAt(position, &row, &column) ? column : columnAt(position.x());
+    return bands_->cellAt(position, &row, &column) ? column : columnAt(position.x());
 }
 
 void Grid::mousePressEvent(QMouseEvent* event)
@@ -56,31 +56,31 @@ void Grid::mousePressEvent(QMouseEvent* event)
 
     const int row = cellRowAt(event->position().toPoint());
     const int column = cellColumnAt(event->position().toPoint());
-    m_pressedOnCell = row >= 0 && column >= 0;
-    if (event->button() != Qt::LeftButton || !m_pressedOnCell || m_model->isFixed(row, column))
+    pressedOnCell_ = row >= 0 && column >= 0;
+    if (event->button() != Qt::LeftButton || !pressedOnCell_ || model_->isFixed(row, column))
         return;
-    m_dragging = true;
+    dragging_ = true;
     if (modifiers.testFlag(Qt::ShiftModifier))
-        moveTo(m_row, m_col, row, column);
+        moveTo(row_, col_, row, column);
     else
         moveTo(row, column, row, column);
 }
 
 void Grid::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!m_dragging)
+    if (!dragging_)
         return;
     const int row = cellRowAt(event->position().toPoint());
     const int column = cellColumnAt(event->position().toPoint());
-    if (row < 0 || column < 0 || m_model->isFixed(row, column))
+    if (row < 0 || column < 0 || model_->isFixed(row, column))
         return;
-    moveTo(m_row, m_col, row, column);
+    moveTo(row_, col_, row, column);
 }
 
 void Grid::mouseReleaseEvent(QMouseEvent* event)
 {
-    m_dragging = false;
-    if (event->button() == Qt::LeftButton && m_pressedOnCell)
+    dragging_ = false;
+    if (event->button() == Qt::LeftButton && pressedOnCell_)
         emit Click();
 }
 
@@ -88,14 +88,14 @@ void Grid::mouseReleaseEvent(QMouseEvent* event)
 // raises DblClick; neither it nor its release raises MouseDown or Click again.
 void Grid::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    m_pressedOnCell = false;
+    pressedOnCell_ = false;
     if (event->button() != Qt::LeftButton)
         return;
     const int row = cellRowAt(event->position().toPoint());
     const int column = cellColumnAt(event->position().toPoint());
     if (row < 0 || column < 0)
         return;
-    if (!m_model->isFixed(row, column))
+    if (!model_->isFixed(row, column))
         moveTo(row, column, row, column);
     emit DblClick();
 }
@@ -107,9 +107,9 @@ void Grid::keyPressEvent(QKeyEvent* event)
     const int lastRow = Rows() - 1;
     const int lastColumn = Cols() - 1;
     const bool extend = event->modifiers().testFlag(Qt::ShiftModifier);
-    const int fromRow = extend ? m_rowSel : m_row;
-    const int fromColumn = extend ? m_colSel : m_col;
-    const int page = std::max(1, viewport()->height() / std::max(1, rowHeight(std::max(m_row, 0))) - 1);
+    const int fromRow = extend ? rowSel_ : row_;
+    const int fromColumn = extend ? colSel_ : col_;
+    const int page = std::max(1, viewport()->height() / std::max(1, rowHeight(std::max(row_, 0))) - 1);
     int row = fromRow;
     int column = fromColumn;
     switch (event->key()) {
@@ -155,7 +155,7 @@ void Grid::keyPressEvent(QKeyEvent* event)
     row = std::clamp(row, firstRow, lastRow);
     column = std::clamp(column, firstColumn, lastColumn);
     if (extend)
-        moveTo(m_row, m_col, row, column);
+        moveTo(row_, col_, row, column);
     else
         moveTo(row, column, row, column);
 }

@@ -75,27 +75,27 @@ GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent)
 
 int GridModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
 int GridModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
+    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
 }
 
 const GridCell& GridModel::cell(int row, int column) const
 {
-    return m_rows[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)];
+    return rows_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)];
 }
 
 Qt::Alignment GridModel::alignmentOf(int row, int column) const
 {
     const GridCell& at = cell(row, column);
-    GridAlignment alignment = m_columns[static_cast<std::size_t>(column)].alignment;
+    GridAlignment alignment = columns_[static_cast<std::size_t>(column)].alignment;
     if (at.alignment)
         alignment = *at.alignment;
-    else if (isFixed(row, column) && m_columns[static_cast<std::size_t>(column)].fixedAlignment)
-        alignment = *m_columns[static_cast<std::size_t>(column)].fixedAlignment;
+    else if (isFixed(row, column) && columns_[static_cast<std::size_t>(column)].fixedAlignment)
+        alignment = *columns_[static_cast<std::size_t>(column)].fixedAlignment;
     if (alignment == GridAlignment::General)
         return (numberIn(at.text) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
     return toQt(alignment);
@@ -158,14 +158,14 @@ void GridModel::setRowCountTo(int rows)
     const int now = rowCount();
     if (rows > now) {
         beginInsertRows(QModelIndex(), now, rows - 1);
-        m_rows.resize(static_cast<std::size_t>(rows), Row{std::vector<GridCell>(m_columns.size()), 0});
+        rows_.resize(static_cast<std::size_t>(rows), Row{std::vector<GridCell>(columns_.size()), 0});
         endInsertRows();
     } else if (rows < now) {
         beginRemoveRows(QModelIndex(), rows, now - 1);
-        m_rows.resize(static_cast<std::size_t>(rows));
+        rows_.resize(static_cast<std::size_t>(rows));
         endRemoveRows();
     }
-    m_fixedRows = std::min(m_fixedRows, rows);
+    fixedRows_ = std::min(fixedRows_, rows);
 }
 
 void GridModel::setColumnCountTo(int columns)
@@ -178,50 +178,50 @@ void GridModel::setColumnCountTo(int columns)
         beginRemoveColumns(QModelIndex(), columns, now - 1);
     else
         return;
-    m_columns.resize(static_cast<std::size_t>(columns));
-    for (Row& row : m_rows)
+    columns_.resize(static_cast<std::size_t>(columns));
+    for (Row& row : rows_)
         row.cells.resize(static_cast<std::size_t>(columns));
     if (columns > now)
         endInsertColumns();
     else
         endRemoveColumns();
-    m_fixedColumns = std::min(m_fixedColumns, columns);
+    fixedColumns_ = std::min(fixedColumns_, columns);
 }
 
 void GridModel::setFixedRows(int rows)
 {
-    m_fixedRows = std::clamp(rows, 0, rowCount());
+    fixedRows_ = std::clamp(rows, 0, rowCount());
     if (rowCount() > 0 && columnCount() > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 void GridModel::setFixedColumns(int columns)
 {
-    m_fixedColumns = std::clamp(columns, 0, columnCount());
+    fixedColumns_ = std::clamp(columns, 0, columnCount());
     if (rowCount() > 0 && columnCount() > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 GridAlignment GridModel::columnAlignment(int column) const
 {
-    return m_columns[static_cast<std::size_t>(column)].alignment;
+    return columns_[static_cast<std::size_t>(column)].alignment;
 }
 
 void GridModel::setColumnAlignment(int column, GridAlignment alignment)
 {
-    m_columns[static_cast<std::size_t>(column)].alignment = alignment;
+    columns_[static_cast<std::size_t>(column)].alignment = alignment;
     if (rowCount() > 0)
         emit dataChanged(index(0, column), index(rowCount() - 1, column));
 }
 
 std::optional<GridAlignment> GridModel::fixedAlignment(int column) const
 {
-    return m_columns[static_cast<std::size_t>(column)].fixedAlignment;
+    return columns_[static_cast<std::size_t>(column)].fixedAlignment;
 }
 
 void GridModel::setFixedAlignment(int column, GridAlignment alignment)
 {
-    m_columns[static_cast<std::size_t>(column)].fixedAlignment = alignment;
+    columns_[static_cast<std::size_t>(column)].fixedAlignment = alignment;
     if (rowCount() > 0)
         emit dataChanged(index(0, column), index(rowCount() - 1, column));
 }
@@ -229,25 +229,25 @@ void GridModel::setFixedAlignment(int column, GridAlignment alignment)
 void GridModel::insertRowAt(int row, const QStringList& texts)
 {
     row = std::clamp(row, 0, rowCount());
-    Row added{std::vector<GridCell>(m_columns.size()), 0};
+    Row added{std::vector<GridCell>(columns_.size()), 0};
     for (qsizetype i = 0; i < texts.size() && i < static_cast<qsizetype>(added.cells.size()); ++i)
         added.cells[static_cast<std::size_t>(i)].text = texts.at(i);
     beginInsertRows(QModelIndex(), row, row);
-    m_rows.insert(m_rows.begin() + row, std::move(added));
+    rows_.insert(rows_.begin() + row, std::move(added));
     endInsertRows();
 }
 
 void GridModel::removeRowAt(int row)
 {
     beginRemoveRows(QModelIndex(), row, row);
-    m_rows.erase(m_rows.begin() + row);
+    rows_.erase(rows_.begin() + row);
     endRemoveRows();
-    m_fixedRows = std::min(m_fixedRows, rowCount());
+    fixedRows_ = std::min(fixedRows_, rowCount());
 }
 
 void GridModel::clearCells()
 {
-    for (Row& row : m_rows)
+    for (Row& row : rows_)
         std::fill(row.cells.begin(), row.cells.end(), GridCell());
     if (rowCount() > 0 && columnCount() > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
@@ -255,11 +255,11 @@ void GridModel::clearCells()
 
 void GridModel::sortRows(int column, GridSort mode)
 {
-    if (column < 0 || column >= columnCount() || m_fixedRows >= rowCount())
+    if (column < 0 || column >= columnCount() || fixedRows_ >= rowCount())
         return;
     const auto column_index = static_cast<std::size_t>(column);
     emit layoutAboutToBeChanged();
-    std::stable_sort(m_rows.begin() + m_fixedRows, m_rows.end(), [&](const Row& a, const Row& b) {
+    std::stable_sort(rows_.begin() + fixedRows_, rows_.end(), [&](const Row& a, const Row& b) {
         const int order = compareTexts(a.cells[column_index].text, b.cells[column_index].text, mode);
         return descending(mode) ? order > 0 : order < 0;
     });

@@ -62,23 +62,23 @@ public:
 
     void setRowCountTo(int rows);
     void setColumnCountTo(int columns);
-    int fixedRows() const { return m_fixedRows; }
-    int fixedColumns() const { return m_fixedColumns; }
+    int fixedRows() const { return fixedRows_; }
+    int fixedColumns() const { return fixedColumns_; }
     void setFixedRows(int rows);
     void setFixedColumns(int columns);
-    bool isFixed(int row, int column) const { return row < m_fixedRows || column < m_fixedColumns; }
+    bool isFixed(int row, int column) const { return row < fixedRows_ || column < fixedColumns_; }
 
     const GridCell& cell(int row, int column) const;
     // Changes one cell through `change` and repaints it.
     template <class Change> void changeCell(int row, int column, Change change)
     {
-        change(m_rows[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)]);
+        change(rows_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)]);
         const QModelIndex at = index(row, column);
         emit dataChanged(at, at);
     }
 
-    std::int32_t rowData(int row) const { return m_rows[static_cast<std::size_t>(row)].data; }
-    void setRowData(int row, std::int32_t value) { m_rows[static_cast<std::size_t>(row)].data = value; }
+    std::int32_t rowData(int row) const { return rows_[static_cast<std::size_t>(row)].data; }
+    void setRowData(int row, std::int32_t value) { rows_[static_cast<std::size_t>(row)].data = value; }
 
     GridAlignment columnAlignment(int column) const;
     void setColumnAlignment(int column, GridAlignment alignment);
@@ -106,10 +106,10 @@ private:
 
     Qt::Alignment alignmentOf(int row, int column) const;
 
-    std::vector<Row> m_rows;
-    std::vector<Column> m_columns;
-    int m_fixedRows = 1;
-    int m_fixedColumns = 1;
+    std::vector<Row> rows_;
+    std::vector<Column> columns_;
+    int fixedRows_ = 1;
+    int fixedColumns_ = 1;
 };
 
 } // namespace controls

@@ -31,7 +31,7 @@ QImage Grid::Picture() const
         for (int column = 0; column < Cols(); ++column) {
             const QRect cell(x, y, columnWidth(column), rowHeight(row));
             option.rect = cell.adjusted(0, 0, -1, -1);
-            const QModelIndex index = m_model->index(row, column);
+            const QModelIndex index = model_->index(row, column);
             itemDelegateForIndex(index)->paint(&painter, option, index);
             painter.setPen(lineColor);
             painter.drawLine(cell.topRight(), cell.bottomRight());

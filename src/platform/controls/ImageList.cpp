@@ -6,19 +6,19 @@
 
 namespace controls {
 
-ImageList::ImageList(QObject* parent) : QObject(parent), m_maskColor(colorValue(192, 192, 192)) {}
+ImageList::ImageList(QObject* parent) : QObject(parent), maskColor_(colorValue(192, 192, 192)) {}
 
 bool ImageList::Add(const QString& key, const QImage& picture)
 {
-    if (key.isEmpty() || m_keys.contains(key))
+    if (key.isEmpty() || keys_.contains(key))
         return false;
     QPixmap pixmap = QPixmap::fromImage(picture);
     // A picture with its own transparency keeps every colour it has, silver too.
-    const QColor mask = toQColor(m_maskColor);
+    const QColor mask = toQColor(maskColor_);
     if (mask.isValid() && !pixmap.isNull() && !picture.hasAlphaChannel())
         pixmap.setMask(pixmap.createMaskFromColor(mask, Qt::MaskInColor));
-    m_keys.append(key);
-    m_pictures.append(pixmap);
+    keys_.append(key);
+    pictures_.append(pixmap);
     return true;
 }
 
@@ -29,7 +29,7 @@ QPixmap ImageList::Picture(const QString& key) const
 
 QPixmap ImageList::Picture(int index) const
 {
-    return m_pictures.value(index - 1);
+    return pictures_.value(index - 1);
 }
 
 QIcon ImageList::Icon(const QString& key) const
@@ -40,8 +40,8 @@ QIcon ImageList::Icon(const QString& key) const
 
 void ImageList::Clear()
 {
-    m_keys.clear();
-    m_pictures.clear();
+    keys_.clear();
+    pictures_.clear();
 }
 
 } // namespace controls

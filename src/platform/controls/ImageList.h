@@ -19,16 +19,16 @@ public:
 
     // The colour value (see ColorValue.h) of the pixels that are made transparent in the
     // pictures added after it is set; silver, RGB(192, 192, 192), unless set.
-    void setMaskColor(std::int32_t color) { m_maskColor = color; }
-    std::int32_t MaskColor() const { return m_maskColor; }
+    void setMaskColor(std::int32_t color) { maskColor_ = color; }
+    std::int32_t MaskColor() const { return maskColor_; }
 
     // Adds a picture under a key. A key already in use adds nothing (false).
     bool Add(const QString& key, const QImage& picture);
-    int Count() const { return static_cast<int>(m_keys.size()); }
-    bool Contains(const QString& key) const { return m_keys.contains(key); }
+    int Count() const { return static_cast<int>(keys_.size()); }
+    bool Contains(const QString& key) const { return keys_.contains(key); }
     // Position of a key, counted from 1; 0 when absent.
-    int Index(const QString& key) const { return static_cast<int>(m_keys.indexOf(key)) + 1; }
-    QString Key(int index) const { return m_keys.value(index - 1); }
+    int Index(const QString& key) const { return static_cast<int>(keys_.indexOf(key)) + 1; }
+    QString Key(int index) const { return keys_.value(index - 1); }
 
     // The picture of a key or position; a null pixmap when there is none.
     QPixmap Picture(const QString& key) const;
@@ -38,9 +38,9 @@ public:
     void Clear();
 
 private:
-    std::int32_t m_maskColor;
-    QStringList m_keys;
-    QList<QPixmap> m_pictures;
+    std::int32_t maskColor_;
+    QStringList keys_;
+    QList<QPixmap> pictures_;
 };
 
 } // namespace controls

@@ -9,14 +9,14 @@ void Label::setText(const QString& caption)
     if (caption == text())
         return;
     QLabel::setText(caption);
-    if (m_autoSize)
+    if (autoSize_)
         adjustSize();
     emit changed();
 }
 
 void Label::setAutoSize(bool on)
 {
-    m_autoSize = on;
+    autoSize_ = on;
     if (on)
         adjustSize();
 }

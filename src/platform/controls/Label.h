@@ -22,14 +22,14 @@ public:
     // Label pointer; QLabel's own setText raises nothing.
     void setText(const QString& caption);
 
-    bool autoSize() const { return m_autoSize; }
+    bool autoSize() const { return autoSize_; }
     void setAutoSize(bool on);
 
 signals:
     void changed();
 
 private:
-    bool m_autoSize = false;
+    bool autoSize_ = false;
 };
 
 } // namespace controls

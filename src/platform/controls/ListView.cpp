@@ -27,7 +27,7 @@ ListView::ListView(QWidget* parent) : QTreeWidget(parent)
     connect(this, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { emit ItemClick(dynamic_cast<ListItem*>(item)); });
     connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem*, int column) {
-        if (column == m_sortKey)
+        if (column == sortKey_)
             sortLater();
     });
     connect(model(), &QAbstractItemModel::rowsInserted, this, [this] { sortLater(); });
@@ -38,7 +38,7 @@ void ListView::AddColumnHeader(const QString& text, int widthTwips)
     const int column = columnCount();
     setColumnCount(column + 1);
     headerItem()->setText(column, text);
-    m_widthTwips.append(widthTwips);
+    widthTwips_.append(widthTwips);
     if (widthTwips >= 0)
         header()->resizeSection(column, twipsToPixels(widthTwips));
 }
@@ -46,7 +46,7 @@ void ListView::AddColumnHeader(const QString& text, int widthTwips)
 void ListView::ClearColumnHeaders()
 {
     setColumnCount(0);
-    m_widthTwips.clear();
+    widthTwips_.clear();
 }
 
 QString ListView::ColumnHeaderText(int column) const
@@ -56,7 +56,7 @@ QString ListView::ColumnHeaderText(int column) const
 
 int ListView::ColumnHeaderWidth(int column) const
 {
-    const int twips = m_widthTwips.value(column, -1);
+    const int twips = widthTwips_.value(column, -1);
     return twips >= 0 ? twips : static_cast<int>(pixelsToTwips(header()->sectionSize(column)));
 }
 
@@ -75,7 +75,7 @@ ListItem* ListView::AddItem(const QString& text, const QString& key)
 void ListView::ClearItems()
 {
     clear();
-    m_sortPending = false;
+    sortPending_ = false;
 }
 
 ListItem* ListView::ListItems(int index)
@@ -124,27 +124,27 @@ void ListView::EnsureVisible(ListItem* item)
 
 void ListView::setSorted(bool sorted)
 {
-    m_sorted = sorted;
+    sorted_ = sorted;
     sortLater();
 }
 
 void ListView::setSortKey(int column)
 {
-    m_sortKey = column;
+    sortKey_ = column;
     sortLater();
 }
 
 void ListView::setSortOrder(Qt::SortOrder order)
 {
-    m_sortOrder = order;
+    sortOrder_ = order;
     sortLater();
 }
 
 void ListView::sortByHeaderClick(int column)
 {
-    m_sortKey = column;
-    m_sorted = true;
-    m_sortOrder = m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    sortKey_ = column;
+    sorted_ = true;
+    sortOrder_ = sortOrder_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
     sortNow();
 }
 
@@ -152,23 +152,23 @@ void ListView::sortByHeaderClick(int column)
 // once the filling code has returned to the event loop, or at once when it is read.
 void ListView::sortLater()
 {
-    if (!m_sorted || m_sortPending)
+    if (!sorted_ || sortPending_)
         return;
-    m_sortPending = true;
+    sortPending_ = true;
     QTimer::singleShot(0, this, [this] { sortIfPending(); });
 }
 
 void ListView::sortIfPending()
 {
-    if (m_sortPending)
+    if (sortPending_)
         sortNow();
 }
 
 void ListView::sortNow()
 {
-    m_sortPending = false;
-    if (m_sorted)
-        sortItems(m_sortKey, m_sortOrder);
+    sortPending_ = false;
+    if (sorted_)
+        sortItems(sortKey_, sortOrder_);
 }
 
 void ListView::mouseDoubleClickEvent(QMouseEvent* event)

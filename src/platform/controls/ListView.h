@@ -38,11 +38,11 @@ public:
     void setSelectedItem(ListItem* item);
     void EnsureVisible(ListItem* item);
 
-    bool Sorted() const { return m_sorted; }
+    bool Sorted() const { return sorted_; }
     void setSorted(bool sorted);
-    int SortKey() const { return m_sortKey; } // column, counted from 0
+    int SortKey() const { return sortKey_; } // column, counted from 0
     void setSortKey(int column);
-    Qt::SortOrder SortOrder() const { return m_sortOrder; }
+    Qt::SortOrder SortOrder() const { return sortOrder_; }
     void setSortOrder(Qt::SortOrder order);
 
     // What a header click does in the windows: the clicked column becomes the sort key,
@@ -67,11 +67,11 @@ private:
     void sortIfPending();
     void sortNow();
 
-    bool m_sorted = false;
-    bool m_sortPending = false;
-    int m_sortKey = 0;
-    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
-    QList<int> m_widthTwips;
+    bool sorted_ = false;
+    bool sortPending_ = false;
+    int sortKey_ = 0;
+    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
+    QList<int> widthTwips_;
 };
 
 } // namespace controls

@@ -51,10 +51,10 @@ QSize ProportionalLayout::outerSizeInTwips(const QWidget* window)
 
 void ProportionalLayout::record(QWidget* window)
 {
-    m_entries.clear();
+    entries_.clear();
     const QList<QWidget*> children = window->findChildren<QWidget*>();
     for (QWidget* widget : children) {
-        if (!isControl(widget, window, m_entries))
+        if (!isControl(widget, window, entries_))
             continue;
         const QRect geometry = widget->geometry();
         Entry entry;
@@ -65,13 +65,13 @@ void ProportionalLayout::record(QWidget* window)
         entry.height = toInt16(pixelsToTwips(geometry.height()));
         const double points = widget->font().pointSizeF();
         entry.fontSize = points > 0 ? toInt16(points) : 0;
-        m_entries.push_back(entry);
+        entries_.push_back(entry);
     }
 }
 
 void ProportionalLayout::scale(double widthRatio, double heightRatio) const
 {
-    for (const Entry& entry : m_entries) {
+    for (const Entry& entry : entries_) {
         QWidget* control = entry.control;
         if (!control)
             continue;
@@ -80,7 +80,7 @@ void ProportionalLayout::scale(double widthRatio, double heightRatio) const
         control->setGeometry(twipsToPixels(widthRatio * entry.left), twipsToPixels(heightRatio * entry.top),
                              twipsToPixels(widthRatio * entry.width),
                              keepsHeight ? control->height() : twipsToPixels(heightRatio * entry.height));
-        if (m_rules.scaleFonts && entry.fontSize > 0 && heightRatio * entry.fontSize >= 1) {
+        if (rules_.scaleFonts && entry.fontSize > 0 && heightRatio * entry.fontSize >= 1) {
             QFont font = control->font();
             font.setPointSizeF(heightRatio * entry.fontSize);
             control->setFont(font);
@@ -96,24 +96,23 @@ bool ProportionalLayout::apply(QWidget* window)
         return false;
     const auto scaleToWindow = [this, window] {
         const QSize outer = outerSizeInTwips(window);
-        scale(static_cast<float>(outer.width()) / static_cast<float>(m_rules.referenceWidth),
-              static_cast<float>(outer.height()) / static_cast<float>(m_rules.referenceHeight));
+        scale(static_cast<float>(outer.width()) / static_cast<float>(rules_.referenceWidth),
+              static_cast<float>(outer.height()) / static_cast<float>(rules_.referenceHeight));
     };
     scaleToWindow();
     if (window->isMaximized() || window->isFullScreen())
         return true;
     const QSize outer = outerSizeInTwips(window);
-    if (outer.width() >= m_rules.minimumWidth && outer.height() >= m_rules.minimumHeight)
+    if (outer.width() >= rules_.minimumWidth && outer.height() >= rules_.minimumHeight)
         return true;
     const QSize frame = window->frameGeometry().size() - window->size();
     const auto pixelsAtLeast = [](int twips) {
         return static_cast<int>(std::ceil(twips / double(TwipsPerPixel)));
     };
-    const int width = outer.width() < m_rules.minimumWidth
-                          ? pixelsAtLeast(m_rules.minimumWidth) - frame.width()
-                          : window->width();
-    const int height = outer.height() < m_rules.minimumHeight
-                           ? pixelsAtLeast(m_rules.minimumHeight) - frame.height()
+    const int width = outer.width() < rules_.minimumWidth ? pixelsAtLeast(rules_.minimumWidth) - frame.width()
+                                                          : window->width();
+    const int height = outer.height() < rules_.minimumHeight
+                           ? pixelsAtLeast(rules_.minimumHeight) - frame.height()
                            : window->height();
     window->resize(width, height);
     scaleToWindow();

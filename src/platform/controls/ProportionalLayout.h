@@ -33,7 +33,7 @@ public:
     };
 
     ProportionalLayout() = default;
-    explicit ProportionalLayout(Rules rules) : m_rules(rules) {}
+    explicit ProportionalLayout(Rules rules) : rules_(rules) {}
 
     // Records every control of the window in its order of creation: each named child
     // widget (objectName set, not one of Qt's own parts) whose parent is the window or
@@ -49,14 +49,14 @@ public:
     // Scales every control from its record by the given ratios.
     void scale(double widthRatio, double heightRatio) const;
 
-    const std::vector<Entry>& entries() const { return m_entries; }
+    const std::vector<Entry>& entries() const { return entries_; }
 
     // A window's outer size in twips.
     static QSize outerSizeInTwips(const QWidget* window);
 
 private:
-    Rules m_rules;
-    std::vector<Entry> m_entries;
+    Rules rules_;
+    std::vector<Entry> entries_;
 };
 
 } // namespace controls

@@ -14,16 +14,16 @@ Toolbar::Toolbar(QWidget* parent) : QToolBar(parent)
 
 void Toolbar::setImageList(const ImageList* images)
 {
-    m_images = images;
-    m_shownImages.clear();
-    for (auto it = m_imageKeys.cbegin(); it != m_imageKeys.cend(); ++it)
+    images_ = images;
+    shownImages_.clear();
+    for (auto it = imageKeys_.cbegin(); it != imageKeys_.cend(); ++it)
         setButtonImage(it.key(), it.value());
 }
 
 QAction* Toolbar::AddButton(const QString& key, ButtonStyle style, const QString& imageKey,
                             const QString& toolTip)
 {
-    if (m_buttons.contains(key))
+    if (buttons_.contains(key))
         return nullptr;
     QAction* button = nullptr;
     if (style == ButtonStyle::Separator) {
@@ -36,17 +36,17 @@ QAction* Toolbar::AddButton(const QString& key, ButtonStyle style, const QString
     if (style == ButtonStyle::Check || style == ButtonStyle::ButtonGroup)
         button->setCheckable(true);
     if (style == ButtonStyle::ButtonGroup) {
-        if (!m_openGroup)
-            m_openGroup = new QActionGroup(this);
-        m_openGroup->addAction(button);
+        if (!openGroup_)
+            openGroup_ = new QActionGroup(this);
+        openGroup_->addAction(button);
     } else {
-        m_openGroup = nullptr;
+        openGroup_ = nullptr;
     }
     button->setObjectName(key);
-    m_buttons.insert(key, button);
-    m_order.append(key);
+    buttons_.insert(key, button);
+    order_.append(key);
     if (!imageKey.isEmpty()) {
-        m_imageKeys.insert(key, imageKey);
+        imageKeys_.insert(key, imageKey);
         setButtonImage(key, imageKey);
     }
     return button;
@@ -100,7 +100,7 @@ void Toolbar::setButtonValue(const QString& key, bool pressed)
 
 QString Toolbar::ButtonImage(const QString& key) const
 {
-    return m_imageKeys.value(key);
+    return imageKeys_.value(key);
 }
 
 bool Toolbar::setButtonImage(const QString& key, const QString& imageKey)
@@ -108,19 +108,19 @@ bool Toolbar::setButtonImage(const QString& key, const QString& imageKey)
     QAction* button = Button(key);
     if (!button)
         return false;
-    if (!m_images) {
-        m_imageKeys.insert(key, imageKey);
+    if (!images_) {
+        imageKeys_.insert(key, imageKey);
         return true;
     }
-    if (!m_images->Contains(imageKey))
+    if (!images_->Contains(imageKey))
         return false;
-    m_imageKeys.insert(key, imageKey);
+    imageKeys_.insert(key, imageKey);
     // Giving a button its picture again lays the toolbar out again: the picture it shows
     // already is left as it is.
-    if (m_shownImages.value(key) == imageKey)
+    if (shownImages_.value(key) == imageKey)
         return true;
-    button->setIcon(m_images->Icon(imageKey));
-    m_shownImages.insert(key, imageKey);
+    button->setIcon(images_->Icon(imageKey));
+    shownImages_.insert(key, imageKey);
     return true;
 }
 

@@ -31,9 +31,9 @@ public:
     // Adds a button at the right end. A key already in use adds nothing (nullptr).
     QAction* AddButton(const QString& key, ButtonStyle style = ButtonStyle::Default,
                        const QString& imageKey = QString(), const QString& toolTip = QString());
-    QAction* Button(const QString& key) const { return m_buttons.value(key); }
-    int ButtonCount() const { return static_cast<int>(m_order.size()); }
-    QString ButtonKey(int index) const { return m_order.value(index - 1); } // counted from 1
+    QAction* Button(const QString& key) const { return buttons_.value(key); }
+    int ButtonCount() const { return static_cast<int>(order_.size()); }
+    QString ButtonKey(int index) const { return order_.value(index - 1); } // counted from 1
 
     // The states of a button; an unknown key reads false or empty and sets nothing.
     bool ButtonVisible(const QString& key) const;
@@ -55,12 +55,12 @@ signals:
     void ButtonClick(const QString& key);
 
 private:
-    const ImageList* m_images = nullptr;
-    QHash<QString, QAction*> m_buttons;
-    QHash<QString, QString> m_imageKeys;
-    QHash<QString, QString> m_shownImages; // the picture each button shows from m_images
-    QStringList m_order;
-    QActionGroup* m_openGroup = nullptr; // the group that the next group button joins
+    const ImageList* images_ = nullptr;
+    QHash<QString, QAction*> buttons_;
+    QHash<QString, QString> imageKeys_;
+    QHash<QString, QString> shownImages_; // the picture each button shows from images_
+    QStringList order_;
+    QActionGroup* openGroup_ = nullptr; // the group that the next group button joins
 };
 
 } // namespace controls

@@ -35,52 +35,52 @@ ImageBox::ImageBox(QWidget* parent) : QFrame(parent)
 
 void ImageBox::SetPicture(const printing::Picture& picture)
 {
-    m_picture = picture;
-    m_shown = QImage();
+    picture_ = picture;
+    shown_ = QImage();
     takeNaturalSize();
     update();
 }
 
 void ImageBox::SetStretch(bool on)
 {
-    m_stretch = on;
+    stretch_ = on;
     takeNaturalSize();
     update();
 }
 
 void ImageBox::SetSizeTwips(double width, double height)
 {
-    m_widthTwips = qMax(0.0, width);
-    m_heightTwips = qMax(0.0, height);
-    resize(toPixels(m_widthTwips), toPixels(m_heightTwips));
+    widthTwips_ = qMax(0.0, width);
+    heightTwips_ = qMax(0.0, height);
+    resize(toPixels(widthTwips_), toPixels(heightTwips_));
     update();
 }
 
 void ImageBox::takeNaturalSize()
 {
-    if (!m_stretch && !m_picture.isNull())
-        SetSizeTwips(m_picture.Width(), m_picture.Height());
+    if (!stretch_ && !picture_.isNull())
+        SetSizeTwips(picture_.Width(), picture_.Height());
 }
 
 const QImage& ImageBox::shownImage(const QSize& size)
 {
-    if (m_shown.size() != size)
-        m_shown = scaledPicture(m_picture.image(), size);
-    return m_shown;
+    if (shown_.size() != size)
+        shown_ = scaledPicture(picture_.image(), size);
+    return shown_;
 }
 
 void ImageBox::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
-    if (m_picture.isNull())
+    if (picture_.isNull())
         return;
     QPainter painter(this);
     const QRect inside = contentsRect();
-    if (m_stretch) {
+    if (stretch_) {
         painter.drawImage(inside.topLeft(), shownImage(inside.size()));
         return;
     }
-    const QSize natural(toPixels(m_picture.Width()), toPixels(m_picture.Height()));
+    const QSize natural(toPixels(picture_.Width()), toPixels(picture_.Height()));
     painter.drawImage(QRect(inside.topLeft(), natural), shownImage(natural));
 }
 

@@ -17,19 +17,19 @@ class ImageBox : public QFrame {
 public:
     explicit ImageBox(QWidget* parent = nullptr);
 
-    const printing::Picture& Picture() const { return m_picture; }
+    const printing::Picture& Picture() const { return picture_; }
     // A null picture empties the box, which keeps its size.
     void SetPicture(const printing::Picture& picture);
-    bool Stretch() const { return m_stretch; }
+    bool Stretch() const { return stretch_; }
     void SetStretch(bool on);
 
-    double WidthTwips() const { return m_widthTwips; }
-    double HeightTwips() const { return m_heightTwips; }
+    double WidthTwips() const { return widthTwips_; }
+    double HeightTwips() const { return heightTwips_; }
     void SetSizeTwips(double width, double height);
 
     // A text the window keeps with the box (a picture slot keeps its file's path).
-    QString Tag() const { return m_tag; }
-    void SetTag(const QString& tag) { m_tag = tag; }
+    QString Tag() const { return tag_; }
+    void SetTag(const QString& tag) { tag_ = tag; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -38,12 +38,12 @@ private:
     void takeNaturalSize();
     const QImage& shownImage(const QSize& size);
 
-    printing::Picture m_picture;
-    bool m_stretch = false;
-    double m_widthTwips = 0;
-    double m_heightTwips = 0;
-    QString m_tag;
-    QImage m_shown; // the picture at the size it was last drawn
+    printing::Picture picture_;
+    bool stretch_ = false;
+    double widthTwips_ = 0;
+    double heightTwips_ = 0;
+    QString tag_;
+    QImage shown_; // the picture at the size it was last drawn
 };
 
 // A picture reduced (or enlarged) to a size, smoothly; a large reduction is made in two

@@ -3,10 +3,10 @@
 namespace printing {
 
 ImageSurface::ImageSurface(const QSizeF& sizeTwips, double twipsPerPixel)
-    : m_sizeTwips(sizeTwips), m_twipsPerPixel(twipsPerPixel > 0 ? twipsPerPixel : 15)
+    : sizeTwips_(sizeTwips), twipsPerPixel_(twipsPerPixel > 0 ? twipsPerPixel : 15)
 {
-    m_image = QImage(pixelSize(sizeTwips), QImage::Format_RGB32);
-    m_image.fill(BackQColor());
+    image_ = QImage(pixelSize(sizeTwips), QImage::Format_RGB32);
+    image_.fill(BackQColor());
     drawableAreaChanged();
 }
 
@@ -14,23 +14,23 @@ ImageSurface::~ImageSurface() = default;
 
 QSize ImageSurface::pixelSize(const QSizeF& twips) const
 {
-    return QSize(qMax(0, qRound(twips.width() / m_twipsPerPixel)),
-                 qMax(0, qRound(twips.height() / m_twipsPerPixel)));
+    return QSize(qMax(0, qRound(twips.width() / twipsPerPixel_)),
+                 qMax(0, qRound(twips.height() / twipsPerPixel_)));
 }
 
 void ImageSurface::resizeTwips(const QSizeF& sizeTwips)
 {
-    m_painter.reset();
-    m_sizeTwips = sizeTwips;
+    painter_.reset();
+    sizeTwips_ = sizeTwips;
     const QSize pixels = pixelSize(sizeTwips);
-    if (pixels != m_image.size()) {
+    if (pixels != image_.size()) {
         QImage resized(pixels, QImage::Format_RGB32);
         resized.fill(BackQColor());
-        if (!m_image.isNull() && !resized.isNull()) {
+        if (!image_.isNull() && !resized.isNull()) {
             QPainter copy(&resized);
-            copy.drawImage(0, 0, m_image);
+            copy.drawImage(0, 0, image_);
         }
-        m_image = resized;
+        image_ = resized;
     }
     drawableAreaChanged();
     imageChanged();
@@ -38,9 +38,9 @@ void ImageSurface::resizeTwips(const QSizeF& sizeTwips)
 
 void ImageSurface::setImage(const QImage& image)
 {
-    m_painter.reset();
-    m_image = image.convertToFormat(QImage::Format_RGB32);
-    m_sizeTwips = QSizeF(m_image.width() * m_twipsPerPixel, m_image.height() * m_twipsPerPixel);
+    painter_.reset();
+    image_ = image.convertToFormat(QImage::Format_RGB32);
+    sizeTwips_ = QSizeF(image_.width() * twipsPerPixel_, image_.height() * twipsPerPixel_);
     drawableAreaChanged();
     imageChanged();
 }
@@ -53,54 +53,54 @@ void ImageSurface::SetBackColor(const QColor& color)
 
 QPainter* ImageSurface::painter()
 {
-    if (m_image.isNull())
+    if (image_.isNull())
         return nullptr;
-    if (!m_painter) {
-        m_painter.emplace(&m_image);
-        m_painter->scale(1.0 / m_twipsPerPixel, 1.0 / m_twipsPerPixel);
+    if (!painter_) {
+        painter_.emplace(&image_);
+        painter_->scale(1.0 / twipsPerPixel_, 1.0 / twipsPerPixel_);
     }
-    return &*m_painter;
+    return &*painter_;
 }
 
 void ImageSurface::painted()
 {
-    m_painter.reset();
+    painter_.reset();
     imageChanged();
 }
 
 void ImageSurface::clearPage(const QColor& color)
 {
-    m_painter.reset();
-    m_image.fill(color);
+    painter_.reset();
+    image_.fill(color);
     imageChanged();
 }
 
 void ImageSurface::startNewPage()
 {
-    m_painter.reset();
-    m_finishedPages.append(m_image.copy());
-    m_image.fill(BackQColor());
+    painter_.reset();
+    finishedPages_.append(image_.copy());
+    image_.fill(BackQColor());
     imageChanged();
 }
 
 bool ImageSurface::endDocument(QString*)
 {
-    m_painter.reset();
+    painter_.reset();
     return true;
 }
 
 void ImageSurface::abortDocument()
 {
-    m_painter.reset();
-    m_finishedPages.clear();
+    painter_.reset();
+    finishedPages_.clear();
 }
 
 QColor ImageSurface::pixelAt(const QPointF& twips) const
 {
-    const QPoint pixel(int(twips.x() / m_twipsPerPixel), int(twips.y() / m_twipsPerPixel));
-    if (!m_image.valid(pixel))
+    const QPoint pixel(int(twips.x() / twipsPerPixel_), int(twips.y() / twipsPerPixel_));
+    if (!image_.valid(pixel))
         return {};
-    return m_image.pixelColor(pixel);
+    return image_.pixelColor(pixel);
 }
 
 } // namespace printing

@@ -18,14 +18,14 @@ public:
 
     // Changes the size in twips; the drawing is kept, new parts take BackColor.
     void resizeTwips(const QSizeF& sizeTwips);
-    QSizeF sizeTwips() const { return m_sizeTwips; }
-    double twipsPerPixel() const { return m_twipsPerPixel; }
+    QSizeF sizeTwips() const { return sizeTwips_; }
+    double twipsPerPixel() const { return twipsPerPixel_; }
 
     // What is drawn on the current page.
-    const QImage& image() const { return m_image; }
-    Picture Image() const { return printing::Picture(m_image, m_twipsPerPixel); }
+    const QImage& image() const { return image_; }
+    Picture Image() const { return printing::Picture(image_, twipsPerPixel_); }
     // Pages set aside by NewPage since the document began.
-    const QList<QImage>& finishedPages() const { return m_finishedPages; }
+    const QList<QImage>& finishedPages() const { return finishedPages_; }
 
     // A new background colour clears the drawing to it.
     using Surface::SetBackColor;
@@ -37,10 +37,10 @@ protected:
     // Replaces the whole image, at the surface's resolution (e.g. a loaded picture).
     void setImage(const QImage& image);
 
-    QSizeF pageSizeTwips() const override { return m_sizeTwips; }
-    QSizeF drawableSizeTwips() const override { return m_sizeTwips; }
-    double twipsPerPixelX() const override { return m_twipsPerPixel; }
-    double twipsPerPixelY() const override { return m_twipsPerPixel; }
+    QSizeF pageSizeTwips() const override { return sizeTwips_; }
+    QSizeF drawableSizeTwips() const override { return sizeTwips_; }
+    double twipsPerPixelX() const override { return twipsPerPixel_; }
+    double twipsPerPixelY() const override { return twipsPerPixel_; }
     QPainter* painter() override;
     void painted() override;
     void clearPage(const QColor& color) override;
@@ -52,11 +52,11 @@ protected:
 private:
     QSize pixelSize(const QSizeF& twips) const;
 
-    QSizeF m_sizeTwips;
-    double m_twipsPerPixel;
-    QImage m_image;
-    std::optional<QPainter> m_painter;
-    QList<QImage> m_finishedPages;
+    QSizeF sizeTwips_;
+    double twipsPerPixel_;
+    QImage image_;
+    std::optional<QPainter> painter_;
+    QList<QImage> finishedPages_;
 };
 
 } // namespace printing

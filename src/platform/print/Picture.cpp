@@ -32,13 +32,13 @@ int dotsPerMeterOf(double twipsPerPixel)
 
 } // namespace
 
-Picture::Picture(QImage image, double twipsPerPixel) : m_image(std::move(image))
+Picture::Picture(QImage image, double twipsPerPixel) : image_(std::move(image))
 {
     if (twipsPerPixel > 0) {
-        m_twipsPerPixelX = m_twipsPerPixelY = twipsPerPixel;
+        twipsPerPixelX_ = twipsPerPixelY_ = twipsPerPixel;
     } else {
-        m_twipsPerPixelX = twipsPerPixelOf(m_image.dotsPerMeterX());
-        m_twipsPerPixelY = twipsPerPixelOf(m_image.dotsPerMeterY());
+        twipsPerPixelX_ = twipsPerPixelOf(image_.dotsPerMeterX());
+        twipsPerPixelY_ = twipsPerPixelOf(image_.dotsPerMeterY());
     }
 }
 
@@ -69,24 +69,24 @@ Picture Picture::FromWidget(QWidget& widget)
 
 double Picture::Width() const
 {
-    return m_image.width() * m_twipsPerPixelX;
+    return image_.width() * twipsPerPixelX_;
 }
 
 double Picture::Height() const
 {
-    return m_image.height() * m_twipsPerPixelY;
+    return image_.height() * twipsPerPixelY_;
 }
 
 Picture Picture::Stretched(double widthTwips, double heightTwips) const
 {
     if (isNull() || widthTwips <= 0 || heightTwips <= 0)
         return {};
-    const int columns = qMax(1, qRound(widthTwips / m_twipsPerPixelX));
-    const int rows = qMax(1, qRound(heightTwips / m_twipsPerPixelY));
-    Picture stretched(m_image.scaled(columns, rows, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    const int columns = qMax(1, qRound(widthTwips / twipsPerPixelX_));
+    const int rows = qMax(1, qRound(heightTwips / twipsPerPixelY_));
+    Picture stretched(image_.scaled(columns, rows, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     // Keep the asked natural size exactly, whatever the rounding to whole pixels.
-    stretched.m_twipsPerPixelX = widthTwips / columns;
-    stretched.m_twipsPerPixelY = heightTwips / rows;
+    stretched.twipsPerPixelX_ = widthTwips / columns;
+    stretched.twipsPerPixelY_ = heightTwips / rows;
     return stretched;
 }
 
@@ -94,12 +94,12 @@ Picture Picture::Copy(const QRectF& twips) const
 {
     if (isNull())
         return {};
-    const QRect pixels(qFloor(twips.x() / m_twipsPerPixelX), qFloor(twips.y() / m_twipsPerPixelY),
-                       qMax(1, qRound(twips.width() / m_twipsPerPixelX)),
-                       qMax(1, qRound(twips.height() / m_twipsPerPixelY)));
-    Picture part(m_image.copy(pixels));
-    part.m_twipsPerPixelX = m_twipsPerPixelX;
-    part.m_twipsPerPixelY = m_twipsPerPixelY;
+    const QRect pixels(qFloor(twips.x() / twipsPerPixelX_), qFloor(twips.y() / twipsPerPixelY_),
+                       qMax(1, qRound(twips.width() / twipsPerPixelX_)),
+                       qMax(1, qRound(twips.height() / twipsPerPixelY_)));
+    Picture part(image_.copy(pixels));
+    part.twipsPerPixelX_ = twipsPerPixelX_;
+    part.twipsPerPixelY_ = twipsPerPixelY_;
     return part;
 }
 
@@ -107,10 +107,10 @@ bool Picture::SaveBmp(const QString& path) const
 {
     if (isNull())
         return false;
-    QImage bitmap = m_image.hasAlphaChannel() ? m_image.convertToFormat(QImage::Format_ARGB32)
-                                              : m_image.convertToFormat(QImage::Format_RGB32);
-    bitmap.setDotsPerMeterX(dotsPerMeterOf(m_twipsPerPixelX));
-    bitmap.setDotsPerMeterY(dotsPerMeterOf(m_twipsPerPixelY));
+    QImage bitmap = image_.hasAlphaChannel() ? image_.convertToFormat(QImage::Format_ARGB32)
+                                             : image_.convertToFormat(QImage::Format_RGB32);
+    bitmap.setDotsPerMeterX(dotsPerMeterOf(twipsPerPixelX_));
+    bitmap.setDotsPerMeterY(dotsPerMeterOf(twipsPerPixelY_));
     return bitmap.save(path, "BMP");
 }
 

@@ -22,13 +22,13 @@ public:
     // A window or control as it looks on screen, children included, at 15 twips a pixel.
     static Picture FromWidget(QWidget& widget);
 
-    bool isNull() const { return m_image.isNull(); }
-    const QImage& image() const { return m_image; }
+    bool isNull() const { return image_.isNull(); }
+    const QImage& image() const { return image_; }
     // Natural size in twips.
     double Width() const;
     double Height() const;
-    double twipsPerPixelX() const { return m_twipsPerPixelX; }
-    double twipsPerPixelY() const { return m_twipsPerPixelY; }
+    double twipsPerPixelX() const { return twipsPerPixelX_; }
+    double twipsPerPixelY() const { return twipsPerPixelY_; }
 
     // A copy stretched to a new natural size in twips.
     Picture Stretched(double widthTwips, double heightTwips) const;
@@ -38,9 +38,9 @@ public:
     bool SaveBmp(const QString& path) const;
 
 private:
-    QImage m_image;
-    double m_twipsPerPixelX = 15;
-    double m_twipsPerPixelY = 15;
+    QImage image_;
+    double twipsPerPixelX_ = 15;
+    double twipsPerPixelY_ = 15;
 };
 
 } // namespace printing

@@ -56,13 +56,13 @@ PictureBox::~PictureBox() = default;
 
 void PictureBox::SetAutoSize(bool on)
 {
-    m_autoSize = on;
+    autoSize_ = on;
     fitToPicture();
 }
 
 void PictureBox::SetPicture(const printing::Picture& picture)
 {
-    m_picture = picture;
+    picture_ = picture;
     fitToPicture();
     Cls();
 }
@@ -75,8 +75,8 @@ void PictureBox::SetSizeTwips(double width, double height)
 
 void PictureBox::fitToPicture()
 {
-    if (m_autoSize && !m_picture.isNull())
-        SetSizeTwips(m_picture.Width(), m_picture.Height());
+    if (autoSize_ && !picture_.isNull())
+        SetSizeTwips(picture_.Width(), picture_.Height());
 }
 
 void PictureBox::followWidgetSize()
@@ -99,8 +99,8 @@ void PictureBox::clearPage(const QColor& color)
 {
     followWidgetSize();
     ImageSurface::clearPage(color);
-    if (!m_picture.isNull())
-        PaintPicture(m_picture, ScaleLeft(), ScaleTop());
+    if (!picture_.isNull())
+        PaintPicture(picture_, ScaleLeft(), ScaleTop());
 }
 
 void PictureBox::imageChanged()
@@ -110,7 +110,7 @@ void PictureBox::imageChanged()
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
-    if (!m_autoRedraw)
+    if (!autoRedraw_)
         emit Paint();
     QPainter screen(this);
     screen.fillRect(rect(), BackQColor());
@@ -130,7 +130,7 @@ QPointF PictureBox::scalePosition(const QPointF& pixels) const
 
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
-    m_pressedInside = true;
+    pressedInside_ = true;
     const QPointF at = scalePosition(event->position());
     emit MouseDown(buttonCode(event->button()), shiftCode(event->modifiers()), at.x(), at.y());
 }
@@ -145,9 +145,9 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPointF at = scalePosition(event->position());
     emit MouseUp(buttonCode(event->button()), shiftCode(event->modifiers()), at.x(), at.y());
-    const bool click = m_pressedInside && rect().contains(event->position().toPoint());
+    const bool click = pressedInside_ && rect().contains(event->position().toPoint());
     if (event->buttons() == Qt::NoButton)
-        m_pressedInside = false;
+        pressedInside_ = false;
     if (click && event->button() == Qt::LeftButton)
         emit Click();
 }

@@ -23,15 +23,15 @@ public:
 
     // Keeps what is drawn across repaints (always so here); when off the box also raises
     // Paint before each repaint, for windows that draw in their Paint handler.
-    bool AutoRedraw() const { return m_autoRedraw; }
-    void SetAutoRedraw(bool on) { m_autoRedraw = on; }
+    bool AutoRedraw() const { return autoRedraw_; }
+    void SetAutoRedraw(bool on) { autoRedraw_ = on; }
     // The box takes the size of each picture given to it.
-    bool AutoSize() const { return m_autoSize; }
+    bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool on);
 
     // The background picture: giving one (or a null picture, to clear it) replaces the
     // drawing with BackColor and the picture at the top left; Cls goes back to that.
-    const printing::Picture& Picture() const { return m_picture; }
+    const printing::Picture& Picture() const { return picture_; }
     void SetPicture(const printing::Picture& picture);
 
     // Places the box's size in twips (15 twips a pixel); works on hidden boxes too.
@@ -60,10 +60,10 @@ private:
     void fitToPicture();
     QPointF scalePosition(const QPointF& pixels) const;
 
-    printing::Picture m_picture;
-    bool m_autoRedraw = true;
-    bool m_autoSize = false;
-    bool m_pressedInside = false;
+    printing::Picture picture_;
+    bool autoRedraw_ = true;
+    bool autoSize_ = false;
+    bool pressedInside_ = false;
 };
 
 } // namespace printing

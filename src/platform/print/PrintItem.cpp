@@ -31,12 +31,12 @@ QString doubleDigits(double number)
 
 } // namespace
 
-PrintItem::PrintItem(int number) : m_text(basicNumber(QString::number(number), number < 0)) {}
+PrintItem::PrintItem(int number) : text_(basicNumber(QString::number(number), number < 0)) {}
 
-PrintItem::PrintItem(long long number) : m_text(basicNumber(QString::number(number), number < 0)) {}
+PrintItem::PrintItem(long long number) : text_(basicNumber(QString::number(number), number < 0)) {}
 
 PrintItem::PrintItem(double number)
-    : m_text(basicNumber(doubleDigits(number), std::signbit(number) && number != 0))
+    : text_(basicNumber(doubleDigits(number), std::signbit(number) && number != 0))
 {
 }
 

@@ -12,7 +12,7 @@ constexpr double twipsPerMillimetre = twipsPerInch / 25.4;
 
 } // namespace
 
-PrinterSurface::PrinterSurface(PrinterChoice choice) : m_choice(std::move(choice))
+PrinterSurface::PrinterSurface(PrinterChoice choice) : choice_(std::move(choice))
 {
     preparePrinter();
     SetPaginate(true);
@@ -22,25 +22,25 @@ PrinterSurface::PrinterSurface(PrinterChoice choice) : m_choice(std::move(choice
 PrinterSurface::~PrinterSurface()
 {
     // A document never ended is not printed.
-    if (m_painter.isActive())
+    if (painter_.isActive())
         abortDocument();
 }
 
 void PrinterSurface::preparePrinter()
 {
-    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    m_printer->setFullPage(false);
-    m_choice.applyTo(*m_printer);
-    m_outputFile = printsToFile() ? m_printer->outputFileName() : QString();
-    m_beginFailed = false;
-    m_choiceChanged = false;
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setFullPage(false);
+    choice_.applyTo(*printer_);
+    outputFile_ = printsToFile() ? printer_->outputFileName() : QString();
+    beginFailed_ = false;
+    choiceChanged_ = false;
 }
 
 void PrinterSurface::setChoice(const PrinterChoice& choice)
 {
-    m_choice = choice;
-    if (m_painter.isActive()) {
-        m_choiceChanged = true;
+    choice_ = choice;
+    if (painter_.isActive()) {
+        choiceChanged_ = true;
         return;
     }
     preparePrinter();
@@ -49,46 +49,46 @@ void PrinterSurface::setChoice(const PrinterChoice& choice)
 
 bool PrinterSurface::printsToFile() const
 {
-    return m_printer->outputFormat() == QPrinter::PdfFormat;
+    return printer_->outputFormat() == QPrinter::PdfFormat;
 }
 
 QSizeF PrinterSurface::pageSizeTwips() const
 {
-    return m_printer->pageLayout().fullRect(QPageLayout::Millimeter).size() * twipsPerMillimetre;
+    return printer_->pageLayout().fullRect(QPageLayout::Millimeter).size() * twipsPerMillimetre;
 }
 
 QSizeF PrinterSurface::drawableSizeTwips() const
 {
-    return m_printer->pageLayout().paintRect(QPageLayout::Millimeter).size() * twipsPerMillimetre;
+    return printer_->pageLayout().paintRect(QPageLayout::Millimeter).size() * twipsPerMillimetre;
 }
 
 double PrinterSurface::twipsPerPixelX() const
 {
-    return twipsPerInch / m_printer->resolution();
+    return twipsPerInch / printer_->resolution();
 }
 
 double PrinterSurface::twipsPerPixelY() const
 {
-    return twipsPerInch / m_printer->resolution();
+    return twipsPerInch / printer_->resolution();
 }
 
 QPainter* PrinterSurface::painter()
 {
-    if (m_painter.isActive())
-        return &m_painter;
-    if (m_beginFailed)
+    if (painter_.isActive())
+        return &painter_;
+    if (beginFailed_)
         return nullptr;
-    if (!m_painter.begin(m_printer.get())) {
-        m_beginFailed = true;
+    if (!painter_.begin(printer_.get())) {
+        beginFailed_ = true;
         setDeviceError(printsToFile()
-                           ? QStringLiteral("Cannot write the file %1").arg(m_printer->outputFileName())
-                           : QStringLiteral("Cannot print on %1").arg(m_printer->printerName()));
+                           ? QStringLiteral("Cannot write the file %1").arg(printer_->outputFileName())
+                           : QStringLiteral("Cannot print on %1").arg(printer_->printerName()));
         return nullptr;
     }
-    m_outputFile = printsToFile() ? m_printer->outputFileName() : QString();
-    const double pixelsPerTwip = m_printer->resolution() / twipsPerInch;
-    m_painter.scale(pixelsPerTwip, pixelsPerTwip);
-    return &m_painter;
+    outputFile_ = printsToFile() ? printer_->outputFileName() : QString();
+    const double pixelsPerTwip = printer_->resolution() / twipsPerInch;
+    painter_.scale(pixelsPerTwip, pixelsPerTwip);
+    return &painter_;
 }
 
 void PrinterSurface::clearPage(const QColor&)
@@ -100,31 +100,31 @@ void PrinterSurface::startNewPage()
 {
     if (!painter())
         return;
-    if (!m_printer->newPage())
+    if (!printer_->newPage())
         setDeviceError(QStringLiteral("The printer could not start a new page"));
 }
 
 bool PrinterSurface::endDocument(QString* error)
 {
-    bool ok = !m_beginFailed;
+    bool ok = !beginFailed_;
     if (!ok && error)
         *error = QStringLiteral("The printer could not be opened");
-    if (m_painter.isActive()) {
-        ok = m_painter.end() && ok;
+    if (painter_.isActive()) {
+        ok = painter_.end() && ok;
         if (!ok && error && error->isEmpty())
             *error = QStringLiteral("The printer did not accept the document");
-        if (printsToFile() && ok && !QFile::exists(m_printer->outputFileName())) {
+        if (printsToFile() && ok && !QFile::exists(printer_->outputFileName())) {
             ok = false;
             if (error)
-                *error = QStringLiteral("Cannot write the file %1").arg(m_printer->outputFileName());
+                *error = QStringLiteral("Cannot write the file %1").arg(printer_->outputFileName());
         }
-        const QString written = m_outputFile;
+        const QString written = outputFile_;
         preparePrinter();
         drawableAreaChanged();
-        m_outputFile = written;
+        outputFile_ = written;
     } else {
-        m_beginFailed = false;
-        if (m_choiceChanged)
+        beginFailed_ = false;
+        if (choiceChanged_)
             preparePrinter();
     }
     return ok;
@@ -132,17 +132,17 @@ bool PrinterSurface::endDocument(QString* error)
 
 void PrinterSurface::abortDocument()
 {
-    if (m_painter.isActive()) {
+    if (painter_.isActive()) {
         const bool toFile = printsToFile();
-        const QString file = m_printer->outputFileName();
-        m_printer->abort();
-        m_painter.end();
+        const QString file = printer_->outputFileName();
+        printer_->abort();
+        painter_.end();
         if (toFile)
             QFile::remove(file);
         preparePrinter();
         drawableAreaChanged();
     }
-    m_beginFailed = false;
+    beginFailed_ = false;
 }
 
 } // namespace printing

@@ -22,11 +22,11 @@ public:
 
     // The printer for the documents that follow; a document in progress is not affected.
     void setChoice(const PrinterChoice& choice);
-    const PrinterChoice& choice() const { return m_choice; }
+    const PrinterChoice& choice() const { return choice_; }
     // True when the pages go to a PDF file.
     bool printsToFile() const;
     // The PDF file the current (or, after EndDoc, the last) document is written to.
-    QString outputFile() const { return m_outputFile; }
+    QString outputFile() const { return outputFile_; }
 
 protected:
     QSizeF pageSizeTwips() const override;
@@ -42,12 +42,12 @@ protected:
 private:
     void preparePrinter();
 
-    PrinterChoice m_choice;
-    std::unique_ptr<QPrinter> m_printer;
-    QPainter m_painter;
-    bool m_beginFailed = false;
-    bool m_choiceChanged = false;
-    QString m_outputFile;
+    PrinterChoice choice_;
+    std::unique_ptr<QPrinter> printer_;
+    QPainter painter_;
+    bool beginFailed_ = false;
+    bool choiceChanged_ = false;
+    QString outputFile_;
 };
 
 } // namespace printing

@@ -9,7 +9,7 @@ RecordingSurface::RecordingSurface()
 }
 
 RecordingSurface::RecordingSurface(const QSizeF& pageTwips, const QSizeF& drawableTwips, double twipsPerPixel)
-    : m_page(pageTwips), m_drawable(drawableTwips), m_twipsPerPixel(twipsPerPixel)
+    : page_(pageTwips), drawable_(drawableTwips), twipsPerPixel_(twipsPerPixel)
 {
     SetPaginate(true);
     drawableAreaChanged();
@@ -18,7 +18,7 @@ RecordingSurface::RecordingSurface(const QSizeF& pageTwips, const QSizeF& drawab
 QStringList RecordingSurface::texts() const
 {
     QStringList result;
-    for (const Operation& operation : m_operations)
+    for (const Operation& operation : operations_)
         if (operation.kind == Kind::Text)
             result << operation.text;
     return result;
@@ -26,9 +26,9 @@ QStringList RecordingSurface::texts() const
 
 RecordingSurface::Operation& RecordingSurface::add(Kind kind)
 {
-    Operation& operation = m_operations.emplace_back();
+    Operation& operation = operations_.emplace_back();
     operation.kind = kind;
-    operation.page = m_pageNumber;
+    operation.page = pageNumber_;
     return operation;
 }
 
@@ -104,20 +104,20 @@ void RecordingSurface::clearPage(const QColor& color)
 void RecordingSurface::startNewPage()
 {
     add(Kind::NewPage);
-    ++m_pageNumber;
+    ++pageNumber_;
 }
 
 bool RecordingSurface::endDocument(QString*)
 {
     add(Kind::EndDoc);
-    m_pageNumber = 1;
+    pageNumber_ = 1;
     return true;
 }
 
 void RecordingSurface::abortDocument()
 {
     add(Kind::KillDoc);
-    m_pageNumber = 1;
+    pageNumber_ = 1;
 }
 
 } // namespace printing

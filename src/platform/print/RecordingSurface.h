@@ -38,16 +38,16 @@ public:
     RecordingSurface();
     RecordingSurface(const QSizeF& pageTwips, const QSizeF& drawableTwips, double twipsPerPixel = 15);
 
-    const QList<Operation>& operations() const { return m_operations; }
+    const QList<Operation>& operations() const { return operations_; }
     // The texts drawn, in order.
     QStringList texts() const;
-    void clearRecording() { m_operations.clear(); }
+    void clearRecording() { operations_.clear(); }
 
 protected:
-    QSizeF pageSizeTwips() const override { return m_page; }
-    QSizeF drawableSizeTwips() const override { return m_drawable; }
-    double twipsPerPixelX() const override { return m_twipsPerPixel; }
-    double twipsPerPixelY() const override { return m_twipsPerPixel; }
+    QSizeF pageSizeTwips() const override { return page_; }
+    QSizeF drawableSizeTwips() const override { return drawable_; }
+    double twipsPerPixelX() const override { return twipsPerPixel_; }
+    double twipsPerPixelY() const override { return twipsPerPixel_; }
     void drawText(const QPointF& topLeft, const QString& text, const FontStyle& font,
                   const QColor& color) override;
     void drawLine(const QPointF& from, const QPointF& to, const Pen& pen) override;
@@ -64,11 +64,11 @@ protected:
 private:
     Operation& add(Kind kind);
 
-    QSizeF m_page;
-    QSizeF m_drawable;
-    double m_twipsPerPixel;
-    int m_pageNumber = 1;
-    QList<Operation> m_operations;
+    QSizeF page_;
+    QSizeF drawable_;
+    double twipsPerPixel_;
+    int pageNumber_ = 1;
+    QList<Operation> operations_;
 };
 
 } // namespace printing

@@ -35,51 +35,51 @@ Surface::~Surface() = default;
 
 void Surface::SetScaleMode(printing::ScaleMode mode)
 {
-    m_scaleMode = mode;
+    scaleMode_ = mode;
     drawableAreaChanged();
 }
 
 void Surface::drawableAreaChanged()
 {
-    if (m_scaleMode == printing::ScaleMode::User)
+    if (scaleMode_ == printing::ScaleMode::User)
         return;
     const QSizeF area = drawableSizeTwips();
     double unitX = 1, unitY = 1;
-    if (m_scaleMode == printing::ScaleMode::Millimeters) {
+    if (scaleMode_ == printing::ScaleMode::Millimeters) {
         unitX = unitY = twipsPerMillimetre;
-    } else if (m_scaleMode == printing::ScaleMode::Pixels) {
+    } else if (scaleMode_ == printing::ScaleMode::Pixels) {
         unitX = twipsPerPixelX();
         unitY = twipsPerPixelY();
     }
-    m_scale = QRectF(0, 0, area.width() / unitX, area.height() / unitY);
+    scale_ = QRectF(0, 0, area.width() / unitX, area.height() / unitY);
 }
 
 void Surface::SetScaleLeft(double value)
 {
-    m_scaleMode = printing::ScaleMode::User;
-    m_scale.moveLeft(value);
+    scaleMode_ = printing::ScaleMode::User;
+    scale_.moveLeft(value);
 }
 
 void Surface::SetScaleTop(double value)
 {
-    m_scaleMode = printing::ScaleMode::User;
-    m_scale.moveTop(value);
+    scaleMode_ = printing::ScaleMode::User;
+    scale_.moveTop(value);
 }
 
 void Surface::SetScaleWidth(double value)
 {
     if (value == 0)
         return;
-    m_scaleMode = printing::ScaleMode::User;
-    m_scale.setWidth(value);
+    scaleMode_ = printing::ScaleMode::User;
+    scale_.setWidth(value);
 }
 
 void Surface::SetScaleHeight(double value)
 {
     if (value == 0)
         return;
-    m_scaleMode = printing::ScaleMode::User;
-    m_scale.setHeight(value);
+    scaleMode_ = printing::ScaleMode::User;
+    scale_.setHeight(value);
 }
 
 double Surface::Width() const
@@ -95,68 +95,68 @@ double Surface::Height() const
 double Surface::widthToTwips(double width) const
 {
     const double area = drawableSizeTwips().width();
-    return m_scale.width() != 0 && area > 0 ? width * area / m_scale.width() : width;
+    return scale_.width() != 0 && area > 0 ? width * area / scale_.width() : width;
 }
 
 double Surface::heightToTwips(double height) const
 {
     const double area = drawableSizeTwips().height();
-    return m_scale.height() != 0 && area > 0 ? height * area / m_scale.height() : height;
+    return scale_.height() != 0 && area > 0 ? height * area / scale_.height() : height;
 }
 
 double Surface::widthFromTwips(double twips) const
 {
     const double area = drawableSizeTwips().width();
-    return m_scale.width() != 0 && area > 0 ? twips * m_scale.width() / area : twips;
+    return scale_.width() != 0 && area > 0 ? twips * scale_.width() / area : twips;
 }
 
 double Surface::heightFromTwips(double twips) const
 {
     const double area = drawableSizeTwips().height();
-    return m_scale.height() != 0 && area > 0 ? twips * m_scale.height() / area : twips;
+    return scale_.height() != 0 && area > 0 ? twips * scale_.height() / area : twips;
 }
 
 QPointF Surface::toTwips(const QPointF& point) const
 {
-    return {widthToTwips(point.x() - m_scale.left()), heightToTwips(point.y() - m_scale.top())};
+    return {widthToTwips(point.x() - scale_.left()), heightToTwips(point.y() - scale_.top())};
 }
 
 QPointF Surface::fromTwips(const QPointF& twips) const
 {
-    return {m_scale.left() + widthFromTwips(twips.x()), m_scale.top() + heightFromTwips(twips.y())};
+    return {scale_.left() + widthFromTwips(twips.x()), scale_.top() + heightFromTwips(twips.y())};
 }
 
 // --- Position, font, colours, pen ------------------------------------------------------
 
 double Surface::CurrentX() const
 {
-    return fromTwips(m_positionTwips).x();
+    return fromTwips(positionTwips_).x();
 }
 
 double Surface::CurrentY() const
 {
-    return fromTwips(m_positionTwips).y();
+    return fromTwips(positionTwips_).y();
 }
 
 void Surface::SetCurrentX(double x)
 {
-    m_positionTwips.setX(widthToTwips(x - m_scale.left()));
+    positionTwips_.setX(widthToTwips(x - scale_.left()));
 }
 
 void Surface::SetCurrentY(double y)
 {
-    m_positionTwips.setY(heightToTwips(y - m_scale.top()));
+    positionTwips_.setY(heightToTwips(y - scale_.top()));
 }
 
 void Surface::SetFontSize(double points)
 {
     if (points > 0)
-        m_font.size = points;
+        font_.size = points;
 }
 
 qint32 Surface::ForeColor() const
 {
-    return winFromColor(m_foreColor);
+    return winFromColor(foreColor_);
 }
 
 void Surface::SetForeColor(qint32 windowsColor)
@@ -166,7 +166,7 @@ void Surface::SetForeColor(qint32 windowsColor)
 
 qint32 Surface::FillColor() const
 {
-    return winFromColor(m_fillColor);
+    return winFromColor(fillColor_);
 }
 
 void Surface::SetFillColor(qint32 windowsColor)
@@ -176,7 +176,7 @@ void Surface::SetFillColor(qint32 windowsColor)
 
 qint32 Surface::BackColor() const
 {
-    return winFromColor(m_backColor);
+    return winFromColor(backColor_);
 }
 
 void Surface::SetBackColor(qint32 windowsColor)
@@ -186,22 +186,22 @@ void Surface::SetBackColor(qint32 windowsColor)
 
 void Surface::SetDrawWidth(int pixels)
 {
-    m_drawWidth = qMax(1, pixels);
+    drawWidth_ = qMax(1, pixels);
 }
 
 double Surface::drawWidthTwips() const
 {
-    return m_drawWidth * twipsPerPixelX();
+    return drawWidth_ * twipsPerPixelX();
 }
 
 Surface::Pen Surface::pen(std::optional<QColor> color) const
 {
-    return Pen{color.value_or(m_foreColor), drawWidthTwips(), m_drawStyle};
+    return Pen{color.value_or(foreColor_), drawWidthTwips(), drawStyle_};
 }
 
 Surface::Brush Surface::fillBrush() const
 {
-    return Brush{m_fillColor, m_fillStyle};
+    return Brush{fillColor_, fillStyle_};
 }
 
 // --- Text ------------------------------------------------------------------------------
@@ -239,17 +239,17 @@ void Surface::printText(const QString& text)
         const QString& line = lines.at(i);
         if (line.isEmpty())
             continue;
-        pageBreakIfBelow(TextMeasure::lineHeight(m_font));
+        pageBreakIfBelow(TextMeasure::lineHeight(font_));
         beforeDrawing();
-        drawText(m_positionTwips, line, m_font, m_foreColor);
-        m_positionTwips.rx() += TextMeasure::width(m_font, line);
+        drawText(positionTwips_, line, font_, foreColor_);
+        positionTwips_.rx() += TextMeasure::width(font_, line);
     }
 }
 
 void Surface::endLine()
 {
-    const double lineHeight = TextMeasure::lineHeight(m_font);
-    m_positionTwips = QPointF(0, m_positionTwips.y() + lineHeight);
+    const double lineHeight = TextMeasure::lineHeight(font_);
+    positionTwips_ = QPointF(0, positionTwips_.y() + lineHeight);
     pageBreakIfBelow(lineHeight);
 }
 
@@ -259,44 +259,44 @@ void Surface::endLine()
 // A line taller than the whole page is drawn where it is.
 void Surface::pageBreakIfBelow(double lineHeightTwips)
 {
-    if (!m_paginate || m_pageBreakPending)
+    if (!paginate_ || pageBreakPending_)
         return;
     const double bottom = drawableSizeTwips().height();
-    if (m_positionTwips.y() > 0 && m_positionTwips.y() + lineHeightTwips > bottom) {
-        m_pageBreakPending = true;
-        m_positionTwips.setY(0);
+    if (positionTwips_.y() > 0 && positionTwips_.y() + lineHeightTwips > bottom) {
+        pageBreakPending_ = true;
+        positionTwips_.setY(0);
     }
 }
 
 void Surface::beforeDrawing()
 {
-    if (!m_pageBreakPending)
+    if (!pageBreakPending_)
         return;
-    m_pageBreakPending = false;
+    pageBreakPending_ = false;
     startNewPage();
-    ++m_page;
+    ++page_;
 }
 
 void Surface::nextZone()
 {
-    const double zone = 14 * TextMeasure::averageCharWidth(m_font);
+    const double zone = 14 * TextMeasure::averageCharWidth(font_);
     if (zone <= 0)
         return;
-    const double zones = std::floor(m_positionTwips.x() / zone + 1e-9);
-    m_positionTwips.setX((zones + 1) * zone);
+    const double zones = std::floor(positionTwips_.x() / zone + 1e-9);
+    positionTwips_.setX((zones + 1) * zone);
 }
 
 double Surface::TextWidth(const QString& text) const
 {
     double widest = 0;
     for (const QString& line : linesOf(text))
-        widest = qMax(widest, TextMeasure::width(m_font, line));
+        widest = qMax(widest, TextMeasure::width(font_, line));
     return widthFromTwips(widest);
 }
 
 double Surface::TextHeight(const QString& text) const
 {
-    return heightFromTwips(linesOf(text).size() * TextMeasure::lineHeight(m_font));
+    return heightFromTwips(linesOf(text).size() * TextMeasure::lineHeight(font_));
 }
 
 // --- Graphics --------------------------------------------------------------------------
@@ -320,7 +320,7 @@ void Surface::Line(const QPointF& from, const QPointF& to, std::optional<QColor>
         break;
     }
     }
-    m_positionTwips = b;
+    positionTwips_ = b;
 }
 
 void Surface::LineTo(const QPointF& to, std::optional<QColor> color, LineShape shape)
@@ -337,15 +337,15 @@ void Surface::Circle(const QPointF& centre, double radius, std::optional<QColor>
     const double radiusY = a > 1 ? r : r * a;
     beforeDrawing();
     drawEllipse(c, radiusX, radiusY, pen(color), fillBrush());
-    m_positionTwips = c;
+    positionTwips_ = c;
 }
 
 void Surface::PSet(const QPointF& point, std::optional<QColor> color)
 {
     const QPointF p = toTwips(point);
     beforeDrawing();
-    drawPoint(p, color.value_or(m_foreColor), drawWidthTwips());
-    m_positionTwips = p;
+    drawPoint(p, color.value_or(foreColor_), drawWidthTwips());
+    positionTwips_ = p;
 }
 
 qint32 Surface::Point(const QPointF& point) const
@@ -418,50 +418,50 @@ void Surface::PaintWidget(QWidget& widget, double x, double y)
 
 void Surface::Cls()
 {
-    clearPage(m_backColor);
-    m_positionTwips = QPointF(0, 0);
+    clearPage(backColor_);
+    positionTwips_ = QPointF(0, 0);
 }
 
 // --- Pages -----------------------------------------------------------------------------
 
 void Surface::NewPage()
 {
-    m_pageBreakPending = false;
+    pageBreakPending_ = false;
     startNewPage();
-    ++m_page;
-    m_positionTwips = QPointF(0, 0);
+    ++page_;
+    positionTwips_ = QPointF(0, 0);
 }
 
 bool Surface::EndDoc()
 {
-    m_pageBreakPending = false;
+    pageBreakPending_ = false;
     QString error;
     const bool ended = endDocument(&error);
-    if (!ended && m_errorText.isEmpty())
-        m_errorText = error;
-    const bool ok = ended && !m_deviceFailed;
-    m_deviceFailed = false;
+    if (!ended && errorText_.isEmpty())
+        errorText_ = error;
+    const bool ok = ended && !deviceFailed_;
+    deviceFailed_ = false;
     if (ok)
-        m_errorText.clear();
-    m_page = 1;
-    m_positionTwips = QPointF(0, 0);
+        errorText_.clear();
+    page_ = 1;
+    positionTwips_ = QPointF(0, 0);
     return ok;
 }
 
 void Surface::KillDoc()
 {
-    m_pageBreakPending = false;
+    pageBreakPending_ = false;
     abortDocument();
-    m_deviceFailed = false;
-    m_page = 1;
-    m_positionTwips = QPointF(0, 0);
+    deviceFailed_ = false;
+    page_ = 1;
+    positionTwips_ = QPointF(0, 0);
 }
 
 void Surface::setDeviceError(const QString& text)
 {
-    if (!m_deviceFailed)
-        m_errorText = text;
-    m_deviceFailed = true;
+    if (!deviceFailed_)
+        errorText_ = text;
+    deviceFailed_ = true;
 }
 
 } // namespace printing

@@ -42,9 +42,9 @@ enum class PrintEnd { NewLine, Stay, NextZone };
 // a number that is not negative and a trailing blank.
 class PrintItem {
 public:
-    PrintItem(const QString& text) : m_text(text) {}
-    PrintItem(const char* text) : m_text(QString::fromUtf8(text)) {}
-    PrintItem(QChar character) : m_text(character) {}
+    PrintItem(const QString& text) : text_(text) {}
+    PrintItem(const char* text) : text_(QString::fromUtf8(text)) {}
+    PrintItem(QChar character) : text_(character) {}
     PrintItem(int number);
     PrintItem(long long number);
     PrintItem(double number);
@@ -55,10 +55,10 @@ public:
         : PrintItem(static_cast<long long>(number))
     {
     }
-    const QString& text() const { return m_text; }
+    const QString& text() const { return text_; }
 
 private:
-    QString m_text;
+    QString text_;
 };
 
 struct PrintPart {
@@ -87,14 +87,14 @@ public:
     Surface& operator=(const Surface&) = delete;
 
     // --- Scale ---------------------------------------------------------------------------
-    printing::ScaleMode ScaleMode() const { return m_scaleMode; }
+    printing::ScaleMode ScaleMode() const { return scaleMode_; }
     // Twips, millimetres and pixels put the origin at the top left and size the scale to
     // the drawable area; User keeps the current scale rectangle.
     void SetScaleMode(printing::ScaleMode mode);
-    double ScaleLeft() const { return m_scale.left(); }
-    double ScaleTop() const { return m_scale.top(); }
-    double ScaleWidth() const { return m_scale.width(); }
-    double ScaleHeight() const { return m_scale.height(); }
+    double ScaleLeft() const { return scale_.left(); }
+    double ScaleTop() const { return scale_.top(); }
+    double ScaleWidth() const { return scale_.width(); }
+    double ScaleHeight() const { return scale_.height(); }
     // Each of these switches to the user scale.
     void SetScaleLeft(double value);
     void SetScaleTop(double value);
@@ -118,41 +118,41 @@ public:
     void SetCurrentX(double x);
     void SetCurrentY(double y);
 
-    const FontStyle& Font() const { return m_font; }
-    void SetFont(const FontStyle& font) { m_font = font; }
-    QString FontName() const { return m_font.name; }
-    double FontSize() const { return m_font.size; }
-    bool FontBold() const { return m_font.bold; }
-    bool FontItalic() const { return m_font.italic; }
-    bool FontUnderline() const { return m_font.underline; }
-    bool FontStrikethru() const { return m_font.strikethru; }
-    void SetFontName(const QString& name) { m_font.name = name; }
+    const FontStyle& Font() const { return font_; }
+    void SetFont(const FontStyle& font) { font_ = font; }
+    QString FontName() const { return font_.name; }
+    double FontSize() const { return font_.size; }
+    bool FontBold() const { return font_.bold; }
+    bool FontItalic() const { return font_.italic; }
+    bool FontUnderline() const { return font_.underline; }
+    bool FontStrikethru() const { return font_.strikethru; }
+    void SetFontName(const QString& name) { font_.name = name; }
     void SetFontSize(double points);
-    void SetFontBold(bool on) { m_font.bold = on; }
-    void SetFontItalic(bool on) { m_font.italic = on; }
-    void SetFontUnderline(bool on) { m_font.underline = on; }
-    void SetFontStrikethru(bool on) { m_font.strikethru = on; }
+    void SetFontBold(bool on) { font_.bold = on; }
+    void SetFontItalic(bool on) { font_.italic = on; }
+    void SetFontUnderline(bool on) { font_.underline = on; }
+    void SetFontStrikethru(bool on) { font_.strikethru = on; }
 
     // Colours read back as Windows colour values (&H00BBGGRR) or as QColor.
     qint32 ForeColor() const;
-    QColor ForeQColor() const { return m_foreColor; }
+    QColor ForeQColor() const { return foreColor_; }
     void SetForeColor(qint32 windowsColor);
-    void SetForeColor(const QColor& color) { m_foreColor = color; }
+    void SetForeColor(const QColor& color) { foreColor_ = color; }
     qint32 FillColor() const;
-    QColor FillQColor() const { return m_fillColor; }
+    QColor FillQColor() const { return fillColor_; }
     void SetFillColor(qint32 windowsColor);
-    void SetFillColor(const QColor& color) { m_fillColor = color; }
+    void SetFillColor(const QColor& color) { fillColor_ = color; }
     qint32 BackColor() const;
-    QColor BackQColor() const { return m_backColor; }
+    QColor BackQColor() const { return backColor_; }
     void SetBackColor(qint32 windowsColor);
-    virtual void SetBackColor(const QColor& color) { m_backColor = color; }
-    printing::FillStyle FillStyle() const { return m_fillStyle; }
-    void SetFillStyle(printing::FillStyle style) { m_fillStyle = style; }
+    virtual void SetBackColor(const QColor& color) { backColor_ = color; }
+    printing::FillStyle FillStyle() const { return fillStyle_; }
+    void SetFillStyle(printing::FillStyle style) { fillStyle_ = style; }
     // Line width in device pixels (printer dots on a printer), at least 1.
-    int DrawWidth() const { return m_drawWidth; }
+    int DrawWidth() const { return drawWidth_; }
     void SetDrawWidth(int pixels);
-    printing::DrawStyle DrawStyle() const { return m_drawStyle; }
-    void SetDrawStyle(printing::DrawStyle style) { m_drawStyle = style; }
+    printing::DrawStyle DrawStyle() const { return drawStyle_; }
+    void SetDrawStyle(printing::DrawStyle style) { drawStyle_ = style; }
 
     // --- Text ----------------------------------------------------------------------------
     // Print with no item: the line ends.
@@ -170,8 +170,8 @@ public:
     // When on, text or a line end that would pass the bottom of the drawable area goes on
     // at the top of a new page (the printer's own behaviour); when off, it is drawn where it
     // falls and clipped. On by default for printers and recordings, off for images.
-    bool Paginate() const { return m_paginate; }
-    void SetPaginate(bool on) { m_paginate = on; }
+    bool Paginate() const { return paginate_; }
+    void SetPaginate(bool on) { paginate_ = on; }
 
     // --- Graphics ------------------------------------------------------------------------
     // A line from one point to another (the current point moves to the end), or a box with
@@ -207,7 +207,7 @@ public:
 
     // --- Pages ---------------------------------------------------------------------------
     // The page being drawn, from 1.
-    int Page() const { return m_page; }
+    int Page() const { return page_; }
     // Ends the page; drawing goes on at the top left of the next one.
     void NewPage();
     // Ends the document: a printer sends its pages. False when the device failed; the
@@ -215,7 +215,7 @@ public:
     bool EndDoc();
     // Abandons the document; nothing of it is printed.
     void KillDoc();
-    QString ErrorText() const { return m_errorText; }
+    QString ErrorText() const { return errorText_; }
 
 protected:
     Surface();
@@ -268,21 +268,21 @@ private:
     Brush fillBrush() const;
     double drawWidthTwips() const;
 
-    printing::ScaleMode m_scaleMode = printing::ScaleMode::Twips;
-    QRectF m_scale;
-    QPointF m_positionTwips;
-    FontStyle m_font;
-    QColor m_foreColor = Qt::black;
-    QColor m_fillColor = Qt::black;
-    QColor m_backColor = Qt::white;
-    printing::FillStyle m_fillStyle = printing::FillStyle::Transparent;
-    printing::DrawStyle m_drawStyle = printing::DrawStyle::Solid;
-    int m_drawWidth = 1;
-    bool m_paginate = false;
-    bool m_pageBreakPending = false;
-    bool m_deviceFailed = false;
-    int m_page = 1;
-    QString m_errorText;
+    printing::ScaleMode scaleMode_ = printing::ScaleMode::Twips;
+    QRectF scale_;
+    QPointF positionTwips_;
+    FontStyle font_;
+    QColor foreColor_ = Qt::black;
+    QColor fillColor_ = Qt::black;
+    QColor backColor_ = Qt::white;
+    printing::FillStyle fillStyle_ = printing::FillStyle::Transparent;
+    printing::DrawStyle drawStyle_ = printing::DrawStyle::Solid;
+    int drawWidth_ = 1;
+    bool paginate_ = false;
+    bool pageBreakPending_ = false;
+    bool deviceFailed_ = false;
+    int page_ = 1;
+    QString errorText_;
 };
 
 } // namespace printing

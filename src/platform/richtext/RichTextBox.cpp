@@ -49,20 +49,20 @@ QChar foldForFind(QChar c)
 class ChangeBatch {
 public:
     explicit ChangeBatch(int& depth, bool& changed, std::function<void()> report)
-        : m_depth(depth), m_changed(changed), m_report(std::move(report))
+        : depth_(depth), changed_(changed), report_(std::move(report))
     {
-        ++m_depth;
+        ++depth_;
     }
     ~ChangeBatch()
     {
-        if (--m_depth == 0 && std::exchange(m_changed, false))
-            m_report();
+        if (--depth_ == 0 && std::exchange(changed_, false))
+            report_();
     }
 
 private:
-    int& m_depth;
-    bool& m_changed;
-    std::function<void()> m_report;
+    int& depth_;
+    bool& changed_;
+    std::function<void()> report_;
 };
 
 } // namespace
@@ -89,7 +89,7 @@ QString RichTextBox::Text() const
 
 void RichTextBox::SetText(const QString& text)
 {
-    ChangeBatch batch(m_batch, m_changedInBatch, [this] { emit Change(); });
+    ChangeBatch batch(batch_, changedInBatch_, [this] { emit Change(); });
     // The new text takes the format of the first character it replaces.
     QTextCursor first(document());
     first.movePosition(QTextCursor::NextCharacter);
@@ -125,7 +125,7 @@ void RichTextBox::replaceWithRtf(const QByteArray& rtf)
 
 void RichTextBox::insertRead(const RtfReadResult& read, bool wholeContent)
 {
-    ChangeBatch batch(m_batch, m_changedInBatch, [this] { emit Change(); });
+    ChangeBatch batch(batch_, changedInBatch_, [this] { emit Change(); });
     const QTextDocument& source = *read.document;
     QTextCursor cursor = wholeContent ? QTextCursor(document()) : textCursor();
     if (wholeContent) {
@@ -155,8 +155,8 @@ void RichTextBox::insertRead(const RtfReadResult& read, bool wholeContent)
 RichTextBox::TextRange RichTextBox::textSelection() const
 {
     const QTextCursor cursor = textCursor();
-    if (m_pinned && cursor.anchor() == m_pinnedAnchor && cursor.position() == m_pinnedPosition)
-        return *m_pinned;
+    if (pinned_ && cursor.anchor() == pinnedAnchor_ && cursor.position() == pinnedPosition_)
+        return *pinned_;
     const int start = TextPositions::fromDocument(*document(), cursor.selectionStart());
     const int end = TextPositions::fromDocument(*document(), cursor.selectionEnd());
     return {start, end - start};
@@ -198,9 +198,9 @@ void RichTextBox::Select(int start, int length)
     QTextCursor cursor(document());
     cursor.setPosition(documentFrom);
     cursor.setPosition(documentTo, QTextCursor::KeepAnchor);
-    m_pinned = TextRange{from, to - from};
-    m_pinnedAnchor = documentFrom;
-    m_pinnedPosition = documentTo;
+    pinned_ = TextRange{from, to - from};
+    pinnedAnchor_ = documentFrom;
+    pinnedPosition_ = documentTo;
     setTextCursor(cursor);
     checkSelection();
 }
@@ -232,7 +232,7 @@ QString RichTextBox::SelText() const
 
 void RichTextBox::SetSelText(const QString& text)
 {
-    ChangeBatch batch(m_batch, m_changedInBatch, [this] { emit Change(); });
+    ChangeBatch batch(batch_, changedInBatch_, [this] { emit Change(); });
     QTextCursor cursor = textCursor();
     cursor.beginEditBlock();
     insertPlainText(cursor, text);
@@ -280,7 +280,7 @@ std::vector<CharAttributes> RichTextBox::selectedCharacters() const
 
 void RichTextBox::mergeSelectionFormat(const QTextCharFormat& modifier)
 {
-    ChangeBatch batch(m_batch, m_changedInBatch, [this] { emit Change(); });
+    ChangeBatch batch(batch_, changedInBatch_, [this] { emit Change(); });
     QTextCursor cursor = textCursor();
     cursor.mergeCharFormat(modifier);
     if (!cursor.hasSelection() && cursor.block().length() == 1)
@@ -394,7 +394,7 @@ void RichTextBox::SetSelFont(const printing::FontStyle& font, qint32 windowsColo
 
 void RichTextBox::changeSelectedParagraphs(const std::function<void(ParagraphAttributes&)>& edit)
 {
-    ChangeBatch batch(m_batch, m_changedInBatch, [this] { emit Change(); });
+    ChangeBatch batch(batch_, changedInBatch_, [this] { emit Change(); });
     const auto [from, to] = documentSelection();
     const int last = to > from ? to - 1 : from;
     QTextCursor cursor(document());
@@ -470,35 +470,35 @@ void RichTextBox::SetSelHangingIndent(int twips)
 
 void RichTextBox::SetRightMargin(int twips)
 {
-    m_rightMargin = std::max(twips, 0);
-    if (m_rightMargin > 0) {
+    rightMargin_ = std::max(twips, 0);
+    if (rightMargin_ > 0) {
         setLineWrapMode(QTextEdit::FixedPixelWidth);
-        setLineWrapColumnOrWidth(static_cast<int>(std::lround(m_rightMargin / kTwipsPerPixel)));
+        setLineWrapColumnOrWidth(static_cast<int>(std::lround(rightMargin_ / kTwipsPerPixel)));
     } else {
         setLineWrapMode(QTextEdit::WidgetWidth);
     }
-    m_layout.reset();
+    layout_.reset();
 }
 
 double RichTextBox::layoutWidth() const
 {
-    if (m_rightMargin > 0)
-        return m_rightMargin;
+    if (rightMargin_ > 0)
+        return rightMargin_;
     return std::max(1.0, (viewport()->width() - 2 * document()->documentMargin()) * kTwipsPerPixel);
 }
 
 const TwipLayout& RichTextBox::layout() const
 {
-    if (!m_layout || m_layout->width() != layoutWidth())
-        m_layout = std::make_unique<TwipLayout>(*document(), layoutWidth());
-    return *m_layout;
+    if (!layout_ || layout_->width() != layoutWidth())
+        layout_ = std::make_unique<TwipLayout>(*document(), layoutWidth());
+    return *layout_;
 }
 
 void RichTextBox::resizeEvent(QResizeEvent* event)
 {
     QTextEdit::resizeEvent(event);
-    if (m_rightMargin == 0)
-        m_layout.reset();
+    if (rightMargin_ == 0)
+        layout_.reset();
 }
 
 int RichTextBox::GetLineFromChar(int position) const
@@ -625,7 +625,7 @@ void RichTextBox::SelPrint(printing::Surface& surface) const
     // The part is drawn as the box holds it: a round trip through rich text would round
     // fractional sizes (9.75 points) to half points.
     const std::unique_ptr<QTextDocument> part = documentPart(*document(), from, to);
-    double width = m_rightMargin;
+    double width = rightMargin_;
     if (width <= 0) {
         const double left = surface.toTwips(QPointF(surface.CurrentX(), surface.CurrentY())).x();
         width = surface.widthToTwips(surface.ScaleWidth()) - left;
@@ -666,10 +666,10 @@ void RichTextBox::insertFromMimeData(const QMimeData* source)
 
 void RichTextBox::contentChanged()
 {
-    m_layout.reset();
-    m_pinned.reset();
-    if (m_batch > 0)
-        m_changedInBatch = true;
+    layout_.reset();
+    pinned_.reset();
+    if (batch_ > 0)
+        changedInBatch_ = true;
     else
         emit Change();
     checkSelection();
@@ -678,9 +678,9 @@ void RichTextBox::contentChanged()
 void RichTextBox::checkSelection()
 {
     const TextRange now = textSelection();
-    if (now == m_lastSelection)
+    if (now == lastSelection_)
         return;
-    m_lastSelection = now;
+    lastSelection_ = now;
     emit SelChange();
 }
 

@@ -90,7 +90,7 @@ public:
     // --- Layout --------------------------------------------------------------------------
     // The width at which lines wrap, in twips from the box's left edge; 0 wraps at the box's
     // own width.
-    int RightMargin() const { return m_rightMargin; }
+    int RightMargin() const { return rightMargin_; }
     void SetRightMargin(int twips);
     // The display line (from 0) that holds a text position.
     int GetLineFromChar(int position) const;
@@ -147,16 +147,16 @@ private:
     const TwipLayout& layout() const;
     double layoutWidth() const;
 
-    int m_rightMargin = 0;
+    int rightMargin_ = 0;
     // The selection as last set in text positions, kept while the cursor stays where it was
     // put, so a selection that starts or ends between CR and LF reads back as set.
-    std::optional<TextRange> m_pinned;
-    int m_pinnedAnchor = -1;
-    int m_pinnedPosition = -1;
-    TextRange m_lastSelection;
-    int m_batch = 0;
-    bool m_changedInBatch = false;
-    mutable std::unique_ptr<TwipLayout> m_layout;
+    std::optional<TextRange> pinned_;
+    int pinnedAnchor_ = -1;
+    int pinnedPosition_ = -1;
+    TextRange lastSelection_;
+    int batch_ = 0;
+    bool changedInBatch_ = false;
+    mutable std::unique_ptr<TwipLayout> layout_;
 };
 
 } // namespace richtext

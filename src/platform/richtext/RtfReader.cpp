@@ -124,9 +124,9 @@ struct PictureState {
 class Parser {
 public:
     explicit Parser(QStringView input, bool unitsAreBytes)
-        : m_tokens(input), m_unitsAreBytes(unitsAreBytes), m_document(std::make_unique<QTextDocument>())
+        : tokens_(input), unitsAreBytes_(unitsAreBytes), document_(std::make_unique<QTextDocument>())
     {
-        m_body.cursor = QTextCursor(m_document.get());
+        body_.cursor = QTextCursor(document_.get());
     }
 
     RtfReadResult run();
@@ -164,71 +164,71 @@ private:
     void appendFootnotes(const QTextCharFormat& mark);
     void finishDocument();
 
-    TextTarget& target() { return m_state.inFootnote ? m_footnotes : m_body; }
+    TextTarget& target() { return state_.inFootnote ? footnotes_ : body_; }
 
     int codePageOf(int fontIndex) const;
     QTextCharFormat currentCharFormat() const;
     bool consumeFallback();
 
-    RtfTokenizer m_tokens;
-    bool m_unitsAreBytes;
-    std::unique_ptr<QTextDocument> m_document;
-    TextTarget m_body;
+    RtfTokenizer tokens_;
+    bool unitsAreBytes_;
+    std::unique_ptr<QTextDocument> document_;
+    TextTarget body_;
     // Footnotes are gathered in a document of their own and put after the document's text.
-    std::unique_ptr<QTextDocument> m_footnoteDocument;
-    TextTarget m_footnotes;
-    int m_footnoteCount = 0;
+    std::unique_ptr<QTextDocument> footnoteDocument_;
+    TextTarget footnotes_;
+    int footnoteCount_ = 0;
 
-    std::vector<GroupState> m_stack;
-    GroupState m_state;
-    bool m_started = false;
-    bool m_finished = false;
-    int m_overflowDepth = 0;
-    bool m_starPending = false;
-    bool m_firstWordOfGroup = false;
-    int m_fallbackToSkip = 0;
+    std::vector<GroupState> stack_;
+    GroupState state_;
+    bool started_ = false;
+    bool finished_ = false;
+    int overflowDepth_ = 0;
+    bool starPending_ = false;
+    bool firstWordOfGroup_ = false;
+    int fallbackToSkip_ = 0;
 
-    int m_ansiCodePage = 1252;
-    int m_defaultFont = 0;
-    std::map<int, FontEntry> m_fonts;
-    int m_fontEntry = -1;
-    std::vector<QColor> m_colors;
-    int m_red = -1, m_green = -1, m_blue = -1;
+    int ansiCodePage_ = 1252;
+    int defaultFont_ = 0;
+    std::map<int, FontEntry> fonts_;
+    int fontEntry_ = -1;
+    std::vector<QColor> colors_;
+    int red_ = -1, green_ = -1, blue_ = -1;
 
-    QByteArray m_pendingBytes;
-    QString m_pendingText;
-    PictureState m_picture;
+    QByteArray pendingBytes_;
+    QString pendingText_;
+    PictureState picture_;
     // For each shape open around the reading point: whether its description gave text or a
     // picture, so that its result (\shprslt), the same content for older readers, is skipped.
-    std::vector<bool> m_shapesShown;
-    QByteArray m_shapeProperty;
+    std::vector<bool> shapesShown_;
+    QByteArray shapeProperty_;
 };
 
 RtfReadResult Parser::run()
 {
     // One edit block around the whole reading: the cursor does not lay out the paragraph
     // after each insertion, which made reading a paragraph of many runs take quadratic time.
-    m_document->setUndoRedoEnabled(false);
-    m_body.cursor.beginEditBlock();
-    while (!m_finished) {
-        const RtfToken token = m_tokens.next();
+    document_->setUndoRedoEnabled(false);
+    body_.cursor.beginEditBlock();
+    while (!finished_) {
+        const RtfToken token = tokens_.next();
         if (token.kind == RtfToken::End)
             break;
-        if (!m_started) {
+        if (!started_) {
             // Everything before the outermost group's opening brace is ignored.
             if (token.kind == RtfToken::GroupOpen) {
-                m_started = true;
-                m_firstWordOfGroup = true;
+                started_ = true;
+                firstWordOfGroup_ = true;
             }
             continue;
         }
-        if (m_overflowDepth > 0) {
+        if (overflowDepth_ > 0) {
             if (token.kind == RtfToken::GroupOpen)
-                ++m_overflowDepth;
+                ++overflowDepth_;
             else if (token.kind == RtfToken::GroupClose)
-                --m_overflowDepth;
+                --overflowDepth_;
             else if (token.kind == RtfToken::ControlWord && token.word == "bin" && token.parameter > 0)
-                m_tokens.takeBinary(token.parameter);
+                tokens_.takeBinary(token.parameter);
             continue;
         }
         switch (token.kind) {
@@ -254,80 +254,80 @@ RtfReadResult Parser::run()
             break;
         }
     }
-    const bool complete = m_finished;
-    if (!m_finished)
+    const bool complete = finished_;
+    if (!finished_)
         finishDocument();
-    m_body.cursor.endEditBlock();
+    body_.cursor.endEditBlock();
     RtfReadResult result;
     result.complete = complete;
-    result.document = std::move(m_document);
+    result.document = std::move(document_);
     return result;
 }
 
 void Parser::openGroup()
 {
     flushText();
-    m_fallbackToSkip = 0;
-    if (static_cast<int>(m_stack.size()) >= kMaxDepth) {
-        m_overflowDepth = 1;
+    fallbackToSkip_ = 0;
+    if (static_cast<int>(stack_.size()) >= kMaxDepth) {
+        overflowDepth_ = 1;
         return;
     }
-    m_stack.push_back(m_state);
-    m_state.ownsPicture = false;
-    m_state.ownsFontEntry = false;
-    m_state.ownsShape = false;
-    m_starPending = false;
-    m_firstWordOfGroup = true;
+    stack_.push_back(state_);
+    state_.ownsPicture = false;
+    state_.ownsFontEntry = false;
+    state_.ownsShape = false;
+    starPending_ = false;
+    firstWordOfGroup_ = true;
 }
 
 void Parser::closeGroup()
 {
     flushText();
-    m_fallbackToSkip = 0;
-    m_starPending = false;
-    if (m_state.ownsPicture)
+    fallbackToSkip_ = 0;
+    starPending_ = false;
+    if (state_.ownsPicture)
         finishPicture();
-    if (m_state.ownsFontEntry)
+    if (state_.ownsFontEntry)
         finishFontEntry();
-    if (m_state.ownsShape && !m_shapesShown.empty()) {
-        const bool shown = m_shapesShown.back();
-        m_shapesShown.pop_back();
+    if (state_.ownsShape && !shapesShown_.empty()) {
+        const bool shown = shapesShown_.back();
+        shapesShown_.pop_back();
         // A shape inside a shape group shows what the group shows.
-        if (shown && !m_shapesShown.empty())
-            m_shapesShown.back() = true;
+        if (shown && !shapesShown_.empty())
+            shapesShown_.back() = true;
     }
-    if (m_stack.empty()) {
+    if (stack_.empty()) {
         finishDocument();
-        m_finished = true;
+        finished_ = true;
         return;
     }
-    m_state = m_stack.back();
-    m_stack.pop_back();
+    state_ = stack_.back();
+    stack_.pop_back();
 }
 
 void Parser::beginDestination(Destination destination)
 {
-    m_state.destination = destination;
+    state_.destination = destination;
 }
 
 void Parser::controlWord(const RtfToken& token)
 {
     const QByteArray& word = token.word;
     const int parameter = token.parameter;
-    const bool firstWord = m_firstWordOfGroup;
-    m_firstWordOfGroup = false;
+    const bool firstWord = firstWordOfGroup_;
+    firstWordOfGroup_ = false;
 
     if (word == "bin") {
-        const QByteArray bytes = m_tokens.takeBinary(std::max(parameter, 0));
-        if (m_state.destination == Destination::Picture)
-            m_picture.data += bytes;
+        const QByteArray bytes = tokens_.takeBinary(std::max(parameter, 0));
+        if (state_.destination == Destination::Picture)
+            picture_.data += bytes;
         return;
     }
-    if (m_state.destination == Destination::Skip)
+    if (state_.destination == Destination::Skip)
         return;
 
-    if (m_starPending) {
-        m_starPending = false;
+    if (starPending_) {
+        starPending_ = false;
         if (!isDestinationKeptAfterStar(word)) {
             flushText();
             beginDestination(Destination::Skip);
@@ -340,7 +340,7 @@ void Parser::controlWord(const RtfToken& token)
         return;
     }
 
-    switch (m_state.destination) {
+    switch (state_.destination) {
     case Destination::FontTable:
         fontTableWord(word, parameter);
         return;
@@ -369,7 +369,7 @@ void Parser::controlWord(const RtfToken& token)
     if (word == "colortbl") {
         flushText();
         beginDestination(Destination::ColorTable);
-        m_colors.clear();
+        colors_.clear();
         return;
     }
     if (word == "pict") {
@@ -381,8 +381,8 @@ void Parser::controlWord(const RtfToken& token)
         return;
     }
     if (word == "shp" || word == "shpgrp") {
-        m_shapesShown.push_back(false);
-        m_state.ownsShape = true;
+        shapesShown_.push_back(false);
+        state_.ownsShape = true;
         return;
     }
     if (word == "shpinst") {
@@ -390,7 +390,7 @@ void Parser::controlWord(const RtfToken& token)
         beginDestination(Destination::Shape);
         return;
     }
-    if (word == "shprslt" && !m_shapesShown.empty() && m_shapesShown.back()) {
+    if (word == "shprslt" && !shapesShown_.empty() && shapesShown_.back()) {
         flushText();
         beginDestination(Destination::Skip);
         return;
@@ -399,7 +399,7 @@ void Parser::controlWord(const RtfToken& token)
         flushBytes();
         const int code = parameter < 0 ? parameter + 65536 : parameter;
         appendText(QString(QChar(static_cast<char16_t>(code & 0xFFFF))));
-        m_fallbackToSkip = m_state.unicodeFallback;
+        fallbackToSkip_ = state_.unicodeFallback;
         return;
     }
     if (consumeFallback())
@@ -416,30 +416,30 @@ void Parser::beginPicture(bool firstWord)
         return;
     }
     beginDestination(Destination::Picture);
-    m_picture = PictureState();
-    m_state.ownsPicture = true;
+    picture_ = PictureState();
+    state_.ownsPicture = true;
 }
 
 void Parser::beginFootnote()
 {
     flushText();
-    ++m_footnoteCount;
-    if (!m_footnoteDocument) {
-        m_footnoteDocument = std::make_unique<QTextDocument>();
-        m_footnoteDocument->setUndoRedoEnabled(false);
-        m_footnotes.cursor = QTextCursor(m_footnoteDocument.get());
-        m_footnotes.cursor.beginEditBlock();
-    } else if (!m_footnotes.pendingBreak && !m_footnoteDocument->isEmpty()) {
+    ++footnoteCount_;
+    if (!footnoteDocument_) {
+        footnoteDocument_ = std::make_unique<QTextDocument>();
+        footnoteDocument_->setUndoRedoEnabled(false);
+        footnotes_.cursor = QTextCursor(footnoteDocument_.get());
+        footnotes_.cursor.beginEditBlock();
+    } else if (!footnotes_.pendingBreak && !footnoteDocument_->isEmpty()) {
         // Every footnote starts a paragraph of its own.
-        m_footnotes.pendingBreak = currentCharFormat();
+        footnotes_.pendingBreak = currentCharFormat();
     }
-    m_state.inFootnote = true;
+    state_.inFootnote = true;
 }
 
 void Parser::markShapeShown()
 {
-    if (!m_shapesShown.empty())
-        m_shapesShown.back() = true;
+    if (!shapesShown_.empty())
+        shapesShown_.back() = true;
 }
 
 // Inside a shape's description: shapes nested in a shape group, the text box, and the
@@ -447,20 +447,20 @@ void Parser::markShapeShown()
 void Parser::shapeWord(const QByteArray& word, bool firstWord)
 {
     if (word == "shp" || word == "shpgrp") {
-        m_shapesShown.push_back(false);
-        m_state.ownsShape = true;
+        shapesShown_.push_back(false);
+        state_.ownsShape = true;
     } else if (word == "shpinst") {
         beginDestination(Destination::Shape);
     } else if (word == "shptxt") {
         markShapeShown();
         beginDestination(Destination::Text);
     } else if (word == "sn") {
-        m_shapeProperty.clear();
+        shapeProperty_.clear();
         beginDestination(Destination::ShapePropertyName);
     } else if (word == "sv") {
         beginDestination(Destination::ShapePropertyValue);
-    } else if (word == "pict" && m_state.destination == Destination::ShapePropertyValue &&
-               m_shapeProperty == "pib") {
+    } else if (word == "pict" && state_.destination == Destination::ShapePropertyValue &&
+               shapeProperty_ == "pib") {
         markShapeShown();
         beginPicture(firstWord);
     }
@@ -468,16 +468,16 @@ void Parser::shapeWord(const QByteArray& word, bool firstWord)
 
 bool Parser::consumeFallback()
 {
-    if (m_fallbackToSkip <= 0)
+    if (fallbackToSkip_ <= 0)
         return false;
-    --m_fallbackToSkip;
+    --fallbackToSkip_;
     return true;
 }
 
 bool Parser::textWord(const QByteArray& word, bool hasParameter, int parameter)
 {
-    CharState& chars = m_state.chars;
-    ParagraphAttributes& paragraph = m_state.paragraph;
+    CharState& chars = state_.chars;
+    ParagraphAttributes& paragraph = state_.paragraph;
     const bool on = !hasParameter || parameter != 0;
     const int twips = std::clamp(parameter, -kMaxTwips, kMaxTwips);
 
@@ -499,7 +499,7 @@ bool Parser::textWord(const QByteArray& word, bool hasParameter, int parameter)
         // The footnote's number: in the text, of the footnote that follows; in a footnote,
         // its own.
         flushBytes();
-        appendText(QString::number(m_state.inFootnote ? m_footnoteCount : m_footnoteCount + 1));
+        appendText(QString::number(state_.inFootnote ? footnoteCount_ : footnoteCount_ + 1));
         return true;
     }
 
@@ -551,20 +551,20 @@ bool Parser::textWord(const QByteArray& word, bool hasParameter, int parameter)
     } else if (word == "sa") {
         paragraph.spaceAfter = std::max(twips, 0);
     } else if (word == "uc") {
-        m_state.unicodeFallback = std::clamp(parameter, 0, kMaxFallbackCount);
+        state_.unicodeFallback = std::clamp(parameter, 0, kMaxFallbackCount);
     } else if (word == "ansicpg") {
         if (parameter > 0)
-            m_ansiCodePage = parameter;
+            ansiCodePage_ = parameter;
     } else if (word == "ansi") {
-        m_ansiCodePage = 1252;
+        ansiCodePage_ = 1252;
     } else if (word == "pc") {
-        m_ansiCodePage = 437;
+        ansiCodePage_ = 437;
     } else if (word == "pca") {
-        m_ansiCodePage = 850;
+        ansiCodePage_ = 850;
     } else if (word == "mac") {
-        m_ansiCodePage = 10000;
+        ansiCodePage_ = 10000;
     } else if (word == "deff") {
-        m_defaultFont = parameter;
+        defaultFont_ = parameter;
     } else {
         return false;
     }
@@ -573,25 +573,25 @@ bool Parser::textWord(const QByteArray& word, bool hasParameter, int parameter)
 
 void Parser::fontTableWord(const QByteArray& word, int parameter)
 {
-    auto font = m_fonts.find(m_fontEntry);
+    auto font = fonts_.find(fontEntry_);
     if (word == "f") {
         finishFontEntry();
-        m_fontEntry = parameter;
-        m_fonts[parameter] = FontEntry();
-        m_state.ownsFontEntry = true;
+        fontEntry_ = parameter;
+        fonts_[parameter] = FontEntry();
+        state_.ownsFontEntry = true;
     } else if (word == "fcharset") {
-        if (font != m_fonts.end())
+        if (font != fonts_.end())
             font->second.charset = parameter;
     } else if (word == "uc") {
-        m_state.unicodeFallback = std::clamp(parameter, 0, kMaxFallbackCount);
+        state_.unicodeFallback = std::clamp(parameter, 0, kMaxFallbackCount);
     } else if (word == "u") {
         // A letter of the name outside the code page, followed by its stand-in.
-        if (font != m_fonts.end() && !font->second.complete) {
+        if (font != fonts_.end() && !font->second.complete) {
             decodeFontName(font->second);
             const int code = parameter < 0 ? parameter + 65536 : parameter;
             font->second.name += QChar(static_cast<char16_t>(code & 0xFFFF));
         }
-        m_fallbackToSkip = m_state.unicodeFallback;
+        fallbackToSkip_ = state_.unicodeFallback;
     }
 }
 
@@ -601,66 +601,66 @@ void Parser::decodeFontName(FontEntry& font) const
         return;
     int codePage = codePageOfCharset(font.charset);
     if (codePage == 0)
-        codePage = m_ansiCodePage;
+        codePage = ansiCodePage_;
     font.name += decodeCodePage(std::exchange(font.pendingBytes, QByteArray()), codePage);
 }
 
 void Parser::finishFontEntry()
 {
-    auto it = m_fonts.find(m_fontEntry);
-    if (it != m_fonts.end() && !it->second.complete) {
+    auto it = fonts_.find(fontEntry_);
+    if (it != fonts_.end() && !it->second.complete) {
         decodeFontName(it->second);
         it->second.name = it->second.name.trimmed();
         it->second.complete = true;
     }
-    m_state.ownsFontEntry = false;
+    state_.ownsFontEntry = false;
 }
 
 void Parser::colorTableWord(const QByteArray& word, int parameter)
 {
     const int value = std::clamp(parameter, 0, 255);
     if (word == "red")
-        m_red = value;
+        red_ = value;
     else if (word == "green")
-        m_green = value;
+        green_ = value;
     else if (word == "blue")
-        m_blue = value;
+        blue_ = value;
 }
 
 void Parser::finishColorEntry()
 {
-    if (m_red < 0 && m_green < 0 && m_blue < 0)
-        m_colors.emplace_back();
+    if (red_ < 0 && green_ < 0 && blue_ < 0)
+        colors_.emplace_back();
     else
-        m_colors.emplace_back(std::max(m_red, 0), std::max(m_green, 0), std::max(m_blue, 0));
-    m_red = m_green = m_blue = -1;
+        colors_.emplace_back(std::max(red_, 0), std::max(green_, 0), std::max(blue_, 0));
+    red_ = green_ = blue_ = -1;
 }
 
 void Parser::pictureWord(const QByteArray& word, int parameter)
 {
     if (word == "pngblip") {
-        m_picture.type = BlipType::Png;
+        picture_.type = BlipType::Png;
     } else if (word == "jpegblip") {
-        m_picture.type = BlipType::Jpeg;
+        picture_.type = BlipType::Jpeg;
     } else if (word == "wmetafile" || word == "emfblip" || word == "macpict" || word == "pmmetafile" ||
                word == "dibitmap" || word == "wbitmap") {
-        m_picture.unsupported = true;
+        picture_.unsupported = true;
     } else if (word == "picwgoal") {
-        m_picture.widthGoal = std::clamp(parameter, 0, kMaxTwips);
+        picture_.widthGoal = std::clamp(parameter, 0, kMaxTwips);
     } else if (word == "pichgoal") {
-        m_picture.heightGoal = std::clamp(parameter, 0, kMaxTwips);
+        picture_.heightGoal = std::clamp(parameter, 0, kMaxTwips);
     } else if (word == "picscalex") {
-        m_picture.scaleX = std::clamp(parameter, 1, 1000);
+        picture_.scaleX = std::clamp(parameter, 1, 1000);
     } else if (word == "picscaley") {
-        m_picture.scaleY = std::clamp(parameter, 1, 1000);
+        picture_.scaleY = std::clamp(parameter, 1, 1000);
     }
 }
 
 void Parser::finishPicture()
 {
-    m_state.ownsPicture = false;
-    PictureState picture = std::move(m_picture);
-    m_picture = PictureState();
+    state_.ownsPicture = false;
+    PictureState picture = std::move(picture_);
+    picture_ = PictureState();
     if (picture.unsupported || picture.type == BlipType::None || picture.data.isEmpty())
         return;
     if (blipTypeOf(picture.data) != picture.type)
@@ -674,10 +674,10 @@ void Parser::finishPicture()
         picture.heightGoal > 0 ? picture.heightGoal : image.height() * kTwipsPerPixel;
     QTextImageFormat format;
     format.merge(currentCharFormat());
-    format.setName(addPicture(*m_document, picture.data));
+    format.setName(addPicture(*document_, picture.data));
     format.setWidth(naturalWidth * picture.scaleX / 100.0 / kTwipsPerPixel);
     format.setHeight(naturalHeight * picture.scaleY / 100.0 / kTwipsPerPixel);
-    if (m_state.chars.hidden)
+    if (state_.chars.hidden)
         return;
     ensureBlock();
     target().cursor.insertImage(format);
@@ -686,11 +686,11 @@ void Parser::finishPicture()
 
 void Parser::controlSymbol(char16_t symbol)
 {
-    m_firstWordOfGroup = false;
-    if (m_state.destination == Destination::Skip)
+    firstWordOfGroup_ = false;
+    if (state_.destination == Destination::Skip)
         return;
     if (symbol == '*') {
-        m_starPending = true;
+        starPending_ = true;
         return;
     }
     if (consumeFallback())
@@ -716,7 +716,7 @@ void Parser::controlSymbol(char16_t symbol)
         return;
     case '\n':
     case '\r':
-        if (m_state.destination == Destination::Text) {
+        if (state_.destination == Destination::Text) {
             flushText();
             endParagraph();
         }
@@ -728,42 +728,42 @@ void Parser::controlSymbol(char16_t symbol)
 
 void Parser::hexByte(char16_t byte)
 {
-    m_firstWordOfGroup = false;
-    if (m_state.destination == Destination::Skip)
+    firstWordOfGroup_ = false;
+    if (state_.destination == Destination::Skip)
         return;
     if (consumeFallback())
         return;
-    if (m_state.destination == Destination::FontTable) {
-        auto font = m_fonts.find(m_fontEntry);
-        if (font != m_fonts.end() && !font->second.complete)
+    if (state_.destination == Destination::FontTable) {
+        auto font = fonts_.find(fontEntry_);
+        if (font != fonts_.end() && !font->second.complete)
             font->second.pendingBytes.append(static_cast<char>(byte));
         return;
     }
-    if (m_state.destination == Destination::Text)
+    if (state_.destination == Destination::Text)
         appendByte(static_cast<char>(byte));
 }
 
 void Parser::character(char16_t unit)
 {
-    m_firstWordOfGroup = false;
-    switch (m_state.destination) {
+    firstWordOfGroup_ = false;
+    switch (state_.destination) {
     case Destination::Skip:
     case Destination::Shape:
     case Destination::ShapePropertyValue:
         return;
     case Destination::ShapePropertyName:
         if (unit > ' ' && unit < 0x80)
-            m_shapeProperty.append(static_cast<char>(unit));
+            shapeProperty_.append(static_cast<char>(unit));
         return;
     case Destination::FontTable: {
         if (unit == '\r' || unit == '\n' || consumeFallback())
             return;
-        auto font = m_fonts.find(m_fontEntry);
-        if (font == m_fonts.end() || font->second.complete)
+        auto font = fonts_.find(fontEntry_);
+        if (font == fonts_.end() || font->second.complete)
             return;
         if (unit == ';') {
             finishFontEntry();
-        } else if (m_unitsAreBytes || unit < 0x80) {
+        } else if (unitsAreBytes_ || unit < 0x80) {
             font->second.pendingBytes.append(static_cast<char>(unit));
         } else {
             decodeFontName(font->second);
@@ -785,11 +785,11 @@ void Parser::character(char16_t unit)
             value = unit - 'A' + 10;
         if (value < 0)
             return;
-        if (m_picture.highNibble < 0) {
-            m_picture.highNibble = value;
+        if (picture_.highNibble < 0) {
+            picture_.highNibble = value;
         } else {
-            m_picture.data.append(static_cast<char>(m_picture.highNibble * 16 + value));
-            m_picture.highNibble = -1;
+            picture_.data.append(static_cast<char>(picture_.highNibble * 16 + value));
+            picture_.highNibble = -1;
         }
         return;
     }
@@ -801,7 +801,7 @@ void Parser::character(char16_t unit)
         return;
     if (consumeFallback())
         return;
-    if (unit >= 0x80 && m_unitsAreBytes) {
+    if (unit >= 0x80 && unitsAreBytes_) {
         appendByte(static_cast<char>(unit));
         return;
     }
@@ -811,7 +811,7 @@ void Parser::character(char16_t unit)
 
 void Parser::appendText(const QString& text)
 {
-    if (m_state.destination != Destination::Text)
+    if (state_.destination != Destination::Text)
         return;
     for (const QChar c : text) {
         const char16_t u = c.unicode();
@@ -820,33 +820,33 @@ void Parser::appendText(const QString& text)
         if ((u < 0x20 && u != '\t') || u == QChar::ParagraphSeparator ||
             u == QChar::ObjectReplacementCharacter)
             continue;
-        m_pendingText += c;
+        pendingText_ += c;
     }
 }
 
 void Parser::appendByte(char byte)
 {
-    if (m_state.destination == Destination::Text)
-        m_pendingBytes.append(byte);
+    if (state_.destination == Destination::Text)
+        pendingBytes_.append(byte);
 }
 
 void Parser::flushBytes()
 {
-    if (m_pendingBytes.isEmpty())
+    if (pendingBytes_.isEmpty())
         return;
-    const QByteArray bytes = std::exchange(m_pendingBytes, QByteArray());
-    appendText(decodeCodePage(bytes, codePageOf(m_state.chars.font)));
+    const QByteArray bytes = std::exchange(pendingBytes_, QByteArray());
+    appendText(decodeCodePage(bytes, codePageOf(state_.chars.font)));
 }
 
 void Parser::flushText()
 {
     flushBytes();
-    if (m_pendingText.isEmpty())
+    if (pendingText_.isEmpty())
         return;
-    const QString text = std::exchange(m_pendingText, QString());
+    const QString text = std::exchange(pendingText_, QString());
     ensureBlock();
     // Hidden text is the same in every respect but that it is not shown.
-    if (m_state.chars.hidden)
+    if (state_.chars.hidden)
         target().cursor.insertText(QString(QChar::ObjectReplacementCharacter),
                                    hiddenTextFormat(currentCharFormat(), text));
     else
@@ -860,7 +860,7 @@ void Parser::ensureBlock()
     if (!into.pendingBreak)
         return;
     QTextBlockFormat blockFormat;
-    applyParagraphAttributes(blockFormat, m_state.paragraph);
+    applyParagraphAttributes(blockFormat, state_.paragraph);
     into.cursor.insertBlock(blockFormat, *into.pendingBreak);
     into.pendingBreak.reset();
     into.blockFormatted = false;
@@ -869,7 +869,7 @@ void Parser::ensureBlock()
 void Parser::formatCurrentBlock()
 {
     QTextBlockFormat blockFormat;
-    applyParagraphAttributes(blockFormat, m_state.paragraph);
+    applyParagraphAttributes(blockFormat, state_.paragraph);
     target().cursor.setBlockFormat(blockFormat);
     target().blockFormatted = true;
 }
@@ -889,7 +889,7 @@ void Parser::finishTarget(TextTarget& into)
 {
     if (!into.pendingBreak && !into.blockFormatted) {
         QTextBlockFormat blockFormat;
-        applyParagraphAttributes(blockFormat, m_state.paragraph);
+        applyParagraphAttributes(blockFormat, state_.paragraph);
         into.cursor.setBlockFormat(blockFormat);
         into.blockFormatted = true;
     }
@@ -902,20 +902,20 @@ void Parser::finishTarget(TextTarget& into)
 // format of the paragraph mark before them.
 void Parser::appendFootnotes(const QTextCharFormat& mark)
 {
-    if (!m_footnoteDocument)
+    if (!footnoteDocument_)
         return;
-    m_footnotes.cursor.endEditBlock();
-    if (m_footnoteDocument->isEmpty())
+    footnotes_.cursor.endEditBlock();
+    if (footnoteDocument_->isEmpty())
         return;
-    QTextCursor& cursor = m_body.cursor;
+    QTextCursor& cursor = body_.cursor;
     cursor.movePosition(QTextCursor::End);
     const int firstBlock = cursor.blockNumber() + 1;
-    const QTextBlock first = m_footnoteDocument->firstBlock();
+    const QTextBlock first = footnoteDocument_->firstBlock();
     cursor.insertBlock(first.blockFormat(), mark);
-    cursor.insertFragment(QTextDocumentFragment(m_footnoteDocument.get()));
+    cursor.insertFragment(QTextDocumentFragment(footnoteDocument_.get()));
     // A fragment brings the formats of its later paragraphs only; every paragraph is set.
     QTextBlock source = first;
-    for (QTextBlock block = m_document->findBlockByNumber(firstBlock); block.isValid() && source.isValid();
+    for (QTextBlock block = document_->findBlockByNumber(firstBlock); block.isValid() && source.isValid();
          block = block.next(), source = source.next()) {
         QTextCursor at(block);
         at.setBlockFormat(source.blockFormat());
@@ -925,40 +925,40 @@ void Parser::appendFootnotes(const QTextCharFormat& mark)
 void Parser::finishDocument()
 {
     flushText();
-    if (m_footnoteDocument)
-        finishTarget(m_footnotes);
-    const QTextCharFormat lastMark = m_body.pendingBreak.value_or(currentCharFormat());
-    finishTarget(m_body);
+    if (footnoteDocument_)
+        finishTarget(footnotes_);
+    const QTextCharFormat lastMark = body_.pendingBreak.value_or(currentCharFormat());
+    finishTarget(body_);
     appendFootnotes(lastMark);
 }
 
 int Parser::codePageOf(int fontIndex) const
 {
-    auto it = m_fonts.find(fontIndex < 0 ? m_defaultFont : fontIndex);
-    if (it == m_fonts.end())
-        return m_ansiCodePage;
+    auto it = fonts_.find(fontIndex < 0 ? defaultFont_ : fontIndex);
+    if (it == fonts_.end())
+        return ansiCodePage_;
     const int codePage = codePageOfCharset(it->second.charset);
-    return codePage == 0 ? m_ansiCodePage : codePage;
+    return codePage == 0 ? ansiCodePage_ : codePage;
 }
 
 QTextCharFormat Parser::currentCharFormat() const
 {
-    const CharState& chars = m_state.chars;
+    const CharState& chars = state_.chars;
     CharAttributes attributes;
-    auto font = m_fonts.find(chars.font < 0 ? m_defaultFont : chars.font);
-    if (font == m_fonts.end())
-        font = m_fonts.find(m_defaultFont);
-    if (font != m_fonts.end())
+    auto font = fonts_.find(chars.font < 0 ? defaultFont_ : chars.font);
+    if (font == fonts_.end())
+        font = fonts_.find(defaultFont_);
+    if (font != fonts_.end())
         attributes.fontName = font->second.name;
     attributes.pointSize = chars.halfPoints / 2.0;
     attributes.bold = chars.bold;
     attributes.italic = chars.italic;
     attributes.underline = chars.underline;
     attributes.strikeThru = chars.strikeThru;
-    if (chars.color > 0 && chars.color < static_cast<int>(m_colors.size()))
-        attributes.color = m_colors[chars.color];
-    if (chars.highlight > 0 && chars.highlight < static_cast<int>(m_colors.size()))
-        attributes.highlight = m_colors[chars.highlight];
+    if (chars.color > 0 && chars.color < static_cast<int>(colors_.size()))
+        attributes.color = colors_[chars.color];
+    if (chars.highlight > 0 && chars.highlight < static_cast<int>(colors_.size()))
+        attributes.highlight = colors_[chars.highlight];
     return toCharFormat(attributes);
 }
 

@@ -33,21 +33,21 @@ RtfToken RtfTokenizer::next()
     RtfToken token;
     if (atEnd())
         return token;
-    const char16_t c = m_input[m_pos].unicode();
+    const char16_t c = input_[pos_].unicode();
     switch (c) {
     case '{':
-        ++m_pos;
+        ++pos_;
         token.kind = RtfToken::GroupOpen;
         return token;
     case '}':
-        ++m_pos;
+        ++pos_;
         token.kind = RtfToken::GroupClose;
         return token;
     case '\\':
-        ++m_pos;
+        ++pos_;
         return readControl();
     default:
-        ++m_pos;
+        ++pos_;
         token.kind = RtfToken::Character;
         token.unit = c;
         return token;
@@ -61,24 +61,24 @@ RtfToken RtfTokenizer::readControl()
         // A lone backslash at the very end: nothing more to read.
         return token;
     }
-    const char16_t first = m_input[m_pos].unicode();
+    const char16_t first = input_[pos_].unicode();
     if (!isLetter(first)) {
-        ++m_pos;
+        ++pos_;
         if (first == '\'') {
-            int high = atEnd() ? -1 : hexValue(m_input[m_pos].unicode());
+            int high = atEnd() ? -1 : hexValue(input_[pos_].unicode());
             if (high < 0) {
                 token.kind = RtfToken::ControlSymbol;
                 token.unit = '\'';
                 return token;
             }
-            ++m_pos;
-            int low = atEnd() ? -1 : hexValue(m_input[m_pos].unicode());
+            ++pos_;
+            int low = atEnd() ? -1 : hexValue(input_[pos_].unicode());
             if (low < 0) {
                 token.kind = RtfToken::HexByte;
                 token.unit = static_cast<char16_t>(high);
                 return token;
             }
-            ++m_pos;
+            ++pos_;
             token.kind = RtfToken::HexByte;
             token.unit = static_cast<char16_t>(high * 16 + low);
             return token;
@@ -89,43 +89,42 @@ RtfToken RtfTokenizer::readControl()
     }
 
     token.kind = RtfToken::ControlWord;
-    while (!atEnd() && isLetter(m_input[m_pos].unicode())) {
+    while (!atEnd() && isLetter(input_[pos_].unicode())) {
         if (token.word.size() < kMaxWordLength)
-            token.word.append(static_cast<char>(m_input[m_pos].unicode()));
-        ++m_pos;
+            token.word.append(static_cast<char>(input_[pos_].unicode()));
+        ++pos_;
     }
     bool negative = false;
-    if (!atEnd() && m_input[m_pos] == u'-' && m_pos + 1 < m_input.size() &&
-        isDigit(m_input[m_pos + 1].unicode())) {
+    if (!atEnd() && input_[pos_] == u'-' && pos_ + 1 < input_.size() && isDigit(input_[pos_ + 1].unicode())) {
         negative = true;
-        ++m_pos;
+        ++pos_;
     }
     qint64 value = 0;
-    while (!atEnd() && isDigit(m_input[m_pos].unicode())) {
+    while (!atEnd() && isDigit(input_[pos_].unicode())) {
         token.hasParameter = true;
-        value = std::min<qint64>(value * 10 + (m_input[m_pos].unicode() - '0'),
+        value = std::min<qint64>(value * 10 + (input_[pos_].unicode() - '0'),
                                  qint64(std::numeric_limits<int>::max()) + 1);
-        ++m_pos;
+        ++pos_;
     }
     if (negative)
         value = -value;
     token.parameter = static_cast<int>(
         std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     // One space after a control word is its delimiter and belongs to it.
-    if (!atEnd() && m_input[m_pos] == u' ')
-        ++m_pos;
+    if (!atEnd() && input_[pos_] == u' ')
+        ++pos_;
     return token;
 }
 
 QByteArray RtfTokenizer::takeBinary(qint64 count)
 {
-    const qsizetype available = m_input.size() - m_pos;
+    const qsizetype available = input_.size() - pos_;
     const qsizetype take = static_cast<qsizetype>(std::clamp<qint64>(count, 0, available));
     QByteArray bytes;
     bytes.reserve(take);
     for (qsizetype i = 0; i < take; ++i)
-        bytes.append(static_cast<char>(m_input[m_pos + i].unicode() & 0xFF));
-    m_pos += take;
+        bytes.append(static_cast<char>(input_[pos_ + i].unicode() & 0xFF));
+    pos_ += take;
     return bytes;
 }
 

@@ -20,18 +20,18 @@ struct RtfToken {
 
 class RtfTokenizer {
 public:
-    explicit RtfTokenizer(QStringView input) : m_input(input) {}
+    explicit RtfTokenizer(QStringView input) : input_(input) {}
 
     RtfToken next();
     // Takes up to `count` raw units after \binN, as bytes.
     QByteArray takeBinary(qint64 count);
-    bool atEnd() const { return m_pos >= m_input.size(); }
+    bool atEnd() const { return pos_ >= input_.size(); }
 
 private:
     RtfToken readControl();
 
-    QStringView m_input;
-    qsizetype m_pos = 0;
+    QStringView input_;
+    qsizetype pos_ = 0;
 };
 
 } // namespace richtext

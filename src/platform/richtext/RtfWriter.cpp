@@ -36,7 +36,7 @@ struct Paragraph {
 
 class Writer {
 public:
-    explicit Writer(const QTextDocument& document) : m_document(document), m_base(document.defaultFont()) {}
+    explicit Writer(const QTextDocument& document) : document_(document), base_(document.defaultFont()) {}
     QByteArray write();
 
 private:
@@ -47,11 +47,11 @@ private:
     void writeCharacterFormat(QByteArray& out, const CharAttributes& attributes);
     void writePicture(QByteArray& out, const QTextImageFormat& format) const;
 
-    const QTextDocument& m_document;
-    QFont m_base;
-    std::vector<Paragraph> m_paragraphs;
-    QStringList m_fonts;
-    std::vector<QColor> m_colors;
+    const QTextDocument& document_;
+    QFont base_;
+    std::vector<Paragraph> paragraphs_;
+    QStringList fonts_;
+    std::vector<QColor> colors_;
 };
 
 void appendNumber(QByteArray& out, const char* word, int value)
@@ -97,7 +97,7 @@ QByteArray Writer::write()
 {
     collect();
     QByteArray body;
-    for (const Paragraph& paragraph : m_paragraphs) {
+    for (const Paragraph& paragraph : paragraphs_) {
         const ParagraphAttributes& p = paragraph.attributes;
         body += "\\pard";
         switch (p.alignment) {
@@ -151,13 +151,13 @@ QByteArray Writer::write()
 
 void Writer::collect()
 {
-    for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
         Paragraph paragraph;
         paragraph.attributes = paragraphAttributes(block.blockFormat());
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const QTextCharFormat format = fragment.charFormat();
-            const CharAttributes attributes = charAttributes(format, m_base);
+            const CharAttributes attributes = charAttributes(format, base_);
             if (format.isImageFormat() || isHiddenText(format)) {
                 // One object character per picture or hidden run.
                 for (int i = 0; i < fragment.length(); ++i) {
@@ -184,15 +184,15 @@ void Writer::collect()
         }
         const QTextBlock next = block.next();
         if (next.isValid())
-            paragraph.mark = charAttributes(next.charFormat(), m_base);
+            paragraph.mark = charAttributes(next.charFormat(), base_);
         else if (!paragraph.runs.empty())
             paragraph.mark = paragraph.runs.back().attributes;
         else
-            paragraph.mark = charAttributes(block.charFormat(), m_base);
-        m_paragraphs.push_back(std::move(paragraph));
+            paragraph.mark = charAttributes(block.charFormat(), base_);
+        paragraphs_.push_back(std::move(paragraph));
     }
     // Fonts and colours in order of first use, so the tables are the same for equal documents.
-    for (const Paragraph& paragraph : m_paragraphs) {
+    for (const Paragraph& paragraph : paragraphs_) {
         for (const Run& run : paragraph.runs) {
             fontIndex(run.attributes.fontName);
             colorIndex(run.attributes.color);
@@ -206,11 +206,11 @@ void Writer::collect()
 
 int Writer::fontIndex(const QString& name)
 {
-    const int index = static_cast<int>(m_fonts.indexOf(name));
+    const int index = static_cast<int>(fonts_.indexOf(name));
     if (index >= 0)
         return index;
-    m_fonts.append(name);
-    return static_cast<int>(m_fonts.size()) - 1;
+    fonts_.append(name);
+    return static_cast<int>(fonts_.size()) - 1;
 }
 
 int Writer::colorIndex(const QColor& color)
@@ -218,11 +218,11 @@ int Writer::colorIndex(const QColor& color)
     if (!color.isValid())
         return 0;
     const QRgb rgb = color.rgb();
-    for (size_t i = 0; i < m_colors.size(); ++i)
-        if (m_colors[i].rgb() == rgb)
+    for (size_t i = 0; i < colors_.size(); ++i)
+        if (colors_[i].rgb() == rgb)
             return static_cast<int>(i) + 1;
-    m_colors.push_back(color);
-    return static_cast<int>(m_colors.size());
+    colors_.push_back(color);
+    return static_cast<int>(colors_.size());
 }
 
 void Writer::writeHeader(QByteArray& out) const
@@ -230,15 +230,15 @@ void Writer::writeHeader(QByteArray& out) const
     out += "{\\rtf1\\ansi";
     appendNumber(out, "\\ansicpg", kTurkishCodePage);
     out += "\\deff0{\\fonttbl";
-    for (int i = 0; i < m_fonts.size(); ++i) {
+    for (int i = 0; i < fonts_.size(); ++i) {
         appendNumber(out, "{\\f", i);
         appendNumber(out, "\\fnil\\fcharset", kTurkishCharset);
         out += ' ';
-        appendEscaped(out, m_fonts[i]);
+        appendEscaped(out, fonts_[i]);
         out += ";}";
     }
     out += "}\r\n{\\colortbl ;";
-    for (const QColor& color : m_colors) {
+    for (const QColor& color : colors_) {
         appendNumber(out, "\\red", color.red());
         appendNumber(out, "\\green", color.green());
         appendNumber(out, "\\blue", color.blue());
@@ -268,7 +268,7 @@ void Writer::writeCharacterFormat(QByteArray& out, const CharAttributes& attribu
 
 void Writer::writePicture(QByteArray& out, const QTextImageFormat& format) const
 {
-    const QByteArray data = pictureBytes(m_document, format);
+    const QByteArray data = pictureBytes(document_, format);
     const BlipType type = blipTypeOf(data);
     if (type == BlipType::None)
         return;

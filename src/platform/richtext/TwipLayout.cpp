@@ -76,44 +76,44 @@ void convertToTwips(QTextDocument& document, const QFont& base)
 } // namespace
 
 TwipLayout::TwipLayout(const QTextDocument& source, double widthTwips)
-    : m_document(source.clone()), m_width(std::max(widthTwips, 1.0))
+    : document_(source.clone()), width_(std::max(widthTwips, 1.0))
 {
-    m_document->setUndoRedoEnabled(false);
-    showHiddenTextAsNothing(*m_document);
-    m_document->setDocumentMargin(0);
-    m_document->setUseDesignMetrics(true);
-    QTextOption option = m_document->defaultTextOption();
+    document_->setUndoRedoEnabled(false);
+    showHiddenTextAsNothing(*document_);
+    document_->setDocumentMargin(0);
+    document_->setUseDesignMetrics(true);
+    QTextOption option = document_->defaultTextOption();
     option.setTabStopDistance(kDefaultTabTwips);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    m_document->setDefaultTextOption(option);
-    convertToTwips(*m_document, source.defaultFont());
-    m_document->setTextWidth(m_width);
-    m_document->documentLayout()->documentSize(); // lays out every block now
+    document_->setDefaultTextOption(option);
+    convertToTwips(*document_, source.defaultFont());
+    document_->setTextWidth(width_);
+    document_->documentLayout()->documentSize(); // lays out every block now
 
     int line = 0;
-    for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
-        m_lineStarts.push_back(line);
+    for (QTextBlock block = document_->begin(); block.isValid(); block = block.next()) {
+        lineStarts_.push_back(line);
         std::vector<int> starts;
         if (const QTextLayout* layout = block.layout())
             for (int n = 0; n < layout->lineCount(); ++n)
                 starts.push_back(layout->lineAt(n).textStart());
         line += std::max<int>(1, static_cast<int>(starts.size()));
-        m_lineTextStarts.push_back(std::move(starts));
+        lineTextStarts_.push_back(std::move(starts));
     }
-    m_lineStarts.push_back(line);
+    lineStarts_.push_back(line);
 }
 
 TwipLayout::~TwipLayout() = default;
 
 int TwipLayout::lineOf(int documentPosition) const
 {
-    const int position = std::clamp(documentPosition, 0, m_document->characterCount() - 1);
-    const QTextBlock block = m_document->findBlock(position);
+    const int position = std::clamp(documentPosition, 0, document_->characterCount() - 1);
+    const QTextBlock block = document_->findBlock(position);
     if (!block.isValid())
         return 0;
     const auto number = static_cast<size_t>(block.blockNumber());
-    const int first = m_lineStarts[number];
-    const std::vector<int>& starts = m_lineTextStarts[number];
+    const int first = lineStarts_[number];
+    const std::vector<int>& starts = lineTextStarts_[number];
     // The last line that starts at or before the position; a space at a wrap ends the line
     // before the wrap, and the paragraph's separator sits after its last line's text.
     const auto after = std::upper_bound(starts.begin(), starts.end(), position - block.position());

@@ -19,20 +19,20 @@ public:
 
     // The display line, counted from 0 over the whole document, of a document position.
     int lineOf(int documentPosition) const;
-    int lineCount() const { return m_lineStarts.empty() ? 0 : m_lineStarts.back(); }
+    int lineCount() const { return lineStarts_.empty() ? 0 : lineStarts_.back(); }
 
     // The laid-out copy, for drawing it; its positions are those of the source.
-    const QTextDocument& document() const { return *m_document; }
-    double width() const { return m_width; }
+    const QTextDocument& document() const { return *document_; }
+    double width() const { return width_; }
 
 private:
-    std::unique_ptr<QTextDocument> m_document;
-    double m_width;
-    std::vector<int> m_lineStarts; // first line of each block, then the total
+    std::unique_ptr<QTextDocument> document_;
+    double width_;
+    std::vector<int> lineStarts_; // first line of each block, then the total
     // Where each line of each block starts in the block's text. Kept here because a laid-out
     // block does not keep what it needs to answer for a position: asking it again splits
     // the whole paragraph anew each time.
-    std::vector<std::vector<int>> m_lineTextStarts;
+    std::vector<std::vector<int>> lineTextStarts_;
 };
 
 } // namespace richtext
