@@ -626,6 +626,10 @@ const TextTable::Row kRows[] = {
     {"msgbakimyapilamadi", "Dosya bakımı aşağıdaki veritabanlarını sıkıştıramadı; bu dosyalar olduğu gibi bırakıldı:"},
     {"msgucretdonusturulemedi", "Ücretler dönüştürülemedi; hiçbir kayıt değiştirilmedi."},
     {"msgdegisiklikyazilamadi", "Değişiklik yazılamadı; hiçbir kayıt değiştirilmedi."},
+    {"msgkayitkaydedilemedi", "Kayıt yapılamadı; yazdıklarınız ekranda duruyor."},
+    {"msgkayitbaskayerde", "Bu kayıt bu arada başka bir bilgisayarda silinmiş ya da başka bir hastaya verilmiş. Ekrandaki bilgiler yeni kayıt olarak kaydedilsin mi?"},
+    {"msgaynigunkayit", "Hastanın bu tarihte bu branşta bir kaydı var. Başka bir tarih seçiniz ya da o kaydı açınız."},
+    {"msgkayitsilinemedi", "Kayıt silinemedi."},
     {"msgeskiucretler", "Eski Kayıtlarınız arasında TL formatında ücret kayıtları bulunmuştur.\n\rBu kayıtları YTL'ye dönüştürmek istiyor musunuz?"},
 };
 // clang-format on

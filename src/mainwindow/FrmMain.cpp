@@ -26,6 +26,7 @@
 #include "data/VeritabanlariniAc.h"
 #include "data/frmtamir.h"
 #include "data/tamirfrm.h"
+#include "exam/ExamOpener.h"
 #include "lang/Dilmetni.h"
 #include "lang/Formdili.h"
 #include "mainwindow/MainMenus.h"
@@ -214,6 +215,10 @@ void FrmMain::connectEvents()
     connect(menuItem(QStringLiteral("mnuyardimkonulari")), &QAction::triggered, this,
             &FrmMain::mnuyardimkonulari_Click);
     connect(menuItem(QStringLiteral("mnuhakkinda")), &QAction::triggered, this, &FrmMain::mnuhakkinda_Click);
+    // The examination items of the specialities that have the examination window.
+    for (const char* item : {"mnumuayene1", "MnuMuayene2", "MnuMuayene3", "MnuMuayene4", "MnuMuayene5",
+                             "MnuMuayene6", "MnuMuayene7", "MnuMuayene10", "mnumuayene13", "MnuMuayene20"})
+        connect(menuItem(QString::fromLatin1(item)), &QAction::triggered, this, &FrmMain::muayene_Click);
     connect(menuItem(QStringLiteral("mnuadresler")), &QAction::triggered, this,
             [this] { ui::showModal(&ui::Windows::get<Frmaddress>(), this); });
     // The card's dial buttons: the dialer with the number of the box beside each.
@@ -609,6 +614,8 @@ void FrmMain::tbToolBar_ButtonClick(const QString& key)
             tbToolBar->setButtonVisible(QStringLiteral("keyclose"), true);
         } else if (key == QLatin1String("idpass")) {
             ui::showModal(&ui::Windows::get<Frmkey>(), this);
+        } else if (key == QLatin1String("muayene")) {
+            muayenetus();
         } else if (key == QLatin1String("Help")) {
             mnuyardimkonulari_Click();
         }
@@ -667,6 +674,23 @@ void FrmMain::speciality_Click(QRadioButton* button)
 void FrmMain::muayenetusuboya()
 {
     muayeneresmiayarla(*this);
+}
+
+void FrmMain::muayenetus()
+{
+    // The speciality types with the examination window; the report windows of pathology and
+    // radiology (types 9 and 14) open through their own items.
+    static const QSet<int> examinationTypes{1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13, 20};
+    if (examinationTypes.contains(bransturu))
+        muayene_Click();
+}
+
+void FrmMain::muayene_Click()
+{
+    // The card must name a person with a birth date or year.
+    if (Txtİsim->text().isEmpty() || TxtDTarihi->text().isEmpty())
+        return;
+    muayeneyiac(this, Txtİsim->text(), bransturu);
 }
 
 void FrmMain::gunlukMuayenebul()

@@ -95,6 +95,9 @@ public:
     // The examination button's picture for the current speciality and person; run after
     // every speciality switch.
     void muayenetusuboya();
+    // Opens the examination window of the current speciality for the card's person (the
+    // toolbar's examination button and the windows that open a chosen examination).
+    void muayenetus();
 
     // A double-click on the daily-examinations list: the person of the chosen row becomes
     // current on the card, whose snapshot is taken so Save stays off. Nothing happens while
@@ -238,6 +241,7 @@ private:
     void mnuhakkinda_Click();
     void TabStrip1_Click(int index);
     void speciality_Click(QRadioButton* button);
+    void muayene_Click();
     void pgclose_Click();
     // The daily-examinations list filled again for the panel's date.
     void dailyListRefresh();

@@ -1,0 +1,894 @@
+#include "exam/RecordWindow.h"
+
+#include "app/Formuortala.h"
+#include "app/IgnoringFailure.h"
+#include "app/Metnisec.h"
+#include "app/ProgramVariables.h"
+#include "data/AnaPencereBaglantisi.h"
+#include "data/AyarDosyasi.h"
+#include "data/DatabaseHandles.h"
+#include "data/schema/MainSchema.h"
+#include "exam/MainWindowParts.h"
+#include "lang/Dilmetni.h"
+#include "lang/Formdili.h"
+#include "platform/clock/Clock.h"
+#include "platform/controls/ColorValue.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Toolbar.h"
+#include "platform/controls/Twips.h"
+#include "platform/dao/DaoError.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/Transaction.h"
+#include "platform/runtime/DateText.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/Text.h"
+#include "platform/settings/Registry.h"
+#include "platform/ui/MsgBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+
+using recordkit::FieldBinding;
+
+namespace {
+
+const QString appName = QStringLiteral("Corvane");
+const QString newItem = QStringLiteral("mnuyeni");
+const QString saveItem = QStringLiteral("mnukaydet");
+const QString deleteItem = QStringLiteral("mnusil");
+const QString newButton = QStringLiteral("New");
+const QString saveButton = QStringLiteral("Save");
+const QString deleteButton = QStringLiteral("Delete");
+
+// The design font of the controls, with every property set, so that the window's own font
+// (the report font) never reaches them.
+QFont designFont()
+{
+    QFont font = QApplication::font();
+    font.setFamily(font.family());
+    font.setPointSizeF(font.pointSizeF());
+    font.setBold(false);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
+}
+
+QPalette designPalette()
+{
+    QPalette palette = QApplication::palette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            palette.setColor(g, r, palette.color(g, r));
+        }
+    return palette;
+}
+
+// Shows the hourglass pointer over a window while a command runs.
+class Hourglass {
+public:
+    explicit Hourglass(QWidget* window) : m_window(window) { m_window->setCursor(Qt::WaitCursor); }
+    ~Hourglass() { m_window->unsetCursor(); }
+    Hourglass(const Hourglass&) = delete;
+    Hourglass& operator=(const Hourglass&) = delete;
+
+private:
+    QWidget* m_window;
+};
+
+int fieldSize(const QString& table, const QString& field)
+{
+    const schema::TableLayout* layout = schema::mainSchema().table(table);
+    const schema::FieldLayout* column = layout ? layout->field(field) : nullptr;
+    return column && column->type == schema::FieldType::Text ? column->size : 0;
+}
+
+} // namespace
+
+struct RecordWindow::FillGuard {
+    explicit FillGuard(RecordWindow* window) : m_window(window) { ++m_window->m_filling; }
+    ~FillGuard() { --m_window->m_filling; }
+    FillGuard(const FillGuard&) = delete;
+    FillGuard& operator=(const FillGuard&) = delete;
+    RecordWindow* m_window;
+};
+
+// --- Construction ---------------------------------------------------------------------------
+
+RecordWindow::RecordWindow()
+{
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setNativeMenuBar(false);
+    m_menuBar->setFont(designFont());
+    m_body = new QWidget(this);
+    m_body->setFont(designFont());
+    m_body->setPalette(designPalette());
+    // The report font as designed: MS Sans Serif 8.25 points in the system's text colour.
+    setReportFont(printing::FontStyle(), controls::SystemColor::WindowText);
+}
+
+const FieldBinding* RecordWindow::binding(const QString& control) const
+{
+    for (const FieldBinding& row : m_bindings)
+        if (row.control == control)
+            return &row;
+    return nullptr;
+}
+
+void RecordWindow::setBindings(std::vector<FieldBinding> bindings)
+{
+    m_bindings = std::move(bindings);
+    std::vector<controls::ControlPlacement> placements;
+    placements.reserve(m_bindings.size());
+    for (const FieldBinding& row : m_bindings)
+        placements.push_back(row.placement);
+    controls::placeControls(m_body, placements);
+}
+
+void RecordWindow::setParts(const Parts& parts)
+{
+    m_parts = parts;
+    m_visits = std::make_unique<recordkit::VisitList>(m_kind, parts.visits);
+
+    // Every box takes no more than its field holds, so a save never fails on a length.
+    for (const FieldBinding& row : m_bindings) {
+        int limit = fieldSize(m_kind.table, row.field);
+        if (row.rules.boxLimit > 0 && (limit == 0 || row.rules.boxLimit < limit))
+            limit = row.rules.boxLimit;
+        if (limit > 0)
+            recordkit::limitLength(row.widget(), limit);
+        connectBinding(row);
+    }
+
+    connect(m_parts.person, &controls::Label::changed, this, &RecordWindow::personChanged);
+    connect(m_parts.visits.dates, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!m_selecting && row >= 0)
+            visitPicked(row);
+    });
+    connect(m_parts.number, &QLineEdit::textChanged, this, [this] {
+        if (!filling())
+            numberChanged();
+    });
+    connect(m_parts.date, &QDateEdit::dateChanged, this, [this] {
+        if (!filling())
+            dateChanged();
+    });
+    m_parts.date->installEventFilter(this);
+}
+
+void RecordWindow::setMenus(std::span<const controls::MenuEntry> entries)
+{
+    m_menus = controls::buildMenus(m_menuBar, entries);
+    const auto command = [this](const QString& item, auto handler) {
+        if (QAction* action = m_menus.item(item))
+            connect(action, &QAction::triggered, this, handler);
+    };
+    command(newItem, [this] { newCommand(); });
+    command(saveItem, [this] { saveCommand(); });
+    command(deleteItem, [this] { deleteCommand(); });
+}
+
+void RecordWindow::newCommand()
+{
+    if (!kayitkontrol())
+        return;
+    alanlaribosalt();
+    listSelect(-1);
+    {
+        const QSignalBlocker quiet(m_parts.number);
+        m_parts.number->clear();
+    }
+    showNumber();
+    setCommandEnabled(newItem, newButton, false);
+    m_parts.date->setFocus();
+    followNew();
+}
+
+bool RecordWindow::saveCommand()
+{
+    const Hourglass busy(this);
+    return Kaydet();
+}
+
+void RecordWindow::deleteCommand()
+{
+    const Hourglass busy(this);
+    Sil();
+}
+
+void RecordWindow::recordLayout()
+{
+    m_layout.record(m_body);
+}
+
+void RecordWindow::connectBinding(const FieldBinding& row)
+{
+    QWidget* control = row.widget();
+    const auto changed = [this, &row] { onFieldChanged(row); };
+    if (auto* box = qobject_cast<QLineEdit*>(control))
+        connect(box, &QLineEdit::textChanged, this, changed);
+    else if (auto* box = qobject_cast<QPlainTextEdit*>(control))
+        connect(box, &QPlainTextEdit::textChanged, this, changed);
+    else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        if (combo->isEditable())
+            connect(combo, &QComboBox::editTextChanged, this, changed);
+        else
+            connect(combo, &QComboBox::currentIndexChanged, this, changed);
+        connect(combo, &QComboBox::activated, this, changed);
+    } else if (auto* check = qobject_cast<QCheckBox*>(control))
+        connect(check, &QCheckBox::stateChanged, this, changed);
+}
+
+void RecordWindow::onFieldChanged(const FieldBinding& row)
+{
+    if (filling())
+        return;
+    tuskontrol();
+    fieldChanged(row);
+}
+
+// --- Records --------------------------------------------------------------------------------
+
+qint64 RecordWindow::recordNumber() const
+{
+    return basic::Trim(m_parts.number->text()).toLongLong();
+}
+
+std::optional<QHash<QString, dao::Value>> RecordWindow::readRecord(qint64 count) const
+{
+    dao::Recordset& records = *m_kind.recordset;
+    records.Seek(QStringLiteral("="), dao::Value(count));
+    if (records.NoMatch())
+        return std::nullopt;
+    QHash<QString, dao::Value> row;
+    for (int i = 0; i < records.FieldCount(); ++i)
+        row.insert(records.FieldName(i), records.Fields(i));
+    return row;
+}
+
+bool RecordWindow::belongsToPerson(const QHash<QString, dao::Value>& row) const
+{
+    if (basic::Trim(row.value(QStringLiteral("Name")).toString()) != basic::Trim(m_parts.person->text()))
+        return false;
+    return !m_kind.bySpeciality || row.value(QStringLiteral("Speciality")).toInt() == bransturu;
+}
+
+bool RecordWindow::loadRecord(qint64 count)
+{
+    const auto row = readRecord(count);
+    if (!row)
+        return false;
+    alanlaritasi(*row);
+    return true;
+}
+
+void RecordWindow::alanlaritasi(const QHash<QString, dao::Value>& row)
+{
+    {
+        const FillGuard guard(this);
+        for (const FieldBinding& field : m_bindings)
+            if (!qobject_cast<QDateEdit*>(field.widget()))
+                recordkit::clearControl(field.widget());
+        for (const FieldBinding& field : m_bindings) {
+            if (field.applies && !field.applies())
+                continue;
+            // A field that cannot be shown leaves its control empty; the next one is read.
+            try {
+                const dao::Value value = row.value(field.field);
+                if (field.load)
+                    field.load(value);
+                else
+                    recordkit::loadValue(field, value);
+            } catch (const dao::DaoError&) {
+            } catch (const basic::RuntimeError&) {
+            }
+        }
+        recordLoaded();
+    }
+    fieldsFilled();
+    tuskontrol();
+    Eskialan();
+}
+
+void RecordWindow::Forumalanlaritasi(dao::Recordset& row)
+{
+    for (const FieldBinding& field : m_bindings) {
+        if (field.applies && !field.applies())
+            continue;
+        row.SetField(field.field, field.save ? field.save() : recordkit::savedValue(field));
+    }
+    row.SetField(QStringLiteral("Name"), dao::Value(basic::Trim(m_parts.person->text())));
+    if (m_kind.bySpeciality)
+        row.SetField(QStringLiteral("Speciality"), dao::Value::integer(bransturu));
+}
+
+bool RecordWindow::alanlaribosalt()
+{
+    {
+        const FillGuard guard(this);
+        m_parts.number->clear();
+        for (const FieldBinding& field : m_bindings)
+            if (!qobject_cast<QDateEdit*>(field.widget()))
+                recordkit::clearControl(field.widget());
+        if (!m_visits->isEmpty()) {
+            const auto newest = readRecord(m_visits->entries().back().count);
+            if (!newest)
+                return false; // deleted meanwhile at another workstation: nothing is carried over
+            for (const FieldBinding& field : m_bindings) {
+                if (!field.rules.carriedOver)
+                    continue;
+                try {
+                    recordkit::loadValue(field, newest->value(field.field));
+                } catch (const dao::DaoError&) {
+                } catch (const basic::RuntimeError&) {
+                }
+            }
+        }
+        setCommandEnabled(newItem, newButton, false);
+        setCommandEnabled(deleteItem, deleteButton, false);
+        newRecordPrepared();
+        m_parts.date->setDate(basic::Date());
+    }
+    fieldsFilled();
+    Eskialan();
+    showFollowUp(false);
+    followNew();
+    showNumber();
+    refreshAge();
+    return true;
+}
+
+bool RecordWindow::sameDayRecordExists(qint64 ownNumber) const
+{
+    const QString name = basic::Trim(m_parts.person->text());
+    QString sql = QStringLiteral("SELECT \"Count\", \"Name\" FROM \"%1\" WHERE \"Name\" = ? AND \"Date\" = ? "
+                                 "AND \"Count\" <> ?")
+                      .arg(m_kind.table);
+    std::vector<dao::Value> parameters{dao::Value(name), dao::Value(m_parts.date->date()),
+                                       dao::Value(ownNumber)};
+    if (m_kind.bySpeciality) {
+        sql += QStringLiteral(" AND \"Speciality\" = ?");
+        parameters.push_back(dao::Value::integer(bransturu));
+    }
+    dao::Recordset rows = dbCorvane.OpenRecordset(sql, parameters);
+    for (; !rows.AtEOF(); rows.MoveNext())
+        if (basic::Trim(rows.Fields(1).toString()) == name)
+            return true;
+    return false;
+}
+
+bool RecordWindow::Kaydet()
+{
+    return writeRecord(recordNumber());
+}
+
+bool RecordWindow::writeRecord(qint64 number)
+{
+    const QString title = anapencerebasligi();
+    const QString person = m_parts.person->text();
+    dao::Recordset& records = *m_kind.recordset;
+    qint64 written = 0;
+    bool vanished = false;
+    bool indexRemains = false;
+    try {
+        if (m_kind.oneRecordPerDay && sameDayRecordExists(number)) {
+            ui::MsgBox(dilmetni(QStringLiteral("msgaynigunkayit")), ui::vbExclamation, title);
+            return false;
+        }
+        dao::Transaction transaction(dbCorvane);
+        beforeRecordWritten();
+        if (number != 0) {
+            const auto stored = readRecord(number);
+            if (!stored || !belongsToPerson(*stored)) {
+                vanished = true;
+            } else {
+                records.Edit();
+                Forumalanlaritasi(records);
+                records.Update();
+                written = number;
+            }
+        } else {
+            written = dbCorvane.AddNumbered(records, m_kind.table, QStringLiteral("Count"),
+                                            [this](dao::Recordset& row) { Forumalanlaritasi(row); });
+        }
+        if (!vanished) {
+            m_visits->rebuild(person);
+            indexRemains = m_visits->writeIndex(person);
+            transaction.Commit();
+        }
+    } catch (const dao::DaoError& error) {
+        if (records.EditMode() != dao::EditMode::None)
+            records.CancelUpdate();
+        // The list shows what is stored; the fields keep what was typed.
+        ignoringFailure([this, &person] { m_visits->rebuild(person); });
+        listSelect(m_visits->rowOf(number));
+        visitListChanged();
+        ui::MsgBox(dilmetni(QStringLiteral("msgkayitkaydedilemedi")) + QStringLiteral("\r\n") +
+                       error.message(),
+                   ui::vbExclamation, title);
+        return false;
+    }
+    if (vanished) {
+        if (ui::MsgBox(dilmetni(QStringLiteral("msgkayitbaskayerde")), ui::vbYesNo | ui::vbQuestion, title) !=
+            ui::vbYes)
+            return false;
+        return writeRecord(0);
+    }
+
+    if (number != written) {
+        const QSignalBlocker quiet(m_parts.number);
+        m_parts.number->setText(QString::number(written));
+        if (m_parts.visits.numbers)
+            m_parts.visits.numbers->addItem(QString::number(written));
+    }
+    showNumber();
+    listSelect(m_visits->rowOf(written));
+    visitListChanged();
+    indexRowWritten(indexRemains);
+    setCommandEnabled(deleteItem, deleteButton, true);
+    setCommandEnabled(saveItem, saveButton, false);
+    Eskialan();
+    return true;
+}
+
+void RecordWindow::Sil()
+{
+    const qint64 number = recordNumber();
+    const QString title = anapencerebasligi();
+    const QString person = m_parts.person->text();
+    const auto stored = number != 0 ? readRecord(number) : std::nullopt;
+    if (!stored || !belongsToPerson(*stored))
+        return;
+    const QString question =
+        dilmetni(QStringLiteral("msgsilinecekkayit")) + basic::shortDateText(m_parts.date->date());
+    if (ui::MsgBox(question, ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton1, title) != ui::vbYes)
+        return;
+    bool indexRemains = false;
+    try {
+        dao::Transaction transaction(dbCorvane);
+        if (readRecord(number))
+            m_kind.recordset->Delete();
+        m_visits->rebuild(person);
+        indexRemains = m_visits->writeIndex(person);
+        transaction.Commit();
+    } catch (const dao::DaoError& error) {
+        ignoringFailure([this, &person] { m_visits->rebuild(person); });
+        listSelect(m_visits->rowOf(number));
+        visitListChanged();
+        ui::MsgBox(dilmetni(QStringLiteral("msgkayitsilinemedi")) + QStringLiteral("\r\n") + error.message(),
+                   ui::vbExclamation, title);
+        return;
+    }
+    visitListChanged();
+    alanlaribosalt();
+    indexRowWritten(indexRemains);
+}
+
+// --- Change tracking ------------------------------------------------------------------------
+
+QString RecordWindow::YeniAlanlar() const
+{
+    QString join;
+    for (const FieldBinding& field : m_bindings)
+        if (field.rules.inSnapshot)
+            join += recordkit::shownText(field.widget());
+    return join;
+}
+
+void RecordWindow::Eskialan()
+{
+    snapshotStore() = YeniAlanlar();
+    setCommandEnabled(saveItem, saveButton, false);
+}
+
+bool RecordWindow::blankTest() const
+{
+    for (const FieldBinding& field : m_bindings) {
+        const QWidget* control = field.widget();
+        if (qobject_cast<const QDateEdit*>(control))
+            continue;
+        if (qobject_cast<const QCheckBox*>(control) ? recordkit::isFilled(control)
+                                                    : !recordkit::shownText(control).isEmpty())
+            return true;
+    }
+    if (!m_parts.number->text().isEmpty())
+        return true;
+    for (const QListWidget* list : {m_parts.visits.dates, m_parts.visits.staging, m_parts.visits.numbers})
+        if (list && list->currentItem() && list->currentItem()->isSelected() &&
+            !list->currentItem()->text().isEmpty())
+            return true;
+    return false;
+}
+
+void RecordWindow::tuskontrol()
+{
+    bool save = YeniAlanlar() != snapshotStore();
+    bool anyMain = false;
+    bool hasMain = false;
+    for (const FieldBinding& field : m_bindings)
+        if (field.rules.mainText) {
+            hasMain = true;
+            anyMain = anyMain || !recordkit::shownText(field.widget()).isEmpty();
+        }
+    if (hasMain && !anyMain)
+        save = false;
+    setCommandEnabled(saveItem, saveButton, save);
+    setCommandEnabled(newItem, newButton, blankTest() || m_parts.date->date() != basic::Date());
+    followNew();
+}
+
+bool RecordWindow::hasUnsavedEntries() const
+{
+    return commandEnabled(saveItem);
+}
+
+bool RecordWindow::kayitkontrol(bool cancellable)
+{
+    if (!hasUnsavedEntries())
+        return true;
+    const QString key = recordNumber() == 0 ? QStringLiteral("msgkayityapilsinmi")
+                                            : QStringLiteral("msgdegisiklikyapilsinmi");
+    const int buttons = cancellable ? ui::vbYesNoCancel : ui::vbYesNo;
+    const int answer = ui::MsgBox(dilmetni(key), buttons | ui::vbQuestion, anapencerebasligi());
+    if (answer == ui::vbNo)
+        return true;
+    if (answer == ui::vbCancel)
+        return false;
+    return saveCommand();
+}
+
+// --- Person, visits and dates -----------------------------------------------------------------
+
+QString RecordWindow::sisim() const
+{
+    QString name = m_parts.person->text();
+    while (name.endsWith(QLatin1Char('*')))
+        name.chop(1);
+    return name;
+}
+
+void RecordWindow::personChanged()
+{
+    const QString person = m_parts.person->text();
+    ignoringFailure([this, &person] {
+        if (m_visits->fromIndex(person))
+            visitListChanged();
+    });
+    personTakingUp();
+    ignoringFailure([this] { alanlaribosalt(); });
+    // Today's visit is opened instead of a new record, wherever it stands in the list.
+    const auto today = m_visits->entriesOn(basic::Date());
+    if (!today.empty())
+        selectVisit(today.back().count);
+    personTakenUp();
+}
+
+bool RecordWindow::selectVisit(qint64 count)
+{
+    const int row = m_visits->rowOf(count);
+    if (row < 0)
+        return false;
+    if (m_parts.visits.dates->currentRow() == row && recordNumber() == count)
+        return true;
+    if (m_parts.visits.dates->currentRow() == row)
+        visitPicked(row);
+    else
+        m_parts.visits.dates->setCurrentRow(row);
+    return recordNumber() == count;
+}
+
+void RecordWindow::listSelect(int row)
+{
+    m_selecting = true;
+    m_parts.visits.dates->setCurrentRow(row);
+    if (row < 0)
+        m_parts.visits.dates->clearSelection();
+    m_selecting = false;
+}
+
+void RecordWindow::visitPicked(int row)
+{
+    const qint64 wanted = recordkit::entryCount(m_parts.visits.dates, row);
+    const qint64 shown = recordNumber();
+    // Unsaved entries are saved or given up as the user answers; Cancel, or a save that
+    // failed, keeps the record shown.
+    if (!kayitkontrol(true)) {
+        listSelect(m_visits->rowOf(shown));
+        return;
+    }
+    if (!loadRecord(wanted)) {
+        // Deleted meanwhile at another workstation: the list shows what is stored.
+        ignoringFailure([this] { m_visits->rebuild(m_parts.person->text()); });
+        visitListChanged();
+        listSelect(m_visits->rowOf(shown));
+        return;
+    }
+    listSelect(m_visits->rowOf(wanted));
+    {
+        const QSignalBlocker quiet(m_parts.number);
+        m_parts.number->setText(QString::number(wanted));
+    }
+    setCommandEnabled(deleteItem, deleteButton, true);
+    // A stored visit is never blank: New, Preview and Print come on.
+    tuskontrol();
+    showNumber();
+    showFollowUp(true);
+    refreshAge();
+}
+
+void RecordWindow::numberChanged()
+{
+    if (!m_parts.number->text().isEmpty()) {
+        if (!loadRecord(recordNumber()))
+            return;
+        setCommandEnabled(deleteItem, deleteButton, true);
+    }
+    setCommandEnabled(saveItem, saveButton, false);
+    followNew();
+    showNumber();
+}
+
+void RecordWindow::showNumber()
+{
+    if (!m_parts.numberLabel)
+        return;
+    m_parts.numberLabel->setText(dilmetni(QStringLiteral("Numara")) + QStringLiteral(" : ") +
+                                 m_parts.number->text());
+    m_parts.numberLabel->setVisible(!m_parts.number->text().isEmpty());
+}
+
+void RecordWindow::followNew()
+{
+    const bool on = commandEnabled(newItem);
+    setCommandEnabled(QStringLiteral("mnuonizleme"), {}, on);
+    setCommandEnabled(QStringLiteral("mnuyazdır"), {}, on);
+}
+
+bool RecordWindow::hatalitarih()
+{
+    const QDate date = m_parts.date->date();
+    bool wrong = !date.isValid() || date > basic::Date();
+    const QString birth = mainwindowparts::cardBirth();
+    if (!wrong && !birth.isEmpty()) {
+        if (birth.size() < 5) {
+            wrong = birth > basic::Format(date, QStringLiteral("yyyy"));
+        } else {
+            const auto born = basic::parseDate(birth);
+            wrong = !born || born->date() > date;
+        }
+    }
+    if (!wrong)
+        return false;
+    ui::MsgBox(dilmetni(QStringLiteral("msghatalitarih")), ui::vbInformation, anapencerebasligi());
+    {
+        const FillGuard guard(this);
+        const auto earlier = basic::parseDate(eskitarih);
+        m_parts.date->setDate(earlier ? earlier->date() : basic::Date());
+    }
+    tuskontrol();
+    metnisec(*this);
+    m_parts.date->setFocus();
+    return true;
+}
+
+void RecordWindow::dateGotFocus()
+{
+    eskitarih = basic::shortDateText(m_parts.date->date());
+    metnisec(*this);
+}
+
+void RecordWindow::dateChanged()
+{
+    tuskontrol();
+    hatalitarih();
+    refreshAge();
+}
+
+void RecordWindow::dateLostFocus()
+{
+    hatalitarih();
+    // A day that already has a visit shows that visit (after the unsaved entries are settled).
+    const auto onDay = m_visits->entriesOn(m_parts.date->date());
+    if (!onDay.empty()) {
+        const qint64 shown = recordNumber();
+        const bool showsOne =
+            std::any_of(onDay.begin(), onDay.end(),
+                        [shown](const recordkit::VisitList::Entry& e) { return e.count == shown; });
+        if (!showsOne) {
+            selectVisit(onDay.front().count);
+            return;
+        }
+    }
+    followNew();
+    refreshAge();
+}
+
+bool RecordWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_parts.date) {
+        if (event->type() == QEvent::FocusIn)
+            dateGotFocus();
+        else if (event->type() == QEvent::FocusOut)
+            dateLostFocus();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// --- Commands -------------------------------------------------------------------------------
+
+void RecordWindow::setCommandEnabled(const QString& item, const QString& buttonKey, bool enabled)
+{
+    if (QAction* action = m_menus.item(item))
+        action->setEnabled(enabled);
+    if (!buttonKey.isEmpty() && m_parts.toolbar)
+        m_parts.toolbar->setButtonEnabled(buttonKey, enabled);
+}
+
+bool RecordWindow::commandEnabled(const QString& item) const
+{
+    const QAction* action = m_menus.item(item);
+    return action && action->isEnabled();
+}
+
+// --- Settings -------------------------------------------------------------------------------
+
+printing::FontStyle RecordWindow::reportFont() const
+{
+    const QFont own = font();
+    printing::FontStyle style;
+    style.name = own.family();
+    style.size = own.pointSizeF();
+    style.bold = own.bold();
+    style.italic = own.italic();
+    style.underline = own.underline();
+    style.strikethru = own.strikeOut();
+    return style;
+}
+
+void RecordWindow::setReportFont(const printing::FontStyle& style, qint32 color)
+{
+    QFont own(style.name);
+    own.setPointSizeF(style.size > 0 ? style.size : 8.25);
+    own.setBold(style.bold);
+    own.setItalic(style.italic);
+    own.setUnderline(style.underline);
+    own.setStrikeOut(style.strikethru);
+    setFont(own);
+    QPalette colours = palette();
+    const QColor shown = controls::toQColor(color);
+    colours.setColor(QPalette::WindowText, shown.isValid() ? shown : QColor(Qt::black));
+    setPalette(colours);
+    m_reportColor = color;
+}
+
+void RecordWindow::Setkayitlarioku()
+{
+    if (m_settingsPlace.record == 0)
+        return;
+    ayarkaydinioku(m_settingsPlace.record);
+    if (!ayarkaydisahibimi(m_settingsPlace.formName))
+        return;
+    if (m_parts.templateLabel)
+        m_parts.templateLabel->setText(QString::number(ayartamponu.i14));
+    printing::FontStyle style = reportFont();
+    if (ayartamponu.i15 > 0)
+        style.size = ayartamponu.i15;
+    style.bold = ayartamponu.i16 != 0;
+    style.italic = ayartamponu.i17 != 0;
+    style.underline = ayartamponu.i18 != 0;
+    style.strikethru = ayartamponu.i19 != 0;
+    bool numeric = false;
+    const qint32 color = basic::Trim(ayartamponu.s0).toInt(&numeric);
+    if (!numeric) {
+        // A colour that is no number ends the reading here.
+        setReportFont(style, m_reportColor);
+        return;
+    }
+    const QString name = basic::Trim(ayartamponu.s1);
+    if (!name.isEmpty())
+        style.name = name;
+    setReportFont(style, color);
+    imzametni = ayartamponu.s2;
+}
+
+void RecordWindow::setkayityaz()
+{
+    if (m_settingsPlace.record == 0)
+        return;
+    const printing::FontStyle style = reportFont();
+    ayartamponu.formadi = m_settingsPlace.formName;
+    if (m_parts.templateLabel)
+        ayartamponu.i14 = static_cast<qint16>(basic::Trim(m_parts.templateLabel->text()).toInt());
+    ayartamponu.i15 = static_cast<qint16>(std::nearbyint(style.size));
+    ayartamponu.i16 = style.bold ? -1 : 0;
+    ayartamponu.i17 = style.italic ? -1 : 0;
+    ayartamponu.i18 = style.underline ? -1 : 0;
+    ayartamponu.i19 = style.strikethru ? -1 : 0;
+    ayartamponu.s0 = QString::number(m_reportColor);
+    ayartamponu.s1 = style.name;
+    ayartamponu.s2 = imzametni;
+    ayarkaydiniyaz(m_settingsPlace.record);
+}
+
+void RecordWindow::AyarOku()
+{
+    const QSize outer = controls::ProportionalLayout::outerSizeInTwips(this);
+    const auto setting = [](const QString& suffix, int fallback) {
+        bool whole = false;
+        const int value =
+            registry::GetSetting(appName, aktifbrans, aktifbrans + suffix, QString::number(fallback))
+                .trimmed()
+                .toInt(&whole);
+        return whole ? value : fallback;
+    };
+    const int width = setting(QStringLiteral(" Width"), outer.width());
+    const int height = setting(QStringLiteral(" Height"), outer.height());
+    const QSize frame = frameGeometry().size() - size();
+    resize(controls::twipsToPixels(width) - frame.width(), controls::twipsToPixels(height) - frame.height());
+    const int state = setting(QStringLiteral(" WindowState"), 0);
+    if (state == 2)
+        setWindowState(Qt::WindowMaximized);
+    else if (state == 1)
+        setWindowState(Qt::WindowMinimized);
+}
+
+void RecordWindow::Ayaryaz()
+{
+    const auto save = [](const QString& suffix, int value) {
+        registry::SaveSetting(appName, aktifbrans, aktifbrans + suffix, QString::number(value));
+    };
+    if (!isMaximized()) {
+        const QSize outer = controls::ProportionalLayout::outerSizeInTwips(this);
+        save(QStringLiteral(" Width"), outer.width());
+        save(QStringLiteral(" Height"), outer.height());
+    }
+    save(QStringLiteral(" WindowState"), isMaximized() ? 2 : isMinimized() ? 1 : 0);
+}
+
+// --- Life of the window -----------------------------------------------------------------------
+
+void RecordWindow::onLoad()
+{
+    formdili(*this);
+    ignoringFailure([this] { recordLayout(); });
+    ignoringFailure([this] { Setkayitlarioku(); });
+    ignoringFailure([this] { AyarOku(); });
+}
+
+bool RecordWindow::onQueryUnload()
+{
+    // Unsaved entries are settled first: Cancel, or a save that failed, keeps the window open.
+    return kayitkontrol(true);
+}
+
+void RecordWindow::onUnload()
+{
+    ignoringFailure([this] { setkayityaz(); });
+    ignoringFailure([this] { Ayaryaz(); });
+}
+
+void RecordWindow::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    const int menuHeight = m_menuBar->sizeHint().height();
+    m_menuBar->setGeometry(0, 0, width(), menuHeight);
+    m_body->setGeometry(0, menuHeight, width(), std::max(0, height() - menuHeight));
+    if (!m_layout.entries().empty() && m_layout.apply(this))
+        ignoringFailure([this] { formuortala(*this); });
+    afterResize();
+}

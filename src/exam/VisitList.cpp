@@ -1,0 +1,185 @@
+#include "exam/VisitList.h"
+
+#include "app/ProgramVariables.h"
+#include "data/DatabaseHandles.h"
+#include "platform/dao/DaoError.h"
+#include "platform/dao/Recordset.h"
+#include "platform/runtime/DateText.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
+
+#include <QListWidget>
+#include <algorithm>
+
+namespace recordkit {
+
+namespace {
+
+const QString countField = QStringLiteral("Count");
+constexpr int numbersPerQuery = 500;
+
+QString quoted(const QString& name)
+{
+    return QLatin1Char('"') + name + QLatin1Char('"');
+}
+
+// The record numbers of an index row's text: the pieces before each ";"; what follows the
+// last ";" and empty pieces are left out.
+std::vector<qint64> storedNumbers(const QString& text, QListWidget* shown)
+{
+    std::vector<qint64> numbers;
+    const QStringList pieces = text.split(QLatin1Char(';'));
+    for (qsizetype i = 0; i + 1 < pieces.size(); ++i) {
+        if (pieces[i].isEmpty())
+            continue;
+        if (shown)
+            shown->addItem(pieces[i]);
+        bool whole = false;
+        const qint64 number = pieces[i].trimmed().toLongLong(&whole);
+        if (whole)
+            numbers.push_back(number);
+    }
+    return numbers;
+}
+
+} // namespace
+
+VisitList::VisitList(const RecordKind& kind, const VisitListControls& controls)
+    : m_kind(kind), m_controls(controls)
+{
+}
+
+QString VisitList::indexKey(const QString& person) const
+{
+    return aktifbrans + m_kind.prefix + person;
+}
+
+bool VisitList::fromIndex(const QString& person)
+{
+    rsVisit.Seek(QStringLiteral("="), dao::Value(indexKey(person)));
+    if (rsVisit.NoMatch())
+        return false;
+    if (m_controls.numbers)
+        m_controls.numbers->clear();
+    const std::vector<qint64> numbers =
+        storedNumbers(rsVisit.Fields(QStringLiteral("Visit Numbers")).toString(), m_controls.numbers);
+
+    // The dates of the listed records, read by their numbers a batch at a time.
+    std::vector<Entry> found;
+    for (std::size_t first = 0; first < numbers.size(); first += numbersPerQuery) {
+        const std::size_t last = std::min(numbers.size(), first + numbersPerQuery);
+        std::vector<dao::Value> keys;
+        QStringList marks;
+        for (std::size_t i = first; i < last; ++i) {
+            keys.emplace_back(numbers[i]);
+            marks << QStringLiteral("?");
+        }
+        dao::Recordset rows = dbCorvane.OpenRecordset(
+            QStringLiteral("SELECT \"Count\", \"Date\" FROM %1 WHERE \"Count\" IN (%2)")
+                .arg(quoted(m_kind.table), marks.join(QLatin1Char(','))),
+            keys);
+        for (; !rows.AtEOF(); rows.MoveNext())
+            found.push_back({rows.Fields(0).toLongLong(), rows.Fields(1).toDate()});
+    }
+    show(std::move(found));
+    return true;
+}
+
+void VisitList::rebuild(const QString& person)
+{
+    const QString name = basic::Trim(person);
+    QString sql = QStringLiteral("SELECT \"Count\", \"Date\", \"Name\" FROM %1 WHERE \"Name\" = ?")
+                      .arg(quoted(m_kind.table));
+    std::vector<dao::Value> parameters{dao::Value(name)};
+    if (m_kind.bySpeciality) {
+        sql += QStringLiteral(" AND \"Speciality\" = ?");
+        parameters.push_back(dao::Value::integer(bransturu));
+    }
+    dao::Recordset rows = dbCorvane.OpenRecordset(sql, parameters);
+    std::vector<Entry> found;
+    // The name matches as written, letter case included (the table's comparison ignores it).
+    for (; !rows.AtEOF(); rows.MoveNext())
+        if (basic::Trim(rows.Fields(2).toString()) == name)
+            found.push_back({rows.Fields(0).toLongLong(), rows.Fields(1).toDate()});
+    show(std::move(found));
+}
+
+void VisitList::show(std::vector<Entry> entries)
+{
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return a.date != b.date ? a.date < b.date : a.count < b.count;
+    });
+    m_entries = std::move(entries);
+    m_controls.dates->clear();
+    if (m_controls.staging)
+        m_controls.staging->clear();
+    for (const Entry& entry : m_entries) {
+        auto* shown = new QListWidgetItem(basic::shortDateText(entry.date));
+        shown->setData(Qt::UserRole, entry.count);
+        m_controls.dates->addItem(shown);
+        if (m_controls.staging) {
+            auto* staged = new QListWidgetItem(basic::Format(entry.date, QStringLiteral("####")));
+            staged->setData(Qt::UserRole, entry.count);
+            m_controls.staging->addItem(staged);
+        }
+    }
+}
+
+bool VisitList::writeIndex(const QString& person) const
+{
+    const QString key = indexKey(person);
+    bool exists = false;
+    try {
+        rsVisit.Seek(QStringLiteral("="), dao::Value(key));
+        exists = !rsVisit.NoMatch();
+        if (m_entries.empty()) {
+            if (exists)
+                rsVisit.Delete();
+            return false;
+        }
+        QString numbers;
+        for (const Entry& entry : m_entries)
+            numbers += QString::number(entry.count) + QLatin1Char(';');
+        if (exists) {
+            rsVisit.Edit();
+        } else {
+            rsVisit.AddNew();
+            rsVisit.SetField(QStringLiteral("spname"), dao::Value(key));
+        }
+        rsVisit.SetField(QStringLiteral("Visit Count"), dao::Value(qint64(m_entries.size())));
+        rsVisit.SetField(QStringLiteral("Last Visit Date"), dao::Value(m_entries.back().date));
+        rsVisit.SetField(QStringLiteral("Visit Numbers"), dao::Value(numbers));
+        rsVisit.Update();
+        return true;
+    } catch (const dao::DaoError&) {
+        // A row that cannot be written is left as it was (a new one is not created).
+        if (rsVisit.EditMode() != dao::EditMode::None)
+            rsVisit.CancelUpdate();
+        return exists;
+    }
+}
+
+int VisitList::rowOf(qint64 count) const
+{
+    for (std::size_t i = 0; i < m_entries.size(); ++i)
+        if (m_entries[i].count == count)
+            return static_cast<int>(i);
+    return -1;
+}
+
+std::vector<VisitList::Entry> VisitList::entriesOn(QDate day) const
+{
+    std::vector<Entry> on;
+    for (const Entry& entry : m_entries)
+        if (entry.date == day)
+            on.push_back(entry);
+    return on;
+}
+
+qint64 entryCount(const QListWidget* list, int row)
+{
+    const QListWidgetItem* item = list->item(row);
+    return item ? item->data(Qt::UserRole).toLongLong() : 0;
+}
+
+} // namespace recordkit
