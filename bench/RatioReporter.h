@@ -1,6 +1,7 @@
 // A console reporter that keeps each benchmark's time per iteration (the median when runs are
 // repeated) and prints, at the end, each measured operation beside the same operation run
-// straight on SQLite: BM_<side>_<operation> against BM_Raw_<operation>.
+// another way: BM_<side>_<operation> against BM_Raw_<operation> (straight on SQLite) or
+// against any other side.
 
 #pragma once
 
@@ -28,17 +29,19 @@ public:
         }
     }
 
-    // Prints the table of ratios for the benchmarks named BM_<side>_<operation>; the times are
-    // in each benchmark's own unit.
-    void printRatios(const std::string& side, const char* sideTitle) const
+    // Prints the table of ratios for the benchmarks named BM_<side>_<operation> against
+    // BM_<base>_<operation> (by default the same operation run straight on SQLite); the times
+    // are in each benchmark's own unit.
+    void printRatios(const std::string& side, const char* sideTitle, const std::string& base = "Raw",
+                     const char* baseTitle = "raw SQLite") const
     {
         const std::string prefix = "BM_" + side + "_";
-        std::printf("\n%-22s %14s %14s %8s\n", "operation", sideTitle, "raw SQLite", "ratio");
+        std::printf("\n%-22s %14s %14s %8s\n", "operation", sideTitle, baseTitle, "ratio");
         for (const auto& [name, time] : times_) {
             if (name.rfind(prefix, 0) != 0)
                 continue;
             const std::string operation = name.substr(prefix.size());
-            const auto raw = times_.find("BM_Raw_" + operation);
+            const auto raw = times_.find("BM_" + base + "_" + operation);
             if (raw == times_.end())
                 continue;
             std::printf("%-22s %14.3f %14.3f %8.2f\n", operation.c_str(), time, raw->second,

@@ -1,8 +1,10 @@
 // The main window's everyday paths on a large clinic's data folder: 100,000 persons and a
 // million examinations over about three years (a thousand a day, half of them in General
 // Medicine, the rest in four other specialities). Each path runs through the program
-// (BM_App_*) and as the same query prepared straight on SQLite (BM_Raw_*); the ratios are
-// printed at the end. The data folder is built once and kept in /tmp/corvane-bench-app-paths.
+// (BM_App_*) and as the same query prepared straight on SQLite (BM_Raw_*); loading a person is
+// also set against the card's controls alone given the same values (BM_Controls_*). The ratios
+// are printed at the end. The data folder is built once and kept in the folder named by
+// BENCH_DATA_FOLDER (default /tmp/corvane-bench-app-paths).
 //
 // Find-as-you-type over the person index is measured by dao_bench (PrefixWalk20): the program
 // runs the same Seek and MoveNext on its held person recordset.
@@ -14,11 +16,16 @@
 #include "app/Hastayiyukle.h"
 #include "app/ProgramVariables.h"
 #include "mainwindow/FrmMain.h"
+#include "platform/settings/Registry.h"
 #include "platform/ui/Windows.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -83,6 +90,84 @@ void BM_Raw_LoadPerson(benchmark::State& state)
     sqlite3_finalize(statement);
 }
 
+// The card's own cost: the same controls given the same values as loading leaves them, with no
+// database, slot file or language lookup. The values are those of the first persons of the
+// loading sequence, taken by loading each once before the measurement.
+class CardValues {
+public:
+    explicit CardValues(FrmMain& main)
+    {
+        for (QLineEdit* box : main.findChildren<QLineEdit*>())
+            if (isCardControl(box))
+                lines_.push_back({box, {}});
+        for (QComboBox* box : main.findChildren<QComboBox*>())
+            if (isCardControl(box))
+                lists_.push_back({box, {}});
+        people_.resize(256);
+        for (size_t i = 0; i < people_.size(); ++i) {
+            hastaadi = personAt(i);
+            hastayiyukle(main);
+            Person& person = people_[i];
+            for (const auto& [box, unused] : lines_)
+                person.lines.push_back(box->text());
+            for (const auto& [box, unused] : lists_)
+                person.lists.push_back(box->isEditable() ? box->currentText() : QString::number(box->currentIndex()));
+            person.notes = main.txtnot->toPlainText();
+            person.age = main.txtyaşı->text();
+        }
+    }
+
+    size_t count() const { return people_.size(); }
+    size_t controlCount() const { return lines_.size() + lists_.size() + 2; }
+
+    void show(FrmMain& main, size_t i) const
+    {
+        const Person& person = people_[i % people_.size()];
+        for (size_t c = 0; c < lines_.size(); ++c)
+            lines_[c].first->setText(person.lines[c]);
+        for (size_t c = 0; c < lists_.size(); ++c) {
+            QComboBox* box = lists_[c].first;
+            if (box->isEditable())
+                box->setEditText(person.lists[c]);
+            else
+                box->setCurrentIndex(person.lists[c].toInt());
+        }
+        main.txtnot->setPlainText(person.notes);
+        main.txtyaşı->setText(person.age);
+    }
+
+private:
+    struct Person {
+        std::vector<QString> lines;
+        std::vector<QString> lists;
+        QString notes;
+        QString age;
+    };
+
+    // The card's boxes: named, and not a part of another control or of the daily panel.
+    static bool isCardControl(const QWidget* box)
+    {
+        const QString name = box->objectName();
+        return !name.isEmpty() && !name.startsWith(QLatin1String("qt_")) &&
+               !qobject_cast<const QComboBox*>(box->parentWidget()) &&
+               !qobject_cast<const QAbstractSpinBox*>(box->parentWidget());
+    }
+
+    std::vector<std::pair<QLineEdit*, QString>> lines_;
+    std::vector<std::pair<QComboBox*, QString>> lists_;
+    std::vector<Person> people_;
+};
+
+void BM_Controls_LoadPerson(benchmark::State& state)
+{
+    FrmMain& main = mainWindow();
+    static const CardValues values(main);
+    size_t i = 0;
+    for (auto _ : state)
+        values.show(main, i++);
+    state.counters["controls"] = double(values.controlCount());
+}
+
 void BM_App_DailyList(benchmark::State& state)
 {
     FrmMain& main = mainWindow();
@@ -115,6 +200,7 @@ void BM_Raw_DailyList(benchmark::State& state)
 
 BENCHMARK(BM_App_LoadPerson)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Raw_LoadPerson)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Controls_LoadPerson)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_App_DailyList)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Raw_DailyList)->Unit(benchmark::kMicrosecond);
 
@@ -128,6 +214,9 @@ int main(int argc, char** argv)
     QTemporaryDir settings;
     qputenv("CORVANE_CONFIG", settings.path().toUtf8());
     QApplication app(argc, argv);
+    // An installed program has its language stored (at its first start, from the locale).
+    registry::SaveSetting(QStringLiteral("Corvane"), QStringLiteral("Main"), QStringLiteral("Language"),
+                          QStringLiteral("tr"));
     benchmark::Initialize(&argc, argv);
 
     benchfixtures::ensureClinicFolder(clinic);
@@ -140,6 +229,7 @@ int main(int argc, char** argv)
     benchfixtures::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios("App", "program");
+    reporter.printRatios("App", "program", "Controls", "controls alone");
     ui::unload(&mainWindow());
     veritabanlarinikapat();
     benchmark::Shutdown();

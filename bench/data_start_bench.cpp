@@ -76,7 +76,7 @@ void BM_VisitRebuild_Examinations(benchmark::State& state)
     aktifbrans = QStringLiteral("GenMed");
     int rows = 0;
     for (auto _ : state)
-        rows = visitdizinikur(rsPhysicalExam, QStringLiteral("\\"), true);
+        rows = visitdizinikur(QStringLiteral("Physical Exam"), QStringLiteral("\\"), true);
     state.counters["visit rows"] = rows;
     veritabanlarinikapat();
 }

@@ -1,5 +1,6 @@
 #include "app/Main.h"
 
+#include "platform/controls/WidgetFonts.h"
 #include "platform/ui/Windows.h"
 
 #include <QApplication>
@@ -7,12 +8,14 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    // The program ends when its last window is unloaded, not when the last one is hidden.
+    controls::useStandInFonts();
+    // The program ends when its main window or its last window is unloaded, not when the last
+    // one is hidden.
     app.setQuitOnLastWindowClosed(false);
-    QObject::connect(&ui::Windows::instance(), &ui::Windows::allUnloaded, &app, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    for (auto ends : {&ui::Windows::allUnloaded, &ui::Windows::mainWindowUnloaded})
+        QObject::connect(&ui::Windows::instance(), ends, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     Main();
-    if (ui::Windows::instance().loaded().isEmpty())
+    if (!ui::Windows::instance().mainWindow())
         return 0;
     return app.exec();
 }

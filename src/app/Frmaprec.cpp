@@ -2,6 +2,7 @@
 
 #include "app/Randevular.h"
 #include "data/AnaPencereBaglantisi.h"
+#include "data/DamagedFile.h"
 #include "lang/Dilmetni.h"
 #include "lang/Formdili.h"
 #include "platform/controls/ControlPlacement.h"
@@ -55,9 +56,7 @@ void Frmaprec::butesransil_Click()
         } cursorBack;
         eskirandevularisil();
     } catch (const dao::DaoError& error) {
-        ui::MsgBox(dilmetni(QStringLiteral("msgdegisiklikyazilamadi")) + QStringLiteral("\r\n") +
-                       error.message(),
-                   ui::vbCritical, anapencerebasligi());
+        reportDatabaseFailure(error);
         return;
     }
     butesransil->hide();

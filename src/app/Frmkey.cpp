@@ -2,6 +2,7 @@
 
 #include "app/GizliHastaKilidi.h"
 #include "data/AnaPencereBaglantisi.h"
+#include "data/DamagedFile.h"
 #include "data/DatabaseHandles.h"
 #include "lang/Dilmetni.h"
 #include "lang/Formdili.h"
@@ -94,9 +95,7 @@ void Frmkey::Buttamam_Click()
         // Nothing is written when a mark cannot be: the dialog stays open to try again or cancel.
         if (rsIDCard.isOpen() && rsIDCard.EditMode() != dao::EditMode::None)
             rsIDCard.CancelUpdate();
-        ui::MsgBox(dilmetni(QStringLiteral("msgdegisiklikyazilamadi")) + QStringLiteral("\r\n") +
-                       error.message(),
-                   ui::vbCritical, anapencerebasligi());
+        reportDatabaseFailure(error);
         return;
     }
     ui::unload(this);

@@ -84,6 +84,10 @@ void Logo::onLoad()
     surumvebransayarla(ui::Windows::get<FrmMain>());
     Lblbrans->setText(ui::Windows::get<FrmMain>().windowTitle());
     Lversion->setText(surummetni);
+    // The two centred captions take the width of their text about the splash's middle, so a
+    // long edition name stays whole on it.
+    for (controls::Label* label : {Lblbrans, Lversion})
+        label->move((width() - label->width()) / 2, label->y());
 }
 
 void Logo::renklendir()

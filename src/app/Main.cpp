@@ -48,5 +48,7 @@ void Main()
 
     if (aktifbrans == QLatin1String("Polyclinic"))
         main->BGenel->click();
+    // From here on the program lives as long as its main window.
+    ui::Windows::instance().setMainWindow(main);
     ui::show(main);
 }

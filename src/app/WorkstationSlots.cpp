@@ -89,9 +89,11 @@ void changeOwnSlot(void (*change)(agsirasi&, const QString&), const QString& nam
     const int own = ownSlot();
     if (own == 0)
         return;
-    readSlot(own);
+    const files::RecordBuffer before = slotBytes(readSlot(own));
     change(agkaydi, name);
-    writeSlot(own);
+    // Each write goes to the disk at once: a slot that already reads so is not written again.
+    if (slotBytes(agkaydi).bytes() != before.bytes())
+        writeSlot(own);
 }
 
 // Reads every slot from 1 to the number of workstations into `agkaydi` in turn, this
@@ -99,10 +101,11 @@ void changeOwnSlot(void (*change)(agsirasi&, const QString&), const QString& nam
 // returns true as soon as `visit` does.
 template <class Visit> bool forEachOtherSlot(Visit visit)
 {
+    files::RecordFile& file = openSlotFile();
     const int own = ownSlot();
     const int count = stationCount();
     for (int number = 1; number <= count; ++number) {
-        readSlot(number);
+        agkaydi = slotFromBytes(file.read(number));
         if (number != own && visit(number))
             return true;
     }

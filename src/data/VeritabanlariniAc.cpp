@@ -2,7 +2,9 @@
 
 #include "data/AcilisHatasi.h"
 #include "data/AyarDosyasi.h"
+#include "data/DamagedFile.h"
 #include "data/DatabaseHandles.h"
+#include "data/DosyaBakimi.h"
 #include "data/Klasorler.h"
 #include "data/VeritabaniOlusturucular.h"
 
@@ -110,6 +112,10 @@ bool veritabanlariniac()
         return true;
     // Nothing is written through a half-opened set of handles.
     veritabanlarinikapat();
+    // A damaged file can be mended by file maintenance, which the user is offered (unless it is
+    // maintenance itself that cannot open the file again).
+    if (failure->neden == AcilisHatasi::Neden::Bozuk && !dosyabakimisuruyor())
+        return repairDamagedFileNow(*failure);
     acilishatasinigoster(*failure);
     return false;
 }
@@ -140,6 +146,9 @@ bool sigaraveritabaniniac()
     if (!smoke.failure())
         return true;
     sigaraveritabaninikapat();
-    acilishatasinigoster(*smoke.failure(), QStringLiteral("msgsigaraveritabaniacilamadi"));
+    if (smoke.failure()->neden == AcilisHatasi::Neden::Bozuk)
+        reportDamagedFile(*smoke.failure(), QStringLiteral("msgsigaraveritabaniacilamadi"));
+    else
+        acilishatasinigoster(*smoke.failure(), QStringLiteral("msgsigaraveritabaniacilamadi"));
     return false;
 }

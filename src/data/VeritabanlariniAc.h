@@ -6,7 +6,9 @@
 // file and Data/Corvane.mdb with its twenty-three recordsets, each recordset with its index.
 // A step that fails runs the builder of its database once and is tried once more. When it
 // fails again, everything opened so far is closed, a message names the file and the reason,
-// and false is returned: the caller then ends the program without touching the data.
+// and false is returned: the caller then ends the program without touching the data. When the
+// file is damaged, the message offers file maintenance; on Yes maintenance runs at once and the
+// result is whether it opened everything again.
 // A caller that opens again must first close the databases (veritabanlarinikapat).
 [[nodiscard]] bool veritabanlariniac();
 
@@ -21,7 +23,8 @@ void kisiselveritabaniniac();
 
 // Opens Data/Smoke.mdb into dbSmoke with its nine recordsets (no index selected), building
 // the file or a missing table once when a step fails. When a step fails again, dbSmoke is left
-// closed, the message names the file and the reason, and false is returned. The caller
+// closed, the message names the file and the reason (offering file maintenance when the file
+// is damaged), and false is returned. The caller
 // closes dbSmoke before it returns.
 [[nodiscard]] bool sigaraveritabaniniac();
 void sigaraveritabaninikapat();

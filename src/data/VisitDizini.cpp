@@ -2,11 +2,13 @@
 
 #include "app/ProgramVariables.h"
 #include "data/DatabaseHandles.h"
-#include "data/IlkKayit.h"
+#include "data/RecordWalk.h"
+#include "data/RowRefusal.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Transaction.h"
 
 #include <QHash>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -22,66 +24,163 @@ QString foldedKey(const QString& key)
     return folded.toLower();
 }
 
-struct VisitRow {
-    QString key;
-    qint64 count = 0;
-    QString numbers;
-    dao::Value lastDate;
+// The persons met in a walk, each under the key of its first spelling; later spellings that
+// differ only in letter case count as the same person. A walk meets every name many times, so
+// a name as read (UTF-8) is looked up in a flat table of its own before any text is made of it.
+class Persons {
+public:
+    explicit Persons(QString keyStart) : keyStart_(std::move(keyStart)), slots_(1024) {}
+
+    std::uint32_t of(QByteArrayView name)
+    {
+        const std::size_t hash = qHashBits(name.data(), std::size_t(name.size()));
+        std::size_t slot = hash & (slots_.size() - 1);
+        for (; slots_[slot].spelling != noSpelling; slot = (slot + 1) & (slots_.size() - 1)) {
+            const Spelling& spelling = spellings_[slots_[slot].spelling];
+            if (slots_[slot].hash == hash && spelling.length == name.size() &&
+                QByteArrayView(spellingText_.constData() + spelling.offset, spelling.length) == name)
+                return spelling.person;
+        }
+        const std::uint32_t person = personOf(QString::fromUtf8(name));
+        slots_[slot] = {hash, std::uint32_t(spellings_.size())};
+        spellings_.push_back({spellingText_.size(), name.size(), person});
+        spellingText_.append(name);
+        if (spellings_.size() * 2 > slots_.size())
+            grow();
+        return person;
+    }
+
+    const std::vector<QString>& keys() const { return keys_; }
+
+private:
+    static constexpr std::uint32_t noSpelling = std::numeric_limits<std::uint32_t>::max();
+    struct Slot {
+        std::size_t hash = 0;
+        std::uint32_t spelling = noSpelling;
+    };
+    struct Spelling {
+        qsizetype offset;
+        qsizetype length;
+        std::uint32_t person;
+    };
+
+    std::uint32_t personOf(const QString& name)
+    {
+        const QString key = keyStart_ + name;
+        const QString folded = foldedKey(key);
+        auto found = byFoldedKey_.constFind(folded);
+        if (found == byFoldedKey_.constEnd()) {
+            found = byFoldedKey_.insert(folded, std::uint32_t(keys_.size()));
+            keys_.push_back(key);
+        }
+        return found.value();
+    }
+
+    void grow()
+    {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        for (const Slot& entry : old) {
+            if (entry.spelling == noSpelling)
+                continue;
+            std::size_t slot = entry.hash & (slots_.size() - 1);
+            while (slots_[slot].spelling != noSpelling)
+                slot = (slot + 1) & (slots_.size() - 1);
+            slots_[slot] = entry;
+        }
+    }
+
+    QString keyStart_;
+    std::vector<Slot> slots_;
+    std::vector<Spelling> spellings_;
+    QByteArray spellingText_;
+    QHash<QString, std::uint32_t> byFoldedKey_;
+    std::vector<QString> keys_;
+};
+
+struct Record {
+    std::uint32_t person;
+    qint64 number;
 };
 
 } // namespace
 
-int visitdizinikur(dao::Recordset& records, const QString& prefix, bool writesDate)
+int visitdizinikur(const QString& table, const QString& prefix, bool writesDate)
 {
-    if (!ilkkayitagit(records))
+    // The write lock is taken first, so no other workstation changes the table between the
+    // walk and the writing of the rows.
+    dao::Transaction transaction(dbCorvane, true);
+
+    // The walk only notes whose each record is; the rows are put together afterwards, person by
+    // person, which keeps a walk over a million records close to the speed of reading them.
+    Persons persons(aktifbrans + prefix);
+    std::vector<Record> records;
+    std::vector<dao::Value> lastDates;
+    QStringList columns{QStringLiteral("Name")};
+    if (writesDate)
+        columns << QStringLiteral("Date");
+    walkRecordsByNumber(dbCorvane, table, columns, [&](const dao::RowReader& record) {
+        const QByteArrayView name = record.utf8(1);
+        if (name.isEmpty())
+            return; // a record without a name belongs to no person's row
+        const std::uint32_t person = persons.of(name);
+        records.push_back({person, record.value(0).toLongLong()});
+        if (writesDate) {
+            if (person == lastDates.size())
+                lastDates.emplace_back();
+            lastDates[person] = record.value(2); // records come in ascending number
+        }
+    });
+    const std::vector<QString>& keys = persons.keys();
+    if (keys.empty())
         return 0;
 
-    const QString nameField = QStringLiteral("Name");
-    const QString dateField = QStringLiteral("Date");
-    const QString countField = QStringLiteral("Count");
-    std::vector<VisitRow> rows;
-    QHash<QString, std::size_t> rowOfKey;
-    for (; !records.AtEOF(); records.MoveNext()) {
-        const QString name = records.Fields(nameField).toString();
-        if (name.isEmpty())
-            continue; // a record without a name belongs to no person's row
-        const QString key = aktifbrans + prefix + name;
-        const QString folded = foldedKey(key);
-        auto found = rowOfKey.constFind(folded);
-        if (found == rowOfKey.constEnd()) {
-            found = rowOfKey.insert(folded, rows.size());
-            rows.emplace_back();
-            rows.back().key = key;
-        }
-        VisitRow& row = rows[found.value()];
-        ++row.count;
-        row.numbers += records.Fields(countField).toString().trimmed() + u';';
-        if (writesDate)
-            row.lastDate = records.Fields(dateField);
+    // Each person's numbers in ascending order: the records sorted by person, keeping their
+    // order within each person.
+    std::vector<std::size_t> firstOf(keys.size() + 1, 0);
+    for (const Record& record : records)
+        ++firstOf[record.person + 1];
+    for (std::size_t person = 1; person < firstOf.size(); ++person)
+        firstOf[person] += firstOf[person - 1];
+    std::vector<qint64> numbers(records.size());
+    {
+        std::vector<std::size_t> next(firstOf.begin(), firstOf.end() - 1);
+        for (const Record& record : records)
+            numbers[next[record.person]++] = record.number;
     }
 
-    const QString keyField = QStringLiteral("spname");
-    dao::Transaction transaction(dbCorvane, true);
+    // A person's row that exists (under the index's comparison of keys) keeps its key and
+    // takes the new values; otherwise it is added.
+    const QString write =
+        writesDate ? QStringLiteral("INSERT INTO Visit (spname, \"Visit Count\", \"Visit Numbers\", "
+                                    "\"Last Visit Date\") VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET "
+                                    "\"Visit Count\" = excluded.\"Visit Count\", "
+                                    "\"Visit Numbers\" = excluded.\"Visit Numbers\", "
+                                    "\"Last Visit Date\" = excluded.\"Last Visit Date\"")
+                   : QStringLiteral("INSERT INTO Visit (spname, \"Visit Count\", \"Visit Numbers\") "
+                                    "VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET "
+                                    "\"Visit Count\" = excluded.\"Visit Count\", "
+                                    "\"Visit Numbers\" = excluded.\"Visit Numbers\"");
     int written = 0;
-    for (const VisitRow& row : rows) {
+    std::vector<dao::Value> values;
+    QString list;
+    for (std::size_t person = 0; person < keys.size(); ++person) {
+        list.clear();
+        for (std::size_t i = firstOf[person]; i < firstOf[person + 1]; ++i) {
+            list += QString::number(numbers[i]);
+            list += u';';
+        }
+        values = {keys[person], dao::Value(qint64(firstOf[person + 1] - firstOf[person])), list};
+        if (writesDate)
+            values.push_back(lastDates[person]);
         try {
-            rsVisit.Seek(QStringLiteral("="), row.key);
-            if (rsVisit.NoMatch()) {
-                rsVisit.AddNew();
-                rsVisit.SetField(keyField, row.key);
-            } else {
-                rsVisit.Edit();
-            }
-            rsVisit.SetField(QStringLiteral("Visit Count"), dao::Value(row.count));
-            rsVisit.SetField(QStringLiteral("Visit Numbers"), row.numbers);
-            if (writesDate)
-                rsVisit.SetField(QStringLiteral("Last Visit Date"), row.lastDate);
-            rsVisit.Update();
+            dbCorvane.Execute(write, values);
             ++written;
-        } catch (const dao::DaoError&) {
-            // A row that cannot be stored is left out; the others are still written.
-            if (rsVisit.EditMode() != dao::EditMode::None)
-                rsVisit.CancelUpdate();
+        } catch (const dao::DaoError& error) {
+            // A row the table refuses (a key too long for it) is left out; the others are
+            // still written. Any other failure ends the rebuild with nothing written.
+            if (!isRowRefusal(error))
+                throw;
         }
     }
     transaction.Commit();

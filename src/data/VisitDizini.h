@@ -1,16 +1,14 @@
 #pragma once
 
-#include "platform/dao/Recordset.h"
-
 #include <QString>
 
 // Rebuilding rows of the visit index `Visit` from a record table, for the current speciality
 // section `aktifbrans`.
 //
-// Each person's records of the table (walked in record-number order) make one row keyed
-// `aktifbrans` + `prefix` + name: the number of records, their record numbers each followed
-// by ";" in ascending order, and, when `writesDate`, the date of the record with the highest
-// number. A row that exists before the run is written afresh from the table, so no record
-// number is ever listed twice; rows of other sections, kinds and persons are not touched.
-// All rows are written in one transaction. Returns the number of rows written.
-int visitdizinikur(dao::Recordset& records, const QString& prefix, bool writesDate);
+// Each person's records of the main database's table `table` (read in record-number order)
+// make one row keyed `aktifbrans` + `prefix` + name: the number of records, their record
+// numbers each followed by ";" in ascending order, and, when `writesDate`, the date of the record with the
+// highest number. A row that exists before the run is written afresh from the table, so no record number is
+// ever listed twice; rows of other sections, kinds and persons are not touched. All rows are written in one
+// transaction. Returns the number of rows written.
+int visitdizinikur(const QString& table, const QString& prefix, bool writesDate);

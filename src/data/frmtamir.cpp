@@ -1,7 +1,9 @@
 #include "data/frmtamir.h"
 
+#include "data/DamagedFile.h"
 #include "data/DatabaseHandles.h"
 #include "data/IlkKayit.h"
+#include "data/RowRefusal.h"
 #include "lang/Dilmetni.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Twips.h"
@@ -69,29 +71,44 @@ frmtamir::frmtamir(QWidget* parent) : QWidget(parent, Qt::Dialog)
 
 void frmtamir::Command1_Click()
 {
-    // A person's examinations repeat the name: each name is looked up in the cards once.
-    QSet<QString> handled;
-    if (ilkkayitagit(rsPhysicalExam)) {
-        for (; !rsPhysicalExam.AtEOF(); rsPhysicalExam.MoveNext()) {
-            const QString name = rsPhysicalExam.Fields(QStringLiteral("Name")).toString();
-            if (name.isEmpty())
-                continue; // a card's name is its key and cannot be empty
-            if (handled.contains(name))
-                continue;
-            handled.insert(name);
-            rsIDCard.Seek(QStringLiteral("="), name);
-            if (!rsIDCard.NoMatch())
-                continue;
-            try {
-                writeNewCard(name);
-                List1->addItem(name);
-            } catch (const dao::DaoError&) {
-                // This card could not be written (held by another workstation, say): the name
-                // is passed over and found missing again by the next run.
-                if (rsIDCard.EditMode() != dao::EditMode::None)
-                    rsIDCard.CancelUpdate();
-            }
-        }
+    try {
+        addMissingCards();
+    } catch (const dao::DaoError& error) {
+        // The cards written so far stay; the list shows them.
+        if (rsIDCard.isOpen() && rsIDCard.EditMode() != dao::EditMode::None)
+            rsIDCard.CancelUpdate();
+        reportDatabaseFailure(error);
     }
     Label1->setText(QString::number(List1->count()));
+}
+
+void frmtamir::addMissingCards()
+{
+    // A person's examinations repeat the name: each name is looked up in the cards once.
+    QSet<QString> handled;
+    if (!ilkkayitagit(rsPhysicalExam))
+        return;
+    for (; !rsPhysicalExam.AtEOF(); rsPhysicalExam.MoveNext()) {
+        const QString name = rsPhysicalExam.Fields(QStringLiteral("Name")).toString();
+        if (name.isEmpty())
+            continue; // a card's name is its key and cannot be empty
+        if (handled.contains(name))
+            continue;
+        handled.insert(name);
+        rsIDCard.Seek(QStringLiteral("="), name);
+        if (!rsIDCard.NoMatch())
+            continue;
+        try {
+            writeNewCard(name);
+            List1->addItem(name);
+        } catch (const dao::DaoError& error) {
+            // This card could not be written (refused, or held by another workstation): the
+            // name is passed over and found missing again by the next run. A failure of the
+            // file itself ends the run.
+            if (!isRowRefusal(error) && error.number() != dao::errLocked)
+                throw;
+            if (rsIDCard.EditMode() != dao::EditMode::None)
+                rsIDCard.CancelUpdate();
+        }
+    }
 }

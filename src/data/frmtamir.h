@@ -20,6 +20,11 @@ public:
     QListWidget* List1 = nullptr;
     QLabel* Label1 = nullptr;
 
-    // Walks the examinations and adds a card for each name that has none.
+    // Walks the examinations and adds a card for each name that has none. A card that cannot
+    // be written is passed over; when the databases cannot be read or written the user is told
+    // why, and the cards written so far stay.
     void Command1_Click();
+
+private:
+    void addMissingCards();
 };

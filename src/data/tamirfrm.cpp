@@ -2,6 +2,7 @@
 
 #include "data/AcilisHatasi.h"
 #include "data/AnaPencereBaglantisi.h"
+#include "data/DamagedFile.h"
 #include "data/DatabaseHandles.h"
 #include "data/VisitDizini.h"
 #include "lang/Dilmetni.h"
@@ -41,9 +42,11 @@ void tamirfrm::Command1_Click()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         Persantil();
-    } catch (const dao::DaoError&) {
+    } catch (const dao::DaoError& error) {
         // The rows are written in one transaction, so the index is as it was before the click.
         QApplication::restoreOverrideCursor();
+        if (handleDamagedFile(error))
+            return;
         const AcilisHatasi hata =
             AcilisHatasi::from(dataPath(QStringLiteral("Corvane.mdb")), QString(), std::current_exception());
         ui::MsgBox(acilishatasinedeni(hata), ui::vbCritical, anapencerebasligi());
@@ -60,19 +63,19 @@ void tamirfrm::resetWorkingLabels()
 
 void tamirfrm::Persantil()
 {
-    visitdizinikur(rsPersantil, QStringLiteral("Per\\"), true);
+    visitdizinikur(QStringLiteral("Persantil"), QStringLiteral("Per\\"), true);
     resetWorkingLabels();
 }
 
 void tamirfrm::asi()
 {
-    visitdizinikur(rsVaccine, QStringLiteral("Vac\\"), false);
+    visitdizinikur(QStringLiteral("Vaccine"), QStringLiteral("Vac\\"), false);
     resetWorkingLabels();
     lblLVD->clear();
 }
 
 void tamirfrm::muayene()
 {
-    visitdizinikur(rsPhysicalExam, QStringLiteral("\\"), true);
+    visitdizinikur(QStringLiteral("Physical Exam"), QStringLiteral("\\"), true);
     resetWorkingLabels();
 }

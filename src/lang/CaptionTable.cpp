@@ -80,7 +80,7 @@ std::vector<CaptionEntry> buildTable()
         {"yazdir", "mnuyazdır"}, {"tumunusec", "mnutümünüseç"}, {"listeduzenle", "mnulistedüzenle"},
         {"bicim", "mnubiçim"}, {"yardim", "mnuyardım1"}, {"yardim", "mnuyardim1"},
         {"muayenedokumu", "mnumuayenedökümü"}, {"hastaliklar", "mnuhastalıklar"}});
-    b.named(D::AccessKeyEllipsis, {{"yazi", "mnuyazı"}, {"tibbiformul", "mnucorfor"}, {"Muayene", "mnumuayene1"},
+    b.named(D::AccessKeyEllipsis, {{"yazi", "mnuyazı"}, {"tibbiformul", "mnucorfor"}, {"tibbiformul", "mnumedfor"}, {"Muayene", "mnumuayene1"},
         {"Muayene", "MnuMuayene2"}, {"Muayene", "MnuMuayene3"}, {"Muayene", "MnuMuayene4"},
         {"Muayene", "MnuMuayene5"}, {"Muayene", "MnuMuayene6"}, {"Muayene", "MnuMuayene7"},
         {"Patoloji Raporu", "Mnumuayene9"}, {"Muayene", "MnuMuayene10"}, {"Muayene", "mnumuayene13"},

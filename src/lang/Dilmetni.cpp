@@ -7,17 +7,20 @@
 namespace {
 
 const QString kLanguage = QStringLiteral("Language");
+// What the store answers for a missing key: no language code is ever this.
+const QString kMissing = QStringLiteral("\x01");
 
-// Stores the two lower-case letters of the system locale's language as the setting.
-// An empty locale language stores the empty text, so the next call tries again.
-void storeDefaultLanguage()
+// The language to use when the setting holds none: the two lower-case letters of the system
+// locale's language, stored as the setting. A locale without a language stores the empty
+// text once (the key was missing) and is asked again at the next lookup; a store that holds
+// the empty text already is not written again (each write reaches the disk, and a window's
+// captions take hundreds).
+QString storeDefaultLanguage(const QString& stored)
 {
     const QString language = registry::systemLanguage().left(2).toLower();
-    // A locale without a language leaves the empty setting as it is: written once, not again
-    // at every lookup (each write reaches the disk, and a window's captions take hundreds).
-    if (language.isEmpty() && mainSetting(kLanguage, QStringLiteral("?")).isEmpty())
-        return;
-    saveMainSetting(kLanguage, language);
+    if (!language.isEmpty() || stored == kMissing)
+        saveMainSetting(kLanguage, language);
+    return language;
 }
 
 } // namespace
@@ -26,11 +29,12 @@ QString dilmetni(QString key)
 {
     QString workingText = std::move(key);
 
-    // The setting is read afresh on every call, so a change of language applies at once.
-    if (mainSetting(kLanguage, QString()).isEmpty())
-        storeDefaultLanguage();
+    // The setting is read afresh on every call, so a change of language applies at once; one
+    // read of the store serves the call.
+    QString language = mainSetting(kLanguage, kMissing);
+    if (language.isEmpty() || language == kMissing)
+        language = storeDefaultLanguage(language);
 
-    const QString language = mainSetting(kLanguage, QStringLiteral("eng"));
     if (language == QLatin1String("tr"))
         turkcemetinler(workingText);
     else

@@ -41,6 +41,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/print/Picture.h"
 #include "platform/settings/Registry.h"
+#include "platform/ui/EditCommands.h"
 #include "platform/shell/Help.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
@@ -69,6 +70,10 @@ int wholeNumber(const QString& text, int fallback)
     const int value = text.trimmed().toInt(&numeric);
     return numeric ? value : fallback;
 }
+
+// Pixel sizes of the toolbar's and the menus' pictures.
+constexpr int toolbarPictureSize = 22;
+constexpr int menuPictureSize = 16;
 
 controls::ProportionalLayout::Rules mainLayoutRules()
 {
@@ -99,9 +104,16 @@ FrmMain::FrmMain() : layout_(mainLayoutRules())
     for (QAbstractButton* button : findChildren<QAbstractButton*>())
         if (button->text().isEmpty())
             button->setText(button->objectName());
+    // The dial buttons show a telephone.
+    for (QPushButton* dial : {ButPhone1, ButPhone2, ButPhone3}) {
+        dial->setText(QString());
+        dial->setIcon(QIcon(QPixmap::fromImage(mainPicture(QStringLiteral("phone"), menuPictureSize))));
+    }
     Command2->setText(QStringLiteral("Tamir"));
     btnguncel->setText(QStringLiteral("Güncelle"));
     pgclose->setText(QStringLiteral("X"));
+    // The reopening button is sized for its caption in the windows' small font.
+    btngmopen->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     Butfoto->setText(QStringLiteral("..."));
     txtyaşı->setText(QString());
     ImgFoto->clear();
@@ -138,6 +150,7 @@ FrmMain::FrmMain() : layout_(mainLayoutRules())
     for (printing::PictureBox* box : findChildren<printing::PictureBox*>())
         box->SetSizeTwips(controls::pixelsToTwips(box->width()), controls::pixelsToTwips(box->height()));
     iconhtp->SetPicture(printing::Picture(programIcon()));
+    PResim->installEventFilter(this);
 
     connectEvents();
 }
@@ -186,14 +199,15 @@ void FrmMain::buildToolbar()
     imlToolbarIcons = new controls::ImageList(this);
     imlToolbarIcons->setObjectName(QStringLiteral("imlToolbarIcons"));
     for (const char* key : toolbarPictureKeys())
-        imlToolbarIcons->Add(QString::fromLatin1(key), mainPicture(QString::fromLatin1(key)));
+        imlToolbarIcons->Add(QString::fromLatin1(key), mainPicture(QString::fromLatin1(key), toolbarPictureSize));
     mnuimg = new controls::ImageList(this);
     mnuimg->setObjectName(QStringLiteral("mnuimg"));
     for (const char* key : menuPictureKeys())
-        mnuimg->Add(QString::fromLatin1(key), mainPicture(QString::fromLatin1(key)));
+        mnuimg->Add(QString::fromLatin1(key), mainPicture(QString::fromLatin1(key), menuPictureSize));
 
     tbToolBar = new controls::Toolbar(this);
     tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
+    tbToolBar->setIconSize(QSize(toolbarPictureSize, toolbarPictureSize));
     tbToolBar->setImageList(imlToolbarIcons);
     for (const MainToolbarButton& button : mainToolbarButtons()) {
         if (button.separator)
@@ -211,6 +225,18 @@ void FrmMain::connectEvents()
     connect(menus_.value(QStringLiteral("MnuDosya")), &QMenu::aboutToShow, this, &FrmMain::MnuDosya_Click);
     connect(menus_.value(QStringLiteral("MnuPencere")), &QMenu::aboutToShow, this,
             &FrmMain::MnuPencere_Click);
+    connect(menus_.value(QStringLiteral("MnuDuzen")), &QMenu::aboutToShow, this, &FrmMain::MnuDuzen_Click);
+    // The Edit commands act on the control with the focus.
+    const struct {
+        const char* item;
+        void (*command)(QWidget*);
+    } editItems[] = {{"mnugerial", ui::edit::undo},
+                     {"mnukes", ui::edit::cut},
+                     {"mnukopyala", ui::edit::copy},
+                     {"mnuyapistir", ui::edit::paste}};
+    for (const auto& edit : editItems)
+        connect(menuItem(QString::fromLatin1(edit.item)), &QAction::triggered, this,
+                [command = edit.command] { command(nullptr); });
     connect(menuItem(QStringLiteral("Mnucik")), &QAction::triggered, this, &FrmMain::Mnucik_Click);
     connect(menuItem(QStringLiteral("mnuyardimkonulari")), &QAction::triggered, this,
             &FrmMain::mnuyardimkonulari_Click);
@@ -231,6 +257,7 @@ void FrmMain::connectEvents()
                 [this, number = dial.number] { openDialer(number->text(), this); });
     connect(TabStrip1, &QTabBar::currentChanged, this, &FrmMain::TabStrip1_Click);
     connect(pgclose, &QPushButton::clicked, this, &FrmMain::pgclose_Click);
+    connect(btngmopen, &QPushButton::clicked, this, &FrmMain::btngmopen_Click);
     connect(btnguncel, &QPushButton::clicked, this, &FrmMain::dailyListRefresh);
     // The two repair tools, reached only through these hidden buttons.
     connect(Command2, &QPushButton::clicked, this,
@@ -257,6 +284,8 @@ void FrmMain::onLoad()
     if (!veritabanlariniac())
         return; // the opening has told the user why; the start ends here
     formdili(*this);
+    // The button that reopens the daily panel reads like the panel's title, in both languages.
+    btngmopen->setText(dilmetni(QStringLiteral("gunlukmuayeneler")));
     Listeleriyaz();
     if (!workstationSlotTaken())
         return;
@@ -346,6 +375,20 @@ void FrmMain::resizeEvent(QResizeEvent* event)
         dailyListRefresh();
 }
 
+bool FrmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    // The painted background is painted again at every size of its picture box, so it always
+    // covers the box and its caption stays centred; a picture from a file is left as it is.
+    if (watched == PResim && event->type() == QEvent::Resize && loaded_ && !pictureFromFile_)
+        ignoringFailure([this] {
+            // The hidden icon box sizes itself to its icon again, as every scaled control
+            // does, so the logo keeps its size whatever the window's.
+            iconhtp->SetAutoSize(true);
+            arkaplanciz(*this);
+        });
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void FrmMain::dailyListRefresh()
 {
     ignoringFailure([this] { gunlukhastalistesi(*this); });
@@ -355,13 +398,15 @@ void FrmMain::dailyListRefresh()
 
 void FrmMain::ayarlarioku()
 {
-    const QSize outer = controls::ProportionalLayout::outerSizeInTwips(this);
+    // The size is stored and restored as the window's own size, without the frame: the frame
+    // is not known before the window is first shown, so a stored outer size read back as the
+    // inner one would grow the window by its frame at every start.
+    const QSize inner = sizeInTwips();
     const int width =
-        wholeNumber(mainSetting(QStringLiteral("Main Width"), QString::number(outer.width())), outer.width());
+        wholeNumber(mainSetting(QStringLiteral("Main Width"), QString::number(inner.width())), inner.width());
     const int height = wholeNumber(
-        mainSetting(QStringLiteral("Main Height"), QString::number(outer.height())), outer.height());
-    const QSize frame = frameGeometry().size() - geometry().size();
-    resize(controls::twipsToPixels(QSize(width, height)) - frame);
+        mainSetting(QStringLiteral("Main Height"), QString::number(inner.height())), inner.height());
+    resize(controls::twipsToPixels(QSize(width, height)));
 
     switch (wholeNumber(mainSetting(QStringLiteral("Main WindowState"), QStringLiteral("2")), 2)) {
     case 0:
@@ -382,8 +427,10 @@ void FrmMain::ayarlarioku()
     const QString picturePath = mainSetting(QStringLiteral("Picture"), QString());
     if (!picturePath.isEmpty()) {
         const printing::Picture picture = printing::Picture::Load(picturePath);
-        if (!picture.isNull())
+        if (!picture.isNull()) {
             PResim->SetPicture(picture);
+            pictureFromFile_ = true;
+        }
     }
 
     // The smoking-clinic menus, and with them the toolbar button, belong to the internal-
@@ -394,12 +441,17 @@ void FrmMain::ayarlarioku()
     setToolbarButtonVisible(QStringLiteral("smok"), menuItem(QStringLiteral("mnusigarabp"))->isVisible());
 }
 
+QSize FrmMain::sizeInTwips() const
+{
+    return QSize(qRound(controls::pixelsToTwips(width())), qRound(controls::pixelsToTwips(height())));
+}
+
 void FrmMain::ayarlariyaz()
 {
     if (!isMaximized()) {
-        const QSize outer = controls::ProportionalLayout::outerSizeInTwips(this);
-        saveMainSetting(QStringLiteral("Main Width"), QString::number(outer.width()));
-        saveMainSetting(QStringLiteral("Main Height"), QString::number(outer.height()));
+        const QSize inner = sizeInTwips();
+        saveMainSetting(QStringLiteral("Main Width"), QString::number(inner.width()));
+        saveMainSetting(QStringLiteral("Main Height"), QString::number(inner.height()));
     }
     const int state = isMinimized() ? 1 : isMaximized() ? 2 : 0;
     saveMainSetting(QStringLiteral("Main WindowState"), QString::number(state));
@@ -633,6 +685,15 @@ void FrmMain::MnuDosya_Click()
     }
 }
 
+void FrmMain::MnuDuzen_Click()
+{
+    // Cut, Copy and Paste are offered as far as the control with the focus and the clipboard
+    // allow.
+    setItemEnabled(QStringLiteral("mnukes"), ui::edit::canCut());
+    setItemEnabled(QStringLiteral("mnukopyala"), ui::edit::canCopy());
+    setItemEnabled(QStringLiteral("mnuyapistir"), ui::edit::canPaste());
+}
+
 void FrmMain::MnuPencere_Click()
 {
     // Growth records need a full birth date, not a year alone.
@@ -707,4 +768,10 @@ void FrmMain::pgclose_Click()
 {
     Pexam->hide();
     btngmopen->show();
+}
+
+void FrmMain::btngmopen_Click()
+{
+    Pexam->show();
+    btngmopen->hide();
 }

@@ -63,6 +63,9 @@ public:
     // and the smoking-clinic menus; written at exit.
     void ayarlarioku();
     void ayarlariyaz();
+    // The window's own size (without its frame) in twips: the measure "Main Width" and
+    // "Main Height" hold.
+    QSize sizeInTwips() const;
 
     // Workstation slot: taken at load after the check for an improper end of the previous
     // run, freed at exit.
@@ -224,6 +227,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
@@ -235,6 +239,7 @@ private:
 
     void tbToolBar_ButtonClick(const QString& key);
     void MnuDosya_Click();
+    void MnuDuzen_Click();
     void MnuPencere_Click();
     void Mnucik_Click();
     void mnuyardimkonulari_Click();
@@ -243,6 +248,7 @@ private:
     void speciality_Click(QRadioButton* button);
     void muayene_Click();
     void pgclose_Click();
+    void btngmopen_Click();
     // The daily-examinations list filled again for the panel's date.
     void dailyListRefresh();
 
@@ -253,4 +259,6 @@ private:
     controls::ProportionalLayout layout_;
     bool loaded_ = false;
     bool openingRefused_ = false;
+    // The background shows a picture file chosen by the user instead of the painted one.
+    bool pictureFromFile_ = false;
 };

@@ -116,7 +116,7 @@ void FrmMain::placeLowerControls()
         {btnguncel, "btnguncel", 1620, 60, 780, 315, "Pexam"},
         {pgclose, "pgclose", 2460, 0, 240, 240, "Pexam"},
         {Liste, "Liste", 60, 420, 2580, 1440, "Pexam"},
-        {btngmopen, "btngmopen", 5880, 60, 300, 300, "panoresim"},
+        {btngmopen, "btngmopen", 4605, 60, 1575, 255, "panoresim"},
 
         {Picbranslar, "Picbranslar", 0, 3720, 6240, 2040},
         {Bdahiliye, "Bdahiliye", 240, 120, 2700, 300, "Picbranslar"},

@@ -1,30 +1,72 @@
 #include "mainwindow/MainPictures.h"
 
-#include <QColor>
-#include <QPainter>
+#include <QHash>
 
-QImage mainPicture(const QString& key)
+namespace {
+
+// Picture key -> the icon's path in the theme (and in resources/icons/icons.qrc).
+const QHash<QString, QString>& themeIcons()
 {
-    constexpr int size = 16;
-    QImage picture(size, size, QImage::Format_ARGB32);
-    picture.fill(Qt::transparent);
+    static const QHash<QString, QString> icons{
+        {QStringLiteral("exit"), QStringLiteral("actions/application-exit")},
+        {QStringLiteral("exitm"), QStringLiteral("actions/application-exit")},
+        {QStringLiteral("new"), QStringLiteral("actions/document-new")},
+        {QStringLiteral("save"), QStringLiteral("actions/document-save")},
+        {QStringLiteral("delete"), QStringLiteral("actions/edit-delete")},
+        {QStringLiteral("geri"), QStringLiteral("actions/go-previous")},
+        {QStringLiteral("ileri"), QStringLiteral("actions/go-next")},
+        {QStringLiteral("find"), QStringLiteral("actions/edit-find")},
+        // The lock: a green shield while closed (hidden persons kept out), a red one while open.
+        {QStringLiteral("kilitk"), QStringLiteral("status/security-high")},
+        {QStringLiteral("kilita"), QStringLiteral("status/security-low")},
+        {QStringLiteral("ackapa"), QStringLiteral("actions/im-invisible-user")},
+        {QStringLiteral("muayene"), QStringLiteral("actions/view-pim-journal")},
+        {QStringLiteral("muayenev"), QStringLiteral("actions/view-pim-tasks")},
+        {QStringLiteral("rapor"), QStringLiteral("actions/document-properties")},
+        {QStringLiteral("raporv"), QStringLiteral("actions/document-edit-sign")},
+        {QStringLiteral("smok"), QStringLiteral("actions/dialog-cancel")},
+        {QStringLiteral("smokv"), QStringLiteral("apps/preferences-web-browser-adblock")},
+        {QStringLiteral("randevu"), QStringLiteral("actions/appointment-new")},
+        {QStringLiteral("help"), QStringLiteral("actions/help-contents")},
+        {QStringLiteral("beckup"), QStringLiteral("apps/utilities-file-archiver")},
+        {QStringLiteral("restore"), QStringLiteral("actions/archive-extract")},
+        {QStringLiteral("dekle"), QStringLiteral("actions/document-import")},
+        {QStringLiteral("font"), QStringLiteral("apps/preferences-desktop-font")},
+        {QStringLiteral("yazay"), QStringLiteral("apps/preferences-desktop-printer")},
+        {QStringLiteral("previve"), QStringLiteral("actions/document-print-preview")},
+        {QStringLiteral("print"), QStringLiteral("actions/document-print")},
+        {QStringLiteral("undo"), QStringLiteral("actions/edit-undo")},
+        {QStringLiteral("cut"), QStringLiteral("actions/edit-cut")},
+        {QStringLiteral("copy"), QStringLiteral("actions/edit-copy")},
+        {QStringLiteral("paste"), QStringLiteral("actions/edit-paste")},
+        {QStringLiteral("option"), QStringLiteral("actions/configure")},
+        {QStringLiteral("write"), QStringLiteral("apps/accessories-text-editor")},
+        {QStringLiteral("envelope"), QStringLiteral("places/mail-message")},
+        {QStringLiteral("label"), QStringLiteral("actions/tag")},
+        {QStringLiteral("mesaj"), QStringLiteral("actions/mail-message-new")},
+        {QStringLiteral("phone"), QStringLiteral("actions/call-start")},
+    };
+    return icons;
+}
 
-    // A hue from the key's characters: the same key always gives the same colour.
-    uint hash = 0;
-    for (QChar character : key)
-        hash = hash * 31 + character.unicode();
-    const QColor tile = QColor::fromHsv(static_cast<int>(hash % 360), 160, 200);
+} // namespace
 
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(tile);
-    painter.setPen(tile.darker(150));
-    painter.drawRoundedRect(QRectF(0.5, 0.5, size - 1, size - 1), 3, 3);
-    QFont font = painter.font();
-    font.setPixelSize(11);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, key.left(1).toUpper());
-    return picture;
+// The pictures live in the program's static library, whose resources register only when
+// asked to (outside any namespace, as the registration requires).
+static void loadResources()
+{
+    static const bool loaded = [] {
+        Q_INIT_RESOURCE(icons);
+        return true;
+    }();
+    Q_UNUSED(loaded);
+}
+
+QImage mainPicture(const QString& key, int size)
+{
+    const auto icon = themeIcons().constFind(key);
+    if (icon == themeIcons().constEnd())
+        return QImage();
+    loadResources();
+    return QImage(QStringLiteral(":/icons/%1x%1/%2.png").arg(size).arg(icon.value()));
 }

@@ -13,17 +13,22 @@
 #include "app/PasswordHash.h"
 #include "app/ProgramVariables.h"
 #include "app/SurumVeBrans.h"
+#include "app/frmabout.h"
 #include "app/frmpass.h"
+#include "app/frmsistembilgisi.h"
 #include "data/DatabaseHandles.h"
 #include "data/VeritabanlariniAc.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/clock/Clock.h"
+#include "platform/print/TextMeasure.h"
 #include "platform/settings/Registry.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -384,6 +389,83 @@ TEST_F(Startup, TheSplashShowsTheEditionVersionAndItsGradient)
     EXPECT_EQ(picture.pixelColor(5, 204), QColor(0, 0, 254));
     EXPECT_EQ(picture.pixelColor(5, 205), QColor(0, 0, 255));
     EXPECT_EQ(picture.pixelColor(5, picture.height() - 1), QColor(0, 0, 255));
+}
+
+// The splash names the edition in large letters: in the face the printouts measure "MS Sans
+// Serif" with, and whole, also for the longest names.
+struct SplashCaption {
+    const char* name;
+    const char* executable;
+    const char* language;
+    const char* caption;
+};
+
+void PrintTo(const SplashCaption& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class SplashCaptions : public ::testing::TestWithParam<SplashCaption> {};
+
+TEST_P(SplashCaptions, TheEditionsNameStandsWholeOnTheSplash)
+{
+    apptest::useLanguage(QString::fromLatin1(GetParam().language));
+    setStartedAsForTest(QString::fromLatin1(GetParam().executable));
+    Logo& splash = ui::Windows::get<Logo>();
+    ASSERT_EQ(splash.Lblbrans->text(), QString::fromUtf8(GetParam().caption));
+    for (const QLabel* label : {static_cast<QLabel*>(splash.Lblbrans), static_cast<QLabel*>(splash.Lversion)}) {
+        EXPECT_EQ(QFontInfo(label->font()).family(), printing::installedFamily(label->font().family()))
+            << label->objectName().toStdString();
+        const QRect shown = label->geometry();
+        EXPECT_GE(shown.left(), 0) << label->objectName().toStdString();
+        EXPECT_LE(shown.right(), splash.width() - 1) << label->objectName().toStdString();
+        EXPECT_GE(shown.width(), label->sizeHint().width()) << label->objectName().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LongNames, SplashCaptions,
+    ::testing::Values(SplashCaption{"GeneralMedicineTurkish", "/opt/corvane/Corvane", "tr", "Hasta Takip Programı"},
+                      SplashCaption{"GeneralMedicineEnglish", "/opt/corvane/Corvane", "en", "General Medicine"},
+                      SplashCaption{"InternalMedicineEnglish", "/opt/corvane/IntMed", "en", "Internal Medicine"},
+                      SplashCaption{"SmokingClinicTurkish", "/opt/corvane/Smoke", "tr", "Sigara Polikliniği"}),
+    [](const ::testing::TestParamInfo<SplashCaption>& info) { return std::string(info.param.name); });
+
+// The user looks at the about box and the system's facts, closes both with Esc and chooses
+// Exit: nothing is left loaded, so the program ends.
+TEST_F(Startup, ExitEndsTheProgramAfterTheAboutBoxAndTheFactsWereClosedWithEsc)
+{
+    Main();
+    FrmMain* main = ui::Windows::find<FrmMain>();
+    ASSERT_NE(main, nullptr);
+    QSignalSpy lastGone(&ui::Windows::instance(), &ui::Windows::allUnloaded);
+    ui::testing::answerModal<frmabout>([](frmabout& box) {
+        ui::testing::answerModal<frmsistembilgisi>(
+            [](frmsistembilgisi& facts) { QTest::keyClick(&facts, Qt::Key_Escape); });
+        QTest::mouseClick(box.butsistembilgisi, Qt::LeftButton);
+        EXPECT_FALSE(ui::Windows::isLoaded<frmsistembilgisi>()) << "Esc unloads the facts";
+        QTest::keyClick(&box, Qt::Key_Escape);
+    });
+    main->menuItem(QStringLiteral("mnuhakkinda"))->trigger();
+    EXPECT_FALSE(ui::Windows::isLoaded<frmabout>()) << "Esc unloads the about box";
+
+    main->menuItem(QStringLiteral("Mnucik"))->trigger();
+    EXPECT_TRUE(ui::Windows::instance().loaded().isEmpty());
+    EXPECT_EQ(lastGone.count(), 1);
+}
+
+// Whatever a window leaves loaded behind it, the main window's unload ends the program.
+TEST_F(Startup, TheProgramEndsWithItsMainWindowWhateverElseIsLoaded)
+{
+    Main();
+    FrmMain* main = ui::Windows::find<FrmMain>();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(ui::Windows::instance().mainWindow(), main);
+    QSignalSpy mainGone(&ui::Windows::instance(), &ui::Windows::mainWindowUnloaded);
+    ui::Windows::get<frmabout>().hide(); // loaded, out of sight
+
+    main->tbToolBar->Button(QStringLiteral("Exit"))->trigger();
+    EXPECT_EQ(mainGone.count(), 1);
 }
 
 } // namespace

@@ -1,14 +1,19 @@
 #include "DataTestSupport.h"
 
+#include "app/WorkstationSlots.h"
 #include "data/AnaPencereBaglantisi.h"
+#include "data/DatabaseHandles.h"
 #include "data/SchemaBuilder.h"
 #include "data/VeritabanlariniAc.h"
+#include "platform/dao/Transaction.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "support/TestEnvironment.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,6 +23,7 @@ const testsupport::PerTestHooks dataHooks(nullptr, [] {
     veritabanlarinikapat();
     sigaraveritabaninikapat();
     anapencereyibagla(nullptr);
+    closeSlotFile();
 });
 
 } // namespace
@@ -95,13 +101,47 @@ void expectMatchesSchema(const dao::Database& built, const schema::DatabaseLayou
     }
 }
 
-void captureMessageBox(QString& text, int& style, QString& title)
+void writeNoise(const QString& path, double at, int bytes, quint32 seed)
 {
-    ui::testing::answerMessageBox([&text, &style, &title](const ui::MessageBoxRequest& box) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QRandomGenerator noise(seed);
+    QByteArray block(bytes, Qt::Uninitialized);
+    for (char& byte : block)
+        byte = char(noise.bounded(256));
+    ASSERT_TRUE(file.seek(qint64(double(file.size()) * at)));
+    ASSERT_EQ(file.write(block), bytes);
+}
+
+QByteArray fillAndDamageTheMainDatabase()
+{
+    EXPECT_TRUE(veritabanlariniac());
+    {
+        dao::Transaction work(dbCorvane);
+        for (int i = 1; i <= damagedTableRows; ++i) {
+            const QString name = QStringLiteral("Hasta %1").arg(i % 97);
+            dbCorvane.Execute(
+                QStringLiteral(
+                    "INSERT INTO \"Physical Exam\" (Count, Name, Fee, History) VALUES (?, ?, ?, ?)"),
+                {i, name, QStringLiteral("150,00"), QString(400, QChar(u'a' + i % 26))});
+            dbCorvane.Execute(QStringLiteral("INSERT INTO Persantil (Count, Name, Date) VALUES (?, ?, ?)"),
+                              {i, name, QDate(2020, 1, 1).addDays(i)});
+        }
+        work.Commit();
+    }
+    veritabanlarinikapat();
+    const QString corvane = dataFile(QStringLiteral("Corvane.mdb"));
+    writeNoise(corvane, 0.55, 64 * 1024);
+    return fileBytes(corvane);
+}
+
+void captureMessageBox(QString& text, int& style, QString& title, int answer)
+{
+    ui::testing::answerMessageBox([&text, &style, &title, answer](const ui::MessageBoxRequest& box) {
         text = box.text;
         style = box.style;
         title = box.title;
-        return int(ui::vbOK);
+        return answer;
     });
 }
 

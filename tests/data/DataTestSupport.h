@@ -48,7 +48,17 @@ private:
     sqlite3_vfs layer_;
 };
 
-// Answers the next message box with OK and returns its text through `text`.
-void captureMessageBox(QString& text, int& style, QString& title);
+// Overwrites `bytes` bytes of the file with random bytes (the same for the same seed), from the
+// fraction `at` of its length on, as a failing disk or network leaves a file.
+void writeNoise(const QString& path, double at, int bytes, quint32 seed = 7);
+
+// The main database with many examinations and growth records, their pages interleaved, closed
+// and then damaged by 64 KB of noise in its middle. Returns the damaged file's bytes.
+inline constexpr int damagedTableRows = 20000;
+QByteArray fillAndDamageTheMainDatabase();
+
+// Answers the next message box with `answer` (OK unless told) and returns its text through
+// `text`.
+void captureMessageBox(QString& text, int& style, QString& title, int answer = 1);
 
 } // namespace datatest

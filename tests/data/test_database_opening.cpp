@@ -172,13 +172,14 @@ TEST(DatabaseOpening, DamagedMainDatabaseGivesAMessageAndChangesNoFile)
     anapencereyibagla(main);
     QString text, title;
     int style = 0;
-    captureMessageBox(text, style, title);
+    captureMessageBox(text, style, title, ui::vbNo); // no file maintenance now
 
     EXPECT_FALSE(veritabanlariniac());
     EXPECT_TRUE(text.contains(QStringLiteral("Corvane.mdb"))) << str(text);
-    EXPECT_TRUE(text.contains(dilmetni(QStringLiteral("msgveritabaniacilamadi")))) << str(text);
+    EXPECT_TRUE(text.startsWith(dilmetni(QStringLiteral("msgacilistahasar")))) << str(text);
     EXPECT_TRUE(text.contains(dilmetni(QStringLiteral("msgdosyabozuk")))) << str(text);
-    EXPECT_EQ(style & 0xf0, int(ui::vbCritical));
+    EXPECT_TRUE(text.endsWith(dilmetni(QStringLiteral("msgdosyabakimisor")))) << str(text);
+    EXPECT_EQ(style & 0x0f, int(ui::vbYesNo));
     EXPECT_EQ(title, QStringLiteral("Genel Hasta Takip"));
 
     EXPECT_EQ(fileBytes(corvane), damage);
@@ -201,7 +202,7 @@ TEST(DatabaseOpening, DamagedPersonDatabaseStopsBeforeTheMainDatabase)
     }
     QString text, title;
     int style = 0;
-    captureMessageBox(text, style, title);
+    captureMessageBox(text, style, title, ui::vbNo);
 
     EXPECT_FALSE(veritabanlariniac());
     EXPECT_TRUE(text.contains(QStringLiteral("Personal.mdb"))) << str(text);
@@ -330,7 +331,7 @@ TEST(DatabaseOpening, DamagedSmokingClinicDatabaseIsReportedAndLeftClosed)
     }
     QString text, title;
     int style = 0;
-    captureMessageBox(text, style, title);
+    captureMessageBox(text, style, title, ui::vbNo);
 
     EXPECT_FALSE(sigaraveritabaniniac());
     EXPECT_TRUE(text.startsWith(dilmetni(QStringLiteral("msgsigaraveritabaniacilamadi")))) << str(text);

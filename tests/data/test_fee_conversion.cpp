@@ -14,48 +14,75 @@
 
 using namespace datatest;
 
-TEST(FeeConversion, WhichFeesAreOldUnderTurkishSettings)
+namespace {
+
+// A stored value read under one of the two regional settings: how it reads, and its text in
+// new lira when it is old.
+struct FeeCase {
+    const char* name;
+    bool english; // regional settings with a decimal point; otherwise Turkish
+    const char* stored;
+    FeeReading reading;
+    const char* converted;
+};
+
+class WhichFeesAreOld : public testing::TestWithParam<FeeCase> {};
+
+TEST_P(WhichFeesAreOld, ReadsTheDecimalsAsDecimalsUnderEitherSeparator)
 {
-    const struct {
-        const char* fee;
-        bool old;
-        const char* converted; // when old
-    } cases[] = {
-        {"15000,00", false, nullptr}, // a current fee with a decimal comma
-        {"15000000", true, "15,00"},
-        {"15.000.000", false, nullptr}, // begins with 15 when read with "." as the point
-        {"1500000", true, "1,50"},
-        {"2500000", true, "2,50"},
-        {"1234567", true, "1,23"},
-        {"1000000", true, "1,00"}, // a million is the first old amount
-        {"999999", false, nullptr},
-        {"10001", false, nullptr}, // above the old threshold of 10000, still a current fee
-        {"1500000,50", true, "1,50"},
-        {"", false, nullptr},
-        {"   ", false, nullptr},
-        {"onbeş milyon", false, nullptr},
-        {"15000000 TL", false, nullptr},
-        {"-15000000", false, nullptr},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.fee);
-        const QString fee = QString::fromUtf8(c.fee);
-        EXPECT_EQ(eskiucretmi(fee), c.old);
-        if (c.old) {
-            EXPECT_EQ(yeniucret(fee), QString::fromLatin1(c.converted));
-            EXPECT_FALSE(eskiucretmi(yeniucret(fee))); // converted once only
-        }
+    const FeeCase& c = GetParam();
+    if (c.english)
+        basic::setRegionalSettings(basic::RegionalSettings::englishUS());
+    const QString fee = QString::fromUtf8(c.stored);
+    EXPECT_EQ(readFee(fee), c.reading);
+    EXPECT_EQ(eskiucretmi(fee), c.reading == FeeReading::Old);
+    if (c.reading == FeeReading::Old) {
+        EXPECT_EQ(yeniucret(fee), QString::fromUtf8(c.converted));
+        EXPECT_EQ(readFee(yeniucret(fee)), FeeReading::Current); // converted once only
     }
 }
 
-TEST(FeeConversion, UnderSettingsWithADecimalPoint)
-{
-    basic::setRegionalSettings(basic::RegionalSettings::englishUS());
-    EXPECT_FALSE(eskiucretmi(QStringLiteral("15000.00")));
-    EXPECT_TRUE(eskiucretmi(QStringLiteral("15000000")));
-    EXPECT_EQ(yeniucret(QStringLiteral("2500000")), QStringLiteral("2.50"));
-    EXPECT_FALSE(eskiucretmi(QStringLiteral("15,000,000")));
-}
+using R = FeeReading;
+// clang-format off
+const FeeCase feeCases[] = {
+    {"OldWithTurkishComma",            false, "1500000,00",    R::Old,           "1,50"},
+    {"OldWrittenUnderEnglishSettings", false, "1500000.00",    R::Old,           "1,50"},
+    {"OldWrittenUnderTurkishSettings", true,  "1500000,00",    R::Old,           "1.50"},
+    {"OldWithEnglishPoint",            true,  "1500000.00",    R::Old,           "1.50"},
+    {"DigitsOnly",                     false, "15000000",      R::Old,           "15,00"},
+    {"DigitsOnlyEnglish",              true,  "2500000",       R::Old,           "2.50"},
+    {"RoundedToHundredths",            false, "1234567",       R::Old,           "1,23"},
+    {"HalfRoundedUp",                  false, "1235000",       R::Old,           "1,24"},
+    {"RoundingCarriesIntoTheWhole",    false, "999999999,995", R::Old,           "1000,00"},
+    {"OneDecimal",                     false, "1500000,5",     R::Old,           "1,50"},
+    {"AMillionIsOld",                  false, "1000000",       R::Old,           "1,00"},
+    {"LeadingZeros",                   false, "0001500000",    R::Old,           "1,50"},
+    {"SurroundingBlanks",              false, " 1500000 ",     R::Old,           "1,50"},
+    {"ManyDigitsKeepEveryDigit",       false, "123456789012",  R::Old,           "123456,79"},
+    {"BelowAMillion",                  false, "999999",        R::Current,       nullptr},
+    {"WholePartBelowAMillion",         false, "999999,99",     R::Current,       nullptr},
+    {"AboveTheOldThreshold",           false, "10001",         R::Current,       nullptr},
+    {"CurrentFee",                     false, "15000,00",      R::Current,       nullptr},
+    {"CurrentFeeEnglish",              true,  "15000.00",      R::Current,       nullptr},
+    {"ThousandsSeparatedTurkish",      false, "15.000.000",    R::Unconvertible, nullptr},
+    {"ThousandsSeparatedEnglish",      true,  "15,000,000",    R::Unconvertible, nullptr},
+    {"Exponent",                       false, "1E300",         R::Unconvertible, nullptr},
+    {"SmallExponent",                  false, "1E3",           R::Current,       nullptr},
+    {"Empty",                          false, "",              R::Current,       nullptr},
+    {"Blanks",                         false, "   ",           R::Current,       nullptr},
+    {"Letters",                        false, "onbeş milyon",  R::Current,       nullptr},
+    {"WithCurrency",                   false, "15000000 TL",   R::Current,       nullptr},
+    {"Negative",                       false, "-15000000",     R::Current,       nullptr},
+    {"TwoSeparators",                  false, "1500000,00,00", R::Current,       nullptr},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(FeeConversion, WhichFeesAreOld, testing::ValuesIn(feeCases),
+                         [](const testing::TestParamInfo<FeeCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
 
 namespace {
 
@@ -113,9 +140,14 @@ TEST(FeeConversion, ConvertsEveryOldValueInOneRunAndASecondRunChangesNothing)
     for (const auto& c : cases)
         insertFee(QString::fromLatin1(c.table), ++count, QString::fromLatin1(c.field), c.stored);
 
+    // The amount written with points between the thousands is left and named each time.
+    QString text, title;
+    int style = 0;
+    captureMessageBox(text, style, title);
     ucretmetni = QStringLiteral("15000000");
     ASSERT_TRUE(ucretleridonustur());
     EXPECT_EQ(ucretmetni, QStringLiteral("15,00"));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\r\nPhysical Exam 3, Fee: 15.000.000"))) << str(text);
 
     auto expectConverted = [&] {
         int number = 0;
@@ -127,6 +159,7 @@ TEST(FeeConversion, ConvertsEveryOldValueInOneRunAndASecondRunChangesNothing)
     };
     expectConverted();
 
+    captureMessageBox(text, style, title);
     ucretmetni = QStringLiteral("15,00");
     ASSERT_TRUE(ucretleridonustur());
     EXPECT_EQ(ucretmetni, QStringLiteral("15,00"));
@@ -150,7 +183,9 @@ TEST(FeeConversion, FailureHalfWayChangesNothingAndSaysSo)
     insertFee(QStringLiteral("Physical Exam"), 1, QStringLiteral("Fee"), QStringLiteral("15000000"));
     insertFee(QStringLiteral("Operation"), 1, QStringLiteral("Fee"), QStringLiteral("20000000"));
     insertFee(QStringLiteral("Echo"), 1, QStringLiteral("Fee"), QStringLiteral("30000000"));
-    rsLens.Close(); // the fourth table cannot be walked
+    // The fifth table cannot be written: the disk gives out there.
+    dbCorvane.Execute(QStringLiteral("CREATE TRIGGER failingEcho BEFORE UPDATE ON Echo "
+                                     "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END"));
 
     QString text, title;
     int style = 0;
@@ -166,6 +201,41 @@ TEST(FeeConversion, FailureHalfWayChangesNothingAndSaysSo)
               dao::Value(QStringLiteral("20000000")));
     EXPECT_EQ(valueOf(QStringLiteral("Echo"), 1, QStringLiteral("Fee")),
               dao::Value(QStringLiteral("30000000")));
+}
+
+// A value that cannot be converted stays as it is and is named; every other old value is
+// converted all the same.
+TEST(FeeConversion, AValueThatCannotBeConvertedIsLeftAndNamedWithoutStoppingTheOthers)
+{
+    ASSERT_TRUE(veritabanlariniac());
+    insertFee(QStringLiteral("Physical Exam"), 1, QStringLiteral("Fee"), QStringLiteral("1500000"));
+    insertFee(QStringLiteral("Physical Exam"), 2, QStringLiteral("Fee"), QStringLiteral("1E300"));
+    insertFee(QStringLiteral("Physical Exam"), 3, QStringLiteral("Fee"), QStringLiteral("2000000,00"));
+    insertFee(QStringLiteral("Lens Stock"), 4, QStringLiteral("Price"), QStringLiteral("12.500.000"));
+    insertFee(QStringLiteral("Lens Stock"), 5, QStringLiteral("Price"), QStringLiteral("6000000.00"));
+
+    QString text, title;
+    int style = 0;
+    captureMessageBox(text, style, title);
+    ucretmetni = QStringLiteral("1500000");
+    ASSERT_TRUE(ucretleridonustur());
+
+    EXPECT_EQ(ucretmetni, QStringLiteral("1,50"));
+    EXPECT_EQ(valueOf(QStringLiteral("Physical Exam"), 1, QStringLiteral("Fee")),
+              dao::Value(QStringLiteral("1,50")));
+    EXPECT_EQ(valueOf(QStringLiteral("Physical Exam"), 2, QStringLiteral("Fee")),
+              dao::Value(QStringLiteral("1E300")));
+    EXPECT_EQ(valueOf(QStringLiteral("Physical Exam"), 3, QStringLiteral("Fee")),
+              dao::Value(QStringLiteral("2,00")));
+    EXPECT_EQ(valueOf(QStringLiteral("Lens Stock"), 4, QStringLiteral("Price")),
+              dao::Value(QStringLiteral("12.500.000")));
+    EXPECT_EQ(valueOf(QStringLiteral("Lens Stock"), 5, QStringLiteral("Price")),
+              dao::Value(QStringLiteral("6,00")));
+    EXPECT_TRUE(text.startsWith(dilmetni(QStringLiteral("msgucretlerbirakildi")))) << str(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("Physical Exam 2, Fee: 1E300"))) << str(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("Lens Stock 4, Price: 12.500.000"))) << str(text);
+    EXPECT_FALSE(text.contains(QStringLiteral("Physical Exam 1,"))) << str(text);
+    EXPECT_EQ(style & 0xf0, int(ui::vbExclamation));
 }
 
 // A record window loading an old fee asks once; Yes converts, No leaves everything.
@@ -199,8 +269,8 @@ TEST(FeeConversion, TheQuestionOfARecordWindow)
               dao::Value(QStringLiteral("1,50")));
     EXPECT_EQ(valueOf(QStringLiteral("Echo"), 1, QStringLiteral("Fee")), dao::Value(QStringLiteral("9,00")));
 
-    // Current fees and values written with points are never asked about.
-    for (const char* fee : {"15000,00", "12.500.000", "", "abc", "1,50"}) {
+    // Current fees and values that are no amount in the form "0.00" are never asked about.
+    for (const char* fee : {"15000,00", "12.500.000", "", "abc", "1,50", "1E300"}) {
         ucretmetni = QString::fromUtf8(fee);
         eskiucretlerisor(); // an unexpected box would fail the test
         EXPECT_EQ(ucretmetni, QString::fromUtf8(fee));

@@ -9,12 +9,15 @@
 #include "data/VeritabanlariniAc.h"
 #include "data/frmpbar.h"
 #include "lang/Dilmetni.h"
+#include "platform/clock/Clock.h"
+#include "platform/dao/DamageCheck.h"
 #include "platform/dao/Transaction.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -142,23 +145,29 @@ TEST(FileMaintenance, OneDatabaseInPlaceKeepsItsTablesAndRows)
     fillAndThin();
     const QString corvane = dataFile(QStringLiteral("Corvane.mdb"));
     QStringList tablesBefore = dao::OpenDatabase(corvane).TableNames();
-    EXPECT_EQ(veritabaninibakimdangecir(corvane), QString());
+    int steps = 0;
+    const DatabaseMaintenance done = veritabaninibakimdangecir(corvane, [&steps] { ++steps; });
+    EXPECT_EQ(done.failure, QString());
+    EXPECT_TRUE(done.problems.isEmpty());
+    EXPECT_EQ(done.keptCopy, QString());
+    EXPECT_EQ(steps, 3);
     dao::Database after = dao::OpenDatabase(corvane);
     EXPECT_EQ(after.TableNames(), tablesBefore);
     EXPECT_EQ(countRows(after, QStringLiteral("Physical Exam")), 1000);
-    EXPECT_EQ(veritabaninibakimdangecir(dataFile(QStringLiteral("Missing.mdb"))), QString());
+    EXPECT_EQ(veritabaninibakimdangecir(dataFile(QStringLiteral("Missing.mdb"))).failure, QString());
 }
 
 namespace {
 
-// Watches the progress window while maintenance runs: its caption when it appears, its text
-// while the bar moves, and the values the bar takes.
+// Watches the progress window while maintenance runs: its caption and text when it appears,
+// and the value of its bar each time the bar is painted while the work goes on.
 class ProgressWatcher : public QObject {
 public:
     QString caption;
     QString labelText = QStringLiteral("not shown");
     bool modeless = false;
-    QList<int> values;
+    QList<int> paintedDuringTheWork;
+    bool paintedWhileTheDatabasesWereClosed = false;
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -166,11 +175,13 @@ public:
         if (bar && event->type() == QEvent::Show && caption.isEmpty()) {
             caption = bar->windowTitle();
             modeless = !bar->isModal();
-            QObject::connect(bar->Esel, &QProgressBar::valueChanged, this, [this, bar](int value) {
-                if (values.isEmpty())
-                    labelText = bar->Label1->text();
-                values << value;
-            });
+        }
+        auto* progress = qobject_cast<QProgressBar*>(watched);
+        if (progress && event->type() == QEvent::Paint && dosyabakimisuruyor()) {
+            if (paintedDuringTheWork.isEmpty())
+                labelText = qobject_cast<frmpbar*>(progress->window())->Label1->text();
+            paintedDuringTheWork << progress->value();
+            paintedWhileTheDatabasesWereClosed = paintedWhileTheDatabasesWereClosed || !dbCorvane.isOpen();
         }
         return false;
     }
@@ -178,8 +189,11 @@ public:
 
 } // namespace
 
-TEST(FileMaintenance, ProgressWindowFillsInOneSweepAfterTheWork)
+// The window is painted before the work starts and after every step, its bar moving on, so it
+// never stands black while the databases are worked on.
+TEST(FileMaintenance, ProgressWindowIsPaintedAndMovesOnWhileItWorks)
 {
+    fillAndThin();
     ASSERT_TRUE(veritabanlariniac());
     ProgressWatcher watcher;
     qApp->installEventFilter(&watcher);
@@ -189,10 +203,60 @@ TEST(FileMaintenance, ProgressWindowFillsInOneSweepAfterTheWork)
     EXPECT_EQ(watcher.caption, dilmetni(QStringLiteral("dosyabakimi")));
     EXPECT_EQ(watcher.labelText, QString());
     EXPECT_TRUE(watcher.modeless);
-    ASSERT_EQ(watcher.values.size(), 1000);
-    EXPECT_EQ(watcher.values.front(), 1);
-    EXPECT_EQ(watcher.values.back(), 1000);
+    ASSERT_FALSE(watcher.paintedDuringTheWork.isEmpty());
+    EXPECT_EQ(watcher.paintedDuringTheWork.front(), 0); // painted before the first step
+    EXPECT_TRUE(std::is_sorted(watcher.paintedDuringTheWork.begin(), watcher.paintedDuringTheWork.end()));
+    QList<int> between;
+    for (int value : watcher.paintedDuringTheWork) {
+        if (value > 0 && value < 1000 && !between.contains(value))
+            between << value;
+    }
+    EXPECT_GE(between.size(), 5) << "the bar moved on only " << between.size() << " times";
+    EXPECT_TRUE(watcher.paintedWhileTheDatabasesWereClosed);
     EXPECT_FALSE(ui::Windows::isLoaded<frmpbar>());
+}
+
+// A damaged main database: the integrity check finds it, the damaged original is kept under a
+// dated name, the repair saves what can be read, and the user is told how many rows of which
+// table could not be saved.
+TEST(FileMaintenance, DamagedDatabaseIsKeptRepairedAndTheLostRowsNamed)
+{
+    const QByteArray damaged = fillAndDamageTheMainDatabase();
+    const QString corvane = dataFile(QStringLiteral("Corvane.mdb"));
+    ASSERT_FALSE(dao::CheckIntegrity(corvane).isEmpty());
+    basic::setClockForTest(QDateTime(QDate(2024, 5, 1), QTime(10, 30, 15)));
+
+    QString text, title;
+    int style = 0;
+    captureMessageBox(text, style, title);
+    ASSERT_TRUE(dosyabakimiyap());
+
+    const QString kept = dataFile(QStringLiteral("Corvane-damaged-20240501-103015.mdb"));
+    EXPECT_EQ(fileBytes(kept), damaged);
+    EXPECT_TRUE(dao::CheckIntegrity(corvane).isEmpty());
+
+    EXPECT_TRUE(text.startsWith(dilmetni(QStringLiteral("msgbakimhasarbuldu")))) << str(text);
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(corvane))) << str(text);
+    EXPECT_TRUE(text.contains(dilmetni(QStringLiteral("msgbakimbutunluk")))) << str(text);
+    EXPECT_TRUE(text.contains(dilmetni(QStringLiteral("msgbakimkopya")) + QDir::toNativeSeparators(kept)))
+        << str(text);
+    // Each table that lost rows is named with the rows lost and the rows it had.
+    qint64 lost = 0;
+    for (const QString& table : {QStringLiteral("Physical Exam"), QStringLiteral("Persantil")}) {
+        const qint64 saved = countRows(dbCorvane, table);
+        if (saved < damagedTableRows) {
+            EXPECT_TRUE(text.contains(
+                QStringLiteral("%1: %2 / %3").arg(table).arg(damagedTableRows - saved).arg(damagedTableRows)))
+                << str(text);
+            lost += damagedTableRows - saved;
+        } else {
+            EXPECT_FALSE(text.contains(table + QStringLiteral(": "))) << str(text);
+        }
+    }
+    EXPECT_GT(lost, 0);
+    EXPECT_LT(lost, 2 * damagedTableRows);
+    EXPECT_FALSE(text.contains(QStringLiteral("Personal.mdb"))) << str(text);
+    EXPECT_EQ(style & 0xf0, int(ui::vbExclamation));
 }
 
 // A smoking-clinic database left open is closed before its file is replaced, so no row is

@@ -220,12 +220,12 @@ TEST(VisitRebuildTool, VaccinationAndExaminationPasses)
     // 17 + 6 + 40 characters: the widest key fits the index.
     aktifbrans = QStringLiteral("Internal Medicine");
     dbCorvane.Execute(QStringLiteral("INSERT INTO Angio (Count, Name) VALUES (?, ?)"), {1, longName});
-    EXPECT_EQ(visitdizinikur(rsAngio, QStringLiteral("Angio\\"), true), 1);
+    EXPECT_EQ(visitdizinikur(QStringLiteral("Angio"), QStringLiteral("Angio\\"), true), 1);
     EXPECT_TRUE(visitRow(QStringLiteral("Internal MedicineAngio\\") + longName).found);
 }
 
-// The growth table cannot be read: the button says so, the pointer comes back and the index
-// keeps its rows.
+// The index cannot be written: the button says so, the pointer comes back and the index keeps
+// its rows.
 TEST(VisitRebuildTool, FailureIsReportedAndLeavesTheIndex)
 {
     ASSERT_TRUE(veritabanlariniac());
@@ -234,7 +234,9 @@ TEST(VisitRebuildTool, FailureIsReportedAndLeavesTheIndex)
     dbCorvane.Execute(
         QStringLiteral("INSERT INTO Visit (spname, \"Visit Count\", \"Visit Numbers\") VALUES (?, ?, ?)"),
         {QStringLiteral("PediatricsPer\\Can Er"), 1, QStringLiteral("4;")});
-    rsPersantil.Close();
+    // The disk gives out as soon as the index is written.
+    dbCorvane.Execute(QStringLiteral("CREATE TRIGGER failingVisit BEFORE UPDATE ON Visit "
+                                     "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END"));
 
     QString text, title;
     int style = 0;

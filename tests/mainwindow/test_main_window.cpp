@@ -18,6 +18,8 @@
 #include "platform/ui/MsgBox.h"
 #include "support/TestEnvironment.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -29,6 +31,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace mainwindowtest;
@@ -214,6 +217,55 @@ TEST_F(MainWindow, ControlsGrowWithTheWindowFromTheirDesignedPlaces)
     EXPECT_EQ(main.Txtİsim->geometry(), controls::twipsToPixels(1080, 120, 3300, 315));
 }
 
+namespace {
+
+// Pixels of the caption's red in a band of rows of the background picture.
+int redPixels(const QImage& picture, int firstRow, int lastRow)
+{
+    int red = 0;
+    for (int y = firstRow; y <= lastRow && y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor colour = picture.pixelColor(x, y);
+            red += colour.red() > 200 && colour.green() < 60 && colour.blue() < 60;
+        }
+    return red;
+}
+
+} // namespace
+
+// The user maximises the window, then makes it small again: the background covers its whole
+// box each time, with the caption on it.
+TEST_F(MainWindow, TheBackgroundKeepsItsDrawingAtEverySize)
+{
+    FrmMain& main = loadMainWindow();
+    ui::show(&main);
+    main.setWindowState(Qt::WindowNoState);
+    const QSize frame = main.frameGeometry().size() - main.size();
+    const auto check = [&main](const char* when) {
+        main.grab(); // the whole window drawn, its hidden boxes brought to their sizes too
+        const QImage& picture = main.PResim->image();
+        EXPECT_EQ(picture.size(), main.PResim->size()) << when;
+        // The gradient is pure blue from row 205 down, to the box's far corner.
+        const QPoint corner(picture.width() - 1, picture.height() - 1);
+        EXPECT_EQ(picture.pixelColor(corner), QColor(0, 0, std::min(255, 50 + corner.y()))) << when;
+        EXPECT_EQ(picture.pixelColor(corner.x(), 0), QColor(0, 0, 50)) << when;
+        // The caption's line at 1600 twips (about pixel 107).
+        EXPECT_GT(redPixels(picture, 100, 125), 20) << when;
+        // The logo keeps twice the icon's size (32 pixels), whatever the window's: the
+        // gradient goes on right of it.
+        EXPECT_EQ(picture.pixelColor(70 + 32, 20 + 32), QColor(200, 0, 0)) << when;
+        EXPECT_EQ(picture.pixelColor(70 + 2 * 32 + 10, 20 + 32), QColor(0, 0, 50 + 20 + 32)) << when;
+    };
+
+    main.resize(controls::twipsToPixels(QSize(19440, 13800)) - frame);
+    check("twice the base size");
+    main.setWindowState(Qt::WindowMaximized);
+    check("maximised");
+    main.setWindowState(Qt::WindowNoState);
+    main.resize(controls::twipsToPixels(QSize(9720, 6900)) - frame);
+    check("back at the base size");
+}
+
 TEST_F(MainWindow, CaptionsFollowTheLanguage)
 {
     saveMain(QStringLiteral("Language"), QStringLiteral("tr"));
@@ -234,13 +286,12 @@ TEST_F(MainWindow, UnloadWritesTheWindowSettingsAndFreesTheSlot)
     solmarj = 900;
     main.cardFont = QFont(QStringLiteral("DejaVu Sans"), 11);
     main.cardFont.setBold(true);
-    const QSize outer = controls::ProportionalLayout::outerSizeInTwips(&main);
 
     ASSERT_TRUE(ui::unload(&main));
 
     EXPECT_EQ(mainSetting(QStringLiteral("Main WindowState")), QStringLiteral("0"));
-    EXPECT_EQ(mainSetting(QStringLiteral("Main Width")), QString::number(outer.width()));
-    EXPECT_EQ(mainSetting(QStringLiteral("Main Height")), QString::number(outer.height()));
+    EXPECT_EQ(mainSetting(QStringLiteral("Main Width")), QStringLiteral("12000"));
+    EXPECT_EQ(mainSetting(QStringLiteral("Main Height")), QStringLiteral("9000"));
     EXPECT_EQ(mainSetting(QStringLiteral("CurX")), QStringLiteral("900"));
     EXPECT_EQ(mainSetting(QStringLiteral("NS")), QStringLiteral("0"));
     ayarkaydinioku(1);
@@ -265,10 +316,30 @@ TEST_F(MainWindow, TheNextStartTakesBackSizeMarginAndFont)
                        mainSetting(QStringLiteral("Main Height")).toInt());
     FrmMain& again = loadMainWindow();
     EXPECT_FALSE(again.windowState() & Qt::WindowMaximized);
-    EXPECT_EQ(controls::ProportionalLayout::outerSizeInTwips(&again), stored);
+    EXPECT_EQ(again.sizeInTwips(), stored);
     EXPECT_EQ(solmarj, 700);
     EXPECT_EQ(again.cardFont.family(), QStringLiteral("DejaVu Serif"));
     EXPECT_EQ(again.cardFont.pointSize(), 13);
+}
+
+// The user starts the program four times, each time shown in a frame as the desktop draws it,
+// and leaves it at the size it opened with: it opens at the same size every time.
+TEST_F(MainWindow, TheWindowOpensAtTheSameSizeAtEveryStart)
+{
+    saveMain(QStringLiteral("Main WindowState"), QStringLiteral("0"));
+    saveMain(QStringLiteral("Main Width"), QStringLiteral("10500"));
+    saveMain(QStringLiteral("Main Height"), QStringLiteral("7500"));
+    QList<QSize> opened;
+    for (int start = 0; start < 4; ++start) {
+        FrmMain& main = loadMainWindow();
+        ui::show(&main);
+        ASSERT_FALSE(main.isMaximized());
+        ASSERT_NE(main.frameGeometry().size(), main.size()) << "the shown window has a frame";
+        opened << main.sizeInTwips();
+        ui::unload(&main);
+        endRun();
+    }
+    EXPECT_EQ(opened, QList<QSize>(4, QSize(10500, 7500)));
 }
 
 TEST_F(MainWindow, AStartAfterARunThatNeverShutDownSaysSoAndRunsFileMaintenance)
@@ -352,6 +423,29 @@ TEST_F(MainWindow, DailyPanelFollowsTheSettingAndItsCloseMark)
     EXPECT_FALSE(main.btngmopen->isVisible());
 }
 
+// The user closes the daily panel with its "X" and opens it again with the button that took
+// its place, which reads like the panel's title.
+TEST_F(MainWindow, TheDailyPanelReopensFromItsButton)
+{
+    saveMain(QStringLiteral("dexam"), QStringLiteral("1"));
+    for (const char* language : {"en", "tr"}) {
+        saveMain(QStringLiteral("Language"), QString::fromLatin1(language));
+        FrmMain& main = loadMainWindow();
+        ui::show(&main);
+        QTest::mouseClick(main.pgclose, Qt::LeftButton);
+        ASSERT_TRUE(main.btngmopen->isVisible()) << language;
+        EXPECT_EQ(main.btngmopen->text(), QStringLiteral("Günlük Muayeneler")) << language;
+
+        QTest::mouseClick(main.btngmopen, Qt::LeftButton);
+        EXPECT_TRUE(main.Pexam->isVisible()) << language;
+        EXPECT_FALSE(main.btngmopen->isVisible()) << language;
+        main.onActivate();
+        EXPECT_TRUE(main.Pexam->isVisible()) << "stays open at the next activation";
+        ui::unload(&main);
+        endRun();
+    }
+}
+
 TEST_F(MainWindow, TheHiddenPatientsLockOpensWithItsPasswordAndClosesWithoutOne)
 {
     FrmMain& main = loadMainWindow();
@@ -406,6 +500,43 @@ TEST_F(MainWindow, GrowthRecordsNeedAFullBirthDateWhenTheWindowMenuOpens)
     main.TxtDTarihi->setText(QStringLiteral("14.03.1990"));
     emit main.menu(QStringLiteral("MnuPencere"))->aboutToShow();
     EXPECT_TRUE(growth->isEnabled());
+}
+
+// The user selects part of the name and opens the Edit menu: Cut and Copy are offered, Paste
+// only while the clipboard holds text; with the focus on a button none of them.
+TEST_F(MainWindow, TheEditMenuOffersWhatTheFocusedControlAndTheClipboardAllow)
+{
+    FrmMain& main = loadMainWindow();
+    ui::show(&main);
+    QApplication::setActiveWindow(&main);
+    QMenu* editMenu = main.menu(QStringLiteral("MnuDuzen"));
+    const auto offered = [&main, editMenu] {
+        emit editMenu->aboutToShow();
+        QStringList items;
+        for (const char* name : {"mnukes", "mnukopyala", "mnuyapistir"})
+            if (main.menuItem(QString::fromLatin1(name))->isEnabled())
+                items << QString::fromLatin1(name);
+        return items;
+    };
+    QGuiApplication::clipboard()->clear();
+    main.Txtİsim->setText(QStringLiteral("Ayşe Yılmaz"));
+    main.Txtİsim->setFocus();
+    ASSERT_TRUE(main.Txtİsim->hasFocus());
+    EXPECT_EQ(offered(), QStringList());
+
+    main.Txtİsim->setSelection(0, 4);
+    EXPECT_EQ(offered(), (QStringList{"mnukes", "mnukopyala"}));
+    QGuiApplication::clipboard()->setText(QStringLiteral("Kaya"));
+    EXPECT_EQ(offered(), (QStringList{"mnukes", "mnukopyala", "mnuyapistir"}));
+
+    // Cut takes the selection from the focused box.
+    main.menuItem(QStringLiteral("mnukes"))->trigger();
+    EXPECT_EQ(main.Txtİsim->text(), QStringLiteral(" Yılmaz"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Ayşe"));
+
+    main.Butfoto->setFocus();
+    ASSERT_TRUE(main.Butfoto->hasFocus());
+    EXPECT_EQ(offered(), QStringList());
 }
 
 TEST_F(MainWindow, FileMenuOffersMaintenanceToALoneWorkstation)

@@ -13,8 +13,9 @@ bool ImageList::Add(const QString& key, const QImage& picture)
     if (key.isEmpty() || m_keys.contains(key))
         return false;
     QPixmap pixmap = QPixmap::fromImage(picture);
+    // A picture with its own transparency keeps every colour it has, silver too.
     const QColor mask = toQColor(m_maskColor);
-    if (mask.isValid() && !pixmap.isNull())
+    if (mask.isValid() && !pixmap.isNull() && !picture.hasAlphaChannel())
         pixmap.setMask(pixmap.createMaskFromColor(mask, Qt::MaskInColor));
     m_keys.append(key);
     m_pictures.append(pixmap);

@@ -7,7 +7,8 @@
 #include <cstdint>
 
 // A list of pictures found by key (or by position, counted from 1), from which toolbars,
-// buttons and menu items take their pictures. Pixels of the mask colour are transparent.
+// buttons and menu items take their pictures. Pixels of the mask colour are transparent in a
+// picture without transparency of its own (an alpha channel).
 namespace controls {
 
 class ImageList : public QObject {

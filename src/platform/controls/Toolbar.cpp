@@ -15,6 +15,7 @@ Toolbar::Toolbar(QWidget* parent) : QToolBar(parent)
 void Toolbar::setImageList(const ImageList* images)
 {
     m_images = images;
+    m_shownImages.clear();
     for (auto it = m_imageKeys.cbegin(); it != m_imageKeys.cend(); ++it)
         setButtonImage(it.key(), it.value());
 }
@@ -114,7 +115,12 @@ bool Toolbar::setButtonImage(const QString& key, const QString& imageKey)
     if (!m_images->Contains(imageKey))
         return false;
     m_imageKeys.insert(key, imageKey);
+    // Giving a button its picture again lays the toolbar out again: the picture it shows
+    // already is left as it is.
+    if (m_shownImages.value(key) == imageKey)
+        return true;
     button->setIcon(m_images->Icon(imageKey));
+    m_shownImages.insert(key, imageKey);
     return true;
 }
 

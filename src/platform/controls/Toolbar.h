@@ -58,6 +58,7 @@ private:
     const ImageList* m_images = nullptr;
     QHash<QString, QAction*> m_buttons;
     QHash<QString, QString> m_imageKeys;
+    QHash<QString, QString> m_shownImages; // the picture each button shows from m_images
     QStringList m_order;
     QActionGroup* m_openGroup = nullptr; // the group that the next group button joins
 };

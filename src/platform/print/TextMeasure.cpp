@@ -8,9 +8,14 @@
 namespace printing {
 namespace {
 
+const QString fallbackFamily = QStringLiteral("Liberation Sans");
+constexpr double kLargestSizeTwips = 2048 * 20.0;
+
+} // namespace
+
 // Windows families of the printouts and windows, and the metric-compatible (or nearest)
 // families installed with the program.
-const QHash<QString, QString>& standIns()
+const QHash<QString, QString>& windowsFamilyStandIns()
 {
     static const QHash<QString, QString> table{
         {QStringLiteral("times new roman"), QStringLiteral("Liberation Serif")},
@@ -30,16 +35,11 @@ const QHash<QString, QString>& standIns()
     return table;
 }
 
-const QString fallbackFamily = QStringLiteral("Liberation Sans");
-constexpr double kLargestSizeTwips = 2048 * 20.0;
-
-} // namespace
-
 QString installedFamily(const QString& windowsFamily)
 {
     const QString key = windowsFamily.trimmed().toLower();
-    const auto found = standIns().constFind(key);
-    if (found != standIns().constEnd())
+    const auto found = windowsFamilyStandIns().constFind(key);
+    if (found != windowsFamilyStandIns().constEnd())
         return found.value();
     // Asking the font database costs far more than measuring a character, and every
     // character of a walk asks: the answers are kept.

@@ -3,6 +3,7 @@
 #include "platform/print/FontStyle.h"
 
 #include <QFont>
+#include <QHash>
 #include <QString>
 
 // The one measuring path of every surface: fonts are laid out at one twip per font pixel,
@@ -12,6 +13,11 @@ namespace printing {
 
 // The installed family that stands in for a Windows family ("Arial" -> "Liberation Sans").
 QString installedFamily(const QString& windowsFamily);
+
+// The one table behind it: each Windows family (in lower case) the windows and printouts
+// name, with its metric-compatible (or nearest) installed family. The windows' own fonts
+// resolve through the same table (controls/WidgetFonts.h).
+const QHash<QString, QString>& windowsFamilyStandIns();
 
 // The Qt font of a style with its pixel size in twips (10 pt -> 200), hinting off.
 QFont twipFont(const FontStyle& font);

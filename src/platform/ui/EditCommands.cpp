@@ -42,6 +42,24 @@ template <class LineAction, class TextAction> void act(QWidget* control, LineAct
         onText(plain);
 }
 
+bool isReadOnly(const QWidget* holder)
+{
+    if (auto* line = qobject_cast<const QLineEdit*>(holder))
+        return line->isReadOnly();
+    if (auto* text = qobject_cast<const QTextEdit*>(holder))
+        return text->isReadOnly();
+    if (auto* plain = qobject_cast<const QPlainTextEdit*>(holder))
+        return plain->isReadOnly();
+    return true;
+}
+
+// A password box shows no text and gives none away.
+bool hidesItsText(const QWidget* holder)
+{
+    auto* line = qobject_cast<const QLineEdit*>(holder);
+    return line && line->echoMode() != QLineEdit::Normal;
+}
+
 } // namespace
 
 void undo(QWidget* control)
@@ -125,6 +143,24 @@ QString selectedText(const QWidget* control)
 bool isTextControl(const QWidget* control)
 {
     return control && textHolder(const_cast<QWidget*>(control));
+}
+
+bool canCopy(const QWidget* control)
+{
+    const QWidget* holder = textHolder(const_cast<QWidget*>(control));
+    return holder && !hidesItsText(holder) && !selectedText(holder).isEmpty();
+}
+
+bool canCut(const QWidget* control)
+{
+    const QWidget* holder = textHolder(const_cast<QWidget*>(control));
+    return holder && canCopy(holder) && !isReadOnly(holder);
+}
+
+bool canPaste(const QWidget* control)
+{
+    const QWidget* holder = textHolder(const_cast<QWidget*>(control));
+    return holder && holder->isEnabled() && !isReadOnly(holder) && clipboardHoldsText();
 }
 
 bool clipboardHoldsText()

@@ -22,6 +22,14 @@ QString selectedText(const QWidget* control);
 // True for the controls these commands act on.
 bool isTextControl(const QWidget* control);
 
+// Whether a command has something to act on, for enabling the Edit menu's items: Copy needs
+// selected text that may be copied (not a password), Cut the same in a control that can be
+// changed, Paste a control that can be changed and text on the clipboard. Without a control
+// given they ask about the one with the focus; any other control can do none of them.
+bool canCut(const QWidget* control = nullptr);
+bool canCopy(const QWidget* control = nullptr);
+bool canPaste(const QWidget* control = nullptr);
+
 // The clipboard holds a non-empty text / a picture.
 bool clipboardHoldsText();
 bool clipboardHoldsPicture();

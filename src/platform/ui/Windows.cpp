@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEventLoop>
 
 namespace ui {
@@ -89,6 +90,10 @@ void Windows::adopt(std::type_index type, QWidget* window)
     entries_.append(Entry{type, window});
     window->installEventFilter(this);
     connect(window, &QObject::destroyed, this, [this, window] { forget(window); });
+    // A dialog that ends itself (Esc rejects it) has hidden itself already: it is unloaded as
+    // by its close box, so no ended dialog stays loaded out of sight.
+    if (auto* dialog = qobject_cast<QDialog*>(window))
+        connect(dialog, &QDialog::finished, this, [dialog] { unload(dialog); });
     if (WindowEvents* events = eventsOf(window)) {
         try {
             events->onLoad();
@@ -98,6 +103,11 @@ void Windows::adopt(std::type_index type, QWidget* window)
             throw;
         }
     }
+}
+
+void Windows::setMainWindow(QWidget* window)
+{
+    mainWindow_ = window;
 }
 
 void Windows::forget(QWidget* window)
@@ -140,8 +150,13 @@ bool unload(QWidget* window)
             other->setParent(nullptr, other->windowFlags());
     window->hide();
     registry.unloading_.removeAll(window);
+    const bool mainWindow = window == registry.mainWindow_;
+    if (mainWindow)
+        registry.mainWindow_ = nullptr;
     registry.forget(window);
     window->deleteLater();
+    if (mainWindow)
+        emit registry.mainWindowUnloaded();
     return true;
 }
 

@@ -40,9 +40,16 @@ public:
     QList<QWidget*> loaded() const;
     bool isLoaded(const QWidget* window) const;
 
+    // The program's main window: its unload ends the program, whatever else is still loaded
+    // (a hidden dialog never keeps the process alive after it).
+    void setMainWindow(QWidget* window);
+    QWidget* mainWindow() const { return mainWindow_; }
+
 signals:
     // The last loaded window was unloaded; the program ends its process on this.
     void allUnloaded();
+    // The main window was unloaded; the program ends its process on this too.
+    void mainWindowUnloaded();
 
 private:
     friend bool unload(QWidget* window);
@@ -58,13 +65,15 @@ private:
 
     QList<Entry> entries_;
     QList<QWidget*> unloading_;
+    QPointer<QWidget> mainWindow_;
 };
 
 // Unloads a window: its query-unload event may refuse (then false is returned and nothing
 // changes); otherwise its unload event runs, it is hidden, leaves the registry and is
 // deleted once control is back in the event loop. Closing a window by its close box or by
-// close() unloads it the same way; hide() keeps it loaded. Windows it owns are set free
-// first, so they stay loaded.
+// close() unloads it the same way, and so does a dialog's own ending (Esc, which rejects it,
+// or accept()/reject()/done()); hide() keeps it loaded. Windows it owns are set free first,
+// so they stay loaded.
 bool unload(QWidget* window);
 
 // Shows a window without waiting.

@@ -92,6 +92,11 @@ TEST(ImageList, PicturesByKeyAndPositionWithTheMaskColourTransparent)
     const QImage masked = images.Picture(QStringLiteral("red mask")).toImage();
     EXPECT_EQ(masked.pixelColor(8, 8).alpha(), 0);
     EXPECT_EQ(masked.pixelColor(0, 0), QColor(192, 192, 192));
+
+    // A picture with its own transparency keeps the mask colour's pixels.
+    QImage drawn = picture(Qt::red).convertToFormat(QImage::Format_ARGB32);
+    images.Add(QStringLiteral("drawn"), drawn);
+    EXPECT_EQ(images.Picture(QStringLiteral("drawn")).toImage().pixelColor(8, 8), QColor(Qt::red));
 }
 
 TEST(Toolbar, ButtonsAreFoundByKeyAndReportTheirClicks)
@@ -145,6 +150,17 @@ TEST(Toolbar, PicturesAreSwappedByKey)
     EXPECT_FALSE(main.toolbar->setButtonImage(QStringLiteral("muayene"), QStringLiteral("raporv")));
     EXPECT_EQ(main.toolbar->ButtonImage(QStringLiteral("muayene")), QStringLiteral("muayenev"));
     EXPECT_EQ(centreOf(main.toolbar->Button(QStringLiteral("muayene"))->icon()), QColor(Qt::cyan));
+
+    // Back and forth, and again the picture it shows: each time the button shows its key's.
+    main.toolbar->setButtonImage(QStringLiteral("muayene"), QStringLiteral("muayene"));
+    main.toolbar->setButtonImage(QStringLiteral("muayene"), QStringLiteral("muayene"));
+    EXPECT_EQ(centreOf(main.toolbar->Button(QStringLiteral("muayene"))->icon()), QColor(Qt::yellow));
+
+    // Another image list with the same keys: the buttons take its pictures.
+    ImageList other;
+    other.Add(QStringLiteral("muayene"), picture(Qt::magenta));
+    main.toolbar->setImageList(&other);
+    EXPECT_EQ(centreOf(main.toolbar->Button(QStringLiteral("muayene"))->icon()), QColor(Qt::magenta));
 }
 
 TEST(Toolbar, CheckButtonsToggleAndGroupButtonsReleaseEachOther)

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -125,7 +126,56 @@ TEST_P(EditCommands, WithoutAControlTheyActOnTheFocusedOne)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "123456");
 }
 
+// What the Edit menu offers follows the focused control's selection and the clipboard.
+TEST_P(EditCommands, CutCopyAndPasteAreOfferedWhenTheFocusedControlAllows)
+{
+    control->setFocus();
+    ASSERT_TRUE(control->hasFocus() || control->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_FALSE(edit::canCut());
+    EXPECT_FALSE(edit::canCopy());
+    EXPECT_FALSE(edit::canPaste()) << "an empty clipboard";
+
+    edit::selectAll();
+    EXPECT_TRUE(edit::canCut());
+    EXPECT_TRUE(edit::canCopy());
+    QGuiApplication::clipboard()->setText("42");
+    EXPECT_TRUE(edit::canPaste());
+
+    // With the focus on a box without a selection there is nothing to cut or copy.
+    other->setText("other");
+    other->setFocus();
+    EXPECT_FALSE(edit::canCut());
+    EXPECT_FALSE(edit::canCopy());
+    EXPECT_TRUE(edit::canPaste());
+}
+
 INSTANTIATE_TEST_SUITE_P(Controls, EditCommands, testing::ValuesIn(kinds));
+
+// A picture on the clipboard, a read-only box, a password box and a button offer less.
+TEST(EditCommandsOffered, ReadOnlyPasswordAndNonTextControlsOfferLess)
+{
+    QGuiApplication::clipboard()->setImage(QImage(4, 4, QImage::Format_RGB32));
+    QLineEdit box("text");
+    EXPECT_FALSE(edit::canPaste(&box)) << "a picture is not text";
+    QGuiApplication::clipboard()->setText("new");
+    EXPECT_TRUE(edit::canPaste(&box));
+
+    box.setReadOnly(true);
+    edit::selectAll(&box);
+    EXPECT_TRUE(edit::canCopy(&box));
+    EXPECT_FALSE(edit::canCut(&box));
+    EXPECT_FALSE(edit::canPaste(&box));
+
+    QLineEdit password("secret");
+    password.setEchoMode(QLineEdit::Password);
+    edit::selectAll(&password);
+    EXPECT_FALSE(edit::canCopy(&password));
+    EXPECT_FALSE(edit::canCut(&password));
+
+    QPushButton button("OK");
+    EXPECT_FALSE(edit::canCopy(&button));
+    EXPECT_FALSE(edit::canPaste(&button));
+}
 
 TEST(EditCommandsReadOnly, CutOfAReadOnlyBoxCopiesAndKeepsTheText)
 {

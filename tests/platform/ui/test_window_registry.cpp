@@ -1,8 +1,10 @@
 #include "TestWindows.h"
 #include "platform/ui/DialogAnswers.h"
+#include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using ui::Windows;
@@ -107,4 +109,43 @@ TEST_F(WindowRegistry, WindowsShownOverAnUnloadedWindowStayLoaded)
     ASSERT_TRUE(Windows::isLoaded<FrmCounter>());
     EXPECT_EQ(&Windows::get<FrmCounter>(), &counter);
     EXPECT_EQ(FrmCounter::unloads, 0);
+}
+
+// The main window's unload ends the program even while a hidden dialog is still loaded.
+TEST_F(WindowRegistry, TheMainWindowsUnloadEndsTheProgramWhateverElseIsLoaded)
+{
+    QSignalSpy mainUnloaded(&Windows::instance(), &Windows::mainWindowUnloaded);
+    FrmOwner& owner = Windows::get<FrmOwner>();
+    Windows::instance().setMainWindow(&owner);
+    Windows::get<FrmNote>().hide();
+    ui::unload(&Windows::get<FrmCounter>());
+    EXPECT_EQ(mainUnloaded.count(), 0) << "another window's unload does not end the program";
+
+    ui::unload(&owner);
+    EXPECT_EQ(mainUnloaded.count(), 1);
+    EXPECT_TRUE(Windows::isLoaded<FrmNote>());
+    EXPECT_EQ(Windows::instance().mainWindow(), nullptr);
+}
+
+// Esc in a dialog rejects it; the dialog is then unloaded as by its close box, its query-unload
+// asked first, instead of staying loaded out of sight.
+TEST_F(WindowRegistry, EscInADialogUnloadsItLikeTheCloseBox)
+{
+    FrmNote& note = Windows::get<FrmNote>();
+    ui::show(&note);
+    note.txtNot->setFocus();
+    QTest::keyClick(note.txtNot, Qt::Key_Escape);
+    EXPECT_FALSE(Windows::isLoaded<FrmNote>());
+
+    // A changed note asks first; Yes saves it and unloads it.
+    FrmNote& changed = Windows::get<FrmNote>();
+    changed.path = testsupport::programFolder() + QStringLiteral("/note.txt");
+    ui::show(&changed);
+    changed.txtNot->setText(QStringLiteral("typed"));
+    ui::testing::answerMessageBox(ui::vbYes);
+    QTest::keyClick(changed.txtNot, Qt::Key_Escape);
+    EXPECT_FALSE(Windows::isLoaded<FrmNote>());
+    QFile saved(changed.path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), QByteArray("typed"));
 }

@@ -3,6 +3,7 @@
 
 #include "app/ProgramVariables.h"
 #include "platform/clock/Clock.h"
+#include "platform/controls/WidgetFonts.h"
 #include "platform/runtime/RegionalSettings.h"
 #include "platform/settings/Registry.h"
 #include "platform/shell/ShellRecorder.h"
@@ -18,6 +19,8 @@ namespace {
 // settings and a Turkish system language, whatever the machine's own locale is.
 const testsupport::PerTestHooks programHooks(
     [] {
+        // The windows show the fonts the program gives them at its start.
+        controls::useStandInFonts();
         resetProgramVariables();
         basic::resetClock();
         basic::setRegionalSettings(basic::RegionalSettings::turkish());

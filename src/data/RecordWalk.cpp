@@ -1,0 +1,22 @@
+#include "data/RecordWalk.h"
+
+#include "platform/dao/RowReader.h"
+
+QString quotedName(const QString& name)
+{
+    QString quoted = name;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+void walkRecordsByNumber(dao::Database& database, const QString& table, const QStringList& columns,
+                         const std::function<void(const dao::RowReader& row)>& visit)
+{
+    QString selected = QStringLiteral("Count");
+    for (const QString& column : columns)
+        selected += QStringLiteral(", ") + column;
+    dao::RowReader rows(database,
+                        QStringLiteral("SELECT %1 FROM %2 ORDER BY Count").arg(selected, quotedName(table)));
+    while (rows.next())
+        visit(rows);
+}

@@ -1,0 +1,77 @@
+#include "platform/dao/RowReader.h"
+
+#include "platform/dao/Connection.h"
+#include "platform/dao/DaoError.h"
+#include "platform/dao/Storage.h"
+
+#include <sqlite3.h>
+
+namespace dao {
+
+RowReader::RowReader(const Database& database, const QString& sql, const std::vector<Value>& parameters)
+    : connection_(detail::Connection::open(database.Name(), detail::Connection::Upgrade::Skip))
+{
+    const QByteArray utf8 = sql.toUtf8();
+    const int prepared =
+        sqlite3_prepare_v2(connection_->handle(), utf8.constData(), int(utf8.size()), &statement_, nullptr);
+    if (prepared != SQLITE_OK) {
+        sqlite3_finalize(statement_);
+        statement_ = nullptr;
+        connection_->fail(prepared);
+    }
+    if (sqlite3_bind_parameter_count(statement_) != int(parameters.size())) {
+        const int expected = sqlite3_bind_parameter_count(statement_);
+        sqlite3_finalize(statement_);
+        statement_ = nullptr;
+        throw DaoError(errTooFewParameters, QStringLiteral("Too few parameters. Expected %1.").arg(expected));
+    }
+    for (size_t i = 0; i < parameters.size(); ++i)
+        storage::bind(statement_, int(i) + 1, parameters[i]);
+    // The field type of each column is looked up once, not for every value.
+    for (int column = 0; column < sqlite3_column_count(statement_); ++column) {
+        DataType type;
+        const char* declaration = sqlite3_column_decltype(statement_, column);
+        if (declaration && storage::typeOfDeclaration(declaration, type))
+            types_.emplace_back(type);
+        else
+            types_.emplace_back();
+    }
+}
+
+RowReader::~RowReader()
+{
+    sqlite3_finalize(statement_);
+    connection_->close();
+}
+
+bool RowReader::next()
+{
+    const int code = sqlite3_step(statement_);
+    if (code == SQLITE_ROW)
+        return true;
+    if (code == SQLITE_DONE)
+        return false;
+    connection_->fail(code);
+}
+
+Value RowReader::value(int column) const
+{
+    checkColumn(column);
+    const auto& type = types_[size_t(column)];
+    return type ? storage::read(statement_, column, *type) : storage::readDeclared(statement_, column);
+}
+
+QByteArrayView RowReader::utf8(int column) const
+{
+    checkColumn(column);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    return text ? QByteArrayView(text, sqlite3_column_bytes(statement_, column)) : QByteArrayView();
+}
+
+void RowReader::checkColumn(int column) const
+{
+    if (column < 0 || column >= int(types_.size()))
+        raise(errFieldNotFound, QString::number(column));
+}
+
+} // namespace dao

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/dao/Database.h"
+#include "platform/dao/Value.h"
+
+#include <QByteArrayView>
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct sqlite3_stmt;
+
+namespace dao {
+
+namespace detail {
+class Connection;
+}
+
+// Reads the rows of one SELECT statement in a single forward pass, holding only the current
+// row, for walks over very many rows (an SQL recordset copies every row before the first is
+// read). It reads through a connection of its own to the database's file, so it sees what is
+// committed there. Errors are the layer's own (DaoError).
+class RowReader {
+public:
+    RowReader(const Database& database, const QString& sql, const std::vector<Value>& parameters = {});
+    ~RowReader();
+    RowReader(const RowReader&) = delete;
+    RowReader& operator=(const RowReader&) = delete;
+
+    // Moves to the next row; false when there is none left.
+    bool next();
+    // The current row's value in a column (from 0), of the column's field type.
+    Value value(int column) const;
+    // The current row's text in a column as stored (UTF-8), valid until the next move; empty
+    // for Null. For callers that compare or hash many texts without making a value of each.
+    QByteArrayView utf8(int column) const;
+
+private:
+    void checkColumn(int column) const;
+
+    std::shared_ptr<detail::Connection> connection_;
+    sqlite3_stmt* statement_ = nullptr;
+    std::vector<std::optional<DataType>> types_;
+};
+
+} // namespace dao
