@@ -50,6 +50,7 @@
 namespace {
 
 const QString generalTab = QStringLiteral("TSGenel");
+constexpr int toolbarPictureSize = 22;
 const QString specialTab = QStringLiteral("TSÖzel");
 
 // The toolbar's buttons in order (key and picture at load); separators after "Delete",
@@ -150,7 +151,7 @@ void FrmExam::buildToolbar()
     imlToolbarIcons = new controls::ImageList(this);
     imlToolbarIcons->setObjectName(QStringLiteral("imlToolbarIcons"));
     for (const char* key : toolbarPictures)
-        imlToolbarIcons->Add(QString::fromUtf8(key), mainPicture(QString::fromUtf8(key)));
+        imlToolbarIcons->Add(QString::fromUtf8(key), mainPicture(QString::fromUtf8(key), toolbarPictureSize));
     controls::placeControls(body(), {{tbToolBar, "tbToolBar", 0, 0, 9450, 420}});
     tbToolBar->setImageList(imlToolbarIcons);
     for (const ToolbarButton& button : toolbarButtons) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+#include <QHashFunctions>
 #include <QString>
 
 namespace printing {
@@ -16,5 +18,15 @@ struct FontStyle {
 
     friend bool operator==(const FontStyle&, const FontStyle&) = default;
 };
+
+// A window's or control's Qt font as a font style (its family as named, its size in points),
+// and back.
+FontStyle fontStyleOf(const QFont& font);
+QFont qtFontOf(const FontStyle& font);
+
+inline size_t qHash(const FontStyle& font, size_t seed = 0)
+{
+    return qHashMulti(seed, font.name, font.size, font.bold, font.italic, font.underline, font.strikethru);
+}
 
 } // namespace printing

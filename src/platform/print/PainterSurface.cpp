@@ -58,10 +58,18 @@ void PainterSurface::drawText(const QPointF& topLeft, const QString& text, const
     QPainter* p = painter();
     if (!p)
         return;
-    p->setFont(twipFont(font));
     p->setPen(color);
     // Text is top-aligned: its baseline lies one ascent below the position.
-    p->drawText(QPointF(topLeft.x(), topLeft.y() + TextMeasure::ascent(font)), text);
+    const QPointF baseline(topLeft.x(), topLeft.y() + TextMeasure::ascent(font));
+    // A single character (as the printouts draw them) from its glyph, shaped once.
+    const std::optional<QGlyphRun> glyph =
+        text.size() == 1 ? characterGlyph(font, text.front()) : std::optional<QGlyphRun>();
+    if (glyph) {
+        p->drawGlyphRun(baseline, *glyph);
+    } else {
+        p->setFont(twipFont(font));
+        p->drawText(baseline, text);
+    }
     painted();
 }
 

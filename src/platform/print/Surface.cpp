@@ -16,6 +16,9 @@ constexpr double twipsPerMillimetre = 1440.0 / 25.4;
 // return of each paragraph end by itself, and the line feed after it ends the line once.
 QStringList linesOf(const QString& text)
 {
+    // Most texts are one line (the printouts print one character at a time).
+    if (!text.contains(u'\n') && !text.contains(u'\r'))
+        return {text};
     static const QRegularExpression lineBreak(QStringLiteral("\r?\n"));
     QStringList lines = text.split(lineBreak);
     for (QString& line : lines)

@@ -3,7 +3,9 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QRawFont>
 #include <algorithm>
+#include <memory>
 
 namespace printing {
 namespace {
@@ -54,7 +56,9 @@ QString installedFamily(const QString& windowsFamily)
     return family;
 }
 
-QFont twipFont(const FontStyle& style)
+namespace {
+
+QFont makeTwipFont(const FontStyle& style)
 {
     QFont font(installedFamily(style.name));
     // One font pixel is one twip: 1 point = 20 twips. Sizes beyond the largest a font
@@ -69,26 +73,92 @@ QFont twipFont(const FontStyle& style)
     return font;
 }
 
+// A font's Qt font, its metrics and the widths of the single characters measured so far.
+// The printouts draw and measure one character at a time, each in its own font, so the
+// same few fonts and characters are asked for thousands of times a page.
+struct MeasuredFont {
+    explicit MeasuredFont(const FontStyle& style) : font(makeTwipFont(style)), metrics(font) {}
+    QFont font;
+    QFontMetricsF metrics;
+    QHash<char16_t, double> characterWidths;
+    std::optional<QRawFont> raw;
+    QHash<char16_t, std::optional<QGlyphRun>> glyphs;
+};
+
+MeasuredFont& measured(const FontStyle& style)
+{
+    // Few fonts appear in a program's printouts; the table is emptied if ever it grows large.
+    // It is never destroyed: fonts must not outlive the application's font database, and
+    // the process's end frees it all the same.
+    static auto* fonts = new QHash<FontStyle, std::shared_ptr<MeasuredFont>>();
+    static constexpr qsizetype kMostFonts = 256;
+    const auto found = fonts->constFind(style);
+    if (found != fonts->constEnd())
+        return **found;
+    if (fonts->size() >= kMostFonts)
+        fonts->clear();
+    return **fonts->insert(style, std::make_shared<MeasuredFont>(style));
+}
+
+} // namespace
+
+QFont twipFont(const FontStyle& style)
+{
+    return measured(style).font;
+}
+
+std::optional<QGlyphRun> characterGlyph(const FontStyle& style, QChar character)
+{
+    MeasuredFont& look = measured(style);
+    const auto known = look.glyphs.constFind(character.unicode());
+    if (known != look.glyphs.constEnd())
+        return *known;
+    if (!look.raw)
+        look.raw = QRawFont::fromFont(look.font);
+    std::optional<QGlyphRun> glyph;
+    const QList<quint32> indexes = look.raw->glyphIndexesForString(QString(character));
+    if (look.raw->isValid() && indexes.size() == 1 && indexes.front() != 0) {
+        QGlyphRun run;
+        run.setRawFont(*look.raw);
+        run.setGlyphIndexes(indexes);
+        run.setPositions({QPointF(0, 0)});
+        run.setUnderline(style.underline);
+        run.setStrikeOut(style.strikethru);
+        glyph = run;
+    }
+    look.glyphs.insert(character.unicode(), glyph);
+    return glyph;
+}
+
 namespace TextMeasure {
 
 double width(const FontStyle& font, const QString& line)
 {
-    return QFontMetricsF(twipFont(font)).horizontalAdvance(line);
+    MeasuredFont& look = measured(font);
+    if (line.size() != 1)
+        return look.metrics.horizontalAdvance(line);
+    const char16_t character = line.front().unicode();
+    const auto known = look.characterWidths.constFind(character);
+    if (known != look.characterWidths.constEnd())
+        return *known;
+    const double measuredWidth = look.metrics.horizontalAdvance(line);
+    look.characterWidths.insert(character, measuredWidth);
+    return measuredWidth;
 }
 
 double lineHeight(const FontStyle& font)
 {
-    return QFontMetricsF(twipFont(font)).lineSpacing();
+    return measured(font).metrics.lineSpacing();
 }
 
 double ascent(const FontStyle& font)
 {
-    return QFontMetricsF(twipFont(font)).ascent();
+    return measured(font).metrics.ascent();
 }
 
 double averageCharWidth(const FontStyle& font)
 {
-    return QFontMetricsF(twipFont(font)).averageCharWidth();
+    return measured(font).metrics.averageCharWidth();
 }
 
 } // namespace TextMeasure

@@ -3,8 +3,10 @@
 #include "platform/print/FontStyle.h"
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QHash>
 #include <QString>
+#include <optional>
 
 // The one measuring path of every surface: fonts are laid out at one twip per font pixel,
 // independent of any screen or printer, so a text has the same width on the printer, on a
@@ -21,6 +23,12 @@ const QHash<QString, QString>& windowsFamilyStandIns();
 
 // The Qt font of a style with its pixel size in twips (10 pt -> 200), hinting off.
 QFont twipFont(const FontStyle& font);
+
+// The glyph of one character in a font, with its underline and strike-through, to be drawn
+// with its baseline origin at a point; none when the font has no glyph for it (the text is
+// then drawn through Qt's own font fallback). The printouts draw one character at a time,
+// and a glyph found once needs no shaping again.
+std::optional<QGlyphRun> characterGlyph(const FontStyle& font, QChar character);
 
 namespace TextMeasure {
 // Width in twips of a single line of text.

@@ -377,6 +377,21 @@ void RichTextBox::SetSelColor(qint32 windowsColor)
     mergeSelectionFormat(modifier);
 }
 
+void RichTextBox::SetSelFont(const printing::FontStyle& font, qint32 windowsColor)
+{
+    QTextCharFormat modifier;
+    if (!font.name.trimmed().isEmpty())
+        setFontName(modifier, font.name);
+    if (font.size > 0)
+        modifier.setFontPointSize(font.size);
+    modifier.setFontWeight(font.bold ? QFont::Bold : QFont::Normal);
+    modifier.setFontItalic(font.italic);
+    modifier.setFontUnderline(font.underline);
+    modifier.setFontStrikeOut(font.strikethru);
+    modifier.setForeground(printing::colorFromWin(windowsColor));
+    mergeSelectionFormat(modifier);
+}
+
 void RichTextBox::changeSelectedParagraphs(const std::function<void(ParagraphAttributes&)>& edit)
 {
     ChangeBatch batch(m_batch, m_changedInBatch, [this] { emit Change(); });

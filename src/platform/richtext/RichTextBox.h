@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/print/FontStyle.h"
 #include "platform/richtext/RichFormat.h"
 #include "platform/richtext/WalkCharacter.h"
 
@@ -70,6 +71,10 @@ public:
     // A Windows colour value (&H00BBGGRR); the automatic colour reads as black.
     std::optional<qint32> SelColor() const;
     void SetSelColor(qint32 windowsColor);
+
+    // Name, size, the four effects and the colour at once, as the seven properties above
+    // set one after the other would (a composer sets them before every piece it appends).
+    void SetSelFont(const printing::FontStyle& font, qint32 windowsColor);
 
     std::optional<Alignment> SelAlignment() const;
     void SetSelAlignment(Alignment alignment);

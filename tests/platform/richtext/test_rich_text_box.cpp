@@ -208,6 +208,40 @@ TEST(RichTextBox, CaretFormatAppliesToTextTypedNext)
     EXPECT_EQ(box.SelItalic(), true);
 }
 
+// The whole font at once: on the caret, text typed next takes all of it; on a selection,
+// every selected character does, and a bold selection loses its bold.
+TEST(RichTextBox, AWholeFontSetAtOnce)
+{
+    printing::FontStyle font;
+    font.name = QStringLiteral("Times New Roman");
+    font.size = 9.75;
+    font.underline = true;
+    font.strikethru = true;
+    RichTextBox box;
+    box.SetSelFont(font, 0x0000FF);
+    box.SetSelText(QStringLiteral("typed "));
+    font.bold = true;
+    font.italic = true;
+    box.SetSelFont(font, 0x008000);
+    box.SetSelText(QStringLiteral("bold"));
+    const std::vector<WalkCharacter> walk = box.CharacterWalk();
+    EXPECT_EQ(walk[0].font.name, QStringLiteral("Times New Roman"));
+    EXPECT_EQ(walk[0].font.size, 9.75);
+    EXPECT_FALSE(walk[0].font.bold);
+    EXPECT_TRUE(walk[0].font.underline && walk[0].font.strikethru);
+    EXPECT_EQ(walk[0].color, 0x0000FF);
+    EXPECT_TRUE(walk[6].font.bold && walk[6].font.italic);
+    EXPECT_EQ(walk[6].color, 0x008000);
+
+    box.Select(0, 10);
+    font.bold = false;
+    box.SetSelFont(font, 0);
+    box.Select(0, 10);
+    EXPECT_EQ(box.SelBold(), false);
+    EXPECT_EQ(box.SelItalic(), true);
+    EXPECT_EQ(box.SelColor(), 0);
+}
+
 TEST(RichTextBox, FindIgnoresLetterCaseTurkishLettersIncluded)
 {
     RichTextBox box;

@@ -1,0 +1,58 @@
+#include "print/CharacterWalkDrawing.h"
+
+#include "platform/print/Surface.h"
+#include "platform/print/TextMeasure.h"
+#include "platform/print/WinColor.h"
+
+#include <algorithm>
+
+namespace {
+
+using richtext::WalkCharacter;
+
+// The height the display line starting at `first` needs: the line of its tallest character.
+double lineHeightFrom(const std::vector<WalkCharacter>& walk, size_t first)
+{
+    double height = 0;
+    for (size_t i = first; i < walk.size(); ++i) {
+        height = std::max(height, printing::TextMeasure::lineHeight(walk[i].font));
+        if (walk[i].endsLine)
+            break;
+    }
+    return height;
+}
+
+bool isBlank(const QString& character)
+{
+    return character.isEmpty() || character.front().isSpace();
+}
+
+} // namespace
+
+void drawCharacterWalk(const std::vector<WalkCharacter>& walk, printing::Surface& surface,
+                       const WalkDrawing& how)
+{
+    if (walk.empty())
+        return;
+    surface.SetCurrentX(walk.front().indent + how.indentOffset);
+    bool lineStart = true;
+    for (size_t i = 0; i < walk.size(); ++i) {
+        const WalkCharacter& step = walk[i];
+        // The step past the end draws nothing and ends no line: it needs no room.
+        const bool drawsOrEnds = step.endsLine || !step.text.isEmpty();
+        if (lineStart && drawsOrEnds && how.beforeLine && !how.beforeLine(lineHeightFrom(walk, i)))
+            return;
+        lineStart = lineStart && !drawsOrEnds;
+        surface.SetFont(step.font);
+        surface.SetForeColor(printing::colorFromWin(step.color));
+        if (step.endsLine) {
+            if (!isBlank(step.text))
+                surface.Print(step.text, printing::PrintEnd::Stay);
+            surface.Print();
+            surface.SetCurrentX(step.indent + how.indentOffset);
+            lineStart = true;
+        } else if (!step.text.isEmpty()) {
+            surface.Print(step.text, printing::PrintEnd::Stay);
+        }
+    }
+}

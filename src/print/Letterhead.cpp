@@ -1,0 +1,95 @@
+#include "print/Letterhead.h"
+
+#include "app/ProgramVariables.h"
+#include "data/DatabaseHandles.h"
+#include "platform/print/Picture.h"
+#include "platform/print/PictureBox.h"
+#include "platform/print/Printer.h"
+#include "platform/richtext/RichTextBox.h"
+#include "platform/ui/Windows.h"
+#include "print/CharacterWalkDrawing.h"
+#include "print/PageDrawingScope.h"
+#include "print/frmprewive.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPalette>
+
+namespace {
+
+constexpr double logoTop = 300;
+constexpr int blankLogoPixels = 32; // 480 twips
+
+// The letterhead's rich text in a layout box of the main window's width; false when the
+// file is missing or is not rich text.
+bool loadLetterhead(richtext::RichTextBox& box)
+{
+    box.SetRightMargin(letterheadWrapTwips);
+    return box.LoadFile(dataPath(QStringLiteral("Baslik.rtf")));
+}
+
+// The main window's empty letterhead picture: a square of 480 twips in the window colour.
+printing::Picture blankLogo()
+{
+    QImage blank(blankLogoPixels, blankLogoPixels, QImage::Format_RGB32);
+    blank.fill(QApplication::palette().color(QPalette::Base));
+    return printing::Picture(blank, 15);
+}
+
+} // namespace
+
+void drawLetterheadText(printing::Surface& surface, int margin)
+{
+    richtext::RichTextBox box;
+    if (!loadLetterhead(box))
+        return;
+    PageDrawingScope scope(surface);
+    WalkDrawing how;
+    how.indentOffset = margin;
+    how.beforeLine = [&surface](double) { return surface.CurrentY() <= surface.Height(); };
+    drawCharacterWalk(box.CharacterWalk(), surface, how);
+}
+
+void drawLogoAndLetterhead(printing::Surface& surface, int margin)
+{
+    printing::Picture logo = printing::Picture::Load(dataPath(QStringLiteral("Baslik.ico")));
+    if (logo.isNull())
+        logo = blankLogo();
+    const printing::Picture rendered = printing::Picture::Load(dataPath(QStringLiteral("Baslik.bmp")));
+    const double span = rendered.isNull() ? logo.Width() : rendered.Width();
+    surface.PaintPicture(logo, margin + (span - logo.Width()) / 2, logoTop);
+    surface.SetCurrentX(margin);
+    surface.SetCurrentY(logoTop + logo.Height());
+    drawLetterheadText(surface, margin);
+}
+
+void basligiyazdir()
+{
+    drawLetterheadText(printing::Printer(), solmarj);
+}
+
+void basligionizle()
+{
+    drawLetterheadText(*ui::Windows::get<frmprewive>().piconiz, solmarj);
+}
+
+void baslikresmiyukle(printing::PictureBox& PBaslik, QWidget& PBaslik1)
+{
+    // The container's own image, without the controls on it.
+    QImage background(PBaslik1.size(), QImage::Format_RGB32);
+    background.fill(PBaslik1.palette().color(PBaslik1.backgroundRole()));
+    if (auto* container = dynamic_cast<printing::PictureBox*>(&PBaslik1)) {
+        background = container->image();
+    } else {
+        QPainter painter(&background);
+        PBaslik1.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    }
+    PBaslik.SetPicture(printing::Picture(background, 15));
+    PBaslik.Cls();
+    richtext::RichTextBox box;
+    if (loadLetterhead(box)) {
+        // On the card the lines wrap at the card's own width.
+        box.SetRightMargin(0);
+        box.SelPrint(PBaslik);
+    }
+}

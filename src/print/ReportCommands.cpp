@@ -1,0 +1,123 @@
+#include "print/ReportCommands.h"
+
+#include "app/ProgramVariables.h"
+#include "data/AnaPencereBaglantisi.h"
+#include "lang/Dilmetni.h"
+#include "platform/controls/Label.h"
+#include "platform/print/PictureBox.h"
+#include "platform/print/Printer.h"
+#include "platform/richtext/RichTextBox.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Windows.h"
+#include "print/ReportPage.h"
+#include "print/ReportWindow.h"
+#include "print/frmpattern.h"
+#include "print/frmpreview1.h"
+#include "print/frmprewive.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QWidget>
+
+namespace {
+
+constexpr double previewPageWidth = 12000;
+constexpr double previewPageHeight = 17000;
+
+// The hourglass over a window while it prints.
+class BusyPointer {
+public:
+    explicit BusyPointer(QWidget& window) : m_window(window) { m_window.setCursor(Qt::WaitCursor); }
+    ~BusyPointer() { m_window.unsetCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+
+private:
+    QWidget& m_window;
+};
+
+} // namespace
+
+void Yazdır(ReportWindow& window)
+{
+    drawReport(window, printing::Printer());
+}
+
+void oniz(ReportWindow& window)
+{
+    frmprewive& preview = ui::Windows::get<frmprewive>();
+    preview.setWindowTitle(dilmetni(QStringLiteral("onizleme")));
+    preview.piconiz->SetSizeTwips(previewPageWidth, previewPageHeight);
+    drawReport(window, *preview.piconiz);
+}
+
+void reportPrintCommand(ReportWindow& window)
+{
+    BusyPointer busy(window.reportWindow());
+    window.reportBox().SetText(QString());
+    Yazdır(window);
+    if (!printing::Printer().EndDoc())
+        ui::MsgBox(dilmetni(QStringLiteral("msgyazdirilamadi")), ui::vbExclamation, anapencerebasligi());
+}
+
+void reportPreviewCommand(ReportWindow& window)
+{
+    window.reportBox().SetText(QString());
+    oniz(window);
+    yazdirilsin.clear();
+    showPreviewPages(window.reportWindow());
+    if (yazdirilsin == QLatin1String("1")) {
+        reportPrintCommand(window);
+        yazdirilsin.clear();
+    }
+}
+
+void reportTemplateCommand(ReportWindow& window, TemplateNames names)
+{
+    sablonsec(window.reportWindow(), window.templateLabel(), names);
+}
+
+void showPreviewPages(QWidget& owner)
+{
+    frmprewive& onePage = ui::Windows::get<frmprewive>();
+    const QList<QImage> earlier = onePage.piconiz->finishedPages();
+    if (earlier.isEmpty()) {
+        ui::showModal(&onePage, &owner);
+        return;
+    }
+    frmpreview1& pages = ui::Windows::get<frmpreview1>();
+    pages.setWindowTitle(onePage.windowTitle());
+    const double twipsPerPixel = onePage.piconiz->twipsPerPixel();
+    for (const QImage& page : earlier)
+        pages.addPage(printing::Picture(page, twipsPerPixel));
+    pages.addPage(onePage.piconiz->Image());
+    ui::unload(&onePage);
+    pages.pageno->setText(QStringLiteral("1"));
+    pages.txtsize->setText(QStringLiteral("100%"));
+    ui::showModal(&pages, &owner);
+}
+
+bool sablonsec(QWidget& owner, QLabel& lblsablonno, TemplateNames names)
+{
+    frmpattern& chooser = ui::Windows::get<frmpattern>();
+    chooser.txtimza->setPlainText(QString(imzametni).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    if (names == TemplateNames::List)
+        chooser.useListNames();
+    const double number = basic::Val(lblsablonno.text());
+    if (number >= 0 && number < chooser.List1->count())
+        chooser.List1->setCurrentRow(static_cast<int>(number));
+    bool confirmed = false;
+    QObject::connect(&chooser, &frmpattern::confirmed, &chooser, [&confirmed] { confirmed = true; });
+    ui::showModal(&chooser, &owner);
+    if (confirmed) {
+        // A trigger label raises its change event as the window expects.
+        if (auto* trigger = dynamic_cast<controls::Label*>(&lblsablonno))
+            trigger->setText(QString::number(sablonno));
+        else
+            lblsablonno.setText(QString::number(sablonno));
+    }
+    return confirmed;
+}

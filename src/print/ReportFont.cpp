@@ -1,0 +1,57 @@
+#include "print/ReportFont.h"
+
+#include "platform/print/PictureBox.h"
+#include "platform/print/Printer.h"
+#include "platform/print/WinColor.h"
+#include "platform/richtext/RichTextBox.h"
+#include "platform/ui/Windows.h"
+#include "print/frmprewive.h"
+
+#include <QWidget>
+
+namespace {
+
+void applyToSelection(const ReportFont& look, richtext::RichTextBox& box)
+{
+    box.SetSelFont(look.font, printing::winFromColor(look.color));
+}
+
+} // namespace
+
+ReportFont windowReportFont(const QWidget& window)
+{
+    return ReportFont{printing::fontStyleOf(window.font()), window.palette().color(QPalette::WindowText)};
+}
+
+void applyReportFont(printing::Surface& surface, const ReportFont& look)
+{
+    surface.SetFontName(look.font.name);
+    surface.SetFontSize(look.font.size);
+    surface.SetFontBold(look.font.bold);
+    surface.SetFontItalic(look.font.italic);
+    surface.SetFontUnderline(look.font.underline);
+    surface.SetFontStrikethru(look.font.strikethru);
+    surface.SetForeColor(look.color);
+}
+
+void yaziciyaformfontu(const QWidget& window)
+{
+    applyReportFont(printing::Printer(), windowReportFont(window));
+}
+
+void onizlemeyeformfontu(const QWidget& window)
+{
+    applyReportFont(*ui::Windows::get<frmprewive>().piconiz, windowReportFont(window));
+}
+
+void kalinyazisec(const QWidget& window, richtext::RichTextBox& Yazı)
+{
+    ReportFont look = windowReportFont(window);
+    look.font.bold = true;
+    applyToSelection(look, Yazı);
+}
+
+void yazifontusec(const QWidget& window, richtext::RichTextBox& Yazı)
+{
+    applyToSelection(windowReportFont(window), Yazı);
+}

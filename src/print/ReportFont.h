@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/print/FontStyle.h"
+
+#include <QColor>
+
+class QWidget;
+
+namespace printing {
+class Surface;
+}
+namespace richtext {
+class RichTextBox;
+}
+
+// A printing window's own font and text colour are the font of its reports: the window
+// keeps them in its settings record and changes them through its font menu.
+struct ReportFont {
+    printing::FontStyle font;
+    QColor color = Qt::black;
+
+    friend bool operator==(const ReportFont&, const ReportFont&) = default;
+};
+
+// The font and text colour (the palette's window text) of a window.
+ReportFont windowReportFont(const QWidget& window);
+
+// Puts a font and colour on a drawing surface: name, size (fractions kept), bold, italic,
+// underline, strike-through, colour.
+void applyReportFont(printing::Surface& surface, const ReportFont& font);
+
+// The window's font onto the printer.
+void yaziciyaformfontu(const QWidget& window);
+// The window's font onto the preview page `piconiz` of `frmprewive` (loading the window).
+void onizlemeyeformfontu(const QWidget& window);
+
+// The window's font onto the selection of its report box `Yazı`, with bold on; text typed
+// next (or put in through SetSelText) takes it. A report composer writes captions so.
+void kalinyazisec(const QWidget& window, richtext::RichTextBox& Yazı);
+// The same with the window's own bold: the composer writes values so.
+void yazifontusec(const QWidget& window, richtext::RichTextBox& Yazı);

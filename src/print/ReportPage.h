@@ -1,0 +1,74 @@
+#pragma once
+
+#include "print/PageTemplates.h"
+#include "print/ReportFont.h"
+
+class ReportWindow;
+
+namespace printing {
+class Surface;
+}
+namespace richtext {
+class RichTextBox;
+}
+
+// The one page procedure of the record reports, run on the printer and on the preview page
+// alike. Positions are twips from the top left of the printable area (of the preview page),
+// the numbers being the same on both:
+//
+//   logo            centred over the letterhead's width from the margin, Y 300
+//   letterhead      from right under the logo, each line at the margin plus its indent
+//   name and date   the caption of "isim" at the margin, ": " and the name at the next
+//                   print zone, the date at X 7000; Y 2100
+//   body            at Y 2700 under header space (300 without), after two empty lines of the
+//                   window's font; every line at its paragraph's indent
+//   signature       200 below the body, its widest line ending at X 8000 in the window's font
+//
+// A body longer than the page goes on to further pages. Each such page starts as the first
+// one does: the name and date line where the template has one, the body at the same Y; the
+// letterhead is not repeated. The signature follows the last line, on a new page of its own
+// when it does not fit. Pages break at the printer's printable height on every surface, so
+// the preview breaks them exactly where the printout does.
+class ReportPage {
+public:
+    ReportPage(ReportWindow& window, printing::Surface& surface, double pageBottom);
+
+    // Draws the whole report: heading, the window's additions, body, signature. Does not end
+    // the document.
+    void draw();
+
+    // For a window's additions and bodies.
+    printing::Surface& surface() { return m_surface; }
+    int margin() const { return m_margin; }
+    const ReportFont& windowFont() const { return m_windowFont; }
+    // Makes room for `height` twips below the current position: when they would pass the
+    // bottom of the page, the page ends and a continuation page begins (the X is kept).
+    void ensureRoom(double height);
+    // A rich-text box's characters, each in its own font, continuing on new pages.
+    void drawRichText(const richtext::RichTextBox& box);
+    // The heading of the page template: letterhead, name and date line, header space.
+    void drawTemplateHeading();
+
+private:
+    void nameLine();
+    void continuationPage();
+    void signature();
+
+    ReportWindow& m_window;
+    printing::Surface& m_surface;
+    double m_pageBottom;
+    int m_margin;
+    ReportFont m_windowFont;
+    int m_templateNumber;
+    PageTemplate m_template;
+    // Where the body starts on a continuation page.
+    double m_continuationTop = 0;
+};
+
+// Draws a report window's page on a surface, breaking pages at the printable height of the
+// program's printer.
+void drawReport(ReportWindow& window, printing::Surface& surface);
+
+// The template number a window's `lblsablonno` holds, read as a number; a number that is not
+// whole counts as one outside the templates (from 5 on still signed).
+int templateNumber(const QString& labelText);

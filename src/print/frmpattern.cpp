@@ -1,0 +1,281 @@
+#include "print/frmpattern.h"
+
+#include "app/ProgramVariables.h"
+#include "data/AnaPencereBaglantisi.h"
+#include "data/AyarDosyasi.h"
+#include "lang/Dilmetni.h"
+#include "lang/Formdili.h"
+#include "platform/clock/Clock.h"
+#include "platform/controls/ColorValue.h"
+#include "platform/controls/ControlPlacement.h"
+#include "platform/controls/ForeColor.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Twips.h"
+#include "platform/files/FileError.h"
+#include "platform/runtime/DateText.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Windows.h"
+#include "print/PageTemplates.h"
+#include "print/SignatureFont.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+
+std::function<void(QWidget& owner)> frmpattern::optionsOpener;
+
+namespace {
+
+// Screen and printer fonts, effects with colour, only fonts that exist.
+constexpr int fontDialogFlags =
+    ui::CommonDialog::BothFonts | ui::CommonDialog::Effects | ui::CommonDialog::ForceFontExist;
+
+// The sample page's texts; they show where the elements stand, not what they say.
+const QString sampleLetterhead = QStringLiteral("Corvane\nwww.corvane.example");
+const QString sampleBody = QStringLiteral(
+    "   Lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor incididunt ut labore "
+    "et dolore magna aliqua. Ut enim ad minim veniam, quis nostrud exercitation ullamco laboris.\n"
+    "   Duis aute irure dolor in reprehenderit in voluptate velit esse cillum dolore eu fugiat nulla "
+    "pariatur. Excepteur sint occaecat cupidatat non proident, sunt in culpa qui officia deserunt.");
+const QString sampleSignature = QStringLiteral("Your sincerely\nDr. A. Yılmaz");
+
+constexpr int bodyTopWithoutSpace = 100;
+constexpr int bodyTopWithSpace = 900;
+
+QFont smallFont(const char* family)
+{
+    QFont font(QString::fromLatin1(family));
+    font.setPointSizeF(5.25);
+    return font;
+}
+
+// The name of the patient open on the main window's card.
+QString cardName()
+{
+    QWidget* main = anapencere();
+    if (!main)
+        return {};
+    const auto* name = main->findChild<QLineEdit*>(QStringLiteral("Txtİsim"));
+    return name ? name->text() : QString();
+}
+
+} // namespace
+
+frmpattern::frmpattern() : m_signatureColor(controls::SystemColor::WindowText)
+{
+    setObjectName(QStringLiteral("frmpattern"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(controls::twipsToPixels(QSize(5805, 5370)));
+
+    // clang-format off
+    controls::placeControls(this, {
+        {List1, "List1", 120, 120, 1935, 2010},
+        {lblaciklama, "lblaciklama", 240, 2280, 960, 195},
+        {lblicerik, "lblicerik", 240, 2520, 1935, 495},
+        {butfont, "butfont", 1320, 3315, 1095, 255},
+        {Limza, "Limza", 120, 3360, 495, 195},
+        {txtimza, "txtimza", 120, 3600, 2055, 735},
+        {ButYardım, "ButYardım", 1200, 4680, 1215, 375},
+        {ButTamam, "ButTamam", 2760, 4680, 1215, 375},
+        {Butİptal, "Butİptal", 4320, 4680, 1215, 375},
+        {Picture1, "Picture1", 2520, 120, 2948, 4252},
+        {Imgicon, "Imgicon", 500, 100, 240, 240, "Picture1"},
+        {ImgBaşlık, "ImgBaşlık", 240, 360, 885, 195, "Picture1"},
+        {imgisim, "imgisim", 120, 700, 735, 105, "Picture1"},
+        {imgtarih, "imgtarih", 2160, 700, 225, 105, "Picture1"},
+        {imgmetin, "imgmetin", 120, 900, 2655, 2055, "Picture1"},
+        {imgimza, "imgimza", 1920, 3240, 720, 105, "Picture1"},
+        {lblsablonno, "lblsablonno", 2280, 120, 255, 255},
+    });
+    // clang-format on
+
+    QFont heading(QStringLiteral("MS Sans Serif"));
+    heading.setPointSizeF(8.25);
+    heading.setBold(true);
+    for (QLabel* label : {lblaciklama, Limza}) {
+        label->setFont(heading);
+        controls::setForeColor(*label, QApplication::palette().color(QPalette::Highlight));
+    }
+    lblicerik->setWordWrap(true);
+    lblicerik->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblsablonno->hide();
+
+    // The sample page: a white sheet with its elements in miniature.
+    Picture1->setFrameShape(QFrame::Box);
+    Picture1->setAutoFillBackground(true);
+    QPalette sheet = Picture1->palette();
+    sheet.setColor(QPalette::Window, Qt::white);
+    Picture1->setPalette(sheet);
+    Imgicon->setPixmap(QApplication::style()->standardIcon(QStyle::SP_DesktopIcon).pixmap(32, 32));
+    Imgicon->setScaledContents(true);
+    ImgBaşlık->setAlignment(Qt::AlignCenter);
+    controls::setForeColor(*ImgBaşlık, Qt::blue);
+    imgimza->setAlignment(Qt::AlignCenter);
+    QFont italic = smallFont("Arial");
+    italic.setItalic(true);
+    for (controls::Label* label : {ImgBaşlık, imgisim, imgtarih, imgimza}) {
+        label->setFont(smallFont("Arial"));
+        label->setAutoSize(true);
+    }
+    imgimza->setFont(italic);
+    imgmetin->setFont(smallFont("Times New Roman"));
+    imgmetin->setWordWrap(true);
+    imgmetin->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (QWidget* clickable : {static_cast<QWidget*>(Imgicon), static_cast<QWidget*>(ImgBaşlık)}) {
+        clickable->setCursor(Qt::PointingHandCursor);
+        clickable->installEventFilter(this);
+    }
+
+    connect(List1, &QListWidget::currentRowChanged, this, &frmpattern::List1_Click);
+    connect(lblsablonno, &controls::Label::changed, this, &frmpattern::lblsablonno_Change);
+    connect(butfont, &QPushButton::clicked, this, &frmpattern::butfont_Click);
+    connect(ButTamam, &QPushButton::clicked, this, &frmpattern::ButTamam_Click);
+    connect(Butİptal, &QPushButton::clicked, this, [this] { ui::unload(this); });
+    connect(ButYardım, &QPushButton::clicked, this, &frmpattern::ButYardım_Click);
+}
+
+void frmpattern::onLoad()
+{
+    formdili(*this);
+    setWindowTitle(dilmetni(QStringLiteral("sablon")));
+    List1->addItems(templateListTexts(TemplateNames::Record));
+    List1->setCurrentRow(0);
+
+    ImgBaşlık->setText(sampleLetterhead);
+    imgisim->setText(dilmetni(QStringLiteral("isim")) + QStringLiteral("\t: ") + cardName());
+    imgtarih->setText(basic::shortDateText(basic::Date()));
+    imgmetin->setText(sampleBody);
+    imgimza->setText(sampleSignature);
+    butfont->setText(dilmetni(QStringLiteral("yazitipi")));
+
+    // The signature font stored by an earlier OK; a record the chooser never wrote leaves
+    // the text box in its own font.
+    try {
+        ayarkaydinioku(signatureFontRecord);
+        m_record = ayartamponu;
+    } catch (const files::FileError&) {
+        m_record = ayarkaydi();
+        return;
+    }
+    if (m_record.formadi.trimmed() != objectName())
+        return;
+    const ReportFont stored = signatureFontOf(m_record);
+    setSignatureFont(stored.font, static_cast<qint32>(basic::Val(m_record.s0)));
+}
+
+void frmpattern::useListNames()
+{
+    List1->clear();
+    imgisim->setText(QString());
+    lblaciklama->hide();
+    lblicerik->hide();
+    List1->addItems(templateListTexts(TemplateNames::List));
+    List1->setCurrentRow(0);
+}
+
+printing::FontStyle frmpattern::signatureFont() const
+{
+    return printing::fontStyleOf(txtimza->font());
+}
+
+void frmpattern::setSignatureFont(const printing::FontStyle& font, qint32 color)
+{
+    txtimza->setFont(printing::qtFontOf(font));
+    m_signatureColor = color;
+    QPalette palette = txtimza->palette();
+    palette.setColor(QPalette::Text, controls::toQColor(color));
+    txtimza->setPalette(palette);
+}
+
+void frmpattern::List1_Click()
+{
+    const int row = List1->currentRow();
+    if (row < 0)
+        return;
+    lblsablonno->setText(QString::number(row));
+    lblicerik->setText(List1->item(row)->text());
+}
+
+void frmpattern::lblsablonno_Change()
+{
+    const int number = static_cast<int>(basic::Val(lblsablonno->text()));
+    if (number < 0 || number >= pageTemplateCount)
+        return;
+    const PageTemplate page = pageTemplate(number);
+    Imgicon->setVisible(page.letterhead);
+    ImgBaşlık->setVisible(page.letterhead);
+    imgisim->setVisible(page.nameLine);
+    imgtarih->setVisible(page.nameLine);
+    imgmetin->move(imgmetin->x(),
+                   controls::twipsToPixels(page.headerSpace ? bodyTopWithSpace : bodyTopWithoutSpace));
+    imgimza->setVisible(page.signature);
+}
+
+void frmpattern::butfont_Click()
+{
+    const printing::FontStyle font = signatureFont();
+    dlgCommonDialog.FontSize = font.size;
+    dlgCommonDialog.FontName = font.name;
+    dlgCommonDialog.FontBold = font.bold;
+    dlgCommonDialog.FontItalic = font.italic;
+    dlgCommonDialog.FontUnderline = font.underline;
+    dlgCommonDialog.FontStrikethru = font.strikethru;
+    dlgCommonDialog.Color = controls::toQColor(m_signatureColor);
+    dlgCommonDialog.CancelError = false;
+    dlgCommonDialog.Flags = fontDialogFlags;
+    // A cancelled dialog leaves the font as it was.
+    if (!dlgCommonDialog.ShowFont())
+        return;
+    printing::FontStyle chosen;
+    chosen.name = dlgCommonDialog.FontName;
+    chosen.size = dlgCommonDialog.FontSize;
+    chosen.bold = dlgCommonDialog.FontBold;
+    chosen.italic = dlgCommonDialog.FontItalic;
+    chosen.underline = dlgCommonDialog.FontUnderline;
+    chosen.strikethru = dlgCommonDialog.FontStrikethru;
+    setSignatureFont(chosen, controls::colorValue(dlgCommonDialog.Color));
+}
+
+void frmpattern::ButTamam_Click()
+{
+    sablonno = static_cast<qint16>(basic::Val(lblsablonno->text()));
+    // The signature keeps the line ends of the settings record: carriage return and line feed.
+    imzametni = txtimza->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    putSignatureFont(m_record, signatureFont(), m_signatureColor);
+    ayartamponu = m_record;
+    try {
+        ayarkaydiniyaz(signatureFontRecord);
+    } catch (const files::FileError&) {
+        // The template and the text are taken; only the font could not be kept.
+        ui::MsgBox(dilmetni(QStringLiteral("msgdosyayazilamiyor")), ui::vbExclamation, anapencerebasligi());
+    }
+    emit confirmed();
+    ui::unload(this);
+}
+
+void frmpattern::ButYardım_Click()
+{
+    ui::CommonDialog help;
+    help.HelpFile = QDir(programyolu).filePath(QStringLiteral("Help/Corhelp.hlp"));
+    help.HelpKey = dilmetni(QStringLiteral("sablon"));
+    help.ShowHelp();
+}
+
+bool frmpattern::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && (watched == Imgicon || watched == ImgBaşlık)) {
+        if (optionsOpener)
+            optionsOpener(*this);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,351 @@
+#include "print/frmpreview1.h"
+
+#include "app/ProgramVariables.h"
+#include "platform/controls/ImageList.h"
+#include "platform/controls/Toolbar.h"
+#include "platform/controls/Twips.h"
+#include "platform/print/PictureBox.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/settings/Registry.h"
+#include "platform/settings/SettingsError.h"
+#include "platform/ui/Windows.h"
+#include "print/PreviewCursor.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStyle>
+#include <limits>
+
+namespace {
+
+const QString settingsApp = QStringLiteral("Corvane4");
+const QString settingsSection = QStringLiteral("frmpreview1");
+constexpr double viewTop = 420;
+constexpr double smallestOuterHeight = 2000;
+constexpr double barThickness = 260;
+constexpr int smallChange = 500;
+constexpr int largeChange = 5000;
+constexpr double zoomStep = 25;
+constexpr double smallestZoom = 25;
+constexpr double largestZoom = 200;
+
+double twips(int pixels)
+{
+    return controls::pixelsToTwips(pixels);
+}
+
+int pixels(double twips)
+{
+    return controls::twipsToPixels(twips);
+}
+
+void placeTwips(QWidget* widget, double left, double top, double width, double height)
+{
+    widget->setGeometry(pixels(left), pixels(top), std::max(0, pixels(width)), std::max(0, pixels(height)));
+}
+
+// A scroll range in twips as a scroll bar holds it: never negative, never past its largest.
+int scrollRange(double twips)
+{
+    return static_cast<int>(std::clamp(twips, 0.0, double(std::numeric_limits<int>::max())));
+}
+
+// A number as the toolbar writes it: whole numbers without decimals.
+QString numberText(double value)
+{
+    return QString::number(value, 'g', 12);
+}
+
+QImage standardPicture(QStyle::StandardPixmap which)
+{
+    return QApplication::style()->standardIcon(which).pixmap(16, 16).toImage();
+}
+
+} // namespace
+
+frmpreview1::frmpreview1()
+{
+    setObjectName(QStringLiteral("frmpreview1"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
+    setAutoFillBackground(true);
+    QPalette workspace = palette();
+    workspace.setColor(QPalette::Window, QApplication::palette().color(QPalette::Dark));
+    setPalette(workspace);
+
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->hide();
+    imlIcons = new controls::ImageList(Frame1);
+    imlIcons->setObjectName(QStringLiteral("imlIcons"));
+    imlIcons->Add(QStringLiteral("print"), standardPicture(QStyle::SP_DialogSaveButton));
+    imlIcons->Add(QStringLiteral("help"), standardPicture(QStyle::SP_DialogHelpButton));
+    imlIcons->Add(QStringLiteral("post"), standardPicture(QStyle::SP_ArrowRight));
+    imlIcons->Add(QStringLiteral("big"), standardPicture(QStyle::SP_ArrowUp));
+    imlIcons->Add(QStringLiteral("small"), standardPicture(QStyle::SP_ArrowDown));
+    imlIcons->Add(QStringLiteral("pre"), standardPicture(QStyle::SP_ArrowLeft));
+    imlIcons->Add(QStringLiteral("exit"), standardPicture(QStyle::SP_DialogCloseButton));
+    imlIcons->Add(QStringLiteral("lt"), standardPicture(QStyle::SP_FileDialogListView));
+
+    Toolbar1 = new controls::Toolbar(this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setImageList(imlIcons);
+    Toolbar1->setFixedHeight(pixels(viewTop));
+    Toolbar1->addSeparator();
+    Toolbar1->AddButton(QStringLiteral("exitt"), controls::ButtonStyle::Default, QStringLiteral("exit"));
+    Toolbar1->addSeparator();
+    Toolbar1->AddButton(QStringLiteral("print"), controls::ButtonStyle::Default, QStringLiteral("print"));
+    Toolbar1->addSeparator();
+    Toolbar1->AddButton(QStringLiteral("pre"), controls::ButtonStyle::Default, QStringLiteral("pre"));
+    Toolbar1->AddButton(QStringLiteral("post"), controls::ButtonStyle::Default, QStringLiteral("post"));
+    Toolbar1->addSeparator();
+    Toolbar1->AddButton(QStringLiteral("small"), controls::ButtonStyle::Default, QStringLiteral("small"));
+    Toolbar1->AddButton(QStringLiteral("big"), controls::ButtonStyle::Default, QStringLiteral("big"));
+    Toolbar1->addSeparator();
+    pageno = new QLineEdit(Toolbar1);
+    pageno->setObjectName(QStringLiteral("pageno"));
+    pageno->setReadOnly(true);
+    pageno->setFixedSize(controls::twipsToPixels(QSize(255, 285)));
+    Toolbar1->addWidget(pageno);
+    txtsize = new QLineEdit(Toolbar1);
+    txtsize->setObjectName(QStringLiteral("txtsize"));
+    txtsize->setReadOnly(true);
+    txtsize->setFixedSize(controls::twipsToPixels(QSize(615, 285)));
+    Toolbar1->addWidget(txtsize);
+
+    Shape1 = new QFrame(this);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setAutoFillBackground(true);
+    QPalette black = Shape1->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    Shape1->setPalette(black);
+
+    Picture1 = new printing::PictureBox(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->SetBackColor(QApplication::palette().color(QPalette::Button));
+    Picture1->SetForeColor(QApplication::palette().color(QPalette::WindowText));
+    Picture1->setCursor(previewCursor());
+    placeTwips(Picture1, 0, 480, 5655, 4575);
+    Picture1->SetSizeTwips(5655, 4575);
+
+    SV1 = new QScrollBar(Qt::Vertical, this);
+    SV1->setObjectName(QStringLiteral("SV1"));
+    SH1 = new QScrollBar(Qt::Horizontal, this);
+    SH1->setObjectName(QStringLiteral("SH1"));
+    for (QScrollBar* bar : {SV1, SH1}) {
+        bar->setSingleStep(smallChange);
+        bar->setPageStep(largeChange);
+        bar->setRange(0, 0);
+    }
+    Pickose = new QWidget(this);
+    Pickose->setObjectName(QStringLiteral("Pickose"));
+    Pickose->setAutoFillBackground(true);
+
+    resize(controls::twipsToPixels(QSize(6525, 4965)));
+
+    connect(Toolbar1, &controls::Toolbar::ButtonClick, this, &frmpreview1::Toolbar1_ButtonClick);
+    connect(pageno, &QLineEdit::textChanged, this, &frmpreview1::pageno_Change);
+    connect(txtsize, &QLineEdit::textChanged, this, &frmpreview1::txtsize_Change);
+    connect(Picture1, &printing::PictureBox::MouseDown, this, &frmpreview1::Picture1_MouseDown);
+    connect(SH1, &QScrollBar::valueChanged, this, [this](int value) {
+        Picture1->move(pixels(-value), Picture1->y());
+        Shape1->move(Picture1->x() + pixels(200), Shape1->y());
+    });
+    connect(SV1, &QScrollBar::valueChanged, this, [this](int value) {
+        Picture1->move(Picture1->x(), pixels(twips(Toolbar1->height()) - value));
+        Shape1->move(Shape1->x(), Picture1->y() + pixels(200));
+    });
+}
+
+void frmpreview1::onLoad()
+{
+    const auto stored = [](const QString& key, const QString& current) {
+        return registry::GetSetting(settingsApp, settingsSection, key, current);
+    };
+    // The outer size is applied when the window is first shown and its frame is known.
+    m_storedWidth = basic::Val(stored(QStringLiteral("Width"), QString()));
+    m_storedHeight = basic::Val(stored(QStringLiteral("Height"), QString()));
+    const int state =
+        static_cast<int>(basic::Val(stored(QStringLiteral("WindowState"), QStringLiteral("0"))));
+    if (state == 2)
+        setWindowState(Qt::WindowMaximized);
+    else if (state == 1)
+        setWindowState(Qt::WindowMinimized);
+}
+
+void frmpreview1::onUnload()
+{
+    const int state = isMaximized() ? 2 : isMinimized() ? 1 : 0;
+    try {
+        registry::SaveSetting(settingsApp, settingsSection, QStringLiteral("WindowState"),
+                              QString::number(state));
+        if (state != 2) {
+            registry::SaveSetting(settingsApp, settingsSection, QStringLiteral("Width"),
+                                  numberText(twips(frameGeometry().width())));
+            registry::SaveSetting(settingsApp, settingsSection, QStringLiteral("Height"),
+                                  numberText(twips(frameGeometry().height())));
+        }
+        registry::SaveSetting(settingsApp, settingsSection, QStringLiteral("paper size"), txtsize->text());
+    } catch (const registry::SettingsError&) {
+        // The window's size is a convenience: the preview closes all the same.
+    }
+}
+
+void frmpreview1::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_sizeRestored) {
+        m_sizeRestored = true;
+        const QSize frame = frameGeometry().size() - size();
+        if (m_storedWidth > 0 && m_storedHeight > 0)
+            resize(std::max(1, pixels(m_storedWidth) - frame.width()),
+                   std::max(1, pixels(m_storedHeight) - frame.height()));
+    }
+    if (QWidget* owner = parentWidget())
+        move(owner->window()->geometry().center() - rect().center());
+}
+
+void frmpreview1::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    Toolbar1->setGeometry(0, 0, width(), Toolbar1->height());
+    ortala();
+}
+
+double frmpreview1::zoom() const
+{
+    return basic::Val(txtsize->text());
+}
+
+int frmpreview1::pageNumber() const
+{
+    return static_cast<int>(basic::Val(pageno->text()));
+}
+
+const printing::Picture* frmpreview1::shownPage() const
+{
+    const int page = pageNumber();
+    if (page < 1 || page > m_pages.size())
+        return nullptr;
+    return &m_pages.at(page - 1);
+}
+
+void frmpreview1::addPage(const printing::Picture& page)
+{
+    m_pages.append(page);
+    m_lastPage = QString::number(m_pages.size());
+}
+
+void frmpreview1::addDrawnPage()
+{
+    addPage(Picture1->Image());
+    Picture1->Cls();
+}
+
+// Too small (or minimised) a window keeps its layout as it was.
+bool frmpreview1::hasRoom() const
+{
+    return twips(width()) > barThickness && twips(height()) > twips(Toolbar1->height()) + barThickness;
+}
+
+void frmpreview1::ortala()
+{
+    if (twips(frameGeometry().height()) < smallestOuterHeight && !isMinimized()) {
+        resize(width(), height() + pixels(smallestOuterHeight) - frameGeometry().height());
+        return; // the resize lays the window out again
+    }
+    if (!hasRoom())
+        return;
+    const double w = twips(width());
+    const double h = twips(height());
+    const double t = twips(Toolbar1->height());
+    const double z = zoom();
+    const double pageWidth = twips(Picture1->width());
+    const double pageHeight = twips(Picture1->height());
+
+    double verticalLeft = w - barThickness;
+    double verticalHeight = h - t;
+    double horizontalTop = h - barThickness;
+    double horizontalWidth = w;
+    SV1->setRange(0, scrollRange(pageHeight - h / 2));
+    SH1->setRange(0, scrollRange(pageWidth - w / 2));
+
+    const double left = std::max(0.0, (w - pageWidth) / 2);
+    const double top = std::max(viewTop, (h - pageHeight) / 2 + viewTop);
+    Picture1->move(pixels(left), pixels(top));
+
+    const bool vertical = horizontalTop - top < pageHeight || horizontalTop < viewTop;
+    const bool horizontal = pageWidth > w;
+    if (vertical)
+        horizontalWidth -= barThickness;
+    if (horizontal)
+        verticalHeight -= barThickness;
+    placeTwips(SV1, verticalLeft, viewTop, barThickness, verticalHeight);
+    placeTwips(SH1, 0, horizontalTop, horizontalWidth, barThickness);
+    SV1->setVisible(vertical);
+    SH1->setVisible(horizontal);
+    placeTwips(Pickose, verticalLeft, horizontalTop, barThickness, barThickness);
+    Pickose->setVisible(vertical && horizontal);
+
+    placeTwips(Shape1, left + 2 * z, top + 2 * z, pageWidth, pageHeight);
+    Shape1->stackUnder(Picture1);
+}
+
+void frmpreview1::paintShownPage()
+{
+    const printing::Picture* page = shownPage();
+    if (!page)
+        return;
+    Picture1->Cls();
+    Picture1->PaintPicture(*page, 0, 0, twips(Picture1->width()), twips(Picture1->height()), 0, 0,
+                           page->Width(), page->Height());
+}
+
+void frmpreview1::setVerticalRange()
+{
+    SV1->setRange(0, scrollRange(twips(Picture1->height()) - twips(height()) / 2));
+}
+
+void frmpreview1::pageno_Change()
+{
+    paintShownPage();
+    Toolbar1->setButtonEnabled(QStringLiteral("pre"), pageNumber() != 1);
+    Toolbar1->setButtonEnabled(QStringLiteral("post"), pageno->text() != m_lastPage);
+    setVerticalRange();
+}
+
+void frmpreview1::txtsize_Change()
+{
+    const double z = zoom();
+    if (const printing::Picture* page = shownPage())
+        Picture1->SetSizeTwips(z / 100 * page->Width(), z / 100 * page->Height());
+    paintShownPage();
+    ortala();
+    Toolbar1->setButtonEnabled(QStringLiteral("small"), z > smallestZoom);
+    Toolbar1->setButtonEnabled(QStringLiteral("big"), z < largestZoom);
+}
+
+void frmpreview1::Picture1_MouseDown()
+{
+    txtsize->setText(numberText(zoom() == 100 ? 50 : 100) + QLatin1Char('%'));
+}
+
+void frmpreview1::Toolbar1_ButtonClick(const QString& key)
+{
+    if (key == QLatin1String("exitt")) {
+        ui::unload(this);
+    } else if (key == QLatin1String("print")) {
+        yazdirilsin = QStringLiteral("1");
+        ui::unload(this);
+    } else if (key == QLatin1String("pre")) {
+        pageno->setText(QString::number(pageNumber() - 1));
+    } else if (key == QLatin1String("post")) {
+        pageno->setText(QString::number(pageNumber() + 1));
+    } else if (key == QLatin1String("small")) {
+        txtsize->setText(numberText(zoom() - zoomStep) + QLatin1Char('%'));
+    } else if (key == QLatin1String("big")) {
+        txtsize->setText(numberText(zoom() + zoomStep) + QLatin1Char('%'));
+    }
+}

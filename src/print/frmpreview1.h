@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/print/Picture.h"
+#include "platform/ui/WindowEvents.h"
+
+#include <QDialog>
+#include <QList>
+
+class QFrame;
+class QLineEdit;
+class QScrollBar;
+
+namespace controls {
+class ImageList;
+class Toolbar;
+} // namespace controls
+namespace printing {
+class PictureBox;
+}
+
+// The print preview of output that runs over several pages. The caller renders every page
+// before the window is shown (handing each over as page 1, 2, ...), sets `pageno` to "1" and
+// `txtsize` to "100%", empties `yazdirilsin` and shows the window modally. The window shows
+// one page at a time in a page view with a drop shadow; its toolbar steps between the pages,
+// zooms from 25% to 200% in steps of 25%, and closes or asks for printing (Print sets
+// `yazdirilsin` to "1"); a click on the page switches between 100% and 50%. It never prints.
+// Its size and state are kept under the application "Corvane4", section "frmpreview1".
+class frmpreview1 : public QDialog, public ui::WindowEvents {
+    Q_OBJECT
+
+public:
+    frmpreview1();
+
+    void onLoad() override;
+    void onUnload() override;
+
+    // Lays out the scroll bars, the page view and its shadow.
+    void ortala();
+
+    // Hands over the next page (page k, from 1): its picture at full size. `pageno`'s tag
+    // becomes k, the number of the last page.
+    void addPage(const printing::Picture& page);
+    // Hands over what is drawn on the page view as the next page and clears the view for the
+    // page after it.
+    void addDrawnPage();
+    int pageCount() const { return static_cast<int>(m_pages.size()); }
+    // The number of the last page as text (the tag of `pageno`).
+    QString pagenoTag() const { return m_lastPage; }
+    // The zoom z: the number at the start of `txtsize` (0 when empty).
+    double zoom() const;
+
+    controls::Toolbar* Toolbar1 = nullptr;
+    controls::ImageList* imlIcons = nullptr;
+    QLineEdit* pageno = nullptr;
+    QLineEdit* txtsize = nullptr;
+    // Element 0 of the page array: the page view.
+    printing::PictureBox* Picture1 = nullptr;
+    QFrame* Shape1 = nullptr;
+    QScrollBar* SV1 = nullptr;
+    QScrollBar* SH1 = nullptr;
+    QWidget* Pickose = nullptr;
+    QFrame* Frame1 = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Toolbar1_ButtonClick(const QString& key);
+    void pageno_Change();
+    void txtsize_Change();
+    void Picture1_MouseDown();
+    int pageNumber() const;
+    const printing::Picture* shownPage() const;
+    void paintShownPage();
+    void setVerticalRange();
+    bool hasRoom() const;
+
+    QList<printing::Picture> m_pages;
+    QString m_lastPage;
+    // The outer size stored by the last preview, in twips (0: none).
+    double m_storedWidth = 0;
+    double m_storedHeight = 0;
+    bool m_sizeRestored = false;
+};

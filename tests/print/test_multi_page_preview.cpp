@@ -1,0 +1,254 @@
+// The multi-page preview: a report of several pages previewed page by page, zoomed from 25%
+// to 200%, laid out with its scroll bars and shadow, handed back for printing, and its size
+// kept between previews.
+
+#include "PrintTestSupport.h"
+#include "app/ProgramVariables.h"
+#include "platform/controls/Toolbar.h"
+#include "platform/print/PictureBox.h"
+#include "platform/settings/Registry.h"
+#include "platform/ui/DialogAnswers.h"
+#include "platform/ui/Windows.h"
+#include "print/ReportCommands.h"
+#include "print/frmpreview1.h"
+#include "print/frmprewive.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace printtest;
+
+namespace {
+
+using MultiPagePreview = PrintTest;
+
+bool enabled(frmpreview1& preview, const char* key)
+{
+    return preview.Toolbar1->ButtonEnabled(QString::fromLatin1(key));
+}
+
+void press(frmpreview1& preview, const char* key)
+{
+    preview.Toolbar1->Button(QString::fromLatin1(key))->trigger();
+}
+
+std::unique_ptr<SampleReportWindow> threePageReport()
+{
+    auto window = std::make_unique<SampleReportWindow>();
+    window->lblisim->setText(QStringLiteral("Ayşe Yılmaz"));
+    for (int i = 1; i <= 130; ++i)
+        window->fields.append({QStringLiteral("Satır %1").arg(i), QStringLiteral("değer")});
+    window->setTemplate(7);
+    imzametni = QStringLiteral("Dr. Kemal Öztürk");
+    return window;
+}
+
+// A page picture of the preview page's size with a mark in it.
+printing::Picture page(QColor mark)
+{
+    QImage image(800, 1133, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setPixelColor(10, 10, mark);
+    return printing::Picture(image, 15);
+}
+
+// A report of three pages opens in the multi-page preview on page 1 at 100%: "pre" is off,
+// "post" steps to page 3, where it goes off; the view shows each page in turn.
+TEST_F(MultiPagePreview, AReportOfSeveralPagesIsSteppedThroughPageByPage)
+{
+    auto window = threePageReport();
+    printing::RecordingSurface& printer = recordingPrinter();
+    ui::testing::answerModal<frmpreview1>([](frmpreview1& shown) {
+        EXPECT_FALSE(ui::Windows::isLoaded<frmprewive>());
+        EXPECT_EQ(shown.windowTitle(), QStringLiteral("Önizleme"));
+        EXPECT_EQ(shown.pageCount(), 3);
+        EXPECT_EQ(shown.pagenoTag(), QStringLiteral("3"));
+        EXPECT_EQ(shown.pageno->text(), QStringLiteral("1"));
+        EXPECT_EQ(shown.txtsize->text(), QStringLiteral("100%"));
+        // The preview page's 17000 twips are 1133 whole pixels.
+        EXPECT_EQ(shown.Picture1->sizeTwips(), QSizeF(12000, 16995));
+        EXPECT_FALSE(enabled(shown, "pre"));
+        EXPECT_TRUE(enabled(shown, "post"));
+        const QImage first = shown.Picture1->image().copy();
+
+        press(shown, "post");
+        EXPECT_EQ(shown.pageno->text(), QStringLiteral("2"));
+        EXPECT_TRUE(enabled(shown, "pre"));
+        EXPECT_NE(shown.Picture1->image(), first);
+        press(shown, "post");
+        EXPECT_EQ(shown.pageno->text(), QStringLiteral("3"));
+        EXPECT_FALSE(enabled(shown, "post"));
+        press(shown, "post");
+        EXPECT_EQ(shown.pageno->text(), QStringLiteral("3"));
+        press(shown, "pre");
+        press(shown, "pre");
+        EXPECT_EQ(shown.pageno->text(), QStringLiteral("1"));
+        EXPECT_EQ(shown.Picture1->image(), first);
+        press(shown, "exitt");
+    });
+    reportPreviewCommand(*window);
+    EXPECT_TRUE(printer.operations().isEmpty());
+    EXPECT_TRUE(yazdirilsin.isEmpty());
+
+    // The close box prints nothing either.
+    ui::testing::answerModal<frmpreview1>([](frmpreview1& shown) { shown.close(); });
+    reportPreviewCommand(*window);
+    EXPECT_TRUE(printer.operations().isEmpty());
+    EXPECT_FALSE(ui::Windows::isLoaded<frmpreview1>());
+}
+
+// Print in the multi-page preview prints the whole report afresh.
+TEST_F(MultiPagePreview, PrintHandsTheReportBack)
+{
+    auto window = threePageReport();
+    printing::RecordingSurface& printer = recordingPrinter();
+    ui::testing::answerModal<frmpreview1>([](frmpreview1& shown) { press(shown, "print"); });
+    reportPreviewCommand(*window);
+    EXPECT_EQ(printer.operations().last().kind, Kind::EndDoc);
+    EXPECT_EQ(printer.operations().last().page, 3);
+    EXPECT_TRUE(yazdirilsin.isEmpty());
+}
+
+// Zoom from 100% in steps of 25 down to 25% and up to 200%, where the buttons go off; a
+// click on the page switches between 100% and 50%. The view takes the zoom's share of the
+// page's size.
+TEST_F(MultiPagePreview, ZoomsBetween25And200Percent)
+{
+    frmpreview1& preview = ui::Windows::get<frmpreview1>();
+    preview.addPage(page(Qt::red));
+    preview.pageno->setText(QStringLiteral("1"));
+    preview.txtsize->setText(QStringLiteral("100%"));
+    EXPECT_FALSE(enabled(preview, "pre"));
+    EXPECT_FALSE(enabled(preview, "post"));
+
+    for (const char* expected : {"75%", "50%", "25%"}) {
+        EXPECT_TRUE(enabled(preview, "small"));
+        press(preview, "small");
+        EXPECT_EQ(preview.txtsize->text(), QString::fromLatin1(expected));
+    }
+    EXPECT_FALSE(enabled(preview, "small"));
+    EXPECT_EQ(preview.Picture1->sizeTwips(), QSizeF(3000, 16995 / 4.0));
+    for (int step = 0; step < 7; ++step)
+        press(preview, "big");
+    EXPECT_EQ(preview.txtsize->text(), QStringLiteral("200%"));
+    EXPECT_FALSE(enabled(preview, "big"));
+    EXPECT_EQ(preview.Picture1->sizeTwips(), QSizeF(24000, 16995 * 2));
+
+    for (const auto& [from, to] :
+         {std::pair{"100%", "50%"}, std::pair{"50%", "100%"}, std::pair{"75%", "100%"}}) {
+        preview.txtsize->setText(QString::fromLatin1(from));
+        QTest::mouseClick(preview.Picture1, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+        EXPECT_EQ(preview.txtsize->text(), QString::fromLatin1(to)) << from;
+    }
+}
+
+// A 12000 x 17000 page at 100% in an inner area of 9000 x 7000 under the 420 high toolbar:
+// the view at 0, 420, both bars and the corner box shown, the bars' ranges reaching half a
+// window past the page, the shadow 200 to the right and below.
+TEST_F(MultiPagePreview, LaysOutTheViewItsBarsAndItsShadow)
+{
+    ui::testing::answerModal<frmpreview1>([](frmpreview1& shown) {
+        resizeChildTo(shown, shown, QSizeF(9000, 7000));
+        const auto twips = [](const QWidget* widget) {
+            return QRectF(widget->x() * 15.0, widget->y() * 15.0, widget->width() * 15.0,
+                          widget->height() * 15.0);
+        };
+        EXPECT_EQ(twips(shown.Picture1).topLeft(), QPointF(0, 420));
+        EXPECT_FALSE(shown.SV1->isHidden());
+        EXPECT_FALSE(shown.SH1->isHidden());
+        EXPECT_FALSE(shown.Pickose->isHidden());
+        EXPECT_NEAR(shown.SV1->maximum(), 13500, 15);
+        EXPECT_NEAR(shown.SH1->maximum(), 7500, 15);
+        EXPECT_NEAR(twips(shown.SV1).left(), 8740, 15);
+        EXPECT_NEAR(twips(shown.SV1).height(), 6320, 15);
+        EXPECT_NEAR(twips(shown.SH1).top(), 6740, 15);
+        EXPECT_NEAR(twips(shown.SH1).width(), 8740, 15);
+        EXPECT_NEAR(twips(shown.Pickose).left(), 8740, 15);
+        EXPECT_NEAR(twips(shown.Pickose).top(), 6740, 15);
+        EXPECT_NEAR(twips(shown.Shape1).left(), 200, 15);
+        EXPECT_NEAR(twips(shown.Shape1).top(), 620, 15);
+
+        // Scrolling moves the view and its shadow.
+        shown.SV1->setValue(3000);
+        EXPECT_NEAR(shown.Picture1->y() * 15, 420 - 3000, 15);
+        EXPECT_NEAR(shown.Shape1->y() * 15, 420 - 3000 + 200, 15);
+
+        // A page that fits between the toolbar and the bottom but reaches below the upper
+        // edge of the horizontal bar still has the vertical bar.
+        shown.txtsize->setText(QStringLiteral("25%"));
+        resizeChildTo(shown, shown, QSizeF(2900, 4900));
+        EXPECT_FALSE(shown.SV1->isHidden());
+        press(shown, "exitt");
+    });
+    frmpreview1& preview = ui::Windows::get<frmpreview1>();
+    preview.addPage(page(Qt::red));
+    preview.pageno->setText(QStringLiteral("1"));
+    preview.txtsize->setText(QStringLiteral("100%"));
+    ui::showModal(&preview);
+}
+
+// Ranges stay what a scroll bar holds (never negative) and sizes stay sound in a window too
+// small for its bars, minimised or with a page far larger than the window.
+TEST_F(MultiPagePreview, StaysSoundInASmallWindow)
+{
+    ui::testing::answerModal<frmpreview1>([](frmpreview1& shown) {
+        shown.txtsize->setText(QStringLiteral("200%"));
+        for (const QSizeF size : {QSizeF(6000, 2000), QSizeF(100, 100), QSizeF(30000, 60000)}) {
+            resizeChildTo(shown, shown, size);
+            EXPECT_GE(shown.SV1->maximum(), 0);
+            EXPECT_GE(shown.SH1->maximum(), 0);
+            EXPECT_GE(shown.SV1->height(), 0);
+            EXPECT_GE(shown.SH1->width(), 0);
+        }
+        shown.showMinimized();
+        QApplication::processEvents();
+        shown.showNormal();
+        // An outer height below 2000 twips is raised to 2000.
+        shown.resize(shown.width(), 1500 / 15);
+        QApplication::processEvents();
+        EXPECT_GE(shown.frameGeometry().height() * 15, 1995);
+        press(shown, "exitt");
+    });
+    frmpreview1& preview = ui::Windows::get<frmpreview1>();
+    preview.addPage(page(Qt::red));
+    preview.pageno->setText(QStringLiteral("1"));
+    ui::showModal(&preview);
+}
+
+// Closing stores the window's size, state and zoom under "Corvane4"; the next preview takes
+// the size back but starts at the caller's 100%. A maximised window keeps the last normal
+// size.
+TEST_F(MultiPagePreview, KeepsItsSizeBetweenPreviews)
+{
+    const auto setting = [](const char* key) {
+        return registry::GetSetting(QStringLiteral("Corvane4"), QStringLiteral("frmpreview1"),
+                                    QString::fromLatin1(key));
+    };
+    QString width;
+    ui::testing::answerModal<frmpreview1>([&width](frmpreview1& shown) {
+        shown.resize(500, 400);
+        width = QString::number(shown.frameGeometry().width() * 15);
+        shown.txtsize->setText(QStringLiteral("75%"));
+        press(shown, "exitt");
+    });
+    ui::showModal(&ui::Windows::get<frmpreview1>());
+    EXPECT_EQ(setting("Width"), width);
+    EXPECT_EQ(setting("WindowState"), QStringLiteral("0"));
+    EXPECT_EQ(setting("paper size"), QStringLiteral("75%"));
+
+    ui::testing::answerModal<frmpreview1>([](frmpreview1& shown) {
+        EXPECT_EQ(shown.size(), QSize(500, 400));
+        EXPECT_EQ(shown.txtsize->text(), QStringLiteral("100%"));
+        shown.showMaximized();
+        shown.close();
+    });
+    frmpreview1& again = ui::Windows::get<frmpreview1>();
+    again.txtsize->setText(QStringLiteral("100%"));
+    ui::showModal(&again);
+    EXPECT_EQ(setting("WindowState"), QStringLiteral("2"));
+    EXPECT_EQ(setting("Width"), width);
+}
+
+} // namespace

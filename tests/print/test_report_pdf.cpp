@@ -1,0 +1,121 @@
+// A report printed to a PDF file (the printer dialog's "print to file", and the output of a
+// machine without a printer), read back with pdftotext: Turkish letters, the order of the
+// parts, the signature last, further pages.
+
+#include "PrintTestSupport.h"
+#include "app/ProgramVariables.h"
+#include "platform/print/Printer.h"
+#include "platform/ui/DialogAnswers.h"
+#include "platform/ui/MsgBox.h"
+#include "print/ReportCommands.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+using namespace printtest;
+
+namespace {
+
+QString pdfText(const QString& pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QStringLiteral("<pdftotext failed: %1>")
+            .arg(QString::fromUtf8(process.readAllStandardError()));
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Prints to a PDF file instead of the recording printer.
+QString printToFile(const QString& name)
+{
+    const QString file = QDir(testsupport::programFolder()).filePath(name);
+    printing::InstallPrinter(nullptr);
+    printing::SetPrinterChoice(printing::PrinterChoice{QString(), file, std::nullopt, 1});
+    return file;
+}
+
+// The parts in the order given, each after the one before.
+void expectInOrder(const QString& text, const QStringList& parts)
+{
+    qsizetype at = 0;
+    for (const QString& part : parts) {
+        const qsizetype found = text.indexOf(part, at);
+        ASSERT_GE(found, 0) << part.toStdString() << " after position " << at << " in:\n"
+                            << text.toStdString();
+        at = found + part.size();
+    }
+}
+
+using ReportPdf = PrintTest;
+
+TEST_F(ReportPdf, ReadsBackWithTurkishLettersInOrderAndTheSignatureLast)
+{
+    const QString file = printToFile(QStringLiteral("rapor.pdf"));
+    writeSimpleLetterhead();
+    imzametni = QStringLiteral("Dr. Ayşe Öztürk  \r\nKardiyoloji Bölümü");
+    SampleReportWindow window;
+    window.lblisim->setText(QStringLiteral("Şükrü Çağlar*"));
+    window.fields = {{QStringLiteral("Şikayet"), QStringLiteral("Göğüs ağrısı, çarpıntı")},
+                     {QStringLiteral("Öykü"), QStringLiteral("İki haftadır süren ıslık sesi")},
+                     {QStringLiteral("Tanı"), QStringLiteral("Ğ ğ Ü ü Ş ş İ ı Ö ö Ç ç")}};
+    window.setTemplate(9);
+
+    reportPrintCommand(window);
+
+    ASSERT_TRUE(QFile::exists(file));
+    const QString text = pdfText(file);
+    expectInOrder(text,
+                  {QStringLiteral("Corvane Kliniği"), QStringLiteral("İsim"), QStringLiteral("Şükrü Çağlar"),
+                   QStringLiteral("15.03.2024"), QStringLiteral("Şikayet : Göğüs ağrısı, çarpıntı"),
+                   QStringLiteral("Öykü : İki haftadır süren ıslık sesi"),
+                   QStringLiteral("Tanı : Ğ ğ Ü ü Ş ş İ ı Ö ö Ç ç"), QStringLiteral("Dr. Ayşe Öztürk"),
+                   QStringLiteral("Kardiyoloji Bölümü")});
+    EXPECT_FALSE(text.contains(QStringLiteral("Çağlar*")));
+    EXPECT_TRUE(text.trimmed().endsWith(QStringLiteral("Kardiyoloji Bölümü")));
+    EXPECT_EQ(text.count(QLatin1Char('\f')), 1) << "one page";
+}
+
+TEST_F(ReportPdf, AThreePageReportFillsThreePagesOfTheFile)
+{
+    const QString file = printToFile(QStringLiteral("uzun.pdf"));
+    imzametni = QStringLiteral("Dr. Ayşe Öztürk");
+    SampleReportWindow window;
+    window.lblisim->setText(QStringLiteral("Şükrü Çağlar"));
+    for (int i = 1; i <= 130; ++i)
+        window.fields.append({QStringLiteral("Satır %1").arg(i), QStringLiteral("ölçüm değeri")});
+    window.setTemplate(7);
+
+    reportPrintCommand(window);
+
+    const QStringList pages = pdfText(file).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_EQ(pages.size(), 3);
+    for (const QString& page : pages)
+        EXPECT_TRUE(page.contains(QStringLiteral("Şükrü Çağlar"))) << "every page carries the name line";
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Satır 1 : ölçüm değeri")));
+    EXPECT_TRUE(pages[2].contains(QStringLiteral("Satır 130 : ölçüm değeri")));
+    EXPECT_TRUE(pages[2].trimmed().endsWith(QStringLiteral("Dr. Ayşe Öztürk")));
+    QStringList all;
+    for (int i = 1; i <= 130; ++i)
+        all << QStringLiteral("Satır %1 : ").arg(i);
+    expectInOrder(pages.join(QString()), all);
+}
+
+// A job that cannot be ended (the file cannot be written) is reported in the user's
+// language; the program goes on.
+TEST_F(ReportPdf, AFileThatCannotBeWrittenIsReported)
+{
+    printToFile(QStringLiteral("yok/olmayan/klasor/rapor.pdf"));
+    SampleReportWindow window;
+    window.fields = {{QStringLiteral("Tanı"), QStringLiteral("normal")}};
+    ui::testing::answerMessageBox([](const ui::MessageBoxRequest& box) {
+        EXPECT_EQ(box.text,
+                  QStringLiteral("Yazdırılamadı: yazıcıya ulaşılamadı ya da çıktı dosyası yazılamadı."));
+        return ui::vbOK;
+    });
+    reportPrintCommand(window);
+}
+
+} // namespace
