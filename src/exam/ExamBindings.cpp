@@ -55,6 +55,17 @@ constexpr PrintRole custom(int block)
     return {Pattern::Custom, nullptr, block};
 }
 
+constexpr PrintRole inBlock(int block)
+{
+    return {Pattern::InBlock, nullptr, block};
+}
+
+// The otoscopy caption followed by the side word.
+constexpr PrintRole otoscopy(const char* side)
+{
+    return {Pattern::TitledAsIs, "LOtoskopi", examreport::earNoseThroat, 0, side};
+}
+
 } // namespace
 
 std::vector<FieldBinding> FrmExam::bindingTable()
@@ -96,10 +107,8 @@ std::vector<FieldBinding> FrmExam::bindingTable()
          titledAsIs("LOralkavite", earNoseThroat)},
         {Txtnazalkavite, "Txtnazalkavite", "Physical Exam3", {1680, 780, 6900, 600, "FKBB"}, main,
          titledAsIs("LNazalkavite", earNoseThroat)},
-        {txtSağotoskopi, "txtSağotoskopi", "Physical Exam4", {1680, 1440, 3000, 600, "FKBB"}, main,
-         custom(earNoseThroat)},
-        {txtSolotoskopi, "txtSolotoskopi", "Physical Exam5", {5580, 1440, 3000, 600, "FKBB"}, main,
-         custom(earNoseThroat)},
+        {txtSağotoskopi, "txtSağotoskopi", "Physical Exam4", {1680, 1440, 3000, 600, "FKBB"}, main, otoscopy("sag")},
+        {txtSolotoskopi, "txtSolotoskopi", "Physical Exam5", {5580, 1440, 3000, 600, "FKBB"}, main, otoscopy("Sol")},
         {TxtBoyun, "TxtBoyun", "Physical Exam6", {1680, 2100, 6900, 600, "FKBB"}, main,
          titledAsIs("LBoyun", earNoseThroat)},
         {ComMedeniDurum, "ComMedeniDurum", "Marital status", {1680, 90, 2000, 315, "FKado"}, carried,
@@ -123,28 +132,28 @@ std::vector<FieldBinding> FrmExam::bindingTable()
         {txty, "txty", "Y", {5620, 2400, 360, 285, "FKado"}, limited(2, carried), inLine("LY", 3)},
         {txta, "txta", "A", {6320, 2400, 360, 285, "FKado"}, limited(2, carried), inLine("LA", 4)},
         {txtc, "txtc", "C", {7020, 2400, 360, 285, "FKado"}, limited(2, carried), inLine("LC", 5)},
-        {txtgörmesağ, "txtgörmesağ", "Eye1", {2000, 450, 2200, 285, "FGoz"}, limited(20, eye), custom(eyes)},
-        {txtgörmesol, "txtgörmesol", "Eye2", {4400, 450, 2200, 285, "FGoz"}, limited(20, eye), custom(eyes)},
-        {txttasgörsağ, "txttasgörsağ", "Eye3", {2000, 810, 2200, 285, "FGoz"}, limited(20, eye), custom(eyes)},
-        {txttasgörsol, "txttasgörsol", "Eye4", {4400, 810, 2200, 285, "FGoz"}, limited(20, eye), custom(eyes)},
-        {txtgözlüksağ, "txtgözlüksağ", "Eye5", {2000, 1170, 2200, 285, "FGoz"}, limited(20, eye), custom(eyes)},
-        {txtgözlüksol, "txtgözlüksol", "Eye6", {4400, 1170, 2200, 285, "FGoz"}, limited(20, eye), custom(eyes)},
+        {txtgörmesağ, "txtgörmesağ", "Eye1", {2000, 450, 2200, 285, "FGoz"}, limited(20, eye), inBlock(eyes)},
+        {txtgörmesol, "txtgörmesol", "Eye2", {4400, 450, 2200, 285, "FGoz"}, limited(20, eye), inBlock(eyes)},
+        {txttasgörsağ, "txttasgörsağ", "Eye3", {2000, 810, 2200, 285, "FGoz"}, limited(20, eye), inBlock(eyes)},
+        {txttasgörsol, "txttasgörsol", "Eye4", {4400, 810, 2200, 285, "FGoz"}, limited(20, eye), inBlock(eyes)},
+        {txtgözlüksağ, "txtgözlüksağ", "Eye5", {2000, 1170, 2200, 285, "FGoz"}, limited(20, eye), inBlock(eyes)},
+        {txtgözlüksol, "txtgözlüksol", "Eye6", {4400, 1170, 2200, 285, "FGoz"}, limited(20, eye), inBlock(eyes)},
         {txthorizontalsağ, "txthorizontalsağ", "Eye7", {2000, 1950, 2200, 285, "FGoz"}, limited(20, eye),
-         custom(eyes)},
+         inBlock(eyes)},
         {txthorizontalsol, "txthorizontalsol", "Eye8", {4400, 1950, 2200, 285, "FGoz"}, limited(20, eye),
-         custom(eyes)},
+         inBlock(eyes)},
         {txtverticalsağ, "txtverticalsağ", "Eye9", {2000, 2310, 2200, 285, "FGoz"}, limited(20, eye),
-         custom(eyes)},
+         inBlock(eyes)},
         {txtverticalsol, "txtverticalsol", "Eye10", {4400, 2310, 2200, 285, "FGoz"}, limited(20, eye),
-         custom(eyes)},
+         inBlock(eyes)},
         {txtekg, "txtekg", "ECG", {120, 300, 3960, 285, "LEKG"}, limited(250, asTyped), titledAsIs("LEKG", heart)},
         {txttele, "txttele", "Tele", {120, 300, 3960, 285, "LTele"}, limited(250, asTyped),
          titledAsIs("LTele", heart)},
-        {ChkHT, "ChkHT", "HT", {240, 360, 1500, 255, "LRiskFaktörleri"}, plain, custom(heart)},
-        {ChkDM, "ChkDM", "DM", {1800, 360, 1500, 255, "LRiskFaktörleri"}, plain, custom(heart)},
-        {ChkHiperlipemi, "ChkHiperlipemi", "HL", {3360, 360, 1700, 255, "LRiskFaktörleri"}, plain, custom(heart)},
-        {Chksigara, "Chksigara", "Smoke", {5160, 360, 1500, 255, "LRiskFaktörleri"}, plain, custom(heart)},
-        {Chkstres, "Chkstres", "Stress", {6840, 360, 1600, 255, "LRiskFaktörleri"}, plain, custom(heart)},
+        {ChkHT, "ChkHT", "HT", {240, 360, 1500, 255, "LRiskFaktörleri"}, plain, inBlock(heart)},
+        {ChkDM, "ChkDM", "DM", {1800, 360, 1500, 255, "LRiskFaktörleri"}, plain, inBlock(heart)},
+        {ChkHiperlipemi, "ChkHiperlipemi", "HL", {3360, 360, 1700, 255, "LRiskFaktörleri"}, plain, inBlock(heart)},
+        {Chksigara, "Chksigara", "Smoke", {5160, 360, 1500, 255, "LRiskFaktörleri"}, plain, inBlock(heart)},
+        {Chkstres, "Chkstres", "Stress", {6840, 360, 1600, 255, "LRiskFaktörleri"}, plain, inBlock(heart)},
     };
     // clang-format on
 

@@ -133,6 +133,7 @@ FrmExam::FrmExam()
     parts.visits = {Lstmuayeneler, Lstönlist, Lstkn};
     parts.toolbar = tbToolBar;
     parts.templateLabel = lblsablonno;
+    parts.report = Yazı;
     setParts(parts);
 
     // As designed: the general page shown, the speciality frames and the fee hidden.
@@ -278,6 +279,7 @@ void FrmExam::connectEvents()
     item("mnuyazıtipi", [this] { mnuyazıtipi_Click(); });
     item("mnuhakkında", [this] { mnuhakkında_Click(); });
     item("mnuyardım1", [this] { mnuyardım1_Click(); });
+    connectOutputCommands();
 }
 
 // --- Load and unload --------------------------------------------------------------------------

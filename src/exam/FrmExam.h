@@ -61,6 +61,17 @@ public:
     // A click on the tab strip shows the general or the speciality page.
     void TabStrip1_Click();
     void mnuyazıtipi_Click();
+    void mnuyazıcıayarları_Click();
+    // The Edit menu opens: Cut and Copy while a text is selected, Paste while the clipboard
+    // holds text.
+    void mnudüzen_Click();
+    // The dump of every visit: composed into `Yazı` and written to a rich-text file the user
+    // chooses (in `Documents/Diseases`), after unsaved entries are settled.
+    void mnumuayenedökümü_Click();
+    // Composes the dump into `Yazı`: a heading with the person's name, then each visit,
+    // oldest first: its date, its report and a separator line. Leaves the window on the visit
+    // shown before, or on a new examination.
+    void muayenedokumu();
     void mnuhakkında_Click();
     void mnuyardım1_Click();
 
@@ -230,6 +241,8 @@ public:
     QTimer* Timer1 = nullptr;
 
 protected:
+    std::vector<recordkit::ReportBlock> reportBlocks() const override;
+    void writeCustom(const recordkit::FieldBinding& binding, recordkit::ReportWriter& writer) override;
     QString& snapshotStore() override;
     void fieldChanged(const recordkit::FieldBinding& binding) override;
     void fieldsFilled() override;
@@ -246,10 +259,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void eyeLines(recordkit::ReportWriter& writer) const;
+    void riskFactors(recordkit::ReportWriter& writer) const;
     void placeControls();
     std::vector<recordkit::FieldBinding> bindingTable();
     void buildToolbar();
     void connectEvents();
+    void connectOutputCommands();
     void menuikon();
     void filmState();
     void showClock();

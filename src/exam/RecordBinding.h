@@ -36,13 +36,29 @@ struct FieldRules {
 //   InLine        as TitledAsIs, closed by a TAB instead of a line end (items sharing a line)
 //   Bare          the value trimmed and a line end, without heading; always written
 //   Custom        written by the window's own writer for the binding
-enum class Pattern { None, Titled, TitledAsIs, InLine, Bare, Custom };
+//   InBlock       written by its block's own writer; counts for whether the block is written
+enum class Pattern { None, Titled, TitledAsIs, InLine, Bare, Custom, InBlock };
 
 struct PrintRole {
     Pattern pattern = Pattern::None;
-    const char* heading = nullptr; // the control whose caption heads the value
-    int block = 0;                 // the report block that carries it
-    int rank = 0;                  // order inside its block, before the table's order
+    const char* heading = nullptr;       // the control whose caption heads the value
+    int block = 0;                       // the report block that carries it
+    int rank = 0;                        // order inside its block, before the table's order
+    const char* headingSuffix = nullptr; // language key of a word after the heading's caption
+};
+
+class ReportWriter;
+
+// A block of the report: the values of the bindings of one block number, written in the
+// order of their ranks and of the table.
+struct ReportBlock {
+    int id = 0;
+    bool always = false;                // written whatever its values hold; else when one is filled
+    bool lineFeedBefore = false;        // opened by a line feed
+    int titleTabs = -1;                 // a title after these TABs (none when negative) ...
+    const char* titleHeading = nullptr; // ... the caption of this control, or the window's caption
+    std::function<void(ReportWriter&)> content = {}; // writes the block instead of its values
+    std::function<void(ReportWriter&)> after = {};   // written after its values
 };
 
 struct Placement {

@@ -8,7 +8,9 @@
 #include "data/AyarDosyasi.h"
 #include "data/DatabaseHandles.h"
 #include "data/schema/MainSchema.h"
+#include "exam/Hourglass.h"
 #include "exam/MainWindowParts.h"
+#include "exam/ReportWriter.h"
 #include "lang/Dilmetni.h"
 #include "lang/Formdili.h"
 #include "platform/clock/Clock.h"
@@ -25,13 +27,16 @@
 #include "platform/runtime/Text.h"
 #include "platform/settings/Registry.h"
 #include "platform/ui/MsgBox.h"
+#include "print/ReportCommands.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -76,18 +81,6 @@ QPalette designPalette()
         }
     return palette;
 }
-
-// Shows the hourglass pointer over a window while a command runs.
-class Hourglass {
-public:
-    explicit Hourglass(QWidget* window) : m_window(window) { m_window->setCursor(Qt::WaitCursor); }
-    ~Hourglass() { m_window->unsetCursor(); }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-
-private:
-    QWidget* m_window;
-};
 
 int fieldSize(const QString& table, const QString& field)
 {
@@ -181,6 +174,9 @@ void RecordWindow::setMenus(std::span<const controls::MenuEntry> entries)
     command(newItem, [this] { newCommand(); });
     command(saveItem, [this] { saveCommand(); });
     command(deleteItem, [this] { deleteCommand(); });
+    command(QStringLiteral("mnuonizleme"), [this] { reportPreviewCommand(*this); });
+    command(QStringLiteral("mnuyazdır"), [this] { reportPrintCommand(*this); });
+    command(QStringLiteral("mnuşablon"), [this] { reportTemplateCommand(*this); });
 }
 
 void RecordWindow::newCommand()
@@ -201,13 +197,13 @@ void RecordWindow::newCommand()
 
 bool RecordWindow::saveCommand()
 {
-    const Hourglass busy(this);
+    const recordkit::Hourglass busy(this);
     return Kaydet();
 }
 
 void RecordWindow::deleteCommand()
 {
-    const Hourglass busy(this);
+    const recordkit::Hourglass busy(this);
     Sil();
 }
 
@@ -743,6 +739,90 @@ bool RecordWindow::commandEnabled(const QString& item) const
 {
     const QAction* action = m_menus.item(item);
     return action && action->isEnabled();
+}
+
+// --- Report ---------------------------------------------------------------------------------
+
+QDate RecordWindow::reportDate() const
+{
+    return m_parts.date->date();
+}
+
+QString RecordWindow::captionOf(const QString& control) const
+{
+    const QWidget* found = findChild<QWidget*>(control);
+    if (auto* label = qobject_cast<const QLabel*>(found))
+        return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(found))
+        return button->text();
+    if (auto* frame = qobject_cast<const QGroupBox*>(found))
+        return frame->title();
+    return {};
+}
+
+void RecordWindow::Yazılar()
+{
+    constexpr int hangingIndent = 3500;
+    constexpr int rightMargin = 11500;
+    recordkit::ReportWriter writer(*this, *m_parts.report);
+    writer.paragraph(solmarj, hangingIndent, rightMargin);
+    for (const recordkit::ReportBlock& block : reportBlocks()) {
+        std::vector<const FieldBinding*> values;
+        for (const FieldBinding& field : m_bindings)
+            if (field.print.block == block.id && field.print.pattern != recordkit::Pattern::None)
+                values.push_back(&field);
+        std::stable_sort(values.begin(), values.end(), [](const FieldBinding* a, const FieldBinding* b) {
+            return a->print.rank < b->print.rank;
+        });
+        const bool filled = std::any_of(values.begin(), values.end(), [](const FieldBinding* field) {
+            return recordkit::isFilled(field->widget());
+        });
+        if (!block.always && !filled)
+            continue;
+        if (block.lineFeedBefore)
+            writer.write(QStringLiteral("\n"));
+        if (block.titleTabs >= 0)
+            writer.blockTitle(block.titleTabs, block.titleHeading
+                                                   ? captionOf(QString::fromUtf8(block.titleHeading))
+                                                   : windowTitle());
+        if (block.content) {
+            block.content(writer);
+        } else {
+            for (const FieldBinding* field : values) {
+                QString heading =
+                    field->print.heading ? captionOf(QString::fromUtf8(field->print.heading)) : QString();
+                if (field->print.headingSuffix)
+                    heading += QLatin1Char(' ') + dilmetni(QString::fromUtf8(field->print.headingSuffix));
+                const QString value = recordkit::shownText(field->widget());
+                const bool valueFilled = recordkit::isFilled(field->widget());
+                switch (field->print.pattern) {
+                case recordkit::Pattern::Titled:
+                    writer.titled(heading, value);
+                    break;
+                case recordkit::Pattern::TitledAsIs:
+                    if (valueFilled)
+                        writer.titledAsIs(heading, value);
+                    break;
+                case recordkit::Pattern::InLine:
+                    if (valueFilled)
+                        writer.inLine(heading, value);
+                    break;
+                case recordkit::Pattern::Bare:
+                    writer.bare(value);
+                    break;
+                case recordkit::Pattern::Custom:
+                    writeCustom(*field, writer);
+                    break;
+                case recordkit::Pattern::None:
+                case recordkit::Pattern::InBlock:
+                    break;
+                }
+            }
+        }
+        if (block.after)
+            block.after(writer);
+    }
+    writer.body();
 }
 
 // --- Settings -------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "platform/controls/ProportionalLayout.h"
 #include "platform/print/FontStyle.h"
 #include "platform/ui/WindowEvents.h"
+#include "print/ReportWindow.h"
 
 #include <QDate>
 #include <QDialog>
@@ -24,12 +25,15 @@ namespace controls {
 class Label;
 class Toolbar;
 } // namespace controls
+namespace richtext {
+class RichTextBox;
+}
 
 // The record-window kit: what every window that keeps one record per person and visit has in
-// common. A window derives from RecordWindow, declares its binding table (one row per field
-// control: member, field, placement, conversions, report role) and names its standard parts
-// (the person's label, the record-number box, the date box, the visit list, the menus and the
-// toolbar). From these the kit places the bound controls and limits each to what its field
+// common, its report printed through the printing engine included. A window derives from RecordWindow,
+// declares its binding table (one row per field control: member, field, placement, conversions, report role)
+// and names its standard parts (the person's label, the record-number box, the date box, the visit list, the
+// menus and the toolbar). From these the kit places the bound controls and limits each to what its field
 // holds, loads a record by its number `Count`, saves it in one transaction (a new one under a
 // reserved number), keeps the visit list and its index row, tracks changes against a snapshot
 // and asks before unsaved entries are given up, checks the record date, and keeps the
@@ -38,7 +42,7 @@ class Toolbar;
 //
 // Procedures keep the names the record windows share (`alanlaritasi`, `Kaydet`, `Sil`,
 // `Eskialan`, `tuskontrol`, `kayitkontrol`, ...).
-class RecordWindow : public QDialog, public ui::WindowEvents {
+class RecordWindow : public QDialog, public ui::WindowEvents, public ReportWindow {
     Q_OBJECT
 
 public:
@@ -50,7 +54,8 @@ public:
         QDateEdit* date = nullptr;              // `txttarih`: the record date
         recordkit::VisitListControls visits;    // the visit list and its two hidden lists
         controls::Toolbar* toolbar = nullptr;
-        QLabel* templateLabel = nullptr; // `lblsablonno`: the page template number
+        QLabel* templateLabel = nullptr;         // `lblsablonno`: the page template number
+        richtext::RichTextBox* report = nullptr; // `Yazı`: the report is composed into it
     };
 
     // Settings the window keeps: the settings file's record with its report font, template
@@ -98,7 +103,7 @@ public:
     bool hasUnsavedEntries() const;
 
     // --- Person, visits and dates ----------------------------------------------------------
-    QString sisim() const; // the person's name without trailing "*"
+    QString sisim() const override; // the person's name without trailing "*"
     // Selects the visit of the record number in the list, which loads it (after asking to
     // save unsaved entries). False when the list has no such visit or the user kept the
     // record shown.
@@ -106,6 +111,19 @@ public:
     // Whether the date box's date is wrong for the person (after today, before the card's
     // birth); when it is, says so and puts the date back as it was when the box got the focus.
     bool hatalitarih();
+
+    // --- Report ---------------------------------------------------------------------------
+    // The report: the window's report blocks in order, each from its bound values by their
+    // print roles, with the left indent `solmarj`, a hanging indent of 3500 and a right
+    // margin of 11500 twips. Appends at the insertion point of `Yazı`; ends in the body
+    // format.
+    void Yazılar() override;
+    QWidget& reportWindow() override { return *this; }
+    richtext::RichTextBox& reportBox() override { return *m_parts.report; }
+    QLabel& templateLabel() override { return *m_parts.templateLabel; }
+    QDate reportDate() const override;
+    // The caption of a control (a label's, button's or check box's text, a frame's title).
+    QString captionOf(const QString& control) const;
 
     // --- Settings --------------------------------------------------------------------------
     void Setkayitlarioku();
@@ -154,6 +172,10 @@ protected:
     bool filling() const { return m_filling > 0; }
 
     // --- Hooks of the window -----------------------------------------------------------------
+    // The blocks of the report, in order.
+    virtual std::vector<recordkit::ReportBlock> reportBlocks() const { return {{.id = 0, .always = true}}; }
+    // Writes a value of the pattern Custom.
+    virtual void writeCustom(const recordkit::FieldBinding&, recordkit::ReportWriter&) {}
     // Where the snapshot is kept (a program-wide value for some windows).
     virtual QString& snapshotStore() { return m_snapshot; }
     // A field's value changed by the user or by a hand-back (not while the kit fills).

@@ -1,0 +1,93 @@
+#include "exam/ReportWriter.h"
+
+#include "platform/richtext/RichTextBox.h"
+#include "platform/runtime/Text.h"
+#include "print/ReportFont.h"
+
+namespace recordkit {
+
+namespace {
+
+const QString joiner = QStringLiteral(" : ");
+
+} // namespace
+
+ReportWriter::ReportWriter(const QWidget& window, richtext::RichTextBox& box) : m_window(window), m_box(box)
+{
+}
+
+void ReportWriter::paragraph(int leftIndent, int hangingIndent, int rightMargin)
+{
+    m_box.SetSelIndent(leftIndent);
+    m_box.SetSelHangingIndent(hangingIndent);
+    m_box.SetRightMargin(rightMargin);
+}
+
+void ReportWriter::heading()
+{
+    kalinyazisec(m_window, m_box);
+}
+
+void ReportWriter::body()
+{
+    yazifontusec(m_window, m_box);
+}
+
+void ReportWriter::title()
+{
+    heading();
+    m_box.SetSelUnderline(true);
+}
+
+void ReportWriter::plain()
+{
+    body();
+    m_box.SetSelBold(false);
+}
+
+void ReportWriter::write(const QString& text)
+{
+    m_box.SetSelText(text);
+}
+
+void ReportWriter::titled(const QString& caption, const QString& value)
+{
+    titledAsIs(caption, basic::Trim(value));
+}
+
+void ReportWriter::titledAsIs(const QString& caption, const QString& value)
+{
+    heading();
+    write(caption + joiner);
+    body();
+    write(value + QLatin1Char('\n'));
+}
+
+void ReportWriter::inLine(const QString& caption, const QString& value)
+{
+    heading();
+    write(caption + joiner);
+    body();
+    write(value + QLatin1Char('\t'));
+}
+
+void ReportWriter::bare(const QString& value)
+{
+    body();
+    write(basic::Trim(value) + QLatin1Char('\n'));
+}
+
+void ReportWriter::headingLine(const QString& caption)
+{
+    heading();
+    write(caption + joiner + QLatin1Char('\n'));
+}
+
+void ReportWriter::blockTitle(int tabs, const QString& text)
+{
+    title();
+    write(QString(tabs, QLatin1Char('\t')) + text + QLatin1Char('\n'));
+    body();
+}
+
+} // namespace recordkit
