@@ -6,6 +6,9 @@
 // are printed at the end. The data folder is built once and kept in the folder named by
 // BENCH_DATA_FOLDER (default /tmp/corvane-bench-app-paths).
 //
+// Loading a person is also taken apart (BM_LoadPart_*): each step it takes besides setting
+// the card's controls, run alone on the same persons, so the figures show where its time goes.
+//
 // Find-as-you-type over the person index is measured by dao_bench (PrefixWalk20): the program
 // runs the same Seek and MoveNext on its held person recordset.
 
@@ -14,8 +17,14 @@
 #include "RawSqlite.h"
 #include "app/GunlukHastaListesi.h"
 #include "app/Hastayiyukle.h"
+#include "app/MuayeneResmi.h"
 #include "app/ProgramVariables.h"
+#include "app/WorkstationSlots.h"
+#include "app/YasHesapla.h"
+#include "lang/Dilmetni.h"
 #include "mainwindow/FrmMain.h"
+#include "platform/clock/Clock.h"
+#include "platform/runtime/DateText.h"
 #include "platform/settings/Registry.h"
 #include "platform/ui/Windows.h"
 
@@ -57,14 +66,21 @@ FrmMain& mainWindow()
     return ui::Windows::get<FrmMain>();
 }
 
+// Runs `step` on every turn of the benchmark with the person of that turn.
+template <typename Step> void forEachTurn(benchmark::State& state, Step step)
+{
+    size_t i = 0;
+    for (auto _ : state)
+        step(personAt(i++));
+}
+
 void BM_App_LoadPerson(benchmark::State& state)
 {
     FrmMain& main = mainWindow();
-    size_t i = 0;
-    for (auto _ : state) {
-        hastaadi = personAt(i++);
+    forEachTurn(state, [&](const QString& person) {
+        hastaadi = person;
         hastayiyukle(main);
-    }
+    });
     if (main.Txtİsim->text() != hastaadi)
         state.SkipWithError("the person was not loaded");
 }
@@ -168,6 +184,65 @@ void BM_Controls_LoadPerson(benchmark::State& state)
     state.counters["controls"] = double(values.controlCount());
 }
 
+// The steps of loading a person, each alone.
+
+// The busy test: the other workstations' slots in Data/net.dat.
+void BM_LoadPart_BusyCheck(benchmark::State& state)
+{
+    forEachTurn(state,
+                [](const QString& person) { benchmark::DoNotOptimize(isPersonBusyElsewhere(person)); });
+}
+
+// The seek of the person's card through the held person recordset.
+void BM_LoadPart_PersonSeek(benchmark::State& state)
+{
+    forEachTurn(state, [&](const QString& person) {
+        rsIDCard.Seek(QStringLiteral("="), dao::Value(person));
+        if (rsIDCard.NoMatch())
+            state.SkipWithError("not found");
+    });
+}
+
+// Today's date in the short form, as the age is worked out at.
+void BM_LoadPart_Today(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(basic::shortDateText(basic::Date()));
+}
+
+// One read of the settings store: the language, as every caption reads it.
+void BM_LoadPart_SettingsRead(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(registry::GetSetting(QStringLiteral("Corvane"), QStringLiteral("Main"),
+                                                      QStringLiteral("Language")));
+}
+
+// The age caption: its text in the user's language and the age of a year of birth.
+void BM_LoadPart_AgeCaption(benchmark::State& state)
+{
+    dogumbilgisi = QStringLiteral("1970");
+    hesaptarihi = basic::shortDateText(basic::Date());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(dilmetni(QStringLiteral("yasi")) + QStringLiteral(" :  ") + yashesapla());
+}
+
+// The person's name written into this workstation's slot.
+void BM_LoadPart_SlotWrite(benchmark::State& state)
+{
+    forEachTurn(state, [](const QString& person) { writeLoadedPersonToSlot(person); });
+}
+
+// The visit-index seek and the examination button's picture.
+void BM_LoadPart_VisitPicture(benchmark::State& state)
+{
+    FrmMain& main = mainWindow();
+    forEachTurn(state, [&](const QString& person) {
+        hastaadi = person;
+        muayeneresmiayarla(main);
+    });
+}
+
 void BM_App_DailyList(benchmark::State& state)
 {
     FrmMain& main = mainWindow();
@@ -201,6 +276,13 @@ void BM_Raw_DailyList(benchmark::State& state)
 BENCHMARK(BM_App_LoadPerson)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Raw_LoadPerson)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Controls_LoadPerson)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadPart_BusyCheck)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadPart_PersonSeek)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadPart_Today)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadPart_SettingsRead)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadPart_AgeCaption)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadPart_SlotWrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadPart_VisitPicture)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_App_DailyList)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Raw_DailyList)->Unit(benchmark::kMicrosecond);
 

@@ -18,11 +18,30 @@ QDateTime toWholeSeconds(const QDateTime& moment)
     return QDateTime(moment.date(), QTime(time.hour(), time.minute(), time.second()));
 }
 
+// The local time of the system clock's current second. Turning a moment into local time
+// consults the time zone (the system looks at its zone file each time), so that is done once
+// for each second the clock shows and the answer is kept for the calls within it; a change of
+// the time zone shows from the next second.
+QDateTime systemNow()
+{
+    struct Second {
+        qint64 sinceEpoch = 0;
+        QDateTime local;
+    };
+    thread_local Second last;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    if (now != last.sinceEpoch || !last.local.isValid()) {
+        last.local = QDateTime::fromSecsSinceEpoch(now, Qt::LocalTime);
+        last.sinceEpoch = now;
+    }
+    return last.local;
+}
+
 } // namespace
 
 QDateTime Now()
 {
-    return fixedMoment() ? *fixedMoment() : toWholeSeconds(QDateTime::currentDateTime());
+    return fixedMoment() ? *fixedMoment() : systemNow();
 }
 
 QDate Date()

@@ -35,6 +35,14 @@ Grid::Grid(QWidget* parent) : QTableView(parent), m_model(new GridModel(this))
     showSelection();
 }
 
+Grid::~Grid()
+{
+    // The fixed bands watch the viewport and the scroll bars. They go while this is still
+    // a whole grid: the base widget's destructor sends the viewport events after the grid
+    // is gone, and a band update then would call into what is left of it.
+    delete m_bands;
+}
+
 int Grid::Rows() const
 {
     return m_model->rowCount();

@@ -22,6 +22,7 @@ class Grid : public QTableView {
 
 public:
     explicit Grid(QWidget* parent = nullptr);
+    ~Grid() override;
 
     int Rows() const;
     void setRows(int rows);

@@ -17,6 +17,11 @@ GridFixedBands::GridFixedBands(QTableView* grid)
     grid->viewport()->installEventFilter(this);
 }
 
+GridFixedBands::~GridFixedBands()
+{
+    m_grid->viewport()->removeEventFilter(this);
+}
+
 QTableView* GridFixedBands::makeBand()
 {
     auto* band = new QTableView(m_grid);

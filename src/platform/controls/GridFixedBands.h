@@ -17,6 +17,9 @@ class GridFixedBands : public QObject {
 
 public:
     explicit GridFixedBands(QTableView* grid);
+    // Stops watching the grid; the grid deletes its bands first thing in its destructor,
+    // while it is still whole.
+    ~GridFixedBands() override;
 
     void setFixed(int rows, int columns);
     void setColumnWidth(int column, int pixels);

@@ -1,6 +1,8 @@
 #include "platform/settings/Registry.h"
 
 #include "platform/settings/SettingsError.h"
+#include "platform/settings/SettingsFileCache.h"
+#include "platform/settings/SettingsNames.h"
 
 #include <QDir>
 #include <QLocale>
@@ -22,54 +24,16 @@ QString settingsFolder()
         .filePath(QStringLiteral("Corvane"));
 }
 
-// QSettings reads "/" and "\" in a name as a path into subgroups; a registry name may hold
-// them as plain characters, so they (and the escape character itself) are written escaped.
-QString encodedName(QString name)
+QString settingsFile(const QString& app)
 {
-    name.replace(QLatin1Char('%'), QLatin1String("%25"));
-    name.replace(QLatin1Char('/'), QLatin1String("%2F"));
-    name.replace(QLatin1Char('\\'), QLatin1String("%5C"));
-    return name;
+    return QDir(settingsFolder()).filePath(app + QStringLiteral(".ini"));
 }
 
-QString decodedName(QString name)
-{
-    name.replace(QLatin1String("%2F"), QLatin1String("/"));
-    name.replace(QLatin1String("%5C"), QLatin1String("\\"));
-    name.replace(QLatin1String("%25"), QLatin1String("%"));
-    return name;
-}
-
+// The store of `app` for writing: its folder made first.
 std::unique_ptr<QSettings> openStore(const QString& app)
 {
-    const QString folder = settingsFolder();
-    QDir().mkpath(folder);
-    return std::make_unique<QSettings>(QDir(folder).filePath(app + QStringLiteral(".ini")),
-                                       QSettings::IniFormat);
-}
-
-// Names compare as the registry compares them: both upper-cased character by character.
-QString comparable(const QString& name)
-{
-    QString result = name;
-    for (QChar& c : result)
-        c = c.toUpper();
-    return result;
-}
-
-// The stored (encoded) name among `names` that equals `wanted` ignoring letter case.
-std::optional<QString> storedName(const QStringList& names, const QString& wanted)
-{
-    const QString encoded = comparable(encodedName(wanted));
-    for (const QString& name : names)
-        if (comparable(name) == encoded)
-            return name;
-    return std::nullopt;
-}
-
-std::optional<QString> storedSection(QSettings& store, const QString& section)
-{
-    return storedName(store.childGroups(), section);
+    QDir().mkpath(settingsFolder());
+    return std::make_unique<QSettings>(settingsFile(app), QSettings::IniFormat);
 }
 
 // Writes the store's changes to its file; a failure reaches the caller.
@@ -91,20 +55,23 @@ std::optional<QString>& systemLanguageOverride()
 QString GetSetting(const QString& app, const QString& section, const QString& key,
                    const QString& defaultValue)
 {
-    const auto store = openStore(app);
-    const auto group = storedSection(*store, section);
-    if (!group)
-        return defaultValue;
-    store->beginGroup(*group);
-    const auto name = storedName(store->childKeys(), key);
-    return name ? store->value(*name).toString() : defaultValue;
+    const auto stored = readSettingsFile(settingsFile(app));
+    const StoredSection* group = stored->section(section);
+    const auto* entry = group ? group->entry(key) : nullptr;
+    return entry ? entry->second : defaultValue;
 }
 
+// Writing goes through QSettings on the file itself, which takes the file's lock, merges the
+// change into the file as it stands and replaces the file at once. A section or key already
+// stored under another letter case keeps its stored spelling.
 void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value)
 {
     const auto store = openStore(app);
-    store->beginGroup(storedSection(*store, section).value_or(encodedName(section)));
-    store->setValue(storedName(store->childKeys(), key).value_or(encodedName(key)), value);
+    const StoredSettings stored(*store);
+    const StoredSection* group = stored.section(section);
+    const auto* entry = group ? group->entry(key) : nullptr;
+    store->beginGroup(group ? group->name() : encodedName(section));
+    store->setValue(entry ? entry->first : encodedName(key), value);
     store->endGroup();
     commit(*store);
 }
@@ -112,15 +79,16 @@ void SaveSetting(const QString& app, const QString& section, const QString& key,
 void DeleteSetting(const QString& app, const QString& section, const QString& key)
 {
     const auto store = openStore(app);
-    const auto group = storedSection(*store, section);
+    const StoredSettings stored(*store);
+    const StoredSection* group = stored.section(section);
     if (!group)
         return;
     if (key.isEmpty()) {
-        store->remove(*group);
+        store->remove(group->name());
     } else {
-        store->beginGroup(*group);
-        if (const auto name = storedName(store->childKeys(), key))
-            store->remove(*name);
+        store->beginGroup(group->name());
+        if (const auto* entry = group->entry(key))
+            store->remove(entry->first);
         store->endGroup();
     }
     commit(*store);
@@ -129,15 +97,15 @@ void DeleteSetting(const QString& app, const QString& section, const QString& ke
 QList<QPair<QString, QString>> GetAllSettings(const QString& app, const QString& section)
 {
     QList<QPair<QString, QString>> result;
-    const auto store = openStore(app);
-    const auto group = storedSection(*store, section);
+    const auto stored = readSettingsFile(settingsFile(app));
+    const StoredSection* group = stored->section(section);
     if (!group)
         return result;
-    store->beginGroup(*group);
-    for (const QString& name : store->childKeys())
-        result.append({decodedName(name), store->value(name).toString()});
-    std::stable_sort(result.begin(), result.end(),
-                     [](const auto& a, const auto& b) { return comparable(a.first) < comparable(b.first); });
+    for (const auto& [name, value] : group->entries())
+        result.append({decodedName(name), value});
+    std::stable_sort(result.begin(), result.end(), [](const auto& a, const auto& b) {
+        return comparableName(a.first) < comparableName(b.first);
+    });
     return result;
 }
 

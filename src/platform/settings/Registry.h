@@ -12,7 +12,8 @@
 // the user's configuration folder; the variable is read at every call.
 namespace registry {
 
-// The stored value, or `defaultValue` when the key is missing.
+// The stored value, or `defaultValue` when the key is missing. A file read once is kept
+// between calls and read again only when it has changed, whoever changed it.
 QString GetSetting(const QString& app, const QString& section, const QString& key,
                    const QString& defaultValue = {});
 // Stores the value at once, so other processes and the next read see it. Throws

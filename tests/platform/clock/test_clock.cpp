@@ -1,6 +1,8 @@
 #include "platform/clock/Clock.h"
 
+#include <QThread>
 #include <gtest/gtest.h>
+#include <time.h>
 
 namespace {
 
@@ -18,6 +20,30 @@ TEST(Clock, AFixedMomentHoldsForNowDateAndTimeUntilReset)
     EXPECT_LE(before, now);
     EXPECT_LE(now, after);
     EXPECT_EQ(now.time().msec(), 0);
+}
+
+// The clock works out local time once a second; a new time zone must show by the next second.
+TEST(Clock, ANewTimeZoneShowsByTheNextSecond)
+{
+    const QByteArray zone = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "ZONEA-2");
+    tzset();
+    basic::Now(); // local time worked out in the first zone
+
+    qputenv("TZ", "ZONEB-9");
+    tzset();
+    const qint64 second = QDateTime::currentSecsSinceEpoch();
+    while (QDateTime::currentSecsSinceEpoch() == second)
+        QThread::msleep(10);
+    // The local time of the second zone: the same moment as the system clock's.
+    EXPECT_LE(qAbs(basic::Now().secsTo(QDateTime::currentDateTime())), 1);
+
+    if (hadZone)
+        qputenv("TZ", zone);
+    else
+        qunsetenv("TZ");
+    tzset();
 }
 
 } // namespace

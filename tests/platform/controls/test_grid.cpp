@@ -490,3 +490,24 @@ TEST(Grid, FixedRowsStayInViewWhileTheCellsScroll)
     EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
     EXPECT_EQ(headingBand(), nullptr);
 }
+
+// Destroying a grid sends events to its viewport after the grid has stopped being a grid
+// (while its base QWidget deletes the children). The fixed bands, which watch the viewport
+// and the scroll bars, go first, so none of these events reaches them; the sanitized
+// build stops the test at any call into the half-destroyed grid.
+TEST(Grid, AScrolledGridWithItsFixedBandsShowingIsDestroyedWhileShown)
+{
+    RecordGrid records;
+    for (int i = 1; i <= 60; ++i)
+        records.addRow(QStringLiteral("%1\tx\ty").arg(i), i);
+    records.grid->setFixedCols(1);
+    records.grid->setColWidth(2, 6000);
+    QApplication::processEvents(); // the grid lays out its scroll bars
+    records.grid->verticalScrollBar()->setValue(records.grid->verticalScrollBar()->maximum());
+    records.grid->horizontalScrollBar()->setValue(records.grid->horizontalScrollBar()->maximum());
+    const auto bands = records.grid->findChildren<QTableView*>();
+    ASSERT_EQ(std::count_if(bands.begin(), bands.end(), [](QTableView* band) { return band->isVisible(); }), 3);
+
+    delete records.grid;
+    EXPECT_TRUE(records.window.findChildren<QTableView*>().isEmpty());
+}

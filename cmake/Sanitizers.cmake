@@ -1,0 +1,17 @@
+# CORVANE_SANITIZE: every target is compiled and linked with AddressSanitizer (with its
+# leak checker) and UndefinedBehaviorSanitizer. Undefined behaviour stops the program at
+# the first report, so a test that meets it fails. The tests run with the options below;
+# leaks inside the system libraries are suppressed by cmake/lsan.supp.
+if(NOT CORVANE_SANITIZE)
+  return()
+endif()
+
+set(CORVANE_SANITIZER_FLAGS
+  -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+add_compile_options(${CORVANE_SANITIZER_FLAGS})
+add_link_options(${CORVANE_SANITIZER_FLAGS})
+
+set(CORVANE_SANITIZER_ENVIRONMENT
+  "ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_string_checks=1"
+  "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+  "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0")
