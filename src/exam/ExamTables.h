@@ -3,7 +3,10 @@
 #include "platform/controls/MenuTable.h"
 
 #include <QString>
+#include <functional>
 #include <span>
+
+class FrmExam;
 
 // The examination window's tables beside its bindings.
 
@@ -30,3 +33,15 @@ std::span<const ExamModule> layoutModules();
 // The layout of a speciality type; nullptr for a type without an examination window.
 const SpecialityLayout* specialityLayout(int type);
 std::span<const SpecialityLayout> specialityLayouts();
+
+// A window the examination window opens by a command (a menu item; the fee box's
+// double-click as "txtücret"), with what opens it. `open` is empty until the window exists
+// (docs/ARCHITECTURE.md lists these windows); the command is then disabled.
+struct ExamModuleWindow {
+    const char* command;
+    const char* window;
+    std::function<void(FrmExam&)> open;
+};
+
+std::span<const ExamModuleWindow> examModuleWindows();
+const ExamModuleWindow* examModuleWindow(const QString& command);

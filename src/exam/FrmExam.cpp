@@ -91,6 +91,20 @@ const ModuleKind moduleKinds[] = {
     {"Test\\", "test", "test", "testv"},
 };
 
+// The toolbar's buttons run the Click of these menu items.
+struct ToolbarCommand {
+    const char* key;
+    const char* item;
+};
+const ToolbarCommand toolbarCommands[] = {
+    {"Exit", "mnuçık"}, {"New", "mnuyeni"}, {"Save", "mnukaydet"}, {"Delete", "mnusil"},
+    {"dokum", "mnumuayenedökümü"}, {"recete", "mnureçete"}, {"glass", "mnugözlükreçetesi"},
+    {"istem", "mnuistem"}, {"resim", "mnuresim"}, {"film", "mnufilm"}, {"operation", "mnuameliyat"},
+    {"echo", "mnueko"}, {"efor", "mnuefor"}, {"angio", "mnuanjiyo"}, {"Gebe", "mnugebetakip"},
+    {"Lens", "mnulens"}, {"asi", "mnuasi"}, {"fizikgelişme", "mnufizikgelişme"},
+    {"motmengelişme", "mnumotmengelişme"}, {"test", "mnutest"}, {"Help", "mnuyardım1"},
+};
+
 // Menu items with the main window's menu picture beside them.
 struct MenuPicture {
     const char* item;
@@ -280,6 +294,7 @@ void FrmExam::connectEvents()
     item("mnuhakkında", [this] { mnuhakkında_Click(); });
     item("mnuyardım1", [this] { mnuyardım1_Click(); });
     connectOutputCommands();
+    connectModules();
 }
 
 // --- Load and unload --------------------------------------------------------------------------
@@ -299,6 +314,7 @@ void FrmExam::onLoad()
     ignoringFailure([this] { setCommandEnabled(QStringLiteral("mnulistedüzenle"), {}, false); });
     ignoringFailure([this] { menuikon(); });
     ignoringFailure([this] { showClock(); });
+    ignoringFailure([this] { disableMissingModules(); });
     Timer1->start();
 }
 
@@ -426,6 +442,12 @@ void FrmExam::personTakenUp()
         if (QAction* smoking = menuItem(QStringLiteral("mnusigara")))
             smoking->setVisible(mainwindowparts::smokingClinicOffered());
     });
+    // A person with a warning note sees it before the examination.
+    ignoringFailure([this] {
+        rsWarn.Seek(QStringLiteral("="), dao::Value(lblisim->text()));
+        if (!rsWarn.NoMatch())
+            openModule(QStringLiteral("mnuwarn"));
+    });
 }
 
 void FrmExam::moduleButtonPictures()
@@ -438,7 +460,8 @@ void FrmExam::moduleButtonPictures()
         if (QLatin1String(kind.prefix) == QLatin1String("Per\\")) {
             // Growth records need a full birth date, not a year alone.
             const bool fullDate = mainwindowparts::cardBirth().size() > 7;
-            setCommandEnabled(QStringLiteral("mnufizikgelişme"), QStringLiteral("fizikgelişme"), fullDate);
+            setCommandAvailable(QStringLiteral("mnufizikgelişme"),
+                                fullDate && moduleAvailable(QStringLiteral("mnufizikgelişme")));
         }
     }
 }
@@ -520,25 +543,20 @@ void FrmExam::TabStrip1_Click()
 
 void FrmExam::tbToolBar_ButtonClick(const QString& key)
 {
-    // clang-format off
-    static const struct {
-        const char* key;
-        const char* item;
-    } dispatch[] = {
-        {"Exit", "mnuçık"}, {"New", "mnuyeni"}, {"Save", "mnukaydet"}, {"Delete", "mnusil"},
-        {"dokum", "mnumuayenedökümü"}, {"recete", "mnureçete"}, {"glass", "mnugözlükreçetesi"},
-        {"istem", "mnuistem"}, {"resim", "mnuresim"}, {"film", "mnufilm"}, {"operation", "mnuameliyat"},
-        {"echo", "mnueko"}, {"efor", "mnuefor"}, {"angio", "mnuanjiyo"}, {"Gebe", "mnugebetakip"},
-        {"Lens", "mnulens"}, {"asi", "mnuasi"}, {"fizikgelişme", "mnufizikgelişme"},
-        {"motmengelişme", "mnumotmengelişme"}, {"test", "mnutest"}, {"Help", "mnuyardım1"},
-    };
-    // clang-format on
-    for (const auto& entry : dispatch)
+    for (const ToolbarCommand& entry : toolbarCommands)
         if (key == QString::fromUtf8(entry.key)) {
             if (QAction* action = menuItem(QString::fromUtf8(entry.item)))
                 action->trigger();
             return;
         }
+}
+
+void FrmExam::setCommandAvailable(const QString& item, bool enabled)
+{
+    setCommandEnabled(item, {}, enabled);
+    for (const ToolbarCommand& entry : toolbarCommands)
+        if (item == QString::fromUtf8(entry.item))
+            tbToolBar->setButtonEnabled(QString::fromUtf8(entry.key), enabled);
 }
 
 void FrmExam::placeFeeButton(bool besideBox)
@@ -618,6 +636,8 @@ void FrmExam::mnuyardım1_Click()
 
 bool FrmExam::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonDblClick && watched == txtücret)
+        moduleCommand(QStringLiteral("txtücret"));
     if (event->type() == QEvent::FocusOut) {
         if (watched == txtücret)
             txtücret_LostFocus();

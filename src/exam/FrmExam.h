@@ -75,6 +75,21 @@ public:
     void mnuhakkında_Click();
     void mnuyardım1_Click();
 
+    // A command that opens another window (a menu item of a module, a writer, the pictures,
+    // the film; "txtücret" for the fee's double-click): the window is shown, then what it
+    // hands back is taken into the fields.
+    void moduleCommand(const QString& command);
+    // Whether the window of a command exists yet.
+    bool moduleAvailable(const QString& command) const;
+    // What comes back, and where it goes. Each takes the program-wide hand-back values as the
+    // window left them: after a cancel they hold nothing to take, and nothing changes.
+    void takePrescription(); // `donenmetin` on a new line of the therapy
+    void takeTestRequest();  // `donenmetin` on a new line of the tests
+    void takeGlasses();      // the therapy line after a TAB; the glasses of both eyes
+    void takePictures();     // the six slot paths, an emptied slot included
+    void takeFilm();         // the film path
+    void takeFee();          // the fee
+
     // Hides the modules the speciality type does not use and shows its frame and tab strip.
     void applySpecialityLayout(int type);
 
@@ -265,6 +280,11 @@ private:
     std::vector<recordkit::FieldBinding> bindingTable();
     void buildToolbar();
     void connectEvents();
+    void connectModules();
+    void openModule(const QString& command);
+    void disableMissingModules();
+    // A command's menu item and the toolbar buttons that run it, on or off.
+    void setCommandAvailable(const QString& item, bool enabled);
     void connectOutputCommands();
     void menuikon();
     void filmState();

@@ -944,7 +944,13 @@ void RecordWindow::Ayaryaz()
 
 void RecordWindow::onLoad()
 {
-    formdili(*this);
+    {
+        // The captioning names the person's label too ("lblisim" is captioned "İsim" in other
+        // windows); that is no person to take up, and the label is left empty for the opener.
+        const QSignalBlocker quiet(m_parts.person);
+        formdili(*this);
+        m_parts.person->setText(QString());
+    }
     ignoringFailure([this] { recordLayout(); });
     ignoringFailure([this] { Setkayitlarioku(); });
     ignoringFailure([this] { AyarOku(); });

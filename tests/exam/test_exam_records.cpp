@@ -358,3 +358,21 @@ TEST_F(ExamRecords, TheToolbarsSaveKeepsOneExaminationPerDay)
 }
 
 } // namespace
+
+namespace {
+
+// The window's captioning writes the text of "isim" into the person's label; a person of that
+// name is still taken up when the opener writes the name.
+TEST(ExamTakeUp, APersonNamedAsTheLabelsCaptionIsTakenUp)
+{
+    setToday(today);
+    const QString named = QStringLiteral("İsim");
+    loadMain(named, QStringLiteral("1990"));
+    const qint64 todays =
+        addExamination(named, today, 20, {{"Complain", dao::Value(QStringLiteral("sneezing"))}});
+    FrmExam& exam = openExam(named);
+    EXPECT_EQ(exam.recordNumber(), todays);
+    EXPECT_EQ(exam.txtşikayet->toPlainText(), QStringLiteral("sneezing"));
+}
+
+} // namespace
