@@ -20,6 +20,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPrinter>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
 
 void FrmExam::mnudüzen_Click()
 {
@@ -66,14 +68,13 @@ void FrmExam::mnumuayenedökümü_Click()
 void FrmExam::muayenedokumu()
 {
     const printing::FontStyle font = reportFont();
+    const auto typing = [&](richtext::RichTextBox& box) {
+        box.SetSelFont(font, reportColor());
+        box.SetSelItalic(false);
+        box.SetSelIndent(solmarj);
+    };
     Yazı->SetText(QString());
-    Yazı->SetSelFontName(font.name);
-    Yazı->SetSelFontSize(font.size);
-    Yazı->SetSelBold(font.bold);
-    Yazı->SetSelUnderline(font.underline);
-    Yazı->SetSelStrikeThru(font.strikethru);
-    Yazı->SetSelColor(reportColor());
-    Yazı->SetSelIndent(solmarj);
+    typing(*Yazı);
     Yazı->SetSelText(QStringLiteral("\n"));
     // The heading: the person's name, bold, underlined and four points larger.
     Yazı->SetSelBold(true);
@@ -83,17 +84,27 @@ void FrmExam::muayenedokumu()
     Yazı->SetSelUnderline(font.underline);
     Yazı->SetSelFontSize(font.size);
 
+    // Each visit is composed on its own and appended whole: composing straight into the long
+    // document would make every step walk all that stands before it.
     const qint64 shown = recordNumber();
     std::vector<qint64> numbers;
     for (const recordkit::VisitList::Entry& entry : visits().entries())
         numbers.push_back(entry.count);
+    richtext::RichTextBox visit;
+    visit.SetRightMargin(Yazı->RightMargin());
     for (const qint64 number : numbers) {
         selectVisit(number);
-        Yazı->SetSelBold(font.bold);
-        Yazı->SetSelText(basic::shortDateText(txttarih->date()) + u'\n');
-        Yazılar();
-        Yazı->SetSelText(QStringLiteral("    ------------------   \n"));
+        visit.SetText(QString());
+        typing(visit);
+        visit.SetSelText(basic::shortDateText(txttarih->date()) + u'\n');
+        composeReport(visit);
+        visit.SetSelText(QStringLiteral("    ------------------   \n"));
+        QTextCursor end(Yazı->document());
+        end.movePosition(QTextCursor::End);
+        end.insertFragment(QTextDocumentFragment(visit.document()));
     }
+    Yazı->SetRightMargin(visit.RightMargin());
+    Yazı->SetSelStart(static_cast<int>(Yazı->Text().size()));
     // Back to what was shown before the dump: that visit, or a new examination.
     newCommand();
     if (shown != 0)

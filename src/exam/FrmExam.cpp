@@ -30,6 +30,7 @@
 #include "platform/settings/Registry.h"
 #include "platform/shell/Help.h"
 #include "platform/ui/Windows.h"
+#include "print/ReportFont.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -599,27 +600,14 @@ void FrmExam::comdoktor_LostFocus()
 
 void FrmExam::mnuyazıtipi_Click()
 {
-    const printing::FontStyle current = reportFont();
-    dlgCommonDialog.FontName = current.name;
-    dlgCommonDialog.FontSize = current.size;
-    dlgCommonDialog.FontBold = current.bold;
-    dlgCommonDialog.FontItalic = current.italic;
-    dlgCommonDialog.FontUnderline = current.underline;
-    dlgCommonDialog.FontStrikethru = current.strikethru;
-    dlgCommonDialog.Color = palette().color(QPalette::WindowText);
-    dlgCommonDialog.DialogTitle.clear();
-    dlgCommonDialog.CancelError = false;
-    dlgCommonDialog.Flags = 65795;
-    if (!dlgCommonDialog.ShowFont())
-        return;
-    printing::FontStyle chosen;
-    chosen.name = dlgCommonDialog.FontName;
-    chosen.size = dlgCommonDialog.FontSize;
-    chosen.bold = dlgCommonDialog.FontBold;
-    chosen.italic = dlgCommonDialog.FontItalic;
-    chosen.underline = dlgCommonDialog.FontUnderline;
-    chosen.strikethru = dlgCommonDialog.FontStrikethru;
-    setReportFont(chosen, controls::colorValue(dlgCommonDialog.Color));
+    // Screen and printer fonts, effects, existing fonts only; Cancel changes nothing. The
+    // change is kept in the window's settings record when it closes and is no change to save.
+    constexpr int fontDialogFlags =
+        ui::CommonDialog::BothFonts | ui::CommonDialog::Effects | ui::CommonDialog::ForceFontExist;
+    printing::FontStyle font = reportFont();
+    qint32 color = reportColor();
+    if (chooseFont(dlgCommonDialog, font, color, fontDialogFlags))
+        setReportFont(font, color);
 }
 
 void FrmExam::mnuhakkında_Click()

@@ -762,9 +762,14 @@ QString RecordWindow::captionOf(const QString& control) const
 
 void RecordWindow::Yazılar()
 {
+    composeReport(*m_parts.report);
+}
+
+void RecordWindow::composeReport(richtext::RichTextBox& into)
+{
     constexpr int hangingIndent = 3500;
     constexpr int rightMargin = 11500;
-    recordkit::ReportWriter writer(*this, *m_parts.report);
+    recordkit::ReportWriter writer(*this, into);
     writer.paragraph(solmarj, hangingIndent, rightMargin);
     for (const recordkit::ReportBlock& block : reportBlocks()) {
         std::vector<const FieldBinding*> values;

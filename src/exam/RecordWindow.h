@@ -118,6 +118,8 @@ public:
     // margin of 11500 twips. Appends at the insertion point of `Yazı`; ends in the body
     // format.
     void Yazılar() override;
+    // The same report appended to another rich-text box.
+    void composeReport(richtext::RichTextBox& into);
     QWidget& reportWindow() override { return *this; }
     richtext::RichTextBox& reportBox() override { return *m_parts.report; }
     QLabel& templateLabel() override { return *m_parts.templateLabel; }

@@ -339,6 +339,14 @@ TEST_F(ExamReport, TheDumpWritesEveryVisitOldestFirstAndReturnsToTheVisitShown)
     ASSERT_GE(lines.size(), 4);
     EXPECT_EQ(lines[0], QString());
     EXPECT_EQ(lines[1], QStringLiteral("\tHale Er"));
+    // The heading in the report font, bold, underlined and four points larger (the file keeps
+    // sizes to half points).
+    const std::vector<richtext::WalkCharacter> walk = exam.Yazı->CharacterWalk();
+    const richtext::WalkCharacter& heading =
+        walk.at(static_cast<std::size_t>(exam.Yazı->Text().indexOf(u'H')));
+    EXPECT_TRUE(heading.font.bold);
+    EXPECT_TRUE(heading.font.underline);
+    EXPECT_EQ(heading.font.size, exam.reportFont().size + 4);
     EXPECT_EQ(lines[2], QStringLiteral("07.01.2024"));
     EXPECT_EQ(lines[3], QStringLiteral("Şikayet : a"));
     EXPECT_EQ(lines.count(QStringLiteral("    ------------------   ")), 2);
