@@ -570,10 +570,10 @@ void FrmExam::placeFeeButton(bool besideBox)
 
 void FrmExam::lucret_Click()
 {
-    m_feeShown = !m_feeShown;
-    placeFeeButton(m_feeShown);
-    txtücret->setVisible(m_feeShown);
-    if (m_feeShown)
+    feeShown_ = !feeShown_;
+    placeFeeButton(feeShown_);
+    txtücret->setVisible(feeShown_);
+    if (feeShown_)
         txtücret->setFocus();
 }
 

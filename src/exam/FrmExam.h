@@ -292,5 +292,5 @@ private:
     void placeFeeButton(bool besideBox);
     void moduleButtonPictures();
 
-    bool m_feeShown = false;
+    bool feeShown_ = false;
 };

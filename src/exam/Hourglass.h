@@ -7,13 +7,13 @@ namespace recordkit {
 // The hourglass pointer over a window while a command runs, the normal one again after.
 class Hourglass {
 public:
-    explicit Hourglass(QWidget* window) : m_window(window) { m_window->setCursor(Qt::WaitCursor); }
-    ~Hourglass() { m_window->unsetCursor(); }
+    explicit Hourglass(QWidget* window) : window_(window) { window_->setCursor(Qt::WaitCursor); }
+    ~Hourglass() { window_->unsetCursor(); }
     Hourglass(const Hourglass&) = delete;
     Hourglass& operator=(const Hourglass&) = delete;
 
 private:
-    QWidget* m_window;
+    QWidget* window_;
 };
 
 } // namespace recordkit

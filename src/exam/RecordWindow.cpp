@@ -92,11 +92,11 @@ int fieldSize(const QString& table, const QString& field)
 } // namespace
 
 struct RecordWindow::FillGuard {
-    explicit FillGuard(RecordWindow* window) : m_window(window) { ++m_window->m_filling; }
-    ~FillGuard() { --m_window->m_filling; }
+    explicit FillGuard(RecordWindow* window) : window_(window) { ++window_->filling_; }
+    ~FillGuard() { --window_->filling_; }
     FillGuard(const FillGuard&) = delete;
     FillGuard& operator=(const FillGuard&) = delete;
-    RecordWindow* m_window;
+    RecordWindow* window_;
 };
 
 // --- Construction ---------------------------------------------------------------------------
@@ -105,19 +105,19 @@ RecordWindow::RecordWindow()
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
-    m_menuBar = new QMenuBar(this);
-    m_menuBar->setNativeMenuBar(false);
-    m_menuBar->setFont(designFont());
-    m_body = new QWidget(this);
-    m_body->setFont(designFont());
-    m_body->setPalette(designPalette());
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setNativeMenuBar(false);
+    menuBar_->setFont(designFont());
+    body_ = new QWidget(this);
+    body_->setFont(designFont());
+    body_->setPalette(designPalette());
     // The report font as designed: MS Sans Serif 8.25 points in the system's text colour.
     setReportFont(printing::FontStyle(), controls::SystemColor::WindowText);
 }
 
 const FieldBinding* RecordWindow::binding(const QString& control) const
 {
-    for (const FieldBinding& row : m_bindings)
+    for (const FieldBinding& row : bindings_)
         if (row.control == control)
             return &row;
     return nullptr;
@@ -125,22 +125,22 @@ const FieldBinding* RecordWindow::binding(const QString& control) const
 
 void RecordWindow::setBindings(std::vector<FieldBinding> bindings)
 {
-    m_bindings = std::move(bindings);
+    bindings_ = std::move(bindings);
     std::vector<controls::ControlPlacement> placements;
-    placements.reserve(m_bindings.size());
-    for (const FieldBinding& row : m_bindings)
+    placements.reserve(bindings_.size());
+    for (const FieldBinding& row : bindings_)
         placements.push_back(row.placement);
-    controls::placeControls(m_body, placements);
+    controls::placeControls(body_, placements);
 }
 
 void RecordWindow::setParts(const Parts& parts)
 {
-    m_parts = parts;
-    m_visits = std::make_unique<recordkit::VisitList>(m_kind, parts.visits);
+    parts_ = parts;
+    visits_ = std::make_unique<recordkit::VisitList>(kind_, parts.visits);
 
     // Every box takes no more than its field holds, so a save never fails on a length.
-    for (const FieldBinding& row : m_bindings) {
-        int limit = fieldSize(m_kind.table, row.field);
+    for (const FieldBinding& row : bindings_) {
+        int limit = fieldSize(kind_.table, row.field);
         if (row.rules.boxLimit > 0 && (limit == 0 || row.rules.boxLimit < limit))
             limit = row.rules.boxLimit;
         if (limit > 0)
@@ -148,27 +148,27 @@ void RecordWindow::setParts(const Parts& parts)
         connectBinding(row);
     }
 
-    connect(m_parts.person, &controls::Label::changed, this, &RecordWindow::personChanged);
-    connect(m_parts.visits.dates, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!m_selecting && row >= 0)
+    connect(parts_.person, &controls::Label::changed, this, &RecordWindow::personChanged);
+    connect(parts_.visits.dates, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!selecting_ && row >= 0)
             visitPicked(row);
     });
-    connect(m_parts.number, &QLineEdit::textChanged, this, [this] {
+    connect(parts_.number, &QLineEdit::textChanged, this, [this] {
         if (!filling())
             numberChanged();
     });
-    connect(m_parts.date, &QDateEdit::dateChanged, this, [this] {
+    connect(parts_.date, &QDateEdit::dateChanged, this, [this] {
         if (!filling())
             dateChanged();
     });
-    m_parts.date->installEventFilter(this);
+    parts_.date->installEventFilter(this);
 }
 
 void RecordWindow::setMenus(std::span<const controls::MenuEntry> entries)
 {
-    m_menus = controls::buildMenus(m_menuBar, entries);
+    menus_ = controls::buildMenus(menuBar_, entries);
     const auto command = [this](const QString& item, auto handler) {
-        if (QAction* action = m_menus.item(item))
+        if (QAction* action = menus_.item(item))
             connect(action, &QAction::triggered, this, handler);
     };
     command(newItem, [this] { newCommand(); });
@@ -186,12 +186,12 @@ void RecordWindow::newCommand()
     alanlaribosalt();
     listSelect(-1);
     {
-        const QSignalBlocker quiet(m_parts.number);
-        m_parts.number->clear();
+        const QSignalBlocker quiet(parts_.number);
+        parts_.number->clear();
     }
     showNumber();
     setCommandEnabled(newItem, newButton, false);
-    m_parts.date->setFocus();
+    parts_.date->setFocus();
     followNew();
 }
 
@@ -209,7 +209,7 @@ void RecordWindow::deleteCommand()
 
 void RecordWindow::recordLayout()
 {
-    m_layout.record(m_body);
+    layout_.record(body_);
 }
 
 void RecordWindow::connectBinding(const FieldBinding& row)
@@ -242,12 +242,12 @@ void RecordWindow::onFieldChanged(const FieldBinding& row)
 
 qint64 RecordWindow::recordNumber() const
 {
-    return basic::Trim(m_parts.number->text()).toLongLong();
+    return basic::Trim(parts_.number->text()).toLongLong();
 }
 
 std::optional<QHash<QString, dao::Value>> RecordWindow::readRecord(qint64 count) const
 {
-    dao::Recordset& records = *m_kind.recordset;
+    dao::Recordset& records = *kind_.recordset;
     records.Seek(QStringLiteral("="), dao::Value(count));
     if (records.NoMatch())
         return std::nullopt;
@@ -259,9 +259,9 @@ std::optional<QHash<QString, dao::Value>> RecordWindow::readRecord(qint64 count)
 
 bool RecordWindow::belongsToPerson(const QHash<QString, dao::Value>& row) const
 {
-    if (basic::Trim(row.value(QStringLiteral("Name")).toString()) != basic::Trim(m_parts.person->text()))
+    if (basic::Trim(row.value(QStringLiteral("Name")).toString()) != basic::Trim(parts_.person->text()))
         return false;
-    return !m_kind.bySpeciality || row.value(QStringLiteral("Speciality")).toInt() == bransturu;
+    return !kind_.bySpeciality || row.value(QStringLiteral("Speciality")).toInt() == bransturu;
 }
 
 bool RecordWindow::loadRecord(qint64 count)
@@ -277,10 +277,10 @@ void RecordWindow::alanlaritasi(const QHash<QString, dao::Value>& row)
 {
     {
         const FillGuard guard(this);
-        for (const FieldBinding& field : m_bindings)
+        for (const FieldBinding& field : bindings_)
             if (!qobject_cast<QDateEdit*>(field.widget()))
                 recordkit::clearControl(field.widget());
-        for (const FieldBinding& field : m_bindings) {
+        for (const FieldBinding& field : bindings_) {
             if (field.applies && !field.applies())
                 continue;
             // A field that cannot be shown leaves its control empty; the next one is read.
@@ -303,13 +303,13 @@ void RecordWindow::alanlaritasi(const QHash<QString, dao::Value>& row)
 
 void RecordWindow::Forumalanlaritasi(dao::Recordset& row)
 {
-    for (const FieldBinding& field : m_bindings) {
+    for (const FieldBinding& field : bindings_) {
         if (field.applies && !field.applies())
             continue;
         row.SetField(field.field, field.save ? field.save() : recordkit::savedValue(field));
     }
-    row.SetField(QStringLiteral("Name"), dao::Value(basic::Trim(m_parts.person->text())));
-    if (m_kind.bySpeciality)
+    row.SetField(QStringLiteral("Name"), dao::Value(basic::Trim(parts_.person->text())));
+    if (kind_.bySpeciality)
         row.SetField(QStringLiteral("Speciality"), dao::Value::integer(bransturu));
 }
 
@@ -317,15 +317,15 @@ bool RecordWindow::alanlaribosalt()
 {
     {
         const FillGuard guard(this);
-        m_parts.number->clear();
-        for (const FieldBinding& field : m_bindings)
+        parts_.number->clear();
+        for (const FieldBinding& field : bindings_)
             if (!qobject_cast<QDateEdit*>(field.widget()))
                 recordkit::clearControl(field.widget());
-        if (!m_visits->isEmpty()) {
-            const auto newest = readRecord(m_visits->entries().back().count);
+        if (!visits_->isEmpty()) {
+            const auto newest = readRecord(visits_->entries().back().count);
             if (!newest)
                 return false; // deleted meanwhile at another workstation: nothing is carried over
-            for (const FieldBinding& field : m_bindings) {
+            for (const FieldBinding& field : bindings_) {
                 if (!field.rules.carriedOver)
                     continue;
                 try {
@@ -338,7 +338,7 @@ bool RecordWindow::alanlaribosalt()
         setCommandEnabled(newItem, newButton, false);
         setCommandEnabled(deleteItem, deleteButton, false);
         newRecordPrepared();
-        m_parts.date->setDate(basic::Date());
+        parts_.date->setDate(basic::Date());
     }
     fieldsFilled();
     Eskialan();
@@ -351,13 +351,13 @@ bool RecordWindow::alanlaribosalt()
 
 bool RecordWindow::sameDayRecordExists(qint64 ownNumber) const
 {
-    const QString name = basic::Trim(m_parts.person->text());
+    const QString name = basic::Trim(parts_.person->text());
     QString sql = QStringLiteral("SELECT \"Count\", \"Name\" FROM \"%1\" WHERE \"Name\" = ? AND \"Date\" = ? "
                                  "AND \"Count\" <> ?")
-                      .arg(m_kind.table);
-    std::vector<dao::Value> parameters{dao::Value(name), dao::Value(m_parts.date->date()),
+                      .arg(kind_.table);
+    std::vector<dao::Value> parameters{dao::Value(name), dao::Value(parts_.date->date()),
                                        dao::Value(ownNumber)};
-    if (m_kind.bySpeciality) {
+    if (kind_.bySpeciality) {
         sql += QStringLiteral(" AND \"Speciality\" = ?");
         parameters.push_back(dao::Value::integer(bransturu));
     }
@@ -376,13 +376,13 @@ bool RecordWindow::Kaydet()
 bool RecordWindow::writeRecord(qint64 number)
 {
     const QString title = anapencerebasligi();
-    const QString person = m_parts.person->text();
-    dao::Recordset& records = *m_kind.recordset;
+    const QString person = parts_.person->text();
+    dao::Recordset& records = *kind_.recordset;
     qint64 written = 0;
     bool vanished = false;
     bool indexRemains = false;
     try {
-        if (m_kind.oneRecordPerDay && sameDayRecordExists(number)) {
+        if (kind_.oneRecordPerDay && sameDayRecordExists(number)) {
             ui::MsgBox(dilmetni(QStringLiteral("msgaynigunkayit")), ui::vbExclamation, title);
             return false;
         }
@@ -399,20 +399,20 @@ bool RecordWindow::writeRecord(qint64 number)
                 written = number;
             }
         } else {
-            written = dbCorvane.AddNumbered(records, m_kind.table, QStringLiteral("Count"),
+            written = dbCorvane.AddNumbered(records, kind_.table, QStringLiteral("Count"),
                                             [this](dao::Recordset& row) { Forumalanlaritasi(row); });
         }
         if (!vanished) {
-            m_visits->rebuild(person);
-            indexRemains = m_visits->writeIndex(person);
+            visits_->rebuild(person);
+            indexRemains = visits_->writeIndex(person);
             transaction.Commit();
         }
     } catch (const dao::DaoError& error) {
         if (records.EditMode() != dao::EditMode::None)
             records.CancelUpdate();
         // The list shows what is stored; the fields keep what was typed.
-        ignoringFailure([this, &person] { m_visits->rebuild(person); });
-        listSelect(m_visits->rowOf(number));
+        ignoringFailure([this, &person] { visits_->rebuild(person); });
+        listSelect(visits_->rowOf(number));
         visitListChanged();
         ui::MsgBox(dilmetni(QStringLiteral("msgkayitkaydedilemedi")) + QStringLiteral("\r\n") +
                        error.message(),
@@ -427,13 +427,13 @@ bool RecordWindow::writeRecord(qint64 number)
     }
 
     if (number != written) {
-        const QSignalBlocker quiet(m_parts.number);
-        m_parts.number->setText(QString::number(written));
-        if (m_parts.visits.numbers)
-            m_parts.visits.numbers->addItem(QString::number(written));
+        const QSignalBlocker quiet(parts_.number);
+        parts_.number->setText(QString::number(written));
+        if (parts_.visits.numbers)
+            parts_.visits.numbers->addItem(QString::number(written));
     }
     showNumber();
-    listSelect(m_visits->rowOf(written));
+    listSelect(visits_->rowOf(written));
     visitListChanged();
     indexRowWritten(indexRemains);
     setCommandEnabled(deleteItem, deleteButton, true);
@@ -446,25 +446,25 @@ void RecordWindow::Sil()
 {
     const qint64 number = recordNumber();
     const QString title = anapencerebasligi();
-    const QString person = m_parts.person->text();
+    const QString person = parts_.person->text();
     const auto stored = number != 0 ? readRecord(number) : std::nullopt;
     if (!stored || !belongsToPerson(*stored))
         return;
     const QString question =
-        dilmetni(QStringLiteral("msgsilinecekkayit")) + basic::shortDateText(m_parts.date->date());
+        dilmetni(QStringLiteral("msgsilinecekkayit")) + basic::shortDateText(parts_.date->date());
     if (ui::MsgBox(question, ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton1, title) != ui::vbYes)
         return;
     bool indexRemains = false;
     try {
         dao::Transaction transaction(dbCorvane);
         if (readRecord(number))
-            m_kind.recordset->Delete();
-        m_visits->rebuild(person);
-        indexRemains = m_visits->writeIndex(person);
+            kind_.recordset->Delete();
+        visits_->rebuild(person);
+        indexRemains = visits_->writeIndex(person);
         transaction.Commit();
     } catch (const dao::DaoError& error) {
-        ignoringFailure([this, &person] { m_visits->rebuild(person); });
-        listSelect(m_visits->rowOf(number));
+        ignoringFailure([this, &person] { visits_->rebuild(person); });
+        listSelect(visits_->rowOf(number));
         visitListChanged();
         ui::MsgBox(dilmetni(QStringLiteral("msgkayitsilinemedi")) + QStringLiteral("\r\n") + error.message(),
                    ui::vbExclamation, title);
@@ -480,7 +480,7 @@ void RecordWindow::Sil()
 QString RecordWindow::YeniAlanlar() const
 {
     QString join;
-    for (const FieldBinding& field : m_bindings)
+    for (const FieldBinding& field : bindings_)
         if (field.rules.inSnapshot)
             join += recordkit::shownText(field.widget());
     return join;
@@ -494,7 +494,7 @@ void RecordWindow::Eskialan()
 
 bool RecordWindow::blankTest() const
 {
-    for (const FieldBinding& field : m_bindings) {
+    for (const FieldBinding& field : bindings_) {
         const QWidget* control = field.widget();
         if (qobject_cast<const QDateEdit*>(control))
             continue;
@@ -502,9 +502,9 @@ bool RecordWindow::blankTest() const
                                                     : !recordkit::shownText(control).isEmpty())
             return true;
     }
-    if (!m_parts.number->text().isEmpty())
+    if (!parts_.number->text().isEmpty())
         return true;
-    for (const QListWidget* list : {m_parts.visits.dates, m_parts.visits.staging, m_parts.visits.numbers})
+    for (const QListWidget* list : {parts_.visits.dates, parts_.visits.staging, parts_.visits.numbers})
         if (list && list->currentItem() && list->currentItem()->isSelected() &&
             !list->currentItem()->text().isEmpty())
             return true;
@@ -516,7 +516,7 @@ void RecordWindow::tuskontrol()
     bool save = YeniAlanlar() != snapshotStore();
     bool anyMain = false;
     bool hasMain = false;
-    for (const FieldBinding& field : m_bindings)
+    for (const FieldBinding& field : bindings_)
         if (field.rules.mainText) {
             hasMain = true;
             anyMain = anyMain || !recordkit::shownText(field.widget()).isEmpty();
@@ -524,7 +524,7 @@ void RecordWindow::tuskontrol()
     if (hasMain && !anyMain)
         save = false;
     setCommandEnabled(saveItem, saveButton, save);
-    setCommandEnabled(newItem, newButton, blankTest() || m_parts.date->date() != basic::Date());
+    setCommandEnabled(newItem, newButton, blankTest() || parts_.date->date() != basic::Date());
     followNew();
 }
 
@@ -552,7 +552,7 @@ bool RecordWindow::kayitkontrol(bool cancellable)
 
 QString RecordWindow::sisim() const
 {
-    QString name = m_parts.person->text();
+    QString name = parts_.person->text();
     while (name.endsWith(QLatin1Char('*')))
         name.chop(1);
     return name;
@@ -560,15 +560,15 @@ QString RecordWindow::sisim() const
 
 void RecordWindow::personChanged()
 {
-    const QString person = m_parts.person->text();
+    const QString person = parts_.person->text();
     ignoringFailure([this, &person] {
-        if (m_visits->fromIndex(person))
+        if (visits_->fromIndex(person))
             visitListChanged();
     });
     personTakingUp();
     ignoringFailure([this] { alanlaribosalt(); });
     // Today's visit is opened instead of a new record, wherever it stands in the list.
-    const auto today = m_visits->entriesOn(basic::Date());
+    const auto today = visits_->entriesOn(basic::Date());
     if (!today.empty())
         selectVisit(today.back().count);
     personTakenUp();
@@ -576,48 +576,48 @@ void RecordWindow::personChanged()
 
 bool RecordWindow::selectVisit(qint64 count)
 {
-    const int row = m_visits->rowOf(count);
+    const int row = visits_->rowOf(count);
     if (row < 0)
         return false;
-    if (m_parts.visits.dates->currentRow() == row && recordNumber() == count)
+    if (parts_.visits.dates->currentRow() == row && recordNumber() == count)
         return true;
-    if (m_parts.visits.dates->currentRow() == row)
+    if (parts_.visits.dates->currentRow() == row)
         visitPicked(row);
     else
-        m_parts.visits.dates->setCurrentRow(row);
+        parts_.visits.dates->setCurrentRow(row);
     return recordNumber() == count;
 }
 
 void RecordWindow::listSelect(int row)
 {
-    m_selecting = true;
-    m_parts.visits.dates->setCurrentRow(row);
+    selecting_ = true;
+    parts_.visits.dates->setCurrentRow(row);
     if (row < 0)
-        m_parts.visits.dates->clearSelection();
-    m_selecting = false;
+        parts_.visits.dates->clearSelection();
+    selecting_ = false;
 }
 
 void RecordWindow::visitPicked(int row)
 {
-    const qint64 wanted = recordkit::entryCount(m_parts.visits.dates, row);
+    const qint64 wanted = recordkit::entryCount(parts_.visits.dates, row);
     const qint64 shown = recordNumber();
     // Unsaved entries are saved or given up as the user answers; Cancel, or a save that
     // failed, keeps the record shown.
     if (!kayitkontrol(true)) {
-        listSelect(m_visits->rowOf(shown));
+        listSelect(visits_->rowOf(shown));
         return;
     }
     if (!loadRecord(wanted)) {
         // Deleted meanwhile at another workstation: the list shows what is stored.
-        ignoringFailure([this] { m_visits->rebuild(m_parts.person->text()); });
+        ignoringFailure([this] { visits_->rebuild(parts_.person->text()); });
         visitListChanged();
-        listSelect(m_visits->rowOf(shown));
+        listSelect(visits_->rowOf(shown));
         return;
     }
-    listSelect(m_visits->rowOf(wanted));
+    listSelect(visits_->rowOf(wanted));
     {
-        const QSignalBlocker quiet(m_parts.number);
-        m_parts.number->setText(QString::number(wanted));
+        const QSignalBlocker quiet(parts_.number);
+        parts_.number->setText(QString::number(wanted));
     }
     setCommandEnabled(deleteItem, deleteButton, true);
     // A stored visit is never blank: New, Preview and Print come on.
@@ -629,7 +629,7 @@ void RecordWindow::visitPicked(int row)
 
 void RecordWindow::numberChanged()
 {
-    if (!m_parts.number->text().isEmpty()) {
+    if (!parts_.number->text().isEmpty()) {
         if (!loadRecord(recordNumber()))
             return;
         setCommandEnabled(deleteItem, deleteButton, true);
@@ -641,11 +641,11 @@ void RecordWindow::numberChanged()
 
 void RecordWindow::showNumber()
 {
-    if (!m_parts.numberLabel)
+    if (!parts_.numberLabel)
         return;
-    m_parts.numberLabel->setText(dilmetni(QStringLiteral("Numara")) + QStringLiteral(" : ") +
-                                 m_parts.number->text());
-    m_parts.numberLabel->setVisible(!m_parts.number->text().isEmpty());
+    parts_.numberLabel->setText(dilmetni(QStringLiteral("Numara")) + QStringLiteral(" : ") +
+                                parts_.number->text());
+    parts_.numberLabel->setVisible(!parts_.number->text().isEmpty());
 }
 
 void RecordWindow::followNew()
@@ -657,7 +657,7 @@ void RecordWindow::followNew()
 
 bool RecordWindow::hatalitarih()
 {
-    const QDate date = m_parts.date->date();
+    const QDate date = parts_.date->date();
     bool wrong = !date.isValid() || date > basic::Date();
     const QString birth = mainwindowparts::cardBirth();
     if (!wrong && !birth.isEmpty()) {
@@ -674,17 +674,17 @@ bool RecordWindow::hatalitarih()
     {
         const FillGuard guard(this);
         const auto earlier = basic::parseDate(eskitarih);
-        m_parts.date->setDate(earlier ? earlier->date() : basic::Date());
+        parts_.date->setDate(earlier ? earlier->date() : basic::Date());
     }
     tuskontrol();
     metnisec(*this);
-    m_parts.date->setFocus();
+    parts_.date->setFocus();
     return true;
 }
 
 void RecordWindow::dateGotFocus()
 {
-    eskitarih = basic::shortDateText(m_parts.date->date());
+    eskitarih = basic::shortDateText(parts_.date->date());
     metnisec(*this);
 }
 
@@ -699,7 +699,7 @@ void RecordWindow::dateLostFocus()
 {
     hatalitarih();
     // A day that already has a visit shows that visit (after the unsaved entries are settled).
-    const auto onDay = m_visits->entriesOn(m_parts.date->date());
+    const auto onDay = visits_->entriesOn(parts_.date->date());
     if (!onDay.empty()) {
         const qint64 shown = recordNumber();
         const bool showsOne =
@@ -716,7 +716,7 @@ void RecordWindow::dateLostFocus()
 
 bool RecordWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_parts.date) {
+    if (watched == parts_.date) {
         if (event->type() == QEvent::FocusIn)
             dateGotFocus();
         else if (event->type() == QEvent::FocusOut)
@@ -729,15 +729,15 @@ bool RecordWindow::eventFilter(QObject* watched, QEvent* event)
 
 void RecordWindow::setCommandEnabled(const QString& item, const QString& buttonKey, bool enabled)
 {
-    if (QAction* action = m_menus.item(item))
+    if (QAction* action = menus_.item(item))
         action->setEnabled(enabled);
-    if (!buttonKey.isEmpty() && m_parts.toolbar)
-        m_parts.toolbar->setButtonEnabled(buttonKey, enabled);
+    if (!buttonKey.isEmpty() && parts_.toolbar)
+        parts_.toolbar->setButtonEnabled(buttonKey, enabled);
 }
 
 bool RecordWindow::commandEnabled(const QString& item) const
 {
-    const QAction* action = m_menus.item(item);
+    const QAction* action = menus_.item(item);
     return action && action->isEnabled();
 }
 
@@ -745,7 +745,7 @@ bool RecordWindow::commandEnabled(const QString& item) const
 
 QDate RecordWindow::reportDate() const
 {
-    return m_parts.date->date();
+    return parts_.date->date();
 }
 
 QString RecordWindow::captionOf(const QString& control) const
@@ -762,7 +762,7 @@ QString RecordWindow::captionOf(const QString& control) const
 
 void RecordWindow::Yazılar()
 {
-    composeReport(*m_parts.report);
+    composeReport(*parts_.report);
 }
 
 void RecordWindow::composeReport(richtext::RichTextBox& into)
@@ -773,7 +773,7 @@ void RecordWindow::composeReport(richtext::RichTextBox& into)
     writer.paragraph(solmarj, hangingIndent, rightMargin);
     for (const recordkit::ReportBlock& block : reportBlocks()) {
         std::vector<const FieldBinding*> values;
-        for (const FieldBinding& field : m_bindings)
+        for (const FieldBinding& field : bindings_)
             if (field.print.block == block.id && field.print.pattern != recordkit::Pattern::None)
                 values.push_back(&field);
         std::stable_sort(values.begin(), values.end(), [](const FieldBinding* a, const FieldBinding* b) {
@@ -858,18 +858,18 @@ void RecordWindow::setReportFont(const printing::FontStyle& style, qint32 color)
     const QColor shown = controls::toQColor(color);
     colours.setColor(QPalette::WindowText, shown.isValid() ? shown : QColor(Qt::black));
     setPalette(colours);
-    m_reportColor = color;
+    reportColor_ = color;
 }
 
 void RecordWindow::Setkayitlarioku()
 {
-    if (m_settingsPlace.record == 0)
+    if (settingsPlace_.record == 0)
         return;
-    ayarkaydinioku(m_settingsPlace.record);
-    if (!ayarkaydisahibimi(m_settingsPlace.formName))
+    ayarkaydinioku(settingsPlace_.record);
+    if (!ayarkaydisahibimi(settingsPlace_.formName))
         return;
-    if (m_parts.templateLabel)
-        m_parts.templateLabel->setText(QString::number(ayartamponu.i14));
+    if (parts_.templateLabel)
+        parts_.templateLabel->setText(QString::number(ayartamponu.i14));
     printing::FontStyle style = reportFont();
     if (ayartamponu.i15 > 0)
         style.size = ayartamponu.i15;
@@ -881,7 +881,7 @@ void RecordWindow::Setkayitlarioku()
     const qint32 color = basic::Trim(ayartamponu.s0).toInt(&numeric);
     if (!numeric) {
         // A colour that is no number ends the reading here.
-        setReportFont(style, m_reportColor);
+        setReportFont(style, reportColor_);
         return;
     }
     const QString name = basic::Trim(ayartamponu.s1);
@@ -893,21 +893,21 @@ void RecordWindow::Setkayitlarioku()
 
 void RecordWindow::setkayityaz()
 {
-    if (m_settingsPlace.record == 0)
+    if (settingsPlace_.record == 0)
         return;
     const printing::FontStyle style = reportFont();
-    ayartamponu.formadi = m_settingsPlace.formName;
-    if (m_parts.templateLabel)
-        ayartamponu.i14 = static_cast<qint16>(basic::Trim(m_parts.templateLabel->text()).toInt());
+    ayartamponu.formadi = settingsPlace_.formName;
+    if (parts_.templateLabel)
+        ayartamponu.i14 = static_cast<qint16>(basic::Trim(parts_.templateLabel->text()).toInt());
     ayartamponu.i15 = static_cast<qint16>(std::nearbyint(style.size));
     ayartamponu.i16 = style.bold ? -1 : 0;
     ayartamponu.i17 = style.italic ? -1 : 0;
     ayartamponu.i18 = style.underline ? -1 : 0;
     ayartamponu.i19 = style.strikethru ? -1 : 0;
-    ayartamponu.s0 = QString::number(m_reportColor);
+    ayartamponu.s0 = QString::number(reportColor_);
     ayartamponu.s1 = style.name;
     ayartamponu.s2 = imzametni;
-    ayarkaydiniyaz(m_settingsPlace.record);
+    ayarkaydiniyaz(settingsPlace_.record);
 }
 
 void RecordWindow::AyarOku()
@@ -952,9 +952,9 @@ void RecordWindow::onLoad()
     {
         // The captioning names the person's label too ("lblisim" is captioned "İsim" in other
         // windows); that is no person to take up, and the label is left empty for the opener.
-        const QSignalBlocker quiet(m_parts.person);
+        const QSignalBlocker quiet(parts_.person);
         formdili(*this);
-        m_parts.person->setText(QString());
+        parts_.person->setText(QString());
     }
     ignoringFailure([this] { recordLayout(); });
     ignoringFailure([this] { Setkayitlarioku(); });
@@ -976,10 +976,10 @@ void RecordWindow::onUnload()
 void RecordWindow::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    const int menuHeight = m_menuBar->sizeHint().height();
-    m_menuBar->setGeometry(0, 0, width(), menuHeight);
-    m_body->setGeometry(0, menuHeight, width(), std::max(0, height() - menuHeight));
-    if (!m_layout.entries().empty() && m_layout.apply(this))
+    const int menuHeight = menuBar_->sizeHint().height();
+    menuBar_->setGeometry(0, 0, width(), menuHeight);
+    body_->setGeometry(0, menuHeight, width(), std::max(0, height() - menuHeight));
+    if (!layout_.entries().empty() && layout_.apply(this))
         ignoringFailure([this] { formuortala(*this); });
     afterResize();
 }

@@ -65,10 +65,10 @@ public:
         QString formName; // the name the record is written under
     };
 
-    const std::vector<recordkit::FieldBinding>& bindings() const { return m_bindings; }
+    const std::vector<recordkit::FieldBinding>& bindings() const { return bindings_; }
     const recordkit::FieldBinding* binding(const QString& control) const;
-    const recordkit::RecordKind& recordKind() const { return m_kind; }
-    const recordkit::VisitList& visits() const { return *m_visits; }
+    const recordkit::RecordKind& recordKind() const { return kind_; }
+    const recordkit::VisitList& visits() const { return *visits_; }
 
     // --- Records ------------------------------------------------------------------------
     // The record number shown: 0 for a new record.
@@ -121,8 +121,8 @@ public:
     // The same report appended to another rich-text box.
     void composeReport(richtext::RichTextBox& into);
     QWidget& reportWindow() override { return *this; }
-    richtext::RichTextBox& reportBox() override { return *m_parts.report; }
-    QLabel& templateLabel() override { return *m_parts.templateLabel; }
+    richtext::RichTextBox& reportBox() override { return *parts_.report; }
+    QLabel& templateLabel() override { return *parts_.templateLabel; }
     QDate reportDate() const override;
     // The caption of a control (a label's, button's or check box's text, a frame's title).
     QString captionOf(const QString& control) const;
@@ -136,13 +136,13 @@ public:
     // (they stand on `body()` in the design font). The colour as its value (&H00BBGGRR, or a
     // system colour as the negative number it was given).
     printing::FontStyle reportFont() const;
-    qint32 reportColor() const { return m_reportColor; }
+    qint32 reportColor() const { return reportColor_; }
     void setReportFont(const printing::FontStyle& font, qint32 color);
     // The window's area below its menu bar, which holds every control.
-    QWidget* body() const { return m_body; }
+    QWidget* body() const { return body_; }
 
     // --- Commands ------------------------------------------------------------------------
-    QAction* menuItem(const QString& name) const { return m_menus.item(name); }
+    QAction* menuItem(const QString& name) const { return menus_.item(name); }
     void setCommandEnabled(const QString& item, const QString& buttonKey, bool enabled);
     bool commandEnabled(const QString& item) const;
     // The New, Save and Delete commands (menu items `mnuyeni`, `mnukaydet`, `mnusil`).
@@ -158,20 +158,20 @@ protected:
     RecordWindow();
 
     // Set by the window's constructor, in this order.
-    void setRecordKind(const recordkit::RecordKind& kind) { m_kind = kind; }
+    void setRecordKind(const recordkit::RecordKind& kind) { kind_ = kind; }
     // Places the bound controls (their containers placed before) and limits each to its field.
     void setBindings(std::vector<recordkit::FieldBinding> bindings);
     void setParts(const Parts& parts);
     void setMenus(std::span<const controls::MenuEntry> entries);
-    void setSettingsPlace(const SettingsPlace& place) { m_settingsPlace = place; }
+    void setSettingsPlace(const SettingsPlace& place) { settingsPlace_ = place; }
     // Records every control's place for the proportional resizing (after the constructor has
     // placed and hidden what it shows later).
     void recordLayout();
 
-    recordkit::VisitList& visitList() { return *m_visits; }
+    recordkit::VisitList& visitList() { return *visits_; }
     // True while the kit itself fills the fields (loading, clearing): the fields' change
     // handling waits for the end of the fill.
-    bool filling() const { return m_filling > 0; }
+    bool filling() const { return filling_ > 0; }
 
     // --- Hooks of the window -----------------------------------------------------------------
     // The blocks of the report, in order.
@@ -179,7 +179,7 @@ protected:
     // Writes a value of the pattern Custom.
     virtual void writeCustom(const recordkit::FieldBinding&, recordkit::ReportWriter&) {}
     // Where the snapshot is kept (a program-wide value for some windows).
-    virtual QString& snapshotStore() { return m_snapshot; }
+    virtual QString& snapshotStore() { return snapshot_; }
     // A field's value changed by the user or by a hand-back (not while the kit fills).
     virtual void fieldChanged(const recordkit::FieldBinding&) {}
     // After the fields were filled from a record, before the snapshot.
@@ -229,17 +229,17 @@ private:
     bool writeRecord(qint64 number);
     void listSelect(int row);
 
-    std::vector<recordkit::FieldBinding> m_bindings;
-    recordkit::RecordKind m_kind;
-    Parts m_parts;
-    controls::MenuSet m_menus;
-    SettingsPlace m_settingsPlace;
-    std::unique_ptr<recordkit::VisitList> m_visits;
-    controls::ProportionalLayout m_layout{controls::ProportionalLayout::Rules{9720, 6900, 9720, 6900, true}};
-    QMenuBar* m_menuBar = nullptr;
-    QWidget* m_body = nullptr;
-    qint32 m_reportColor = 0;
-    QString m_snapshot;
-    int m_filling = 0;
-    bool m_selecting = false;
+    std::vector<recordkit::FieldBinding> bindings_;
+    recordkit::RecordKind kind_;
+    Parts parts_;
+    controls::MenuSet menus_;
+    SettingsPlace settingsPlace_;
+    std::unique_ptr<recordkit::VisitList> visits_;
+    controls::ProportionalLayout layout_{controls::ProportionalLayout::Rules{9720, 6900, 9720, 6900, true}};
+    QMenuBar* menuBar_ = nullptr;
+    QWidget* body_ = nullptr;
+    qint32 reportColor_ = 0;
+    QString snapshot_;
+    int filling_ = 0;
+    bool selecting_ = false;
 };

@@ -12,42 +12,40 @@ const QString joiner = QStringLiteral(" : ");
 
 } // namespace
 
-ReportWriter::ReportWriter(const QWidget& window, richtext::RichTextBox& box) : m_window(window), m_box(box)
-{
-}
+ReportWriter::ReportWriter(const QWidget& window, richtext::RichTextBox& box) : window_(window), box_(box) {}
 
 void ReportWriter::paragraph(int leftIndent, int hangingIndent, int rightMargin)
 {
-    m_box.SetSelIndent(leftIndent);
-    m_box.SetSelHangingIndent(hangingIndent);
-    m_box.SetRightMargin(rightMargin);
+    box_.SetSelIndent(leftIndent);
+    box_.SetSelHangingIndent(hangingIndent);
+    box_.SetRightMargin(rightMargin);
 }
 
 void ReportWriter::heading()
 {
-    kalinyazisec(m_window, m_box);
+    kalinyazisec(window_, box_);
 }
 
 void ReportWriter::body()
 {
-    yazifontusec(m_window, m_box);
+    yazifontusec(window_, box_);
 }
 
 void ReportWriter::title()
 {
     heading();
-    m_box.SetSelUnderline(true);
+    box_.SetSelUnderline(true);
 }
 
 void ReportWriter::plain()
 {
     body();
-    m_box.SetSelBold(false);
+    box_.SetSelBold(false);
 }
 
 void ReportWriter::write(const QString& text)
 {
-    m_box.SetSelText(text);
+    box_.SetSelText(text);
 }
 
 void ReportWriter::titled(const QString& caption, const QString& value)

@@ -47,8 +47,8 @@ public:
     void blockTitle(int tabs, const QString& text);
 
 private:
-    const QWidget& m_window;
-    richtext::RichTextBox& m_box;
+    const QWidget& window_;
+    richtext::RichTextBox& box_;
 };
 
 } // namespace recordkit

@@ -45,13 +45,13 @@ std::vector<qint64> storedNumbers(const QString& text, QListWidget* shown)
 } // namespace
 
 VisitList::VisitList(const RecordKind& kind, const VisitListControls& controls)
-    : m_kind(kind), m_controls(controls)
+    : kind_(kind), controls_(controls)
 {
 }
 
 QString VisitList::indexKey(const QString& person) const
 {
-    return aktifbrans + m_kind.prefix + person;
+    return aktifbrans + kind_.prefix + person;
 }
 
 bool VisitList::fromIndex(const QString& person)
@@ -59,10 +59,10 @@ bool VisitList::fromIndex(const QString& person)
     rsVisit.Seek(QStringLiteral("="), dao::Value(indexKey(person)));
     if (rsVisit.NoMatch())
         return false;
-    if (m_controls.numbers)
-        m_controls.numbers->clear();
+    if (controls_.numbers)
+        controls_.numbers->clear();
     const std::vector<qint64> numbers =
-        storedNumbers(rsVisit.Fields(QStringLiteral("Visit Numbers")).toString(), m_controls.numbers);
+        storedNumbers(rsVisit.Fields(QStringLiteral("Visit Numbers")).toString(), controls_.numbers);
 
     // The dates of the listed records, read by their numbers a batch at a time.
     std::vector<Entry> found;
@@ -76,7 +76,7 @@ bool VisitList::fromIndex(const QString& person)
         }
         dao::Recordset rows = dbCorvane.OpenRecordset(
             QStringLiteral("SELECT \"Count\", \"Date\" FROM %1 WHERE \"Count\" IN (%2)")
-                .arg(quoted(m_kind.table), marks.join(QLatin1Char(','))),
+                .arg(quoted(kind_.table), marks.join(QLatin1Char(','))),
             keys);
         for (; !rows.AtEOF(); rows.MoveNext())
             found.push_back({rows.Fields(0).toLongLong(), rows.Fields(1).toDate()});
@@ -89,9 +89,9 @@ void VisitList::rebuild(const QString& person)
 {
     const QString name = basic::Trim(person);
     QString sql = QStringLiteral("SELECT \"Count\", \"Date\", \"Name\" FROM %1 WHERE \"Name\" = ?")
-                      .arg(quoted(m_kind.table));
+                      .arg(quoted(kind_.table));
     std::vector<dao::Value> parameters{dao::Value(name)};
-    if (m_kind.bySpeciality) {
+    if (kind_.bySpeciality) {
         sql += QStringLiteral(" AND \"Speciality\" = ?");
         parameters.push_back(dao::Value::integer(bransturu));
     }
@@ -109,18 +109,18 @@ void VisitList::show(std::vector<Entry> entries)
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         return a.date != b.date ? a.date < b.date : a.count < b.count;
     });
-    m_entries = std::move(entries);
-    m_controls.dates->clear();
-    if (m_controls.staging)
-        m_controls.staging->clear();
-    for (const Entry& entry : m_entries) {
+    entries_ = std::move(entries);
+    controls_.dates->clear();
+    if (controls_.staging)
+        controls_.staging->clear();
+    for (const Entry& entry : entries_) {
         auto* shown = new QListWidgetItem(basic::shortDateText(entry.date));
         shown->setData(Qt::UserRole, entry.count);
-        m_controls.dates->addItem(shown);
-        if (m_controls.staging) {
+        controls_.dates->addItem(shown);
+        if (controls_.staging) {
             auto* staged = new QListWidgetItem(basic::Format(entry.date, QStringLiteral("####")));
             staged->setData(Qt::UserRole, entry.count);
-            m_controls.staging->addItem(staged);
+            controls_.staging->addItem(staged);
         }
     }
 }
@@ -132,13 +132,13 @@ bool VisitList::writeIndex(const QString& person) const
     try {
         rsVisit.Seek(QStringLiteral("="), dao::Value(key));
         exists = !rsVisit.NoMatch();
-        if (m_entries.empty()) {
+        if (entries_.empty()) {
             if (exists)
                 rsVisit.Delete();
             return false;
         }
         QString numbers;
-        for (const Entry& entry : m_entries)
+        for (const Entry& entry : entries_)
             numbers += QString::number(entry.count) + QLatin1Char(';');
         if (exists) {
             rsVisit.Edit();
@@ -146,8 +146,8 @@ bool VisitList::writeIndex(const QString& person) const
             rsVisit.AddNew();
             rsVisit.SetField(QStringLiteral("spname"), dao::Value(key));
         }
-        rsVisit.SetField(QStringLiteral("Visit Count"), dao::Value(qint64(m_entries.size())));
-        rsVisit.SetField(QStringLiteral("Last Visit Date"), dao::Value(m_entries.back().date));
+        rsVisit.SetField(QStringLiteral("Visit Count"), dao::Value(qint64(entries_.size())));
+        rsVisit.SetField(QStringLiteral("Last Visit Date"), dao::Value(entries_.back().date));
         rsVisit.SetField(QStringLiteral("Visit Numbers"), dao::Value(numbers));
         rsVisit.Update();
         return true;
@@ -161,8 +161,8 @@ bool VisitList::writeIndex(const QString& person) const
 
 int VisitList::rowOf(qint64 count) const
 {
-    for (std::size_t i = 0; i < m_entries.size(); ++i)
-        if (m_entries[i].count == count)
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].count == count)
             return static_cast<int>(i);
     return -1;
 }
@@ -170,7 +170,7 @@ int VisitList::rowOf(qint64 count) const
 std::vector<VisitList::Entry> VisitList::entriesOn(QDate day) const
 {
     std::vector<Entry> on;
-    for (const Entry& entry : m_entries)
+    for (const Entry& entry : entries_)
         if (entry.date == day)
             on.push_back(entry);
     return on;

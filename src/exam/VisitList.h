@@ -61,8 +61,8 @@ public:
     // The key of the person's index row for this kind.
     QString indexKey(const QString& person) const;
 
-    const std::vector<Entry>& entries() const { return m_entries; }
-    bool isEmpty() const { return m_entries.empty(); }
+    const std::vector<Entry>& entries() const { return entries_; }
+    bool isEmpty() const { return entries_.empty(); }
     // The position of the entry of a record number; -1 when none.
     int rowOf(qint64 count) const;
     // The entries dated on a day.
@@ -71,9 +71,9 @@ public:
 private:
     void show(std::vector<Entry> entries);
 
-    RecordKind m_kind;
-    VisitListControls m_controls;
-    std::vector<Entry> m_entries;
+    RecordKind kind_;
+    VisitListControls controls_;
+    std::vector<Entry> entries_;
 };
 
 // The record number an entry of a visit list carries.

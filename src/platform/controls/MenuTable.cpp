@@ -12,14 +12,14 @@ MenuSet buildMenus(QMenuBar* bar, std::span<const MenuEntry> entries)
     MenuSet built;
     for (const MenuEntry& entry : entries) {
         const QString name = QString::fromUtf8(entry.name);
-        QMenu* parent = entry.parent ? built.m_menus.value(QString::fromUtf8(entry.parent)) : nullptr;
+        QMenu* parent = entry.parent ? built.menus_.value(QString::fromUtf8(entry.parent)) : nullptr;
         Q_ASSERT_X(parent || !entry.parent, "buildMenus", entry.parent);
         const QString caption = entry.caption ? QString::fromUtf8(entry.caption) : name;
         QAction* action = nullptr;
         switch (entry.kind) {
         case MenuEntry::Menu: {
             QMenu* created = parent ? parent->addMenu(caption) : bar->addMenu(caption);
-            built.m_menus.insert(name, created);
+            built.menus_.insert(name, created);
             action = created->menuAction();
             break;
         }
@@ -34,7 +34,7 @@ MenuSet buildMenus(QMenuBar* bar, std::span<const MenuEntry> entries)
         }
         if (!name.isEmpty()) {
             action->setObjectName(name);
-            built.m_items.insert(name, action);
+            built.items_.insert(name, action);
         }
     }
     return built;

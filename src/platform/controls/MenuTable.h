@@ -26,13 +26,13 @@ struct MenuEntry {
 // as an action, and every menu as a menu.
 class MenuSet {
 public:
-    QAction* item(const QString& name) const { return m_items.value(name); }
-    QMenu* menu(const QString& name) const { return m_menus.value(name); }
+    QAction* item(const QString& name) const { return items_.value(name); }
+    QMenu* menu(const QString& name) const { return menus_.value(name); }
 
 private:
     friend MenuSet buildMenus(QMenuBar* bar, std::span<const MenuEntry> entries);
-    QHash<QString, QAction*> m_items;
-    QHash<QString, QMenu*> m_menus;
+    QHash<QString, QAction*> items_;
+    QHash<QString, QMenu*> menus_;
 };
 
 // Builds the rows into the menu bar. A row whose parent names no menu built before is a
