@@ -9,6 +9,8 @@
 #include "mainwindow/FrmMain.h"
 #include "platform/clock/Clock.h"
 #include "platform/dao/Recordset.h"
+#include "platform/print/Printer.h"
+#include "platform/print/RecordingSurface.h"
 #include "platform/settings/Registry.h"
 #include "platform/ui/Windows.h"
 #include "support/TestEnvironment.h"

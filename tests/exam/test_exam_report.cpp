@@ -42,6 +42,15 @@ protected:
         loadMain(person, QStringLiteral("1970"));
     }
 
+    // A printer that records what is printed on it, for the rest of the test.
+    static const printing::RecordingSurface& recordingPrinter()
+    {
+        auto recording = std::make_unique<printing::RecordingSurface>();
+        const printing::RecordingSurface& printer = *recording;
+        printing::InstallPrinter(std::move(recording));
+        return printer;
+    }
+
     FrmExam& openCaptioned()
     {
         FrmExam& exam = openExam(person);
@@ -277,9 +286,7 @@ TEST_F(ExamReport, PrintingWritesThePageOnItsTemplateToAPdfFile)
 
 TEST_F(ExamReport, PrintInThePreviewPrintsThePageOnce)
 {
-    auto recording = std::make_unique<printing::RecordingSurface>();
-    printing::RecordingSurface& printer = *recording;
-    printing::InstallPrinter(std::move(recording));
+    const printing::RecordingSurface& printer = recordingPrinter();
     FrmExam& exam = openCaptioned();
     typeInto(exam.txtşikayet, QStringLiteral("cough"));
     QStringList previewed;
@@ -302,9 +309,7 @@ TEST_F(ExamReport, PrintInThePreviewPrintsThePageOnce)
 
 TEST_F(ExamReport, LeavingThePreviewPrintsNothing)
 {
-    auto recording = std::make_unique<printing::RecordingSurface>();
-    printing::RecordingSurface& printer = *recording;
-    printing::InstallPrinter(std::move(recording));
+    const printing::RecordingSurface& printer = recordingPrinter();
     FrmExam& exam = openCaptioned();
     typeInto(exam.txtşikayet, QStringLiteral("cough"));
     ui::testing::answerModal<frmprewive>([](frmprewive& preview) { preview.close(); });
