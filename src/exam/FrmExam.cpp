@@ -377,7 +377,8 @@ void FrmExam::newRecordPrepared()
 {
     const QString lastTab = registry::GetSetting(QStringLiteral("Corvane"), aktifbrans, QStringLiteral("TS"),
                                                  QStringLiteral("False"));
-    if (selectedTab() != specialTab && lastTab == QLatin1String("True"))
+    // Only where the layout offers the tab strip: the others always show the general page.
+    if (!TabStrip1->isHidden() && selectedTab() != specialTab && lastTab == QLatin1String("True"))
         selectTab(specialTab);
 }
 

@@ -223,3 +223,18 @@ TEST(ExamSettings, TheMaritalStatusListHoldsFiveItemsInTheStoredOrder)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ExamSettings, ALayoutWithoutTheTabStripAlwaysShowsTheGeneralPage)
+{
+    loadMain(person, QStringLiteral("1975"));
+    registry::SaveSetting(QStringLiteral("Corvane"), QStringLiteral("GenMed"), QStringLiteral("TS"),
+                          QStringLiteral("True"));
+    FrmExam& exam = openExam(person, 20);
+    EXPECT_EQ(exam.selectedTab(), QStringLiteral("TSGenel"));
+    EXPECT_FALSE(exam.PGenel->isHidden());
+    EXPECT_TRUE(exam.PÖzel->isHidden());
+}
+
+} // namespace
