@@ -34,6 +34,7 @@
 #include "mainwindow/MainToolbar.h"
 #include "patients/Frmaddress.h"
 #include "patients/frmphone.h"
+#include "print/Letterhead.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/ColorValue.h"
 #include "platform/controls/MenuPictures.h"
@@ -289,6 +290,8 @@ void FrmMain::onLoad()
     Listeleriyaz();
     if (!workstationSlotTaken())
         return;
+    // The letterhead card shows Data/Baslik.rtf; its own steps pass over what fails.
+    baslikresmiyukle(*PBaslik, *PBaslik1);
 
     // The layout is recorded once every step that moves or hides controls has run, and before
     // the stored size is applied, which scales every control from it.

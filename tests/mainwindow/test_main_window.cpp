@@ -177,6 +177,24 @@ TEST_F(MainWindow, LoadPreparesTheRun)
     EXPECT_EQ(main.butfatbil->text(), QStringLiteral("Fatura Bilgisi..."));
 }
 
+TEST_F(MainWindow, LoadDrawsTheLetterheadOnItsCard)
+{
+    // The clinic's letterhead, saved earlier by the options window: large black capitals.
+    QDir().mkpath(testsupport::programFolder() + QStringLiteral("/Data"));
+    QFile letterhead(testsupport::programFolder() + QStringLiteral("/Data/Baslik.rtf"));
+    ASSERT_TRUE(letterhead.open(QIODevice::WriteOnly));
+    letterhead.write("{\\rtf1\\ansi\\ansicpg1254{\\fonttbl{\\f0 Arial;}}\\pard\\f0\\fs40\\b WWWWWWWW\\par}");
+    letterhead.close();
+
+    FrmMain& main = loadMainWindow();
+    const QImage& card = main.PBaslik->image();
+    int dark = 0;
+    for (int y = 0; y < std::min(30, card.height()); ++y)
+        for (int x = 0; x < std::min(150, card.width()); ++x)
+            dark += card.pixelColor(x, y).lightness() < 40;
+    EXPECT_GT(dark, 100);
+}
+
 TEST_F(MainWindow, TheBackgroundPictureCarriesGradientIconCaptionAndVersion)
 {
     FrmMain& main = loadMainWindow();
