@@ -19,6 +19,17 @@ qint16 surumkodu = 0;
 QString aktifbrans;
 QString anabrans;
 QString ucretmetni;
+QString muayeneizi;
+QString eskitarih;
+QString donenmetin;
+QString gozlukmetni;
+QString gozluksag;
+QString gozluksol;
+QString secilenresim1, secilenresim2, secilenresim3, secilenresim4, secilenresim5, secilenresim6;
+bool picturesConfirmed = false;
+QString filmyolu;
+QString girilenucret;
+bool feeConfirmed = false;
 agsirasi agkaydi;
 ayarkaydi ayartamponu;
 
@@ -43,6 +54,19 @@ void resetProgramVariables()
     aktifbrans.clear();
     anabrans.clear();
     ucretmetni.clear();
+    muayeneizi.clear();
+    eskitarih.clear();
+    donenmetin.clear();
+    gozlukmetni.clear();
+    gozluksag.clear();
+    gozluksol.clear();
+    for (QString* path : {&secilenresim1, &secilenresim2, &secilenresim3, &secilenresim4, &secilenresim5,
+                          &secilenresim6})
+        path->clear();
+    picturesConfirmed = false;
+    filmyolu.clear();
+    girilenucret.clear();
+    feeConfirmed = false;
     agkaydi = agsirasi();
     ayartamponu = ayarkaydi();
 }

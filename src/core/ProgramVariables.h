@@ -55,6 +55,29 @@ extern QString anabrans;
 // The fee text of the record being loaded, converted by the old-currency fee conversion.
 extern QString ucretmetni;
 
+// The examination window's change snapshot: its field join after the last preparation, load
+// or save of an examination.
+extern QString muayeneizi;
+// A record window's date box as it stood when the box got the focus; a refused date returns
+// to it.
+extern QString eskitarih;
+
+// What the windows opened from a record window hand back when they are confirmed. The
+// prescription and test-request writers leave their text in `donenmetin`; the glasses
+// prescription its therapy line and the two eyes' glasses; the picture slots the six paths
+// as they then stand (an emptied slot as the empty text) with `picturesConfirmed` set; the
+// film player its film path; the fee entry its fee with `feeConfirmed` set. The taker
+// empties what it takes.
+extern QString donenmetin;
+extern QString gozlukmetni;
+extern QString gozluksag;
+extern QString gozluksol;
+extern QString secilenresim1, secilenresim2, secilenresim3, secilenresim4, secilenresim5, secilenresim6;
+extern bool picturesConfirmed;
+extern QString filmyolu;
+extern QString girilenucret;
+extern bool feeConfirmed;
+
 // The one slot of Data/net.dat being read or written.
 extern agsirasi agkaydi;
 // The one record of Data/setting.dat being read or written.

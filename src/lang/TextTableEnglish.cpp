@@ -579,6 +579,10 @@ const TextTable::Row kRows[] = {
     {"msgucretdonusturulemedi", "The fees could not be converted; no record was changed."},
     {"msgucretlerbirakildi", "These values could not be converted and were left as they were; the other old fees were converted:"},
     {"msgdegisiklikyazilamadi", "The change could not be written; no record was changed."},
+    {"msgkayitkaydedilemedi", "The record could not be saved; what you typed is still on the screen."},
+    {"msgkayitbaskayerde", "Meanwhile this record was deleted at another workstation or given to another patient. Save what is on the screen as a new record?"},
+    {"msgaynigunkayit", "The patient already has a record of this speciality on this date. Choose another date or open that record."},
+    {"msgkayitsilinemedi", "The record could not be deleted."},
 };
 // clang-format on
 

@@ -640,6 +640,10 @@ const TextTable::Row kRows[] = {
     {"msgucretdonusturulemedi", "Ücretler dönüştürülemedi; hiçbir kayıt değiştirilmedi."},
     {"msgucretlerbirakildi", "Aşağıdaki değerler dönüştürülemedi ve olduğu gibi bırakıldı; diğer eski ücretler dönüştürüldü:"},
     {"msgdegisiklikyazilamadi", "Değişiklik yazılamadı; hiçbir kayıt değiştirilmedi."},
+    {"msgkayitkaydedilemedi", "Kayıt yapılamadı; yazdıklarınız ekranda duruyor."},
+    {"msgkayitbaskayerde", "Bu kayıt bu arada başka bir bilgisayarda silinmiş ya da başka bir hastaya verilmiş. Ekrandaki bilgiler yeni kayıt olarak kaydedilsin mi?"},
+    {"msgaynigunkayit", "Hastanın bu tarihte bu branşta bir kaydı var. Başka bir tarih seçiniz ya da o kaydı açınız."},
+    {"msgkayitsilinemedi", "Kayıt silinemedi."},
     {"msgeskiucretler", "Eski Kayıtlarınız arasında TL formatında ücret kayıtları bulunmuştur.\n\rBu kayıtları YTL'ye dönüştürmek istiyor musunuz?"},
 };
 // clang-format on

@@ -11,8 +11,9 @@
 #include "data/SettingFile.h"
 #include "data/klasorleriolustur.h"
 #include "lang/dilmetni.h"
+#include "exam/ExamOpener.h"
 #include "mainwindow/MainMenus.h"
-#include "mainwindow/MainPictures.h"
+#include "windowkit/MainPictures.h"
 #include "mainwindow/MainToolbar.h"
 #include "mainwindow/arkaplanciz.h"
 #include "patients/Frmaddress.h"
@@ -168,41 +169,9 @@ FrmMain::~FrmMain()
 
 void FrmMain::buildMenus()
 {
-    auto build = [this](std::span<const MainMenuEntry> entries) {
-        for (const MainMenuEntry& entry : entries) {
-            const QString name = QString::fromUtf8(entry.name);
-            QMenu* parent = entry.parent ? menus_.value(QString::fromUtf8(entry.parent)) : nullptr;
-            QAction* action = nullptr;
-            switch (entry.kind) {
-            case MainMenuEntry::Menu: {
-                QMenu* created = nullptr;
-                if (parent)
-                    created = parent->addMenu(name);
-                else if (entry.name == std::string_view("mnupicture"))
-                    created = mnupicture = new QMenu(name, this);
-                else
-                    created = menuBar()->addMenu(name);
-                menus_.insert(name, created);
-                action = created->menuAction();
-                break;
-            }
-            case MainMenuEntry::Item:
-                action = parent->addAction(entry.caption ? QString::fromUtf8(entry.caption) : name);
-                if (entry.shortcut)
-                    action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
-                break;
-            case MainMenuEntry::Separator:
-                action = parent->addSeparator();
-                break;
-            }
-            if (!name.isEmpty()) {
-                action->setObjectName(name);
-                items_.insert(name, action);
-            }
-        }
-    };
-    build(mainMenuEntries());
-    build(photoMenuEntries());
+    menus_ = controls::buildMenus(menuBar(), mainMenuEntries());
+    photoMenus_ = controls::buildPopupMenus(this, photoMenuEntries());
+    mnupicture = photoMenus_.menu(QStringLiteral("mnupicture"));
 }
 
 void FrmMain::buildToolbar()
@@ -234,10 +203,10 @@ void FrmMain::buildToolbar()
 void FrmMain::connectEvents()
 {
     connect(tbToolBar, &controls::Toolbar::ButtonClick, this, &FrmMain::tbToolBar_ButtonClick);
-    connect(menus_.value(QStringLiteral("MnuDosya")), &QMenu::aboutToShow, this, &FrmMain::MnuDosya_Click);
-    connect(menus_.value(QStringLiteral("MnuPencere")), &QMenu::aboutToShow, this,
+    connect(menus_.menu(QStringLiteral("MnuDosya")), &QMenu::aboutToShow, this, &FrmMain::MnuDosya_Click);
+    connect(menus_.menu(QStringLiteral("MnuPencere")), &QMenu::aboutToShow, this,
             &FrmMain::MnuPencere_Click);
-    connect(menus_.value(QStringLiteral("MnuDuzen")), &QMenu::aboutToShow, this, &FrmMain::MnuDuzen_Click);
+    connect(menus_.menu(QStringLiteral("MnuDuzen")), &QMenu::aboutToShow, this, &FrmMain::MnuDuzen_Click);
     // The Edit commands act on the control with the focus.
     const struct {
         const char* item;
@@ -253,6 +222,10 @@ void FrmMain::connectEvents()
     connect(menuItem(QStringLiteral("mnuyardimkonulari")), &QAction::triggered, this,
             &FrmMain::mnuyardimkonulari_Click);
     connect(menuItem(QStringLiteral("mnuhakkinda")), &QAction::triggered, this, &FrmMain::mnuhakkinda_Click);
+    // The examination items of the specialities that have the examination window.
+    for (const char* item : {"mnumuayene1", "MnuMuayene2", "MnuMuayene3", "MnuMuayene4", "MnuMuayene5",
+                             "MnuMuayene6", "MnuMuayene7", "MnuMuayene10", "mnumuayene13", "MnuMuayene20"})
+        connect(menuItem(QString::fromLatin1(item)), &QAction::triggered, this, &FrmMain::muayene_Click);
     connect(menuItem(QStringLiteral("mnuadresler")), &QAction::triggered, this,
             [this] { ui::showModal(&ui::Windows::get<Frmaddress>(), this); });
     // The card's dial buttons: the dialer with the number of the box beside each.
@@ -566,12 +539,16 @@ void FrmMain::Listeleriyaz()
 
 QAction* FrmMain::menuItem(const QString& name) const
 {
-    return items_.value(name, nullptr);
+    if (QAction* item = menus_.item(name))
+        return item;
+    return photoMenus_.item(name);
 }
 
 QMenu* FrmMain::menu(const QString& name) const
 {
-    return menus_.value(name, nullptr);
+    if (QMenu* found = menus_.menu(name))
+        return found;
+    return photoMenus_.menu(name);
 }
 
 void FrmMain::setCaption(const QString& caption)
@@ -693,6 +670,8 @@ void FrmMain::tbToolBar_ButtonClick(const QString& key)
             tbToolBar->setButtonVisible(QStringLiteral("keyclose"), true);
         } else if (key == QLatin1String("idpass")) {
             ui::showModal(&ui::Windows::get<Frmkey>(), this);
+        } else if (key == QLatin1String("muayene")) {
+            muayenetus();
         } else if (key == QLatin1String("Help")) {
             mnuyardimkonulari_Click();
         }
@@ -760,6 +739,23 @@ void FrmMain::speciality_Click(QRadioButton* button)
 void FrmMain::muayenetusuboya()
 {
     muayeneresmiayarla(*this);
+}
+
+void FrmMain::muayenetus()
+{
+    // The speciality types with the examination window; the report windows of pathology and
+    // radiology (types 9 and 14) open through their own items.
+    static const QSet<int> examinationTypes{1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13, 20};
+    if (examinationTypes.contains(bransturu))
+        muayene_Click();
+}
+
+void FrmMain::muayene_Click()
+{
+    // The card must name a person with a birth date or year.
+    if (Txtİsim->text().isEmpty() || TxtDTarihi->text().isEmpty())
+        return;
+    muayeneyiac(this, Txtİsim->text(), bransturu);
 }
 
 void FrmMain::openDailyListPerson()

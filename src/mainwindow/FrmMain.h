@@ -3,6 +3,7 @@
 #include "platform/controls/ImageList.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ListView.h"
+#include "platform/controls/MenuTable.h"
 #include "platform/controls/ProportionalLayout.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/print/PictureBox.h"
@@ -117,6 +118,9 @@ public:
     // The examination button's picture for the current speciality and person; run after
     // every speciality switch.
     void muayenetusuboya();
+    // Opens the examination window of the current speciality for the card's person (the
+    // toolbar's examination button and the windows that open a chosen examination).
+    void muayenetus();
 
     // A double-click on the daily-examinations list: the person of the chosen row becomes
     // current on the card, whose snapshot is taken so Save stays off. Nothing happens while
@@ -230,13 +234,14 @@ private:
     void mnuhakkinda_Click();
     void TabStrip1_Click(int index);
     void speciality_Click(QRadioButton* button);
+    void muayene_Click();
     void pgclose_Click();
     void btngmopen_Click();
     // The daily-examinations list filled again for the panel's date.
     void dailyListRefresh();
 
-    QHash<QString, QAction*> items_;
-    QHash<QString, QMenu*> menus_;
+    controls::MenuSet menus_;      // the menu bar's menus and items
+    controls::MenuSet photoMenus_; // the photo's pop-up menu and its items
     QSet<QString> withdrawnItems_;
     QSet<QString> withdrawnButtons_;
     controls::ProportionalLayout layout_;

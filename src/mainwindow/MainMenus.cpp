@@ -2,10 +2,10 @@
 
 namespace {
 
-using E = MainMenuEntry;
+using E = controls::MenuEntry;
 
 // clang-format off
-const MainMenuEntry mainMenus[] = {
+const controls::MenuEntry mainMenus[] = {
     {E::Menu, "MnuDosya", nullptr, nullptr, nullptr},
     {E::Item, "MnuYeni", "MnuDosya", "F2", nullptr},
     {E::Item, "mnukaydet", "MnuDosya", "F3", nullptr},
@@ -103,7 +103,7 @@ const MainMenuEntry mainMenus[] = {
     {E::Item, "mnuhakkinda", "mnuyardim", nullptr, nullptr},
 };
 
-const MainMenuEntry photoMenu[] = {
+const controls::MenuEntry photoMenu[] = {
     {E::Menu, "mnupicture", nullptr, nullptr, nullptr},
     {E::Item, "mnupicopen", "mnupicture", nullptr, "Aç..."},
     {E::Item, "mnupicdel", "mnupicture", nullptr, "Sil"},
@@ -122,12 +122,12 @@ const MenuPictureEntry menuPictures[] = {
 
 } // namespace
 
-std::span<const MainMenuEntry> mainMenuEntries()
+std::span<const controls::MenuEntry> mainMenuEntries()
 {
     return mainMenus;
 }
 
-std::span<const MainMenuEntry> photoMenuEntries()
+std::span<const controls::MenuEntry> photoMenuEntries()
 {
     return photoMenu;
 }

@@ -19,6 +19,8 @@ const char* const toolbarPictures[] = {
 const char* const menuPictures[] = {
     "new", "save", "delete", "beckup", "restore", "dekle", "font", "yazay", "previve", "print", "exitm",
     "undo", "cut", "copy", "paste", "find", "option", "write", "envelope", "label", "randevu", "mesaj",
+    // Taken by the examination window for its menus.
+    "dokum", "open",
 };
 // clang-format on
 

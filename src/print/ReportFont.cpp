@@ -1,9 +1,11 @@
 #include "print/ReportFont.h"
 
+#include "platform/controls/ColorValue.h"
 #include "platform/print/PictureBox.h"
 #include "platform/print/Printer.h"
 #include "platform/print/WinColor.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/ui/CommonDialog.h"
 #include "platform/ui/Windows.h"
 #include "print/frmprewive.h"
 
@@ -54,4 +56,28 @@ void kalinyazisec(const QWidget& window, richtext::RichTextBox& Yazı)
 void yazifontusec(const QWidget& window, richtext::RichTextBox& Yazı)
 {
     applyToSelection(windowReportFont(window), Yazı);
+}
+
+bool chooseFont(ui::CommonDialog& dialog, printing::FontStyle& font, qint32& color, int flags)
+{
+    dialog.FontName = font.name;
+    dialog.FontSize = font.size;
+    dialog.FontBold = font.bold;
+    dialog.FontItalic = font.italic;
+    dialog.FontUnderline = font.underline;
+    dialog.FontStrikethru = font.strikethru;
+    dialog.Color = controls::toQColor(color);
+    dialog.DialogTitle.clear();
+    dialog.CancelError = false;
+    dialog.Flags = flags;
+    if (!dialog.ShowFont())
+        return false;
+    font.name = dialog.FontName;
+    font.size = dialog.FontSize;
+    font.bold = dialog.FontBold;
+    font.italic = dialog.FontItalic;
+    font.underline = dialog.FontUnderline;
+    font.strikethru = dialog.FontStrikethru;
+    color = controls::colorValue(dialog.Color);
+    return true;
 }

@@ -12,6 +12,9 @@ class Surface;
 namespace richtext {
 class RichTextBox;
 }
+namespace ui {
+class CommonDialog;
+}
 
 // A printing window's own font and text colour are the font of its reports: the window
 // keeps them in its settings record and changes them through its font menu.
@@ -39,3 +42,8 @@ void onizlemeyeformfontu(const QWidget& window);
 void kalinyazisec(const QWidget& window, richtext::RichTextBox& Yazı);
 // The same with the window's own bold: the composer writes values so.
 void yazifontusec(const QWidget& window, richtext::RichTextBox& Yazı);
+
+// The font dialog of a common dialog, opened on a font and its colour value (&H00BBGGRR or a
+// system colour) with the given flags and the system's own title. On OK the choice replaces
+// them and true is returned; Cancel leaves both as they were.
+bool chooseFont(ui::CommonDialog& dialog, printing::FontStyle& font, qint32& color, int flags);

@@ -222,27 +222,11 @@ void frmpattern::lblsablonno_Change()
 
 void frmpattern::butfont_Click()
 {
-    const printing::FontStyle font = signatureFont();
-    dlgCommonDialog.FontSize = font.size;
-    dlgCommonDialog.FontName = font.name;
-    dlgCommonDialog.FontBold = font.bold;
-    dlgCommonDialog.FontItalic = font.italic;
-    dlgCommonDialog.FontUnderline = font.underline;
-    dlgCommonDialog.FontStrikethru = font.strikethru;
-    dlgCommonDialog.Color = controls::toQColor(signatureColor_);
-    dlgCommonDialog.CancelError = false;
-    dlgCommonDialog.Flags = fontDialogFlags;
+    printing::FontStyle font = signatureFont();
+    qint32 color = signatureColor_;
     // A cancelled dialog leaves the font as it was.
-    if (!dlgCommonDialog.ShowFont())
-        return;
-    printing::FontStyle chosen;
-    chosen.name = dlgCommonDialog.FontName;
-    chosen.size = dlgCommonDialog.FontSize;
-    chosen.bold = dlgCommonDialog.FontBold;
-    chosen.italic = dlgCommonDialog.FontItalic;
-    chosen.underline = dlgCommonDialog.FontUnderline;
-    chosen.strikethru = dlgCommonDialog.FontStrikethru;
-    setSignatureFont(chosen, controls::colorValue(dlgCommonDialog.Color));
+    if (chooseFont(dlgCommonDialog, font, color, fontDialogFlags))
+        setSignatureFont(font, color);
 }
 
 void frmpattern::ButTamam_Click()

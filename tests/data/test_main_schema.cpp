@@ -54,14 +54,16 @@ TEST(MainSchema, TablesInCreationOrderWithTheirKeyAndFieldCount)
         EXPECT_EQ(table.name, QStringView(cases[i].table));
         EXPECT_EQ(static_cast<int>(table.fields.size()), cases[i].fields);
         // Every table's first index is "PrimaryKey", primary and unique, on the key; only the
-        // examinations have a second one, on the date, neither primary nor unique.
+        // examinations have more, on the date and on the name, neither primary nor unique.
         const bool examinations = table.name == u"Physical Exam";
-        ASSERT_EQ(table.indexes.size(), examinations ? 2u : 1u);
+        ASSERT_EQ(table.indexes.size(), examinations ? 3u : 1u);
         if (examinations) {
-            const schema::IndexLayout& byDate = table.indexes[1];
-            EXPECT_EQ(byDate.field, u"Date");
-            EXPECT_FALSE(byDate.primary);
-            EXPECT_FALSE(byDate.unique);
+            for (const auto& [position, field] : {std::pair{1, u"Date"}, std::pair{2, u"Name"}}) {
+                const schema::IndexLayout& second = table.indexes[position];
+                EXPECT_EQ(second.field, QStringView(field));
+                EXPECT_FALSE(second.primary);
+                EXPECT_FALSE(second.unique);
+            }
         }
         const schema::IndexLayout& index = table.indexes[0];
         EXPECT_EQ(index.name, u"PrimaryKey");

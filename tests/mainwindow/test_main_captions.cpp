@@ -63,8 +63,8 @@ void collectItems(const QList<QAction*>& actions, QList<QAction*>& into)
 
 TEST_P(MainCaptions, EveryMenuOfTheMenuBarIsNamedInTheCaptionTable)
 {
-    for (const MainMenuEntry& entry : mainMenuEntries()) {
-        if (entry.kind == MainMenuEntry::Separator || entry.caption)
+    for (const controls::MenuEntry& entry : mainMenuEntries()) {
+        if (entry.kind == controls::MenuEntry::Separator || entry.caption)
             continue;
         EXPECT_TRUE(captionTableNames(QString::fromUtf8(entry.name))) << entry.name;
     }

@@ -1,7 +1,7 @@
 // The pictures of the main window's toolbar and menus: every key its own picture from the
 // program's resources, and the two states of the hidden-patients lock told apart at a glance.
 
-#include "mainwindow/MainPictures.h"
+#include "windowkit/MainPictures.h"
 #include "mainwindow/MainToolbar.h"
 
 #include <QColor>

@@ -75,10 +75,11 @@ constexpr FieldLayout physicalExamFields[] = {
     text(u"ECG", 250),
     text(u"Tele", 250),
 };
-// Beside its key, the examination table has an index on the date, which the original file
-// format lacked: the daily lists and date-range searches then read one day's rows instead
-// of walking a million examinations.
-constexpr IndexLayout physicalExamIndexes[] = {primaryKey(u"Count"), {u"Date", u"Date"}};
+// Beside its key, the examination table has indexes on the date and on the name, which the
+// original file format lacked: the daily lists and date-range searches then read one day's
+// rows, and the examination window reads a person's visits after each save, instead of
+// walking a million examinations.
+constexpr IndexLayout physicalExamIndexes[] = {primaryKey(u"Count"), {u"Date", u"Date"}, {u"Name", u"Name"}};
 
 constexpr FieldLayout doctorsFields[] = {
     text(u"Key", 2),

@@ -9,6 +9,11 @@ namespace controls {
 
 void placeControls(QWidget* window, std::initializer_list<ControlPlacement> table)
 {
+    placeControls(window, std::span<const ControlPlacement>(table.begin(), table.size()));
+}
+
+void placeControls(QWidget* window, std::span<const ControlPlacement> table)
+{
     QHash<QString, QWidget*> placed;
     for (const ControlPlacement& row : table) {
         QWidget* parent = window;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include <span>
 
 class QWidget;
 
@@ -42,5 +43,8 @@ struct ControlPlacement {
 // container. A container that names no control placed before is a programming error and
 // stops with an assertion; in a release build the control goes onto the window.
 void placeControls(QWidget* window, std::initializer_list<ControlPlacement> table);
+// The same for a table held elsewhere (a window's own list of rows). A container may also be
+// a control placed by an earlier call.
+void placeControls(QWidget* window, std::span<const ControlPlacement> table);
 
 } // namespace controls

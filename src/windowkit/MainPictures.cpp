@@ -1,4 +1,4 @@
-#include "mainwindow/MainPictures.h"
+#include "windowkit/MainPictures.h"
 
 #include <QHash>
 
@@ -45,6 +45,36 @@ const QHash<QString, QString>& themeIcons()
         {QStringLiteral("label"), QStringLiteral("actions/tag")},
         {QStringLiteral("mesaj"), QStringLiteral("actions/mail-message-new")},
         {QStringLiteral("phone"), QStringLiteral("actions/call-start")},
+        // The examination window: its buttons of the writers, pictures, film and modules, each
+        // module with a second picture for a person with records of the module.
+        {QStringLiteral("dokum"), QStringLiteral("actions/document-export")},
+        {QStringLiteral("recete"), QStringLiteral("actions/document-edit")},
+        {QStringLiteral("gozluk"), QStringLiteral("actions/zoom-in")},
+        {QStringLiteral("istem"), QStringLiteral("actions/view-task")},
+        {QStringLiteral("picture"), QStringLiteral("actions/insert-image")},
+        {QStringLiteral("picturev"), QStringLiteral("mimetypes/image-x-generic")},
+        {QStringLiteral("film"), QStringLiteral("mimetypes/video-x-generic")},
+        {QStringLiteral("filmv"), QStringLiteral("actions/media-playback-start")},
+        {QStringLiteral("operation"), QStringLiteral("actions/tools-wizard")},
+        {QStringLiteral("operationv"), QStringLiteral("actions/games-hint")},
+        {QStringLiteral("echo"), QStringLiteral("actions/view-media-visualization")},
+        {QStringLiteral("echov"), QStringLiteral("actions/office-chart-area")},
+        {QStringLiteral("efor"), QStringLiteral("actions/chronometer")},
+        {QStringLiteral("eforv"), QStringLiteral("actions/office-chart-line")},
+        {QStringLiteral("angio"), QStringLiteral("actions/view-process-tree")},
+        {QStringLiteral("angiov"), QStringLiteral("actions/office-chart-bar")},
+        {QStringLiteral("gebe"), QStringLiteral("apps/preferences-desktop-user")},
+        {QStringLiteral("gebev"), QStringLiteral("actions/contact-new")},
+        {QStringLiteral("lens"), QStringLiteral("devices/camera-web")},
+        {QStringLiteral("lensv"), QStringLiteral("devices/camera-photo")},
+        {QStringLiteral("asi"), QStringLiteral("actions/flag-green")},
+        {QStringLiteral("asiv"), QStringLiteral("actions/flag-red")},
+        {QStringLiteral("fizikgelişme"), QStringLiteral("actions/view-statistics")},
+        {QStringLiteral("fizikgelişmev"), QStringLiteral("actions/office-chart-pie")},
+        {QStringLiteral("motmengelişme"), QStringLiteral("actions/view-sort-ascending")},
+        {QStringLiteral("test"), QStringLiteral("actions/view-filter")},
+        {QStringLiteral("testv"), QStringLiteral("actions/view-pim-summary")},
+        {QStringLiteral("open"), QStringLiteral("actions/document-open")},
     };
     return icons;
 }

@@ -1,0 +1,368 @@
+// The examination window on a large clinic's data folder: 100,000 persons and a million
+// examinations, two of the persons with 200 visits each. Each path runs through the program
+// (BM_App_*) and as the same queries prepared straight on SQLite (BM_Raw_*); the ratios are
+// printed at the end.
+//
+//   OpenExam     the window loaded for a person with 200 visits, up to the first examination
+//                shown (the visit list from the index row, the history carried over)
+//   PickVisit    a visit picked in the list and shown
+//   SaveNew      a new examination saved with the person's index row
+//   Dump200      every visit of the person composed into one document
+//
+// The data folder is built once and kept in the folder named by BENCH_DATA_FOLDER (default
+// /tmp/corvane-bench-exam).
+
+#include "BenchFixtures.h"
+#include "RatioReporter.h"
+#include "RawSqlite.h"
+#include "core/ProgramVariables.h"
+#include "exam/FrmExam.h"
+#include "mainwindow/FrmMain.h"
+#include "platform/clock/Clock.h"
+#include "platform/richtext/RichTextBox.h"
+#include "platform/settings/Registry.h"
+#include "platform/ui/DialogAnswers.h"
+#include "platform/ui/Windows.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <optional>
+#include <sqlite3.h>
+
+namespace {
+
+const qint16 generalMedicine = 20;
+constexpr int visitsEach = 200;
+
+const benchfixtures::ClinicFolder clinic = [] {
+    benchfixtures::ClinicFolder folder;
+    folder.folder = qEnvironmentVariable("BENCH_DATA_FOLDER", QStringLiteral("/tmp/corvane-bench-exam"));
+    folder.examCount = 1000000 - 2 * visitsEach;
+    folder.examsPerDay = 1000;
+    folder.firstDay = QDate(2023, 1, 1);
+    folder.specialities = {generalMedicine, 10, generalMedicine, 6};
+    return folder;
+}();
+
+// The person whose visits are opened, picked and dumped, and the one new examinations are
+// saved for.
+const QString opened = QStringLiteral("Muayene Açılan Hasta");
+const QString saved = QStringLiteral("Muayene Kaydedilen Hasta");
+
+// Two hundred visits of a person in general medicine, one every fifth day, and the person's
+// index row; added once to the shared folder.
+void addVisits(const QString& person)
+{
+    rsVisit.Seek(QStringLiteral("="), dao::Value(QStringLiteral("GenMed\\") + person));
+    if (!rsVisit.NoMatch())
+        return;
+    QString numbers;
+    QDate day(2021, 1, 4);
+    dao::Transaction work(dbCorvane);
+    for (int i = 0; i < visitsEach; ++i, day = day.addDays(5)) {
+        const qint64 number = dbCorvane.AddNumbered(
+            rsPhysicalExam, QStringLiteral("Physical Exam"), QStringLiteral("Count"),
+            [&](dao::Recordset& row) {
+                row.SetField(QStringLiteral("Name"), dao::Value(person));
+                row.SetField(QStringLiteral("Date"), dao::Value(day));
+                row.SetField(QStringLiteral("Speciality"), dao::Value::integer(generalMedicine));
+                row.SetField(QStringLiteral("Complain"), dao::Value(QStringLiteral("Şikayet %1").arg(i)));
+                row.SetField(QStringLiteral("Past Illness"), dao::Value(QStringLiteral("Astım")));
+                row.SetField(QStringLiteral("Diagnosis"), dao::Value(QStringLiteral("Tanı %1").arg(i)));
+                row.SetField(QStringLiteral("Therapy"), dao::Value(QStringLiteral("Tedavi %1").arg(i)));
+                row.SetField(QStringLiteral("Height"), dao::Value(QStringLiteral("170")));
+                row.SetField(QStringLiteral("Fee"), dao::Value(QStringLiteral("150,00")));
+            });
+        numbers += QString::number(number) + u';';
+    }
+    rsVisit.AddNew();
+    rsVisit.SetField(QStringLiteral("spname"), dao::Value(QStringLiteral("GenMed\\") + person));
+    rsVisit.SetField(QStringLiteral("Visit Count"), dao::Value(visitsEach));
+    rsVisit.SetField(QStringLiteral("Visit Numbers"), dao::Value(numbers));
+    rsVisit.Update();
+    work.Commit();
+}
+
+FrmMain& mainWindow()
+{
+    return ui::Windows::get<FrmMain>();
+}
+
+void putOnCard(const QString& person)
+{
+    mainWindow().Txtİsim->setText(person);
+    mainWindow().TxtDTarihi->setText(QStringLiteral("12.04.1960"));
+}
+
+FrmExam& openExam(const QString& person)
+{
+    FrmExam& exam = ui::Windows::get<FrmExam>();
+    exam.applySpecialityLayout(generalMedicine);
+    exam.lblisim->setText(person);
+    return exam;
+}
+
+void closeExam()
+{
+    if (FrmExam* exam = ui::Windows::find<FrmExam>())
+        ui::unload(exam);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Steps a statement to its row and reads every column as text, as a window shows a record.
+void readRow(sqlite3_stmt* row)
+{
+    if (sqlite3_step(row) != SQLITE_ROW)
+        return;
+    for (int column = 0; column < sqlite3_column_count(row); ++column) {
+        QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(row, column)),
+                                         sqlite3_column_bytes(row, column));
+        benchmark::DoNotOptimize(text);
+    }
+}
+
+void BM_App_OpenExam(benchmark::State& state)
+{
+    putOnCard(opened);
+    for (auto _ : state) {
+        FrmExam& exam = openExam(opened);
+        if (exam.Lstmuayeneler->count() != visitsEach || exam.txtözgeçmiş->toPlainText().isEmpty())
+            state.SkipWithError("the visits were not listed");
+        state.PauseTiming();
+        closeExam();
+        state.ResumeTiming();
+    }
+}
+
+// The same reads on SQLite: the index row, the dates of its numbers, the newest visit whole.
+void BM_Raw_OpenExam(benchmark::State& state)
+{
+    benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
+    sqlite3_stmt* index = raw.prepare("SELECT \"Visit Numbers\" FROM Visit WHERE spname = ?");
+    const QByteArray key = (QStringLiteral("GenMed\\") + opened).toUtf8();
+    for (auto _ : state) {
+        sqlite3_bind_text(index, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(index) != SQLITE_ROW)
+            state.SkipWithError("no index row");
+        const QString numbers =
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(index, 0)));
+        sqlite3_reset(index);
+        QStringList marks;
+        const QStringList pieces = numbers.split(u';', Qt::SkipEmptyParts);
+        for (qsizetype i = 0; i < pieces.size(); ++i)
+            marks << QStringLiteral("?");
+        const QByteArray sql = QStringLiteral("SELECT Count, Date FROM \"Physical Exam\" WHERE Count IN (%1)")
+                                   .arg(marks.join(u','))
+                                   .toUtf8();
+        sqlite3_stmt* dates = raw.prepare(sql.constData());
+        for (qsizetype i = 0; i < pieces.size(); ++i)
+            sqlite3_bind_int64(dates, int(i + 1), pieces[i].toLongLong());
+        qint64 newest = 0;
+        QString newestDate;
+        while (sqlite3_step(dates) == SQLITE_ROW) {
+            const QString date =
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(dates, 1)));
+            if (date > newestDate)
+                newestDate = date, newest = sqlite3_column_int64(dates, 0);
+        }
+        sqlite3_finalize(dates);
+        sqlite3_stmt* row = raw.prepare("SELECT * FROM \"Physical Exam\" WHERE Count = ?");
+        sqlite3_bind_int64(row, 1, newest);
+        readRow(row);
+        sqlite3_finalize(row);
+    }
+}
+
+void BM_App_PickVisit(benchmark::State& state)
+{
+    putOnCard(opened);
+    FrmExam& exam = openExam(opened);
+    int turn = 0;
+    for (auto _ : state) {
+        const int row = (turn++ * 37) % visitsEach;
+        exam.Lstmuayeneler->setCurrentRow(row);
+        if (exam.recordNumber() != exam.Lstmuayeneler->item(row)->data(Qt::UserRole).toLongLong())
+            state.SkipWithError("the visit was not shown");
+    }
+    closeExam();
+}
+
+void BM_Raw_PickVisit(benchmark::State& state)
+{
+    benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
+    sqlite3_stmt* row = raw.prepare("SELECT * FROM \"Physical Exam\" WHERE Count = ?");
+    qint64 number = clinic.examCount;
+    for (auto _ : state) {
+        sqlite3_bind_int64(row, 1, ++number % 1000000 + 1);
+        readRow(row);
+        sqlite3_reset(row);
+    }
+    sqlite3_finalize(row);
+}
+
+// The examinations a run of SaveNew added are taken away again, and the person's index row
+// put back, so every run starts from the same 200 visits.
+class SavedVisitsRestored {
+public:
+    SavedVisitsRestored() : numbers_(*storedNumbers()) {}
+    ~SavedVisitsRestored()
+    {
+        dbCorvane.Execute(QStringLiteral("DELETE FROM \"Physical Exam\" WHERE Name = ? AND Date < ?"),
+                          {dao::Value(saved), dao::Value(QDate(2021, 1, 1))});
+        dbCorvane.Execute(
+            QStringLiteral("UPDATE Visit SET \"Visit Numbers\" = ?, \"Visit Count\" = ? WHERE spname = ?"),
+            {dao::Value(numbers_), dao::Value(visitsEach), dao::Value(key())});
+    }
+    SavedVisitsRestored(const SavedVisitsRestored&) = delete;
+    SavedVisitsRestored& operator=(const SavedVisitsRestored&) = delete;
+
+private:
+    static QString key() { return QStringLiteral("GenMed\\") + saved; }
+    static std::optional<QString> storedNumbers()
+    {
+        dao::Recordset row = dbCorvane.OpenRecordset(
+            QStringLiteral("SELECT \"Visit Numbers\" FROM Visit WHERE spname = ?"), {dao::Value(key())});
+        return row.AtEOF() ? QString() : row.Fields(0).toString();
+    }
+    QString numbers_;
+};
+
+void BM_App_SaveNew(benchmark::State& state)
+{
+    const SavedVisitsRestored restored;
+    putOnCard(saved);
+    FrmExam& exam = openExam(saved);
+    // Each new examination on a day of its own before the stored ones.
+    QDate day(2020, 12, 31);
+    for (auto _ : state) {
+        state.PauseTiming();
+        exam.txtşikayet->setPlainText(QStringLiteral("Yeni şikayet"));
+        exam.txttarih->setDate(day);
+        day = day.addDays(-1);
+        state.ResumeTiming();
+        if (!exam.saveCommand())
+            state.SkipWithError("not saved");
+        state.PauseTiming();
+        exam.newCommand();
+        state.ResumeTiming();
+    }
+    state.counters["visits"] = exam.Lstmuayeneler->count();
+    closeExam();
+}
+
+// The same writes on SQLite: the next number and the row in one transaction, the person's
+// visits read again, the index row rewritten.
+void BM_Raw_SaveNew(benchmark::State& state)
+{
+    benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
+    sqlite3_stmt* highest = raw.prepare("SELECT max(Count) FROM \"Physical Exam\"");
+    sqlite3_stmt* insert = raw.prepare(
+        "INSERT INTO \"Physical Exam\" (Count, Name, Date, Speciality, Complain) VALUES (?, ?, ?, ?, ?)");
+    sqlite3_stmt* visits =
+        raw.prepare("SELECT Count, Date, Name FROM \"Physical Exam\" WHERE Name = ? AND Speciality = ?");
+    sqlite3_stmt* index = raw.prepare("UPDATE Visit SET \"Visit Count\" = ?, \"Visit Numbers\" = ?, \"Last "
+                                      "Visit Date\" = ? WHERE spname = ?");
+    const QByteArray person = QStringLiteral("Ham SQLite Hastası").toUtf8();
+    const QByteArray key = (QStringLiteral("GenMed\\") + QStringLiteral("Ham SQLite Hastası")).toUtf8();
+    QDate day(2020, 12, 31);
+    for (auto _ : state) {
+        sqlite3_exec(raw.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_step(highest);
+        const qint64 number = sqlite3_column_int64(highest, 0) + 1;
+        sqlite3_reset(highest);
+        const QByteArray date = day.toString(Qt::ISODate).toUtf8() + " 00:00:00";
+        day = day.addDays(-1);
+        sqlite3_bind_int64(insert, 1, number);
+        sqlite3_bind_text(insert, 2, person.constData(), int(person.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 3, date.constData(), int(date.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int(insert, 4, generalMedicine);
+        sqlite3_bind_text(insert, 5, "Yeni şikayet", -1, SQLITE_STATIC);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+        sqlite3_bind_text(visits, 1, person.constData(), int(person.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int(visits, 2, generalMedicine);
+        QString numbers;
+        int count = 0;
+        while (sqlite3_step(visits) == SQLITE_ROW) {
+            numbers += QString::number(sqlite3_column_int64(visits, 0)) + u';';
+            ++count;
+        }
+        sqlite3_reset(visits);
+        const QByteArray written = numbers.toUtf8();
+        sqlite3_bind_int(index, 1, count);
+        sqlite3_bind_text(index, 2, written.constData(), int(written.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(index, 3, date.constData(), int(date.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(index, 4, key.constData(), int(key.size()), SQLITE_TRANSIENT);
+        sqlite3_step(index);
+        sqlite3_reset(index);
+        sqlite3_exec(raw.db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    sqlite3_exec(raw.db, "DELETE FROM \"Physical Exam\" WHERE Name = 'Ham SQLite Hastası'", nullptr, nullptr,
+                 nullptr);
+    sqlite3_finalize(highest);
+    sqlite3_finalize(insert);
+    sqlite3_finalize(visits);
+    sqlite3_finalize(index);
+}
+
+void BM_App_Dump200(benchmark::State& state)
+{
+    putOnCard(opened);
+    FrmExam& exam = openExam(opened);
+    for (auto _ : state)
+        exam.muayenedokumu();
+    state.counters["characters"] = double(exam.Yazı->Text().size());
+    closeExam();
+}
+
+BENCHMARK(BM_App_OpenExam)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Raw_OpenExam)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_App_PickVisit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Raw_PickVisit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_App_SaveNew)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_Raw_SaveNew)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_App_Dump200)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The program's settings go to a folder of this run, never the user's.
+    QTemporaryDir settings;
+    qputenv("CORVANE_CONFIG", settings.path().toUtf8());
+    QApplication app(argc, argv);
+    registry::SaveSetting(QStringLiteral("Corvane"), QStringLiteral("Main"), QStringLiteral("Language"),
+                          QStringLiteral("tr"));
+    benchmark::Initialize(&argc, argv);
+
+    benchfixtures::ensureClinicFolder(clinic);
+    if (!mainWindow().isLoaded()) {
+        std::fprintf(stderr, "The main window did not load on %s\n", qPrintable(clinic.folder));
+        return 1;
+    }
+    addVisits(opened);
+    addVisits(saved);
+    bransturu = generalMedicine;
+    aktifbrans = QStringLiteral("GenMed");
+    basic::setClockForTest(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
+
+    // A message box would wait for a person: every one is counted as a failure instead.
+    ui::testing::resetForTest();
+
+    benchfixtures::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const QString& failure : ui::testing::takeUnansweredFailures())
+        std::fprintf(stderr, "unexpected dialog: %s\n", qPrintable(failure));
+    reporter.printRatios("App", "program");
+    ui::unload(&mainWindow());
+    closeDatabases();
+    benchmark::Shutdown();
+    return 0;
+}

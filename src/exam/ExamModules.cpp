@@ -1,0 +1,200 @@
+// The windows the examination window opens for the person on screen, and what comes back
+// from them: the prescription and test request into the therapy and the tests, the glasses
+// prescription into the therapy and the glasses of both eyes, the picture slots and the film
+// into their paths, the fee from the accounts window.
+
+#include "core/ProgramVariables.h"
+#include "exam/ExamTables.h"
+#include "exam/FrmExam.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabBar>
+
+namespace {
+
+// Each window comes with its subsystem; `open` sets what the window expects (its caption,
+// the person, the doctor, the date, the paths) and shows it modally over the examination
+// window. Until a window exists its command is disabled.
+// clang-format off
+const ExamModuleWindow moduleWindows[] = {
+    {"mnureçete", "frmdrug", nullptr},          // prescription writer: `donenmetin` on OK
+    {"mnugözlükreçetesi", "Frmglas", nullptr},  // glasses: `gozlukmetni`, `gozluksag`, `gozluksol`
+    {"mnuistem", "frmdemand", nullptr},         // test request writer: `donenmetin` on OK
+    {"mnuresim", "frmpicture", nullptr},        // picture slots: `secilenresim1` to 6 on OK
+    {"mnufilm", "Frmmov", nullptr},             // film player: `filmyolu` on OK
+    {"mnuasi", "frmvaccin", nullptr},
+    {"mnufizikgelişme", "frmpersantil", nullptr},
+    {"mnumotmengelişme", "frmmotor", nullptr},
+    {"mnugebetakip", "FrmGravid", nullptr},
+    {"mnuameliyat", "frmoperation", nullptr},
+    {"mnulens", "frmlens", nullptr},
+    {"mnulensstok", "frmlensstock", nullptr},
+    {"mnueko", "frmecho", nullptr},
+    {"mnuefor", "frmefor", nullptr},
+    {"mnuanjiyo", "frmangio", nullptr},
+    {"mnutest", "frmtest", nullptr},            // writes its results into `txttahlil` itself
+    {"mnusigara", "frmsmokcontrol", nullptr},
+    {"mnuwarn", "frmwarn", nullptr},            // also shown when a person with a warning is taken up
+    {"mnufind", "frmRemFind", nullptr},
+    {"mnuekle", "frmremplus", nullptr},
+    {"smnuyeni", "FrmWrite", nullptr},
+    {"smnuaç", "FrmWrite", nullptr},
+    {"mnulistedüzenle", "frmlist", nullptr},
+    {"txtücret", "frmaccount", nullptr},        // a double-click on the fee: `girilenucret` on OK
+};
+// clang-format on
+
+} // namespace
+
+std::span<const ExamModuleWindow> examModuleWindows()
+{
+    return moduleWindows;
+}
+
+const ExamModuleWindow* examModuleWindow(const QString& command)
+{
+    for (const ExamModuleWindow& module : moduleWindows)
+        if (command == QString::fromUtf8(module.command))
+            return &module;
+    return nullptr;
+}
+
+bool FrmExam::moduleAvailable(const QString& command) const
+{
+    const ExamModuleWindow* module = examModuleWindow(command);
+    return module && module->open;
+}
+
+void FrmExam::openModule(const QString& command)
+{
+    const ExamModuleWindow* module = examModuleWindow(command);
+    if (module && module->open)
+        module->open(*this);
+}
+
+void FrmExam::connectModules()
+{
+    for (const ExamModuleWindow& module : moduleWindows) {
+        QAction* action = menuItem(QString::fromUtf8(module.command));
+        if (!action)
+            continue;
+        const QString command = QString::fromUtf8(module.command);
+        connect(action, &QAction::triggered, this, [this, command] { moduleCommand(command); });
+    }
+}
+
+void FrmExam::disableMissingModules()
+{
+    for (const ExamModuleWindow& module : moduleWindows)
+        if (!module.open)
+            setCommandAvailable(QString::fromUtf8(module.command), false);
+}
+
+void FrmExam::moduleCommand(const QString& command)
+{
+    if (command == QStringLiteral("mnureçete") || command == QLatin1String("mnuistem")) {
+        donenmetin.clear();
+        openModule(command);
+        if (command == QStringLiteral("mnureçete"))
+            takePrescription();
+        else
+            takeTestRequest();
+    } else if (command == QStringLiteral("mnugözlükreçetesi")) {
+        openModule(command);
+        takeGlasses();
+    } else if (command == QLatin1String("mnuresim")) {
+        picturesConfirmed = false;
+        openModule(command);
+        takePictures();
+    } else if (command == QLatin1String("mnufilm")) {
+        openModule(command);
+        takeFilm();
+    } else if (command == QStringLiteral("txtücret")) {
+        feeConfirmed = false;
+        openModule(command);
+        takeFee();
+    } else {
+        openModule(command);
+    }
+}
+
+namespace {
+
+// Appends a text on a new line; an empty box takes it as it is.
+void appendLine(QPlainTextEdit* box, const QString& text)
+{
+    const QString present = box->toPlainText();
+    box->setPlainText(present.isEmpty() ? text : present + QLatin1Char('\n') + text);
+}
+
+} // namespace
+
+void FrmExam::takePrescription()
+{
+    // A cancelled prescription leaves `donenmetin` empty: nothing is added.
+    if (donenmetin.isEmpty())
+        return;
+    if (PGenel->isHidden())
+        selectTab(QStringLiteral("TSGenel"));
+    txttedavi->setFocus();
+    appendLine(txttedavi, donenmetin);
+}
+
+void FrmExam::takeTestRequest()
+{
+    if (donenmetin.isEmpty())
+        return;
+    txttahlil->setFocus();
+    appendLine(txttahlil, donenmetin);
+}
+
+void FrmExam::takeGlasses()
+{
+    if (!gozlukmetni.isEmpty()) {
+        if (PGenel->isHidden())
+            selectTab(QStringLiteral("TSGenel"));
+        txttedavi->setFocus();
+        txttedavi->setPlainText(txttedavi->toPlainText() + QLatin1Char('\t') + gozlukmetni);
+    }
+    if (!gozluksag.isEmpty() || !gozluksol.isEmpty()) {
+        if (PÖzel->isHidden())
+            selectTab(QStringLiteral("TSÖzel"));
+        txtgözlüksağ->setText(gozluksag);
+        txtgözlüksol->setText(gozluksol);
+    }
+}
+
+void FrmExam::takePictures()
+{
+    // Confirmed slots are taken as they stand, an emptied slot included; after a cancel
+    // nothing changes.
+    if (!picturesConfirmed)
+        return;
+    QString* const chosen[] = {&secilenresim1, &secilenresim2, &secilenresim3,
+                               &secilenresim4, &secilenresim5, &secilenresim6};
+    QLineEdit* const paths[] = {txtp1, txtp2, txtp3, txtp4, txtp5, txtp6};
+    for (int slot = 0; slot < 6; ++slot) {
+        paths[slot]->setText(*chosen[slot]);
+        chosen[slot]->clear();
+    }
+    picturesConfirmed = false;
+}
+
+void FrmExam::takeFilm()
+{
+    if (filmyolu.isEmpty())
+        return;
+    txtmov->setText(filmyolu);
+    filmyolu.clear();
+}
+
+void FrmExam::takeFee()
+{
+    if (!feeConfirmed)
+        return;
+    txtücret->setText(girilenucret);
+    feeConfirmed = false;
+}

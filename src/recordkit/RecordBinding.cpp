@@ -1,0 +1,143 @@
+#include "recordkit/RecordBinding.h"
+
+#include "platform/runtime/DateText.h"
+#include "platform/runtime/Text.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace recordkit {
+
+namespace {
+
+// A many-line box holds its line breaks as line feeds; the program stores them as CR LF.
+QString storedLines(const QString& boxText)
+{
+    QString stored = boxText;
+    stored.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    stored.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return stored;
+}
+
+QString boxLines(const QString& stored)
+{
+    QString text = stored;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+// A check box's value as the program stores it: 0 clear, 1 ticked, 2 grey.
+int checkValue(Qt::CheckState state)
+{
+    switch (state) {
+    case Qt::Checked:
+        return 1;
+    case Qt::PartiallyChecked:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+QString trimmedIf(const QString& text, bool trim)
+{
+    return trim ? basic::Trim(text) : text;
+}
+
+} // namespace
+
+QString shownText(const QWidget* control)
+{
+    if (auto* box = qobject_cast<const QLineEdit*>(control))
+        return box->text();
+    if (auto* box = qobject_cast<const QPlainTextEdit*>(control))
+        return storedLines(box->toPlainText());
+    if (auto* combo = qobject_cast<const QComboBox*>(control))
+        return combo->currentText();
+    if (auto* check = qobject_cast<const QCheckBox*>(control))
+        return QString::number(checkValue(check->checkState()));
+    if (auto* date = qobject_cast<const QDateEdit*>(control))
+        return basic::shortDateText(date->date());
+    return {};
+}
+
+bool isFilled(const QWidget* control)
+{
+    if (auto* combo = qobject_cast<const QComboBox*>(control); combo && !combo->isEditable())
+        return combo->currentIndex() != -1;
+    if (auto* check = qobject_cast<const QCheckBox*>(control))
+        return check->checkState() != Qt::Unchecked;
+    return !shownText(control).isEmpty();
+}
+
+void clearControl(QWidget* control)
+{
+    if (auto* box = qobject_cast<QLineEdit*>(control))
+        box->clear();
+    else if (auto* box = qobject_cast<QPlainTextEdit*>(control))
+        box->clear();
+    else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        if (combo->isEditable())
+            combo->setEditText(QString());
+        else
+            combo->setCurrentIndex(-1);
+    } else if (auto* check = qobject_cast<QCheckBox*>(control))
+        check->setCheckState(Qt::Unchecked);
+}
+
+void loadValue(const FieldBinding& binding, const dao::Value& value)
+{
+    if (value.isNull())
+        return;
+    QWidget* control = binding.widget();
+    const QString text = trimmedIf(value.toString(), binding.rules.trimOnLoad);
+    if (auto* box = qobject_cast<QLineEdit*>(control))
+        box->setText(text);
+    else if (auto* box = qobject_cast<QPlainTextEdit*>(control))
+        box->setPlainText(boxLines(text));
+    else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        if (combo->isEditable())
+            combo->setEditText(text);
+        else
+            combo->setCurrentIndex(value.toInt() < combo->count() ? value.toInt() : -1);
+    } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
+        const int state = value.toInt();
+        check->setCheckState(state == 1 ? Qt::Checked : state == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+    } else if (auto* date = qobject_cast<QDateEdit*>(control))
+        date->setDate(value.toDate());
+}
+
+dao::Value savedValue(const FieldBinding& binding)
+{
+    const QWidget* control = binding.widget();
+    if (auto* combo = qobject_cast<const QComboBox*>(control); combo && !combo->isEditable())
+        return dao::Value::integer(combo->currentIndex());
+    if (auto* date = qobject_cast<const QDateEdit*>(control))
+        return dao::Value(date->date());
+    QString text = trimmedIf(shownText(control), binding.rules.trimOnSave);
+    if (const int limit = lengthLimit(control); limit > 0)
+        text.truncate(limit);
+    return dao::Value(text);
+}
+
+void limitLength(QWidget* control, int characters)
+{
+    if (auto* box = qobject_cast<QLineEdit*>(control))
+        box->setMaxLength(characters);
+    else if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
+        combo->lineEdit()->setMaxLength(characters);
+}
+
+int lengthLimit(const QWidget* control)
+{
+    if (auto* box = qobject_cast<const QLineEdit*>(control))
+        return box->maxLength();
+    if (auto* combo = qobject_cast<const QComboBox*>(control); combo && combo->lineEdit())
+        return combo->lineEdit()->maxLength();
+    return 0;
+}
+
+} // namespace recordkit

@@ -1,0 +1,985 @@
+#include "recordkit/RecordWindow.h"
+
+#include "windowkit/formuortala.h"
+#include "core/IgnoringFailure.h"
+#include "windowkit/metnisec.h"
+#include "core/ProgramVariables.h"
+#include "windowkit/MainWindowLink.h"
+#include "data/SettingFile.h"
+#include "core/DatabaseHandles.h"
+#include "data/schema/MainSchema.h"
+#include "recordkit/Hourglass.h"
+#include "recordkit/MainWindowParts.h"
+#include "recordkit/ReportWriter.h"
+#include "lang/dilmetni.h"
+#include "windowkit/formdili.h"
+#include "platform/clock/Clock.h"
+#include "platform/controls/ColorValue.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Toolbar.h"
+#include "platform/controls/Twips.h"
+#include "platform/dao/DaoError.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/Transaction.h"
+#include "platform/runtime/DateText.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/Text.h"
+#include "platform/settings/Registry.h"
+#include "platform/ui/MsgBox.h"
+#include "print/ReportCommands.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+
+using recordkit::FieldBinding;
+
+namespace {
+
+const QString appName = QStringLiteral("Corvane");
+const QString newItem = QStringLiteral("mnuyeni");
+const QString saveItem = QStringLiteral("mnukaydet");
+const QString deleteItem = QStringLiteral("mnusil");
+const QString newButton = QStringLiteral("New");
+const QString saveButton = QStringLiteral("Save");
+const QString deleteButton = QStringLiteral("Delete");
+
+// The design font of the controls, with every property set, so that the window's own font
+// (the report font) never reaches them.
+QFont designFont()
+{
+    QFont font = QApplication::font();
+    font.setFamily(font.family());
+    font.setPointSizeF(font.pointSizeF());
+    font.setBold(false);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
+}
+
+QPalette designPalette()
+{
+    QPalette palette = QApplication::palette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            palette.setColor(g, r, palette.color(g, r));
+        }
+    return palette;
+}
+
+int fieldSize(const QString& table, const QString& field)
+{
+    const schema::TableLayout* layout = schema::mainSchema().table(table);
+    const schema::FieldLayout* column = layout ? layout->field(field) : nullptr;
+    return column && column->type == schema::FieldType::Text ? column->size : 0;
+}
+
+} // namespace
+
+struct RecordWindow::FillGuard {
+    explicit FillGuard(RecordWindow* window) : window_(window) { ++window_->filling_; }
+    ~FillGuard() { --window_->filling_; }
+    FillGuard(const FillGuard&) = delete;
+    FillGuard& operator=(const FillGuard&) = delete;
+    RecordWindow* window_;
+};
+
+// --- Construction ---------------------------------------------------------------------------
+
+RecordWindow::RecordWindow()
+{
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setNativeMenuBar(false);
+    menuBar_->setFont(designFont());
+    body_ = new QWidget(this);
+    body_->setFont(designFont());
+    body_->setPalette(designPalette());
+    // The report font as designed: MS Sans Serif 8.25 points in the system's text colour.
+    setReportFont(printing::FontStyle(), controls::SystemColor::WindowText);
+}
+
+const FieldBinding* RecordWindow::binding(const QString& control) const
+{
+    for (const FieldBinding& row : bindings_)
+        if (row.control == control)
+            return &row;
+    return nullptr;
+}
+
+void RecordWindow::setBindings(std::vector<FieldBinding> bindings)
+{
+    bindings_ = std::move(bindings);
+    std::vector<controls::ControlPlacement> placements;
+    placements.reserve(bindings_.size());
+    for (const FieldBinding& row : bindings_)
+        placements.push_back(row.placement);
+    controls::placeControls(body_, placements);
+}
+
+void RecordWindow::setParts(const Parts& parts)
+{
+    parts_ = parts;
+    visits_ = std::make_unique<recordkit::VisitList>(kind_, parts.visits);
+
+    // Every box takes no more than its field holds, so a save never fails on a length.
+    for (const FieldBinding& row : bindings_) {
+        int limit = fieldSize(kind_.table, row.field);
+        if (row.rules.boxLimit > 0 && (limit == 0 || row.rules.boxLimit < limit))
+            limit = row.rules.boxLimit;
+        if (limit > 0)
+            recordkit::limitLength(row.widget(), limit);
+        connectBinding(row);
+    }
+
+    connect(parts_.person, &controls::Label::changed, this, &RecordWindow::personChanged);
+    connect(parts_.visits.dates, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!selecting_ && row >= 0)
+            visitPicked(row);
+    });
+    connect(parts_.number, &QLineEdit::textChanged, this, [this] {
+        if (!filling())
+            numberChanged();
+    });
+    connect(parts_.date, &QDateEdit::dateChanged, this, [this] {
+        if (!filling())
+            dateChanged();
+    });
+    parts_.date->installEventFilter(this);
+}
+
+void RecordWindow::setMenus(std::span<const controls::MenuEntry> entries)
+{
+    menus_ = controls::buildMenus(menuBar_, entries);
+    const auto command = [this](const QString& item, auto handler) {
+        if (QAction* action = menus_.item(item))
+            connect(action, &QAction::triggered, this, handler);
+    };
+    command(newItem, [this] { newCommand(); });
+    command(saveItem, [this] { saveCommand(); });
+    command(deleteItem, [this] { deleteCommand(); });
+    command(QStringLiteral("mnuonizleme"), [this] { reportPreviewCommand(*this); });
+    command(QStringLiteral("mnuyazdır"), [this] { reportPrintCommand(*this); });
+    command(QStringLiteral("mnuşablon"), [this] { reportTemplateCommand(*this); });
+}
+
+void RecordWindow::newCommand()
+{
+    if (!kayitkontrol())
+        return;
+    alanlaribosalt();
+    listSelect(-1);
+    {
+        const QSignalBlocker quiet(parts_.number);
+        parts_.number->clear();
+    }
+    showNumber();
+    setCommandEnabled(newItem, newButton, false);
+    parts_.date->setFocus();
+    followNew();
+}
+
+bool RecordWindow::saveCommand()
+{
+    const recordkit::Hourglass busy(this);
+    return Kaydet();
+}
+
+void RecordWindow::deleteCommand()
+{
+    const recordkit::Hourglass busy(this);
+    Sil();
+}
+
+void RecordWindow::recordLayout()
+{
+    layout_.record(body_);
+}
+
+void RecordWindow::connectBinding(const FieldBinding& row)
+{
+    QWidget* control = row.widget();
+    const auto changed = [this, &row] { onFieldChanged(row); };
+    if (auto* box = qobject_cast<QLineEdit*>(control))
+        connect(box, &QLineEdit::textChanged, this, changed);
+    else if (auto* box = qobject_cast<QPlainTextEdit*>(control))
+        connect(box, &QPlainTextEdit::textChanged, this, changed);
+    else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        if (combo->isEditable())
+            connect(combo, &QComboBox::editTextChanged, this, changed);
+        else
+            connect(combo, &QComboBox::currentIndexChanged, this, changed);
+        connect(combo, &QComboBox::activated, this, changed);
+    } else if (auto* check = qobject_cast<QCheckBox*>(control))
+        connect(check, &QCheckBox::stateChanged, this, changed);
+}
+
+void RecordWindow::onFieldChanged(const FieldBinding& row)
+{
+    if (filling())
+        return;
+    tuskontrol();
+    fieldChanged(row);
+}
+
+// --- Records --------------------------------------------------------------------------------
+
+qint64 RecordWindow::recordNumber() const
+{
+    return basic::Trim(parts_.number->text()).toLongLong();
+}
+
+std::optional<QHash<QString, dao::Value>> RecordWindow::readRecord(qint64 count) const
+{
+    dao::Recordset& records = *kind_.recordset;
+    records.Seek(QStringLiteral("="), dao::Value(count));
+    if (records.NoMatch())
+        return std::nullopt;
+    QHash<QString, dao::Value> row;
+    for (int i = 0; i < records.FieldCount(); ++i)
+        row.insert(records.FieldName(i), records.Fields(i));
+    return row;
+}
+
+bool RecordWindow::belongsToPerson(const QHash<QString, dao::Value>& row) const
+{
+    if (basic::Trim(row.value(QStringLiteral("Name")).toString()) != basic::Trim(parts_.person->text()))
+        return false;
+    return !kind_.bySpeciality || row.value(QStringLiteral("Speciality")).toInt() == bransturu;
+}
+
+bool RecordWindow::loadRecord(qint64 count)
+{
+    const auto row = readRecord(count);
+    if (!row)
+        return false;
+    alanlaritasi(*row);
+    return true;
+}
+
+void RecordWindow::alanlaritasi(const QHash<QString, dao::Value>& row)
+{
+    {
+        const FillGuard guard(this);
+        for (const FieldBinding& field : bindings_)
+            if (!qobject_cast<QDateEdit*>(field.widget()))
+                recordkit::clearControl(field.widget());
+        for (const FieldBinding& field : bindings_) {
+            if (field.applies && !field.applies())
+                continue;
+            // A field that cannot be shown leaves its control empty; the next one is read.
+            try {
+                const dao::Value value = row.value(field.field);
+                if (field.load)
+                    field.load(value);
+                else
+                    recordkit::loadValue(field, value);
+            } catch (const dao::DaoError&) {
+            } catch (const basic::RuntimeError&) {
+            }
+        }
+        recordLoaded();
+    }
+    fieldsFilled();
+    tuskontrol();
+    Eskialan();
+}
+
+void RecordWindow::Forumalanlaritasi(dao::Recordset& row)
+{
+    for (const FieldBinding& field : bindings_) {
+        if (field.applies && !field.applies())
+            continue;
+        row.SetField(field.field, field.save ? field.save() : recordkit::savedValue(field));
+    }
+    row.SetField(QStringLiteral("Name"), dao::Value(basic::Trim(parts_.person->text())));
+    if (kind_.bySpeciality)
+        row.SetField(QStringLiteral("Speciality"), dao::Value::integer(bransturu));
+}
+
+bool RecordWindow::alanlaribosalt()
+{
+    {
+        const FillGuard guard(this);
+        parts_.number->clear();
+        for (const FieldBinding& field : bindings_)
+            if (!qobject_cast<QDateEdit*>(field.widget()))
+                recordkit::clearControl(field.widget());
+        if (!visits_->isEmpty()) {
+            const auto newest = readRecord(visits_->entries().back().count);
+            if (!newest)
+                return false; // deleted meanwhile at another workstation: nothing is carried over
+            for (const FieldBinding& field : bindings_) {
+                if (!field.rules.carriedOver)
+                    continue;
+                try {
+                    recordkit::loadValue(field, newest->value(field.field));
+                } catch (const dao::DaoError&) {
+                } catch (const basic::RuntimeError&) {
+                }
+            }
+        }
+        setCommandEnabled(newItem, newButton, false);
+        setCommandEnabled(deleteItem, deleteButton, false);
+        newRecordPrepared();
+        parts_.date->setDate(basic::Date());
+    }
+    fieldsFilled();
+    Eskialan();
+    showFollowUp(false);
+    followNew();
+    showNumber();
+    refreshAge();
+    return true;
+}
+
+bool RecordWindow::sameDayRecordExists(qint64 ownNumber) const
+{
+    const QString name = basic::Trim(parts_.person->text());
+    QString sql = QStringLiteral("SELECT \"Count\", \"Name\" FROM \"%1\" WHERE \"Name\" = ? AND \"Date\" = ? "
+                                 "AND \"Count\" <> ?")
+                      .arg(kind_.table);
+    std::vector<dao::Value> parameters{dao::Value(name), dao::Value(parts_.date->date()),
+                                       dao::Value(ownNumber)};
+    if (kind_.bySpeciality) {
+        sql += QStringLiteral(" AND \"Speciality\" = ?");
+        parameters.push_back(dao::Value::integer(bransturu));
+    }
+    dao::Recordset rows = dbCorvane.OpenRecordset(sql, parameters);
+    for (; !rows.AtEOF(); rows.MoveNext())
+        if (basic::Trim(rows.Fields(1).toString()) == name)
+            return true;
+    return false;
+}
+
+bool RecordWindow::Kaydet()
+{
+    return writeRecord(recordNumber());
+}
+
+bool RecordWindow::writeRecord(qint64 number)
+{
+    const QString title = mainWindowCaption();
+    const QString person = parts_.person->text();
+    dao::Recordset& records = *kind_.recordset;
+    qint64 written = 0;
+    bool vanished = false;
+    bool indexRemains = false;
+    try {
+        if (kind_.oneRecordPerDay && sameDayRecordExists(number)) {
+            ui::MsgBox(dilmetni(QStringLiteral("msgaynigunkayit")), ui::vbExclamation, title);
+            return false;
+        }
+        dao::Transaction transaction(dbCorvane);
+        beforeRecordWritten();
+        if (number != 0) {
+            const auto stored = readRecord(number);
+            if (!stored || !belongsToPerson(*stored)) {
+                vanished = true;
+            } else {
+                records.Edit();
+                Forumalanlaritasi(records);
+                records.Update();
+                written = number;
+            }
+        } else {
+            written = dbCorvane.AddNumbered(records, kind_.table, QStringLiteral("Count"),
+                                            [this](dao::Recordset& row) { Forumalanlaritasi(row); });
+        }
+        if (!vanished) {
+            visits_->rebuild(person);
+            indexRemains = visits_->writeIndex(person);
+            transaction.Commit();
+        }
+    } catch (const dao::DaoError& error) {
+        if (records.EditMode() != dao::EditMode::None)
+            records.CancelUpdate();
+        // The list shows what is stored; the fields keep what was typed.
+        ignoringFailure([this, &person] { visits_->rebuild(person); });
+        listSelect(visits_->rowOf(number));
+        visitListChanged();
+        ui::MsgBox(dilmetni(QStringLiteral("msgkayitkaydedilemedi")) + QStringLiteral("\r\n") +
+                       error.message(),
+                   ui::vbExclamation, title);
+        return false;
+    }
+    if (vanished) {
+        if (ui::MsgBox(dilmetni(QStringLiteral("msgkayitbaskayerde")), ui::vbYesNo | ui::vbQuestion, title) !=
+            ui::vbYes)
+            return false;
+        return writeRecord(0);
+    }
+
+    if (number != written) {
+        const QSignalBlocker quiet(parts_.number);
+        parts_.number->setText(QString::number(written));
+        if (parts_.visits.numbers)
+            parts_.visits.numbers->addItem(QString::number(written));
+    }
+    showNumber();
+    listSelect(visits_->rowOf(written));
+    visitListChanged();
+    indexRowWritten(indexRemains);
+    setCommandEnabled(deleteItem, deleteButton, true);
+    setCommandEnabled(saveItem, saveButton, false);
+    Eskialan();
+    return true;
+}
+
+void RecordWindow::Sil()
+{
+    const qint64 number = recordNumber();
+    const QString title = mainWindowCaption();
+    const QString person = parts_.person->text();
+    const auto stored = number != 0 ? readRecord(number) : std::nullopt;
+    if (!stored || !belongsToPerson(*stored))
+        return;
+    const QString question =
+        dilmetni(QStringLiteral("msgsilinecekkayit")) + basic::shortDateText(parts_.date->date());
+    if (ui::MsgBox(question, ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton1, title) != ui::vbYes)
+        return;
+    bool indexRemains = false;
+    try {
+        dao::Transaction transaction(dbCorvane);
+        if (readRecord(number))
+            kind_.recordset->Delete();
+        visits_->rebuild(person);
+        indexRemains = visits_->writeIndex(person);
+        transaction.Commit();
+    } catch (const dao::DaoError& error) {
+        ignoringFailure([this, &person] { visits_->rebuild(person); });
+        listSelect(visits_->rowOf(number));
+        visitListChanged();
+        ui::MsgBox(dilmetni(QStringLiteral("msgkayitsilinemedi")) + QStringLiteral("\r\n") + error.message(),
+                   ui::vbExclamation, title);
+        return;
+    }
+    visitListChanged();
+    alanlaribosalt();
+    indexRowWritten(indexRemains);
+}
+
+// --- Change tracking ------------------------------------------------------------------------
+
+QString RecordWindow::YeniAlanlar() const
+{
+    QString join;
+    for (const FieldBinding& field : bindings_)
+        if (field.rules.inSnapshot)
+            join += recordkit::shownText(field.widget());
+    return join;
+}
+
+void RecordWindow::Eskialan()
+{
+    snapshotStore() = YeniAlanlar();
+    setCommandEnabled(saveItem, saveButton, false);
+}
+
+bool RecordWindow::blankTest() const
+{
+    for (const FieldBinding& field : bindings_) {
+        const QWidget* control = field.widget();
+        if (qobject_cast<const QDateEdit*>(control))
+            continue;
+        if (qobject_cast<const QCheckBox*>(control) ? recordkit::isFilled(control)
+                                                    : !recordkit::shownText(control).isEmpty())
+            return true;
+    }
+    if (!parts_.number->text().isEmpty())
+        return true;
+    for (const QListWidget* list : {parts_.visits.dates, parts_.visits.staging, parts_.visits.numbers})
+        if (list && list->currentItem() && list->currentItem()->isSelected() &&
+            !list->currentItem()->text().isEmpty())
+            return true;
+    return false;
+}
+
+void RecordWindow::tuskontrol()
+{
+    bool save = YeniAlanlar() != snapshotStore();
+    bool anyMain = false;
+    bool hasMain = false;
+    for (const FieldBinding& field : bindings_)
+        if (field.rules.mainText) {
+            hasMain = true;
+            anyMain = anyMain || !recordkit::shownText(field.widget()).isEmpty();
+        }
+    if (hasMain && !anyMain)
+        save = false;
+    setCommandEnabled(saveItem, saveButton, save);
+    setCommandEnabled(newItem, newButton, blankTest() || parts_.date->date() != basic::Date());
+    followNew();
+}
+
+bool RecordWindow::hasUnsavedEntries() const
+{
+    return commandEnabled(saveItem);
+}
+
+bool RecordWindow::kayitkontrol(bool cancellable)
+{
+    if (!hasUnsavedEntries())
+        return true;
+    const QString key = recordNumber() == 0 ? QStringLiteral("msgkayityapilsinmi")
+                                            : QStringLiteral("msgdegisiklikyapilsinmi");
+    const int buttons = cancellable ? ui::vbYesNoCancel : ui::vbYesNo;
+    const int answer = ui::MsgBox(dilmetni(key), buttons | ui::vbQuestion, mainWindowCaption());
+    if (answer == ui::vbNo)
+        return true;
+    if (answer == ui::vbCancel)
+        return false;
+    return saveCommand();
+}
+
+// --- Person, visits and dates -----------------------------------------------------------------
+
+QString RecordWindow::sisim() const
+{
+    QString name = parts_.person->text();
+    while (name.endsWith(QLatin1Char('*')))
+        name.chop(1);
+    return name;
+}
+
+void RecordWindow::personChanged()
+{
+    const QString person = parts_.person->text();
+    ignoringFailure([this, &person] {
+        if (visits_->fromIndex(person))
+            visitListChanged();
+    });
+    personTakingUp();
+    ignoringFailure([this] { alanlaribosalt(); });
+    // Today's visit is opened instead of a new record, wherever it stands in the list.
+    const auto today = visits_->entriesOn(basic::Date());
+    if (!today.empty())
+        selectVisit(today.back().count);
+    personTakenUp();
+}
+
+bool RecordWindow::selectVisit(qint64 count)
+{
+    const int row = visits_->rowOf(count);
+    if (row < 0)
+        return false;
+    if (parts_.visits.dates->currentRow() == row && recordNumber() == count)
+        return true;
+    if (parts_.visits.dates->currentRow() == row)
+        visitPicked(row);
+    else
+        parts_.visits.dates->setCurrentRow(row);
+    return recordNumber() == count;
+}
+
+void RecordWindow::listSelect(int row)
+{
+    selecting_ = true;
+    parts_.visits.dates->setCurrentRow(row);
+    if (row < 0)
+        parts_.visits.dates->clearSelection();
+    selecting_ = false;
+}
+
+void RecordWindow::visitPicked(int row)
+{
+    const qint64 wanted = recordkit::entryCount(parts_.visits.dates, row);
+    const qint64 shown = recordNumber();
+    // Unsaved entries are saved or given up as the user answers; Cancel, or a save that
+    // failed, keeps the record shown.
+    if (!kayitkontrol(true)) {
+        listSelect(visits_->rowOf(shown));
+        return;
+    }
+    if (!loadRecord(wanted)) {
+        // Deleted meanwhile at another workstation: the list shows what is stored.
+        ignoringFailure([this] { visits_->rebuild(parts_.person->text()); });
+        visitListChanged();
+        listSelect(visits_->rowOf(shown));
+        return;
+    }
+    listSelect(visits_->rowOf(wanted));
+    {
+        const QSignalBlocker quiet(parts_.number);
+        parts_.number->setText(QString::number(wanted));
+    }
+    setCommandEnabled(deleteItem, deleteButton, true);
+    // A stored visit is never blank: New, Preview and Print come on.
+    tuskontrol();
+    showNumber();
+    showFollowUp(true);
+    refreshAge();
+}
+
+void RecordWindow::numberChanged()
+{
+    if (!parts_.number->text().isEmpty()) {
+        if (!loadRecord(recordNumber()))
+            return;
+        setCommandEnabled(deleteItem, deleteButton, true);
+    }
+    setCommandEnabled(saveItem, saveButton, false);
+    followNew();
+    showNumber();
+}
+
+void RecordWindow::showNumber()
+{
+    if (!parts_.numberLabel)
+        return;
+    parts_.numberLabel->setText(dilmetni(QStringLiteral("Numara")) + QStringLiteral(" : ") +
+                                parts_.number->text());
+    parts_.numberLabel->setVisible(!parts_.number->text().isEmpty());
+}
+
+void RecordWindow::followNew()
+{
+    const bool on = commandEnabled(newItem);
+    setCommandEnabled(QStringLiteral("mnuonizleme"), {}, on);
+    setCommandEnabled(QStringLiteral("mnuyazdır"), {}, on);
+}
+
+bool RecordWindow::hatalitarih()
+{
+    const QDate date = parts_.date->date();
+    bool wrong = !date.isValid() || date > basic::Date();
+    const QString birth = mainwindowparts::cardBirth();
+    if (!wrong && !birth.isEmpty()) {
+        if (birth.size() < 5) {
+            wrong = birth > basic::Format(date, QStringLiteral("yyyy"));
+        } else {
+            const auto born = basic::parseDate(birth);
+            wrong = !born || born->date() > date;
+        }
+    }
+    if (!wrong)
+        return false;
+    ui::MsgBox(dilmetni(QStringLiteral("msghatalitarih")), ui::vbInformation, mainWindowCaption());
+    {
+        const FillGuard guard(this);
+        const auto earlier = basic::parseDate(eskitarih);
+        parts_.date->setDate(earlier ? earlier->date() : basic::Date());
+    }
+    tuskontrol();
+    metnisec(*this);
+    parts_.date->setFocus();
+    return true;
+}
+
+void RecordWindow::dateGotFocus()
+{
+    eskitarih = basic::shortDateText(parts_.date->date());
+    metnisec(*this);
+}
+
+void RecordWindow::dateChanged()
+{
+    tuskontrol();
+    hatalitarih();
+    refreshAge();
+}
+
+void RecordWindow::dateLostFocus()
+{
+    hatalitarih();
+    // A day that already has a visit shows that visit (after the unsaved entries are settled).
+    const auto onDay = visits_->entriesOn(parts_.date->date());
+    if (!onDay.empty()) {
+        const qint64 shown = recordNumber();
+        const bool showsOne =
+            std::any_of(onDay.begin(), onDay.end(),
+                        [shown](const recordkit::VisitList::Entry& e) { return e.count == shown; });
+        if (!showsOne) {
+            selectVisit(onDay.front().count);
+            return;
+        }
+    }
+    followNew();
+    refreshAge();
+}
+
+bool RecordWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parts_.date) {
+        if (event->type() == QEvent::FocusIn)
+            dateGotFocus();
+        else if (event->type() == QEvent::FocusOut)
+            dateLostFocus();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// --- Commands -------------------------------------------------------------------------------
+
+void RecordWindow::setCommandEnabled(const QString& item, const QString& buttonKey, bool enabled)
+{
+    if (QAction* action = menus_.item(item))
+        action->setEnabled(enabled);
+    if (!buttonKey.isEmpty() && parts_.toolbar)
+        parts_.toolbar->setButtonEnabled(buttonKey, enabled);
+}
+
+bool RecordWindow::commandEnabled(const QString& item) const
+{
+    const QAction* action = menus_.item(item);
+    return action && action->isEnabled();
+}
+
+// --- Report ---------------------------------------------------------------------------------
+
+QDate RecordWindow::reportDate() const
+{
+    return parts_.date->date();
+}
+
+QString RecordWindow::captionOf(const QString& control) const
+{
+    const QWidget* found = findChild<QWidget*>(control);
+    if (auto* label = qobject_cast<const QLabel*>(found))
+        return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(found))
+        return button->text();
+    if (auto* frame = qobject_cast<const QGroupBox*>(found))
+        return frame->title();
+    return {};
+}
+
+void RecordWindow::Yazılar()
+{
+    composeReport(*parts_.report);
+}
+
+void RecordWindow::composeReport(richtext::RichTextBox& into)
+{
+    constexpr int hangingIndent = 3500;
+    constexpr int rightMargin = 11500;
+    recordkit::ReportWriter writer(*this, into);
+    writer.paragraph(solmarj, hangingIndent, rightMargin);
+    for (const recordkit::ReportBlock& block : reportBlocks()) {
+        std::vector<const FieldBinding*> values;
+        for (const FieldBinding& field : bindings_)
+            if (field.print.block == block.id && field.print.pattern != recordkit::Pattern::None)
+                values.push_back(&field);
+        std::stable_sort(values.begin(), values.end(), [](const FieldBinding* a, const FieldBinding* b) {
+            return a->print.rank < b->print.rank;
+        });
+        const bool filled = std::any_of(values.begin(), values.end(), [](const FieldBinding* field) {
+            return recordkit::isFilled(field->widget());
+        });
+        if (!block.always && !filled)
+            continue;
+        if (block.lineFeedBefore)
+            writer.write(QStringLiteral("\n"));
+        if (block.titleTabs >= 0)
+            writer.blockTitle(block.titleTabs, block.titleHeading
+                                                   ? captionOf(QString::fromUtf8(block.titleHeading))
+                                                   : windowTitle());
+        if (block.content) {
+            block.content(writer);
+        } else {
+            for (const FieldBinding* field : values) {
+                QString heading =
+                    field->print.heading ? captionOf(QString::fromUtf8(field->print.heading)) : QString();
+                if (field->print.headingSuffix)
+                    heading += QLatin1Char(' ') + dilmetni(QString::fromUtf8(field->print.headingSuffix));
+                const QString value = recordkit::shownText(field->widget());
+                const bool valueFilled = recordkit::isFilled(field->widget());
+                switch (field->print.pattern) {
+                case recordkit::Pattern::Titled:
+                    writer.titled(heading, value);
+                    break;
+                case recordkit::Pattern::TitledAsIs:
+                    if (valueFilled)
+                        writer.titledAsIs(heading, value);
+                    break;
+                case recordkit::Pattern::InLine:
+                    if (valueFilled)
+                        writer.inLine(heading, value);
+                    break;
+                case recordkit::Pattern::Bare:
+                    writer.bare(value);
+                    break;
+                case recordkit::Pattern::Custom:
+                    writeCustom(*field, writer);
+                    break;
+                case recordkit::Pattern::None:
+                case recordkit::Pattern::InBlock:
+                    break;
+                }
+            }
+        }
+        if (block.after)
+            block.after(writer);
+    }
+    writer.body();
+}
+
+// --- Settings -------------------------------------------------------------------------------
+
+printing::FontStyle RecordWindow::reportFont() const
+{
+    const QFont own = font();
+    printing::FontStyle style;
+    style.name = own.family();
+    style.size = own.pointSizeF();
+    style.bold = own.bold();
+    style.italic = own.italic();
+    style.underline = own.underline();
+    style.strikethru = own.strikeOut();
+    return style;
+}
+
+void RecordWindow::setReportFont(const printing::FontStyle& style, qint32 color)
+{
+    QFont own(style.name);
+    own.setPointSizeF(style.size > 0 ? style.size : 8.25);
+    own.setBold(style.bold);
+    own.setItalic(style.italic);
+    own.setUnderline(style.underline);
+    own.setStrikeOut(style.strikethru);
+    setFont(own);
+    QPalette colours = palette();
+    const QColor shown = controls::toQColor(color);
+    colours.setColor(QPalette::WindowText, shown.isValid() ? shown : QColor(Qt::black));
+    setPalette(colours);
+    reportColor_ = color;
+}
+
+void RecordWindow::Setkayitlarioku()
+{
+    if (settingsPlace_.record == 0)
+        return;
+    readSettingRecord(settingsPlace_.record);
+    if (!isOwnSettingRecord(settingsPlace_.formName))
+        return;
+    if (parts_.templateLabel)
+        parts_.templateLabel->setText(QString::number(ayartamponu.i14));
+    printing::FontStyle style = reportFont();
+    if (ayartamponu.i15 > 0)
+        style.size = ayartamponu.i15;
+    style.bold = ayartamponu.i16 != 0;
+    style.italic = ayartamponu.i17 != 0;
+    style.underline = ayartamponu.i18 != 0;
+    style.strikethru = ayartamponu.i19 != 0;
+    bool numeric = false;
+    const qint32 color = basic::Trim(ayartamponu.s0).toInt(&numeric);
+    if (!numeric) {
+        // A colour that is no number ends the reading here.
+        setReportFont(style, reportColor_);
+        return;
+    }
+    const QString name = basic::Trim(ayartamponu.s1);
+    if (!name.isEmpty())
+        style.name = name;
+    setReportFont(style, color);
+    imzametni = ayartamponu.s2;
+}
+
+void RecordWindow::setkayityaz()
+{
+    if (settingsPlace_.record == 0)
+        return;
+    const printing::FontStyle style = reportFont();
+    ayartamponu.formadi = settingsPlace_.formName;
+    if (parts_.templateLabel)
+        ayartamponu.i14 = static_cast<qint16>(basic::Trim(parts_.templateLabel->text()).toInt());
+    ayartamponu.i15 = static_cast<qint16>(std::nearbyint(style.size));
+    ayartamponu.i16 = style.bold ? -1 : 0;
+    ayartamponu.i17 = style.italic ? -1 : 0;
+    ayartamponu.i18 = style.underline ? -1 : 0;
+    ayartamponu.i19 = style.strikethru ? -1 : 0;
+    ayartamponu.s0 = QString::number(reportColor_);
+    ayartamponu.s1 = style.name;
+    ayartamponu.s2 = imzametni;
+    writeSettingRecord(settingsPlace_.record);
+}
+
+void RecordWindow::AyarOku()
+{
+    const QSize outer = controls::ProportionalLayout::outerSizeInTwips(this);
+    const auto setting = [](const QString& suffix, int fallback) {
+        bool whole = false;
+        const int value =
+            registry::GetSetting(appName, aktifbrans, aktifbrans + suffix, QString::number(fallback))
+                .trimmed()
+                .toInt(&whole);
+        return whole ? value : fallback;
+    };
+    const int width = setting(QStringLiteral(" Width"), outer.width());
+    const int height = setting(QStringLiteral(" Height"), outer.height());
+    const QSize frame = frameGeometry().size() - size();
+    resize(controls::twipsToPixels(width) - frame.width(), controls::twipsToPixels(height) - frame.height());
+    const int state = setting(QStringLiteral(" WindowState"), 0);
+    if (state == 2)
+        setWindowState(Qt::WindowMaximized);
+    else if (state == 1)
+        setWindowState(Qt::WindowMinimized);
+}
+
+void RecordWindow::Ayaryaz()
+{
+    const auto save = [](const QString& suffix, int value) {
+        registry::SaveSetting(appName, aktifbrans, aktifbrans + suffix, QString::number(value));
+    };
+    if (!isMaximized()) {
+        const QSize outer = controls::ProportionalLayout::outerSizeInTwips(this);
+        save(QStringLiteral(" Width"), outer.width());
+        save(QStringLiteral(" Height"), outer.height());
+    }
+    save(QStringLiteral(" WindowState"), isMaximized() ? 2 : isMinimized() ? 1 : 0);
+}
+
+// --- Life of the window -----------------------------------------------------------------------
+
+void RecordWindow::onLoad()
+{
+    {
+        // The captioning names the person's label too ("lblisim" is captioned "İsim" in other
+        // windows); that is no person to take up, and the label is left empty for the opener.
+        const QSignalBlocker quiet(parts_.person);
+        formdili(*this);
+        parts_.person->setText(QString());
+    }
+    ignoringFailure([this] { recordLayout(); });
+    ignoringFailure([this] { Setkayitlarioku(); });
+    ignoringFailure([this] { AyarOku(); });
+}
+
+bool RecordWindow::onQueryUnload()
+{
+    // Unsaved entries are settled first: Cancel, or a save that failed, keeps the window open.
+    return kayitkontrol(true);
+}
+
+void RecordWindow::onUnload()
+{
+    ignoringFailure([this] { setkayityaz(); });
+    ignoringFailure([this] { Ayaryaz(); });
+}
+
+void RecordWindow::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    const int menuHeight = menuBar_->sizeHint().height();
+    menuBar_->setGeometry(0, 0, width(), menuHeight);
+    body_->setGeometry(0, menuHeight, width(), std::max(0, height() - menuHeight));
+    if (!layout_.entries().empty() && layout_.apply(this))
+        ignoringFailure([this] { formuortala(*this); });
+    afterResize();
+}

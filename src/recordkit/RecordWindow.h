@@ -1,0 +1,245 @@
+#pragma once
+
+#include "recordkit/RecordBinding.h"
+#include "recordkit/VisitList.h"
+#include "platform/controls/MenuTable.h"
+#include "platform/controls/ProportionalLayout.h"
+#include "platform/print/FontStyle.h"
+#include "platform/ui/WindowEvents.h"
+#include "print/ReportWindow.h"
+
+#include <QDate>
+#include <QDialog>
+#include <QHash>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenuBar;
+
+namespace controls {
+class Label;
+class Toolbar;
+} // namespace controls
+namespace richtext {
+class RichTextBox;
+}
+
+// The record-window kit: what every window that keeps one record per person and visit has in
+// common, its report printed through the printing engine included. A window derives from RecordWindow,
+// declares its binding table (one row per field control: member, field, placement, conversions, report role)
+// and names its standard parts (the person's label, the record-number box, the date box, the visit list, the
+// menus and the toolbar). From these the kit places the bound controls and limits each to what its field
+// holds, loads a record by its number `Count`, saves it in one transaction (a new one under a
+// reserved number), keeps the visit list and its index row, tracks changes against a snapshot
+// and asks before unsaved entries are given up, checks the record date, and keeps the
+// window's size, state, report font, page template and signature. The window adds its own
+// rules through the hooks below.
+//
+// Procedures keep the names the record windows share (`alanlaritasi`, `Kaydet`, `Sil`,
+// `Eskialan`, `tuskontrol`, `kayitkontrol`, ...).
+class RecordWindow : public QDialog, public ui::WindowEvents, public ReportWindow {
+    Q_OBJECT
+
+public:
+    // The parts of the window that the kit drives, named by the window.
+    struct Parts {
+        controls::Label* person = nullptr; // `lblisim`: the person's name; its change takes the person up
+        QLineEdit* number = nullptr;       // `txtnumara`: the record number, empty for a new record
+        controls::Label* numberLabel = nullptr; // `lblnumara`: "Numara : " and the number
+        QDateEdit* date = nullptr;              // `txttarih`: the record date
+        recordkit::VisitListControls visits;    // the visit list and its two hidden lists
+        controls::Toolbar* toolbar = nullptr;
+        QLabel* templateLabel = nullptr;         // `lblsablonno`: the page template number
+        richtext::RichTextBox* report = nullptr; // `Yazı`: the report is composed into it
+    };
+
+    // Settings the window keeps: the settings file's record with its report font, template
+    // and signature, and the section of the settings store with its size and state.
+    struct SettingsPlace {
+        int record = 0;   // record of Data/setting.dat; 0 for none
+        QString formName; // the name the record is written under
+    };
+
+    const std::vector<recordkit::FieldBinding>& bindings() const { return bindings_; }
+    const recordkit::FieldBinding* binding(const QString& control) const;
+    const recordkit::RecordKind& recordKind() const { return kind_; }
+    const recordkit::VisitList& visits() const { return *visits_; }
+
+    // --- Records ------------------------------------------------------------------------
+    // The record number shown: 0 for a new record.
+    qint64 recordNumber() const;
+    // Loads the record of the number into the fields (the number box's change). False, and
+    // nothing changes, when the table has no such record.
+    bool loadRecord(qint64 count);
+    // Puts a record's values (field name to value) into the fields, then takes the snapshot.
+    void alanlaritasi(const QHash<QString, dao::Value>& row);
+    // Writes the fields into the current row of the record recordset (adding or editing).
+    void Forumalanlaritasi(dao::Recordset& row);
+    // Prepares a new record: fields cleared, carried-over fields from the newest visit, dated
+    // today, New and Delete off, snapshot taken. False when the newest visit's record is
+    // missing: it stops after clearing the fields.
+    bool alanlaribosalt();
+    // Saves the record shown. A new one gets a reserved number; a stored one that another
+    // workstation deleted or gave to another person meanwhile is offered as a new record.
+    // False (with the reason shown, the fields as they are) when nothing was saved.
+    bool Kaydet();
+    // Deletes the record shown after the user confirms, then prepares a new one.
+    void Sil();
+
+    // --- Change tracking -----------------------------------------------------------------
+    QString YeniAlanlar() const;
+    void Eskialan();
+    void tuskontrol();
+    // Asks whether to save unsaved entries (when Save is enabled). Returns whether the caller
+    // may go on: after Yes only when the save succeeded, after No always, after Cancel
+    // (offered when `cancellable`) never.
+    bool kayitkontrol(bool cancellable = false);
+    // Whether the fields differ from the snapshot (Save is then enabled).
+    bool hasUnsavedEntries() const;
+
+    // --- Person, visits and dates ----------------------------------------------------------
+    QString sisim() const override; // the person's name without trailing "*"
+    // Selects the visit of the record number in the list, which loads it (after asking to
+    // save unsaved entries). False when the list has no such visit or the user kept the
+    // record shown.
+    bool selectVisit(qint64 count);
+    // Whether the date box's date is wrong for the person (after today, before the card's
+    // birth); when it is, says so and puts the date back as it was when the box got the focus.
+    bool hatalitarih();
+
+    // --- Report ---------------------------------------------------------------------------
+    // The report: the window's report blocks in order, each from its bound values by their
+    // print roles, with the left indent `solmarj`, a hanging indent of 3500 and a right
+    // margin of 11500 twips. Appends at the insertion point of `Yazı`; ends in the body
+    // format.
+    void Yazılar() override;
+    // The same report appended to another rich-text box.
+    void composeReport(richtext::RichTextBox& into);
+    QWidget& reportWindow() override { return *this; }
+    richtext::RichTextBox& reportBox() override { return *parts_.report; }
+    QLabel& templateLabel() override { return *parts_.templateLabel; }
+    QDate reportDate() const override;
+    // The caption of a control (a label's, button's or check box's text, a frame's title).
+    QString captionOf(const QString& control) const;
+
+    // --- Settings --------------------------------------------------------------------------
+    void Setkayitlarioku();
+    void setkayityaz();
+    void AyarOku();
+    void Ayaryaz();
+    // The report font: the window's own font and text colour, which its controls do not use
+    // (they stand on `body()` in the design font). The colour as its value (&H00BBGGRR, or a
+    // system colour as the negative number it was given).
+    printing::FontStyle reportFont() const;
+    qint32 reportColor() const { return reportColor_; }
+    void setReportFont(const printing::FontStyle& font, qint32 color);
+    // The window's area below its menu bar, which holds every control.
+    QWidget* body() const { return body_; }
+
+    // --- Commands ------------------------------------------------------------------------
+    QAction* menuItem(const QString& name) const { return menus_.item(name); }
+    void setCommandEnabled(const QString& item, const QString& buttonKey, bool enabled);
+    bool commandEnabled(const QString& item) const;
+    // The New, Save and Delete commands (menu items `mnuyeni`, `mnukaydet`, `mnusil`).
+    void newCommand();
+    bool saveCommand(); // whether the record was saved
+    void deleteCommand();
+
+    void onLoad() override;
+    bool onQueryUnload() override;
+    void onUnload() override;
+
+protected:
+    RecordWindow();
+
+    // Set by the window's constructor, in this order.
+    void setRecordKind(const recordkit::RecordKind& kind) { kind_ = kind; }
+    // Places the bound controls (their containers placed before) and limits each to its field.
+    void setBindings(std::vector<recordkit::FieldBinding> bindings);
+    void setParts(const Parts& parts);
+    void setMenus(std::span<const controls::MenuEntry> entries);
+    void setSettingsPlace(const SettingsPlace& place) { settingsPlace_ = place; }
+    // Records every control's place for the proportional resizing (after the constructor has
+    // placed and hidden what it shows later).
+    void recordLayout();
+
+    recordkit::VisitList& visitList() { return *visits_; }
+    // True while the kit itself fills the fields (loading, clearing): the fields' change
+    // handling waits for the end of the fill.
+    bool filling() const { return filling_ > 0; }
+
+    // --- Hooks of the window -----------------------------------------------------------------
+    // The blocks of the report, in order.
+    virtual std::vector<recordkit::ReportBlock> reportBlocks() const { return {{.id = 0, .always = true}}; }
+    // Writes a value of the pattern Custom.
+    virtual void writeCustom(const recordkit::FieldBinding&, recordkit::ReportWriter&) {}
+    // Where the snapshot is kept (a program-wide value for some windows).
+    virtual QString& snapshotStore() { return snapshot_; }
+    // A field's value changed by the user or by a hand-back (not while the kit fills).
+    virtual void fieldChanged(const recordkit::FieldBinding&) {}
+    // After the fields were filled from a record, before the snapshot.
+    virtual void recordLoaded() {}
+    // After the kit filled or cleared the fields (a record loaded, a new record prepared).
+    virtual void fieldsFilled() {}
+    // After a new record was prepared (before the snapshot): tabs, visible fields.
+    virtual void newRecordPrepared() {}
+    // Inside the save's transaction, before the record is written.
+    virtual void beforeRecordWritten() {}
+    // Whether the follow-up part is shown: on after a visit is picked, off for a new record.
+    virtual void showFollowUp(bool) {}
+    // The age at the record date, after the date changed or a record was loaded.
+    virtual void refreshAge() {}
+    // The visit list changed (built, rebuilt).
+    virtual void visitListChanged() {}
+    // The person's index row of the window's kind remains (true) or was deleted (false).
+    virtual void indexRowWritten(bool) {}
+    // The window's own resizing after the proportional one.
+    virtual void afterResize() {}
+    // The person is taken up: after the visit list, before the new record is prepared.
+    virtual void personTakingUp() {}
+    // The person is taken up: after today's visit was opened.
+    virtual void personTakenUp() {}
+
+    void resizeEvent(QResizeEvent* event) override;
+    // Escape closes the window as its close box does, so unsaved entries are settled.
+    void reject() override { close(); }
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct FillGuard;
+    void connectBinding(const recordkit::FieldBinding& binding);
+    void onFieldChanged(const recordkit::FieldBinding& binding);
+    void personChanged();
+    void visitPicked(int row);
+    void numberChanged();
+    void dateGotFocus();
+    void dateChanged();
+    void dateLostFocus();
+    void showNumber();
+    void followNew();
+    bool blankTest() const;
+    std::optional<QHash<QString, dao::Value>> readRecord(qint64 count) const;
+    bool belongsToPerson(const QHash<QString, dao::Value>& row) const;
+    bool sameDayRecordExists(qint64 ownNumber) const;
+    bool writeRecord(qint64 number);
+    void listSelect(int row);
+
+    std::vector<recordkit::FieldBinding> bindings_;
+    recordkit::RecordKind kind_;
+    Parts parts_;
+    controls::MenuSet menus_;
+    SettingsPlace settingsPlace_;
+    std::unique_ptr<recordkit::VisitList> visits_;
+    controls::ProportionalLayout layout_{controls::ProportionalLayout::Rules{9720, 6900, 9720, 6900, true}};
+    QMenuBar* menuBar_ = nullptr;
+    QWidget* body_ = nullptr;
+    qint32 reportColor_ = 0;
+    QString snapshot_;
+    int filling_ = 0;
+    bool selecting_ = false;
+};

@@ -1,0 +1,185 @@
+#include "recordkit/VisitList.h"
+
+#include "core/ProgramVariables.h"
+#include "core/DatabaseHandles.h"
+#include "platform/dao/DaoError.h"
+#include "platform/dao/Recordset.h"
+#include "platform/runtime/DateText.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
+
+#include <QListWidget>
+#include <algorithm>
+
+namespace recordkit {
+
+namespace {
+
+const QString countField = QStringLiteral("Count");
+constexpr int numbersPerQuery = 500;
+
+QString quoted(const QString& name)
+{
+    return QLatin1Char('"') + name + QLatin1Char('"');
+}
+
+// The record numbers of an index row's text: the pieces before each ";"; what follows the
+// last ";" and empty pieces are left out.
+std::vector<qint64> storedNumbers(const QString& text, QListWidget* shown)
+{
+    std::vector<qint64> numbers;
+    const QStringList pieces = text.split(QLatin1Char(';'));
+    for (qsizetype i = 0; i + 1 < pieces.size(); ++i) {
+        if (pieces[i].isEmpty())
+            continue;
+        if (shown)
+            shown->addItem(pieces[i]);
+        bool whole = false;
+        const qint64 number = pieces[i].trimmed().toLongLong(&whole);
+        if (whole)
+            numbers.push_back(number);
+    }
+    return numbers;
+}
+
+} // namespace
+
+VisitList::VisitList(const RecordKind& kind, const VisitListControls& controls)
+    : kind_(kind), controls_(controls)
+{
+}
+
+QString VisitList::indexKey(const QString& person) const
+{
+    return aktifbrans + kind_.prefix + person;
+}
+
+bool VisitList::fromIndex(const QString& person)
+{
+    rsVisit.Seek(QStringLiteral("="), dao::Value(indexKey(person)));
+    if (rsVisit.NoMatch())
+        return false;
+    if (controls_.numbers)
+        controls_.numbers->clear();
+    const std::vector<qint64> numbers =
+        storedNumbers(rsVisit.Fields(QStringLiteral("Visit Numbers")).toString(), controls_.numbers);
+
+    // The dates of the listed records, read by their numbers a batch at a time.
+    std::vector<Entry> found;
+    for (std::size_t first = 0; first < numbers.size(); first += numbersPerQuery) {
+        const std::size_t last = std::min(numbers.size(), first + numbersPerQuery);
+        std::vector<dao::Value> keys;
+        QStringList marks;
+        for (std::size_t i = first; i < last; ++i) {
+            keys.emplace_back(numbers[i]);
+            marks << QStringLiteral("?");
+        }
+        dao::Recordset rows = dbCorvane.OpenRecordset(
+            QStringLiteral("SELECT \"Count\", \"Date\" FROM %1 WHERE \"Count\" IN (%2)")
+                .arg(quoted(kind_.table), marks.join(QLatin1Char(','))),
+            keys);
+        for (; !rows.AtEOF(); rows.MoveNext())
+            found.push_back({rows.Fields(0).toLongLong(), rows.Fields(1).toDate()});
+    }
+    show(std::move(found));
+    return true;
+}
+
+void VisitList::rebuild(const QString& person)
+{
+    const QString name = basic::Trim(person);
+    QString sql = QStringLiteral("SELECT \"Count\", \"Date\", \"Name\" FROM %1 WHERE \"Name\" = ?")
+                      .arg(quoted(kind_.table));
+    std::vector<dao::Value> parameters{dao::Value(name)};
+    if (kind_.bySpeciality) {
+        sql += QStringLiteral(" AND \"Speciality\" = ?");
+        parameters.push_back(dao::Value::integer(bransturu));
+    }
+    dao::Recordset rows = dbCorvane.OpenRecordset(sql, parameters);
+    std::vector<Entry> found;
+    // The name matches as written, letter case included (the table's comparison ignores it).
+    for (; !rows.AtEOF(); rows.MoveNext())
+        if (basic::Trim(rows.Fields(2).toString()) == name)
+            found.push_back({rows.Fields(0).toLongLong(), rows.Fields(1).toDate()});
+    show(std::move(found));
+}
+
+void VisitList::show(std::vector<Entry> entries)
+{
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return a.date != b.date ? a.date < b.date : a.count < b.count;
+    });
+    entries_ = std::move(entries);
+    controls_.dates->clear();
+    if (controls_.staging)
+        controls_.staging->clear();
+    for (const Entry& entry : entries_) {
+        auto* shown = new QListWidgetItem(basic::shortDateText(entry.date));
+        shown->setData(Qt::UserRole, entry.count);
+        controls_.dates->addItem(shown);
+        if (controls_.staging) {
+            auto* staged = new QListWidgetItem(basic::Format(entry.date, QStringLiteral("####")));
+            staged->setData(Qt::UserRole, entry.count);
+            controls_.staging->addItem(staged);
+        }
+    }
+}
+
+bool VisitList::writeIndex(const QString& person) const
+{
+    const QString key = indexKey(person);
+    bool exists = false;
+    try {
+        rsVisit.Seek(QStringLiteral("="), dao::Value(key));
+        exists = !rsVisit.NoMatch();
+        if (entries_.empty()) {
+            if (exists)
+                rsVisit.Delete();
+            return false;
+        }
+        QString numbers;
+        for (const Entry& entry : entries_)
+            numbers += QString::number(entry.count) + QLatin1Char(';');
+        if (exists) {
+            rsVisit.Edit();
+        } else {
+            rsVisit.AddNew();
+            rsVisit.SetField(QStringLiteral("spname"), dao::Value(key));
+        }
+        rsVisit.SetField(QStringLiteral("Visit Count"), dao::Value(qint64(entries_.size())));
+        rsVisit.SetField(QStringLiteral("Last Visit Date"), dao::Value(entries_.back().date));
+        rsVisit.SetField(QStringLiteral("Visit Numbers"), dao::Value(numbers));
+        rsVisit.Update();
+        return true;
+    } catch (const dao::DaoError&) {
+        // A row that cannot be written is left as it was (a new one is not created).
+        if (rsVisit.EditMode() != dao::EditMode::None)
+            rsVisit.CancelUpdate();
+        return exists;
+    }
+}
+
+int VisitList::rowOf(qint64 count) const
+{
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].count == count)
+            return static_cast<int>(i);
+    return -1;
+}
+
+std::vector<VisitList::Entry> VisitList::entriesOn(QDate day) const
+{
+    std::vector<Entry> on;
+    for (const Entry& entry : entries_)
+        if (entry.date == day)
+            on.push_back(entry);
+    return on;
+}
+
+qint64 entryCount(const QListWidget* list, int row)
+{
+    const QListWidgetItem* item = list->item(row);
+    return item ? item->data(Qt::UserRole).toLongLong() : 0;
+}
+
+} // namespace recordkit

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+class QListWidget;
+
+namespace dao {
+class Recordset;
+}
+
+// The visit list of a record window and the person's row of the visit index `Visit`.
+//
+// The list shows one entry per record of the person (in the current speciality), oldest
+// first: the record's date as a short date, with its record number `Count` as the entry's
+// data. Entries are ordered by their dates as dates, then by number. Beside it stand two
+// hidden lists: the record numbers read from the index row, and the staging list of day
+// numbers (days since 30 December 1899) in the same order as the visible list.
+//
+// The index row is keyed `aktifbrans` + the kind's prefix + the person's name and lists the
+// record numbers, each followed by ";". Opening a person reads the list from that row (one
+// look-up of the numbers' dates); after a save or a delete the list is read again from the
+// record table, and the row is written from it.
+namespace recordkit {
+
+// What the kit knows of a record table.
+struct RecordKind {
+    QString table;                       // "Physical Exam"
+    dao::Recordset* recordset = nullptr; // its held recordset, on the index of `Count`
+    QString prefix;                      // kind prefix of the index key: "\", "Op\", ...
+    bool bySpeciality = true;            // the table's rows carry the speciality type
+    bool oneRecordPerDay = true;         // a person has one record per day (and speciality)
+};
+
+struct VisitListControls {
+    QListWidget* dates = nullptr;   // the visible list
+    QListWidget* staging = nullptr; // day numbers, in date order
+    QListWidget* numbers = nullptr; // numbers of the index row, as stored
+};
+
+class VisitList {
+public:
+    struct Entry {
+        qint64 count = 0;
+        QDate date;
+    };
+
+    VisitList(const RecordKind& kind, const VisitListControls& controls);
+
+    // Fills the lists from the person's index row. Without a row the lists stay as they are
+    // and false is returned. Numbers whose record no longer exists are left out.
+    bool fromIndex(const QString& person);
+    // Fills the lists from the record table: the person's records (of the current
+    // speciality). Nothing is selected afterwards.
+    void rebuild(const QString& person);
+    // Writes the person's index row from the list, or deletes it when the list is empty.
+    // Returns whether a row remains. A row that cannot be written is left as it was.
+    bool writeIndex(const QString& person) const;
+
+    // The key of the person's index row for this kind.
+    QString indexKey(const QString& person) const;
+
+    const std::vector<Entry>& entries() const { return entries_; }
+    bool isEmpty() const { return entries_.empty(); }
+    // The position of the entry of a record number; -1 when none.
+    int rowOf(qint64 count) const;
+    // The entries dated on a day.
+    std::vector<Entry> entriesOn(QDate day) const;
+
+private:
+    void show(std::vector<Entry> entries);
+
+    RecordKind kind_;
+    VisitListControls controls_;
+    std::vector<Entry> entries_;
+};
+
+// The record number an entry of a visit list carries.
+qint64 entryCount(const QListWidget* list, int row);
+
+} // namespace recordkit

@@ -1,0 +1,222 @@
+// The examination window's own behaviour beside its records: resizing, the template, font and
+// help commands, the Edit menu, a moved visit's history, the old-currency question, and a save
+// that the database refuses.
+
+#include "ExamFixture.h"
+#include "core/ProgramVariables.h"
+#include "core/DatabaseHandles.h"
+#include "exam/FrmExam.h"
+#include "platform/controls/ProportionalLayout.h"
+#include "platform/controls/Twips.h"
+#include "platform/dao/Database.h"
+#include "platform/shell/ShellRecorder.h"
+#include "platform/ui/DialogAnswers.h"
+#include "platform/ui/MsgBox.h"
+#include "print/frmpattern.h"
+#include "support/TestEnvironment.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace examtest;
+
+namespace {
+
+const QString person = QStringLiteral("Jale Koç");
+const QDate today(2024, 6, 15);
+
+class ExamWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setToday(today);
+        loadMain(person, QStringLiteral("1966"));
+    }
+};
+
+TEST_F(ExamWindow, ASmallWindowGrowsToItsSmallestSizeWithTheControlsAtTheirPlaces)
+{
+    FrmExam& exam = openExam(person);
+    exam.show();
+    const QSize frame = exam.frameGeometry().size() - exam.size();
+    const auto resizeOuter = [&](int widthTwips, int heightTwips) {
+        exam.resize(controls::twipsToPixels(QSize(widthTwips, heightTwips)) - frame);
+    };
+    // The complaint box stands at 1320, 60 on the general page, 3080 x 600 twips.
+    resizeOuter(8000, 5000);
+    EXPECT_EQ(controls::ProportionalLayout::outerSizeInTwips(&exam), QSize(9720, 6900));
+    EXPECT_EQ(exam.txtşikayet->geometry(), controls::twipsToPixels(1320, 60, 3080, 600));
+    // Twice the width: every control twice as wide and twice as far from the left.
+    const QRect designed = exam.txtşikayet->geometry();
+    resizeOuter(19440, 6900);
+    EXPECT_NEAR(exam.txtşikayet->x(), 2 * designed.x(), 1);
+    EXPECT_NEAR(exam.txtşikayet->width(), 2 * designed.width(), 1);
+    EXPECT_EQ(exam.txtşikayet->height(), designed.height());
+}
+
+TEST_F(ExamWindow, TheFeeButtonStandsBesideTheShownFeeAfterAResize)
+{
+    FrmExam& exam = openExam(person);
+    exam.show();
+    exam.lucret_Click();
+    exam.resize(controls::twipsToPixels(QSize(14580, 10350)));
+    EXPECT_EQ(exam.lucret->x() + exam.lucret->width() + controls::twipsToPixels(50), exam.txtücret->x());
+}
+
+TEST_F(ExamWindow, TheTemplateChosenInTheChooserIsTheWindowsTemplate)
+{
+    FrmExam& exam = openExam(person);
+    ui::testing::answerModal<frmpattern>([](frmpattern& chooser) {
+        chooser.List1->setCurrentRow(4);
+        chooser.ButTamam->click();
+    });
+    exam.menuItem(QStringLiteral("mnuşablon"))->trigger();
+    EXPECT_EQ(exam.lblsablonno->text(), QStringLiteral("4"));
+}
+
+TEST_F(ExamWindow, TheFontDialogChangesTheReportFontNotTheControlsNorTheRecord)
+{
+    FrmExam& exam = openExam(person);
+    ui::testing::answerFontDialog([](const ui::FontDialogRequest&) {
+        ui::FontDialogAnswer answer;
+        answer.font = QFont(QStringLiteral("Arial"), 14);
+        answer.font.setItalic(true);
+        answer.color = QColor(0, 0, 255);
+        return answer;
+    });
+    exam.menuItem(QStringLiteral("mnuyazıtipi"))->trigger();
+    EXPECT_EQ(exam.reportFont().name, QStringLiteral("Arial"));
+    EXPECT_EQ(exam.reportFont().size, 14);
+    EXPECT_TRUE(exam.reportFont().italic);
+    EXPECT_FALSE(exam.txtşikayet->font().italic());
+    EXPECT_FALSE(exam.menuItem(QStringLiteral("mnukaydet"))->isEnabled());
+
+    ui::testing::cancelFontDialog();
+    exam.menuItem(QStringLiteral("mnuyazıtipi"))->trigger();
+    EXPECT_EQ(exam.reportFont().name, QStringLiteral("Arial"));
+}
+
+TEST_F(ExamWindow, HelpOpensTheHelpFileAtTheExaminationKeyword)
+{
+    // The help pages of the program folder.
+    QDir(testsupport::programFolder()).mkpath(QStringLiteral("Help"));
+    for (const char* page : {"index.html", "Muayene.html"}) {
+        QFile file(
+            QDir(testsupport::programFolder()).filePath(QStringLiteral("Help/") + QString::fromUtf8(page)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    FrmExam& exam = openExam(person);
+    shell::testing::takeCalls();
+    exam.tbToolBar_ButtonClick(QStringLiteral("Help"));
+    const QList<shell::testing::ShellCall> calls = shell::testing::takeCalls();
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_TRUE(calls.first().url.toString().endsWith(QStringLiteral("Help/Muayene.html")))
+        << calls.first().url.toString().toStdString();
+}
+
+TEST_F(ExamWindow, TheEditMenuOffersCutAndCopyForASelectionAndPasteForClipboardText)
+{
+    FrmExam& exam = openExam(person);
+    QApplication::clipboard()->clear();
+    QMenu* edit = exam.menuItem(QStringLiteral("mnudüzen"))->menu();
+    emit edit->aboutToShow();
+    EXPECT_FALSE(exam.menuItem(QStringLiteral("mnukes"))->isEnabled());
+    EXPECT_FALSE(exam.menuItem(QStringLiteral("mnuyapıştır"))->isEnabled());
+
+    typeInto(exam.txtnabız, QStringLiteral("72"));
+    exam.txtnabız->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("pasted"));
+    emit edit->aboutToShow();
+    EXPECT_TRUE(exam.menuItem(QStringLiteral("mnukes"))->isEnabled());
+    EXPECT_TRUE(exam.menuItem(QStringLiteral("mnukopyala"))->isEnabled());
+    EXPECT_TRUE(exam.menuItem(QStringLiteral("mnuyapıştır"))->isEnabled());
+    // The doctor list's editor comes with the value-list editors.
+    EXPECT_FALSE(exam.menuItem(QStringLiteral("mnulistedüzenle"))->isEnabled());
+}
+
+TEST_F(ExamWindow, AStoredVisitMovedToAFreeDayKeepsItsOwnHistory)
+{
+    const qint64 older = addExamination(person, QDate(2024, 1, 10), 20,
+                                        {{"Complain", dao::Value(QStringLiteral("back pain"))},
+                                         {"Past Illness", dao::Value(QStringLiteral("none then"))},
+                                         {"Height", dao::Value(QStringLiteral("168"))}});
+    addExamination(person, QDate(2024, 5, 1), 20,
+                   {{"Past Illness", dao::Value(QStringLiteral("diabetes now"))},
+                    {"Height", dao::Value(QStringLiteral("167"))}});
+    FrmExam& exam = openExam(person);
+    exam.Lstmuayeneler->setCurrentRow(0);
+    ASSERT_EQ(exam.recordNumber(), older);
+    enter(exam.txttarih);
+    exam.txttarih->setDate(QDate(2024, 1, 12));
+    leave(exam.txttarih);
+    EXPECT_EQ(exam.txtözgeçmiş->toPlainText(), QStringLiteral("none then"));
+    EXPECT_EQ(exam.txtboy->text(), QStringLiteral("168"));
+    ASSERT_TRUE(exam.saveCommand());
+    const auto row = storedRow(older);
+    EXPECT_EQ(row.value(QStringLiteral("Date")).toDate(), QDate(2024, 1, 12));
+    EXPECT_EQ(row.value(QStringLiteral("Past Illness")).toString(), QStringLiteral("none then"));
+}
+
+TEST_F(ExamWindow, AFeeOfTheOldCurrencyIsOfferedForConversionWhenLoaded)
+{
+    addExamination(person, QDate(2024, 1, 10), 20, {{"Fee", dao::Value(QStringLiteral("15000000"))}});
+    FrmExam& exam = openExam(person);
+    ui::testing::answerMessageBox([](const ui::MessageBoxRequest& box) {
+        EXPECT_TRUE(box.text.startsWith(QStringLiteral("Eski Kayıtlarınız arasında TL formatında")));
+        return ui::vbNo;
+    });
+    exam.Lstmuayeneler->setCurrentRow(0);
+    EXPECT_EQ(exam.txtücret->text(), QStringLiteral("15000000"));
+    ui::testing::answerMessageBox(ui::vbYes);
+    exam.newCommand();
+    exam.Lstmuayeneler->setCurrentRow(0);
+    EXPECT_EQ(exam.txtücret->text(), QStringLiteral("15,00"));
+    EXPECT_FALSE(exam.menuItem(QStringLiteral("mnukaydet"))->isEnabled());
+}
+
+// The database refuses the new row: the user is told, nothing is numbered, and what was
+// typed stays to be saved again.
+TEST_F(ExamWindow, ASaveTheDatabaseRefusesKeepsTheTypedExamination)
+{
+    addExamination(person, QDate(2024, 1, 10), 20);
+    FrmExam& exam = openExam(person);
+    dao::Database other = dao::OpenDatabase(dbCorvane.Name());
+    other.Execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON \"Physical Exam\" "
+                                 "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    typeInto(exam.txtşikayet, QStringLiteral("must not be lost"));
+    ui::testing::answerMessageBox([](const ui::MessageBoxRequest& box) {
+        EXPECT_TRUE(box.text.startsWith(QStringLiteral("Kayıt yapılamadı; yazdıklarınız ekranda duruyor.")));
+        return ui::vbOK;
+    });
+
+    EXPECT_FALSE(exam.saveCommand());
+
+    EXPECT_TRUE(exam.txtnumara->text().isEmpty());
+    EXPECT_EQ(exam.txtşikayet->toPlainText(), QStringLiteral("must not be lost"));
+    EXPECT_TRUE(exam.menuItem(QStringLiteral("mnukaydet"))->isEnabled());
+    EXPECT_EQ(storedNumbers(person).size(), 1u);
+    EXPECT_EQ(listedDates(exam), QStringList{QStringLiteral("10.01.2024")});
+
+    other.Execute(QStringLiteral("DROP TRIGGER refuse"));
+    EXPECT_TRUE(exam.saveCommand());
+    EXPECT_EQ(storedNumbers(person).size(), 2u);
+}
+
+TEST_F(ExamWindow, TheClockShowsTodayAndTheTime)
+{
+    FrmExam& exam = openExam(person);
+    EXPECT_EQ(exam.lbltarih->text(), QStringLiteral("15.06.2024   10:30:00"));
+}
+
+} // namespace

@@ -1,0 +1,207 @@
+// Every record window the kit serves, through its binding table: what is typed into each bound
+// control comes back after a save, a new record and the saved record loaded again; each bound
+// field stands in the schema with room for what its control takes; each captioned control
+// has its language key.
+
+#include "ExamFixture.h"
+#include "data/schema/MainSchema.h"
+#include "exam/FrmExam.h"
+#include "recordkit/RecordWindow.h"
+#include "lang/CaptionTable.h"
+#include "core/ControlNames.h"
+#include "platform/controls/Toolbar.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSet>
+#include <QTabBar>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace examtest;
+
+namespace {
+
+const QString person = QStringLiteral("Ece Tan");
+const QDate today(2024, 6, 15);
+
+struct RecordWindowCase {
+    const char* name;
+    // Loads the window for `person` in a layout in which every bound control is in use.
+    std::function<RecordWindow&()> open;
+    // Values typed where the window writes a converted form (the form it writes).
+    QHash<QString, QString> samples;
+    // Labels whose text the window sets itself, not the language captioning.
+    QStringList ownTexts;
+};
+
+std::ostream& operator<<(std::ostream& out, const RecordWindowCase& c)
+{
+    return out << c.name;
+}
+
+// A value for a control that it takes whole: text of at most its limit, the last list
+// entry, a ticked box, a date before today.
+void fill(QWidget* control, int index, const QString& sample)
+{
+    if (auto* check = qobject_cast<QCheckBox*>(control)) {
+        check->setChecked(true);
+    } else if (auto* date = qobject_cast<QDateEdit*>(control)) {
+        date->setDate(today.addDays(-3));
+    } else if (auto* combo = qobject_cast<QComboBox*>(control); combo && !combo->isEditable()) {
+        combo->setCurrentIndex(combo->count() - 1);
+    } else {
+        QString text = sample.isEmpty() ? QStringLiteral("v%1 value").arg(index) : sample;
+        const int limit = recordkit::lengthLimit(control);
+        if (limit > 0 && limit < text.size())
+            text = QString::number(index).right(limit).rightJustified(limit, u'9');
+        typeInto(control, text);
+    }
+}
+
+class RecordWindows : public ::testing::TestWithParam<RecordWindowCase> {
+protected:
+    void SetUp() override
+    {
+        setToday(today);
+        loadMain(person, QStringLiteral("1960"));
+    }
+};
+
+TEST_P(RecordWindows, EveryBoundValueComesBackAfterSavingAndLoadingAgain)
+{
+    RecordWindow& window = GetParam().open();
+    int index = 0;
+    for (const recordkit::FieldBinding& binding : window.bindings())
+        fill(binding.widget(), ++index, GetParam().samples.value(binding.control));
+
+    // What each field holds: the value of its last binding that takes part; every control
+    // of the field shows it when the record is loaded again.
+    QHash<QString, QString> expected;
+    for (const recordkit::FieldBinding& binding : window.bindings())
+        if (!binding.applies || binding.applies())
+            expected.insert(binding.field, recordkit::shownText(binding.widget()));
+
+    ASSERT_TRUE(window.saveCommand());
+    const qint64 saved = window.recordNumber();
+    ASSERT_NE(saved, 0);
+    window.newCommand();
+    ASSERT_EQ(window.recordNumber(), 0);
+    ASSERT_TRUE(window.selectVisit(saved));
+
+    for (const recordkit::FieldBinding& binding : window.bindings()) {
+        if (binding.applies && !binding.applies())
+            continue;
+        EXPECT_EQ(recordkit::shownText(binding.widget()), expected.value(binding.field))
+            << binding.control.toStdString();
+    }
+}
+
+TEST_P(RecordWindows, EveryBoundFieldHasRoomForWhatItsControlTakes)
+{
+    RecordWindow& window = GetParam().open();
+    const schema::TableLayout* table = schema::mainSchema().table(window.recordKind().table);
+    ASSERT_NE(table, nullptr);
+    for (const recordkit::FieldBinding& binding : window.bindings()) {
+        const schema::FieldLayout* field = table->field(binding.field);
+        ASSERT_NE(field, nullptr) << binding.field.toStdString();
+        const QWidget* control = binding.widget();
+        const std::string name = binding.control.toStdString();
+        switch (field->type) {
+        case schema::FieldType::Text:
+            if (qobject_cast<const QCheckBox*>(control)) {
+                EXPECT_GE(field->size, 1) << name;
+            } else {
+                EXPECT_GT(recordkit::lengthLimit(control), 0) << name;
+                EXPECT_LE(recordkit::lengthLimit(control), field->size) << name;
+            }
+            break;
+        case schema::FieldType::LongBinary:
+            EXPECT_TRUE(qobject_cast<const QPlainTextEdit*>(control) ||
+                        qobject_cast<const QLineEdit*>(control))
+                << name;
+            break;
+        case schema::FieldType::Date:
+            EXPECT_TRUE(qobject_cast<const QDateEdit*>(control)) << name;
+            break;
+        case schema::FieldType::Integer:
+        case schema::FieldType::Long: {
+            const auto* list = qobject_cast<const QComboBox*>(control);
+            EXPECT_TRUE(list && !list->isEditable()) << name;
+            break;
+        }
+        default:
+            ADD_FAILURE() << name << " is bound to a field of an unexpected type";
+        }
+    }
+}
+
+TEST_P(RecordWindows, EveryCaptionedControlHasItsLanguageKey)
+{
+    RecordWindow& window = GetParam().open();
+    QSet<QString> captioned;
+    QSet<QString> tabs;
+    QSet<QString> buttons;
+    for (const CaptionEntry& entry : captionTable()) {
+        if (entry.target == CaptionTarget::Caption)
+            captioned.insert(controlNameKey(entry.control));
+        else if (entry.target == CaptionTarget::TabCaption)
+            tabs.insert(entry.item);
+        else if (entry.target == CaptionTarget::ToolbarToolTip)
+            buttons.insert(entry.item);
+    }
+    const auto named = [&](const QString& name) {
+        // An element of a control array is captioned by its array's block.
+        return captioned.contains(controlNameKey(name)) || name.contains(u'(');
+    };
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        const QString name = control->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || GetParam().ownTexts.contains(name))
+            continue;
+        if (qobject_cast<QTabBar*>(control->parentWidget()))
+            continue; // the tab strip's own scroll buttons
+        if (qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control) ||
+            qobject_cast<QGroupBox*>(control)) {
+            EXPECT_TRUE(named(name)) << name.toStdString();
+        }
+    }
+    for (QAction* item : window.findChildren<QAction*>()) {
+        const QString name = item->objectName();
+        // Menu items and submenus (whose actions belong to a menu), not the toolbar's buttons.
+        if (!name.isEmpty() && !item->isSeparator() && qobject_cast<QMenu*>(item->parent())) {
+            EXPECT_TRUE(named(name)) << name.toStdString();
+        }
+    }
+    for (QTabBar* strip : window.findChildren<QTabBar*>())
+        for (int i = 0; i < strip->count(); ++i)
+            EXPECT_TRUE(tabs.contains(strip->tabData(i).toString()))
+                << strip->tabData(i).toString().toStdString();
+    for (controls::Toolbar* toolbar : window.findChildren<controls::Toolbar*>())
+        for (int i = 1; i <= toolbar->ButtonCount(); ++i) {
+            const QString key = toolbar->ButtonKey(i);
+            if (toolbar->Button(key) && !toolbar->Button(key)->isSeparator()) {
+                EXPECT_TRUE(buttons.contains(key)) << key.toStdString();
+            }
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kit, RecordWindows,
+    ::testing::Values(RecordWindowCase{
+        "FrmExam",
+        // The gynaecology layout: the contraception takes part as well as the neck finding.
+        []() -> RecordWindow& { return openExam(person, 4); },
+        {{QStringLiteral("txtücret"), QStringLiteral("125,50")}},
+        {QStringLiteral("lblisim"), QStringLiteral("lbltarih"), QStringLiteral("Lblyaş"),
+         QStringLiteral("lblnumara"), QStringLiteral("lblsablonno")}}),
+    [](const ::testing::TestParamInfo<RecordWindowCase>& info) { return std::string(info.param.name); });
+
+} // namespace
