@@ -58,6 +58,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -253,6 +254,7 @@ void FrmMain::connectEvents()
             [this] { ignoringFailure([this] { openDailyListPerson(); }); });
     for (QRadioButton* button : {Bdahiliye, BCerrahi, BÇocuk, BKadınDoğum, BGöz, BKBB, BGenel})
         connect(button, &QRadioButton::clicked, this, [this, button] { speciality_Click(button); });
+    connectCardCommands();
 }
 
 // --- Load, activation and unload ------------------------------------------------------------
@@ -356,6 +358,8 @@ void FrmMain::resizeEvent(QResizeEvent* event)
         return;
     if (layout_.apply(this))
         formuortala(*this);
+    // The scaled frame takes the photo fitted again.
+    ResimBoyutla();
     if (!Pexam->isHidden())
         dailyListRefresh();
 }
@@ -371,6 +375,10 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event)
             iconhtp->SetAutoSize(true);
             arkaplanciz(*this);
         });
+    if (watched == ImgFoto && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        ImgFoto_MouseUp(mouse->button(), mouse->globalPosition().toPoint());
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -670,6 +678,8 @@ void FrmMain::tbToolBar_ButtonClick(const QString& key)
             tbToolBar->setButtonVisible(QStringLiteral("keyclose"), true);
         } else if (key == QLatin1String("idpass")) {
             ui::showModal(&ui::Windows::get<Frmkey>(), this);
+        } else if (key == QLatin1String("Delete")) {
+            mnusil_Click();
         } else if (key == QLatin1String("muayene")) {
             muayenetus();
         } else if (key == QLatin1String("Help")) {

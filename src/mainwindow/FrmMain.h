@@ -7,6 +7,7 @@
 #include "platform/controls/ProportionalLayout.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/print/PictureBox.h"
+#include "platform/ui/CommonDialog.h"
 #include "platform/ui/WindowEvents.h"
 #include "services/HiddenLock.h"
 #include "services/PatientCard.h"
@@ -27,6 +28,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabBar;
+namespace richtext {
+class RichTextBox;
+}
 
 // The main window: the patient card, the menus and toolbar from which the other windows are
 // opened, the speciality bar of the polyclinic, the background picture and the
@@ -213,6 +217,38 @@ public:
 
     QMenu* mnupicture = nullptr;
 
+    // --- The card's rename and delete (FrmMainPersonRecords.cpp) ---
+    // Carries the name typed in the name box (trimmed) from the stored name `TxtEskiİsim` to
+    // every row of the person, the card's own row in IDCard included, as one unit of work.
+    // The card's save calls it once the user has confirmed the new name, and then writes the
+    // card's other fields into the row of the new name. Returns false, with every row as it
+    // was and the card as the user typed it, when the change was refused (the user is told).
+    bool İsimleriDeğiştir();
+    // Delete (menu and toolbar): after the question, the stored person with every record;
+    // then the card is cleared.
+    void mnusil_Click();
+
+    // --- The card printout (FrmMainCardPrint.cpp) ---
+    // Composes the card's text into the hidden box `yazı`, a caption and a value per line.
+    void Yazılar();
+    void Yazdır();
+    void oniz();
+    void mnuyazdir_Click();
+    void mnuonizleme_Click();
+    richtext::RichTextBox* yazı = nullptr;
+
+    // --- The card's photo (FrmMainPhoto.cpp) ---
+    // Loads the picture named by `txtfoto` into `ImgFoto` and fits it into the frame
+    // `Panofoto`, keeping its proportions, at the frame's top left.
+    void ResimBoyutla();
+    void Butfoto_Click();
+    void mnupicdel_Click();
+    // The photo's size on the card in twips (empty while none is shown); the printout draws
+    // it at this size.
+    QSizeF photoSizeTwips() const { return photoTwips_; }
+    // The main window's shared common dialog.
+    ui::CommonDialog dlgCommonDialog;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -223,6 +259,11 @@ private:
     void placeCardControls();
     void placeLowerControls();
     void connectEvents();
+    void connectCardCommands();
+    // Empties the card after a delete, as a newly opened window shows it.
+    void clearCardAfterDelete();
+    // A right click on the photo offers its pop-up menu.
+    void ImgFoto_MouseUp(Qt::MouseButton button, const QPoint& at);
     void menuikon();
 
     void tbToolBar_ButtonClick(const QString& key);
@@ -249,4 +290,5 @@ private:
     bool openingRefused_ = false;
     // The background shows a picture file chosen by the user instead of the painted one.
     bool pictureFromFile_ = false;
+    QSizeF photoTwips_;
 };

@@ -1,0 +1,85 @@
+#include "print/CardPage.h"
+
+#include "core/ProgramVariables.h"
+#include "lang/dilmetni.h"
+#include "platform/clock/Clock.h"
+#include "platform/print/Picture.h"
+#include "platform/print/PictureBox.h"
+#include "platform/print/Printer.h"
+#include "platform/print/Surface.h"
+#include "platform/richtext/RichTextBox.h"
+#include "platform/runtime/DateText.h"
+#include "platform/ui/Windows.h"
+#include "print/CharacterWalkDrawing.h"
+#include "print/Letterhead.h"
+#include "print/PageDrawingScope.h"
+#include "print/frmprewive.h"
+
+namespace {
+
+constexpr double dateTop = 2100;
+constexpr double photoLeft = 6500;
+constexpr double previewPageWidth = 12000;
+constexpr double previewPageHeight = 17000;
+
+double printerPageBottom()
+{
+    printing::Surface& printer = printing::Printer();
+    return printer.heightToTwips(printer.ScaleHeight());
+}
+
+} // namespace
+
+void drawCardPage(printing::Surface& surface, const CardPage& card, int margin, double dateLeft,
+                  double pageBottom)
+{
+    PageDrawingScope scope(surface);
+    surface.SetCurrentX(margin);
+    drawLogoAndLetterhead(surface, margin);
+
+    applyReportFont(surface, card.font);
+    surface.SetCurrentY(dateTop);
+    surface.SetCurrentX(dateLeft);
+    surface.Print(basic::shortDateText(basic::Date()));
+    const double textTop = surface.CurrentY();
+
+    if (!card.photoPath.trimmed().isEmpty()) {
+        const printing::Picture photo = printing::Picture::Load(card.photoPath);
+        if (!photo.isNull() && !card.photoSize.isEmpty())
+            surface.PaintPicture(photo, photoLeft, textTop, card.photoSize.width(), card.photoSize.height());
+    }
+
+    surface.SetCurrentX(margin);
+    surface.SetCurrentY(textTop);
+    if (card.text == nullptr)
+        return;
+    WalkDrawing how;
+    // Lines start at the margin whatever their paragraph's indent.
+    how.indentOffset = 0;
+    how.beforeLine = [&surface, pageBottom, textTop](double lineHeight) {
+        const double y = surface.CurrentY();
+        // A line that does not fit goes on the next page, unless it stands at the top of a page
+        // already (a line taller than the page is drawn where it stands).
+        if (y + lineHeight > pageBottom && y > textTop) {
+            const double x = surface.CurrentX();
+            surface.NewPage();
+            surface.SetCurrentY(textTop);
+            surface.SetCurrentX(x);
+        }
+        return true;
+    };
+    drawCharacterWalk(card.text->CharacterWalk(), surface, how);
+}
+
+void printCardPage(const CardPage& card)
+{
+    drawCardPage(printing::Printer(), card, solmarj, cardPrinterDateLeft, printerPageBottom());
+}
+
+void previewCardPage(const CardPage& card)
+{
+    frmprewive& preview = ui::Windows::get<frmprewive>();
+    preview.setWindowTitle(dilmetni(QStringLiteral("onizleme")));
+    preview.piconiz->SetSizeTwips(previewPageWidth, previewPageHeight);
+    drawCardPage(*preview.piconiz, card, solmarj, cardPreviewDateLeft, printerPageBottom());
+}
