@@ -10,6 +10,7 @@
 #include "lang/dilmetni.h"
 #include "print/CardPage.h"
 #include "print/ReportCommands.h"
+#include "recordkit/Hourglass.h"
 #include "recordkit/ReportWriter.h"
 
 #include <QComboBox>
@@ -26,18 +27,6 @@ bool blank(const QString& text)
 {
     return text.trimmed().isEmpty();
 }
-
-// The hourglass over the window while it prints.
-class BusyPointer {
-public:
-    explicit BusyPointer(QWidget& window) : window_(window) { window_.setCursor(Qt::WaitCursor); }
-    ~BusyPointer() { window_.unsetCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-
-private:
-    QWidget& window_;
-};
 
 } // namespace
 
@@ -118,7 +107,7 @@ void FrmMain::oniz()
 
 void FrmMain::mnuyazdir_Click()
 {
-    BusyPointer busy(*this);
+    recordkit::Hourglass busy(this);
     yazı->SetText(QString());
     Yazdır();
     // A job that cannot be ended (no printer, a file that cannot be written) is told.

@@ -46,9 +46,11 @@ int smokeRowsOfCard(const QString& table, qint64 card)
 void expectUnchangedBesides(const QMap<QString, QStringList>& before, const QMap<QString, QStringList>& after,
                             const QStringList& changed)
 {
-    for (auto table = before.begin(); table != before.end(); ++table)
-        if (!changed.contains(table.key()))
+    for (auto table = before.begin(); table != before.end(); ++table) {
+        if (!changed.contains(table.key())) {
             EXPECT_EQ(after.value(table.key()), table.value()) << str(table.key());
+        }
+    }
 }
 
 // Another workstation in the middle of a write to a file of the Data folder.
@@ -205,6 +207,12 @@ struct Refusal {
     QStringList expectedText;           // language keys the message holds
 };
 
+// A case is named by its name in the test's output.
+[[maybe_unused]] void PrintTo(const Refusal& refusal, std::ostream* out)
+{
+    *out << refusal.name;
+}
+
 void insertMain(const QString& sql, const std::vector<dao::Value>& values)
 {
     dbCorvane.Execute(sql, values);
@@ -228,7 +236,22 @@ std::vector<Refusal> refusals()
             }
         };
     };
+    // The main and person databases refuse their commit (a deferred rule of the file is broken
+    // by the change), after the smoking-clinic database has committed its part.
+    const auto failAtCommit = [](const char* action) {
+        return [=] {
+            dbCorvane.Execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+            dbCorvane.Execute(QStringLiteral("CREATE TABLE refusedParent (id INTEGER PRIMARY KEY)"));
+            dbCorvane.Execute(QStringLiteral("CREATE TABLE refusedChild (parent INTEGER REFERENCES "
+                                             "refusedParent(id) DEFERRABLE INITIALLY DEFERRED)"));
+            dbCorvane.Execute(QStringLiteral("CREATE TRIGGER refuse AFTER %1 ON Pathology BEGIN "
+                                             "INSERT INTO refusedChild VALUES (42); END")
+                                  .arg(QString::fromLatin1(action)));
+        };
+    };
     return {
+        {"RenameRefusedWhenTheMainFilesCommit", true, renamed, failAtCommit("UPDATE"), nullptr, {}},
+        {"DeleteRefusedWhenTheMainFilesCommit", false, {}, failAtCommit("DELETE"), nullptr, {}},
         {"NameLongerThanTheNameFields", true, fortyOne, [] {}, nullptr, {QStringLiteral("msgisimsigmiyor")}},
         {"VisitKeyLongerThanItsField", true, thirtySix,
          [] {

@@ -91,13 +91,24 @@ INSTANTIATE_TEST_SUITE_P(Pictures, CardPhoto,
                                          PhotoCase{"SquareBitmap", 200, 200, "bmp"}),
                          [](const testing::TestParamInfo<PhotoCase>& info) { return std::string(info.param.name); });
 
+namespace {
+
+// A small picture in the folder, shown on the card.
+QString showPicture(FrmMain& main, const QTemporaryDir& folder)
+{
+    const QString path = folder.filePath(QStringLiteral("shown.png"));
+    QImage(40, 60, QImage::Format_RGB32).save(path, "png");
+    main.txtfoto->setText(path);
+    return path;
+}
+
+} // namespace
+
 TEST(CardPhotoChoice, CancellingTheDialogKeepsThePhoto)
 {
     FrmMain& main = mainwindowtest::startMainWindow();
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("kept.png"));
-    QImage(40, 60, QImage::Format_RGB32).save(path, "png");
-    main.txtfoto->setText(path);
+    const QString path = showPicture(main, folder);
     ui::testing::cancelFileDialog();
     main.menuItem(QStringLiteral("mnupicopen"))->trigger();
     EXPECT_EQ(main.txtfoto->text(), path);
@@ -108,9 +119,8 @@ TEST(CardPhotoChoice, AFileThatIsNoPictureLeavesTheFrameEmpty)
 {
     FrmMain& main = mainwindowtest::startMainWindow();
     QTemporaryDir folder;
-    const QString picture = folder.filePath(QStringLiteral("earlier.png"));
-    QImage(40, 60, QImage::Format_RGB32).save(picture, "png");
-    main.txtfoto->setText(picture);
+    showPicture(main, folder);
+    ASSERT_FALSE(main.ImgFoto->pixmap().isNull());
     const QString notAPicture = folder.filePath(QStringLiteral("notes.jpg"));
     QFile file(notAPicture);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
