@@ -6,11 +6,14 @@
 #include "messages/Frmmsggon.h"
 #include "messages/frmmesajlar.h"
 #include "platform/ui/DialogAnswers.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "support/services/Typing.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -175,6 +178,28 @@ TEST_F(MessageComposer, TheHiddenButtonChangesThisWorkstationsAddress)
     EXPECT_FALSE(ui::Windows::isLoaded<Frmmsggon>());
     EXPECT_EQ(messageAddress(), QStringLiteral("Doktor"));
     EXPECT_EQ(countMessages(), 0);
+}
+
+TEST_F(MessageComposer, AMessageThatCannotBeWrittenStaysInTheComposer)
+{
+    Frmmsggon& composer = open();
+    composer.ComKime->setEditText(QStringLiteral("Lab"));
+    composer.txtkonu->setText(QStringLiteral("Sonuç"));
+    composer.txtmesaj->setPlainText(QStringLiteral("yazılacak"));
+    // The message file cannot be opened when Send is pressed: the user is told.
+    ASSERT_TRUE(QFile::remove(messageFilePath()));
+    ASSERT_TRUE(QDir().mkpath(messageFilePath()));
+    QString told;
+    ui::testing::answerMessageBox([&told](const ui::MessageBoxRequest& box) {
+        told = box.text;
+        return int(ui::vbOK);
+    });
+    composer.Butgönder->click();
+    EXPECT_TRUE(told.endsWith(QDir::toNativeSeparators(messageFilePath()))) << told.toStdString();
+    ASSERT_TRUE(ui::Windows::isLoaded<Frmmsggon>());
+    EXPECT_EQ(composer.txtmesaj->toPlainText(), QStringLiteral("yazılacak"));
+    EXPECT_TRUE(readAddressList().isEmpty()) << "no names for a message not sent";
+    close(composer);
 }
 
 } // namespace

@@ -12,13 +12,19 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/runtime/DateText.h"
+#include "platform/shell/ShellRecorder.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "services/WorkstationSlots.h"
+#include "support/TestEnvironment.h"
+#include "support/services/LanguageChoice.h"
+#include "windowkit/frmabout.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -320,6 +326,103 @@ TEST_F(MessagesWindow, DeletingIsOfferedOnlyWhileNoOtherWorkstationRuns)
     ASSERT_TRUE(other.waitForFinished(10000));
     emit file->aboutToShow();
     EXPECT_TRUE(deleteAll->isEnabled());
+}
+
+TEST_F(MessagesWindow, TodaysViewStillAddsAnEarlierDaysNewMessageAtTheNextLook)
+{
+    registry::SaveSetting(QStringLiteral("Corvane"), QStringLiteral("Main"), QStringLiteral("optmsgdaily"),
+                          QStringLiteral("True"));
+    basic::setClockForTest(QDateTime(QDate(2026, 12, 16), QTime(17, 0)));
+    send(QStringLiteral("a"), QStringLiteral("Reception"), QStringLiteral("yesterday, listed"));
+    {
+        frmmesajlar& window = open();
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Günlük Mesajlar"));
+        EXPECT_EQ(listedTexts(window), QStringList{QStringLiteral("yesterday, listed")});
+        ui::unload(&window);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    send(QStringLiteral("a"), QStringLiteral("Reception"), QStringLiteral("yesterday, never listed"));
+
+    basic::setClockForTest(QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
+    send(QStringLiteral("a"), QStringLiteral("Reception"), QStringLiteral("today"));
+    frmmesajlar& window = open();
+    EXPECT_EQ(listedTexts(window), QStringList{QStringLiteral("today")});
+    ticks(window, 15);
+    EXPECT_EQ(listedTexts(window),
+              (QStringList{QStringLiteral("today"), QStringLiteral("yesterday, never listed")}));
+}
+
+TEST_F(MessagesWindow, MenusAndToolbarSpeakTheUsersLanguage)
+{
+    servicestest::useLanguage(QStringLiteral("en"));
+    frmmesajlar& window = open();
+    const struct {
+        const char* item;
+        const char* caption;
+    } items[] = {{"mnudosya", "&File"},
+                 {"mnumesajyaz", "&Mesaj Yaz..."},
+                 {"mnumesajal", "&Mesaj Al"},
+                 {"mnusil", "&Delete"},
+                 {"mnutümmesajlarısil", "&Tüm Mesajları Sil"},
+                 {"mnuçık", "&Exit"},
+                 {"mnuyardım", "&Help"},
+                 {"mnuhakkında", "&About..."}};
+    for (const auto& item : items)
+        EXPECT_EQ(window.menuItem(QString::fromUtf8(item.item))->text(), QString::fromUtf8(item.caption))
+            << item.item;
+    EXPECT_EQ(window.Toolbar1->ButtonToolTip(QStringLiteral("ayar")), QStringLiteral("Option"));
+    EXPECT_EQ(window.Toolbar1->ButtonToolTip(QStringLiteral("sil")), QStringLiteral("Delete"));
+    EXPECT_EQ(window.msgrid1->TextMatrix(0, 1), QStringLiteral("Subject"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Tüm Mesajlar")) << "the views' names are Turkish in both";
+}
+
+TEST_F(MessagesWindow, HelpOpensTheMessagesPageAndAboutTheAboutBox)
+{
+    const QDir help(QDir(testsupport::programFolder()).filePath(QStringLiteral("Help")));
+    help.mkpath(QStringLiteral("."));
+    for (const char* page : {"index.html", "Mesaj.html"}) {
+        QFile file(help.filePath(QString::fromLatin1(page)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    frmmesajlar& window = open();
+    window.menuItem(QStringLiteral("mnuyardım1"))->trigger();
+    const QList<shell::testing::ShellCall> calls = shell::testing::takeCalls();
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0].url.fileName(), QStringLiteral("Mesaj.html"));
+
+    bool shown = false;
+    ui::testing::answerModal<frmabout>([&shown](frmabout& about) {
+        shown = true;
+        about.close();
+    });
+    window.menuItem(QStringLiteral("mnuhakkında"))->trigger();
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(MessagesWindow, AMessageFileThatCannotBeOpenedIsToldAndTheWindowStaysUsable)
+{
+    // Something that is no file stands where the message file should be.
+    QDir(testsupport::programFolder()).mkpath(QStringLiteral("Data/message.dat"));
+    QString told;
+    ui::testing::answerMessageBox([&told](const ui::MessageBoxRequest& box) {
+        told = box.text;
+        return int(ui::vbOK);
+    });
+    frmmesajlar& window = open();
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Dosya oluşturulamadı ya da yazılamadı")))
+        << told.toStdString();
+    EXPECT_TRUE(told.endsWith(QDir::toNativeSeparators(messageFilePath()))) << told.toStdString();
+    EXPECT_EQ(window.msgrid1->Rows(), 1);
+    EXPECT_TRUE(window.Timer1->isActive()) << "the timer runs on after the failed step";
+}
+
+TEST_F(MessagesWindow, WithoutAnAddressGivenAtLoadingTheWindowCloses)
+{
+    setAddress(QString());
+    ui::testing::cancelInputBox();
+    ui::Windows::get<frmmesajlar>();
+    EXPECT_FALSE(ui::Windows::isLoaded<frmmesajlar>());
+    EXPECT_TRUE(messageAddress().isEmpty());
 }
 
 // --- Opening from the main window --------------------------------------------------------------
