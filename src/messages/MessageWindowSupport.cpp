@@ -8,6 +8,7 @@
 #include "windowkit/MainWindowLink.h"
 
 #include <QDir>
+#include <QRadioButton>
 
 QString askMessageAddress(const QString& current)
 {
@@ -22,6 +23,15 @@ void reportMessageFileFailure(const QString& path, int fileErrorNumber)
                                : dilmetni(QStringLiteral("msgdosyayazilamiyor"));
     ui::MsgBox(reason + QStringLiteral("\r\n") + QDir::toNativeSeparators(path), ui::vbExclamation,
                mainWindowCaption());
+}
+
+void showMessageView(QRadioButton* all, QRadioButton* daily, QRadioButton* unread, QRadioButton* fresh)
+{
+    const MessageViewSettings view = readMessageViewSettings();
+    all->setChecked(view.all);
+    daily->setChecked(view.daily);
+    unread->setChecked(view.unread);
+    fresh->setChecked(view.fresh);
 }
 
 void openMessagesWindow(QWidget* owner)

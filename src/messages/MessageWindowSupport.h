@@ -3,6 +3,8 @@
 #include <QString>
 #include <QTimer>
 
+class QRadioButton;
+
 // What the messages window and the composer share.
 
 // Asks for this workstation's message address ("Gönderen ismini yazınız", titled "Kimden"),
@@ -34,6 +36,10 @@ private:
     QTimer* timer_;
     bool wasActive_;
 };
+
+// Switches on the option buttons of the view held in the settings, in the order all, today's,
+// unread, new (switching one on switches the others of its group off).
+void showMessageView(QRadioButton* all, QRadioButton* daily, QRadioButton* unread, QRadioButton* fresh);
 
 // From the main window's Tools menu: asks for this workstation's address when none is set
 // (no answer: nothing opens), then shows the messages window modally over `owner`.

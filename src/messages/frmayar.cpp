@@ -2,6 +2,7 @@
 
 #include "data/MessageFiles.h"
 #include "lang/dilmetni.h"
+#include "messages/MessageWindowSupport.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Twips.h"
 #include "platform/ui/Windows.h"
@@ -43,11 +44,7 @@ void frmayar::onLoad()
     butiptal->setText(dilmetni(QStringLiteral("iptal")));
     buttamam->setText(dilmetni(QStringLiteral("Tamam")));
 
-    const MessageViewSettings view = readMessageViewSettings();
-    opttumu->setChecked(view.all);
-    optgunluk->setChecked(view.daily);
-    optokunmamis->setChecked(view.unread);
-    optyeni->setChecked(view.fresh);
+    showMessageView(opttumu, optgunluk, optokunmamis, optyeni);
 }
 
 void frmayar::buttamam_Click()

@@ -231,12 +231,7 @@ void frmmesajlar::onUnload()
 
 void frmmesajlar::ayarlar()
 {
-    const MessageViewSettings view = readMessageViewSettings();
-    // In this order; switching one on switches the others off.
-    opttümü->setChecked(view.all);
-    optgünlük->setChecked(view.daily);
-    optokunmamış->setChecked(view.unread);
-    optyeni->setChecked(view.fresh);
+    showMessageView(opttümü, optgünlük, optokunmamış, optyeni);
 }
 
 void frmmesajlar::Gridoluştur()
