@@ -16,6 +16,7 @@
 #include "windowkit/MainPictures.h"
 #include "mainwindow/MainToolbar.h"
 #include "mainwindow/arkaplanciz.h"
+#include "messages/MessageWindowSupport.h"
 #include "patients/Frmaddress.h"
 #include "patients/frmphone.h"
 #include "print/Letterhead.h"
@@ -229,6 +230,8 @@ void FrmMain::connectEvents()
         connect(menuItem(QString::fromLatin1(item)), &QAction::triggered, this, &FrmMain::muayene_Click);
     connect(menuItem(QStringLiteral("mnuadresler")), &QAction::triggered, this,
             [this] { ui::showModal(&ui::Windows::get<Frmaddress>(), this); });
+    connect(menuItem(QStringLiteral("mnumesaj")), &QAction::triggered, this,
+            [this] { openMessagesWindow(this); });
     // The card's dial buttons: the dialer with the number of the box beside each.
     const struct {
         QPushButton* button;

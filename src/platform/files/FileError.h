@@ -12,6 +12,7 @@ public:
     enum Number {
         BadRecordNumber = 63,     // a record number below 1
         BadFileMode = 54,         // the file is not open
+        PermissionDenied = 70,    // another holder keeps the file locked
         PathFileAccessError = 75, // the file cannot be opened, read or written
     };
 

@@ -3,10 +3,15 @@
 #include "platform/files/FileError.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace files {
@@ -146,6 +151,22 @@ bool RecordFile::tryLockRange(qint64 start, qint64 length, LockKind kind)
     fail(QStringLiteral("Cannot lock"));
 }
 
+bool RecordFile::lockRange(qint64 start, qint64 length, LockKind kind, int timeoutMs)
+{
+    // The waiting lock of the system (F_OFD_SETLKW) cannot be given up after a time, so the
+    // lock is tried again after short pauses that grow to 20 ms.
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    std::chrono::milliseconds pause(1);
+    while (!tryLockRange(start, length, kind)) {
+        if (Clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
 void RecordFile::unlockRange(qint64 start, qint64 length)
 {
     requireOpen();
@@ -163,6 +184,33 @@ bool RecordFile::isRangeLockedElsewhere(qint64 start, qint64 length) const
     if (::fcntl(fd_, F_OFD_GETLK, &request) != 0)
         fail(QStringLiteral("Cannot test the locks of"));
     return request.l_type != F_UNLCK;
+}
+
+bool RecordFile::isReplacedAtPath() const
+{
+    requireOpen();
+    struct stat opened;
+    if (::fstat(fd_, &opened) != 0)
+        fail(QStringLiteral("Cannot read the status of"));
+    struct stat named;
+    if (::stat(QFile::encodeName(path_).constData(), &named) != 0)
+        return true;
+    return opened.st_dev != named.st_dev || opened.st_ino != named.st_ino;
+}
+
+void replaceFile(const QString& from, const QString& to)
+{
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        throw FileError(FileError::PathFileAccessError,
+                        QStringLiteral("Cannot rename %1 to %2: %3")
+                            .arg(from, to, QString::fromLocal8Bit(std::strerror(errno))));
+    // The folder's new entry reaches the disk too, so the replacement survives a crash.
+    const QByteArray folder = QFile::encodeName(QFileInfo(to).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
 }
 
 } // namespace files

@@ -49,10 +49,19 @@ public:
     enum class LockKind { Shared, Exclusive };
     // Takes the lock without waiting; false when another holder's lock conflicts.
     bool tryLockRange(qint64 start, qint64 length, LockKind kind);
+    // Takes the lock, waiting while another holder's lock conflicts, for at most `timeoutMs`
+    // milliseconds; false when the lock could not be had in that time. A length of 0 reaches
+    // to any end the file may have.
+    bool lockRange(qint64 start, qint64 length, LockKind kind, int timeoutMs);
     void unlockRange(qint64 start, qint64 length);
     // Whether any part of the range is locked, shared or exclusive, through another open
     // file than this one.
     bool isRangeLockedElsewhere(qint64 start, qint64 length) const;
+
+    // Whether the path no longer names the file open here: another file was renamed over it,
+    // or it was deleted. A holder that waited for a lock tests this before it works, because
+    // what it locked may have been replaced meanwhile.
+    bool isReplacedAtPath() const;
 
 private:
     void requireOpen() const;
@@ -64,5 +73,10 @@ private:
     int recordLength_ = 0;
     RecordBuffer cleared_;
 };
+
+// Puts the file `from` in the place of `to` in one step (a rename within one folder): a reader
+// of `to` finds the old file or the new one, never a mixture, also after a crash. Throws
+// FileError when it cannot.
+void replaceFile(const QString& from, const QString& to);
 
 } // namespace files

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QThread>
@@ -214,6 +215,69 @@ TEST(RecordFileLocks, LockOfAnotherProcessEndsWithIt)
     ASSERT_TRUE(holder.waitForFinished(10000));
     EXPECT_FALSE(mine.isRangeLockedElsewhere(1000, 1));
     EXPECT_TRUE(mine.tryLockRange(1000, 1, files::RecordFile::LockKind::Exclusive));
+}
+
+TEST(RecordFileLocks, AWaitingLockIsHadOnceTheHolderLetsGoAndGivenUpAfterItsTime)
+{
+    const QString path = dataFile(QStringLiteral("message.dat"));
+    files::RecordFile holder;
+    files::RecordFile waiter;
+    holder.open(path, 384);
+    waiter.open(path, 384);
+    using Kind = files::RecordFile::LockKind;
+    ASSERT_TRUE(holder.lockRange(0, 0, Kind::Exclusive, 0));
+
+    // While the holder keeps the whole file, the waiter gives up after its time ...
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_FALSE(waiter.lockRange(0, 0, Kind::Exclusive, 150));
+    EXPECT_GE(waited.elapsed(), 150);
+
+    // ... and gets the lock while waiting once the holder lets go (from a timer of this thread
+    // it could not; another thread closes the holder's file).
+    QThread* release = QThread::create([&holder] {
+        QThread::msleep(100);
+        holder.close();
+    });
+    release->start();
+    EXPECT_TRUE(waiter.lockRange(0, 0, Kind::Exclusive, 10000));
+    release->wait();
+    delete release;
+}
+
+TEST(RecordFile, AFileRenamedOverTheOpenOneIsSeenAsAReplacement)
+{
+    const QString path = dataFile(QStringLiteral("message.dat"));
+    const QString newer = dataFile(QStringLiteral("message.tmp"));
+    files::RecordFile open;
+    open.open(path, 4);
+    open.write(1, files::RecordBuffer(QByteArray("old.")));
+    EXPECT_FALSE(open.isReplacedAtPath());
+
+    {
+        files::RecordFile replacement;
+        replacement.open(newer, 4);
+        replacement.write(1, files::RecordBuffer(QByteArray("new.")));
+    }
+    files::replaceFile(newer, path);
+    EXPECT_TRUE(open.isReplacedAtPath());
+    EXPECT_FALSE(QFile::exists(newer));
+    EXPECT_EQ(fileBytes(path), QByteArray("new."));
+    // The open file still reads what it held; a fresh opening reads the replacement.
+    EXPECT_EQ(open.read(1).bytes(), QByteArray("old."));
+
+    open.close();
+    open.open(path, 4);
+    EXPECT_FALSE(open.isReplacedAtPath());
+    QFile::remove(path);
+    EXPECT_TRUE(open.isReplacedAtPath()) << "a deleted file is no longer at its path";
+
+    try {
+        files::replaceFile(dataFile(QStringLiteral("missing.tmp")), path);
+        ADD_FAILURE() << "renaming a missing file succeeded";
+    } catch (const files::FileError& error) {
+        EXPECT_EQ(error.number(), files::FileError::PathFileAccessError);
+    }
 }
 
 } // namespace

@@ -1,0 +1,48 @@
+#include "messages/MessageWindowSupport.h"
+
+#include "data/MessageFiles.h"
+#include "lang/dilmetni.h"
+#include "messages/frmmesajlar.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Windows.h"
+#include "windowkit/MainWindowLink.h"
+
+#include <QDir>
+#include <QRadioButton>
+
+QString askMessageAddress(const QString& current)
+{
+    return ui::InputBox(dilmetni(QStringLiteral("inpgonderenismi")), dilmetni(QStringLiteral("Kimden")),
+                        current);
+}
+
+void reportMessageFileFailure(const QString& path, int fileErrorNumber)
+{
+    const QString reason = fileErrorNumber == files::FileError::PermissionDenied
+                               ? dilmetni(QStringLiteral("msgdosyakullanimda"))
+                               : dilmetni(QStringLiteral("msgdosyayazilamiyor"));
+    ui::MsgBox(reason + QStringLiteral("\r\n") + QDir::toNativeSeparators(path), ui::vbExclamation,
+               mainWindowCaption());
+}
+
+void showMessageView(QRadioButton* all, QRadioButton* daily, QRadioButton* unread, QRadioButton* fresh)
+{
+    const MessageViewSettings view = readMessageViewSettings();
+    all->setChecked(view.all);
+    daily->setChecked(view.daily);
+    unread->setChecked(view.unread);
+    fresh->setChecked(view.fresh);
+}
+
+void openMessagesWindow(QWidget* owner)
+{
+    if (messageAddress().isEmpty()) {
+        const QString address = askMessageAddress();
+        if (address.isEmpty())
+            return;
+        saveMessageAddress(address);
+    }
+    frmmesajlar& window = ui::Windows::get<frmmesajlar>();
+    if (ui::Windows::isLoaded<frmmesajlar>())
+        ui::showModal(&window, owner);
+}
