@@ -104,8 +104,9 @@ QMap<QString, QStringList> everyRow()
 {
     QMap<QString, QStringList> rows;
     const bool smokeWasOpen = dbSmoke.isOpen();
-    if (!smokeWasOpen)
+    if (!smokeWasOpen) {
         EXPECT_TRUE(sigaraveritabaniniac());
+    }
     for (const QString& file : {QStringLiteral("Personal.mdb"), QStringLiteral("Corvane.mdb"),
                                 QStringLiteral("Smoke.mdb")}) {
         dao::Database& db = database(file);
@@ -129,8 +130,9 @@ QMap<QString, QStringList> everyRow()
 int rowsNamed(const QString& file, const QString& table, const QString& field, const QString& name)
 {
     const bool smoke = file == QLatin1String("Smoke.mdb");
-    if (smoke)
+    if (smoke) {
         EXPECT_TRUE(sigaraveritabaniniac());
+    }
     const int found = int(database(file)
                               .OpenRecordset(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ? COLLATE BINARY")
                                                  .arg(quoted(table), quoted(field)),
