@@ -7,6 +7,7 @@
 #include "platform/controls/ProportionalLayout.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/print/PictureBox.h"
+#include "platform/ui/CommonDialog.h"
 #include "platform/ui/WindowEvents.h"
 #include "services/HiddenLock.h"
 #include "services/PatientCard.h"
@@ -122,6 +123,13 @@ public:
     // toolbar's examination button and the windows that open a chosen examination).
     void muayenetus();
 
+    // Centres the background picture in its area; a picture larger than the area is cut
+    // evenly on every side.
+    void presortala();
+    // Shows a picture file as the background, fitted to its own size and centred; false,
+    // changing nothing, when the file holds no picture.
+    bool showBackgroundPicture(const QString& path);
+
     // A double-click on the daily-examinations list: the person of the chosen row becomes
     // current on the card, whose snapshot is taken so Save stays off. Nothing happens while
     // no row is chosen.
@@ -213,6 +221,9 @@ public:
 
     QMenu* mnupicture = nullptr;
 
+    // The window's common dialog: the font, printer and file dialogs of its commands.
+    ui::CommonDialog dlgCommonDialog;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -224,6 +235,18 @@ private:
     void placeLowerControls();
     void connectEvents();
     void menuikon();
+    // The commands of the File, Tools and photo menus and of the picture areas
+    // (FrmMainCommands.cpp), and the items that wait for a later window.
+    void connectCommands();
+    void disableLaterCommands();
+    bool pictureAreaEvent(QObject* watched, QEvent* event);
+    void mnuyazitipi_Click();
+    void mnuyaziciayarlari_Click();
+    void mnumedfor_Click();
+    void mnupicopen_Click();
+    void mnupicdel_Click();
+    void PResim_DblClick();
+    void PBaslik_Resize();
 
     void tbToolBar_ButtonClick(const QString& key);
     void MnuDosya_Click();
@@ -234,7 +257,8 @@ private:
     void mnuhakkinda_Click();
     void TabStrip1_Click(int index);
     void speciality_Click(QRadioButton* button);
-    void muayene_Click();
+    // The examination items: the examination window in the layout of `type`.
+    void muayene_Click(int type);
     void pgclose_Click();
     void btngmopen_Click();
     // The daily-examinations list filled again for the panel's date.
