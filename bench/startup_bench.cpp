@@ -4,8 +4,8 @@
 // it makes the application, runs `Main` with the splash not held, reports once the main window
 // is on the screen, and closes as a user closes the program when its input ends, so the next
 // run starts from a clean exit. Each run has settings of its own (a first start: the language
-// from the locale, the window maximised, no password). The data folder is the one of app_paths_bench (BENCH_DATA_FOLDER,
-// default /tmp/corvane-bench-app-paths), built once and kept.
+// from the locale, the window maximised, no password). The data folder is the one of app_paths_bench
+// (BENCH_DATA_FOLDER, default /tmp/corvane-bench-app-paths), built once and kept.
 //
 // BM_Start_LaunchToShown measures from the process's launch; the run's own figure from the
 // application's creation to the window shown is printed as "in process".
@@ -88,6 +88,7 @@ void BM_Start_LaunchToShown(benchmark::State& state)
             break;
         }
         inProcess = reported.mid(6).trimmed().toDouble();
+        std::fprintf(stderr, "run: %.1f ms from launch, %.1f ms in process\n", elapsed * 1000, inProcess);
         state.SetIterationTime(elapsed);
         run.closeWriteChannel();
         run.waitForFinished(60000);

@@ -1,10 +1,9 @@
 // The main window's commands of the File, Tools and photo menus, and the items that wait for
 // the window of a later subsystem.
 
-#include "mainwindow/FrmMain.h"
-
 #include "core/IgnoringFailure.h"
 #include "lang/dilmetni.h"
+#include "mainwindow/FrmMain.h"
 #include "mainwindow/LaterCommands.h"
 #include "platform/controls/ColorValue.h"
 #include "platform/print/FontStyle.h"

@@ -1,10 +1,9 @@
 // The main window's picture areas: the background picture, which the user may replace by any
 // picture file, and the letterhead card, which keeps its size and stays centred in its frame.
 
-#include "mainwindow/FrmMain.h"
-
 #include "core/IgnoringFailure.h"
 #include "core/MainSettings.h"
+#include "mainwindow/FrmMain.h"
 #include "platform/controls/Twips.h"
 #include "platform/print/Picture.h"
 

@@ -10,8 +10,8 @@
 struct LaterCommand {
     const char* control; // menu item name, or toolbar button key
     bool toolbarButton;
-    const char* window;  // the window it opens
-    int subsystem;       // the subsystem that builds the window
+    const char* window; // the window it opens
+    int subsystem;      // the subsystem that builds the window
 };
 
 std::span<const LaterCommand> laterCommands();

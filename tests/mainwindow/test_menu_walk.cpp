@@ -51,7 +51,8 @@ QList<DocumentedRow> documentedRows()
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
     QList<DocumentedRow> rows;
     bool inSection = false;
-    static const QRegularExpression row(QStringLiteral("^\\| `([^`]+)`( \\(toolbar\\))? \\|.*\\| (\\d+) \\|$"));
+    static const QRegularExpression row(
+        QStringLiteral("^\\| `([^`]+)`( \\(toolbar\\))? \\|.*\\| (\\d+) \\|$"));
     for (const QString& line : lines) {
         if (line.startsWith(QLatin1String("## ")))
             inSection = line == QLatin1String("## The main window's items waiting for their windows");
@@ -347,7 +348,8 @@ TEST(LaterCommandList, IsTheDocumentedTableOfLaterSubsystems)
     for (const DocumentedRow& row : documentedRows())
         if (row.subsystem >= 7)
             documentedLater << QStringLiteral("%1%2 %3")
-                                   .arg(row.control, row.toolbarButton ? QStringLiteral(" (toolbar)") : QString())
+                                   .arg(row.control,
+                                        row.toolbarButton ? QStringLiteral(" (toolbar)") : QString())
                                    .arg(row.subsystem);
     QStringList listed;
     for (const LaterCommand& later : laterCommands())

@@ -154,10 +154,10 @@ TEST(TwoWorkstations, TheSecondTakesTheNextSlotKeepsItsPersonAndLeavesTheFileToT
     // The same user starts the program a second time on the same Data folder.
     QProcess second;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(secondVariable),
-                       QStringList{testsupport::programFolder(), testsupport::settingsFolder(),
-                                   QStringLiteral("Ayşe Tan")}
-                           .join(QLatin1Char('|')));
+    environment.insert(
+        QString::fromLatin1(secondVariable),
+        QStringList{testsupport::programFolder(), testsupport::settingsFolder(), QStringLiteral("Ayşe Tan")}
+            .join(QLatin1Char('|')));
     second.setProcessEnvironment(environment);
     second.start(QCoreApplication::applicationFilePath(),
                  {QStringLiteral("--gtest_filter=%1").arg(QString::fromLatin1(secondTest))});
@@ -167,7 +167,8 @@ TEST(TwoWorkstations, TheSecondTakesTheNextSlotKeepsItsPersonAndLeavesTheFileToT
         reported += second.readAll();
     while (!reported.contains('\n') && second.waitForReadyRead(10000))
         reported += second.readAll();
-    const QString line = QString::fromUtf8(reported.mid(reported.indexOf("slot "))).section(QLatin1Char('\n'), 0, 0);
+    const QString line =
+        QString::fromUtf8(reported.mid(reported.indexOf("slot "))).section(QLatin1Char('\n'), 0, 0);
     ASSERT_EQ(line, QStringLiteral("slot 2 Ayşe Tan")) << reported.toStdString();
     EXPECT_EQ(mainSetting(QStringLiteral("NS")), QStringLiteral("2")) << "two runs of this user";
 
