@@ -7,6 +7,7 @@
 #include "MainWindowTestSupport.h"
 #include "core/DatabaseHandles.h"
 #include "core/ProgramVariables.h"
+#include "data/DatabaseOpening.h"
 #include "lang/dilmetni.h"
 #include "mainwindow/ExitBackup.h"
 #include "platform/controls/Label.h"
@@ -143,6 +144,29 @@ TEST(SecondWorkstation, RunsUntilItsInputEnds)
     std::fflush(stdout);
 }
 
+// Starts the second workstation on this test's folders with `person` on its card; returns the
+// line it reported ("slot <number> <person>").
+QString startSecondWorkstation(QProcess& second, const QString& person)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(secondVariable),
+                       QStringList{testsupport::programFolder(), testsupport::settingsFolder(), person}.join(
+                           QLatin1Char('|')));
+    second.setProcessEnvironment(environment);
+    second.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_filter=%1").arg(QString::fromLatin1(secondTest))});
+    if (!second.waitForStarted())
+        return QString();
+    QByteArray reported;
+    while (!reported.contains("slot ") && second.waitForReadyRead(60000))
+        reported += second.readAll();
+    while (!reported.mid(reported.indexOf("slot ")).contains('\n') && second.waitForReadyRead(10000))
+        reported += second.readAll();
+    if (!reported.contains("slot "))
+        return QString::fromUtf8(reported);
+    return QString::fromUtf8(reported.mid(reported.indexOf("slot "))).section(QLatin1Char('\n'), 0, 0);
+}
+
 TEST(TwoWorkstations, TheSecondTakesTheNextSlotKeepsItsPersonAndLeavesTheFileToTheLast)
 {
     saveMain(QStringLiteral("Language"), QStringLiteral("en"));
@@ -153,23 +177,7 @@ TEST(TwoWorkstations, TheSecondTakesTheNextSlotKeepsItsPersonAndLeavesTheFileToT
 
     // The same user starts the program a second time on the same Data folder.
     QProcess second;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(
-        QString::fromLatin1(secondVariable),
-        QStringList{testsupport::programFolder(), testsupport::settingsFolder(), QStringLiteral("Ayşe Tan")}
-            .join(QLatin1Char('|')));
-    second.setProcessEnvironment(environment);
-    second.start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--gtest_filter=%1").arg(QString::fromLatin1(secondTest))});
-    ASSERT_TRUE(second.waitForStarted());
-    QByteArray reported;
-    while (!reported.contains("slot ") && second.waitForReadyRead(60000))
-        reported += second.readAll();
-    while (!reported.contains('\n') && second.waitForReadyRead(10000))
-        reported += second.readAll();
-    const QString line =
-        QString::fromUtf8(reported.mid(reported.indexOf("slot "))).section(QLatin1Char('\n'), 0, 0);
-    ASSERT_EQ(line, QStringLiteral("slot 2 Ayşe Tan")) << reported.toStdString();
+    ASSERT_EQ(startSecondWorkstation(second, QStringLiteral("Ayşe Tan")), QStringLiteral("slot 2 Ayşe Tan"));
     EXPECT_EQ(mainSetting(QStringLiteral("NS")), QStringLiteral("2")) << "two runs of this user";
 
     // The person open on the second workstation is refused here, with her name.
@@ -205,6 +213,47 @@ TEST(TwoWorkstations, TheSecondTakesTheNextSlotKeepsItsPersonAndLeavesTheFileToT
     EXPECT_EQ(main.Txtİsim->text(), QStringLiteral("Ayşe Tan"));
 
     ASSERT_TRUE(ui::unload(&main));
+    EXPECT_EQ(mainSetting(QStringLiteral("NS")), QStringLiteral("0"));
+}
+
+// The second workstation is killed while it runs: its person stays busy here until this
+// workstation finds itself alone; this run's exit leaves the dead run counted, so the next start
+// alone reports the improper end and runs file maintenance.
+TEST(TwoWorkstations, AKilledWorkstationIsReportedAtTheNextStartAlone)
+{
+    saveMain(QStringLiteral("Language"), QStringLiteral("en"));
+    FrmMain& main = startMainWindow();
+    servicestest::addPerson(QStringLiteral("Ayşe Tan"));
+    QProcess second;
+    ASSERT_EQ(startSecondWorkstation(second, QStringLiteral("Ayşe Tan")), QStringLiteral("slot 2 Ayşe Tan"));
+    second.kill();
+    ASSERT_TRUE(second.waitForFinished(60000));
+
+    ui::testing::answerMessageBox([](const ui::MessageBoxRequest& box) {
+        EXPECT_TRUE(box.text.startsWith(QStringLiteral("Ayşe Tan"))) << box.text.toStdString();
+        return ui::vbOK;
+    });
+    hastaadi = QStringLiteral("Ayşe Tan");
+    hastayiyukle(main);
+    EXPECT_NE(main.Txtİsim->text(), QStringLiteral("Ayşe Tan"));
+    // Opening the File menu finds this workstation alone and frees the dead one's slot.
+    emit main.menu(QStringLiteral("MnuDosya"))->aboutToShow();
+    EXPECT_TRUE(main.menuItem(QStringLiteral("mnuyedekle"))->isEnabled());
+    hastayiyukle(main);
+    EXPECT_EQ(main.Txtİsim->text(), QStringLiteral("Ayşe Tan"));
+
+    ASSERT_TRUE(ui::unload(&main));
+    EXPECT_EQ(mainSetting(QStringLiteral("NS")), QStringLiteral("1")) << "the killed run is still counted";
+    closeDatabases(); // this process's run ends
+
+    ui::testing::answerMessageBox([](const ui::MessageBoxRequest& box) {
+        EXPECT_EQ(box.text, dilmetni(QStringLiteral("msghatalicikis")));
+        return ui::vbOK;
+    });
+    FrmMain& next = startMainWindow();
+    EXPECT_EQ(next.Netsıra->text(), QStringLiteral("1"));
+    EXPECT_EQ(mainSetting(QStringLiteral("NS")), QStringLiteral("1"));
+    ASSERT_TRUE(ui::unload(&next));
     EXPECT_EQ(mainSetting(QStringLiteral("NS")), QStringLiteral("0"));
 }
 
