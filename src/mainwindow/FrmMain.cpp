@@ -52,7 +52,6 @@
 #include "windowkit/tamirfrm.h"
 
 #include <QComboBox>
-#include <algorithm>
 #include <QDateEdit>
 #include <QFrame>
 #include <QKeySequence>
@@ -66,6 +65,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabBar>
+#include <algorithm>
 
 namespace {
 
@@ -394,10 +394,10 @@ void FrmMain::resizeEvent(QResizeEvent* event)
 
 bool FrmMain::eventFilter(QObject* watched, QEvent* event)
 {
-    // The painted background is painted again at every size of its picture box, so it always
-    // covers the box and its caption stays centred; a picture from a file is left as it is.
     if (pictureAreaEvent(watched, event))
         return true;
+    // The painted background is painted again at every size of its picture box, so it always
+    // covers the box and its caption stays centred; a picture from a file is left as it is.
     if (watched == PResim && event->type() == QEvent::Resize && loaded_ && !pictureFromFile_)
         ignoringFailure([this] {
             // The hidden icon box sizes itself to its icon again, as every scaled control
