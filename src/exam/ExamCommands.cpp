@@ -6,8 +6,8 @@
 #include "exam/FrmExam.h"
 #include "recordkit/Hourglass.h"
 #include "lang/dilmetni.h"
+#include "print/PrinterDialog.h"
 #include "platform/files/ProgramFolder.h"
-#include "platform/print/Printer.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/runtime/DateText.h"
 #include "platform/ui/EditCommands.h"
@@ -19,7 +19,6 @@
 #include <QDir>
 #include <QListWidget>
 #include <QMenu>
-#include <QPrinter>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 
@@ -113,11 +112,8 @@ void FrmExam::muayenedokumu()
 
 void FrmExam::mnuyazıcıayarları_Click()
 {
-    QPrinter printer;
-    printing::CurrentPrinterChoice().applyTo(printer);
     ui::CommonDialog dialog;
-    if (dialog.ShowPrinter(&printer))
-        printing::SetPrinterChoice(printing::PrinterChoice::fromPrinter(printer));
+    choosePrinter(dialog);
 }
 
 void FrmExam::connectOutputCommands()

@@ -12,6 +12,8 @@
 #include "data/klasorleriolustur.h"
 #include "lang/dilmetni.h"
 #include "exam/ExamOpener.h"
+#include "mainwindow/ExitBackup.h"
+#include "mainwindow/LaterCommands.h"
 #include "mainwindow/MainMenus.h"
 #include "windowkit/MainPictures.h"
 #include "mainwindow/MainToolbar.h"
@@ -65,6 +67,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabBar>
+#include <algorithm>
 
 namespace {
 
@@ -79,6 +82,28 @@ int wholeNumber(const QString& text, int fallback)
 // Pixel sizes of the toolbar's and the menus' pictures.
 constexpr int toolbarPictureSize = 22;
 constexpr int menuPictureSize = 16;
+
+// The examination items and the layout each opens the examination window in. Internal
+// medicine's item also serves neurology and general medicine, surgery's urology.
+struct ExamItem {
+    const char* name;
+    int type;
+};
+const ExamItem examItems[] = {{"mnumuayene1", 1},  {"MnuMuayene2", 2},   {"MnuMuayene3", 3},
+                              {"MnuMuayene4", 4},  {"MnuMuayene5", 5},   {"MnuMuayene6", 6},
+                              {"MnuMuayene7", 7},  {"MnuMuayene10", 10}, {"mnumuayene13", 13},
+                              {"MnuMuayene20", 20}};
+
+// The item whose examination window a speciality type opens; nullptr for a type without one.
+const ExamItem* examItemOf(int type)
+{
+    // Neurology is internal medicine's item, urology surgery's.
+    const int itemType = type == 11 ? 1 : type == 12 ? 2 : type;
+    for (const ExamItem& item : examItems)
+        if (item.type == itemType)
+            return &item;
+    return nullptr;
+}
 
 controls::ProportionalLayout::Rules mainLayoutRules()
 {
@@ -158,6 +183,8 @@ FrmMain::FrmMain() : layout_(mainLayoutRules())
     PResim->installEventFilter(this);
 
     connectEvents();
+    connectCommands();
+    disableLaterCommands();
     setMainPatientCard(this);
     setHiddenLockHolder(this);
 }
@@ -224,10 +251,11 @@ void FrmMain::connectEvents()
     connect(menuItem(QStringLiteral("mnuyardimkonulari")), &QAction::triggered, this,
             &FrmMain::mnuyardimkonulari_Click);
     connect(menuItem(QStringLiteral("mnuhakkinda")), &QAction::triggered, this, &FrmMain::mnuhakkinda_Click);
-    // The examination items of the specialities that have the examination window.
-    for (const char* item : {"mnumuayene1", "MnuMuayene2", "MnuMuayene3", "MnuMuayene4", "MnuMuayene5",
-                             "MnuMuayene6", "MnuMuayene7", "MnuMuayene10", "mnumuayene13", "MnuMuayene20"})
-        connect(menuItem(QString::fromLatin1(item)), &QAction::triggered, this, &FrmMain::muayene_Click);
+    // The examination items of the specialities that have the examination window, each with
+    // its speciality's layout.
+    for (const ExamItem& item : examItems)
+        connect(menuItem(QString::fromLatin1(item.name)), &QAction::triggered, this,
+                [this, type = item.type] { muayene_Click(type); });
     connect(menuItem(QStringLiteral("mnuadresler")), &QAction::triggered, this,
             [this] { ui::showModal(&ui::Windows::get<Frmaddress>(), this); });
     connect(menuItem(QStringLiteral("mnumesaj")), &QAction::triggered, this,
@@ -343,6 +371,10 @@ void FrmMain::onUnload()
         return;
     if (!openingRefused_)
         ignoringFailure([] { kapanisrandevulari(); });
+    // The exit backup, while the databases are still open and the slot still held.
+    ignoringFailure([this] { runExitBackupWhenAsked(*this); });
+    // The card's question to save and its clearing belong here once the card can save; the
+    // slot's person name is blanked when the slot is freed below.
     ignoringFailure([this] { ayarlariyaz(); });
     ignoringFailure([this] { setkayityaz(); });
     closeWorkstationSlot();
@@ -369,6 +401,8 @@ void FrmMain::resizeEvent(QResizeEvent* event)
 
 bool FrmMain::eventFilter(QObject* watched, QEvent* event)
 {
+    if (pictureAreaEvent(watched, event))
+        return true;
     // The painted background is painted again at every size of its picture box, so it always
     // covers the box and its caption stays centred; a picture from a file is left as it is.
     if (watched == PResim && event->type() == QEvent::Resize && loaded_ && !pictureFromFile_)
@@ -421,13 +455,8 @@ void FrmMain::ayarlarioku()
         solmarj = static_cast<qint16>(margin);
 
     const QString picturePath = mainSetting(QStringLiteral("Picture"), QString());
-    if (!picturePath.isEmpty()) {
-        const printing::Picture picture = printing::Picture::Load(picturePath);
-        if (!picture.isNull()) {
-            PResim->SetPicture(picture);
-            pictureFromFile_ = true;
-        }
-    }
+    if (!picturePath.isEmpty())
+        showBackgroundPicture(picturePath);
 
     // The smoking-clinic menus, and with them the toolbar button, belong to the internal-
     // medicine edition while the setting asks for them.
@@ -458,7 +487,8 @@ void FrmMain::ayarlariyaz()
 
 bool FrmMain::openWorkstationSlot()
 {
-    const int running = wholeNumber(mainSetting(QStringLiteral("NS"), QStringLiteral("0")), 0);
+    // The count of running programs is never below 0, whatever an earlier version stored.
+    const int running = std::max(0, wholeNumber(mainSetting(QStringLiteral("NS"), QStringLiteral("0")), 0));
     int counted = running;
     readStationCount();
     if (agdosyasiniac() == 0 && running != 0) {
@@ -498,8 +528,11 @@ void FrmMain::closeWorkstationSlot()
     }
     ignoringFailure([] { freeSlot(); });
     closeSlotFile();
+    // A count already at 0 (set back after an improper end was reported while this program
+    // ran) stays at 0.
     const int running = wholeNumber(mainSetting(QStringLiteral("NS"), QStringLiteral("0")), 0);
-    ignoringFailure([running] { saveMainSetting(QStringLiteral("NS"), QString::number(running - 1)); });
+    ignoringFailure(
+        [running] { saveMainSetting(QStringLiteral("NS"), QString::number(std::max(0, running - 1))); });
 }
 
 // --- The window's font, record 1 of Data/setting.dat ----------------------------------------
@@ -581,7 +614,7 @@ void FrmMain::setItemVisible(const QString& name, bool visible)
 
 void FrmMain::setItemEnabled(const QString& name, bool enabled)
 {
-    if (withdrawnItems_.contains(name))
+    if (withdrawnItems_.contains(name) || isLaterCommand(name))
         return;
     if (QAction* item = menuItem(name))
         item->setEnabled(enabled);
@@ -595,7 +628,7 @@ void FrmMain::setToolbarButtonVisible(const QString& key, bool visible)
 
 void FrmMain::setToolbarButtonEnabled(const QString& key, bool enabled)
 {
-    if (!withdrawnButtons_.contains(key))
+    if (!withdrawnButtons_.contains(key) && !isLaterCommand(key, true))
         tbToolBar->setButtonEnabled(key, enabled);
 }
 
@@ -756,19 +789,21 @@ void FrmMain::muayenetusuboya()
 
 void FrmMain::muayenetus()
 {
-    // The speciality types with the examination window; the report windows of pathology and
-    // radiology (types 9 and 14) open through their own items.
-    static const QSet<int> examinationTypes{1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13, 20};
-    if (examinationTypes.contains(bransturu))
-        muayene_Click();
+    // The item's command runs whether the item is enabled or not. The report windows of
+    // pathology and radiology (types 9 and 14) open through their own items, once built.
+    if (const ExamItem* item = examItemOf(bransturu))
+        muayene_Click(item->type);
 }
 
-void FrmMain::muayene_Click()
+void FrmMain::muayene_Click(int type)
 {
+    // A changed card is saved first, without a question of its own.
+    if (QAction* save = menuItem(QStringLiteral("mnukaydet")); save && save->isEnabled())
+        save->trigger();
     // The card must name a person with a birth date or year.
     if (Txtİsim->text().isEmpty() || TxtDTarihi->text().isEmpty())
         return;
-    muayeneyiac(this, Txtİsim->text(), bransturu);
+    muayeneyiac(this, Txtİsim->text(), type);
 }
 
 void FrmMain::openDailyListPerson()

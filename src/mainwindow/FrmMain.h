@@ -126,6 +126,13 @@ public:
     // toolbar's examination button and the windows that open a chosen examination).
     void muayenetus();
 
+    // Centres the background picture in its area; a picture larger than the area is cut
+    // evenly on every side.
+    void presortala();
+    // Shows a picture file as the background, fitted to its own size and centred; false,
+    // changing nothing, when the file holds no picture.
+    bool showBackgroundPicture(const QString& path);
+
     // A double-click on the daily-examinations list: the person of the chosen row becomes
     // current on the card, whose snapshot is taken so Save stays off. Nothing happens while
     // no row is chosen.
@@ -246,7 +253,7 @@ public:
     // The photo's size on the card in twips (empty while none is shown); the printout draws
     // it at this size.
     QSizeF photoSizeTwips() const { return photoTwips_; }
-    // The main window's shared common dialog.
+    // The window's common dialog: the font, printer and file dialogs of its commands.
     ui::CommonDialog dlgCommonDialog;
 
 protected:
@@ -265,6 +272,16 @@ private:
     // A right click on the photo offers its pop-up menu.
     void ImgFoto_MouseUp(Qt::MouseButton button, const QPoint& at);
     void menuikon();
+    // The commands of the File and Tools menus and of the picture areas
+    // (FrmMainCommands.cpp), and the items that wait for a later window.
+    void connectCommands();
+    void disableLaterCommands();
+    bool pictureAreaEvent(QObject* watched, QEvent* event);
+    void mnuyazitipi_Click();
+    void mnuyaziciayarlari_Click();
+    void mnumedfor_Click();
+    void PResim_DblClick();
+    void PBaslik_Resize();
 
     void tbToolBar_ButtonClick(const QString& key);
     void MnuDosya_Click();
@@ -275,7 +292,8 @@ private:
     void mnuhakkinda_Click();
     void TabStrip1_Click(int index);
     void speciality_Click(QRadioButton* button);
-    void muayene_Click();
+    // The examination items: the examination window in the layout of `type`.
+    void muayene_Click(int type);
     void pgclose_Click();
     void btngmopen_Click();
     // The daily-examinations list filled again for the panel's date.

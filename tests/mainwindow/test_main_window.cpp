@@ -515,9 +515,11 @@ TEST_F(MainWindow, GrowthRecordsNeedAFullBirthDateWhenTheWindowMenuOpens)
     main.TxtDTarihi->setText(QStringLiteral("1990"));
     emit main.menu(QStringLiteral("MnuPencere"))->aboutToShow();
     EXPECT_FALSE(growth->isEnabled());
+    // A full date offers the growth records once their window exists; until then the item
+    // waits disabled (the architecture's list of waiting items).
     main.TxtDTarihi->setText(QStringLiteral("14.03.1990"));
     emit main.menu(QStringLiteral("MnuPencere"))->aboutToShow();
-    EXPECT_TRUE(growth->isEnabled());
+    EXPECT_FALSE(growth->isEnabled());
 }
 
 // The user selects part of the name and opens the Edit menu: Cut and Copy are offered, Paste
@@ -560,7 +562,8 @@ TEST_F(MainWindow, TheEditMenuOffersWhatTheFocusedControlAndTheClipboardAllow)
 TEST_F(MainWindow, FileMenuOffersMaintenanceToALoneWorkstation)
 {
     FrmMain& main = loadMainWindow();
-    const char* const items[] = {"mnuyedekle", "mnugeriyukle", "mnudosyabakimi", "mnudosyaekle"};
+    // The merge (the fourth of them) waits for its window and stays disabled.
+    const char* const items[] = {"mnuyedekle", "mnugeriyukle", "mnudosyabakimi"};
     emit main.menu(QStringLiteral("MnuDosya"))->aboutToShow();
     for (const char* item : items)
         EXPECT_TRUE(main.menuItem(QString::fromLatin1(item))->isEnabled()) << item;
@@ -581,6 +584,7 @@ TEST_F(MainWindow, FileMenuOffersMaintenanceToALoneWorkstation)
     for (const char* item : items)
         EXPECT_TRUE(main.menuItem(QString::fromLatin1(item))->isEnabled()) << item;
     EXPECT_EQ(readSlot(1).kullanimda, 1) << "this workstation keeps its slot";
+    EXPECT_FALSE(main.menuItem(QStringLiteral("mnudosyaekle"))->isEnabled());
 }
 
 TEST_F(MainWindow, TheExitButtonEndsTheProgram)

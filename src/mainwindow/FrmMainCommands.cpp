@@ -1,0 +1,78 @@
+// The main window's commands of the File and Tools menus, and the items that wait for
+// the window of a later subsystem.
+
+#include "core/IgnoringFailure.h"
+#include "lang/dilmetni.h"
+#include "mainwindow/FrmMain.h"
+#include "mainwindow/LaterCommands.h"
+#include "platform/controls/ColorValue.h"
+#include "platform/print/FontStyle.h"
+#include "platform/shell/Desktop.h"
+#include "platform/ui/MsgBox.h"
+#include "print/PrinterDialog.h"
+#include "print/ReportFont.h"
+#include "windowkit/frmabout.h"
+
+#include <QAction>
+#include <QLineEdit>
+
+namespace {
+
+// The font dialog offers screen and printer fonts with their effects and colour, and only
+// fonts that exist.
+constexpr int fontDialogFlags = 65795;
+
+// The maker's formulary page, beside the web page of the about box.
+QString formularyWebAddress()
+{
+    return frmabout::webAddress + QStringLiteral("/formulary");
+}
+
+} // namespace
+
+void FrmMain::connectCommands()
+{
+    const struct {
+        const char* item;
+        void (FrmMain::*command)();
+    } commands[] = {{"mnuyazitipi", &FrmMain::mnuyazitipi_Click},
+                    {"mnuyaziciayarlari", &FrmMain::mnuyaziciayarlari_Click},
+                    {"mnumedfor", &FrmMain::mnumedfor_Click}};
+    for (const auto& command : commands)
+        connect(menuItem(QString::fromLatin1(command.item)), &QAction::triggered, this,
+                [this, run = command.command] { ignoringFailure([this, run] { (this->*run)(); }); });
+    PBaslik->installEventFilter(this);
+}
+
+void FrmMain::disableLaterCommands()
+{
+    for (const LaterCommand& later : laterCommands()) {
+        const QString name = QString::fromUtf8(later.control);
+        if (later.toolbarButton)
+            tbToolBar->setButtonEnabled(name, false);
+        else if (QAction* item = menuItem(name))
+            item->setEnabled(false);
+    }
+}
+
+void FrmMain::mnuyazitipi_Click()
+{
+    printing::FontStyle font = printing::fontStyleOf(cardFont);
+    qint32 color = controls::colorValue(cardTextColor);
+    if (!chooseFont(dlgCommonDialog, font, color, fontDialogFlags))
+        return;
+    cardFont = printing::qtFontOf(font);
+    cardTextColor = controls::toQColor(color);
+}
+
+void FrmMain::mnuyaziciayarlari_Click()
+{
+    choosePrinter(dlgCommonDialog);
+}
+
+void FrmMain::mnumedfor_Click()
+{
+    if (!shell::openWebAddress(formularyWebAddress()))
+        ui::MsgBox(dilmetni(QStringLiteral("msginternetbagyok")), ui::vbInformation, windowTitle());
+}
+

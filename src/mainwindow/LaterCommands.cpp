@@ -1,0 +1,64 @@
+#include "mainwindow/LaterCommands.h"
+
+#include <algorithm>
+
+namespace {
+
+// clang-format off
+const LaterCommand commands[] = {
+    {"MnuBul", false, "FrmFind", 9},
+    {"Find", true, "FrmFind", 9},
+    {"mnutest", false, "frmtest", 11},
+    {"mnutestara", false, "frmsearchtest", 11},
+    {"mnumuayeneara", false, "frmsearch", 12},
+    {"mnuanjiyo", false, "frmangio", 13},
+    {"mnueko", false, "frmecho", 14},
+    {"mnuefor", false, "frmefor", 15},
+    {"mnugebetakip", false, "FrmGravid", 16},
+    {"mnubekdoğum", false, "frmsearchgrav", 16},
+    {"mnuasi", false, "frmvaccin", 17},
+    {"mnufizikgelişme", false, "frmpersantil", 18},
+    {"mnumotmengelişme", false, "frmmotor", 18},
+    {"mnumuayene14", false, "FrmRad", 21},
+    {"Mnumuayene9", false, "frmpathology", 22},
+    {"mnuameliyat", false, "frmoperation", 23},
+    {"mnulens", false, "frmlens", 24},
+    {"mnulensstok", false, "frmlensstock", 24},
+    {"mnulensara", false, "frmsearchlens", 24},
+    {"mnusigara", false, "frmsmokcontrol", 25},
+    {"smok", true, "frmsmokcontrol", 25},
+    {"mnukontroltakvimi", false, "frmsmoktakvim", 25},
+    {"mnutakip", false, "frmsmoklist", 27},
+    {"mnurandevu", false, "frmappoint", 28},
+    {"Randevu", true, "frmappoint", 28},
+    {"mnucall", false, "frmCalList", 28},
+    {"MnuEkle", false, "frmremplus", 28},
+    {"mnuhesaplar", false, "frmhesap", 29},
+    {"mnuyazı", false, "FrmWrite", 30},
+    {"smnuyeni", false, "FrmWrite", 30},
+    {"smnuaç", false, "FrmWrite", 30},
+    {"mnuzarf", false, "frmwizardEnvelop", 31},
+    {"mnuetiket", false, "frmwizardLabel", 31},
+    {"mnuameliyatara", false, "frmsearchgen", 33},
+    {"mnuekoara", false, "frmsearchgen", 33},
+    {"mnueforara", false, "frmsearchgen", 33},
+    {"mnuanjiyoara", false, "frmsearchgen", 33},
+    {"mnuraporara", false, "frmsearchpat, frmsearchrad", 34},
+    {"MnuSecenek", false, "FrmOption", 36},
+    {"mnudosyaekle", false, "frmaddfile", 37},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const LaterCommand> laterCommands()
+{
+    return commands;
+}
+
+bool isLaterCommand(const QString& name, bool toolbarButton)
+{
+    return std::any_of(std::begin(commands), std::end(commands), [&](const LaterCommand& command) {
+        return command.toolbarButton == toolbarButton && name == QString::fromUtf8(command.control);
+    });
+}
