@@ -250,9 +250,10 @@ void FrmMain::connectEvents()
             dailyListRefresh();
     });
     connect(Liste, &controls::ListView::DblClick, this,
-            [this] { ignoringFailure([this] { openDailyListPerson(); }); });
+            [this] { ignoringFailure([this] { gunlukMuayenebul(); }); });
     for (QRadioButton* button : {Bdahiliye, BCerrahi, BÇocuk, BKadınDoğum, BGöz, BKBB, BGenel})
         connect(button, &QRadioButton::clicked, this, [this, button] { speciality_Click(button); });
+    connectBackupAndExamLists();
 }
 
 // --- Load, activation and unload ------------------------------------------------------------
@@ -338,6 +339,7 @@ void FrmMain::onUnload()
         return;
     if (!openingRefused_)
         ignoringFailure([] { kapanisrandevulari(); });
+    cikistayedekle();
     ignoringFailure([this] { ayarlariyaz(); });
     ignoringFailure([this] { setkayityaz(); });
     closeWorkstationSlot();
@@ -756,16 +758,6 @@ void FrmMain::muayene_Click()
     if (Txtİsim->text().isEmpty() || TxtDTarihi->text().isEmpty())
         return;
     muayeneyiac(this, Txtİsim->text(), bransturu);
-}
-
-void FrmMain::openDailyListPerson()
-{
-    controls::ListItem* row = Liste->SelectedItem();
-    if (row == nullptr)
-        return;
-    hastaadi = row->Text();
-    hastayiyukle(*this);
-    kayitizisakla(*this);
 }
 
 void FrmMain::pgclose_Click()
