@@ -149,16 +149,16 @@ void frmdailyexam::kayitlarilistelePol()
 
 void frmdailyexam::Muayenebul()
 {
-    controls::ListItem* line = Liste->SelectedItem();
-    FrmMain* main = ui::Windows::find<FrmMain>();
-    if (line == nullptr || main == nullptr)
-        return;
-    if (!takeUpListedPerson(*main, line->Text()))
-        return;
-    openChosenExamination(*main, 0, line->Tag().toLongLong(), txttarih->date());
+    openChosenLine(false);
 }
 
 void frmdailyexam::MuayenebulPol()
+{
+    // From the speciality's switch on, a step that fails is passed over.
+    openChosenLine(true);
+}
+
+void frmdailyexam::openChosenLine(bool bySpeciality)
 {
     controls::ListItem* line = Liste->SelectedItem();
     FrmMain* main = ui::Windows::find<FrmMain>();
@@ -166,11 +166,13 @@ void frmdailyexam::MuayenebulPol()
         return;
     if (!takeUpListedPerson(*main, line->Text()))
         return;
-    // From the speciality's switch on, a step that fails is passed over.
-    const int speciality = line->SubItems(2).toInt();
+    const int speciality = bySpeciality ? line->SubItems(2).toInt() : 0;
     const qint64 count = line->Tag().toLongLong();
     const QDate day = txttarih->date();
-    ignoringFailure([&] { openChosenExamination(*main, speciality, count, day); });
+    if (bySpeciality)
+        ignoringFailure([&] { openChosenExamination(*main, speciality, count, day); });
+    else
+        openChosenExamination(*main, speciality, count, day);
 }
 
 void frmdailyexam::buttamam_Click()

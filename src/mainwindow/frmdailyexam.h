@@ -46,5 +46,8 @@ protected:
 private:
     // The listing of the edition.
     void listAgain();
+    // The chosen line's person taken up, then its examination opened (in the line's
+    // speciality when `bySpeciality`).
+    void openChosenLine(bool bySpeciality);
     bool polyclinic() const;
 };
