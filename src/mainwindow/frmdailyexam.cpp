@@ -14,6 +14,7 @@
 #include "platform/shell/Help.h"
 #include "platform/ui/Windows.h"
 #include "recordkit/Hourglass.h"
+#include "windowkit/formuortala.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -95,6 +96,7 @@ bool frmdailyexam::polyclinic() const
 void frmdailyexam::onLoad()
 {
     setWindowTitle(dilmetni(QStringLiteral("gunlukmuayeneler")));
+    formuortala(*this);
     buttamam->setText(dilmetni(QStringLiteral("Tamam")));
     butyardim->setText(dilmetni(QStringLiteral("yardim")));
     {

@@ -14,6 +14,7 @@
 #include "platform/runtime/Text.h"
 #include "platform/shell/Help.h"
 #include "platform/ui/Windows.h"
+#include "windowkit/formuortala.h"
 
 #include <QListWidget>
 #include <QPainter>
@@ -94,6 +95,7 @@ frmexamdate::frmexamdate()
 void frmexamdate::onLoad()
 {
     setWindowTitle(dilmetni(QStringLiteral("muayenetarihleri")));
+    formuortala(*this);
     ButTamam->setText(dilmetni(QStringLiteral("Tamam")));
     ButYardım->setText(dilmetni(QStringLiteral("yardim")));
     ltoplam->setText(dilmetni(QStringLiteral("toplam")) + QStringLiteral(" :"));
