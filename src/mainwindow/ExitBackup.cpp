@@ -1,6 +1,7 @@
 #include "mainwindow/ExitBackup.h"
 
-#include "core/MainSettings.h"
+#include "data/DatabaseBackup.h"
+#include "mainwindow/FrmMain.h"
 
 namespace {
 
@@ -17,13 +18,12 @@ void setExitBackup(ExitBackup backup)
     installedBackup() = std::move(backup);
 }
 
-bool exitBackupAsked()
-{
-    return mainSetting(QStringLiteral("closebackup"), QStringLiteral("0")).trimmed() == QLatin1String("1");
-}
-
 void runExitBackupWhenAsked(FrmMain& main)
 {
-    if (exitBackupAsked() && installedBackup())
+    if (!exitBackupAsked())
+        return;
+    if (installedBackup())
         installedBackup()(main);
+    else
+        main.cikistayedekle();
 }

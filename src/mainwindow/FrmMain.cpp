@@ -282,10 +282,11 @@ void FrmMain::connectEvents()
             dailyListRefresh();
     });
     connect(Liste, &controls::ListView::DblClick, this,
-            [this] { ignoringFailure([this] { openDailyListPerson(); }); });
+            [this] { ignoringFailure([this] { gunlukMuayenebul(); }); });
     for (QRadioButton* button : {Bdahiliye, BCerrahi, BÇocuk, BKadınDoğum, BGöz, BKBB, BGenel})
         connect(button, &QRadioButton::clicked, this, [this, button] { speciality_Click(button); });
     connectCardCommands();
+    connectBackupAndExamLists();
 }
 
 // --- Load, activation and unload ------------------------------------------------------------
@@ -804,16 +805,6 @@ void FrmMain::muayene_Click(int type)
     if (Txtİsim->text().isEmpty() || TxtDTarihi->text().isEmpty())
         return;
     muayeneyiac(this, Txtİsim->text(), type);
-}
-
-void FrmMain::openDailyListPerson()
-{
-    controls::ListItem* row = Liste->SelectedItem();
-    if (row == nullptr)
-        return;
-    hastaadi = row->Text();
-    hastayiyukle(*this);
-    kayitizisakla(*this);
 }
 
 void FrmMain::pgclose_Click()

@@ -134,9 +134,18 @@ public:
     bool showBackgroundPicture(const QString& path);
 
     // A double-click on the daily-examinations list: the person of the chosen row becomes
-    // current on the card, whose snapshot is taken so Save stays off. Nothing happens while
-    // no row is chosen.
-    void openDailyListPerson();
+    // current on the card, whose snapshot is taken so Save stays off, then the examination
+    // window opens on that day's examination. Nothing happens while no row is chosen; nothing
+    // opens when the person cannot be loaded (the user is told why).
+    void gunlukMuayenebul();
+
+    // The exit backup, run once by the unload: when "closebackup" is 1, the three databases
+    // are backed up into the backup folder and opened again. A success says nothing; a failure
+    // names each file and why.
+    void cikistayedekle();
+    // The restore: each database of the backup folder replaces the working one after the user
+    // compared their dates and answered Yes.
+    void mnugeriyukle_Click();
 
     // The toolbar and its pictures.
     controls::Toolbar* tbToolBar = nullptr;
@@ -271,6 +280,9 @@ private:
     void clearCardAfterDelete();
     // A right click on the photo offers its pop-up menu.
     void ImgFoto_MouseUp(Qt::MouseButton button, const QPoint& at);
+    // The File menu's backup, restore and file maintenance, and the daily-examinations and
+    // examination-dates windows.
+    void connectBackupAndExamLists();
     void menuikon();
     // The commands of the File and Tools menus and of the picture areas
     // (FrmMainCommands.cpp), and the items that wait for a later window.

@@ -30,6 +30,9 @@ const QHash<QString, QString>& themeIcons()
         {QStringLiteral("help"), QStringLiteral("actions/help-contents")},
         {QStringLiteral("beckup"), QStringLiteral("apps/utilities-file-archiver")},
         {QStringLiteral("restore"), QStringLiteral("actions/archive-extract")},
+        // The backup dialog's folder buttons: to the parent folder, a new folder.
+        {QStringLiteral("dosgeri"), QStringLiteral("actions/go-up")},
+        {QStringLiteral("dosac"), QStringLiteral("actions/folder-new")},
         {QStringLiteral("dekle"), QStringLiteral("actions/document-import")},
         {QStringLiteral("font"), QStringLiteral("apps/preferences-desktop-font")},
         {QStringLiteral("yazay"), QStringLiteral("apps/preferences-desktop-printer")},

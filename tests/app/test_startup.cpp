@@ -331,7 +331,9 @@ TEST_F(Startup, RestrictedModeOutlastsTheSpecialitySwitchAndItsShortcuts)
     QApplication::setActiveWindow(&main);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
 
-    // With full rights the examination dates answer their shortcut.
+    // With full rights the examination dates answer their shortcut: their window opens, and
+    // the user closes it.
+    ui::testing::answerModal([](QWidget& dates) { dates.close(); });
     QTest::keyClick(&main, Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(opened.count(), 1);
 

@@ -23,6 +23,7 @@ const QSet<QString> turkishInBothLanguages = {
     QStringLiteral("Corvane-->Personal"),
     QStringLiteral("Silinmiş personal dosyasındaki kayıtları corvane den oluşturur."),
     QStringLiteral("Visit dosyalarını oluştur."),
+    QStringLiteral("toplam"),
 };
 
 // The keys the program's sources look up, each with the files it is looked up in: those written

@@ -1,0 +1,119 @@
+// The main window's backup, restore and file maintenance.
+
+#include "core/DatabaseHandles.h"
+#include "core/IgnoringFailure.h"
+#include "core/MainSettings.h"
+#include "core/ProgramErrors.h"
+#include "data/DatabaseBackup.h"
+#include "data/DatabaseOpening.h"
+#include "data/FileMaintenance.h"
+#include "data/OpeningFailure.h"
+#include "lang/dilmetni.h"
+#include "mainwindow/FrmMain.h"
+#include "mainwindow/frmdailyexam.h"
+#include "mainwindow/frmexamdate.h"
+#include "platform/controls/Label.h"
+#include "platform/runtime/DateText.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Windows.h"
+#include "windowkit/FrmSave.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace {
+
+// The question before a working database is replaced by its copy: the file's name with the
+// time each was last written, then whether to replace it.
+QString replaceQuestion(const QString& name, const QFileInfo& working, const QFileInfo& copy)
+{
+    const QString prefix = QLatin1Char('\'') + name + QStringLiteral("' ");
+    return prefix + basic::CStr(working.lastModified()) + QStringLiteral("\r\n") + prefix +
+           basic::CStr(copy.lastModified()) + QStringLiteral("\r\n") +
+           dilmetni(QStringLiteral("msgdosyadegis"));
+}
+
+// Reopens the databases when it goes out of scope, however the restore ended.
+class ReopenAfterwards {
+public:
+    ReopenAfterwards()
+    {
+        closeDatabases();
+        // A smoking-clinic database left open would keep writing into the file replaced here.
+        closeSmokeDatabase();
+    }
+    ~ReopenAfterwards()
+    {
+        ignoringFailure([] { (void)veritabanlariniac(); });
+    }
+    ReopenAfterwards(const ReopenAfterwards&) = delete;
+    ReopenAfterwards& operator=(const ReopenAfterwards&) = delete;
+};
+
+} // namespace
+
+void FrmMain::connectBackupAndExamLists()
+{
+    connect(menuItem(QStringLiteral("mnuyedekle")), &QAction::triggered, this, [this] {
+        FrmSave& dialog = ui::Windows::get<FrmSave>();
+        // The dialog is captioned as the item, without its access-key mark.
+        dialog.setWindowTitle(menuItem(QStringLiteral("mnuyedekle"))->text().mid(1));
+        ui::showModal(&dialog, this);
+    });
+    connect(menuItem(QStringLiteral("mnugeriyukle")), &QAction::triggered, this,
+            &FrmMain::mnugeriyukle_Click);
+    connect(menuItem(QStringLiteral("mnudosyabakimi")), &QAction::triggered, this,
+            [] { (void)dosyabakimiyap(); });
+    connect(menuItem(QStringLiteral("mnugünlükmuayeneler")), &QAction::triggered, this,
+            [this] { ui::showModal(&ui::Windows::get<frmdailyexam>(), this); });
+    connect(menuItem(QStringLiteral("mnumuayenetarihleri")), &QAction::triggered, this, [this] {
+        frmexamdate& dates = ui::Windows::get<frmexamdate>();
+        dates.lblisim->setText(Txtİsim->text());
+        ui::showModal(&dates, this);
+    });
+}
+
+void FrmMain::cikistayedekle()
+{
+    ignoringFailure([] { (void)exitBackup(); });
+}
+
+void FrmMain::mnugeriyukle_Click()
+{
+    QString folder = mainSetting(QStringLiteral("BackUp"), QString());
+    // No folder was ever stored: the copies are looked for at the root.
+    if (folder.trimmed().isEmpty())
+        folder = QDir::rootPath();
+    QStringList failures;
+    {
+        const ReopenAfterwards reopen;
+        for (const char* file : {"Personal.mdb", "Corvane.mdb", "Smoke.mdb"}) {
+            const QString name = QString::fromLatin1(file);
+            const QString copy = backupCopyPath(folder, name);
+            const QString working = dataPath(name);
+            const QFileInfo copyInfo(copy);
+            if (!copyInfo.isFile())
+                continue; // nothing to restore; the two main files are reported below
+            const QFileInfo workingInfo(working);
+            if (workingInfo.exists() && ui::MsgBox(replaceQuestion(name, workingInfo, copyInfo),
+                                                   ui::vbYesNo + ui::vbQuestion, windowTitle()) != ui::vbYes)
+                continue;
+            if (const std::exception_ptr error = programErrorOf([&] { restoreDatabaseFile(copy, working); }))
+                failures << openingFailureReason(
+                    OpeningFailure::from(QDir::toNativeSeparators(working), QString(), error));
+        }
+    }
+    if (!failures.isEmpty())
+        ui::MsgBox(dilmetni(QStringLiteral("msggeriyuklenemedi")) + QStringLiteral("\r\n\r\n") +
+                       failures.join(QStringLiteral("\r\n\r\n")),
+                   ui::vbCritical, windowTitle());
+    for (const char* file : {"Personal.mdb", "Corvane.mdb"}) {
+        const QString copy = backupCopyPath(folder, QString::fromLatin1(file));
+        if (!QFileInfo(copy).isFile())
+            ui::MsgBox(QDir::toNativeSeparators(copy) + QStringLiteral("\r\n") +
+                           dilmetni(QStringLiteral("msgdosyayok")),
+                       ui::vbInformation, windowTitle());
+    }
+}
