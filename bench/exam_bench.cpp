@@ -361,6 +361,8 @@ int main(int argc, char** argv)
     for (const QString& failure : ui::testing::takeUnansweredFailures())
         std::fprintf(stderr, "unexpected dialog: %s\n", qPrintable(failure));
     reporter.printRatios("App", "program");
+    // The card the benchmarks filled is not offered for saving at the end.
+    mainWindow().Eskialanmain();
     ui::unload(&mainWindow());
     closeDatabases();
     benchmark::Shutdown();

@@ -9,6 +9,7 @@
 #include "platform/print/PictureBox.h"
 #include "platform/ui/WindowEvents.h"
 #include "services/HiddenLock.h"
+#include "services/PersonIndex.h"
 #include "services/PatientCard.h"
 
 #include <QHash>
@@ -27,6 +28,11 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabBar;
+class QTimer;
+
+namespace dao {
+class Recordset;
+}
 
 // The main window: the patient card, the menus and toolbar from which the other windows are
 // opened, the speciality bar of the polyclinic, the background picture and the
@@ -49,6 +55,7 @@ public:
     ~FrmMain() override;
 
     void onLoad() override;
+    bool onQueryUnload() override;
     void onUnload() override;
     void onActivate() override;
 
@@ -121,6 +128,40 @@ public:
     // Opens the examination window of the current speciality for the card's person (the
     // toolbar's examination button and the windows that open a chosen examination).
     void muayenetus();
+
+    // --- The patient card: clearing, copying to its row, colour, change tracking, saving,
+    // find-as-you-type and browsing, birth and age, lookup lists (FrmMainCard*.cpp).
+    void alanlaribosalt();
+    // Copies the card into the row `row` is adding or editing; the caller stores it.
+    void Forumalanlaritasi(dao::Recordset& row);
+    void Cinsiyetrengi();
+    QString YeniAlanlar() const;
+    void Eskialanmain();
+    void tuskontrol();
+    // Asks whether a changed card is to be saved, and saves it on Yes. False when the card
+    // was to be saved and could not be: the caller then keeps the card as it is.
+    bool kayitkontrol();
+    // Saves the card; false when nothing was stored (the user kept another person's name
+    // from being taken, or the row was refused, which the user is told).
+    bool kayityap();
+    void Yeni();
+    void mnuyeni_Click();
+    void mnukaydet_Click();
+    void mnugeri_Click();
+    void mnuileri_Click();
+    void Txtİsim_KeyUp();
+    void Txtİsim_LostFocus();
+    void TxtEskiİsim_Change();
+    void Timer1_Timer();
+    void datlistele();
+    void datlisteleTUR();
+    void Lstdat_Click(const QString& name);
+    void TxtDTarihi_LostFocus();
+    void Txtyaş_LostFocus();
+    void ComCinsiyet_Click();
+    void ComCinsiyet_GotFocus();
+    void lookupBox_LostFocus(QComboBox* box);
+    QTimer* Timer1 = nullptr;
 
     // A double-click on the daily-examinations list: the person of the chosen row becomes
     // current on the card, whose snapshot is taken so Save stays off. Nothing happens while
@@ -218,6 +259,23 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The patient card's events, connected once (FrmMainCard.cpp).
+    void connectCardEvents();
+    void fillFindList(NameMatching matching);
+    void browse(BrowseDirection direction);
+    // Stores the card's row under `seekName` (a new row when none has it), and with a
+    // confirmed change of name gives the person's records the new name, all or nothing.
+    void storeCardRow(const QString& seekName, const QString& renamedFrom);
+    // Asks about a name already in the registry until the name box holds a free one; see the
+    // definition for the outcomes.
+    enum class NameCheck { Free, PersonLoaded, NoFreeName };
+    NameCheck askAboutTakenName(bool ownPersonIsFree);
+    void addTypedLookupValues();
+    void showAgeCaption();
+    bool lookupPending_ = false;
+    QLabel* statusDate_ = nullptr;
+    QLabel* statusTime_ = nullptr;
+
     void buildMenus();
     void buildToolbar();
     void placeCardControls();
