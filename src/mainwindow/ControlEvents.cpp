@@ -1,9 +1,6 @@
 #include "mainwindow/ControlEvents.h"
 
-#include "platform/controls/KeyCodes.h"
-
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QWidget>
 
 ControlEvents::ControlEvents(QObject* parent) : QObject(parent) {}
@@ -25,10 +22,18 @@ void ControlEvents::onLostFocus(QWidget* control, std::function<void()> handler)
     handlersOf(control).lostFocus = std::move(handler);
 }
 
-void ControlEvents::onKeyUp(QWidget* control, std::function<void(int)> handler)
+namespace {
+
+// Focus that moves because the window was deactivated, a pop-up opened or the menu bar was
+// entered comes back to the control afterwards: it neither leaves nor enters the control.
+bool movesWithinTheControl(const QEvent* event)
 {
-    handlersOf(control).keyUp = std::move(handler);
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+           reason == Qt::MenuBarFocusReason;
 }
+
+} // namespace
 
 bool ControlEvents::eventFilter(QObject* watched, QEvent* event)
 {
@@ -38,21 +43,13 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event)
     // A copy: a handler may register further handlers.
     const Handlers handlers = found.value();
     switch (event->type()) {
-    case QEvent::FocusIn: {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (handlers.gotFocus && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+    case QEvent::FocusIn:
+        if (handlers.gotFocus && !movesWithinTheControl(event))
             handlers.gotFocus();
         break;
-    }
-    case QEvent::FocusOut: {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (handlers.lostFocus && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+    case QEvent::FocusOut:
+        if (handlers.lostFocus && !movesWithinTheControl(event))
             handlers.lostFocus();
-        break;
-    }
-    case QEvent::KeyRelease:
-        if (handlers.keyUp && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
-            handlers.keyUp(controls::windowsKeyCode(static_cast<QKeyEvent*>(event)->key()));
         break;
     default:
         break;

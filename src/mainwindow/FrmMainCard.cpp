@@ -114,6 +114,8 @@ void FrmMain::connectCardEvents()
     // The list never takes the focus from the name box, so a click on it is not a leave of the
     // name box and always loads the clicked person.
     Lstdat->setFocusPolicy(Qt::NoFocus);
+    // A list of many thousand names is laid out at once when every line has one height.
+    Lstdat->setUniformItemSizes(true);
     connect(Lstdat, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { Lstdat_Click(item->text()); });
     events->onLostFocus(TxtDTarihi, [this] { TxtDTarihi_LostFocus(); });

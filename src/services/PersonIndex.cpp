@@ -2,34 +2,10 @@
 
 #include "core/DatabaseHandles.h"
 #include "core/MainSettings.h"
-#include "platform/dao/RowReader.h"
-#include "platform/dao/TextCollation.h"
+#include "platform/dao/Recordset.h"
 #include "services/HiddenLock.h"
 
 #include <QLocale>
-
-namespace {
-
-// Whether `name` begins with letters of the same places in the alphabet as `typed`: the
-// index keeps such names together, and every name that matches `typed` in either matching is
-// among them, so the walk of the index ends at the first name that is not.
-bool inSameStretch(const dao::TextCollation& collation, QByteArrayView name, const QByteArray& typed)
-{
-    const auto* x = reinterpret_cast<const unsigned char*>(name.data());
-    const auto* y = reinterpret_cast<const unsigned char*>(typed.constData());
-    const int xLength = int(name.size()), yLength = int(typed.size());
-    int i = 0, j = 0;
-    while (j < yLength) {
-        if (i >= xLength)
-            return false;
-        if (collation.primary(dao::nextCodePoint(x, xLength, i)) !=
-            collation.primary(dao::nextCodePoint(y, yLength, j)))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
 
 NameMatching nameMatchingOfLanguage()
 {
@@ -38,13 +14,43 @@ NameMatching nameMatchingOfLanguage()
                : NameMatching::Plain;
 }
 
+namespace {
+
+// The Turkish matching's upper case of one character: "i" is "İ" and "ı" is "I".
+QChar turkishUpper(QChar c)
+{
+    if (c == u'i')
+        return QChar(0x0130);
+    if (c == QChar(0x0131))
+        return QChar(u'I');
+    return c.toUpper();
+}
+
+// Whether the name begins with the typed text in its matching form. The Turkish matching
+// compares character by character and makes no text; the plain one upper-cases the name's
+// beginning by the locale's rules.
+bool beginsWith(const QString& name, const QString& wanted, qsizetype typedLength, NameMatching matching)
+{
+    if (matching == NameMatching::Plain)
+        return matchingForm(name.left(typedLength), matching) == wanted;
+    if (name.size() < typedLength)
+        return false;
+    for (qsizetype i = 0; i < typedLength; ++i)
+        if (turkishUpper(name[i]) != wanted[i])
+            return false;
+    return true;
+}
+
+} // namespace
+
 QString matchingForm(const QString& text, NameMatching matching)
 {
     if (matching == NameMatching::Plain)
         return QLocale().toUpper(text);
-    QString turkish = text;
-    turkish.replace(u'i', QChar(0x0130)).replace(QChar(0x0131), u'I');
-    return turkish.toUpper();
+    QString turkish(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        turkish[i] = turkishUpper(text[i]);
+    return turkish;
 }
 
 QStringList namesBeginningWith(const QString& typed, NameMatching matching)
@@ -53,20 +59,19 @@ QStringList namesBeginningWith(const QString& typed, NameMatching matching)
     if (typed.isEmpty())
         return names;
     const QString wanted = matchingForm(typed, matching);
-    const QByteArray typedUtf8 = typed.toUtf8();
-    const dao::TextCollation collation(dbPersonal.collatingOrder());
+    // The names whose letters begin as the typed ones stand together in the index, from the
+    // typed text itself up to the typed text followed by the last character there is.
+    const QString end = typed + QString::fromUcs4(U"\U0010FFFF", 1);
     const bool lockClosed = isHiddenLockClosed();
-    dao::RowReader rows(dbPersonal, QStringLiteral("SELECT Name, \"Key\" FROM IDCard WHERE Name >= ? ORDER BY Name"),
-                        {dao::Value(typed)});
-    while (rows.next()) {
-        const QByteArrayView stored = rows.utf8(0);
-        if (!inSameStretch(collation, stored, typedUtf8))
-            break;
-        if (lockClosed && !isPersonVisible(rows.value(1)))
+    dao::Recordset rows = dbPersonal.OpenRecordset(
+        QStringLiteral("SELECT Name, \"Key\" FROM IDCard WHERE Name >= ? AND Name < ? ORDER BY Name"),
+        {dao::Value(typed), dao::Value(end)});
+    for (; !rows.AtEOF(); rows.MoveNext()) {
+        if (lockClosed && !isPersonVisible(rows.Fields(1)))
             continue;
-        const QString name = QString::fromUtf8(stored);
-        if (matchingForm(name.left(typed.size()), matching) == wanted)
-            names.append(name);
+        QString name = rows.Fields(0).toString();
+        if (beginsWith(name, wanted, typed.size(), matching))
+            names.append(std::move(name));
     }
     return names;
 }
