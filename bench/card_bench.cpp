@@ -3,7 +3,8 @@
 // are printed at the end.
 //
 //   FindOneLetter  one letter typed into the name box ("a"), up to the list holding every
-//                  name that begins with it (20,000 of them)
+//                  name that begins with it (20,000 of them); BM_Part_FindOneLetterNamesOnly
+//                  is the reading of those names alone, without the list box
 //   FindTwoLetters two letters ("ay"), 10,000 names
 //   FindName       a whole name, one person listed
 //   Next           Next from a person: the following person loaded onto the card
@@ -21,6 +22,7 @@
 #include "mainwindow/FrmMain.h"
 #include "platform/clock/Clock.h"
 #include "platform/ui/Windows.h"
+#include "services/PersonIndex.h"
 #include "services/hastayiyukle.h"
 
 #include <QElapsedTimer>
@@ -93,6 +95,14 @@ void BM_Raw_FindOneLetter(benchmark::State& state)
 {
     findThroughSqlite(state, QStringLiteral("a"), 20000);
 }
+// The registry's part of one letter: the names read from the index, without the list box.
+void BM_Part_FindOneLetterNamesOnly(benchmark::State& state)
+{
+    for (auto _ : state)
+        if (namesBeginningWith(QStringLiteral("a"), NameMatching::Turkish).size() != 20000)
+            state.SkipWithError("the names are not the expected ones");
+}
+
 void BM_App_FindTwoLetters(benchmark::State& state)
 {
     findThroughProgram(state, QStringLiteral("ay"), 10000);
@@ -237,6 +247,7 @@ void BM_App_WorstKeystroke(benchmark::State& state)
 
 BENCHMARK(BM_App_FindOneLetter)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Raw_FindOneLetter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Part_FindOneLetterNamesOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_App_FindTwoLetters)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Raw_FindTwoLetters)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_App_FindName)->Unit(benchmark::kMillisecond);

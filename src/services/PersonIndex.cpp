@@ -3,6 +3,7 @@
 #include "core/DatabaseHandles.h"
 #include "core/MainSettings.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/TextCollation.h"
 #include "services/HiddenLock.h"
 
 #include <QLocale>
@@ -41,6 +42,34 @@ bool beginsWith(const QString& name, const QString& wanted, qsizetype typedLengt
     return true;
 }
 
+// The end of the stretch of the name index that holds every name beginning with the letters of
+// `typed`: `typed` with its last character raised to the next letter of the index's order, so
+// the names of the stretch all sort before it (a few names after the stretch may too; the
+// match leaves them out). Characters from U+0300 on would make every comparison normalise the
+// texts, so the next letter is sought below them; the last character there is serves when
+// none is found.
+QString stretchEnd(const QString& typed)
+{
+    static const dao::TextCollation general(dao::CollatingOrder::General);
+    static const dao::TextCollation turkish(dao::CollatingOrder::Turkish);
+    const dao::TextCollation& collation =
+        dbPersonal.collatingOrder() == dao::CollatingOrder::Turkish ? turkish : general;
+    const QChar last = typed.back();
+    if (!last.isSurrogate()) {
+        const uint32_t weight = collation.primary(last.unicode());
+        char16_t next = 0;
+        uint32_t nextWeight = 0;
+        for (char16_t c = 0x20; c < 0x300; ++c) {
+            const uint32_t candidate = collation.primary(c);
+            if (candidate > weight && (next == 0 || candidate < nextWeight))
+                next = c, nextWeight = candidate;
+        }
+        if (next != 0)
+            return typed.left(typed.size() - 1) + QChar(next);
+    }
+    return typed + QString::fromUcs4(U"\U0010FFFF", 1);
+}
+
 } // namespace
 
 QString matchingForm(const QString& text, NameMatching matching)
@@ -60,8 +89,8 @@ QStringList namesBeginningWith(const QString& typed, NameMatching matching)
         return names;
     const QString wanted = matchingForm(typed, matching);
     // The names whose letters begin as the typed ones stand together in the index, from the
-    // typed text itself up to the typed text followed by the last character there is.
-    const QString end = typed + QString::fromUcs4(U"\U0010FFFF", 1);
+    // typed text itself on.
+    const QString end = stretchEnd(typed);
     const bool lockClosed = isHiddenLockClosed();
     dao::Recordset rows = dbPersonal.OpenRecordset(
         QStringLiteral("SELECT Name, \"Key\" FROM IDCard WHERE Name >= ? AND Name < ? ORDER BY Name"),
