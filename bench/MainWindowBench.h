@@ -33,7 +33,8 @@ struct MainWindowRun {
     bool answerDialogs = true;
 };
 
-inline int runMainWindowBenchmarks(int argc, char** argv, const ClinicFolder& clinic, const MainWindowRun& run)
+inline int runMainWindowBenchmarks(int argc, char** argv, const ClinicFolder& clinic,
+                                   const MainWindowRun& run)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -74,8 +74,8 @@ void findThroughSqlite(benchmark::State& state, const QString& typed, int expect
         QStringList names;
         sqlite3_bind_text(rows, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
         while (sqlite3_step(rows) == SQLITE_ROW) {
-            const QString name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)),
-                                                   sqlite3_column_bytes(rows, 0));
+            const QString name = QString::fromUtf8(
+                reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)), sqlite3_column_bytes(rows, 0));
             if (!name.startsWith(typed, Qt::CaseInsensitive))
                 break;
             names << name;
@@ -202,7 +202,8 @@ void BM_Raw_SaveCard(benchmark::State& state)
     sqlite3_stmt* update = raw.prepare(
         "UPDATE IDCard SET Name = ?1, \"Date of Birth\" = NULL, \"Year of Birth\" = '1970', Sex = '1', "
         "\"Blood Group\" = '', \"Place of Birth\" = '', Profession = '', \"Mothers Name\" = '', "
-        "\"Fathers Name\" = '', \"ID Number\" = '', Address1 = ?2, Address2 = ?3, Address3 = '', Address4 = '', "
+        "\"Fathers Name\" = '', \"ID Number\" = '', Address1 = ?2, Address2 = ?3, Address3 = '', Address4 = "
+        "'', "
         "email = '', Telephone1 = '', Telephone2 = '', Mobil = '', Fax = '', Company = '', Personnel = '', "
         "\"Personnel Number\" = '', Relationship = '', Job = '', Notes = ?4, Adressing = '', Referance = '', "
         "Photo = '', \"Key\" = '', Option2 = '', Option3 = '' WHERE Name = ?1");
@@ -264,7 +265,7 @@ BENCHMARK(BM_App_WorstKeystroke)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    return benchfixtures::runMainWindowBenchmarks(argc, argv, clinic, {.prepare = [] {
-        basic::setClockForTest(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
-    }});
+    return benchfixtures::runMainWindowBenchmarks(
+        argc, argv, clinic,
+        {.prepare = [] { basic::setClockForTest(QDateTime(QDate(2024, 6, 15), QTime(10, 0))); }});
 }

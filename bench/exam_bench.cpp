@@ -331,13 +331,17 @@ BENCHMARK(BM_App_Dump200)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
+// The two persons' visits, the speciality and the day the benchmarks run on.
+static void prepareExamBench()
+{
+    addVisits(opened);
+    addVisits(saved);
+    bransturu = generalMedicine;
+    aktifbrans = QStringLiteral("GenMed");
+    basic::setClockForTest(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
+}
+
 int main(int argc, char** argv)
 {
-    return benchfixtures::runMainWindowBenchmarks(argc, argv, clinic, {.prepare = [] {
-        addVisits(opened);
-        addVisits(saved);
-        bransturu = generalMedicine;
-        aktifbrans = QStringLiteral("GenMed");
-        basic::setClockForTest(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
-    }});
+    return benchfixtures::runMainWindowBenchmarks(argc, argv, clinic, {.prepare = prepareExamBench});
 }

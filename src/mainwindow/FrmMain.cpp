@@ -751,7 +751,8 @@ void FrmMain::TabStrip1_Click(int index)
     const struct {
         const char* key;
         QWidget* control;
-    } firstControls[] = {{"TSKişisel", ComKanGrubu}, {"TSAdres", ComHitap}, {"TSKurum", ComKurum}, {"TSNot", txtnot}};
+    } firstControls[] = {
+        {"TSKişisel", ComKanGrubu}, {"TSAdres", ComHitap}, {"TSKurum", ComKurum}, {"TSNot", txtnot}};
     for (const auto& first : firstControls)
         if (key == QString::fromUtf8(first.key) && isVisible())
             first.control->setFocus();

@@ -9,8 +9,8 @@
 #include "platform/print/PictureBox.h"
 #include "platform/ui/WindowEvents.h"
 #include "services/HiddenLock.h"
-#include "services/PersonIndex.h"
 #include "services/PatientCard.h"
+#include "services/PersonIndex.h"
 
 #include <QHash>
 #include <QMainWindow>

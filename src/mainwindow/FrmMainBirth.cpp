@@ -1,10 +1,9 @@
 // The card's birth box and age: the age shown when the birth box is left, and an age typed
 // instead of a birth date, which gives the year of birth.
 
-#include "mainwindow/FrmMain.h"
-
 #include "core/ProgramVariables.h"
 #include "lang/dilmetni.h"
+#include "mainwindow/FrmMain.h"
 #include "platform/clock/Clock.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RuntimeError.h"

@@ -1,12 +1,11 @@
 // The patient card of the main window: its events, clearing, the copy into its row, the sex
 // colour and the command rule that follows every change of the card.
 
-#include "mainwindow/FrmMain.h"
-
 #include "core/IgnoringFailure.h"
 #include "core/ProgramVariables.h"
 #include "lang/dilmetni.h"
 #include "mainwindow/ControlEvents.h"
+#include "mainwindow/FrmMain.h"
 #include "platform/controls/ComboTypeAhead.h"
 #include "platform/dao/Recordset.h"
 #include "platform/runtime/Text.h"
@@ -38,11 +37,17 @@ constexpr int maleIndex = 1;
 constexpr int notStatedIndex = 2;
 
 // The items the command rule enables for a card with a name and a valid birth entry.
-const char* const examinationItems[] = {
-    "mnumuayene1", "MnuMuayene2",     "MnuMuayene3",      "MnuMuayene4",  "MnuMuayene5", "MnuMuayene6",
-    "MnuMuayene7", "Mnumuayene9",     "MnuMuayene10",     "mnumuayene13", "mnuasi",      "mnufizikgelişme",
-    "mnumotmengelişme", "mnugebetakip", "mnuameliyat",   "mnulens",      "mnueko",      "mnuefor",
-    "mnuanjiyo",   "mnutest",         "mnusigara",        "mnumuayenetarihleri"};
+const char* const examinationItems[] = {"mnumuayene1",      "MnuMuayene2",
+                                        "MnuMuayene3",      "MnuMuayene4",
+                                        "MnuMuayene5",      "MnuMuayene6",
+                                        "MnuMuayene7",      "Mnumuayene9",
+                                        "MnuMuayene10",     "mnumuayene13",
+                                        "mnuasi",           "mnufizikgelişme",
+                                        "mnumotmengelişme", "mnugebetakip",
+                                        "mnuameliyat",      "mnulens",
+                                        "mnueko",           "mnuefor",
+                                        "mnuanjiyo",        "mnutest",
+                                        "mnusigara",        "mnumuayenetarihleri"};
 
 void setBackground(QWidget* widget, const QColor& color)
 {
@@ -62,19 +67,21 @@ void FrmMain::connectCardEvents()
     const struct {
         QLineEdit* box;
         int length;
-    } lengths[] = {{Txtİsim, 40},    {TxtAnaAdı, 25},   {TxtBabaAdı, 25},  {TxtKimlikNo, 75}, {TxtAdres1, 75},
-                   {TxtAdres2, 75},  {TxtAdres3, 75},   {TxtAdres4, 75},   {TxtMail, 50},     {TxtTelefon1, 20},
-                   {TxtTelefon2, 20}, {TxtMobil, 20},   {TxtFax, 20},      {TxtÇalışan, 40},  {TxtSicil, 50},
-                   {txtdosyano, 50}};
+    } lengths[] = {{Txtİsim, 40},   {TxtAnaAdı, 25},   {TxtBabaAdı, 25},  {TxtKimlikNo, 75},
+                   {TxtAdres1, 75}, {TxtAdres2, 75},   {TxtAdres3, 75},   {TxtAdres4, 75},
+                   {TxtMail, 50},   {TxtTelefon1, 20}, {TxtTelefon2, 20}, {TxtMobil, 20},
+                   {TxtFax, 20},    {TxtÇalışan, 40},  {TxtSicil, 50},    {txtdosyano, 50}};
     for (const auto& entry : lengths)
         entry.box->setMaxLength(entry.length);
     // An age is a whole number of years: a sign or any other character is not taken.
     Txtyaş->setMaxLength(3);
-    Txtyaş->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Txtyaş));
+    Txtyaş->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Txtyaş));
 
     // Every change of a card box runs the command rule.
-    for (QLineEdit* box : {Txtİsim, TxtDTarihi, TxtAnaAdı, TxtBabaAdı, TxtKimlikNo, TxtAdres1, TxtAdres2, TxtAdres3,
-                           TxtAdres4, TxtMail, TxtFax, TxtÇalışan, TxtSicil, txtdosyano, txtfinno, txtfoto})
+    for (QLineEdit* box :
+         {Txtİsim, TxtDTarihi, TxtAnaAdı, TxtBabaAdı, TxtKimlikNo, TxtAdres1, TxtAdres2, TxtAdres3, TxtAdres4,
+          TxtMail, TxtFax, TxtÇalışan, TxtSicil, txtdosyano, txtfinno, txtfoto})
         connect(box, &QLineEdit::textChanged, this, [this] { tuskontrol(); });
     connect(txtnot, &QPlainTextEdit::textChanged, this, [this] { tuskontrol(); });
     const struct {
@@ -89,12 +96,13 @@ void FrmMain::connectCardEvents()
     connect(TxtEskiİsim, &QLineEdit::textChanged, this, [this] { TxtEskiİsim_Change(); });
 
     // Entering a box selects its text, so typing replaces it.
-    for (QLineEdit* box : {Txtİsim, TxtDTarihi, TxtAnaAdı, TxtBabaAdı, TxtKimlikNo, TxtAdres1, TxtAdres2, TxtAdres3,
-                           TxtAdres4, TxtMail, TxtFax, TxtTelefon1, TxtTelefon2, TxtMobil, TxtÇalışan, TxtSicil})
+    for (QLineEdit* box :
+         {Txtİsim, TxtDTarihi, TxtAnaAdı, TxtBabaAdı, TxtKimlikNo, TxtAdres1, TxtAdres2, TxtAdres3, TxtAdres4,
+          TxtMail, TxtFax, TxtTelefon1, TxtTelefon2, TxtMobil, TxtÇalışan, TxtSicil})
         events->onGotFocus(box, [box] { box->selectAll(); });
 
     // The combo boxes: the rule on every change of text or choice, completion from the list.
-    const QList<QComboBox*> typedBoxes{ComKanGrubu, comdogumyeri, ComMeslek, ComHitap,
+    const QList<QComboBox*> typedBoxes{ComKanGrubu, comdogumyeri, ComMeslek,   ComHitap,
                                        ComKurum,    comgorev,     comyakinlik, ComRefere};
     for (QComboBox* box : typedBoxes) {
         new controls::ComboTypeAhead(box);
@@ -104,7 +112,8 @@ void FrmMain::connectCardEvents()
     for (QComboBox* box : {comdogumyeri, ComMeslek, ComHitap, ComKurum, comgorev, comyakinlik, ComRefere})
         events->onLostFocus(box, [this, box] { lookupBox_LostFocus(box); });
     for (auto signal : {&QComboBox::editTextChanged, &QComboBox::currentTextChanged})
-        connect(ComKurum, signal, this, [this] { butfatbil->setEnabled(!ComKurum->currentText().isEmpty()); });
+        connect(ComKurum, signal, this,
+                [this] { butfatbil->setEnabled(!ComKurum->currentText().isEmpty()); });
     connect(ComCinsiyet, &QComboBox::currentIndexChanged, this, [this] { ComCinsiyet_Click(); });
     events->onGotFocus(ComCinsiyet, [this] { ComCinsiyet_GotFocus(); });
 
@@ -142,9 +151,10 @@ void FrmMain::connectCardEvents()
 void FrmMain::alanlaribosalt()
 {
     ignoringFailure([] { writeSlotName(QString()); });
-    for (QLineEdit* box : {Txtİsim, TxtEskiİsim, TxtDTarihi, Txtyaş, TxtAnaAdı, TxtBabaAdı, TxtKimlikNo, TxtAdres1,
-                           TxtAdres2, TxtAdres3, TxtAdres4, TxtMail, TxtTelefon1, TxtTelefon2, TxtMobil, TxtFax,
-                           TxtÇalışan, TxtSicil, txtdosyano, txtfinno, txtkey, txtfoto})
+    for (QLineEdit* box :
+         {Txtİsim,    TxtEskiİsim, TxtDTarihi, Txtyaş,   TxtAnaAdı,   TxtBabaAdı,  TxtKimlikNo, TxtAdres1,
+          TxtAdres2,  TxtAdres3,   TxtAdres4,  TxtMail,  TxtTelefon1, TxtTelefon2, TxtMobil,    TxtFax,
+          TxtÇalışan, TxtSicil,    txtdosyano, txtfinno, txtkey,      txtfoto})
         box->clear();
     for (QComboBox* box :
          {ComKanGrubu, comdogumyeri, ComMeslek, ComHitap, ComKurum, comgorev, comyakinlik, ComRefere}) {
@@ -168,7 +178,8 @@ void FrmMain::alanlaribosalt()
     setToolbarButtonEnabled(QStringLiteral("New"), false);
     setToolbarButtonEnabled(QStringLiteral("Delete"), false);
     const bool report = bransturu == 9 || bransturu == 14;
-    setToolbarButtonImage(QStringLiteral("muayene"), report ? QStringLiteral("rapor") : QStringLiteral("muayene"));
+    setToolbarButtonImage(QStringLiteral("muayene"),
+                          report ? QStringLiteral("rapor") : QStringLiteral("muayene"));
     Eskialanmain();
 }
 
@@ -266,8 +277,9 @@ bool FrmMain::kayitkontrol()
     const QAction* save = menuItem(QStringLiteral("mnukaydet"));
     if (save == nullptr || !save->isEnabled())
         return true;
-    const QString question = dilmetni(TxtEskiİsim->text().isEmpty() ? QStringLiteral("msgkayityapilsinmi")
-                                                                   : QStringLiteral("msgdegisiklikyapilsinmi"));
+    const QString question =
+        dilmetni(TxtEskiİsim->text().isEmpty() ? QStringLiteral("msgkayityapilsinmi")
+                                               : QStringLiteral("msgdegisiklikyapilsinmi"));
     if (ui::MsgBox(question, ui::vbYesNo + ui::vbQuestion, windowTitle()) == ui::vbNo)
         return true;
     return kayityap();

@@ -1,13 +1,12 @@
 // Saving the patient card: New, Save, the check of a name already in the registry when the
 // name box is left, and the lookup values that a save adds to the card's lists.
 
-#include "mainwindow/FrmMain.h"
-
 #include "core/DatabaseHandles.h"
 #include "core/IgnoringFailure.h"
 #include "core/ProgramErrors.h"
 #include "core/ProgramVariables.h"
 #include "lang/dilmetni.h"
+#include "mainwindow/FrmMain.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/TextCollation.h"
 #include "platform/dao/Transaction.h"
@@ -78,8 +77,8 @@ FrmMain::NameCheck FrmMain::askAboutTakenName(bool ownPersonIsFree)
         if (ownPersonIsFree && !TxtEskiİsim->text().isEmpty() &&
             sameKey(rsIDCard.Fields(QStringLiteral("Name")).toString(), TxtEskiİsim->text()))
             return NameCheck::Free;
-        const int answer =
-            ui::MsgBox(name + dilmetni(QStringLiteral("msgisimtekrari")), ui::vbYesNo + ui::vbQuestion, windowTitle());
+        const int answer = ui::MsgBox(name + dilmetni(QStringLiteral("msgisimtekrari")),
+                                      ui::vbYesNo + ui::vbQuestion, windowTitle());
         if (answer == ui::vbNo) {
             hastaadi = name;
             hastayiyukle(*this);
@@ -122,7 +121,8 @@ bool FrmMain::kayityap()
     QString seekName = Txtİsim->text();
     QString renamedFrom;
     if (!stored.isEmpty() && stored != Txtİsim->text()) {
-        const QString question = stored + QStringLiteral(", ") + Txtİsim->text() + dilmetni(QStringLiteral("msgisimdegisti"));
+        const QString question =
+            stored + QStringLiteral(", ") + Txtİsim->text() + dilmetni(QStringLiteral("msgisimdegisti"));
         if (ui::MsgBox(question, ui::vbYesNo + ui::vbQuestion, windowTitle()) == ui::vbYes)
             renamedFrom = stored;
         else
@@ -172,9 +172,12 @@ void FrmMain::addTypedLookupValues()
         dao::Recordset* table;
         const char* field;
         int width;
-    } lists[] = {{comdogumyeri, &rsPlaceOfBirth, "Place Of Birth", 40}, {ComMeslek, &rsProfession, "Profession", 30},
-                 {ComHitap, &rsAdressing, "Adressing", 20},             {ComKurum, &rsCompany, "Company", 30},
-                 {comgorev, &rsJob, "Job", 30},                         {ComRefere, &rsReferance, "Referance", 40},
+    } lists[] = {{comdogumyeri, &rsPlaceOfBirth, "Place Of Birth", 40},
+                 {ComMeslek, &rsProfession, "Profession", 30},
+                 {ComHitap, &rsAdressing, "Adressing", 20},
+                 {ComKurum, &rsCompany, "Company", 30},
+                 {comgorev, &rsJob, "Job", 30},
+                 {ComRefere, &rsReferance, "Referance", 40},
                  {comyakinlik, &rsRelationship, "Relationship", 30}};
     for (const auto& list : lists)
         ignoringFailure([&list] {
@@ -205,6 +208,7 @@ void FrmMain::Txtİsim_LostFocus()
                 return;
         }
     }
-    if (surumkodu == gynaecologyEdition && !Txtİsim->text().isEmpty() && ComCinsiyet->currentIndex() != maleIndex)
+    if (surumkodu == gynaecologyEdition && !Txtİsim->text().isEmpty() &&
+        ComCinsiyet->currentIndex() != maleIndex)
         ComCinsiyet->setCurrentIndex(femaleIndex);
 }

@@ -1,10 +1,9 @@
 // Reaching a person from the card: the find list that opens under the name box one timer tick
 // after a key, and Previous and Next in name order.
 
-#include "mainwindow/FrmMain.h"
-
 #include "core/IgnoringFailure.h"
 #include "core/ProgramVariables.h"
+#include "mainwindow/FrmMain.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/Twips.h"
 #include "platform/runtime/DateText.h"

@@ -2,9 +2,8 @@
 // when the box is left, and the sex box colours the card and guards the gynaecology
 // speciality.
 
-#include "mainwindow/FrmMain.h"
-
 #include "core/ProgramVariables.h"
+#include "mainwindow/FrmMain.h"
 
 #include <QComboBox>
 #include <QRadioButton>

@@ -12,7 +12,7 @@
 struct BirthEntry {
     enum class Form { None, Date, Year };
     Form form = Form::None;
-    QDate date; // the date, for Form::Date
+    QDate date;   // the date, for Form::Date
     int year = 0; // the year written, for Form::Year; the date's year for Form::Date
 
     bool isDate() const { return form == Form::Date; }

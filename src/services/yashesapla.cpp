@@ -35,8 +35,9 @@ QString yashesapla()
 {
     const BirthEntry entry = readBirthEntry(dogumbilgisi);
     if (entry.isNone())
-        throw basic::RuntimeError(basic::TypeMismatch,
-                                  QStringLiteral("Type mismatch: \"%1\" is no birth date or year").arg(dogumbilgisi));
+        throw basic::RuntimeError(
+            basic::TypeMismatch,
+            QStringLiteral("Type mismatch: \"%1\" is no birth date or year").arg(dogumbilgisi));
     const QDate day = dateOf(hesaptarihi);
     if (entry.isYear())
         return QString::number(day.year() - entry.year);

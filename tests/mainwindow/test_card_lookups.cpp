@@ -3,6 +3,7 @@
 // and the sex box guards the gynaecology speciality.
 
 #include "CardTestSupport.h"
+#include "support/services/ComboItems.h"
 #include "support/services/ServicesFixture.h"
 
 #include <QComboBox>
@@ -15,14 +16,6 @@ using namespace servicestest;
 using namespace mainwindowtest;
 
 namespace {
-
-QStringList items(const QComboBox& box)
-{
-    QStringList texts;
-    for (int i = 0; i < box.count(); ++i)
-        texts << box.itemText(i);
-    return texts;
-}
 
 class CardLookups : public testing::Test {
 protected:
@@ -60,7 +53,7 @@ TEST_P(LeavingABox, AddsANewValueToItsList)
     box->setEditText(QString::fromUtf8(c.typed));
     main->lookupBox_LostFocus(box);
     main->lookupBox_LostFocus(box); // leaving again adds nothing more
-    EXPECT_EQ(items(*box).join(u'|'), QString::fromUtf8(c.list));
+    EXPECT_EQ(comboItems(*box).join(u'|'), QString::fromUtf8(c.list));
     EXPECT_EQ(box->currentText(), QString::fromUtf8(c.typed));
 }
 
@@ -78,7 +71,8 @@ TEST_F(CardLookups, AValueInAnotherLetterCaseIsANewItem)
     main->comdogumyeri->setEditText(QStringLiteral("ANKARA"));
     main->lookupBox_LostFocus(main->comdogumyeri);
     EXPECT_EQ(main->comdogumyeri->count(), 3);
-    EXPECT_GE(main->comdogumyeri->findText(QStringLiteral("ANKARA"), Qt::MatchExactly | Qt::MatchCaseSensitive), 0);
+    EXPECT_GE(
+        main->comdogumyeri->findText(QStringLiteral("ANKARA"), Qt::MatchExactly | Qt::MatchCaseSensitive), 0);
 }
 
 TEST_F(CardLookups, TheInstitutionBoxEnablesThePayerButton)

@@ -29,8 +29,9 @@ protected:
         useLanguage(QStringLiteral("tr"));
         main = &startMainWindow();
         addPerson(QStringLiteral("ALI CAN"), {{"Year of Birth", "1950"}, {"Address1", "Eski adres"}});
-        addPerson(QStringLiteral("Ayşe Yılmaz"),
-                  {{"Year of Birth", "1980"}, {"Option1", dao::Value(QDate(2001, 2, 3))}, {"Option4", "dört"}});
+        addPerson(
+            QStringLiteral("Ayşe Yılmaz"),
+            {{"Year of Birth", "1980"}, {"Option1", dao::Value(QDate(2001, 2, 3))}, {"Option4", "dört"}});
     }
     void TearDown() override { setPersonRecordsRenamer({}); }
 
@@ -65,7 +66,8 @@ TEST_F(CardSaving, ANewPersonIsStoredWithItsFieldsAndTheCardReloaded)
     EXPECT_TRUE(rsIDCard.Fields(QStringLiteral("Year of Birth")).isNull());
     EXPECT_EQ(storedField(name, "Sex"), QStringLiteral("0"));
     EXPECT_EQ(storedField(name, "Mobil"), QStringLiteral("0555"));
-    EXPECT_EQ(storedField(name, "Company"), QStringLiteral("Kurum adı kırk beş karakterden de uzun olabilir"));
+    EXPECT_EQ(storedField(name, "Company"),
+              QStringLiteral("Kurum adı kırk beş karakterden de uzun olabilir"));
     // The new typed values join their lists, cut to the list's width.
     rsPlaceOfBirth.Seek(QStringLiteral("="), dao::Value(QStringLiteral("ANKARA")));
     EXPECT_FALSE(rsPlaceOfBirth.NoMatch());

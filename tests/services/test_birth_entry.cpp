@@ -13,8 +13,8 @@ struct EntryCase {
     const char* name;
     const char* text;
     BirthEntry::Form form;
-    int year;       // the year written or the date's year; 0 for neither
-    bool valid;     // may be stored on a card, today being 17.12.2026
+    int year;   // the year written or the date's year; 0 for neither
+    bool valid; // may be stored on a card, today being 17.12.2026
 };
 
 void PrintTo(const EntryCase& c, std::ostream* out)

@@ -21,9 +21,9 @@ protected:
     void SetUp() override
     {
         openDatabases();
-        for (const char* name : {"IŞIK Can", "Işıl Ak", "İsmail Er", "ismet Su", "Isparta Ali", "Irmak Tan",
-                                 "Aslı Kaya", "Ayşe Yıldız", "ayten Öz", "AYDIN Çelik", "Ay", "Ahmet Şen",
-                                 "Şule Er", "Su Ak", "Zeki Tan"})
+        for (const char* name :
+             {"IŞIK Can", "Işıl Ak", "İsmail Er", "ismet Su", "Isparta Ali", "Irmak Tan", "Aslı Kaya",
+              "Ayşe Yıldız", "ayten Öz", "AYDIN Çelik", "Ay", "Ahmet Şen", "Şule Er", "Su Ak", "Zeki Tan"})
             addPerson(QString::fromUtf8(name));
         addPerson(QStringLiteral("Ayla Gizli"), {{"Key", hiddenMark()}});
         addPerson(QStringLiteral("Aykut Açık"), {{"Key", QString()}});
