@@ -13,6 +13,7 @@
 // runs the same Seek and MoveNext on its held person recordset.
 
 #include "BenchFixtures.h"
+#include "MainWindowBench.h"
 #include "RatioReporter.h"
 #include "RawSqlite.h"
 #include "core/ProgramVariables.h"
@@ -291,30 +292,11 @@ BENCHMARK(BM_Raw_DailyList)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The program's settings go to a folder of this run, never the user's.
-    QTemporaryDir settings;
-    qputenv("CORVANE_CONFIG", settings.path().toUtf8());
-    QApplication app(argc, argv);
-    // An installed program has its language stored (at its first start, from the locale).
-    registry::SaveSetting(QStringLiteral("Corvane"), QStringLiteral("Main"), QStringLiteral("Language"),
-                          QStringLiteral("tr"));
-    benchmark::Initialize(&argc, argv);
-
-    benchfixtures::ensureClinicFolder(clinic);
-    // Loading the main window opens the databases on the data folder, as the program's start does.
-    if (!mainWindow().isLoaded()) {
-        std::fprintf(stderr, "The main window did not load on %s\n", qPrintable(clinic.folder));
-        return 1;
-    }
-
-    benchfixtures::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios("App", "program");
-    reporter.printRatios("App", "program", "Controls", "controls alone");
-    ui::unload(&mainWindow());
-    closeDatabases();
-    benchmark::Shutdown();
-    return 0;
+    benchfixtures::MainWindowRun run;
+    run.report = [](const benchfixtures::RatioReporter& reporter) {
+        reporter.printRatios("App", "program");
+        reporter.printRatios("App", "program", "Controls", "controls alone");
+    };
+    run.answerDialogs = false;
+    return benchfixtures::runMainWindowBenchmarks(argc, argv, clinic, run);
 }

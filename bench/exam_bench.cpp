@@ -13,6 +13,7 @@
 // /tmp/corvane-bench-exam).
 
 #include "BenchFixtures.h"
+#include "MainWindowBench.h"
 #include "RatioReporter.h"
 #include "RawSqlite.h"
 #include "core/ProgramVariables.h"
@@ -330,39 +331,17 @@ BENCHMARK(BM_App_Dump200)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
-int main(int argc, char** argv)
+// The two persons' visits, the speciality and the day the benchmarks run on.
+static void prepareExamBench()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The program's settings go to a folder of this run, never the user's.
-    QTemporaryDir settings;
-    qputenv("CORVANE_CONFIG", settings.path().toUtf8());
-    QApplication app(argc, argv);
-    registry::SaveSetting(QStringLiteral("Corvane"), QStringLiteral("Main"), QStringLiteral("Language"),
-                          QStringLiteral("tr"));
-    benchmark::Initialize(&argc, argv);
-
-    benchfixtures::ensureClinicFolder(clinic);
-    if (!mainWindow().isLoaded()) {
-        std::fprintf(stderr, "The main window did not load on %s\n", qPrintable(clinic.folder));
-        return 1;
-    }
     addVisits(opened);
     addVisits(saved);
     bransturu = generalMedicine;
     aktifbrans = QStringLiteral("GenMed");
     basic::setClockForTest(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
+}
 
-    // A message box would wait for a person: every one is counted as a failure instead.
-    ui::testing::resetForTest();
-
-    benchfixtures::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const QString& failure : ui::testing::takeUnansweredFailures())
-        std::fprintf(stderr, "unexpected dialog: %s\n", qPrintable(failure));
-    reporter.printRatios("App", "program");
-    ui::unload(&mainWindow());
-    closeDatabases();
-    benchmark::Shutdown();
-    return 0;
+int main(int argc, char** argv)
+{
+    return benchfixtures::runMainWindowBenchmarks(argc, argv, clinic, {.prepare = prepareExamBench});
 }

@@ -1,6 +1,7 @@
 #include "exam/FrmExam.h"
 
 #include "core/IgnoringFailure.h"
+#include "services/BirthEntry.h"
 #include "services/ListFillers.h"
 #include "core/ProgramVariables.h"
 #include "services/yashesapla.h"
@@ -461,7 +462,7 @@ void FrmExam::moduleButtonPictures()
                                   QString::fromUtf8(rsVisit.NoMatch() ? kind.plain : kind.visited));
         if (QLatin1String(kind.prefix) == QLatin1String("Per\\")) {
             // Growth records need a full birth date, not a year alone.
-            const bool fullDate = mainwindowparts::cardBirth().size() > 7;
+            const bool fullDate = readBirthEntry(mainwindowparts::cardBirth()).isDate();
             setCommandAvailable(QStringLiteral("mnufizikgelişme"),
                                 fullDate && moduleAvailable(QStringLiteral("mnufizikgelişme")));
         }

@@ -528,6 +528,7 @@ const TextTable::Row kRows[] = {
     {"msghatalitarih", "Wrong date format. Pleas tray agein."},
     {"msgisimtekrari", " recorded previously. Do you want to make a different record for same name and surname?"},
     {"msgisimdegisti", " olarak değiştirilsin mi?"},
+    {"msgkartkaydedilmedi", "The card was not saved; the entries are still on the card."},
     {"msgkayityapilsinmi", "Do you want to save?"},
     {"msgdegisiklikyapilsinmi", "Değişiklikler kaydedilsin mi?"},
     {"msgsilinecekkayit", "Do you want to delete?\r\nRecort : "},

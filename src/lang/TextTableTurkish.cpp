@@ -588,6 +588,7 @@ const TextTable::Row kRows[] = {
     {"msghatalitarih", "Hatalı tarih bilgisi girildi. Lütfen yeniden deneyiniz."},
     {"msgisimtekrari", " önceden girildi. Aynı isimden yeni bir kayıt girmek istiyor musunuz?"},
     {"msgisimdegisti", " olarak değiştirilsin mi?"},
+    {"msgkartkaydedilmedi", "Kart kaydedilmedi; girilen bilgiler kartta duruyor."},
     {"msgkayityapilsinmi", "Kayıt yapılsın mı?"},
     {"msgdegisiklikyapilsinmi", "Değişiklikler kaydedilsin mi?"},
     {"msgsilinecekkayit", "Kaydı silmek istiyor musunuz?.\r\nSilinecek Kayıt : "},

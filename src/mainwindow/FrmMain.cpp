@@ -33,6 +33,7 @@
 #include "platform/ui/EditCommands.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
+#include "services/BirthEntry.h"
 #include "services/ChangeSnapshots.h"
 #include "services/EditionSetup.h"
 #include "services/ExamButtonPicture.h"
@@ -185,6 +186,7 @@ FrmMain::FrmMain() : layout_(mainLayoutRules())
     connectEvents();
     connectCommands();
     disableLaterCommands();
+    connectCardEvents();
     setMainPatientCard(this);
     setHiddenLockHolder(this);
 }
@@ -306,6 +308,7 @@ void FrmMain::onLoad()
     Listeleriyaz();
     if (!workstationSlotTaken())
         return;
+    alanlaribosalt();
     // The letterhead card shows Data/Baslik.rtf; its own steps pass over what fails.
     baslikresmiyukle(*PBaslik, *PBaslik1);
 
@@ -365,6 +368,12 @@ void FrmMain::onActivate()
         btngmopen->hide();
 }
 
+bool FrmMain::onQueryUnload()
+{
+    // A changed card is offered for saving; one that could not be saved keeps the window open.
+    return !loaded_ || kayitkontrol();
+}
+
 void FrmMain::onUnload()
 {
     // A start that ended in the load leaves the data as it found it.
@@ -374,8 +383,8 @@ void FrmMain::onUnload()
         ignoringFailure([] { kapanisrandevulari(); });
     // The exit backup, while the databases are still open and the slot still held.
     ignoringFailure([this] { runExitBackupWhenAsked(*this); });
-    // The card's question to save and its clearing belong here once the card can save; the
-    // slot's person name is blanked when the slot is freed below.
+    // The card is cleared, which blanks the name in this workstation's slot.
+    ignoringFailure([this] { alanlaribosalt(); });
     ignoringFailure([this] { ayarlariyaz(); });
     ignoringFailure([this] { setkayityaz(); });
     closeWorkstationSlot();
@@ -701,6 +710,14 @@ void FrmMain::tbToolBar_ButtonClick(const QString& key)
     ignoringFailure([this, &key] {
         if (key == QLatin1String("Exit")) {
             Mnucik_Click();
+        } else if (key == QLatin1String("New")) {
+            mnuyeni_Click();
+        } else if (key == QLatin1String("Save")) {
+            mnukaydet_Click();
+        } else if (key == QLatin1String("Geri")) {
+            mnugeri_Click();
+        } else if (key == QLatin1String("ileri")) {
+            mnuileri_Click();
         } else if (key == QLatin1String("keyclose")) {
             // Opening the hidden-patients lock takes the name-protection password.
             if (askPassword(QStringLiteral("namepass"), true, this) != 1)
@@ -748,7 +765,7 @@ void FrmMain::MnuDuzen_Click()
 void FrmMain::MnuPencere_Click()
 {
     // Growth records need a full birth date, not a year alone.
-    setItemEnabled(QStringLiteral("mnufizikgelişme"), TxtDTarihi->text().size() > 7);
+    setItemEnabled(QStringLiteral("mnufizikgelişme"), readBirthEntry(TxtDTarihi->text()).isDate());
 }
 
 void FrmMain::Mnucik_Click()
@@ -775,6 +792,15 @@ void FrmMain::TabStrip1_Click(int index)
     } panels[] = {{"TSKişisel", PKişisel}, {"TSAdres", PAdres}, {"TSKurum", PKurum}, {"TSNot", PNot}};
     for (const auto& panel : panels)
         panel.panel->setVisible(key == QString::fromUtf8(panel.key));
+    // The panel's first box takes the focus, where the window can give it.
+    const struct {
+        const char* key;
+        QWidget* control;
+    } firstControls[] = {
+        {"TSKişisel", ComKanGrubu}, {"TSAdres", ComHitap}, {"TSKurum", ComKurum}, {"TSNot", txtnot}};
+    for (const auto& first : firstControls)
+        if (key == QString::fromUtf8(first.key) && isVisible())
+            first.control->setFocus();
 }
 
 void FrmMain::speciality_Click(QRadioButton* button)
@@ -798,9 +824,10 @@ void FrmMain::muayenetus()
 
 void FrmMain::muayene_Click(int type)
 {
-    // A changed card is saved first, without a question of its own.
-    if (QAction* save = menuItem(QStringLiteral("mnukaydet")); save && save->isEnabled())
-        save->trigger();
+    // A changed card is saved first; one that could not be saved is not left.
+    const QAction* save = menuItem(QStringLiteral("mnukaydet"));
+    if (save != nullptr && save->isEnabled() && !kayityap())
+        return;
     // The card must name a person with a birth date or year.
     if (Txtİsim->text().isEmpty() || TxtDTarihi->text().isEmpty())
         return;

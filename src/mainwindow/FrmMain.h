@@ -11,6 +11,7 @@
 #include "platform/ui/WindowEvents.h"
 #include "services/HiddenLock.h"
 #include "services/PatientCard.h"
+#include "services/PersonIndex.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -28,6 +29,12 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabBar;
+class QTimer;
+
+namespace dao {
+class Recordset;
+}
+
 namespace richtext {
 class RichTextBox;
 }
@@ -53,6 +60,7 @@ public:
     ~FrmMain() override;
 
     void onLoad() override;
+    bool onQueryUnload() override;
     void onUnload() override;
     void onActivate() override;
 
@@ -132,6 +140,39 @@ public:
     // Shows a picture file as the background, fitted to its own size and centred; false,
     // changing nothing, when the file holds no picture.
     bool showBackgroundPicture(const QString& path);
+    // --- The patient card: clearing, copying to its row, colour, change tracking, saving,
+    // find-as-you-type and browsing, birth and age, lookup lists (FrmMainCard*.cpp).
+    void alanlaribosalt();
+    // Copies the card into the row `row` is adding or editing; the caller stores it.
+    void Forumalanlaritasi(dao::Recordset& row);
+    void Cinsiyetrengi();
+    QString YeniAlanlar() const;
+    void Eskialanmain();
+    void tuskontrol();
+    // Asks whether a changed card is to be saved, and saves it on Yes. False when the card
+    // was to be saved and could not be: the caller then keeps the card as it is.
+    bool kayitkontrol();
+    // Saves the card; false when nothing was stored (the user kept another person's name
+    // from being taken, or the row was refused, which the user is told).
+    bool kayityap();
+    void Yeni();
+    void mnuyeni_Click();
+    void mnukaydet_Click();
+    void mnugeri_Click();
+    void mnuileri_Click();
+    void Txtİsim_KeyUp();
+    void Txtİsim_LostFocus();
+    void TxtEskiİsim_Change();
+    void Timer1_Timer();
+    void datlistele();
+    void datlisteleTUR();
+    void Lstdat_Click(const QString& name);
+    void TxtDTarihi_LostFocus();
+    void Txtyaş_LostFocus();
+    void ComCinsiyet_Click();
+    void ComCinsiyet_GotFocus();
+    void lookupBox_LostFocus(QComboBox* box);
+    QTimer* Timer1 = nullptr;
 
     // A double-click on the daily-examinations list: the person of the chosen row becomes
     // current on the card, whose snapshot is taken so Save stays off, then the examination
@@ -270,14 +311,28 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The patient card's events, connected once (FrmMainCard.cpp).
+    void connectCardEvents();
+    void fillFindList(NameMatching matching);
+    void browse(BrowseDirection direction);
+    // Stores the card's row under `name` (a new row when none has it) in one transaction.
+    void storeCardRow(const QString& name);
+    // Asks about a name already in the registry until the name box holds a free one; see the
+    // definition for the outcomes.
+    enum class NameCheck { Free, PersonLoaded, NoFreeName };
+    NameCheck askAboutTakenName(bool ownPersonIsFree);
+    void addTypedLookupValues();
+    void showAgeCaption();
+    bool lookupPending_ = false;
+    QLabel* statusDate_ = nullptr;
+    QLabel* statusTime_ = nullptr;
+
     void buildMenus();
     void buildToolbar();
     void placeCardControls();
     void placeLowerControls();
     void connectEvents();
     void connectCardCommands();
-    // Empties the card after a delete, as a newly opened window shows it.
-    void clearCardAfterDelete();
     // A right click on the photo offers its pop-up menu.
     void ImgFoto_MouseUp(Qt::MouseButton button, const QPoint& at);
     // The File menu's backup, restore and file maintenance, and the daily-examinations and

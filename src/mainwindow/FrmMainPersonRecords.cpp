@@ -46,28 +46,8 @@ void FrmMain::mnusil_Click()
     if (!deletePerson(name, menuItem(QStringLiteral("mnusigarabp"))->isVisible()))
         return;
     Listeleriyaz();
-    clearCardAfterDelete();
-    setItemEnabled(QStringLiteral("MnuYeni"), false);
-    setItemEnabled(deleteItem, false);
-    setToolbarButtonEnabled(QStringLiteral("New"), false);
-    setToolbarButtonEnabled(deleteButton, false);
-    kayitizisakla(*this);
-}
-
-void FrmMain::clearCardAfterDelete()
-{
-    for (QLineEdit* box : {Txtİsim, TxtEskiİsim, TxtDTarihi, Txtyaş, TxtAnaAdı, TxtBabaAdı, TxtKimlikNo,
-                           TxtAdres1, TxtAdres2, TxtAdres3, TxtAdres4, TxtMail, TxtTelefon1, TxtTelefon2,
-                           TxtMobil, TxtFax, TxtÇalışan, TxtSicil, txtfinno, txtdosyano, txtkey, txtfoto})
-        box->clear();
-    for (QComboBox* box :
-         {ComKanGrubu, comdogumyeri, ComMeslek, ComHitap, ComKurum, comgorev, comyakinlik, ComRefere})
-        box->setEditText(QString());
-    ComCinsiyet->setCurrentIndex(-1);
-    txtnot->clear();
-    txtyaşı->setText(QString());
-    Txtyaş->hide();
-    ignoringFailure([] { writeSlotName(QString()); });
+    // The card empties as a newly opened window shows it, New and Delete disabled.
+    alanlaribosalt();
 }
 
 void FrmMain::connectCardCommands()

@@ -22,12 +22,12 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
 #include "platform/runtime/DateText.h"
-#include "platform/runtime/Format.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/Text.h"
 #include "platform/settings/Registry.h"
 #include "platform/ui/MsgBox.h"
 #include "print/ReportCommands.h"
+#include "services/BirthEntry.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -661,12 +661,10 @@ bool RecordWindow::hatalitarih()
     bool wrong = !date.isValid() || date > basic::Date();
     const QString birth = mainwindowparts::cardBirth();
     if (!wrong && !birth.isEmpty()) {
-        if (birth.size() < 5) {
-            wrong = birth > basic::Format(date, QStringLiteral("yyyy"));
-        } else {
-            const auto born = basic::parseDate(birth);
-            wrong = !born || born->date() > date;
-        }
+        // A year of birth allows any day of that year; a birth text that is neither a date
+        // nor a year allows none.
+        const BirthEntry born = readBirthEntry(birth);
+        wrong = born.isNone() || (born.isYear() ? born.year > date.year() : born.date > date);
     }
     if (!wrong)
         return false;

@@ -155,10 +155,16 @@ bool cardChanged(const PatientCard& card)
     return cardSnapshotText(card) != kartizi;
 }
 
-QString formSnapshotText(const QWidget& window)
+QString controlsText(const QWidget& window)
 {
     QString join;
     appendControls(window, join);
+    return join;
+}
+
+QString formSnapshotText(const QWidget& window)
+{
+    QString join = controlsText(window);
     if (const auto* picker = window.findChild<const QDateTimeEdit*>(datePickerName))
         join += basic::shortDateText(picker->date());
     return join;

@@ -4,6 +4,7 @@
 #include "lang/dilmetni.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RuntimeError.h"
+#include "services/BirthEntry.h"
 
 #include <QDate>
 
@@ -11,21 +12,6 @@ namespace {
 
 constexpr int monthsAndDaysUpTo = 24;
 constexpr int yearsOnlyFrom = 144;
-
-// A birth year: digits with an optional sign and surrounding blanks. A short date such as
-// "1.1.80" is no year, although the regional grouping rules would read it as 1180.
-int birthYear(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    qsizetype first = trimmed.startsWith(u'-') || trimmed.startsWith(u'+') ? 1 : 0;
-    bool digits = trimmed.size() > first;
-    for (qsizetype i = first; i < trimmed.size(); ++i)
-        digits = digits && trimmed[i] >= u'0' && trimmed[i] <= u'9';
-    if (!digits)
-        throw basic::RuntimeError(basic::TypeMismatch,
-                                  QStringLiteral("Type mismatch: \"%1\" is not a year").arg(text));
-    return trimmed.toInt();
-}
 
 QDate dateOf(const QString& text)
 {
@@ -47,11 +33,16 @@ int completedMonths(QDate birth, QDate day)
 
 QString yashesapla()
 {
-    if (dogumbilgisi.size() < 7)
-        return QString::number(dateOf(hesaptarihi).year() - birthYear(dogumbilgisi));
-
-    const QDate birth = dateOf(dogumbilgisi);
+    const BirthEntry entry = readBirthEntry(dogumbilgisi);
+    if (entry.isNone())
+        throw basic::RuntimeError(
+            basic::TypeMismatch,
+            QStringLiteral("Type mismatch: \"%1\" is no birth date or year").arg(dogumbilgisi));
     const QDate day = dateOf(hesaptarihi);
+    if (entry.isYear())
+        return QString::number(day.year() - entry.year);
+
+    const QDate birth = entry.date;
     const int months = completedMonths(birth, day);
     if (months >= yearsOnlyFrom)
         return QString::number(months / 12);

@@ -331,8 +331,11 @@ TEST_F(Startup, RestrictedModeOutlastsTheSpecialitySwitchAndItsShortcuts)
     QApplication::setActiveWindow(&main);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
 
-    // With full rights the examination dates answer their shortcut: their window opens, and
-    // the user closes it.
+    // With full rights the examination dates answer their shortcut (offered for a card with a
+    // name and a birth year).
+    main.Txtİsim->setText(QStringLiteral("Ali Can"));
+    main.TxtDTarihi->setText(QStringLiteral("1970"));
+    // Their window opens, and the user closes it.
     ui::testing::answerModal([](QWidget& dates) { dates.close(); });
     QTest::keyClick(&main, Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(opened.count(), 1);

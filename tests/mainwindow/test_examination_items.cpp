@@ -3,6 +3,8 @@
 // layout, with the caption of the main window at that moment; a changed card is saved first;
 // a card without a name or birth date opens nothing.
 
+#include "CardTestSupport.h"
+#include "support/services/ServicesFixture.h"
 #include "MainWindowTestSupport.h"
 #include "core/ProgramVariables.h"
 #include "exam/FrmExam.h"
@@ -97,25 +99,21 @@ TEST(ExaminationItems, AChangedCardIsSavedFirstAndAnIncompleteCardOpensNothing)
 {
     saveMain(QStringLiteral("Language"), QStringLiteral("en"));
     FrmMain& main = startMainWindow();
-    QAction* save = main.menuItem(QStringLiteral("mnukaydet"));
-    QSignalSpy saved(save, &QAction::triggered);
     bransturu = 20;
+    servicestest::addPerson(QStringLiteral("Filiz Oral"), {{"Year of Birth", dao::Value(QStringLiteral("1975"))}});
+    loadPerson(main, QStringLiteral("Filiz Oral"));
 
-    // A card with a name and no birth date: the changed card is saved, nothing opens.
-    save->setEnabled(true);
-    main.Txtİsim->setText(QStringLiteral("Filiz Oral"));
-    main.TxtDTarihi->clear();
-    main.muayenetus();
-    EXPECT_EQ(saved.count(), 1);
-
-    // Complete and unchanged: no save, the window opens.
-    save->setEnabled(false);
-    main.TxtDTarihi->setText(QStringLiteral("1975"));
+    // A changed card is saved before the window opens.
+    main.TxtAdres1->setText(QStringLiteral("Kordon 1"));
+    ASSERT_TRUE(main.menuItem(QStringLiteral("mnukaydet"))->isEnabled());
     ui::testing::answerModal<FrmExam>([](FrmExam& exam) { exam.close(); });
     main.muayenetus();
-    EXPECT_EQ(saved.count(), 1);
+    EXPECT_EQ(storedField(QStringLiteral("Filiz Oral"), "Address1"), QStringLiteral("Kordon 1"));
+    EXPECT_FALSE(main.menuItem(QStringLiteral("mnukaydet"))->isEnabled());
 
-    // No name: nothing.
+    // No birth entry, or no name: nothing opens (an unanswered window would fail the test).
+    main.TxtDTarihi->clear();
+    main.muayenetus();
     main.Txtİsim->clear();
     main.muayenetus();
 }

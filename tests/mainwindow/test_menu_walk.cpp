@@ -3,6 +3,7 @@
 // table of items waiting for their windows, disabled while that window belongs to a later
 // subsystem. The table in the architecture and the program's own list are held together.
 
+#include "CardTestSupport.h"
 #include "MainWindowTestSupport.h"
 #include "core/ProgramVariables.h"
 #include "exam/FrmExam.h"
@@ -251,9 +252,10 @@ protected:
         FrmMain& main = startMainWindow();
         ui::show(&main);
         QApplication::setActiveWindow(&main);
-        servicestest::addPerson(QStringLiteral("Ayşe Tan"));
-        main.Txtİsim->setText(QStringLiteral("Ayşe Tan"));
-        main.TxtDTarihi->setText(QStringLiteral("14.03.1990"));
+        servicestest::addPerson(QStringLiteral("Ayşe Tan"),
+                                {{"Date of Birth", dao::Value(QDate(1990, 3, 14))}});
+        // Loaded as the user loads a person, so the card stands unchanged.
+        loadPerson(main, QStringLiteral("Ayşe Tan"));
         return main;
     }
 };

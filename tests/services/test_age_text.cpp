@@ -51,6 +51,8 @@ TEST_P(AgeText, InBothLanguages)
 INSTANTIATE_TEST_SUITE_P(Dates, AgeText, testing::Values(
     // A birth year alone: the difference of the years.
     AgeCase{"1980",       "16.12.2026", "46",            "46"},
+    AgeCase{"1.1.80",     "16.12.2026", "46",            "46"},            // a short date is a date, not a year
+    AgeCase{"1.6.26",     "16.12.2026", "6 Ay 15 Gün",   "6 Mounth 15 Day"},
     AgeCase{"2030",       "16.12.2026", "-4",            "-4"},
     // Months and days up to two years.
     AgeCase{"15.01.2026", "14.03.2026", "1 Ay 27 Gün",   "1 Mounth 27 Day"},
@@ -123,7 +125,8 @@ TEST_P(AgeTextConversionError, FailsWithATypeMismatch)
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Inputs, AgeTextConversionError, testing::Values(
     BadInput{"",            "16.12.2026"},
-    BadInput{"1.1.80",      "16.12.2026"}, // under 7 characters and no year, although "." groups digits
+    BadInput{"980",         "16.12.2026"}, // a year has four digits
+    BadInput{"-5",          "16.12.2026"},
     BadInput{"19a0",        "16.12.2026"},
     BadInput{"32.13.2020",  "16.12.2026"},
     BadInput{"yesterday",   "16.12.2026"},

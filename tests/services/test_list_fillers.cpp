@@ -4,6 +4,7 @@
 #include "core/DatabaseHandles.h"
 #include "platform/runtime/RuntimeError.h"
 #include "services/ListFillers.h"
+#include "support/services/ComboItems.h"
 #include "support/services/LanguageChoice.h"
 #include "support/services/ServicesFixture.h"
 
@@ -14,14 +15,6 @@
 using namespace servicestest;
 
 namespace {
-
-QStringList items(const QComboBox& box)
-{
-    QStringList texts;
-    for (int i = 0; i < box.count(); ++i)
-        texts << box.itemText(i);
-    return texts;
-}
 
 QComboBox* addBox(QWidget& window, const QString& name)
 {
@@ -82,7 +75,7 @@ TEST_P(ListFiller, FillsItsBoxOnAnyWindowInIndexOrderAfresh)
     box->setEditText(QStringLiteral("typed"));
     c.filler(window);
     c.filler(window);
-    EXPECT_EQ(items(*box), (QStringList{"Armut", "Bal", "çilek", "tek", "zeytin"}));
+    EXPECT_EQ(comboItems(*box), (QStringList{"Armut", "Bal", "çilek", "tek", "zeytin"}));
     EXPECT_EQ(box->currentText(), QString()) << "no line is chosen";
     EXPECT_EQ(other->count(), 0);
 
@@ -114,15 +107,15 @@ TEST(FixedLists, SexFollowsTheLanguageAndBloodGroupsAreFixed)
 
     servicestest::useLanguage(QStringLiteral("tr"));
     cinsiyetkangrubudoldur(window);
-    EXPECT_EQ(items(*sex), (QStringList{"K", "E", ""}));
+    EXPECT_EQ(comboItems(*sex), (QStringList{"K", "E", ""}));
     const QStringList groups{"0 Rh(+)", "0 Rh(-)", "A Rh(+)",  "A Rh(-)",
                              "B Rh(+)", "B Rh(-)", "AB Rh(+)", "AB Rh(-)"};
-    EXPECT_EQ(items(*blood), groups);
+    EXPECT_EQ(comboItems(*blood), groups);
 
     servicestest::useLanguage(QStringLiteral("en"));
     cinsiyetkangrubudoldur(window);
-    EXPECT_EQ(items(*sex), (QStringList{"F", "M", ""}));
-    EXPECT_EQ(items(*blood), groups);
+    EXPECT_EQ(comboItems(*sex), (QStringList{"F", "M", ""}));
+    EXPECT_EQ(comboItems(*blood), groups);
 }
 
 TEST(FixedLists, AWindowWithoutASexBoxStillGetsItsBloodGroups)

@@ -1,0 +1,213 @@
+// Saving the patient card: New, Save, the check of a name already in the registry when the
+// name box is left, and the lookup values that a save adds to the card's lists.
+
+#include "core/DatabaseHandles.h"
+#include "core/IgnoringFailure.h"
+#include "core/ProgramErrors.h"
+#include "core/ProgramVariables.h"
+#include "lang/dilmetni.h"
+#include "mainwindow/FrmMain.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/TextCollation.h"
+#include "platform/dao/Transaction.h"
+#include "platform/runtime/Text.h"
+#include "platform/ui/MsgBox.h"
+#include "services/WorkstationSlots.h"
+#include "services/hastayiyukle.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabBar>
+
+namespace {
+
+constexpr int nameLength = 40;
+constexpr int femaleIndex = 0;
+constexpr int maleIndex = 1;
+constexpr int gynaecologyEdition = 245;
+
+// Two person names are one key of the person index when they compare equal in its order.
+bool sameKey(const QString& a, const QString& b)
+{
+    return dao::TextCollation(dbPersonal.collatingOrder()).compare(a, b) == 0;
+}
+
+} // namespace
+
+void FrmMain::mnuyeni_Click()
+{
+    // A card that had to be saved and could not keeps what was typed.
+    if (kayitkontrol())
+        Yeni();
+}
+
+void FrmMain::Yeni()
+{
+    alanlaribosalt();
+    setItemEnabled(QStringLiteral("MnuYeni"), false);
+    setToolbarButtonEnabled(QStringLiteral("New"), false);
+    for (const char* item : {"mnugeri", "mnuileri"})
+        setItemEnabled(QString::fromLatin1(item), true);
+    for (const char* button : {"Geri", "ileri"})
+        setToolbarButtonEnabled(QString::fromLatin1(button), true);
+    TabStrip1->setCurrentIndex(0);
+    TabStrip1_Click(0);
+    Txtİsim->setFocus();
+}
+
+void FrmMain::mnukaydet_Click()
+{
+    kayityap();
+}
+
+FrmMain::NameCheck FrmMain::askAboutTakenName(bool ownPersonIsFree)
+{
+    // Outcomes: Free, the name box holds a name no other person has (possibly with "*"
+    // appended); PersonLoaded, the user chose the stored person of that name, who is now on
+    // the card (or, when that person is open at another workstation, the card is left with
+    // its stored name); NoFreeName, "*" no longer fits the name box.
+    for (;;) {
+        const QString name = Txtİsim->text();
+        rsIDCard.Seek(QStringLiteral("="), dao::Value(name));
+        if (rsIDCard.NoMatch())
+            return NameCheck::Free;
+        if (ownPersonIsFree && !TxtEskiİsim->text().isEmpty() &&
+            sameKey(rsIDCard.Fields(QStringLiteral("Name")).toString(), TxtEskiİsim->text()))
+            return NameCheck::Free;
+        const int answer = ui::MsgBox(name + dilmetni(QStringLiteral("msgisimtekrari")),
+                                      ui::vbYesNo + ui::vbQuestion, windowTitle());
+        if (answer == ui::vbNo) {
+            hastaadi = name;
+            hastayiyukle(*this);
+            Eskialanmain();
+            return NameCheck::PersonLoaded;
+        }
+        if (name.size() >= nameLength)
+            return NameCheck::NoFreeName;
+        Txtİsim->setText(name + u'*');
+    }
+}
+
+bool FrmMain::kayityap()
+{
+    // The row keeps the name without blanks around it; the card, the slot and the reload
+    // then use the same text.
+    const QString trimmed = basic::Trim(Txtİsim->text());
+    if (trimmed != Txtİsim->text())
+        Txtİsim->setText(trimmed);
+    const QString stored = TxtEskiİsim->text();
+    const auto notSaved = [this](const QString& reason) {
+        QString message = dilmetni(QStringLiteral("msgkartkaydedilmedi"));
+        if (!reason.isEmpty())
+            message += QStringLiteral("\n\n") + reason;
+        ui::MsgBox(message, ui::vbExclamation, windowTitle());
+        return false;
+    };
+
+    // A save never writes over another person's row.
+    if (stored.isEmpty() || Txtİsim->text() != stored) {
+        NameCheck check = NameCheck::Free;
+        if (const std::exception_ptr error = programErrorOf([&] { check = askAboutTakenName(true); }))
+            return notSaved(programErrorText(error));
+        if (check == NameCheck::PersonLoaded)
+            return false;
+        if (check == NameCheck::NoFreeName)
+            return notSaved(QString());
+    }
+
+    if (!stored.isEmpty() && stored != Txtİsim->text()) {
+        const QString question =
+            stored + QStringLiteral(", ") + Txtİsim->text() + dilmetni(QStringLiteral("msgisimdegisti"));
+        if (ui::MsgBox(question, ui::vbYesNo + ui::vbQuestion, windowTitle()) == ui::vbYes) {
+            // The person's rows in all three databases, the card's own row included, take the
+            // new name as one unit. A refusal has been reported; the card keeps what was typed.
+            if (!İsimleriDeğiştir())
+                return false;
+            // From here the card is stored under the new name, whatever becomes of its fields.
+            TxtEskiİsim->setText(Txtİsim->text());
+        } else {
+            Txtİsim->setText(stored);
+        }
+    }
+
+    if (const std::exception_ptr error = programErrorOf([&] { storeCardRow(Txtİsim->text()); }))
+        return notSaved(programErrorText(error));
+
+    TxtEskiİsim->setText(Txtİsim->text());
+    ignoringFailure([this] { writeSlotName(Txtİsim->text()); });
+    addTypedLookupValues();
+    hastaadi = Txtİsim->text();
+    ignoringFailure([this] { hastayiyukle(*this); });
+    Eskialanmain();
+    return true;
+}
+
+void FrmMain::storeCardRow(const QString& name)
+{
+    dao::Transaction work(dbPersonal);
+    rsIDCard.Seek(QStringLiteral("="), dao::Value(name));
+    if (rsIDCard.NoMatch())
+        rsIDCard.AddNew();
+    else
+        rsIDCard.Edit();
+    if (const std::exception_ptr refused = programErrorOf([this] {
+            Forumalanlaritasi(rsIDCard);
+            rsIDCard.Update();
+        })) {
+        // Nothing of a row that was refused is kept, not even the fields copied before.
+        if (rsIDCard.EditMode() != dao::EditMode::None)
+            rsIDCard.CancelUpdate();
+        std::rethrow_exception(refused);
+    }
+    work.Commit();
+}
+
+void FrmMain::addTypedLookupValues()
+{
+    const struct {
+        QComboBox* box;
+        dao::Recordset* table;
+        const char* field;
+        int width;
+    } lists[] = {{comdogumyeri, &rsPlaceOfBirth, "Place Of Birth", 40},
+                 {ComMeslek, &rsProfession, "Profession", 30},
+                 {ComHitap, &rsAdressing, "Adressing", 20},
+                 {ComKurum, &rsCompany, "Company", 30},
+                 {comgorev, &rsJob, "Job", 30},
+                 {ComRefere, &rsReferance, "Referance", 40},
+                 {comyakinlik, &rsRelationship, "Relationship", 30}};
+    for (const auto& list : lists)
+        ignoringFailure([&list] {
+            const QString value = list.box->currentText();
+            list.table->Seek(QStringLiteral("="), dao::Value(value));
+            if (!list.table->NoMatch())
+                return;
+            list.table->AddNew();
+            list.table->SetField(QString::fromLatin1(list.field), dao::Value(value.left(list.width)));
+            list.table->Update();
+        });
+}
+
+void FrmMain::Txtİsim_LostFocus()
+{
+    Lstdat->hide();
+    if (Txtİsim->text() != TxtEskiİsim->text() || TxtEskiİsim->text().isEmpty()) {
+        // The one name the list offers, typed in full in another letter case, is taken as the
+        // registry spells it.
+        if (Lstdat->count() == 1 && Lstdat->item(0)->text().size() == Txtİsim->text().size()) {
+            Txtİsim->setText(Lstdat->item(0)->text());
+            Lstdat->clear();
+        }
+        if (!Txtİsim->text().isEmpty()) {
+            NameCheck check = NameCheck::Free;
+            ignoringFailure([&] { check = askAboutTakenName(false); });
+            if (check == NameCheck::PersonLoaded)
+                return;
+        }
+    }
+    if (surumkodu == gynaecologyEdition && !Txtİsim->text().isEmpty() &&
+        ComCinsiyet->currentIndex() != maleIndex)
+        ComCinsiyet->setCurrentIndex(femaleIndex);
+}

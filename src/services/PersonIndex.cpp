@@ -1,0 +1,133 @@
+#include "services/PersonIndex.h"
+
+#include "core/DatabaseHandles.h"
+#include "core/MainSettings.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/TextCollation.h"
+#include "services/HiddenLock.h"
+
+#include <QLocale>
+
+NameMatching nameMatchingOfLanguage()
+{
+    return mainSetting(QStringLiteral("Language"), QStringLiteral("tr")) == QLatin1String("tr")
+               ? NameMatching::Turkish
+               : NameMatching::Plain;
+}
+
+namespace {
+
+// The Turkish matching's upper case of one character: "i" is "İ" and "ı" is "I".
+QChar turkishUpper(QChar c)
+{
+    if (c == u'i')
+        return QChar(0x0130);
+    if (c == QChar(0x0131))
+        return QChar(u'I');
+    return c.toUpper();
+}
+
+// Whether the name begins with the typed text in its matching form. The Turkish matching
+// compares character by character and makes no text; the plain one upper-cases the name's
+// beginning by the locale's rules.
+bool beginsWith(const QString& name, const QString& wanted, qsizetype typedLength, NameMatching matching)
+{
+    if (matching == NameMatching::Plain)
+        return matchingForm(name.left(typedLength), matching) == wanted;
+    if (name.size() < typedLength)
+        return false;
+    for (qsizetype i = 0; i < typedLength; ++i)
+        if (turkishUpper(name[i]) != wanted[i])
+            return false;
+    return true;
+}
+
+// The end of the stretch of the name index that holds every name beginning with the letters of
+// `typed`: `typed` with its last character raised to the next letter of the index's order, so
+// the names of the stretch all sort before it (a few names after the stretch may too; the
+// match leaves them out). Characters from U+0300 on would make every comparison normalise the
+// texts, so the next letter is sought below them; the last character there is serves when
+// none is found.
+QString stretchEnd(const QString& typed)
+{
+    static const dao::TextCollation general(dao::CollatingOrder::General);
+    static const dao::TextCollation turkish(dao::CollatingOrder::Turkish);
+    const dao::TextCollation& collation =
+        dbPersonal.collatingOrder() == dao::CollatingOrder::Turkish ? turkish : general;
+    const QChar last = typed.back();
+    if (!last.isSurrogate()) {
+        const uint32_t weight = collation.primary(last.unicode());
+        char16_t next = 0;
+        uint32_t nextWeight = 0;
+        for (char16_t c = 0x20; c < 0x300; ++c) {
+            const uint32_t candidate = collation.primary(c);
+            if (candidate > weight && (next == 0 || candidate < nextWeight))
+                next = c, nextWeight = candidate;
+        }
+        if (next != 0)
+            return typed.left(typed.size() - 1) + QChar(next);
+    }
+    return typed + QString::fromUcs4(U"\U0010FFFF", 1);
+}
+
+} // namespace
+
+QString matchingForm(const QString& text, NameMatching matching)
+{
+    if (matching == NameMatching::Plain)
+        return QLocale().toUpper(text);
+    QString turkish(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        turkish[i] = turkishUpper(text[i]);
+    return turkish;
+}
+
+QStringList namesBeginningWith(const QString& typed, NameMatching matching)
+{
+    QStringList names;
+    if (typed.isEmpty())
+        return names;
+    const QString wanted = matchingForm(typed, matching);
+    // The names whose letters begin as the typed ones stand together in the index, from the
+    // typed text itself on.
+    const QString end = stretchEnd(typed);
+    const bool lockClosed = isHiddenLockClosed();
+    dao::Recordset rows = dbPersonal.OpenRecordset(
+        QStringLiteral("SELECT Name, \"Key\" FROM IDCard WHERE Name >= ? AND Name < ? ORDER BY Name"),
+        {dao::Value(typed), dao::Value(end)});
+    for (; !rows.AtEOF(); rows.MoveNext()) {
+        if (lockClosed && !isPersonVisible(rows.Fields(1)))
+            continue;
+        QString name = rows.Fields(0).toString();
+        if (beginsWith(name, wanted, typed.size(), matching))
+            names.append(std::move(name));
+    }
+    return names;
+}
+
+BrowseStep browsePerson(const QString& from, BrowseDirection direction)
+{
+    const bool back = direction == BrowseDirection::Previous;
+    bool standing = true;
+    if (from.isEmpty()) {
+        if (rsIDCard.RecordCount() == 0)
+            return {BrowseStep::Outcome::EmptyRegistry, {}};
+        if (back)
+            rsIDCard.MoveLast();
+        else
+            rsIDCard.MoveFirst();
+    } else {
+        rsIDCard.Seek(back ? QStringLiteral("<") : QStringLiteral(">"), dao::Value(from));
+        standing = !rsIDCard.NoMatch();
+    }
+    const auto atEnd = [back] { return back ? rsIDCard.AtBOF() : rsIDCard.AtEOF(); };
+    while (standing && !atEnd() && !isPersonVisible(rsIDCard.Fields(QStringLiteral("Key")))) {
+        if (back)
+            rsIDCard.MovePrevious();
+        else
+            rsIDCard.MoveNext();
+    }
+    if (!standing || atEnd())
+        return {BrowseStep::Outcome::End, {}};
+    return {BrowseStep::Outcome::Person, rsIDCard.Fields(QStringLiteral("Name")).toString()};
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Reaching persons of the registry through the person index (the card table's "PrimaryKey" on
+// `Name`): the names that begin with a typed text, and the person before or after a name. Both
+// read only the stretch of the index they need, never the whole registry, and leave out hidden
+// persons while the hidden-patients lock is closed.
+
+// How typed text is compared with the registry's names.
+enum class NameMatching {
+    Plain,   // both texts upper-cased by the case rules of the user's locale
+    Turkish, // "i" read as "İ" and "ı" as "I" first, then upper-cased: alike in every locale
+};
+
+// The matching of the interface language: Turkish for "tr", also when the setting is absent.
+NameMatching nameMatchingOfLanguage();
+
+// The form in which `text` is compared under `matching`.
+QString matchingForm(const QString& text, NameMatching matching);
+
+// The names, as stored and in name order, whose first characters (as many as `typed` has)
+// read as `typed` under `matching`. Empty for an empty text.
+QStringList namesBeginningWith(const QString& typed, NameMatching matching);
+
+enum class BrowseDirection { Previous, Next };
+
+struct BrowseStep {
+    enum class Outcome {
+        Person,        // `name` is the person reached
+        End,           // no person is left in that direction
+        EmptyRegistry, // the registry has no person at all
+    };
+    Outcome outcome = Outcome::End;
+    QString name;
+};
+
+// The person one step from `from` in name order: the last person before it (Previous) or the
+// first after it (Next), whether or not `from` itself is stored. From an empty text, the last
+// (Previous) or the first (Next) person. Leaves the shared card recordset on the person reached.
+BrowseStep browsePerson(const QString& from, BrowseDirection direction);
