@@ -7,22 +7,6 @@
 #include <array>
 #include <utility>
 
-dao::Database dbPersonal;
-dao::Database dbCorvane;
-dao::Database dbSmoke;
-
-dao::Recordset rsIDCard, rsAdressing, rsPlaceOfBirth, rsProfession, rsCompany, rsJob, rsRelationship,
-    rsReferance, rsAppointment, rsAccount, rsFinancier, rsInvoice;
-
-dao::Recordset rsPhysicalExam, rsDoctors, rsDrug, rsTests, rsVisit, rsOperation, rsPersantil, rsVaccine,
-    rsGravid, rsGravidControl, rsLens, rsLensStock, rsHospitals, rsMotor, rsEcho, rsAngio, rsEfor, rsAnalyze,
-    rsPathology, rsReferance2, rsCorvaneCenter, rsWarn, rsRem;
-
-dao::Recordset rsSmoke, rsSmokeControl, rsSmokeTest, rsSmokeDrug, rsSmokeSideEffect, rsSmokeResuld,
-    rsSmokePrescription, rsSmokeSec, rsSmokeInterval;
-
-files::RecordFile settingFile;
-
 namespace {
 
 // clang-format off

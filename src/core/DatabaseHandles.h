@@ -10,26 +10,27 @@
 // The open databases and their table recordsets, shared by every window for the whole run.
 // The person and main databases and the settings file are opened at start and stay open;
 // the smoking-clinic database is opened by each procedure that needs it and closed again.
+// Each is declared and defined here once; the tables below list them with their tables.
 
-extern dao::Database dbPersonal; // Data/Personal.mdb
-extern dao::Database dbCorvane;  // Data/Corvane.mdb
-extern dao::Database dbSmoke;    // Data/Smoke.mdb, open only while a smoking-clinic procedure runs
+inline dao::Database dbPersonal; // Data/Personal.mdb
+inline dao::Database dbCorvane;  // Data/Corvane.mdb
+inline dao::Database dbSmoke;    // Data/Smoke.mdb, open only while a smoking-clinic procedure runs
 
 // Person database.
-extern dao::Recordset rsIDCard, rsAdressing, rsPlaceOfBirth, rsProfession, rsCompany, rsJob, rsRelationship,
+inline dao::Recordset rsIDCard, rsAdressing, rsPlaceOfBirth, rsProfession, rsCompany, rsJob, rsRelationship,
     rsReferance, rsAppointment, rsAccount, rsFinancier, rsInvoice;
 
 // Main database.
-extern dao::Recordset rsPhysicalExam, rsDoctors, rsDrug, rsTests, rsVisit, rsOperation, rsPersantil,
+inline dao::Recordset rsPhysicalExam, rsDoctors, rsDrug, rsTests, rsVisit, rsOperation, rsPersantil,
     rsVaccine, rsGravid, rsGravidControl, rsLens, rsLensStock, rsHospitals, rsMotor, rsEcho, rsAngio, rsEfor,
     rsAnalyze, rsPathology, rsReferance2, rsCorvaneCenter, rsWarn, rsRem;
 
 // Smoking-clinic database.
-extern dao::Recordset rsSmoke, rsSmokeControl, rsSmokeTest, rsSmokeDrug, rsSmokeSideEffect, rsSmokeResuld,
+inline dao::Recordset rsSmoke, rsSmokeControl, rsSmokeTest, rsSmokeDrug, rsSmokeSideEffect, rsSmokeResuld,
     rsSmokePrescription, rsSmokeSec, rsSmokeInterval;
 
 // The settings file Data/setting.dat, held open for the whole run.
-extern files::RecordFile settingFile;
+inline files::RecordFile settingFile;
 
 // One held recordset: its handle, its table, and whether the opening selects "PrimaryKey".
 struct HeldRecordset {
