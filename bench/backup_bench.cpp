@@ -13,6 +13,7 @@
 // /tmp/corvane-bench-backup).
 
 #include "BenchFixtures.h"
+#include "MainWindowBench.h"
 #include "RatioReporter.h"
 #include "RawSqlite.h"
 #include "core/ProgramVariables.h"
@@ -27,7 +28,6 @@
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/Windows.h"
 
-#include <QApplication>
 #include <QDateEdit>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -75,11 +75,6 @@ void addVisits()
                                                dao::Value::integer(i % 2 ? 1 : 20));
                               });
     work.Commit();
-}
-
-FrmMain& mainWindow()
-{
-    return ui::Windows::get<FrmMain>();
 }
 
 QByteArray storedDate(QDate day)
@@ -217,40 +212,19 @@ BENCHMARK(BM_Copy_Backup)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The program's settings go to a folder of this run, never the user's.
-    QTemporaryDir settings;
-    qputenv("CORVANE_CONFIG", settings.path().toUtf8());
-    QApplication app(argc, argv);
-    registry::SaveSetting(QStringLiteral("Corvane"), QStringLiteral("Main"), QStringLiteral("Language"),
-                          QStringLiteral("tr"));
-    benchmark::Initialize(&argc, argv);
-
-    benchfixtures::ensureClinicFolder(clinic);
-    if (!mainWindow().isLoaded()) {
-        std::fprintf(stderr, "The main window did not load on %s\n", qPrintable(clinic.folder));
-        return 1;
-    }
-    addVisits();
-    bransturu = generalMedicine;
-    aktifbrans = QStringLiteral("GenMed");
-    basic::setClockForTest(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
-    // The smoking clinic's database is part of the exit backup.
-    if (sigaraveritabaniniac())
-        closeSmokeDatabase();
-
-    // A message box would wait for a person: every one is counted as a failure instead.
-    ui::testing::resetForTest();
-
-    benchfixtures::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const QString& failure : ui::testing::takeUnansweredFailures())
-        std::fprintf(stderr, "unexpected dialog: %s\n", qPrintable(failure));
-    reporter.printRatios("App", "program");
-    reporter.printRatios("App", "program", "Copy", "file copy");
-    ui::unload(&mainWindow());
-    closeDatabases();
-    benchmark::Shutdown();
-    return 0;
+    benchfixtures::MainWindowRun run;
+    run.prepare = [] {
+        addVisits();
+        bransturu = generalMedicine;
+        aktifbrans = QStringLiteral("GenMed");
+        basic::setClockForTest(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
+        // The smoking clinic's database is part of the exit backup.
+        if (sigaraveritabaniniac())
+            closeSmokeDatabase();
+    };
+    run.report = [](const benchfixtures::RatioReporter& reporter) {
+        reporter.printRatios("App", "program");
+        reporter.printRatios("App", "program", "Copy", "file copy");
+    };
+    return benchfixtures::runMainWindowBenchmarks(argc, argv, clinic, run);
 }
