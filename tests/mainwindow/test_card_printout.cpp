@@ -2,6 +2,7 @@
 // the card text a caption and a value per line; a text longer than the page goes on to a second
 // page and no character is lost where a line breaks.
 
+#include "CardPrintTestSupport.h"
 #include "MainWindowTestSupport.h"
 #include "core/ProgramVariables.h"
 #include "mainwindow/FrmMain.h"
@@ -24,27 +25,12 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+using namespace mainwindowtest;
+
 namespace {
 
 using Kind = printing::RecordingSurface::Kind;
 using Operation = printing::RecordingSurface::Operation;
-
-printing::RecordingSurface& recordingPrinter()
-{
-    auto surface = std::make_unique<printing::RecordingSurface>();
-    printing::RecordingSurface& recording = *surface;
-    printing::InstallPrinter(std::move(surface));
-    return recording;
-}
-
-QString drawn(const printing::RecordingSurface& surface, int page = 0)
-{
-    QString text;
-    for (const Operation& op : surface.operations())
-        if (op.kind == Kind::Text && (page == 0 || op.page == page))
-            text += op.text;
-    return text;
-}
 
 const Operation* textAt(const printing::RecordingSurface& surface, const QString& text)
 {

@@ -1,23 +1,36 @@
 // Every menu item and toolbar button of the main window, walked as the loaded window holds
-// them: each either opens its window (or runs its command), or stands in the architecture's
-// table of items waiting for their windows, disabled while that window belongs to a later
-// subsystem. The table in the architecture and the program's own list are held together.
+// them, in menu order: each either does what the user sees it do (opens its window, or runs its
+// command) and leaves the window ready for the items after it, or stands in the architecture's
+// table of items waiting for their windows, disabled. The table in the architecture and the
+// program's own list are held together.
 
+#include "CardPrintTestSupport.h"
 #include "CardTestSupport.h"
 #include "MainWindowTestSupport.h"
 #include "core/ProgramVariables.h"
+#include "data/DatabaseBackup.h"
+#include "data/MessageFiles.h"
+#include "data/PersonRecords.h"
 #include "exam/FrmExam.h"
+#include "lang/dilmetni.h"
 #include "mainwindow/LaterCommands.h"
+#include "mainwindow/frmdailyexam.h"
+#include "mainwindow/frmexamdate.h"
+#include "messages/frmmesajlar.h"
 #include "patients/Frmaddress.h"
+#include "platform/controls/Label.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/shell/ShellRecorder.h"
 #include "platform/ui/DialogAnswers.h"
+#include "print/frmprewive.h"
 #include "services/ExecutableName.h"
 #include "support/TestEnvironment.h"
 #include "support/services/ServicesFixture.h"
+#include "windowkit/FrmSave.h"
 #include "windowkit/Frmkey.h"
 #include "windowkit/frmabout.h"
 #include "windowkit/frmpass.h"
+#include "windowkit/frmpbar.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +40,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
@@ -37,6 +51,11 @@
 using namespace mainwindowtest;
 
 namespace {
+
+// The person on the card while the walk goes on, and the persons beside it in name order.
+const QString walkPerson = QStringLiteral("Ayşe Tan");
+const QString personBefore = QStringLiteral("Ahmet Ak");
+const QString personAfter = QStringLiteral("Zeynep Su");
 
 struct DocumentedRow {
     QString control;
@@ -148,9 +167,163 @@ Check editsTheFocusedBox(const char* typed, const char* expected, const char* cl
     };
 }
 
+// A command of the card that takes the walk's person off it puts the person back, so the items
+// after it find the card as the walk started it.
+void backToTheWalkPerson(FrmMain& main)
+{
+    loadPerson(main, walkPerson);
+    ASSERT_EQ(main.Txtİsim->text(), walkPerson);
+}
+
+Check emptiesTheCard()
+{
+    return [](FrmMain& main, const std::function<void()>& trigger) {
+        trigger(); // the card is unchanged: nothing is asked
+        EXPECT_TRUE(main.Txtİsim->text().isEmpty());
+        EXPECT_TRUE(main.TxtEskiİsim->text().isEmpty()) << "no stored person is on the card";
+        EXPECT_FALSE(main.menuItem(QStringLiteral("MnuSil"))->isEnabled());
+        backToTheWalkPerson(main);
+    };
+}
+
+Check storesTheChangedCard()
+{
+    return [](FrmMain& main, const std::function<void()>& trigger) {
+        main.txtnot->setPlainText(QStringLiteral("allergic to penicillin"));
+        ASSERT_TRUE(main.menuItem(QStringLiteral("mnukaydet"))->isEnabled());
+        trigger();
+        EXPECT_EQ(storedField(walkPerson, "Notes"), QStringLiteral("allergic to penicillin"));
+        EXPECT_FALSE(main.menuItem(QStringLiteral("mnukaydet"))->isEnabled()) << "the card stands saved";
+        backToTheWalkPerson(main);
+    };
+}
+
+// Deletes a person added for it, so the walk's person stays for the items after it.
+Check deletesThePersonOnTheCard()
+{
+    return [](FrmMain& main, const std::function<void()>& trigger) {
+        const QString doomed = QStringLiteral("Zuhal Kurt"); // after every neighbour in name order
+        servicestest::addPerson(doomed, {{"Year of Birth", "1975"}});
+        loadPerson(main, doomed);
+        answerMessage(dilmetni(QStringLiteral("msgsilinecekkayit")) + doomed, ui::vbYes);
+        trigger();
+        EXPECT_FALSE(personCardExists(doomed));
+        EXPECT_TRUE(main.Txtİsim->text().isEmpty());
+        EXPECT_TRUE(personCardExists(walkPerson));
+        backToTheWalkPerson(main);
+    };
+}
+
+Check loadsTheNeighbour(const char* item, const char* button, const QString& neighbour)
+{
+    return [=](FrmMain& main, const std::function<void()>& trigger) {
+        // The window was loaded before its persons were stored; loaded on them, it offers
+        // browsing both ways.
+        main.setItemEnabled(QString::fromLatin1(item), true);
+        main.setToolbarButtonEnabled(QString::fromLatin1(button), true);
+        trigger();
+        EXPECT_EQ(main.Txtİsim->text(), neighbour);
+        EXPECT_EQ(main.TxtEskiİsim->text(), neighbour) << "loaded as stored";
+        backToTheWalkPerson(main);
+    };
+}
+
+// Watches for the progress window of file maintenance while the work runs.
+class ProgressWindowWatch : public QObject {
+public:
+    QString caption = QStringLiteral("<not shown>");
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto* bar = qobject_cast<frmpbar*>(watched))
+                caption = bar->windowTitle();
+        return false;
+    }
+};
+
 const std::map<QString, Check>& wiredItems()
 {
     static const std::map<QString, Check> items = {
+        {QStringLiteral("MnuYeni"), emptiesTheCard()},
+        {QStringLiteral("mnukaydet"), storesTheChangedCard()},
+        {QStringLiteral("MnuSil"), deletesThePersonOnTheCard()},
+        {QStringLiteral("mnuyedekle"), opensModal("FrmSave")},
+        {QStringLiteral("mnugeriyukle"),
+         [](FrmMain& main, const std::function<void()>& trigger) {
+             // Copies of the two databases stand in the backup folder; the user keeps both
+             // working files.
+             const QString folder = testsupport::programFolder() + QStringLiteral("/WalkBackup");
+             ASSERT_TRUE(QDir().mkpath(folder));
+             saveMain(QStringLiteral("BackUp"), folder);
+             ASSERT_TRUE(
+                 backupDatabases(folder, {QStringLiteral("Personal.mdb"), QStringLiteral("Corvane.mdb")}).written);
+             QStringList asked;
+             for (int i = 0; i < 2; ++i)
+                 ui::testing::answerMessageBox([&asked](const ui::MessageBoxRequest& box) {
+                     asked << box.text.section(QLatin1Char(' '), 0, 0);
+                     return ui::vbNo;
+                 });
+             trigger();
+             EXPECT_EQ(asked, (QStringList{QStringLiteral("'Personal.mdb'"), QStringLiteral("'Corvane.mdb'")}));
+             EXPECT_TRUE(rsIDCard.isOpen()) << "the databases are open again";
+             EXPECT_TRUE(personCardExists(walkPerson));
+             EXPECT_EQ(main.Txtİsim->text(), walkPerson);
+         }},
+        {QStringLiteral("mnudosyabakimi"),
+         [](FrmMain& main, const std::function<void()>& trigger) {
+             ProgressWindowWatch watch;
+             qApp->installEventFilter(&watch);
+             trigger();
+             qApp->removeEventFilter(&watch);
+             // The progress window took the activation while it stood; a desktop gives it back
+             // to the main window when the progress window goes, the offscreen platform does not.
+             QApplication::setActiveWindow(&main);
+             EXPECT_EQ(watch.caption, dilmetni(QStringLiteral("dosyabakimi")));
+             EXPECT_FALSE(ui::Windows::isLoaded<frmpbar>());
+             EXPECT_TRUE(rsIDCard.isOpen()) << "the databases are open again";
+             EXPECT_TRUE(personCardExists(walkPerson));
+             EXPECT_EQ(main.Txtİsim->text(), walkPerson);
+         }},
+        {QStringLiteral("mnuonizleme"),
+         [](FrmMain&, const std::function<void()>& trigger) {
+             printing::RecordingSurface& printer = recordingPrinter();
+             bool shown = false;
+             ui::testing::answerModal<frmprewive>([&shown](frmprewive& preview) {
+                 shown = true;
+                 EXPECT_FALSE(preview.piconiz->Image().isNull()) << "the page is drawn";
+                 preview.mnucik->trigger();
+             });
+             trigger();
+             EXPECT_TRUE(shown);
+             EXPECT_TRUE(drawn(printer).isEmpty()) << "closing the preview prints nothing";
+         }},
+        {QStringLiteral("mnuyazdir"),
+         [](FrmMain& main, const std::function<void()>& trigger) {
+             printing::RecordingSurface& printer = recordingPrinter();
+             trigger();
+             EXPECT_TRUE(drawn(printer).contains(main.lisim->text() + QStringLiteral(" : ") + walkPerson));
+         }},
+        {QStringLiteral("mnuileri"), loadsTheNeighbour("mnuileri", "ileri", personAfter)},
+        {QStringLiteral("mnugeri"), loadsTheNeighbour("mnugeri", "Geri", personBefore)},
+        {QStringLiteral("mnumesaj"),
+         [](FrmMain&, const std::function<void()>& trigger) {
+             // At first use the window asks for this workstation's address.
+             ui::testing::answerInputBox(QStringLiteral("Poliklinik"));
+             EXPECT_EQ(modalClassOf(trigger), QLatin1String("frmmesajlar"));
+             EXPECT_EQ(messageAddress(), QStringLiteral("Poliklinik"));
+         }},
+        {QStringLiteral("mnugünlükmuayeneler"), opensModal("frmdailyexam")},
+        {QStringLiteral("mnumuayenetarihleri"),
+         [](FrmMain&, const std::function<void()>& trigger) {
+             QString listedFor = QStringLiteral("<not shown>");
+             ui::testing::answerModal<frmexamdate>([&listedFor](frmexamdate& dates) {
+                 listedFor = dates.lblisim->text();
+                 dates.close();
+             });
+             trigger();
+             EXPECT_EQ(listedFor, walkPerson) << "the dates of the card's person";
+         }},
         {QStringLiteral("mnuyazitipi"),
          [](FrmMain& main, const std::function<void()>& trigger) {
              ui::testing::answerFontDialog([](const ui::FontDialogRequest&) {
@@ -205,6 +378,11 @@ const std::map<QString, Check>& wiredItems()
              EXPECT_TRUE(main.txtfoto->text().isEmpty());
          }},
         // Toolbar buttons.
+        {QStringLiteral("New"), emptiesTheCard()},
+        {QStringLiteral("Save"), storesTheChangedCard()},
+        {QStringLiteral("Delete"), deletesThePersonOnTheCard()},
+        {QStringLiteral("Geri"), loadsTheNeighbour("mnugeri", "Geri", personBefore)},
+        {QStringLiteral("ileri"), loadsTheNeighbour("mnuileri", "ileri", personAfter)},
         {QStringLiteral("keyclose"),
          [](FrmMain& main, const std::function<void()>& trigger) {
              setLockOpen(main, false);
@@ -246,16 +424,18 @@ protected:
         ASSERT_TRUE(page.open(QIODevice::WriteOnly));
     }
 
-    // A card holding a person with a birth date, as the examination items need.
+    // A card holding a person with a birth date, as the examination items need, with a person
+    // before and one after it for Previous and Next.
     static FrmMain& startWithPerson()
     {
         FrmMain& main = startMainWindow();
         ui::show(&main);
         QApplication::setActiveWindow(&main);
-        servicestest::addPerson(QStringLiteral("Ayşe Tan"),
-                                {{"Date of Birth", dao::Value(QDate(1990, 3, 14))}});
+        servicestest::addPerson(walkPerson, {{"Date of Birth", dao::Value(QDate(1990, 3, 14))}});
+        servicestest::addPerson(personBefore, {{"Year of Birth", "1960"}});
+        servicestest::addPerson(personAfter, {{"Year of Birth", "2001"}});
         // Loaded as the user loads a person, so the card stands unchanged.
-        loadPerson(main, QStringLiteral("Ayşe Tan"));
+        loadPerson(main, walkPerson);
         return main;
     }
 };
@@ -277,12 +457,10 @@ TEST_F(MenuWalk, EveryMenuItemOpensItsWindowOrWaitsOnTheDocumentedList)
         walked << name;
         EXPECT_FALSE(item->text().isEmpty());
         EXPECT_NE(item->text(), name) << "captioned in the language";
-        if (const DocumentedRow* row = documented(rows, name, false)) {
-            if (row->subsystem >= 7) {
-                EXPECT_FALSE(item->isEnabled()) << "its window is not built yet";
-                // Triggering it nonetheless opens nothing.
-                item->trigger();
-            }
+        if (documented(rows, name, false) != nullptr) {
+            EXPECT_FALSE(item->isEnabled()) << "its window is not built yet";
+            // Triggering it nonetheless opens nothing.
+            item->trigger();
             continue;
         }
         if (endingItems.contains(name)) {
@@ -319,10 +497,8 @@ TEST_F(MenuWalk, EveryToolbarButtonRunsItsCommandOrWaitsOnTheDocumentedList)
         SCOPED_TRACE(key.toStdString());
         if (key.startsWith(QLatin1String("sp")))
             continue; // the separators
-        if (const DocumentedRow* row = documented(rows, key, true)) {
-            if (row->subsystem >= 7) {
-                EXPECT_FALSE(toolbar.ButtonEnabled(key)) << "its window is not built yet";
-            }
+        if (documented(rows, key, true) != nullptr) {
+            EXPECT_FALSE(toolbar.ButtonEnabled(key)) << "its window is not built yet";
             continue;
         }
         if (endingItems.contains(key))
@@ -342,17 +518,18 @@ TEST_F(MenuWalk, EveryToolbarButtonRunsItsCommandOrWaitsOnTheDocumentedList)
     EXPECT_FALSE(ui::Windows::isLoaded<FrmMain>());
 }
 
-// The program's list of waiting items is the architecture's table, row for row, for the
-// subsystems after the main window's own.
+// The program's list of waiting items is the architecture's table, row for row; every row
+// belongs to a subsystem after the main window's own.
 TEST(LaterCommandList, IsTheDocumentedTableOfLaterSubsystems)
 {
     QStringList documentedLater;
-    for (const DocumentedRow& row : documentedRows())
-        if (row.subsystem >= 7)
-            documentedLater << QStringLiteral("%1%2 %3")
+    for (const DocumentedRow& row : documentedRows()) {
+        EXPECT_GE(row.subsystem, 7) << row.control.toStdString() << " is built with the main window";
+        documentedLater << QStringLiteral("%1%2 %3")
                                    .arg(row.control,
                                         row.toolbarButton ? QStringLiteral(" (toolbar)") : QString())
                                    .arg(row.subsystem);
+    }
     QStringList listed;
     for (const LaterCommand& later : laterCommands())
         listed << QStringLiteral("%1%2 %3")
