@@ -9,19 +9,6 @@
 #include "windowkit/ReminderWindows.h"
 #include "windowkit/frmpass.h"
 
-namespace {
-
-// "oppas" asks for the password only when it is the number 1; anything else (absent, 0, 2,
-// text that is no number) does not.
-bool isNumberOne(const QString& text)
-{
-    bool numeric = false;
-    const double value = text.trimmed().toDouble(&numeric);
-    return numeric && value == 1;
-}
-
-} // namespace
-
 void kisitlimod()
 {
     ui::Windows::get<FrmMain>().withdraw(
@@ -35,12 +22,13 @@ void runStartupChecks()
     if (!main || !main->isLoaded())
         return;
 
-    const QString nopen = mainSetting(QStringLiteral("nopen"), QStringLiteral("1"));
-    const QString oppas = mainSetting(QStringLiteral("oppas"), QStringLiteral("0"));
-    if (isNumberOne(oppas)) {
+    const QString nopen = mainSetting(mainsettings::closeOnRefusedPassword);
+    // The password is asked only when the setting is the number 1; anything else (absent, 0,
+    // 2, text that is no number) does not ask.
+    if (mainSettingNumber(mainsettings::openingPasswordAsked) == 1) {
         // The opening password cannot be changed from the opening prompt. The dialog belongs
         // to the splash, so it stands in front of it.
-        if (askPassword(QStringLiteral("openpass"), false, ui::Windows::find<Logo>()) == 0) {
+        if (askPassword(mainsettings::openingPassword, false, ui::Windows::find<Logo>()) == 0) {
             if (nopen == QLatin1String("True")) {
                 // The program ends: the main window's shut-down sequence runs, no reminder
                 // is shown (the closing one neither) and the main window is never shown.

@@ -119,23 +119,20 @@ BackupResult backupDatabases(const QString& folder, const QStringList& fileNames
 
 QString exitBackupFolder()
 {
-    const QString stored = mainSetting(QStringLiteral("BackUp"), QString()).trimmed();
+    const QString stored = mainSetting(mainsettings::backupFolder).trimmed();
     if (!stored.isEmpty() && QFileInfo(stored).isDir() && QFileInfo(stored).isReadable() &&
         !isWorkingDataFolder(stored))
         return stored;
     const QString fallback = files::programPath({QStringLiteral("Backup")});
     if (!QDir().mkpath(fallback))
         return QString();
-    saveMainSetting(QStringLiteral("BackUp"), fallback + QDir::separator());
+    saveMainSetting(mainsettings::backupFolder, fallback + QDir::separator());
     return fallback;
 }
 
 bool exitBackupAsked()
 {
-    bool numeric = false;
-    const int wanted =
-        mainSetting(QStringLiteral("closebackup"), QStringLiteral("0")).trimmed().toInt(&numeric);
-    return numeric && wanted == 1;
+    return mainSettingNumber(mainsettings::exitBackupWanted) == 1;
 }
 
 bool exitBackup()

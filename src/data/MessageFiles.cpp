@@ -274,12 +274,12 @@ void addToAddressList(const QString& name)
 
 QString messageAddress()
 {
-    return mainSetting(QStringLiteral("msg address"));
+    return mainSetting(mainsettings::messageAddress);
 }
 
 void saveMessageAddress(const QString& address)
 {
-    saveMainSetting(QStringLiteral("msg address"), address);
+    saveMainSetting(mainsettings::messageAddress, address);
 }
 
 bool settingIsOn(const QString& value)
@@ -295,20 +295,20 @@ bool settingIsOn(const QString& value)
 MessageViewSettings readMessageViewSettings()
 {
     MessageViewSettings view;
-    view.all = settingIsOn(mainSetting(QStringLiteral("optmsgall"), QStringLiteral("1")));
-    view.daily = settingIsOn(mainSetting(QStringLiteral("optmsgdaily"), QStringLiteral("0")));
-    view.unread = settingIsOn(mainSetting(QStringLiteral("optmsgbold"), QStringLiteral("0")));
-    view.fresh = settingIsOn(mainSetting(QStringLiteral("optmsgnew"), QStringLiteral("0")));
+    view.all = settingIsOn(mainSetting(mainsettings::messagesAll));
+    view.daily = settingIsOn(mainSetting(mainsettings::messagesDaily));
+    view.unread = settingIsOn(mainSetting(mainsettings::messagesUnread));
+    view.fresh = settingIsOn(mainSetting(mainsettings::messagesNew));
     return view;
 }
 
 void saveMessageViewSettings(const MessageViewSettings& view)
 {
     const auto text = [](bool on) { return on ? QStringLiteral("True") : QStringLiteral("False"); };
-    saveMainSetting(QStringLiteral("optmsgall"), text(view.all));
-    saveMainSetting(QStringLiteral("optmsgdaily"), text(view.daily));
-    saveMainSetting(QStringLiteral("optmsgbold"), text(view.unread));
-    saveMainSetting(QStringLiteral("optmsgnew"), text(view.fresh));
+    saveMainSetting(mainsettings::messagesAll, text(view.all));
+    saveMainSetting(mainsettings::messagesDaily, text(view.daily));
+    saveMainSetting(mainsettings::messagesUnread, text(view.unread));
+    saveMainSetting(mainsettings::messagesNew, text(view.fresh));
 }
 
 bool passesView(MessageView view, const mesajkaydi& message, QDate today)

@@ -6,20 +6,16 @@
 
 namespace {
 
-const QString kLanguage = QStringLiteral("Language");
-// What the store answers for a missing key: no language code is ever this.
-const QString kMissing = QStringLiteral("\x01");
-
 // The language to use when the setting holds none: the two lower-case letters of the system
 // locale's language, stored as the setting. A locale without a language stores the empty
 // text once (the key was missing) and is asked again at the next lookup; a store that holds
 // the empty text already is not written again (each write reaches the disk, and a window's
 // captions take hundreds).
-QString storeDefaultLanguage(const QString& stored)
+QString storeDefaultLanguage(bool keyMissing)
 {
     const QString language = registry::systemLanguage().left(2).toLower();
-    if (!language.isEmpty() || stored == kMissing)
-        saveMainSetting(kLanguage, language);
+    if (!language.isEmpty() || keyMissing)
+        saveMainSetting(mainsettings::language, language);
     return language;
 }
 
@@ -31,9 +27,10 @@ QString dilmetni(QString key)
 
     // The setting is read afresh on every call, so a change of language applies at once; one
     // read of the store serves the call.
-    QString language = mainSetting(kLanguage, kMissing);
-    if (language.isEmpty() || language == kMissing)
-        language = storeDefaultLanguage(language);
+    const std::optional<QString> stored = storedMainSetting(mainsettings::language);
+    QString language = stored.value_or(QString());
+    if (language.isEmpty())
+        language = storeDefaultLanguage(!stored.has_value());
 
     if (language == QLatin1String("tr"))
         turkcemetinler(workingText);

@@ -72,14 +72,6 @@
 
 namespace {
 
-// A whole number of a setting, or `fallback` when the text is none.
-int wholeNumber(const QString& text, int fallback)
-{
-    bool numeric = false;
-    const int value = text.trimmed().toInt(&numeric);
-    return numeric ? value : fallback;
-}
-
 // Pixel sizes of the toolbar's and the menus' pictures.
 constexpr int toolbarPictureSize = 22;
 constexpr int menuPictureSize = 16;
@@ -357,7 +349,7 @@ void FrmMain::onLoad()
 
 void FrmMain::onActivate()
 {
-    const bool dexam = wholeNumber(mainSetting(QStringLiteral("dexam"), QStringLiteral("0")), 0) != 0;
+    const bool dexam = mainSettingNumber(mainsettings::dailyExaminations) != 0;
     Pexam->setVisible(dexam);
     if (dexam)
         dailyListRefresh();
@@ -442,13 +434,11 @@ void FrmMain::ayarlarioku()
     // is not known before the window is first shown, so a stored outer size read back as the
     // inner one would grow the window by its frame at every start.
     const QSize inner = sizeInTwips();
-    const int width =
-        wholeNumber(mainSetting(QStringLiteral("Main Width"), QString::number(inner.width())), inner.width());
-    const int height = wholeNumber(
-        mainSetting(QStringLiteral("Main Height"), QString::number(inner.height())), inner.height());
+    const int width = settingWholeNumber(mainSetting(mainsettings::windowWidth)).value_or(inner.width());
+    const int height = settingWholeNumber(mainSetting(mainsettings::windowHeight)).value_or(inner.height());
     resize(controls::twipsToPixels(QSize(width, height)));
 
-    switch (wholeNumber(mainSetting(QStringLiteral("Main WindowState"), QStringLiteral("2")), 2)) {
+    switch (mainSettingNumber(mainsettings::windowState)) {
     case 0:
         setWindowState(Qt::WindowNoState);
         break;
@@ -460,18 +450,18 @@ void FrmMain::ayarlarioku()
         break;
     }
 
-    const int margin = wholeNumber(mainSetting(QStringLiteral("CurX"), QStringLiteral("1200")), solmarj);
+    const int margin = mainSettingNumber(mainsettings::cardMargin);
     if (margin >= -32768 && margin <= 32767)
         solmarj = static_cast<qint16>(margin);
 
-    const QString picturePath = mainSetting(QStringLiteral("Picture"), QString());
+    const QString picturePath = mainSetting(mainsettings::backgroundPicture);
     if (!picturePath.isEmpty())
         showBackgroundPicture(picturePath);
 
     // The smoking-clinic menus, and with them the toolbar button, belong to the internal-
     // medicine edition while the setting asks for them.
     setItemVisible(QStringLiteral("mnusigarabp"), false);
-    if (surumkodu == 215 && wholeNumber(mainSetting(QStringLiteral("smok"), QStringLiteral("0")), 0) != 0)
+    if (surumkodu == 215 && mainSettingNumber(mainsettings::smokingClinic) != 0)
         setItemVisible(QStringLiteral("mnusigarabp"), true);
     setToolbarButtonVisible(QStringLiteral("smok"), menuItem(QStringLiteral("mnusigarabp"))->isVisible());
 }
@@ -485,12 +475,12 @@ void FrmMain::ayarlariyaz()
 {
     if (!isMaximized()) {
         const QSize inner = sizeInTwips();
-        saveMainSetting(QStringLiteral("Main Width"), QString::number(inner.width()));
-        saveMainSetting(QStringLiteral("Main Height"), QString::number(inner.height()));
+        saveMainSetting(mainsettings::windowWidth, inner.width());
+        saveMainSetting(mainsettings::windowHeight, inner.height());
     }
     const int state = isMinimized() ? 1 : isMaximized() ? 2 : 0;
-    saveMainSetting(QStringLiteral("Main WindowState"), QString::number(state));
-    saveMainSetting(QStringLiteral("CurX"), QString::number(solmarj));
+    saveMainSetting(mainsettings::windowState, state);
+    saveMainSetting(mainsettings::cardMargin, solmarj);
 }
 
 // --- Workstation slot -------------------------------------------------------------------------
@@ -498,7 +488,7 @@ void FrmMain::ayarlariyaz()
 bool FrmMain::openWorkstationSlot()
 {
     // The count of running programs is never below 0, whatever an earlier version stored.
-    const int running = std::max(0, wholeNumber(mainSetting(QStringLiteral("NS"), QStringLiteral("0")), 0));
+    const int running = std::max(0, mainSettingNumber(mainsettings::runningCount));
     int counted = running;
     readStationCount();
     if (agdosyasiniac() == 0 && running != 0) {
@@ -512,7 +502,7 @@ bool FrmMain::openWorkstationSlot()
     if (slot == 0)
         return true;
     Netsıra->setText(QString::number(slot));
-    saveMainSetting(QStringLiteral("NS"), QString::number(counted + 1));
+    saveMainSetting(mainsettings::runningCount, counted + 1);
     return true;
 }
 
@@ -540,9 +530,8 @@ void FrmMain::closeWorkstationSlot()
     closeSlotFile();
     // A count already at 0 (set back after an improper end was reported while this program
     // ran) stays at 0.
-    const int running = wholeNumber(mainSetting(QStringLiteral("NS"), QStringLiteral("0")), 0);
-    ignoringFailure(
-        [running] { saveMainSetting(QStringLiteral("NS"), QString::number(std::max(0, running - 1))); });
+    const int running = mainSettingNumber(mainsettings::runningCount);
+    ignoringFailure([running] { saveMainSetting(mainsettings::runningCount, std::max(0, running - 1)); });
 }
 
 // --- The window's font, record 1 of Data/setting.dat ----------------------------------------
@@ -720,7 +709,7 @@ void FrmMain::tbToolBar_ButtonClick(const QString& key)
             mnuileri_Click();
         } else if (key == QLatin1String("keyclose")) {
             // Opening the hidden-patients lock takes the name-protection password.
-            if (askPassword(QStringLiteral("namepass"), true, this) != 1)
+            if (askPassword(mainsettings::namePassword, true, this) != 1)
                 return;
             tbToolBar->setButtonVisible(QStringLiteral("keyclose"), false);
             tbToolBar->setButtonVisible(QStringLiteral("keyopen"), true);

@@ -82,7 +82,7 @@ void FrmMain::cikistayedekle()
 
 void FrmMain::mnugeriyukle_Click()
 {
-    QString folder = mainSetting(QStringLiteral("BackUp"), QString());
+    QString folder = mainSetting(mainsettings::backupFolder);
     // No folder was ever stored: the copies are looked for at the root.
     if (folder.trimmed().isEmpty())
         folder = QDir::rootPath();

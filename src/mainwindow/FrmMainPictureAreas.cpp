@@ -68,7 +68,7 @@ void FrmMain::PResim_DblClick()
     // A file that holds no picture leaves the background and the setting as they were.
     const QString path = dlgCommonDialog.FileName;
     if (showBackgroundPicture(path))
-        saveMainSetting(QStringLiteral("Picture"), path);
+        saveMainSetting(mainsettings::backgroundPicture, path);
 }
 
 void FrmMain::PBaslik_Resize()

@@ -105,7 +105,7 @@ void frmdailyexam::onLoad()
     }
     listAgain();
     chkdexam->setVisible(!polyclinic());
-    chkdexam->setChecked(mainSetting(QStringLiteral("dexam"), QStringLiteral("0")).trimmed().toInt() != 0);
+    chkdexam->setChecked(mainSettingNumber(mainsettings::dailyExaminations) != 0);
     connect(txttarih, &QDateEdit::dateChanged, this, &frmdailyexam::listAgain);
 }
 
@@ -179,8 +179,7 @@ void frmdailyexam::openChosenLine(bool bySpeciality)
 
 void frmdailyexam::buttamam_Click()
 {
-    saveMainSetting(QStringLiteral("dexam"),
-                    chkdexam->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    saveMainSetting(mainsettings::dailyExaminations, chkdexam->isChecked() ? 1 : 0);
     ui::unload(this);
 }
 

@@ -26,18 +26,6 @@
 
 namespace {
 
-// The dialer's settings, each with its value when it is missing.
-struct DialerSetting {
-    const char* key;
-    const char* missing;
-
-    QString read() const { return mainSetting(QString::fromLatin1(key), QString::fromLatin1(missing)); }
-    void write(const QString& value) const { saveMainSetting(QString::fromLatin1(key), value); }
-};
-const DialerSetting portSetting{"PortNo", "0"};       // "1" to "5"; "0": none known
-const DialerSetting prefixSetting{"SantralNo", "9,"}; // dialled before the number
-const DialerSetting prefixUsedSetting{"SHA", "0"};    // "1": the prefix is dialled
-
 // A dial runs at 300 baud, no parity, 8 data bits, 1 stop bit; the port search opens the
 // ports with the serial line's usual settings.
 const QString dialLineSettings = QStringLiteral("300,N,8,1");
@@ -135,8 +123,8 @@ void frmphone::onLoad()
     formdili(*this);
     setWindowTitle(dilmetni(QStringLiteral("telefon")));
     Butİptal1->setText(Butİptal->text());
-    txtsantralno->setText(prefixSetting.read());
-    Chksantraldanhatal->setChecked(numericValue(prefixUsedSetting.read()) == 1);
+    txtsantralno->setText(mainSetting(mainsettings::dialPrefix));
+    Chksantraldanhatal->setChecked(numericValue(mainSetting(mainsettings::dialPrefixUsed)) == 1);
     Chksantraldanhatal_Click();
     PortAyarı();
 }
@@ -160,7 +148,7 @@ void frmphone::PortAyarı()
             PortList->addItem(QStringLiteral("Com%1").arg(number), number);
         PortList->setCurrentIndex(-1);
     }
-    PortNo->setText(portSetting.read());
+    PortNo->setText(mainSetting(mainsettings::dialerPort));
     if (numericValue(PortNo->text()) == 0)
         PortAra();
     if (PortNo->text() != QLatin1String("0")) {
@@ -180,7 +168,7 @@ void frmphone::PortAra()
             continue;
         PortNo->setText(QString::number(number));
         try {
-            portSetting.write(PortNo->text());
+            saveMainSetting(mainsettings::dialerPort, PortNo->text());
         } catch (const registry::SettingsError& error) {
             // The port found is used all the same; the next opening searches again.
             qWarning("frmphone: the port found was not stored: %s", error.what());
@@ -273,9 +261,9 @@ void frmphone::Chksantraldanhatal_Click()
 void frmphone::buttamam_Click()
 {
     try {
-        portSetting.write(basic::CStr(numericValue(PortNo->text())));
-        prefixSetting.write(txtsantralno->text());
-        prefixUsedSetting.write(Chksantraldanhatal->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        saveMainSetting(mainsettings::dialerPort, basic::CStr(numericValue(PortNo->text())));
+        saveMainSetting(mainsettings::dialPrefix, txtsantralno->text());
+        saveMainSetting(mainsettings::dialPrefixUsed, Chksantraldanhatal->isChecked() ? 1 : 0);
     } catch (const registry::SettingsError& error) {
         // The panel stays open: the user may try again or cancel.
         ui::MsgBox(dilmetni(QStringLiteral("msgayarlarkaydedilemedi")) + QStringLiteral("\r\n") +

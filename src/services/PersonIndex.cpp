@@ -10,9 +10,8 @@
 
 NameMatching nameMatchingOfLanguage()
 {
-    return mainSetting(QStringLiteral("Language"), QStringLiteral("tr")) == QLatin1String("tr")
-               ? NameMatching::Turkish
-               : NameMatching::Plain;
+    return mainSetting(mainsettings::language) == QLatin1String("tr") ? NameMatching::Turkish
+                                                                      : NameMatching::Plain;
 }
 
 namespace {

@@ -5,25 +5,14 @@
 #include "platform/runtime/Numbers.h"
 #include "services/HiddenLock.h"
 
-namespace {
-
-QString setting(const char* key)
+double reminderSwitch(const MainSettingKey& setting)
 {
-    return mainSetting(QString::fromLatin1(key), QStringLiteral("0"));
-}
-
-} // namespace
-
-double reminderSwitch(const char* key)
-{
-    return basic::Val(setting(key));
+    return basic::Val(mainSetting(setting));
 }
 
 int reminderDays()
 {
-    bool whole = false;
-    const int days = setting("remday").trimmed().toInt(&whole);
-    return whole ? days : 0;
+    return mainSettingNumber(mainsettings::reminderDays);
 }
 
 QList<Birthday> birthdaysOn(QDate target)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/MainSettings.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -8,9 +10,9 @@
 // What the reminders at opening and closing read; the window kit fills and shows their
 // windows (ReminderWindows.h).
 
-// A switch of the reminders in section "Main" ("BDrem", "openapp", "closeapp"): its number, 0
-// for a missing setting or a text that is no number.
-double reminderSwitch(const char* key);
+// A switch of the reminders (mainsettings::birthdayReminder, openingReminder, closingReminder):
+// the number its text begins with, 0 for a missing setting or a text that is no number.
+double reminderSwitch(const MainSettingKey& setting);
 
 // "remday" as a whole number of days; anything else (typed text, a fraction) counts as 0.
 int reminderDays();

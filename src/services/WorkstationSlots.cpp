@@ -116,18 +116,15 @@ template <class Visit> bool forEachOtherSlot(Visit visit)
 
 void readStationCount()
 {
-    istasyonsayisi =
-        mainSetting(QString::fromLatin1(stationCountSetting), QString::number(defaultStationCount));
+    istasyonsayisi = mainSetting(mainsettings::stationCount);
 }
 
 int stationCount()
 {
-    const QString text = istasyonsayisi.trimmed();
-    bool whole = !text.isEmpty();
-    for (QChar c : text)
-        whole = whole && c >= u'0' && c <= u'9';
-    const int value = whole && text.size() <= 5 ? text.toInt() : 0;
-    return value >= 1 && value <= largestStationCount ? value : defaultStationCount;
+    const int value = settingWholeNumber(istasyonsayisi).value_or(0);
+    if (value >= 1 && value <= largestStationCount)
+        return value;
+    return settingWholeNumber(mainsettings::stationCount.missing).value_or(1);
 }
 
 int agdosyasiniac()

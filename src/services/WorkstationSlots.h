@@ -15,9 +15,7 @@
 // Every read and write of a slot passes through the buffer `agkaydi`; a writer reads the
 // slot, changes the fields it names and writes the whole slot back.
 
-// Setting of section "Main" that holds the number of slots, and its default.
-inline constexpr const char* stationCountSetting = "stations";
-inline constexpr int defaultStationCount = 10;
+// The number of slots is the setting mainsettings::stationCount, at most this.
 inline constexpr int largestStationCount = 32767;
 
 // Reads the number of slots from the settings store into `istasyonsayisi`.

@@ -83,7 +83,8 @@ FrmSave::FrmSave()
 
 QString FrmSave::storedFolder()
 {
-    return mainSetting(QStringLiteral("BackUp"), QDir::homePath());
+    const QString stored = mainSetting(mainsettings::backupFolder);
+    return stored.isEmpty() ? QDir::homePath() : stored;
 }
 
 void FrmSave::onLoad()
@@ -149,13 +150,13 @@ void FrmSave::ButYedekle_Click()
     const BackupResult done =
         backupDatabases(folder, {QStringLiteral("Personal.mdb"), QStringLiteral("Corvane.mdb")});
     Q_UNUSED(done); // a failure has been reported, naming each file and why
-    saveMainSetting(QStringLiteral("BackUp"), folder);
+    saveMainSetting(mainsettings::backupFolder, folder);
     ui::unload(this);
 }
 
 void FrmSave::ButTamam_Click()
 {
-    saveMainSetting(QStringLiteral("BackUp"), Dir1->path());
+    saveMainSetting(mainsettings::backupFolder, Dir1->path());
     ui::unload(this);
 }
 

@@ -45,7 +45,7 @@ void showAppointments(QDate day)
 
 void dogumgunuhatirlat()
 {
-    if (reminderSwitch("BDrem") != 1)
+    if (reminderSwitch(mainsettings::birthdayReminder) != 1)
         return;
     Frmbirthday& window = ui::Windows::get<Frmbirthday>();
     controls::ListView& list = *window.ListBD;
@@ -68,14 +68,14 @@ void dogumgunuhatirlat()
 
 void acilisrandevulari()
 {
-    if (reminderSwitch("openapp") == 0)
+    if (reminderSwitch(mainsettings::openingReminder) == 0)
         return;
     showAppointments(basic::Date());
 }
 
 void kapanisrandevulari()
 {
-    if (reminderSwitch("closeapp") == 0)
+    if (reminderSwitch(mainsettings::closingReminder) == 0)
         return;
     showAppointments(closingReminderDay(basic::Date()));
 }

@@ -123,7 +123,7 @@ void frmpass::ButTamam_Click()
     // Confirmed: the protected form replaces whatever was stored (also a value stored as
     // typed), and only a written password counts as confirmed.
     try {
-        saveMainSetting(lblpass->text(), protectPassword(typed));
+        saveMainSettingByKeyText(lblpass->text(), protectPassword(typed));
         sifreonayi = 1;
     } catch (const registry::SettingsError& error) {
         ui::MsgBox(QString::fromStdString(error.what()), ui::vbCritical, mainWindowCaption());
@@ -164,11 +164,11 @@ void frmpass::closeDialog()
     ui::unload(this);
 }
 
-int askPassword(const QString& key, bool changeAllowed, QWidget* owner)
+int askPassword(const MainSettingKey& key, bool changeAllowed, QWidget* owner)
 {
     frmpass& dialog = ui::Windows::get<frmpass>();
-    dialog.lblpass->setText(key);
-    dialog.lblsifre->setText(mainSetting(dialog.lblpass->text(), QString()));
+    dialog.lblpass->setText(key.key.toString());
+    dialog.lblsifre->setText(mainSetting(key));
     if (!changeAllowed)
         dialog.ButŞifreDeğiştir->hide();
     ui::showModal(&dialog, owner);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/MainSettings.h"
 #include "platform/controls/Label.h"
 #include "platform/ui/WindowEvents.h"
 
@@ -46,6 +47,6 @@ private:
     void closeDialog();
 };
 
-// The caller protocol in one call: the dialog for the settings key `key` (section "Main"),
+// The caller protocol in one call: the dialog for the password stored under `key`,
 // with or without its change button, shown modally over `owner`; returns `sifreonayi`.
-int askPassword(const QString& key, bool changeAllowed = true, QWidget* owner = nullptr);
+int askPassword(const MainSettingKey& key, bool changeAllowed = true, QWidget* owner = nullptr);

@@ -228,11 +228,11 @@ TEST_P(ExitBackup, BacksUpAllThreeIntoAFolderThatExists)
     ASSERT_TRUE(sigaraveritabaniniac());
     closeSmokeDatabase();
     if (row.closebackup)
-        saveMainSetting(QStringLiteral("closebackup"), QString::fromLatin1(row.closebackup));
+        saveMainSetting(mainsettings::exitBackupWanted, QString::fromLatin1(row.closebackup));
     QString stored;
     if (row.storedBackUp) {
         stored = row.storedBackUp();
-        saveMainSetting(QStringLiteral("BackUp"), stored);
+        saveMainSetting(mainsettings::backupFolder, stored);
     }
     const QString fallback = files::programPath({QStringLiteral("Backup")});
 
@@ -242,9 +242,9 @@ TEST_P(ExitBackup, BacksUpAllThreeIntoAFolderThatExists)
     for (const char* name : {"Personal.mdb", "Corvane.mdb", "Smoke.mdb"})
         EXPECT_EQ(QFileInfo::exists(backupCopyPath(target, QString::fromLatin1(name))), row.backedUp) << name;
     if (row.intoProgramBackup) {
-        EXPECT_EQ(mainSetting(QStringLiteral("BackUp")), fallback + QDir::separator());
+        EXPECT_EQ(mainSetting(mainsettings::backupFolder), fallback + QDir::separator());
     } else {
-        EXPECT_EQ(mainSetting(QStringLiteral("BackUp")), stored);
+        EXPECT_EQ(mainSetting(mainsettings::backupFolder), stored);
     }
     if (!row.backedUp) {
         EXPECT_FALSE(QFileInfo::exists(fallback));
@@ -277,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The second exit backup replaces all three copies of the first.
 TEST_F(DatabaseBackup, TheNextExitReplacesTheCopies)
 {
-    saveMainSetting(QStringLiteral("closebackup"), QStringLiteral("1"));
+    saveMainSetting(mainsettings::exitBackupWanted, QStringLiteral("1"));
     ASSERT_TRUE(exitBackup());
     const QString fallback = files::programPath({QStringLiteral("Backup")});
     EXPECT_EQ(personsIn(backupCopyPath(fallback, QStringLiteral("Personal.mdb"))), 3);

@@ -30,7 +30,7 @@ QString programFolderPath(const char* name)
 // The dialog on a stored folder that exists.
 FrmSave& openOn(const QString& folder)
 {
-    saveMainSetting(QStringLiteral("BackUp"), folder);
+    saveMainSetting(mainsettings::backupFolder, folder);
     return ui::Windows::get<FrmSave>();
 }
 
@@ -168,14 +168,14 @@ TEST(BackupDialog, OkStoresTheFolderAndCancelNothing)
     first.Dir1->setPath(other);
     QTest::mouseClick(first.Butİptal, Qt::LeftButton);
     EXPECT_FALSE(ui::Windows::isLoaded<FrmSave>());
-    EXPECT_EQ(mainSetting(QStringLiteral("BackUp")), folder);
+    EXPECT_EQ(mainSetting(mainsettings::backupFolder), folder);
 
     FrmSave& second = ui::Windows::get<FrmSave>();
     second.ButTamam->show();
     second.Dir1->setPath(other);
     QTest::mouseClick(second.ButTamam, Qt::LeftButton);
     EXPECT_FALSE(ui::Windows::isLoaded<FrmSave>());
-    EXPECT_EQ(mainSetting(QStringLiteral("BackUp")), other);
+    EXPECT_EQ(mainSetting(mainsettings::backupFolder), other);
     EXPECT_FALSE(QFileInfo::exists(backupCopyPath(other, QStringLiteral("Personal.mdb"))));
 }
 
@@ -192,7 +192,7 @@ TEST(BackupDialog, BackupWritesTheTwoCopiesStoresTheFolderAndCloses)
     QTest::mouseClick(dialog.ButYedekle, Qt::LeftButton);
 
     EXPECT_FALSE(ui::Windows::isLoaded<FrmSave>());
-    EXPECT_EQ(mainSetting(QStringLiteral("BackUp")), other);
+    EXPECT_EQ(mainSetting(mainsettings::backupFolder), other);
     EXPECT_TRUE(QFileInfo::exists(backupCopyPath(other, QStringLiteral("Personal.mdb"))));
     EXPECT_TRUE(QFileInfo::exists(backupCopyPath(other, QStringLiteral("Corvane.mdb"))));
     EXPECT_FALSE(QFileInfo::exists(backupCopyPath(other, QStringLiteral("Smoke.mdb"))));

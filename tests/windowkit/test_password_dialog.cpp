@@ -59,7 +59,7 @@ protected:
     int ask(std::function<void(frmpass&)> act, bool changeAllowed = true)
     {
         ui::testing::answerModal<frmpass>(std::move(act));
-        return askPassword(key, changeAllowed);
+        return askPassword(mainsettings::namePassword, changeAllowed);
     }
 };
 
