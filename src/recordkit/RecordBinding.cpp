@@ -1,5 +1,6 @@
 #include "recordkit/RecordBinding.h"
 
+#include "platform/controls/ControlText.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/Text.h"
 
@@ -51,17 +52,14 @@ QString trimmedIf(const QString& text, bool trim)
 
 QString shownText(const QWidget* control)
 {
-    if (auto* box = qobject_cast<const QLineEdit*>(control))
-        return box->text();
-    if (auto* box = qobject_cast<const QPlainTextEdit*>(control))
-        return storedLines(box->toPlainText());
-    if (auto* combo = qobject_cast<const QComboBox*>(control))
-        return combo->currentText();
+    if (!control)
+        return {};
     if (auto* check = qobject_cast<const QCheckBox*>(control))
         return QString::number(checkValue(check->checkState()));
     if (auto* date = qobject_cast<const QDateEdit*>(control))
         return basic::shortDateText(date->date());
-    return {};
+    const QString text = controls::controlText(*control).value_or(QString());
+    return qobject_cast<const QPlainTextEdit*>(control) ? storedLines(text) : text;
 }
 
 bool isFilled(const QWidget* control)
@@ -75,17 +73,10 @@ bool isFilled(const QWidget* control)
 
 void clearControl(QWidget* control)
 {
-    if (auto* box = qobject_cast<QLineEdit*>(control))
-        box->clear();
-    else if (auto* box = qobject_cast<QPlainTextEdit*>(control))
-        box->clear();
-    else if (auto* combo = qobject_cast<QComboBox*>(control)) {
-        if (combo->isEditable())
-            combo->setEditText(QString());
-        else
-            combo->setCurrentIndex(-1);
-    } else if (auto* check = qobject_cast<QCheckBox*>(control))
+    if (auto* check = qobject_cast<QCheckBox*>(control))
         check->setCheckState(Qt::Unchecked);
+    else if (control)
+        controls::clearControl(*control);
 }
 
 void loadValue(const FieldBinding& binding, const dao::Value& value)

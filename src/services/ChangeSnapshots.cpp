@@ -2,61 +2,23 @@
 
 #include "core/IgnoringFailure.h"
 #include "core/ProgramVariables.h"
-#include "platform/controls/Grid.h"
+#include "platform/controls/ControlText.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/runtime/DateText.h"
-#include "platform/runtime/RuntimeError.h"
 #include "services/PatientCard.h"
 
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
-#include <QTextEdit>
 
 namespace {
 
 const QString datePickerName = QStringLiteral("txttarih");
-
-// The text a control contributes to a join; false for a control that has no text (and whose
-// inner widgets are its own parts, not further controls).
-bool controlText(const QWidget& control, QString& text)
-{
-    if (const auto* box = qobject_cast<const QLineEdit*>(&control)) {
-        text = box->text();
-        return true;
-    }
-    if (const auto* combo = qobject_cast<const QComboBox*>(&control)) {
-        text = combo->currentText();
-        return true;
-    }
-    if (const auto* list = qobject_cast<const QListWidget*>(&control)) {
-        const QListWidgetItem* line = list->currentItem();
-        text = line && list->currentRow() >= 0 ? line->text() : QString();
-        return true;
-    }
-    if (const auto* rich = qobject_cast<const QTextEdit*>(&control)) {
-        text = rich->toPlainText();
-        return true;
-    }
-    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(&control)) {
-        text = plain->toPlainText();
-        return true;
-    }
-    if (const auto* grid = qobject_cast<const controls::Grid*>(&control)) {
-        try {
-            text = grid->Text();
-        } catch (const basic::RuntimeError&) {
-            text.clear(); // a grid without cells has no current cell
-        }
-        return true;
-    }
-    return false;
-}
 
 // Controls made of inner widgets: they are walked as one control.
 bool isCompound(const QWidget& control)
@@ -72,9 +34,10 @@ void appendControls(const QObject& container, QString& join)
         const auto* control = qobject_cast<const QWidget*>(child);
         if (control == nullptr || control->isWindow())
             continue;
-        QString text;
-        if (controlText(*control, text)) {
-            join += text;
+        // A control with a text adds it; one without (and whose inner widgets are its own
+        // parts, not further controls) is walked.
+        if (const std::optional<QString> text = controls::controlText(*control)) {
+            join += *text;
             continue;
         }
         if (!isCompound(*control))

@@ -4,16 +4,12 @@
 #include "core/IgnoringFailure.h"
 #include "lang/CaptionTable.h"
 #include "lang/dilmetni.h"
-#include "platform/controls/Label.h"
+#include "platform/controls/ControlText.h"
 #include "platform/controls/Toolbar.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QHash>
-#include <QLabel>
-#include <QMenu>
 #include <QTabBar>
 #include <QWidget>
 
@@ -32,35 +28,6 @@ QHash<QString, QObject*> namedObjects(QWidget& window)
             byName.insert(key, object);
     }
     return byName;
-}
-
-bool setCaption(QObject* target, const QString& value)
-{
-    if (auto* label = qobject_cast<controls::Label*>(target)) {
-        label->setText(value);
-        return true;
-    }
-    if (auto* label = qobject_cast<QLabel*>(target)) {
-        label->setText(value);
-        return true;
-    }
-    if (auto* button = qobject_cast<QAbstractButton*>(target)) {
-        button->setText(value);
-        return true;
-    }
-    if (auto* frame = qobject_cast<QGroupBox*>(target)) {
-        frame->setTitle(value);
-        return true;
-    }
-    if (auto* menu = qobject_cast<QMenu*>(target)) {
-        menu->setTitle(value);
-        return true;
-    }
-    if (auto* item = qobject_cast<QAction*>(target)) {
-        item->setText(value);
-        return true;
-    }
-    return false;
 }
 
 void setToolTip(QObject* target, const QString& value)
@@ -108,7 +75,7 @@ void applyArrayBlock(const QHash<QString, QObject*>& objects)
             ignoringFailure([&] {
                 const QString text = dilmetni(QString::fromUtf8(label.key));
                 if (QObject* target = element(objects, QString::fromUtf8(label.array), index))
-                    setCaption(target, text);
+                    controls::setControlCaption(*target, text);
             });
         ignoringFailure([&] {
             const QString no = dilmetni(QStringLiteral("hayir"));
@@ -139,7 +106,7 @@ void formdili(QWidget& window)
                 return;
             switch (entry.target) {
             case CaptionTarget::Caption:
-                setCaption(target, value);
+                controls::setControlCaption(*target, value);
                 break;
             case CaptionTarget::ToolTip:
                 setToolTip(target, value);
