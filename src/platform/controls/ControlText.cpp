@@ -16,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-#include <iterator>
 #include <utility>
 
 namespace controls {
