@@ -143,8 +143,9 @@ TEST_P(ControlTextKinds, ReadsTheTextTheControlShows)
 {
     const std::optional<QString> text = controls::controlText(control());
     ASSERT_EQ(text.has_value(), GetParam().readsText);
-    if (text)
+    if (text) {
         EXPECT_EQ(*text, firstText);
+    }
 }
 
 TEST_P(ControlTextKinds, WrittenTextReadsBack)
@@ -153,8 +154,9 @@ TEST_P(ControlTextKinds, WrittenTextReadsBack)
     ASSERT_EQ(controls::setControlText(control(), secondText), GetParam().takesText);
     const QString expected = GetParam().takesText ? secondText : before;
     EXPECT_EQ(controls::controlText(control()).value_or(QString()), expected);
-    if (GetParam().takesText)
+    if (GetParam().takesText) {
         EXPECT_EQ(GetParam().shown(control()), secondText);
+    }
 }
 
 TEST_P(ControlTextKinds, ClearingLeavesNoText)
@@ -176,18 +178,20 @@ TEST_P(ControlTextKinds, SelectAllSelectsTheWholeText)
         return;
     const QString selection = GetParam().selected(control());
     EXPECT_FALSE(selection.isEmpty());
-    if (GetParam().readsText)
+    if (GetParam().readsText) {
         EXPECT_EQ(selection, firstText);
-    else
+    } else {
         EXPECT_EQ(selection, control().findChild<QLineEdit*>()->text());
+    }
 }
 
 TEST_P(ControlTextKinds, CaptionReadsBack)
 {
     const QString before = GetParam().shown ? GetParam().shown(control()) : QString();
     ASSERT_EQ(controls::setControlCaption(control(), secondText), GetParam().takesCaption);
-    if (GetParam().shown)
+    if (GetParam().shown) {
         EXPECT_EQ(GetParam().shown(control()), GetParam().takesCaption ? secondText : before);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ControlTextKinds, testing::ValuesIn(kindCases),
