@@ -8,7 +8,6 @@
 #include "platform/dao/NameMatch.h"
 #include "platform/ui/Windows.h"
 #include "services/ChangeSnapshots.h"
-#include "services/WorkstationSlots.h"
 #include "services/hastayiyukle.h"
 
 #include <QLineEdit>
@@ -58,14 +57,13 @@ bool cardHoldsPerson(const FrmMain& main, const QString& name)
 
 bool takeUpListedPerson(FrmMain& main, const QString& name)
 {
-    const bool busy = isPersonBusyElsewhere(name);
     hastaadi = name;
-    hastayiyukle(main);
+    const PersonLoading loading = hastayiyukle(main);
     kayitizisakla(main);
     if (cardHoldsPerson(main, name))
         return true;
     // A person open at another workstation has just been told of by the loading.
-    if (!busy)
+    if (loading != PersonLoading::BusyElsewhere)
         main.inform(name + dilmetni(QStringLiteral("msgkisiacilamadi")));
     return false;
 }

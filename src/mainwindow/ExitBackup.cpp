@@ -20,10 +20,10 @@ void setExitBackup(ExitBackup backup)
 
 void runExitBackupWhenAsked(FrmMain& main)
 {
-    if (!exitBackupAsked())
-        return;
-    if (installedBackup())
-        installedBackup()(main);
-    else
+    // The exit backup reads "closebackup" itself; a step put in its place by a test is run
+    // under the same rule.
+    if (!installedBackup())
         main.cikistayedekle();
+    else if (exitBackupAsked())
+        installedBackup()(main);
 }

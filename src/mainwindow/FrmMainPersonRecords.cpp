@@ -21,7 +21,6 @@
 namespace {
 
 const QString deleteItem = QStringLiteral("MnuSil");
-const QString deleteButton = QStringLiteral("Delete");
 
 } // namespace
 
@@ -57,14 +56,7 @@ void FrmMain::connectCardCommands()
     yazı->setObjectName(QStringLiteral("yazı"));
     yazı->hide();
 
-    // Delete is offered while a stored person is on the card.
-    const auto offerDelete = [this] {
-        const bool stored = !TxtEskiİsim->text().isEmpty();
-        setItemEnabled(deleteItem, stored);
-        setToolbarButtonEnabled(deleteButton, stored);
-    };
-    offerDelete();
-    connect(TxtEskiİsim, &QLineEdit::textChanged, this, offerDelete);
+    // Delete follows the stored name (`TxtEskiİsim_Change`).
     connect(menuItem(deleteItem), &QAction::triggered, this, &FrmMain::mnusil_Click);
 
     connect(menuItem(QStringLiteral("mnuyazdir")), &QAction::triggered, this, &FrmMain::mnuyazdir_Click);

@@ -130,32 +130,33 @@ void fillCard(const PatientCardControls& card, const CardRow& row)
 
 } // namespace
 
-void hastayiyukle()
+PersonLoading hastayiyukle()
 {
     if (PatientCard* card = mainPatientCard())
-        hastayiyukle(*card);
+        return hastayiyukle(*card);
+    return PersonLoading::NoName;
 }
 
-void hastayiyukle(PatientCard& card)
+PersonLoading hastayiyukle(PatientCard& card)
 {
     if (hastaadi.isEmpty())
-        return;
+        return PersonLoading::NoName;
 
     const PatientCardControls& shown = card.cardControls();
     if (isPersonBusyElsewhere(hastaadi)) {
         card.inform(hastaadi + dilmetni(QStringLiteral("msgagdaislem")));
         shown.Txtİsim->setText(shown.TxtEskiİsim->text());
-        return;
+        return PersonLoading::BusyElsewhere;
     }
 
     rsIDCard.Seek(QStringLiteral("="), dao::Value(hastaadi));
     if (rsIDCard.NoMatch())
-        return;
+        return PersonLoading::NotFound;
 
     const CardRow row;
     if (!isPersonVisible(row.value("Key"))) {
         shown.Txtİsim->clear();
-        return;
+        return PersonLoading::Hidden;
     }
 
     const QString name = row.text("Name");
@@ -170,4 +171,5 @@ void hastayiyukle(PatientCard& card)
     fillCard(shown, row);
     ignoringFailure([] { writeLoadedPersonToSlot(hastaadi); });
     ignoringFailure([&] { muayeneresmiayarla(card); });
+    return PersonLoading::Loaded;
 }

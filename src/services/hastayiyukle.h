@@ -19,6 +19,8 @@ class PatientCard;
 //
 // A failure to read the slot file or the card row reaches the caller; once the card is being
 // filled, a failing step is passed over and the next one runs.
+// Returns what became of the loading, so a caller need not ask again.
+enum class PersonLoading { NoName, Loaded, BusyElsewhere, NotFound, Hidden };
 // Without an argument: the main window's card, when there is a main window.
-void hastayiyukle();
-void hastayiyukle(PatientCard& card);
+PersonLoading hastayiyukle();
+PersonLoading hastayiyukle(PatientCard& card);
