@@ -71,5 +71,6 @@ function(corvane_add_test name)
     ${CORVANE_SANITIZER_ENVIRONMENT})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "${environment}"
+    ENVIRONMENT_MODIFICATION "${CORVANE_SANITIZER_ENVIRONMENT_MODIFICATION}"
     TIMEOUT 900)
 endfunction()

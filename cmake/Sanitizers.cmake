@@ -1,7 +1,10 @@
 # CORVANE_SANITIZE: every target is compiled and linked with AddressSanitizer (with its
 # leak checker) and UndefinedBehaviorSanitizer. Undefined behaviour stops the program at
 # the first report, so a test that meets it fails. The tests run with the options below;
-# leaks inside the system libraries are suppressed by cmake/lsan.supp.
+# leaks inside the system libraries are suppressed by cmake/lsan.supp. The ASan options are
+# put before any the caller's environment already holds, so a later option given there wins
+# (scripts/test turns the leak checker off that way when it runs under ptrace, where the
+# checker cannot stop the program's threads).
 if(NOT CORVANE_SANITIZE)
   return()
 endif()
@@ -11,7 +14,8 @@ set(CORVANE_SANITIZER_FLAGS
 add_compile_options(${CORVANE_SANITIZER_FLAGS})
 add_link_options(${CORVANE_SANITIZER_FLAGS})
 
+set(CORVANE_SANITIZER_ENVIRONMENT_MODIFICATION
+  "ASAN_OPTIONS=string_prepend:detect_leaks=1:check_initialization_order=1:strict_string_checks=1:")
 set(CORVANE_SANITIZER_ENVIRONMENT
-  "ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_string_checks=1"
   "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
   "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0")
