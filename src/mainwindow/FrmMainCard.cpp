@@ -65,15 +65,10 @@ void FrmMain::connectCardEvents()
     auto* events = new ControlEvents(this);
 
     // The card's boxes hold no more than their fields, so a save never fails on a length.
-    const struct {
-        QLineEdit* box;
-        int length;
-    } lengths[] = {{Txtİsim, 40},   {TxtAnaAdı, 25},   {TxtBabaAdı, 25},  {TxtKimlikNo, 75},
-                   {TxtAdres1, 75}, {TxtAdres2, 75},   {TxtAdres3, 75},   {TxtAdres4, 75},
-                   {TxtMail, 50},   {TxtTelefon1, 20}, {TxtTelefon2, 20}, {TxtMobil, 20},
-                   {TxtFax, 20},    {TxtÇalışan, 40},  {TxtSicil, 50},    {txtdosyano, 50}};
-    for (const auto& entry : lengths)
-        entry.box->setMaxLength(entry.length);
+    Txtİsim->setMaxLength(cardFieldSize(u"Name"));
+    for (const CardField& field : cardFields())
+        if (const auto* member = std::get_if<QLineEdit * PatientCardControls::*>(&field.control))
+            (this->*(*member))->setMaxLength(cardFieldSize(QString::fromUtf8(field.field)));
     // An age is a whole number of years: a sign or any other character is not taken.
     Txtyaş->setMaxLength(3);
     Txtyaş->setValidator(

@@ -70,6 +70,11 @@ std::span<const CardField> cardFields()
     return fields;
 }
 
+int cardFieldSize(QStringView name)
+{
+    return schema::personalSchema().table(u"IDCard")->field(name)->size;
+}
+
 QString cardFieldText(const PatientCardControls& card, const CardField& field)
 {
     return std::visit([&card](auto member) { return controlText(*(card.*member)); }, field.control);
@@ -107,12 +112,11 @@ void clearCardField(const PatientCardControls& card, const CardField& field)
 
 void storeCardFields(const PatientCardControls& card, dao::Recordset& row)
 {
-    const schema::TableLayout& cardTable = *schema::personalSchema().table(u"IDCard");
     for (const CardField& field : fields) {
         const QString name = QString::fromUtf8(field.field);
         QString text = cardFieldText(card, field);
         if (std::holds_alternative<QComboBox * Card::*>(field.control))
-            text = text.left(cardTable.field(name)->size);
+            text = text.left(cardFieldSize(name));
         row.SetField(name, dao::Value(text));
     }
 }

@@ -24,6 +24,9 @@ struct CardField {
 
 std::span<const CardField> cardFields();
 
+// The most characters the field `name` of the table "IDCard" holds.
+int cardFieldSize(QStringView name);
+
 // The text a field's box holds as the user sees it (a list's text in full).
 QString cardFieldText(const PatientCardControls& card, const CardField& field);
 
