@@ -11,6 +11,7 @@
 #include "platform/runtime/Text.h"
 #include "platform/ui/MsgBox.h"
 #include "services/BirthEntry.h"
+#include "services/CardFields.h"
 #include "services/ChangeSnapshots.h"
 #include "services/WorkstationSlots.h"
 
@@ -64,15 +65,10 @@ void FrmMain::connectCardEvents()
     auto* events = new ControlEvents(this);
 
     // The card's boxes hold no more than their fields, so a save never fails on a length.
-    const struct {
-        QLineEdit* box;
-        int length;
-    } lengths[] = {{Txtİsim, 40},   {TxtAnaAdı, 25},   {TxtBabaAdı, 25},  {TxtKimlikNo, 75},
-                   {TxtAdres1, 75}, {TxtAdres2, 75},   {TxtAdres3, 75},   {TxtAdres4, 75},
-                   {TxtMail, 50},   {TxtTelefon1, 20}, {TxtTelefon2, 20}, {TxtMobil, 20},
-                   {TxtFax, 20},    {TxtÇalışan, 40},  {TxtSicil, 50},    {txtdosyano, 50}};
-    for (const auto& entry : lengths)
-        entry.box->setMaxLength(entry.length);
+    Txtİsim->setMaxLength(cardFieldSize(u"Name"));
+    for (const CardField& field : cardFields())
+        if (const auto* member = std::get_if<QLineEdit * PatientCardControls::*>(&field.control))
+            (this->*(*member))->setMaxLength(cardFieldSize(QString::fromUtf8(field.field)));
     // An age is a whole number of years: a sign or any other character is not taken.
     Txtyaş->setMaxLength(3);
     Txtyaş->setValidator(
@@ -151,17 +147,10 @@ void FrmMain::connectCardEvents()
 void FrmMain::alanlaribosalt()
 {
     ignoringFailure([] { writeSlotName(QString()); });
-    for (QLineEdit* box :
-         {Txtİsim,    TxtEskiİsim, TxtDTarihi, Txtyaş,   TxtAnaAdı,   TxtBabaAdı,  TxtKimlikNo, TxtAdres1,
-          TxtAdres2,  TxtAdres3,   TxtAdres4,  TxtMail,  TxtTelefon1, TxtTelefon2, TxtMobil,    TxtFax,
-          TxtÇalışan, TxtSicil,    txtdosyano, txtfinno, txtkey,      txtfoto})
+    for (QLineEdit* box : {Txtİsim, TxtEskiİsim, TxtDTarihi, Txtyaş})
         box->clear();
-    for (QComboBox* box :
-         {ComKanGrubu, comdogumyeri, ComMeslek, ComHitap, ComKurum, comgorev, comyakinlik, ComRefere}) {
-        box->setCurrentIndex(-1);
-        box->clearEditText();
-    }
-    txtnot->clear();
+    for (const CardField& field : cardFields())
+        clearCardField(*this, field);
     Lstdat->setCurrentRow(-1);
     txtyaşı->clear();
     if (ComCinsiyet->count() > notStatedIndex)
@@ -185,47 +174,13 @@ void FrmMain::alanlaribosalt()
 
 void FrmMain::Forumalanlaritasi(dao::Recordset& row)
 {
-    const auto text = [&row](const char* field, const QString& value) {
-        row.SetField(QString::fromUtf8(field), dao::Value(value));
-    };
-    // A list's text is cut to its field; a typed box holds no more than its field.
-    const auto listText = [&text](const char* field, const QComboBox* box, int width) {
-        text(field, box->currentText().left(width));
-    };
-
-    text("Name", basic::Trim(Txtİsim->text()));
+    row.SetField(QStringLiteral("Name"), dao::Value(basic::Trim(Txtİsim->text())));
     const BirthEntry birth = readBirthEntry(TxtDTarihi->text());
     row.SetField(QStringLiteral("Date of Birth"), birth.isDate() ? dao::Value(birth.date) : dao::Value());
     row.SetField(QStringLiteral("Year of Birth"),
                  birth.isDate() ? dao::Value() : dao::Value(birth.isYear() ? TxtDTarihi->text() : QString()));
-    text("Sex", QString::number(ComCinsiyet->currentIndex()));
-    listText("Blood Group", ComKanGrubu, 10);
-    listText("Place of Birth", comdogumyeri, 40);
-    listText("Profession", ComMeslek, 30);
-    text("Mothers Name", TxtAnaAdı->text());
-    text("Fathers Name", TxtBabaAdı->text());
-    text("ID Number", TxtKimlikNo->text());
-    text("Address1", TxtAdres1->text());
-    text("Address2", TxtAdres2->text());
-    text("Address3", TxtAdres3->text());
-    text("Address4", TxtAdres4->text());
-    text("email", TxtMail->text());
-    text("Telephone1", TxtTelefon1->text());
-    text("Telephone2", TxtTelefon2->text());
-    text("Mobil", TxtMobil->text());
-    text("Fax", TxtFax->text());
-    listText("Company", ComKurum, 75);
-    text("Personnel", TxtÇalışan->text());
-    text("Personnel Number", TxtSicil->text());
-    listText("Job", comgorev, 30);
-    listText("Relationship", comyakinlik, 20);
-    text("Notes", txtnot->toPlainText());
-    listText("Adressing", ComHitap, 20);
-    listText("Referance", ComRefere, 40);
-    text("Photo", txtfoto->text());
-    text("Key", txtkey->text());
-    text("Option2", txtdosyano->text());
-    text("Option3", txtfinno->text());
+    row.SetField(QStringLiteral("Sex"), dao::Value(QString::number(ComCinsiyet->currentIndex())));
+    storeCardFields(*this, row);
 }
 
 void FrmMain::Cinsiyetrengi()

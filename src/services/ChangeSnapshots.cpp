@@ -5,6 +5,7 @@
 #include "platform/controls/ControlText.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/runtime/DateText.h"
+#include "services/CardFields.h"
 #include "services/PatientCard.h"
 
 #include <QAbstractScrollArea>
@@ -63,41 +64,9 @@ void disableSave(QWidget& window)
 QString cardSnapshotText(const PatientCard& card)
 {
     const PatientCardControls& shown = card.cardControls();
-    const QString parts[] = {
-        shown.Txtİsim->text(),
-        shown.TxtDTarihi->text(),
-        shown.ComCinsiyet->currentText(),
-        shown.ComKanGrubu->currentText(),
-        shown.comdogumyeri->currentText(),
-        shown.ComMeslek->currentText(),
-        shown.TxtAnaAdı->text(),
-        shown.TxtBabaAdı->text(),
-        shown.TxtKimlikNo->text(),
-        shown.TxtAdres1->text(),
-        shown.TxtAdres2->text(),
-        shown.TxtAdres3->text(),
-        shown.TxtAdres4->text(),
-        shown.TxtMail->text(),
-        shown.TxtTelefon1->text(),
-        shown.TxtTelefon2->text(),
-        shown.TxtMobil->text(),
-        shown.TxtFax->text(),
-        shown.ComKurum->currentText(),
-        shown.TxtÇalışan->text(),
-        shown.TxtSicil->text(),
-        shown.comgorev->currentText(),
-        shown.comyakinlik->currentText(),
-        shown.txtnot->toPlainText(),
-        shown.ComHitap->currentText(),
-        shown.ComRefere->currentText(),
-        shown.txtfoto->text(),
-        shown.txtkey->text(),
-        shown.txtdosyano->text(),
-        shown.txtfinno->text(),
-    };
-    QString join;
-    for (const QString& part : parts)
-        join += part;
+    QString join = shown.Txtİsim->text() + shown.TxtDTarihi->text() + shown.ComCinsiyet->currentText();
+    for (const CardField& field : cardFields())
+        join += cardFieldText(shown, field);
     return join;
 }
 

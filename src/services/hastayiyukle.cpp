@@ -8,6 +8,7 @@
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/Text.h"
+#include "services/CardFields.h"
 #include "services/ExamButtonPicture.h"
 #include "services/HiddenLock.h"
 #include "services/PatientCard.h"
@@ -18,7 +19,6 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 namespace {
 
@@ -71,61 +71,13 @@ void selectSex(QComboBox& box, const QString& stored)
     box.setCurrentIndex(numeric && index >= 0 && index < box.count() ? index : -1);
 }
 
-// A list box takes the text as typed where it can be typed into, else the line of that text,
-// or no line when the list lacks it.
-void setListText(QComboBox& box, const QString& text)
-{
-    if (box.isEditable())
-        box.setEditText(text);
-    else
-        box.setCurrentIndex(box.findText(text, Qt::MatchExactly));
-}
-
+// The row is read at once (`CardRow`), so no field's read can fail and leave the previous
+// person's text in its box.
 void fillCard(const PatientCardControls& card, const CardRow& row)
 {
-    struct TextField {
-        const char* field;
-        QLineEdit* box;
-    };
-    struct ListField {
-        const char* field;
-        QComboBox* box;
-    };
-
     ignoringFailure([&] { selectSex(*card.ComCinsiyet, row.text("Sex")); });
-    ignoringFailure([&] { setListText(*card.ComKanGrubu, basic::Trim(row.text("Blood Group"))); });
-    ignoringFailure([&] { setListText(*card.comdogumyeri, row.text("Place Of Birth")); });
-    ignoringFailure([&] { setListText(*card.ComMeslek, row.text("Profession")); });
-    const TextField personal[] = {
-        {"Mothers Name", card.TxtAnaAdı}, {"Fathers Name", card.TxtBabaAdı}, {"ID Number", card.TxtKimlikNo},
-        {"Address1", card.TxtAdres1},     {"Address2", card.TxtAdres2},      {"Address3", card.TxtAdres3},
-        {"Address4", card.TxtAdres4},     {"email", card.TxtMail},           {"Telephone1", card.TxtTelefon1},
-        {"Telephone2", card.TxtTelefon2}, {"Mobil", card.TxtMobil},          {"Fax", card.TxtFax},
-    };
-    for (const TextField& entry : personal)
-        ignoringFailure([&] { entry.box->setText(row.text(entry.field)); });
-    ignoringFailure([&] { setListText(*card.ComKurum, row.text("Company")); });
-    ignoringFailure([&] { card.TxtÇalışan->setText(row.text("Personnel")); });
-    ignoringFailure([&] { card.TxtSicil->setText(row.text("Personnel Number")); });
-    const ListField lists[] = {{"Job", card.comgorev}, {"Relationship", card.comyakinlik}};
-    for (const ListField& entry : lists)
-        ignoringFailure([&] { setListText(*entry.box, row.text(entry.field)); });
-    ignoringFailure([&] { card.txtnot->setPlainText(row.text("Notes")); });
-    const ListField more[] = {{"Adressing", card.ComHitap}, {"Referance", card.ComRefere}};
-    for (const ListField& entry : more)
-        ignoringFailure([&] { setListText(*entry.box, row.text(entry.field)); });
-    ignoringFailure([&] { card.txtfoto->setText(row.text("Photo")); });
-    ignoringFailure([&] { card.txtkey->setText(row.text("Key")); });
-    // The file number and the payer are emptied first, so a failing read never leaves the
-    // previous person's.
-    ignoringFailure([&] {
-        card.txtdosyano->clear();
-        card.txtdosyano->setText(row.text("Option2"));
-    });
-    ignoringFailure([&] {
-        card.txtfinno->clear();
-        card.txtfinno->setText(row.text("Option3"));
-    });
+    for (const CardField& field : cardFields())
+        ignoringFailure([&] { showCardField(card, field, row.text(field.field)); });
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <algorithm>
+#include <limits>
 
 using namespace dao;
 using daotest::databasePath;
@@ -163,12 +165,14 @@ TEST(Database, FilesKeepTheRollbackJournal)
     EXPECT_EQ(journalMode(db), QStringLiteral("delete"));
 }
 
-TEST(Database, QueriesDoNotReadTheTableDefinitionsAgainAndNewTablesAreFound)
+namespace {
+
+// A database of `tables` tables of 20 text fields each.
+Database databaseOfTables(const QString& name, int tables)
 {
-    const QString path = databasePath();
-    Database db = CreateDatabase(path, CollatingOrder::General);
+    Database db = CreateDatabase(databasePath(name), CollatingOrder::General);
     Transaction transaction(db);
-    for (int t = 0; t < 40; ++t) {
+    for (int t = 0; t < tables; ++t) {
         TableDef def(QStringLiteral("Table %1").arg(t));
         for (int f = 0; f < 20; ++f)
             def.CreateField(QStringLiteral("Field %1").arg(f), DataType::Text, 50);
@@ -176,12 +180,37 @@ TEST(Database, QueriesDoNotReadTheTableDefinitionsAgainAndNewTablesAreFound)
         db.AppendTableDef(def);
     }
     transaction.Commit();
-    // A window looking something up for each of many rows opens many small queries.
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < 1000; ++i)
-        EXPECT_EQ(db.OpenRecordset(QStringLiteral("SELECT count(*) FROM \"Table 3\"")).Fields(0).toInt(), 0);
-    EXPECT_LT(timer.elapsed(), 500);
+    return db;
+}
+
+// The fastest of three runs of 200 small queries, in milliseconds.
+qint64 queryTime(Database& db)
+{
+    qint64 fastest = std::numeric_limits<qint64>::max();
+    for (int run = 0; run < 3; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < 200; ++i)
+            EXPECT_EQ(db.OpenRecordset(QStringLiteral("SELECT count(*) FROM \"Table 0\"")).Fields(0).toInt(), 0);
+        fastest = std::min(fastest, timer.elapsed());
+    }
+    return fastest;
+}
+
+} // namespace
+
+TEST(Database, QueriesDoNotReadTheTableDefinitionsAgainAndNewTablesAreFound)
+{
+    // A window looking something up for each of many rows opens many small queries: their cost
+    // does not grow with the tables of the file, as it would if each query read every table's
+    // definition again. Measured against a file of one table, so the machine's speed and load
+    // (a sanitizer build, a busy CI) count on both sides.
+    Database one = databaseOfTables(QStringLiteral("One.mdb"), 1);
+    Database db = databaseOfTables(QStringLiteral("Many.mdb"), 40);
+    const QString path = databasePath(QStringLiteral("Many.mdb"));
+    const qint64 oneTable = queryTime(one);
+    const qint64 manyTables = queryTime(db);
+    EXPECT_LT(manyTables, 3 * oneTable + 20) << manyTables << " ms against " << oneTable << " ms";
 
     // A table that another workstation adds is found by its name.
     Database other = OpenDatabase(path);
