@@ -210,7 +210,7 @@ void FrmMain::tuskontrol()
     setItemEnabled(QStringLiteral("mnukaydet"),
                    !Txtİsim->text().isEmpty() && birthValid && YeniAlanlar() != kartizi);
     bool anyText = false;
-    ignoringFailure([&] { anyText = !controlsText(*this).isEmpty(); });
+    ignoringFailure([&] { anyText = anyControlText(*this); });
     setItemEnabled(QStringLiteral("MnuYeni"), anyText);
 
     const bool examinable = !basic::Trim(Txtİsim->text()).isEmpty() && birthValid;

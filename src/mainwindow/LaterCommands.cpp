@@ -1,6 +1,7 @@
 #include "mainwindow/LaterCommands.h"
 
-#include <algorithm>
+#include <QSet>
+#include <array>
 
 namespace {
 
@@ -58,7 +59,12 @@ std::span<const LaterCommand> laterCommands()
 
 bool isLaterCommand(const QString& name, bool toolbarButton)
 {
-    return std::any_of(std::begin(commands), std::end(commands), [&](const LaterCommand& command) {
-        return command.toolbarButton == toolbarButton && name == QString::fromUtf8(command.control);
-    });
+    // The card's command rule asks on every keystroke: the names are converted once.
+    static const auto names = [] {
+        std::array<QSet<QString>, 2> byKind;
+        for (const LaterCommand& command : commands)
+            byKind[command.toolbarButton].insert(QString::fromUtf8(command.control));
+        return byKind;
+    }();
+    return names[toolbarButton].contains(name);
 }

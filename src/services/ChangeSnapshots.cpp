@@ -29,21 +29,35 @@ bool isCompound(const QWidget& control)
            qobject_cast<const QCalendarWidget*>(&control) || qobject_cast<const QComboBox*>(&control);
 }
 
-void appendControls(const QObject& container, QString& join)
+// Gives the text of every control of `container` that has one to `take`, in the window's
+// control order, until `take` answers false; answers whether the walk went to the end.
+template <typename Take> bool walkControlTexts(const QObject& container, const Take& take)
 {
     for (const QObject* child : container.children()) {
         const auto* control = qobject_cast<const QWidget*>(child);
         if (control == nullptr || control->isWindow())
             continue;
-        // A control with a text adds it; one without (and whose inner widgets are its own
+        // A control with a text gives it; one without (and whose inner widgets are its own
         // parts, not further controls) is walked.
         if (const std::optional<QString> text = controls::controlText(*control)) {
-            join += *text;
+            if (!take(*text))
+                return false;
             continue;
         }
-        if (!isCompound(*control))
-            appendControls(*control, join);
+        if (!isCompound(*control) && !walkControlTexts(*control, take))
+            return false;
     }
+    return true;
+}
+
+QString controlsText(const QWidget& window)
+{
+    QString join;
+    walkControlTexts(window, [&join](const QString& text) {
+        join += text;
+        return true;
+    });
+    return join;
 }
 
 void disableSave(QWidget& window)
@@ -87,11 +101,9 @@ bool cardChanged(const PatientCard& card)
     return cardSnapshotText(card) != kartizi;
 }
 
-QString controlsText(const QWidget& window)
+bool anyControlText(const QWidget& window)
 {
-    QString join;
-    appendControls(window, join);
-    return join;
+    return !walkControlTexts(window, [](const QString& text) { return text.isEmpty(); });
 }
 
 QString formSnapshotText(const QWidget& window)

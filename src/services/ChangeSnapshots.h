@@ -32,9 +32,9 @@ bool cardChanged(const PatientCard& card);
 // frames, pictures, lists in report style and other date pickers have none.
 QString formSnapshotText(const QWidget& window);
 
-// The texts of every control of the window that has one, in the order of formSnapshotText,
-// without the date picker: empty exactly when no control of the window holds a text.
-QString controlsText(const QWidget& window);
+// Whether any control of the window holds a text (the date picker aside); the walk stops at
+// the first that does.
+bool anyControlText(const QWidget& window);
 
 // Takes a record window's snapshot into `formizi` and disables the window's Save (its menu
 // item `mnukaydet` and its toolbar button "Save", each where the window has it).

@@ -16,26 +16,36 @@
 #include "services/yashesapla.h"
 
 #include <QComboBox>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
-// The person's card row, read at once: filling a control runs the card's change handlers,
-// which may move the shared recordset.
+// The fields of the person's card row that loading shows, read at once: filling a control runs
+// the card's change handlers, which may move the shared recordset.
 class CardRow {
 public:
     CardRow()
     {
-        for (int position = 0; position < rsIDCard.FieldCount(); ++position)
-            values_.insert(rsIDCard.FieldName(position).toLower(), rsIDCard.Fields(position));
+        for (const char* name : {"Key", "Name", "Year of Birth", "Date of Birth", "Sex"})
+            read(name);
+        for (const CardField& field : cardFields())
+            read(field.field);
     }
-    dao::Value value(const char* name) const { return values_.value(QString::fromUtf8(name).toLower()); }
+    // A field read above, under the same spelling.
+    dao::Value value(const char* name) const
+    {
+        const auto found = values_.find(name);
+        Q_ASSERT_X(found != values_.end(), "CardRow", name);
+        return found == values_.end() ? dao::Value() : found->second;
+    }
     QString text(const char* name) const { return value(name).toString(); }
 
 private:
-    QHash<QString, dao::Value> values_;
+    void read(const char* name) { values_.emplace(name, rsIDCard.Fields(QString::fromUtf8(name))); }
+    std::unordered_map<std::string_view, dao::Value> values_;
 };
 
 // The birth box: the year when only the year is known, else the date in the short form.
