@@ -28,7 +28,7 @@
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RegionalSettings.h"
 #include "platform/runtime/RuntimeError.h"
-#include "platform/settings/Registry.h"
+#include "core/SpecialitySettings.h"
 #include "platform/shell/Help.h"
 #include "platform/ui/Windows.h"
 #include "print/ReportFont.h"
@@ -325,7 +325,7 @@ void FrmExam::onUnload()
     Timer1->stop();
     RecordWindow::onUnload();
     ignoringFailure([this] {
-        registry::SaveSetting(QStringLiteral("Corvane"), aktifbrans, QStringLiteral("TS"),
+        saveSpecialitySetting(specialitysettings::specialTabLastShown,
                               selectedTab() == specialTab ? QStringLiteral("True") : QStringLiteral("False"));
     });
 }
@@ -376,8 +376,7 @@ void FrmExam::recordLoaded()
 
 void FrmExam::newRecordPrepared()
 {
-    const QString lastTab = registry::GetSetting(QStringLiteral("Corvane"), aktifbrans, QStringLiteral("TS"),
-                                                 QStringLiteral("False"));
+    const QString lastTab = specialitySetting(specialitysettings::specialTabLastShown);
     // Only where the layout offers the tab strip: the others always show the general page.
     if (!TabStrip1->isHidden() && selectedTab() != specialTab && lastTab == QLatin1String("True"))
         selectTab(specialTab);

@@ -5,6 +5,7 @@
 #include "core/MainSettings.h"
 #include "core/ProgramErrors.h"
 #include "core/ProgramVariables.h"
+#include "core/SpecialitySettings.h"
 #include "data/DatabaseOpening.h"
 #include "data/FileMaintenance.h"
 #include "data/OpeningFailure.h"
@@ -28,7 +29,6 @@
 #include "platform/controls/Twips.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/print/Picture.h"
-#include "platform/settings/Registry.h"
 #include "platform/shell/Help.h"
 #include "platform/ui/EditCommands.h"
 #include "platform/ui/MsgBox.h"
@@ -328,8 +328,7 @@ void FrmMain::onLoad()
         setItemEnabled(QStringLiteral("mnuileri"), anyPerson);
     });
     ignoringFailure([] {
-        registry::SaveSetting(QStringLiteral("Corvane"), aktifbrans, QStringLiteral("Path"),
-                              files::programFolder());
+        saveSpecialitySetting(specialitysettings::programFolder, files::programFolder());
     });
     ignoringFailure([this] {
         txtyaşı->setAutoFillBackground(true);
