@@ -220,7 +220,7 @@ void frmtestedit::txttest_Change()
     const QString typed = txttest->text();
     controls::ListItem* match = nullptr;
     for (int row = 0; row < Lsttest->ItemCount() && !match; ++row) {
-        controls::ListItem* item = Lsttest->ListItems(row);
+        controls::ListItem* item = Lsttest->ListItems(row + 1);
         if (item->Text().left(typed.size()).toUpper() == typed.toUpper())
             match = item;
     }
@@ -244,7 +244,7 @@ void frmtestedit::txttest_KeyUp(int keyCode)
     const qsizetype n = typed.size();
     const QString wanted = controls::ComboTypeAhead::comparable(typed);
     for (int row = 0; row < Lsttest->ItemCount(); ++row) {
-        const QString name = Lsttest->ListItems(row)->Text();
+        const QString name = Lsttest->ListItems(row + 1)->Text();
         if (controls::ComboTypeAhead::comparable(name.left(n)) != wanted)
             continue;
         txttest->setText(typed + name.mid(n));
