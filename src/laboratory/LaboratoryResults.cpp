@@ -1,17 +1,13 @@
 #include "laboratory/LaboratoryResults.h"
 
-#include "core/DatabaseHandles.h"
+#include "data/RecordsByNumber.h"
 #include "core/ProgramVariables.h"
 #include "platform/dao/Recordset.h"
 
-#include <QStringList>
-#include <algorithm>
 
 namespace laboratory {
 
 namespace {
-
-constexpr std::size_t numbersPerQuery = 500;
 
 QString text(const dao::Value& value)
 {
@@ -23,20 +19,10 @@ QString text(const dao::Value& value)
 std::vector<LabResult> readResults(std::span<const qint64> counts)
 {
     std::vector<LabResult> found;
-    for (std::size_t first = 0; first < counts.size(); first += numbersPerQuery) {
-        const std::size_t last = std::min(counts.size(), first + numbersPerQuery);
-        std::vector<dao::Value> keys;
-        QStringList marks;
-        for (std::size_t i = first; i < last; ++i) {
-            keys.emplace_back(counts[i]);
-            marks << QStringLiteral("?");
-        }
-        dao::Recordset rows = dbCorvane.OpenRecordset(
-            QStringLiteral("SELECT \"Count\", \"Name\", \"Date\", \"Test\", \"result\", \"Unit\", \"Min\", \"Max\" "
-                           "FROM \"Analyze\" WHERE \"Count\" IN (%1)")
-                .arg(marks.join(QLatin1Char(','))),
-            keys);
-        for (; !rows.AtEOF(); rows.MoveNext()) {
+    readRecordsByNumber(
+        QStringLiteral("Analyze"),
+        QStringLiteral("\"Count\", \"Name\", \"Date\", \"Test\", \"result\", \"Unit\", \"Min\", \"Max\""), counts,
+        [&found](dao::Recordset& rows) {
             LabResult result;
             result.count = rows.Fields(0).toLongLong();
             result.name = text(rows.Fields(1));
@@ -48,8 +34,7 @@ std::vector<LabResult> readResults(std::span<const qint64> counts)
             result.min = text(rows.Fields(6));
             result.max = text(rows.Fields(7));
             found.push_back(std::move(result));
-        }
-    }
+        });
     return found;
 }
 

@@ -535,22 +535,33 @@ void frmtest::Kaydet()
     comtest->setFocus();
 }
 
+void frmtest::writeEntry(dao::Recordset& row) const
+{
+    row.SetField(QStringLiteral("Name"), dao::Value(lblisim->text()));
+    row.SetField(QStringLiteral("Date"), dao::Value(QDateTime(txttarih->date(), QTime(0, 0))));
+    row.SetField(QStringLiteral("Speciality"), dao::Value::integer(bransturu));
+    row.SetField(QStringLiteral("Test"), dao::Value(comtest->currentText()));
+    row.SetField(QStringLiteral("result"), dao::Value(txtsonuç->text()));
+    row.SetField(QStringLiteral("Unit"), dao::Value(txtbirim->text()));
+    row.SetField(QStringLiteral("Min"), dao::Value(txtmin->text()));
+    row.SetField(QStringLiteral("Max"), dao::Value(txtmax->text()));
+}
+
+bool frmtest::seekStored(qint64 count)
+{
+    rsAnalyze.Seek(QStringLiteral("="), dao::Value(count));
+    if (!rsAnalyze.NoMatch())
+        return true;
+    reportVanished();
+    return false;
+}
+
 void frmtest::saveNew()
 {
-    const QDateTime day(txttarih->date(), QTime(0, 0));
     qint64 saved = 0;
     {
         dao::Transaction transaction(dbCorvane);
-        saved = addNumberedRecord(rsAnalyze, analyzeTable, [&](dao::Recordset& row) {
-            row.SetField(QStringLiteral("Name"), dao::Value(lblisim->text()));
-            row.SetField(QStringLiteral("Date"), dao::Value(day));
-            row.SetField(QStringLiteral("Speciality"), dao::Value::integer(bransturu));
-            row.SetField(QStringLiteral("Test"), dao::Value(comtest->currentText()));
-            row.SetField(QStringLiteral("result"), dao::Value(txtsonuç->text()));
-            row.SetField(QStringLiteral("Unit"), dao::Value(txtbirim->text()));
-            row.SetField(QStringLiteral("Min"), dao::Value(txtmin->text()));
-            row.SetField(QStringLiteral("Max"), dao::Value(txtmax->text()));
-        });
+        saved = addNumberedRecord(rsAnalyze, analyzeTable, [this](dao::Recordset& row) { writeEntry(row); });
         Visitkaydet();
         transaction.Commit();
     }
@@ -559,23 +570,14 @@ void frmtest::saveNew()
 
 void frmtest::saveChanged(qint64 count)
 {
-    dao::Transaction transaction(dbCorvane);
-    rsAnalyze.Seek(QStringLiteral("="), dao::Value(count));
-    if (rsAnalyze.NoMatch()) {
-        transaction.Rollback();
-        reportVanished();
+    // The row is sought before the write lock is taken, so the report of a row that is gone
+    // never holds up another workstation; a row deleted in between fails the edit.
+    if (!seekStored(count))
         return;
-    }
+    dao::Transaction transaction(dbCorvane);
     rsAnalyze.Edit();
     try {
-        rsAnalyze.SetField(QStringLiteral("Name"), dao::Value(lblisim->text()));
-        rsAnalyze.SetField(QStringLiteral("Date"), dao::Value(QDateTime(txttarih->date(), QTime(0, 0))));
-        rsAnalyze.SetField(QStringLiteral("Speciality"), dao::Value::integer(bransturu));
-        rsAnalyze.SetField(QStringLiteral("Test"), dao::Value(comtest->currentText()));
-        rsAnalyze.SetField(QStringLiteral("result"), dao::Value(txtsonuç->text()));
-        rsAnalyze.SetField(QStringLiteral("Unit"), dao::Value(txtbirim->text()));
-        rsAnalyze.SetField(QStringLiteral("Min"), dao::Value(txtmin->text()));
-        rsAnalyze.SetField(QStringLiteral("Max"), dao::Value(txtmax->text()));
+        writeEntry(rsAnalyze);
         rsAnalyze.Update();
     } catch (const dao::DaoError&) {
         rsAnalyze.CancelUpdate();
@@ -597,28 +599,28 @@ void frmtest::Sil()
     const qint64 count = txtcount->text().trimmed().toLongLong(&whole);
     if (!whole || count == 0)
         return;
-    rsAnalyze.Seek(QStringLiteral("="), dao::Value(count));
-    if (rsAnalyze.NoMatch()) {
-        reportVanished();
+    if (!seekStored(count))
         return;
-    }
     const QString question = dilmetni(QStringLiteral("msgsilinecekkayit")) +
                              basic::shortDateText(txttarih->date()) + QLatin1Char(' ') + comtest->currentText();
     if (ui::MsgBox(question, ui::vbYesNo + ui::vbQuestion, mainWindowCaption()) != ui::vbYes)
         return;
+    bool gone = false;
     try {
         dao::Transaction transaction(dbCorvane);
         rsAnalyze.Seek(QStringLiteral("="), dao::Value(count));
-        if (rsAnalyze.NoMatch()) {
-            transaction.Rollback();
-            reportVanished();
-            return;
+        gone = rsAnalyze.NoMatch();
+        if (!gone) {
+            rsAnalyze.Delete();
+            Visitkaydet();
+            transaction.Commit();
         }
-        rsAnalyze.Delete();
-        Visitkaydet();
-        transaction.Commit();
     } catch (const dao::DaoError&) {
         ui::MsgBox(dilmetni(QStringLiteral("msgkayitsilinemedi")), ui::vbExclamation, mainWindowCaption());
+        return;
+    }
+    if (gone) {
+        reportVanished();
         return;
     }
     VAnalizleriyaz();

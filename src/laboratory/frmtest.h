@@ -23,6 +23,9 @@ class ImageList;
 class Label;
 class Toolbar;
 } // namespace controls
+namespace dao {
+class Recordset;
+}
 namespace richtext {
 class RichTextBox;
 }
@@ -119,6 +122,11 @@ private:
     // Rewrites the person's index row from the stored results and sets the examination's
     // laboratory button; runs inside the caller's transaction.
     void Visitkaydet();
+    // The entry fields into a result row (a new one, or the one being changed).
+    void writeEntry(dao::Recordset& row) const;
+    // Seeks a stored result; one that is gone (deleted at another workstation) is reported
+    // and the list read again, and false returned.
+    bool seekStored(qint64 count);
     void saveNew();
     void saveChanged(qint64 count);
     // Reports a result that is no longer stored and lists the person again.

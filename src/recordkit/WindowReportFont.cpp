@@ -14,25 +14,14 @@
 
 printing::FontStyle windowFontStyle(const QWidget& window)
 {
-    const QFont own = window.font();
-    printing::FontStyle style;
-    style.name = own.family();
-    style.size = own.pointSizeF();
-    style.bold = own.bold();
-    style.italic = own.italic();
-    style.underline = own.underline();
-    style.strikethru = own.strikeOut();
-    return style;
+    return printing::fontStyleOf(window.font());
 }
 
 void setWindowReportFont(QWidget& window, const printing::FontStyle& style, qint32 color)
 {
-    QFont own(style.name);
-    own.setPointSizeF(style.size > 0 ? style.size : 8.25);
-    own.setBold(style.bold);
-    own.setItalic(style.italic);
-    own.setUnderline(style.underline);
-    own.setStrikeOut(style.strikethru);
+    QFont own = printing::qtFontOf(style);
+    if (style.size <= 0)
+        own.setPointSizeF(8.25);
     window.setFont(own);
     QPalette colours = window.palette();
     const QColor shown = controls::toQColor(color);
