@@ -268,8 +268,9 @@ void frmtest::onLoad()
 {
     formdili(*this);
     gridkontrol();
+    // Writing the name lists the person's results and clears the entry fields.
     lblisim->setText(mainwindowparts::cardName());
-    txttarih->setDate(basic::Date());
+    alanlaribosalt();
     Testlistele();
     ignoringFailure([this] { Setkayitlarioku(); });
     ignoringFailure([this] { formuortala(*this); });
