@@ -8,6 +8,8 @@
 #include "platform/controls/Label.h"
 #include "platform/print/Printer.h"
 #include "platform/print/RecordingSurface.h"
+#include "platform/ui/DialogAnswers.h"
+#include "print/frmpreview1.h"
 #include "recordkit/WindowReportFont.h"
 
 #include <QAction>
@@ -94,6 +96,23 @@ TEST_F(ResultsPrintout, EightyResultsContinueOnASecondPageInGridOrder)
             ++nameLines;
     EXPECT_EQ(nameLines, 2);
     EXPECT_EQ(printer.operations().back().kind, Kind::EndDoc);
+}
+
+TEST_F(ResultsPrintout, ThePreviewShowsTheSamePagesInTheMultiPagePreview)
+{
+    recordingPrinter();
+    frmtest& window = openResults();
+    printing::FontStyle font = windowFontStyle(window);
+    font.name = QStringLiteral("Arial");
+    font.size = 12;
+    setWindowReportFont(window, font, 0);
+    int pages = 0;
+    ui::testing::answerModal<frmpreview1>([&pages](frmpreview1& preview) {
+        pages = preview.pageCount();
+        preview.close();
+    });
+    window.menuItem(QStringLiteral("mnuonizleme"))->trigger();
+    EXPECT_EQ(pages, 2);
 }
 
 } // namespace
