@@ -341,7 +341,7 @@ void frmtest::VAnalizleriyaz()
     showResults(ordered);
 }
 
-void frmtest::showResults(const std::vector<laboratory::LabResult>& results)
+void frmtest::showResults(const std::vector<laboratory::LabResult>& results, bool colourMarks)
 {
     MSGrid1->setRows(1);
     MSGrid1->setRows(static_cast<int>(results.size()) + 1);
@@ -354,7 +354,7 @@ void frmtest::showResults(const std::vector<laboratory::LabResult>& results)
                                  result.unit,
                                  result.min,
                                  result.max};
-        const bool marked = flags.low || flags.high;
+        const bool marked = colourMarks && (flags.low || flags.high);
         for (int column = 0; column < 6; ++column) {
             MSGrid1->gridModel()->changeCell(row, column, [&](controls::GridCell& cell) {
                 cell.text = cells[column];

@@ -69,8 +69,9 @@ public:
     void chooseResult(qint64 count);
     // A test picked in, or left in, the test box: the catalogue's unit and limits.
     void takeCatalogueTest();
-    // The grid rows of results, marked; the filter writes through it as well.
-    void showResults(const std::vector<laboratory::LabResult>& results);
+    // The grid rows of results, marked, in the order given; a marked result in bold red where
+    // `colourMarks` (the filter writes its rows uncoloured, their marks alone telling).
+    void showResults(const std::vector<laboratory::LabResult>& results, bool colourMarks = true);
     // Preview and Print follow whether the grid has a result.
     void setPrintEnabled();
 

@@ -170,7 +170,7 @@ void frmtestfilter::VAnalizlerifiltrele()
         if (keep)
             kept.push_back(result);
     }
-    results_->showResults(kept);
+    results_->showResults(kept, false);
 }
 
 void frmtestfilter::paintEvent(QPaintEvent* event)

@@ -74,6 +74,13 @@ TEST_F(ResultsWindow, ListsThePersonsResultsOldestFirstWithTheirMarks)
     EXPECT_EQ(gridRows(window), (QStringList{QStringLiteral("05.01.2024|Hb|negative||0,5|"),
                                              QStringLiteral("02.03.2024|Glucose|130 H|mg/dl|70|110")}));
     EXPECT_TRUE(window.menuItem(QStringLiteral("mnuyazdır"))->isEnabled());
+    // The high result in bold red; the text result, flagged neither, as its neighbours.
+    window.MSGrid1->setRow(2);
+    window.MSGrid1->setCol(2);
+    EXPECT_TRUE(window.MSGrid1->CellFontBold());
+    EXPECT_EQ(window.MSGrid1->CellForeColor(), 0x0000FF);
+    window.MSGrid1->setRow(1);
+    EXPECT_FALSE(window.MSGrid1->CellFontBold());
 }
 
 TEST_F(ResultsWindow, APersonWithoutResultsShowsTheHeaderAloneAndCannotPrint)
