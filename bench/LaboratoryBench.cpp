@@ -40,7 +40,8 @@ constexpr int savedResults = 20;
 
 const benchfixtures::ClinicFolder clinic = [] {
     benchfixtures::ClinicFolder folder;
-    folder.folder = qEnvironmentVariable("BENCH_DATA_FOLDER", QStringLiteral("/tmp/corvane-bench-laboratory"));
+    folder.folder =
+        qEnvironmentVariable("BENCH_DATA_FOLDER", QStringLiteral("/tmp/corvane-bench-laboratory"));
     folder.examCount = 0;
     return folder;
 }();
@@ -66,11 +67,11 @@ void seedResults()
     timer.start();
     benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
     sqlite3_exec(raw.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    sqlite3_stmt* insert = raw.prepare(
-        "INSERT INTO Analyze (Count, Name, Date, Speciality, Test, result, Unit, Min, Max) "
-        "VALUES (?, ?, ?, ?, ?, ?, 'mg/dl', '10', '100')");
-    sqlite3_stmt* visit = raw.prepare(
-        "INSERT INTO Visit (spname, \"Visit Count\", \"Last Visit Date\", \"Visit Numbers\") VALUES (?, ?, ?, ?)");
+    sqlite3_stmt* insert =
+        raw.prepare("INSERT INTO Analyze (Count, Name, Date, Speciality, Test, result, Unit, Min, Max) "
+                    "VALUES (?, ?, ?, ?, ?, ?, 'mg/dl', '10', '100')");
+    sqlite3_stmt* visit = raw.prepare("INSERT INTO Visit (spname, \"Visit Count\", \"Last Visit Date\", "
+                                      "\"Visit Numbers\") VALUES (?, ?, ?, ?)");
     qint64 count = 0;
     const auto add = [&](const QByteArray& name, QDate day, int n) {
         const QByteArray date = day.toString(Qt::ISODate).toUtf8() + " 00:00:00";
@@ -155,22 +156,25 @@ void BM_Raw_OpenResults(benchmark::State& state)
         if (sqlite3_step(index) != SQLITE_ROW)
             state.SkipWithError("no index row");
         const QStringList pieces =
-            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(index, 0))).split(u';', Qt::SkipEmptyParts);
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(index, 0)))
+                .split(u';', Qt::SkipEmptyParts);
         sqlite3_reset(index);
         QStringList marks;
         for (qsizetype i = 0; i < pieces.size(); ++i)
             marks << QStringLiteral("?");
-        const QByteArray sql = QStringLiteral("SELECT Count, Name, Date, Test, result, Unit, Min, Max FROM Analyze "
-                                              "WHERE Count IN (%1)")
-                                   .arg(marks.join(u','))
-                                   .toUtf8();
+        const QByteArray sql =
+            QStringLiteral("SELECT Count, Name, Date, Test, result, Unit, Min, Max FROM Analyze "
+                           "WHERE Count IN (%1)")
+                .arg(marks.join(u','))
+                .toUtf8();
         sqlite3_stmt* rows = raw.prepare(sql.constData());
         for (qsizetype i = 0; i < pieces.size(); ++i)
             sqlite3_bind_int64(rows, int(i + 1), pieces[i].toLongLong());
         int read = 0;
         while (sqlite3_step(rows) == SQLITE_ROW) {
             for (int column = 1; column < 8; ++column) {
-                QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(rows, column)));
+                QString text =
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(rows, column)));
                 benchmark::DoNotOptimize(text);
             }
             ++read;
@@ -236,10 +240,11 @@ void BM_Raw_SaveResult(benchmark::State& state)
 {
     benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
     sqlite3_stmt* highest = raw.prepare("SELECT max(Count) FROM Analyze");
-    sqlite3_stmt* insert = raw.prepare(
-        "INSERT INTO Analyze (Count, Name, Date, Speciality, Test, result, Unit, Min, Max) "
-        "VALUES (?, ?, ?, ?, 'Glucose', '120', '', '70', '110')");
-    sqlite3_stmt* results = raw.prepare("SELECT Count, Date, Name FROM Analyze WHERE Name = ? AND Speciality = ?");
+    sqlite3_stmt* insert =
+        raw.prepare("INSERT INTO Analyze (Count, Name, Date, Speciality, Test, result, Unit, Min, Max) "
+                    "VALUES (?, ?, ?, ?, 'Glucose', '120', '', '70', '110')");
+    sqlite3_stmt* results =
+        raw.prepare("SELECT Count, Date, Name FROM Analyze WHERE Name = ? AND Speciality = ?");
     sqlite3_stmt* index = raw.prepare("UPDATE Visit SET \"Visit Count\" = ?, \"Visit Numbers\" = ?, \"Last "
                                       "Visit Date\" = ? WHERE spname = ?");
     const QByteArray person = QStringLiteral("Ham SQLite Hastası").toUtf8();
@@ -248,7 +253,8 @@ void BM_Raw_SaveResult(benchmark::State& state)
     for (auto _ : state) {
         const QByteArray date = day.toString(Qt::ISODate).toUtf8() + " 00:00:00";
         day = day.addDays(-1);
-        benchfixtures::saveWithIndexRow(raw, highest, insert, results, index, person, generalMedicine, date, key);
+        benchfixtures::saveWithIndexRow(raw, highest, insert, results, index, person, generalMedicine, date,
+                                        key);
     }
     sqlite3_exec(raw.db, "DELETE FROM Analyze WHERE Name = 'Ham SQLite Hastası'", nullptr, nullptr, nullptr);
     sqlite3_finalize(highest);

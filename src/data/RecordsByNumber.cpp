@@ -23,9 +23,10 @@ void readRecordsByNumber(const QString& table, const QString& columns, std::span
             keys.emplace_back(numbers[i]);
             marks << QStringLiteral("?");
         }
-        dao::Recordset rows = dbCorvane.OpenRecordset(
-            QStringLiteral("SELECT %1 FROM \"%2\" WHERE \"Count\" IN (%3)").arg(columns, table, marks.join(u',')),
-            keys);
+        dao::Recordset rows =
+            dbCorvane.OpenRecordset(QStringLiteral("SELECT %1 FROM \"%2\" WHERE \"Count\" IN (%3)")
+                                        .arg(columns, table, marks.join(u',')),
+                                    keys);
         for (; !rows.AtEOF(); rows.MoveNext())
             row(rows);
     }

@@ -4,7 +4,6 @@
 #include "laboratory/frmtest.h"
 #include "laboratory/frmtestedit.h"
 #include "laboratory/frmtestfilter.h"
-
 #include "lang/dilmetni.h"
 #include "platform/controls/Grid.h"
 #include "platform/controls/Label.h"

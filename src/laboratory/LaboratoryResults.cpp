@@ -1,9 +1,8 @@
 #include "laboratory/LaboratoryResults.h"
 
-#include "data/RecordsByNumber.h"
 #include "core/ProgramVariables.h"
+#include "data/RecordsByNumber.h"
 #include "platform/dao/Recordset.h"
-
 
 namespace laboratory {
 
@@ -21,8 +20,8 @@ std::vector<LabResult> readResults(std::span<const qint64> counts)
     std::vector<LabResult> found;
     readRecordsByNumber(
         QStringLiteral("Analyze"),
-        QStringLiteral("\"Count\", \"Name\", \"Date\", \"Test\", \"result\", \"Unit\", \"Min\", \"Max\""), counts,
-        [&found](dao::Recordset& rows) {
+        QStringLiteral("\"Count\", \"Name\", \"Date\", \"Test\", \"result\", \"Unit\", \"Min\", \"Max\""),
+        counts, [&found](dao::Recordset& rows) {
             LabResult result;
             result.count = rows.Fields(0).toLongLong();
             result.name = text(rows.Fields(1));

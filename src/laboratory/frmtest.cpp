@@ -135,7 +135,8 @@ frmtest::frmtest()
     // clang-format on
     Yazı = new richtext::RichTextBox(this);
     Yazı->setObjectName(QStringLiteral("Yazı"));
-    for (QWidget* hidden : std::initializer_list<QWidget*>{txtcount, Lstkn, lsttmp, lblsablonno, visitDates_, Yazı})
+    for (QWidget* hidden :
+         std::initializer_list<QWidget*>{txtcount, Lstkn, lsttmp, lblsablonno, visitDates_, Yazı})
         hidden->hide();
     lblsablonno->setText(QStringLiteral("0"));
 
@@ -455,8 +456,8 @@ void frmtest::Eskialan()
 
 QString frmtest::YeniAlanlar() const
 {
-    return basic::shortDateText(txttarih->date()) + comtest->currentText() + txtsonuç->text() + txtbirim->text() +
-           txtmin->text() + txtmax->text();
+    return basic::shortDateText(txttarih->date()) + comtest->currentText() + txtsonuç->text() +
+           txtbirim->text() + txtmin->text() + txtmax->text();
 }
 
 void frmtest::tuskontrol()
@@ -465,8 +466,8 @@ void frmtest::tuskontrol()
     if (comtest->currentText().isEmpty() || txtsonuç->text().isEmpty())
         save = false;
     bool anything = txttarih->date() != basic::Date();
-    for (const QString& text : {comtest->currentText(), txtsonuç->text(), txtbirim->text(), txtmin->text(),
-                                txtmax->text()})
+    for (const QString& text :
+         {comtest->currentText(), txtsonuç->text(), txtbirim->text(), txtmin->text(), txtmax->text()})
         anything = anything || !text.isEmpty();
     setCommand("mnukaydet", "Save", save);
     setCommand("mnuyeni", "New", anything);
@@ -603,7 +604,8 @@ void frmtest::Sil()
     if (!seekStored(count))
         return;
     const QString question = dilmetni(QStringLiteral("msgsilinecekkayit")) +
-                             basic::shortDateText(txttarih->date()) + QLatin1Char(' ') + comtest->currentText();
+                             basic::shortDateText(txttarih->date()) + QLatin1Char(' ') +
+                             comtest->currentText();
     if (ui::MsgBox(question, ui::vbYesNo + ui::vbQuestion, mainWindowCaption()) != ui::vbYes)
         return;
     bool gone = false;
@@ -637,7 +639,8 @@ void frmtest::hatalitarih()
     if (!wrong) {
         const QString birth = mainwindowparts::cardBirth();
         if (birth.size() < 5) {
-            wrong = !birth.isEmpty() && birth > QString::number(day.year()).rightJustified(4, QLatin1Char('0'));
+            wrong =
+                !birth.isEmpty() && birth > QString::number(day.year()).rightJustified(4, QLatin1Char('0'));
         } else {
             const std::optional<QDateTime> born = basic::parseDate(birth);
             wrong = !born || born->date() > day;

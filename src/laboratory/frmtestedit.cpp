@@ -98,8 +98,8 @@ frmtestedit::frmtestedit()
 
     imlIcons = new controls::ImageList(this);
     imlIcons->setObjectName(QStringLiteral("imlIcons"));
-    for (const auto& [key, picture] : {std::pair{newKey, "new"}, std::pair{saveKey, "save"},
-                                       std::pair{deleteKey, "delete"}}) {
+    for (const auto& [key, picture] :
+         {std::pair{newKey, "new"}, std::pair{saveKey, "save"}, std::pair{deleteKey, "delete"}}) {
         imlIcons->Add(key, mainPicture(QString::fromLatin1(picture), 22));
     }
     tbToolBar->setImageList(imlIcons);
@@ -125,9 +125,8 @@ frmtestedit::frmtestedit()
         box->installEventFilter(this);
     connect(ButTamam, &QPushButton::clicked, this, &frmtestedit::ButTamam_Click);
     connect(Butİptal, &QPushButton::clicked, this, [this] { ui::unload(this); });
-    connect(ButYardım, &QPushButton::clicked, this, [] {
-        shell::openHelp(QStringLiteral("Corhelp.hlp"), dilmetni(QStringLiteral("testduzenle")));
-    });
+    connect(ButYardım, &QPushButton::clicked, this,
+            [] { shell::openHelp(QStringLiteral("Corhelp.hlp"), dilmetni(QStringLiteral("testduzenle"))); });
 }
 
 void frmtestedit::onLoad()
@@ -168,7 +167,8 @@ void frmtestedit::Testlistele()
 {
     Lsttest->ClearItems();
     Lsttest->ClearColumnHeaders();
-    Lsttest->AddColumnHeader(dilmetni(QStringLiteral("Tetkik")), controls::pixelsToTwips(Lsttest->width()) - 100);
+    Lsttest->AddColumnHeader(dilmetni(QStringLiteral("Tetkik")),
+                             controls::pixelsToTwips(Lsttest->width()) - 100);
     ignoringFailure([this] {
         if (rsTests.RecordCount() == 0)
             return;
@@ -292,8 +292,8 @@ void frmtestedit::kayitkontrol()
 {
     if (!commandEnabled(saveKey))
         return;
-    const QString key =
-        txteskitest->text().isEmpty() ? QStringLiteral("msgkayityapilsinmi") : QStringLiteral("msgdegisiklikyapilsinmi");
+    const QString key = txteskitest->text().isEmpty() ? QStringLiteral("msgkayityapilsinmi")
+                                                      : QStringLiteral("msgdegisiklikyapilsinmi");
     if (ui::MsgBox(dilmetni(key), ui::vbYesNo + ui::vbQuestion, mainWindowCaption()) != ui::vbNo)
         Kaydet();
 }
@@ -313,7 +313,8 @@ bool frmtestedit::Kaydet()
     QString lookup = txttest->text();
     const QString loaded = txteskitest->text();
     if (!loaded.isEmpty() && txttest->text() != loaded) {
-        const QString question = loaded + QStringLiteral(", ") + txttest->text() + dilmetni(QStringLiteral("msgisimdegisti"));
+        const QString question =
+            loaded + QStringLiteral(", ") + txttest->text() + dilmetni(QStringLiteral("msgisimdegisti"));
         if (ui::MsgBox(question, ui::vbYesNo + ui::vbQuestion, mainWindowCaption()) == ui::vbNo) {
             const QSignalBlocker quiet(txttest);
             txttest->setText(loaded);

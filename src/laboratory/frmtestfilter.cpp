@@ -80,9 +80,8 @@ frmtestfilter::frmtestfilter()
         ui::unload(this);
     });
     connect(Butİptal, &QPushButton::clicked, this, [this] { ui::unload(this); });
-    connect(ButYardım, &QPushButton::clicked, this, [] {
-        shell::openHelp(QStringLiteral("Corhelp.hlp"), dilmetni(QStringLiteral("testfiltrele")));
-    });
+    connect(ButYardım, &QPushButton::clicked, this,
+            [] { shell::openHelp(QStringLiteral("Corhelp.hlp"), dilmetni(QStringLiteral("testfiltrele"))); });
 }
 
 void frmtestfilter::onLoad()
@@ -130,8 +129,9 @@ void frmtestfilter::VAnalizlerifiltrele()
 {
     if (!results_)
         return;
-    recordkit::VisitList visits({QStringLiteral("Analyze"), &rsAnalyze, QStringLiteral("Test\\"), true, false},
-                                {visitDates_, nullptr, Lstkn});
+    recordkit::VisitList visits(
+        {QStringLiteral("Analyze"), &rsAnalyze, QStringLiteral("Test\\"), true, false},
+        {visitDates_, nullptr, Lstkn});
     bool listed = false;
     ignoringFailure([&] { listed = visits.fromIndex(results_->lblisim->text()); });
     if (!listed) {

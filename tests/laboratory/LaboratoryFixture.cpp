@@ -71,7 +71,8 @@ qint64 addResult(const StoredResult& result, const QString& key)
     } else {
         const QString numbers = rsVisit.Fields(QStringLiteral("Visit Numbers")).toString();
         rsVisit.Edit();
-        rsVisit.SetField(QStringLiteral("Visit Numbers"), dao::Value(numbers + QString::number(number) + u';'));
+        rsVisit.SetField(QStringLiteral("Visit Numbers"),
+                         dao::Value(numbers + QString::number(number) + u';'));
     }
     rsVisit.SetField(QStringLiteral("Last Visit Date"), dao::Value(result.date));
     rsVisit.Update();

@@ -61,7 +61,8 @@ TEST_F(CatalogueEditor, ANewTestIsStoredTrimmedWithAnEmptyInformation)
 
 TEST_F(CatalogueEditor, RenamingAsksAndYesStoresTheEntryUnderTheNewName)
 {
-    addCatalogueTest(QStringLiteral("Hb"), QStringLiteral("g/dl"), QStringLiteral("12"), QStringLiteral("16"));
+    addCatalogueTest(QStringLiteral("Hb"), QStringLiteral("g/dl"), QStringLiteral("12"),
+                     QStringLiteral("16"));
     frmtestedit& editor = open();
     click(editor, QStringLiteral("Hb"));
     editor.txttest->setText(QStringLiteral("HGB"));
@@ -76,7 +77,8 @@ TEST_F(CatalogueEditor, RenamingAsksAndYesStoresTheEntryUnderTheNewName)
 
 TEST_F(CatalogueEditor, RenamingAnsweredNoKeepsTheNameAndStoresTheOtherFields)
 {
-    addCatalogueTest(QStringLiteral("Hb"), QStringLiteral("g/dl"), QStringLiteral("12"), QStringLiteral("16"));
+    addCatalogueTest(QStringLiteral("Hb"), QStringLiteral("g/dl"), QStringLiteral("12"),
+                     QStringLiteral("16"));
     frmtestedit& editor = open();
     click(editor, QStringLiteral("Hb"));
     editor.txttest->setText(QStringLiteral("HGB"));
@@ -90,8 +92,10 @@ TEST_F(CatalogueEditor, RenamingAnsweredNoKeepsTheNameAndStoresTheOtherFields)
 
 TEST_F(CatalogueEditor, RenamingOntoAnotherTestsNameIsRefusedAndChangesNothing)
 {
-    addCatalogueTest(QStringLiteral("Hb"), QStringLiteral("g/dl"), QStringLiteral("12"), QStringLiteral("16"));
-    addCatalogueTest(QStringLiteral("Urea"), QStringLiteral("mg/dl"), QStringLiteral("10"), QStringLiteral("50"));
+    addCatalogueTest(QStringLiteral("Hb"), QStringLiteral("g/dl"), QStringLiteral("12"),
+                     QStringLiteral("16"));
+    addCatalogueTest(QStringLiteral("Urea"), QStringLiteral("mg/dl"), QStringLiteral("10"),
+                     QStringLiteral("50"));
     frmtestedit& editor = open();
     click(editor, QStringLiteral("Hb"));
     editor.txttest->setText(QStringLiteral("Urea"));
@@ -107,8 +111,10 @@ TEST_F(CatalogueEditor, RenamingOntoAnotherTestsNameIsRefusedAndChangesNothing)
 
 TEST_F(CatalogueEditor, DeleteAsksNothing)
 {
-    addCatalogueTest(QStringLiteral("Hb"), QStringLiteral("g/dl"), QStringLiteral("12"), QStringLiteral("16"));
-    addCatalogueTest(QStringLiteral("Urea"), QStringLiteral("mg/dl"), QStringLiteral("10"), QStringLiteral("50"));
+    addCatalogueTest(QStringLiteral("Hb"), QStringLiteral("g/dl"), QStringLiteral("12"),
+                     QStringLiteral("16"));
+    addCatalogueTest(QStringLiteral("Urea"), QStringLiteral("mg/dl"), QStringLiteral("10"),
+                     QStringLiteral("50"));
     frmtestedit& editor = open();
     click(editor, QStringLiteral("Hb"));
     editor.tbToolBar->ButtonClick(QStringLiteral("Delete"));
@@ -120,8 +126,10 @@ TEST_F(CatalogueEditor, DeleteAsksNothing)
 
 TEST_F(CatalogueEditor, ClickingAnotherTestAsksToSaveAChange)
 {
-    addCatalogueTest(QStringLiteral("Hb"), QStringLiteral("g/dl"), QStringLiteral("12"), QStringLiteral("16"));
-    addCatalogueTest(QStringLiteral("Urea"), QStringLiteral("mg/dl"), QStringLiteral("10"), QStringLiteral("50"));
+    addCatalogueTest(QStringLiteral("Hb"), QStringLiteral("g/dl"), QStringLiteral("12"),
+                     QStringLiteral("16"));
+    addCatalogueTest(QStringLiteral("Urea"), QStringLiteral("mg/dl"), QStringLiteral("10"),
+                     QStringLiteral("50"));
     frmtestedit& editor = open();
     click(editor, QStringLiteral("Hb"));
     editor.txtmin->setText(QStringLiteral("11"));
@@ -133,7 +141,8 @@ TEST_F(CatalogueEditor, ClickingAnotherTestAsksToSaveAChange)
 
 TEST_F(CatalogueEditor, OkStoresAChangeWithoutTheSaveQuestion)
 {
-    addCatalogueTest(QStringLiteral("Hb"), QStringLiteral("g/dl"), QStringLiteral("12"), QStringLiteral("16"));
+    addCatalogueTest(QStringLiteral("Hb"), QStringLiteral("g/dl"), QStringLiteral("12"),
+                     QStringLiteral("16"));
     frmtestedit& editor = open();
     click(editor, QStringLiteral("Hb"));
     editor.txtbirim->setText(QStringLiteral("g/l"));
@@ -144,7 +153,8 @@ TEST_F(CatalogueEditor, OkStoresAChangeWithoutTheSaveQuestion)
 
 TEST_F(CatalogueEditor, TypingABeginningSelectsTheTestAndLeavesSaveOff)
 {
-    addCatalogueTest(QStringLiteral("Glucose"), QStringLiteral("mg/dl"), QStringLiteral("70"), QStringLiteral("110"));
+    addCatalogueTest(QStringLiteral("Glucose"), QStringLiteral("mg/dl"), QStringLiteral("70"),
+                     QStringLiteral("110"));
     frmtestedit& editor = open();
     editor.txttest->setText(QStringLiteral("glu"));
     editor.txttest_KeyUp('U');

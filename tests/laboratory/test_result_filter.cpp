@@ -100,7 +100,9 @@ TEST_P(ResultFilterTable, GridShowsTheChosenResults)
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, ResultFilterTable, ::testing::ValuesIn(filterCases),
-                         [](const ::testing::TestParamInfo<FilterCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<FilterCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(LaboratoryTest, CancellingTheFilterLeavesTheGridAsItWas)
 {

@@ -54,8 +54,8 @@ TEST_P(ResultFlagsTable, FlagsClassAndShownText)
     const FlagCase& c = GetParam();
     basic::setRegionalSettings(c.region == Region::Turkish ? basic::RegionalSettings::turkish()
                                                            : basic::RegionalSettings::englishUS());
-    const laboratory::ResultFlags flags = laboratory::resultFlags(QString::fromUtf8(c.result),
-                                                                  QString::fromUtf8(c.min), QString::fromUtf8(c.max));
+    const laboratory::ResultFlags flags = laboratory::resultFlags(
+        QString::fromUtf8(c.result), QString::fromUtf8(c.min), QString::fromUtf8(c.max));
     EXPECT_EQ(flags.low, c.low);
     EXPECT_EQ(flags.high, c.high);
     EXPECT_EQ(flags.resultClass(), c.resultClass);
@@ -63,6 +63,8 @@ TEST_P(ResultFlagsTable, FlagsClassAndShownText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, ResultFlagsTable, ::testing::ValuesIn(flagCases),
-                         [](const ::testing::TestParamInfo<FlagCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<FlagCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

@@ -39,8 +39,9 @@ protected:
         LaboratoryTest::SetUp();
         putOnCard(person);
         for (int n = 1; n <= 80; ++n)
-            addResult({person, QDate(2024, 1, 1).addDays(n), QStringLiteral("T%1").arg(n, 2, 10, QLatin1Char('0')),
-                       QString::number(n), QStringLiteral("u"), QStringLiteral("10"), QStringLiteral("70")});
+            addResult({person, QDate(2024, 1, 1).addDays(n),
+                       QStringLiteral("T%1").arg(n, 2, 10, QLatin1Char('0')), QString::number(n),
+                       QStringLiteral("u"), QStringLiteral("10"), QStringLiteral("70")});
     }
 };
 

@@ -35,7 +35,8 @@ protected:
 
     // The user types a result into the entry fields and saves it.
     static void enter(frmtest& window, QDate day, const QString& test, const QString& result,
-                      const QString& unit = QString(), const QString& min = QString(), const QString& max = QString())
+                      const QString& unit = QString(), const QString& min = QString(),
+                      const QString& max = QString())
     {
         window.txttarih->setDate(day);
         window.comtest->setEditText(test);
@@ -61,14 +62,16 @@ protected:
 
 TEST_F(ResultsWindow, ListsThePersonsResultsOldestFirstWithTheirMarks)
 {
-    addResult({person, QDate(2024, 3, 2), QStringLiteral("Glucose"), QStringLiteral("130"), QStringLiteral("mg/dl"),
-               QStringLiteral("70"), QStringLiteral("110")});
+    addResult({person, QDate(2024, 3, 2), QStringLiteral("Glucose"), QStringLiteral("130"),
+               QStringLiteral("mg/dl"), QStringLiteral("70"), QStringLiteral("110")});
     addResult({person, QDate(2024, 1, 5), QStringLiteral("Hb"), QStringLiteral("negative"), QString(),
                QStringLiteral("0,5"), QString()});
     // Another speciality's results and another person's stay out.
-    addResult({person, QDate(2024, 2, 1), QStringLiteral("TSH"), QStringLiteral("3"), QString(), QString(), QString(), 4},
+    addResult({person, QDate(2024, 2, 1), QStringLiteral("TSH"), QStringLiteral("3"), QString(), QString(),
+               QString(), 4},
               QStringLiteral("Gynecology"));
-    addResult({QStringLiteral("Ali Er"), QDate(2024, 2, 1), QStringLiteral("TSH"), QStringLiteral("3"), QString(), QString(), QString()});
+    addResult({QStringLiteral("Ali Er"), QDate(2024, 2, 1), QStringLiteral("TSH"), QStringLiteral("3"),
+               QString(), QString(), QString()});
 
     frmtest& window = openResults();
     EXPECT_EQ(gridRows(window), (QStringList{QStringLiteral("05.01.2024|Hb|negative||0,5|"),
@@ -95,7 +98,8 @@ TEST_F(ResultsWindow, EnteringChangingAndDeletingKeepTheIndexRowOnTheStoredResul
 {
     frmtest& window = openResults();
     // The first result creates the row.
-    enter(window, QDate(2024, 6, 10), QStringLiteral("Glucose"), QStringLiteral("95"), QStringLiteral("mg/dl"));
+    enter(window, QDate(2024, 6, 10), QStringLiteral("Glucose"), QStringLiteral("95"),
+          QStringLiteral("mg/dl"));
     EXPECT_EQ(visitNumbers(key), QStringLiteral("1;"));
     enter(window, QDate(2024, 6, 12), QStringLiteral("Urea"), QStringLiteral("30"));
     EXPECT_EQ(visitNumbers(key), QStringLiteral("1;2;"));
@@ -129,7 +133,8 @@ TEST_F(ResultsWindow, EnteringChangingAndDeletingKeepTheIndexRowOnTheStoredResul
 
 TEST_F(ResultsWindow, AnsweringNoToTheDeleteQuestionChangesNothing)
 {
-    const qint64 stored = addResult({person, QDate(2024, 6, 1), QStringLiteral("Hb"), QStringLiteral("13"), QString(), QString(), QString()});
+    const qint64 stored = addResult({person, QDate(2024, 6, 1), QStringLiteral("Hb"), QStringLiteral("13"),
+                                     QString(), QString(), QString()});
     frmtest& window = openResults();
     choose(window, QStringLiteral("Hb"));
     ui::testing::answerMessageBox(ui::vbNo);
@@ -142,7 +147,8 @@ TEST_F(ResultsWindow, AnotherWorkstationsResultStaysInTheIndexWhenThisOneSaves)
 {
     frmtest& window = openResults();
     // Meanwhile another workstation stores a result of the same person.
-    const qint64 elsewhere = addResult({person, QDate(2024, 6, 3), QStringLiteral("TSH"), QStringLiteral("2"), QString(), QString(), QString()});
+    const qint64 elsewhere = addResult({person, QDate(2024, 6, 3), QStringLiteral("TSH"), QStringLiteral("2"),
+                                        QString(), QString(), QString()});
     enter(window, QDate(2024, 6, 14), QStringLiteral("Glucose"), QStringLiteral("90"));
     EXPECT_EQ(visitNumbers(key), QString::number(elsewhere) + QStringLiteral(";") +
                                      QString::number(elsewhere + 1) + QStringLiteral(";"));
@@ -151,8 +157,10 @@ TEST_F(ResultsWindow, AnotherWorkstationsResultStaysInTheIndexWhenThisOneSaves)
 
 TEST_F(ResultsWindow, AResultDeletedElsewhereIsReportedAndNoOtherRowIsTouched)
 {
-    const qint64 shown = addResult({person, QDate(2024, 6, 1), QStringLiteral("Hb"), QStringLiteral("13"), QString(), QString(), QString()});
-    const qint64 other = addResult({person, QDate(2024, 6, 2), QStringLiteral("Urea"), QStringLiteral("30"), QString(), QString(), QString()});
+    const qint64 shown = addResult({person, QDate(2024, 6, 1), QStringLiteral("Hb"), QStringLiteral("13"),
+                                    QString(), QString(), QString()});
+    const qint64 other = addResult({person, QDate(2024, 6, 2), QStringLiteral("Urea"), QStringLiteral("30"),
+                                    QString(), QString(), QString()});
     frmtest& window = openResults();
     choose(window, QStringLiteral("Hb"));
     deleteStored(shown);
@@ -184,15 +192,19 @@ TEST_F(ResultsWindow, ClosingWritesTheResultsOfThisOpeningIntoTheShownExaminatio
     examination.setButtonPicture = [&picture](const QString& key) { picture = key; };
 
     // A result entered before this opening is not carried.
-    addResult({person, QDate(2024, 6, 1), QStringLiteral("Urea"), QStringLiteral("30"), QString(), QString(), QString()});
+    addResult({person, QDate(2024, 6, 1), QStringLiteral("Urea"), QStringLiteral("30"), QString(), QString(),
+               QString()});
     frmtest& window = openResults();
     window.setExamination(examination);
     enter(window, QDate(2024, 6, 15), QStringLiteral("FT4"), QStringLiteral("1,2"), QStringLiteral("ng/dl"));
     EXPECT_EQ(picture, QStringLiteral("testv"));
-    enter(window, QDate(2024, 6, 15), QStringLiteral("Glucose"), QStringLiteral("95"), QStringLiteral("mg/dl"));
-    enter(window, QDate(2024, 6, 15), QStringLiteral("Glucose"), QStringLiteral("97"), QStringLiteral("mg/dl"));
+    enter(window, QDate(2024, 6, 15), QStringLiteral("Glucose"), QStringLiteral("95"),
+          QStringLiteral("mg/dl"));
+    enter(window, QDate(2024, 6, 15), QStringLiteral("Glucose"), QStringLiteral("97"),
+          QStringLiteral("mg/dl"));
     ui::unload(&window);
-    EXPECT_EQ(tests, QStringLiteral("Glucose : 95mg/dl  ;  T4=?  ;  FT4 : 1,2ng/dl  ;   ; Glucose : 97mg/dl   "));
+    EXPECT_EQ(tests,
+              QStringLiteral("Glucose : 95mg/dl  ;  T4=?  ;  FT4 : 1,2ng/dl  ;   ; Glucose : 97mg/dl   "));
 }
 
 TEST_F(ResultsWindow, ClosingWithoutAShownExaminationWritesNothing)
@@ -221,7 +233,8 @@ TEST_F(ResultsWindow, SaveWaitsForATestAndAResult)
 
 TEST_F(ResultsWindow, PickingACatalogueTestTakesItsUnitAndLimits)
 {
-    addCatalogueTest(QStringLiteral("Glucose"), QStringLiteral("mg/dl"), QStringLiteral("70"), QStringLiteral("110"));
+    addCatalogueTest(QStringLiteral("Glucose"), QStringLiteral("mg/dl"), QStringLiteral("70"),
+                     QStringLiteral("110"));
     frmtest& window = openResults();
     ASSERT_EQ(window.comtest->count(), 1);
     window.comtest->setEditText(QStringLiteral("Glucose"));
