@@ -22,6 +22,18 @@ class CatalogueEditor : public LaboratoryTest {
 protected:
     frmtestedit& open() { return ui::Windows::get<frmtestedit>(); }
 
+    // The catalogue holds Hb and Urea; the user has clicked Hb.
+    frmtestedit& openOnHbBesideUrea()
+    {
+        addCatalogueTest(QStringLiteral("Hb"), QStringLiteral("g/dl"), QStringLiteral("12"),
+                         QStringLiteral("16"));
+        addCatalogueTest(QStringLiteral("Urea"), QStringLiteral("mg/dl"), QStringLiteral("10"),
+                         QStringLiteral("50"));
+        frmtestedit& editor = open();
+        click(editor, QStringLiteral("Hb"));
+        return editor;
+    }
+
     // The user clicks the list's line of a test.
     static void click(frmtestedit& editor, const QString& test)
     {
@@ -92,12 +104,7 @@ TEST_F(CatalogueEditor, RenamingAnsweredNoKeepsTheNameAndStoresTheOtherFields)
 
 TEST_F(CatalogueEditor, RenamingOntoAnotherTestsNameIsRefusedAndChangesNothing)
 {
-    addCatalogueTest(QStringLiteral("Hb"), QStringLiteral("g/dl"), QStringLiteral("12"),
-                     QStringLiteral("16"));
-    addCatalogueTest(QStringLiteral("Urea"), QStringLiteral("mg/dl"), QStringLiteral("10"),
-                     QStringLiteral("50"));
-    frmtestedit& editor = open();
-    click(editor, QStringLiteral("Hb"));
+    frmtestedit& editor = openOnHbBesideUrea();
     editor.txttest->setText(QStringLiteral("Urea"));
     ui::testing::answerMessageBox(ui::vbYes);
     ui::testing::answerMessageBox([](const ui::MessageBoxRequest& box) {
@@ -111,12 +118,7 @@ TEST_F(CatalogueEditor, RenamingOntoAnotherTestsNameIsRefusedAndChangesNothing)
 
 TEST_F(CatalogueEditor, DeleteAsksNothing)
 {
-    addCatalogueTest(QStringLiteral("Hb"), QStringLiteral("g/dl"), QStringLiteral("12"),
-                     QStringLiteral("16"));
-    addCatalogueTest(QStringLiteral("Urea"), QStringLiteral("mg/dl"), QStringLiteral("10"),
-                     QStringLiteral("50"));
-    frmtestedit& editor = open();
-    click(editor, QStringLiteral("Hb"));
+    frmtestedit& editor = openOnHbBesideUrea();
     editor.tbToolBar->ButtonClick(QStringLiteral("Delete"));
     EXPECT_FALSE(catalogueRow(QStringLiteral("Hb")).has_value());
     EXPECT_EQ(listed(editor), QStringList{QStringLiteral("Urea")});
@@ -126,12 +128,7 @@ TEST_F(CatalogueEditor, DeleteAsksNothing)
 
 TEST_F(CatalogueEditor, ClickingAnotherTestAsksToSaveAChange)
 {
-    addCatalogueTest(QStringLiteral("Hb"), QStringLiteral("g/dl"), QStringLiteral("12"),
-                     QStringLiteral("16"));
-    addCatalogueTest(QStringLiteral("Urea"), QStringLiteral("mg/dl"), QStringLiteral("10"),
-                     QStringLiteral("50"));
-    frmtestedit& editor = open();
-    click(editor, QStringLiteral("Hb"));
+    frmtestedit& editor = openOnHbBesideUrea();
     editor.txtmin->setText(QStringLiteral("11"));
     ui::testing::answerMessageBox(ui::vbYes);
     click(editor, QStringLiteral("Urea"));
