@@ -40,4 +40,42 @@ struct RawConnection {
     }
 };
 
+// A record saved straight on SQLite as the record windows save one, in one transaction: the
+// next number after the table's highest (`highest`), the new row (`insert`, whose first four
+// parameters are number, name, date and speciality; further ones bound by the caller), the
+// person's records read again (`records`: name, speciality) and their index row rewritten
+// (`index`: count, numbers, date, key).
+inline void saveWithIndexRow(RawConnection& raw, sqlite3_stmt* highest, sqlite3_stmt* insert, sqlite3_stmt* records,
+                             sqlite3_stmt* index, const QByteArray& person, int speciality, const QByteArray& date,
+                             const QByteArray& key)
+{
+    sqlite3_exec(raw.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_step(highest);
+    const qint64 number = sqlite3_column_int64(highest, 0) + 1;
+    sqlite3_reset(highest);
+    sqlite3_bind_int64(insert, 1, number);
+    sqlite3_bind_text(insert, 2, person.constData(), int(person.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(insert, 3, date.constData(), int(date.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int(insert, 4, speciality);
+    sqlite3_step(insert);
+    sqlite3_reset(insert);
+    sqlite3_bind_text(records, 1, person.constData(), int(person.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int(records, 2, speciality);
+    QString numbers;
+    int count = 0;
+    while (sqlite3_step(records) == SQLITE_ROW) {
+        numbers += QString::number(sqlite3_column_int64(records, 0)) + u';';
+        ++count;
+    }
+    sqlite3_reset(records);
+    const QByteArray written = numbers.toUtf8();
+    sqlite3_bind_int(index, 1, count);
+    sqlite3_bind_text(index, 2, written.constData(), int(written.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(index, 3, date.constData(), int(date.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(index, 4, key.constData(), int(key.size()), SQLITE_TRANSIENT);
+    sqlite3_step(index);
+    sqlite3_reset(index);
+    sqlite3_exec(raw.db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
 } // namespace benchfixtures

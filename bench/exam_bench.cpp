@@ -270,38 +270,12 @@ void BM_Raw_SaveNew(benchmark::State& state)
                                       "Visit Date\" = ? WHERE spname = ?");
     const QByteArray person = QStringLiteral("Ham SQLite Hastası").toUtf8();
     const QByteArray key = (QStringLiteral("GenMed\\") + QStringLiteral("Ham SQLite Hastası")).toUtf8();
+    sqlite3_bind_text(insert, 5, "Yeni şikayet", -1, SQLITE_STATIC);
     QDate day(2020, 12, 31);
     for (auto _ : state) {
-        sqlite3_exec(raw.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        sqlite3_step(highest);
-        const qint64 number = sqlite3_column_int64(highest, 0) + 1;
-        sqlite3_reset(highest);
         const QByteArray date = day.toString(Qt::ISODate).toUtf8() + " 00:00:00";
         day = day.addDays(-1);
-        sqlite3_bind_int64(insert, 1, number);
-        sqlite3_bind_text(insert, 2, person.constData(), int(person.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(insert, 3, date.constData(), int(date.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int(insert, 4, generalMedicine);
-        sqlite3_bind_text(insert, 5, "Yeni şikayet", -1, SQLITE_STATIC);
-        sqlite3_step(insert);
-        sqlite3_reset(insert);
-        sqlite3_bind_text(visits, 1, person.constData(), int(person.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int(visits, 2, generalMedicine);
-        QString numbers;
-        int count = 0;
-        while (sqlite3_step(visits) == SQLITE_ROW) {
-            numbers += QString::number(sqlite3_column_int64(visits, 0)) + u';';
-            ++count;
-        }
-        sqlite3_reset(visits);
-        const QByteArray written = numbers.toUtf8();
-        sqlite3_bind_int(index, 1, count);
-        sqlite3_bind_text(index, 2, written.constData(), int(written.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(index, 3, date.constData(), int(date.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(index, 4, key.constData(), int(key.size()), SQLITE_TRANSIENT);
-        sqlite3_step(index);
-        sqlite3_reset(index);
-        sqlite3_exec(raw.db, "COMMIT", nullptr, nullptr, nullptr);
+        benchfixtures::saveWithIndexRow(raw, highest, insert, visits, index, person, generalMedicine, date, key);
     }
     sqlite3_exec(raw.db, "DELETE FROM \"Physical Exam\" WHERE Name = 'Ham SQLite Hastası'", nullptr, nullptr,
                  nullptr);

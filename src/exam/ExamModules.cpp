@@ -6,6 +6,8 @@
 #include "core/ProgramVariables.h"
 #include "exam/ExamTables.h"
 #include "exam/FrmExam.h"
+#include "laboratory/LaboratoryExamination.h"
+#include "platform/controls/Toolbar.h"
 
 #include <QAction>
 #include <QFrame>
@@ -14,6 +16,20 @@
 #include <QTabBar>
 
 namespace {
+
+// The laboratory results window writes the results saved in it into the tests when it closes,
+// and keeps the laboratory button's picture on the person's results.
+void openLaboratory(FrmExam& exam)
+{
+    LaboratoryExamination link;
+    link.shown = [&exam] { return exam.isVisible(); };
+    link.laboratoryText = [&exam] { return exam.txttahlil->toPlainText(); };
+    link.setLaboratoryText = [&exam](const QString& text) { exam.txttahlil->setPlainText(text); };
+    link.setButtonPicture = [&exam](const QString& picture) {
+        exam.tbToolBar->setButtonImage(QStringLiteral("test"), picture);
+    };
+    openLaboratoryResults(exam, link);
+}
 
 // Each window comes with its subsystem; `open` sets what the window expects (its caption,
 // the person, the doctor, the date, the paths) and shows it modally over the examination
@@ -35,7 +51,7 @@ const ExamModuleWindow moduleWindows[] = {
     {"mnueko", "frmecho", nullptr},
     {"mnuefor", "frmefor", nullptr},
     {"mnuanjiyo", "frmangio", nullptr},
-    {"mnutest", "frmtest", nullptr},            // writes its results into `txttahlil` itself
+    {"mnutest", "frmtest", openLaboratory},     // writes its results into `txttahlil` itself
     {"mnusigara", "frmsmokcontrol", nullptr},
     {"mnuwarn", "frmwarn", nullptr},            // also shown when a person with a warning is taken up
     {"mnufind", "frmRemFind", nullptr},

@@ -656,6 +656,8 @@ const TextTable::Row kRows[] = {
     {"msgaynigunkayit", "Hastanın bu tarihte bu branşta bir kaydı var. Başka bir tarih seçiniz ya da o kaydı açınız."},
     {"msgkayitsilinemedi", "Kayıt silinemedi."},
     {"msgeskiucretler", "Eski Kayıtlarınız arasında TL formatında ücret kayıtları bulunmuştur.\n\rBu kayıtları YTL'ye dönüştürmek istiyor musunuz?"},
+    // The laboratory results window frmtest
+    {"msgsonucyok", "Bu sonuç bu arada başka bir bilgisayarda silinmiş; hiçbir kayıt değiştirilmedi."},
 };
 // clang-format on
 

@@ -2,6 +2,7 @@
 // the window of a later subsystem.
 
 #include "core/IgnoringFailure.h"
+#include "laboratory/LaboratoryExamination.h"
 #include "lang/dilmetni.h"
 #include "mainwindow/FrmMain.h"
 #include "mainwindow/LaterCommands.h"
@@ -41,6 +42,9 @@ void FrmMain::connectCommands()
     for (const auto& command : commands)
         connect(menuItem(QString::fromLatin1(command.item)), &QAction::triggered, this,
                 [this, run = command.command] { ignoringFailure([this, run] { (this->*run)(); }); });
+    // The laboratory results of the person on the card; no examination is shown to take them.
+    connect(menuItem(QStringLiteral("mnutest")), &QAction::triggered, this,
+            [this] { openLaboratoryResults(*this, LaboratoryExamination{}); });
     PBaslik->installEventFilter(this);
 }
 

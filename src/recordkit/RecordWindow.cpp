@@ -11,6 +11,7 @@
 #include "recordkit/Hourglass.h"
 #include "recordkit/MainWindowParts.h"
 #include "recordkit/ReportWriter.h"
+#include "recordkit/WindowReportFont.h"
 #include "lang/dilmetni.h"
 #include "windowkit/formdili.h"
 #include "platform/clock/Clock.h"
@@ -832,30 +833,12 @@ void RecordWindow::composeReport(richtext::RichTextBox& into)
 
 printing::FontStyle RecordWindow::reportFont() const
 {
-    const QFont own = font();
-    printing::FontStyle style;
-    style.name = own.family();
-    style.size = own.pointSizeF();
-    style.bold = own.bold();
-    style.italic = own.italic();
-    style.underline = own.underline();
-    style.strikethru = own.strikeOut();
-    return style;
+    return windowFontStyle(*this);
 }
 
 void RecordWindow::setReportFont(const printing::FontStyle& style, qint32 color)
 {
-    QFont own(style.name);
-    own.setPointSizeF(style.size > 0 ? style.size : 8.25);
-    own.setBold(style.bold);
-    own.setItalic(style.italic);
-    own.setUnderline(style.underline);
-    own.setStrikeOut(style.strikethru);
-    setFont(own);
-    QPalette colours = palette();
-    const QColor shown = controls::toQColor(color);
-    colours.setColor(QPalette::WindowText, shown.isValid() ? shown : QColor(Qt::black));
-    setPalette(colours);
+    setWindowReportFont(*this, style, color);
     reportColor_ = color;
 }
 
@@ -863,49 +846,16 @@ void RecordWindow::Setkayitlarioku()
 {
     if (settingsPlace_.record == 0)
         return;
-    readSettingRecord(settingsPlace_.record);
-    if (!isOwnSettingRecord(settingsPlace_.formName))
-        return;
-    if (parts_.templateLabel)
-        parts_.templateLabel->setText(QString::number(ayartamponu.i14));
-    printing::FontStyle style = reportFont();
-    if (ayartamponu.i15 > 0)
-        style.size = ayartamponu.i15;
-    style.bold = ayartamponu.i16 != 0;
-    style.italic = ayartamponu.i17 != 0;
-    style.underline = ayartamponu.i18 != 0;
-    style.strikethru = ayartamponu.i19 != 0;
-    bool numeric = false;
-    const qint32 color = basic::Trim(ayartamponu.s0).toInt(&numeric);
-    if (!numeric) {
-        // A colour that is no number ends the reading here.
-        setReportFont(style, reportColor_);
-        return;
-    }
-    const QString name = basic::Trim(ayartamponu.s1);
-    if (!name.isEmpty())
-        style.name = name;
-    setReportFont(style, color);
-    imzametni = ayartamponu.s2;
+    readWindowReportSettings(settingsPlace_.record, settingsPlace_.formName, *this, parts_.templateLabel,
+                             reportColor_);
 }
 
 void RecordWindow::setkayityaz()
 {
     if (settingsPlace_.record == 0)
         return;
-    const printing::FontStyle style = reportFont();
-    ayartamponu.formadi = settingsPlace_.formName;
-    if (parts_.templateLabel)
-        ayartamponu.i14 = static_cast<qint16>(basic::Trim(parts_.templateLabel->text()).toInt());
-    ayartamponu.i15 = static_cast<qint16>(std::nearbyint(style.size));
-    ayartamponu.i16 = style.bold ? -1 : 0;
-    ayartamponu.i17 = style.italic ? -1 : 0;
-    ayartamponu.i18 = style.underline ? -1 : 0;
-    ayartamponu.i19 = style.strikethru ? -1 : 0;
-    ayartamponu.s0 = QString::number(reportColor_);
-    ayartamponu.s1 = style.name;
-    ayartamponu.s2 = imzametni;
-    writeSettingRecord(settingsPlace_.record);
+    writeWindowReportSettings(settingsPlace_.record, settingsPlace_.formName, *this, parts_.templateLabel,
+                              reportColor_);
 }
 
 void RecordWindow::AyarOku()

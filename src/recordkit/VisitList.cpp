@@ -2,6 +2,7 @@
 
 #include "core/ProgramVariables.h"
 #include "core/DatabaseHandles.h"
+#include "data/RecordsByNumber.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
 #include "platform/runtime/DateText.h"
@@ -16,7 +17,6 @@ namespace recordkit {
 namespace {
 
 const QString countField = QStringLiteral("Count");
-constexpr int numbersPerQuery = 500;
 
 QString quoted(const QString& name)
 {
@@ -64,23 +64,11 @@ bool VisitList::fromIndex(const QString& person)
     const std::vector<qint64> numbers =
         storedNumbers(rsVisit.Fields(QStringLiteral("Visit Numbers")).toString(), controls_.numbers);
 
-    // The dates of the listed records, read by their numbers a batch at a time.
+    // The dates of the listed records, read by their numbers.
     std::vector<Entry> found;
-    for (std::size_t first = 0; first < numbers.size(); first += numbersPerQuery) {
-        const std::size_t last = std::min(numbers.size(), first + numbersPerQuery);
-        std::vector<dao::Value> keys;
-        QStringList marks;
-        for (std::size_t i = first; i < last; ++i) {
-            keys.emplace_back(numbers[i]);
-            marks << QStringLiteral("?");
-        }
-        dao::Recordset rows = dbCorvane.OpenRecordset(
-            QStringLiteral("SELECT \"Count\", \"Date\" FROM %1 WHERE \"Count\" IN (%2)")
-                .arg(quoted(kind_.table), marks.join(QLatin1Char(','))),
-            keys);
-        for (; !rows.AtEOF(); rows.MoveNext())
-            found.push_back({rows.Fields(0).toLongLong(), rows.Fields(1).toDate()});
-    }
+    readRecordsByNumber(kind_.table, QStringLiteral("\"Count\", \"Date\""), numbers, [&found](dao::Recordset& rows) {
+        found.push_back({rows.Fields(0).toLongLong(), rows.Fields(1).toDate()});
+    });
     show(std::move(found));
     return true;
 }

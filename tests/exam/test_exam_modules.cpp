@@ -7,7 +7,9 @@
 #include "exam/ExamTables.h"
 #include "exam/FrmExam.h"
 #include "platform/controls/Toolbar.h"
+#include "laboratory/frmtest.h"
 #include "platform/dao/Recordset.h"
+#include "platform/ui/DialogAnswers.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -164,6 +166,32 @@ TEST_F(HandBacks, CommandsOfWindowsNotYetBuiltAreOff)
     typeInto(exam->txttedavi, QStringLiteral("rest"));
     exam->moduleCommand(QStringLiteral("mnureçete"));
     EXPECT_EQ(exam->txttedavi->toPlainText(), QStringLiteral("rest"));
+}
+
+// The laboratory window opened from the examination on screen: the result entered there fills
+// the request's placeholder in the tests when it closes, and the button shows the person has
+// laboratory results.
+TEST(LaboratoryResults, AResultEnteredFillsTheRequestedTestAndMarksTheButton)
+{
+    setToday(QDate(2024, 6, 15));
+    loadMain(person, QStringLiteral("1985"));
+    FrmExam& exam = openExam(person);
+    exam.show();
+    exam.txttahlil->setPlainText(QStringLiteral("Glucose=?  ;  Urea=?  ; "));
+    ASSERT_TRUE(exam.menuItem(QStringLiteral("mnutest"))->isEnabled());
+    ui::testing::answerModal<frmtest>([](frmtest& results) {
+        // The user enters a glucose result and closes the window.
+        results.comtest->setEditText(QStringLiteral("Glucose"));
+        results.txtsonuç->setText(QStringLiteral("95"));
+        results.txtbirim->setText(QStringLiteral("mg/dl"));
+        results.menuItem(QStringLiteral("mnukaydet"))->trigger();
+        results.close();
+    });
+    exam.menuItem(QStringLiteral("mnutest"))->trigger();
+    EXPECT_EQ(exam.txttahlil->toPlainText(), QStringLiteral("Glucose : 95mg/dl  ;  Urea=?  ; "));
+    EXPECT_EQ(exam.tbToolBar->ButtonImage(QStringLiteral("test")), QStringLiteral("testv"));
+    EXPECT_TRUE(exam.menuItem(QStringLiteral("mnukaydet"))->isEnabled());
+    exam.hide();
 }
 
 // The module buttons show whether the person has records of the module under the current

@@ -413,7 +413,8 @@ constexpr FieldLayout analyzeFields[] = {
     text(u"Max", 10),
     text(u"Fee", 20),
 };
-constexpr IndexLayout analyzeIndexes[] = {primaryKey(u"Count")};
+// The index on the name finds a person's results when their visit-index row is written.
+constexpr IndexLayout analyzeIndexes[] = {primaryKey(u"Count"), {u"Name", u"Name"}};
 
 constexpr FieldLayout pathologyFields[] = {
     longBinary(u"Makroscopi"),

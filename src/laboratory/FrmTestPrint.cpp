@@ -1,0 +1,98 @@
+// The results window's page: the grid as it stands (filtered or not) set out as a table under
+// the page template's heading, continuing on further pages.
+
+#include "laboratory/frmtest.h"
+#include "laboratory/frmtestedit.h"
+#include "laboratory/frmtestfilter.h"
+#include "lang/dilmetni.h"
+#include "platform/controls/Grid.h"
+#include "platform/controls/Label.h"
+#include "platform/print/Surface.h"
+#include "platform/print/TextMeasure.h"
+#include "platform/ui/Windows.h"
+#include "print/ReportPage.h"
+#include "windowkit/MainWindowLink.h"
+
+#include <QDateEdit>
+
+namespace {
+
+// The columns start at X 300 and every 1200 twips further right, whatever the margin.
+constexpr double firstColumnLeft = 300;
+constexpr double columnStep = 1200;
+
+} // namespace
+
+QLabel& frmtest::templateLabel()
+{
+    return *lblsablonno;
+}
+
+QDate frmtest::reportDate() const
+{
+    return txttarih->date();
+}
+
+void frmtest::Yazılar()
+{
+    // The page's body is the grid itself (see body); no report text is composed.
+}
+
+ReportPageOptions frmtest::pageOptions() const
+{
+    ReportPageOptions options;
+    options.blankLinesBeforeBody = false;
+    return options;
+}
+
+void frmtest::body(ReportPage& page)
+{
+    printing::Surface& surface = page.surface();
+    const printing::FontStyle windowFont = page.windowFont().font;
+    for (int row = 0; row < MSGrid1->Rows(); ++row) {
+        printing::FontStyle font = windowFont;
+        // The heading row in bold and underlined; the results in the window's own font, so a
+        // low or high result is known on paper by its mark alone.
+        if (row == 0) {
+            font.bold = true;
+            font.underline = true;
+        }
+        surface.SetFont(font);
+        page.ensureRoom(printing::TextMeasure::lineHeight(font));
+        surface.SetFont(font);
+        for (int column = 0; column < MSGrid1->Cols(); ++column) {
+            surface.SetCurrentX(firstColumnLeft + columnStep * column);
+            surface.Print(MSGrid1->TextMatrix(row, column), printing::PrintEnd::Stay);
+        }
+        surface.Print();
+    }
+    surface.SetFont(windowFont);
+}
+
+// --- The catalogue editor and the filter ------------------------------------------------------------
+
+void frmtest::mnutestdüzenle_Click()
+{
+    frmtestedit& editor = ui::Windows::get<frmtestedit>();
+    editor.setWindowTitle(QString());
+    ui::showModal(&editor, this);
+    Testlistele();
+}
+
+void frmtest::mnutestfiltrele_Click()
+{
+    frmtestfilter& filter = ui::Windows::get<frmtestfilter>();
+    filter.setWindowTitle(QString());
+    filter.setResultsWindow(this);
+    ui::showModal(&filter, this);
+}
+
+// --- Opening ------------------------------------------------------------------------------------------
+
+void openLaboratoryResults(QWidget& owner, const LaboratoryExamination& examination)
+{
+    frmtest& results = ui::Windows::get<frmtest>();
+    results.setExamination(examination);
+    results.setWindowTitle(dilmetni(QStringLiteral("Tetkik")));
+    ui::showModal(&results, &owner);
+}

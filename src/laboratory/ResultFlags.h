@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// The one reading of a laboratory result against its limits, used by the results window, its
+// filter, its printout and the laboratory-test search.
+//
+// Results and limits are typed texts. A text is a number when, without blanks around it, it
+// is an optional sign, digits and at most one decimal separator of the regional settings with
+// digits after it ("5,8" under Turkish settings, "5.8" under English ones). Anything else
+// ("negative", "<5", "12.5 mg", an empty text) is no number.
+namespace laboratory {
+
+std::optional<double> resultNumber(const QString& text);
+
+// Where a result stands. A result that is no number is neither low nor high and has no class;
+// a limit that is empty or no number sets no bound on its side.
+enum class ResultClass { None, Low, High, Normal };
+
+struct ResultFlags {
+    bool numeric = false;
+    bool low = false;  // below the lower limit
+    bool high = false; // above the upper limit (limits given the wrong way round give both)
+
+    ResultClass resultClass() const;
+};
+
+ResultFlags resultFlags(const QString& result, const QString& lowerLimit, const QString& upperLimit);
+
+// The result as the grid and the printout show it: " L" after a low result, " H" after a high
+// one (both, low first, when both apply), and three blanks after a text that then ends in a
+// digit, so numbers stand clear of the marks in their column.
+QString markedResult(const QString& result, const ResultFlags& flags);
+
+} // namespace laboratory

@@ -1,0 +1,688 @@
+#include "laboratory/frmtest.h"
+
+#include "core/DatabaseHandles.h"
+#include "core/IgnoringFailure.h"
+#include "core/ProgramVariables.h"
+#include "data/RecordNumbers.h"
+#include "laboratory/ResultFlags.h"
+#include "laboratory/ResultWriteBack.h"
+#include "lang/dilmetni.h"
+#include "platform/clock/Clock.h"
+#include "platform/controls/ColorValue.h"
+#include "platform/controls/ComboTypeAhead.h"
+#include "platform/controls/ControlPlacement.h"
+#include "platform/controls/Grid.h"
+#include "platform/controls/ImageList.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Toolbar.h"
+#include "platform/controls/Twips.h"
+#include "platform/dao/DaoError.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/Transaction.h"
+#include "platform/richtext/RichTextBox.h"
+#include "platform/runtime/DateText.h"
+#include "platform/runtime/RegionalSettings.h"
+#include "platform/shell/Help.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Windows.h"
+#include "print/PrinterDialog.h"
+#include "print/ReportCommands.h"
+#include "print/ReportFont.h"
+#include "recordkit/MainWindowParts.h"
+#include "recordkit/WindowReportFont.h"
+#include "services/BirthEntry.h"
+#include "windowkit/MainPictures.h"
+#include "windowkit/MainWindowLink.h"
+#include "windowkit/formdili.h"
+#include "windowkit/formuortala.h"
+#include "windowkit/frmabout.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPalette>
+#include <QSignalBlocker>
+#include <unordered_map>
+
+namespace {
+
+constexpr int windowWidth = 6825;
+constexpr int bodyHeight = 4245;
+constexpr int settingsRecord = 19;
+const QString formName = QStringLiteral("frmtest");
+const QString analyzeTable = QStringLiteral("Analyze");
+
+using E = controls::MenuEntry;
+
+// clang-format off
+const controls::MenuEntry menuEntries[] = {
+    {E::Menu, "mnudosya", nullptr},
+    {E::Item, "mnuyeni", "mnudosya"},
+    {E::Item, "mnukaydet", "mnudosya"},
+    {E::Item, "mnusil", "mnudosya"},
+    {E::Separator, "mnucizgi1", "mnudosya"},
+    {E::Item, "mnuyazıtipi", "mnudosya"},
+    {E::Item, "mnuyazıcıayarları", "mnudosya"},
+    {E::Item, "mnuşablon", "mnudosya"},
+    {E::Item, "mnuonizleme", "mnudosya"},
+    {E::Item, "mnuyazdır", "mnudosya"},
+    {E::Separator, "mnucizgi2", "mnudosya"},
+    {E::Item, "mnuçık", "mnudosya"},
+    {E::Menu, "mnupencere", nullptr},
+    {E::Item, "mnutestdüzenle", "mnupencere"},
+    {E::Item, "mnutestfiltrele", "mnupencere"},
+    {E::Menu, "mnuyardım", nullptr},
+    {E::Item, "mnuyardım1", "mnuyardım", "F1"},
+    {E::Item, "mnuhakkında", "mnuyardım"},
+};
+
+const struct {
+    const char* key;
+    const char* picture;
+} toolbarButtons[] = {{"New", "new"}, {"Save", "save"}, {"Delete", "delete"}};
+
+const char* const headerKeys[] = {"Tarih", "Test", "sonuc", "Birim", "Min", "Max"};
+const int columnWidths[] = {1200, 1200, 1000, 1000, 1000, 1000};
+// clang-format on
+
+constexpr int resultColumn = 2;
+const std::int32_t cellTextColour = controls::colorValue(0, 64, 0);
+const std::int32_t markedColour = controls::colorValue(255, 0, 0);
+
+} // namespace
+
+frmtest::frmtest()
+{
+    setObjectName(formName);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setNativeMenuBar(false);
+    body_ = new QWidget(this);
+    body_->setObjectName(QStringLiteral("body"));
+    const int menuHeight = menuBar_->sizeHint().height();
+    const QSize bodySize = controls::twipsToPixels(QSize(windowWidth, bodyHeight));
+    menuBar_->setGeometry(0, 0, bodySize.width(), menuHeight);
+    body_->setGeometry(0, menuHeight, bodySize.width(), bodySize.height());
+    setFixedSize(bodySize.width(), menuHeight + bodySize.height());
+    body_->setAutoFillBackground(true);
+    QPalette teal = body_->palette();
+    teal.setColor(QPalette::Window, QColor(0, 128, 128));
+    body_->setPalette(teal);
+
+    // clang-format off
+    controls::placeControls(body_, {
+        {tbToolBar, "tbToolBar", 0, 0, windowWidth, 360},
+        {lblisim, "lblisim", 240, 480, 0, 0},
+        {txttarih, "txttarih", 150, 840, 1200, 300},
+        {comtest, "comtest", 1350, 840, 1200, 315},
+        {txtsonuç, "txtsonuç", 2550, 840, 1000, 315},
+        {txtbirim, "txtbirim", 3555, 840, 1000, 315},
+        {txtmin, "txtmin", 4545, 840, 1000, 315},
+        {txtmax, "txtmax", 5550, 840, 1000, 315},
+        {MSGrid1, "MSGrid1", 105, 1200, 6615, 2775},
+        {txtcount, "txtcount", 0, 0, 0, 0},
+        {Lstkn, "Lstkn", 0, 0, 0, 0},
+        {lsttmp, "lsttmp", 0, 0, 0, 0},
+        {lblsablonno, "lblsablonno", 0, 0, 0, 0},
+        {visitDates_, "visitDates", 0, 0, 0, 0},
+    });
+    // clang-format on
+    Yazı = new richtext::RichTextBox(this);
+    Yazı->setObjectName(QStringLiteral("Yazı"));
+    for (QWidget* hidden :
+         std::initializer_list<QWidget*>{txtcount, Lstkn, lsttmp, lblsablonno, visitDates_, Yazı})
+        hidden->hide();
+    lblsablonno->setText(QStringLiteral("0"));
+
+    lblisim->setAutoSize(true);
+    QFont bold(QStringLiteral("MS Sans Serif"));
+    bold.setPointSizeF(8.25);
+    bold.setBold(true);
+    lblisim->setFont(bold);
+    QPalette yellow = lblisim->palette();
+    yellow.setColor(QPalette::WindowText, QColor(255, 255, 192));
+    lblisim->setPalette(yellow);
+
+    txttarih->setDisplayFormat(basic::regionalSettings().shortDatePattern);
+    txttarih->setCalendarPopup(true);
+    comtest->setEditable(true);
+    comtest->setInsertPolicy(QComboBox::NoInsert);
+    new controls::ComboTypeAhead(comtest);
+
+    MSGrid1->setCols(6);
+    MSGrid1->setRows(1);
+    MSGrid1->setFixedRows(1);
+    MSGrid1->setFixedCols(0);
+
+    visits_ = std::make_unique<recordkit::VisitList>(
+        recordkit::RecordKind{analyzeTable, &rsAnalyze, QStringLiteral("Test\\"), true, false},
+        recordkit::VisitListControls{visitDates_, nullptr, Lstkn});
+    reportColor_ = controls::SystemColor::WindowText;
+
+    buildMenus();
+    buildToolbar();
+    connectEvents();
+}
+
+frmtest::~frmtest() = default;
+
+void frmtest::buildMenus()
+{
+    menus_ = controls::buildMenus(menuBar_, menuEntries);
+    const struct {
+        const char* item;
+        void (frmtest::*handler)();
+    } commands[] = {{"mnuyeni", &frmtest::mnuyeni_Click},
+                    {"mnukaydet", &frmtest::Kaydet},
+                    {"mnusil", &frmtest::Sil},
+                    {"mnuyazıtipi", &frmtest::mnuyazıtipi_Click},
+                    {"mnutestdüzenle", &frmtest::mnutestdüzenle_Click},
+                    {"mnutestfiltrele", &frmtest::mnutestfiltrele_Click}};
+    for (const auto& command : commands)
+        connect(menuItem(QString::fromUtf8(command.item)), &QAction::triggered, this, command.handler);
+    connect(menuItem(QStringLiteral("mnuyazıcıayarları")), &QAction::triggered, this,
+            [this] { ignoringFailure([this] { choosePrinter(dlgCommonDialog); }); });
+    connect(menuItem(QStringLiteral("mnuşablon")), &QAction::triggered, this,
+            [this] { reportTemplateCommand(*this); });
+    connect(menuItem(QStringLiteral("mnuonizleme")), &QAction::triggered, this,
+            [this] { reportPreviewCommand(*this); });
+    connect(menuItem(QStringLiteral("mnuyazdır")), &QAction::triggered, this,
+            [this] { reportPrintCommand(*this); });
+    connect(menuItem(QStringLiteral("mnuçık")), &QAction::triggered, this, [this] { ui::unload(this); });
+    connect(menuItem(QStringLiteral("mnuyardım1")), &QAction::triggered, this,
+            [] { shell::openHelp(QStringLiteral("Corhelp.hlp"), dilmetni(QStringLiteral("Tetkik"))); });
+    connect(menuItem(QStringLiteral("mnuhakkında")), &QAction::triggered, this,
+            [this] { ui::showModal(&ui::Windows::get<frmabout>(), this); });
+}
+
+void frmtest::buildToolbar()
+{
+    imlIcons = new controls::ImageList(this);
+    imlIcons->setObjectName(QStringLiteral("imlIcons"));
+    for (const auto& button : toolbarButtons)
+        imlIcons->Add(QString::fromLatin1(button.key), mainPicture(QString::fromLatin1(button.picture), 22));
+    tbToolBar->setImageList(imlIcons);
+    for (const auto& button : toolbarButtons)
+        tbToolBar->AddButton(QString::fromLatin1(button.key), controls::ButtonStyle::Default,
+                             QString::fromLatin1(button.key));
+    connect(tbToolBar, &controls::Toolbar::ButtonClick, this, &frmtest::tbToolBar_ButtonClick);
+}
+
+void frmtest::connectEvents()
+{
+    connect(lblisim, &controls::Label::changed, this, [this] {
+        VAnalizleriyaz();
+        alanlaribosalt();
+    });
+    connect(comtest, &QComboBox::editTextChanged, this, &frmtest::tuskontrol);
+    connect(comtest, &QComboBox::activated, this, [this](int) { takeCatalogueTest(); });
+    for (QLineEdit* box : {txtsonuç, txtbirim, txtmin, txtmax}) {
+        connect(box, &QLineEdit::textChanged, this, &frmtest::tuskontrol);
+        box->installEventFilter(this);
+    }
+    connect(txttarih, &QDateEdit::dateChanged, this, &frmtest::tuskontrol);
+    txttarih->installEventFilter(this);
+    comtest->installEventFilter(this);
+    connect(MSGrid1, &controls::Grid::Click, this, [this] {
+        if (MSGrid1->Row() >= MSGrid1->FixedRows())
+            txtcount->setText(QString::number(MSGrid1->RowData(MSGrid1->Row())));
+    });
+    connect(MSGrid1, &controls::Grid::SelChange, this, [this] {
+        if (MSGrid1->Row() >= MSGrid1->FixedRows() && MSGrid1->Row() < MSGrid1->Rows())
+            txtcount->setText(QString::number(MSGrid1->RowData(MSGrid1->Row())));
+    });
+    connect(txtcount, &QLineEdit::textChanged, this, [this](const QString& text) {
+        bool whole = false;
+        const qint64 count = text.trimmed().toLongLong(&whole);
+        if (whole && count != 0)
+            chooseResult(count);
+        setCommand("mnukaydet", "Save", false);
+        setCommand("mnusil", "Delete", commandEnabled("mnusil"));
+    });
+}
+
+bool frmtest::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == txttarih)
+            eskitarih = basic::shortDateText(txttarih->date());
+        else if (auto* box = qobject_cast<QLineEdit*>(watched))
+            box->selectAll();
+    } else if (event->type() == QEvent::FocusOut) {
+        if (watched == txttarih)
+            hatalitarih();
+        else if (watched == comtest && !comtest->view()->isVisible())
+            takeCatalogueTest();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// --- Load and unload ------------------------------------------------------------------------
+
+void frmtest::onLoad()
+{
+    formdili(*this);
+    gridkontrol();
+    // Writing the name lists the person's results and clears the entry fields.
+    lblisim->setText(mainwindowparts::cardName());
+    alanlaribosalt();
+    Testlistele();
+    ignoringFailure([this] { Setkayitlarioku(); });
+    ignoringFailure([this] { formuortala(*this); });
+}
+
+void frmtest::onUnload()
+{
+    ignoringFailure([this] { setkayityaz(); });
+    tetkikleriyazdır();
+}
+
+void frmtest::Setkayitlarioku()
+{
+    readWindowReportSettings(settingsRecord, formName, *this, lblsablonno, reportColor_);
+}
+
+void frmtest::setkayityaz()
+{
+    writeWindowReportSettings(settingsRecord, formName, *this, lblsablonno, reportColor_);
+}
+
+// --- The list ---------------------------------------------------------------------------------
+
+void frmtest::gridkontrol()
+{
+    MSGrid1->setRows(1);
+    for (int column = 0; column < 6; ++column) {
+        const QString key = QString::fromLatin1(headerKeys[column]);
+        MSGrid1->setTextMatrix(0, column, column < 4 ? dilmetni(key) : key);
+        MSGrid1->gridModel()->changeCell(0, column, [](controls::GridCell& cell) {
+            cell.foreColor = controls::SystemColor::Highlight;
+            cell.alignment = controls::GridAlignment::CenterCenter;
+        });
+        MSGrid1->setColWidth(column, columnWidths[column]);
+        MSGrid1->setColAlignment(column, column == 0 ? controls::GridAlignment::CenterCenter
+                                                     : controls::GridAlignment::General);
+    }
+}
+
+void frmtest::VAnalizleriyaz()
+{
+    MSGrid1->setRows(1);
+    const QString person = lblisim->text();
+    bool listed = false;
+    try {
+        listed = visits_->fromIndex(person);
+    } catch (const dao::DaoError&) {
+        listed = false;
+    }
+    if (!listed) {
+        setPrintEnabled();
+        return;
+    }
+    std::vector<qint64> counts;
+    for (const recordkit::VisitList::Entry& entry : visits_->entries())
+        counts.push_back(entry.count);
+    std::vector<laboratory::LabResult> found;
+    ignoringFailure([&] { found = laboratory::readResults(counts); });
+    // In the order of the visit list: by date, then by number.
+    std::unordered_map<qint64, std::size_t> byCount;
+    for (std::size_t i = 0; i < found.size(); ++i)
+        byCount.emplace(found[i].count, i);
+    std::vector<laboratory::LabResult> ordered;
+    ordered.reserve(found.size());
+    for (const qint64 count : counts)
+        if (const auto at = byCount.find(count); at != byCount.end())
+            ordered.push_back(found[at->second]);
+    showResults(ordered);
+}
+
+void frmtest::showResults(const std::vector<laboratory::LabResult>& results, bool colourMarks)
+{
+    MSGrid1->setRows(1);
+    MSGrid1->setRows(static_cast<int>(results.size()) + 1);
+    int row = 1;
+    for (const laboratory::LabResult& result : results) {
+        const laboratory::ResultFlags flags = laboratory::resultFlags(result.result, result.min, result.max);
+        const QString cells[] = {basic::shortDateText(result.date.date()),
+                                 result.test,
+                                 laboratory::markedResult(result.result, flags),
+                                 result.unit,
+                                 result.min,
+                                 result.max};
+        const bool marked = colourMarks && (flags.low || flags.high);
+        for (int column = 0; column < 6; ++column) {
+            MSGrid1->gridModel()->changeCell(row, column, [&](controls::GridCell& cell) {
+                cell.text = cells[column];
+                cell.foreColor = marked && column == resultColumn ? markedColour : cellTextColour;
+                if (marked && column == resultColumn)
+                    cell.bold = true;
+            });
+        }
+        MSGrid1->setRowData(row, static_cast<std::int32_t>(result.count));
+        ++row;
+    }
+    setPrintEnabled();
+}
+
+void frmtest::setPrintEnabled()
+{
+    const bool any = MSGrid1->Rows() > 1;
+    menuItem(QStringLiteral("mnuonizleme"))->setEnabled(any);
+    menuItem(QStringLiteral("mnuyazdır"))->setEnabled(any);
+}
+
+void frmtest::Testlistele()
+{
+    comtest->blockSignals(true);
+    const QString typed = comtest->currentText();
+    comtest->clear();
+    ignoringFailure([this] {
+        if (rsTests.RecordCount() == 0)
+            return;
+        for (rsTests.MoveFirst(); !rsTests.AtEOF(); rsTests.MoveNext())
+            comtest->addItem(rsTests.Fields(QStringLiteral("Test")).toString());
+    });
+    comtest->setEditText(typed);
+    comtest->blockSignals(false);
+}
+
+void frmtest::takeCatalogueTest()
+{
+    const QString name = comtest->currentText();
+    if (name.isEmpty())
+        return;
+    ignoringFailure([&] {
+        rsTests.Seek(QStringLiteral("="), dao::Value(name));
+        if (rsTests.NoMatch())
+            return;
+        const auto field = [](const char* name) {
+            const dao::Value value = rsTests.Fields(QString::fromLatin1(name));
+            return value.isNull() ? QString() : value.toString();
+        };
+        txtbirim->setText(field("Unit"));
+        txtmin->setText(field("Min"));
+        txtmax->setText(field("Max"));
+        txtsonuç->setFocus();
+    });
+}
+
+// --- The entry fields --------------------------------------------------------------------------
+
+void frmtest::setCommand(const char* item, const char* button, bool enabled)
+{
+    menuItem(QString::fromUtf8(item))->setEnabled(enabled);
+    tbToolBar->setButtonEnabled(QString::fromLatin1(button), enabled);
+}
+
+bool frmtest::commandEnabled(const char* item) const
+{
+    return menuItem(QString::fromUtf8(item))->isEnabled();
+}
+
+void frmtest::alanlaribosalt()
+{
+    const QSignalBlocker quiet(txtcount);
+    comtest->setEditText(QString());
+    for (QLineEdit* box : {txtsonuç, txtbirim, txtmin, txtmax, txtcount})
+        box->clear();
+    txttarih->setDate(basic::Date());
+    setCommand("mnuyeni", "New", false);
+    setCommand("mnusil", "Delete", false);
+    setCommand("mnukaydet", "Save", false);
+    Eskialan();
+}
+
+void frmtest::alanlaritasi(const laboratory::LabResult& result)
+{
+    txttarih->setDate(result.date.date());
+    comtest->setEditText(result.test);
+    txtsonuç->setText(result.result);
+    txtbirim->setText(result.unit);
+    txtmin->setText(result.min);
+    txtmax->setText(result.max);
+    Eskialan();
+}
+
+void frmtest::Eskialan()
+{
+    formizi = YeniAlanlar();
+}
+
+QString frmtest::YeniAlanlar() const
+{
+    return basic::shortDateText(txttarih->date()) + comtest->currentText() + txtsonuç->text() +
+           txtbirim->text() + txtmin->text() + txtmax->text();
+}
+
+void frmtest::tuskontrol()
+{
+    bool save = YeniAlanlar() != formizi;
+    if (comtest->currentText().isEmpty() || txtsonuç->text().isEmpty())
+        save = false;
+    bool anything = txttarih->date() != basic::Date();
+    for (const QString& text :
+         {comtest->currentText(), txtsonuç->text(), txtbirim->text(), txtmin->text(), txtmax->text()})
+        anything = anything || !text.isEmpty();
+    setCommand("mnukaydet", "Save", save);
+    setCommand("mnuyeni", "New", anything);
+}
+
+void frmtest::chooseResult(qint64 count)
+{
+    std::optional<laboratory::LabResult> result;
+    ignoringFailure([&] { result = laboratory::readResult(count); });
+    if (!result)
+        return;
+    alanlaritasi(*result);
+    setCommand("mnusil", "Delete", true);
+}
+
+void frmtest::mnuyeni_Click()
+{
+    alanlaribosalt();
+    comtest->setFocus();
+}
+
+void frmtest::tbToolBar_ButtonClick(const QString& key)
+{
+    if (key == QLatin1String("New"))
+        ignoringFailure([this] { mnuyeni_Click(); });
+    else if (key == QLatin1String("Save"))
+        ignoringFailure([this] { Kaydet(); });
+    else if (key == QLatin1String("Delete"))
+        ignoringFailure([this] { Sil(); });
+}
+
+QString frmtest::sisim() const
+{
+    QString name = lblisim->text();
+    while (name.endsWith(QLatin1Char('*')))
+        name.chop(1);
+    return name;
+}
+
+// --- Save and delete -----------------------------------------------------------------------------
+
+void frmtest::Visitkaydet()
+{
+    const QString person = lblisim->text();
+    visits_->rebuild(person);
+    const bool indexed = visits_->writeIndex(person);
+    if (examination_.setButtonPicture)
+        examination_.setButtonPicture(indexed ? QStringLiteral("testv") : QStringLiteral("test"));
+}
+
+void frmtest::Kaydet()
+{
+    bool whole = false;
+    const qint64 count = txtcount->text().trimmed().toLongLong(&whole);
+    try {
+        if (!whole || count == 0)
+            saveNew();
+        else
+            saveChanged(count);
+    } catch (const dao::DaoError&) {
+        // Nothing of the save is kept; what was typed stays in the fields.
+        ui::MsgBox(dilmetni(QStringLiteral("msgkayitkaydedilemedi")), ui::vbExclamation, mainWindowCaption());
+        return;
+    }
+    VAnalizleriyaz();
+    alanlaribosalt();
+    comtest->setFocus();
+}
+
+void frmtest::writeEntry(dao::Recordset& row) const
+{
+    row.SetField(QStringLiteral("Name"), dao::Value(lblisim->text()));
+    row.SetField(QStringLiteral("Date"), dao::Value(QDateTime(txttarih->date(), QTime(0, 0))));
+    row.SetField(QStringLiteral("Speciality"), dao::Value::integer(bransturu));
+    row.SetField(QStringLiteral("Test"), dao::Value(comtest->currentText()));
+    row.SetField(QStringLiteral("result"), dao::Value(txtsonuç->text()));
+    row.SetField(QStringLiteral("Unit"), dao::Value(txtbirim->text()));
+    row.SetField(QStringLiteral("Min"), dao::Value(txtmin->text()));
+    row.SetField(QStringLiteral("Max"), dao::Value(txtmax->text()));
+}
+
+bool frmtest::seekStored(qint64 count)
+{
+    rsAnalyze.Seek(QStringLiteral("="), dao::Value(count));
+    if (!rsAnalyze.NoMatch())
+        return true;
+    reportVanished();
+    return false;
+}
+
+void frmtest::saveNew()
+{
+    qint64 saved = 0;
+    {
+        dao::Transaction transaction(dbCorvane);
+        saved = addNumberedRecord(rsAnalyze, analyzeTable, [this](dao::Recordset& row) { writeEntry(row); });
+        Visitkaydet();
+        transaction.Commit();
+    }
+    lsttmp->addItem(QString::number(saved));
+}
+
+void frmtest::saveChanged(qint64 count)
+{
+    // The row is sought before the write lock is taken, so the report of a row that is gone
+    // never holds up another workstation; a row deleted in between fails the edit.
+    if (!seekStored(count))
+        return;
+    dao::Transaction transaction(dbCorvane);
+    rsAnalyze.Edit();
+    try {
+        writeEntry(rsAnalyze);
+        rsAnalyze.Update();
+    } catch (const dao::DaoError&) {
+        rsAnalyze.CancelUpdate();
+        throw;
+    }
+    transaction.Commit();
+}
+
+void frmtest::reportVanished()
+{
+    ui::MsgBox(dilmetni(QStringLiteral("msgsonucyok")), ui::vbExclamation, mainWindowCaption());
+    VAnalizleriyaz();
+    alanlaribosalt();
+}
+
+void frmtest::Sil()
+{
+    bool whole = false;
+    const qint64 count = txtcount->text().trimmed().toLongLong(&whole);
+    if (!whole || count == 0)
+        return;
+    if (!seekStored(count))
+        return;
+    const QString question = dilmetni(QStringLiteral("msgsilinecekkayit")) +
+                             basic::shortDateText(txttarih->date()) + QLatin1Char(' ') +
+                             comtest->currentText();
+    if (ui::MsgBox(question, ui::vbYesNo + ui::vbQuestion, mainWindowCaption()) != ui::vbYes)
+        return;
+    bool gone = false;
+    try {
+        dao::Transaction transaction(dbCorvane);
+        rsAnalyze.Seek(QStringLiteral("="), dao::Value(count));
+        gone = rsAnalyze.NoMatch();
+        if (!gone) {
+            rsAnalyze.Delete();
+            Visitkaydet();
+            transaction.Commit();
+        }
+    } catch (const dao::DaoError&) {
+        ui::MsgBox(dilmetni(QStringLiteral("msgkayitsilinemedi")), ui::vbExclamation, mainWindowCaption());
+        return;
+    }
+    if (gone) {
+        reportVanished();
+        return;
+    }
+    VAnalizleriyaz();
+    alanlaribosalt();
+}
+
+// --- The date check ---------------------------------------------------------------------------------
+
+void frmtest::hatalitarih()
+{
+    const QDate day = txttarih->date();
+    bool wrong = day > basic::Date();
+    if (!wrong) {
+        const QString birth = mainwindowparts::cardBirth();
+        if (birth.size() < 5) {
+            wrong =
+                !birth.isEmpty() && birth > QString::number(day.year()).rightJustified(4, QLatin1Char('0'));
+        } else {
+            const std::optional<QDateTime> born = basic::parseDate(birth);
+            wrong = !born || born->date() > day;
+        }
+    }
+    if (!wrong)
+        return;
+    ui::MsgBox(dilmetni(QStringLiteral("msghatalitarih")), ui::vbInformation, mainWindowCaption());
+    if (const std::optional<QDateTime> earlier = basic::parseDate(eskitarih))
+        txttarih->setDate(earlier->date());
+    txttarih->setFocus();
+}
+
+// --- Commands ------------------------------------------------------------------------------------------
+
+void frmtest::mnuyazıtipi_Click()
+{
+    constexpr int fontDialogFlags =
+        ui::CommonDialog::BothFonts | ui::CommonDialog::Effects | ui::CommonDialog::ForceFontExist;
+    printing::FontStyle font = windowFontStyle(*this);
+    qint32 color = reportColor_;
+    if (chooseFont(dlgCommonDialog, font, color, fontDialogFlags)) {
+        setWindowReportFont(*this, font, color);
+        reportColor_ = color;
+    }
+}
+
+// --- Closing: the results into the examination ----------------------------------------------------------
+
+void frmtest::tetkikleriyazdır()
+{
+    if (!examination_.shown || !examination_.shown() || !examination_.laboratoryText ||
+        !examination_.setLaboratoryText)
+        return;
+    QString text = examination_.laboratoryText();
+    const QString before = text;
+    for (int entry = 0; entry < lsttmp->count(); ++entry) {
+        std::optional<laboratory::LabResult> result;
+        ignoringFailure([&] { result = laboratory::readResult(lsttmp->item(entry)->text().toLongLong()); });
+        if (result)
+            text = laboratory::withResult(text, result->test, result->result, result->unit);
+    }
+    if (text != before)
+        examination_.setLaboratoryText(text);
+}

@@ -1,0 +1,119 @@
+// The results window's printout: the grid under the template's heading as a table, the
+// heading row bold and underlined, continuing on a second page instead of running off the
+// first.
+
+#include "LaboratoryFixture.h"
+#include "laboratory/frmtest.h"
+#include "platform/controls/Grid.h"
+#include "platform/controls/Label.h"
+#include "platform/print/Printer.h"
+#include "platform/print/RecordingSurface.h"
+#include "platform/ui/DialogAnswers.h"
+#include "print/frmpreview1.h"
+#include "recordkit/WindowReportFont.h"
+
+#include <QAction>
+#include <gtest/gtest.h>
+#include <map>
+
+using namespace labtest;
+
+namespace {
+
+using Kind = printing::RecordingSurface::Kind;
+
+const QString person = QStringLiteral("Ayşe Tan**");
+
+printing::RecordingSurface& recordingPrinter()
+{
+    auto surface = std::make_unique<printing::RecordingSurface>();
+    printing::RecordingSurface& recording = *surface;
+    printing::InstallPrinter(std::move(surface));
+    return recording;
+}
+
+class ResultsPrintout : public LaboratoryTest {
+protected:
+    void SetUp() override
+    {
+        LaboratoryTest::SetUp();
+        putOnCard(person);
+        for (int n = 1; n <= 80; ++n)
+            addResult({person, QDate(2024, 1, 1).addDays(n),
+                       QStringLiteral("T%1").arg(n, 2, 10, QLatin1Char('0')), QString::number(n),
+                       QStringLiteral("u"), QStringLiteral("10"), QStringLiteral("70")});
+    }
+};
+
+TEST_F(ResultsPrintout, EightyResultsContinueOnASecondPageInGridOrder)
+{
+    printing::RecordingSurface& printer = recordingPrinter();
+    frmtest& window = openResults();
+    printing::FontStyle font = windowFontStyle(window);
+    font.name = QStringLiteral("Arial");
+    font.size = 12;
+    setWindowReportFont(window, font, 0);
+    window.lblsablonno->setText(QStringLiteral("7")); // name line and signature
+
+    window.menuItem(QStringLiteral("mnuyazdır"))->trigger();
+
+    // Each test name is printed once, in the grid's order, the first ones on page 1 and the
+    // rest on page 2; nothing is printed below the foot of the printable page.
+    std::map<int, QStringList> namesByPage;
+    double lowest = 0;
+    bool headerBoldUnderlined = false;
+    for (const auto& op : printer.operations()) {
+        if (op.kind != Kind::Text)
+            continue;
+        lowest = std::max(lowest, op.at.y());
+        if (op.text.size() == 3 && op.text.startsWith(u'T') && op.at.x() == 300 + 1200)
+            namesByPage[op.page] << op.text;
+        if (op.text == QStringLiteral("Test") && op.page == 1)
+            headerBoldUnderlined = op.font.bold && op.font.underline;
+    }
+    ASSERT_EQ(namesByPage.size(), 2u);
+    QStringList all = namesByPage[1] + namesByPage[2];
+    QStringList expected;
+    for (int n = 1; n <= 80; ++n)
+        expected << QStringLiteral("T%1").arg(n, 2, 10, QLatin1Char('0'));
+    EXPECT_EQ(all, expected);
+    EXPECT_GT(namesByPage[1].size(), 40);
+    EXPECT_TRUE(headerBoldUnderlined);
+    EXPECT_LT(lowest, printing::RecordingSurface::a4HeightTwips - 2 * printing::RecordingSurface::edgeTwips);
+
+    // The marks reach the paper: 5 is low, 75 would be high but the grid stops at 80 ≥ 71.
+    QStringList results;
+    for (const auto& op : printer.operations())
+        if (op.kind == Kind::Text && op.at.x() == 300 + 2 * 1200)
+            results << op.text;
+    EXPECT_TRUE(results.contains(QStringLiteral("5 L")));
+    EXPECT_TRUE(results.contains(QStringLiteral("71 H")));
+    EXPECT_TRUE(results.contains(QStringLiteral("40   ")));
+
+    // The name line carries the name without its stars, on both pages.
+    int nameLines = 0;
+    for (const auto& op : printer.operations())
+        if (op.kind == Kind::Text && op.text == QStringLiteral("Ayşe Tan"))
+            ++nameLines;
+    EXPECT_EQ(nameLines, 2);
+    EXPECT_EQ(printer.operations().back().kind, Kind::EndDoc);
+}
+
+TEST_F(ResultsPrintout, ThePreviewShowsTheSamePagesInTheMultiPagePreview)
+{
+    recordingPrinter();
+    frmtest& window = openResults();
+    printing::FontStyle font = windowFontStyle(window);
+    font.name = QStringLiteral("Arial");
+    font.size = 12;
+    setWindowReportFont(window, font, 0);
+    int pages = 0;
+    ui::testing::answerModal<frmpreview1>([&pages](frmpreview1& preview) {
+        pages = preview.pageCount();
+        preview.close();
+    });
+    window.menuItem(QStringLiteral("mnuonizleme"))->trigger();
+    EXPECT_EQ(pages, 2);
+}
+
+} // namespace

@@ -1,0 +1,267 @@
+// The results window as a person uses it: results listed oldest first with their marks,
+// entered, changed and deleted with the person's laboratory row of the visit index following
+// the results stored, and the results of an opening written into the examination's tests.
+
+#include "LaboratoryFixture.h"
+#include "core/ProgramVariables.h"
+#include "laboratory/LaboratoryExamination.h"
+#include "laboratory/frmtest.h"
+#include "platform/controls/Grid.h"
+#include "platform/ui/DialogAnswers.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Windows.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+using namespace labtest;
+
+namespace {
+
+const QString person = QStringLiteral("Ayşe Tan");
+const QString key = QStringLiteral("GenMed") + QStringLiteral("Test\\") + person;
+
+class ResultsWindow : public LaboratoryTest {
+protected:
+    void SetUp() override
+    {
+        LaboratoryTest::SetUp();
+        putOnCard(person);
+    }
+
+    // The user types a result into the entry fields and saves it.
+    static void enter(frmtest& window, QDate day, const QString& test, const QString& result,
+                      const QString& unit = QString(), const QString& min = QString(),
+                      const QString& max = QString())
+    {
+        window.txttarih->setDate(day);
+        window.comtest->setEditText(test);
+        window.txtsonuç->setText(result);
+        window.txtbirim->setText(unit);
+        window.txtmin->setText(min);
+        window.txtmax->setText(max);
+        ASSERT_TRUE(window.menuItem(QStringLiteral("mnukaydet"))->isEnabled());
+        window.menuItem(QStringLiteral("mnukaydet"))->trigger();
+    }
+
+    // The user clicks the grid's row showing a result of this test.
+    static void choose(frmtest& window, const QString& test)
+    {
+        for (int row = 1; row < window.MSGrid1->Rows(); ++row)
+            if (window.MSGrid1->TextMatrix(row, 1) == test) {
+                window.MSGrid1->setRow(row);
+                return;
+            }
+        ADD_FAILURE() << "no row of " << test.toStdString();
+    }
+};
+
+TEST_F(ResultsWindow, ListsThePersonsResultsOldestFirstWithTheirMarks)
+{
+    addResult({person, QDate(2024, 3, 2), QStringLiteral("Glucose"), QStringLiteral("130"),
+               QStringLiteral("mg/dl"), QStringLiteral("70"), QStringLiteral("110")});
+    addResult({person, QDate(2024, 1, 5), QStringLiteral("Hb"), QStringLiteral("negative"), QString(),
+               QStringLiteral("0,5"), QString()});
+    // Another speciality's results and another person's stay out.
+    addResult({person, QDate(2024, 2, 1), QStringLiteral("TSH"), QStringLiteral("3"), QString(), QString(),
+               QString(), 4},
+              QStringLiteral("Gynecology"));
+    addResult({QStringLiteral("Ali Er"), QDate(2024, 2, 1), QStringLiteral("TSH"), QStringLiteral("3"),
+               QString(), QString(), QString()});
+
+    frmtest& window = openResults();
+    EXPECT_EQ(gridRows(window), (QStringList{QStringLiteral("05.01.2024|Hb|negative||0,5|"),
+                                             QStringLiteral("02.03.2024|Glucose|130 H|mg/dl|70|110")}));
+    EXPECT_TRUE(window.menuItem(QStringLiteral("mnuyazdır"))->isEnabled());
+    // The high result in bold red; the text result, flagged neither, as its neighbours.
+    window.MSGrid1->setRow(2);
+    window.MSGrid1->setCol(2);
+    EXPECT_TRUE(window.MSGrid1->CellFontBold());
+    EXPECT_EQ(window.MSGrid1->CellForeColor(), 0x0000FF);
+    window.MSGrid1->setRow(1);
+    EXPECT_FALSE(window.MSGrid1->CellFontBold());
+}
+
+TEST_F(ResultsWindow, APersonWithoutResultsShowsTheHeaderAloneAndCannotPrint)
+{
+    frmtest& window = openResults();
+    EXPECT_EQ(window.MSGrid1->Rows(), 1);
+    EXPECT_FALSE(window.menuItem(QStringLiteral("mnuonizleme"))->isEnabled());
+    EXPECT_FALSE(window.menuItem(QStringLiteral("mnuyazdır"))->isEnabled());
+}
+
+TEST_F(ResultsWindow, EnteringChangingAndDeletingKeepTheIndexRowOnTheStoredResults)
+{
+    frmtest& window = openResults();
+    // The first result creates the row.
+    enter(window, QDate(2024, 6, 10), QStringLiteral("Glucose"), QStringLiteral("95"),
+          QStringLiteral("mg/dl"));
+    EXPECT_EQ(visitNumbers(key), QStringLiteral("1;"));
+    enter(window, QDate(2024, 6, 12), QStringLiteral("Urea"), QStringLiteral("30"));
+    EXPECT_EQ(visitNumbers(key), QStringLiteral("1;2;"));
+    EXPECT_EQ(gridRows(window).size(), 2);
+
+    // Changing a result keeps its number and the row.
+    choose(window, QStringLiteral("Glucose"));
+    EXPECT_EQ(window.txtsonuç->text(), QStringLiteral("95"));
+    EXPECT_TRUE(window.menuItem(QStringLiteral("mnusil"))->isEnabled());
+    window.txtsonuç->setText(QStringLiteral("99"));
+    window.menuItem(QStringLiteral("mnukaydet"))->trigger();
+    EXPECT_EQ(storedResult(1), QStringLiteral("99"));
+    EXPECT_EQ(visitNumbers(key), QStringLiteral("1;2;"));
+
+    // Deleting one result takes its number out; the last one takes the row away.
+    choose(window, QStringLiteral("Glucose"));
+    ui::testing::answerMessageBox([](const ui::MessageBoxRequest& box) {
+        EXPECT_TRUE(box.text.endsWith(QStringLiteral("10.06.2024 Glucose")));
+        return ui::vbYes;
+    });
+    window.menuItem(QStringLiteral("mnusil"))->trigger();
+    EXPECT_FALSE(storedResult(1).has_value());
+    EXPECT_EQ(visitNumbers(key), QStringLiteral("2;"));
+    choose(window, QStringLiteral("Urea"));
+    ui::testing::answerMessageBox(ui::vbYes);
+    window.menuItem(QStringLiteral("mnusil"))->trigger();
+    EXPECT_FALSE(visitNumbers(key).has_value());
+    EXPECT_EQ(window.MSGrid1->Rows(), 1);
+    EXPECT_TRUE(window.txtcount->text().isEmpty());
+}
+
+TEST_F(ResultsWindow, AnsweringNoToTheDeleteQuestionChangesNothing)
+{
+    const qint64 stored = addResult({person, QDate(2024, 6, 1), QStringLiteral("Hb"), QStringLiteral("13"),
+                                     QString(), QString(), QString()});
+    frmtest& window = openResults();
+    choose(window, QStringLiteral("Hb"));
+    ui::testing::answerMessageBox(ui::vbNo);
+    window.menuItem(QStringLiteral("mnusil"))->trigger();
+    EXPECT_EQ(storedResult(stored), QStringLiteral("13"));
+    EXPECT_EQ(visitNumbers(key), QString::number(stored) + u';');
+}
+
+TEST_F(ResultsWindow, AnotherWorkstationsResultStaysInTheIndexWhenThisOneSaves)
+{
+    frmtest& window = openResults();
+    // Meanwhile another workstation stores a result of the same person.
+    const qint64 elsewhere = addResult({person, QDate(2024, 6, 3), QStringLiteral("TSH"), QStringLiteral("2"),
+                                        QString(), QString(), QString()});
+    enter(window, QDate(2024, 6, 14), QStringLiteral("Glucose"), QStringLiteral("90"));
+    EXPECT_EQ(visitNumbers(key), QString::number(elsewhere) + QStringLiteral(";") +
+                                     QString::number(elsewhere + 1) + QStringLiteral(";"));
+    EXPECT_EQ(gridRows(window).size(), 2);
+}
+
+TEST_F(ResultsWindow, AResultDeletedElsewhereIsReportedAndNoOtherRowIsTouched)
+{
+    const qint64 shown = addResult({person, QDate(2024, 6, 1), QStringLiteral("Hb"), QStringLiteral("13"),
+                                    QString(), QString(), QString()});
+    const qint64 other = addResult({person, QDate(2024, 6, 2), QStringLiteral("Urea"), QStringLiteral("30"),
+                                    QString(), QString(), QString()});
+    frmtest& window = openResults();
+    choose(window, QStringLiteral("Hb"));
+    deleteStored(shown);
+
+    // Saving the change, and deleting, are refused with a message.
+    window.txtsonuç->setText(QStringLiteral("14"));
+    ui::testing::answerMessageBox([](const ui::MessageBoxRequest& box) {
+        EXPECT_TRUE(box.text.contains(QStringLiteral("silinmiş")));
+        return ui::vbOK;
+    });
+    window.menuItem(QStringLiteral("mnukaydet"))->trigger();
+    EXPECT_EQ(storedResult(other), QStringLiteral("30"));
+    EXPECT_EQ(gridRows(window).size(), 1);
+
+    window.txtcount->setText(QString::number(shown));
+    ui::testing::answerMessageBox(ui::vbOK);
+    window.Sil();
+    EXPECT_EQ(storedResult(other), QStringLiteral("30"));
+}
+
+TEST_F(ResultsWindow, ClosingWritesTheResultsOfThisOpeningIntoTheShownExamination)
+{
+    QString tests = QStringLiteral("Glucose=?  ;  T4=?  ;  FT4=?  ; ");
+    QString picture;
+    LaboratoryExamination examination;
+    examination.shown = [] { return true; };
+    examination.laboratoryText = [&tests] { return tests; };
+    examination.setLaboratoryText = [&tests](const QString& text) { tests = text; };
+    examination.setButtonPicture = [&picture](const QString& key) { picture = key; };
+
+    // A result entered before this opening is not carried.
+    addResult({person, QDate(2024, 6, 1), QStringLiteral("Urea"), QStringLiteral("30"), QString(), QString(),
+               QString()});
+    frmtest& window = openResults();
+    window.setExamination(examination);
+    enter(window, QDate(2024, 6, 15), QStringLiteral("FT4"), QStringLiteral("1,2"), QStringLiteral("ng/dl"));
+    EXPECT_EQ(picture, QStringLiteral("testv"));
+    enter(window, QDate(2024, 6, 15), QStringLiteral("Glucose"), QStringLiteral("95"),
+          QStringLiteral("mg/dl"));
+    enter(window, QDate(2024, 6, 15), QStringLiteral("Glucose"), QStringLiteral("97"),
+          QStringLiteral("mg/dl"));
+    ui::unload(&window);
+    EXPECT_EQ(tests,
+              QStringLiteral("Glucose : 95mg/dl  ;  T4=?  ;  FT4 : 1,2ng/dl  ;   ; Glucose : 97mg/dl   "));
+}
+
+TEST_F(ResultsWindow, ClosingWithoutAShownExaminationWritesNothing)
+{
+    QString tests = QStringLiteral("Glucose=?  ; ");
+    LaboratoryExamination examination;
+    examination.shown = [] { return false; };
+    examination.laboratoryText = [&tests] { return tests; };
+    examination.setLaboratoryText = [&tests](const QString& text) { tests = text; };
+    frmtest& window = openResults();
+    window.setExamination(examination);
+    enter(window, QDate(2024, 6, 15), QStringLiteral("Glucose"), QStringLiteral("95"));
+    ui::unload(&window);
+    EXPECT_EQ(tests, QStringLiteral("Glucose=?  ; "));
+}
+
+TEST_F(ResultsWindow, SaveWaitsForATestAndAResult)
+{
+    frmtest& window = openResults();
+    window.comtest->setEditText(QStringLiteral("Glucose"));
+    EXPECT_FALSE(window.menuItem(QStringLiteral("mnukaydet"))->isEnabled());
+    EXPECT_TRUE(window.menuItem(QStringLiteral("mnuyeni"))->isEnabled());
+    window.txtsonuç->setText(QStringLiteral("95"));
+    EXPECT_TRUE(window.menuItem(QStringLiteral("mnukaydet"))->isEnabled());
+}
+
+TEST_F(ResultsWindow, PickingACatalogueTestTakesItsUnitAndLimits)
+{
+    addCatalogueTest(QStringLiteral("Glucose"), QStringLiteral("mg/dl"), QStringLiteral("70"),
+                     QStringLiteral("110"));
+    frmtest& window = openResults();
+    ASSERT_EQ(window.comtest->count(), 1);
+    window.comtest->setEditText(QStringLiteral("Glucose"));
+    window.takeCatalogueTest();
+    EXPECT_EQ(window.txtbirim->text(), QStringLiteral("mg/dl"));
+    EXPECT_EQ(window.txtmin->text(), QStringLiteral("70"));
+    EXPECT_EQ(window.txtmax->text(), QStringLiteral("110"));
+}
+
+TEST_F(ResultsWindow, ADateAfterTodayOrBeforeTheBirthIsRefused)
+{
+    putOnCard(person, QStringLiteral("2020"));
+    frmtest& window = openResults();
+    eskitarih = QStringLiteral("10.06.2024");
+    window.txttarih->setDate(QDate(2024, 6, 16));
+    ui::testing::answerMessageBox(ui::vbOK);
+    window.hatalitarih();
+    EXPECT_EQ(window.txttarih->date(), QDate(2024, 6, 10));
+
+    window.txttarih->setDate(QDate(2019, 12, 31));
+    ui::testing::answerMessageBox(ui::vbOK);
+    window.hatalitarih();
+    EXPECT_EQ(window.txttarih->date(), QDate(2024, 6, 10));
+
+    window.txttarih->setDate(QDate(2020, 1, 1)); // the year of birth passes, without a message
+    window.hatalitarih();
+    EXPECT_EQ(window.txttarih->date(), QDate(2020, 1, 1));
+}
+
+} // namespace
