@@ -594,6 +594,9 @@ const TextTable::Row kRows[] = {
     {"msgkayitbaskayerde", "Meanwhile this record was deleted at another workstation or given to another patient. Save what is on the screen as a new record?"},
     {"msgaynigunkayit", "The patient already has a record of this speciality on this date. Choose another date or open that record."},
     {"msgkayitsilinemedi", "The record could not be deleted."},
+    // The prescription, test-request and glasses writers and their layout wizards.
+    {"msgkayitvaryerineyazilsinmi", " is already in the list. Do you want to replace it?"},
+    {"msgsayfadisi", "This position lies outside the page; please enter a value inside the page."},
 };
 // clang-format on
 

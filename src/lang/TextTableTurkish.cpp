@@ -656,6 +656,9 @@ const TextTable::Row kRows[] = {
     {"msgaynigunkayit", "Hastanın bu tarihte bu branşta bir kaydı var. Başka bir tarih seçiniz ya da o kaydı açınız."},
     {"msgkayitsilinemedi", "Kayıt silinemedi."},
     {"msgeskiucretler", "Eski Kayıtlarınız arasında TL formatında ücret kayıtları bulunmuştur.\n\rBu kayıtları YTL'ye dönüştürmek istiyor musunuz?"},
+    // The prescription, test-request and glasses writers and their layout wizards.
+    {"msgkayitvaryerineyazilsinmi", " isimli kayıt zaten var. Bu kaydın yerine yazılsın mı?"},
+    {"msgsayfadisi", "Bu konum sayfanın dışında kalıyor; lütfen sayfanın içinde bir değer giriniz."},
 };
 // clang-format on
 

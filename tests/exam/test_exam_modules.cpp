@@ -158,12 +158,11 @@ TEST_F(HandBacks, CommandsOfWindowsNotYetBuiltAreOff)
             EXPECT_FALSE(item->isEnabled()) << module.command;
         }
     }
-    EXPECT_FALSE(exam->tbToolBar->ButtonEnabled(QStringLiteral("recete")));
     EXPECT_FALSE(exam->tbToolBar->ButtonEnabled(QStringLiteral("Lens")));
     // Triggering one anyway changes nothing.
-    typeInto(exam->txttedavi, QStringLiteral("rest"));
-    exam->moduleCommand(QStringLiteral("mnureçete"));
-    EXPECT_EQ(exam->txttedavi->toPlainText(), QStringLiteral("rest"));
+    typeInto(exam->txtmov, QStringLiteral("/films/a.avi"));
+    exam->moduleCommand(QStringLiteral("mnufilm"));
+    EXPECT_EQ(exam->txtmov->text(), QStringLiteral("/films/a.avi"));
 }
 
 // The module buttons show whether the person has records of the module under the current
