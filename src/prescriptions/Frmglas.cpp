@@ -67,12 +67,7 @@ Frmglas::Frmglas()
     label(Sph2, "Sph2", 3825, 960);
     label(Cyl2, "Cyl2", 4695, 960);
     label(Ax2, "Ax2", 5430, 960);
-    for (QLabel* heading : {Sph1, Sph2})
-        heading->setText(QStringLiteral("Sph."));
-    for (QLabel* heading : {Cyl1, Cyl2})
-        heading->setText(QStringLiteral("Cyl."));
-    for (QLabel* heading : {Ax1, Ax2})
-        heading->setText(QStringLiteral("Ax."));
+    captionGlassesColumns({Sph1, Cyl1, Ax1, Sph2, Cyl2, Ax2});
     label(LRenkCins, "LRenkCins", 6480, 960);
     label(LUzak, "LUzak", 120, 1200);
     label(LDaimi, "LDaimi", 120, 1440);

@@ -2,17 +2,14 @@
 
 #include "core/DatabaseHandles.h"
 #include "core/ProgramVariables.h"
-#include "lang/dilmetni.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
-#include "platform/ui/MsgBox.h"
 #include "prescriptions/CatalogueEditor.h"
 #include "prescriptions/PrescriptionTexts.h"
 #include "prescriptions/WriterParts.h"
 #include "prescriptions/frmwizarddrug.h"
-#include "windowkit/MainWindowLink.h"
 #include "windowkit/formdili.h"
 
 #include <QApplication>
@@ -84,19 +81,8 @@ frmdemand::frmdemand()
     catalogue = new CatalogueEditor(*this, std::move(setup));
     connect(txtbilgi, &QPlainTextEdit::textChanged, catalogue, &CatalogueEditor::tuskontrol);
 
-    connect(txtistem, &QPlainTextEdit::textChanged, this, [this] { txtistem_Change(); });
-    connect(buttasi, &QPushButton::clicked, this, [this] { istemetestekle(); });
-    connect(Lsttest, &controls::ListView::DblClick, this, [this] { istemetestekle(); });
-    connect(Lsttest, &controls::ListView::KeyPress, this, [this](int keyAscii) {
-        if (keyAscii == 13)
-            istemetestekle();
-    });
-    connect(tbToolbar1, &controls::Toolbar::ButtonClick, this, [this](const QString& key) {
-        if (key == QLatin1String("New"))
-            txtistem->clear();
-        else if (key == QLatin1String("Print"))
-            tetkikyazdir();
-    });
+    connectTextSide(*tbToolbar1, *txtistem, nullptr, [this] { tetkikyazdir(); });
+    connectAdding(*buttasi, *Lsttest, [this] { istemetestekle(); });
     connect(ButTamam, &QPushButton::clicked, this, [this] { ButTamam_Click(); });
     connect(butiptal, &QPushButton::clicked, this, &QDialog::reject);
     connect(butyardim, &QPushButton::clicked, this, [] { openWriterHelp(QStringLiteral("istem")); });
@@ -107,23 +93,12 @@ void frmdemand::onLoad()
     formdili(*this);
     lbltarih->setText(todayText());
     catalogue->listRows();
-    for (const char* key : {"New", "Save", "Delete"})
-        tbToolBar->setButtonEnabled(QString::fromLatin1(key), false);
-    tbToolbar1->setButtonEnabled(QStringLiteral("New"), false);
-    tbToolbar1->setButtonEnabled(QStringLiteral("Print"), false);
-    buttasi->setEnabled(false);
+    startWriter(*tbToolBar, *tbToolbar1, *buttasi);
 }
 
 void frmdemand::setPatientName(const QString& name)
 {
     lblisim->setText(name);
-}
-
-void frmdemand::txtistem_Change()
-{
-    const bool filled = !txtistem->toPlainText().isEmpty();
-    tbToolbar1->setButtonEnabled(QStringLiteral("New"), filled);
-    tbToolbar1->setButtonEnabled(QStringLiteral("Print"), filled);
 }
 
 void frmdemand::istemetestekle()
@@ -132,9 +107,7 @@ void frmdemand::istemetestekle()
         return;
     const QString test = txttest->text();
     const QString request = txtistem->toPlainText();
-    if (request.contains(test) &&
-        ui::MsgBox(test + dilmetni(QStringLiteral("msgtestoncedenyazildi")), ui::vbYesNo | ui::vbQuestion,
-                   mainWindowCaption()) == ui::vbNo)
+    if (!addAgainConfirmed(request, test, QStringLiteral("msgtestoncedenyazildi")))
         return;
     txtistem->setPlainText(withRequestedTest(request, test));
     buttasi->setEnabled(false);

@@ -65,6 +65,5 @@ public:
     CatalogueEditor* catalogue = nullptr;
 
 private:
-    void txtistem_Change();
     void ButTamam_Click();
 };

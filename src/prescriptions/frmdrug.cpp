@@ -2,17 +2,14 @@
 
 #include "core/DatabaseHandles.h"
 #include "core/ProgramVariables.h"
-#include "lang/dilmetni.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
-#include "platform/ui/MsgBox.h"
 #include "prescriptions/CatalogueEditor.h"
 #include "prescriptions/PrescriptionTexts.h"
 #include "prescriptions/WriterParts.h"
 #include "prescriptions/frmwizarddrug.h"
-#include "windowkit/MainWindowLink.h"
 #include "windowkit/formdili.h"
 
 #include <QApplication>
@@ -89,21 +86,8 @@ frmdrug::frmdrug()
     setup.nameChanged = [this] { buttasi->setEnabled(!txtilaç->text().isEmpty()); };
     catalogue = new CatalogueEditor(*this, std::move(setup));
 
-    connect(txtrecete, &QPlainTextEdit::textChanged, this, [this] { txtrecete_Change(); });
-    connect(buttasi, &QPushButton::clicked, this, [this] { Reçeteyeilaçekle(); });
-    connect(Lstilaç, &controls::ListView::DblClick, this, [this] { Reçeteyeilaçekle(); });
-    connect(Lstilaç, &controls::ListView::KeyPress, this, [this](int keyAscii) {
-        if (keyAscii == 13)
-            Reçeteyeilaçekle();
-    });
-    connect(tbToolbar1, &controls::Toolbar::ButtonClick, this, [this](const QString& key) {
-        if (key == QLatin1String("New")) {
-            txtrecete->clear();
-            sırano->clear();
-        } else if (key == QLatin1String("Print")) {
-            receteyazdir();
-        }
-    });
+    connectTextSide(*tbToolbar1, *txtrecete, [this] { sırano->clear(); }, [this] { receteyazdir(); });
+    connectAdding(*buttasi, *Lstilaç, [this] { Reçeteyeilaçekle(); });
     connect(buttamam, &QPushButton::clicked, this, [this] { buttamam_Click(); });
     connect(butiptal, &QPushButton::clicked, this, &QDialog::reject);
     connect(butyardim, &QPushButton::clicked, this, [] { openWriterHelp(QStringLiteral("recete")); });
@@ -114,23 +98,12 @@ void frmdrug::onLoad()
     formdili(*this);
     lbltarih->setText(todayText());
     catalogue->listRows();
-    for (const char* key : {"New", "Save", "Delete"})
-        tbToolBar->setButtonEnabled(QString::fromLatin1(key), false);
-    tbToolbar1->setButtonEnabled(QStringLiteral("New"), false);
-    tbToolbar1->setButtonEnabled(QStringLiteral("Print"), false);
-    buttasi->setEnabled(false);
+    startWriter(*tbToolBar, *tbToolbar1, *buttasi);
 }
 
 void frmdrug::setPatientName(const QString& name)
 {
     lblisim->setText(name);
-}
-
-void frmdrug::txtrecete_Change()
-{
-    const bool filled = !txtrecete->toPlainText().isEmpty();
-    tbToolbar1->setButtonEnabled(QStringLiteral("New"), filled);
-    tbToolbar1->setButtonEnabled(QStringLiteral("Print"), filled);
 }
 
 void frmdrug::Reçeteyeilaçekle()
@@ -139,9 +112,7 @@ void frmdrug::Reçeteyeilaçekle()
         return;
     const QString drug = txtilaç->text();
     const QString present = txtrecete->toPlainText();
-    if (present.contains(drug) &&
-        ui::MsgBox(drug + dilmetni(QStringLiteral("msgilaconcedenyazildi")), ui::vbYesNo | ui::vbQuestion,
-                   mainWindowCaption()) == ui::vbNo)
+    if (!addAgainConfirmed(present, drug, QStringLiteral("msgilaconcedenyazildi")))
         return;
     const int number = sırano->text().toInt() + 1;
     sırano->setText(QString::number(number));

@@ -67,6 +67,5 @@ public:
     CatalogueEditor* catalogue = nullptr;
 
 private:
-    void txtrecete_Change();
     void buttamam_Click();
 };

@@ -43,6 +43,14 @@ QImage axisScales()
 
 } // namespace
 
+void captionGlassesColumns(std::initializer_list<QLabel*> headings)
+{
+    const char* const captions[] = {"Sph.", "Cyl.", "Ax."};
+    int column = 0;
+    for (QLabel* heading : headings)
+        heading->setText(QString::fromLatin1(captions[column++ % 3]));
+}
+
 frmglaspw::frmglaspw()
 {
     setObjectName(QStringLiteral("frmglaspw"));
@@ -91,12 +99,7 @@ frmglaspw::frmglaspw()
     label(Sph2, "Sph2", 3945, 1440, Panogözlük);
     label(Cyl2, "Cyl2", 4815, 1440, Panogözlük);
     label(Ax2, "Ax2", 5550, 1440, Panogözlük);
-    for (QLabel* heading : {Sph1, Sph2})
-        heading->setText(QStringLiteral("Sph."));
-    for (QLabel* heading : {Cyl1, Cyl2})
-        heading->setText(QStringLiteral("Cyl."));
-    for (QLabel* heading : {Ax1, Ax2})
-        heading->setText(QStringLiteral("Ax."));
+    captionGlassesColumns({Sph1, Cyl1, Ax1, Sph2, Cyl2, Ax2});
     label(LRenkCins, "LRenkCins", 6720, 1440, Panogözlük);
     label(LSağGöz, "LSağGöz", 1920, 2640, Panogözlük);
     label(LSolGöz, "LSolGöz", 4680, 2640, Panogözlük);

@@ -6,6 +6,7 @@
 #include <QSizeF>
 #include <QWidget>
 #include <array>
+#include <initializer_list>
 
 class QFrame;
 class QLabel;
@@ -14,6 +15,10 @@ class QLineEdit;
 namespace printing {
 class Surface;
 }
+
+// The fixed column headings of a glasses table: "Sph.", "Cyl." and "Ax." over each eye, given
+// in the order Sph1, Cyl1, Ax1, Sph2, Cyl2, Ax2.
+void captionGlassesColumns(std::initializer_list<QLabel*> headings);
 
 // The printable glasses page: never shown, filled by the glasses prescription window and
 // printed by the glasses layout wizard. Its block `Panogözlük` lays the prescription out as a
