@@ -47,7 +47,8 @@ QString plainNumber(double value)
 
 } // namespace
 
-LayoutWizard::LayoutWizard(const QString& windowName, double defaultDateLeft, int pageWidthTwips)
+LayoutWizard::LayoutWizard(const QString& windowName, double defaultDateLeft, int pageWidthTwips,
+                           const QString& helpKey)
     : windowName_(windowName), defaultDateLeft_(defaultDateLeft), layout_(defaultPageLayout(defaultDateLeft))
 {
     setObjectName(windowName);
@@ -107,7 +108,9 @@ LayoutWizard::LayoutWizard(const QString& windowName, double defaultDateLeft, in
     connect(buttamam, &QPushButton::clicked, this, [this] { buttamam_Click(); });
     connect(ButYazdır, &QPushButton::clicked, this, [this] { ButYazdır_Click(); });
     connect(Butİptal, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ButYardım, &QPushButton::clicked, this, [] { openWriterHelp(QStringLiteral("gozlukrecetesi")); });
+    if (helpKey.isEmpty())
+        ButYardım->hide();
+    connect(ButYardım, &QPushButton::clicked, this, [helpKey] { openWriterHelp(helpKey); });
 }
 
 void LayoutWizard::onLoad()

@@ -19,8 +19,8 @@ class QTableWidget;
 // What the two layout wizards share: the property grid of positions in millimetres with its
 // edit strip and font button, the list of the four items that can be switched off, the
 // half-scale page with dragging, the settings record, and Print, which prints the layout and
-// stores it. A wizard supplies its record's window name, its default date position, and what
-// the page shows (its body).
+// stores it. A wizard supplies its record's window name, its default date position, the
+// language key of its help (none: no Help button), and what the page shows (its body).
 //
 // A position typed into the grid is refused with a message, the cell emptied and the focus
 // kept, when it is no number, lies outside the page or beyond what the record can hold; Print
@@ -29,7 +29,7 @@ class LayoutWizard : public QDialog, public ui::WindowEvents {
     Q_OBJECT
 
 public:
-    LayoutWizard(const QString& windowName, double defaultDateLeft, int pageWidthTwips);
+    LayoutWizard(const QString& windowName, double defaultDateLeft, int pageWidthTwips, const QString& helpKey);
 
     void onLoad() override;
 

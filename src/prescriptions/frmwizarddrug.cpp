@@ -11,7 +11,7 @@
 #include <QFrame>
 #include <QLabel>
 
-frmwizarddrug::frmwizarddrug() : LayoutWizard(QStringLiteral("frmwizarddrug"), 80, 4200)
+frmwizarddrug::frmwizarddrug() : LayoutWizard(QStringLiteral("frmwizarddrug"), 80, 4200, QString())
 {
     WizardNo = new controls::Label(Frame1);
     WizardNo->setObjectName(QStringLiteral("WizardNo"));

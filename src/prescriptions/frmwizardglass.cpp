@@ -13,7 +13,7 @@ constexpr int glassesLayoutRecord = 11;
 
 } // namespace
 
-frmwizardglass::frmwizardglass() : LayoutWizard(QStringLiteral("frmwizardglass"), 150, 5655) {}
+frmwizardglass::frmwizardglass() : LayoutWizard(QStringLiteral("frmwizardglass"), 150, 5655, QStringLiteral("gozlukrecetesi")) {}
 
 void frmwizardglass::onLoad()
 {

@@ -12,6 +12,7 @@
 #include "prescriptions/frmdrug.h"
 
 #include <QLineEdit>
+#include <algorithm>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -232,6 +233,32 @@ TEST_F(DrugCatalogue, AnEmptyCatalogueTakesItsFirstDrug)
     EXPECT_EQ(drugNames(), QStringList{QStringLiteral("Parol")});
     EXPECT_EQ(writer.Lstilaç->ItemCount(), 1);
     EXPECT_EQ(writer.txteskiilaç->text(), QStringLiteral("Parol"));
+}
+
+} // namespace
+
+namespace {
+
+QStringList listed(frmdrug& writer)
+{
+    QStringList names;
+    for (int row = 1; row <= writer.Lstilaç->ItemCount(); ++row)
+        names << writer.Lstilaç->ListItems(row)->Text();
+    return names;
+}
+
+TEST_F(DrugCatalogue, EachHeaderClickReversesTheOrder)
+{
+    for (const char* name : {"Majezik", "Aspirin", "Parol"})
+        addDrug(QString::fromUtf8(name));
+    frmdrug& writer = openWriter();
+    EXPECT_EQ(listed(writer), (QStringList{"Aspirin", "Majezik", "Parol"})) << "the catalogue's key order";
+    emit writer.Lstilaç->ColumnClick(0);
+    const QStringList first = listed(writer);
+    emit writer.Lstilaç->ColumnClick(0);
+    QStringList second = listed(writer);
+    std::reverse(second.begin(), second.end());
+    EXPECT_EQ(first, second);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/Windows.h"
 #include "prescriptions/Frmglas.h"
+#include "prescriptions/LayoutDrawing.h"
 #include "prescriptions/frmglaspw.h"
 #include "prescriptions/frmwizarddrug.h"
 #include "prescriptions/frmwizardglass.h"
@@ -154,6 +155,46 @@ TEST_F(PrintedPage, APrescriptionPrintedToPdfReadsBack)
         EXPECT_TRUE(text.contains(part)) << part.toStdString() << " in:\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Çağlar*")));
     EXPECT_LT(text.indexOf(QStringLiteral("Şükrü")), text.indexOf(QStringLiteral("Rp")));
+}
+
+} // namespace
+
+namespace {
+
+// The page of the wizards and the printout are one drawing: the same texts at half the places
+// and half the sizes.
+TEST(LayoutDrawing, ThePageIsThePrintoutAtHalfScale)
+{
+    PageLayout layout = defaultPageLayout(80);
+    layout.font.name = QStringLiteral("Liberation Sans");
+    layout.font.size = 10;
+    LayoutContent content;
+    content.name = QStringLiteral("Ali Veli");
+    content.date = QStringLiteral("15.03.2024");
+    content.drawBody = [](printing::Surface& surface, QPointF topLeft, double) {
+        surface.SetCurrentX(topLeft.x());
+        surface.SetCurrentY(topLeft.y());
+        surface.Print(QStringLiteral("Rp"));
+    };
+    printing::RecordingSurface printed;
+    printing::RecordingSurface page;
+    drawPageLayout(printed, layout, content, twipsPerMm);
+    drawPageLayout(page, layout, content, 28.5);
+    const double half = 28.5 / twipsPerMm;
+    ASSERT_EQ(printed.texts(), page.texts());
+    ASSERT_EQ(printed.texts(), (QStringList{"15.03.2024", "Ali Veli", "Rp"}));
+    for (int index = 0; index < printed.operations().size(); ++index) {
+        const Operation& full = printed.operations()[index];
+        const Operation& small = page.operations()[index];
+        EXPECT_NEAR(small.at.x(), full.at.x() * half, 0.5) << full.text.toStdString();
+        EXPECT_NEAR(small.at.y(), full.at.y() * half, 0.5) << full.text.toStdString();
+        EXPECT_NEAR(small.font.size, full.font.size * half, 0.01) << full.text.toStdString();
+        EXPECT_EQ(small.font.bold, full.font.bold);
+    }
+    layout.shown[2] = false;
+    printed.clearRecording();
+    drawPageLayout(printed, layout, content, twipsPerMm);
+    EXPECT_EQ(printed.texts(), (QStringList{"15.03.2024", "Rp"})) << "a switched-off name is not drawn";
 }
 
 } // namespace
