@@ -57,9 +57,8 @@ void typeKeystrokes(benchmark::State& state, const char* typed)
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * keys.size());
-    state.counters["ms_per_key"] =
-        benchmark::Counter(double(keys.size()), benchmark::Counter::kIsIterationInvariantRate |
-                                                    benchmark::Counter::kInvert);
+    state.counters["ms_per_key"] = benchmark::Counter(
+        double(keys.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // The late names of the catalogue: each keystroke walks most of the list.
@@ -78,7 +77,8 @@ void BM_Writer_KeystrokeNoMatch(benchmark::State& state)
 void BM_Raw_KeystrokeLateName(benchmark::State& state)
 {
     benchfixtures::RawConnection raw(QDir(programyolu).filePath(QStringLiteral("Data/Corvane.mdb")));
-    sqlite3_stmt* first = raw.prepare("SELECT Drog FROM drug WHERE Drog >= ? COLLATE JET ORDER BY Drog LIMIT 1");
+    sqlite3_stmt* first =
+        raw.prepare("SELECT Drog FROM drug WHERE Drog >= ? COLLATE JET ORDER BY Drog LIMIT 1");
     const QByteArray keys("drug 199");
     for (auto _ : state) {
         for (int n = 1; n <= keys.size(); ++n) {

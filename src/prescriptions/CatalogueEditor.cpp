@@ -12,6 +12,7 @@
 #include "windowkit/MainWindowLink.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -40,7 +41,8 @@ CatalogueEditor::CatalogueEditor(QWidget& window, Setup setup)
             [this](const QString& text) { setButton(deleteKey, !text.isEmpty()); });
     connect(setup_.list, &controls::ListView::ItemClick, this, [this] { listClicked(); });
     connect(setup_.list, &controls::ListView::KeyUp, this, [this](int keyCode, int) { listKeyUp(keyCode); });
-    connect(setup_.list, &controls::ListView::ColumnClick, setup_.list, &controls::ListView::sortByHeaderClick);
+    connect(setup_.list, &controls::ListView::ColumnClick, setup_.list,
+            &controls::ListView::sortByHeaderClick);
     connect(setup_.toolbar, &controls::Toolbar::ButtonClick, this, [this](const QString& key) {
         if (key == newKey)
             alanlaribosalt();
@@ -116,7 +118,8 @@ bool CatalogueEditor::kayitkontrol()
     if (!saveEnabled())
         return true;
     const bool loaded = !setup_.oldNameBox->text().isEmpty();
-    if (!ask(dilmetni(loaded ? QStringLiteral("msgdegisiklikyapilsinmi") : QStringLiteral("msgkayityapilsinmi"))))
+    if (!ask(dilmetni(loaded ? QStringLiteral("msgdegisiklikyapilsinmi")
+                             : QStringLiteral("msgkayityapilsinmi"))))
         return true;
     return Kaydet();
 }
@@ -126,6 +129,9 @@ bool CatalogueEditor::Kaydet()
     const QString oldName = setup_.oldNameBox->text();
     QString key = setup_.nameBox->text();
     dao::Recordset& table = *setup_.table;
+    // An entry without a name could never be found again.
+    if (key.trimmed().isEmpty())
+        return false;
     if (!oldName.isEmpty() && oldName != key) {
         if (!ask(oldName + QLatin1String(", ") + key + dilmetni(QStringLiteral("msgisimdegisti"))))
             setup_.nameBox->setText(oldName);
@@ -208,7 +214,11 @@ bool CatalogueEditor::eventFilter(QObject* watched, QEvent* event)
             if (!key->isAutoRepeat())
                 completeName(controls::windowsKeyCode(key->key()));
         } else if (event->type() == QEvent::FocusOut) {
-            nameBoxLeft();
+            // A message box or another window taking the focus for a while is no leaving of
+            // the box: the focus comes back to it.
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                nameBoxLeft();
         }
     }
     return QObject::eventFilter(watched, event);

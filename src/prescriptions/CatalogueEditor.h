@@ -46,7 +46,7 @@ public:
         QLineEdit* oldNameBox = nullptr; // hidden: the name of the loaded entry
         controls::ListView* list = nullptr;
         controls::Toolbar* toolbar = nullptr;
-        std::vector<CatalogueField> fields; // the boxes besides the name
+        std::vector<CatalogueField> fields;  // the boxes besides the name
         std::vector<QWidget*> snapshotOrder; // the window's text boxes in control order
         // Called after every change of the name box, after the type-ahead selection.
         std::function<void()> nameChanged;

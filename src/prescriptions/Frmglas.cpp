@@ -144,6 +144,15 @@ bool Frmglas::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+void Frmglas::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void Frmglas::nearRowTakesDistance()
 {
     const std::pair<int, int> copies[] = {{2, 16}, {3, 17}, {5, 19}, {6, 20}};
@@ -185,10 +194,17 @@ void Frmglas::Yazdırpw()
     page.lbldoctor->setText(lbldoctor->text());
     for (int number = 1; number <= 22; ++number)
         page.box(number)->setText(box(number)->text());
-    const std::pair<QLabel*, QLabel*> captions[] = {
-        {page.LUzak, LUzak}, {page.LDaimi, LDaimi}, {page.LYakın, LYakın}, {page.Sph1, Sph1},
-        {page.Sph2, Sph2},   {page.Cyl1, Cyl1},     {page.Cyl2, Cyl2},     {page.Ax1, Ax1},
-        {page.Ax2, Ax2},     {page.LRenkCins, LRenkCins}, {page.Linterpupillermesafe, Linterpupillermesafe}};
+    const std::pair<QLabel*, QLabel*> captions[] = {{page.LUzak, LUzak},
+                                                    {page.LDaimi, LDaimi},
+                                                    {page.LYakın, LYakın},
+                                                    {page.Sph1, Sph1},
+                                                    {page.Sph2, Sph2},
+                                                    {page.Cyl1, Cyl1},
+                                                    {page.Cyl2, Cyl2},
+                                                    {page.Ax1, Ax1},
+                                                    {page.Ax2, Ax2},
+                                                    {page.LRenkCins, LRenkCins},
+                                                    {page.Linterpupillermesafe, Linterpupillermesafe}};
     for (const auto& [target, source] : captions) {
         target->setText(source->text());
         target->adjustSize();

@@ -6,6 +6,7 @@
 #include <array>
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -61,6 +62,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Neither Enter nor Esc presses a button of this window.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void nearRowTakesDistance();

@@ -81,7 +81,8 @@ QRectF layoutItemRect(printing::Surface& surface, const PageLayout& layout, cons
         const printing::FontStyle kept = surface.Font();
         surface.SetFont(scaledFont(layout.font, scale, true));
         const QString& text = item == LayoutItem::Name ? content.name : content.date;
-        size = QSizeF(surface.TextWidth(text), surface.TextHeight(text.isEmpty() ? QStringLiteral(" ") : text));
+        size =
+            QSizeF(surface.TextWidth(text), surface.TextHeight(text.isEmpty() ? QStringLiteral(" ") : text));
         surface.SetFont(kept);
         break;
     }

@@ -35,8 +35,9 @@ struct RowTitle {
     const char* side; // nullptr for the font row
 };
 constexpr RowTitle rowTitles[layoutGridRows] = {
-    {"ikon", "Sol"},   {"ikon", "ust"},   {"baslik", "Sol"}, {"baslik", "ust"}, {"yazitipi", nullptr}, {"isim", "Sol"},
-    {"isim", "ust"},   {"Tarih", "Sol"},  {"Tarih", "ust"},  {"recete", "Sol"}, {"recete", "ust"},
+    {"ikon", "Sol"},       {"ikon", "ust"},   {"baslik", "Sol"}, {"baslik", "ust"},
+    {"yazitipi", nullptr}, {"isim", "Sol"},   {"isim", "ust"},   {"Tarih", "Sol"},
+    {"Tarih", "ust"},      {"recete", "Sol"}, {"recete", "ust"},
 };
 constexpr const char* switchKeys[layoutSwitchCount] = {"ikon", "baslik", "isim", "Tarih"};
 
@@ -254,7 +255,8 @@ std::optional<QString> LayoutWizard::rowRefusal(int row) const
     if (!position)
         return std::nullopt;
     const QSizeF page = printablePageMm();
-    return positionRefusal(GrdÖzellik->item(row, 1)->text(), position->second == 0 ? page.width() : page.height());
+    return positionRefusal(GrdÖzellik->item(row, 1)->text(),
+                           position->second == 0 ? page.width() : page.height());
 }
 
 void LayoutWizard::showCellInStrip(int row)

@@ -29,7 +29,8 @@ class LayoutWizard : public QDialog, public ui::WindowEvents {
     Q_OBJECT
 
 public:
-    LayoutWizard(const QString& windowName, double defaultDateLeft, int pageWidthTwips, const QString& helpKey);
+    LayoutWizard(const QString& windowName, double defaultDateLeft, int pageWidthTwips,
+                 const QString& helpKey);
 
     void onLoad() override;
 
@@ -84,7 +85,7 @@ private:
     double defaultDateLeft_;
     int record_ = 0;
     ayarkaydi stored_;
-    PageLayout layout_;  // the font and the places shown on the page
-    PageLayout onPage_;  // the layout the page shows and moves
+    PageLayout layout_; // the font and the places shown on the page
+    PageLayout onPage_; // the layout the page shows and moves
     bool checking_ = false;
 };

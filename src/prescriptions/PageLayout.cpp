@@ -29,9 +29,10 @@ constexpr int recordRows[10] = {0, 1, 2, 3, 5, 6, 7, 8, 9, 10};
 
 qint16* recordInteger(ayarkaydi& record, int index)
 {
-    qint16* integers[] = {&record.i0,  &record.i1,  &record.i2,  &record.i3,  &record.i4,  &record.i5,  &record.i6,
-                          &record.i7,  &record.i8,  &record.i9,  &record.i10, &record.i11, &record.i12, &record.i13,
-                          &record.i14, &record.i15, &record.i16, &record.i17, &record.i18, &record.i19};
+    qint16* integers[] = {&record.i0,  &record.i1,  &record.i2,  &record.i3,  &record.i4,
+                          &record.i5,  &record.i6,  &record.i7,  &record.i8,  &record.i9,
+                          &record.i10, &record.i11, &record.i12, &record.i13, &record.i14,
+                          &record.i15, &record.i16, &record.i17, &record.i18, &record.i19};
     return integers[index];
 }
 
@@ -75,7 +76,8 @@ bool applyLayoutRecord(const ayarkaydi& record, const QString& windowName, PageL
     for (int index = 0; index < 10; ++index) {
         const qint16 value = recordInteger(record, 5 + index);
         coordinate(layout, recordRows[index]) = value;
-        gridTexts[recordRows[index]] = (value >= 0 ? QStringLiteral(" ") : QString()) + QString::number(value);
+        gridTexts[recordRows[index]] =
+            (value >= 0 ? QStringLiteral(" ") : QString()) + QString::number(value);
     }
     layout.font.size = record.i15;
     layout.font.bold = record.i16 != 0;

@@ -64,6 +64,7 @@ QString glassesNearLine(const QString& rightSphere, const QString& rightCylinder
 {
     if (rightSphere.isEmpty() && leftSphere.isEmpty())
         return QString();
-    return QLatin1String("  : ") + rightSphere + QLatin1Char(',') + rightCylinder + QLatin1Char('*') + rightAxis +
-           QLatin1String("    : ") + leftSphere + QLatin1Char(',') + leftCylinder + QLatin1Char('*') + leftAxis;
+    return QLatin1String("  : ") + rightSphere + QLatin1Char(',') + rightCylinder + QLatin1Char('*') +
+           rightAxis + QLatin1String("    : ") + leftSphere + QLatin1Char(',') + leftCylinder +
+           QLatin1Char('*') + leftAxis;
 }

@@ -84,8 +84,8 @@ void connectAdding(QPushButton& add, controls::ListView& list, std::function<voi
 
 bool addAgainConfirmed(const QString& text, const QString& name, const QString& questionKey)
 {
-    return !text.contains(name) ||
-           ui::MsgBox(name + dilmetni(questionKey), ui::vbYesNo | ui::vbQuestion, mainWindowCaption()) != ui::vbNo;
+    return !text.contains(name) || ui::MsgBox(name + dilmetni(questionKey), ui::vbYesNo | ui::vbQuestion,
+                                              mainWindowCaption()) != ui::vbNo;
 }
 
 void openWriterHelp(const QString& keywordKey)

@@ -123,5 +123,6 @@ void frmdemand::ButTamam_Click()
 
 void frmdemand::tetkikyazdir()
 {
-    layOutAndPrint(*this, 7, windowTitle(), windowIcon(), QString(), txtistem->toPlainText(), lblisim->text());
+    layOutAndPrint(*this, 7, windowTitle(), windowIcon(), QString(), txtistem->toPlainText(),
+                   lblisim->text());
 }

@@ -86,7 +86,8 @@ frmdrug::frmdrug()
     setup.nameChanged = [this] { buttasi->setEnabled(!txtilaç->text().isEmpty()); };
     catalogue = new CatalogueEditor(*this, std::move(setup));
 
-    connectTextSide(*tbToolbar1, *txtrecete, [this] { sırano->clear(); }, [this] { receteyazdir(); });
+    connectTextSide(
+        *tbToolbar1, *txtrecete, [this] { sırano->clear(); }, [this] { receteyazdir(); });
     connectAdding(*buttasi, *Lstilaç, [this] { Reçeteyeilaçekle(); });
     connect(buttamam, &QPushButton::clicked, this, [this] { buttamam_Click(); });
     connect(butiptal, &QPushButton::clicked, this, &QDialog::reject);

@@ -27,8 +27,10 @@ QImage axisScales()
     for (const int centreX : {94, 283}) {
         const QPointF centre(centreX, 84);
         const double radius = 70;
-        painter.drawArc(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), 0, 180 * 16);
-        painter.drawLine(QPointF(centre.x() - radius - 6, centre.y()), QPointF(centre.x() + radius + 6, centre.y()));
+        painter.drawArc(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), 0,
+                        180 * 16);
+        painter.drawLine(QPointF(centre.x() - radius - 6, centre.y()),
+                         QPointF(centre.x() + radius + 6, centre.y()));
         for (int degrees = 10; degrees <= 170; degrees += 10) {
             const double angle = qDegreesToRadians(double(degrees));
             const QPointF direction(std::cos(angle), -std::sin(angle));
@@ -119,17 +121,20 @@ void frmglaspw::onLoad()
 
 QSizeF frmglaspw::blockSizeTwips() const
 {
-    return QSizeF(controls::pixelsToTwips(Panogözlük->width()), controls::pixelsToTwips(Panogözlük->height()));
+    return QSizeF(controls::pixelsToTwips(Panogözlük->width()),
+                  controls::pixelsToTwips(Panogözlük->height()));
 }
 
 void frmglaspw::drawBlock(printing::Surface& surface, QPointF topLeft, double scale)
 {
     const printing::FontStyle kept = surface.Font();
     const auto at = [&](const QWidget& widget) {
-        return topLeft + QPointF(controls::pixelsToTwips(widget.x()), controls::pixelsToTwips(widget.y())) * scale;
+        return topLeft +
+               QPointF(controls::pixelsToTwips(widget.x()), controls::pixelsToTwips(widget.y())) * scale;
     };
     const auto sizeOf = [&](const QWidget& widget) {
-        return QSizeF(controls::pixelsToTwips(widget.width()), controls::pixelsToTwips(widget.height())) * scale;
+        return QSizeF(controls::pixelsToTwips(widget.width()), controls::pixelsToTwips(widget.height())) *
+               scale;
     };
     const auto write = [&](const QWidget& widget, const QString& text, QPointF position) {
         printing::FontStyle font = printing::fontStyleOf(widget.font());
@@ -139,6 +144,9 @@ void frmglaspw::drawBlock(printing::Surface& surface, QPointF topLeft, double sc
         surface.SetCurrentY(position.y());
         surface.Print(text);
     };
+    // The block is opaque: what was drawn beneath it does not show through.
+    surface.Line(topLeft, topLeft + QPointF(blockSizeTwips().width(), blockSizeTwips().height()) * scale,
+                 QColor(Qt::white), printing::LineShape::FilledBox);
     const printing::Picture scales(Picture1->pixmap().toImage());
     const QSizeF picture = sizeOf(*Picture1);
     surface.PaintPicture(scales, at(*Picture1).x(), at(*Picture1).y(), picture.width(), picture.height());

@@ -62,8 +62,8 @@ LayoutContent frmwizarddrug::layoutContent()
     return content;
 }
 
-void layOutAndPrint(QWidget& owner, int record, const QString& caption, const QIcon& icon, const QString& heading,
-                    const QString& body, const QString& patientName)
+void layOutAndPrint(QWidget& owner, int record, const QString& caption, const QIcon& icon,
+                    const QString& heading, const QString& body, const QString& patientName)
 {
     frmwizarddrug& wizard = ui::Windows::get<frmwizarddrug>();
     wizard.WizardNo->setText(QString::number(record));

@@ -32,5 +32,5 @@ protected:
 
 // Hands a prescription (record 6, with an italic heading "Rp") or a test request (record 7,
 // no heading) to the wizard and shows it over the writer.
-void layOutAndPrint(QWidget& owner, int record, const QString& caption, const QIcon& icon, const QString& heading,
-                    const QString& body, const QString& patientName);
+void layOutAndPrint(QWidget& owner, int record, const QString& caption, const QIcon& icon,
+                    const QString& heading, const QString& body, const QString& patientName);

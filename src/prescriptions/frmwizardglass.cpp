@@ -13,7 +13,10 @@ constexpr int glassesLayoutRecord = 11;
 
 } // namespace
 
-frmwizardglass::frmwizardglass() : LayoutWizard(QStringLiteral("frmwizardglass"), 150, 5655, QStringLiteral("gozlukrecetesi")) {}
+frmwizardglass::frmwizardglass()
+    : LayoutWizard(QStringLiteral("frmwizardglass"), 150, 5655, QStringLiteral("gozlukrecetesi"))
+{
+}
 
 void frmwizardglass::onLoad()
 {

@@ -7,14 +7,16 @@
 #include "platform/controls/Toolbar.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
-#include "prescriptions/CatalogueEditor.h"
 #include "platform/ui/Windows.h"
+#include "prescriptions/CatalogueEditor.h"
 #include "prescriptions/frmdrug.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
-#include <algorithm>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 
 using namespace rxtest;
 
@@ -79,109 +81,133 @@ const QString aspirin = QStringLiteral("Aspirin");
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, CatalogueCases,
-    ::testing::Values(
-        CatalogueCase{"new_drug_saved",
-                      [](frmdrug& w) {
-                          typeInto(w.txtilaç, QStringLiteral("Parol"));
-                          typeInto(w.txtadet, QStringLiteral("3"));
-                          w.tbToolBar->Button(QStringLiteral("Save"))->trigger();
-                      },
-                      {"Aspirin", "Majezik", "Parol"}, "2", {}},
-        CatalogueCase{"new_drug_under_a_taken_name_replaces_after_yes",
-                      [](frmdrug& w) {
-                          w.txtilaç->setText(QStringLiteral("aspirin"));
-                          w.txtadet->setText(QStringLiteral("9"));
-                          answer(ui::vbYes);
-                          w.catalogue->Kaydet();
-                      },
-                      {"aspirin", "Majezik"}, "9", {"aspirin isimli kayıt zaten var"}},
-        CatalogueCase{"new_drug_under_a_taken_name_kept_after_no",
-                      [](frmdrug& w) {
-                          w.txtilaç->setText(QStringLiteral("Aspirin"));
-                          w.txtadet->setText(QStringLiteral("9"));
-                          answer(ui::vbNo);
-                          w.catalogue->Kaydet();
-                      },
-                      {"Aspirin", "Majezik"}, "2", {"Aspirin isimli kayıt zaten var"}},
-        CatalogueCase{"rename_yes_moves_the_row",
-                      [](frmdrug& w) {
-                          clickRow(w, aspirin);
-                          w.txtilaç->setText(QStringLiteral("Aspirin Forte"));
-                          answer(ui::vbYes);
-                          w.tbToolBar->Button(QStringLiteral("Save"))->trigger();
-                      },
-                      {"Aspirin Forte", "Majezik"}, "", {"Aspirin, Aspirin Forte olarak"}},
-        CatalogueCase{"rename_no_saves_the_other_boxes_under_the_old_name",
-                      [](frmdrug& w) {
-                          clickRow(w, aspirin);
-                          w.txtilaç->setText(QStringLiteral("Aspirin Forte"));
-                          w.txtadet->setText(QStringLiteral("5"));
-                          answer(ui::vbNo);
-                          w.tbToolBar->Button(QStringLiteral("Save"))->trigger();
-                      },
-                      {"Aspirin", "Majezik"}, "5", {"Aspirin, Aspirin Forte olarak"}},
-        CatalogueCase{"rename_onto_another_drug_is_refused_and_reported",
-                      [](frmdrug& w) {
-                          clickRow(w, aspirin);
-                          w.txtilaç->setText(QStringLiteral("Majezik"));
-                          answer(ui::vbYes);
-                          answer(ui::vbOK);
-                          w.catalogue->Kaydet();
-                          EXPECT_EQ(w.txtilaç->text(), QStringLiteral("Majezik")) << "the typed entry stays";
-                      },
-                      {"Aspirin", "Majezik"}, "2", {"Aspirin, Majezik olarak", "Kayıt yapılamadı"}},
-        CatalogueCase{"delete_asks_and_yes_deletes",
-                      [](frmdrug& w) {
-                          clickRow(w, aspirin);
-                          answer(ui::vbYes);
-                          w.tbToolBar->Button(QStringLiteral("Delete"))->trigger();
-                          EXPECT_TRUE(w.txtilaç->text().isEmpty());
-                      },
-                      {"Majezik"}, "", {"Kaydı silmek istiyor musunuz?.\r\nSilinecek Kayıt : Aspirin"}},
-        CatalogueCase{"delete_answered_no_keeps_the_drug",
-                      [](frmdrug& w) {
-                          clickRow(w, aspirin);
-                          answer(ui::vbNo);
-                          w.tbToolBar->Button(QStringLiteral("Delete"))->trigger();
-                          EXPECT_EQ(w.txtilaç->text(), QStringLiteral("Aspirin"));
-                      },
-                      {"Aspirin", "Majezik"}, "2", {"Kaydı silmek istiyor musunuz?.\r\nSilinecek Kayıt : Aspirin"}},
-        CatalogueCase{"click_on_another_row_asks_to_save_edits",
-                      [](frmdrug& w) {
-                          clickRow(w, aspirin);
-                          w.txtadet->setText(QStringLiteral("4"));
-                          answer(ui::vbYes);
-                          clickRow(w, QStringLiteral("Majezik"));
-                          EXPECT_EQ(w.txtadet->text(), QStringLiteral("1"));
-                      },
-                      {"Aspirin", "Majezik"}, "4", {"Değişiklikler"}},
-        CatalogueCase{"arrow_key_in_the_list_asks_like_a_click",
-                      [](frmdrug& w) {
-                          clickRow(w, aspirin);
-                          w.txtadet->setText(QStringLiteral("7"));
-                          answer(ui::vbYes);
-                          w.Lstilaç->setSelectedItem(w.Lstilaç->ListItems(2));
-                          pressKey(w.Lstilaç, Qt::Key_Down);
-                      },
-                      {"Aspirin", "Majezik"}, "7", {"Değişiklikler"}},
-        CatalogueCase{"arrow_key_answered_no_drops_the_edits_knowingly",
-                      [](frmdrug& w) {
-                          clickRow(w, aspirin);
-                          w.txtadet->setText(QStringLiteral("7"));
-                          answer(ui::vbNo);
-                          w.Lstilaç->setSelectedItem(w.Lstilaç->ListItems(2));
-                          pressKey(w.Lstilaç, Qt::Key_Down);
-                          EXPECT_EQ(w.txtilaç->text(), QStringLiteral("Majezik"));
-                      },
-                      {"Aspirin", "Majezik"}, "2", {"Değişiklikler"}},
-        CatalogueCase{"new_with_pending_edits_of_a_new_drug_asks_to_save",
-                      [](frmdrug& w) {
-                          typeInto(w.txtilaç, QStringLiteral("Zinco"));
-                          answer(ui::vbYes);
-                          w.tbToolBar->Button(QStringLiteral("New"))->trigger();
-                          EXPECT_TRUE(w.txtilaç->text().isEmpty());
-                      },
-                      {"Aspirin", "Majezik", "Zinco"}, "2", {"Kayıt yapılsın mı?"}}),
+    ::testing::Values(CatalogueCase{"new_drug_saved",
+                                    [](frmdrug& w) {
+                                        typeInto(w.txtilaç, QStringLiteral("Parol"));
+                                        typeInto(w.txtadet, QStringLiteral("3"));
+                                        w.tbToolBar->Button(QStringLiteral("Save"))->trigger();
+                                    },
+                                    {"Aspirin", "Majezik", "Parol"},
+                                    "2",
+                                    {}},
+                      CatalogueCase{"new_drug_under_a_taken_name_replaces_after_yes",
+                                    [](frmdrug& w) {
+                                        w.txtilaç->setText(QStringLiteral("aspirin"));
+                                        w.txtadet->setText(QStringLiteral("9"));
+                                        answer(ui::vbYes);
+                                        w.catalogue->Kaydet();
+                                    },
+                                    {"aspirin", "Majezik"},
+                                    "9",
+                                    {"aspirin isimli kayıt zaten var"}},
+                      CatalogueCase{"new_drug_under_a_taken_name_kept_after_no",
+                                    [](frmdrug& w) {
+                                        w.txtilaç->setText(QStringLiteral("Aspirin"));
+                                        w.txtadet->setText(QStringLiteral("9"));
+                                        answer(ui::vbNo);
+                                        w.catalogue->Kaydet();
+                                    },
+                                    {"Aspirin", "Majezik"},
+                                    "2",
+                                    {"Aspirin isimli kayıt zaten var"}},
+                      CatalogueCase{"rename_yes_moves_the_row",
+                                    [](frmdrug& w) {
+                                        clickRow(w, aspirin);
+                                        w.txtilaç->setText(QStringLiteral("Aspirin Forte"));
+                                        answer(ui::vbYes);
+                                        w.tbToolBar->Button(QStringLiteral("Save"))->trigger();
+                                    },
+                                    {"Aspirin Forte", "Majezik"},
+                                    "",
+                                    {"Aspirin, Aspirin Forte olarak"}},
+                      CatalogueCase{"rename_no_saves_the_other_boxes_under_the_old_name",
+                                    [](frmdrug& w) {
+                                        clickRow(w, aspirin);
+                                        w.txtilaç->setText(QStringLiteral("Aspirin Forte"));
+                                        w.txtadet->setText(QStringLiteral("5"));
+                                        answer(ui::vbNo);
+                                        w.tbToolBar->Button(QStringLiteral("Save"))->trigger();
+                                    },
+                                    {"Aspirin", "Majezik"},
+                                    "5",
+                                    {"Aspirin, Aspirin Forte olarak"}},
+                      CatalogueCase{"rename_onto_another_drug_is_refused_and_reported",
+                                    [](frmdrug& w) {
+                                        clickRow(w, aspirin);
+                                        w.txtilaç->setText(QStringLiteral("Majezik"));
+                                        answer(ui::vbYes);
+                                        answer(ui::vbOK);
+                                        w.catalogue->Kaydet();
+                                        EXPECT_EQ(w.txtilaç->text(), QStringLiteral("Majezik"))
+                                            << "the typed entry stays";
+                                    },
+                                    {"Aspirin", "Majezik"},
+                                    "2",
+                                    {"Aspirin, Majezik olarak", "Kayıt yapılamadı"}},
+                      CatalogueCase{"delete_asks_and_yes_deletes",
+                                    [](frmdrug& w) {
+                                        clickRow(w, aspirin);
+                                        answer(ui::vbYes);
+                                        w.tbToolBar->Button(QStringLiteral("Delete"))->trigger();
+                                        EXPECT_TRUE(w.txtilaç->text().isEmpty());
+                                    },
+                                    {"Majezik"},
+                                    "",
+                                    {"Kaydı silmek istiyor musunuz?.\r\nSilinecek Kayıt : Aspirin"}},
+                      CatalogueCase{"delete_answered_no_keeps_the_drug",
+                                    [](frmdrug& w) {
+                                        clickRow(w, aspirin);
+                                        answer(ui::vbNo);
+                                        w.tbToolBar->Button(QStringLiteral("Delete"))->trigger();
+                                        EXPECT_EQ(w.txtilaç->text(), QStringLiteral("Aspirin"));
+                                    },
+                                    {"Aspirin", "Majezik"},
+                                    "2",
+                                    {"Kaydı silmek istiyor musunuz?.\r\nSilinecek Kayıt : Aspirin"}},
+                      CatalogueCase{"click_on_another_row_asks_to_save_edits",
+                                    [](frmdrug& w) {
+                                        clickRow(w, aspirin);
+                                        w.txtadet->setText(QStringLiteral("4"));
+                                        answer(ui::vbYes);
+                                        clickRow(w, QStringLiteral("Majezik"));
+                                        EXPECT_EQ(w.txtadet->text(), QStringLiteral("1"));
+                                    },
+                                    {"Aspirin", "Majezik"},
+                                    "4",
+                                    {"Değişiklikler"}},
+                      CatalogueCase{"arrow_key_in_the_list_asks_like_a_click",
+                                    [](frmdrug& w) {
+                                        clickRow(w, aspirin);
+                                        w.txtadet->setText(QStringLiteral("7"));
+                                        answer(ui::vbYes);
+                                        w.Lstilaç->setSelectedItem(w.Lstilaç->ListItems(2));
+                                        pressKey(w.Lstilaç, Qt::Key_Down);
+                                    },
+                                    {"Aspirin", "Majezik"},
+                                    "7",
+                                    {"Değişiklikler"}},
+                      CatalogueCase{"arrow_key_answered_no_drops_the_edits_knowingly",
+                                    [](frmdrug& w) {
+                                        clickRow(w, aspirin);
+                                        w.txtadet->setText(QStringLiteral("7"));
+                                        answer(ui::vbNo);
+                                        w.Lstilaç->setSelectedItem(w.Lstilaç->ListItems(2));
+                                        pressKey(w.Lstilaç, Qt::Key_Down);
+                                        EXPECT_EQ(w.txtilaç->text(), QStringLiteral("Majezik"));
+                                    },
+                                    {"Aspirin", "Majezik"},
+                                    "2",
+                                    {"Değişiklikler"}},
+                      CatalogueCase{"new_with_pending_edits_of_a_new_drug_asks_to_save",
+                                    [](frmdrug& w) {
+                                        typeInto(w.txtilaç, QStringLiteral("Zinco"));
+                                        answer(ui::vbYes);
+                                        w.tbToolBar->Button(QStringLiteral("New"))->trigger();
+                                        EXPECT_TRUE(w.txtilaç->text().isEmpty());
+                                    },
+                                    {"Aspirin", "Majezik", "Zinco"},
+                                    "2",
+                                    {"Kayıt yapılsın mı?"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using DrugCatalogue = WriterTest;
@@ -205,7 +231,8 @@ TEST_F(DrugCatalogue, TypingCompletesFromTheFirstMatchingRowAndSelectsIt)
 
 TEST_F(DrugCatalogue, LeavingTheNameBoxLoadsAKnownDrugInItsStoredLetters)
 {
-    addDrug(QStringLiteral("Aspirin"), QStringLiteral("2"), QStringLiteral("1x1"), QStringLiteral("  notes  "));
+    addDrug(QStringLiteral("Aspirin"), QStringLiteral("2"), QStringLiteral("1x1"),
+            QStringLiteral("  notes  "));
     frmdrug& writer = openWriter();
     writer.txtilaç->setText(QStringLiteral("ASPIRIN"));
     leave(writer.txtilaç);
@@ -259,6 +286,25 @@ TEST_F(DrugCatalogue, EachHeaderClickReversesTheOrder)
     QStringList second = listed(writer);
     std::reverse(second.begin(), second.end());
     EXPECT_EQ(first, second);
+}
+
+} // namespace
+
+namespace {
+
+// A question box taking the focus from the name box while a renamed drug is saved does not
+// load the drug of the new name over the boxes.
+TEST_F(DrugCatalogue, AQuestionTakingTheFocusIsNoLeavingOfTheNameBox)
+{
+    addDrug(QStringLiteral("Aspirin"), QStringLiteral("2"));
+    addDrug(QStringLiteral("Majezik"), QStringLiteral("1"));
+    frmdrug& writer = openWriter();
+    clickRow(writer, QStringLiteral("Aspirin"));
+    writer.txtilaç->setText(QStringLiteral("Majezik"));
+    QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(writer.txtilaç, &away);
+    EXPECT_EQ(writer.txteskiilaç->text(), QStringLiteral("Aspirin"));
+    EXPECT_EQ(writer.txtadet->text(), QStringLiteral("2"));
 }
 
 } // namespace

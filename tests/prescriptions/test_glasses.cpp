@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <map>
 
 using namespace rxtest;
@@ -46,13 +47,24 @@ INSTANTIATE_TEST_SUITE_P(
     Entries, GlassesHandBack,
     ::testing::Values(
         GlassesCase{"everything_empty", {}, "", "", ""},
-        GlassesCase{"comma_typed_becomes_a_point", {{1, "-1,25"}, {2, "-0,50"}, {3, "180"}}, "-1.25,-0.50*180", "", ""},
+        GlassesCase{"comma_typed_becomes_a_point",
+                    {{1, "-1,25"}, {2, "-0,50"}, {3, "180"}},
+                    "-1.25,-0.50*180",
+                    "",
+                    ""},
         GlassesCase{"left_eye_axis_without_cylinder", {{4, "+2"}, {6, "90"}}, "", "+2*90", ""},
-        GlassesCase{"permanent_row_and_colour_are_not_handed_back", {{8, "-3"}, {7, "brown"}, {22, "64"}}, "", "", ""},
+        GlassesCase{"permanent_row_and_colour_are_not_handed_back",
+                    {{8, "-3"}, {7, "brown"}, {22, "64"}},
+                    "",
+                    "",
+                    ""},
         GlassesCase{"near_cylinders_without_a_near_sphere", {{16, "-0.5"}, {17, "90"}}, "", "", ""},
         GlassesCase{"right_near_sphere_only", {{15, "+2.00"}}, "", "", "  : +2.00,*    : ,*"},
-        GlassesCase{"both_near_rows", {{15, "+2"}, {16, "-0.5"}, {17, "90"}, {18, "+2.5"}, {19, "-1"}, {20, "85"}},
-                    "", "", "  : +2,-0.5*90    : +2.5,-1*85"}),
+        GlassesCase{"both_near_rows",
+                    {{15, "+2"}, {16, "-0.5"}, {17, "90"}, {18, "+2.5"}, {19, "-1"}, {20, "85"}},
+                    "",
+                    "",
+                    "  : +2,-0.5*90    : +2.5,-1*85"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 void focusInto(QLineEdit* box)
@@ -119,6 +131,21 @@ TEST(Glasses, ThePrintablePageTakesTheValuesAndTheNameWithoutStars)
     EXPECT_EQ(page.lbldoctor->text(), QStringLiteral("Dr. Demir"));
     EXPECT_EQ(page.LUzak->text(), glasses.LUzak->text());
     EXPECT_FALSE(page.LUzak->text().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(Glasses, EscAndEnterPressNoButton)
+{
+    gozluksag.clear();
+    Frmglas& glasses = ui::Windows::get<Frmglas>();
+    glasses.box(1)->setText(QStringLiteral("-1"));
+    QTest::keyClick(glasses.box(1), Qt::Key_Return);
+    QTest::keyClick(glasses.box(1), Qt::Key_Escape);
+    EXPECT_TRUE(ui::Windows::isLoaded<Frmglas>());
+    EXPECT_TRUE(gozluksag.isEmpty());
 }
 
 } // namespace

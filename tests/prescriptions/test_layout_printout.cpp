@@ -45,8 +45,8 @@ const Operation* textOperation(const printing::RecordingSurface& printer, const 
 void expectAt(const printing::RecordingSurface& printer, const QString& text, double xMm, double yMm)
 {
     const Operation* drawn = textOperation(printer, text);
-    ASSERT_NE(drawn, nullptr) << text.toStdString() << " not printed: "
-                              << printer.texts().join(QLatin1Char('|')).toStdString();
+    ASSERT_NE(drawn, nullptr) << text.toStdString()
+                              << " not printed: " << printer.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_NEAR(drawn->at.x(), xMm * twipsPerMm, 1) << text.toStdString();
     EXPECT_NEAR(drawn->at.y(), yMm * twipsPerMm, 1) << text.toStdString();
 }
@@ -70,10 +70,11 @@ TEST_F(PrintedPage, ThePrescriptionPrintsAtTheStoredMillimetres)
     ayartamponu = ayarkaydi{};
     ayartamponu.formadi = QStringLiteral("frmwizarddrug");
     const qint16 stored[] = {-1, -1, -1, -1, 0, 20, 4, 8, 16, 15, 30, 120, 30, 12, 60, 10, 0, 0, 0, 0};
-    qint16* fields[] = {&ayartamponu.i0,  &ayartamponu.i1,  &ayartamponu.i2,  &ayartamponu.i3,  &ayartamponu.i4,
-                        &ayartamponu.i5,  &ayartamponu.i6,  &ayartamponu.i7,  &ayartamponu.i8,  &ayartamponu.i9,
-                        &ayartamponu.i10, &ayartamponu.i11, &ayartamponu.i12, &ayartamponu.i13, &ayartamponu.i14,
-                        &ayartamponu.i15, &ayartamponu.i16, &ayartamponu.i17, &ayartamponu.i18, &ayartamponu.i19};
+    qint16* fields[] = {&ayartamponu.i0,  &ayartamponu.i1,  &ayartamponu.i2,  &ayartamponu.i3,
+                        &ayartamponu.i4,  &ayartamponu.i5,  &ayartamponu.i6,  &ayartamponu.i7,
+                        &ayartamponu.i8,  &ayartamponu.i9,  &ayartamponu.i10, &ayartamponu.i11,
+                        &ayartamponu.i12, &ayartamponu.i13, &ayartamponu.i14, &ayartamponu.i15,
+                        &ayartamponu.i16, &ayartamponu.i17, &ayartamponu.i18, &ayartamponu.i19};
     for (int index = 0; index < 20; ++index)
         *fields[index] = stored[index];
     ayartamponu.s0 = QStringLiteral("0");
@@ -150,8 +151,9 @@ TEST_F(PrintedPage, APrescriptionPrintedToPdfReadsBack)
                          [](frmwizarddrug& wizard) { wizard.ButYazdır_Click(); });
     ASSERT_TRUE(QFile::exists(file));
     const QString text = pdfText(file);
-    for (const QString& part : {QStringLiteral("Şükrü Çağlar"), basic::shortDateText(QDate(2024, 3, 15)),
-                                QStringLiteral("Rp"), QStringLiteral("1 - Aspirin 100 mg"), QStringLiteral("S: 1x1")})
+    for (const QString& part :
+         {QStringLiteral("Şükrü Çağlar"), basic::shortDateText(QDate(2024, 3, 15)), QStringLiteral("Rp"),
+          QStringLiteral("1 - Aspirin 100 mg"), QStringLiteral("S: 1x1")})
         EXPECT_TRUE(text.contains(part)) << part.toStdString() << " in:\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Çağlar*")));
     EXPECT_LT(text.indexOf(QStringLiteral("Şükrü")), text.indexOf(QStringLiteral("Rp")));

@@ -64,8 +64,8 @@ TEST_P(WizardLayouts, StartWithTheDefaultsAndKeepWhatWasPrinted)
     const WizardCase& c = GetParam();
     recordingPrinter();
     LayoutWizard& first = openWizard(c);
-    EXPECT_EQ(positions(first), (QStringList{"20", "4", "8", "16", "10", "36", QString::fromUtf8(c.dateLeft), "36",
-                                             "10", "45"}));
+    EXPECT_EQ(positions(first), (QStringList{"20", "4", "8", "16", "10", "36", QString::fromUtf8(c.dateLeft),
+                                             "36", "10", "45"}));
     typeCell(first, 0, QStringLiteral("12,7"));
     typeCell(first, 8, QStringLiteral("50"));
     first.LstGörüntüle->item(1)->setCheckState(Qt::Unchecked);
@@ -88,8 +88,9 @@ TEST_P(WizardLayouts, StartWithTheDefaultsAndKeepWhatWasPrinted)
 
     LayoutWizard& again = openWizard(c);
     EXPECT_NE(&again, &first);
-    EXPECT_EQ(positions(again), (QStringList{" 12", " 4", " 8", " 16", " 10", " 36",
-                                             QLatin1Char(' ') + QString::fromUtf8(c.dateLeft), " 50", " 10", " 45"}));
+    EXPECT_EQ(positions(again),
+              (QStringList{" 12", " 4", " 8", " 16", " 10", " 36",
+                           QLatin1Char(' ') + QString::fromUtf8(c.dateLeft), " 50", " 10", " 45"}));
     EXPECT_EQ(again.GrdÖzellik->item(4, 1)->text(), QStringLiteral("Liberation Serif"));
     EXPECT_EQ(again.LstGörüntüle->item(1)->checkState(), Qt::Unchecked);
     EXPECT_EQ(again.LstGörüntüle->item(0)->checkState(), Qt::Checked);
@@ -151,14 +152,13 @@ TEST_P(PositionRefusals, AreToldAndEmptyTheCell)
 
 INSTANTIATE_TEST_SUITE_P(
     Positions, PositionRefusals,
-    ::testing::Values(
-        RefusalCase{"letters", 0, "abc", "Lütfen sayı formatında bilgi giriniz"},
-        RefusalCase{"empty", 5, "", "Lütfen sayı formatında bilgi giriniz"},
-        RefusalCase{"negative", 1, "-3", outside},
-        RefusalCase{"right_of_the_page", 7, "250", outside},
-        RefusalCase{"beyond_16_bits", 10, "70000", outside},
-        RefusalCase{"inside", 7, "120,5", ""},
-        RefusalCase{"font_row_takes_any_text", 4, "abc", ""}),
+    ::testing::Values(RefusalCase{"letters", 0, "abc", "Lütfen sayı formatında bilgi giriniz"},
+                      RefusalCase{"empty", 5, "", "Lütfen sayı formatında bilgi giriniz"},
+                      RefusalCase{"negative", 1, "-3", outside},
+                      RefusalCase{"right_of_the_page", 7, "250", outside},
+                      RefusalCase{"beyond_16_bits", 10, "70000", outside},
+                      RefusalCase{"inside", 7, "120,5", ""},
+                      RefusalCase{"font_row_takes_any_text", 4, "abc", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WriterTest, PrintWithAPositionOutsideThePagePrintsAndStoresNothing)

@@ -21,14 +21,16 @@ class GlassesEye : public ::testing::TestWithParam<EyeCase> {};
 TEST_P(GlassesEye, JoinsWhatIsGiven)
 {
     const EyeCase& c = GetParam();
-    EXPECT_EQ(glassesEyeText(QString::fromUtf8(c.sphere), QString::fromUtf8(c.cylinder), QString::fromUtf8(c.axis)),
-              QString::fromUtf8(c.expected));
+    EXPECT_EQ(
+        glassesEyeText(QString::fromUtf8(c.sphere), QString::fromUtf8(c.cylinder), QString::fromUtf8(c.axis)),
+        QString::fromUtf8(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, GlassesEye,
                          ::testing::Values(EyeCase{"all_three", "-1.25", "-0.50", "180", "-1.25,-0.50*180"},
                                            EyeCase{"sphere_alone", "-1.25", "", "", "-1.25"},
-                                           EyeCase{"sphere_and_cylinder", "-1.25", "-0.50", "", "-1.25,-0.50"},
+                                           EyeCase{"sphere_and_cylinder", "-1.25", "-0.50", "",
+                                                   "-1.25,-0.50"},
                                            EyeCase{"cylinder_and_axis", "", "-0.50", "180", "-0.50*180"},
                                            EyeCase{"sphere_and_axis", "-1.25", "", "180", "-1.25*180"},
                                            EyeCase{"empty", "", "", "", ""}),
@@ -73,10 +75,10 @@ TEST_P(RequestPlaceholders, FollowEveryTest)
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, RequestPlaceholders,
-    ::testing::Values(RequestCase{"two_tests", {"A", "B"}, "A, B", "A=?  ;  B=?  ; "},
-                      RequestCase{"one_test", {"Hemogram"}, "Hemogram", "Hemogram=?  ; "},
-                      RequestCase{"none", {}, "", ""},
-                      RequestCase{"comma_in_a_name", {"Na,K", "Glukoz"}, "Na,K, Glukoz", "Na=?  ; K=?  ;  Glukoz=?  ; "}),
+    ::testing::Values(
+        RequestCase{"two_tests", {"A", "B"}, "A, B", "A=?  ;  B=?  ; "},
+        RequestCase{"one_test", {"Hemogram"}, "Hemogram", "Hemogram=?  ; "}, RequestCase{"none", {}, "", ""},
+        RequestCase{"comma_in_a_name", {"Na,K", "Glukoz"}, "Na,K, Glukoz", "Na=?  ; K=?  ;  Glukoz=?  ; "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrintedName, DropsOnlyTrailingStars)

@@ -70,7 +70,8 @@ struct AgainCase {
     bool added;
 };
 
-class AlreadyInThePrescription : public PrescriptionWriter, public ::testing::WithParamInterface<AgainCase> {};
+class AlreadyInThePrescription : public PrescriptionWriter,
+                                 public ::testing::WithParamInterface<AgainCase> {};
 
 TEST_P(AlreadyInThePrescription, IsAskedBeforeTheSecondEntry)
 {
