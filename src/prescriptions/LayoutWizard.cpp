@@ -76,6 +76,11 @@ LayoutWizard::LayoutWizard(const QString& windowName, double defaultDateLeft, in
     // clang-format on
     Frame1->hide();
     piccevre->hide();
+    // The page panel covers the window while it is shown.
+    piccevre->setAutoFillBackground(true);
+    QPalette panel = piccevre->palette();
+    panel.setColor(QPalette::Window, panel.color(QPalette::Highlight));
+    piccevre->setPalette(panel);
     butfont->setText(QStringLiteral("..."));
     txtisim->setText(QStringLiteral("isim"));
     Butİptal->setAutoDefault(false);
@@ -84,6 +89,8 @@ LayoutWizard::LayoutWizard(const QString& windowName, double defaultDateLeft, in
     GrdÖzellik->setColumnCount(2);
     GrdÖzellik->horizontalHeader()->hide();
     GrdÖzellik->verticalHeader()->hide();
+    GrdÖzellik->verticalHeader()->setMinimumSectionSize(controls::twipsToPixels(240));
+    GrdÖzellik->verticalHeader()->setDefaultSectionSize(controls::twipsToPixels(240));
     GrdÖzellik->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GrdÖzellik->setSelectionMode(QAbstractItemView::SingleSelection);
     GrdÖzellik->installEventFilter(this);
