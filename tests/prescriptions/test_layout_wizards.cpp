@@ -205,3 +205,24 @@ TEST_F(WriterTest, AnItemDraggedOnThePageComesBackToTheGridInWholeMillimetres)
 }
 
 } // namespace
+
+namespace {
+
+// A key typed on the grid begins the cell's new value in the edit box.
+TEST_F(WriterTest, TypingOnTheGridReplacesTheCellFromItsFirstCharacter)
+{
+    frmwizarddrug& wizard = ui::Windows::get<frmwizarddrug>();
+    wizard.WizardNo->setText(QStringLiteral("6"));
+    EXPECT_TRUE(wizard.Picözellik->isHidden());
+    wizard.GrdÖzellik->setCurrentCell(5, 1);
+    QTest::keyClick(wizard.GrdÖzellik, Qt::Key_3);
+    QTest::keyClick(wizard.TxtGrid, Qt::Key_2);
+    EXPECT_FALSE(wizard.Picözellik->isHidden());
+    EXPECT_EQ(wizard.TxtGrid->text(), QStringLiteral("32"));
+    EXPECT_EQ(wizard.GrdÖzellik->item(5, 1)->text(), QStringLiteral("32"));
+    EXPECT_FALSE(wizard.butfont->isEnabled());
+    wizard.GrdÖzellik->setCurrentCell(4, 1);
+    EXPECT_TRUE(wizard.butfont->isEnabled());
+}
+
+} // namespace

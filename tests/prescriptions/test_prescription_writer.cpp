@@ -3,12 +3,17 @@
 
 #include "PrescriptionFixture.h"
 #include "core/ProgramVariables.h"
+#include "platform/controls/Label.h"
 #include "platform/controls/ListItem.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/Toolbar.h"
+#include "platform/richtext/RichTextBox.h"
+#include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
+#include "prescriptions/frmdemand.h"
 #include "prescriptions/frmdrug.h"
+#include "prescriptions/frmwizarddrug.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -106,6 +111,55 @@ TEST_F(PrescriptionWriter, OkHandsBackOneLinePerEntryAndCancelNothing)
     add(again, QStringLiteral("Aspirin"));
     again.butiptal->click();
     EXPECT_TRUE(donenmetin.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// Print hands the prescription to the layout wizard: record 6, the italic "Rp" on a line of its
+// own, the entries unchanged, the patient's name; the prescription stays as it was.
+TEST_F(PrescriptionWriter, PrintHandsThePrescriptionToTheWizard)
+{
+    frmdrug& writer = ui::Windows::get<frmdrug>();
+    writer.setPatientName(QStringLiteral("Ali Veli*"));
+    add(writer, QStringLiteral("Aspirin"));
+    QString record, text, name;
+    std::optional<bool> rpItalic, entryItalic;
+    ui::testing::answerModal<frmwizarddrug>([&](frmwizarddrug& wizard) {
+        record = wizard.WizardNo->text();
+        text = wizard.rtfText->Text();
+        name = wizard.lblisim->text();
+        wizard.rtfText->Select(0, 2);
+        rpItalic = wizard.rtfText->SelItalic();
+        wizard.rtfText->Select(5, 3);
+        entryItalic = wizard.rtfText->SelItalic();
+        wizard.Butİptal->click();
+    });
+    writer.tbToolbar1->Button(QStringLiteral("Print"))->trigger();
+    EXPECT_EQ(record, QStringLiteral("6"));
+    EXPECT_EQ(text, QStringLiteral("Rp\r\n1 - Aspirin   2\r\n    S: 1x1"));
+    EXPECT_EQ(rpItalic, std::optional<bool>(true));
+    EXPECT_EQ(entryItalic, std::optional<bool>(false));
+    EXPECT_EQ(name, QStringLiteral("Ali Veli*"));
+    EXPECT_EQ(writer.txtrecete->toPlainText(), QStringLiteral("1 - Aspirin   2\n    S: 1x1"));
+}
+
+TEST_F(WriterTest, ATestRequestPrintsOnItsOwnLayoutWithoutAHeading)
+{
+    addTest(QStringLiteral("Glucose"));
+    frmdemand& writer = ui::Windows::get<frmdemand>();
+    writer.txttest->setText(QStringLiteral("Glucose"));
+    writer.buttasi->click();
+    QString record, text;
+    ui::testing::answerModal<frmwizarddrug>([&](frmwizarddrug& wizard) {
+        record = wizard.WizardNo->text();
+        text = wizard.rtfText->Text();
+        wizard.Butİptal->click();
+    });
+    writer.tbToolbar1->Button(QStringLiteral("Print"))->trigger();
+    EXPECT_EQ(record, QStringLiteral("7"));
+    EXPECT_EQ(text, QStringLiteral("Glucose"));
 }
 
 } // namespace
