@@ -200,3 +200,51 @@ TEST(LayoutDrawing, ThePageIsThePrintoutAtHalfScale)
 }
 
 } // namespace
+
+namespace {
+
+// The letterhead picture prints at its own size at its place; the icon likewise; without the
+// icon file the rest still prints.
+TEST_F(PrintedPage, TheLetterheadPicturesPrintAtTheirOwnSizeAtTheirPlaces)
+{
+    QImage letterhead(400, 60, QImage::Format_RGB32); // 6000 x 900 twips at 96 dots an inch
+    letterhead.fill(Qt::white);
+    letterhead.save(QDir(programyolu).filePath(QStringLiteral("Data/Baslik.bmp")), "BMP");
+    printing::RecordingSurface& printer = recordingPrinter();
+    inPrescriptionWizard(QStringLiteral("1 - Aspirin"),
+                         [](frmwizarddrug& wizard) { wizard.ButYazdır_Click(); });
+    QList<Operation> images;
+    for (const Operation& operation : printer.operations())
+        if (operation.kind == Kind::Image)
+            images << operation;
+    ASSERT_EQ(images.size(), 1) << "no icon file, one picture";
+    EXPECT_NEAR(images[0].at.x(), 8 * twipsPerMm, 1);
+    EXPECT_NEAR(images[0].at.y(), 16 * twipsPerMm, 1);
+    EXPECT_NEAR(images[0].size.width(), 6000, 1);
+    EXPECT_NEAR(images[0].size.height(), 900, 1);
+    EXPECT_NE(textOperation(printer, QStringLiteral("1 - Aspirin")), nullptr);
+}
+
+TEST_F(PrintedPage, TheGlassesPrescriptionPrintedToPdfReadsBack)
+{
+    const QString file = QDir(testsupport::programFolder()).filePath(QStringLiteral("gozluk.pdf"));
+    printing::InstallPrinter(nullptr);
+    printing::SetPrinterChoice(printing::PrinterChoice{QString(), file, std::nullopt, 1});
+    Frmglas& glasses = ui::Windows::get<Frmglas>();
+    glasses.lblisim->setText(QStringLiteral("Ayşe Kaya*"));
+    glasses.lbldoctor->setText(QStringLiteral("Dr. Demir"));
+    typeInto(glasses.box(1), QStringLiteral("-1,25"));
+    typeInto(glasses.box(3), QStringLiteral("180"));
+    glasses.Yazdırpw();
+    frmwizardglass& wizard = ui::Windows::get<frmwizardglass>();
+    wizard.lblisim->setText(glasses.lblisim->text());
+    wizard.ButYazdır_Click();
+    ASSERT_TRUE(QFile::exists(file));
+    const QString text = pdfText(file);
+    for (const QString& part : {QStringLiteral("Ayşe Kaya"), QStringLiteral("Sph."), QStringLiteral("-1.25"),
+                                QStringLiteral("180"), QStringLiteral("Dr. Demir")})
+        EXPECT_TRUE(text.contains(part)) << part.toStdString() << " in:\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Kaya*")));
+}
+
+} // namespace
