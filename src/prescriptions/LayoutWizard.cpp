@@ -147,13 +147,8 @@ void LayoutWizard::Gridkontrolleri()
         auto* label = new QTableWidgetItem(text);
         label->setFlags(Qt::ItemIsEnabled);
         GrdÖzellik->setItem(row, 0, label);
-        QString value;
-        if (const auto position = layoutGridPosition(row)) {
-            const QPointF place = defaults.place(position->first);
-            value = plainNumber(position->second == 0 ? place.x() : place.y());
-        } else {
-            value = layout_.font.name;
-        }
+        const QString value =
+            layoutGridPosition(row) ? plainNumber(layoutCoordinate(defaults, row)) : layout_.font.name;
         GrdÖzellik->setItem(row, 1, new QTableWidgetItem(value));
         const int width = static_cast<int>(controls::pixelsToTwips(metrics.horizontalAdvance(text)));
         if (width > titleWidth)
@@ -200,15 +195,13 @@ PageLayout LayoutWizard::currentLayout() const
     for (int index = 0; index < layoutSwitchCount; ++index)
         layout.shown[index] = LstGörüntüle->item(index)->checkState() == Qt::Checked;
     for (int row = 0; row < layoutGridRows; ++row) {
-        const auto position = layoutGridPosition(row);
-        if (!position)
+        if (!layoutGridPosition(row))
             continue;
         // A cell that is no number leaves its coordinate where it stood.
         const std::optional<double> value = basic::parseNumber(GrdÖzellik->item(row, 1)->text());
         if (!value)
             continue;
-        QPointF& place = layout.places[static_cast<int>(position->first)];
-        (position->second == 0 ? place.rx() : place.ry()) = *value;
+        layoutCoordinate(layout, row) = *value;
     }
     return layout;
 }

@@ -27,26 +27,12 @@ constexpr int itemRows[layoutItemCount] = {0, 2, 5, 7, 9};
 // The record's integers i5 to i14 stand for these grid rows.
 constexpr int recordRows[10] = {0, 1, 2, 3, 5, 6, 7, 8, 9, 10};
 
-qint16* recordInteger(ayarkaydi& record, int index)
-{
-    qint16* integers[] = {&record.i0,  &record.i1,  &record.i2,  &record.i3,  &record.i4,
-                          &record.i5,  &record.i6,  &record.i7,  &record.i8,  &record.i9,
-                          &record.i10, &record.i11, &record.i12, &record.i13, &record.i14,
-                          &record.i15, &record.i16, &record.i17, &record.i18, &record.i19};
-    return integers[index];
-}
-
-qint16 recordInteger(const ayarkaydi& record, int index)
-{
-    return *recordInteger(const_cast<ayarkaydi&>(record), index);
-}
-
-double& coordinate(PageLayout& layout, int row)
-{
-    const auto position = layoutGridPosition(row);
-    QPointF& place = layout.places[static_cast<int>(position->first)];
-    return position->second == 0 ? place.rx() : place.ry();
-}
+// The record's integers i0 to i19.
+constexpr qint16 ayarkaydi::*integerFields[20] = {
+    &ayarkaydi::i0,  &ayarkaydi::i1,  &ayarkaydi::i2,  &ayarkaydi::i3,  &ayarkaydi::i4,
+    &ayarkaydi::i5,  &ayarkaydi::i6,  &ayarkaydi::i7,  &ayarkaydi::i8,  &ayarkaydi::i9,
+    &ayarkaydi::i10, &ayarkaydi::i11, &ayarkaydi::i12, &ayarkaydi::i13, &ayarkaydi::i14,
+    &ayarkaydi::i15, &ayarkaydi::i16, &ayarkaydi::i17, &ayarkaydi::i18, &ayarkaydi::i19};
 
 } // namespace
 
@@ -66,16 +52,30 @@ std::optional<std::pair<LayoutItem, int>> layoutGridPosition(int row)
     return std::nullopt;
 }
 
+double& layoutCoordinate(PageLayout& layout, int row)
+{
+    const auto position = layoutGridPosition(row);
+    QPointF& place = layout.places[static_cast<int>(position->first)];
+    return position->second == 0 ? place.rx() : place.ry();
+}
+
+double layoutCoordinate(const PageLayout& layout, int row)
+{
+    const auto position = layoutGridPosition(row);
+    const QPointF place = layout.places[static_cast<int>(position->first)];
+    return position->second == 0 ? place.x() : place.y();
+}
+
 bool applyLayoutRecord(const ayarkaydi& record, const QString& windowName, PageLayout& layout,
                        std::array<QString, layoutGridRows>& gridTexts)
 {
     if (record.formadi.trimmed() != windowName)
         return false;
     for (int index = 0; index < layoutSwitchCount; ++index)
-        layout.shown[index] = recordInteger(record, index) != 0;
+        layout.shown[index] = record.*integerFields[index] != 0;
     for (int index = 0; index < 10; ++index) {
-        const qint16 value = recordInteger(record, 5 + index);
-        coordinate(layout, recordRows[index]) = value;
+        const qint16 value = record.*integerFields[5 + index];
+        layoutCoordinate(layout, recordRows[index]) = value;
         gridTexts[recordRows[index]] =
             (value >= 0 ? QStringLiteral(" ") : QString()) + QString::number(value);
     }
@@ -94,10 +94,10 @@ void fillLayoutRecord(ayarkaydi& record, const QString& windowName, const PageLa
 {
     record.formadi = windowName;
     for (int index = 0; index < layoutSwitchCount; ++index)
-        *recordInteger(record, index) = layout.shown[index] ? -1 : 0;
+        record.*integerFields[index] = layout.shown[index] ? -1 : 0;
     for (int index = 0; index < 10; ++index) {
-        const double value = coordinate(const_cast<PageLayout&>(layout), recordRows[index]);
-        *recordInteger(record, 5 + index) = static_cast<qint16>(std::floor(value));
+        record.*integerFields[5 + index] =
+            static_cast<qint16>(std::floor(layoutCoordinate(layout, recordRows[index])));
     }
     record.i15 = static_cast<qint16>(std::nearbyint(layout.font.size));
     record.i16 = layout.font.bold ? -1 : 0;

@@ -39,6 +39,10 @@ int layoutGridRow(LayoutItem item);
 // The item and axis (0 X, 1 Y) of a grid row; nullopt for the font row.
 std::optional<std::pair<LayoutItem, int>> layoutGridPosition(int row);
 
+// The coordinate a grid row of X or Y stands for (not the font row).
+double& layoutCoordinate(PageLayout& layout, int row);
+double layoutCoordinate(const PageLayout& layout, int row);
+
 // A layout settings record of Data/setting.dat: checks in i0-i3, the positions of grid rows
 // 0-3 and 5-10 in i5-i14, the font in i15-i19, s0 (colour) and s1 (name); i4 and s2-s4 keep
 // what the record held.
