@@ -7,9 +7,12 @@
 #include "exam/ExamTables.h"
 #include "exam/FrmExam.h"
 #include "laboratory/LaboratoryExamination.h"
+#include "platform/controls/Label.h"
 #include "platform/controls/Toolbar.h"
+#include "prescriptions/PrescriptionOpeners.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -31,14 +34,27 @@ void openLaboratory(FrmExam& exam)
     openLaboratoryResults(exam, link);
 }
 
+// The examination's menu caption from its second character on (without its access-key mark).
+QString commandCaption(const FrmExam& exam, const char* command)
+{
+    const QAction* item = exam.menuItem(QString::fromUtf8(command));
+    return item ? item->text().mid(1) : QString();
+}
+
 // Each window comes with its subsystem; `open` sets what the window expects (its caption,
 // the person, the doctor, the date, the paths) and shows it modally over the examination
 // window. Until a window exists its command is disabled.
 // clang-format off
 const ExamModuleWindow moduleWindows[] = {
-    {"mnureçete", "frmdrug", nullptr},          // prescription writer: `donenmetin` on OK
-    {"mnugözlükreçetesi", "Frmglas", nullptr},  // glasses: `gozlukmetni`, `gozluksag`, `gozluksol`
-    {"mnuistem", "frmdemand", nullptr},         // test request writer: `donenmetin` on OK
+    {"mnureçete", "frmdrug", [](FrmExam& exam) {        // prescription writer: `donenmetin` on OK
+        openPrescriptionWriter(exam, commandCaption(exam, "mnureçete"), exam.lblisim->text());
+    }},
+    {"mnugözlükreçetesi", "Frmglas", [](FrmExam& exam) { // glasses: `gozlukmetni`, `gozluksag`, `gozluksol`
+        openGlassesPrescription(exam, exam.lblisim->text(), exam.comdoktor->currentText());
+    }},
+    {"mnuistem", "frmdemand", [](FrmExam& exam) {        // test request writer: `donenmetin` on OK
+        openTestRequestWriter(exam, exam.lblisim->text());
+    }},
     {"mnuresim", "frmpicture", nullptr},        // picture slots: `secilenresim1` to 6 on OK
     {"mnufilm", "Frmmov", nullptr},             // film player: `filmyolu` on OK
     {"mnuasi", "frmvaccin", nullptr},

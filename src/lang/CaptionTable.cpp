@@ -182,6 +182,9 @@ std::vector<CaptionEntry> buildTable()
         {"Delete", "sil"}, {"Print", "yazdir"}, {"dokum", "dokum"}, {"resim", "resim"}, {"film", "film"}});
 
     b.named(D::Plain, {{"Renk", "cbrenk"}}, T::ToolTip);
+
+    // The layout wizards' preview button and the eye headings of the printable glasses page.
+    b.named(D::Plain, {{"onizleme", "butonizleme"}, {"saggoz", "LSağGöz"}, {"solgoz", "LSolGöz"}});
     // clang-format on
     return std::move(b.entries);
 }

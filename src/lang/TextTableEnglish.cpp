@@ -596,6 +596,9 @@ const TextTable::Row kRows[] = {
     {"msgkayitsilinemedi", "The record could not be deleted."},
     // The laboratory results window frmtest
     {"msgsonucyok", "Meanwhile this result was deleted at another workstation; no record was changed."},
+    // The prescription, test-request and glasses writers and their layout wizards.
+    {"msgkayitvaryerineyazilsinmi", " is already in the list. Do you want to replace it?"},
+    {"msgsayfadisi", "This position lies outside the page; please enter a value inside the page."},
 };
 // clang-format on
 

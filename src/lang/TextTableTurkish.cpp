@@ -658,6 +658,9 @@ const TextTable::Row kRows[] = {
     {"msgeskiucretler", "Eski Kayıtlarınız arasında TL formatında ücret kayıtları bulunmuştur.\n\rBu kayıtları YTL'ye dönüştürmek istiyor musunuz?"},
     // The laboratory results window frmtest
     {"msgsonucyok", "Bu sonuç bu arada başka bir bilgisayarda silinmiş; hiçbir kayıt değiştirilmedi."},
+    // The prescription, test-request and glasses writers and their layout wizards.
+    {"msgkayitvaryerineyazilsinmi", " isimli kayıt zaten var. Bu kaydın yerine yazılsın mı?"},
+    {"msgsayfadisi", "Bu konum sayfanın dışında kalıyor; lütfen sayfanın içinde bir değer giriniz."},
 };
 // clang-format on
 

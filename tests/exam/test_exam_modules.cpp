@@ -160,12 +160,11 @@ TEST_F(HandBacks, CommandsOfWindowsNotYetBuiltAreOff)
             EXPECT_FALSE(item->isEnabled()) << module.command;
         }
     }
-    EXPECT_FALSE(exam->tbToolBar->ButtonEnabled(QStringLiteral("recete")));
     EXPECT_FALSE(exam->tbToolBar->ButtonEnabled(QStringLiteral("Lens")));
     // Triggering one anyway changes nothing.
-    typeInto(exam->txttedavi, QStringLiteral("rest"));
-    exam->moduleCommand(QStringLiteral("mnureçete"));
-    EXPECT_EQ(exam->txttedavi->toPlainText(), QStringLiteral("rest"));
+    typeInto(exam->txtmov, QStringLiteral("/films/a.avi"));
+    exam->moduleCommand(QStringLiteral("mnufilm"));
+    EXPECT_EQ(exam->txtmov->text(), QStringLiteral("/films/a.avi"));
 }
 
 // The laboratory window opened from the examination on screen: the result entered there fills
