@@ -8,7 +8,7 @@
 #include "data/SettingFile.h"
 #include "core/DatabaseHandles.h"
 #include "data/schema/MainSchema.h"
-#include "recordkit/Hourglass.h"
+#include "print/BusyPointer.h"
 #include "recordkit/MainWindowParts.h"
 #include "recordkit/ReportWriter.h"
 #include "lang/dilmetni.h"
@@ -27,6 +27,7 @@
 #include "platform/settings/Registry.h"
 #include "platform/ui/MsgBox.h"
 #include "print/ReportCommands.h"
+#include "print/ReportSettingsRecord.h"
 #include "services/BirthEntry.h"
 
 #include <QAbstractButton>
@@ -197,13 +198,13 @@ void RecordWindow::newCommand()
 
 bool RecordWindow::saveCommand()
 {
-    const recordkit::Hourglass busy(this);
+    const BusyPointer busy(*this);
     return Kaydet();
 }
 
 void RecordWindow::deleteCommand()
 {
-    const recordkit::Hourglass busy(this);
+    const BusyPointer busy(*this);
     Sil();
 }
 
@@ -863,49 +864,17 @@ void RecordWindow::Setkayitlarioku()
 {
     if (settingsPlace_.record == 0)
         return;
-    readSettingRecord(settingsPlace_.record);
-    if (!isOwnSettingRecord(settingsPlace_.formName))
-        return;
-    if (parts_.templateLabel)
-        parts_.templateLabel->setText(QString::number(ayartamponu.i14));
-    printing::FontStyle style = reportFont();
-    if (ayartamponu.i15 > 0)
-        style.size = ayartamponu.i15;
-    style.bold = ayartamponu.i16 != 0;
-    style.italic = ayartamponu.i17 != 0;
-    style.underline = ayartamponu.i18 != 0;
-    style.strikethru = ayartamponu.i19 != 0;
-    bool numeric = false;
-    const qint32 color = basic::Trim(ayartamponu.s0).toInt(&numeric);
-    if (!numeric) {
-        // A colour that is no number ends the reading here.
-        setReportFont(style, reportColor_);
-        return;
-    }
-    const QString name = basic::Trim(ayartamponu.s1);
-    if (!name.isEmpty())
-        style.name = name;
-    setReportFont(style, color);
-    imzametni = ayartamponu.s2;
+    ReportSettings settings{reportFont(), reportColor_};
+    if (readReportSettings(settingsPlace_.record, settingsPlace_.formName, parts_.templateLabel, settings, true))
+        setReportFont(settings.font, settings.color);
 }
 
 void RecordWindow::setkayityaz()
 {
     if (settingsPlace_.record == 0)
         return;
-    const printing::FontStyle style = reportFont();
-    ayartamponu.formadi = settingsPlace_.formName;
-    if (parts_.templateLabel)
-        ayartamponu.i14 = static_cast<qint16>(basic::Trim(parts_.templateLabel->text()).toInt());
-    ayartamponu.i15 = static_cast<qint16>(std::nearbyint(style.size));
-    ayartamponu.i16 = style.bold ? -1 : 0;
-    ayartamponu.i17 = style.italic ? -1 : 0;
-    ayartamponu.i18 = style.underline ? -1 : 0;
-    ayartamponu.i19 = style.strikethru ? -1 : 0;
-    ayartamponu.s0 = QString::number(reportColor_);
-    ayartamponu.s1 = style.name;
-    ayartamponu.s2 = imzametni;
-    writeSettingRecord(settingsPlace_.record);
+    writeReportSettings(settingsPlace_.record, settingsPlace_.formName, parts_.templateLabel,
+                        {reportFont(), reportColor_});
 }
 
 void RecordWindow::AyarOku()
