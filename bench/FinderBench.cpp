@@ -110,55 +110,45 @@ const char* const personColumns =
     "SELECT Name, Key, \"Year of Birth\", \"Date of Birth\", Sex, \"Place of Birth\", Profession, email, "
     "Telephone1, Telephone2, Notes FROM IDCard ";
 
-void BM_Raw_FindBySurname(benchmark::State& state)
+// Runs one prepared statement of a database file with its texts bound as ?1, ?2, ... and the
+// speciality as ?9 where the statement has it.
+void runRaw(benchmark::State& state, const char* file, const QByteArray& sql, const QList<QByteArray>& texts)
 {
-    benchfixtures::RawConnection raw(clinic.dataFile("Personal.mdb"));
-    sqlite3_stmt* statement = raw.prepare(
-        (QByteArray(personColumns) + "WHERE instr(substr(Name, instr(Name, ' ') + 1), ?1) > 0 ORDER BY Name")
-            .constData());
-    const QByteArray wanted = surnameBeginning.toUtf8();
-    sqlite3_bind_text(statement, 1, wanted.constData(), int(wanted.size()), SQLITE_TRANSIENT);
+    benchfixtures::RawConnection raw(clinic.dataFile(file));
+    sqlite3_stmt* statement = raw.prepare(sql.constData());
+    for (int i = 0; i < texts.size(); ++i)
+        sqlite3_bind_text(statement, i + 1, texts[i].constData(), int(texts[i].size()), SQLITE_TRANSIENT);
+    const int speciality = sqlite3_bind_parameter_index(statement, "?9");
+    if (speciality > 0)
+        sqlite3_bind_int(statement, speciality, generalMedicine);
     int found = 0;
     for (auto _ : state)
         found = countRows(statement);
     state.counters["found"] = found;
     sqlite3_finalize(statement);
+}
+
+void BM_Raw_FindBySurname(benchmark::State& state)
+{
+    runRaw(state, "Personal.mdb",
+           QByteArray(personColumns) + "WHERE instr(substr(Name, instr(Name, ' ') + 1), ?1) > 0 ORDER BY Name",
+           {surnameBeginning.toUtf8()});
 }
 
 void BM_Raw_FindByCityAndYear(benchmark::State& state)
 {
-    benchfixtures::RawConnection raw(clinic.dataFile("Personal.mdb"));
-    sqlite3_stmt* statement = raw.prepare(
-        (QByteArray(personColumns) +
-         "WHERE instr(upper(\"Place of Birth\"), 'ANKARA') > 0 AND \"Year of Birth\" = ?1 ORDER BY Name")
-            .constData());
-    const QByteArray wanted = year.toUtf8();
-    sqlite3_bind_text(statement, 1, wanted.constData(), int(wanted.size()), SQLITE_TRANSIENT);
-    int found = 0;
-    for (auto _ : state)
-        found = countRows(statement);
-    state.counters["found"] = found;
-    sqlite3_finalize(statement);
+    runRaw(state, "Personal.mdb",
+           QByteArray(personColumns) +
+               "WHERE instr(upper(\"Place of Birth\"), 'ANKARA') > 0 AND \"Year of Birth\" = ?1 ORDER BY Name",
+           {year.toUtf8()});
 }
 
 void BM_Raw_ExamYearDiagnosis(benchmark::State& state)
 {
-    benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
-    sqlite3_stmt* statement = raw.prepare(
-        "SELECT Count, Date, Name, Doctor, Fee, Diagnosis FROM \"Physical Exam\" WHERE Speciality = ?1 AND "
-        "Date >= ?2 AND Date < ?3 AND instr(Diagnosis, ?4) > 0 ORDER BY Date, Count");
-    const QByteArray from = QByteArrayLiteral("2005-01-01 00:00:00");
-    const QByteArray to = QByteArrayLiteral("2006-01-01 00:00:00");
-    const QByteArray wanted = diagnosis.toUtf8();
-    sqlite3_bind_int(statement, 1, generalMedicine);
-    sqlite3_bind_text(statement, 2, from.constData(), int(from.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(statement, 3, to.constData(), int(to.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(statement, 4, wanted.constData(), int(wanted.size()), SQLITE_TRANSIENT);
-    int found = 0;
-    for (auto _ : state)
-        found = countRows(statement);
-    state.counters["found"] = found;
-    sqlite3_finalize(statement);
+    runRaw(state, "Corvane.mdb",
+           "SELECT Count, Date, Name, Doctor, Fee, Diagnosis FROM \"Physical Exam\" WHERE Speciality = ?9 AND "
+           "Date >= ?1 AND Date < ?2 AND instr(Diagnosis, ?3) > 0 ORDER BY Date, Count",
+           {QByteArrayLiteral("2005-01-01 00:00:00"), QByteArrayLiteral("2006-01-01 00:00:00"), diagnosis.toUtf8()});
 }
 
 // A result list of 1,000 rows with its totals row, printed to a PDF file.

@@ -45,7 +45,6 @@
 namespace {
 
 constexpr int settingsRecord = 23;
-constexpr int fontDialogFlags = 65795;
 const QColor background(255, 128, 128);
 const QColor labelColor(0, 0, 192);
 constexpr int resultsHidden = 4500;
@@ -75,12 +74,6 @@ const CriterionLabel criterionLabels[] = {
     {"LAy", "Ay", 1740, 0, "Picture1"},             {"LYıl", "yil", 2280, 0, "Picture1"},
 };
 
-QString menuCaption(const char* key, bool access, bool dots)
-{
-    return (access ? QStringLiteral("&") : QString()) + dilmetni(QString::fromUtf8(key)) +
-           (dots ? QStringLiteral("...") : QString());
-}
-
 // The whole part of the number a date box's text begins with; 0 for none.
 bool beginsWithNonZeroNumber(const QString& text)
 {
@@ -92,38 +85,7 @@ bool beginsWithNonZeroNumber(const QString& text)
 FrmFind::FrmFind()
 {
     setObjectName(QStringLiteral("FrmFind"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-
-    menuBar = new QMenuBar(this);
-    menuBar->setNativeMenuBar(false);
-    QMenu* mnudosya = menuBar->addMenu(QString());
-    mnudosya->setObjectName(QStringLiteral("mnudosya"));
-    const auto item = [](QMenu* menu, const char* name) {
-        QAction* action = menu->addAction(QString());
-        action->setObjectName(QString::fromUtf8(name));
-        return action;
-    };
-    mnuyazıtipi = item(mnudosya, "mnuyazıtipi");
-    mnuyazıcıayarları = item(mnudosya, "mnuyazıcıayarları");
-    mnuşablon = item(mnudosya, "mnuşablon");
-    mnuonizleme = item(mnudosya, "mnuonizleme");
-    mnuyazdır = item(mnudosya, "mnuyazdır");
-    mnudosya->addSeparator()->setObjectName(QStringLiteral("mnuçizgi1"));
-    mnuçık = item(mnudosya, "mnuçık");
-    QMenu* mnuyardım = menuBar->addMenu(QString());
-    mnuyardım->setObjectName(QStringLiteral("mnuyardım"));
-    mnuyardım1 = item(mnuyardım, "mnuyardım1");
-    mnuhakkında = item(mnuyardım, "mnuhakkında");
-
-    auto* body = new QWidget(this);
-    body->setObjectName(QStringLiteral("body"));
-    body->setFixedSize(controls::twipsToPixels(QSize(7980, 4050)));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setMenuBar(menuBar);
-    layout->addWidget(body);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    QWidget* body = buildListWindow(*this, menus, QSize(7980, 4050));
     QPalette palette = body->palette();
     palette.setColor(QPalette::Window, background);
     body->setPalette(palette);
@@ -138,26 +100,11 @@ FrmFind::FrmFind()
     connect(buttamam1, &QPushButton::clicked, this, &FrmFind::buttamam1_Click);
     connect(BulList, &controls::ListView::DblClick, this, &FrmFind::ButGit_Click);
     connect(BulList, &controls::ListView::ColumnClick, BulList, &controls::ListView::sortByHeaderClick);
-    connect(LSayı, &controls::Label::changed, this, [this] {
-        const bool rows = BulList->ItemCount() > 0;
-        mnuonizleme->setEnabled(rows);
-        mnuyazdır->setEnabled(rows);
-    });
     BulList->viewport()->installEventFilter(this);
 
-    connect(mnuyazıtipi, &QAction::triggered, this, [this] {
-        qint32 color = print_.color;
-        ignoringFailure([&] { chooseFont(dlgCommonDialog, print_.font, color, fontDialogFlags); });
-        print_.color = color;
-    });
-    connect(mnuyazıcıayarları, &QAction::triggered, this, [this] { choosePrinter(dlgCommonDialog); });
-    connect(mnuşablon, &QAction::triggered, this, [this] { chooseTemplate(*this, *lblsablonno); });
-    connect(mnuonizleme, &QAction::triggered, this, [this] { listPreviewCommand(*this, printout()); });
-    connect(mnuyazdır, &QAction::triggered, this, [this] { listPrintCommand(*this, printout()); });
-    connect(mnuçık, &QAction::triggered, this, [this] { ui::unload(this); });
-    connect(mnuhakkında, &QAction::triggered, this, [this] { ui::showModal(&ui::Windows::get<frmabout>(), this); });
-    connect(mnuyardım1, &QAction::triggered, this,
-            [] { shell::openHelp(QStringLiteral("Corhelp.hlp"), dilmetni(QStringLiteral("Bul"))); });
+    connectListCommands(*this, menus,
+                        {&print_, lblsablonno, &dlgCommonDialog, TemplateNames::Record, QStringLiteral("Bul"),
+                         [this] { return printout(); }});
 }
 
 void FrmFind::placeCriteria(QWidget* body)
@@ -260,16 +207,7 @@ void FrmFind::captionControls()
     ButGit->setText(dilmetni(QStringLiteral("Git")));
     ButTamam->setText(dilmetni(QStringLiteral("Tamam")));
     buttamam1->setText(dilmetni(QStringLiteral("Tamam")));
-    findChild<QMenu*>(QStringLiteral("mnudosya"))->setTitle(menuCaption("Dosya", true, false));
-    mnuyazıtipi->setText(menuCaption("yazitipi", false, false));
-    mnuyazıcıayarları->setText(menuCaption("yaziciayarlari", false, true));
-    mnuşablon->setText(menuCaption("sablon", false, false));
-    mnuonizleme->setText(menuCaption("onizleme", true, true));
-    mnuyazdır->setText(menuCaption("yazdir", true, false));
-    mnuçık->setText(menuCaption("cik", true, false));
-    findChild<QMenu*>(QStringLiteral("mnuyardım"))->setTitle(menuCaption("yardim", true, false));
-    mnuyardım1->setText(menuCaption("yardim", true, false));
-    mnuhakkında->setText(menuCaption("hakkinda", true, true));
+    captionListMenus(menus);
 }
 
 void FrmFind::onLoad()
@@ -282,8 +220,8 @@ void FrmFind::onLoad()
     ignoringFailure([this] { readReportSettings(settingsRecord, objectName(), lblsablonno, print_, false); });
     ButBul->setEnabled(false);
     ButGit->setEnabled(false);
-    mnuonizleme->setEnabled(false);
-    mnuyazdır->setEnabled(false);
+    menus.mnuonizleme->setEnabled(false);
+    menus.mnuyazdır->setEnabled(false);
     ButTümListe->setEnabled(rsIDCard.isOpen() && rsIDCard.RecordCount() != 0);
     menuikon();
     formuortala(*this);
@@ -314,8 +252,8 @@ void FrmFind::menuikon()
     const struct {
         QAction* item;
         const char* key;
-    } pictures[] = {{mnuyazıtipi, "font"}, {mnuyazıcıayarları, "yazay"}, {mnuonizleme, "previve"},
-                    {mnuyazdır, "print"},  {mnuçık, "exit"},             {mnuyardım1, "help"}};
+    } pictures[] = {{menus.mnuyazıtipi, "font"}, {menus.mnuyazıcıayarları, "yazay"}, {menus.mnuonizleme, "previve"},
+                    {menus.mnuyazdır, "print"},  {menus.mnuçık, "exit"},             {menus.mnuyardım1, "help"}};
     for (const auto& picture : pictures)
         picture.item->setIcon(QIcon(QPixmap::fromImage(mainPicture(QString::fromLatin1(picture.key), 16))));
 }
@@ -355,9 +293,9 @@ void FrmFind::showResults(const QList<QStringList>& rows)
     }
     BulList->setSelectedItem(nullptr);
     LSayı->setText(QString::number(BulList->ItemCount()));
-    // Preview and Print follow the count even when it stays the same.
-    mnuonizleme->setEnabled(BulList->ItemCount() > 0);
-    mnuyazdır->setEnabled(BulList->ItemCount() > 0);
+    // Preview and Print follow the count.
+    menus.mnuonizleme->setEnabled(BulList->ItemCount() > 0);
+    menus.mnuyazdır->setEnabled(BulList->ItemCount() > 0);
     Frame1->move(0, 0);
 }
 

@@ -1,17 +1,16 @@
 #pragma once
 
+#include "finder/ListWindowMenus.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/WindowEvents.h"
 #include "print/ReportSettingsRecord.h"
 
 #include <QDialog>
 
-class QAction;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QMenuBar;
 class QPushButton;
 struct ListPrintout;
 struct PersonCriteria;
@@ -78,15 +77,7 @@ public:
     controls::Label* lblsablonno = nullptr;
     ui::CommonDialog dlgCommonDialog;
 
-    QMenuBar* menuBar = nullptr;
-    QAction* mnuyazıtipi = nullptr;
-    QAction* mnuyazıcıayarları = nullptr;
-    QAction* mnuşablon = nullptr;
-    QAction* mnuonizleme = nullptr;
-    QAction* mnuyazdır = nullptr;
-    QAction* mnuçık = nullptr;
-    QAction* mnuyardım1 = nullptr;
-    QAction* mnuhakkında = nullptr;
+    ListWindowMenus menus;
 
     // The print font and text colour of the list.
     ReportSettings printSettings() const { return print_; }

@@ -44,7 +44,6 @@
 namespace {
 
 constexpr int settingsRecord = 8;
-constexpr int fontDialogFlags = 65795;
 constexpr int openingHeight = 3465;
 constexpr int searchedHeight = 5700;
 constexpr int diagnosisCellLength = 50;
@@ -87,69 +86,22 @@ const Caption captions[] = {
     {"LC", "C", "frKado", 4860, 1800},                  {"Label1", "-", "body", 3600, 3060, true},
 };
 
-QString menuCaption(const char* key, bool access, bool dots)
-{
-    return (access ? QStringLiteral("&") : QString()) + dilmetni(QString::fromUtf8(key)) +
-           (dots ? QStringLiteral("...") : QString());
-}
-
 } // namespace
 
 frmsearch::frmsearch()
 {
     setObjectName(QStringLiteral("frmsearch"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    menuBar = new QMenuBar(this);
-    menuBar->setNativeMenuBar(false);
-    QMenu* mnudosya = menuBar->addMenu(QString());
-    mnudosya->setObjectName(QStringLiteral("mnudosya"));
-    const auto item = [](QMenu* menu, const char* name) {
-        QAction* action = menu->addAction(QString());
-        action->setObjectName(QString::fromUtf8(name));
-        return action;
-    };
-    mnuyazıtipi = item(mnudosya, "mnuyazıtipi");
-    mnuyazıcıayarları = item(mnudosya, "mnuyazıcıayarları");
-    mnuşablon = item(mnudosya, "mnuşablon");
-    mnuonizleme = item(mnudosya, "mnuonizleme");
-    mnuyazdır = item(mnudosya, "mnuyazdır");
-    mnudosya->addSeparator();
-    mnuçık = item(mnudosya, "mnuçık");
-    QMenu* mnuyardım = menuBar->addMenu(QString());
-    mnuyardım->setObjectName(QStringLiteral("mnuyardım"));
-    mnuyardım1 = item(mnuyardım, "mnuyardım1");
-    mnuyardım1->setShortcut(QKeySequence(Qt::Key_F1));
-    mnuhakkında = item(mnuyardım, "mnuhakkında");
-
-    body_ = new QWidget(this);
-    body_->setObjectName(QStringLiteral("body"));
-    body_->setFixedSize(controls::twipsToPixels(QSize(8625, openingHeight)));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setMenuBar(menuBar);
-    layout->addWidget(body_);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    body_ = buildListWindow(*this, menus, QSize(8625, openingHeight));
+    menus.mnuyardım1->setShortcut(QKeySequence(Qt::Key_F1));
     placeControls(body_);
 
     connect(TabStrip1, &QTabBar::currentChanged, this, &frmsearch::TabStrip1_Click);
     connect(butbul, &QPushButton::clicked, this, &frmsearch::butbul_Click);
     connect(ButTamam, &QPushButton::clicked, this, [this] { ui::unload(this); });
-    const auto help = [] { shell::openHelp(QStringLiteral("Corhelp.hlp"), dilmetni(QStringLiteral("muayeneara"))); };
-    connect(ButYardım, &QPushButton::clicked, this, help);
-    connect(mnuyardım1, &QAction::triggered, this, help);
-    connect(mnuhakkında, &QAction::triggered, this, [this] { ui::showModal(&ui::Windows::get<frmabout>(), this); });
-    connect(mnuçık, &QAction::triggered, this, [this] { ui::unload(this); });
-    connect(mnuyazıtipi, &QAction::triggered, this, [this] {
-        qint32 color = print_.color;
-        ignoringFailure([&] { chooseFont(dlgCommonDialog, print_.font, color, fontDialogFlags); });
-        print_.color = color;
-    });
-    connect(mnuyazıcıayarları, &QAction::triggered, this, [this] { choosePrinter(dlgCommonDialog); });
-    connect(mnuşablon, &QAction::triggered, this,
-            [this] { chooseTemplate(*this, *lblsablonno, TemplateNames::List); });
-    connect(mnuonizleme, &QAction::triggered, this, [this] { listPreviewCommand(*this, printout()); });
-    connect(mnuyazdır, &QAction::triggered, this, [this] { listPrintCommand(*this, printout()); });
+    connect(ButYardım, &QPushButton::clicked, menus.mnuyardım1, &QAction::trigger);
+    connectListCommands(*this, menus,
+                        {&print_, lblsablonno, &dlgCommonDialog, TemplateNames::List, QStringLiteral("muayeneara"),
+                         [this] { return printout(); }});
     connect(lstbul, &controls::ListView::DblClick, this, &frmsearch::lstbul_DblClick);
     connect(ChkTariharalığı, &QCheckBox::toggled, this, [this](bool on) {
         dpt1->setEnabled(on);
@@ -291,17 +243,8 @@ void frmsearch::captionControls()
                    {ButTamam, "Tamam"},     {ChkTariharalığı, "tariharaligi"}};
     for (const auto& button : buttons)
         button.control->setText(dilmetni(QString::fromLatin1(button.key)));
-    ButYardım->setText(menuCaption("yardim", true, false));
-    findChild<QMenu*>(QStringLiteral("mnudosya"))->setTitle(menuCaption("Dosya", true, false));
-    mnuyazıtipi->setText(menuCaption("yazitipi", false, false));
-    mnuyazıcıayarları->setText(menuCaption("yaziciayarlari", false, true));
-    mnuşablon->setText(menuCaption("sablon", false, false));
-    mnuonizleme->setText(menuCaption("onizleme", true, true));
-    mnuyazdır->setText(menuCaption("yazdir", true, false));
-    mnuçık->setText(menuCaption("cik", true, false));
-    findChild<QMenu*>(QStringLiteral("mnuyardım"))->setTitle(menuCaption("yardim", true, false));
-    mnuyardım1->setText(menuCaption("yardim", true, false));
-    mnuhakkında->setText(menuCaption("hakkinda", true, true));
+    ButYardım->setText(QStringLiteral("&") + dilmetni(QStringLiteral("yardim")));
+    captionListMenus(menus);
 }
 
 void frmsearch::onLoad()
@@ -329,8 +272,8 @@ void frmsearch::onLoad()
     butbul->setEnabled(false);
     print_ = {printing::fontStyleOf(font()), controls::colorValue(palette().color(QPalette::WindowText))};
     ignoringFailure([this] { readReportSettings(settingsRecord, objectName(), lblsablonno, print_, true); });
-    mnuonizleme->setEnabled(false);
-    mnuyazdır->setEnabled(false);
+    menus.mnuonizleme->setEnabled(false);
+    menus.mnuyazdır->setEnabled(false);
     {
         const QSignalBlocker quiet(ComMedeniDurum);
         ComMedeniDurum->addItems({QString(), dilmetni(QStringLiteral("Bekar")), dilmetni(QStringLiteral("Evli")),
@@ -423,8 +366,8 @@ void frmsearch::butbul_Click()
     listele();
     body_->setFixedHeight(controls::twipsToPixels(searchedHeight));
     formuortala(*this);
-    mnuonizleme->setEnabled(true);
-    mnuyazdır->setEnabled(true);
+    menus.mnuonizleme->setEnabled(true);
+    menus.mnuyazdır->setEnabled(true);
 }
 
 void frmsearch::listele()

@@ -1,19 +1,18 @@
 #pragma once
 
+#include "finder/ListWindowMenus.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/WindowEvents.h"
 #include "print/ReportSettingsRecord.h"
 
 #include <QDialog>
 
-class QAction;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QMenuBar;
 class QPushButton;
 class QTabBar;
 struct ExamCriteria;
@@ -120,15 +119,7 @@ public:
     controls::Label* lblsablonno = nullptr;
     ui::CommonDialog dlgCommonDialog;
 
-    QMenuBar* menuBar = nullptr;
-    QAction* mnuyazıtipi = nullptr;
-    QAction* mnuyazıcıayarları = nullptr;
-    QAction* mnuşablon = nullptr;
-    QAction* mnuonizleme = nullptr;
-    QAction* mnuyazdır = nullptr;
-    QAction* mnuçık = nullptr;
-    QAction* mnuyardım1 = nullptr;
-    QAction* mnuhakkında = nullptr;
+    ListWindowMenus menus;
 
     ReportSettings printSettings() const { return print_; }
     void setPrintSettings(const ReportSettings& settings) { print_ = settings; }

@@ -594,6 +594,11 @@ const TextTable::Row kRows[] = {
     {"msgkayitbaskayerde", "Meanwhile this record was deleted at another workstation or given to another patient. Save what is on the screen as a new record?"},
     {"msgaynigunkayit", "The patient already has a record of this speciality on this date. Choose another date or open that record."},
     {"msgkayitsilinemedi", "The record could not be deleted."},
+    // The patient finder and the examination search: column headers of the found-person list
+    // and its printout, the same in both languages.
+    {"email", "email"},
+    {"DoğumTarihi", "DoğumTarihi"},
+    {"DoğumYeri", "DoğumYeri"},
 };
 // clang-format on
 

@@ -656,6 +656,13 @@ const TextTable::Row kRows[] = {
     {"msgaynigunkayit", "Hastanın bu tarihte bu branşta bir kaydı var. Başka bir tarih seçiniz ya da o kaydı açınız."},
     {"msgkayitsilinemedi", "Kayıt silinemedi."},
     {"msgeskiucretler", "Eski Kayıtlarınız arasında TL formatında ücret kayıtları bulunmuştur.\n\rBu kayıtları YTL'ye dönüştürmek istiyor musunuz?"},
+    // The patient finder and the examination search: column headers of the found-person list
+    // and its printout, the same in both languages.
+    {"Telefon", "Telefon"},
+    {"Notlar", "Notlar"},
+    {"email", "email"},
+    {"DoğumTarihi", "DoğumTarihi"},
+    {"DoğumYeri", "DoğumYeri"},
 };
 // clang-format on
 

@@ -119,7 +119,7 @@ TEST_F(ExamSearchWindow, FindEndsTheListWithTheTotalsRow)
         EXPECT_EQ(listed(*search.lstbul, 2), (QStringList{"", "Dr. Veli", "", ""}));
         EXPECT_EQ(listed(*search.lstbul, 3), (QStringList{"abc", "100,00", "", "100,00"}));
         EXPECT_FALSE(search.butbul->isEnabled());
-        EXPECT_TRUE(search.mnuyazdır->isEnabled());
+        EXPECT_TRUE(search.menus.mnuyazdır->isEnabled());
         search.close();
     });
 }
@@ -165,7 +165,7 @@ TEST_F(ExamSearchWindow, PrintPutsTheListWithItsTotalsOnThePrinter)
         search.dpt1->setDate(QDate(2025, 12, 1));
         search.dpt2->setDate(QDate(2026, 12, 31));
         search.butbul->click();
-        search.mnuyazdır->trigger();
+        search.menus.mnuyazdır->trigger();
         search.close();
     });
     int lastPage = 0;

@@ -85,8 +85,8 @@ TEST_F(FinderWindow, FindListsTheMatchingPersons)
         EXPECT_EQ(finder.LSayı->text(), QStringLiteral("3"));
         EXPECT_EQ(finder.BulList->SelectedItem(), nullptr);
         EXPECT_EQ(finder.Frame1->pos(), QPoint(0, 0));
-        EXPECT_TRUE(finder.mnuyazdır->isEnabled());
-        EXPECT_TRUE(finder.mnuonizleme->isEnabled());
+        EXPECT_TRUE(finder.menus.mnuyazdır->isEnabled());
+        EXPECT_TRUE(finder.menus.mnuonizleme->isEnabled());
         finder.buttamam1->click();
         EXPECT_GT(finder.Frame1->y(), 0);
         EXPECT_EQ(finder.BulList->ItemCount(), 3);
@@ -171,7 +171,7 @@ TEST_F(FinderWindow, PrintPutsTheWholeListOnThePrinter)
     printing::RecordingSurface& printer = recordingPrinter();
     withFinder([](FrmFind& finder) {
         finder.ButTümListe->click();
-        finder.mnuyazdır->trigger();
+        finder.menus.mnuyazdır->trigger();
         finder.close();
     });
     const QStringList texts = printer.texts();
