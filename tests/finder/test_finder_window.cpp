@@ -185,3 +185,72 @@ TEST_F(FinderWindow, PrintPutsTheWholeListOnThePrinter)
 }
 
 } // namespace
+
+namespace {
+
+struct DateTyping {
+    const char* name;
+    const char* day;
+    const char* month;
+    const char* year;
+    bool wrong;
+};
+
+class FinderDateChecks : public FinderWindow, public ::testing::WithParamInterface<DateTyping> {};
+
+// Typing a birth date checks it key by key: a date that cannot be is told at once; a part not
+// typed yet takes its default (day 28, month 1, year 2000).
+TEST_P(FinderDateChecks, AnImpossibleDateIsToldWhileTyping)
+{
+    const DateTyping& typing = GetParam();
+    int told = 0;
+    withFinder([&typing, &told](FrmFind& finder) {
+        ui::show(&finder);
+        finder.TxtGün->setText(QString::fromUtf8(typing.day));
+        finder.TxtYıl->setText(QString::fromUtf8(typing.year));
+        if (typing.wrong)
+            ui::testing::answerMessageBox([&told](const ui::MessageBoxRequest& box) {
+                EXPECT_EQ(box.text, QStringLiteral("Hatalı tarih bilgisi girildi. Lütfen yeniden deneyiniz."));
+                ++told;
+                return ui::vbOK;
+            });
+        finder.TxtAy->setFocus();
+        QTest::keyClicks(finder.TxtAy, QString::fromUtf8(typing.month));
+        finder.TxtAy->clear();
+        finder.TxtGün->clear();
+        finder.TxtYıl->clear();
+        finder.close();
+    });
+    EXPECT_EQ(told > 0, typing.wrong);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, FinderDateChecks,
+                         ::testing::Values(DateTyping{"RealDate", "23", "12", "2003", false},
+                                           DateTyping{"ThirtyFirstOfFebruary", "31", "2", "", true},
+                                           DateTyping{"DefaultsFillTheRest", "", "2", "", false},
+                                           DateTyping{"YearTooLarge", "1", "1", "99999", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The print font and template come back at the next opening from the finder's settings record,
+// the size in whole points.
+TEST_F(FinderWindow, PrintSettingsComeBackAtTheNextOpening)
+{
+    withFinder([](FrmFind& finder) {
+        ReportSettings settings = finder.printSettings();
+        settings.font.name = QStringLiteral("DejaVu Serif");
+        settings.font.size = 10.5;
+        settings.font.italic = true;
+        finder.setPrintSettings(settings);
+        finder.lblsablonno->setText(QStringLiteral("9"));
+        finder.close();
+    });
+    withFinder([](FrmFind& finder) {
+        EXPECT_EQ(finder.printSettings().font.name, QStringLiteral("DejaVu Serif"));
+        EXPECT_EQ(finder.printSettings().font.size, 10);
+        EXPECT_TRUE(finder.printSettings().font.italic);
+        EXPECT_EQ(finder.lblsablonno->text(), QStringLiteral("9"));
+        finder.close();
+    });
+}
+
+} // namespace
