@@ -177,17 +177,23 @@ QByteArray sortKey(QByteArrayView name, const dao::TextCollation& collation)
     }
     const auto* bytes = reinterpret_cast<const unsigned char*>(name.data());
     const int length = int(name.size());
-    QByteArray key;
-    key.reserve(length * 8 + 8);
-    const auto put = [&key](uint32_t value) {
-        for (int shift = 24; shift >= 0; shift -= 8)
-            key.append(char((value >> shift) & 0xff));
+    std::vector<char32_t> characters;
+    characters.reserve(size_t(length));
+    for (int i = 0; i < length;)
+        characters.push_back(dao::nextCodePoint(bytes, length, i));
+    QByteArray key(qsizetype(characters.size() * 2 + 1) * 4, Qt::Uninitialized);
+    auto* out = reinterpret_cast<unsigned char*>(key.data());
+    const auto put = [&out](uint32_t value) {
+        *out++ = (value >> 24) & 0xff;
+        *out++ = (value >> 16) & 0xff;
+        *out++ = (value >> 8) & 0xff;
+        *out++ = value & 0xff;
     };
-    for (int i = 0; i < length;)
-        put(collation.primary(dao::nextCodePoint(bytes, length, i)) + 1);
+    for (const char32_t c : characters)
+        put(collation.primary(c) + 1);
     put(0);
-    for (int i = 0; i < length;)
-        put(uint32_t(collation.fold(dao::nextCodePoint(bytes, length, i))) + 1);
+    for (const char32_t c : characters)
+        put(uint32_t(collation.fold(c)) + 1);
     return key;
 }
 
