@@ -4,6 +4,7 @@
 
 #include "core/DatabaseHandles.h"
 #include "finder/PersonSearch.h"
+#include "platform/dao/Recordset.h"
 #include "platform/runtime/DateText.h"
 #include "support/services/LanguageChoice.h"
 #include "support/services/ServicesFixture.h"
@@ -172,6 +173,25 @@ TEST_F(PersonSearch, RowsCarryTheCellsOfThePerson)
     }
     EXPECT_EQ(deniz, (PersonRow{"Deniz Ak", basic::shortDateText(QDate(2003, 12, 23)), "K", "", "Avukat", "d@a.com", "555", "not"}));
     EXPECT_EQ(ece, (PersonRow{"Ece Su", "1985", "", "", "", "", "444", ""}));
+}
+
+} // namespace
+
+namespace {
+
+// The persons come in the order of the name index, Turkish letters and letter case included.
+TEST_F(PersonSearch, PersonsComeInTheOrderOfTheNameIndex)
+{
+    setLockOpen(true);
+    for (const char* name : {"çiğdem Ak", "Cem Ok", "Çınar Su", "ilkay Er", "Irmak Ay", "İsmail Öz", "ısık Un",
+                             "Özge Ün", "oya Tan", "Şule Ar", "sibel Ek", "Zeki ağ", "ali Veli", "Ali Vefa",
+                             "Ğ Test", "Gül Ay", "Ümit Ok", "Ulaş Ek", "Ayşe Kaya 10", "Ayşe Kaya 9"})
+        addPerson(QString::fromUtf8(name));
+    QStringList indexOrder;
+    for (dao::Recordset rows = dbPersonal.OpenRecordset(QStringLiteral("SELECT \"Name\" FROM \"IDCard\" ORDER BY \"Name\""));
+         !rows.AtEOF(); rows.MoveNext())
+        indexOrder << rows.Fields(0).toString();
+    EXPECT_EQ(names(listAllPersons()), indexOrder);
 }
 
 } // namespace
