@@ -3,11 +3,13 @@
 #include "core/DatabaseHandles.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/RowReader.h"
+#include "platform/dao/TextCollation.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/RegionalSettings.h"
 #include "services/HiddenLock.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -96,6 +98,28 @@ bool holds(const GivenCriterion& given, const dao::RowReader& row, Folding foldi
     return false;
 }
 
+// Names as the person index compares them: each letter folded as the collation folds it.
+QString comparedName(const QString& name, const dao::TextCollation& collation)
+{
+    QString folded;
+    folded.reserve(name.size());
+    for (const char32_t c : name.toUcs4())
+        folded.append(QString::fromUcs4(std::array<char32_t, 1>{collation.fold(c)}.data(), 1));
+    return folded;
+}
+
+// The persons hidden by the closed lock, as compared names; read once for a search.
+QSet<QString> hiddenPersons()
+{
+    const dao::TextCollation collation(dbPersonal.collatingOrder());
+    QSet<QString> hidden;
+    for (dao::Recordset rows = dbPersonal.OpenRecordset(QStringLiteral("SELECT \"Name\" FROM \"IDCard\" WHERE \"Key\" = ?"),
+                                                         {dao::Value(hiddenMark())});
+         !rows.AtEOF(); rows.MoveNext())
+        hidden.insert(comparedName(rows.Fields(0).toString(), collation));
+    return hidden;
+}
+
 } // namespace
 
 double leadingRegionalNumber(const QString& text)
@@ -147,7 +171,8 @@ QList<FoundExamination> findExaminations(const ExamCriteria& typed, Folding fold
     sql += QStringLiteral(" ORDER BY \"Date\", \"Count\"");
     dao::RowReader row(dbCorvane, sql, parameters);
     const bool leaveOutHidden = isHiddenLockClosed();
-    QHash<QString, bool> visible;
+    const QSet<QString> hidden = leaveOutHidden ? hiddenPersons() : QSet<QString>();
+    const dao::TextCollation collation(dbPersonal.collatingOrder());
     while (row.next()) {
         if (row.value(cDate).isNull())
             continue;
@@ -158,16 +183,8 @@ QList<FoundExamination> findExaminations(const ExamCriteria& typed, Folding fold
         examination.count = row.value(cCount).toLongLong();
         examination.date = row.value(cDate).toDate();
         examination.name = row.value(cName).toString();
-        if (leaveOutHidden) {
-            auto known = visible.find(examination.name);
-            if (known == visible.end()) {
-                dao::Recordset person = dbPersonal.OpenRecordset(
-                    QStringLiteral("SELECT \"Key\" FROM \"IDCard\" WHERE \"Name\" = ?"), {dao::Value(examination.name)});
-                known = visible.insert(examination.name, person.AtEOF() || isPersonVisible(person.Fields(0)));
-            }
-            if (!known.value())
-                continue;
-        }
+        if (!hidden.isEmpty() && hidden.contains(comparedName(examination.name, collation)))
+            continue;
         examination.doctor = row.value(cDoctor).toString();
         examination.fee = row.value(cFee).toString();
         examination.diagnosis = row.value(cDiagnosis).toString();
