@@ -131,24 +131,28 @@ void runRaw(benchmark::State& state, const char* file, const QByteArray& sql, co
 void BM_Raw_FindBySurname(benchmark::State& state)
 {
     runRaw(state, "Personal.mdb",
-           QByteArray(personColumns) + "WHERE instr(substr(Name, instr(Name, ' ') + 1), ?1) > 0 ORDER BY Name",
+           QByteArray(personColumns) +
+               "WHERE instr(substr(Name, instr(Name, ' ') + 1), ?1) > 0 ORDER BY Name",
            {surnameBeginning.toUtf8()});
 }
 
 void BM_Raw_FindByCityAndYear(benchmark::State& state)
 {
-    runRaw(state, "Personal.mdb",
-           QByteArray(personColumns) +
-               "WHERE instr(upper(\"Place of Birth\"), 'ANKARA') > 0 AND \"Year of Birth\" = ?1 ORDER BY Name",
-           {year.toUtf8()});
+    runRaw(
+        state, "Personal.mdb",
+        QByteArray(personColumns) +
+            "WHERE instr(upper(\"Place of Birth\"), 'ANKARA') > 0 AND \"Year of Birth\" = ?1 ORDER BY Name",
+        {year.toUtf8()});
 }
 
 void BM_Raw_ExamYearDiagnosis(benchmark::State& state)
 {
-    runRaw(state, "Corvane.mdb",
-           "SELECT Count, Date, Name, Doctor, Fee, Diagnosis FROM \"Physical Exam\" WHERE Speciality = ?9 AND "
-           "Date >= ?1 AND Date < ?2 AND instr(Diagnosis, ?3) > 0 ORDER BY Date, Count",
-           {QByteArrayLiteral("2005-01-01 00:00:00"), QByteArrayLiteral("2006-01-01 00:00:00"), diagnosis.toUtf8()});
+    runRaw(
+        state, "Corvane.mdb",
+        "SELECT Count, Date, Name, Doctor, Fee, Diagnosis FROM \"Physical Exam\" WHERE Speciality = ?9 AND "
+        "Date >= ?1 AND Date < ?2 AND instr(Diagnosis, ?3) > 0 ORDER BY Date, Count",
+        {QByteArrayLiteral("2005-01-01 00:00:00"), QByteArrayLiteral("2006-01-01 00:00:00"),
+         diagnosis.toUtf8()});
 }
 
 // A result list of 1,000 rows with its totals row, printed to a PDF file.
@@ -159,9 +163,11 @@ void BM_App_ListPrintout1000(benchmark::State& state)
                         QStringLiteral("Ücret"), QStringLiteral("Teşhis")};
     printout.columns = searchListColumns(5);
     for (int i = 0; i < 1000; ++i)
-        printout.rows.append({QStringLiteral("12.03.2005"), benchfixtures::personName(i), QStringLiteral("Dr. Ayşe Öz"),
-                              QStringLiteral("150,00"), QStringLiteral("Diagnosis of examination %1").arg(i)});
-    printout.rows.append({QStringLiteral("TOPLAM"), QStringLiteral("1000"), QString(), QStringLiteral("150000,00")});
+        printout.rows.append({QStringLiteral("12.03.2005"), benchfixtures::personName(i),
+                              QStringLiteral("Dr. Ayşe Öz"), QStringLiteral("150,00"),
+                              QStringLiteral("Diagnosis of examination %1").arg(i)});
+    printout.rows.append(
+        {QStringLiteral("TOPLAM"), QStringLiteral("1000"), QString(), QStringLiteral("150000,00")});
     printout.lastRowBold = true;
     printout.font.font.name = QStringLiteral("Arial");
     printout.font.font.size = 10;

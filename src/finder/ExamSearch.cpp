@@ -25,33 +25,60 @@ struct Criterion {
 // In the order in which they are tested; the five boxes of the obstetric history are exact
 // under Turkish folding.
 const Criterion criteria[] = {
-    {u"txtşikayet", "Complain", Kind::Text},        {u"txthikaye", "History", Kind::Text},
-    {u"txtözgeçmiş", "Past Illness", Kind::Text},   {u"txtsoygeçmiş", "Family History", Kind::Text},
-    {u"txtmuayene", "Physical Exam1", Kind::Text},  {u"comdoktor", "Doctor", Kind::Text},
-    {u"txttetkik", "Test", Kind::Text},             {u"txtteşhis", "Diagnosis", Kind::Text},
-    {u"txttedavi", "Therapy", Kind::Text},          {u"txtöneri", "Advice", Kind::Text},
-    {u"txtkontrol", "Control", Kind::Text},         {u"txtucret", "Fee", Kind::Text},
-    {u"txtnabız0", "Pulse", Kind::Minimum},         {u"txtnabız1", "Pulse", Kind::Maximum},
-    {u"txtsistol0", "Systol", Kind::Minimum},       {u"txtsistol1", "Systol", Kind::Maximum},
-    {u"txtdiastol0", "Diastol", Kind::Minimum},     {u"txtdiastol1", "Diastol", Kind::Maximum},
-    {u"txtateş0", "Fever", Kind::Minimum},          {u"txtateş1", "Fever", Kind::Maximum},
-    {u"txtboy0", "Height", Kind::Minimum},          {u"txtboy1", "Height", Kind::Maximum},
-    {u"txtkilo0", "Weight", Kind::Minimum},         {u"txtkilo1", "Weight", Kind::Maximum},
-    {u"txtgörmesağ", "Eye1", Kind::Text},           {u"txtgörmesol", "Eye2", Kind::Text},
-    {u"txttasgörsağ", "Eye3", Kind::Text},          {u"txttasgörsol", "Eye4", Kind::Text},
-    {u"txtgözlüksağ", "Eye5", Kind::Text},          {u"txtgözlüksol", "Eye6", Kind::Text},
-    {u"txthorizontalsağ", "Eye7", Kind::Text},      {u"txthorizontalsol", "Eye8", Kind::Text},
-    {u"txtverticalsağ", "Eye9", Kind::Text},        {u"txtverticalsol", "Eye10", Kind::Text},
-    {u"txtoralkavite", "Physical Exam2", Kind::Text}, {u"Txtnazalkavite", "Physical Exam3", Kind::Text},
-    {u"txtSağotoskopi", "Physical Exam4", Kind::Text}, {u"txtSolotoskopi", "Physical Exam5", Kind::Text},
-    {u"TxtBoyun", "Physical Exam6", Kind::Text},    {u"ComMedeniDurum", "Marital status", Kind::Position},
-    {u"TxtAdedleri", "Menstrual period", Kind::Text}, {u"txtDismenore", "Dismenore", Kind::Text},
-    {u"txtvaginalakıntı", "Discharge", Kind::Text}, {u"txtp", "P", Kind::Exact},
-    {u"txtg", "G", Kind::Exact},                    {u"txty", "Y", Kind::Exact},
-    {u"txta", "A", Kind::Exact},                    {u"txtc", "C", Kind::Exact},
-    {u"txtekg", "ECG", Kind::Text},                 {u"txttele", "Tele", Kind::Text},
-    {u"ChkHT", "HT", Kind::Flag},                   {u"ChkDM", "DM", Kind::Flag},
-    {u"ChkHiperlipemi", "HL", Kind::Flag},          {u"Chksigara", "Smoke", Kind::Flag},
+    {u"txtşikayet", "Complain", Kind::Text},
+    {u"txthikaye", "History", Kind::Text},
+    {u"txtözgeçmiş", "Past Illness", Kind::Text},
+    {u"txtsoygeçmiş", "Family History", Kind::Text},
+    {u"txtmuayene", "Physical Exam1", Kind::Text},
+    {u"comdoktor", "Doctor", Kind::Text},
+    {u"txttetkik", "Test", Kind::Text},
+    {u"txtteşhis", "Diagnosis", Kind::Text},
+    {u"txttedavi", "Therapy", Kind::Text},
+    {u"txtöneri", "Advice", Kind::Text},
+    {u"txtkontrol", "Control", Kind::Text},
+    {u"txtucret", "Fee", Kind::Text},
+    {u"txtnabız0", "Pulse", Kind::Minimum},
+    {u"txtnabız1", "Pulse", Kind::Maximum},
+    {u"txtsistol0", "Systol", Kind::Minimum},
+    {u"txtsistol1", "Systol", Kind::Maximum},
+    {u"txtdiastol0", "Diastol", Kind::Minimum},
+    {u"txtdiastol1", "Diastol", Kind::Maximum},
+    {u"txtateş0", "Fever", Kind::Minimum},
+    {u"txtateş1", "Fever", Kind::Maximum},
+    {u"txtboy0", "Height", Kind::Minimum},
+    {u"txtboy1", "Height", Kind::Maximum},
+    {u"txtkilo0", "Weight", Kind::Minimum},
+    {u"txtkilo1", "Weight", Kind::Maximum},
+    {u"txtgörmesağ", "Eye1", Kind::Text},
+    {u"txtgörmesol", "Eye2", Kind::Text},
+    {u"txttasgörsağ", "Eye3", Kind::Text},
+    {u"txttasgörsol", "Eye4", Kind::Text},
+    {u"txtgözlüksağ", "Eye5", Kind::Text},
+    {u"txtgözlüksol", "Eye6", Kind::Text},
+    {u"txthorizontalsağ", "Eye7", Kind::Text},
+    {u"txthorizontalsol", "Eye8", Kind::Text},
+    {u"txtverticalsağ", "Eye9", Kind::Text},
+    {u"txtverticalsol", "Eye10", Kind::Text},
+    {u"txtoralkavite", "Physical Exam2", Kind::Text},
+    {u"Txtnazalkavite", "Physical Exam3", Kind::Text},
+    {u"txtSağotoskopi", "Physical Exam4", Kind::Text},
+    {u"txtSolotoskopi", "Physical Exam5", Kind::Text},
+    {u"TxtBoyun", "Physical Exam6", Kind::Text},
+    {u"ComMedeniDurum", "Marital status", Kind::Position},
+    {u"TxtAdedleri", "Menstrual period", Kind::Text},
+    {u"txtDismenore", "Dismenore", Kind::Text},
+    {u"txtvaginalakıntı", "Discharge", Kind::Text},
+    {u"txtp", "P", Kind::Exact},
+    {u"txtg", "G", Kind::Exact},
+    {u"txty", "Y", Kind::Exact},
+    {u"txta", "A", Kind::Exact},
+    {u"txtc", "C", Kind::Exact},
+    {u"txtekg", "ECG", Kind::Text},
+    {u"txttele", "Tele", Kind::Text},
+    {u"ChkHT", "HT", Kind::Flag},
+    {u"ChkDM", "DM", Kind::Flag},
+    {u"ChkHiperlipemi", "HL", Kind::Flag},
+    {u"Chksigara", "Smoke", Kind::Flag},
     {u"Chkstres", "Stress", Kind::Flag},
 };
 
@@ -113,8 +140,8 @@ QSet<QString> hiddenPersons()
 {
     const dao::TextCollation collation(dbPersonal.collatingOrder());
     QSet<QString> hidden;
-    for (dao::Recordset rows = dbPersonal.OpenRecordset(QStringLiteral("SELECT \"Name\" FROM \"IDCard\" WHERE \"Key\" = ?"),
-                                                         {dao::Value(hiddenMark())});
+    for (dao::Recordset rows = dbPersonal.OpenRecordset(
+             QStringLiteral("SELECT \"Name\" FROM \"IDCard\" WHERE \"Key\" = ?"), {dao::Value(hiddenMark())});
          !rows.AtEOF(); rows.MoveNext())
         hidden.insert(comparedName(rows.Fields(0).toString(), collation));
     return hidden;
@@ -134,8 +161,8 @@ double leadingRegionalNumber(const QString& text)
 
 QList<FoundExamination> findExaminations(const ExamCriteria& typed, Folding folding, int speciality)
 {
-    QStringList columns{quoted("Count"), quoted("Date"), quoted("Name"), quoted("Doctor"), quoted("Fee"),
-                        quoted("Diagnosis")};
+    QStringList columns{quoted("Count"),  quoted("Date"), quoted("Name"),
+                        quoted("Doctor"), quoted("Fee"),  quoted("Diagnosis")};
     std::vector<GivenCriterion> given;
     bool marked = typed.dateRange.has_value();
     for (const Criterion& criterion : criteria) {
@@ -160,7 +187,8 @@ QList<FoundExamination> findExaminations(const ExamCriteria& typed, Folding fold
     if (!marked)
         return found;
 
-    QString sql = QStringLiteral("SELECT %1 FROM \"Physical Exam\" WHERE \"Speciality\" = ?").arg(columns.join(QLatin1Char(',')));
+    QString sql = QStringLiteral("SELECT %1 FROM \"Physical Exam\" WHERE \"Speciality\" = ?")
+                      .arg(columns.join(QLatin1Char(',')));
     std::vector<dao::Value> parameters{dao::Value(speciality)};
     if (typed.dateRange) {
         // Whole days: from the first day's start to before the day after the last.
@@ -176,8 +204,9 @@ QList<FoundExamination> findExaminations(const ExamCriteria& typed, Folding fold
     while (row.next()) {
         if (row.value(cDate).isNull())
             continue;
-        if (!std::all_of(given.begin(), given.end(),
-                         [&row, folding](const GivenCriterion& criterion) { return holds(criterion, row, folding); }))
+        if (!std::all_of(given.begin(), given.end(), [&row, folding](const GivenCriterion& criterion) {
+                return holds(criterion, row, folding);
+            }))
             continue;
         FoundExamination examination;
         examination.count = row.value(cCount).toLongLong();

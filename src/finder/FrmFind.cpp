@@ -59,19 +59,32 @@ struct CriterionLabel {
 };
 
 const CriterionLabel criterionLabels[] = {
-    {"Lisim", "isim", 120, 120, "Pano1"},           {"LSoyisim", "Soyisim", 120, 405, "Pano1"},
-    {"LCinsiyet", "Cinsiyet", 120, 690, "Pano1"},   {"LKanGrubu", "kangrubu", 120, 1005, "Pano1"},
-    {"LDoğumYeri", "dogumyeri", 120, 1320, "Pano1"}, {"LMeslek", "Meslek", 120, 1635, "Pano1"},
-    {"LAnneAdı", "anneadi", 120, 1950, "Pano1"},    {"LBabaAdı", "babaadi", 120, 2235, "Pano1"},
-    {"lidno", nullptr, 120, 2525, "Pano1"},         {"LHitap", "Hitap", 120, 2810, "Pano1"},
-    {"LAdres", "adres", 120, 3090, "Pano1"},        {"Lmail", "email", 120, 3375, "Pano1"},
-    {"LTelefon", "telefon", 3600, 120, "Pano1"},    {"Lmobil", "Mobil", 3600, 405, "Pano1"},
-    {"LFax", "Fax", 3600, 675, "Pano1"},            {"LKurum", "Kurum", 3600, 960, "Pano1"},
-    {"LÇalışan", "calisan", 3600, 1230, "Pano1"},   {"LSicil", "Sicil", 3600, 1515, "Pano1"},
-    {"LGörev", "gorev", 3600, 1800, "Pano1"},       {"LYakınlık", "yakinlik", 3600, 2115, "Pano1"},
-    {"LNot", "Notlar", 3600, 2430, "Pano1"},        {"LRefere", "refereeden", 3600, 2715, "Pano1"},
-    {"ldogumtarihi", "dogumtarihi", 0, 195, "Picture1"}, {"LGün", "gun", 1200, 0, "Picture1"},
-    {"LAy", "Ay", 1740, 0, "Picture1"},             {"LYıl", "yil", 2280, 0, "Picture1"},
+    {"Lisim", "isim", 120, 120, "Pano1"},
+    {"LSoyisim", "Soyisim", 120, 405, "Pano1"},
+    {"LCinsiyet", "Cinsiyet", 120, 690, "Pano1"},
+    {"LKanGrubu", "kangrubu", 120, 1005, "Pano1"},
+    {"LDoğumYeri", "dogumyeri", 120, 1320, "Pano1"},
+    {"LMeslek", "Meslek", 120, 1635, "Pano1"},
+    {"LAnneAdı", "anneadi", 120, 1950, "Pano1"},
+    {"LBabaAdı", "babaadi", 120, 2235, "Pano1"},
+    {"lidno", nullptr, 120, 2525, "Pano1"},
+    {"LHitap", "Hitap", 120, 2810, "Pano1"},
+    {"LAdres", "adres", 120, 3090, "Pano1"},
+    {"Lmail", "email", 120, 3375, "Pano1"},
+    {"LTelefon", "telefon", 3600, 120, "Pano1"},
+    {"Lmobil", "Mobil", 3600, 405, "Pano1"},
+    {"LFax", "Fax", 3600, 675, "Pano1"},
+    {"LKurum", "Kurum", 3600, 960, "Pano1"},
+    {"LÇalışan", "calisan", 3600, 1230, "Pano1"},
+    {"LSicil", "Sicil", 3600, 1515, "Pano1"},
+    {"LGörev", "gorev", 3600, 1800, "Pano1"},
+    {"LYakınlık", "yakinlik", 3600, 2115, "Pano1"},
+    {"LNot", "Notlar", 3600, 2430, "Pano1"},
+    {"LRefere", "refereeden", 3600, 2715, "Pano1"},
+    {"ldogumtarihi", "dogumtarihi", 0, 195, "Picture1"},
+    {"LGün", "gun", 1200, 0, "Picture1"},
+    {"LAy", "Ay", 1740, 0, "Picture1"},
+    {"LYıl", "yil", 2280, 0, "Picture1"},
 };
 
 // The whole part of the number a date box's text begins with; 0 for none.
@@ -178,7 +191,8 @@ void FrmFind::placeCriteria(QWidget* body)
         if (box != txtidno)
             box->installEventFilter(this);
     }
-    for (QComboBox* box : {ComKanGrubu, comdogumyeri, ComMeslek, ComHitap, ComKurum, comgorev, comyakinlik, ComRefere}) {
+    for (QComboBox* box :
+         {ComKanGrubu, comdogumyeri, ComMeslek, ComHitap, ComKurum, comgorev, comyakinlik, ComRefere}) {
         new controls::ComboTypeAhead(box);
         box->lineEdit()->installEventFilter(this);
     }
@@ -189,10 +203,11 @@ void FrmFind::placeCriteria(QWidget* body)
     }
     // The tab order: the left column without the ID number, the right column, the birth date,
     // Go To; the other buttons and the list; the ID number last.
-    QList<QWidget*> order{Txtİsim, TxtSoyisim, ComCinsiyet, ComKanGrubu, comdogumyeri, ComMeslek, TxtAnneAdı,
-                          TxtBabaAdı, ComHitap, TxtAdres, TxtMail, TxtTelefon, TxtMobil, TxtFax, ComKurum,
-                          TxtÇalışan, TxtSicil, comgorev, comyakinlik, TxtNot, ComRefere, TxtGün, TxtAy, TxtYıl,
-                          ButGit, ButTümListe, ButBul, ButTamam, BulList, buttamam1, txtidno};
+    QList<QWidget*> order{
+        Txtİsim,  TxtSoyisim,  ComCinsiyet, ComKanGrubu, comdogumyeri, ComMeslek, TxtAnneAdı, TxtBabaAdı,
+        ComHitap, TxtAdres,    TxtMail,     TxtTelefon,  TxtMobil,     TxtFax,    ComKurum,   TxtÇalışan,
+        TxtSicil, comgorev,    comyakinlik, TxtNot,      ComRefere,    TxtGün,    TxtAy,      TxtYıl,
+        ButGit,   ButTümListe, ButBul,      ButTamam,    BulList,      buttamam1, txtidno};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
 }
@@ -201,7 +216,8 @@ void FrmFind::captionControls()
 {
     for (const CriterionLabel& caption : criterionLabels)
         if (auto* label = findChild<QLabel*>(QString::fromUtf8(caption.label)))
-            label->setText(caption.key ? dilmetni(QString::fromUtf8(caption.key)) : QStringLiteral("Kimlik No"));
+            label->setText(caption.key ? dilmetni(QString::fromUtf8(caption.key))
+                                       : QStringLiteral("Kimlik No"));
     ButTümListe->setText(dilmetni(QStringLiteral("tumliste")));
     ButBul->setText(dilmetni(QStringLiteral("Bul")));
     ButGit->setText(dilmetni(QStringLiteral("Git")));
@@ -241,7 +257,7 @@ void FrmFind::Listeleriyaz()
     ComKanGrubu->addItems(bloodGroupItems());
     ComKanGrubu->setCurrentIndex(-1);
     for (void (*filler)(QWidget&) : {meslekleridoldur, dogumyerlerinidoldur, hitaplaridoldur, kurumlaridoldur,
-                                      gorevleridoldur, yakinliklaridoldur, referanslaridoldur})
+                                     gorevleridoldur, yakinliklaridoldur, referanslaridoldur})
         ignoringFailure([this, filler] { filler(*this); });
     for (QComboBox* box : findChildren<QComboBox*>())
         box->setEditText(QString());
@@ -252,8 +268,9 @@ void FrmFind::menuikon()
     const struct {
         QAction* item;
         const char* key;
-    } pictures[] = {{menus.mnuyazıtipi, "font"}, {menus.mnuyazıcıayarları, "yazay"}, {menus.mnuonizleme, "previve"},
-                    {menus.mnuyazdır, "print"},  {menus.mnuçık, "exit"},             {menus.mnuyardım1, "help"}};
+    } pictures[] = {{menus.mnuyazıtipi, "font"},    {menus.mnuyazıcıayarları, "yazay"},
+                    {menus.mnuonizleme, "previve"}, {menus.mnuyazdır, "print"},
+                    {menus.mnuçık, "exit"},         {menus.mnuyardım1, "help"}};
     for (const auto& picture : pictures)
         picture.item->setIcon(QIcon(QPixmap::fromImage(mainPicture(QString::fromLatin1(picture.key), 16))));
 }
@@ -271,11 +288,13 @@ PersonCriteria FrmFind::criteria() const
     PersonCriteria typed;
     for (const QLineEdit* box : findChildren<QLineEdit*>()) {
         // An editable combo box's text stands for the box.
-        const QWidget* owner = qobject_cast<const QComboBox*>(box->parentWidget()) ? box->parentWidget() : box;
+        const QWidget* owner =
+            qobject_cast<const QComboBox*>(box->parentWidget()) ? box->parentWidget() : box;
         typed.texts.insert(owner->objectName(), box->text());
     }
     typed.sexIndex = ComCinsiyet->currentIndex();
-    if (ComCinsiyet->currentIndex() >= 0 && ComCinsiyet->itemText(ComCinsiyet->currentIndex()) != ComCinsiyet->currentText())
+    if (ComCinsiyet->currentIndex() >= 0 &&
+        ComCinsiyet->itemText(ComCinsiyet->currentIndex()) != ComCinsiyet->currentText())
         typed.sexIndex = -1;
     return typed;
 }
@@ -353,14 +372,16 @@ ListPrintout FrmFind::printout()
 {
     ListPrintout page;
     page.headers = {dilmetni(QStringLiteral("isim")),
-                    dilmetni(QStringLiteral("DoğumTarihi")) + QStringLiteral("/") + dilmetni(QStringLiteral("Cinsiyet")),
+                    dilmetni(QStringLiteral("DoğumTarihi")) + QStringLiteral("/") +
+                        dilmetni(QStringLiteral("Cinsiyet")),
                     dilmetni(QStringLiteral("DoğumYeri")), dilmetni(QStringLiteral("email")),
                     dilmetni(QStringLiteral("Telefon"))};
-    page.columns = {{200, 200, 1800}, {2000, 2000, 1800}, {3800, 3800, 1200}, {5000, 5000, 1200}, {6200, 6200, 1200}};
+    page.columns = {
+        {200, 200, 1800}, {2000, 2000, 1800}, {3800, 3800, 1200}, {5000, 5000, 1200}, {6200, 6200, 1200}};
     for (int index = 1; index <= BulList->ItemCount(); ++index) {
         const controls::ListItem* row = BulList->ListItems(index);
-        page.rows.append({row->Text(), row->SubItems(1) + QStringLiteral("  ") + row->SubItems(2), row->SubItems(3),
-                          row->SubItems(5), row->SubItems(6)});
+        page.rows.append({row->Text(), row->SubItems(1) + QStringLiteral("  ") + row->SubItems(2),
+                          row->SubItems(3), row->SubItems(5), row->SubItems(6)});
     }
     page.font = {print_.font, controls::toQColor(print_.color)};
     page.templateNumber = templateNumber(lblsablonno->text());

@@ -88,7 +88,8 @@ void connectListCommands(QDialog& window, const ListWindowMenus& menus, const Li
 {
     QObject::connect(menus.mnuyazıtipi, &QAction::triggered, &window, [printing] {
         ReportSettings& settings = *printing.settings;
-        ignoringFailure([&] { chooseFont(*printing.dialog, settings.font, settings.color, fontDialogFlags); });
+        ignoringFailure(
+            [&] { chooseFont(*printing.dialog, settings.font, settings.color, fontDialogFlags); });
     });
     QObject::connect(menus.mnuyazıcıayarları, &QAction::triggered, &window,
                      [printing] { choosePrinter(*printing.dialog); });

@@ -19,16 +19,43 @@ namespace {
 
 // The columns read of every person, by their place in the statement.
 enum Column {
-    cName, cKey, cYearOfBirth, cDateOfBirth, cSex, cBloodGroup, cPlaceOfBirth, cProfession, cMother, cFather,
-    cIdNumber, cAdressing, cAddress1, cAddress2, cAddress3, cAddress4, cEmail, cTelephone1, cTelephone2, cMobil,
-    cFax, cCompany, cPersonnel, cPersonnelNumber, cJob, cRelationship, cNotes, cReferance
+    cName,
+    cKey,
+    cYearOfBirth,
+    cDateOfBirth,
+    cSex,
+    cBloodGroup,
+    cPlaceOfBirth,
+    cProfession,
+    cMother,
+    cFather,
+    cIdNumber,
+    cAdressing,
+    cAddress1,
+    cAddress2,
+    cAddress3,
+    cAddress4,
+    cEmail,
+    cTelephone1,
+    cTelephone2,
+    cMobil,
+    cFax,
+    cCompany,
+    cPersonnel,
+    cPersonnelNumber,
+    cJob,
+    cRelationship,
+    cNotes,
+    cReferance
 };
 
-const char* const columnNames[] = {
-    "Name", "Key", "Year of Birth", "Date of Birth", "Sex", "Blood Group", "Place of Birth", "Profession",
-    "Mothers Name", "Fathers Name", "ID Number", "Adressing", "Address1", "Address2", "Address3", "Address4",
-    "email", "Telephone1", "Telephone2", "Mobil", "Fax", "Company", "Personnel", "Personnel Number", "Job",
-    "Relationship", "Notes", "Referance"};
+const char* const columnNames[] = {"Name",         "Key",          "Year of Birth",  "Date of Birth",
+                                   "Sex",          "Blood Group",  "Place of Birth", "Profession",
+                                   "Mothers Name", "Fathers Name", "ID Number",      "Adressing",
+                                   "Address1",     "Address2",     "Address3",       "Address4",
+                                   "email",        "Telephone1",   "Telephone2",     "Mobil",
+                                   "Fax",          "Company",      "Personnel",      "Personnel Number",
+                                   "Job",          "Relationship", "Notes",          "Referance"};
 
 enum class Rule { FirstName, Surname, Sex, Exact, Folded, PlainFolded, Address, Telephone, Day, Month, Year };
 
@@ -40,18 +67,30 @@ struct Criterion {
 
 // In the order in which they are tested.
 const Criterion criteria[] = {
-    {u"Txtİsim", Rule::FirstName, cName},         {u"TxtSoyisim", Rule::Surname, cName},
-    {u"ComCinsiyet", Rule::Sex, cSex},            {u"ComKanGrubu", Rule::Exact, cBloodGroup},
-    {u"comdogumyeri", Rule::Folded, cPlaceOfBirth}, {u"ComMeslek", Rule::Folded, cProfession},
-    {u"TxtAnneAdı", Rule::Folded, cMother},       {u"TxtBabaAdı", Rule::Folded, cFather},
-    {u"txtidno", Rule::PlainFolded, cIdNumber},   {u"ComHitap", Rule::Folded, cAdressing},
-    {u"TxtAdres", Rule::Address, cAddress1},      {u"TxtMail", Rule::PlainFolded, cEmail},
-    {u"TxtTelefon", Rule::Telephone, cTelephone1}, {u"TxtMobil", Rule::Exact, cMobil},
-    {u"TxtFax", Rule::Exact, cFax},               {u"ComKurum", Rule::Folded, cCompany},
-    {u"TxtÇalışan", Rule::Folded, cPersonnel},    {u"TxtSicil", Rule::Exact, cPersonnelNumber},
-    {u"comgorev", Rule::Folded, cJob},            {u"comyakinlik", Rule::Folded, cRelationship},
-    {u"TxtNot", Rule::Folded, cNotes},            {u"ComRefere", Rule::Folded, cReferance},
-    {u"TxtGün", Rule::Day, cDateOfBirth},         {u"TxtAy", Rule::Month, cDateOfBirth},
+    {u"Txtİsim", Rule::FirstName, cName},
+    {u"TxtSoyisim", Rule::Surname, cName},
+    {u"ComCinsiyet", Rule::Sex, cSex},
+    {u"ComKanGrubu", Rule::Exact, cBloodGroup},
+    {u"comdogumyeri", Rule::Folded, cPlaceOfBirth},
+    {u"ComMeslek", Rule::Folded, cProfession},
+    {u"TxtAnneAdı", Rule::Folded, cMother},
+    {u"TxtBabaAdı", Rule::Folded, cFather},
+    {u"txtidno", Rule::PlainFolded, cIdNumber},
+    {u"ComHitap", Rule::Folded, cAdressing},
+    {u"TxtAdres", Rule::Address, cAddress1},
+    {u"TxtMail", Rule::PlainFolded, cEmail},
+    {u"TxtTelefon", Rule::Telephone, cTelephone1},
+    {u"TxtMobil", Rule::Exact, cMobil},
+    {u"TxtFax", Rule::Exact, cFax},
+    {u"ComKurum", Rule::Folded, cCompany},
+    {u"TxtÇalışan", Rule::Folded, cPersonnel},
+    {u"TxtSicil", Rule::Exact, cPersonnelNumber},
+    {u"comgorev", Rule::Folded, cJob},
+    {u"comyakinlik", Rule::Folded, cRelationship},
+    {u"TxtNot", Rule::Folded, cNotes},
+    {u"ComRefere", Rule::Folded, cReferance},
+    {u"TxtGün", Rule::Day, cDateOfBirth},
+    {u"TxtAy", Rule::Month, cDateOfBirth},
     {u"TxtYıl", Rule::Year, cDateOfBirth},
 };
 
@@ -83,7 +122,8 @@ struct BirthParts {
 // read: the criteria's while testing, the shown ones for the persons kept.
 class PersonReader {
 public:
-    PersonReader(const QList<Column>& columns, const QString& where, const std::vector<dao::Value>& parameters)
+    PersonReader(const QList<Column>& columns, const QString& where,
+                 const std::vector<dao::Value>& parameters)
         : reader_(dbPersonal, statement(columns, where), parameters), sexes_(sexItems()),
           hiddenLeftOut_(columns.contains(cKey) && isHiddenLockClosed()), hiddenMark_(hiddenMark().toUtf8())
     {
@@ -151,7 +191,8 @@ private:
             names << quoted(columnNames[column]);
         // Read in the table's own order, which is quickest; the caller sorts what it keeps.
         return QStringLiteral("SELECT %1 FROM \"IDCard\"%2")
-            .arg(names.join(QLatin1Char(',')), where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
+            .arg(names.join(QLatin1Char(',')),
+                 where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
     }
 
     dao::RowReader reader_;
@@ -162,9 +203,8 @@ private:
 };
 
 // The columns a listed person's row shows, and the mark.
-const QList<Column> shownColumns{cName,         cKey,        cYearOfBirth, cDateOfBirth, cSex,
-                                 cPlaceOfBirth, cProfession, cEmail,       cTelephone1,  cTelephone2,
-                                 cNotes};
+const QList<Column> shownColumns{cName,       cKey,   cYearOfBirth, cDateOfBirth, cSex,  cPlaceOfBirth,
+                                 cProfession, cEmail, cTelephone1,  cTelephone2,  cNotes};
 
 // A name's place in the name index's order as bytes that sort by memcmp: its letters' places in
 // the alphabet, then (where those agree) its folded letters, as the collation compares texts.
@@ -256,7 +296,8 @@ bool holds(const GivenCriterion& given, const PersonReader& person, const std::o
         return foldedText(person.text(criterion.column), given.folding).contains(given.wanted);
     case Rule::Address: {
         const QString joined = person.text(cAddress1) + QLatin1Char(' ') + person.text(cAddress2) +
-                               QLatin1Char(' ') + person.text(cAddress3) + QLatin1Char(' ') + person.text(cAddress4);
+                               QLatin1Char(' ') + person.text(cAddress3) + QLatin1Char(' ') +
+                               person.text(cAddress4);
         return foldedText(joined, given.folding).contains(given.wanted);
     }
     case Rule::Day:
@@ -281,7 +322,8 @@ QList<PersonRow> findPersons(const PersonCriteria& typed, Folding folding)
         const QString text = typed.texts.value(QString::fromUtf16(criterion.box));
         if (isBirthRule(criterion.rule) ? basic::Trim(text).isEmpty() : text.isEmpty())
             continue;
-        GivenCriterion ready{&criterion, criterion.rule == Rule::PlainFolded ? Folding::Plain : folding, text};
+        GivenCriterion ready{&criterion, criterion.rule == Rule::PlainFolded ? Folding::Plain : folding,
+                             text};
         switch (criterion.rule) {
         case Rule::Sex:
             ready.number = typed.sexIndex;
@@ -365,6 +407,6 @@ QList<PersonRow> listAllPersons()
 
 QList<PersonColumn> personColumns()
 {
-    return {{"isim", 1800},  {"dogumtarihi", 1000}, {"Cinsiyet", 1000}, {"dogumyeri", 1000},
+    return {{"isim", 1800},   {"dogumtarihi", 1000}, {"Cinsiyet", 1000}, {"dogumyeri", 1000},
             {"Meslek", 1000}, {"email", 1000},       {"Telefon", 1000},  {"Notlar", 2000}};
 }

@@ -12,14 +12,27 @@ char16_t simpleUpper(char16_t c)
     if (c < 0x80)
         return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
     switch (c) {
-    case u'ç': return u'Ç';
-    case u'ş': return u'Ş';
-    case u'ğ': return u'Ğ';
-    case u'ü': return u'Ü';
-    case u'ö': return u'Ö';
-    case u'ı': return u'I';
-    case u'Ç': case u'Ş': case u'Ğ': case u'Ü': case u'Ö': case u'İ': return c;
-    default: return 0;
+    case u'ç':
+        return u'Ç';
+    case u'ş':
+        return u'Ş';
+    case u'ğ':
+        return u'Ğ';
+    case u'ü':
+        return u'Ü';
+    case u'ö':
+        return u'Ö';
+    case u'ı':
+        return u'I';
+    case u'Ç':
+    case u'Ş':
+    case u'Ğ':
+    case u'Ü':
+    case u'Ö':
+    case u'İ':
+        return c;
+    default:
+        return 0;
     }
 }
 

@@ -59,31 +59,56 @@ struct Caption {
 };
 
 const Caption captions[] = {
-    {"lsikayet", "sikayet", "FrGenel1", 60, 120},       {"LHikaye", "Hikaye", "FrGenel1", 60, 520},
-    {"lozgecmis", "ozgecmis", "FrGenel1", 60, 920},     {"lsoygecmis", "soygecmis", "FrGenel1", 60, 1320},
-    {"LFizikmuayene", "fizikmuayene", "FrGenel1", 60, 1720}, {"LDoktor1", "Doktor", "FrGenel1", 60, 2120},
-    {"LTetkik", "Tetkik", "Frgenel2", 60, 120},         {"lteshis1", "teshis", "Frgenel2", 60, 520},
-    {"LTedavi", "Tedavi", "Frgenel2", 60, 920},         {"loneri", "oneri", "Frgenel2", 60, 1320},
-    {"Lkontrol", "Kontrol", "Frgenel2", 60, 1720},      {"Lucret", "ucret", "Frgenel2", 60, 2120},
-    {"Lmin", "min", "fraralık1", 1260, 60, true},       {"Lmax", "max", "fraralık1", 2160, 60, true},
-    {"lnabiz", "nabiz", "fraralık1", 60, 420},          {"Ltansiyon", "Tansiyon", "fraralık1", 60, 820},
-    {"Lsistol", "Sistol", "fraralık1", 60, 1120},       {"Ldiastol", "Diastol", "fraralık1", 60, 1520},
-    {"lmin1", "min", "fraralık2", 1260, 60, true},      {"lmax1", "max", "fraralık2", 2160, 60, true},
-    {"Lates", "ates", "fraralık2", 60, 420},            {"lboy", "boy", "fraralık2", 60, 820},
-    {"LKilo", "Kilo", "fraralık2", 60, 1220},           {"Lekg", "EKG", "Frkalb", 60, 120},
-    {"Ltele", "Tele", "Frkalb", 60, 520},               {"LRiskFaktörleri", "riskfaktorleri", "Frkalb", 60, 960},
-    {"LOralkavite", "oralkavite", "frkbb", 60, 120},    {"LNazalkavite", "nazalkavite", "frkbb", 60, 520},
-    {"LOtoskopi", "Otoskopi", "frkbb", 60, 920},        {"Lsağ(0)", "sag", "frkbb", 900, 920},
-    {"Lsol(0)", "Sol", "frkbb", 900, 1320},             {"LBoyun", "Boyun", "frkbb", 60, 1720},
-    {"Lsağ(1)", "sag", "Frgöz", 1860, 60},              {"Lsol(1)", "Sol", "Frgöz", 3960, 60},
-    {"Lgörme", "gorme", "Frgöz", 60, 420},              {"LTasgörme", "tahsisligorme", "Frgöz", 60, 820},
-    {"Lgözlük", "gozluk", "Frgöz", 60, 1220},           {"LKeratometri", "Keratometri", "Frgöz", 60, 1620},
-    {"Lh", "Horizontal", "Frgöz", 900, 1920},           {"LV", "Vertical", "Frgöz", 900, 2280},
-    {"LMedenidurum", "medenidurum", "frKado", 60, 120}, {"LAdedleri", "Adetleri", "frKado", 60, 520},
-    {"LDismenore", "Dismenore", "frKado", 60, 920},     {"LVaginalAkıntı", "vajinalakinti", "frKado", 60, 1320},
-    {"LG", "G", "frKado", 60, 1800},                    {"LP", "P", "frKado", 1260, 1800},
-    {"LY", "Y", "frKado", 2460, 1800},                  {"LA", "A", "frKado", 3660, 1800},
-    {"LC", "C", "frKado", 4860, 1800},                  {"Label1", "-", "body", 3600, 3060, true},
+    {"lsikayet", "sikayet", "FrGenel1", 60, 120},
+    {"LHikaye", "Hikaye", "FrGenel1", 60, 520},
+    {"lozgecmis", "ozgecmis", "FrGenel1", 60, 920},
+    {"lsoygecmis", "soygecmis", "FrGenel1", 60, 1320},
+    {"LFizikmuayene", "fizikmuayene", "FrGenel1", 60, 1720},
+    {"LDoktor1", "Doktor", "FrGenel1", 60, 2120},
+    {"LTetkik", "Tetkik", "Frgenel2", 60, 120},
+    {"lteshis1", "teshis", "Frgenel2", 60, 520},
+    {"LTedavi", "Tedavi", "Frgenel2", 60, 920},
+    {"loneri", "oneri", "Frgenel2", 60, 1320},
+    {"Lkontrol", "Kontrol", "Frgenel2", 60, 1720},
+    {"Lucret", "ucret", "Frgenel2", 60, 2120},
+    {"Lmin", "min", "fraralık1", 1260, 60, true},
+    {"Lmax", "max", "fraralık1", 2160, 60, true},
+    {"lnabiz", "nabiz", "fraralık1", 60, 420},
+    {"Ltansiyon", "Tansiyon", "fraralık1", 60, 820},
+    {"Lsistol", "Sistol", "fraralık1", 60, 1120},
+    {"Ldiastol", "Diastol", "fraralık1", 60, 1520},
+    {"lmin1", "min", "fraralık2", 1260, 60, true},
+    {"lmax1", "max", "fraralık2", 2160, 60, true},
+    {"Lates", "ates", "fraralık2", 60, 420},
+    {"lboy", "boy", "fraralık2", 60, 820},
+    {"LKilo", "Kilo", "fraralık2", 60, 1220},
+    {"Lekg", "EKG", "Frkalb", 60, 120},
+    {"Ltele", "Tele", "Frkalb", 60, 520},
+    {"LRiskFaktörleri", "riskfaktorleri", "Frkalb", 60, 960},
+    {"LOralkavite", "oralkavite", "frkbb", 60, 120},
+    {"LNazalkavite", "nazalkavite", "frkbb", 60, 520},
+    {"LOtoskopi", "Otoskopi", "frkbb", 60, 920},
+    {"Lsağ(0)", "sag", "frkbb", 900, 920},
+    {"Lsol(0)", "Sol", "frkbb", 900, 1320},
+    {"LBoyun", "Boyun", "frkbb", 60, 1720},
+    {"Lsağ(1)", "sag", "Frgöz", 1860, 60},
+    {"Lsol(1)", "Sol", "Frgöz", 3960, 60},
+    {"Lgörme", "gorme", "Frgöz", 60, 420},
+    {"LTasgörme", "tahsisligorme", "Frgöz", 60, 820},
+    {"Lgözlük", "gozluk", "Frgöz", 60, 1220},
+    {"LKeratometri", "Keratometri", "Frgöz", 60, 1620},
+    {"Lh", "Horizontal", "Frgöz", 900, 1920},
+    {"LV", "Vertical", "Frgöz", 900, 2280},
+    {"LMedenidurum", "medenidurum", "frKado", 60, 120},
+    {"LAdedleri", "Adetleri", "frKado", 60, 520},
+    {"LDismenore", "Dismenore", "frKado", 60, 920},
+    {"LVaginalAkıntı", "vajinalakinti", "frKado", 60, 1320},
+    {"LG", "G", "frKado", 60, 1800},
+    {"LP", "P", "frKado", 1260, 1800},
+    {"LY", "Y", "frKado", 2460, 1800},
+    {"LA", "A", "frKado", 3660, 1800},
+    {"LC", "C", "frKado", 4860, 1800},
+    {"Label1", "-", "body", 3600, 3060, true},
 };
 
 } // namespace
@@ -100,8 +125,8 @@ frmsearch::frmsearch()
     connect(ButTamam, &QPushButton::clicked, this, [this] { ui::unload(this); });
     connect(ButYardım, &QPushButton::clicked, menus.mnuyardım1, &QAction::trigger);
     connectListCommands(*this, menus,
-                        {&print_, lblsablonno, &dlgCommonDialog, TemplateNames::List, QStringLiteral("muayeneara"),
-                         [this] { return printout(); }});
+                        {&print_, lblsablonno, &dlgCommonDialog, TemplateNames::List,
+                         QStringLiteral("muayeneara"), [this] { return printout(); }});
     connect(lstbul, &controls::ListView::DblClick, this, &frmsearch::lstbul_DblClick);
     connect(ChkTariharalığı, &QCheckBox::toggled, this, [this](bool on) {
         dpt1->setEnabled(on);
@@ -233,14 +258,22 @@ void frmsearch::captionControls()
 {
     for (const Caption& caption : captions)
         if (auto* label = findChild<QLabel*>(QString::fromUtf8(caption.name)))
-            label->setText(caption.fixed ? QString::fromUtf8(caption.key) : dilmetni(QString::fromUtf8(caption.key)));
+            label->setText(caption.fixed ? QString::fromUtf8(caption.key)
+                                         : dilmetni(QString::fromUtf8(caption.key)));
     const struct {
         QAbstractButton* control;
         const char* key;
-    } buttons[] = {{ChkHT, "HT"},           {ChkDM, "DM"},        {ChkHiperlipemi, "Hiperlipemi"},
-                   {Chksigara, "Sigara"},   {Chkstres, "ailehikayesi"}, {LDoktor, "Doktor"},
-                   {LÜcret, "ucret"},       {lteshis, "teshis"},  {butbul, "Bul"},
-                   {ButTamam, "Tamam"},     {ChkTariharalığı, "tariharaligi"}};
+    } buttons[] = {{ChkHT, "HT"},
+                   {ChkDM, "DM"},
+                   {ChkHiperlipemi, "Hiperlipemi"},
+                   {Chksigara, "Sigara"},
+                   {Chkstres, "ailehikayesi"},
+                   {LDoktor, "Doktor"},
+                   {LÜcret, "ucret"},
+                   {lteshis, "teshis"},
+                   {butbul, "Bul"},
+                   {ButTamam, "Tamam"},
+                   {ChkTariharalığı, "tariharaligi"}};
     for (const auto& button : buttons)
         button.control->setText(dilmetni(QString::fromLatin1(button.key)));
     ButYardım->setText(QStringLiteral("&") + dilmetni(QStringLiteral("yardim")));
@@ -276,8 +309,9 @@ void frmsearch::onLoad()
     menus.mnuyazdır->setEnabled(false);
     {
         const QSignalBlocker quiet(ComMedeniDurum);
-        ComMedeniDurum->addItems({QString(), dilmetni(QStringLiteral("Bekar")), dilmetni(QStringLiteral("Evli")),
-                                  dilmetni(QStringLiteral("bosanmis")), dilmetni(QStringLiteral("Dul"))});
+        ComMedeniDurum->addItems({QString(), dilmetni(QStringLiteral("Bekar")),
+                                  dilmetni(QStringLiteral("Evli")), dilmetni(QStringLiteral("bosanmis")),
+                                  dilmetni(QStringLiteral("Dul"))});
         ComMedeniDurum->setCurrentIndex(-1);
     }
     formuortala(*this);
@@ -296,8 +330,11 @@ void frmsearch::adaptToSpeciality(int speciality)
         const char* key;
         QFrame* frame;
     };
-    const Special specials[] = {
-        {4, "Kadın Doğum", frKado}, {5, "goz", Frgöz}, {6, "KBB", frkbb}, {10, "Kardiyoloji", Frkalb}, {13, nullptr, frrom}};
+    const Special specials[] = {{4, "Kadın Doğum", frKado},
+                                {5, "goz", Frgöz},
+                                {6, "KBB", frkbb},
+                                {10, "Kardiyoloji", Frkalb},
+                                {13, nullptr, frrom}};
     for (const Special& special : specials)
         if (special.type == speciality) {
             if (special.key != nullptr)

@@ -34,7 +34,10 @@ public:
         main_.LstBulunan->addItems(names);
     }
 
-    void openFoundExamination(qint64 count, QDate day) override { openChosenExamination(main_, 0, count, day); }
+    void openFoundExamination(qint64 count, QDate day) override
+    {
+        openChosenExamination(main_, 0, count, day);
+    }
 
 private:
     FrmMain& main_;
@@ -49,7 +52,8 @@ void FrmMain::connectFinders()
     LstBulunan->hide();
     new MainFinderHost(*this);
     connect(menuItem(QStringLiteral("MnuBul")), &QAction::triggered, this, &FrmMain::MnuBul_Click);
-    connect(menuItem(QStringLiteral("mnumuayeneara")), &QAction::triggered, this, &FrmMain::mnumuayeneara_Click);
+    connect(menuItem(QStringLiteral("mnumuayeneara")), &QAction::triggered, this,
+            &FrmMain::mnumuayeneara_Click);
 }
 
 void FrmMain::MnuBul_Click()

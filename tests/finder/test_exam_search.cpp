@@ -21,7 +21,8 @@ constexpr int speciality = 20;
 void setFields(int number, const Fields& fields)
 {
     for (const auto& [field, value] : fields)
-        dbCorvane.Execute(QStringLiteral("UPDATE \"Physical Exam\" SET \"%1\" = ? WHERE \"Count\" = ?").arg(QString::fromUtf8(field)),
+        dbCorvane.Execute(QStringLiteral("UPDATE \"Physical Exam\" SET \"%1\" = ? WHERE \"Count\" = ?")
+                              .arg(QString::fromUtf8(field)),
                           {value, dao::Value(number)});
 }
 
@@ -72,22 +73,46 @@ const Folding en = Folding::Plain;
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ExamCriteriaCases,
     ::testing::Values(
-        ExamCase{"TextTurkishDottedI", {{"txtteşhis", "grip"}}, {}, false, tr, {{"Diagnosis", "Mevsimsel GRİP"}}, true},
-        ExamCase{"TextTurkishIIsNotI", {{"txtteşhis", "grip"}}, {}, false, tr, {{"Diagnosis", "GRIP"}}, false},
+        ExamCase{"TextTurkishDottedI",
+                 {{"txtteşhis", "grip"}},
+                 {},
+                 false,
+                 tr,
+                 {{"Diagnosis", "Mevsimsel GRİP"}},
+                 true},
+        ExamCase{
+            "TextTurkishIIsNotI", {{"txtteşhis", "grip"}}, {}, false, tr, {{"Diagnosis", "GRIP"}}, false},
         ExamCase{"TextTurkishDotless", {{"txtşikayet", "ılık"}}, {}, false, tr, {{"Complain", "ILIK"}}, true},
         ExamCase{"TextPlain", {{"txtteşhis", "grip"}}, {}, false, en, {{"Diagnosis", "GRIP"}}, true},
         ExamCase{"TextBlankIsGiven", {{"txtteşhis", " "}}, {}, false, tr, {{"Diagnosis", "akut grip"}}, true},
         // A text criterion fails a record whose field holds no value, in both searches.
-        ExamCase{"TextWithoutValueTurkish", {{"txtşikayet", "ağrı"}, {"txtteşhis", "x"}}, {}, false, tr,
-                 {{"Complain", "baş ağrısı"}}, false},
-        ExamCase{"TextWithoutValuePlain", {{"txtşikayet", "ağrı"}, {"txtteşhis", "x"}}, {}, false, en,
-                 {{"Complain", "baş ağrısı"}}, false},
-        ExamCase{"DoctorContains", {{"comdoktor", "veli"}}, {}, false, tr, {{"Doctor", "Dr. Ali Veli"}}, true},
+        ExamCase{"TextWithoutValueTurkish",
+                 {{"txtşikayet", "ağrı"}, {"txtteşhis", "x"}},
+                 {},
+                 false,
+                 tr,
+                 {{"Complain", "baş ağrısı"}},
+                 false},
+        ExamCase{"TextWithoutValuePlain",
+                 {{"txtşikayet", "ağrı"}, {"txtteşhis", "x"}},
+                 {},
+                 false,
+                 en,
+                 {{"Complain", "baş ağrısı"}},
+                 false},
+        ExamCase{
+            "DoctorContains", {{"comdoktor", "veli"}}, {}, false, tr, {{"Doctor", "Dr. Ali Veli"}}, true},
         ExamCase{"FeeContains", {{"txtucret", "50"}}, {}, false, tr, {{"Fee", "150,00"}}, true},
         // Numbers read with the regional decimal separator, up to the first other character.
         ExamCase{"MinimumRegionalDecimal", {{"txtateş0", "37,5"}}, {}, false, tr, {{"Fever", "37,8"}}, true},
         ExamCase{"MinimumBelow", {{"txtateş0", "37,5"}}, {}, false, tr, {{"Fever", "37,2"}}, false},
-        ExamCase{"MaximumReadsLeadingNumber", {{"txtsistol1", "140"}}, {}, false, tr, {{"Systol", "130/80"}}, true},
+        ExamCase{"MaximumReadsLeadingNumber",
+                 {{"txtsistol1", "140"}},
+                 {},
+                 false,
+                 tr,
+                 {{"Systol", "130/80"}},
+                 true},
         ExamCase{"MinimumEmptyReadsZero", {{"txtnabız0", "60"}}, {}, false, tr, {{"Pulse", ""}}, false},
         ExamCase{"MaximumEmptyReadsZero", {{"txtnabız1", "100"}}, {}, false, tr, {{"Pulse", ""}}, true},
         ExamCase{"MaximumWithoutValue", {{"txtnabız1", "100"}}, {}, false, tr, {}, false},
@@ -96,9 +121,18 @@ INSTANTIATE_TEST_SUITE_P(
         ExamCase{"ExactTurkishEqual", {{"txtg", "1"}}, {}, false, tr, {{"G", "1"}}, true},
         ExamCase{"ContainedPlain", {{"txtg", "1"}}, {}, false, en, {{"G", "10"}}, true},
         // Marital status and risk flags narrow the list but list nothing alone.
-        ExamCase{"PositionAlone", {{"ComMedeniDurum", "Evli"}}, {}, false, tr, {{"Marital status", 2}}, false, 2},
-        ExamCase{"PositionWithRange", {{"ComMedeniDurum", "Evli"}}, {}, true, tr, {{"Marital status", 2}}, true, 2},
-        ExamCase{"PositionOther", {{"ComMedeniDurum", "Evli"}}, {}, true, tr, {{"Marital status", 1}}, false, 2},
+        ExamCase{
+            "PositionAlone", {{"ComMedeniDurum", "Evli"}}, {}, false, tr, {{"Marital status", 2}}, false, 2},
+        ExamCase{"PositionWithRange",
+                 {{"ComMedeniDurum", "Evli"}},
+                 {},
+                 true,
+                 tr,
+                 {{"Marital status", 2}},
+                 true,
+                 2},
+        ExamCase{
+            "PositionOther", {{"ComMedeniDurum", "Evli"}}, {}, true, tr, {{"Marital status", 1}}, false, 2},
         ExamCase{"FlagAlone", {}, {"ChkHT"}, false, tr, {{"HT", "1"}}, false},
         ExamCase{"FlagWithRange", {}, {"ChkHT"}, true, tr, {{"HT", "1"}}, true},
         ExamCase{"FlagNotSet", {}, {"Chkstres"}, true, tr, {{"Stress", "0"}}, false},

@@ -48,7 +48,8 @@ protected:
 
     void setField(qint64 count, const char* field, const dao::Value& value)
     {
-        dbCorvane.Execute(QStringLiteral("UPDATE \"Physical Exam\" SET \"%1\" = ? WHERE \"Count\" = ?").arg(QString::fromUtf8(field)),
+        dbCorvane.Execute(QStringLiteral("UPDATE \"Physical Exam\" SET \"%1\" = ? WHERE \"Count\" = ?")
+                              .arg(QString::fromUtf8(field)),
                           {value, dao::Value(count)});
     }
 
@@ -95,9 +96,12 @@ INSTANTIATE_TEST_SUITE_P(Specialities, SearchSpecialities,
 TEST_F(ExamSearchWindow, FindEndsTheListWithTheTotalsRow)
 {
     const QDate day{2026, 3, 10};
-    const qint64 first = addIndexedExamination(QStringLiteral("Ayşe Kaya"), day, 20, QStringLiteral("GenMed"));
-    const qint64 second = addIndexedExamination(QStringLiteral("Mehmet Demir"), day.addDays(-2), 20, QStringLiteral("GenMed"));
-    const qint64 third = addIndexedExamination(QStringLiteral("Mehmet Demir"), day.addDays(1), 20, QStringLiteral("GenMed"));
+    const qint64 first =
+        addIndexedExamination(QStringLiteral("Ayşe Kaya"), day, 20, QStringLiteral("GenMed"));
+    const qint64 second =
+        addIndexedExamination(QStringLiteral("Mehmet Demir"), day.addDays(-2), 20, QStringLiteral("GenMed"));
+    const qint64 third =
+        addIndexedExamination(QStringLiteral("Mehmet Demir"), day.addDays(1), 20, QStringLiteral("GenMed"));
     setField(first, "Fee", dao::Value(QStringLiteral("100,00")));
     setField(second, "Fee", dao::Value(QStringLiteral("abc")));
     setField(third, "Fee", dao::Value(QStringLiteral("")));
@@ -129,7 +133,8 @@ TEST_F(ExamSearchWindow, FindEndsTheListWithTheTotalsRow)
 TEST_F(ExamSearchWindow, DoubleClickOpensTheFoundExaminationByItsNumber)
 {
     addIndexedExamination(QStringLiteral("Ayşe Kaya"), QDate(2026, 3, 1), 20, QStringLiteral("GenMed"));
-    const qint64 chosen = addIndexedExamination(QStringLiteral("Ayşe Kaya"), QDate(2026, 3, 5), 20, QStringLiteral("GenMed"));
+    const qint64 chosen =
+        addIndexedExamination(QStringLiteral("Ayşe Kaya"), QDate(2026, 3, 5), 20, QStringLiteral("GenMed"));
     qint64 shownRecord = -1;
     QString shownPerson;
     withSearch([&](frmsearch& search) {

@@ -210,7 +210,8 @@ TEST_P(FinderDateChecks, AnImpossibleDateIsToldWhileTyping)
         finder.TxtYıl->setText(QString::fromUtf8(typing.year));
         if (typing.wrong)
             ui::testing::answerMessageBox([&told](const ui::MessageBoxRequest& box) {
-                EXPECT_EQ(box.text, QStringLiteral("Hatalı tarih bilgisi girildi. Lütfen yeniden deneyiniz."));
+                EXPECT_EQ(box.text,
+                          QStringLiteral("Hatalı tarih bilgisi girildi. Lütfen yeniden deneyiniz."));
                 ++told;
                 return ui::vbOK;
             });

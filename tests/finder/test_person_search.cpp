@@ -23,7 +23,8 @@ void addPersonWith(const QString& name, const Fields& fields)
 {
     addPerson(name);
     for (const auto& [field, value] : fields)
-        dbPersonal.Execute(QStringLiteral("UPDATE \"IDCard\" SET \"%1\" = ? WHERE \"Name\" = ?").arg(QString::fromUtf8(field)),
+        dbPersonal.Execute(QStringLiteral("UPDATE \"IDCard\" SET \"%1\" = ? WHERE \"Name\" = ?")
+                               .arg(QString::fromUtf8(field)),
                            {value, dao::Value(name)});
 }
 
@@ -83,41 +84,90 @@ INSTANTIATE_TEST_SUITE_P(
         // Turkish folding keeps dotted and dotless i apart; plain folding does not know them.
         CriterionCase{"TurkishDottedI", {{"TxtSoyisim", "ismail"}}, tr, "Ali İSMAİL", {}, true},
         CriterionCase{"TurkishDottedIIsNotI", {{"TxtSoyisim", "ismail"}}, tr, "Ali ISMAIL", {}, false},
-        CriterionCase{"TurkishDotlessI", {{"comdogumyeri", "ışık"}}, tr, "Can Er", {{"Place of Birth", "IŞIK"}}, true},
+        CriterionCase{
+            "TurkishDotlessI", {{"comdogumyeri", "ışık"}}, tr, "Can Er", {{"Place of Birth", "IŞIK"}}, true},
         CriterionCase{"PlainI", {{"TxtSoyisim", "ismail"}}, en, "Ali ISMAIL", {}, true},
         CriterionCase{"PlainIIsNotDottedI", {{"TxtSoyisim", "ismail"}}, en, "Ali İSMAİL", {}, false},
         // E-mail and ID number fold plainly in the Turkish search too.
-        CriterionCase{"MailFoldsPlainly", {{"TxtMail", "info"}}, tr, "Can Er", {{"email", "INFO@ornek.com"}}, true},
-        CriterionCase{"IdNumberFoldsPlainly", {{"txtidno", "ti"}}, tr, "Can Er", {{"ID Number", "TI-42"}}, true},
-        CriterionCase{"ContainsAnywhere", {{"ComMeslek", "öğret"}}, tr, "Can Er", {{"Profession", "Lise Öğretmeni"}}, true},
+        CriterionCase{
+            "MailFoldsPlainly", {{"TxtMail", "info"}}, tr, "Can Er", {{"email", "INFO@ornek.com"}}, true},
+        CriterionCase{
+            "IdNumberFoldsPlainly", {{"txtidno", "ti"}}, tr, "Can Er", {{"ID Number", "TI-42"}}, true},
+        CriterionCase{"ContainsAnywhere",
+                      {{"ComMeslek", "öğret"}},
+                      tr,
+                      "Can Er",
+                      {{"Profession", "Lise Öğretmeni"}},
+                      true},
         CriterionCase{"FieldWithoutValueFails", {{"TxtNot", " "}}, tr, "Can Er", {}, false},
         CriterionCase{"BlankIsACriterion", {{"TxtNot", " "}}, tr, "Can Er", {{"Notes", "iki kelime"}}, true},
         // The address is its four lines joined by single blanks.
-        CriterionCase{"AddressLinesJoined", {{"TxtAdres", "sok. 5"}}, tr, "Can Er",
-                      {{"Address1", "Gül sok."}, {"Address2", "5"}}, true},
+        CriterionCase{"AddressLinesJoined",
+                      {{"TxtAdres", "sok. 5"}},
+                      tr,
+                      "Can Er",
+                      {{"Address1", "Gül sok."}, {"Address2", "5"}},
+                      true},
         // Exact criteria: letter case and blanks count.
-        CriterionCase{"BloodGroupExact", {{"ComKanGrubu", "A Rh(+)"}}, tr, "Can Er", {{"Blood Group", "A Rh(+)"}}, true},
-        CriterionCase{"BloodGroupCaseCounts", {{"ComKanGrubu", "a rh(+)"}}, tr, "Can Er", {{"Blood Group", "A Rh(+)"}}, false},
-        CriterionCase{"TelephoneIsNotContained", {{"TxtTelefon", "555"}}, tr, "Can Er", {{"Telephone1", "555 12 34"}}, false},
-        CriterionCase{"SecondTelephone", {{"TxtTelefon", "555"}}, tr, "Can Er", {{"Telephone2", "555"}}, true},
-        CriterionCase{"PersonnelNumberExact", {{"TxtSicil", "A1"}}, tr, "Can Er", {{"Personnel Number", "A1 "}}, false},
+        CriterionCase{"BloodGroupExact",
+                      {{"ComKanGrubu", "A Rh(+)"}},
+                      tr,
+                      "Can Er",
+                      {{"Blood Group", "A Rh(+)"}},
+                      true},
+        CriterionCase{"BloodGroupCaseCounts",
+                      {{"ComKanGrubu", "a rh(+)"}},
+                      tr,
+                      "Can Er",
+                      {{"Blood Group", "A Rh(+)"}},
+                      false},
+        CriterionCase{"TelephoneIsNotContained",
+                      {{"TxtTelefon", "555"}},
+                      tr,
+                      "Can Er",
+                      {{"Telephone1", "555 12 34"}},
+                      false},
+        CriterionCase{
+            "SecondTelephone", {{"TxtTelefon", "555"}}, tr, "Can Er", {{"Telephone2", "555"}}, true},
+        CriterionCase{
+            "PersonnelNumberExact", {{"TxtSicil", "A1"}}, tr, "Can Er", {{"Personnel Number", "A1 "}}, false},
         // Sex: the chosen position against the stored number.
         CriterionCase{"SexChosen", {{"ComCinsiyet", "E"}}, tr, "Can Er", {{"Sex", "1"}}, true, 1},
         CriterionCase{"SexOther", {{"ComCinsiyet", "E"}}, tr, "Can Er", {{"Sex", "0"}}, false, 1},
-        CriterionCase{"SexTypedFindsNoneChosen", {{"ComCinsiyet", "x"}}, tr, "Can Er", {{"Sex", "-1"}}, true, -1},
+        CriterionCase{
+            "SexTypedFindsNoneChosen", {{"ComCinsiyet", "x"}}, tr, "Can Er", {{"Sex", "-1"}}, true, -1},
         CriterionCase{"SexNotANumber", {{"ComCinsiyet", "E"}}, tr, "Can Er", {{"Sex", "E"}}, false, 1},
         // Birth-date parts.
-        CriterionCase{"BirthYearAlone", {{"TxtYıl", "1985"}}, tr, "Can Er", {{"Year of Birth", "1985"}}, true},
-        CriterionCase{"BirthYearHasNoDay", {{"TxtYıl", "1985"}, {"TxtGün", "1"}}, tr, "Can Er",
-                      {{"Year of Birth", "1985"}}, false},
-        CriterionCase{"FullBirthDate", {{"TxtGün", "23"}, {"TxtAy", "12"}, {"TxtYıl", " 2003 "}}, tr, "Can Er",
-                      {{"Date of Birth", QDate(2003, 12, 23)}}, true},
-        CriterionCase{"BirthMonthAlone", {{"TxtAy", "12"}}, tr, "Can Er", {{"Date of Birth", QDate(2003, 12, 23)}}, true},
+        CriterionCase{
+            "BirthYearAlone", {{"TxtYıl", "1985"}}, tr, "Can Er", {{"Year of Birth", "1985"}}, true},
+        CriterionCase{"BirthYearHasNoDay",
+                      {{"TxtYıl", "1985"}, {"TxtGün", "1"}},
+                      tr,
+                      "Can Er",
+                      {{"Year of Birth", "1985"}},
+                      false},
+        CriterionCase{"FullBirthDate",
+                      {{"TxtGün", "23"}, {"TxtAy", "12"}, {"TxtYıl", " 2003 "}},
+                      tr,
+                      "Can Er",
+                      {{"Date of Birth", QDate(2003, 12, 23)}},
+                      true},
+        CriterionCase{"BirthMonthAlone",
+                      {{"TxtAy", "12"}},
+                      tr,
+                      "Can Er",
+                      {{"Date of Birth", QDate(2003, 12, 23)}},
+                      true},
         CriterionCase{"NoBirthDateFails", {{"TxtYıl", "2000"}}, tr, "Can Er", {}, false},
-        CriterionCase{"BlankBirthBoxIsNoCriterion", {{"TxtYıl", " "}, {"Txtİsim", "Can "}}, tr, "Can Er", {}, true},
+        CriterionCase{
+            "BlankBirthBoxIsNoCriterion", {{"TxtYıl", " "}, {"Txtİsim", "Can "}}, tr, "Can Er", {}, true},
         // Every given criterion must hold.
-        CriterionCase{"AllMustHold", {{"Txtİsim", "Can "}, {"ComMeslek", "doktor"}}, tr, "Can Er",
-                      {{"Profession", "Mühendis"}}, false}),
+        CriterionCase{"AllMustHold",
+                      {{"Txtİsim", "Can "}, {"ComMeslek", "doktor"}},
+                      tr,
+                      "Can Er",
+                      {{"Profession", "Mühendis"}},
+                      false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class PersonSearch : public ::testing::Test {
@@ -142,7 +192,8 @@ TEST_F(PersonSearch, HiddenPersonsFollowTheLock)
     EXPECT_EQ(names(findPersons(criteria, Folding::Turkish)), visible);
     EXPECT_EQ(names(listAllPersons()), visible);
     setLockOpen(true);
-    const QStringList everyone{QStringLiteral("Ayşe Gizli"), QStringLiteral("Banu Boş"), QStringLiteral("Cem Yok")};
+    const QStringList everyone{QStringLiteral("Ayşe Gizli"), QStringLiteral("Banu Boş"),
+                               QStringLiteral("Cem Yok")};
     EXPECT_EQ(names(findPersons(criteria, Folding::Turkish)), everyone);
     EXPECT_EQ(names(listAllPersons()), everyone);
 }
@@ -160,10 +211,15 @@ TEST_F(PersonSearch, RowsCarryTheCellsOfThePerson)
 {
     useLanguage(QStringLiteral("tr"));
     setLockOpen(true);
-    addPersonWith(QStringLiteral("Deniz Ak"), {{"Date of Birth", QDate(2003, 12, 23)}, {"Sex", "0"},
-                                               {"Telephone1", ""}, {"Telephone2", "555"}, {"Notes", "not"},
-                                               {"Profession", "Avukat"}, {"email", "d@a.com"}});
-    addPersonWith(QStringLiteral("Ece Su"), {{"Year of Birth", "1985"}, {"Sex", "-1"}, {"Telephone1", "444"}});
+    addPersonWith(QStringLiteral("Deniz Ak"), {{"Date of Birth", QDate(2003, 12, 23)},
+                                               {"Sex", "0"},
+                                               {"Telephone1", ""},
+                                               {"Telephone2", "555"},
+                                               {"Notes", "not"},
+                                               {"Profession", "Avukat"},
+                                               {"email", "d@a.com"}});
+    addPersonWith(QStringLiteral("Ece Su"),
+                  {{"Year of Birth", "1985"}, {"Sex", "-1"}, {"Telephone1", "444"}});
     PersonRow deniz, ece;
     for (const PersonRow& row : listAllPersons()) {
         if (row.value(0) == QStringLiteral("Deniz Ak"))
@@ -171,7 +227,8 @@ TEST_F(PersonSearch, RowsCarryTheCellsOfThePerson)
         if (row.value(0) == QStringLiteral("Ece Su"))
             ece = row;
     }
-    EXPECT_EQ(deniz, (PersonRow{"Deniz Ak", basic::shortDateText(QDate(2003, 12, 23)), "K", "", "Avukat", "d@a.com", "555", "not"}));
+    EXPECT_EQ(deniz, (PersonRow{"Deniz Ak", basic::shortDateText(QDate(2003, 12, 23)), "K", "", "Avukat",
+                                "d@a.com", "555", "not"}));
     EXPECT_EQ(ece, (PersonRow{"Ece Su", "1985", "", "", "", "", "444", ""}));
 }
 
@@ -183,12 +240,14 @@ namespace {
 TEST_F(PersonSearch, PersonsComeInTheOrderOfTheNameIndex)
 {
     setLockOpen(true);
-    for (const char* name : {"çiğdem Ak", "Cem Ok", "Çınar Su", "ilkay Er", "Irmak Ay", "İsmail Öz", "ısık Un",
-                             "Özge Ün", "oya Tan", "Şule Ar", "sibel Ek", "Zeki ağ", "ali Veli", "Ali Vefa",
-                             "Ğ Test", "Gül Ay", "Ümit Ok", "Ulaş Ek", "Ayşe Kaya 10", "Ayşe Kaya 9"})
+    for (const char* name :
+         {"çiğdem Ak", "Cem Ok",  "Çınar Su", "ilkay Er", "Irmak Ay",     "İsmail Öz",  "ısık Un",
+          "Özge Ün",   "oya Tan", "Şule Ar",  "sibel Ek", "Zeki ağ",      "ali Veli",   "Ali Vefa",
+          "Ğ Test",    "Gül Ay",  "Ümit Ok",  "Ulaş Ek",  "Ayşe Kaya 10", "Ayşe Kaya 9"})
         addPerson(QString::fromUtf8(name));
     QStringList indexOrder;
-    for (dao::Recordset rows = dbPersonal.OpenRecordset(QStringLiteral("SELECT \"Name\" FROM \"IDCard\" ORDER BY \"Name\""));
+    for (dao::Recordset rows =
+             dbPersonal.OpenRecordset(QStringLiteral("SELECT \"Name\" FROM \"IDCard\" ORDER BY \"Name\""));
          !rows.AtEOF(); rows.MoveNext())
         indexOrder << rows.Fields(0).toString();
     EXPECT_EQ(names(listAllPersons()), indexOrder);

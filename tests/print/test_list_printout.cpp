@@ -79,7 +79,8 @@ TEST_F(ListPrintouts, LongListRunsOverTwoPagesWithTheSignatureAfterTheLastRow)
     int secondPageRows = 0;
     double secondPageTop = printableBottom;
     for (const Operation& text : textOperations(printer)) {
-        EXPECT_LE(text.at.y() + printing::TextMeasure::lineHeight(text.font), printableBottom + 1) << text.text.toStdString();
+        EXPECT_LE(text.at.y() + printing::TextMeasure::lineHeight(text.font), printableBottom + 1)
+            << text.text.toStdString();
         if (text.page == 2 && text.text.startsWith(QStringLiteral("Kişi"))) {
             ++secondPageRows;
             secondPageTop = std::min(secondPageTop, text.at.y());
@@ -125,13 +126,12 @@ TEST_P(ListHeads, ListStartsBelowTheHeadOfItsTemplate)
     EXPECT_EQ(dateSeen, head.date);
 }
 
-INSTANTIATE_TEST_SUITE_P(Templates, ListHeads,
-                         ::testing::Values(HeadCase{"plain", 0, 300, false}, HeadCase{"topSpace", 1, 2700, false},
-                                           HeadCase{"dateLine", 2, 2700, true},
-                                           HeadCase{"letterheadAndDate", 3, 2700, true},
-                                           HeadCase{"signed", 5, 300, false},
-                                           HeadCase{"signedDate", 7, 2700, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Templates, ListHeads,
+    ::testing::Values(HeadCase{"plain", 0, 300, false}, HeadCase{"topSpace", 1, 2700, false},
+                      HeadCase{"dateLine", 2, 2700, true}, HeadCase{"letterheadAndDate", 3, 2700, true},
+                      HeadCase{"signed", 5, 300, false}, HeadCase{"signedDate", 7, 2700, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Every text is cut to what its column's width holds in the width of "m": the whole part of
 // the quotient under a decimal comma, the quotient rounded under a decimal point.
