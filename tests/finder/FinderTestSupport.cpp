@@ -5,14 +5,12 @@
 
 #include "data/DatabaseOpening.h"
 #include "data/SettingFile.h"
-#include "platform/controls/ListView.h"
 #include "platform/print/Printer.h"
 #include "platform/print/RecordingSurface.h"
 #include "services/WorkstationSlots.h"
 #include "support/TestEnvironment.h"
 #include "windowkit/MainWindowLink.h"
 
-#include <QTest>
 
 namespace {
 
@@ -29,20 +27,6 @@ const testsupport::PerTestHooks finderHooks([] {},
 } // namespace
 
 namespace findertest {
-
-QStringList listed(controls::ListView& list, int column)
-{
-    QStringList texts;
-    for (int i = 1; i <= list.ItemCount(); ++i)
-        texts << (column == 0 ? list.ListItems(i)->Text() : list.ListItems(i)->SubItems(column));
-    return texts;
-}
-
-void doubleClick(controls::ListView& list, controls::ListItem* row)
-{
-    list.setSelectedItem(row);
-    QTest::mouseDClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, list.visualItemRect(row).center());
-}
 
 printing::RecordingSurface& recordingPrinter()
 {

@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 using namespace findertest;
+using namespace mainwindowtest;
 using namespace servicestest;
 
 namespace {

@@ -36,19 +36,8 @@ namespace {
 
 const QDate today{2026, 3, 20};
 
-QStringList listed(controls::ListView& list, int column = 0)
-{
-    QStringList texts;
-    for (int i = 1; i <= list.ItemCount(); ++i)
-        texts << (column == 0 ? list.ListItems(i)->Text() : list.ListItems(i)->SubItems(column));
-    return texts;
-}
-
-void doubleClick(controls::ListView& list, controls::ListItem* row)
-{
-    list.setSelectedItem(row);
-    QTest::mouseDClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, list.visualItemRect(row).center());
-}
+using mainwindowtest::doubleClick;
+using mainwindowtest::listed;
 
 // The examination window as it is shown: the person and the record it shows.
 struct ShownExamination {
