@@ -11,7 +11,6 @@
 #include "support/TestEnvironment.h"
 #include "windowkit/MainWindowLink.h"
 
-
 namespace {
 
 const testsupport::PerTestHooks finderHooks([] {},

@@ -14,6 +14,7 @@
 #include "platform/print/RecordingSurface.h"
 #include "platform/runtime/DateText.h"
 #include "platform/ui/DialogAnswers.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "support/services/LanguageChoice.h"
 #include "support/services/ServicesFixture.h"
@@ -184,6 +185,32 @@ TEST_F(ExamSearchWindow, PrintPutsTheListWithItsTotalsOnThePrinter)
     EXPECT_EQ(lastPage, 2);
     EXPECT_TRUE(totalsBold);
     EXPECT_TRUE(printer.texts().contains(QStringLiteral("TOPLAM")));
+}
+
+} // namespace
+
+namespace {
+
+// A listed fee in the old currency, with the fee column chosen: the user is asked once whether
+// to convert the old fees; after Yes the list is made again from the converted fees.
+TEST_F(ExamSearchWindow, AnOldFeeIsOfferedForConversionAndTheListMadeAgain)
+{
+    const qint64 old =
+        addIndexedExamination(QStringLiteral("Ayşe Kaya"), QDate(2026, 3, 5), 20, QStringLiteral("GenMed"));
+    setField(old, "Fee", dao::Value(QStringLiteral("2500000")));
+    int asked = 0;
+    withSearch([&asked](frmsearch& search) {
+        search.txtucret->setText(QStringLiteral("0"));
+        search.LÜcret->click();
+        ui::testing::answerMessageBox([&asked](const ui::MessageBoxRequest&) {
+            ++asked;
+            return ui::vbYes;
+        });
+        search.butbul->click();
+        EXPECT_EQ(listed(*search.lstbul, 2), (QStringList{"2,50", "2,50"}));
+        search.close();
+    });
+    EXPECT_EQ(asked, 1);
 }
 
 } // namespace
