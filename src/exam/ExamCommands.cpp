@@ -4,7 +4,7 @@
 #include "core/ProgramVariables.h"
 #include "windowkit/MainWindowLink.h"
 #include "exam/FrmExam.h"
-#include "recordkit/Hourglass.h"
+#include "print/BusyPointer.h"
 #include "lang/dilmetni.h"
 #include "print/PrinterDialog.h"
 #include "platform/files/ProgramFolder.h"
@@ -55,7 +55,7 @@ void FrmExam::mnumuayenedökümü_Click()
     if (!dlgCommonDialog.ShowSave())
         return;
 
-    const recordkit::Hourglass busy(this);
+    const BusyPointer busy(*this);
     muayenedokumu();
     const QString path = dlgCommonDialog.FileName;
     QString error;

@@ -29,6 +29,7 @@
 #include "print/ReportCommands.h"
 #include "print/ReportFont.h"
 #include "recordkit/MainWindowParts.h"
+#include "print/ReportSettingsRecord.h"
 #include "recordkit/WindowReportFont.h"
 #include "services/BirthEntry.h"
 #include "windowkit/MainPictures.h"
@@ -285,12 +286,16 @@ void frmtest::onUnload()
 
 void frmtest::Setkayitlarioku()
 {
-    readWindowReportSettings(settingsRecord, formName, *this, lblsablonno, reportColor_);
+    ReportSettings settings{windowFontStyle(*this), reportColor_};
+    if (readReportSettings(settingsRecord, formName, lblsablonno, settings, true)) {
+        setWindowReportFont(*this, settings.font, settings.color);
+        reportColor_ = settings.color;
+    }
 }
 
 void frmtest::setkayityaz()
 {
-    writeWindowReportSettings(settingsRecord, formName, *this, lblsablonno, reportColor_);
+    writeReportSettings(settingsRecord, formName, lblsablonno, {windowFontStyle(*this), reportColor_});
 }
 
 // --- The list ---------------------------------------------------------------------------------

@@ -177,6 +177,7 @@ FrmMain::FrmMain() : layout_(mainLayoutRules())
 
     connectEvents();
     connectCommands();
+    connectFinders();
     disableLaterCommands();
     connectCardEvents();
     setMainPatientCard(this);
@@ -726,6 +727,8 @@ void FrmMain::tbToolBar_ButtonClick(const QString& key)
             muayenetus();
         } else if (key == QLatin1String("Help")) {
             mnuyardimkonulari_Click();
+        } else if (key == QLatin1String("Find")) {
+            MnuBul_Click();
         }
     });
 }

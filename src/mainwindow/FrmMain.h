@@ -305,6 +305,8 @@ public:
     QSizeF photoSizeTwips() const { return photoTwips_; }
     // The window's common dialog: the font, printer and file dialogs of its commands.
     ui::CommonDialog dlgCommonDialog;
+    // The names the patient finder's OK hands over to the letter wizards; not shown.
+    QListWidget* LstBulunan = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -343,6 +345,11 @@ private:
     // (FrmMainCommands.cpp), and the items that wait for a later window.
     void connectCommands();
     void disableLaterCommands();
+    // The patient finder and the examination search, and what they hand back
+    // (FrmMainFinders.cpp).
+    void connectFinders();
+    void MnuBul_Click();
+    void mnumuayeneara_Click();
     bool pictureAreaEvent(QObject* watched, QEvent* event);
     void mnuyazitipi_Click();
     void mnuyaziciayarlari_Click();

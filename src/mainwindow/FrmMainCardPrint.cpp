@@ -10,7 +10,7 @@
 #include "lang/dilmetni.h"
 #include "print/CardPage.h"
 #include "print/ReportCommands.h"
-#include "recordkit/Hourglass.h"
+#include "print/BusyPointer.h"
 #include "recordkit/ReportWriter.h"
 
 #include <QComboBox>
@@ -107,7 +107,7 @@ void FrmMain::oniz()
 
 void FrmMain::mnuyazdir_Click()
 {
-    recordkit::Hourglass busy(this);
+    BusyPointer busy(*this);
     yazı->SetText(QString());
     Yazdır();
     // A job that cannot be ended (no printer, a file that cannot be written) is told.

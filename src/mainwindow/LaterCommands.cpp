@@ -7,10 +7,7 @@ namespace {
 
 // clang-format off
 const LaterCommand commands[] = {
-    {"MnuBul", false, "FrmFind", 9},
-    {"Find", true, "FrmFind", 9},
     {"mnutestara", false, "frmsearchtest", 11},
-    {"mnumuayeneara", false, "frmsearch", 12},
     {"mnuanjiyo", false, "frmangio", 13},
     {"mnueko", false, "frmecho", 14},
     {"mnuefor", false, "frmefor", 15},

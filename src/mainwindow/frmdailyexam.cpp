@@ -13,7 +13,7 @@
 #include "platform/controls/Twips.h"
 #include "platform/shell/Help.h"
 #include "platform/ui/Windows.h"
-#include "recordkit/Hourglass.h"
+#include "print/BusyPointer.h"
 #include "windowkit/formuortala.h"
 
 #include <QCheckBox>
@@ -119,7 +119,7 @@ void frmdailyexam::listAgain()
 
 void frmdailyexam::kayitlarilistele()
 {
-    const recordkit::Hourglass hourglass(this);
+    const BusyPointer hourglass(*this);
     Liste->resize(controls::twipsToPixels(2050), Liste->height());
     Liste->ClearItems();
     Liste->ClearColumnHeaders();
@@ -132,7 +132,7 @@ void frmdailyexam::kayitlarilistele()
 
 void frmdailyexam::kayitlarilistelePol()
 {
-    const recordkit::Hourglass hourglass(this);
+    const BusyPointer hourglass(*this);
     setFixedWidth(controls::twipsToPixels(3080));
     buttamam->move(controls::twipsToPixels(1800), buttamam->y());
     Liste->resize(controls::twipsToPixels(2650), Liste->height());

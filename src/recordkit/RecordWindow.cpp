@@ -8,7 +8,7 @@
 #include "data/SettingFile.h"
 #include "core/DatabaseHandles.h"
 #include "data/schema/MainSchema.h"
-#include "recordkit/Hourglass.h"
+#include "print/BusyPointer.h"
 #include "recordkit/MainWindowParts.h"
 #include "recordkit/ReportWriter.h"
 #include "recordkit/WindowReportFont.h"
@@ -28,6 +28,7 @@
 #include "platform/settings/Registry.h"
 #include "platform/ui/MsgBox.h"
 #include "print/ReportCommands.h"
+#include "print/ReportSettingsRecord.h"
 #include "services/BirthEntry.h"
 
 #include <QAbstractButton>
@@ -198,13 +199,13 @@ void RecordWindow::newCommand()
 
 bool RecordWindow::saveCommand()
 {
-    const recordkit::Hourglass busy(this);
+    const BusyPointer busy(*this);
     return Kaydet();
 }
 
 void RecordWindow::deleteCommand()
 {
-    const recordkit::Hourglass busy(this);
+    const BusyPointer busy(*this);
     Sil();
 }
 
@@ -846,16 +847,17 @@ void RecordWindow::Setkayitlarioku()
 {
     if (settingsPlace_.record == 0)
         return;
-    readWindowReportSettings(settingsPlace_.record, settingsPlace_.formName, *this, parts_.templateLabel,
-                             reportColor_);
+    ReportSettings settings{reportFont(), reportColor_};
+    if (readReportSettings(settingsPlace_.record, settingsPlace_.formName, parts_.templateLabel, settings, true))
+        setReportFont(settings.font, settings.color);
 }
 
 void RecordWindow::setkayityaz()
 {
     if (settingsPlace_.record == 0)
         return;
-    writeWindowReportSettings(settingsPlace_.record, settingsPlace_.formName, *this, parts_.templateLabel,
-                              reportColor_);
+    writeReportSettings(settingsPlace_.record, settingsPlace_.formName, parts_.templateLabel,
+                        {reportFont(), reportColor_});
 }
 
 void RecordWindow::AyarOku()

@@ -4,30 +4,14 @@
 
 #include <QtGlobal>
 
-class QLabel;
 class QWidget;
 
 // A printing window keeps its report font on itself: its own font and text colour, which its
 // controls do not use. The colour is kept as its value (&H00BBGGRR, or a system colour as the
 // negative number it was given). The window's settings record holds them, with the page
-// template number and the signature.
-struct WindowReportFont {
-    printing::FontStyle font;
-    qint32 color = 0;
-};
+// template number and the signature (`print/ReportSettingsRecord.h`).
 
 // The window's own font as a report font style.
 printing::FontStyle windowFontStyle(const QWidget& window);
 // Puts a font and colour value on the window (an unset size reads as 8.25 points).
 void setWindowReportFont(QWidget& window, const printing::FontStyle& font, qint32 color);
-
-// Reads settings record `record`; when its form name is `formName`, applies it: the template
-// number into `templateLabel` (when given), the font and colour onto the window, the signature
-// into `imzametni`. `color` is the colour value in use before and after. A record of another
-// window changes nothing.
-void readWindowReportSettings(int record, const QString& formName, QWidget& window, QLabel* templateLabel,
-                              qint32& color);
-// Writes the window's template number, font, colour and the signature `imzametni` into
-// settings record `record` under `formName`.
-void writeWindowReportSettings(int record, const QString& formName, const QWidget& window,
-                               const QLabel* templateLabel, qint32 color);

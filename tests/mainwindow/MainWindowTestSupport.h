@@ -1,13 +1,32 @@
 #pragma once
 
 #include "mainwindow/FrmMain.h"
+#include "platform/controls/ListView.h"
 #include "platform/settings/Registry.h"
 #include "platform/ui/Windows.h"
 
 #include <QString>
+#include <QStringList>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace mainwindowtest {
+
+// The texts of a list view's column (0 for the rows' own texts), in the order shown.
+inline QStringList listed(controls::ListView& list, int column = 0)
+{
+    QStringList texts;
+    for (int i = 1; i <= list.ItemCount(); ++i)
+        texts << (column == 0 ? list.ListItems(i)->Text() : list.ListItems(i)->SubItems(column));
+    return texts;
+}
+
+// The user double-clicks a row.
+inline void doubleClick(controls::ListView& list, controls::ListItem* row)
+{
+    list.setSelectedItem(row);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, list.visualItemRect(row).center());
+}
 
 inline void saveMain(const QString& key, const QString& value)
 {

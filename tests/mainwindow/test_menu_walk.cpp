@@ -345,6 +345,8 @@ const std::map<QString, Check>& wiredItems()
         {QStringLiteral("mnukopyala"), editsTheFocusedBox("abc", "abc", "abc")},
         {QStringLiteral("mnuyapistir"), editsTheFocusedBox("abc", "pano", "pano")},
         {QStringLiteral("mnuadresler"), opensModal("Frmaddress")},
+        {QStringLiteral("MnuBul"), opensModal("FrmFind")},
+        {QStringLiteral("mnumuayeneara"), opensModal("frmsearch")},
         {QStringLiteral("mnumedfor"),
          [](FrmMain&, const std::function<void()>& trigger) {
              shell::testing::takeCalls();
@@ -408,6 +410,7 @@ const std::map<QString, Check>& wiredItems()
              EXPECT_EQ(modalClassOf(trigger), QLatin1String("FrmExam"));
          }},
         {QStringLiteral("Help"), opensHelpPage()},
+        {QStringLiteral("Find"), opensModal("FrmFind")},
     };
     return items;
 }

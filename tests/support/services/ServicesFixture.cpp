@@ -68,6 +68,33 @@ void addExamination(int number, const QString& name, QDate day, int speciality)
     rsPhysicalExam.Update();
 }
 
+// An examination as a save leaves it: the row, and its number in the person's index row of
+// the section.
+qint64 addIndexedExamination(const QString& name, QDate day, int speciality, const QString& section)
+{
+    const qint64 number = dbCorvane.AddNumbered(
+        rsPhysicalExam, QStringLiteral("Physical Exam"), QStringLiteral("Count"), [&](dao::Recordset& row) {
+            row.SetField(QStringLiteral("Name"), dao::Value(name));
+            row.SetField(QStringLiteral("Date"), dao::Value(day));
+            row.SetField(QStringLiteral("Speciality"), dao::Value::integer(speciality));
+        });
+    const QString key = section + QStringLiteral("\\") + name.trimmed();
+    rsVisit.Seek(QStringLiteral("="), dao::Value(key));
+    const bool fresh = rsVisit.NoMatch();
+    const QString numbers = fresh ? QString() : rsVisit.Fields(QStringLiteral("Visit Numbers")).toString();
+    if (fresh) {
+        rsVisit.AddNew();
+        rsVisit.SetField(QStringLiteral("spname"), dao::Value(key));
+    } else {
+        rsVisit.Edit();
+    }
+    rsVisit.SetField(QStringLiteral("Visit Numbers"), dao::Value(numbers + QString::number(number) + u';'));
+    rsVisit.SetField(QStringLiteral("Visit Count"), dao::Value(static_cast<int>(numbers.count(u';')) + 1));
+    rsVisit.SetField(QStringLiteral("Last Visit Date"), dao::Value(day));
+    rsVisit.Update();
+    return number;
+}
+
 void addVisit(const QString& key)
 {
     rsVisit.AddNew();

@@ -25,6 +25,9 @@ void addAppointment(const QString& name, QDate day, const QString& time, const Q
                     const dao::Value& ok);
 // Adds an examination.
 void addExamination(int number, const QString& name, QDate day, int speciality);
+// An examination as a save leaves it: the row under the next record number, and that number in
+// the person's index row of the section. Returns the record number.
+qint64 addIndexedExamination(const QString& name, QDate day, int speciality, const QString& section);
 // Adds a visit-index row.
 void addVisit(const QString& key);
 

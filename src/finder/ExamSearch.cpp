@@ -1,0 +1,223 @@
+#include "finder/ExamSearch.h"
+
+#include "core/DatabaseHandles.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/RowReader.h"
+#include "platform/dao/TextCollation.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/runtime/RegionalSettings.h"
+#include "services/HiddenLock.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace {
+
+enum class Kind { Text, Minimum, Maximum, Exact, Position, Flag };
+
+struct Criterion {
+    const char16_t* box;
+    const char* field;
+    Kind kind;
+};
+
+// In the order in which they are tested; the five boxes of the obstetric history are exact
+// under Turkish folding.
+const Criterion criteria[] = {
+    {u"txtşikayet", "Complain", Kind::Text},
+    {u"txthikaye", "History", Kind::Text},
+    {u"txtözgeçmiş", "Past Illness", Kind::Text},
+    {u"txtsoygeçmiş", "Family History", Kind::Text},
+    {u"txtmuayene", "Physical Exam1", Kind::Text},
+    {u"comdoktor", "Doctor", Kind::Text},
+    {u"txttetkik", "Test", Kind::Text},
+    {u"txtteşhis", "Diagnosis", Kind::Text},
+    {u"txttedavi", "Therapy", Kind::Text},
+    {u"txtöneri", "Advice", Kind::Text},
+    {u"txtkontrol", "Control", Kind::Text},
+    {u"txtucret", "Fee", Kind::Text},
+    {u"txtnabız0", "Pulse", Kind::Minimum},
+    {u"txtnabız1", "Pulse", Kind::Maximum},
+    {u"txtsistol0", "Systol", Kind::Minimum},
+    {u"txtsistol1", "Systol", Kind::Maximum},
+    {u"txtdiastol0", "Diastol", Kind::Minimum},
+    {u"txtdiastol1", "Diastol", Kind::Maximum},
+    {u"txtateş0", "Fever", Kind::Minimum},
+    {u"txtateş1", "Fever", Kind::Maximum},
+    {u"txtboy0", "Height", Kind::Minimum},
+    {u"txtboy1", "Height", Kind::Maximum},
+    {u"txtkilo0", "Weight", Kind::Minimum},
+    {u"txtkilo1", "Weight", Kind::Maximum},
+    {u"txtgörmesağ", "Eye1", Kind::Text},
+    {u"txtgörmesol", "Eye2", Kind::Text},
+    {u"txttasgörsağ", "Eye3", Kind::Text},
+    {u"txttasgörsol", "Eye4", Kind::Text},
+    {u"txtgözlüksağ", "Eye5", Kind::Text},
+    {u"txtgözlüksol", "Eye6", Kind::Text},
+    {u"txthorizontalsağ", "Eye7", Kind::Text},
+    {u"txthorizontalsol", "Eye8", Kind::Text},
+    {u"txtverticalsağ", "Eye9", Kind::Text},
+    {u"txtverticalsol", "Eye10", Kind::Text},
+    {u"txtoralkavite", "Physical Exam2", Kind::Text},
+    {u"Txtnazalkavite", "Physical Exam3", Kind::Text},
+    {u"txtSağotoskopi", "Physical Exam4", Kind::Text},
+    {u"txtSolotoskopi", "Physical Exam5", Kind::Text},
+    {u"TxtBoyun", "Physical Exam6", Kind::Text},
+    {u"ComMedeniDurum", "Marital status", Kind::Position},
+    {u"TxtAdedleri", "Menstrual period", Kind::Text},
+    {u"txtDismenore", "Dismenore", Kind::Text},
+    {u"txtvaginalakıntı", "Discharge", Kind::Text},
+    {u"txtp", "P", Kind::Exact},
+    {u"txtg", "G", Kind::Exact},
+    {u"txty", "Y", Kind::Exact},
+    {u"txta", "A", Kind::Exact},
+    {u"txtc", "C", Kind::Exact},
+    {u"txtekg", "ECG", Kind::Text},
+    {u"txttele", "Tele", Kind::Text},
+    {u"ChkHT", "HT", Kind::Flag},
+    {u"ChkDM", "DM", Kind::Flag},
+    {u"ChkHiperlipemi", "HL", Kind::Flag},
+    {u"Chksigara", "Smoke", Kind::Flag},
+    {u"Chkstres", "Stress", Kind::Flag},
+};
+
+// The columns read before the criteria's own.
+enum Column { cCount, cDate, cName, cDoctor, cFee, cDiagnosis, firstCriterionColumn };
+
+struct GivenCriterion {
+    Kind kind;
+    int column;
+    QString wanted;
+    double number = 0;
+};
+
+bool marks(Kind kind)
+{
+    return kind != Kind::Position && kind != Kind::Flag;
+}
+
+QString quoted(const char* field)
+{
+    return QLatin1Char('"') + QString::fromLatin1(field) + QLatin1Char('"');
+}
+
+bool holds(const GivenCriterion& given, const dao::RowReader& row, Folding folding)
+{
+    const QByteArrayView stored = row.utf8(given.column);
+    if (stored.isEmpty() && row.value(given.column).isNull())
+        return false;
+    const QString text = QString::fromUtf8(stored);
+    switch (given.kind) {
+    case Kind::Text:
+        return foldedText(text, folding).contains(given.wanted);
+    case Kind::Exact:
+        return text == given.wanted;
+    case Kind::Minimum:
+        return leadingRegionalNumber(text) >= given.number;
+    case Kind::Maximum:
+        return leadingRegionalNumber(text) <= given.number;
+    case Kind::Position:
+        return basic::Val(text) == given.number;
+    case Kind::Flag:
+        return basic::IsNumeric(text) && basic::Val(text) == 1;
+    }
+    return false;
+}
+
+// Names as the person index compares them: each letter folded as the collation folds it.
+QString comparedName(const QString& name, const dao::TextCollation& collation)
+{
+    QString folded;
+    folded.reserve(name.size());
+    for (const char32_t c : name.toUcs4())
+        folded.append(QString::fromUcs4(std::array<char32_t, 1>{collation.fold(c)}.data(), 1));
+    return folded;
+}
+
+// The persons hidden by the closed lock, as compared names; read once for a search.
+QSet<QString> hiddenPersons()
+{
+    const dao::TextCollation collation(dbPersonal.collatingOrder());
+    QSet<QString> hidden;
+    for (dao::Recordset rows = dbPersonal.OpenRecordset(
+             QStringLiteral("SELECT \"Name\" FROM \"IDCard\" WHERE \"Key\" = ?"), {dao::Value(hiddenMark())});
+         !rows.AtEOF(); rows.MoveNext())
+        hidden.insert(comparedName(rows.Fields(0).toString(), collation));
+    return hidden;
+}
+
+} // namespace
+
+double leadingRegionalNumber(const QString& text)
+{
+    const QChar separator = basic::regionalSettings().decimalSeparator;
+    if (separator == QLatin1Char('.'))
+        return basic::Val(text);
+    QString pointed = text;
+    pointed.remove(QLatin1Char('.')).replace(separator, QLatin1Char('.'));
+    return basic::Val(pointed);
+}
+
+QList<FoundExamination> findExaminations(const ExamCriteria& typed, Folding folding, int speciality)
+{
+    QStringList columns{quoted("Count"),  quoted("Date"), quoted("Name"),
+                        quoted("Doctor"), quoted("Fee"),  quoted("Diagnosis")};
+    std::vector<GivenCriterion> given;
+    bool marked = typed.dateRange.has_value();
+    for (const Criterion& criterion : criteria) {
+        const QString box = QString::fromUtf16(criterion.box);
+        if (criterion.kind == Kind::Flag ? !typed.ticked.contains(box) : typed.texts.value(box).isEmpty())
+            continue;
+        GivenCriterion ready{criterion.kind, static_cast<int>(columns.size()), typed.texts.value(box)};
+        if (ready.kind == Kind::Exact && folding == Folding::Plain)
+            ready.kind = Kind::Text;
+        if (ready.kind == Kind::Text)
+            ready.wanted = foldedText(ready.wanted, folding);
+        if (ready.kind == Kind::Minimum || ready.kind == Kind::Maximum)
+            ready.number = leadingRegionalNumber(ready.wanted);
+        if (ready.kind == Kind::Position)
+            ready.number = typed.maritalIndex;
+        marked = marked || marks(ready.kind);
+        columns << quoted(criterion.field);
+        given.push_back(ready);
+    }
+    QList<FoundExamination> found;
+    // Only the marital status and the risk flags: they narrow, but list nothing.
+    if (!marked)
+        return found;
+
+    QString sql = QStringLiteral("SELECT %1 FROM \"Physical Exam\" WHERE \"Speciality\" = ?")
+                      .arg(columns.join(QLatin1Char(',')));
+    std::vector<dao::Value> parameters{dao::Value(speciality)};
+    if (typed.dateRange) {
+        // Whole days: from the first day's start to before the day after the last.
+        sql += QStringLiteral(" AND \"Date\" >= ? AND \"Date\" < ?");
+        parameters.emplace_back(typed.dateRange->first);
+        parameters.emplace_back(typed.dateRange->second.addDays(1));
+    }
+    sql += QStringLiteral(" ORDER BY \"Date\", \"Count\"");
+    dao::RowReader row(dbCorvane, sql, parameters);
+    const bool leaveOutHidden = isHiddenLockClosed();
+    const QSet<QString> hidden = leaveOutHidden ? hiddenPersons() : QSet<QString>();
+    const dao::TextCollation collation(dbPersonal.collatingOrder());
+    while (row.next()) {
+        if (row.value(cDate).isNull())
+            continue;
+        if (!std::all_of(given.begin(), given.end(), [&row, folding](const GivenCriterion& criterion) {
+                return holds(criterion, row, folding);
+            }))
+            continue;
+        FoundExamination examination;
+        examination.count = row.value(cCount).toLongLong();
+        examination.date = row.value(cDate).toDate();
+        examination.name = row.value(cName).toString();
+        if (!hidden.isEmpty() && hidden.contains(comparedName(examination.name, collation)))
+            continue;
+        examination.doctor = row.value(cDoctor).toString();
+        examination.fee = row.value(cFee).toString();
+        examination.diagnosis = row.value(cDiagnosis).toString();
+        found.append(examination);
+    }
+    return found;
+}

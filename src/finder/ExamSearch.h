@@ -1,0 +1,58 @@
+#pragma once
+
+#include "finder/TextFolding.h"
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <optional>
+
+// The examination search over `Physical Exam`, without the window: the criteria by the names of
+// the search window's boxes, the rule of each, and the examinations of one speciality that meet
+// them, in date order.
+//
+// Kinds of criterion, each given when its box holds something (a text box any text, blanks
+// included; a check box ticked; the marital status a chosen entry other than the blank one):
+//   date range   the examination's day not before the first day and not after the last
+//   text         the box's text inside the field's text, both folded (Turkish or plain)
+//   minimum,     the field's number not below / not above the box's number; both read up to
+//   maximum      the first character that is not part of a number, with the regional decimal
+//                separator (so "38,5" is 38.5 under Turkish settings), an empty text as 0
+//   exact        the field's text equal to the box's, letter case counting (the boxes P, G, Y,
+//                A and C under Turkish folding; under plain folding they are text criteria)
+//   position     the field's number equal to the chosen entry's position
+//   flag         the field holds the number 1
+// A field without a value fails every given criterion. An examination is listed only when it
+// meets every given criterion and at least one criterion other than the marital status and the
+// risk flags was given; while the hidden-patients lock is closed, the examinations of persons
+// marked "¬" are left out.
+struct ExamCriteria {
+    // Box name to text: the text boxes, `comdoktor`, and `ComMedeniDurum` (its chosen entry).
+    QHash<QString, QString> texts;
+    // The chosen position of `ComMedeniDurum`.
+    int maritalIndex = -1;
+    // The ticked risk boxes among ChkHT, ChkDM, ChkHiperlipemi, Chksigara and Chkstres.
+    QSet<QString> ticked;
+    // The first and last day, while the date range is ticked.
+    std::optional<std::pair<QDate, QDate>> dateRange;
+};
+
+struct FoundExamination {
+    qint64 count = 0;
+    QDate date;
+    QString name;
+    QString doctor;
+    QString fee;
+    QString diagnosis;
+};
+
+// The examinations of speciality `speciality` that meet the criteria, by day (and record
+// number within a day).
+QList<FoundExamination> findExaminations(const ExamCriteria& criteria, Folding folding, int speciality);
+
+// A number typed or stored as text: read from its start up to the first character that cannot
+// belong to it, the regional decimal separator taken as the decimal point; 0 when the text does
+// not begin with a number.
+double leadingRegionalNumber(const QString& text);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+// What the finder windows hand to the main window, which registers itself as their host while
+// it exists (the windows lie below it).
+class FinderHost {
+public:
+    virtual ~FinderHost() = default;
+    // Makes a listed person current on the card and takes the card's snapshot. False when the
+    // card does not then hold that person; the user has been told why.
+    virtual bool takeUpListedPerson(const QString& name) = 0;
+    // Replaces the hidden list of found names `LstBulunan`, which the mail-merge wizards read.
+    virtual void replaceFoundNames(const QStringList& names) = 0;
+    // Opens the examination window of the current speciality on the card's person, at the
+    // examination with record number `count` (held on `day`).
+    virtual void openFoundExamination(qint64 count, QDate day) = 0;
+};
+
+void setFinderHost(FinderHost* host);
+// nullptr while no main window is registered.
+FinderHost* finderHost();

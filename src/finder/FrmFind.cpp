@@ -1,0 +1,456 @@
+#include "finder/FrmFind.h"
+
+#include "core/DatabaseHandles.h"
+#include "core/IgnoringFailure.h"
+#include "finder/FinderHost.h"
+#include "finder/PersonSearch.h"
+#include "lang/dilmetni.h"
+#include "platform/controls/ColorValue.h"
+#include "platform/controls/ComboTypeAhead.h"
+#include "platform/controls/ControlPlacement.h"
+#include "platform/controls/KeyCodes.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/ListView.h"
+#include "platform/controls/Twips.h"
+#include "platform/dao/Recordset.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/runtime/Text.h"
+#include "platform/shell/Help.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Windows.h"
+#include "print/BusyPointer.h"
+#include "print/ListPrintout.h"
+#include "print/PrinterDialog.h"
+#include "print/ReportCommands.h"
+#include "print/ReportPage.h"
+#include "services/ListFillers.h"
+#include "windowkit/MainPictures.h"
+#include "windowkit/MainWindowLink.h"
+#include "windowkit/formuortala.h"
+#include "windowkit/frmabout.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDate>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+constexpr int settingsRecord = 23;
+const QColor background(255, 128, 128);
+const QColor labelColor(0, 0, 192);
+constexpr int resultsHidden = 4500;
+
+// The caption of each criterion's label: (label, key of its text, input it stands beside).
+struct CriterionLabel {
+    const char* label;
+    const char* key;
+    int left;
+    int top;
+    const char* container;
+};
+
+const CriterionLabel criterionLabels[] = {
+    {"Lisim", "isim", 120, 120, "Pano1"},
+    {"LSoyisim", "Soyisim", 120, 405, "Pano1"},
+    {"LCinsiyet", "Cinsiyet", 120, 690, "Pano1"},
+    {"LKanGrubu", "kangrubu", 120, 1005, "Pano1"},
+    {"LDoğumYeri", "dogumyeri", 120, 1320, "Pano1"},
+    {"LMeslek", "Meslek", 120, 1635, "Pano1"},
+    {"LAnneAdı", "anneadi", 120, 1950, "Pano1"},
+    {"LBabaAdı", "babaadi", 120, 2235, "Pano1"},
+    {"lidno", nullptr, 120, 2525, "Pano1"},
+    {"LHitap", "Hitap", 120, 2810, "Pano1"},
+    {"LAdres", "adres", 120, 3090, "Pano1"},
+    {"Lmail", "email", 120, 3375, "Pano1"},
+    {"LTelefon", "telefon", 3600, 120, "Pano1"},
+    {"Lmobil", "Mobil", 3600, 405, "Pano1"},
+    {"LFax", "Fax", 3600, 675, "Pano1"},
+    {"LKurum", "Kurum", 3600, 960, "Pano1"},
+    {"LÇalışan", "calisan", 3600, 1230, "Pano1"},
+    {"LSicil", "Sicil", 3600, 1515, "Pano1"},
+    {"LGörev", "gorev", 3600, 1800, "Pano1"},
+    {"LYakınlık", "yakinlik", 3600, 2115, "Pano1"},
+    {"LNot", "Notlar", 3600, 2430, "Pano1"},
+    {"LRefere", "refereeden", 3600, 2715, "Pano1"},
+    {"ldogumtarihi", "dogumtarihi", 0, 195, "Picture1"},
+    {"LGün", "gun", 1200, 0, "Picture1"},
+    {"LAy", "Ay", 1740, 0, "Picture1"},
+    {"LYıl", "yil", 2280, 0, "Picture1"},
+};
+
+// The whole part of the number a date box's text begins with; 0 for none.
+bool beginsWithNonZeroNumber(const QString& text)
+{
+    return basic::Val(text) != 0;
+}
+
+} // namespace
+
+FrmFind::FrmFind()
+{
+    setObjectName(QStringLiteral("FrmFind"));
+    QWidget* body = buildListWindow(*this, menus, QSize(7980, 4050));
+    QPalette palette = body->palette();
+    palette.setColor(QPalette::Window, background);
+    body->setPalette(palette);
+    body->setAutoFillBackground(true);
+
+    placeCriteria(body);
+
+    connect(ButBul, &QPushButton::clicked, this, &FrmFind::ButBul_Click);
+    connect(ButTümListe, &QPushButton::clicked, this, &FrmFind::ButTümListe_Click);
+    connect(ButGit, &QPushButton::clicked, this, &FrmFind::ButGit_Click);
+    connect(ButTamam, &QPushButton::clicked, this, &FrmFind::ButTamam_Click);
+    connect(buttamam1, &QPushButton::clicked, this, &FrmFind::buttamam1_Click);
+    connect(BulList, &controls::ListView::DblClick, this, &FrmFind::ButGit_Click);
+    connect(BulList, &controls::ListView::ColumnClick, BulList, &controls::ListView::sortByHeaderClick);
+    BulList->viewport()->installEventFilter(this);
+
+    connectListCommands(*this, menus,
+                        {&print_, lblsablonno, &dlgCommonDialog, TemplateNames::Record, QStringLiteral("Bul"),
+                         [this] { return printout(); }});
+}
+
+void FrmFind::placeCriteria(QWidget* body)
+{
+    QFrame* Pano1 = nullptr;
+    QFrame* Picture1 = nullptr;
+    // clang-format off
+    controls::placeControls(body, {
+        {Pano1, "Pano1", 0, 120, 6495, 3855},
+        {Txtİsim, "Txtİsim", 1200, 120, 1695, 285, "Pano1"},
+        {TxtSoyisim, "TxtSoyisim", 1200, 405, 1695, 285, "Pano1"},
+        {ComCinsiyet, "ComCinsiyet", 1200, 690, 1695, 315, "Pano1"},
+        {ComKanGrubu, "ComKanGrubu", 1200, 1005, 1695, 315, "Pano1"},
+        {comdogumyeri, "comdogumyeri", 1200, 1320, 1695, 315, "Pano1"},
+        {ComMeslek, "ComMeslek", 1200, 1635, 1695, 315, "Pano1"},
+        {TxtAnneAdı, "TxtAnneAdı", 1200, 1950, 1695, 285, "Pano1"},
+        {TxtBabaAdı, "TxtBabaAdı", 1200, 2235, 1695, 285, "Pano1"},
+        {txtidno, "txtidno", 1200, 2525, 1695, 285, "Pano1"},
+        {ComHitap, "ComHitap", 1200, 2810, 1695, 315, "Pano1"},
+        {TxtAdres, "TxtAdres", 1200, 3090, 1695, 285, "Pano1"},
+        {TxtMail, "TxtMail", 1200, 3375, 1695, 285, "Pano1"},
+        {TxtTelefon, "TxtTelefon", 4680, 120, 1695, 285, "Pano1"},
+        {TxtMobil, "TxtMobil", 4680, 405, 1695, 285, "Pano1"},
+        {TxtFax, "TxtFax", 4680, 675, 1695, 285, "Pano1"},
+        {ComKurum, "ComKurum", 4680, 960, 1695, 315, "Pano1"},
+        {TxtÇalışan, "TxtÇalışan", 4680, 1230, 1695, 285, "Pano1"},
+        {TxtSicil, "TxtSicil", 4680, 1515, 1695, 285, "Pano1"},
+        {comgorev, "comgorev", 4680, 1800, 1695, 315, "Pano1"},
+        {comyakinlik, "comyakinlik", 4680, 2115, 1695, 315, "Pano1"},
+        {TxtNot, "TxtNot", 4680, 2430, 1695, 285, "Pano1"},
+        {ComRefere, "ComRefere", 4680, 2715, 1695, 315, "Pano1"},
+        {Picture1, "Picture1", 3480, 3120, 2895, 480, "Pano1"},
+        {TxtGün, "TxtGün", 1200, 200, 300, 285, "Picture1"},
+        {TxtAy, "TxtAy", 1740, 200, 300, 285, "Picture1"},
+        {TxtYıl, "TxtYıl", 2280, 200, 495, 285, "Picture1"},
+        {ButTümListe, "ButTümListe", 6600, 120, 1215, 375},
+        {ButBul, "ButBul", 6600, 600, 1215, 375},
+        {ButGit, "ButGit", 6600, 1080, 1215, 375},
+        {ButTamam, "ButTamam", 6600, 1560, 1215, 375},
+        {Frame1, "Frame1", 0, resultsHidden, 7935, 4095},
+        {BulList, "BulList", 0, 120, 7995, 3315, "Frame1"},
+        {LSayı, "LSayı", 120, 3600, 1095, 255, "Frame1"},
+        {buttamam1, "buttamam1", 6120, 3600, 1215, 375, "Frame1"},
+        {lblsablonno, "lblsablonno", 0, 0, 0, 0},
+    });
+    // clang-format on
+    lblsablonno->hide();
+    lblsablonno->setText(QStringLiteral("0"));
+    for (const CriterionLabel& caption : criterionLabels) {
+        auto* label = new QLabel(body->findChild<QWidget*>(QString::fromUtf8(caption.container)));
+        label->setObjectName(QString::fromUtf8(caption.label));
+        controls::placeInTwips(label, caption.left, caption.top, 1080, 255);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, labelColor);
+        label->setPalette(palette);
+    }
+    for (QFrame* frame : {Pano1, Picture1, Frame1}) {
+        QPalette palette = frame->palette();
+        palette.setColor(QPalette::Window, background);
+        frame->setPalette(palette);
+        frame->setAutoFillBackground(true);
+    }
+    Frame1->raise();
+    QFont bold = LSayı->font();
+    bold.setBold(true);
+    LSayı->setFont(bold);
+    BulList->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    for (QLineEdit* box : findChildren<QLineEdit*>()) {
+        connect(box, &QLineEdit::textChanged, this, &FrmFind::tuskontrol);
+        if (box != txtidno)
+            box->installEventFilter(this);
+    }
+    for (QComboBox* box :
+         {ComKanGrubu, comdogumyeri, ComMeslek, ComHitap, ComKurum, comgorev, comyakinlik, ComRefere}) {
+        new controls::ComboTypeAhead(box);
+        box->lineEdit()->installEventFilter(this);
+    }
+    ComCinsiyet->setEditable(true);
+    for (QComboBox* box : findChildren<QComboBox*>()) {
+        connect(box, &QComboBox::editTextChanged, this, &FrmFind::tuskontrol);
+        connect(box, &QComboBox::activated, this, &FrmFind::tuskontrol);
+    }
+    // The tab order: the left column without the ID number, the right column, the birth date,
+    // Go To; the other buttons and the list; the ID number last.
+    QList<QWidget*> order{
+        Txtİsim,  TxtSoyisim,  ComCinsiyet, ComKanGrubu, comdogumyeri, ComMeslek, TxtAnneAdı, TxtBabaAdı,
+        ComHitap, TxtAdres,    TxtMail,     TxtTelefon,  TxtMobil,     TxtFax,    ComKurum,   TxtÇalışan,
+        TxtSicil, comgorev,    comyakinlik, TxtNot,      ComRefere,    TxtGün,    TxtAy,      TxtYıl,
+        ButGit,   ButTümListe, ButBul,      ButTamam,    BulList,      buttamam1, txtidno};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+}
+
+void FrmFind::captionControls()
+{
+    for (const CriterionLabel& caption : criterionLabels)
+        if (auto* label = findChild<QLabel*>(QString::fromUtf8(caption.label)))
+            label->setText(caption.key ? dilmetni(QString::fromUtf8(caption.key))
+                                       : QStringLiteral("Kimlik No"));
+    ButTümListe->setText(dilmetni(QStringLiteral("tumliste")));
+    ButBul->setText(dilmetni(QStringLiteral("Bul")));
+    ButGit->setText(dilmetni(QStringLiteral("Git")));
+    ButTamam->setText(dilmetni(QStringLiteral("Tamam")));
+    buttamam1->setText(dilmetni(QStringLiteral("Tamam")));
+    captionListMenus(menus);
+}
+
+void FrmFind::onLoad()
+{
+    captionControls();
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        box->clear();
+    Listeleriyaz();
+    print_ = {printing::fontStyleOf(font()), controls::colorValue(palette().color(QPalette::WindowText))};
+    ignoringFailure([this] { readReportSettings(settingsRecord, objectName(), lblsablonno, print_, false); });
+    ButBul->setEnabled(false);
+    ButGit->setEnabled(false);
+    menus.mnuonizleme->setEnabled(false);
+    menus.mnuyazdır->setEnabled(false);
+    ButTümListe->setEnabled(rsIDCard.isOpen() && rsIDCard.RecordCount() != 0);
+    menuikon();
+    formuortala(*this);
+}
+
+void FrmFind::onUnload()
+{
+    ignoringFailure([this] { writeReportSettings(settingsRecord, objectName(), lblsablonno, print_); });
+}
+
+void FrmFind::Listeleriyaz()
+{
+    ComCinsiyet->clear();
+    ComCinsiyet->addItems(sexItems());
+    ComCinsiyet->setCurrentIndex(-1);
+    ComKanGrubu->clear();
+    ComKanGrubu->addItems(bloodGroupItems());
+    ComKanGrubu->setCurrentIndex(-1);
+    for (void (*filler)(QWidget&) : {meslekleridoldur, dogumyerlerinidoldur, hitaplaridoldur, kurumlaridoldur,
+                                     gorevleridoldur, yakinliklaridoldur, referanslaridoldur})
+        ignoringFailure([this, filler] { filler(*this); });
+    for (QComboBox* box : findChildren<QComboBox*>())
+        box->setEditText(QString());
+}
+
+void FrmFind::menuikon()
+{
+    const struct {
+        QAction* item;
+        const char* key;
+    } pictures[] = {{menus.mnuyazıtipi, "font"},    {menus.mnuyazıcıayarları, "yazay"},
+                    {menus.mnuonizleme, "previve"}, {menus.mnuyazdır, "print"},
+                    {menus.mnuçık, "exit"},         {menus.mnuyardım1, "help"}};
+    for (const auto& picture : pictures)
+        picture.item->setIcon(QIcon(QPixmap::fromImage(mainPicture(QString::fromLatin1(picture.key), 16))));
+}
+
+void FrmFind::tuskontrol()
+{
+    bool any = false;
+    for (const QLineEdit* box : findChildren<QLineEdit*>())
+        any = any || !box->text().isEmpty();
+    ButBul->setEnabled(any);
+}
+
+PersonCriteria FrmFind::criteria() const
+{
+    PersonCriteria typed;
+    for (const QLineEdit* box : findChildren<QLineEdit*>()) {
+        // An editable combo box's text stands for the box.
+        const QWidget* owner =
+            qobject_cast<const QComboBox*>(box->parentWidget()) ? box->parentWidget() : box;
+        typed.texts.insert(owner->objectName(), box->text());
+    }
+    typed.sexIndex = ComCinsiyet->currentIndex();
+    if (ComCinsiyet->currentIndex() >= 0 &&
+        ComCinsiyet->itemText(ComCinsiyet->currentIndex()) != ComCinsiyet->currentText())
+        typed.sexIndex = -1;
+    return typed;
+}
+
+void FrmFind::showResults(const QList<QStringList>& rows)
+{
+    BulList->ClearItems();
+    BulList->ClearColumnHeaders();
+    for (const PersonColumn& column : personColumns())
+        BulList->AddColumnHeader(dilmetni(QString::fromLatin1(column.key)), column.width);
+    for (const QStringList& row : rows) {
+        controls::ListItem* item = BulList->AddItem(row.value(0));
+        for (int cell = 1; cell < row.size(); ++cell)
+            item->setSubItems(cell, row.at(cell));
+    }
+    BulList->setSelectedItem(nullptr);
+    LSayı->setText(QString::number(BulList->ItemCount()));
+    // Preview and Print follow the count.
+    menus.mnuonizleme->setEnabled(BulList->ItemCount() > 0);
+    menus.mnuyazdır->setEnabled(BulList->ItemCount() > 0);
+    Frame1->move(0, 0);
+}
+
+void FrmFind::ButBul_Click()
+{
+    BusyPointer busy(*this);
+    showResults(findPersons(criteria(), foldingOfLanguage()));
+}
+
+void FrmFind::ButTümListe_Click()
+{
+    BusyPointer busy(*this);
+    showResults(listAllPersons());
+}
+
+void FrmFind::ButGit_Click()
+{
+    const controls::ListItem* row = BulList->SelectedItem();
+    FinderHost* host = finderHost();
+    if (row == nullptr || host == nullptr)
+        return;
+    // A person the card cannot take (open at another workstation, gone, hidden) leaves the
+    // finder open; the user has been told why.
+    if (host->takeUpListedPerson(row->Text()))
+        ui::unload(this);
+}
+
+void FrmFind::ButTamam_Click()
+{
+    QStringList names;
+    for (int index = 1; index <= BulList->ItemCount(); ++index) {
+        const QString name = BulList->ListItems(index)->Text();
+        ignoringFailure([&names, &name] {
+            rsIDCard.Seek(QStringLiteral("="), dao::Value(name));
+            if (rsIDCard.NoMatch())
+                return;
+            QString address;
+            for (const char* line : {"Address1", "Address2", "Address3", "Address4"})
+                address += rsIDCard.Fields(QString::fromLatin1(line)).toString();
+            if (!address.isEmpty())
+                names.append(name);
+        });
+    }
+    if (FinderHost* host = finderHost())
+        host->replaceFoundNames(names);
+    ui::unload(this);
+}
+
+void FrmFind::buttamam1_Click()
+{
+    Frame1->move(0, controls::twipsToPixels(resultsHidden));
+}
+
+ListPrintout FrmFind::printout()
+{
+    ListPrintout page;
+    page.headers = {dilmetni(QStringLiteral("isim")),
+                    dilmetni(QStringLiteral("DoğumTarihi")) + QStringLiteral("/") +
+                        dilmetni(QStringLiteral("Cinsiyet")),
+                    dilmetni(QStringLiteral("DoğumYeri")), dilmetni(QStringLiteral("email")),
+                    dilmetni(QStringLiteral("Telefon"))};
+    page.columns = {
+        {200, 200, 1800}, {2000, 2000, 1800}, {3800, 3800, 1200}, {5000, 5000, 1200}, {6200, 6200, 1200}};
+    for (int index = 1; index <= BulList->ItemCount(); ++index) {
+        const controls::ListItem* row = BulList->ListItems(index);
+        page.rows.append({row->Text(), row->SubItems(1) + QStringLiteral("  ") + row->SubItems(2),
+                          row->SubItems(3), row->SubItems(5), row->SubItems(6)});
+    }
+    page.font = {print_.font, controls::toQColor(print_.color)};
+    page.templateNumber = templateNumber(lblsablonno->text());
+    return page;
+}
+
+QList<QLineEdit*> FrmFind::dateBoxes() const
+{
+    return {TxtGün, TxtAy, TxtYıl};
+}
+
+bool FrmFind::hatalitarih(QLineEdit* box, bool leaving)
+{
+    const auto taken = [leaving](const QLineEdit* part) {
+        return leaving ? !basic::Trim(part->text()).isEmpty() : beginsWithNonZeroNumber(part->text());
+    };
+    const auto whole = [](const QString& text, int& number) {
+        bool ok = false;
+        number = basic::Trim(text).toInt(&ok);
+        return ok;
+    };
+    int day = 28;
+    int month = 1;
+    int year = 2000;
+    bool valid = true;
+    if (taken(TxtGün))
+        valid = whole(TxtGün->text(), day);
+    if (valid && taken(TxtAy))
+        valid = whole(TxtAy->text(), month);
+    if (valid && taken(TxtYıl)) {
+        // The year as a 16-bit whole number.
+        const QString text = basic::Trim(TxtYıl->text());
+        valid = basic::IsNumeric(text) && std::abs(basic::Val(text)) <= 32767;
+        year = valid ? static_cast<int>(std::nearbyint(basic::Val(text))) : 0;
+    }
+    valid = valid && QDate(year, month, day).isValid();
+    if (valid || checkingDate_)
+        return valid;
+    checkingDate_ = true;
+    ui::MsgBox(dilmetni(QStringLiteral("msghatalitarih")), ui::vbInformation, mainWindowCaption());
+    box->setFocus();
+    box->selectAll();
+    checkingDate_ = false;
+    return false;
+}
+
+bool FrmFind::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == BulList->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        // A released mouse button over a selected row offers Go To.
+        QTimer::singleShot(0, this, [this] {
+            if (BulList->SelectedItem() != nullptr)
+                ButGit->setEnabled(true);
+        });
+        return false;
+    }
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box == nullptr)
+        return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    if (dateBoxes().contains(box)) {
+        if (event->type() == QEvent::KeyRelease) {
+            const int key = controls::windowsKeyCode(static_cast<QKeyEvent*>(event)->key());
+            if (!(box == TxtGün && key == 13))
+                hatalitarih(box, false);
+        } else if (event->type() == QEvent::FocusOut && !checkingDate_) {
+            hatalitarih(box, true);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,412 @@
+#include "finder/PersonSearch.h"
+
+#include "core/DatabaseHandles.h"
+#include "platform/dao/RowReader.h"
+#include "platform/dao/TextCollation.h"
+#include "platform/runtime/DateText.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/runtime/Text.h"
+#include "services/HiddenLock.h"
+#include "services/ListFillers.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// The columns read of every person, by their place in the statement.
+enum Column {
+    cName,
+    cKey,
+    cYearOfBirth,
+    cDateOfBirth,
+    cSex,
+    cBloodGroup,
+    cPlaceOfBirth,
+    cProfession,
+    cMother,
+    cFather,
+    cIdNumber,
+    cAdressing,
+    cAddress1,
+    cAddress2,
+    cAddress3,
+    cAddress4,
+    cEmail,
+    cTelephone1,
+    cTelephone2,
+    cMobil,
+    cFax,
+    cCompany,
+    cPersonnel,
+    cPersonnelNumber,
+    cJob,
+    cRelationship,
+    cNotes,
+    cReferance
+};
+
+const char* const columnNames[] = {"Name",         "Key",          "Year of Birth",  "Date of Birth",
+                                   "Sex",          "Blood Group",  "Place of Birth", "Profession",
+                                   "Mothers Name", "Fathers Name", "ID Number",      "Adressing",
+                                   "Address1",     "Address2",     "Address3",       "Address4",
+                                   "email",        "Telephone1",   "Telephone2",     "Mobil",
+                                   "Fax",          "Company",      "Personnel",      "Personnel Number",
+                                   "Job",          "Relationship", "Notes",          "Referance"};
+
+enum class Rule { FirstName, Surname, Sex, Exact, Folded, PlainFolded, Address, Telephone, Day, Month, Year };
+
+struct Criterion {
+    const char16_t* box;
+    Rule rule;
+    Column column;
+};
+
+// In the order in which they are tested.
+const Criterion criteria[] = {
+    {u"Txtİsim", Rule::FirstName, cName},
+    {u"TxtSoyisim", Rule::Surname, cName},
+    {u"ComCinsiyet", Rule::Sex, cSex},
+    {u"ComKanGrubu", Rule::Exact, cBloodGroup},
+    {u"comdogumyeri", Rule::Folded, cPlaceOfBirth},
+    {u"ComMeslek", Rule::Folded, cProfession},
+    {u"TxtAnneAdı", Rule::Folded, cMother},
+    {u"TxtBabaAdı", Rule::Folded, cFather},
+    {u"txtidno", Rule::PlainFolded, cIdNumber},
+    {u"ComHitap", Rule::Folded, cAdressing},
+    {u"TxtAdres", Rule::Address, cAddress1},
+    {u"TxtMail", Rule::PlainFolded, cEmail},
+    {u"TxtTelefon", Rule::Telephone, cTelephone1},
+    {u"TxtMobil", Rule::Exact, cMobil},
+    {u"TxtFax", Rule::Exact, cFax},
+    {u"ComKurum", Rule::Folded, cCompany},
+    {u"TxtÇalışan", Rule::Folded, cPersonnel},
+    {u"TxtSicil", Rule::Exact, cPersonnelNumber},
+    {u"comgorev", Rule::Folded, cJob},
+    {u"comyakinlik", Rule::Folded, cRelationship},
+    {u"TxtNot", Rule::Folded, cNotes},
+    {u"ComRefere", Rule::Folded, cReferance},
+    {u"TxtGün", Rule::Day, cDateOfBirth},
+    {u"TxtAy", Rule::Month, cDateOfBirth},
+    {u"TxtYıl", Rule::Year, cDateOfBirth},
+};
+
+// A given criterion, ready to test: its text folded as its rule folds, or its number.
+struct GivenCriterion {
+    const Criterion* criterion;
+    Folding folding;
+    QString wanted;
+    double number = 0;
+};
+
+bool isBirthRule(Rule rule)
+{
+    return rule == Rule::Day || rule == Rule::Month || rule == Rule::Year;
+}
+
+QString quoted(const char* column)
+{
+    return QLatin1Char('"') + QString::fromLatin1(column) + QLatin1Char('"');
+}
+
+struct BirthParts {
+    int day = 0;
+    int month = 0;
+    int year = 0;
+};
+
+// Reads chosen columns of the persons, the row number first. Only the columns a pass needs are
+// read: the criteria's while testing, the shown ones for the persons kept.
+class PersonReader {
+public:
+    PersonReader(const QList<Column>& columns, const QString& where,
+                 const std::vector<dao::Value>& parameters)
+        : reader_(dbPersonal, statement(columns, where), parameters), sexes_(sexItems()),
+          hiddenLeftOut_(columns.contains(cKey) && isHiddenLockClosed()), hiddenMark_(hiddenMark().toUtf8())
+    {
+        place_.fill(-1);
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            place_[size_t(columns.at(i))] = int(i) + 1;
+    }
+    // Moves to the next person who may be listed now (when the mark is read).
+    bool next()
+    {
+        while (reader_.next())
+            if (!hiddenLeftOut_ || utf8(cKey) != QByteArrayView(hiddenMark_))
+                return true;
+        return false;
+    }
+    qint64 rowNumber() const { return reader_.value(0).toLongLong(); }
+    QByteArrayView utf8(Column column) const { return reader_.utf8(place_[size_t(column)]); }
+    QString text(Column column) const { return QString::fromUtf8(utf8(column)); }
+    dao::Value value(Column column) const { return reader_.value(place_[size_t(column)]); }
+
+    // The day, month and year of birth; none without a birth year or date.
+    std::optional<BirthParts> birthParts() const
+    {
+        const QString year = basic::Trim(text(cYearOfBirth));
+        if (basic::IsNumeric(year) && basic::Val(year) != 0)
+            return BirthParts{0, 0, static_cast<int>(basic::Val(year))};
+        // Stored as "yyyy-MM-dd HH:mm:ss".
+        const QByteArrayView date = utf8(cDateOfBirth);
+        if (date.size() < 10)
+            return std::nullopt;
+        const QString stored = QString::fromLatin1(date.first(10));
+        return BirthParts{stored.mid(8, 2).toInt(), stored.mid(5, 2).toInt(), stored.left(4).toInt()};
+    }
+
+    PersonRow row() const
+    {
+        PersonRow cells;
+        cells << text(cName);
+        // A stored birth year, an empty one included; else the birth date.
+        const QString year = text(cYearOfBirth);
+        if (!year.isEmpty() || !value(cYearOfBirth).isNull())
+            cells << year;
+        else if (utf8(cDateOfBirth).isEmpty())
+            cells << QString();
+        else
+            cells << basic::shortDateText(value(cDateOfBirth).toDate());
+        const QString sex = basic::Trim(text(cSex));
+        QString sexText;
+        if (basic::IsNumeric(sex)) {
+            const double index = basic::Val(sex);
+            if (index >= 0 && index < sexes_.size() && index == std::floor(index))
+                sexText = sexes_.at(static_cast<int>(index));
+        }
+        cells << sexText << text(cPlaceOfBirth) << text(cProfession) << text(cEmail);
+        const QString telephone = text(cTelephone1);
+        cells << (telephone.isEmpty() ? text(cTelephone2) : telephone) << text(cNotes);
+        return cells;
+    }
+
+private:
+    static QString statement(const QList<Column>& columns, const QString& where)
+    {
+        QStringList names{QStringLiteral("rowid")};
+        for (const Column column : columns)
+            names << quoted(columnNames[column]);
+        // Read in the table's own order, which is quickest; the caller sorts what it keeps.
+        return QStringLiteral("SELECT %1 FROM \"IDCard\"%2")
+            .arg(names.join(QLatin1Char(',')),
+                 where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
+    }
+
+    dao::RowReader reader_;
+    std::array<int, std::size(columnNames)> place_;
+    QStringList sexes_;
+    bool hiddenLeftOut_;
+    QByteArray hiddenMark_;
+};
+
+// The columns a listed person's row shows, and the mark.
+const QList<Column> shownColumns{cName,       cKey,   cYearOfBirth, cDateOfBirth, cSex,  cPlaceOfBirth,
+                                 cProfession, cEmail, cTelephone1,  cTelephone2,  cNotes};
+
+// A name's place in the name index's order as bytes that sort by memcmp: its letters' places in
+// the alphabet, then (where those agree) its folded letters, as the collation compares texts.
+QByteArray sortKey(QByteArrayView name, const dao::TextCollation& collation)
+{
+    QByteArray normalised;
+    if (!dao::isNormalisedText(name.data(), int(name.size()))) {
+        normalised = dao::normalisedText(name.data(), int(name.size()));
+        name = normalised;
+    }
+    const auto* bytes = reinterpret_cast<const unsigned char*>(name.data());
+    const int length = int(name.size());
+    std::vector<char32_t> characters;
+    characters.reserve(size_t(length));
+    for (int i = 0; i < length;)
+        characters.push_back(dao::nextCodePoint(bytes, length, i));
+    QByteArray key(qsizetype(characters.size() * 2 + 1) * 4, Qt::Uninitialized);
+    auto* out = reinterpret_cast<unsigned char*>(key.data());
+    const auto put = [&out](uint32_t value) {
+        *out++ = (value >> 24) & 0xff;
+        *out++ = (value >> 16) & 0xff;
+        *out++ = (value >> 8) & 0xff;
+        *out++ = value & 0xff;
+    };
+    for (const char32_t c : characters)
+        put(collation.primary(c) + 1);
+    put(0);
+    for (const char32_t c : characters)
+        put(uint32_t(collation.fold(c)) + 1);
+    return key;
+}
+
+// Persons kept in the table's order, handed back in the order of the name index.
+class KeptPersons {
+public:
+    KeptPersons() : collation_(dbPersonal.collatingOrder()) {}
+
+    void add(const PersonReader& person)
+    {
+        keys_.push_back(sortKey(person.utf8(cName), collation_));
+        rows_.append(person.row());
+    }
+
+    QList<PersonRow> inNameOrder() const
+    {
+        std::vector<qsizetype> order(size_t(rows_.size()));
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = qsizetype(i);
+        std::sort(order.begin(), order.end(),
+                  [this](qsizetype a, qsizetype b) { return keys_[size_t(a)] < keys_[size_t(b)]; });
+        QList<PersonRow> sorted;
+        sorted.reserve(rows_.size());
+        for (const qsizetype i : order)
+            sorted.append(rows_.at(i));
+        return sorted;
+    }
+
+private:
+    dao::TextCollation collation_;
+    std::vector<QByteArray> keys_;
+    QList<PersonRow> rows_;
+};
+
+bool holds(const GivenCriterion& given, const PersonReader& person, const std::optional<BirthParts>& birth)
+{
+    const Criterion& criterion = *given.criterion;
+    switch (criterion.rule) {
+    case Rule::FirstName: {
+        const QString name = person.text(cName);
+        const qsizetype blank = name.indexOf(QLatin1Char(' '));
+        const QString part = blank < 0 ? QString() : name.left(blank + 1);
+        return foldedText(part, given.folding).contains(given.wanted);
+    }
+    case Rule::Surname: {
+        const QString name = person.text(cName);
+        const qsizetype blank = name.indexOf(QLatin1Char(' '));
+        return foldedText(blank < 0 ? name : name.mid(blank + 1), given.folding).contains(given.wanted);
+    }
+    case Rule::Sex: {
+        const QString stored = basic::Trim(person.text(cSex));
+        return basic::IsNumeric(stored) && basic::Val(stored) == given.number;
+    }
+    case Rule::Exact:
+        return person.text(criterion.column) == given.wanted;
+    case Rule::Telephone:
+        return person.text(cTelephone1) == given.wanted || person.text(cTelephone2) == given.wanted;
+    case Rule::Folded:
+    case Rule::PlainFolded:
+        return foldedText(person.text(criterion.column), given.folding).contains(given.wanted);
+    case Rule::Address: {
+        const QString joined = person.text(cAddress1) + QLatin1Char(' ') + person.text(cAddress2) +
+                               QLatin1Char(' ') + person.text(cAddress3) + QLatin1Char(' ') +
+                               person.text(cAddress4);
+        return foldedText(joined, given.folding).contains(given.wanted);
+    }
+    case Rule::Day:
+        return birth && birth->day == given.number;
+    case Rule::Month:
+        return birth && birth->month == given.number;
+    case Rule::Year:
+        return birth && birth->year == given.number;
+    }
+    return false;
+}
+
+} // namespace
+
+QList<PersonRow> findPersons(const PersonCriteria& typed, Folding folding)
+{
+    std::vector<GivenCriterion> given;
+    QStringList conditions;
+    std::vector<dao::Value> parameters;
+    bool birthGiven = false;
+    for (const Criterion& criterion : criteria) {
+        const QString text = typed.texts.value(QString::fromUtf16(criterion.box));
+        if (isBirthRule(criterion.rule) ? basic::Trim(text).isEmpty() : text.isEmpty())
+            continue;
+        GivenCriterion ready{&criterion, criterion.rule == Rule::PlainFolded ? Folding::Plain : folding,
+                             text};
+        switch (criterion.rule) {
+        case Rule::Sex:
+            ready.number = typed.sexIndex;
+            break;
+        case Rule::Day:
+        case Rule::Month:
+        case Rule::Year:
+            ready.number = std::floor(basic::Val(basic::Trim(text)));
+            birthGiven = true;
+            break;
+        case Rule::Exact:
+            // The index's equality ignores letter case: it narrows, the exact test decides.
+            conditions << quoted(columnNames[criterion.column]) + QStringLiteral(" = ?");
+            parameters.emplace_back(text);
+            break;
+        case Rule::Telephone:
+            conditions << QStringLiteral("(\"Telephone1\" = ? OR \"Telephone2\" = ?)");
+            parameters.emplace_back(text);
+            parameters.emplace_back(text);
+            break;
+        default:
+            ready.wanted = foldedText(text, ready.folding);
+            break;
+        }
+        given.push_back(ready);
+    }
+    if (given.empty())
+        return {};
+
+    // First the criteria's own columns, then the shown ones of the persons kept.
+    QList<Column> tested{cKey};
+    for (const GivenCriterion& criterion : given) {
+        QList<Column> columns{criterion.criterion->column};
+        if (criterion.criterion->rule == Rule::Address)
+            columns = {cAddress1, cAddress2, cAddress3, cAddress4};
+        else if (criterion.criterion->rule == Rule::Telephone)
+            columns = {cTelephone1, cTelephone2};
+        else if (isBirthRule(criterion.criterion->rule))
+            columns = {cYearOfBirth, cDateOfBirth};
+        for (const Column column : columns)
+            if (!tested.contains(column))
+                tested << column;
+    }
+    std::vector<qint64> matching;
+    {
+        PersonReader person(tested, conditions.join(QStringLiteral(" AND ")), parameters);
+        while (person.next()) {
+            const std::optional<BirthParts> birth = birthGiven ? person.birthParts() : std::nullopt;
+            if (std::all_of(given.begin(), given.end(), [&person, &birth](const GivenCriterion& criterion) {
+                    return holds(criterion, person, birth);
+                }))
+                matching.push_back(person.rowNumber());
+        }
+    }
+    KeptPersons kept;
+    // As many row numbers to a statement as SQLite takes parameters.
+    constexpr size_t chunk = 30000;
+    for (size_t first = 0; first < matching.size(); first += chunk) {
+        const size_t count = std::min(chunk, matching.size() - first);
+        std::vector<dao::Value> numbers;
+        numbers.reserve(count);
+        for (size_t i = first; i < first + count; ++i)
+            numbers.emplace_back(matching[i]);
+        QString marks = QStringLiteral("?,").repeated(qsizetype(count));
+        marks.chop(1);
+        PersonReader person(shownColumns, QStringLiteral("rowid IN (%1)").arg(marks), numbers);
+        while (person.next())
+            kept.add(person);
+    }
+    return kept.inNameOrder();
+}
+
+QList<PersonRow> listAllPersons()
+{
+    KeptPersons kept;
+    PersonReader person(shownColumns, QString(), {});
+    while (person.next())
+        kept.add(person);
+    return kept.inNameOrder();
+}
+
+QList<PersonColumn> personColumns()
+{
+    return {{"isim", 1800},   {"dogumtarihi", 1000}, {"Cinsiyet", 1000}, {"dogumyeri", 1000},
+            {"Meslek", 1000}, {"email", 1000},       {"Telefon", 1000},  {"Notlar", 2000}};
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// How the finders fold letters before looking for a typed text inside a stored one. Plain
+// folding upper-cases with the language-neutral mapping (so "i" becomes "I"); Turkish folding
+// first turns "i" into "İ" and "ı" into "I", so dotted and dotless i stay two letters whatever
+// their case.
+enum class Folding { Plain, Turkish };
+
+QString foldedText(const QString& text, Folding folding);
+
+// The folding of the program's language: Turkish when the setting "Language" is "tr" or not
+// stored yet, plain for any other language.
+Folding foldingOfLanguage();
+
+// Whether `text`, folded, holds `wanted`, folded, as one unbroken run of characters.
+bool containsFolded(const QString& text, const QString& wanted, Folding folding);

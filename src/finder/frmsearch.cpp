@@ -1,0 +1,490 @@
+#include "finder/frmsearch.h"
+
+#include "core/IgnoringFailure.h"
+#include "core/ProgramVariables.h"
+#include "data/FeeConversion.h"
+#include "finder/ExamSearch.h"
+#include "finder/FinderHost.h"
+#include "lang/dilmetni.h"
+#include "platform/clock/Clock.h"
+#include "platform/controls/ColorValue.h"
+#include "platform/controls/ComboTypeAhead.h"
+#include "platform/controls/ControlPlacement.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/ListView.h"
+#include "platform/controls/Twips.h"
+#include "platform/runtime/DateText.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/shell/Help.h"
+#include "platform/ui/Windows.h"
+#include "print/BusyPointer.h"
+#include "print/ListPrintout.h"
+#include "print/PrinterDialog.h"
+#include "print/ReportCommands.h"
+#include "print/ReportPage.h"
+#include "services/ListFillers.h"
+#include "windowkit/formuortala.h"
+#include "windowkit/frmabout.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+constexpr int settingsRecord = 8;
+constexpr int openingHeight = 3465;
+constexpr int searchedHeight = 5700;
+constexpr int diagnosisCellLength = 50;
+
+// The labels: (name, key of the caption or a fixed caption, container, left, top).
+struct Caption {
+    const char* name;
+    const char* key;
+    const char* container;
+    int left;
+    int top;
+    bool fixed = false;
+};
+
+const Caption captions[] = {
+    {"lsikayet", "sikayet", "FrGenel1", 60, 120},
+    {"LHikaye", "Hikaye", "FrGenel1", 60, 520},
+    {"lozgecmis", "ozgecmis", "FrGenel1", 60, 920},
+    {"lsoygecmis", "soygecmis", "FrGenel1", 60, 1320},
+    {"LFizikmuayene", "fizikmuayene", "FrGenel1", 60, 1720},
+    {"LDoktor1", "Doktor", "FrGenel1", 60, 2120},
+    {"LTetkik", "Tetkik", "Frgenel2", 60, 120},
+    {"lteshis1", "teshis", "Frgenel2", 60, 520},
+    {"LTedavi", "Tedavi", "Frgenel2", 60, 920},
+    {"loneri", "oneri", "Frgenel2", 60, 1320},
+    {"Lkontrol", "Kontrol", "Frgenel2", 60, 1720},
+    {"Lucret", "ucret", "Frgenel2", 60, 2120},
+    {"Lmin", "min", "fraralık1", 1260, 60, true},
+    {"Lmax", "max", "fraralık1", 2160, 60, true},
+    {"lnabiz", "nabiz", "fraralık1", 60, 420},
+    {"Ltansiyon", "Tansiyon", "fraralık1", 60, 820},
+    {"Lsistol", "Sistol", "fraralık1", 60, 1120},
+    {"Ldiastol", "Diastol", "fraralık1", 60, 1520},
+    {"lmin1", "min", "fraralık2", 1260, 60, true},
+    {"lmax1", "max", "fraralık2", 2160, 60, true},
+    {"Lates", "ates", "fraralık2", 60, 420},
+    {"lboy", "boy", "fraralık2", 60, 820},
+    {"LKilo", "Kilo", "fraralık2", 60, 1220},
+    {"Lekg", "EKG", "Frkalb", 60, 120},
+    {"Ltele", "Tele", "Frkalb", 60, 520},
+    {"LRiskFaktörleri", "riskfaktorleri", "Frkalb", 60, 960},
+    {"LOralkavite", "oralkavite", "frkbb", 60, 120},
+    {"LNazalkavite", "nazalkavite", "frkbb", 60, 520},
+    {"LOtoskopi", "Otoskopi", "frkbb", 60, 920},
+    {"Lsağ(0)", "sag", "frkbb", 900, 920},
+    {"Lsol(0)", "Sol", "frkbb", 900, 1320},
+    {"LBoyun", "Boyun", "frkbb", 60, 1720},
+    {"Lsağ(1)", "sag", "Frgöz", 1860, 60},
+    {"Lsol(1)", "Sol", "Frgöz", 3960, 60},
+    {"Lgörme", "gorme", "Frgöz", 60, 420},
+    {"LTasgörme", "tahsisligorme", "Frgöz", 60, 820},
+    {"Lgözlük", "gozluk", "Frgöz", 60, 1220},
+    {"LKeratometri", "Keratometri", "Frgöz", 60, 1620},
+    {"Lh", "Horizontal", "Frgöz", 900, 1920},
+    {"LV", "Vertical", "Frgöz", 900, 2280},
+    {"LMedenidurum", "medenidurum", "frKado", 60, 120},
+    {"LAdedleri", "Adetleri", "frKado", 60, 520},
+    {"LDismenore", "Dismenore", "frKado", 60, 920},
+    {"LVaginalAkıntı", "vajinalakinti", "frKado", 60, 1320},
+    {"LG", "G", "frKado", 60, 1800},
+    {"LP", "P", "frKado", 1260, 1800},
+    {"LY", "Y", "frKado", 2460, 1800},
+    {"LA", "A", "frKado", 3660, 1800},
+    {"LC", "C", "frKado", 4860, 1800},
+    {"Label1", "-", "body", 3600, 3060, true},
+};
+
+} // namespace
+
+frmsearch::frmsearch()
+{
+    setObjectName(QStringLiteral("frmsearch"));
+    body_ = buildListWindow(*this, menus, QSize(8625, openingHeight));
+    menus.mnuyardım1->setShortcut(QKeySequence(Qt::Key_F1));
+    placeControls(body_);
+
+    connect(TabStrip1, &QTabBar::currentChanged, this, &frmsearch::TabStrip1_Click);
+    connect(butbul, &QPushButton::clicked, this, &frmsearch::butbul_Click);
+    connect(ButTamam, &QPushButton::clicked, this, [this] { ui::unload(this); });
+    connect(ButYardım, &QPushButton::clicked, menus.mnuyardım1, &QAction::trigger);
+    connectListCommands(*this, menus,
+                        {&print_, lblsablonno, &dlgCommonDialog, TemplateNames::List,
+                         QStringLiteral("muayeneara"), [this] { return printout(); }});
+    connect(lstbul, &controls::ListView::DblClick, this, &frmsearch::lstbul_DblClick);
+    connect(ChkTariharalığı, &QCheckBox::toggled, this, [this](bool on) {
+        dpt1->setEnabled(on);
+        dpt2->setEnabled(dpt1->isEnabled());
+        tuskontrol();
+    });
+    for (QDateEdit* picker : {dpt1, dpt2})
+        connect(picker, &QDateEdit::dateChanged, this, &frmsearch::tuskontrol);
+    for (QLineEdit* box : body_->findChildren<QLineEdit*>())
+        connect(box, &QLineEdit::textChanged, this, &frmsearch::tuskontrol);
+    for (QCheckBox* box : {ChkHT, ChkDM, ChkHiperlipemi, Chksigara, Chkstres, LDoktor, LÜcret, lteshis})
+        connect(box, &QCheckBox::clicked, this, &frmsearch::tuskontrol);
+    connect(ComMedeniDurum, &QComboBox::currentIndexChanged, this, &frmsearch::tuskontrol);
+}
+
+void frmsearch::placeControls(QWidget* body)
+{
+    QFrame* FrGenel1 = nullptr;
+    QFrame* Frgenel2 = nullptr;
+    QFrame* fraralık1 = nullptr;
+    QFrame* fraralık2 = nullptr;
+    QFrame* Frliste = nullptr;
+    QFrame* riskFrame = nullptr;
+    // clang-format off
+    controls::placeControls(body, {
+        {TabStrip1, "TabStrip1", 60, 60, 6495, 360},
+        {PGenel, "PGenel", 60, 420, 6495, 2580},
+        {FrGenel1, "FrGenel1", 0, 0, 3210, 2580, "PGenel"},
+        {txtşikayet, "txtşikayet", 1260, 120, 1860, 285, "FrGenel1"},
+        {txthikaye, "txthikaye", 1260, 520, 1860, 285, "FrGenel1"},
+        {txtözgeçmiş, "txtözgeçmiş", 1260, 920, 1860, 285, "FrGenel1"},
+        {txtsoygeçmiş, "txtsoygeçmiş", 1260, 1320, 1860, 285, "FrGenel1"},
+        {txtmuayene, "txtmuayene", 1260, 1720, 1860, 285, "FrGenel1"},
+        {comdoktor, "comdoktor", 1260, 2120, 1860, 315, "FrGenel1"},
+        {Frgenel2, "Frgenel2", 3270, 0, 3210, 2580, "PGenel"},
+        {txttetkik, "txttetkik", 1260, 120, 1860, 285, "Frgenel2"},
+        {txtteşhis, "txtteşhis", 1260, 520, 1860, 285, "Frgenel2"},
+        {txttedavi, "txttedavi", 1260, 920, 1860, 285, "Frgenel2"},
+        {txtöneri, "txtöneri", 1260, 1320, 1860, 285, "Frgenel2"},
+        {txtkontrol, "txtkontrol", 1260, 1720, 1860, 285, "Frgenel2"},
+        {txtucret, "txtucret", 1260, 2120, 1860, 285, "Frgenel2"},
+        {Pölçüm, "Pölçüm", 60, 420, 6495, 2580},
+        {fraralık1, "fraralık1", 0, 0, 3210, 2580, "Pölçüm"},
+        {txtnabız0, "txtnabız0", 1260, 420, 800, 285, "fraralık1"},
+        {txtnabız1, "txtnabız1", 2160, 420, 800, 285, "fraralık1"},
+        {txtsistol0, "txtsistol0", 1260, 1120, 800, 285, "fraralık1"},
+        {txtsistol1, "txtsistol1", 2160, 1120, 800, 285, "fraralık1"},
+        {txtdiastol0, "txtdiastol0", 1260, 1520, 800, 285, "fraralık1"},
+        {txtdiastol1, "txtdiastol1", 2160, 1520, 800, 285, "fraralık1"},
+        {fraralık2, "fraralık2", 3270, 0, 3210, 2580, "Pölçüm"},
+        {txtateş0, "txtateş0", 1260, 420, 800, 285, "fraralık2"},
+        {txtateş1, "txtateş1", 2160, 420, 800, 285, "fraralık2"},
+        {txtboy0, "txtboy0", 1260, 820, 800, 285, "fraralık2"},
+        {txtboy1, "txtboy1", 2160, 820, 800, 285, "fraralık2"},
+        {txtkilo0, "txtkilo0", 1260, 1220, 800, 285, "fraralık2"},
+        {txtkilo1, "txtkilo1", 2160, 1220, 800, 285, "fraralık2"},
+        {pözel, "pözel", 60, 420, 6495, 2580},
+        {Frkalb, "Frkalb", 0, 0, 6495, 2580, "pözel"},
+        {txtekg, "txtekg", 1260, 120, 4800, 285, "Frkalb"},
+        {txttele, "txttele", 1260, 520, 4800, 285, "Frkalb"},
+        {riskFrame, "riskFrame", 1260, 960, 4800, 1200, "Frkalb"},
+        {ChkHT, "ChkHT", 120, 120, 2000, 285, "riskFrame"},
+        {ChkDM, "ChkDM", 120, 480, 2000, 285, "riskFrame"},
+        {ChkHiperlipemi, "ChkHiperlipemi", 120, 840, 2000, 285, "riskFrame"},
+        {Chksigara, "Chksigara", 2400, 120, 2000, 285, "riskFrame"},
+        {Chkstres, "Chkstres", 2400, 480, 2000, 285, "riskFrame"},
+        {frkbb, "frkbb", 0, 0, 6495, 2580, "pözel"},
+        {txtoralkavite, "txtoralkavite", 1860, 120, 4200, 285, "frkbb"},
+        {Txtnazalkavite, "Txtnazalkavite", 1860, 520, 4200, 285, "frkbb"},
+        {txtSağotoskopi, "txtSağotoskopi", 1860, 920, 4200, 285, "frkbb"},
+        {txtSolotoskopi, "txtSolotoskopi", 1860, 1320, 4200, 285, "frkbb"},
+        {TxtBoyun, "TxtBoyun", 1860, 1720, 4200, 285, "frkbb"},
+        {Frgöz, "Frgöz", 0, 0, 6495, 2580, "pözel"},
+        {txtgörmesağ, "txtgörmesağ", 1860, 420, 1800, 285, "Frgöz"},
+        {txtgörmesol, "txtgörmesol", 3960, 420, 1800, 285, "Frgöz"},
+        {txttasgörsağ, "txttasgörsağ", 1860, 820, 1800, 285, "Frgöz"},
+        {txttasgörsol, "txttasgörsol", 3960, 820, 1800, 285, "Frgöz"},
+        {txtgözlüksağ, "txtgözlüksağ", 1860, 1220, 1800, 285, "Frgöz"},
+        {txtgözlüksol, "txtgözlüksol", 3960, 1220, 1800, 285, "Frgöz"},
+        {txthorizontalsağ, "txthorizontalsağ", 1860, 1920, 1800, 285, "Frgöz"},
+        {txthorizontalsol, "txthorizontalsol", 3960, 1920, 1800, 285, "Frgöz"},
+        {txtverticalsağ, "txtverticalsağ", 1860, 2280, 1800, 285, "Frgöz"},
+        {txtverticalsol, "txtverticalsol", 3960, 2280, 1800, 285, "Frgöz"},
+        {frKado, "frKado", 0, 0, 6495, 2580, "pözel"},
+        {ComMedeniDurum, "ComMedeniDurum", 1860, 120, 1800, 315, "frKado"},
+        {TxtAdedleri, "TxtAdedleri", 1860, 520, 1800, 285, "frKado"},
+        {txtDismenore, "txtDismenore", 1860, 920, 1800, 285, "frKado"},
+        {txtvaginalakıntı, "txtvaginalakıntı", 1860, 1320, 1800, 285, "frKado"},
+        {txtg, "txtg", 420, 1800, 600, 285, "frKado"},
+        {txtp, "txtp", 1620, 1800, 600, 285, "frKado"},
+        {txty, "txty", 2820, 1800, 600, 285, "frKado"},
+        {txta, "txta", 4020, 1800, 600, 285, "frKado"},
+        {txtc, "txtc", 5220, 1800, 600, 285, "frKado"},
+        {frrom, "frrom", 0, 0, 6495, 2580, "pözel"},
+        {Frliste, "Frliste", 6720, 60, 1785, 1095},
+        {LDoktor, "LDoktor", 120, 120, 1560, 285, "Frliste"},
+        {LÜcret, "LÜcret", 120, 420, 1560, 285, "Frliste"},
+        {lteshis, "lteshis", 120, 720, 1560, 285, "Frliste"},
+        {butbul, "butbul", 6840, 1320, 1215, 375},
+        {ButYardım, "ButYardım", 6840, 1800, 1215, 375},
+        {ButTamam, "ButTamam", 6840, 2280, 1215, 375},
+        {ChkTariharalığı, "ChkTariharalığı", 120, 3060, 1800, 285},
+        {dpt1, "dpt1", 2040, 3060, 1500, 315},
+        {dpt2, "dpt2", 3780, 3060, 1500, 315},
+        {lstbul, "lstbul", 0, 3480, 8625, 2200},
+        {lblsablonno, "lblsablonno", 0, 0, 0, 0},
+    });
+    // clang-format on
+    for (const Caption& caption : captions) {
+        QWidget* container = QString::fromLatin1(caption.container) == QLatin1String("body")
+                                 ? body
+                                 : body->findChild<QWidget*>(QString::fromUtf8(caption.container));
+        auto* label = new QLabel(container);
+        label->setObjectName(QString::fromUtf8(caption.name));
+        controls::placeInTwips(label, caption.left, caption.top, caption.fixed ? 800 : 1140, 255);
+    }
+    lblsablonno->hide();
+    lblsablonno->setText(QStringLiteral("0"));
+    for (QFrame* frame : {FrGenel1, Frgenel2, fraralık1, fraralık2, Frliste, riskFrame})
+        frame->setFrameShape(QFrame::StyledPanel);
+    for (QDateEdit* picker : {dpt1, dpt2})
+        picker->setCalendarPopup(true);
+    new controls::ComboTypeAhead(comdoktor);
+    connect(comdoktor, &QComboBox::editTextChanged, this, &frmsearch::tuskontrol);
+    lstbul->setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void frmsearch::captionControls()
+{
+    for (const Caption& caption : captions)
+        if (auto* label = findChild<QLabel*>(QString::fromUtf8(caption.name)))
+            label->setText(caption.fixed ? QString::fromUtf8(caption.key)
+                                         : dilmetni(QString::fromUtf8(caption.key)));
+    const struct {
+        QAbstractButton* control;
+        const char* key;
+    } buttons[] = {{ChkHT, "HT"},
+                   {ChkDM, "DM"},
+                   {ChkHiperlipemi, "Hiperlipemi"},
+                   {Chksigara, "Sigara"},
+                   {Chkstres, "ailehikayesi"},
+                   {LDoktor, "Doktor"},
+                   {LÜcret, "ucret"},
+                   {lteshis, "teshis"},
+                   {butbul, "Bul"},
+                   {ButTamam, "Tamam"},
+                   {ChkTariharalığı, "tariharaligi"}};
+    for (const auto& button : buttons)
+        button.control->setText(dilmetni(QString::fromLatin1(button.key)));
+    ButYardım->setText(QStringLiteral("&") + dilmetni(QStringLiteral("yardim")));
+    captionListMenus(menus);
+}
+
+void frmsearch::onLoad()
+{
+    captionControls();
+    setWindowTitle(dilmetni(QStringLiteral("muayeneara")));
+    TabStrip1->addTab(dilmetni(QStringLiteral("Genel")));
+    TabStrip1->setTabData(0, QStringLiteral("TSGenel"));
+    TabStrip1->addTab(dilmetni(QStringLiteral("olcumler")));
+    TabStrip1->setTabData(1, QStringLiteral("TSÖlçümler"));
+    TabStrip1->addTab(dilmetni(QStringLiteral("ozel")));
+    TabStrip1->setTabData(2, QStringLiteral("TSözel"));
+    for (QFrame* frame : {Frkalb, frkbb, Frgöz, frKado, frrom})
+        frame->hide();
+    TabStrip1->setCurrentIndex(0);
+    TabStrip1_Click(0);
+
+    const QDate today = basic::Date();
+    dpt2->setDate(today);
+    dpt1->setDate(today.addMonths(-1));
+    dpt1->setEnabled(false);
+    dpt2->setEnabled(false);
+    ignoringFailure([this] { doktorlaridoldur(*this); });
+    comdoktor->setEditText(QString());
+    butbul->setEnabled(false);
+    print_ = {printing::fontStyleOf(font()), controls::colorValue(palette().color(QPalette::WindowText))};
+    ignoringFailure([this] { readReportSettings(settingsRecord, objectName(), lblsablonno, print_, true); });
+    menus.mnuonizleme->setEnabled(false);
+    menus.mnuyazdır->setEnabled(false);
+    {
+        const QSignalBlocker quiet(ComMedeniDurum);
+        ComMedeniDurum->addItems({QString(), dilmetni(QStringLiteral("Bekar")),
+                                  dilmetni(QStringLiteral("Evli")), dilmetni(QStringLiteral("bosanmis")),
+                                  dilmetni(QStringLiteral("Dul"))});
+        ComMedeniDurum->setCurrentIndex(-1);
+    }
+    formuortala(*this);
+    txtşikayet->setFocus();
+}
+
+void frmsearch::onUnload()
+{
+    ignoringFailure([this] { writeReportSettings(settingsRecord, objectName(), lblsablonno, print_); });
+}
+
+void frmsearch::adaptToSpeciality(int speciality)
+{
+    struct Special {
+        int type;
+        const char* key;
+        QFrame* frame;
+    };
+    const Special specials[] = {{4, "Kadın Doğum", frKado},
+                                {5, "goz", Frgöz},
+                                {6, "KBB", frkbb},
+                                {10, "Kardiyoloji", Frkalb},
+                                {13, nullptr, frrom}};
+    for (const Special& special : specials)
+        if (special.type == speciality) {
+            if (special.key != nullptr)
+                TabStrip1->setTabText(2, dilmetni(QString::fromUtf8(special.key)));
+            special.frame->show();
+            return;
+        }
+    if (QList<int>{1, 2, 3, 7, 11, 12, 20}.contains(speciality))
+        TabStrip1->removeTab(2);
+}
+
+void frmsearch::TabStrip1_Click(int index)
+{
+    for (QFrame* page : {PGenel, Pölçüm, pözel})
+        page->hide();
+    const QString key = TabStrip1->tabData(index).toString();
+    if (key == QLatin1String("TSGenel")) {
+        PGenel->show();
+        txtşikayet->setFocus();
+    } else if (key == QLatin1String("TSÖlçümler")) {
+        Pölçüm->show();
+        txtnabız0->setFocus();
+    } else if (key == QLatin1String("TSözel")) {
+        pözel->show();
+        const std::pair<QFrame*, QWidget*> firsts[] = {
+            {frkbb, txtoralkavite}, {Frgöz, txtgörmesağ}, {frKado, ComMedeniDurum}, {Frkalb, txtekg}};
+        for (const auto& [frame, first] : firsts)
+            if (!frame->isHidden())
+                first->setFocus();
+    }
+}
+
+void frmsearch::tuskontrol()
+{
+    bool given = !comdoktor->currentText().isEmpty() || !ComMedeniDurum->currentText().isEmpty();
+    for (const QLineEdit* box : body_->findChildren<QLineEdit*>())
+        if (box->parentWidget() != comdoktor && box->parentWidget() != dpt1 && box->parentWidget() != dpt2 &&
+            box->objectName().startsWith(QLatin1String("txt"), Qt::CaseInsensitive))
+            given = given || !box->text().isEmpty();
+    for (const QCheckBox* box : {ChkTariharalığı, ChkHT, ChkDM, ChkHiperlipemi, Chksigara, Chkstres})
+        given = given || box->isChecked();
+    butbul->setEnabled(given);
+}
+
+ExamCriteria frmsearch::criteria() const
+{
+    ExamCriteria typed;
+    for (const QLineEdit* box : body_->findChildren<QLineEdit*>())
+        if (!box->objectName().isEmpty())
+            typed.texts.insert(box->objectName(), box->text());
+    typed.texts.insert(QStringLiteral("comdoktor"), comdoktor->currentText());
+    typed.texts.insert(QStringLiteral("ComMedeniDurum"), ComMedeniDurum->currentText());
+    typed.maritalIndex = ComMedeniDurum->currentIndex();
+    for (const QCheckBox* box : {ChkHT, ChkDM, ChkHiperlipemi, Chksigara, Chkstres})
+        if (box->isChecked())
+            typed.ticked.insert(box->objectName());
+    if (ChkTariharalığı->isChecked())
+        typed.dateRange = std::make_pair(dpt1->date(), dpt2->date());
+    return typed;
+}
+
+void frmsearch::butbul_Click()
+{
+    BusyPointer busy(*this);
+    butbul->setEnabled(false);
+    listele();
+    body_->setFixedHeight(controls::twipsToPixels(searchedHeight));
+    formuortala(*this);
+    menus.mnuonizleme->setEnabled(true);
+    menus.mnuyazdır->setEnabled(true);
+}
+
+void frmsearch::listele()
+{
+    QList<FoundExamination> found;
+    bool again = true;
+    while (again) {
+        again = false;
+        found = findExaminations(criteria(), foldingOfLanguage(), bransturu);
+        if (!LÜcret->isChecked())
+            break;
+        // An old fee among the listed ones: the user may convert them all, and the list is
+        // made again from the converted fees.
+        for (const FoundExamination& examination : found) {
+            if (!isOldFee(examination.fee))
+                continue;
+            ucretmetni = examination.fee;
+            offerFeeConversion();
+            if (!isOldFee(ucretmetni)) {
+                again = true;
+                break;
+            }
+        }
+    }
+
+    lstbul->ClearItems();
+    lstbul->ClearColumnHeaders();
+    lstbul->AddColumnHeader(dilmetni(QStringLiteral("Tarih")), 1000);
+    lstbul->AddColumnHeader(dilmetni(QStringLiteral("isim")), 1200);
+    if (LDoktor->isChecked())
+        lstbul->AddColumnHeader(LDoktor->text(), 1200);
+    if (LÜcret->isChecked())
+        lstbul->AddColumnHeader(LÜcret->text(), 1200);
+    if (lteshis->isChecked())
+        lstbul->AddColumnHeader(lteshis->text(), 2000);
+    double total = 0;
+    for (const FoundExamination& examination : found) {
+        controls::ListItem* row = lstbul->AddItem(basic::shortDateText(examination.date));
+        row->setTag(examination.count);
+        int cell = 1;
+        row->setSubItems(cell++, examination.name);
+        if (LDoktor->isChecked())
+            row->setSubItems(cell++, examination.doctor);
+        if (LÜcret->isChecked()) {
+            row->setSubItems(cell++, examination.fee);
+            if (basic::IsNumeric(examination.fee))
+                total = std::round((total + basic::CDbl(examination.fee)) * 100) / 100;
+        }
+        if (lteshis->isChecked())
+            row->setSubItems(cell++, examination.diagnosis.left(diagnosisCellLength));
+    }
+    controls::ListItem* totals = lstbul->AddItem(dilmetni(QStringLiteral("Toplam")));
+    totals->setSubItems(1, QString::number(found.size()));
+    int cell = 2;
+    if (LDoktor->isChecked())
+        totals->setSubItems(cell++, QString());
+    if (LÜcret->isChecked())
+        totals->setSubItems(cell++, basic::Format(total, QStringLiteral("0.00")));
+}
+
+void frmsearch::lstbul_DblClick()
+{
+    const controls::ListItem* row = lstbul->SelectedItem();
+    FinderHost* host = finderHost();
+    // The totals row opens nothing.
+    if (row == nullptr || host == nullptr || row == lstbul->ListItems(lstbul->ItemCount()))
+        return;
+    const qint64 count = row->Tag().toLongLong();
+    const QDate day = basic::parseDate(row->Text()).value_or(QDateTime()).date();
+    if (host->takeUpListedPerson(row->SubItems(1)))
+        host->openFoundExamination(count, day);
+}
+
+ListPrintout frmsearch::printout()
+{
+    ListPrintout page;
+    takeListView(page, *lstbul);
+    page.columns = searchListColumns(static_cast<int>(page.headers.size()));
+    page.lastRowBold = true;
+    page.font = {print_.font, controls::toQColor(print_.color)};
+    page.templateNumber = templateNumber(lblsablonno->text());
+    return page;
+}

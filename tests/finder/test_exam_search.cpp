@@ -1,0 +1,180 @@
+// The examination scan: each kind of criterion as a table of cases (given or not, a match, a
+// field without a value, Turkish letters, regional numbers), the criteria that mark nothing,
+// the date range's ends, the speciality and hidden persons.
+
+#include "core/DatabaseHandles.h"
+#include "finder/ExamSearch.h"
+#include "support/services/ServicesFixture.h"
+
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
+using namespace servicestest;
+
+namespace {
+
+using Fields = std::vector<std::pair<const char*, dao::Value>>;
+const QDate day{2026, 3, 10};
+constexpr int speciality = 20;
+
+void setFields(int number, const Fields& fields)
+{
+    for (const auto& [field, value] : fields)
+        dbCorvane.Execute(QStringLiteral("UPDATE \"Physical Exam\" SET \"%1\" = ? WHERE \"Count\" = ?")
+                              .arg(QString::fromUtf8(field)),
+                          {value, dao::Value(number)});
+}
+
+QList<qint64> counts(const QList<FoundExamination>& found)
+{
+    QList<qint64> numbers;
+    for (const FoundExamination& examination : found)
+        numbers << examination.count;
+    return numbers;
+}
+
+struct ExamCase {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> typed;
+    std::vector<const char*> ticked;
+    bool dateRange;
+    Folding folding;
+    Fields fields;
+    bool found;
+    int maritalIndex = -1;
+};
+
+class ExamCriteriaCases : public ::testing::TestWithParam<ExamCase> {
+protected:
+    void SetUp() override { openDatabases(); }
+};
+
+TEST_P(ExamCriteriaCases, ExaminationIsListedExactlyWhenTheCriteriaHold)
+{
+    const ExamCase& test = GetParam();
+    addExamination(1, QStringLiteral("Ayşe Kaya"), day, speciality);
+    setFields(1, test.fields);
+    ExamCriteria criteria;
+    for (const auto& [box, text] : test.typed)
+        criteria.texts.insert(QString::fromUtf8(box), QString::fromUtf8(text));
+    for (const char* box : test.ticked)
+        criteria.ticked.insert(QString::fromUtf8(box));
+    criteria.maritalIndex = test.maritalIndex;
+    if (test.dateRange)
+        criteria.dateRange = std::make_pair(day, day);
+    EXPECT_EQ(counts(findExaminations(criteria, test.folding, speciality)),
+              test.found ? QList<qint64>{1} : QList<qint64>{});
+}
+
+const Folding tr = Folding::Turkish;
+const Folding en = Folding::Plain;
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ExamCriteriaCases,
+    ::testing::Values(
+        ExamCase{"TextTurkishDottedI",
+                 {{"txtteşhis", "grip"}},
+                 {},
+                 false,
+                 tr,
+                 {{"Diagnosis", "Mevsimsel GRİP"}},
+                 true},
+        ExamCase{
+            "TextTurkishIIsNotI", {{"txtteşhis", "grip"}}, {}, false, tr, {{"Diagnosis", "GRIP"}}, false},
+        ExamCase{"TextTurkishDotless", {{"txtşikayet", "ılık"}}, {}, false, tr, {{"Complain", "ILIK"}}, true},
+        ExamCase{"TextPlain", {{"txtteşhis", "grip"}}, {}, false, en, {{"Diagnosis", "GRIP"}}, true},
+        ExamCase{"TextBlankIsGiven", {{"txtteşhis", " "}}, {}, false, tr, {{"Diagnosis", "akut grip"}}, true},
+        // A text criterion fails a record whose field holds no value, in both searches.
+        ExamCase{"TextWithoutValueTurkish",
+                 {{"txtşikayet", "ağrı"}, {"txtteşhis", "x"}},
+                 {},
+                 false,
+                 tr,
+                 {{"Complain", "baş ağrısı"}},
+                 false},
+        ExamCase{"TextWithoutValuePlain",
+                 {{"txtşikayet", "ağrı"}, {"txtteşhis", "x"}},
+                 {},
+                 false,
+                 en,
+                 {{"Complain", "baş ağrısı"}},
+                 false},
+        ExamCase{
+            "DoctorContains", {{"comdoktor", "veli"}}, {}, false, tr, {{"Doctor", "Dr. Ali Veli"}}, true},
+        ExamCase{"FeeContains", {{"txtucret", "50"}}, {}, false, tr, {{"Fee", "150,00"}}, true},
+        // Numbers read with the regional decimal separator, up to the first other character.
+        ExamCase{"MinimumRegionalDecimal", {{"txtateş0", "37,5"}}, {}, false, tr, {{"Fever", "37,8"}}, true},
+        ExamCase{"MinimumBelow", {{"txtateş0", "37,5"}}, {}, false, tr, {{"Fever", "37,2"}}, false},
+        ExamCase{"MaximumReadsLeadingNumber",
+                 {{"txtsistol1", "140"}},
+                 {},
+                 false,
+                 tr,
+                 {{"Systol", "130/80"}},
+                 true},
+        ExamCase{"MinimumEmptyReadsZero", {{"txtnabız0", "60"}}, {}, false, tr, {{"Pulse", ""}}, false},
+        ExamCase{"MaximumEmptyReadsZero", {{"txtnabız1", "100"}}, {}, false, tr, {{"Pulse", ""}}, true},
+        ExamCase{"MaximumWithoutValue", {{"txtnabız1", "100"}}, {}, false, tr, {}, false},
+        // The obstetric boxes: exact in the Turkish search, contained in the plain one.
+        ExamCase{"ExactTurkish", {{"txtg", "1"}}, {}, false, tr, {{"G", "10"}}, false},
+        ExamCase{"ExactTurkishEqual", {{"txtg", "1"}}, {}, false, tr, {{"G", "1"}}, true},
+        ExamCase{"ContainedPlain", {{"txtg", "1"}}, {}, false, en, {{"G", "10"}}, true},
+        // Marital status and risk flags narrow the list but list nothing alone.
+        ExamCase{
+            "PositionAlone", {{"ComMedeniDurum", "Evli"}}, {}, false, tr, {{"Marital status", 2}}, false, 2},
+        ExamCase{"PositionWithRange",
+                 {{"ComMedeniDurum", "Evli"}},
+                 {},
+                 true,
+                 tr,
+                 {{"Marital status", 2}},
+                 true,
+                 2},
+        ExamCase{
+            "PositionOther", {{"ComMedeniDurum", "Evli"}}, {}, true, tr, {{"Marital status", 1}}, false, 2},
+        ExamCase{"FlagAlone", {}, {"ChkHT"}, false, tr, {{"HT", "1"}}, false},
+        ExamCase{"FlagWithRange", {}, {"ChkHT"}, true, tr, {{"HT", "1"}}, true},
+        ExamCase{"FlagNotSet", {}, {"Chkstres"}, true, tr, {{"Stress", "0"}}, false},
+        ExamCase{"FlagWithoutValue", {}, {"ChkDM"}, true, tr, {}, false},
+        ExamCase{"RangeAlone", {}, {}, true, tr, {}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class ExamScan : public ::testing::Test {
+protected:
+    void SetUp() override { openDatabases(); }
+};
+
+// The range holds its first and last day; the list is in date order; another speciality's
+// examinations never show.
+TEST_F(ExamScan, DateRangeKeepsBothEndsInDateOrderForTheSpecialityOnly)
+{
+    addExamination(1, QStringLiteral("Ayşe Kaya"), day.addDays(2), speciality);
+    addExamination(2, QStringLiteral("Ayşe Kaya"), day, speciality);
+    addExamination(3, QStringLiteral("Ayşe Kaya"), day.addDays(3), speciality);
+    addExamination(4, QStringLiteral("Ayşe Kaya"), day.addDays(1), 1);
+    addExamination(5, QStringLiteral("Ayşe Kaya"), day.addDays(-1), speciality);
+    ExamCriteria criteria;
+    criteria.dateRange = std::make_pair(day, day.addDays(2));
+    EXPECT_EQ(counts(findExaminations(criteria, Folding::Turkish, speciality)), (QList<qint64>{2, 1}));
+    criteria.dateRange = std::make_pair(day.addDays(2), day);
+    EXPECT_TRUE(findExaminations(criteria, Folding::Turkish, speciality).isEmpty());
+}
+
+// The examinations of a person marked "¬" are left out while the lock is closed.
+TEST_F(ExamScan, HiddenPersonsFollowTheLock)
+{
+    addPerson(QStringLiteral("Gizli Kişi"), {{"Key", dao::Value(QStringLiteral("¬"))}});
+    addPerson(QStringLiteral("Açık Kişi"));
+    addExamination(1, QStringLiteral("Gizli Kişi"), day, speciality);
+    addExamination(2, QStringLiteral("Açık Kişi"), day, speciality);
+    addExamination(3, QStringLiteral("Kartı Yok"), day, speciality);
+    ExamCriteria criteria;
+    criteria.dateRange = std::make_pair(day, day);
+    setLockOpen(false);
+    EXPECT_EQ(counts(findExaminations(criteria, Folding::Turkish, speciality)), (QList<qint64>{2, 3}));
+    setLockOpen(true);
+    EXPECT_EQ(counts(findExaminations(criteria, Folding::Turkish, speciality)), (QList<qint64>{1, 2, 3}));
+}
+
+} // namespace

@@ -1,0 +1,258 @@
+// The patient finder as the user drives it from the main window: Find enabled by any typed
+// character, the result list, a found person opened on the card (or refused, the finder staying
+// open), the names with an address handed over in place of the earlier ones, and the list's
+// printout over two pages.
+
+#include "FinderTestSupport.h"
+#include "core/DatabaseHandles.h"
+#include "finder/FrmFind.h"
+#include "mainwindow/FrmMain.h"
+#include "mainwindow/MainWindowTestSupport.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/ListView.h"
+#include "platform/print/RecordingSurface.h"
+#include "platform/ui/DialogAnswers.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Windows.h"
+#include "support/services/LanguageChoice.h"
+#include "support/services/ServicesFixture.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace findertest;
+using namespace mainwindowtest;
+using namespace servicestest;
+
+namespace {
+
+class FinderWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        main = &mainwindowtest::startMainWindow();
+        useLanguage(QStringLiteral("tr"));
+        addPerson(QStringLiteral("Ali Veli"), {{"Year of Birth", dao::Value(QStringLiteral("1970"))},
+                                               {"Place of Birth", dao::Value(QStringLiteral("Van"))}});
+        addPerson(QStringLiteral("Ayşe Kaya"), {{"Year of Birth", dao::Value(QStringLiteral("1980"))},
+                                                {"Address3", dao::Value(QStringLiteral("Gül sok."))},
+                                                {"Place of Birth", dao::Value(QStringLiteral("Van"))}});
+        addPerson(QStringLiteral("Can Er"), {{"email", dao::Value(QStringLiteral("can@er.com"))},
+                                             {"Place of Birth", dao::Value(QStringLiteral("Van"))}});
+    }
+
+    // The finder as the Find menu opens it; `act` runs in it while it is shown.
+    void withFinder(const std::function<void(FrmFind&)>& act)
+    {
+        ui::testing::answerModal<FrmFind>([act](FrmFind& finder) { act(finder); });
+        main->findChild<QAction*>(QStringLiteral("MnuBul"))->trigger();
+    }
+
+    FrmMain* main = nullptr;
+};
+
+// A single blank in any box enables Find; emptying it disables Find again.
+TEST_F(FinderWindow, AnyTypedCharacterEnablesFind)
+{
+    withFinder([](FrmFind& finder) {
+        EXPECT_EQ(finder.windowTitle(), QStringLiteral("Bul"));
+        EXPECT_FALSE(finder.ButBul->isEnabled());
+        EXPECT_TRUE(finder.ButTümListe->isEnabled());
+        finder.TxtNot->setText(QStringLiteral(" "));
+        EXPECT_TRUE(finder.ButBul->isEnabled());
+        finder.TxtNot->clear();
+        EXPECT_FALSE(finder.ButBul->isEnabled());
+        finder.comdogumyeri->setEditText(QStringLiteral("v"));
+        EXPECT_TRUE(finder.ButBul->isEnabled());
+        finder.close();
+    });
+}
+
+// Find shows the results over the criteria with their number, no row chosen, and offers
+// Preview and Print; back to the criteria keeps the list.
+TEST_F(FinderWindow, FindListsTheMatchingPersons)
+{
+    withFinder([](FrmFind& finder) {
+        finder.comdogumyeri->setEditText(QStringLiteral("van"));
+        finder.ButBul->click();
+        EXPECT_EQ(listed(*finder.BulList), (QStringList{"Ali Veli", "Ayşe Kaya", "Can Er"}));
+        EXPECT_EQ(finder.BulList->ColumnHeaderCount(), 8);
+        EXPECT_EQ(finder.LSayı->text(), QStringLiteral("3"));
+        EXPECT_EQ(finder.BulList->SelectedItem(), nullptr);
+        EXPECT_EQ(finder.Frame1->pos(), QPoint(0, 0));
+        EXPECT_TRUE(finder.menus.mnuyazdır->isEnabled());
+        EXPECT_TRUE(finder.menus.mnuonizleme->isEnabled());
+        finder.buttamam1->click();
+        EXPECT_GT(finder.Frame1->y(), 0);
+        EXPECT_EQ(finder.BulList->ItemCount(), 3);
+        finder.close();
+    });
+}
+
+// A double-click on a listed person makes that person current on the card and closes the finder.
+TEST_F(FinderWindow, OpeningAFoundPersonLoadsTheCard)
+{
+    withFinder([](FrmFind& finder) {
+        finder.ButTümListe->click();
+        doubleClick(*finder.BulList, finder.BulList->ListItems(2));
+    });
+    EXPECT_FALSE(ui::Windows::isLoaded<FrmFind>());
+    EXPECT_EQ(main->Txtİsim->text(), QStringLiteral("Ayşe Kaya"));
+}
+
+// Go To with no row chosen does nothing; a person the card refuses (hidden since the listing)
+// leaves the finder open and the card as it was, and the user is told why.
+TEST_F(FinderWindow, ARefusedPersonLeavesTheFinderOpen)
+{
+    mainwindowtest::setLockOpen(*main, true);
+    dbPersonal.Execute(QStringLiteral("UPDATE \"IDCard\" SET \"Key\" = ? WHERE \"Name\" = ?"),
+                       {dao::Value(QStringLiteral("¬")), dao::Value(QStringLiteral("Can Er"))});
+    bool stillOpen = false;
+    QString told;
+    withFinder([this, &stillOpen, &told](FrmFind& finder) {
+        finder.ButTümListe->click();
+        finder.ButGit->setEnabled(true);
+        finder.ButGit->click();
+        EXPECT_TRUE(ui::Windows::isLoaded<FrmFind>());
+        mainwindowtest::setLockOpen(*main, false);
+        ui::testing::answerMessageBox([&told](const ui::MessageBoxRequest& box) {
+            told = box.text;
+            return ui::vbOK;
+        });
+        doubleClick(*finder.BulList, finder.BulList->ListItems(3));
+        stillOpen = ui::Windows::isLoaded<FrmFind>();
+        finder.close();
+    });
+    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Can Er"))) << told.toStdString();
+    EXPECT_NE(main->Txtİsim->text(), QStringLiteral("Can Er"));
+}
+
+// With the lock closed the full list leaves the hidden person out; with it open it lists them.
+TEST_F(FinderWindow, FullListFollowsTheLock)
+{
+    dbPersonal.Execute(QStringLiteral("UPDATE \"IDCard\" SET \"Key\" = ? WHERE \"Name\" = ?"),
+                       {dao::Value(QStringLiteral("¬")), dao::Value(QStringLiteral("Ali Veli"))});
+    for (const bool open : {false, true}) {
+        mainwindowtest::setLockOpen(*main, open);
+        withFinder([open](FrmFind& finder) {
+            finder.ButTümListe->click();
+            EXPECT_EQ(listed(*finder.BulList).contains(QStringLiteral("Ali Veli")), open);
+            EXPECT_EQ(finder.BulList->ItemCount(), open ? 3 : 2);
+            finder.close();
+        });
+    }
+}
+
+// OK hands over the listed names that have an address line, replacing what was handed over
+// before, so no letter goes twice to one person.
+TEST_F(FinderWindow, OkReplacesTheHandedOverNames)
+{
+    main->LstBulunan->addItems({QStringLiteral("Ayşe Kaya"), QStringLiteral("Eski Kişi")});
+    withFinder([](FrmFind& finder) {
+        finder.ButTümListe->click();
+        finder.ButTamam->click();
+    });
+    EXPECT_FALSE(ui::Windows::isLoaded<FrmFind>());
+    ASSERT_EQ(main->LstBulunan->count(), 1);
+    EXPECT_EQ(main->LstBulunan->item(0)->text(), QStringLiteral("Ayşe Kaya"));
+}
+
+// Print prints the header line and every listed person, over two pages for a long list.
+TEST_F(FinderWindow, PrintPutsTheWholeListOnThePrinter)
+{
+    for (int i = 1; i <= 120; ++i)
+        addPerson(QStringLiteral("Kişi %1").arg(i, 3, 10, QLatin1Char('0')));
+    printing::RecordingSurface& printer = recordingPrinter();
+    withFinder([](FrmFind& finder) {
+        finder.ButTümListe->click();
+        finder.menus.mnuyazdır->trigger();
+        finder.close();
+    });
+    const QStringList texts = printer.texts();
+    EXPECT_TRUE(texts.contains(QStringLiteral("İsim")));
+    int lastPage = 0;
+    for (const auto& operation : printer.operations())
+        lastPage = std::max(lastPage, operation.page);
+    EXPECT_EQ(lastPage, 2);
+    for (int i = 1; i <= 120; ++i)
+        EXPECT_EQ(texts.count(QStringLiteral("Kişi %1").arg(i, 3, 10, QLatin1Char('0'))), 1) << i;
+}
+
+} // namespace
+
+namespace {
+
+struct DateTyping {
+    const char* name;
+    const char* day;
+    const char* month;
+    const char* year;
+    bool wrong;
+};
+
+class FinderDateChecks : public FinderWindow, public ::testing::WithParamInterface<DateTyping> {};
+
+// Typing a birth date checks it key by key: a date that cannot be is told at once; a part not
+// typed yet takes its default (day 28, month 1, year 2000).
+TEST_P(FinderDateChecks, AnImpossibleDateIsToldWhileTyping)
+{
+    const DateTyping& typing = GetParam();
+    int told = 0;
+    withFinder([&typing, &told](FrmFind& finder) {
+        ui::show(&finder);
+        finder.TxtGün->setText(QString::fromUtf8(typing.day));
+        finder.TxtYıl->setText(QString::fromUtf8(typing.year));
+        if (typing.wrong)
+            ui::testing::answerMessageBox([&told](const ui::MessageBoxRequest& box) {
+                EXPECT_EQ(box.text,
+                          QStringLiteral("Hatalı tarih bilgisi girildi. Lütfen yeniden deneyiniz."));
+                ++told;
+                return ui::vbOK;
+            });
+        finder.TxtAy->setFocus();
+        QTest::keyClicks(finder.TxtAy, QString::fromUtf8(typing.month));
+        finder.TxtAy->clear();
+        finder.TxtGün->clear();
+        finder.TxtYıl->clear();
+        finder.close();
+    });
+    EXPECT_EQ(told > 0, typing.wrong);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, FinderDateChecks,
+                         ::testing::Values(DateTyping{"RealDate", "23", "12", "2003", false},
+                                           DateTyping{"ThirtyFirstOfFebruary", "31", "2", "", true},
+                                           DateTyping{"DefaultsFillTheRest", "", "2", "", false},
+                                           DateTyping{"YearTooLarge", "1", "1", "99999", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The print font and template come back at the next opening from the finder's settings record,
+// the size in whole points.
+TEST_F(FinderWindow, PrintSettingsComeBackAtTheNextOpening)
+{
+    withFinder([](FrmFind& finder) {
+        ReportSettings settings = finder.printSettings();
+        settings.font.name = QStringLiteral("DejaVu Serif");
+        settings.font.size = 10.5;
+        settings.font.italic = true;
+        finder.setPrintSettings(settings);
+        finder.lblsablonno->setText(QStringLiteral("9"));
+        finder.close();
+    });
+    withFinder([](FrmFind& finder) {
+        EXPECT_EQ(finder.printSettings().font.name, QStringLiteral("DejaVu Serif"));
+        EXPECT_EQ(finder.printSettings().font.size, 10);
+        EXPECT_TRUE(finder.printSettings().font.italic);
+        EXPECT_EQ(finder.lblsablonno->text(), QStringLiteral("9"));
+        finder.close();
+    });
+}
+
+} // namespace

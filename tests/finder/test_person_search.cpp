@@ -1,0 +1,256 @@
+// The person search: each kind of criterion as a table of cases (given or not, a match, a field
+// without a value, Turkish letters, the name parts), hidden persons with the lock closed and
+// open, and the cells of a listed person.
+
+#include "core/DatabaseHandles.h"
+#include "finder/PersonSearch.h"
+#include "platform/dao/Recordset.h"
+#include "platform/runtime/DateText.h"
+#include "support/services/LanguageChoice.h"
+#include "support/services/ServicesFixture.h"
+
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
+using namespace servicestest;
+
+namespace {
+
+using Fields = std::vector<std::pair<const char*, dao::Value>>;
+
+void addPersonWith(const QString& name, const Fields& fields)
+{
+    addPerson(name);
+    for (const auto& [field, value] : fields)
+        dbPersonal.Execute(QStringLiteral("UPDATE \"IDCard\" SET \"%1\" = ? WHERE \"Name\" = ?")
+                               .arg(QString::fromUtf8(field)),
+                           {value, dao::Value(name)});
+}
+
+QStringList names(const QList<PersonRow>& rows)
+{
+    QStringList found;
+    for (const PersonRow& row : rows)
+        found << row.value(0);
+    return found;
+}
+
+struct CriterionCase {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> typed;
+    Folding folding;
+    const char* person;
+    Fields fields;
+    bool found;
+    int sexIndex = -1;
+};
+
+class PersonCriteriaCases : public ::testing::TestWithParam<CriterionCase> {
+protected:
+    void SetUp() override { openDatabases(); }
+};
+
+// A person meets a criterion or not, as the criterion's rule says.
+TEST_P(PersonCriteriaCases, PersonIsFoundExactlyWhenTheCriterionHolds)
+{
+    const CriterionCase& test = GetParam();
+    addPersonWith(QString::fromUtf8(test.person), test.fields);
+    // Someone who meets nothing, so that a criterion that holds for everyone shows.
+    addPerson(QStringLiteral("Zeki Başka"));
+    PersonCriteria criteria;
+    for (const auto& [box, text] : test.typed)
+        criteria.texts.insert(QString::fromUtf8(box), QString::fromUtf8(text));
+    criteria.sexIndex = test.sexIndex;
+    const QStringList found = names(findPersons(criteria, test.folding));
+    if (test.found)
+        EXPECT_EQ(found, QStringList{QString::fromUtf8(test.person)});
+    else
+        EXPECT_FALSE(found.contains(QString::fromUtf8(test.person)));
+}
+
+const Folding tr = Folding::Turkish;
+const Folding en = Folding::Plain;
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PersonCriteriaCases,
+    ::testing::Values(
+        // The first-name part keeps its blank; the surname part is everything after it.
+        CriterionCase{"FirstNameWithItsBlank", {{"Txtİsim", "Ali "}}, tr, "Ali Veli", {}, true},
+        CriterionCase{"FirstNameIsNotTheSurname", {{"Txtİsim", "Veli"}}, tr, "Ali Veli", {}, false},
+        CriterionCase{"NameWithoutBlankHasNoFirstName", {{"Txtİsim", "Ayşe"}}, tr, "Ayşe", {}, false},
+        CriterionCase{"NameWithoutBlankIsItsSurname", {{"TxtSoyisim", "yş"}}, tr, "Ayşe", {}, true},
+        CriterionCase{"SurnameTakesEveryLaterWord", {{"TxtSoyisim", "Can"}}, tr, "Ali Veli Can", {}, true},
+        // Turkish folding keeps dotted and dotless i apart; plain folding does not know them.
+        CriterionCase{"TurkishDottedI", {{"TxtSoyisim", "ismail"}}, tr, "Ali İSMAİL", {}, true},
+        CriterionCase{"TurkishDottedIIsNotI", {{"TxtSoyisim", "ismail"}}, tr, "Ali ISMAIL", {}, false},
+        CriterionCase{
+            "TurkishDotlessI", {{"comdogumyeri", "ışık"}}, tr, "Can Er", {{"Place of Birth", "IŞIK"}}, true},
+        CriterionCase{"PlainI", {{"TxtSoyisim", "ismail"}}, en, "Ali ISMAIL", {}, true},
+        CriterionCase{"PlainIIsNotDottedI", {{"TxtSoyisim", "ismail"}}, en, "Ali İSMAİL", {}, false},
+        // E-mail and ID number fold plainly in the Turkish search too.
+        CriterionCase{
+            "MailFoldsPlainly", {{"TxtMail", "info"}}, tr, "Can Er", {{"email", "INFO@ornek.com"}}, true},
+        CriterionCase{
+            "IdNumberFoldsPlainly", {{"txtidno", "ti"}}, tr, "Can Er", {{"ID Number", "TI-42"}}, true},
+        CriterionCase{"ContainsAnywhere",
+                      {{"ComMeslek", "öğret"}},
+                      tr,
+                      "Can Er",
+                      {{"Profession", "Lise Öğretmeni"}},
+                      true},
+        CriterionCase{"FieldWithoutValueFails", {{"TxtNot", " "}}, tr, "Can Er", {}, false},
+        CriterionCase{"BlankIsACriterion", {{"TxtNot", " "}}, tr, "Can Er", {{"Notes", "iki kelime"}}, true},
+        // The address is its four lines joined by single blanks.
+        CriterionCase{"AddressLinesJoined",
+                      {{"TxtAdres", "sok. 5"}},
+                      tr,
+                      "Can Er",
+                      {{"Address1", "Gül sok."}, {"Address2", "5"}},
+                      true},
+        // Exact criteria: letter case and blanks count.
+        CriterionCase{"BloodGroupExact",
+                      {{"ComKanGrubu", "A Rh(+)"}},
+                      tr,
+                      "Can Er",
+                      {{"Blood Group", "A Rh(+)"}},
+                      true},
+        CriterionCase{"BloodGroupCaseCounts",
+                      {{"ComKanGrubu", "a rh(+)"}},
+                      tr,
+                      "Can Er",
+                      {{"Blood Group", "A Rh(+)"}},
+                      false},
+        CriterionCase{"TelephoneIsNotContained",
+                      {{"TxtTelefon", "555"}},
+                      tr,
+                      "Can Er",
+                      {{"Telephone1", "555 12 34"}},
+                      false},
+        CriterionCase{
+            "SecondTelephone", {{"TxtTelefon", "555"}}, tr, "Can Er", {{"Telephone2", "555"}}, true},
+        CriterionCase{
+            "PersonnelNumberExact", {{"TxtSicil", "A1"}}, tr, "Can Er", {{"Personnel Number", "A1 "}}, false},
+        // Sex: the chosen position against the stored number.
+        CriterionCase{"SexChosen", {{"ComCinsiyet", "E"}}, tr, "Can Er", {{"Sex", "1"}}, true, 1},
+        CriterionCase{"SexOther", {{"ComCinsiyet", "E"}}, tr, "Can Er", {{"Sex", "0"}}, false, 1},
+        CriterionCase{
+            "SexTypedFindsNoneChosen", {{"ComCinsiyet", "x"}}, tr, "Can Er", {{"Sex", "-1"}}, true, -1},
+        CriterionCase{"SexNotANumber", {{"ComCinsiyet", "E"}}, tr, "Can Er", {{"Sex", "E"}}, false, 1},
+        // Birth-date parts.
+        CriterionCase{
+            "BirthYearAlone", {{"TxtYıl", "1985"}}, tr, "Can Er", {{"Year of Birth", "1985"}}, true},
+        CriterionCase{"BirthYearHasNoDay",
+                      {{"TxtYıl", "1985"}, {"TxtGün", "1"}},
+                      tr,
+                      "Can Er",
+                      {{"Year of Birth", "1985"}},
+                      false},
+        CriterionCase{"FullBirthDate",
+                      {{"TxtGün", "23"}, {"TxtAy", "12"}, {"TxtYıl", " 2003 "}},
+                      tr,
+                      "Can Er",
+                      {{"Date of Birth", QDate(2003, 12, 23)}},
+                      true},
+        CriterionCase{"BirthMonthAlone",
+                      {{"TxtAy", "12"}},
+                      tr,
+                      "Can Er",
+                      {{"Date of Birth", QDate(2003, 12, 23)}},
+                      true},
+        CriterionCase{"NoBirthDateFails", {{"TxtYıl", "2000"}}, tr, "Can Er", {}, false},
+        CriterionCase{
+            "BlankBirthBoxIsNoCriterion", {{"TxtYıl", " "}, {"Txtİsim", "Can "}}, tr, "Can Er", {}, true},
+        // Every given criterion must hold.
+        CriterionCase{"AllMustHold",
+                      {{"Txtİsim", "Can "}, {"ComMeslek", "doktor"}},
+                      tr,
+                      "Can Er",
+                      {{"Profession", "Mühendis"}},
+                      false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class PersonSearch : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        openDatabases();
+        addPersonWith(QStringLiteral("Ayşe Gizli"), {{"Key", "¬"}, {"Place of Birth", "Van"}});
+        addPersonWith(QStringLiteral("Banu Boş"), {{"Key", ""}, {"Place of Birth", "Van"}});
+        addPersonWith(QStringLiteral("Cem Yok"), {{"Place of Birth", "Van"}});
+    }
+};
+
+// With the lock closed the person marked "¬" is left out of the search and of the full list;
+// a mark that holds no value hides nobody. With the lock open everyone is listed.
+TEST_F(PersonSearch, HiddenPersonsFollowTheLock)
+{
+    PersonCriteria criteria;
+    criteria.texts.insert(QStringLiteral("comdogumyeri"), QStringLiteral("van"));
+    setLockOpen(false);
+    const QStringList visible{QStringLiteral("Banu Boş"), QStringLiteral("Cem Yok")};
+    EXPECT_EQ(names(findPersons(criteria, Folding::Turkish)), visible);
+    EXPECT_EQ(names(listAllPersons()), visible);
+    setLockOpen(true);
+    const QStringList everyone{QStringLiteral("Ayşe Gizli"), QStringLiteral("Banu Boş"),
+                               QStringLiteral("Cem Yok")};
+    EXPECT_EQ(names(findPersons(criteria, Folding::Turkish)), everyone);
+    EXPECT_EQ(names(listAllPersons()), everyone);
+}
+
+// Without any criterion nobody is found.
+TEST_F(PersonSearch, NoCriterionFindsNobody)
+{
+    setLockOpen(true);
+    EXPECT_TRUE(findPersons(PersonCriteria{}, Folding::Turkish).isEmpty());
+}
+
+// A listed person's cells: the stored year or the birth date, the sex's text, the first
+// telephone that holds something.
+TEST_F(PersonSearch, RowsCarryTheCellsOfThePerson)
+{
+    useLanguage(QStringLiteral("tr"));
+    setLockOpen(true);
+    addPersonWith(QStringLiteral("Deniz Ak"), {{"Date of Birth", QDate(2003, 12, 23)},
+                                               {"Sex", "0"},
+                                               {"Telephone1", ""},
+                                               {"Telephone2", "555"},
+                                               {"Notes", "not"},
+                                               {"Profession", "Avukat"},
+                                               {"email", "d@a.com"}});
+    addPersonWith(QStringLiteral("Ece Su"),
+                  {{"Year of Birth", "1985"}, {"Sex", "-1"}, {"Telephone1", "444"}});
+    PersonRow deniz, ece;
+    for (const PersonRow& row : listAllPersons()) {
+        if (row.value(0) == QStringLiteral("Deniz Ak"))
+            deniz = row;
+        if (row.value(0) == QStringLiteral("Ece Su"))
+            ece = row;
+    }
+    EXPECT_EQ(deniz, (PersonRow{"Deniz Ak", basic::shortDateText(QDate(2003, 12, 23)), "K", "", "Avukat",
+                                "d@a.com", "555", "not"}));
+    EXPECT_EQ(ece, (PersonRow{"Ece Su", "1985", "", "", "", "", "444", ""}));
+}
+
+} // namespace
+
+namespace {
+
+// The persons come in the order of the name index, Turkish letters and letter case included.
+TEST_F(PersonSearch, PersonsComeInTheOrderOfTheNameIndex)
+{
+    setLockOpen(true);
+    for (const char* name :
+         {"çiğdem Ak", "Cem Ok",  "Çınar Su", "ilkay Er", "Irmak Ay",     "İsmail Öz",  "ısık Un",
+          "Özge Ün",   "oya Tan", "Şule Ar",  "sibel Ek", "Zeki ağ",      "ali Veli",   "Ali Vefa",
+          "Ğ Test",    "Gül Ay",  "Ümit Ok",  "Ulaş Ek",  "Ayşe Kaya 10", "Ayşe Kaya 9"})
+        addPerson(QString::fromUtf8(name));
+    QStringList indexOrder;
+    for (dao::Recordset rows =
+             dbPersonal.OpenRecordset(QStringLiteral("SELECT \"Name\" FROM \"IDCard\" ORDER BY \"Name\""));
+         !rows.AtEOF(); rows.MoveNext())
+        indexOrder << rows.Fields(0).toString();
+    EXPECT_EQ(names(listAllPersons()), indexOrder);
+}
+
+} // namespace
