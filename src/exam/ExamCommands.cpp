@@ -39,75 +39,12 @@ void FrmExam::mnudüzen_Click()
 
 void FrmExam::mnumuayenedökümü_Click()
 {
-    // What is typed and not saved is settled first: the dump loads every visit in turn.
-    if (Lstmuayeneler->count() == 0 || !kayitkontrol(true))
-        return;
-    const QString folder = QDir(files::programFolder()).filePath(QStringLiteral("Documents/Diseases"));
-    QDir().mkpath(folder);
-    dlgCommonDialog.DialogTitle = dilmetni(QStringLiteral("muayenedokumu"));
-    dlgCommonDialog.Filter = QStringLiteral("*.rtf|*.rtf");
-    dlgCommonDialog.FilterIndex = 1;
-    dlgCommonDialog.DefaultExt = QStringLiteral("rtf");
-    dlgCommonDialog.InitDir = folder;
-    dlgCommonDialog.FileName = QDir(folder).filePath(sisim() + QStringLiteral(".rtf"));
-    dlgCommonDialog.CancelError = false;
-    dlgCommonDialog.Flags = ui::CommonDialog::OverwritePrompt | ui::CommonDialog::PathMustExist;
-    if (!dlgCommonDialog.ShowSave())
-        return;
-
-    const recordkit::Hourglass busy(this);
-    muayenedokumu();
-    const QString path = dlgCommonDialog.FileName;
-    QString error;
-    if (!Yazı->SaveFile(path, richtext::RichTextBox::FileType::Rtf, &error))
-        ui::MsgBox(dilmetni(QStringLiteral("msgdosyayazilamiyor")) + QStringLiteral("\r\n") + path,
-                   ui::vbExclamation, mainWindowCaption());
+    dumpCommand(QStringLiteral("muayenedokumu"), solmarj, dlgCommonDialog);
 }
 
 void FrmExam::muayenedokumu()
 {
-    const printing::FontStyle font = reportFont();
-    const auto typing = [&](richtext::RichTextBox& box) {
-        box.SetSelFont(font, reportColor());
-        box.SetSelItalic(false);
-        box.SetSelIndent(solmarj);
-    };
-    Yazı->SetText(QString());
-    typing(*Yazı);
-    Yazı->SetSelText(QStringLiteral("\n"));
-    // The heading: the person's name, bold, underlined and four points larger.
-    Yazı->SetSelBold(true);
-    Yazı->SetSelFontSize(font.size + 4);
-    Yazı->SetSelUnderline(true);
-    Yazı->SetSelText(u'\t' + sisim() + u'\n');
-    Yazı->SetSelUnderline(font.underline);
-    Yazı->SetSelFontSize(font.size);
-
-    // Each visit is composed on its own and appended whole: composing straight into the long
-    // document would make every step walk all that stands before it.
-    const qint64 shown = recordNumber();
-    std::vector<qint64> numbers;
-    for (const recordkit::VisitList::Entry& entry : visits().entries())
-        numbers.push_back(entry.count);
-    richtext::RichTextBox visit;
-    visit.SetRightMargin(Yazı->RightMargin());
-    for (const qint64 number : numbers) {
-        selectVisit(number);
-        visit.SetText(QString());
-        typing(visit);
-        visit.SetSelText(basic::shortDateText(txttarih->date()) + u'\n');
-        composeReport(visit);
-        visit.SetSelText(QStringLiteral("    ------------------   \n"));
-        QTextCursor end(Yazı->document());
-        end.movePosition(QTextCursor::End);
-        end.insertFragment(QTextDocumentFragment(visit.document()));
-    }
-    Yazı->SetRightMargin(visit.RightMargin());
-    Yazı->SetSelStart(static_cast<int>(Yazı->Text().size()));
-    // Back to what was shown before the dump: that visit, or a new examination.
-    newCommand();
-    if (shown != 0)
-        selectVisit(shown);
+    composeDump(solmarj);
 }
 
 void FrmExam::mnuyazıcıayarları_Click()

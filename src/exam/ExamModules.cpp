@@ -3,9 +3,11 @@
 // prescription into the therapy and the glasses of both eyes, the picture slots and the film
 // into their paths, the fee from the accounts window.
 
+#include "cardiology/CardiologyOpener.h"
 #include "core/ProgramVariables.h"
 #include "exam/ExamTables.h"
 #include "exam/FrmExam.h"
+#include "platform/controls/Label.h"
 
 #include <QAction>
 #include <QFrame>
@@ -32,9 +34,9 @@ const ExamModuleWindow moduleWindows[] = {
     {"mnuameliyat", "frmoperation", nullptr},
     {"mnulens", "frmlens", nullptr},
     {"mnulensstok", "frmlensstock", nullptr},
-    {"mnueko", "frmecho", nullptr},
+    {"mnueko", "frmecho", [](FrmExam& exam) { openEchocardiography(&exam, exam.lblisim->text()); }},
     {"mnuefor", "frmefor", nullptr},
-    {"mnuanjiyo", "frmangio", nullptr},
+    {"mnuanjiyo", "frmangio", [](FrmExam& exam) { openAngiography(&exam, exam.lblisim->text()); }},
     {"mnutest", "frmtest", nullptr},            // writes its results into `txttahlil` itself
     {"mnusigara", "frmsmokcontrol", nullptr},
     {"mnuwarn", "frmwarn", nullptr},            // also shown when a person with a warning is taken up

@@ -177,6 +177,7 @@ FrmMain::FrmMain() : layout_(mainLayoutRules())
 
     connectEvents();
     connectCommands();
+    connectCardiologyCommands();
     disableLaterCommands();
     connectCardEvents();
     setMainPatientCard(this);

@@ -343,6 +343,10 @@ private:
     // (FrmMainCommands.cpp), and the items that wait for a later window.
     void connectCommands();
     void disableLaterCommands();
+    // The angiography and echocardiography items (FrmMainCardiology.cpp).
+    void connectCardiologyCommands();
+    void mnuanjiyo_Click();
+    void mnueko_Click();
     bool pictureAreaEvent(QObject* watched, QEvent* event);
     void mnuyazitipi_Click();
     void mnuyaziciayarlari_Click();

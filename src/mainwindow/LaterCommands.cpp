@@ -11,8 +11,6 @@ const LaterCommand commands[] = {
     {"mnutest", false, "frmtest", 11},
     {"mnutestara", false, "frmsearchtest", 11},
     {"mnumuayeneara", false, "frmsearch", 12},
-    {"mnuanjiyo", false, "frmangio", 13},
-    {"mnueko", false, "frmecho", 14},
     {"mnuefor", false, "frmefor", 15},
     {"mnugebetakip", false, "FrmGravid", 16},
     {"mnubekdoğum", false, "frmsearchgrav", 16},

@@ -174,9 +174,21 @@ void RecordWindow::setMenus(std::span<const controls::MenuEntry> entries)
     command(newItem, [this] { newCommand(); });
     command(saveItem, [this] { saveCommand(); });
     command(deleteItem, [this] { deleteCommand(); });
-    command(QStringLiteral("mnuonizleme"), [this] { reportPreviewCommand(*this); });
-    command(QStringLiteral("mnuyazdır"), [this] { reportPrintCommand(*this); });
-    command(QStringLiteral("mnuşablon"), [this] { reportTemplateCommand(*this); });
+    command(QStringLiteral("mnuonizleme"), [this] { previewCommand(); });
+    command(parts_.printItem, [this] { printCommand(); });
+    command(parts_.templateItem, [this] { reportTemplateCommand(*this); });
+}
+
+void RecordWindow::printCommand()
+{
+    if (kayitkontrol(true))
+        reportPrintCommand(*this);
+}
+
+void RecordWindow::previewCommand()
+{
+    if (kayitkontrol(true))
+        reportPreviewCommand(*this);
 }
 
 void RecordWindow::newCommand()
@@ -281,7 +293,7 @@ void RecordWindow::alanlaritasi(const QHash<QString, dao::Value>& row)
             if (!qobject_cast<QDateEdit*>(field.widget()))
                 recordkit::clearControl(field.widget());
         for (const FieldBinding& field : bindings_) {
-            if (field.applies && !field.applies())
+            if ((field.applies && !field.applies()) || !field.rules.stored)
                 continue;
             // A field that cannot be shown leaves its control empty; the next one is read.
             try {
@@ -304,7 +316,7 @@ void RecordWindow::alanlaritasi(const QHash<QString, dao::Value>& row)
 void RecordWindow::Forumalanlaritasi(dao::Recordset& row)
 {
     for (const FieldBinding& field : bindings_) {
-        if (field.applies && !field.applies())
+        if ((field.applies && !field.applies()) || !field.rules.stored)
             continue;
         row.SetField(field.field, field.save ? field.save() : recordkit::savedValue(field));
     }
@@ -498,6 +510,11 @@ bool RecordWindow::blankTest() const
         const QWidget* control = field.widget();
         if (qobject_cast<const QDateEdit*>(control))
             continue;
+        if (field.blank) {
+            if (!field.blank())
+                return true;
+            continue;
+        }
         if (qobject_cast<const QCheckBox*>(control) ? recordkit::isFilled(control)
                                                     : !recordkit::shownText(control).isEmpty())
             return true;
@@ -652,7 +669,7 @@ void RecordWindow::followNew()
 {
     const bool on = commandEnabled(newItem);
     setCommandEnabled(QStringLiteral("mnuonizleme"), {}, on);
-    setCommandEnabled(QStringLiteral("mnuyazdır"), {}, on);
+    setCommandEnabled(parts_.printItem, {}, on);
 }
 
 bool RecordWindow::hatalitarih()

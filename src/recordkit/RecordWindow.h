@@ -6,6 +6,7 @@
 #include "platform/controls/ProportionalLayout.h"
 #include "platform/print/FontStyle.h"
 #include "platform/ui/WindowEvents.h"
+#include "platform/ui/CommonDialog.h"
 #include "print/ReportWindow.h"
 
 #include <QDate>
@@ -56,6 +57,9 @@ public:
         controls::Toolbar* toolbar = nullptr;
         QLabel* templateLabel = nullptr;         // `lblsablonno`: the page template number
         richtext::RichTextBox* report = nullptr; // `Yazı`: the report is composed into it
+        // The menu items of the report commands, as the window names them.
+        QString printItem = QStringLiteral("mnuyazdır");
+        QString templateItem = QStringLiteral("mnuşablon");
     };
 
     // Settings the window keeps: the settings file's record with its report font, template
@@ -149,6 +153,20 @@ public:
     void newCommand();
     bool saveCommand(); // whether the record was saved
     void deleteCommand();
+    // Print and Preview of the report, after unsaved entries are settled (Cancel prints
+    // nothing; No prints what is shown).
+    void printCommand();
+    void previewCommand();
+    // The dump of every visit (RecordWindowDump.cpp): composed into `Yazı`, a heading with the
+    // person's name, then each visit, oldest first: its date, its report and a separator
+    // line; every line at `indent`. Leaves the window on the visit shown before, or on a new
+    // record.
+    void composeDump(int indent);
+    // The dump command: unsaved entries settled first, then the dump written to a rich-text
+    // file the user chooses in `Documents/Diseases` under the title of `titleKey`.
+    void dumpCommand(const QString& titleKey, int indent, ui::CommonDialog& dialog);
+    // The report font chosen in the font dialog (Cancel changes nothing).
+    void fontCommand(ui::CommonDialog& dialog);
 
     void onLoad() override;
     bool onQueryUnload() override;
@@ -162,6 +180,7 @@ protected:
     // Places the bound controls (their containers placed before) and limits each to its field.
     void setBindings(std::vector<recordkit::FieldBinding> bindings);
     void setParts(const Parts& parts);
+    // Builds the menus and wires the record and report commands (after setParts).
     void setMenus(std::span<const controls::MenuEntry> entries);
     void setSettingsPlace(const SettingsPlace& place) { settingsPlace_ = place; }
     // Records every control's place for the proportional resizing (after the constructor has

@@ -4,6 +4,7 @@
 
 #include "ExamFixture.h"
 #include "core/ProgramVariables.h"
+#include "lang/dilmetni.h"
 #include "exam/FrmExam.h"
 #include "platform/controls/Label.h"
 #include "platform/print/Printer.h"
@@ -259,6 +260,15 @@ QString pdfText(const QString& pdf)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// Printing or previewing a record with unsaved entries asks the save question first.
+void answerSaveQuestion(int answer)
+{
+    ui::testing::answerMessageBox([answer](const ui::MessageBoxRequest& box) {
+        EXPECT_EQ(box.text, dilmetni(QStringLiteral("msgkayityapilsinmi")));
+        return answer;
+    });
+}
+
 TEST_F(ExamReport, PrintingWritesThePageOnItsTemplateToAPdfFile)
 {
     const QString file = QDir(testsupport::programFolder()).filePath(QStringLiteral("muayene.pdf"));
@@ -270,6 +280,8 @@ TEST_F(ExamReport, PrintingWritesThePageOnItsTemplateToAPdfFile)
     typeInto(exam.txtşikayet, QStringLiteral("göğüs ağrısı"));
     typeInto(exam.txtteşhis, QStringLiteral("İskemi"));
 
+    // The typed examination is not saved: the user is asked first and prints it unsaved.
+    answerSaveQuestion(ui::vbNo);
     exam.menuItem(QStringLiteral("mnuyazdır"))->trigger();
 
     const QString text = pdfText(file);
@@ -289,6 +301,7 @@ TEST_F(ExamReport, PrintInThePreviewPrintsThePageOnce)
     const printing::RecordingSurface& printer = recordingPrinter();
     FrmExam& exam = openCaptioned();
     typeInto(exam.txtşikayet, QStringLiteral("cough"));
+    answerSaveQuestion(ui::vbNo);
     QStringList previewed;
     ui::testing::answerModal<frmprewive>([&previewed](frmprewive& preview) {
         previewed << preview.windowTitle();
@@ -312,6 +325,7 @@ TEST_F(ExamReport, LeavingThePreviewPrintsNothing)
     const printing::RecordingSurface& printer = recordingPrinter();
     FrmExam& exam = openCaptioned();
     typeInto(exam.txtşikayet, QStringLiteral("cough"));
+    answerSaveQuestion(ui::vbNo);
     ui::testing::answerModal<frmprewive>([](frmprewive& preview) { preview.close(); });
     exam.menuItem(QStringLiteral("mnuonizleme"))->trigger();
     EXPECT_TRUE(printer.operations().isEmpty());
