@@ -59,14 +59,14 @@ frmangio::frmangio()
     placeFrame(5);
     placeControls();
     setBindings(bindingTable());
+    ComHastane->setEditable(true);
+    ComHastane->setInsertPolicy(QComboBox::NoInsert);
     finishFrame(angioMenus, menuEntries(angioMenus),
                 {{"TSGenel", PGenel, txtvicutyüzeyi},
                  {"TSTeknik", Pteknik, txtasistan1},
                  {"TSHemodinami", Phemodinami, txtsolventrikül0},
                  {"TSYorum", PYorum, txtsolventrikülyorum},
                  {"TSÇizim", PÇizim, nullptr}});
-    ComHastane->setEditable(true);
-    ComHastane->setInsertPolicy(QComboBox::NoInsert);
     ComHastane->installEventFilter(this);
     txtp7->hide();
     txtp8->hide();
