@@ -70,7 +70,7 @@ CardiologyWindow::CardiologyWindow(const Kind& kind) : kind_(kind)
     setObjectName(QString::fromUtf8(kind.windowName));
     setWindowTitle(QString::fromUtf8(kind.windowName));
     setRecordKind({QString::fromUtf8(kind.table), kind.recordset, QString::fromUtf8(kind.prefix), true, false});
-    setSettingsPlace({kind.settingRecord, QString::fromUtf8(kind.windowName)});
+    setSettingsPlace({kind.settingRecord, QString::fromUtf8(kind.windowName), QString::fromUtf8(kind.geometryName)});
 }
 
 void CardiologyWindow::placeFrame(int tabs)
@@ -249,17 +249,8 @@ void CardiologyWindow::connectCommands()
     item("mnukopyala", [] { ui::edit::copy(); });
     item(names_.paste, [] { ui::edit::paste(); });
     if (QAction* edit = menuItem(QString::fromUtf8(names_.edit)))
-        connect(edit->menu(), &QMenu::aboutToShow, this, [this] {
-            bool selection = false;
-            for (const QWidget* control : body()->findChildren<QWidget*>())
-                if (ui::edit::isTextControl(control) && !ui::edit::selectedText(control).isEmpty()) {
-                    selection = true;
-                    break;
-                }
-            setCommandEnabled(QStringLiteral("mnukes"), {}, selection);
-            setCommandEnabled(QStringLiteral("mnukopyala"), {}, selection);
-            setCommandEnabled(QString::fromUtf8(names_.paste), {}, ui::edit::clipboardHoldsText());
-        });
+        connect(edit->menu(), &QMenu::aboutToShow, this,
+                [this] { enableEditCommands(QString::fromUtf8(names_.paste)); });
 }
 
 // --- Load -------------------------------------------------------------------------------------

@@ -124,6 +124,7 @@ protected:
         int settingRecord;        // record of Data/setting.dat
         const char* moduleButton; // the examination window's button: "angio"
         const char* helpKeyword;  // language key of the help keyword
+        const char* geometryName; // the word of its size and state settings: "Angio"
     };
 
     explicit CardiologyWindow(const Kind& kind);

@@ -54,7 +54,7 @@ QImage secondDiagram()
 } // namespace
 
 frmangio::frmangio()
-    : CardiologyWindow({"frmangio", "Angio", &rsAngio, "Angio\\", 15, "angio", "Anjiyo"})
+    : CardiologyWindow({"frmangio", "Angio", &rsAngio, "Angio\\", 15, "angio", "Anjiyo", "Angio"})
 {
     placeFrame(5);
     placeControls();

@@ -43,7 +43,7 @@ constexpr int rowSpacing = 240;
 } // namespace
 
 frmecho::frmecho()
-    : CardiologyWindow({"frmecho", "Echo", &rsEcho, "Echo\\", 16, "echo", "Eko"})
+    : CardiologyWindow({"frmecho", "Echo", &rsEcho, "Echo\\", 16, "echo", "Eko", "Echo"})
 {
     placeFrame(4);
     placeControls();

@@ -2,39 +2,16 @@
 // visit into one document, and the printer set-up.
 
 #include "core/ProgramVariables.h"
-#include "windowkit/MainWindowLink.h"
 #include "exam/FrmExam.h"
-#include "recordkit/Hourglass.h"
-#include "lang/dilmetni.h"
 #include "print/PrinterDialog.h"
-#include "platform/files/ProgramFolder.h"
-#include "platform/richtext/RichTextBox.h"
-#include "platform/runtime/DateText.h"
 #include "platform/ui/EditCommands.h"
-#include "platform/ui/MsgBox.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QDateEdit>
-#include <QDir>
-#include <QListWidget>
 #include <QMenu>
-#include <QTextCursor>
-#include <QTextDocumentFragment>
 
 void FrmExam::mnudüzen_Click()
 {
-    // Cut and Copy while any text control holds a selection, Paste while the clipboard holds
-    // text.
-    bool selection = false;
-    for (const QWidget* control : body()->findChildren<QWidget*>())
-        if (ui::edit::isTextControl(control) && !ui::edit::selectedText(control).isEmpty()) {
-            selection = true;
-            break;
-        }
-    setCommandEnabled(QStringLiteral("mnukes"), {}, selection);
-    setCommandEnabled(QStringLiteral("mnukopyala"), {}, selection);
-    setCommandEnabled(QStringLiteral("mnuyapıştır"), {}, ui::edit::clipboardHoldsText());
+    enableEditCommands(QStringLiteral("mnuyapıştır"));
 }
 
 void FrmExam::mnumuayenedökümü_Click()

@@ -928,10 +928,11 @@ void RecordWindow::setkayityaz()
 void RecordWindow::AyarOku()
 {
     const QSize outer = controls::ProportionalLayout::outerSizeInTwips(this);
-    const auto setting = [](const QString& suffix, int fallback) {
+    const QString prefix = aktifbrans + settingsPlace_.geometryName;
+    const auto setting = [&prefix](const QString& suffix, int fallback) {
         bool whole = false;
         const int value =
-            registry::GetSetting(appName, aktifbrans, aktifbrans + suffix, QString::number(fallback))
+            registry::GetSetting(appName, aktifbrans, prefix + suffix, QString::number(fallback))
                 .trimmed()
                 .toInt(&whole);
         return whole ? value : fallback;
@@ -949,8 +950,9 @@ void RecordWindow::AyarOku()
 
 void RecordWindow::Ayaryaz()
 {
-    const auto save = [](const QString& suffix, int value) {
-        registry::SaveSetting(appName, aktifbrans, aktifbrans + suffix, QString::number(value));
+    const QString prefix = aktifbrans + settingsPlace_.geometryName;
+    const auto save = [&prefix](const QString& suffix, int value) {
+        registry::SaveSetting(appName, aktifbrans, prefix + suffix, QString::number(value));
     };
     if (!isMaximized()) {
         const QSize outer = controls::ProportionalLayout::outerSizeInTwips(this);

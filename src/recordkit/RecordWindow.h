@@ -67,6 +67,9 @@ public:
     struct SettingsPlace {
         int record = 0;   // record of Data/setting.dat; 0 for none
         QString formName; // the name the record is written under
+        // The window's word in its geometry keys (`aktifbrans` + word + " Width"); none for
+        // the examination window, whose keys are `aktifbrans` + " Width".
+        QString geometryName = {};
     };
 
     const std::vector<recordkit::FieldBinding>& bindings() const { return bindings_; }
@@ -157,7 +160,7 @@ public:
     // nothing; No prints what is shown).
     void printCommand();
     void previewCommand();
-    // The dump of every visit (RecordWindowDump.cpp): composed into `Yazı`, a heading with the
+    // The dump of every visit (RecordWindowCommands.cpp): composed into `Yazı`, a heading with the
     // person's name, then each visit, oldest first: its date, its report and a separator
     // line; every line at `indent`. Leaves the window on the visit shown before, or on a new
     // record.
@@ -167,6 +170,9 @@ public:
     void dumpCommand(const QString& titleKey, int indent, ui::CommonDialog& dialog);
     // The report font chosen in the font dialog (Cancel changes nothing).
     void fontCommand(ui::CommonDialog& dialog);
+    // The Edit menu opens: Cut (`mnukes`) and Copy (`mnukopyala`) while a text is selected,
+    // Paste while the clipboard holds text.
+    void enableEditCommands(const QString& pasteItem);
 
     void onLoad() override;
     bool onQueryUnload() override;

@@ -8,12 +8,15 @@
 #include "cardiology/frmecho.h"
 #include "core/DatabaseHandles.h"
 #include "core/ProgramVariables.h"
+#include "core/SettingRecords.h"
+#include "data/SettingFile.h"
 #include "exam/FrmExam.h"
 #include "lang/dilmetni.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/dao/Recordset.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/settings/Registry.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
@@ -27,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace cardiologytest;
@@ -239,6 +243,38 @@ TEST_F(CardiologyRecords, TheListingAsksToSaveFirstAndWritesEveryRecord)
     const QString text = angio.Yazı->Text();
     EXPECT_LT(text.indexOf(QStringLiteral("first")), text.indexOf(QStringLiteral("typed today")));
     EXPECT_TRUE(QFile::exists(file));
+}
+
+} // namespace
+
+namespace {
+
+// Closing a window keeps its report settings in its own record of `setting.dat` and its size
+// and state under its own keys of the speciality's section.
+TEST_F(CardiologyRecords, ClosingKeepsTheSettingsUnderTheWindowsOwnRecordAndKeys)
+{
+    struct Case {
+        std::function<RecordWindow&()> open;
+        int record;
+        const char* form;
+        const char* key;
+    };
+    const Case cases[] = {
+        {[]() -> RecordWindow& { return openAngio(person); }, 15, "frmangio", "CardiologyAngio WindowState"},
+        {[]() -> RecordWindow& { return openEcho(person); }, 16, "frmecho", "CardiologyEcho WindowState"},
+    };
+    for (const Case& c : cases) {
+        RecordWindow& window = c.open();
+        window.templateLabel().setText(QStringLiteral("3"));
+        ui::unload(&window);
+        readSettingRecord(c.record);
+        EXPECT_TRUE(isOwnSettingRecord(QString::fromUtf8(c.form))) << c.form;
+        EXPECT_EQ(ayartamponu.i14, 3) << c.form;
+        EXPECT_EQ(registry::GetSetting(QStringLiteral("Corvane"), QStringLiteral("Cardiology"),
+                                       QString::fromUtf8(c.key), QStringLiteral("none")),
+                  QStringLiteral("0"))
+            << c.key;
+    }
 }
 
 } // namespace

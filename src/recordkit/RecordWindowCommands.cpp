@@ -1,4 +1,5 @@
-// The record windows' dump of every visit and their report font command.
+// The record windows' dump of every visit, their report font command and the enabling of
+// their Edit menu.
 
 #include "recordkit/RecordWindow.h"
 
@@ -10,6 +11,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/runtime/DateText.h"
+#include "platform/ui/EditCommands.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QDateEdit>
@@ -101,4 +103,19 @@ void RecordWindow::fontCommand(ui::CommonDialog& dialog)
     qint32 color = reportColor();
     if (chooseFont(dialog, font, color, fontDialogFlags))
         setReportFont(font, color);
+}
+
+void RecordWindow::enableEditCommands(const QString& pasteItem)
+{
+    // Cut and Copy while any text control holds a selection, Paste while the clipboard holds
+    // text.
+    bool selection = false;
+    for (const QWidget* control : body()->findChildren<QWidget*>())
+        if (ui::edit::isTextControl(control) && !ui::edit::selectedText(control).isEmpty()) {
+            selection = true;
+            break;
+        }
+    setCommandEnabled(QStringLiteral("mnukes"), {}, selection);
+    setCommandEnabled(QStringLiteral("mnukopyala"), {}, selection);
+    setCommandEnabled(pasteItem, {}, ui::edit::clipboardHoldsText());
 }
