@@ -1,14 +1,11 @@
 #include "cardiology/CardiologyWindow.h"
 
 #include "cardiology/CardiologyAge.h"
-#include "core/DatabaseHandles.h"
 #include "core/IgnoringFailure.h"
 #include "core/ProgramVariables.h"
-#include "data/FeeConversion.h"
 #include "lang/dilmetni.h"
 #include "print/PrinterDialog.h"
 #include "recordkit/ExamWindowParts.h"
-#include "recordkit/FeeText.h"
 #include "recordkit/MainWindowParts.h"
 #include "services/ListFillers.h"
 #include "windowkit/MainPictures.h"
@@ -20,7 +17,6 @@
 #include "platform/controls/MenuPictures.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
-#include "platform/dao/Recordset.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RegionalSettings.h"
@@ -135,16 +131,10 @@ std::vector<recordkit::FieldBinding> CardiologyWindow::commonBindings()
         {txtmov, "txtmov", "Mov", {0, 1800, 1000, 285, "Frame1"}},
     };
     // clang-format on
-    for (recordkit::FieldBinding& row : table) {
-        if (row.control == QStringLiteral("txtücret")) {
-            // The stored fee passes through `ucretmetni`, where the old currency is converted.
-            row.load = [](const dao::Value& value) { ucretmetni = value.toString(); };
-            row.save = [this] { return dao::Value(feeText(txtücret->text(), txtücret->maxLength())); };
-        }
-        // The doctor and the fee are no part of what a new record starts with.
+    // The doctor and the fee are no part of what a new record starts with.
+    for (recordkit::FieldBinding& row : table)
         if (row.control == QLatin1String("comdoktor") || row.control == QStringLiteral("txtücret"))
             row.blank = [] { return true; };
-    }
     return table;
 }
 
@@ -208,6 +198,11 @@ void CardiologyWindow::finishFrame(const MenuNames& names, std::span<const contr
     parts.toolbar = tbToolBar;
     parts.templateLabel = lblsablonno;
     parts.report = Yazı;
+    parts.band = Picture1;
+    parts.doctor = comdoktor;
+    parts.fee = txtücret;
+    parts.pictures = {txtp1, txtp2, txtp3, txtp4, txtp5, txtp6};
+    parts.film = txtmov;
     parts.printItem = QString::fromUtf8(names.print);
     parts.templateItem = QString::fromUtf8(names.templateItem);
     setParts(parts);
@@ -223,7 +218,6 @@ void CardiologyWindow::connectCommands()
 {
     connect(tbToolBar, &controls::Toolbar::ButtonClick, this, &CardiologyWindow::tbToolBar_ButtonClick);
     connect(TabStrip1, &QTabBar::currentChanged, this, [this] { TabStrip1_Click(); });
-    txtücret->installEventFilter(this);
     comdoktor->installEventFilter(this);
     const auto item = [this](const char* name, auto handler) {
         if (QAction* action = menuItem(QString::fromUtf8(name)))
@@ -331,11 +325,6 @@ void CardiologyWindow::dokumCommand()
     dumpCommand(QStringLiteral("dokum"), 200, dlgCommonDialog);
 }
 
-void CardiologyWindow::txtücret_LostFocus()
-{
-    txtücret->setText(feeText(txtücret->text(), txtücret->maxLength()));
-}
-
 void CardiologyWindow::addTypedName(QComboBox* box)
 {
     const QString typed = box->currentText();
@@ -345,20 +334,6 @@ void CardiologyWindow::addTypedName(QComboBox* box)
     const QSignalBlocker quiet(box);
     box->addItem(typed);
     box->setCurrentIndex(box->count() - 1);
-}
-
-void CardiologyWindow::ResimVar()
-{
-    bool any = false;
-    for (const QLineEdit* path : {txtp1, txtp2, txtp3, txtp4, txtp5, txtp6})
-        any = any || !path->text().isEmpty();
-    tbToolBar->setButtonImage(QStringLiteral("resim"), any ? QStringLiteral("picturev") : QStringLiteral("picture"));
-}
-
-void CardiologyWindow::filmState()
-{
-    tbToolBar->setButtonImage(QStringLiteral("film"),
-                              txtmov->text().isEmpty() ? QStringLiteral("film") : QStringLiteral("filmv"));
 }
 
 void CardiologyWindow::yasgoster()
@@ -371,9 +346,7 @@ void CardiologyWindow::yasgoster()
 bool CardiologyWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
-        if (watched == txtücret)
-            txtücret_LostFocus();
-        else if (watched == comdoktor)
+        if (watched == comdoktor)
             addTypedName(comdoktor);
     }
     return RecordWindow::eventFilter(watched, event);
@@ -381,46 +354,11 @@ bool CardiologyWindow::eventFilter(QObject* watched, QEvent* event)
 
 // --- Hooks of the kit -------------------------------------------------------------------------
 
-void CardiologyWindow::fieldChanged(const recordkit::FieldBinding& binding)
-{
-    if (binding.field.startsWith(QLatin1String("Picture")))
-        ResimVar();
-    else if (binding.control == QLatin1String("txtmov"))
-        filmState();
-}
-
-void CardiologyWindow::fieldsFilled()
-{
-    ResimVar();
-    filmState();
-}
-
-void CardiologyWindow::recordLoaded()
-{
-    // A fee of the old currency is offered for conversion before it is shown.
-    ignoringFailure([] { offerFeeConversion(); });
-    txtücret->setText(ucretmetni);
-}
-
 void CardiologyWindow::newRecordPrepared()
 {
     // A new record starts with the height and weight of the person's current examination.
     txtboy->setText(examwindowparts::examHeight());
     txtkilo->setText(examwindowparts::examWeight());
-}
-
-void CardiologyWindow::beforeRecordWritten()
-{
-    // A doctor not yet listed joins the doctor list, under the first 40 characters.
-    const QString doctor = comdoktor->currentText().left(40);
-    if (doctor.isEmpty())
-        return;
-    rsDoctors.Seek(QStringLiteral("="), dao::Value(doctor));
-    if (!rsDoctors.NoMatch())
-        return;
-    rsDoctors.AddNew();
-    rsDoctors.SetField(QStringLiteral("Doctor"), dao::Value(doctor));
-    rsDoctors.Update();
 }
 
 void CardiologyWindow::refreshAge()
@@ -442,17 +380,4 @@ void CardiologyWindow::indexRowWritten(bool remains)
 void CardiologyWindow::personTakingUp()
 {
     ignoringFailure([this] { doktorlaridoldur(*this); });
-}
-
-void CardiologyWindow::personTakenUp()
-{
-    ignoringFailure([this] {
-        const QColor card = mainwindowparts::cardColour();
-        if (!card.isValid())
-            return;
-        QPalette band = Picture1->palette();
-        band.setColor(QPalette::Window, card);
-        Picture1->setAutoFillBackground(true);
-        Picture1->setPalette(band);
-    });
 }

@@ -68,13 +68,8 @@ public:
     QString selectedTab() const;
     // The record listing: every visit's report into one document (Documents/Diseases).
     void dokumCommand();
-    // Leaving the fee box writes the fee with two decimals.
-    void txtücret_LostFocus();
     // Leaving the doctor box (the hospital box) adds a name its list lacks, at its end.
     static void addTypedName(QComboBox* box);
-    // The picture button shows whether any picture path is set; the film button a film.
-    void ResimVar();
-    void filmState();
     // The age at the examination date in `lblyaş`.
     void yasgoster();
 
@@ -140,16 +135,11 @@ protected:
     std::vector<recordkit::FieldBinding> commonBindings();
 
     // --- Hooks of the kit ------------------------------------------------------------------
-    void fieldChanged(const recordkit::FieldBinding& binding) override;
-    void fieldsFilled() override;
-    void recordLoaded() override;
     void newRecordPrepared() override;
-    void beforeRecordWritten() override;
     void refreshAge() override;
     void visitListChanged() override;
     void indexRowWritten(bool remains) override;
     void personTakingUp() override;
-    void personTakenUp() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

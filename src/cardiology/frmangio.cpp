@@ -6,6 +6,7 @@
 #include "core/MainSettings.h"
 #include "lang/dilmetni.h"
 #include "print/ReportPage.h"
+#include "recordkit/LookupLists.h"
 #include "recordkit/MainWindowParts.h"
 #include "recordkit/ReportWriter.h"
 #include "services/ListFillers.h"
@@ -211,7 +212,6 @@ void frmangio::showDrawings()
 
 void frmangio::fieldChanged(const FieldBinding& binding)
 {
-    CardiologyWindow::fieldChanged(binding);
     // A drawing path written by the user's command: a file that cannot be read leaves the
     // box showing what it showed.
     if (binding.control == QLatin1String("txtp7")) {
@@ -225,7 +225,6 @@ void frmangio::fieldChanged(const FieldBinding& binding)
 
 void frmangio::fieldsFilled()
 {
-    CardiologyWindow::fieldsFilled();
     showDrawings();
 }
 
@@ -237,17 +236,8 @@ void frmangio::newRecordPrepared()
 
 void frmangio::beforeRecordWritten()
 {
-    CardiologyWindow::beforeRecordWritten();
     // A hospital not yet listed joins the hospital list, under the first 100 characters.
-    const QString hospital = ComHastane->currentText().left(100);
-    if (hospital.isEmpty())
-        return;
-    rsHospitals.Seek(QStringLiteral("="), dao::Value(hospital));
-    if (!rsHospitals.NoMatch())
-        return;
-    rsHospitals.AddNew();
-    rsHospitals.SetField(QStringLiteral("Hospital"), dao::Value(hospital));
-    rsHospitals.Update();
+    recordkit::addToLookupList(rsHospitals, QStringLiteral("Hospital"), ComHastane->currentText(), 100);
 }
 
 void frmangio::personTakingUp()

@@ -198,7 +198,6 @@ void frmecho::BMIHesapla()
 
 void frmecho::fieldsFilled()
 {
-    CardiologyWindow::fieldsFilled();
     BMIHesapla();
 }
 

@@ -3,7 +3,6 @@
 #include "core/ProgramVariables.h"
 #include "exam/ExamReport.h"
 #include "exam/ExamTables.h"
-#include "recordkit/FeeText.h"
 #include "exam/FrmExam.h"
 
 #include <QCheckBox>
@@ -163,10 +162,6 @@ std::vector<FieldBinding> FrmExam::bindingTable()
             // neck finding otherwise: the neck box always shows it, and in that frame the
             // contraception box shows it too and is written last.
             row.applies = [this] { return !FKado->isHidden(); };
-        } else if (row.control == QStringLiteral("txtücret")) {
-            // The stored fee passes through `ucretmetni`, where the old currency is converted.
-            row.load = [](const dao::Value& value) { ucretmetni = value.toString(); };
-            row.save = [this] { return dao::Value(feeText(txtücret->text(), txtücret->maxLength())); };
         }
     }
     return table;

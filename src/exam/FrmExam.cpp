@@ -7,9 +7,7 @@
 #include "services/yashesapla.h"
 #include "windowkit/frmabout.h"
 #include "core/DatabaseHandles.h"
-#include "data/FeeConversion.h"
 #include "exam/ExamTables.h"
-#include "recordkit/FeeText.h"
 #include "recordkit/MainWindowParts.h"
 #include "lang/dilmetni.h"
 #include "windowkit/MainPictures.h"
@@ -150,6 +148,11 @@ FrmExam::FrmExam()
     parts.toolbar = tbToolBar;
     parts.templateLabel = lblsablonno;
     parts.report = Yazı;
+    parts.band = Picture1;
+    parts.doctor = comdoktor;
+    parts.fee = txtücret;
+    parts.pictures = {txtp1, txtp2, txtp3, txtp4, txtp5, txtp6};
+    parts.film = txtmov;
     setParts(parts);
 
     // As designed: the general page shown, the speciality frames and the fee hidden.
@@ -353,27 +356,6 @@ QString& FrmExam::snapshotStore()
     return muayeneizi;
 }
 
-void FrmExam::fieldChanged(const recordkit::FieldBinding& binding)
-{
-    if (binding.field.startsWith(QLatin1String("Picture")))
-        ResimVar();
-    else if (binding.control == QLatin1String("txtmov"))
-        filmState();
-}
-
-void FrmExam::fieldsFilled()
-{
-    ResimVar();
-    filmState();
-}
-
-void FrmExam::recordLoaded()
-{
-    // A fee of the old currency is offered for conversion before it is shown.
-    ignoringFailure([] { offerFeeConversion(); });
-    txtücret->setText(ucretmetni);
-}
-
 void FrmExam::newRecordPrepared()
 {
     const QString lastTab = registry::GetSetting(QStringLiteral("Corvane"), aktifbrans, QStringLiteral("TS"),
@@ -381,20 +363,6 @@ void FrmExam::newRecordPrepared()
     // Only where the layout offers the tab strip: the others always show the general page.
     if (!TabStrip1->isHidden() && selectedTab() != specialTab && lastTab == QLatin1String("True"))
         selectTab(specialTab);
-}
-
-void FrmExam::beforeRecordWritten()
-{
-    // A doctor not yet listed joins the doctor list, under the first 40 characters.
-    const QString doctor = comdoktor->currentText().left(40);
-    if (doctor.isEmpty())
-        return;
-    rsDoctors.Seek(QStringLiteral("="), dao::Value(doctor));
-    if (!rsDoctors.NoMatch())
-        return;
-    rsDoctors.AddNew();
-    rsDoctors.SetField(QStringLiteral("Doctor"), dao::Value(doctor));
-    rsDoctors.Update();
 }
 
 void FrmExam::showFollowUp(bool shown)
@@ -431,15 +399,6 @@ void FrmExam::personTakingUp()
 
 void FrmExam::personTakenUp()
 {
-    ignoringFailure([this] {
-        QPalette band = Picture1->palette();
-        const QColor card = mainwindowparts::cardColour();
-        if (card.isValid()) {
-            band.setColor(QPalette::Window, card);
-            Picture1->setAutoFillBackground(true);
-            Picture1->setPalette(band);
-        }
-    });
     ignoringFailure([this] { moduleButtonPictures(); });
     ignoringFailure([this] {
         if (QAction* smoking = menuItem(QStringLiteral("mnusigara")))
@@ -481,21 +440,6 @@ void FrmExam::MuayeneTarihleri()
 {
     visitList().rebuild(lblisim->text());
     visitListChanged();
-}
-
-void FrmExam::ResimVar()
-{
-    bool any = false;
-    for (const QLineEdit* path : {txtp1, txtp2, txtp3, txtp4, txtp5, txtp6})
-        any = any || !path->text().isEmpty();
-    tbToolBar->setButtonImage(QStringLiteral("resim"),
-                              any ? QStringLiteral("picturev") : QStringLiteral("picture"));
-}
-
-void FrmExam::filmState()
-{
-    tbToolBar->setButtonImage(QStringLiteral("film"),
-                              txtmov->text().isEmpty() ? QStringLiteral("film") : QStringLiteral("filmv"));
 }
 
 void FrmExam::yasgoster()
@@ -579,11 +523,6 @@ void FrmExam::lucret_Click()
         txtücret->setFocus();
 }
 
-void FrmExam::txtücret_LostFocus()
-{
-    txtücret->setText(feeText(txtücret->text(), txtücret->maxLength()));
-}
-
 void FrmExam::comdoktor_LostFocus()
 {
     const QString typed = comdoktor->currentText();
@@ -622,9 +561,7 @@ bool FrmExam::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonDblClick && watched == txtücret)
         moduleCommand(QStringLiteral("txtücret"));
     if (event->type() == QEvent::FocusOut) {
-        if (watched == txtücret)
-            txtücret_LostFocus();
-        else if (watched == comdoktor)
+        if (watched == comdoktor)
             comdoktor_LostFocus();
     }
     return RecordWindow::eventFilter(watched, event);

@@ -8,7 +8,10 @@
 #include "data/SettingFile.h"
 #include "core/DatabaseHandles.h"
 #include "data/schema/MainSchema.h"
+#include "data/FeeConversion.h"
+#include "recordkit/FeeText.h"
 #include "recordkit/Hourglass.h"
+#include "recordkit/LookupLists.h"
 #include "recordkit/MainWindowParts.h"
 #include "recordkit/ReportWriter.h"
 #include "lang/dilmetni.h"
@@ -138,6 +141,13 @@ void RecordWindow::setParts(const Parts& parts)
     parts_ = parts;
     visits_ = std::make_unique<recordkit::VisitList>(kind_, parts.visits);
 
+    // The fee passes through `ucretmetni`, where a fee of the old currency is offered for
+    // conversion when loaded, and is stored with two decimals.
+    for (FieldBinding& row : bindings_)
+        if (parts_.fee && row.widget() == parts_.fee && !row.load && !row.save) {
+            row.load = [](const dao::Value& value) { ucretmetni = value.toString(); };
+            row.save = [this] { return dao::Value(feeText(parts_.fee->text(), parts_.fee->maxLength())); };
+        }
     // Every box takes no more than its field holds, so a save never fails on a length.
     for (const FieldBinding& row : bindings_) {
         int limit = fieldSize(kind_.table, row.field);
@@ -162,6 +172,8 @@ void RecordWindow::setParts(const Parts& parts)
             dateChanged();
     });
     parts_.date->installEventFilter(this);
+    if (parts_.fee)
+        parts_.fee->installEventFilter(this);
 }
 
 void RecordWindow::setMenus(std::span<const controls::MenuEntry> entries)
@@ -247,7 +259,29 @@ void RecordWindow::onFieldChanged(const FieldBinding& row)
     if (filling())
         return;
     tuskontrol();
+    QWidget* control = row.widget();
+    if (std::find(parts_.pictures.begin(), parts_.pictures.end(), control) != parts_.pictures.end())
+        ResimVar();
+    else if (control && control == parts_.film)
+        filmState();
     fieldChanged(row);
+}
+
+void RecordWindow::ResimVar()
+{
+    if (!parts_.toolbar || parts_.pictures.empty())
+        return;
+    const bool any = std::any_of(parts_.pictures.begin(), parts_.pictures.end(),
+                                 [](const QLineEdit* path) { return !path->text().isEmpty(); });
+    parts_.toolbar->setButtonImage(QStringLiteral("resim"), any ? QStringLiteral("picturev") : QStringLiteral("picture"));
+}
+
+void RecordWindow::filmState()
+{
+    if (!parts_.toolbar || !parts_.film)
+        return;
+    parts_.toolbar->setButtonImage(QStringLiteral("film"),
+                                   parts_.film->text().isEmpty() ? QStringLiteral("film") : QStringLiteral("filmv"));
 }
 
 // --- Records --------------------------------------------------------------------------------
@@ -306,8 +340,15 @@ void RecordWindow::alanlaritasi(const QHash<QString, dao::Value>& row)
             } catch (const basic::RuntimeError&) {
             }
         }
+        if (parts_.fee) {
+            // A fee of the old currency is offered for conversion before it is shown.
+            ignoringFailure([] { offerFeeConversion(); });
+            parts_.fee->setText(ucretmetni);
+        }
         recordLoaded();
     }
+    ResimVar();
+    filmState();
     fieldsFilled();
     tuskontrol();
     Eskialan();
@@ -352,6 +393,8 @@ bool RecordWindow::alanlaribosalt()
         newRecordPrepared();
         parts_.date->setDate(basic::Date());
     }
+    ResimVar();
+    filmState();
     fieldsFilled();
     Eskialan();
     showFollowUp(false);
@@ -399,6 +442,8 @@ bool RecordWindow::writeRecord(qint64 number)
             return false;
         }
         dao::Transaction transaction(dbCorvane);
+        if (parts_.doctor)
+            recordkit::addToLookupList(rsDoctors, QStringLiteral("Doctor"), parts_.doctor->currentText(), 40);
         beforeRecordWritten();
         if (number != 0) {
             const auto stored = readRecord(number);
@@ -584,6 +629,15 @@ void RecordWindow::personChanged()
     });
     personTakingUp();
     ignoringFailure([this] { alanlaribosalt(); });
+    if (parts_.band) {
+        const QColor card = mainwindowparts::cardColour();
+        if (card.isValid()) {
+            QPalette band = parts_.band->palette();
+            band.setColor(QPalette::Window, card);
+            parts_.band->setAutoFillBackground(true);
+            parts_.band->setPalette(band);
+        }
+    }
     // Today's visit is opened instead of a new record, wherever it stands in the list.
     const auto today = visits_->entriesOn(basic::Date());
     if (!today.empty())
@@ -736,6 +790,9 @@ bool RecordWindow::eventFilter(QObject* watched, QEvent* event)
             dateGotFocus();
         else if (event->type() == QEvent::FocusOut)
             dateLostFocus();
+    } else if (watched == parts_.fee && event->type() == QEvent::FocusOut) {
+        // Leaving the fee box writes the fee with two decimals.
+        parts_.fee->setText(feeText(parts_.fee->text(), parts_.fee->maxLength()));
     }
     return QDialog::eventFilter(watched, event);
 }

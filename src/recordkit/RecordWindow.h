@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -57,6 +58,12 @@ public:
         controls::Toolbar* toolbar = nullptr;
         QLabel* templateLabel = nullptr;         // `lblsablonno`: the page template number
         richtext::RichTextBox* report = nullptr; // `Yazı`: the report is composed into it
+        QWidget* band = nullptr;        // the header band, in the colour of the person's card
+        QComboBox* doctor = nullptr;    // `comdoktor`: a typed doctor joins `Doctors` on save
+        QLineEdit* fee = nullptr;       // `txtücret`: stored with two decimals, an old fee offered
+                                        // for conversion when loaded
+        std::vector<QLineEdit*> pictures; // `txtp1` to `txtp6`: the toolbar's "resim" shows any
+        QLineEdit* film = nullptr;        // `txtmov`: the toolbar's "film" shows it
         // The menu items of the report commands, as the window names them.
         QString printItem = QStringLiteral("mnuyazdır");
         QString templateItem = QStringLiteral("mnuşablon");
@@ -115,6 +122,10 @@ public:
     // save unsaved entries). False when the list has no such visit or the user kept the
     // record shown.
     bool selectVisit(qint64 count);
+    // The toolbar's picture button shows whether any picture path is set ("picturev" or
+    // "picture"), its film button whether the film is ("filmv" or "film").
+    void ResimVar();
+    void filmState();
     // Whether the date box's date is wrong for the person (after today, before the card's
     // birth); when it is, says so and puts the date back as it was when the box got the focus.
     bool hatalitarih();
