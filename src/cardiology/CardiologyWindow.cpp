@@ -7,6 +7,7 @@
 #include "print/PrinterDialog.h"
 #include "recordkit/ExamWindowParts.h"
 #include "recordkit/MainWindowParts.h"
+#include "recordkit/MediaPaths.h"
 #include "services/ListFillers.h"
 #include "windowkit/MainPictures.h"
 #include "windowkit/frmabout.h"
@@ -122,15 +123,11 @@ std::vector<recordkit::FieldBinding> CardiologyWindow::commonBindings()
         {txttarih, "txttarih", "Date", {3720, 30, 1400, 315, "Picture1"}},
         {comdoktor, "comdoktor", "Doctor", {3720, 345, 2300, 315, "Picture1"}, untracked},
         {txtücret, "txtücret", "Fee", {3720, 660, 900, 285, "Picture1"}, untracked},
-        {txtp1, "txtp1", "Picture1", {0, 0, 1000, 285, "Frame1"}},
-        {txtp2, "txtp2", "Picture2", {0, 300, 1000, 285, "Frame1"}},
-        {txtp3, "txtp3", "Picture3", {0, 600, 1000, 285, "Frame1"}},
-        {txtp4, "txtp4", "Picture4", {0, 900, 1000, 285, "Frame1"}},
-        {txtp5, "txtp5", "Picture5", {0, 1200, 1000, 285, "Frame1"}},
-        {txtp6, "txtp6", "Picture6", {0, 1500, 1000, 285, "Frame1"}},
-        {txtmov, "txtmov", "Mov", {0, 1800, 1000, 285, "Frame1"}},
     };
     // clang-format on
+    for (recordkit::FieldBinding& row :
+         recordkit::mediaPathBindings({&txtp1, &txtp2, &txtp3, &txtp4, &txtp5, &txtp6}, txtmov, "Frame1"))
+        table.push_back(std::move(row));
     // The doctor and the fee are no part of what a new record starts with.
     for (recordkit::FieldBinding& row : table)
         if (row.control == QLatin1String("comdoktor") || row.control == QStringLiteral("txtücret"))
@@ -296,14 +293,12 @@ void CardiologyWindow::tbToolBar_ButtonClick(const QString& key)
 
 QString CardiologyWindow::selectedTab() const
 {
-    return TabStrip1->tabData(TabStrip1->currentIndex()).toString();
+    return recordkit::selectedTabKey(*TabStrip1);
 }
 
 void CardiologyWindow::selectTab(const QString& key)
 {
-    for (int i = 0; i < TabStrip1->count(); ++i)
-        if (TabStrip1->tabData(i).toString() == key)
-            TabStrip1->setCurrentIndex(i);
+    recordkit::selectTabByKey(*TabStrip1, key);
 }
 
 void CardiologyWindow::TabStrip1_Click()

@@ -9,6 +9,7 @@
 #include "core/DatabaseHandles.h"
 #include "exam/ExamTables.h"
 #include "recordkit/MainWindowParts.h"
+#include "recordkit/MediaPaths.h"
 #include "lang/dilmetni.h"
 #include "windowkit/MainPictures.h"
 #include "platform/clock/Clock.h"
@@ -457,14 +458,12 @@ void FrmExam::yasgoster()
 
 QString FrmExam::selectedTab() const
 {
-    return TabStrip1->tabData(TabStrip1->currentIndex()).toString();
+    return recordkit::selectedTabKey(*TabStrip1);
 }
 
 void FrmExam::selectTab(const QString& key)
 {
-    for (int i = 0; i < TabStrip1->count(); ++i)
-        if (TabStrip1->tabData(i).toString() == key)
-            TabStrip1->setCurrentIndex(i);
+    recordkit::selectTabByKey(*TabStrip1, key);
 }
 
 // --- Commands and events ----------------------------------------------------------------------
