@@ -656,6 +656,9 @@ const TextTable::Row kRows[] = {
     {"msgaynigunkayit", "Hastanın bu tarihte bu branşta bir kaydı var. Başka bir tarih seçiniz ya da o kaydı açınız."},
     {"msgkayitsilinemedi", "Kayıt silinemedi."},
     {"msgeskiucretler", "Eski Kayıtlarınız arasında TL formatında ücret kayıtları bulunmuştur.\n\rBu kayıtları YTL'ye dönüştürmek istiyor musunuz?"},
+    // The angiography and echocardiography windows (frmangio, frmecho): the age of a newborn,
+    // Turkish in both languages.
+    {"Yenidoğan", "Yenidoğan"},
 };
 // clang-format on
 
