@@ -10,6 +10,7 @@
 #include "recordkit/MainWindowParts.h"
 #include "recordkit/ReportWriter.h"
 #include "services/ListFillers.h"
+#include "windowkit/metnisec.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/dao/Recordset.h"
 #include "platform/print/Picture.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QTimer>
 
 using recordkit::FieldBinding;
 using recordkit::FieldRules;
@@ -71,6 +73,12 @@ frmangio::frmangio()
     ComHastane->installEventFilter(this);
     txtp7->hide();
     txtp8->hide();
+    // These boxes select their whole text when they get the focus, so typing replaces it.
+    for (QLineEdit* box : {txtboy, txtkilo, txtvicutyüzeyi, txtkayıtno, txtlabno, txtGönDr, txtasistan1,
+                           txtasistan2, txtendikasyon, txtgirişyeri, txtKontrastmadde, txtilaçlar,
+                           txtsolventrikül0, txtsolatriyum, txtpulmonerkapiller, txtpulmonerarter, txtAorta,
+                           txtsağAtriyum, txtsağVentrikül, txtdiğer, txtkalbdebisi, txtkarar})
+        box->installEventFilter(this);
     picfoto->installEventFilter(this);
     picfoto1->installEventFilter(this);
     showDrawings();
@@ -250,6 +258,9 @@ bool frmangio::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut && watched == ComHastane)
         addTypedName(ComHastane);
+    else if (event->type() == QEvent::FocusIn && qobject_cast<QLineEdit*>(watched))
+        // After the box has placed its cursor for the click that focused it.
+        QTimer::singleShot(0, this, [this] { metnisec(*this); });
     return CardiologyWindow::eventFilter(watched, event);
 }
 

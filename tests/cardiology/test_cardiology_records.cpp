@@ -23,6 +23,8 @@
 #include "support/TestEnvironment.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTabBar>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -275,6 +277,44 @@ TEST_F(CardiologyRecords, ClosingKeepsTheSettingsUnderTheWindowsOwnRecordAndKeys
                   QStringLiteral("0"))
             << c.key;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The examination window's Window menu opens the cardiology windows for its person.
+TEST_F(CardiologyRecords, TheExaminationWindowOpensThemForItsPerson)
+{
+    FrmExam& exam = examtest::openExam(person, 10);
+    QStringList shown;
+    ui::testing::answerModal<frmecho>([&shown](frmecho& echo) {
+        shown << echo.windowTitle() + u'/' + echo.lblisim->text();
+        echo.close();
+    });
+    ui::testing::answerModal<frmangio>([&shown](frmangio& angio) {
+        shown << angio.windowTitle() + u'/' + angio.lblisim->text();
+        angio.close();
+    });
+    exam.moduleCommand(QStringLiteral("mnueko"));
+    exam.moduleCommand(QStringLiteral("mnuanjiyo"));
+    EXPECT_EQ(shown, (QStringList{dilmetni(QStringLiteral("Eko")) + u'/' + person,
+                                  dilmetni(QStringLiteral("Anjiyo")) + u'/' + person}));
+    EXPECT_TRUE(exam.moduleAvailable(QStringLiteral("mnueko")));
+}
+
+// Entering a box of the angiography window selects its text, so typing replaces it.
+TEST_F(CardiologyRecords, AnAngiographyBoxSelectsItsTextOnEntering)
+{
+    frmangio& angio = openAngio(person);
+    angio.show();
+    angio.TabStrip1->setCurrentIndex(1); // the technique tab
+    typeInto(angio.txtendikasyon, QStringLiteral("stable angina"));
+    angio.txtendikasyon->deselect();
+    angio.txtendikasyon->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(angio.txtendikasyon->selectedText(), QStringLiteral("stable angina"));
+    angio.hide();
 }
 
 } // namespace
