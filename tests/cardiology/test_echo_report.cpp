@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 using namespace cardiologytest;
+using examtest::pdfText;
 using examtest::typeInto;
 
 namespace {
@@ -106,14 +107,6 @@ TEST_F(EchoReport, InEnglishTheCaptionsChangeButRangesAndLegendStayTurkish)
     EXPECT_TRUE(text.contains(QStringLiteral("Kısaltmalar:\n   MDZ = Mitral deselerasyon zamanı")));
 }
 
-QString pdfText(const QString& pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QStringLiteral("<pdftotext failed>");
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 TEST_F(EchoReport, PrintingWritesThePageToAPdfFileReadBack)
 {

@@ -251,14 +251,6 @@ TEST_F(ExamReport, HeadingsAreBoldTitlesUnderlinedAndRiskFactorsNeverBold)
 
 // --- Printing and previewing through the printing engine ---------------------------------------
 
-QString pdfText(const QString& pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QStringLiteral("<pdftotext failed>");
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // Printing or previewing a record with unsaved entries asks the save question first.
 void answerSaveQuestion(int answer)
