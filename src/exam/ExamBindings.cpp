@@ -3,8 +3,8 @@
 #include "core/ProgramVariables.h"
 #include "exam/ExamReport.h"
 #include "exam/ExamTables.h"
-#include "exam/FeeText.h"
 #include "exam/FrmExam.h"
+#include "recordkit/MediaPaths.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -96,13 +96,6 @@ std::vector<FieldBinding> FrmExam::bindingTable()
         {comdoktor, "comdoktor", "Doctor", {3720, 345, 2300, 315, "Picture1"}},
         {txtücret, "txtücret", "Fee", {5460, 660, 700, 285, "Picture1"}},
         {txttarih, "txttarih", "Date", {3720, 30, 1400, 315, "Picture1"}},
-        {txtp1, "txtp1", "Picture1", {0, 0, 1000, 285, "Frame1"}},
-        {txtp2, "txtp2", "Picture2", {0, 300, 1000, 285, "Frame1"}},
-        {txtp3, "txtp3", "Picture3", {0, 600, 1000, 285, "Frame1"}},
-        {txtp4, "txtp4", "Picture4", {0, 900, 1000, 285, "Frame1"}},
-        {txtp5, "txtp5", "Picture5", {0, 1200, 1000, 285, "Frame1"}},
-        {txtp6, "txtp6", "Picture6", {0, 1500, 1000, 285, "Frame1"}},
-        {txtmov, "txtmov", "Mov", {0, 1800, 1000, 285, "Frame1"}, {.inSnapshot = false}},
         {txtoralkavite, "txtoralkavite", "Physical Exam2", {1680, 120, 6900, 600, "FKBB"}, main,
          titledAsIs("LOralkavite", earNoseThroat)},
         {Txtnazalkavite, "Txtnazalkavite", "Physical Exam3", {1680, 780, 6900, 600, "FKBB"}, main,
@@ -156,6 +149,12 @@ std::vector<FieldBinding> FrmExam::bindingTable()
         {Chkstres, "Chkstres", "Stress", {6840, 360, 1600, 255, "LRiskFaktörleri"}, plain, inBlock(heart)},
     };
     // clang-format on
+    // The picture paths after the date, the film path among them outside the change snapshot.
+    const auto date = std::find_if(table.begin(), table.end(),
+                                   [](const FieldBinding& row) { return row.control == QLatin1String("txttarih"); });
+    std::vector<FieldBinding> paths = recordkit::mediaPathBindings({&txtp1, &txtp2, &txtp3, &txtp4, &txtp5, &txtp6},
+                                                                   txtmov, "Frame1", {.inSnapshot = false});
+    table.insert(date + 1, std::make_move_iterator(paths.begin()), std::make_move_iterator(paths.end()));
 
     for (FieldBinding& row : table) {
         if (row.control == QLatin1String("txtkorunma")) {
@@ -163,10 +162,6 @@ std::vector<FieldBinding> FrmExam::bindingTable()
             // neck finding otherwise: the neck box always shows it, and in that frame the
             // contraception box shows it too and is written last.
             row.applies = [this] { return !FKado->isHidden(); };
-        } else if (row.control == QStringLiteral("txtücret")) {
-            // The stored fee passes through `ucretmetni`, where the old currency is converted.
-            row.load = [](const dao::Value& value) { ucretmetni = value.toString(); };
-            row.save = [this] { return dao::Value(feeText(txtücret->text(), txtücret->maxLength())); };
         }
     }
     return table;

@@ -3,6 +3,7 @@
 // prescription into the therapy and the glasses of both eyes, the picture slots and the film
 // into their paths, the fee from the accounts window.
 
+#include "cardiology/CardiologyOpener.h"
 #include "core/ProgramVariables.h"
 #include "exam/ExamTables.h"
 #include "exam/FrmExam.h"
@@ -64,9 +65,9 @@ const ExamModuleWindow moduleWindows[] = {
     {"mnuameliyat", "frmoperation", nullptr},
     {"mnulens", "frmlens", nullptr},
     {"mnulensstok", "frmlensstock", nullptr},
-    {"mnueko", "frmecho", nullptr},
+    {"mnueko", "frmecho", [](FrmExam& exam) { openEchocardiography(&exam, exam.lblisim->text()); }},
     {"mnuefor", "frmefor", nullptr},
-    {"mnuanjiyo", "frmangio", nullptr},
+    {"mnuanjiyo", "frmangio", [](FrmExam& exam) { openAngiography(&exam, exam.lblisim->text()); }},
     {"mnutest", "frmtest", openLaboratory},     // writes its results into `txttahlil` itself
     {"mnusigara", "frmsmokcontrol", nullptr},
     {"mnuwarn", "frmwarn", nullptr},            // also shown when a person with a warning is taken up

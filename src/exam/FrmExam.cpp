@@ -7,10 +7,9 @@
 #include "services/yashesapla.h"
 #include "windowkit/frmabout.h"
 #include "core/DatabaseHandles.h"
-#include "data/FeeConversion.h"
 #include "exam/ExamTables.h"
-#include "exam/FeeText.h"
 #include "recordkit/MainWindowParts.h"
+#include "recordkit/MediaPaths.h"
 #include "lang/dilmetni.h"
 #include "windowkit/MainPictures.h"
 #include "platform/clock/Clock.h"
@@ -150,6 +149,11 @@ FrmExam::FrmExam()
     parts.toolbar = tbToolBar;
     parts.templateLabel = lblsablonno;
     parts.report = Yazı;
+    parts.band = Picture1;
+    parts.doctor = comdoktor;
+    parts.fee = txtücret;
+    parts.pictures = {txtp1, txtp2, txtp3, txtp4, txtp5, txtp6};
+    parts.film = txtmov;
     setParts(parts);
 
     // As designed: the general page shown, the speciality frames and the fee hidden.
@@ -353,47 +357,12 @@ QString& FrmExam::snapshotStore()
     return muayeneizi;
 }
 
-void FrmExam::fieldChanged(const recordkit::FieldBinding& binding)
-{
-    if (binding.field.startsWith(QLatin1String("Picture")))
-        ResimVar();
-    else if (binding.control == QLatin1String("txtmov"))
-        filmState();
-}
-
-void FrmExam::fieldsFilled()
-{
-    ResimVar();
-    filmState();
-}
-
-void FrmExam::recordLoaded()
-{
-    // A fee of the old currency is offered for conversion before it is shown.
-    ignoringFailure([] { offerFeeConversion(); });
-    txtücret->setText(ucretmetni);
-}
-
 void FrmExam::newRecordPrepared()
 {
     const QString lastTab = specialitySetting(specialitysettings::specialTabLastShown);
     // Only where the layout offers the tab strip: the others always show the general page.
     if (!TabStrip1->isHidden() && selectedTab() != specialTab && lastTab == QLatin1String("True"))
         selectTab(specialTab);
-}
-
-void FrmExam::beforeRecordWritten()
-{
-    // A doctor not yet listed joins the doctor list, under the first 40 characters.
-    const QString doctor = comdoktor->currentText().left(40);
-    if (doctor.isEmpty())
-        return;
-    rsDoctors.Seek(QStringLiteral("="), dao::Value(doctor));
-    if (!rsDoctors.NoMatch())
-        return;
-    rsDoctors.AddNew();
-    rsDoctors.SetField(QStringLiteral("Doctor"), dao::Value(doctor));
-    rsDoctors.Update();
 }
 
 void FrmExam::showFollowUp(bool shown)
@@ -430,15 +399,6 @@ void FrmExam::personTakingUp()
 
 void FrmExam::personTakenUp()
 {
-    ignoringFailure([this] {
-        QPalette band = Picture1->palette();
-        const QColor card = mainwindowparts::cardColour();
-        if (card.isValid()) {
-            band.setColor(QPalette::Window, card);
-            Picture1->setAutoFillBackground(true);
-            Picture1->setPalette(band);
-        }
-    });
     ignoringFailure([this] { moduleButtonPictures(); });
     ignoringFailure([this] {
         if (QAction* smoking = menuItem(QStringLiteral("mnusigara")))
@@ -482,21 +442,6 @@ void FrmExam::MuayeneTarihleri()
     visitListChanged();
 }
 
-void FrmExam::ResimVar()
-{
-    bool any = false;
-    for (const QLineEdit* path : {txtp1, txtp2, txtp3, txtp4, txtp5, txtp6})
-        any = any || !path->text().isEmpty();
-    tbToolBar->setButtonImage(QStringLiteral("resim"),
-                              any ? QStringLiteral("picturev") : QStringLiteral("picture"));
-}
-
-void FrmExam::filmState()
-{
-    tbToolBar->setButtonImage(QStringLiteral("film"),
-                              txtmov->text().isEmpty() ? QStringLiteral("film") : QStringLiteral("filmv"));
-}
-
 void FrmExam::yasgoster()
 {
     dogumbilgisi = mainwindowparts::cardBirth();
@@ -512,14 +457,12 @@ void FrmExam::yasgoster()
 
 QString FrmExam::selectedTab() const
 {
-    return TabStrip1->tabData(TabStrip1->currentIndex()).toString();
+    return recordkit::selectedTabKey(*TabStrip1);
 }
 
 void FrmExam::selectTab(const QString& key)
 {
-    for (int i = 0; i < TabStrip1->count(); ++i)
-        if (TabStrip1->tabData(i).toString() == key)
-            TabStrip1->setCurrentIndex(i);
+    recordkit::selectTabByKey(*TabStrip1, key);
 }
 
 // --- Commands and events ----------------------------------------------------------------------
@@ -578,11 +521,6 @@ void FrmExam::lucret_Click()
         txtücret->setFocus();
 }
 
-void FrmExam::txtücret_LostFocus()
-{
-    txtücret->setText(feeText(txtücret->text(), txtücret->maxLength()));
-}
-
 void FrmExam::comdoktor_LostFocus()
 {
     const QString typed = comdoktor->currentText();
@@ -601,14 +539,7 @@ void FrmExam::comdoktor_LostFocus()
 
 void FrmExam::mnuyazıtipi_Click()
 {
-    // Screen and printer fonts, effects, existing fonts only; Cancel changes nothing. The
-    // change is kept in the window's settings record when it closes and is no change to save.
-    constexpr int fontDialogFlags =
-        ui::CommonDialog::BothFonts | ui::CommonDialog::Effects | ui::CommonDialog::ForceFontExist;
-    printing::FontStyle font = reportFont();
-    qint32 color = reportColor();
-    if (chooseFont(dlgCommonDialog, font, color, fontDialogFlags))
-        setReportFont(font, color);
+    fontCommand(dlgCommonDialog);
 }
 
 void FrmExam::mnuhakkında_Click()
@@ -628,9 +559,7 @@ bool FrmExam::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonDblClick && watched == txtücret)
         moduleCommand(QStringLiteral("txtücret"));
     if (event->type() == QEvent::FocusOut) {
-        if (watched == txtücret)
-            txtücret_LostFocus();
-        else if (watched == comdoktor)
+        if (watched == comdoktor)
             comdoktor_LostFocus();
     }
     return RecordWindow::eventFilter(watched, event);

@@ -54,8 +54,6 @@ public:
     void tbToolBar_ButtonClick(const QString& key);
     // The fee button: shows the fee box beside it, or hides it again.
     void lucret_Click();
-    // Leaving the fee box writes the fee with two decimals.
-    void txtücret_LostFocus();
     // Leaving the doctor box adds a name the list lacks.
     void comdoktor_LostFocus();
     // A click on the tab strip shows the general or the speciality page.
@@ -96,8 +94,6 @@ public:
     // --- Procedures other windows rely on -------------------------------------------------
     void VMuayeneTarihleri();
     void MuayeneTarihleri();
-    // The picture button shows whether any picture path is set.
-    void ResimVar();
     // The age at the examination date in `Lblyaş`.
     void yasgoster();
     // The selected tab's key ("TSGenel" or "TSÖzel").
@@ -259,11 +255,7 @@ protected:
     std::vector<recordkit::ReportBlock> reportBlocks() const override;
     void writeCustom(const recordkit::FieldBinding& binding, recordkit::ReportWriter& writer) override;
     QString& snapshotStore() override;
-    void fieldChanged(const recordkit::FieldBinding& binding) override;
-    void fieldsFilled() override;
-    void recordLoaded() override;
     void newRecordPrepared() override;
-    void beforeRecordWritten() override;
     void showFollowUp(bool shown) override;
     void refreshAge() override;
     void visitListChanged() override;
@@ -287,7 +279,6 @@ private:
     void setCommandAvailable(const QString& item, bool enabled);
     void connectOutputCommands();
     void menuikon();
-    void filmState();
     void showClock();
     void placeFeeButton(bool besideBox);
     void moduleButtonPictures();

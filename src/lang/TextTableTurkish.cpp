@@ -668,6 +668,9 @@ const TextTable::Row kRows[] = {
     {"email", "email"},
     {"DoğumTarihi", "DoğumTarihi"},
     {"DoğumYeri", "DoğumYeri"},
+    // The angiography and echocardiography windows (frmangio, frmecho): the age of a newborn,
+    // Turkish in both languages.
+    {"Yenidoğan", "Yenidoğan"},
 };
 // clang-format on
 

@@ -178,6 +178,7 @@ FrmMain::FrmMain() : layout_(mainLayoutRules())
     connectEvents();
     connectCommands();
     connectFinders();
+    connectCardiologyCommands();
     disableLaterCommands();
     connectCardEvents();
     setMainPatientCard(this);

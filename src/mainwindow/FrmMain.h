@@ -350,6 +350,10 @@ private:
     void connectFinders();
     void MnuBul_Click();
     void mnumuayeneara_Click();
+    // The angiography and echocardiography items (FrmMainCardiology.cpp).
+    void connectCardiologyCommands();
+    void mnuanjiyo_Click();
+    void mnueko_Click();
     bool pictureAreaEvent(QObject* watched, QEvent* event);
     void mnuyazitipi_Click();
     void mnuyaziciayarlari_Click();

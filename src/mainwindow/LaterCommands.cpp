@@ -8,8 +8,6 @@ namespace {
 // clang-format off
 const LaterCommand commands[] = {
     {"mnutestara", false, "frmsearchtest", 11},
-    {"mnuanjiyo", false, "frmangio", 13},
-    {"mnueko", false, "frmecho", 14},
     {"mnuefor", false, "frmefor", 15},
     {"mnugebetakip", false, "FrmGravid", 16},
     {"mnubekdoğum", false, "frmsearchgrav", 16},

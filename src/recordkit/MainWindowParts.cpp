@@ -5,6 +5,7 @@
 #include "platform/controls/Toolbar.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -42,6 +43,18 @@ QColor cardColour()
 {
     const QWidget* panel = part<QWidget>("Picture1");
     return panel ? panel->palette().color(QPalette::Window) : QColor();
+}
+
+int cardSexIndex()
+{
+    const QComboBox* sex = part<QComboBox>("ComCinsiyet");
+    return sex ? sex->currentIndex() : -1;
+}
+
+QString cardSexText()
+{
+    const QComboBox* sex = part<QComboBox>("ComCinsiyet");
+    return sex ? sex->currentText() : QString();
 }
 
 bool smokingClinicOffered()

@@ -16,6 +16,8 @@ namespace mainwindowparts {
 QString cardName();          // the card's name box `Txtİsim`
 QString cardBirth();         // the card's birth box `TxtDTarihi`: a date or a year alone
 QColor cardColour();         // the card panel's colour by sex (`Picture1`)
+int cardSexIndex();          // the card's sex list `ComCinsiyet`: its position, -1 for none
+QString cardSexText();       // the same list's shown text
 bool smokingClinicOffered(); // the smoking-clinic menu `mnusigarabp` is visible
 // The picture of the main toolbar's examination button "muayene".
 void setExamButtonPicture(const QString& pictureKey);

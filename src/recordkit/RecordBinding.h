@@ -28,6 +28,7 @@ struct FieldRules {
     bool inSnapshot = true;   // takes part in the change snapshot
     bool mainText = false;    // one of the texts without which there is nothing to save
     bool carriedOver = false; // a new record takes it from the person's newest record
+    bool stored = true;       // has a field of the record; else shown, printed and tracked only
 };
 
 // How a value is written into the report (patterns of the report composer):
@@ -92,6 +93,9 @@ struct FieldBinding {
     // the window's own way of showing a stored value, and of making the value to store.
     std::function<void(const dao::Value&)> load;
     std::function<dao::Value()> save;
+    // whether the control shows what a new record starts with (when unset: it is empty), for
+    // the window's test of an untouched new record.
+    std::function<bool()> blank;
 };
 
 // --- The values of the bound controls ------------------------------------------------------

@@ -8,7 +8,10 @@
 #include "data/SettingFile.h"
 #include "core/DatabaseHandles.h"
 #include "data/schema/MainSchema.h"
+#include "data/FeeConversion.h"
 #include "print/BusyPointer.h"
+#include "recordkit/FeeText.h"
+#include "recordkit/LookupLists.h"
 #include "recordkit/MainWindowParts.h"
 #include "recordkit/ReportWriter.h"
 #include "recordkit/WindowReportFont.h"
@@ -140,6 +143,13 @@ void RecordWindow::setParts(const Parts& parts)
     parts_ = parts;
     visits_ = std::make_unique<recordkit::VisitList>(kind_, parts.visits);
 
+    // The fee passes through `ucretmetni`, where a fee of the old currency is offered for
+    // conversion when loaded, and is stored with two decimals.
+    for (FieldBinding& row : bindings_)
+        if (parts_.fee && row.widget() == parts_.fee && !row.load && !row.save) {
+            row.load = [](const dao::Value& value) { ucretmetni = value.toString(); };
+            row.save = [this] { return dao::Value(feeText(parts_.fee->text(), parts_.fee->maxLength())); };
+        }
     // Every box takes no more than its field holds, so a save never fails on a length.
     for (const FieldBinding& row : bindings_) {
         int limit = fieldSize(kind_.table, row.field);
@@ -164,6 +174,8 @@ void RecordWindow::setParts(const Parts& parts)
             dateChanged();
     });
     parts_.date->installEventFilter(this);
+    if (parts_.fee)
+        parts_.fee->installEventFilter(this);
 }
 
 void RecordWindow::setMenus(std::span<const controls::MenuEntry> entries)
@@ -176,9 +188,21 @@ void RecordWindow::setMenus(std::span<const controls::MenuEntry> entries)
     command(newItem, [this] { newCommand(); });
     command(saveItem, [this] { saveCommand(); });
     command(deleteItem, [this] { deleteCommand(); });
-    command(QStringLiteral("mnuonizleme"), [this] { reportPreviewCommand(*this); });
-    command(QStringLiteral("mnuyazdır"), [this] { reportPrintCommand(*this); });
-    command(QStringLiteral("mnuşablon"), [this] { reportTemplateCommand(*this); });
+    command(QStringLiteral("mnuonizleme"), [this] { previewCommand(); });
+    command(parts_.printItem, [this] { printCommand(); });
+    command(parts_.templateItem, [this] { reportTemplateCommand(*this); });
+}
+
+void RecordWindow::printCommand()
+{
+    if (kayitkontrol(true))
+        reportPrintCommand(*this);
+}
+
+void RecordWindow::previewCommand()
+{
+    if (kayitkontrol(true))
+        reportPreviewCommand(*this);
 }
 
 void RecordWindow::newCommand()
@@ -237,7 +261,29 @@ void RecordWindow::onFieldChanged(const FieldBinding& row)
     if (filling())
         return;
     tuskontrol();
+    QWidget* control = row.widget();
+    if (std::find(parts_.pictures.begin(), parts_.pictures.end(), control) != parts_.pictures.end())
+        ResimVar();
+    else if (control && control == parts_.film)
+        filmState();
     fieldChanged(row);
+}
+
+void RecordWindow::ResimVar()
+{
+    if (!parts_.toolbar || parts_.pictures.empty())
+        return;
+    const bool any = std::any_of(parts_.pictures.begin(), parts_.pictures.end(),
+                                 [](const QLineEdit* path) { return !path->text().isEmpty(); });
+    parts_.toolbar->setButtonImage(QStringLiteral("resim"), any ? QStringLiteral("picturev") : QStringLiteral("picture"));
+}
+
+void RecordWindow::filmState()
+{
+    if (!parts_.toolbar || !parts_.film)
+        return;
+    parts_.toolbar->setButtonImage(QStringLiteral("film"),
+                                   parts_.film->text().isEmpty() ? QStringLiteral("film") : QStringLiteral("filmv"));
 }
 
 // --- Records --------------------------------------------------------------------------------
@@ -283,7 +329,7 @@ void RecordWindow::alanlaritasi(const QHash<QString, dao::Value>& row)
             if (!qobject_cast<QDateEdit*>(field.widget()))
                 recordkit::clearControl(field.widget());
         for (const FieldBinding& field : bindings_) {
-            if (field.applies && !field.applies())
+            if ((field.applies && !field.applies()) || !field.rules.stored)
                 continue;
             // A field that cannot be shown leaves its control empty; the next one is read.
             try {
@@ -296,8 +342,15 @@ void RecordWindow::alanlaritasi(const QHash<QString, dao::Value>& row)
             } catch (const basic::RuntimeError&) {
             }
         }
+        if (parts_.fee) {
+            // A fee of the old currency is offered for conversion before it is shown.
+            ignoringFailure([] { offerFeeConversion(); });
+            parts_.fee->setText(ucretmetni);
+        }
         recordLoaded();
     }
+    ResimVar();
+    filmState();
     fieldsFilled();
     tuskontrol();
     Eskialan();
@@ -306,7 +359,7 @@ void RecordWindow::alanlaritasi(const QHash<QString, dao::Value>& row)
 void RecordWindow::Forumalanlaritasi(dao::Recordset& row)
 {
     for (const FieldBinding& field : bindings_) {
-        if (field.applies && !field.applies())
+        if ((field.applies && !field.applies()) || !field.rules.stored)
             continue;
         row.SetField(field.field, field.save ? field.save() : recordkit::savedValue(field));
     }
@@ -342,6 +395,8 @@ bool RecordWindow::alanlaribosalt()
         newRecordPrepared();
         parts_.date->setDate(basic::Date());
     }
+    ResimVar();
+    filmState();
     fieldsFilled();
     Eskialan();
     showFollowUp(false);
@@ -389,6 +444,8 @@ bool RecordWindow::writeRecord(qint64 number)
             return false;
         }
         dao::Transaction transaction(dbCorvane);
+        if (parts_.doctor)
+            recordkit::addToLookupList(rsDoctors, QStringLiteral("Doctor"), parts_.doctor->currentText(), 40);
         beforeRecordWritten();
         if (number != 0) {
             const auto stored = readRecord(number);
@@ -500,6 +557,11 @@ bool RecordWindow::blankTest() const
         const QWidget* control = field.widget();
         if (qobject_cast<const QDateEdit*>(control))
             continue;
+        if (field.blank) {
+            if (!field.blank())
+                return true;
+            continue;
+        }
         if (qobject_cast<const QCheckBox*>(control) ? recordkit::isFilled(control)
                                                     : !recordkit::shownText(control).isEmpty())
             return true;
@@ -569,6 +631,15 @@ void RecordWindow::personChanged()
     });
     personTakingUp();
     ignoringFailure([this] { alanlaribosalt(); });
+    if (parts_.band) {
+        const QColor card = mainwindowparts::cardColour();
+        if (card.isValid()) {
+            QPalette band = parts_.band->palette();
+            band.setColor(QPalette::Window, card);
+            parts_.band->setAutoFillBackground(true);
+            parts_.band->setPalette(band);
+        }
+    }
     // Today's visit is opened instead of a new record, wherever it stands in the list.
     const auto today = visits_->entriesOn(basic::Date());
     if (!today.empty())
@@ -654,7 +725,7 @@ void RecordWindow::followNew()
 {
     const bool on = commandEnabled(newItem);
     setCommandEnabled(QStringLiteral("mnuonizleme"), {}, on);
-    setCommandEnabled(QStringLiteral("mnuyazdır"), {}, on);
+    setCommandEnabled(parts_.printItem, {}, on);
 }
 
 bool RecordWindow::hatalitarih()
@@ -721,6 +792,9 @@ bool RecordWindow::eventFilter(QObject* watched, QEvent* event)
             dateGotFocus();
         else if (event->type() == QEvent::FocusOut)
             dateLostFocus();
+    } else if (watched == parts_.fee && event->type() == QEvent::FocusOut) {
+        // Leaving the fee box writes the fee with two decimals.
+        parts_.fee->setText(feeText(parts_.fee->text(), parts_.fee->maxLength()));
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -863,10 +937,11 @@ void RecordWindow::setkayityaz()
 void RecordWindow::AyarOku()
 {
     const QSize outer = controls::ProportionalLayout::outerSizeInTwips(this);
-    const auto setting = [](const QString& suffix, int fallback) {
+    const QString prefix = aktifbrans + settingsPlace_.geometryName;
+    const auto setting = [&prefix](const QString& suffix, int fallback) {
         bool whole = false;
         const int value =
-            registry::GetSetting(appName, aktifbrans, aktifbrans + suffix, QString::number(fallback))
+            registry::GetSetting(appName, aktifbrans, prefix + suffix, QString::number(fallback))
                 .trimmed()
                 .toInt(&whole);
         return whole ? value : fallback;
@@ -884,8 +959,9 @@ void RecordWindow::AyarOku()
 
 void RecordWindow::Ayaryaz()
 {
-    const auto save = [](const QString& suffix, int value) {
-        registry::SaveSetting(appName, aktifbrans, aktifbrans + suffix, QString::number(value));
+    const QString prefix = aktifbrans + settingsPlace_.geometryName;
+    const auto save = [&prefix](const QString& suffix, int value) {
+        registry::SaveSetting(appName, aktifbrans, prefix + suffix, QString::number(value));
     };
     if (!isMaximized()) {
         const QSize outer = controls::ProportionalLayout::outerSizeInTwips(this);

@@ -6,6 +6,7 @@
 #include "platform/controls/ProportionalLayout.h"
 #include "platform/print/FontStyle.h"
 #include "platform/ui/WindowEvents.h"
+#include "platform/ui/CommonDialog.h"
 #include "print/ReportWindow.h"
 
 #include <QDate>
@@ -15,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -56,6 +58,15 @@ public:
         controls::Toolbar* toolbar = nullptr;
         QLabel* templateLabel = nullptr;         // `lblsablonno`: the page template number
         richtext::RichTextBox* report = nullptr; // `Yazı`: the report is composed into it
+        QWidget* band = nullptr;        // the header band, in the colour of the person's card
+        QComboBox* doctor = nullptr;    // `comdoktor`: a typed doctor joins `Doctors` on save
+        QLineEdit* fee = nullptr;       // `txtücret`: stored with two decimals, an old fee offered
+                                        // for conversion when loaded
+        std::vector<QLineEdit*> pictures; // `txtp1` to `txtp6`: the toolbar's "resim" shows any
+        QLineEdit* film = nullptr;        // `txtmov`: the toolbar's "film" shows it
+        // The menu items of the report commands, as the window names them.
+        QString printItem = QStringLiteral("mnuyazdır");
+        QString templateItem = QStringLiteral("mnuşablon");
     };
 
     // Settings the window keeps: the settings file's record with its report font, template
@@ -63,6 +74,9 @@ public:
     struct SettingsPlace {
         int record = 0;   // record of Data/setting.dat; 0 for none
         QString formName; // the name the record is written under
+        // The window's word in its geometry keys (`aktifbrans` + word + " Width"); none for
+        // the examination window, whose keys are `aktifbrans` + " Width".
+        QString geometryName = {};
     };
 
     const std::vector<recordkit::FieldBinding>& bindings() const { return bindings_; }
@@ -108,6 +122,10 @@ public:
     // save unsaved entries). False when the list has no such visit or the user kept the
     // record shown.
     bool selectVisit(qint64 count);
+    // The toolbar's picture button shows whether any picture path is set ("picturev" or
+    // "picture"), its film button whether the film is ("filmv" or "film").
+    void ResimVar();
+    void filmState();
     // Whether the date box's date is wrong for the person (after today, before the card's
     // birth); when it is, says so and puts the date back as it was when the box got the focus.
     bool hatalitarih();
@@ -149,6 +167,23 @@ public:
     void newCommand();
     bool saveCommand(); // whether the record was saved
     void deleteCommand();
+    // Print and Preview of the report, after unsaved entries are settled (Cancel prints
+    // nothing; No prints what is shown).
+    void printCommand();
+    void previewCommand();
+    // The dump of every visit (RecordWindowCommands.cpp): composed into `Yazı`, a heading with the
+    // person's name, then each visit, oldest first: its date, its report and a separator
+    // line; every line at `indent`. Leaves the window on the visit shown before, or on a new
+    // record.
+    void composeDump(int indent);
+    // The dump command: unsaved entries settled first, then the dump written to a rich-text
+    // file the user chooses in `Documents/Diseases` under the title of `titleKey`.
+    void dumpCommand(const QString& titleKey, int indent, ui::CommonDialog& dialog);
+    // The report font chosen in the font dialog (Cancel changes nothing).
+    void fontCommand(ui::CommonDialog& dialog);
+    // The Edit menu opens: Cut (`mnukes`) and Copy (`mnukopyala`) while a text is selected,
+    // Paste while the clipboard holds text.
+    void enableEditCommands(const QString& pasteItem);
 
     void onLoad() override;
     bool onQueryUnload() override;
@@ -162,6 +197,7 @@ protected:
     // Places the bound controls (their containers placed before) and limits each to its field.
     void setBindings(std::vector<recordkit::FieldBinding> bindings);
     void setParts(const Parts& parts);
+    // Builds the menus and wires the record and report commands (after setParts).
     void setMenus(std::span<const controls::MenuEntry> entries);
     void setSettingsPlace(const SettingsPlace& place) { settingsPlace_ = place; }
     // Records every control's place for the proportional resizing (after the constructor has

@@ -54,23 +54,19 @@ TEST(MainSchema, TablesInCreationOrderWithTheirKeyAndFieldCount)
         EXPECT_EQ(table.name, QStringView(cases[i].table));
         EXPECT_EQ(static_cast<int>(table.fields.size()), cases[i].fields);
         // Every table's first index is "PrimaryKey", primary and unique, on the key; only the
-        // examinations have more, on the date and on the name, and the laboratory results one
-        // on the name, neither primary nor unique.
-        const bool examinations = table.name == u"Physical Exam";
-        const bool results = table.name == u"Analyze";
-        ASSERT_EQ(table.indexes.size(), examinations ? 3u : results ? 2u : 1u);
-        if (results) {
-            EXPECT_EQ(table.indexes[1].field, QStringView(u"Name"));
-            EXPECT_FALSE(table.indexes[1].primary);
-            EXPECT_FALSE(table.indexes[1].unique);
-        }
-        if (examinations) {
-            for (const auto& [position, field] : {std::pair{1, u"Date"}, std::pair{2, u"Name"}}) {
-                const schema::IndexLayout& second = table.indexes[position];
-                EXPECT_EQ(second.field, QStringView(field));
-                EXPECT_FALSE(second.primary);
-                EXPECT_FALSE(second.unique);
-            }
+        // examinations have more, on the date and on the name, and the angiography,
+        // echocardiography and laboratory records on the name, neither primary nor unique.
+        std::vector<const char16_t*> more;
+        if (table.name == u"Physical Exam")
+            more = {u"Date", u"Name"};
+        else if (table.name == u"Echo" || table.name == u"Angio" || table.name == u"Analyze")
+            more = {u"Name"};
+        ASSERT_EQ(table.indexes.size(), 1u + more.size());
+        for (std::size_t position = 0; position < more.size(); ++position) {
+            const schema::IndexLayout& further = table.indexes[position + 1];
+            EXPECT_EQ(further.field, QStringView(more[position]));
+            EXPECT_FALSE(further.primary);
+            EXPECT_FALSE(further.unique);
         }
         const schema::IndexLayout& index = table.indexes[0];
         EXPECT_EQ(index.name, u"PrimaryKey");

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
@@ -154,6 +155,15 @@ void typeInto(QWidget* control, const QString& text)
         box->setPlainText(text);
     else if (auto* combo = qobject_cast<QComboBox*>(control))
         combo->setEditText(text);
+}
+
+QString pdfText(const QString& pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QStringLiteral("<pdftotext failed>");
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 void leave(QWidget* control)

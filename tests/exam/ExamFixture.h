@@ -57,6 +57,8 @@ FrmExam& openExam(const QString& name, int speciality = 20);
 QStringList listedDates(const FrmExam& exam);
 // The user types into a text control (replacing its text), as a person would.
 void typeInto(QWidget* control, const QString& text);
+// The text of a PDF file as pdftotext reads it (keeping the layout), or a note of the failure.
+QString pdfText(const QString& pdf);
 // The user leaves a control / enters it.
 void leave(QWidget* control);
 void enter(QWidget* control);

@@ -4,6 +4,7 @@
 
 #include "ExamFixture.h"
 #include "core/ProgramVariables.h"
+#include "lang/dilmetni.h"
 #include "exam/FrmExam.h"
 #include "platform/controls/Label.h"
 #include "platform/print/Printer.h"
@@ -250,13 +251,14 @@ TEST_F(ExamReport, HeadingsAreBoldTitlesUnderlinedAndRiskFactorsNeverBold)
 
 // --- Printing and previewing through the printing engine ---------------------------------------
 
-QString pdfText(const QString& pdf)
+
+// Printing or previewing a record with unsaved entries asks the save question first.
+void answerSaveQuestion(int answer)
 {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QStringLiteral("<pdftotext failed>");
-    return QString::fromUtf8(process.readAllStandardOutput());
+    ui::testing::answerMessageBox([answer](const ui::MessageBoxRequest& box) {
+        EXPECT_EQ(box.text, dilmetni(QStringLiteral("msgkayityapilsinmi")));
+        return answer;
+    });
 }
 
 TEST_F(ExamReport, PrintingWritesThePageOnItsTemplateToAPdfFile)
@@ -270,6 +272,8 @@ TEST_F(ExamReport, PrintingWritesThePageOnItsTemplateToAPdfFile)
     typeInto(exam.txtşikayet, QStringLiteral("göğüs ağrısı"));
     typeInto(exam.txtteşhis, QStringLiteral("İskemi"));
 
+    // The typed examination is not saved: the user is asked first and prints it unsaved.
+    answerSaveQuestion(ui::vbNo);
     exam.menuItem(QStringLiteral("mnuyazdır"))->trigger();
 
     const QString text = pdfText(file);
@@ -289,6 +293,7 @@ TEST_F(ExamReport, PrintInThePreviewPrintsThePageOnce)
     const printing::RecordingSurface& printer = recordingPrinter();
     FrmExam& exam = openCaptioned();
     typeInto(exam.txtşikayet, QStringLiteral("cough"));
+    answerSaveQuestion(ui::vbNo);
     QStringList previewed;
     ui::testing::answerModal<frmprewive>([&previewed](frmprewive& preview) {
         previewed << preview.windowTitle();
@@ -312,6 +317,7 @@ TEST_F(ExamReport, LeavingThePreviewPrintsNothing)
     const printing::RecordingSurface& printer = recordingPrinter();
     FrmExam& exam = openCaptioned();
     typeInto(exam.txtşikayet, QStringLiteral("cough"));
+    answerSaveQuestion(ui::vbNo);
     ui::testing::answerModal<frmprewive>([](frmprewive& preview) { preview.close(); });
     exam.menuItem(QStringLiteral("mnuonizleme"))->trigger();
     EXPECT_TRUE(printer.operations().isEmpty());

@@ -4,12 +4,16 @@
 // has its language key.
 
 #include "ExamFixture.h"
+#include "cardiology/frmangio.h"
+#include "cardiology/frmecho.h"
 #include "data/schema/MainSchema.h"
 #include "exam/FrmExam.h"
 #include "recordkit/RecordWindow.h"
 #include "lang/CaptionTable.h"
 #include "core/ControlNames.h"
+#include "platform/controls/Label.h"
 #include "platform/controls/Toolbar.h"
+#include "platform/ui/Windows.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -41,6 +45,7 @@ struct RecordWindowCase {
     QHash<QString, QString> samples;
     // Labels whose text the window sets itself, not the language captioning.
     QStringList ownTexts;
+    std::function<QStringList(RecordWindow&)> moreOwnTexts = {};
 };
 
 std::ostream& operator<<(std::ostream& out, const RecordWindowCase& c)
@@ -67,6 +72,19 @@ void fill(QWidget* control, int index, const QString& sample)
     }
 }
 
+// The echocardiography window's labels captioned by the window itself: the measurements and
+// their normal ranges.
+QStringList echoMeasurementLabels(RecordWindow& window)
+{
+    QStringList own;
+    for (const frmecho::Measurement& m : static_cast<frmecho&>(window).measurements()) {
+        own << QString::fromUtf8(m.labelName);
+        if (m.rangeName)
+            own << QString::fromUtf8(m.rangeName);
+    }
+    return own;
+}
+
 class RecordWindows : public ::testing::TestWithParam<RecordWindowCase> {
 protected:
     void SetUp() override
@@ -87,7 +105,7 @@ TEST_P(RecordWindows, EveryBoundValueComesBackAfterSavingAndLoadingAgain)
     // of the field shows it when the record is loaded again.
     QHash<QString, QString> expected;
     for (const recordkit::FieldBinding& binding : window.bindings())
-        if (!binding.applies || binding.applies())
+        if ((!binding.applies || binding.applies()) && binding.rules.stored)
             expected.insert(binding.field, recordkit::shownText(binding.widget()));
 
     ASSERT_TRUE(window.saveCommand());
@@ -98,7 +116,7 @@ TEST_P(RecordWindows, EveryBoundValueComesBackAfterSavingAndLoadingAgain)
     ASSERT_TRUE(window.selectVisit(saved));
 
     for (const recordkit::FieldBinding& binding : window.bindings()) {
-        if (binding.applies && !binding.applies())
+        if ((binding.applies && !binding.applies()) || !binding.rules.stored)
             continue;
         EXPECT_EQ(recordkit::shownText(binding.widget()), expected.value(binding.field))
             << binding.control.toStdString();
@@ -111,6 +129,8 @@ TEST_P(RecordWindows, EveryBoundFieldHasRoomForWhatItsControlTakes)
     const schema::TableLayout* table = schema::mainSchema().table(window.recordKind().table);
     ASSERT_NE(table, nullptr);
     for (const recordkit::FieldBinding& binding : window.bindings()) {
+        if (!binding.rules.stored)
+            continue; // shown and printed only: no field
         const schema::FieldLayout* field = table->field(binding.field);
         ASSERT_NE(field, nullptr) << binding.field.toStdString();
         const QWidget* control = binding.widget();
@@ -119,6 +139,9 @@ TEST_P(RecordWindows, EveryBoundFieldHasRoomForWhatItsControlTakes)
         case schema::FieldType::Text:
             if (qobject_cast<const QCheckBox*>(control)) {
                 EXPECT_GE(field->size, 1) << name;
+            } else if (const auto* list = qobject_cast<const QComboBox*>(control); list && !list->isEditable()) {
+                // A drop-down list stored as the text of its position ("-1" for none).
+                EXPECT_GE(field->size, QString::number(std::min(-1, -list->count())).size()) << name;
             } else {
                 EXPECT_GT(recordkit::lengthLimit(control), 0) << name;
                 EXPECT_LE(recordkit::lengthLimit(control), field->size) << name;
@@ -147,6 +170,9 @@ TEST_P(RecordWindows, EveryBoundFieldHasRoomForWhatItsControlTakes)
 TEST_P(RecordWindows, EveryCaptionedControlHasItsLanguageKey)
 {
     RecordWindow& window = GetParam().open();
+    QStringList ownTexts = GetParam().ownTexts;
+    if (GetParam().moreOwnTexts)
+        ownTexts += GetParam().moreOwnTexts(window);
     QSet<QString> captioned;
     QSet<QString> tabs;
     QSet<QString> buttons;
@@ -164,7 +190,7 @@ TEST_P(RecordWindows, EveryCaptionedControlHasItsLanguageKey)
     };
     for (QWidget* control : window.findChildren<QWidget*>()) {
         const QString name = control->objectName();
-        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || GetParam().ownTexts.contains(name))
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || ownTexts.contains(name))
             continue;
         if (qobject_cast<QTabBar*>(control->parentWidget()))
             continue; // the tab strip's own scroll buttons
@@ -176,13 +202,14 @@ TEST_P(RecordWindows, EveryCaptionedControlHasItsLanguageKey)
     for (QAction* item : window.findChildren<QAction*>()) {
         const QString name = item->objectName();
         // Menu items and submenus (whose actions belong to a menu), not the toolbar's buttons.
-        if (!name.isEmpty() && !item->isSeparator() && qobject_cast<QMenu*>(item->parent())) {
+        if (!name.isEmpty() && !item->isSeparator() && qobject_cast<QMenu*>(item->parent()) &&
+            !ownTexts.contains(name)) {
             EXPECT_TRUE(named(name)) << name.toStdString();
         }
     }
     for (QTabBar* strip : window.findChildren<QTabBar*>())
         for (int i = 0; i < strip->count(); ++i)
-            EXPECT_TRUE(tabs.contains(strip->tabData(i).toString()))
+            EXPECT_TRUE(tabs.contains(strip->tabData(i).toString()) || ownTexts.contains(strip->tabData(i).toString()))
                 << strip->tabData(i).toString().toStdString();
     for (controls::Toolbar* toolbar : window.findChildren<controls::Toolbar*>())
         for (int i = 1; i <= toolbar->ButtonCount(); ++i) {
@@ -195,13 +222,40 @@ TEST_P(RecordWindows, EveryCaptionedControlHasItsLanguageKey)
 
 INSTANTIATE_TEST_SUITE_P(
     Kit, RecordWindows,
-    ::testing::Values(RecordWindowCase{
-        "FrmExam",
-        // The gynaecology layout: the contraception takes part as well as the neck finding.
-        []() -> RecordWindow& { return openExam(person, 4); },
-        {{QStringLiteral("txtücret"), QStringLiteral("125,50")}},
-        {QStringLiteral("lblisim"), QStringLiteral("lbltarih"), QStringLiteral("Lblyaş"),
-         QStringLiteral("lblnumara"), QStringLiteral("lblsablonno")}}),
+    ::testing::Values(
+        RecordWindowCase{"FrmExam",
+                         // The gynaecology layout: the contraception takes part as well as the neck finding.
+                         []() -> RecordWindow& { return openExam(person, 4); },
+                         {{QStringLiteral("txtücret"), QStringLiteral("125,50")}},
+                         {QStringLiteral("lblisim"), QStringLiteral("lbltarih"), QStringLiteral("Lblyaş"),
+                          QStringLiteral("lblnumara"), QStringLiteral("lblsablonno")}},
+        RecordWindowCase{"frmangio",
+                         []() -> RecordWindow& {
+                             frmangio& window = ui::Windows::get<frmangio>();
+                             window.lblisim->setText(person);
+                             return window;
+                         },
+                         {{QStringLiteral("txtücret"), QStringLiteral("125,50")}},
+                         // The labels whose captions the window's load sets itself.
+                         {QStringLiteral("lblisim"), QStringLiteral("lblyaş"), QStringLiteral("lblsablonno"),
+                          QStringLiteral("Lasistan1"), QStringLiteral("Lasistan2"), QStringLiteral("Lsolvyorum"),
+                          QStringLiteral("LSolventrikül"), QStringLiteral("LSolventriküls")}},
+        RecordWindowCase{"frmecho",
+                         []() -> RecordWindow& {
+                             frmecho& window = ui::Windows::get<frmecho>();
+                             window.lblisim->setText(person);
+                             return window;
+                         },
+                         // The height in centimetres and a weight, as the body-mass index leaves them.
+                         {{QStringLiteral("txtücret"), QStringLiteral("125,50")},
+                          {QStringLiteral("txtboy"), QStringLiteral("175")},
+                          {QStringLiteral("txtkilo"), QStringLiteral("70")}},
+                         {QStringLiteral("lblisim"), QStringLiteral("lblyaş"), QStringLiteral("lblsablonno"),
+                          QStringLiteral("LVKİ"), QStringLiteral("LblVKİ"), QStringLiteral("LYöntem"),
+                          QStringLiteral("LPencere"), QStringLiteral("Lblcinsiyet"), QStringLiteral("mnudüzen1"),
+                          // the tabs captioned with the measurements, and the hidden pop-up menu
+                          QStringLiteral("TSÖlçüm"), QStringLiteral("TSDopler"), QStringLiteral("mnudüzeng")},
+                         echoMeasurementLabels}),
     [](const ::testing::TestParamInfo<RecordWindowCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -24,6 +24,7 @@ const QSet<QString> turkishInBothLanguages = {
     QStringLiteral("Silinmiş personal dosyasındaki kayıtları corvane den oluşturur."),
     QStringLiteral("Visit dosyalarını oluştur."),
     QStringLiteral("toplam"),
+    QStringLiteral("Yenidoğan"),
 };
 
 // The keys the program's sources look up, each with the files it is looked up in: those written

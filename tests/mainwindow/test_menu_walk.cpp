@@ -361,6 +361,8 @@ const std::map<QString, Check>& wiredItems()
         {QStringLiteral("MnuMuayene4"), opensModal("FrmExam")},
         {QStringLiteral("MnuMuayene5"), opensModal("FrmExam")},
         {QStringLiteral("MnuMuayene6"), opensModal("FrmExam")},
+        {QStringLiteral("mnuanjiyo"), opensModal("frmangio")},
+        {QStringLiteral("mnueko"), opensModal("frmecho")},
         {QStringLiteral("MnuMuayene7"), opensModal("FrmExam")},
         {QStringLiteral("MnuMuayene10"), opensModal("FrmExam")},
         {QStringLiteral("mnumuayene13"), opensModal("FrmExam")},

@@ -316,7 +316,8 @@ constexpr FieldLayout echoFields[] = {
     text(u"Picture6", 255),
     text(u"Mov", 255),
 };
-constexpr IndexLayout echoIndexes[] = {primaryKey(u"Count")};
+// The person's records are read by name after every save and delete.
+constexpr IndexLayout echoIndexes[] = {primaryKey(u"Count"), {u"Name", u"Name"}};
 
 constexpr FieldLayout angioFields[] = {
     text(u"Name", 40),
@@ -363,7 +364,7 @@ constexpr FieldLayout angioFields[] = {
     text(u"Picture8", 255),
     text(u"Mov", 255),
 };
-constexpr IndexLayout angioIndexes[] = {primaryKey(u"Count")};
+constexpr IndexLayout angioIndexes[] = {primaryKey(u"Count"), {u"Name", u"Name"}};
 
 constexpr FieldLayout eforFields[] = {
     text(u"Name", 40),

@@ -1,0 +1,38 @@
+// The main window's angiography and echocardiography items: the window for the person on the
+// card; afterwards the examination window, when loaded for it, is unloaded.
+
+#include "cardiology/CardiologyOpener.h"
+#include "exam/FrmExam.h"
+#include "mainwindow/FrmMain.h"
+#include "platform/ui/Windows.h"
+
+#include <QAction>
+#include <QLineEdit>
+
+namespace {
+
+void unloadExamination()
+{
+    if (FrmExam* exam = ui::Windows::find<FrmExam>(); exam && !exam->isVisible())
+        ui::unload(exam);
+}
+
+} // namespace
+
+void FrmMain::connectCardiologyCommands()
+{
+    connect(menuItem(QStringLiteral("mnuanjiyo")), &QAction::triggered, this, [this] { mnuanjiyo_Click(); });
+    connect(menuItem(QStringLiteral("mnueko")), &QAction::triggered, this, [this] { mnueko_Click(); });
+}
+
+void FrmMain::mnuanjiyo_Click()
+{
+    openAngiography(this, Txtİsim->text());
+    unloadExamination();
+}
+
+void FrmMain::mnueko_Click()
+{
+    openEchocardiography(this, Txtİsim->text());
+    unloadExamination();
+}

@@ -1,0 +1,144 @@
+// The angiography report: its 27 items in their lines, and the page printed with both
+// coronary drawings side by side before the text, on a printer that records what it draws.
+
+#include "CardiologyFixture.h"
+#include "cardiology/CoronaryDiagrams.h"
+#include "cardiology/frmangio.h"
+#include "lang/dilmetni.h"
+#include "platform/print/Printer.h"
+#include "platform/print/RecordingSurface.h"
+#include "platform/richtext/RichTextBox.h"
+#include "platform/ui/DialogAnswers.h"
+#include "platform/ui/MsgBox.h"
+#include "support/TestEnvironment.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+using namespace cardiologytest;
+using examtest::typeInto;
+using printing::RecordingSurface;
+
+namespace {
+
+const QString person = QStringLiteral("Selim Taş");
+
+class AngioReport : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        examtest::setToday(QDate(2024, 6, 15));
+        examtest::loadMain(person, QStringLiteral("1960"));
+    }
+
+    static const RecordingSurface& recordingPrinter()
+    {
+        auto recording = std::make_unique<RecordingSurface>();
+        const RecordingSurface& printer = *recording;
+        printing::InstallPrinter(std::move(recording));
+        return printer;
+    }
+
+    static std::vector<RecordingSurface::Operation> images(const RecordingSurface& printer)
+    {
+        std::vector<RecordingSurface::Operation> found;
+        for (const RecordingSurface::Operation& op : printer.operations())
+            if (op.kind == RecordingSurface::Kind::Image)
+                found.push_back(op);
+        return found;
+    }
+
+    // A drawing file of its own size, as the drawing editor would leave one.
+    static QString drawingFile(const char* name, QSize size)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        const QString path = QDir(testsupport::programFolder()).filePath(QString::fromUtf8(name));
+        EXPECT_TRUE(image.save(path));
+        return path;
+    }
+};
+
+TEST_F(AngioReport, ItemsStandInTheirLinesWithAnEmptyLineAfterEachGroup)
+{
+    frmangio& angio = openAngio(person);
+    typeInto(angio.txtboy, QStringLiteral("170"));
+    typeInto(angio.txtkilo, QStringLiteral("80"));
+    typeInto(angio.txtvicutyüzeyi, QStringLiteral("1,9"));
+    angio.ComHastane->setEditText(QStringLiteral("City Hospital"));
+    typeInto(angio.txtendikasyon, QStringLiteral("stable angina"));
+    typeInto(angio.txtkarar, QStringLiteral("stent"));
+    angio.Yazı->SetText(QString());
+    angio.Yazılar();
+    const QStringList lines = angio.Yazı->Text().replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n');
+    // 27 items: three lines of several, four, nine and four lines of one, an empty line after
+    // each group but the last, and the line end of the last item.
+    ASSERT_EQ(lines.size(), 24);
+    EXPECT_EQ(lines[0], QStringLiteral("Yaşı : 64\tBoy : 170\tKilo : 80\tVicut Yüzeyi : 1,9"));
+    EXPECT_EQ(lines[1], QStringLiteral("Kayıt no : \tLaboratuvar no : \tGönderen Dr. : "));
+    EXPECT_EQ(lines[2], QStringLiteral("Asistan1 : \tAsistan2 : \tHastane : City Hospital"));
+    EXPECT_EQ(lines[3], QString());
+    EXPECT_EQ(lines[4], QStringLiteral("Endikasyon : stable angina"));
+    EXPECT_EQ(lines[8], QString()) << "an empty line after the drugs";
+    EXPECT_EQ(lines[9], QStringLiteral("Sol Ventrikül1 : "));
+    EXPECT_EQ(lines[18], QString()) << "an empty line after the cardiac output";
+    EXPECT_EQ(lines[22], QStringLiteral("Karar : stent"));
+    EXPECT_EQ(lines[23], QString());
+}
+
+TEST_F(AngioReport, PrintsBothBlankDiagramsSideBySideBeforeTheText)
+{
+    examtest::useLanguage(QStringLiteral("en"));
+    const RecordingSurface& printer = recordingPrinter();
+    frmangio& angio = openAngio(person);
+    typeInto(angio.txtendikasyon, QStringLiteral("stable angina"));
+    ui::testing::answerMessageBox(ui::vbNo); // not saved: printed as typed
+    angio.menuItem(QStringLiteral("mnuyazdir"))->trigger();
+
+    const auto drawn = images(printer);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].imageSize, coronaryArteriesDiagram().size());
+    // The second diagram in the language of the setting "Language".
+    EXPECT_EQ(drawn[1].imageSize, ventricleViewsDiagram(false).size());
+    EXPECT_DOUBLE_EQ(drawn[1].at.y(), drawn[0].at.y());
+    EXPECT_NEAR(drawn[1].at.x(), drawn[0].at.x() + drawn[0].size.width(), 1.0) << "touching the first";
+    // The report's text follows below the drawings.
+    const auto& operations = printer.operations();
+    const auto lastImage = std::find_if(operations.rbegin(), operations.rend(), [](const auto& op) {
+        return op.kind == RecordingSurface::Kind::Image;
+    });
+    const auto firstText = std::find_if(lastImage.base(), operations.end(), [](const auto& op) {
+        return op.kind == RecordingSurface::Kind::Text && !op.text.trimmed().isEmpty();
+    });
+    ASSERT_NE(firstText, operations.end());
+    EXPECT_GE(firstText->at.y(), drawn[0].at.y() + drawn[0].size.height());
+    EXPECT_TRUE(printer.texts().join(QString()).contains(QStringLiteral("stable angina")));
+}
+
+TEST_F(AngioReport, PrintsTheStoredDrawingsOfTheRecord)
+{
+    examtest::useLanguage(QStringLiteral("tr"));
+    const QString first = drawingFile("first.png", QSize(120, 90));
+    const qint64 stored = addRecord(QStringLiteral("Angio"), person, QDate(2024, 5, 2),
+                                    {{"Picture7", dao::Value(first)},
+                                     {"Picture8", dao::Value(QStringLiteral("/no/such/drawing.png"))},
+                                     {"Indication", dao::Value(QStringLiteral("control"))}});
+    const RecordingSurface& printer = recordingPrinter();
+    frmangio& angio = openAngio(person);
+    ASSERT_TRUE(angio.selectVisit(stored));
+    EXPECT_EQ(angio.txtp8->text(), QStringLiteral("/no/such/drawing.png")) << "the path stays in the record";
+    angio.menuItem(QStringLiteral("mnuyazdir"))->trigger();
+
+    const auto drawn = images(printer);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].imageSize, QSize(120, 90));
+    // A drawing whose file cannot be read shows (and prints) the blank Turkish diagram.
+    EXPECT_EQ(drawn[1].imageSize, ventricleViewsDiagram(true).size());
+}
+
+} // namespace
