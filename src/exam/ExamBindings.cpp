@@ -3,7 +3,7 @@
 #include "core/ProgramVariables.h"
 #include "exam/ExamReport.h"
 #include "exam/ExamTables.h"
-#include "exam/FeeText.h"
+#include "recordkit/FeeText.h"
 #include "exam/FrmExam.h"
 
 #include <QCheckBox>

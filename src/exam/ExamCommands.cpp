@@ -4,7 +4,7 @@
 #include "core/ProgramVariables.h"
 #include "windowkit/MainWindowLink.h"
 #include "exam/FrmExam.h"
-#include "recordkit/Hourglass.h"
+#include "recordkit/RecordCommands.h"
 #include "lang/dilmetni.h"
 #include "print/PrinterDialog.h"
 #include "platform/files/ProgramFolder.h"
@@ -24,17 +24,7 @@
 
 void FrmExam::mnudüzen_Click()
 {
-    // Cut and Copy while any text control holds a selection, Paste while the clipboard holds
-    // text.
-    bool selection = false;
-    for (const QWidget* control : body()->findChildren<QWidget*>())
-        if (ui::edit::isTextControl(control) && !ui::edit::selectedText(control).isEmpty()) {
-            selection = true;
-            break;
-        }
-    setCommandEnabled(QStringLiteral("mnukes"), {}, selection);
-    setCommandEnabled(QStringLiteral("mnukopyala"), {}, selection);
-    setCommandEnabled(QStringLiteral("mnuyapıştır"), {}, ui::edit::clipboardHoldsText());
+    recordkit::editMenuOpened(*this);
 }
 
 void FrmExam::mnumuayenedökümü_Click()
@@ -42,46 +32,13 @@ void FrmExam::mnumuayenedökümü_Click()
     // What is typed and not saved is settled first: the dump loads every visit in turn.
     if (Lstmuayeneler->count() == 0 || !kayitkontrol(true))
         return;
-    const QString folder = QDir(files::programFolder()).filePath(QStringLiteral("Documents/Diseases"));
-    QDir().mkpath(folder);
-    dlgCommonDialog.DialogTitle = dilmetni(QStringLiteral("muayenedokumu"));
-    dlgCommonDialog.Filter = QStringLiteral("*.rtf|*.rtf");
-    dlgCommonDialog.FilterIndex = 1;
-    dlgCommonDialog.DefaultExt = QStringLiteral("rtf");
-    dlgCommonDialog.InitDir = folder;
-    dlgCommonDialog.FileName = QDir(folder).filePath(sisim() + QStringLiteral(".rtf"));
-    dlgCommonDialog.CancelError = false;
-    dlgCommonDialog.Flags = ui::CommonDialog::OverwritePrompt | ui::CommonDialog::PathMustExist;
-    if (!dlgCommonDialog.ShowSave())
-        return;
-
-    const recordkit::Hourglass busy(this);
-    muayenedokumu();
-    const QString path = dlgCommonDialog.FileName;
-    QString error;
-    if (!Yazı->SaveFile(path, richtext::RichTextBox::FileType::Rtf, &error))
-        ui::MsgBox(dilmetni(QStringLiteral("msgdosyayazilamiyor")) + QStringLiteral("\r\n") + path,
-                   ui::vbExclamation, mainWindowCaption());
+    recordkit::dumpToChosenFile(*this, dlgCommonDialog, dilmetni(QStringLiteral("muayenedokumu")), *Yazı,
+                                [this] { muayenedokumu(); });
 }
 
 void FrmExam::muayenedokumu()
 {
-    const printing::FontStyle font = reportFont();
-    const auto typing = [&](richtext::RichTextBox& box) {
-        box.SetSelFont(font, reportColor());
-        box.SetSelItalic(false);
-        box.SetSelIndent(solmarj);
-    };
-    Yazı->SetText(QString());
-    typing(*Yazı);
-    Yazı->SetSelText(QStringLiteral("\n"));
-    // The heading: the person's name, bold, underlined and four points larger.
-    Yazı->SetSelBold(true);
-    Yazı->SetSelFontSize(font.size + 4);
-    Yazı->SetSelUnderline(true);
-    Yazı->SetSelText(u'\t' + sisim() + u'\n');
-    Yazı->SetSelUnderline(font.underline);
-    Yazı->SetSelFontSize(font.size);
+    recordkit::startDump(*this, *Yazı, solmarj);
 
     // Each visit is composed on its own and appended whole: composing straight into the long
     // document would make every step walk all that stands before it.
@@ -94,13 +51,11 @@ void FrmExam::muayenedokumu()
     for (const qint64 number : numbers) {
         selectVisit(number);
         visit.SetText(QString());
-        typing(visit);
+        recordkit::dumpTyping(*this, visit, solmarj);
         visit.SetSelText(basic::shortDateText(txttarih->date()) + u'\n');
         composeReport(visit);
         visit.SetSelText(QStringLiteral("    ------------------   \n"));
-        QTextCursor end(Yazı->document());
-        end.movePosition(QTextCursor::End);
-        end.insertFragment(QTextDocumentFragment(visit.document()));
+        recordkit::appendDocument(*Yazı, visit);
     }
     Yazı->SetRightMargin(visit.RightMargin());
     Yazı->SetSelStart(static_cast<int>(Yazı->Text().size()));
@@ -122,12 +77,7 @@ void FrmExam::connectOutputCommands()
         if (QAction* action = menuItem(QString::fromUtf8(name)))
             connect(action, &QAction::triggered, this, handler);
     };
-    if (QAction* edit = menuItem(QStringLiteral("mnudüzen")))
-        connect(edit->menu(), &QMenu::aboutToShow, this, [this] { mnudüzen_Click(); });
-    item("mnugerial", [] { ui::edit::undo(); });
-    item("mnukes", [] { ui::edit::cut(); });
-    item("mnukopyala", [] { ui::edit::copy(); });
-    item("mnuyapıştır", [] { ui::edit::paste(); });
+    recordkit::connectEditMenu(*this);
     item("mnumuayenedökümü", [this] { mnumuayenedökümü_Click(); });
     item("mnuyazıcıayarları", [this] { mnuyazıcıayarları_Click(); });
 }

@@ -6,6 +6,8 @@
 #include "core/ProgramVariables.h"
 #include "exam/ExamTables.h"
 #include "exam/FrmExam.h"
+#include "pregnancy/PregnancyOpening.h"
+#include "recordkit/MainWindowParts.h"
 
 #include <QAction>
 #include <QFrame>
@@ -28,7 +30,8 @@ const ExamModuleWindow moduleWindows[] = {
     {"mnuasi", "frmvaccin", nullptr},
     {"mnufizikgelişme", "frmpersantil", nullptr},
     {"mnumotmengelişme", "frmmotor", nullptr},
-    {"mnugebetakip", "FrmGravid", nullptr},
+    {"mnugebetakip", "FrmGravid",               // the person's pregnancies, opened on the newest
+     [](FrmExam& exam) { openPregnancyWindow(&exam, mainwindowparts::cardName()); }},
     {"mnuameliyat", "frmoperation", nullptr},
     {"mnulens", "frmlens", nullptr},
     {"mnulensstok", "frmlensstock", nullptr},

@@ -9,8 +9,9 @@
 #include "core/DatabaseHandles.h"
 #include "data/FeeConversion.h"
 #include "exam/ExamTables.h"
-#include "exam/FeeText.h"
+#include "recordkit/FeeText.h"
 #include "recordkit/MainWindowParts.h"
+#include "recordkit/RecordCommands.h"
 #include "lang/dilmetni.h"
 #include "windowkit/MainPictures.h"
 #include "platform/clock/Clock.h"
@@ -602,14 +603,8 @@ void FrmExam::comdoktor_LostFocus()
 
 void FrmExam::mnuyazıtipi_Click()
 {
-    // Screen and printer fonts, effects, existing fonts only; Cancel changes nothing. The
-    // change is kept in the window's settings record when it closes and is no change to save.
-    constexpr int fontDialogFlags =
-        ui::CommonDialog::BothFonts | ui::CommonDialog::Effects | ui::CommonDialog::ForceFontExist;
-    printing::FontStyle font = reportFont();
-    qint32 color = reportColor();
-    if (chooseFont(dlgCommonDialog, font, color, fontDialogFlags))
-        setReportFont(font, color);
+    // The change is kept in the window's settings record when it closes and is no change to save.
+    recordkit::chooseReportFont(*this, dlgCommonDialog);
 }
 
 void FrmExam::mnuhakkında_Click()

@@ -177,6 +177,7 @@ FrmMain::FrmMain() : layout_(mainLayoutRules())
 
     connectEvents();
     connectCommands();
+    connectPregnancyCommands();
     disableLaterCommands();
     connectCardEvents();
     setMainPatientCard(this);

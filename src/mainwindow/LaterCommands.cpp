@@ -14,8 +14,6 @@ const LaterCommand commands[] = {
     {"mnuanjiyo", false, "frmangio", 13},
     {"mnueko", false, "frmecho", 14},
     {"mnuefor", false, "frmefor", 15},
-    {"mnugebetakip", false, "FrmGravid", 16},
-    {"mnubekdoğum", false, "frmsearchgrav", 16},
     {"mnuasi", false, "frmvaccin", 17},
     {"mnufizikgelişme", false, "frmpersantil", 18},
     {"mnumotmengelişme", false, "frmmotor", 18},

@@ -5,6 +5,7 @@
 #include "platform/controls/Toolbar.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -36,6 +37,12 @@ QString cardName()
 QString cardBirth()
 {
     return boxText("TxtDTarihi");
+}
+
+QString cardBloodGroup()
+{
+    const QComboBox* box = part<QComboBox>("ComKanGrubu");
+    return box ? box->currentText() : QString();
 }
 
 QColor cardColour()

@@ -15,6 +15,7 @@ namespace mainwindowparts {
 
 QString cardName();          // the card's name box `Txtİsim`
 QString cardBirth();         // the card's birth box `TxtDTarihi`: a date or a year alone
+QString cardBloodGroup();    // the card's blood group `ComKanGrubu`
 QColor cardColour();         // the card panel's colour by sex (`Picture1`)
 bool smokingClinicOffered(); // the smoking-clinic menu `mnusigarabp` is visible
 // The picture of the main toolbar's examination button "muayene".

@@ -373,8 +373,19 @@ bool RecordWindow::Kaydet()
     return writeRecord(recordNumber());
 }
 
+bool RecordWindow::ownDateRuleBroken()
+{
+    if (dateAllowed(parts_.date->date()))
+        return false;
+    ui::MsgBox(dilmetni(dateRefusalKey()), ui::vbInformation, mainWindowCaption());
+    return true;
+}
+
 bool RecordWindow::writeRecord(qint64 number)
 {
+    // The window's own conditions hold on every way to a save, not only on its Save command.
+    if (!saveAllowed() || ownDateRuleBroken())
+        return false;
     const QString title = mainWindowCaption();
     const QString person = parts_.person->text();
     dao::Recordset& records = *kind_.recordset;
@@ -457,6 +468,7 @@ void RecordWindow::Sil()
     bool indexRemains = false;
     try {
         dao::Transaction transaction(dbCorvane);
+        beforeRecordDeleted();
         if (readRecord(number))
             kind_.recordset->Delete();
         visits_->rebuild(person);
@@ -473,6 +485,7 @@ void RecordWindow::Sil()
     visitListChanged();
     alanlaribosalt();
     indexRowWritten(indexRemains);
+    recordDeleted();
 }
 
 // --- Change tracking ------------------------------------------------------------------------
@@ -523,9 +536,27 @@ void RecordWindow::tuskontrol()
         }
     if (hasMain && !anyMain)
         save = false;
-    setCommandEnabled(saveItem, saveButton, save);
-    setCommandEnabled(newItem, newButton, blankTest() || parts_.date->date() != basic::Date());
+    setCommandEnabled(saveItem, saveButton, save && saveAllowed());
+    setCommandEnabled(newItem, newButton, newAllowed());
     followNew();
+}
+
+bool RecordWindow::dateShownIsNotToday() const
+{
+    return parts_.date->date() != basic::Date();
+}
+
+bool RecordWindow::outputAllowed() const
+{
+    return commandEnabled(newItem);
+}
+
+int RecordWindow::unsavedEntriesAnswer(bool cancellable)
+{
+    const QString key = recordNumber() == 0 ? QStringLiteral("msgkayityapilsinmi")
+                                            : QStringLiteral("msgdegisiklikyapilsinmi");
+    const int buttons = cancellable ? ui::vbYesNoCancel : ui::vbYesNo;
+    return ui::MsgBox(dilmetni(key), buttons | ui::vbQuestion, mainWindowCaption());
 }
 
 bool RecordWindow::hasUnsavedEntries() const
@@ -537,10 +568,7 @@ bool RecordWindow::kayitkontrol(bool cancellable)
 {
     if (!hasUnsavedEntries())
         return true;
-    const QString key = recordNumber() == 0 ? QStringLiteral("msgkayityapilsinmi")
-                                            : QStringLiteral("msgdegisiklikyapilsinmi");
-    const int buttons = cancellable ? ui::vbYesNoCancel : ui::vbYesNo;
-    const int answer = ui::MsgBox(dilmetni(key), buttons | ui::vbQuestion, mainWindowCaption());
+    const int answer = unsavedEntriesAnswer(cancellable);
     if (answer == ui::vbNo)
         return true;
     if (answer == ui::vbCancel)
@@ -567,9 +595,10 @@ void RecordWindow::personChanged()
     });
     personTakingUp();
     ignoringFailure([this] { alanlaribosalt(); });
-    // Today's visit is opened instead of a new record, wherever it stands in the list.
+    // Where a person has one record a day, today's visit is opened instead of a new record,
+    // wherever it stands in the list.
     const auto today = visits_->entriesOn(basic::Date());
-    if (!today.empty())
+    if (kind_.oneRecordPerDay && !today.empty())
         selectVisit(today.back().count);
     personTakenUp();
 }
@@ -650,12 +679,17 @@ void RecordWindow::showNumber()
 
 void RecordWindow::followNew()
 {
-    const bool on = commandEnabled(newItem);
+    const bool on = outputAllowed();
     setCommandEnabled(QStringLiteral("mnuonizleme"), {}, on);
     setCommandEnabled(QStringLiteral("mnuyazdır"), {}, on);
 }
 
 bool RecordWindow::hatalitarih()
+{
+    return dateWrong(true);
+}
+
+bool RecordWindow::dateWrong(bool ownRuleToo)
 {
     const QDate date = parts_.date->date();
     bool wrong = !date.isValid() || date > basic::Date();
@@ -666,9 +700,11 @@ bool RecordWindow::hatalitarih()
         const BirthEntry born = readBirthEntry(birth);
         wrong = born.isNone() || (born.isYear() ? born.year > date.year() : born.date > date);
     }
-    if (!wrong)
+    const bool ownRule = ownRuleToo && !wrong && !dateAllowed(date);
+    if (!wrong && !ownRule)
         return false;
-    ui::MsgBox(dilmetni(QStringLiteral("msghatalitarih")), ui::vbInformation, mainWindowCaption());
+    ui::MsgBox(dilmetni(ownRule ? dateRefusalKey() : QStringLiteral("msghatalitarih")), ui::vbInformation,
+               mainWindowCaption());
     {
         const FillGuard guard(this);
         const auto earlier = basic::parseDate(eskitarih);
@@ -689,7 +725,8 @@ void RecordWindow::dateGotFocus()
 void RecordWindow::dateChanged()
 {
     tuskontrol();
-    hatalitarih();
+    // The window's own rule waits until the date box is left: the date may be half typed.
+    dateWrong(false);
     refreshAge();
 }
 
@@ -731,10 +768,14 @@ void RecordWindow::setCommandEnabled(const QString& item, const QString& buttonK
         action->setEnabled(enabled);
     if (!buttonKey.isEmpty() && parts_.toolbar)
         parts_.toolbar->setButtonEnabled(buttonKey, enabled);
+    if (item == saveItem && parts_.saveFlag)
+        parts_.saveFlag->setEnabled(enabled);
 }
 
 bool RecordWindow::commandEnabled(const QString& item) const
 {
+    if (item == saveItem && parts_.saveFlag)
+        return parts_.saveFlag->isEnabled();
     const QAction* action = menus_.item(item);
     return action && action->isEnabled();
 }

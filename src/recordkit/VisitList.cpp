@@ -110,6 +110,8 @@ void VisitList::show(std::vector<Entry> entries)
         return a.date != b.date ? a.date < b.date : a.count < b.count;
     });
     entries_ = std::move(entries);
+    if (!controls_.dates)
+        return; // a list kept for the index row alone
     controls_.dates->clear();
     if (controls_.staging)
         controls_.staging->clear();
@@ -147,7 +149,8 @@ bool VisitList::writeIndex(const QString& person) const
             rsVisit.SetField(QStringLiteral("spname"), dao::Value(key));
         }
         rsVisit.SetField(QStringLiteral("Visit Count"), dao::Value(qint64(entries_.size())));
-        rsVisit.SetField(QStringLiteral("Last Visit Date"), dao::Value(entries_.back().date));
+        if (kind_.lastVisitDate)
+            rsVisit.SetField(QStringLiteral("Last Visit Date"), dao::Value(entries_.back().date));
         rsVisit.SetField(QStringLiteral("Visit Numbers"), dao::Value(numbers));
         rsVisit.Update();
         return true;

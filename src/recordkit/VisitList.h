@@ -31,6 +31,7 @@ struct RecordKind {
     QString prefix;                      // kind prefix of the index key: "\", "Op\", ...
     bool bySpeciality = true;            // the table's rows carry the speciality type
     bool oneRecordPerDay = true;         // a person has one record per day (and speciality)
+    bool lastVisitDate = true;           // the index row carries the newest record's date
 };
 
 struct VisitListControls {

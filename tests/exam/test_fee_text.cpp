@@ -2,7 +2,7 @@
 // Turkish and English regional settings alike, and the stored form never outgrows the field.
 
 #include "ExamFixture.h"
-#include "exam/FeeText.h"
+#include "recordkit/FeeText.h"
 #include "exam/FrmExam.h"
 #include "platform/runtime/RegionalSettings.h"
 

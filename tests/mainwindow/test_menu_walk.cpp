@@ -363,6 +363,8 @@ const std::map<QString, Check>& wiredItems()
         {QStringLiteral("MnuMuayene10"), opensModal("FrmExam")},
         {QStringLiteral("mnumuayene13"), opensModal("FrmExam")},
         {QStringLiteral("MnuMuayene20"), opensModal("FrmExam")},
+        {QStringLiteral("mnugebetakip"), opensModal("FrmGravid")},
+        {QStringLiteral("mnubekdoğum"), opensModal("frmsearchgrav")},
         {QStringLiteral("mnuyardimkonulari"), opensHelpPage()},
         {QStringLiteral("mnuhakkinda"), opensModal("frmabout")},
         {QStringLiteral("mnupicopen"),

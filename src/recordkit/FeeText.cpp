@@ -1,4 +1,4 @@
-#include "exam/FeeText.h"
+#include "recordkit/FeeText.h"
 
 #include "platform/runtime/Format.h"
 #include "platform/runtime/RegionalSettings.h"

@@ -1,0 +1,114 @@
+#include "recordkit/RecordCommands.h"
+
+#include "core/ProgramVariables.h"
+#include "print/ReportFont.h"
+#include "recordkit/Hourglass.h"
+#include "recordkit/RecordWindow.h"
+#include "lang/dilmetni.h"
+#include "windowkit/MainWindowLink.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/richtext/RichTextBox.h"
+#include "platform/ui/CommonDialog.h"
+#include "platform/ui/EditCommands.h"
+#include "platform/ui/MsgBox.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+
+namespace recordkit {
+
+void connectEditMenu(RecordWindow& window)
+{
+    const auto item = [&window](const char* name, auto handler) {
+        if (QAction* action = window.menuItem(QString::fromUtf8(name)))
+            QObject::connect(action, &QAction::triggered, &window, handler);
+    };
+    if (QAction* edit = window.menuItem(QStringLiteral("mnudüzen")))
+        QObject::connect(edit->menu(), &QMenu::aboutToShow, &window, [&window] { editMenuOpened(window); });
+    item("mnugerial", [] { ui::edit::undo(); });
+    item("mnukes", [] { ui::edit::cut(); });
+    item("mnukopyala", [] { ui::edit::copy(); });
+    item("mnuyapıştır", [] { ui::edit::paste(); });
+}
+
+void editMenuOpened(RecordWindow& window)
+{
+    bool selection = false;
+    for (const QWidget* control : window.body()->findChildren<QWidget*>())
+        if (ui::edit::isTextControl(control) && !ui::edit::selectedText(control).isEmpty()) {
+            selection = true;
+            break;
+        }
+    window.setCommandEnabled(QStringLiteral("mnukes"), {}, selection);
+    window.setCommandEnabled(QStringLiteral("mnukopyala"), {}, selection);
+    window.setCommandEnabled(QStringLiteral("mnuyapıştır"), {}, ui::edit::clipboardHoldsText());
+}
+
+void chooseReportFont(RecordWindow& window, ui::CommonDialog& dialog)
+{
+    constexpr int fontDialogFlags =
+        ui::CommonDialog::BothFonts | ui::CommonDialog::Effects | ui::CommonDialog::ForceFontExist;
+    printing::FontStyle font = window.reportFont();
+    qint32 color = window.reportColor();
+    if (chooseFont(dialog, font, color, fontDialogFlags))
+        window.setReportFont(font, color);
+}
+
+void dumpTyping(RecordWindow& window, richtext::RichTextBox& box, int indent)
+{
+    box.SetSelFont(window.reportFont(), window.reportColor());
+    box.SetSelItalic(false);
+    box.SetSelIndent(indent);
+}
+
+void startDump(RecordWindow& window, richtext::RichTextBox& box, int indent)
+{
+    const printing::FontStyle font = window.reportFont();
+    box.SetText(QString());
+    dumpTyping(window, box, indent);
+    box.SetSelText(QStringLiteral("\n"));
+    box.SetSelBold(true);
+    box.SetSelFontSize(font.size + 4);
+    box.SetSelUnderline(true);
+    box.SetSelText(u'\t' + window.sisim() + u'\n');
+    box.SetSelUnderline(font.underline);
+    box.SetSelFontSize(font.size);
+}
+
+void appendDocument(richtext::RichTextBox& into, const richtext::RichTextBox& part)
+{
+    QTextCursor end(into.document());
+    end.movePosition(QTextCursor::End);
+    end.insertFragment(QTextDocumentFragment(part.document()));
+}
+
+bool dumpToChosenFile(RecordWindow& window, ui::CommonDialog& dialog, const QString& title,
+                      richtext::RichTextBox& box, const std::function<void()>& compose)
+{
+    const QString folder = QDir(files::programFolder()).filePath(QStringLiteral("Documents/Diseases"));
+    QDir().mkpath(folder);
+    dialog.DialogTitle = title;
+    dialog.Filter = QStringLiteral("*.rtf|*.rtf");
+    dialog.FilterIndex = 1;
+    dialog.DefaultExt = QStringLiteral("rtf");
+    dialog.InitDir = folder;
+    dialog.FileName = QDir(folder).filePath(window.sisim() + QStringLiteral(".rtf"));
+    dialog.CancelError = false;
+    dialog.Flags = ui::CommonDialog::OverwritePrompt | ui::CommonDialog::PathMustExist;
+    if (!dialog.ShowSave())
+        return false;
+
+    const Hourglass busy(&window);
+    compose();
+    const QString path = dialog.FileName;
+    QString error;
+    if (!box.SaveFile(path, richtext::RichTextBox::FileType::Rtf, &error))
+        ui::MsgBox(dilmetni(QStringLiteral("msgdosyayazilamiyor")) + QStringLiteral("\r\n") + path,
+                   ui::vbExclamation, mainWindowCaption());
+    return true;
+}
+
+} // namespace recordkit

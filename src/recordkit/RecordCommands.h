@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class RecordWindow;
+namespace richtext {
+class RichTextBox;
+}
+namespace ui {
+class CommonDialog;
+}
+
+// Commands that record windows share beside the kit's own New, Save, Delete, Preview, Print
+// and Template: the Edit menu, the report font, and the dump of a person's records into one
+// rich-text document.
+namespace recordkit {
+
+// Connects the Edit menu `mnudüzen` (its items enabled as it opens) and its Undo, Cut, Copy
+// and Paste items `mnugerial`, `mnukes`, `mnukopyala`, `mnuyapıştır`, where the window has them.
+void connectEditMenu(RecordWindow& window);
+// The Edit menu opens: Cut and Copy while any text control holds a selection, Paste while the
+// clipboard holds text.
+void editMenuOpened(RecordWindow& window);
+
+// The font dialog on the report font (screen and printer fonts, effects, existing fonts
+// only); Cancel changes nothing. The font is kept in the window's settings record.
+void chooseReportFont(RecordWindow& window, ui::CommonDialog& dialog);
+
+// The opening of a dump: an empty line, then the person's name after a TAB, bold,
+// underlined and four points above the report font; bold stays on. The typing format (report
+// font without italics, left indent `indent`) is set first.
+void startDump(RecordWindow& window, richtext::RichTextBox& box, int indent);
+// The typing format of a dump: the report font without italics and the left indent.
+void dumpTyping(RecordWindow& window, richtext::RichTextBox& box, int indent);
+// Appends a whole document, its formatting kept.
+void appendDocument(richtext::RichTextBox& into, const richtext::RichTextBox& part);
+
+// A dump handed to a file the user chooses in `Documents/Diseases` (named after the person):
+// `compose` writes the document into `box` once the file is chosen. False when the user
+// cancelled; a file that cannot be written is told to the user.
+bool dumpToChosenFile(RecordWindow& window, ui::CommonDialog& dialog, const QString& title,
+                      richtext::RichTextBox& box, const std::function<void()>& compose);
+
+} // namespace recordkit
