@@ -101,7 +101,7 @@ std::vector<FieldBinding> FrmControl::bindingTable()
     };
     // clang-format on
     for (FieldBinding& row : table)
-        if (row.control == QLatin1String("txtücret")) {
+        if (row.control == QStringLiteral("txtücret")) {
             // The stored fee passes through `ucretmetni`, where the old currency is converted.
             row.load = [](const dao::Value& value) { ucretmetni = value.toString(); };
             row.save = [this] { return dao::Value(feeText(txtücret->text(), txtücret->maxLength())); };

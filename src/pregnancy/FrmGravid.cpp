@@ -371,7 +371,7 @@ void FrmGravid::fieldChanged(const recordkit::FieldBinding& binding)
         outcomeChosen();
     else if (binding.control == QLatin1String("ComKanGrubu"))
         colourBloodGroup();
-    else if (binding.control == QLatin1String("txtakrabaevliliği") && !txtakrabaevliliği->text().isEmpty())
+    else if (binding.control == QStringLiteral("txtakrabaevliliği") && !txtakrabaevliliği->text().isEmpty())
         Chkakrabaevliliği->setChecked(true);
     followDates();
 }

@@ -228,6 +228,8 @@ void RecordWindow::connectBinding(const FieldBinding& row)
         connect(combo, &QComboBox::activated, this, changed);
     } else if (auto* check = qobject_cast<QCheckBox*>(control))
         connect(check, &QCheckBox::stateChanged, this, changed);
+    else if (auto* date = qobject_cast<QDateEdit*>(control); date && date != parts_.date)
+        connect(date, &QDateEdit::dateChanged, this, changed); // the record date has its own handling
 }
 
 void RecordWindow::onFieldChanged(const FieldBinding& row)

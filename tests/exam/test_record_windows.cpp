@@ -6,6 +6,10 @@
 #include "ExamFixture.h"
 #include "data/schema/MainSchema.h"
 #include "exam/FrmExam.h"
+#include "pregnancy/FrmControl.h"
+#include "pregnancy/FrmGravid.h"
+#include "platform/controls/Label.h"
+#include "platform/ui/Windows.h"
 #include "recordkit/RecordWindow.h"
 #include "lang/CaptionTable.h"
 #include "core/ControlNames.h"
@@ -33,6 +37,24 @@ namespace {
 const QString person = QStringLiteral("Ece Tan");
 const QDate today(2024, 6, 15);
 
+FrmGravid& openGravid(const QString& name)
+{
+    FrmGravid& window = ui::Windows::get<FrmGravid>();
+    window.lblisim->setText(name);
+    return window;
+}
+
+// The control-visit window for a new control of a pregnancy begun 200 days ago.
+FrmControl& openControl(const QString& name)
+{
+    FrmGravid& pregnancy = openGravid(name);
+    pregnancy.txtSAT->setDate(today.addDays(-200));
+    pregnancy.txttarih->setDate(today.addDays(-190));
+    FrmControl& control = ui::Windows::get<FrmControl>();
+    pregnancy.prepareControl(control, -1);
+    return control;
+}
+
 struct RecordWindowCase {
     const char* name;
     // Loads the window for `person` in a layout in which every bound control is in use.
@@ -55,7 +77,8 @@ void fill(QWidget* control, int index, const QString& sample)
     if (auto* check = qobject_cast<QCheckBox*>(control)) {
         check->setChecked(true);
     } else if (auto* date = qobject_cast<QDateEdit*>(control)) {
-        date->setDate(today.addDays(-3));
+        // A window's own date rules are met by a sample given as days before today.
+        date->setDate(today.addDays(sample.isEmpty() ? -3 : -sample.toInt()));
     } else if (auto* combo = qobject_cast<QComboBox*>(control); combo && !combo->isEditable()) {
         combo->setCurrentIndex(combo->count() - 1);
     } else {
@@ -117,7 +140,10 @@ TEST_P(RecordWindows, EveryBoundFieldHasRoomForWhatItsControlTakes)
         const std::string name = binding.control.toStdString();
         switch (field->type) {
         case schema::FieldType::Text:
-            if (qobject_cast<const QCheckBox*>(control)) {
+            if (const auto* list = qobject_cast<const QComboBox*>(control); list && !list->isEditable()) {
+                // A drop-down list stores its position as digits.
+                EXPECT_GE(field->size, QString::number(list->count() - 1).size()) << name;
+            } else if (qobject_cast<const QCheckBox*>(control)) {
                 EXPECT_GE(field->size, 1) << name;
             } else {
                 EXPECT_GT(recordkit::lengthLimit(control), 0) << name;
@@ -195,13 +221,31 @@ TEST_P(RecordWindows, EveryCaptionedControlHasItsLanguageKey)
 
 INSTANTIATE_TEST_SUITE_P(
     Kit, RecordWindows,
-    ::testing::Values(RecordWindowCase{
-        "FrmExam",
-        // The gynaecology layout: the contraception takes part as well as the neck finding.
-        []() -> RecordWindow& { return openExam(person, 4); },
-        {{QStringLiteral("txtücret"), QStringLiteral("125,50")}},
-        {QStringLiteral("lblisim"), QStringLiteral("lbltarih"), QStringLiteral("Lblyaş"),
-         QStringLiteral("lblnumara"), QStringLiteral("lblsablonno")}}),
+    ::testing::Values(
+        RecordWindowCase{
+            "FrmExam",
+            // The gynaecology layout: the contraception takes part as well as the neck finding.
+            []() -> RecordWindow& { return openExam(person, 4); },
+            {{QStringLiteral("txtücret"), QStringLiteral("125,50")}},
+            {QStringLiteral("lblisim"), QStringLiteral("lbltarih"), QStringLiteral("Lblyaş"),
+             QStringLiteral("lblnumara"), QStringLiteral("lblsablonno")}},
+        RecordWindowCase{
+            "FrmGravid",
+            // The record date after the last period, the outcome (the last of the list) after both.
+            []() -> RecordWindow& { return openGravid(person); },
+            {{QStringLiteral("txtSAT"), QStringLiteral("100")},
+             {QStringLiteral("txttarih"), QStringLiteral("60")},
+             {QStringLiteral("txtOptarih"), QStringLiteral("2")}},
+            {QStringLiteral("lblisim"), QStringLiteral("lbltarih"), QStringLiteral("lblsablonno"),
+             QStringLiteral("Lkangr"), QStringLiteral("LblBDT"), QStringLiteral("lblişlem"),
+             QStringLiteral("LTarih1")}},
+        RecordWindowCase{
+            "FrmControl",
+            // Over a pregnancy whose period lies before the control's date.
+            []() -> RecordWindow& { return openControl(person); },
+            {{QStringLiteral("txtücret"), QStringLiteral("80,00")}, {QStringLiteral("txttarih"), QStringLiteral("5")}},
+            {QStringLiteral("lblisim"), QStringLiteral("lblsablonno"), QStringLiteral("LblSAT"),
+             QStringLiteral("LblBDT"), QStringLiteral("lblgebelikhaftasi"), QStringLiteral("KaydetT")}}),
     [](const ::testing::TestParamInfo<RecordWindowCase>& info) { return std::string(info.param.name); });
 
 } // namespace
