@@ -54,16 +54,19 @@ TEST(MainSchema, TablesInCreationOrderWithTheirKeyAndFieldCount)
         EXPECT_EQ(table.name, QStringView(cases[i].table));
         EXPECT_EQ(static_cast<int>(table.fields.size()), cases[i].fields);
         // Every table's first index is "PrimaryKey", primary and unique, on the key; only the
-        // examinations have more, on the date and on the name, neither primary nor unique.
-        const bool examinations = table.name == u"Physical Exam";
-        ASSERT_EQ(table.indexes.size(), examinations ? 3u : 1u);
-        if (examinations) {
-            for (const auto& [position, field] : {std::pair{1, u"Date"}, std::pair{2, u"Name"}}) {
-                const schema::IndexLayout& second = table.indexes[position];
-                EXPECT_EQ(second.field, QStringView(field));
-                EXPECT_FALSE(second.primary);
-                EXPECT_FALSE(second.unique);
-            }
+        // examinations (on the date and on the name) and the pregnancies and their control
+        // visits (on the name) have more, neither primary nor unique.
+        std::vector<const char16_t*> further;
+        if (table.name == u"Physical Exam")
+            further = {u"Date", u"Name"};
+        else if (table.name == u"Gravid" || table.name == u"Gravid Control")
+            further = {u"Name"};
+        ASSERT_EQ(table.indexes.size(), 1 + further.size());
+        for (std::size_t position = 0; position < further.size(); ++position) {
+            const schema::IndexLayout& more = table.indexes[1 + position];
+            EXPECT_EQ(more.field, QStringView(further[position]));
+            EXPECT_FALSE(more.primary);
+            EXPECT_FALSE(more.unique);
         }
         const schema::IndexLayout& index = table.indexes[0];
         EXPECT_EQ(index.name, u"PrimaryKey");
