@@ -53,15 +53,11 @@
 namespace {
 
 const QString generalTab = QStringLiteral("TSGenel");
-constexpr int toolbarPictureSize = 22;
 const QString specialTab = QStringLiteral("TSÖzel");
 
 // The toolbar's buttons in order (key and picture at load); separators after "Delete",
 // "dokum", "film" and "test".
-struct ToolbarButton {
-    const char* key;
-    const char* picture;
-};
+using recordkit::ToolbarButton;
 // clang-format off
 const ToolbarButton toolbarButtons[] = {
     {"Exit", "exit"}, {"New", "new"}, {"Save", "save"}, {"Delete", "delete"}, {"sep1", nullptr},
@@ -166,19 +162,7 @@ FrmExam::FrmExam()
 
 void FrmExam::buildToolbar()
 {
-    imlToolbarIcons = new controls::ImageList(this);
-    imlToolbarIcons->setObjectName(QStringLiteral("imlToolbarIcons"));
-    for (const char* key : toolbarPictures)
-        imlToolbarIcons->Add(QString::fromUtf8(key), mainPicture(QString::fromUtf8(key), toolbarPictureSize));
-    controls::placeControls(body(), {{tbToolBar, "tbToolBar", 0, 0, 9450, 420}});
-    tbToolBar->setImageList(imlToolbarIcons);
-    for (const ToolbarButton& button : toolbarButtons) {
-        const QString key = QString::fromUtf8(button.key);
-        if (button.picture)
-            tbToolBar->AddButton(key, controls::ButtonStyle::Default, QString::fromUtf8(button.picture));
-        else
-            tbToolBar->AddButton(key, controls::ButtonStyle::Separator);
-    }
+    recordkit::buildToolbar(*body(), tbToolBar, imlToolbarIcons, toolbarButtons, toolbarPictures);
 }
 
 void FrmExam::placeControls()

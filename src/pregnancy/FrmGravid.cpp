@@ -46,17 +46,12 @@
 
 namespace {
 
-constexpr int toolbarPictureSize = 22;
-
-struct ToolbarButton {
-    const char* key;
-    const char* picture;
-};
 // clang-format off
-const ToolbarButton toolbarButtons[] = {
+const recordkit::ToolbarButton toolbarButtons[] = {
     {"New", "new"}, {"Save", "save"}, {"Delete", "delete"}, {"sep1", nullptr}, {"dokum", "dokum"},
     {"sep2", nullptr}, {"Help", "help"},
 };
+const char* const toolbarPictures[] = {"new", "save", "delete", "dokum", "help"};
 // The toolbar's buttons run the Click of these menu items.
 const std::pair<const char*, const char*> toolbarCommands[] = {
     {"New", "mnuyeni"}, {"Save", "mnukaydet"}, {"Delete", "mnusil"}, {"dokum", "mnudöküm"}, {"Help", "mnuyardım1"},
@@ -126,20 +121,7 @@ FrmGravid::FrmGravid()
 
 void FrmGravid::buildToolbar()
 {
-    imlToolbarIcons = new controls::ImageList(this);
-    imlToolbarIcons->setObjectName(QStringLiteral("imlToolbarIcons"));
-    controls::placeControls(body(), {{tbToolBar, "tbToolBar", 0, 0, 9450, 420}});
-    tbToolBar->setImageList(imlToolbarIcons);
-    for (const ToolbarButton& button : toolbarButtons) {
-        const QString key = QString::fromUtf8(button.key);
-        if (button.picture) {
-            imlToolbarIcons->Add(QString::fromUtf8(button.picture),
-                                 mainPicture(QString::fromUtf8(button.picture), toolbarPictureSize));
-            tbToolBar->AddButton(key, controls::ButtonStyle::Default, QString::fromUtf8(button.picture));
-        } else {
-            tbToolBar->AddButton(key, controls::ButtonStyle::Separator);
-        }
-    }
+    recordkit::buildToolbar(*body(), tbToolBar, imlToolbarIcons, toolbarButtons, toolbarPictures);
 }
 
 void FrmGravid::placeControls()

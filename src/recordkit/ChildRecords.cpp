@@ -39,16 +39,7 @@ std::optional<std::vector<qint64>> ChildRecords::indexedNumbers(const QString& p
     rsVisit.Seek(QStringLiteral("="), dao::Value(indexKey(person)));
     if (rsVisit.NoMatch())
         return std::nullopt;
-    std::vector<qint64> numbers;
-    const QStringList pieces = rsVisit.Fields(QStringLiteral("Visit Numbers")).toString().split(QLatin1Char(';'));
-    // Each number is followed by ";": what stands after the last one is no number.
-    for (qsizetype i = 0; i + 1 < pieces.size(); ++i) {
-        bool whole = false;
-        const qint64 number = pieces[i].trimmed().toLongLong(&whole);
-        if (whole)
-            numbers.push_back(number);
-    }
-    return numbers;
+    return indexNumbers(rsVisit.Fields(QStringLiteral("Visit Numbers")).toString());
 }
 
 std::vector<ChildRow> ChildRecords::listedIn(const std::vector<qint64>& numbers, const DateWindow& window) const

@@ -6,6 +6,10 @@
 #include "recordkit/RecordWindow.h"
 #include "lang/dilmetni.h"
 #include "windowkit/MainWindowLink.h"
+#include "windowkit/MainPictures.h"
+#include "platform/controls/ControlPlacement.h"
+#include "platform/controls/ImageList.h"
+#include "platform/controls/Toolbar.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/CommonDialog.h"
@@ -19,6 +23,28 @@
 #include <QTextDocumentFragment>
 
 namespace recordkit {
+
+namespace {
+constexpr int toolbarPictureSize = 22;
+} // namespace
+
+void buildToolbar(QWidget& body, controls::Toolbar*& toolbar, controls::ImageList*& images,
+                  std::span<const ToolbarButton> buttons, std::span<const char* const> pictures)
+{
+    images = new controls::ImageList(body.window());
+    images->setObjectName(QStringLiteral("imlToolbarIcons"));
+    for (const char* key : pictures)
+        images->Add(QString::fromUtf8(key), mainPicture(QString::fromUtf8(key), toolbarPictureSize));
+    controls::placeControls(&body, {{toolbar, "tbToolBar", 0, 0, 9450, 420}});
+    toolbar->setImageList(images);
+    for (const ToolbarButton& button : buttons) {
+        const QString key = QString::fromUtf8(button.key);
+        if (button.picture)
+            toolbar->AddButton(key, controls::ButtonStyle::Default, QString::fromUtf8(button.picture));
+        else
+            toolbar->AddButton(key, controls::ButtonStyle::Separator);
+    }
+}
 
 void connectEditMenu(RecordWindow& window)
 {

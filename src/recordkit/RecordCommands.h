@@ -2,8 +2,14 @@
 
 #include <QString>
 #include <functional>
+#include <span>
 
+class QWidget;
 class RecordWindow;
+namespace controls {
+class ImageList;
+class Toolbar;
+} // namespace controls
 namespace richtext {
 class RichTextBox;
 }
@@ -15,6 +21,18 @@ class CommonDialog;
 // and Template: the Edit menu, the report font, and the dump of a person's records into one
 // rich-text document.
 namespace recordkit {
+
+// A button of a record window's toolbar: its key and picture; no picture makes a separator.
+struct ToolbarButton {
+    const char* key;
+    const char* picture;
+};
+
+// The toolbar `tbToolBar` across the top of the window's body, its image list
+// `imlToolbarIcons` holding the pictures (the buttons' and those shown later), then the
+// buttons in order.
+void buildToolbar(QWidget& body, controls::Toolbar*& toolbar, controls::ImageList*& images,
+                  std::span<const ToolbarButton> buttons, std::span<const char* const> pictures);
 
 // Connects the Edit menu `mnudüzen` (its items enabled as it opens) and its Undo, Cut, Copy
 // and Paste items `mnugerial`, `mnukes`, `mnukopyala`, `mnuyapıştır`, where the window has them.

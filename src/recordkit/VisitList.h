@@ -77,6 +77,9 @@ private:
     std::vector<Entry> entries_;
 };
 
+// The record numbers of an index row's text ("12;40;"): the numbers before each ";".
+std::vector<qint64> indexNumbers(const QString& text);
+
 // The record number an entry of a visit list carries.
 qint64 entryCount(const QListWidget* list, int row);
 

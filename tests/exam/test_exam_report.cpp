@@ -13,6 +13,7 @@
 #include "platform/ui/MsgBox.h"
 #include "print/frmprewive.h"
 #include "support/TestEnvironment.h"
+#include "support/windows/PdfText.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -250,14 +251,7 @@ TEST_F(ExamReport, HeadingsAreBoldTitlesUnderlinedAndRiskFactorsNeverBold)
 
 // --- Printing and previewing through the printing engine ---------------------------------------
 
-QString pdfText(const QString& pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QStringLiteral("<pdftotext failed>");
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
+using windowtest::pdfText;
 
 TEST_F(ExamReport, PrintingWritesThePageOnItsTemplateToAPdfFile)
 {

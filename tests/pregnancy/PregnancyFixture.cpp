@@ -12,6 +12,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Windows.h"
 #include "support/TestEnvironment.h"
+#include "support/services/VisitIndexRows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,26 +32,6 @@ const testsupport::PerTestHooks
                        closeSlotFile();
                        connectMainWindow(nullptr);
                    });
-
-void listInIndex(const QString& key, qint64 number, std::optional<QDate> day)
-{
-    rsVisit.Seek(QStringLiteral("="), dao::Value(key));
-    if (rsVisit.NoMatch()) {
-        rsVisit.AddNew();
-        rsVisit.SetField(QStringLiteral("spname"), dao::Value(key));
-        rsVisit.SetField(QStringLiteral("Visit Numbers"), dao::Value(QString::number(number) + u';'));
-        rsVisit.SetField(QStringLiteral("Visit Count"), dao::Value(1));
-    } else {
-        const QString numbers = rsVisit.Fields(QStringLiteral("Visit Numbers")).toString();
-        const qint64 count = rsVisit.Fields(QStringLiteral("Visit Count")).toLongLong();
-        rsVisit.Edit();
-        rsVisit.SetField(QStringLiteral("Visit Numbers"), dao::Value(numbers + QString::number(number) + u';'));
-        rsVisit.SetField(QStringLiteral("Visit Count"), dao::Value(count + 1));
-    }
-    if (day)
-        rsVisit.SetField(QStringLiteral("Last Visit Date"), dao::Value(*day));
-    rsVisit.Update();
-}
 
 std::vector<qint64> numbersOf(const QString& table, const QString& name)
 {
@@ -96,7 +77,7 @@ qint64 addPregnancy(const QString& name, const Pregnancy& pregnancy)
                 row.SetField(QStringLiteral("Date of Operation"), dao::Value(*pregnancy.outcomeDate));
             row.SetField(QStringLiteral("Speciality"), dao::Value::integer(bransturu));
         });
-    listInIndex(section + QStringLiteral("Grv\\") + name, number, pregnancy.recorded);
+    servicestest::listInVisitIndex(section + QStringLiteral("Grv\\") + name, number, pregnancy.recorded);
     return number;
 }
 
@@ -111,17 +92,8 @@ qint64 addControl(const QString& name, QDate day, const QString& complaint, bool
                                                                  dao::Value::integer(bransturu));
                                                 });
     if (listed)
-        listInIndex(section + QStringLiteral("Cont\\") + name, number, std::nullopt);
+        servicestest::listInVisitIndex(section + QStringLiteral("Cont\\") + name, number, std::nullopt);
     return number;
-}
-
-std::optional<QString> visitNumbers(const QString& key)
-{
-    dao::Recordset found = dbCorvane.OpenRecordset(
-        QStringLiteral("SELECT \"Visit Numbers\" FROM \"Visit\" WHERE \"spname\" = ?"), {dao::Value(key)});
-    if (found.AtEOF())
-        return std::nullopt;
-    return found.Fields(0).toString();
 }
 
 std::vector<qint64> storedControls(const QString& name)
@@ -139,22 +111,6 @@ FrmGravid& openGravid(const QString& name)
     FrmGravid& window = ui::Windows::get<FrmGravid>();
     window.lblisim->setText(name);
     return window;
-}
-
-void typeInto(QWidget* control, const QString& text)
-{
-    if (auto* box = qobject_cast<QLineEdit*>(control))
-        box->setText(text);
-    else if (auto* box = qobject_cast<QPlainTextEdit*>(control))
-        box->setPlainText(text);
-    else if (auto* combo = qobject_cast<QComboBox*>(control))
-        combo->setEditText(text);
-}
-
-void leave(QWidget* control)
-{
-    QFocusEvent lost(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(control, &lost);
 }
 
 } // namespace pregnancytest

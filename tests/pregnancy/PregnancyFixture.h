@@ -1,5 +1,8 @@
 #pragma once
 
+#include "support/services/VisitIndexRows.h"
+#include "support/windows/ControlActions.h"
+
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -40,7 +43,7 @@ qint64 addPregnancy(const QString& name, const Pregnancy& pregnancy);
 qint64 addControl(const QString& name, QDate day, const QString& complaint, bool listed = true);
 
 // The numbers of an index row ("12;40;"), or nothing when the row is missing.
-std::optional<QString> visitNumbers(const QString& key);
+using servicestest::visitNumbers;
 // The person's control visits stored in `Gravid Control`, by number.
 std::vector<qint64> storedControls(const QString& name);
 std::vector<qint64> storedPregnancies(const QString& name);
@@ -48,7 +51,7 @@ std::vector<qint64> storedPregnancies(const QString& name);
 // The pregnancy window loaded for a person, as the opener leaves it before showing it.
 FrmGravid& openGravid(const QString& name);
 
-void typeInto(QWidget* control, const QString& text);
-void leave(QWidget* control);
+using windowtest::leave;
+using windowtest::typeInto;
 
 } // namespace pregnancytest

@@ -10,6 +10,7 @@
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/DialogAnswers.h"
 #include "support/TestEnvironment.h"
+#include "support/windows/PdfText.h"
 
 #include <QAction>
 #include <QDir>
@@ -109,14 +110,7 @@ TEST_F(PregnancySheet, ALongSheetContinuesOnTheNextPageOfTheRecorder)
     }));
 }
 
-QString pdfText(const QString& pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QStringLiteral("<pdftotext failed>");
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
+using windowtest::pdfText;
 
 TEST_F(PregnancySheet, ALongSheetPrintsToAPdfOfTwoPagesOrMore)
 {
