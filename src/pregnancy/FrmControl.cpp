@@ -60,7 +60,8 @@ FrmControl::FrmControl()
     setObjectName(QStringLiteral("FrmControl"));
     setWindowTitle(QStringLiteral("FrmControl"));
     setRecordKind({QStringLiteral("Gravid Control"), &rsGravidControl, QStringLiteral("Cont\\"), true, false, false});
-    setSettingsPlace({14, QStringLiteral("FrmControl")});
+    // Its size and state are not kept: it opens at its design size each time.
+    setSettingsPlace({14, QStringLiteral("FrmControl"), std::nullopt});
     setMenus(controlMenus);
     placeControls();
     setBindings(bindingTable());

@@ -80,7 +80,7 @@ FrmGravid::FrmGravid()
     setObjectName(QStringLiteral("FrmGravid"));
     setWindowTitle(QStringLiteral("FrmGravid"));
     setRecordKind({QStringLiteral("Gravid"), &rsGravid, QStringLiteral("Grv\\"), true, false, true});
-    setSettingsPlace({14, QStringLiteral("FrmGravid")});
+    setSettingsPlace({14, QStringLiteral("FrmGravid"), QStringLiteral("Grv")});
     setMenus(gravidMenuEntries());
     buildToolbar();
     placeControls();

@@ -953,11 +953,14 @@ void RecordWindow::setkayityaz()
 
 void RecordWindow::AyarOku()
 {
+    if (!settingsPlace_.geometryWords)
+        return;
+    const QString prefix = aktifbrans + *settingsPlace_.geometryWords;
     const QSize outer = controls::ProportionalLayout::outerSizeInTwips(this);
-    const auto setting = [](const QString& suffix, int fallback) {
+    const auto setting = [&prefix](const QString& suffix, int fallback) {
         bool whole = false;
         const int value =
-            registry::GetSetting(appName, aktifbrans, aktifbrans + suffix, QString::number(fallback))
+            registry::GetSetting(appName, aktifbrans, prefix + suffix, QString::number(fallback))
                 .trimmed()
                 .toInt(&whole);
         return whole ? value : fallback;
@@ -975,8 +978,11 @@ void RecordWindow::AyarOku()
 
 void RecordWindow::Ayaryaz()
 {
-    const auto save = [](const QString& suffix, int value) {
-        registry::SaveSetting(appName, aktifbrans, aktifbrans + suffix, QString::number(value));
+    if (!settingsPlace_.geometryWords)
+        return;
+    const QString prefix = aktifbrans + *settingsPlace_.geometryWords;
+    const auto save = [&prefix](const QString& suffix, int value) {
+        registry::SaveSetting(appName, aktifbrans, prefix + suffix, QString::number(value));
     };
     if (!isMaximized()) {
         const QSize outer = controls::ProportionalLayout::outerSizeInTwips(this);

@@ -64,6 +64,9 @@ public:
     struct SettingsPlace {
         int record = 0;   // record of Data/setting.dat; 0 for none
         QString formName; // the name the record is written under
+        // The window's words in the names of its size and state ("Grv": "<speciality>Grv
+        // Width"); a window that keeps no size and state has none.
+        std::optional<QString> geometryWords = QString();
     };
 
     const std::vector<recordkit::FieldBinding>& bindings() const { return bindings_; }

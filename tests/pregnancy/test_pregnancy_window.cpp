@@ -9,6 +9,9 @@
 #include "platform/controls/Toolbar.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/Windows.h"
+#include "platform/settings/Registry.h"
+#include "pregnancy/FrmControl.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -196,6 +199,23 @@ TEST_F(PregnancyWindow, SavingRebuildsThePregnancyIndexFromTheTable)
 
     EXPECT_EQ(visitNumbers(pregnancies),
               QString::number(elsewhere) + u';' + window.txtnumaraGebe->text() + u';');
+}
+
+TEST_F(PregnancyWindow, ClosingKeepsTheSizeUnderThePregnancyWindowsOwnNames)
+{
+    FrmGravid& window = openGravid(person);
+    FrmControl& control = ui::Windows::get<FrmControl>();
+    window.prepareControl(control, -1);
+    ui::unload(&control);
+    ui::unload(&window);
+
+    const auto stored = [](const char* name) {
+        return registry::GetSetting(QStringLiteral("Corvane"), section, section + QString::fromUtf8(name), QString());
+    };
+    EXPECT_FALSE(stored("Grv Width").isEmpty());
+    EXPECT_EQ(stored("Grv WindowState"), QStringLiteral("0"));
+    // The control-visit window keeps no size, and never the examination window's.
+    EXPECT_TRUE(stored(" Width").isEmpty());
 }
 
 } // namespace
