@@ -656,6 +656,10 @@ const TextTable::Row kRows[] = {
     {"msgaynigunkayit", "Hastanın bu tarihte bu branşta bir kaydı var. Başka bir tarih seçiniz ya da o kaydı açınız."},
     {"msgkayitsilinemedi", "Kayıt silinemedi."},
     {"msgeskiucretler", "Eski Kayıtlarınız arasında TL formatında ücret kayıtları bulunmuştur.\n\rBu kayıtları YTL'ye dönüştürmek istiyor musunuz?"},
+    // The pregnancy window's control visits and the expected-births list (FrmGravid,
+    // FrmControl, frmsearchgrav): the same words in both languages.
+    {"kontrol", "kontrol"},
+    {"Beklenen Doğum", "Beklenen Doğum"},
 };
 // clang-format on
 

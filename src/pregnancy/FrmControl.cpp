@@ -82,6 +82,10 @@ FrmControl::FrmControl()
     setParts(parts);
 
     Frame1->hide();
+    // Cancel and the list of controls take no focus from a click, so leaving a wrong date for
+    // them is no leaving of the date box: the date is not checked on the way out.
+    Butİptal->setFocusPolicy(Qt::NoFocus);
+    Lstkontrol->setFocusPolicy(Qt::TabFocus);
     ButSil->setEnabled(false);
     KaydetT->setEnabled(false);
     connectEvents();

@@ -24,6 +24,8 @@ const QSet<QString> turkishInBothLanguages = {
     QStringLiteral("Silinmiş personal dosyasındaki kayıtları corvane den oluşturur."),
     QStringLiteral("Visit dosyalarını oluştur."),
     QStringLiteral("toplam"),
+    QStringLiteral("kontrol"),
+    QStringLiteral("Beklenen Doğum"),
 };
 
 // The keys the program's sources look up, each with the files it is looked up in: those written
