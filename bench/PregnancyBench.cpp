@@ -18,14 +18,14 @@
 #include "RawSqlite.h"
 #include "core/ProgramVariables.h"
 #include "mainwindow/FrmMain.h"
-#include "pregnancy/FrmControl.h"
-#include "pregnancy/FrmGravid.h"
-#include "pregnancy/frmsearchgrav.h"
-#include "recordkit/ChildGrid.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/Label.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Windows.h"
+#include "pregnancy/FrmControl.h"
+#include "pregnancy/FrmGravid.h"
+#include "pregnancy/frmsearchgrav.h"
+#include "recordkit/ChildGrid.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -59,7 +59,8 @@ QString mother(int pregnancy)
 
 QDate lastPeriodOf(int pregnancy)
 {
-    return firstPeriod.addDays(qint64(pregnancy) * firstPeriod.daysTo(lastPeriodOfAll) / (pregnancyCount - 1));
+    return firstPeriod.addDays(qint64(pregnancy) * firstPeriod.daysTo(lastPeriodOfAll) /
+                               (pregnancyCount - 1));
 }
 
 // The newest pregnancy: still followed.
@@ -68,10 +69,11 @@ const int saved = pregnancyCount - 2;
 
 void writeIndexRow(const QString& key, const QString& numbers, int count, std::optional<QDate> last)
 {
-    dbCorvane.Execute(QStringLiteral("INSERT INTO Visit (spname, \"Visit Count\", \"Visit Numbers\", \"Last Visit "
-                                     "Date\") VALUES (?, ?, ?, ?)"),
-                      {dao::Value(key), dao::Value(qint64(count)), dao::Value(numbers),
-                       last ? dao::Value(*last) : dao::Value()});
+    dbCorvane.Execute(
+        QStringLiteral("INSERT INTO Visit (spname, \"Visit Count\", \"Visit Numbers\", \"Last Visit "
+                       "Date\") VALUES (?, ?, ?, ?)"),
+        {dao::Value(key), dao::Value(qint64(count)), dao::Value(numbers),
+         last ? dao::Value(*last) : dao::Value()});
 }
 
 // The pregnancies, their control visits and the index rows; added once to the folder.
@@ -87,27 +89,30 @@ void addPregnancies()
         const QString name = mother(i);
         const QDate period = lastPeriodOf(i);
         const bool followed = period > today.addDays(-280);
-        dbCorvane.Execute(QStringLiteral("INSERT INTO Gravid (Count, Name, Date, \"LM Date\", operation, "
-                                         "\"Date of Operation\", Speciality, \"Past Illness\") VALUES (?, ?, ?, ?, "
-                                         "?, ?, ?, ?)"),
-                          {dao::Value(qint64(i + 1)), dao::Value(name), dao::Value(period.addDays(28)),
-                           dao::Value(period), dao::Value(QString::number(followed ? 0 : 1)),
-                           followed ? dao::Value() : dao::Value(period.addDays(280)),
-                           dao::Value::integer(generalMedicine), dao::Value(QStringLiteral("Astım"))});
-        writeIndexRow(QStringLiteral("GenMed") + QStringLiteral("Grv\\") + name, QString::number(i + 1) + u';', 1,
-                      period.addDays(28));
+        dbCorvane.Execute(
+            QStringLiteral("INSERT INTO Gravid (Count, Name, Date, \"LM Date\", operation, "
+                           "\"Date of Operation\", Speciality, \"Past Illness\") VALUES (?, ?, ?, ?, "
+                           "?, ?, ?, ?)"),
+            {dao::Value(qint64(i + 1)), dao::Value(name), dao::Value(period.addDays(28)), dao::Value(period),
+             dao::Value(QString::number(followed ? 0 : 1)),
+             followed ? dao::Value() : dao::Value(period.addDays(280)), dao::Value::integer(generalMedicine),
+             dao::Value(QStringLiteral("Astım"))});
+        writeIndexRow(QStringLiteral("GenMed") + QStringLiteral("Grv\\") + name,
+                      QString::number(i + 1) + u';', 1, period.addDays(28));
         QString numbers;
         for (int k = 0; k < controlsEach; ++k) {
             ++control;
-            dbCorvane.Execute(QStringLiteral("INSERT INTO \"Gravid Control\" (Count, Name, Date, Complain, Advice, "
-                                             "Fee, Speciality) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                              {dao::Value(control), dao::Value(name), dao::Value(period.addDays(28 + 21 * k)),
-                               dao::Value(QStringLiteral("Şikayet %1").arg(k)),
-                               dao::Value(QStringLiteral("Öneri %1").arg(k)), dao::Value(QStringLiteral("150,00")),
-                               dao::Value::integer(generalMedicine)});
+            dbCorvane.Execute(
+                QStringLiteral("INSERT INTO \"Gravid Control\" (Count, Name, Date, Complain, Advice, "
+                               "Fee, Speciality) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                {dao::Value(control), dao::Value(name), dao::Value(period.addDays(28 + 21 * k)),
+                 dao::Value(QStringLiteral("Şikayet %1").arg(k)),
+                 dao::Value(QStringLiteral("Öneri %1").arg(k)), dao::Value(QStringLiteral("150,00")),
+                 dao::Value::integer(generalMedicine)});
             numbers += QString::number(control) + u';';
         }
-        writeIndexRow(QStringLiteral("GenMed") + QStringLiteral("Cont\\") + name, numbers, controlsEach, std::nullopt);
+        writeIndexRow(QStringLiteral("GenMed") + QStringLiteral("Cont\\") + name, numbers, controlsEach,
+                      std::nullopt);
     }
     work.Commit();
 }
@@ -195,7 +200,9 @@ void BM_Raw_OpenPregnancy(benchmark::State& state)
         for (qsizetype i = 0; i < pieces.size(); ++i)
             marks << QStringLiteral("?");
         const QByteArray sql =
-            QStringLiteral("SELECT * FROM \"Gravid Control\" WHERE Count IN (%1) ORDER BY Date").arg(marks.join(u',')).toUtf8();
+            QStringLiteral("SELECT * FROM \"Gravid Control\" WHERE Count IN (%1) ORDER BY Date")
+                .arg(marks.join(u','))
+                .toUtf8();
         sqlite3_stmt* rows = raw.prepare(sql.constData());
         for (qsizetype i = 0; i < pieces.size(); ++i)
             sqlite3_bind_int64(rows, int(i + 1), pieces[i].toLongLong());
@@ -218,8 +225,9 @@ public:
     {
         dbCorvane.Execute(QStringLiteral("DELETE FROM \"Gravid Control\" WHERE Name = ? AND Complain = ?"),
                           {dao::Value(mother(saved)), dao::Value(QStringLiteral("Yeni kontrol"))});
-        dbCorvane.Execute(QStringLiteral("UPDATE Visit SET \"Visit Numbers\" = ?, \"Visit Count\" = ? WHERE spname = ?"),
-                          {dao::Value(numbers_), dao::Value(qint64(controlsEach)), dao::Value(key())});
+        dbCorvane.Execute(
+            QStringLiteral("UPDATE Visit SET \"Visit Numbers\" = ?, \"Visit Count\" = ? WHERE spname = ?"),
+            {dao::Value(numbers_), dao::Value(qint64(controlsEach)), dao::Value(key())});
     }
     SavedControlsRestored(const SavedControlsRestored&) = delete;
     SavedControlsRestored& operator=(const SavedControlsRestored&) = delete;
@@ -259,11 +267,12 @@ void BM_Raw_SaveControl(benchmark::State& state)
 {
     benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
     sqlite3_stmt* highest = raw.prepare("SELECT max(Count) FROM \"Gravid Control\"");
-    sqlite3_stmt* insert =
-        raw.prepare("INSERT INTO \"Gravid Control\" (Count, Name, Date, Speciality, Complain) VALUES (?, ?, ?, ?, ?)");
+    sqlite3_stmt* insert = raw.prepare(
+        "INSERT INTO \"Gravid Control\" (Count, Name, Date, Speciality, Complain) VALUES (?, ?, ?, ?, ?)");
     sqlite3_stmt* visits =
         raw.prepare("SELECT Count, Date, Name FROM \"Gravid Control\" WHERE Name = ? AND Speciality = ?");
-    sqlite3_stmt* index = raw.prepare("UPDATE Visit SET \"Visit Count\" = ?, \"Visit Numbers\" = ? WHERE spname = ?");
+    sqlite3_stmt* index =
+        raw.prepare("UPDATE Visit SET \"Visit Count\" = ?, \"Visit Numbers\" = ? WHERE spname = ?");
     sqlite3_stmt* grid = raw.prepare(
         "SELECT * FROM \"Gravid Control\" WHERE Name = ? AND Date > ? AND Date <= ? ORDER BY Date");
     const QByteArray person = QStringLiteral("Ham SQLite Annesi").toUtf8();
@@ -303,7 +312,8 @@ void BM_Raw_SaveControl(benchmark::State& state)
         sqlite3_bind_text(grid, 3, date.constData(), int(date.size()), SQLITE_TRANSIENT);
         readRows(grid);
     }
-    sqlite3_exec(raw.db, "DELETE FROM \"Gravid Control\" WHERE Name = 'Ham SQLite Annesi'", nullptr, nullptr, nullptr);
+    sqlite3_exec(raw.db, "DELETE FROM \"Gravid Control\" WHERE Name = 'Ham SQLite Annesi'", nullptr, nullptr,
+                 nullptr);
     sqlite3_finalize(highest);
     sqlite3_finalize(insert);
     sqlite3_finalize(visits);
@@ -329,8 +339,8 @@ void BM_Raw_ExpectedBirths(benchmark::State& state)
 {
     benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
     benchfixtures::RawConnection persons(clinic.dataFile("Personal.mdb"));
-    sqlite3_stmt* followed = raw.prepare(
-        "SELECT Count, \"LM Date\", Name FROM Gravid WHERE operation IN ('0', '00', '000') ORDER BY \"LM Date\"");
+    sqlite3_stmt* followed = raw.prepare("SELECT Count, \"LM Date\", Name FROM Gravid WHERE operation IN "
+                                         "('0', '00', '000') ORDER BY \"LM Date\"");
     sqlite3_stmt* card = persons.prepare("SELECT \"Key\" FROM IDCard WHERE Name = ?");
     for (auto _ : state) {
         while (sqlite3_step(followed) == SQLITE_ROW) {

@@ -3,8 +3,8 @@
 #include "core/ProgramVariables.h"
 #include "exam/ExamReport.h"
 #include "exam/ExamTables.h"
-#include "recordkit/FeeText.h"
 #include "exam/FrmExam.h"
+#include "recordkit/FeeText.h"
 
 #include <QCheckBox>
 #include <QComboBox>

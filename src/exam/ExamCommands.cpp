@@ -2,16 +2,16 @@
 // visit into one document, and the printer set-up.
 
 #include "core/ProgramVariables.h"
-#include "windowkit/MainWindowLink.h"
 #include "exam/FrmExam.h"
-#include "recordkit/RecordCommands.h"
 #include "lang/dilmetni.h"
-#include "print/PrinterDialog.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/runtime/DateText.h"
 #include "platform/ui/EditCommands.h"
 #include "platform/ui/MsgBox.h"
+#include "print/PrinterDialog.h"
+#include "recordkit/RecordCommands.h"
+#include "windowkit/MainWindowLink.h"
 
 #include <QAction>
 #include <QApplication>

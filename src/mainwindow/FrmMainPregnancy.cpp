@@ -11,5 +11,6 @@ void FrmMain::connectPregnancyCommands()
 {
     connect(menuItem(QStringLiteral("mnugebetakip")), &QAction::triggered, this,
             [this] { openPregnancyWindow(this, Txtİsim->text()); });
-    connect(menuItem(QStringLiteral("mnubekdoğum")), &QAction::triggered, this, [this] { openExpectedBirths(this); });
+    connect(menuItem(QStringLiteral("mnubekdoğum")), &QAction::triggered, this,
+            [this] { openExpectedBirths(this); });
 }

@@ -1,10 +1,10 @@
 #include "pregnancy/ExpectedBirths.h"
 
 #include "core/DatabaseHandles.h"
-#include "pregnancy/PregnancyDates.h"
-#include "services/HiddenLock.h"
 #include "platform/dao/Recordset.h"
 #include "platform/runtime/Text.h"
+#include "pregnancy/PregnancyDates.h"
+#include "services/HiddenLock.h"
 
 #include <QHash>
 #include <algorithm>

@@ -5,13 +5,6 @@
 #include "core/ProgramVariables.h"
 #include "data/FeeConversion.h"
 #include "lang/dilmetni.h"
-#include "pregnancy/FrmGravid.h"
-#include "pregnancy/PregnancyDates.h"
-#include "print/PrinterDialog.h"
-#include "print/ReportCommands.h"
-#include "recordkit/FeeText.h"
-#include "recordkit/RecordCommands.h"
-#include "recordkit/ReportWriter.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Twips.h"
@@ -19,6 +12,13 @@
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RegionalSettings.h"
 #include "platform/shell/Help.h"
+#include "pregnancy/FrmGravid.h"
+#include "pregnancy/PregnancyDates.h"
+#include "print/PrinterDialog.h"
+#include "print/ReportCommands.h"
+#include "recordkit/FeeText.h"
+#include "recordkit/RecordCommands.h"
+#include "recordkit/ReportWriter.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -59,7 +59,8 @@ FrmControl::FrmControl()
 {
     setObjectName(QStringLiteral("FrmControl"));
     setWindowTitle(QStringLiteral("FrmControl"));
-    setRecordKind({QStringLiteral("Gravid Control"), &rsGravidControl, QStringLiteral("Cont\\"), true, false, false});
+    setRecordKind(
+        {QStringLiteral("Gravid Control"), &rsGravidControl, QStringLiteral("Cont\\"), true, false, false});
     // Its size and state are not kept: it opens at its design size each time.
     setSettingsPlace({14, QStringLiteral("FrmControl"), std::nullopt});
     setMenus(controlMenus);

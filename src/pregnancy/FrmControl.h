@@ -1,8 +1,8 @@
 #pragma once
 
-#include "recordkit/RecordWindow.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/MsgBox.h"
+#include "recordkit/RecordWindow.h"
 
 class QFrame;
 class QLabel;

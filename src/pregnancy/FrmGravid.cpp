@@ -4,15 +4,6 @@
 #include "core/IgnoringFailure.h"
 #include "core/ProgramVariables.h"
 #include "lang/dilmetni.h"
-#include "pregnancy/FrmControl.h"
-#include "pregnancy/PregnancyDates.h"
-#include "recordkit/ChildGrid.h"
-#include "recordkit/ExamToolbarPicture.h"
-#include "recordkit/MainWindowParts.h"
-#include "recordkit/RecordCommands.h"
-#include "services/ListFillers.h"
-#include "windowkit/MainPictures.h"
-#include "windowkit/frmabout.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/ComboTypeAhead.h"
 #include "platform/controls/ControlPlacement.h"
@@ -27,7 +18,16 @@
 #include "platform/runtime/Text.h"
 #include "platform/shell/Help.h"
 #include "platform/ui/Windows.h"
+#include "pregnancy/FrmControl.h"
+#include "pregnancy/PregnancyDates.h"
 #include "print/PrinterDialog.h"
+#include "recordkit/ChildGrid.h"
+#include "recordkit/ExamToolbarPicture.h"
+#include "recordkit/MainWindowParts.h"
+#include "recordkit/RecordCommands.h"
+#include "services/ListFillers.h"
+#include "windowkit/MainPictures.h"
+#include "windowkit/frmabout.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -74,8 +74,8 @@ const QColor rhPlainColour(0, 0, 255);
 } // namespace
 
 FrmGravid::FrmGravid()
-    : controlVisits_({QStringLiteral("Gravid Control"), &rsGravidControl, QStringLiteral("Cont\\"), true, false,
-                      false})
+    : controlVisits_(
+          {QStringLiteral("Gravid Control"), &rsGravidControl, QStringLiteral("Cont\\"), true, false, false})
 {
     setObjectName(QStringLiteral("FrmGravid"));
     setWindowTitle(QStringLiteral("FrmGravid"));
@@ -221,7 +221,8 @@ void FrmGravid::onLoad()
 {
     RecordWindow::onLoad();
     LTarih1->setText(LTarih->text());
-    Lkangr->setText(dilmetni(QStringLiteral("kangrubu")) + QStringLiteral(": ") + mainwindowparts::cardBloodGroup());
+    Lkangr->setText(dilmetni(QStringLiteral("kangrubu")) + QStringLiteral(": ") +
+                    mainwindowparts::cardBloodGroup());
     ignoringFailure([this] { fillLists(); });
     ignoringFailure([this] {
         setCommandEnabled(QStringLiteral("mnudöküm"), QStringLiteral("dokum"), false);
@@ -253,7 +254,8 @@ void FrmGravid::onUnload()
 void FrmGravid::showClock()
 {
     const QDateTime now = basic::Now();
-    lbltarih->setText(basic::shortDateText(now.date()) + QStringLiteral("   ") + basic::longTimeText(now.time()));
+    lbltarih->setText(basic::shortDateText(now.date()) + QStringLiteral("   ") +
+                      basic::longTimeText(now.time()));
 }
 
 // --- The record cycle -----------------------------------------------------------------------
@@ -312,7 +314,8 @@ void FrmGravid::visitListChanged()
 
 void FrmGravid::indexRowWritten(bool remains)
 {
-    recordkit::setExamToolbarPicture(QStringLiteral("Gebe"), remains ? QStringLiteral("gebev") : QStringLiteral("gebe"));
+    recordkit::setExamToolbarPicture(QStringLiteral("Gebe"),
+                                     remains ? QStringLiteral("gebev") : QStringLiteral("gebe"));
     showExpectedDeliveryIfDue();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "recordkit/ChildRecords.h"
-#include "recordkit/RecordWindow.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/MsgBox.h"
+#include "recordkit/ChildRecords.h"
+#include "recordkit/RecordWindow.h"
 
 #include <span>
 

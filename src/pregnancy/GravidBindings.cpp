@@ -1,8 +1,8 @@
 // The pregnancy window's binding table and menus.
 
-#include "pregnancy/FrmGravid.h"
 #include "platform/dao/Value.h"
 #include "platform/runtime/Text.h"
+#include "pregnancy/FrmGravid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -55,7 +55,9 @@ std::vector<FieldBinding> FrmGravid::bindingTable()
                 const int code = basic::Trim(value.toString()).toInt();
                 ComGebeliksonu->setCurrentIndex(code >= 0 && code < ComGebeliksonu->count() ? code : 0);
             };
-            row.save = [this] { return dao::Value(QString::number(std::max(0, ComGebeliksonu->currentIndex()))); };
+            row.save = [this] {
+                return dao::Value(QString::number(std::max(0, ComGebeliksonu->currentIndex())));
+            };
         } else if (row.control == QLatin1String("txtOptarih")) {
             // A pregnancy still followed has no outcome date.
             row.save = [this] {

@@ -4,16 +4,16 @@
 #include "core/DatabaseHandles.h"
 #include "core/ProgramVariables.h"
 #include "lang/dilmetni.h"
-#include "pregnancy/FrmControl.h"
-#include "pregnancy/FrmGravid.h"
-#include "pregnancy/PregnancyDates.h"
-#include "recordkit/ChildGrid.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/Label.h"
 #include "platform/dao/Recordset.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Windows.h"
+#include "pregnancy/FrmControl.h"
+#include "pregnancy/FrmGravid.h"
+#include "pregnancy/PregnancyDates.h"
+#include "recordkit/ChildGrid.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -82,7 +82,8 @@ void FrmGravid::prepareControl(FrmControl& control, int row)
     control.lblisim->setText(lblisim->text());
     const auto shown = stored ? basic::parseDate(recordkit::childCell(*MSGrid1, row, 1)) : std::nullopt;
     control.txttarih->setDate(shown ? shown->date() : basic::Date());
-    const QString ordinal = row >= 0 ? recordkit::childCell(*MSGrid1, row, 0) : QString::number(MSGrid1->rowCount());
+    const QString ordinal =
+        row >= 0 ? recordkit::childCell(*MSGrid1, row, 0) : QString::number(MSGrid1->rowCount());
     control.setWindowTitle(ordinal + QStringLiteral(". ") + dilmetni(QStringLiteral("kontrol")));
     control.Lstkontrol->clear();
     for (int r = 0; r < MSGrid1->rowCount(); ++r)
@@ -135,9 +136,11 @@ std::vector<qint64> FrmGravid::ownControlVisits(qint64 pregnancyNumber) const
     // last menstrual period of the person, whatever this pregnancy's outcome says.
     const QString name = basic::Trim(lblisim->text());
     dao::Recordset later = dbCorvane.OpenRecordset(
-        QStringLiteral("SELECT \"LM Date\", \"Name\" FROM \"Gravid\" WHERE \"Name\" = ? AND \"Speciality\" = ? AND "
-                       "\"LM Date\" > ? AND \"Count\" <> ?"),
-        {dao::Value(name), dao::Value::integer(bransturu), dao::Value(lastPeriod), dao::Value(pregnancyNumber)});
+        QStringLiteral(
+            "SELECT \"LM Date\", \"Name\" FROM \"Gravid\" WHERE \"Name\" = ? AND \"Speciality\" = ? AND "
+            "\"LM Date\" > ? AND \"Count\" <> ?"),
+        {dao::Value(name), dao::Value::integer(bransturu), dao::Value(lastPeriod),
+         dao::Value(pregnancyNumber)});
     for (; !later.AtEOF(); later.MoveNext()) {
         const QDate next = later.Fields(0).toDate();
         if (basic::Trim(later.Fields(1).toString()) == name && next > lastPeriod && next < upTo)

@@ -3,12 +3,12 @@
 
 #include "core/ProgramVariables.h"
 #include "lang/dilmetni.h"
+#include "platform/richtext/RichTextBox.h"
+#include "platform/runtime/DateText.h"
 #include "pregnancy/FrmGravid.h"
 #include "recordkit/ChildGrid.h"
 #include "recordkit/RecordCommands.h"
 #include "recordkit/ReportWriter.h"
-#include "platform/richtext/RichTextBox.h"
-#include "platform/runtime/DateText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -63,7 +63,8 @@ void FrmGravid::composeSheet(richtext::RichTextBox& into)
 
     // The obstetric formula on one line.
     bool formula = false;
-    for (const auto& [label, value] : {std::pair{"LG", txtg}, {"LP", txtp}, {"LY", txty}, {"LA", txta}, {"LC", txtc}})
+    for (const auto& [label, value] :
+         {std::pair{"LG", txtg}, {"LP", txtp}, {"LY", txty}, {"LA", txta}, {"LC", txtc}})
         if (!value->text().isEmpty()) {
             writer.inLine(captionOf(QString::fromUtf8(label)), value->text());
             formula = true;
@@ -102,8 +103,9 @@ void FrmGravid::composeSheet(richtext::RichTextBox& into)
         for (int row = 0; row < controls; ++row) {
             writer.heading();
             writer.write(recordkit::childCell(*MSGrid1, row, 0) + QStringLiteral(". ") +
-                         dilmetni(QStringLiteral("kontrol")) + u'\t' + recordkit::childCell(*MSGrid1, row, 1) +
-                         u'\t' + recordkit::childCell(*MSGrid1, row, 2) + u'\n');
+                         dilmetni(QStringLiteral("kontrol")) + u'\t' +
+                         recordkit::childCell(*MSGrid1, row, 1) + u'\t' +
+                         recordkit::childCell(*MSGrid1, row, 2) + u'\n');
             for (int finding = 0; finding < 4; ++finding) {
                 writer.heading();
                 writer.write(QStringLiteral("   ") + dilmetni(QString::fromUtf8(findings[finding])) +

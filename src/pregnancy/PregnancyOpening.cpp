@@ -1,10 +1,10 @@
 #include "pregnancy/PregnancyOpening.h"
 
 #include "lang/dilmetni.h"
-#include "pregnancy/FrmGravid.h"
-#include "pregnancy/frmsearchgrav.h"
 #include "platform/controls/Label.h"
 #include "platform/ui/Windows.h"
+#include "pregnancy/FrmGravid.h"
+#include "pregnancy/frmsearchgrav.h"
 
 void openPregnancyWindow(QWidget* owner, const QString& name, bool captioned)
 {

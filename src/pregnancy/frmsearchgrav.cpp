@@ -2,17 +2,17 @@
 
 #include "core/ProgramVariables.h"
 #include "lang/dilmetni.h"
-#include "pregnancy/ExpectedBirths.h"
-#include "pregnancy/PregnancyOpening.h"
-#include "recordkit/MainWindowParts.h"
-#include "services/ChangeSnapshots.h"
-#include "services/hastayiyukle.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Twips.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/Format.h"
 #include "platform/shell/Help.h"
+#include "pregnancy/ExpectedBirths.h"
+#include "pregnancy/PregnancyOpening.h"
+#include "recordkit/MainWindowParts.h"
+#include "services/ChangeSnapshots.h"
+#include "services/hastayiyukle.h"
 
 #include <QHeaderView>
 #include <QListWidget>
@@ -22,7 +22,8 @@
 frmsearchgrav::frmsearchgrav()
 {
     setObjectName(QStringLiteral("frmsearchgrav"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     // clang-format off
     controls::placeControls(this, {
         {msgrid1, "msgrid1", 240, 360, 3195, 2295},

@@ -24,8 +24,9 @@ void addNextRow(QTableWidget& grid, std::span<const ChildColumn> columns, int or
     const int row = grid.rowCount();
     grid.setRowCount(row + 1);
     for (int column = 0; column < static_cast<int>(columns.size()); ++column)
-        grid.setItem(row, column, cellItem(column == 0 ? QString::number(ordinal) : QString(),
-                                           columns[static_cast<std::size_t>(column)].centred));
+        grid.setItem(row, column,
+                     cellItem(column == 0 ? QString::number(ordinal) : QString(),
+                              columns[static_cast<std::size_t>(column)].centred));
     grid.item(row, 0)->setData(Qt::UserRole, qint64(0));
 }
 
@@ -53,7 +54,8 @@ void layOutChildGrid(QTableWidget& grid, std::span<const ChildColumn> columns)
     grid.setCurrentCell(0, 0);
 }
 
-void fillChildGrid(QTableWidget& grid, std::span<const ChildColumn> columns, const std::vector<ChildRow>& rows)
+void fillChildGrid(QTableWidget& grid, std::span<const ChildColumn> columns,
+                   const std::vector<ChildRow>& rows)
 {
     layOutChildGrid(grid, columns);
     grid.setRowCount(0);
@@ -62,7 +64,9 @@ void fillChildGrid(QTableWidget& grid, std::span<const ChildColumn> columns, con
         grid.setRowCount(row + 1);
         for (int column = 0; column < static_cast<int>(columns.size()); ++column) {
             const ChildColumn& spec = columns[static_cast<std::size_t>(column)];
-            const QString text = column == 0 ? QString::number(row + 1) : spec.text ? spec.text(child) : QString();
+            const QString text = column == 0 ? QString::number(row + 1)
+                                 : spec.text ? spec.text(child)
+                                             : QString();
             grid.setItem(row, column, cellItem(text, spec.centred));
         }
         grid.item(row, 0)->setData(Qt::UserRole, child.count);

@@ -16,16 +16,17 @@ class QTableWidget;
 namespace recordkit {
 
 struct ChildColumn {
-    const char* headingKey;                         // language key of the heading
-    int width;                                      // in twips
-    bool centred;                                   // else left and vertically centred
+    const char* headingKey;                            // language key of the heading
+    int width;                                         // in twips
+    bool centred;                                      // else left and vertically centred
     std::function<QString(const ChildRow&)> text = {}; // the cell of a child row (column 0: none)
 };
 
 // The empty grid: headings, widths and the next row numbered 1.
 void layOutChildGrid(QTableWidget& grid, std::span<const ChildColumn> columns);
 // The grid filled with the rows, in their order.
-void fillChildGrid(QTableWidget& grid, std::span<const ChildColumn> columns, const std::vector<ChildRow>& rows);
+void fillChildGrid(QTableWidget& grid, std::span<const ChildColumn> columns,
+                   const std::vector<ChildRow>& rows);
 // The record number a grid row carries (0 for the next row and for a row that is not there).
 qint64 childRowNumber(const QTableWidget& grid, int row);
 // The rows of the grid that carry a child row, with their numbers.

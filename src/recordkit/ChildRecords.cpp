@@ -42,7 +42,8 @@ std::optional<std::vector<qint64>> ChildRecords::indexedNumbers(const QString& p
     return indexNumbers(rsVisit.Fields(QStringLiteral("Visit Numbers")).toString());
 }
 
-std::vector<ChildRow> ChildRecords::listedIn(const std::vector<qint64>& numbers, const DateWindow& window) const
+std::vector<ChildRow> ChildRecords::listedIn(const std::vector<qint64>& numbers,
+                                             const DateWindow& window) const
 {
     std::vector<ChildRow> rows;
     for (std::size_t first = 0; first < numbers.size(); first += numbersPerQuery) {
@@ -75,9 +76,10 @@ std::vector<ChildRow> ChildRecords::listedIn(const std::vector<qint64>& numbers,
 std::vector<qint64> ChildRecords::storedIn(const QString& person, const DateWindow& window) const
 {
     const QString name = basic::Trim(person);
-    QString sql = QStringLiteral("SELECT \"Count\", \"Name\" FROM %1 WHERE \"Name\" = ? AND \"Date\" >= ? AND "
-                                 "\"Date\" < ?")
-                      .arg(quoted(kind_.table));
+    QString sql =
+        QStringLiteral("SELECT \"Count\", \"Name\" FROM %1 WHERE \"Name\" = ? AND \"Date\" >= ? AND "
+                       "\"Date\" < ?")
+            .arg(quoted(kind_.table));
     std::vector<dao::Value> parameters{dao::Value(name)};
     for (dao::Value& bound : windowBounds(window))
         parameters.push_back(std::move(bound));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "recordkit/VisitList.h"
 #include "platform/dao/Value.h"
+#include "recordkit/VisitList.h"
 
 #include <QDate>
 #include <QHash>

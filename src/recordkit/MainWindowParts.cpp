@@ -1,8 +1,8 @@
 #include "recordkit/MainWindowParts.h"
 
-#include "windowkit/MainWindowLink.h"
 #include "platform/controls/ImageList.h"
 #include "platform/controls/Toolbar.h"
+#include "windowkit/MainWindowLink.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -8,8 +8,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
-#include <QTextCursor>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 namespace recordkit {
 

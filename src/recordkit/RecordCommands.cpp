@@ -1,12 +1,7 @@
 #include "recordkit/RecordCommands.h"
 
 #include "core/ProgramVariables.h"
-#include "print/ReportFont.h"
-#include "recordkit/Hourglass.h"
-#include "recordkit/RecordWindow.h"
 #include "lang/dilmetni.h"
-#include "windowkit/MainWindowLink.h"
-#include "windowkit/MainPictures.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/ImageList.h"
 #include "platform/controls/Toolbar.h"
@@ -15,6 +10,11 @@
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/EditCommands.h"
 #include "platform/ui/MsgBox.h"
+#include "print/ReportFont.h"
+#include "recordkit/Hourglass.h"
+#include "recordkit/RecordWindow.h"
+#include "windowkit/MainPictures.h"
+#include "windowkit/MainWindowLink.h"
 
 #include <QAction>
 #include <QDir>

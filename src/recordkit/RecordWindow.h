@@ -56,7 +56,7 @@ public:
         controls::Toolbar* toolbar = nullptr;
         QLabel* templateLabel = nullptr;         // `lblsablonno`: the page template number
         richtext::RichTextBox* report = nullptr; // `Yazı`: the report is composed into it
-        QWidget* saveFlag = nullptr; // a hidden button whose enabled state is the Save flag too
+        QWidget* saveFlag = nullptr;             // a hidden button whose enabled state is the Save flag too
     };
 
     // Settings the window keeps: the settings file's record with its report font, template

@@ -1,9 +1,7 @@
 #include "ExamFixture.h"
 
-#include "core/ProgramVariables.h"
-#include "services/WorkstationSlots.h"
-#include "windowkit/MainWindowLink.h"
 #include "core/DatabaseHandles.h"
+#include "core/ProgramVariables.h"
 #include "data/DatabaseOpening.h"
 #include "exam/FrmExam.h"
 #include "mainwindow/FrmMain.h"
@@ -13,8 +11,10 @@
 #include "platform/print/RecordingSurface.h"
 #include "platform/settings/Registry.h"
 #include "platform/ui/Windows.h"
+#include "services/WorkstationSlots.h"
 #include "support/TestEnvironment.h"
 #include "support/services/VisitIndexRows.h"
+#include "windowkit/MainWindowLink.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,9 +2,9 @@
 // Turkish and English regional settings alike, and the stored form never outgrows the field.
 
 #include "ExamFixture.h"
-#include "recordkit/FeeText.h"
 #include "exam/FrmExam.h"
 #include "platform/runtime/RegionalSettings.h"
+#include "recordkit/FeeText.h"
 
 #include <QLineEdit>
 #include <gtest/gtest.h>

@@ -4,16 +4,16 @@
 // has its language key.
 
 #include "ExamFixture.h"
+#include "core/ControlNames.h"
 #include "data/schema/MainSchema.h"
 #include "exam/FrmExam.h"
+#include "lang/CaptionTable.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Toolbar.h"
+#include "platform/ui/Windows.h"
 #include "pregnancy/FrmControl.h"
 #include "pregnancy/FrmGravid.h"
-#include "platform/controls/Label.h"
-#include "platform/ui/Windows.h"
 #include "recordkit/RecordWindow.h"
-#include "lang/CaptionTable.h"
-#include "core/ControlNames.h"
-#include "platform/controls/Toolbar.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -222,13 +222,12 @@ TEST_P(RecordWindows, EveryCaptionedControlHasItsLanguageKey)
 INSTANTIATE_TEST_SUITE_P(
     Kit, RecordWindows,
     ::testing::Values(
-        RecordWindowCase{
-            "FrmExam",
-            // The gynaecology layout: the contraception takes part as well as the neck finding.
-            []() -> RecordWindow& { return openExam(person, 4); },
-            {{QStringLiteral("txtücret"), QStringLiteral("125,50")}},
-            {QStringLiteral("lblisim"), QStringLiteral("lbltarih"), QStringLiteral("Lblyaş"),
-             QStringLiteral("lblnumara"), QStringLiteral("lblsablonno")}},
+        RecordWindowCase{"FrmExam",
+                         // The gynaecology layout: the contraception takes part as well as the neck finding.
+                         []() -> RecordWindow& { return openExam(person, 4); },
+                         {{QStringLiteral("txtücret"), QStringLiteral("125,50")}},
+                         {QStringLiteral("lblisim"), QStringLiteral("lbltarih"), QStringLiteral("Lblyaş"),
+                          QStringLiteral("lblnumara"), QStringLiteral("lblsablonno")}},
         RecordWindowCase{
             "FrmGravid",
             // The record date after the last period, the outcome (the last of the list) after both.
@@ -239,13 +238,14 @@ INSTANTIATE_TEST_SUITE_P(
             {QStringLiteral("lblisim"), QStringLiteral("lbltarih"), QStringLiteral("lblsablonno"),
              QStringLiteral("Lkangr"), QStringLiteral("LblBDT"), QStringLiteral("lblişlem"),
              QStringLiteral("LTarih1")}},
-        RecordWindowCase{
-            "FrmControl",
-            // Over a pregnancy whose period lies before the control's date.
-            []() -> RecordWindow& { return openControl(person); },
-            {{QStringLiteral("txtücret"), QStringLiteral("80,00")}, {QStringLiteral("txttarih"), QStringLiteral("5")}},
-            {QStringLiteral("lblisim"), QStringLiteral("lblsablonno"), QStringLiteral("LblSAT"),
-             QStringLiteral("LblBDT"), QStringLiteral("lblgebelikhaftasi"), QStringLiteral("KaydetT")}}),
+        RecordWindowCase{"FrmControl",
+                         // Over a pregnancy whose period lies before the control's date.
+                         []() -> RecordWindow& { return openControl(person); },
+                         {{QStringLiteral("txtücret"), QStringLiteral("80,00")},
+                          {QStringLiteral("txttarih"), QStringLiteral("5")}},
+                         {QStringLiteral("lblisim"), QStringLiteral("lblsablonno"), QStringLiteral("LblSAT"),
+                          QStringLiteral("LblBDT"), QStringLiteral("lblgebelikhaftasi"),
+                          QStringLiteral("KaydetT")}}),
     [](const ::testing::TestParamInfo<RecordWindowCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -4,15 +4,15 @@
 #include "core/ProgramVariables.h"
 #include "data/DatabaseOpening.h"
 #include "mainwindow/FrmMain.h"
-#include "pregnancy/FrmGravid.h"
-#include "services/WorkstationSlots.h"
-#include "windowkit/MainWindowLink.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/Label.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Windows.h"
+#include "pregnancy/FrmGravid.h"
+#include "services/WorkstationSlots.h"
 #include "support/TestEnvironment.h"
 #include "support/services/VisitIndexRows.h"
+#include "windowkit/MainWindowLink.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -67,8 +67,8 @@ void setToday(QDate today)
 
 qint64 addPregnancy(const QString& name, const Pregnancy& pregnancy)
 {
-    const qint64 number =
-        dbCorvane.AddNumbered(rsGravid, QStringLiteral("Gravid"), QStringLiteral("Count"), [&](dao::Recordset& row) {
+    const qint64 number = dbCorvane.AddNumbered(
+        rsGravid, QStringLiteral("Gravid"), QStringLiteral("Count"), [&](dao::Recordset& row) {
             row.SetField(QStringLiteral("Name"), dao::Value(name));
             row.SetField(QStringLiteral("Date"), dao::Value(pregnancy.recorded));
             row.SetField(QStringLiteral("LM Date"), dao::Value(pregnancy.lastPeriod));
@@ -83,14 +83,13 @@ qint64 addPregnancy(const QString& name, const Pregnancy& pregnancy)
 
 qint64 addControl(const QString& name, QDate day, const QString& complaint, bool listed)
 {
-    const qint64 number = dbCorvane.AddNumbered(rsGravidControl, QStringLiteral("Gravid Control"),
-                                                QStringLiteral("Count"), [&](dao::Recordset& row) {
-                                                    row.SetField(QStringLiteral("Name"), dao::Value(name));
-                                                    row.SetField(QStringLiteral("Date"), dao::Value(day));
-                                                    row.SetField(QStringLiteral("Complain"), dao::Value(complaint));
-                                                    row.SetField(QStringLiteral("Speciality"),
-                                                                 dao::Value::integer(bransturu));
-                                                });
+    const qint64 number = dbCorvane.AddNumbered(
+        rsGravidControl, QStringLiteral("Gravid Control"), QStringLiteral("Count"), [&](dao::Recordset& row) {
+            row.SetField(QStringLiteral("Name"), dao::Value(name));
+            row.SetField(QStringLiteral("Date"), dao::Value(day));
+            row.SetField(QStringLiteral("Complain"), dao::Value(complaint));
+            row.SetField(QStringLiteral("Speciality"), dao::Value::integer(bransturu));
+        });
     if (listed)
         servicestest::listInVisitIndex(section + QStringLiteral("Cont\\") + name, number, std::nullopt);
     return number;

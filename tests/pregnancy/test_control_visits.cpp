@@ -4,13 +4,13 @@
 
 #include "PregnancyFixture.h"
 #include "core/ProgramVariables.h"
-#include "pregnancy/FrmControl.h"
-#include "pregnancy/FrmGravid.h"
-#include "recordkit/ChildGrid.h"
 #include "platform/controls/Label.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
+#include "pregnancy/FrmControl.h"
+#include "pregnancy/FrmGravid.h"
+#include "recordkit/ChildGrid.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -47,7 +47,8 @@ TEST_F(ControlVisits, ANewControlIsSavedAndTheGridAndTheIndexRowAreRebuiltFromTh
 {
     FrmGravid& window = openGravid(person);
     // Another workstation stored a control of this person meanwhile, not yet in the index.
-    const qint64 elsewhere = addControl(person, QDate(2024, 4, 2), QStringLiteral("from the other desk"), false);
+    const qint64 elsewhere =
+        addControl(person, QDate(2024, 4, 2), QStringLiteral("from the other desk"), false);
     QString caption;
     ui::testing::answerModal<FrmControl>([&caption](FrmControl& control) {
         caption = control.windowTitle();

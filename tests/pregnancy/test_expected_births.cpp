@@ -4,9 +4,9 @@
 #include "PregnancyFixture.h"
 #include "core/DatabaseHandles.h"
 #include "mainwindow/FrmMain.h"
-#include "pregnancy/frmsearchgrav.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/ui/Windows.h"
+#include "pregnancy/frmsearchgrav.h"
 
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -50,10 +50,9 @@ TEST_F(ExpectedBirthsList, ListsPregnanciesWithoutOutcomeEarliestFirstWithPastDa
 
     frmsearchgrav& list = ui::Windows::get<frmsearchgrav>();
 
-    EXPECT_EQ(rows(list), (QStringList{QStringLiteral("22.10.2023 Ocak Kadın"),
-                                      QStringLiteral("27.11.2023 Şubat Kadın"),
-                                      QStringLiteral("06.12.2023 Mart Kadın"),
-                                      QStringLiteral("15.06.2024 Bugün")}));
+    EXPECT_EQ(rows(list),
+              (QStringList{QStringLiteral("22.10.2023 Ocak Kadın"), QStringLiteral("27.11.2023 Şubat Kadın"),
+                           QStringLiteral("06.12.2023 Mart Kadın"), QStringLiteral("15.06.2024 Bugün")}));
     EXPECT_EQ(list.msgrid1->item(0, 1)->foreground().color(), QColor(Qt::red));
     EXPECT_NE(list.msgrid1->item(3, 0)->foreground().color(), QColor(Qt::red));
     ui::unload(&list);

@@ -22,20 +22,21 @@ TEST_P(ExpectedDelivery, Is280DaysAfterTheLastPeriod)
     EXPECT_EQ(pregnancy::expectedDelivery(GetParam().lastPeriod), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dates, ExpectedDelivery,
-    ::testing::Values(
-        // Across February of a common year and of a leap year.
-        DeliveryCase{"MidYearCommon", QDate(2023, 6, 1), QDate(2024, 3, 7)},
-        DeliveryCase{"MidYearBeforeLeapDay", QDate(2023, 5, 1), QDate(2024, 2, 5)},
-        DeliveryCase{"OverLeapDay", QDate(2023, 6, 20), QDate(2024, 3, 26)},
-        DeliveryCase{"OnLeapDay", QDate(2024, 2, 29), QDate(2024, 12, 5)},
-        DeliveryCase{"EndingOnLeapDay", QDate(2023, 5, 25), QDate(2024, 2, 29)},
-        DeliveryCase{"EndOfJanuary", QDate(2024, 1, 31), QDate(2024, 11, 6)},
-        DeliveryCase{"EndOfYear", QDate(2024, 12, 31), QDate(2025, 10, 7)},
-        DeliveryCase{"CommonYearFebruary", QDate(2025, 2, 28), QDate(2025, 12, 5)},
-        DeliveryCase{"CenturyNotLeap", QDate(2099, 6, 1), QDate(2100, 3, 8)}),
-    [](const ::testing::TestParamInfo<DeliveryCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Dates, ExpectedDelivery,
+                         ::testing::Values(
+                             // Across February of a common year and of a leap year.
+                             DeliveryCase{"MidYearCommon", QDate(2023, 6, 1), QDate(2024, 3, 7)},
+                             DeliveryCase{"MidYearBeforeLeapDay", QDate(2023, 5, 1), QDate(2024, 2, 5)},
+                             DeliveryCase{"OverLeapDay", QDate(2023, 6, 20), QDate(2024, 3, 26)},
+                             DeliveryCase{"OnLeapDay", QDate(2024, 2, 29), QDate(2024, 12, 5)},
+                             DeliveryCase{"EndingOnLeapDay", QDate(2023, 5, 25), QDate(2024, 2, 29)},
+                             DeliveryCase{"EndOfJanuary", QDate(2024, 1, 31), QDate(2024, 11, 6)},
+                             DeliveryCase{"EndOfYear", QDate(2024, 12, 31), QDate(2025, 10, 7)},
+                             DeliveryCase{"CommonYearFebruary", QDate(2025, 2, 28), QDate(2025, 12, 5)},
+                             DeliveryCase{"CenturyNotLeap", QDate(2099, 6, 1), QDate(2100, 3, 8)}),
+                         [](const ::testing::TestParamInfo<DeliveryCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct WeekCase {
     const char* name;
@@ -85,7 +86,9 @@ INSTANTIATE_TEST_SUITE_P(Groups, RhWarning,
                                            RhCase{"NegativeWithNone", "0 Rh(-)", "", false},
                                            RhCase{"PositiveWithPositive", "A Rh(+)", "B Rh(+)", false},
                                            RhCase{"NoGroupOnTheCard", "", "B Rh(+)", false}),
-                         [](const ::testing::TestParamInfo<RhCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<RhCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(ExpectedDeliveryShown, UpTo330DaysAfterThePeriod)
 {

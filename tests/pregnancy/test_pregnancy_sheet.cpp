@@ -4,11 +4,11 @@
 
 #include "PregnancyFixture.h"
 #include "core/ProgramVariables.h"
-#include "pregnancy/FrmGravid.h"
 #include "platform/print/Printer.h"
 #include "platform/print/RecordingSurface.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/DialogAnswers.h"
+#include "pregnancy/FrmGravid.h"
 #include "support/TestEnvironment.h"
 #include "support/windows/PdfText.h"
 
@@ -42,7 +42,8 @@ protected:
     static void addManyControls()
     {
         for (int i = 1; i <= manyControls; ++i)
-            addControl(person, lastPeriod.addDays(14 + 7 * i), QStringLiteral("complaint of visit %1").arg(i));
+            addControl(person, lastPeriod.addDays(14 + 7 * i),
+                       QStringLiteral("complaint of visit %1").arg(i));
     }
 
     static QStringList composed(FrmGravid& window)
@@ -127,9 +128,9 @@ TEST_F(PregnancySheet, ALongSheetPrintsToAPdfOfTwoPagesOrMore)
     // pdftotext ends every page with a form feed.
     EXPECT_GE(text.count(u'\f'), 2) << text.toStdString();
     qsizetype at = 0;
-    for (const QString& part : {QStringLiteral("Sevgi Tan"), QStringLiteral("1. kontrol"),
-                                QStringLiteral("complaint of visit 1"), QStringLiteral("30. kontrol"),
-                                QStringLiteral("complaint of visit 30")}) {
+    for (const QString& part :
+         {QStringLiteral("Sevgi Tan"), QStringLiteral("1. kontrol"), QStringLiteral("complaint of visit 1"),
+          QStringLiteral("30. kontrol"), QStringLiteral("complaint of visit 30")}) {
         const qsizetype found = text.indexOf(part, at);
         ASSERT_GE(found, 0) << part.toStdString() << " in:\n" << text.toStdString();
         at = found + part.size();
@@ -142,7 +143,8 @@ TEST_F(PregnancySheet, TheSummaryWritesEveryPregnancyToTheChosenFile)
     addPregnancy(person, {QDate(2022, 3, 1), QDate(2022, 2, 1), 1, QDate(2022, 11, 1)});
     FrmGravid& window = openGravid(person);
     const QString shown = window.txtnumaraGebe->text();
-    const QString file = QDir(testsupport::programFolder()).filePath(QStringLiteral("Documents/Diseases/gebe.rtf"));
+    const QString file =
+        QDir(testsupport::programFolder()).filePath(QStringLiteral("Documents/Diseases/gebe.rtf"));
     ui::testing::answerFileDialog(file);
 
     window.menuItem(QStringLiteral("mnudöküm"))->trigger();

@@ -4,14 +4,14 @@
 
 #include "PregnancyFixture.h"
 #include "core/ProgramVariables.h"
-#include "pregnancy/FrmGravid.h"
-#include "recordkit/ChildGrid.h"
 #include "platform/controls/Toolbar.h"
+#include "platform/settings/Registry.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
-#include "platform/settings/Registry.h"
 #include "pregnancy/FrmControl.h"
+#include "pregnancy/FrmGravid.h"
+#include "recordkit/ChildGrid.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -151,7 +151,8 @@ TEST_F(PregnancyWindow, DeletingAPregnancyDeletesItsOwnControlVisitsOnly)
     FrmGravid& window = openGravid(person);
     window.Lstgebelikler->setCurrentRow(0);
     ASSERT_EQ(window.txtnumaraGebe->text(), QString::number(older));
-    ASSERT_EQ(recordkit::childNumbers(*window.MSGrid1).size(), 2u) << "the older pregnancy's grid reaches today";
+    ASSERT_EQ(recordkit::childNumbers(*window.MSGrid1).size(), 2u)
+        << "the older pregnancy's grid reaches today";
 
     QString asked;
     ui::testing::answerMessageBox([&asked](const ui::MessageBoxRequest& box) {
@@ -191,7 +192,8 @@ TEST_F(PregnancyWindow, SavingRebuildsThePregnancyIndexFromTheTable)
 {
     // Another workstation saved a pregnancy this window's list does not show.
     FrmGravid& window = openGravid(person);
-    const qint64 elsewhere = addPregnancy(person, {QDate(2022, 3, 1), QDate(2022, 2, 1), 1, QDate(2022, 11, 1)});
+    const qint64 elsewhere =
+        addPregnancy(person, {QDate(2022, 3, 1), QDate(2022, 2, 1), 1, QDate(2022, 11, 1)});
     window.txtSAT->setDate(today.addDays(-30));
     typeInto(window.txtilaç, QStringLiteral("folic acid"));
 
@@ -210,7 +212,8 @@ TEST_F(PregnancyWindow, ClosingKeepsTheSizeUnderThePregnancyWindowsOwnNames)
     ui::unload(&window);
 
     const auto stored = [](const char* name) {
-        return registry::GetSetting(QStringLiteral("Corvane"), section, section + QString::fromUtf8(name), QString());
+        return registry::GetSetting(QStringLiteral("Corvane"), section, section + QString::fromUtf8(name),
+                                    QString());
     };
     EXPECT_FALSE(stored("Grv Width").isEmpty());
     EXPECT_EQ(stored("Grv WindowState"), QStringLiteral("0"));

@@ -25,7 +25,8 @@ inline void listInVisitIndex(const QString& key, qint64 number, std::optional<QD
         const QString numbers = rsVisit.Fields(QStringLiteral("Visit Numbers")).toString();
         const qint64 count = rsVisit.Fields(QStringLiteral("Visit Count")).toLongLong();
         rsVisit.Edit();
-        rsVisit.SetField(QStringLiteral("Visit Numbers"), dao::Value(numbers + QString::number(number) + u';'));
+        rsVisit.SetField(QStringLiteral("Visit Numbers"),
+                         dao::Value(numbers + QString::number(number) + u';'));
         rsVisit.SetField(QStringLiteral("Visit Count"), dao::Value(count + 1));
     }
     if (lastVisit)
