@@ -594,6 +594,8 @@ const TextTable::Row kRows[] = {
     {"msgkayitbaskayerde", "Meanwhile this record was deleted at another workstation or given to another patient. Save what is on the screen as a new record?"},
     {"msgaynigunkayit", "The patient already has a record of this speciality on this date. Choose another date or open that record."},
     {"msgkayitsilinemedi", "The record could not be deleted."},
+    // The record windows: a record deleted meanwhile at another workstation.
+    {"msgkayitbulunamadi", "Meanwhile this record was deleted at another workstation or given to another patient."},
 };
 // clang-format on
 

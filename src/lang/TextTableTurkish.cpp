@@ -660,6 +660,7 @@ const TextTable::Row kRows[] = {
     // FrmControl, frmsearchgrav): the same words in both languages.
     {"kontrol", "kontrol"},
     {"Beklenen Doğum", "Beklenen Doğum"},
+    {"msgkayitbulunamadi", "Bu kayıt bu arada başka bir bilgisayarda silinmiş ya da başka bir hastaya verilmiş."},
 };
 // clang-format on
 

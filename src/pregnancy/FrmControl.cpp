@@ -5,7 +5,9 @@
 #include "core/ProgramVariables.h"
 #include "data/FeeConversion.h"
 #include "lang/dilmetni.h"
+#include "windowkit/MainWindowLink.h"
 #include "platform/controls/ControlPlacement.h"
+#include "platform/dao/Recordset.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Twips.h"
 #include "platform/richtext/RichTextBox.h"
@@ -196,6 +198,11 @@ void FrmControl::onLoad()
 
 // --- The record cycle -----------------------------------------------------------------------
 
+void FrmControl::setPregnancy(FrmGravid* pregnancy)
+{
+    pregnancy_ = pregnancy;
+}
+
 bool FrmControl::outputAllowed() const
 {
     for (const QPlainTextEdit* box : {txtşikayet, txtfizikmuayene, txttahlil, txtöneri})
@@ -279,8 +286,17 @@ void FrmControl::ButSil_Click()
 
 void FrmControl::Lstkontrol_Click()
 {
-    if (const QListWidgetItem* chosen = Lstkontrol->currentItem())
-        txtnumara->setText(QString::number(chosen->data(Qt::UserRole).toLongLong()));
+    const QListWidgetItem* chosen = Lstkontrol->currentItem();
+    if (!chosen)
+        return;
+    const qint64 number = chosen->data(Qt::UserRole).toLongLong();
+    rsGravidControl.Seek(QStringLiteral("="), dao::Value(number));
+    if (rsGravidControl.NoMatch()) {
+        // Deleted meanwhile at another workstation: said, and the control shown stays.
+        ui::MsgBox(dilmetni(QStringLiteral("msgkayitbulunamadi")), ui::vbInformation, mainWindowCaption());
+        return;
+    }
+    txtnumara->setText(QString::number(number));
     refreshWeek();
 }
 

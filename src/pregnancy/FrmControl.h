@@ -2,6 +2,8 @@
 
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/MsgBox.h"
+
+#include <QPointer>
 #include "recordkit/RecordWindow.h"
 
 class QFrame;
@@ -40,7 +42,7 @@ public:
     bool onQueryUnload() override { return true; }
 
     // The pregnancy window it works for (its dates and its grid).
-    void setPregnancy(FrmGravid* pregnancy) { pregnancy_ = pregnancy; }
+    void setPregnancy(FrmGravid* pregnancy);
     // The gestational week of the date shown.
     void refreshWeek();
 
@@ -109,5 +111,5 @@ private:
     void placeControls();
     void connectEvents();
 
-    FrmGravid* pregnancy_ = nullptr;
+    QPointer<FrmGravid> pregnancy_; // gone with the pregnancy window
 };

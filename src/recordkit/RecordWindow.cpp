@@ -461,8 +461,17 @@ void RecordWindow::Sil()
     const QString title = mainWindowCaption();
     const QString person = parts_.person->text();
     const auto stored = number != 0 ? readRecord(number) : std::nullopt;
-    if (!stored || !belongsToPerson(*stored))
+    if (number == 0)
         return;
+    if (!stored || !belongsToPerson(*stored)) {
+        // Deleted or given to another person at another workstation meanwhile: said, and the
+        // list shows what is stored.
+        ui::MsgBox(dilmetni(QStringLiteral("msgkayitbulunamadi")), ui::vbInformation, title);
+        ignoringFailure([this, &person] { visits_->rebuild(person); });
+        listSelect(-1);
+        visitListChanged();
+        return;
+    }
     const QString question =
         dilmetni(QStringLiteral("msgsilinecekkayit")) + basic::shortDateText(parts_.date->date());
     if (ui::MsgBox(question, ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton1, title) != ui::vbYes)

@@ -3,6 +3,7 @@
 // outcome panel, the Rh warning.
 
 #include "PregnancyFixture.h"
+#include "core/DatabaseHandles.h"
 #include "core/ProgramVariables.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/settings/Registry.h"
@@ -219,6 +220,28 @@ TEST_F(PregnancyWindow, ClosingKeepsTheSizeUnderThePregnancyWindowsOwnNames)
     EXPECT_EQ(stored("Grv WindowState"), QStringLiteral("0"));
     // The control-visit window keeps no size, and never the examination window's.
     EXPECT_TRUE(stored(" Width").isEmpty());
+}
+
+TEST_F(PregnancyWindow, DeletingAPregnancyAnotherWorkstationDeletedIsReported)
+{
+    const qint64 gone = addPregnancy(person, {QDate(2024, 2, 1), QDate(2024, 1, 10)});
+    const qint64 control = addControl(person, QDate(2024, 3, 1), QStringLiteral("kept"));
+    FrmGravid& window = openGravid(person);
+    ASSERT_EQ(window.txtnumaraGebe->text(), QString::number(gone));
+    // Another workstation deletes the pregnancy, then the user deletes it here.
+    dbCorvane.Execute(QStringLiteral("DELETE FROM \"Gravid\" WHERE \"Count\" = ?"), {dao::Value(gone)});
+    QStringList told;
+    ui::testing::answerMessageBox([&told](const ui::MessageBoxRequest& box) {
+        told << box.text;
+        return ui::vbOK;
+    });
+
+    window.menuItem(QStringLiteral("mnusil"))->trigger();
+
+    EXPECT_EQ(told, QStringList{QStringLiteral(
+                        "Bu kayıt bu arada başka bir bilgisayarda silinmiş ya da başka bir hastaya verilmiş.")});
+    EXPECT_EQ(window.Lstgebelikler->count(), 0);
+    EXPECT_EQ(storedControls(person), std::vector<qint64>{control});
 }
 
 } // namespace
