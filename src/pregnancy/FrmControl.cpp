@@ -5,11 +5,10 @@
 #include "core/ProgramVariables.h"
 #include "data/FeeConversion.h"
 #include "lang/dilmetni.h"
-#include "windowkit/MainWindowLink.h"
 #include "platform/controls/ControlPlacement.h"
-#include "platform/dao/Recordset.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Twips.h"
+#include "platform/dao/Recordset.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RegionalSettings.h"
@@ -21,6 +20,7 @@
 #include "recordkit/FeeText.h"
 #include "recordkit/RecordCommands.h"
 #include "recordkit/ReportWriter.h"
+#include "windowkit/MainWindowLink.h"
 
 #include <QAction>
 #include <QDateEdit>

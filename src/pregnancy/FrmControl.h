@@ -2,9 +2,9 @@
 
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/MsgBox.h"
+#include "recordkit/RecordWindow.h"
 
 #include <QPointer>
-#include "recordkit/RecordWindow.h"
 
 class QFrame;
 class QLabel;

@@ -238,8 +238,9 @@ TEST_F(PregnancyWindow, DeletingAPregnancyAnotherWorkstationDeletedIsReported)
 
     window.menuItem(QStringLiteral("mnusil"))->trigger();
 
-    EXPECT_EQ(told, QStringList{QStringLiteral(
-                        "Bu kayıt bu arada başka bir bilgisayarda silinmiş ya da başka bir hastaya verilmiş.")});
+    EXPECT_EQ(told,
+              QStringList{QStringLiteral(
+                  "Bu kayıt bu arada başka bir bilgisayarda silinmiş ya da başka bir hastaya verilmiş.")});
     EXPECT_EQ(window.Lstgebelikler->count(), 0);
     EXPECT_EQ(storedControls(person), std::vector<qint64>{control});
 }
