@@ -5,6 +5,7 @@
 #include "core/ProgramVariables.h"
 #include "lang/dilmetni.h"
 #include "print/PrinterDialog.h"
+#include "recordkit/RecordCommands.h"
 #include "recordkit/ExamWindowParts.h"
 #include "recordkit/MainWindowParts.h"
 #include "recordkit/MediaPaths.h"
@@ -235,13 +236,7 @@ void CardiologyWindow::connectCommands()
     item(names_.helpItem, [this] {
         shell::openHelp(QStringLiteral("Corhelp.hlp"), dilmetni(QString::fromUtf8(kind_.helpKeyword)));
     });
-    item("mnugerial", [] { ui::edit::undo(); });
-    item("mnukes", [] { ui::edit::cut(); });
-    item("mnukopyala", [] { ui::edit::copy(); });
-    item(names_.paste, [] { ui::edit::paste(); });
-    if (QAction* edit = menuItem(QString::fromUtf8(names_.edit)))
-        connect(edit->menu(), &QMenu::aboutToShow, this,
-                [this] { enableEditCommands(QString::fromUtf8(names_.paste)); });
+    recordkit::connectEditMenu(*this, QString::fromUtf8(names_.edit), QString::fromUtf8(names_.paste));
 }
 
 // --- Load -------------------------------------------------------------------------------------

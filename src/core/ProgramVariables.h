@@ -78,6 +78,7 @@ struct ProgramVariables {
     bool picturesConfirmed = false;
     QString filmyolu;
     QString girilenucret;
+    QString gebeizi; // the pregnancy window's change snapshot
     bool feeConfirmed = false;
 
     // The one slot of Data/net.dat being read or written.
@@ -122,6 +123,7 @@ inline QString& secilenresim6 = programVariables.secilenresim6;
 inline bool& picturesConfirmed = programVariables.picturesConfirmed;
 inline QString& filmyolu = programVariables.filmyolu;
 inline QString& girilenucret = programVariables.girilenucret;
+inline QString& gebeizi = programVariables.gebeizi;
 inline bool& feeConfirmed = programVariables.feeConfirmed;
 inline agsirasi& agkaydi = programVariables.agkaydi;
 inline ayarkaydi& ayartamponu = programVariables.ayartamponu;

@@ -4,6 +4,7 @@
 #include "exam/ExamReport.h"
 #include "exam/ExamTables.h"
 #include "exam/FrmExam.h"
+#include "recordkit/FeeText.h"
 #include "recordkit/MediaPaths.h"
 
 #include <QCheckBox>

@@ -3,16 +3,13 @@
 
 #include "core/ProgramVariables.h"
 #include "exam/FrmExam.h"
-#include "print/PrinterDialog.h"
+#include "lang/dilmetni.h"
 #include "platform/ui/EditCommands.h"
+#include "print/PrinterDialog.h"
+#include "recordkit/RecordCommands.h"
 
 #include <QAction>
 #include <QMenu>
-
-void FrmExam::mnudüzen_Click()
-{
-    enableEditCommands(QStringLiteral("mnuyapıştır"));
-}
 
 void FrmExam::mnumuayenedökümü_Click()
 {
@@ -36,12 +33,7 @@ void FrmExam::connectOutputCommands()
         if (QAction* action = menuItem(QString::fromUtf8(name)))
             connect(action, &QAction::triggered, this, handler);
     };
-    if (QAction* edit = menuItem(QStringLiteral("mnudüzen")))
-        connect(edit->menu(), &QMenu::aboutToShow, this, [this] { mnudüzen_Click(); });
-    item("mnugerial", [] { ui::edit::undo(); });
-    item("mnukes", [] { ui::edit::cut(); });
-    item("mnukopyala", [] { ui::edit::copy(); });
-    item("mnuyapıştır", [] { ui::edit::paste(); });
+    recordkit::connectEditMenu(*this);
     item("mnumuayenedökümü", [this] { mnumuayenedökümü_Click(); });
     item("mnuyazıcıayarları", [this] { mnuyazıcıayarları_Click(); });
 }

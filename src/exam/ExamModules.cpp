@@ -11,6 +11,8 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/Toolbar.h"
 #include "prescriptions/PrescriptionOpeners.h"
+#include "pregnancy/PregnancyOpening.h"
+#include "recordkit/MainWindowParts.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -61,7 +63,8 @@ const ExamModuleWindow moduleWindows[] = {
     {"mnuasi", "frmvaccin", nullptr},
     {"mnufizikgelişme", "frmpersantil", nullptr},
     {"mnumotmengelişme", "frmmotor", nullptr},
-    {"mnugebetakip", "FrmGravid", nullptr},
+    {"mnugebetakip", "FrmGravid",               // the person's pregnancies, opened on the newest
+     [](FrmExam& exam) { openPregnancyWindow(&exam, mainwindowparts::cardName()); }},
     {"mnuameliyat", "frmoperation", nullptr},
     {"mnulens", "frmlens", nullptr},
     {"mnulensstok", "frmlensstock", nullptr},

@@ -1,17 +1,13 @@
 #include "exam/FrmExam.h"
 
-#include "core/IgnoringFailure.h"
-#include "services/BirthEntry.h"
-#include "services/ListFillers.h"
-#include "core/ProgramVariables.h"
-#include "services/yashesapla.h"
-#include "windowkit/frmabout.h"
 #include "core/DatabaseHandles.h"
-#include "exam/ExamTables.h"
 #include "recordkit/MainWindowParts.h"
 #include "recordkit/MediaPaths.h"
+#include "core/IgnoringFailure.h"
+#include "core/ProgramVariables.h"
+#include "data/FeeConversion.h"
+#include "exam/ExamTables.h"
 #include "lang/dilmetni.h"
-#include "windowkit/MainPictures.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/ColorValue.h"
 #include "platform/controls/ComboTypeAhead.h"
@@ -31,6 +27,14 @@
 #include "platform/shell/Help.h"
 #include "platform/ui/Windows.h"
 #include "print/ReportFont.h"
+#include "recordkit/FeeText.h"
+#include "recordkit/MainWindowParts.h"
+#include "recordkit/RecordCommands.h"
+#include "services/BirthEntry.h"
+#include "services/ListFillers.h"
+#include "services/yashesapla.h"
+#include "windowkit/MainPictures.h"
+#include "windowkit/frmabout.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -51,15 +55,11 @@
 namespace {
 
 const QString generalTab = QStringLiteral("TSGenel");
-constexpr int toolbarPictureSize = 22;
 const QString specialTab = QStringLiteral("TSÖzel");
 
 // The toolbar's buttons in order (key and picture at load); separators after "Delete",
 // "dokum", "film" and "test".
-struct ToolbarButton {
-    const char* key;
-    const char* picture;
-};
+using recordkit::ToolbarButton;
 // clang-format off
 const ToolbarButton toolbarButtons[] = {
     {"Exit", "exit"}, {"New", "new"}, {"Save", "save"}, {"Delete", "delete"}, {"sep1", nullptr},
@@ -169,19 +169,7 @@ FrmExam::FrmExam()
 
 void FrmExam::buildToolbar()
 {
-    imlToolbarIcons = new controls::ImageList(this);
-    imlToolbarIcons->setObjectName(QStringLiteral("imlToolbarIcons"));
-    for (const char* key : toolbarPictures)
-        imlToolbarIcons->Add(QString::fromUtf8(key), mainPicture(QString::fromUtf8(key), toolbarPictureSize));
-    controls::placeControls(body(), {{tbToolBar, "tbToolBar", 0, 0, 9450, 420}});
-    tbToolBar->setImageList(imlToolbarIcons);
-    for (const ToolbarButton& button : toolbarButtons) {
-        const QString key = QString::fromUtf8(button.key);
-        if (button.picture)
-            tbToolBar->AddButton(key, controls::ButtonStyle::Default, QString::fromUtf8(button.picture));
-        else
-            tbToolBar->AddButton(key, controls::ButtonStyle::Separator);
-    }
+    recordkit::buildToolbar(*body(), tbToolBar, imlToolbarIcons, toolbarButtons, toolbarPictures);
 }
 
 void FrmExam::placeControls()

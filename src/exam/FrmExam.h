@@ -62,7 +62,6 @@ public:
     void mnuyazıcıayarları_Click();
     // The Edit menu opens: Cut and Copy while a text is selected, Paste while the clipboard
     // holds text.
-    void mnudüzen_Click();
     // The dump of every visit: composed into `Yazı` and written to a rich-text file the user
     // chooses (in `Documents/Diseases`), after unsaved entries are settled.
     void mnumuayenedökümü_Click();

@@ -604,6 +604,8 @@ const TextTable::Row kRows[] = {
     {"email", "email"},
     {"DoğumTarihi", "DoğumTarihi"},
     {"DoğumYeri", "DoğumYeri"},
+    // The record windows: a record deleted meanwhile at another workstation.
+    {"msgkayitbulunamadi", "Meanwhile this record was deleted at another workstation or given to another patient."},
 };
 // clang-format on
 

@@ -671,6 +671,11 @@ const TextTable::Row kRows[] = {
     // The angiography and echocardiography windows (frmangio, frmecho): the age of a newborn,
     // Turkish in both languages.
     {"Yenidoğan", "Yenidoğan"},
+    // The pregnancy window's control visits and the expected-births list (FrmGravid,
+    // FrmControl, frmsearchgrav): the same words in both languages.
+    {"kontrol", "kontrol"},
+    {"Beklenen Doğum", "Beklenen Doğum"},
+    {"msgkayitbulunamadi", "Bu kayıt bu arada başka bir bilgisayarda silinmiş ya da başka bir hastaya verilmiş."},
 };
 // clang-format on
 

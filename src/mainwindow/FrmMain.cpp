@@ -179,6 +179,7 @@ FrmMain::FrmMain() : layout_(mainLayoutRules())
     connectCommands();
     connectFinders();
     connectCardiologyCommands();
+    connectPregnancyCommands();
     disableLaterCommands();
     connectCardEvents();
     setMainPatientCard(this);

@@ -344,6 +344,8 @@ private:
     // The commands of the File and Tools menus and of the picture areas
     // (FrmMainCommands.cpp), and the items that wait for a later window.
     void connectCommands();
+    // The pregnancy window and the expected-births list.
+    void connectPregnancyCommands();
     void disableLaterCommands();
     // The patient finder and the examination search, and what they hand back
     // (FrmMainFinders.cpp).

@@ -9,8 +9,6 @@ namespace {
 const LaterCommand commands[] = {
     {"mnutestara", false, "frmsearchtest", 11},
     {"mnuefor", false, "frmefor", 15},
-    {"mnugebetakip", false, "FrmGravid", 16},
-    {"mnubekdoğum", false, "frmsearchgrav", 16},
     {"mnuasi", false, "frmvaccin", 17},
     {"mnufizikgelişme", false, "frmpersantil", 18},
     {"mnumotmengelişme", false, "frmmotor", 18},

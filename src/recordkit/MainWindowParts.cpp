@@ -1,8 +1,8 @@
 #include "recordkit/MainWindowParts.h"
 
-#include "windowkit/MainWindowLink.h"
 #include "platform/controls/ImageList.h"
 #include "platform/controls/Toolbar.h"
+#include "windowkit/MainWindowLink.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -37,6 +37,12 @@ QString cardName()
 QString cardBirth()
 {
     return boxText("TxtDTarihi");
+}
+
+QString cardBloodGroup()
+{
+    const QComboBox* box = part<QComboBox>("ComKanGrubu");
+    return box ? box->currentText() : QString();
 }
 
 QColor cardColour()

@@ -15,6 +15,7 @@ namespace mainwindowparts {
 
 QString cardName();          // the card's name box `Txtİsim`
 QString cardBirth();         // the card's birth box `TxtDTarihi`: a date or a year alone
+QString cardBloodGroup();    // the card's blood group `ComKanGrubu`
 QColor cardColour();         // the card panel's colour by sex (`Picture1`)
 int cardSexIndex();          // the card's sex list `ComCinsiyet`: its position, -1 for none
 QString cardSexText();       // the same list's shown text

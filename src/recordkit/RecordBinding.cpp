@@ -9,6 +9,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 namespace recordkit {
 
@@ -114,12 +115,38 @@ dao::Value savedValue(const FieldBinding& binding)
     return dao::Value(text);
 }
 
+namespace {
+
+// The limit of a many-line box, which Qt does not keep.
+const char* const manyLineLimit = "recordkitMaxLength";
+
+// What a many-line box's text takes when stored: each line break is written as CR LF.
+qsizetype storedLength(const QString& text)
+{
+    return text.size() + text.count(QLatin1Char('\n'));
+}
+
+} // namespace
+
 void limitLength(QWidget* control, int characters)
 {
-    if (auto* box = qobject_cast<QLineEdit*>(control))
+    if (auto* box = qobject_cast<QLineEdit*>(control)) {
         box->setMaxLength(characters);
-    else if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
+    } else if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit()) {
         combo->lineEdit()->setMaxLength(characters);
+    } else if (auto* box = qobject_cast<QPlainTextEdit*>(control)) {
+        box->setProperty(manyLineLimit, characters);
+        // Typing or pasting past the limit keeps what fits.
+        QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, characters] {
+            QString text = box->toPlainText();
+            if (storedLength(text) <= characters)
+                return;
+            while (storedLength(text) > characters)
+                text.chop(1);
+            box->setPlainText(text);
+            box->moveCursor(QTextCursor::End);
+        });
+    }
 }
 
 int lengthLimit(const QWidget* control)
@@ -128,6 +155,8 @@ int lengthLimit(const QWidget* control)
         return box->maxLength();
     if (auto* combo = qobject_cast<const QComboBox*>(control); combo && combo->lineEdit())
         return combo->lineEdit()->maxLength();
+    if (auto* box = qobject_cast<const QPlainTextEdit*>(control))
+        return box->property(manyLineLimit).toInt();
     return 0;
 }
 

@@ -254,6 +254,8 @@ void RecordWindow::connectBinding(const FieldBinding& row)
         connect(combo, &QComboBox::activated, this, changed);
     } else if (auto* check = qobject_cast<QCheckBox*>(control))
         connect(check, &QCheckBox::stateChanged, this, changed);
+    else if (auto* date = qobject_cast<QDateEdit*>(control); date && date != parts_.date)
+        connect(date, &QDateEdit::dateChanged, this, changed); // the record date has its own handling
 }
 
 void RecordWindow::onFieldChanged(const FieldBinding& row)
@@ -430,8 +432,19 @@ bool RecordWindow::Kaydet()
     return writeRecord(recordNumber());
 }
 
+bool RecordWindow::ownDateRuleBroken()
+{
+    if (dateAllowed(parts_.date->date()))
+        return false;
+    ui::MsgBox(dilmetni(dateRefusalKey()), ui::vbInformation, mainWindowCaption());
+    return true;
+}
+
 bool RecordWindow::writeRecord(qint64 number)
 {
+    // The window's own conditions hold on every way to a save, not only on its Save command.
+    if (!saveAllowed() || ownDateRuleBroken())
+        return false;
     const QString title = mainWindowCaption();
     const QString person = parts_.person->text();
     dao::Recordset& records = *kind_.recordset;
@@ -507,8 +520,17 @@ void RecordWindow::Sil()
     const QString title = mainWindowCaption();
     const QString person = parts_.person->text();
     const auto stored = number != 0 ? readRecord(number) : std::nullopt;
-    if (!stored || !belongsToPerson(*stored))
+    if (number == 0)
         return;
+    if (!stored || !belongsToPerson(*stored)) {
+        // Deleted or given to another person at another workstation meanwhile: said, and the
+        // list shows what is stored.
+        ui::MsgBox(dilmetni(QStringLiteral("msgkayitbulunamadi")), ui::vbInformation, title);
+        ignoringFailure([this, &person] { visits_->rebuild(person); });
+        listSelect(-1);
+        visitListChanged();
+        return;
+    }
     const QString question =
         dilmetni(QStringLiteral("msgsilinecekkayit")) + basic::shortDateText(parts_.date->date());
     if (ui::MsgBox(question, ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton1, title) != ui::vbYes)
@@ -516,6 +538,7 @@ void RecordWindow::Sil()
     bool indexRemains = false;
     try {
         dao::Transaction transaction(dbCorvane);
+        beforeRecordDeleted();
         if (readRecord(number))
             kind_.recordset->Delete();
         visits_->rebuild(person);
@@ -532,6 +555,7 @@ void RecordWindow::Sil()
     visitListChanged();
     alanlaribosalt();
     indexRowWritten(indexRemains);
+    recordDeleted();
 }
 
 // --- Change tracking ------------------------------------------------------------------------
@@ -587,9 +611,27 @@ void RecordWindow::tuskontrol()
         }
     if (hasMain && !anyMain)
         save = false;
-    setCommandEnabled(saveItem, saveButton, save);
-    setCommandEnabled(newItem, newButton, blankTest() || parts_.date->date() != basic::Date());
+    setCommandEnabled(saveItem, saveButton, save && saveAllowed());
+    setCommandEnabled(newItem, newButton, newAllowed());
     followNew();
+}
+
+bool RecordWindow::dateShownIsNotToday() const
+{
+    return parts_.date->date() != basic::Date();
+}
+
+bool RecordWindow::outputAllowed() const
+{
+    return commandEnabled(newItem);
+}
+
+int RecordWindow::unsavedEntriesAnswer(bool cancellable)
+{
+    const QString key = recordNumber() == 0 ? QStringLiteral("msgkayityapilsinmi")
+                                            : QStringLiteral("msgdegisiklikyapilsinmi");
+    const int buttons = cancellable ? ui::vbYesNoCancel : ui::vbYesNo;
+    return ui::MsgBox(dilmetni(key), buttons | ui::vbQuestion, mainWindowCaption());
 }
 
 bool RecordWindow::hasUnsavedEntries() const
@@ -601,10 +643,7 @@ bool RecordWindow::kayitkontrol(bool cancellable)
 {
     if (!hasUnsavedEntries())
         return true;
-    const QString key = recordNumber() == 0 ? QStringLiteral("msgkayityapilsinmi")
-                                            : QStringLiteral("msgdegisiklikyapilsinmi");
-    const int buttons = cancellable ? ui::vbYesNoCancel : ui::vbYesNo;
-    const int answer = ui::MsgBox(dilmetni(key), buttons | ui::vbQuestion, mainWindowCaption());
+    const int answer = unsavedEntriesAnswer(cancellable);
     if (answer == ui::vbNo)
         return true;
     if (answer == ui::vbCancel)
@@ -640,9 +679,10 @@ void RecordWindow::personChanged()
             parts_.band->setPalette(band);
         }
     }
-    // Today's visit is opened instead of a new record, wherever it stands in the list.
+    // Where the kind asks for it, today's visit is opened instead of a new record, wherever it
+    // stands in the list.
     const auto today = visits_->entriesOn(basic::Date());
-    if (!today.empty())
+    if (kind_.opensTodaysRecord && !today.empty())
         selectVisit(today.back().count);
     personTakenUp();
 }
@@ -723,12 +763,17 @@ void RecordWindow::showNumber()
 
 void RecordWindow::followNew()
 {
-    const bool on = commandEnabled(newItem);
+    const bool on = outputAllowed();
     setCommandEnabled(QStringLiteral("mnuonizleme"), {}, on);
     setCommandEnabled(parts_.printItem, {}, on);
 }
 
 bool RecordWindow::hatalitarih()
+{
+    return dateWrong(true);
+}
+
+bool RecordWindow::dateWrong(bool ownRuleToo)
 {
     const QDate date = parts_.date->date();
     bool wrong = !date.isValid() || date > basic::Date();
@@ -739,9 +784,11 @@ bool RecordWindow::hatalitarih()
         const BirthEntry born = readBirthEntry(birth);
         wrong = born.isNone() || (born.isYear() ? born.year > date.year() : born.date > date);
     }
-    if (!wrong)
+    const bool ownRule = ownRuleToo && !wrong && !dateAllowed(date);
+    if (!wrong && !ownRule)
         return false;
-    ui::MsgBox(dilmetni(QStringLiteral("msghatalitarih")), ui::vbInformation, mainWindowCaption());
+    ui::MsgBox(dilmetni(ownRule ? dateRefusalKey() : QStringLiteral("msghatalitarih")), ui::vbInformation,
+               mainWindowCaption());
     {
         const FillGuard guard(this);
         const auto earlier = basic::parseDate(eskitarih);
@@ -762,7 +809,8 @@ void RecordWindow::dateGotFocus()
 void RecordWindow::dateChanged()
 {
     tuskontrol();
-    hatalitarih();
+    // The window's own rule waits until the date box is left: the date may be half typed.
+    dateWrong(false);
     refreshAge();
 }
 
@@ -807,10 +855,14 @@ void RecordWindow::setCommandEnabled(const QString& item, const QString& buttonK
         action->setEnabled(enabled);
     if (!buttonKey.isEmpty() && parts_.toolbar)
         parts_.toolbar->setButtonEnabled(buttonKey, enabled);
+    if (item == saveItem && parts_.saveFlag)
+        parts_.saveFlag->setEnabled(enabled);
 }
 
 bool RecordWindow::commandEnabled(const QString& item) const
 {
+    if (item == saveItem && parts_.saveFlag)
+        return parts_.saveFlag->isEnabled();
     const QAction* action = menus_.item(item);
     return action && action->isEnabled();
 }
@@ -936,8 +988,10 @@ void RecordWindow::setkayityaz()
 
 void RecordWindow::AyarOku()
 {
+    if (!settingsPlace_.geometryWords)
+        return;
+    const QString prefix = aktifbrans + *settingsPlace_.geometryWords;
     const QSize outer = controls::ProportionalLayout::outerSizeInTwips(this);
-    const QString prefix = aktifbrans + settingsPlace_.geometryName;
     const auto setting = [&prefix](const QString& suffix, int fallback) {
         bool whole = false;
         const int value =
@@ -959,7 +1013,9 @@ void RecordWindow::AyarOku()
 
 void RecordWindow::Ayaryaz()
 {
-    const QString prefix = aktifbrans + settingsPlace_.geometryName;
+    if (!settingsPlace_.geometryWords)
+        return;
+    const QString prefix = aktifbrans + *settingsPlace_.geometryWords;
     const auto save = [&prefix](const QString& suffix, int value) {
         registry::SaveSetting(appName, aktifbrans, prefix + suffix, QString::number(value));
     };

@@ -67,6 +67,7 @@ public:
         // The menu items of the report commands, as the window names them.
         QString printItem = QStringLiteral("mnuyazdır");
         QString templateItem = QStringLiteral("mnuşablon");
+        QWidget* saveFlag = nullptr;             // a hidden button whose enabled state is the Save flag too
     };
 
     // Settings the window keeps: the settings file's record with its report font, template
@@ -74,9 +75,9 @@ public:
     struct SettingsPlace {
         int record = 0;   // record of Data/setting.dat; 0 for none
         QString formName; // the name the record is written under
-        // The window's word in its geometry keys (`aktifbrans` + word + " Width"); none for
-        // the examination window, whose keys are `aktifbrans` + " Width".
-        QString geometryName = {};
+        // The window's words in the names of its size and state ("Grv": "<speciality>Grv
+        // Width"); a window that keeps no size and state has none.
+        std::optional<QString> geometryWords = QString();
     };
 
     const std::vector<recordkit::FieldBinding>& bindings() const { return bindings_; }
@@ -164,7 +165,7 @@ public:
     void setCommandEnabled(const QString& item, const QString& buttonKey, bool enabled);
     bool commandEnabled(const QString& item) const;
     // The New, Save and Delete commands (menu items `mnuyeni`, `mnukaydet`, `mnusil`).
-    void newCommand();
+    virtual void newCommand();
     bool saveCommand(); // whether the record was saved
     void deleteCommand();
     // Print and Preview of the report, after unsaved entries are settled (Cancel prints
@@ -205,11 +206,32 @@ protected:
     void recordLayout();
 
     recordkit::VisitList& visitList() { return *visits_; }
+    // Whether anything is shown: a filled field, a record number or a picked visit.
+    bool blankTest() const;
+    bool dateShownIsNotToday() const;
+    // Puts the list's selection on a row (-1: none) without picking a visit.
+    void listSelect(int row);
     // True while the kit itself fills the fields (loading, clearing): the fields' change
     // handling waits for the end of the fill.
     bool filling() const { return filling_ > 0; }
 
     // --- Hooks of the window -----------------------------------------------------------------
+    // The answer to "save the unsaved entries?" (vbYes, vbNo or vbCancel); the kit asks the user.
+    virtual int unsavedEntriesAnswer(bool cancellable);
+    // A condition of the window's own for Save beside a change (a save is refused without it).
+    virtual bool saveAllowed() const { return true; }
+    // Whether New is offered; the kit offers it while anything is shown or the date is not today.
+    virtual bool newAllowed() const { return blankTest() || dateShownIsNotToday(); }
+    // Whether Preview and Print are offered; the kit follows New.
+    virtual bool outputAllowed() const;
+    // The window's own rule for the record date, held when the date box is left and on every
+    // save; a date it refuses is told with the text of `dateRefusalKey`.
+    virtual bool dateAllowed(QDate) const { return true; }
+    virtual QString dateRefusalKey() const { return QStringLiteral("msghatalitarih"); }
+    // Inside the delete's transaction, before the record is deleted (its child rows go first).
+    virtual void beforeRecordDeleted() {}
+    // After a delete, once the new record is prepared.
+    virtual void recordDeleted() {}
     // The blocks of the report, in order.
     virtual std::vector<recordkit::ReportBlock> reportBlocks() const { return {{.id = 0, .always = true}}; }
     // Writes a value of the pattern Custom.
@@ -258,12 +280,12 @@ private:
     void dateLostFocus();
     void showNumber();
     void followNew();
-    bool blankTest() const;
     std::optional<QHash<QString, dao::Value>> readRecord(qint64 count) const;
     bool belongsToPerson(const QHash<QString, dao::Value>& row) const;
     bool sameDayRecordExists(qint64 ownNumber) const;
     bool writeRecord(qint64 number);
-    void listSelect(int row);
+    bool ownDateRuleBroken();
+    bool dateWrong(bool ownRuleToo);
 
     std::vector<recordkit::FieldBinding> bindings_;
     recordkit::RecordKind kind_;

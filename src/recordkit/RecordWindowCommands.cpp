@@ -6,65 +6,26 @@
 #include "core/ProgramVariables.h"
 #include "lang/dilmetni.h"
 #include "print/ReportFont.h"
-#include "print/BusyPointer.h"
-#include "windowkit/MainWindowLink.h"
-#include "platform/files/ProgramFolder.h"
+#include "recordkit/RecordCommands.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/runtime/DateText.h"
 #include "platform/ui/EditCommands.h"
-#include "platform/ui/MsgBox.h"
 
 #include <QDateEdit>
-#include <QDir>
-#include <QTextCursor>
-#include <QTextDocumentFragment>
 
 void RecordWindow::dumpCommand(const QString& titleKey, int indent, ui::CommonDialog& dialog)
 {
     // What is typed and not saved is settled first: the dump loads every visit in turn.
     if (visits().isEmpty() || !kayitkontrol(true))
         return;
-    const QString folder = QDir(files::programFolder()).filePath(QStringLiteral("Documents/Diseases"));
-    QDir().mkpath(folder);
-    dialog.DialogTitle = dilmetni(titleKey);
-    dialog.Filter = QStringLiteral("*.rtf|*.rtf");
-    dialog.FilterIndex = 1;
-    dialog.DefaultExt = QStringLiteral("rtf");
-    dialog.InitDir = folder;
-    dialog.FileName = QDir(folder).filePath(sisim() + QStringLiteral(".rtf"));
-    dialog.CancelError = false;
-    dialog.Flags = ui::CommonDialog::OverwritePrompt | ui::CommonDialog::PathMustExist;
-    if (!dialog.ShowSave())
-        return;
-
-    const BusyPointer busy(*this);
-    composeDump(indent);
-    const QString path = dialog.FileName;
-    QString error;
-    if (!parts_.report->SaveFile(path, richtext::RichTextBox::FileType::Rtf, &error))
-        ui::MsgBox(dilmetni(QStringLiteral("msgdosyayazilamiyor")) + QStringLiteral("\r\n") + path,
-                   ui::vbExclamation, mainWindowCaption());
+    recordkit::dumpToChosenFile(*this, dialog, dilmetni(titleKey), *parts_.report,
+                                [this, indent] { composeDump(indent); });
 }
 
 void RecordWindow::composeDump(int indent)
 {
     richtext::RichTextBox& dump = *parts_.report;
-    const printing::FontStyle font = reportFont();
-    const auto typing = [&](richtext::RichTextBox& box) {
-        box.SetSelFont(font, reportColor());
-        box.SetSelItalic(false);
-        box.SetSelIndent(indent);
-    };
-    dump.SetText(QString());
-    typing(dump);
-    dump.SetSelText(QStringLiteral("\n"));
-    // The heading: the person's name, bold, underlined and four points larger.
-    dump.SetSelBold(true);
-    dump.SetSelFontSize(font.size + 4);
-    dump.SetSelUnderline(true);
-    dump.SetSelText(u'\t' + sisim() + u'\n');
-    dump.SetSelUnderline(font.underline);
-    dump.SetSelFontSize(font.size);
+    recordkit::startDump(*this, dump, indent);
 
     // Each visit is composed on its own and appended whole: composing straight into the long
     // document would make every step walk all that stands before it.
@@ -77,13 +38,11 @@ void RecordWindow::composeDump(int indent)
     for (const qint64 number : numbers) {
         selectVisit(number);
         visit.SetText(QString());
-        typing(visit);
+        recordkit::dumpTyping(*this, visit, indent);
         visit.SetSelText(basic::shortDateText(parts_.date->date()) + u'\n');
         composeReport(visit);
         visit.SetSelText(QStringLiteral("    ------------------   \n"));
-        QTextCursor end(dump.document());
-        end.movePosition(QTextCursor::End);
-        end.insertFragment(QTextDocumentFragment(visit.document()));
+        recordkit::appendDocument(dump, visit);
     }
     dump.SetRightMargin(visit.RightMargin());
     dump.SetSelStart(static_cast<int>(dump.Text().size()));

@@ -27,19 +27,13 @@ QString quoted(const QString& name)
 // last ";" and empty pieces are left out.
 std::vector<qint64> storedNumbers(const QString& text, QListWidget* shown)
 {
-    std::vector<qint64> numbers;
-    const QStringList pieces = text.split(QLatin1Char(';'));
-    for (qsizetype i = 0; i + 1 < pieces.size(); ++i) {
-        if (pieces[i].isEmpty())
-            continue;
-        if (shown)
-            shown->addItem(pieces[i]);
-        bool whole = false;
-        const qint64 number = pieces[i].trimmed().toLongLong(&whole);
-        if (whole)
-            numbers.push_back(number);
+    if (shown) {
+        const QStringList pieces = text.split(QLatin1Char(';'));
+        for (qsizetype i = 0; i + 1 < pieces.size(); ++i)
+            if (!pieces[i].isEmpty())
+                shown->addItem(pieces[i]);
     }
-    return numbers;
+    return indexNumbers(text);
 }
 
 } // namespace
@@ -98,6 +92,8 @@ void VisitList::show(std::vector<Entry> entries)
         return a.date != b.date ? a.date < b.date : a.count < b.count;
     });
     entries_ = std::move(entries);
+    if (!controls_.dates)
+        return; // a list kept for the index row alone
     controls_.dates->clear();
     if (controls_.staging)
         controls_.staging->clear();
@@ -135,7 +131,8 @@ bool VisitList::writeIndex(const QString& person) const
             rsVisit.SetField(QStringLiteral("spname"), dao::Value(key));
         }
         rsVisit.SetField(QStringLiteral("Visit Count"), dao::Value(qint64(entries_.size())));
-        rsVisit.SetField(QStringLiteral("Last Visit Date"), dao::Value(entries_.back().date));
+        if (kind_.lastVisitDate)
+            rsVisit.SetField(QStringLiteral("Last Visit Date"), dao::Value(entries_.back().date));
         rsVisit.SetField(QStringLiteral("Visit Numbers"), dao::Value(numbers));
         rsVisit.Update();
         return true;
@@ -162,6 +159,19 @@ std::vector<VisitList::Entry> VisitList::entriesOn(QDate day) const
         if (entry.date == day)
             on.push_back(entry);
     return on;
+}
+
+std::vector<qint64> indexNumbers(const QString& text)
+{
+    std::vector<qint64> numbers;
+    const QStringList pieces = text.split(QLatin1Char(';'));
+    for (qsizetype i = 0; i + 1 < pieces.size(); ++i) {
+        bool whole = false;
+        const qint64 number = pieces[i].trimmed().toLongLong(&whole);
+        if (whole)
+            numbers.push_back(number);
+    }
+    return numbers;
 }
 
 qint64 entryCount(const QListWidget* list, int row)

@@ -31,6 +31,8 @@ struct RecordKind {
     QString prefix;                      // kind prefix of the index key: "\", "Op\", ...
     bool bySpeciality = true;            // the table's rows carry the speciality type
     bool oneRecordPerDay = true;         // a person has one record per day (and speciality)
+    bool lastVisitDate = true;           // the index row carries the newest record's date
+    bool opensTodaysRecord = true;       // taking up a person shows their record of today, if any
 };
 
 struct VisitListControls {
@@ -75,6 +77,9 @@ private:
     VisitListControls controls_;
     std::vector<Entry> entries_;
 };
+
+// The record numbers of an index row's text ("12;40;"): the numbers before each ";".
+std::vector<qint64> indexNumbers(const QString& text);
 
 // The record number an entry of a visit list carries.
 qint64 entryCount(const QListWidget* list, int row);

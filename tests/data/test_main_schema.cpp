@@ -55,11 +55,13 @@ TEST(MainSchema, TablesInCreationOrderWithTheirKeyAndFieldCount)
         EXPECT_EQ(static_cast<int>(table.fields.size()), cases[i].fields);
         // Every table's first index is "PrimaryKey", primary and unique, on the key; only the
         // examinations have more, on the date and on the name, and the angiography,
-        // echocardiography and laboratory records on the name, neither primary nor unique.
+        // echocardiography, laboratory, pregnancy and control-visit records on the name,
+        // neither primary nor unique.
         std::vector<const char16_t*> more;
         if (table.name == u"Physical Exam")
             more = {u"Date", u"Name"};
-        else if (table.name == u"Echo" || table.name == u"Angio" || table.name == u"Analyze")
+        else if (table.name == u"Echo" || table.name == u"Angio" || table.name == u"Analyze" ||
+                 table.name == u"Gravid" || table.name == u"Gravid Control")
             more = {u"Name"};
         ASSERT_EQ(table.indexes.size(), 1u + more.size());
         for (std::size_t position = 0; position < more.size(); ++position) {

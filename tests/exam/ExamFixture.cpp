@@ -1,9 +1,7 @@
 #include "ExamFixture.h"
 
-#include "core/ProgramVariables.h"
-#include "services/WorkstationSlots.h"
-#include "windowkit/MainWindowLink.h"
 #include "core/DatabaseHandles.h"
+#include "core/ProgramVariables.h"
 #include "data/DatabaseOpening.h"
 #include "exam/FrmExam.h"
 #include "mainwindow/FrmMain.h"
@@ -13,7 +11,10 @@
 #include "platform/print/RecordingSurface.h"
 #include "platform/settings/Registry.h"
 #include "platform/ui/Windows.h"
+#include "services/WorkstationSlots.h"
 #include "support/TestEnvironment.h"
+#include "support/services/VisitIndexRows.h"
+#include "windowkit/MainWindowLink.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -74,22 +75,7 @@ qint64 addExamination(const QString& name, QDate day, int speciality, FieldValue
                 row.SetField(QString::fromUtf8(field), value);
         });
     const QString key = (section.isEmpty() ? aktifbrans : section) + QStringLiteral("\\") + name;
-    rsVisit.Seek(QStringLiteral("="), dao::Value(key));
-    if (rsVisit.NoMatch()) {
-        rsVisit.AddNew();
-        rsVisit.SetField(QStringLiteral("spname"), dao::Value(key));
-        rsVisit.SetField(QStringLiteral("Visit Numbers"), dao::Value(QString::number(number) + u';'));
-        rsVisit.SetField(QStringLiteral("Visit Count"), dao::Value(1));
-    } else {
-        const QString numbers = rsVisit.Fields(QStringLiteral("Visit Numbers")).toString();
-        const qint64 count = rsVisit.Fields(QStringLiteral("Visit Count")).toLongLong();
-        rsVisit.Edit();
-        rsVisit.SetField(QStringLiteral("Visit Numbers"),
-                         dao::Value(numbers + QString::number(number) + u';'));
-        rsVisit.SetField(QStringLiteral("Visit Count"), dao::Value(count + 1));
-    }
-    rsVisit.SetField(QStringLiteral("Last Visit Date"), dao::Value(day));
-    rsVisit.Update();
+    servicestest::listInVisitIndex(key, number, day);
     return number;
 }
 
@@ -109,15 +95,6 @@ void deleteStored(qint64 count)
 {
     dbCorvane.Execute(QStringLiteral("DELETE FROM \"Physical Exam\" WHERE \"Count\" = ?"),
                       {dao::Value(count)});
-}
-
-std::optional<QString> visitNumbers(const QString& key)
-{
-    dao::Recordset found = dbCorvane.OpenRecordset(
-        QStringLiteral("SELECT \"Visit Numbers\" FROM \"Visit\" WHERE \"spname\" = ?"), {dao::Value(key)});
-    if (found.AtEOF())
-        return std::nullopt;
-    return found.Fields(0).toString();
 }
 
 std::vector<qint64> storedNumbers(const QString& name)
@@ -145,37 +122,6 @@ QStringList listedDates(const FrmExam& exam)
     for (int row = 0; row < exam.Lstmuayeneler->count(); ++row)
         dates << exam.Lstmuayeneler->item(row)->text();
     return dates;
-}
-
-void typeInto(QWidget* control, const QString& text)
-{
-    if (auto* box = qobject_cast<QLineEdit*>(control))
-        box->setText(text);
-    else if (auto* box = qobject_cast<QPlainTextEdit*>(control))
-        box->setPlainText(text);
-    else if (auto* combo = qobject_cast<QComboBox*>(control))
-        combo->setEditText(text);
-}
-
-QString pdfText(const QString& pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QStringLiteral("<pdftotext failed>");
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-void leave(QWidget* control)
-{
-    QFocusEvent lost(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(control, &lost);
-}
-
-void enter(QWidget* control)
-{
-    QFocusEvent got(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(control, &got);
 }
 
 } // namespace examtest

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/dao/Value.h"
+#include "support/services/VisitIndexRows.h"
+#include "support/windows/ControlActions.h"
+#include "support/windows/PdfText.h"
 
 #include <QDate>
 #include <QHash>
@@ -46,7 +49,7 @@ QHash<QString, dao::Value> storedRow(qint64 count);
 // Deletes a stored examination behind the window's back (as another workstation would).
 void deleteStored(qint64 count);
 // The record numbers of an index row ("12;40;"), or nothing when the row is missing.
-std::optional<QString> visitNumbers(const QString& key);
+using servicestest::visitNumbers;
 // The numbers of the person's examinations stored in `Physical Exam`.
 std::vector<qint64> storedNumbers(const QString& name);
 
@@ -55,12 +58,10 @@ std::vector<qint64> storedNumbers(const QString& name);
 FrmExam& openExam(const QString& name, int speciality = 20);
 // The texts of the visit list, oldest first.
 QStringList listedDates(const FrmExam& exam);
-// The user types into a text control (replacing its text), as a person would.
-void typeInto(QWidget* control, const QString& text);
-// The text of a PDF file as pdftotext reads it (keeping the layout), or a note of the failure.
-QString pdfText(const QString& pdf);
-// The user leaves a control / enters it.
-void leave(QWidget* control);
-void enter(QWidget* control);
+// The user types into a text control, leaves it, enters it; the text of a PDF file.
+using windowtest::enter;
+using windowtest::leave;
+using windowtest::pdfText;
+using windowtest::typeInto;
 
 } // namespace examtest

@@ -14,6 +14,7 @@
 #include "platform/ui/MsgBox.h"
 #include "print/frmprewive.h"
 #include "support/TestEnvironment.h"
+#include "support/windows/PdfText.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -260,6 +261,7 @@ void answerSaveQuestion(int answer)
         return answer;
     });
 }
+using windowtest::pdfText;
 
 TEST_F(ExamReport, PrintingWritesThePageOnItsTemplateToAPdfFile)
 {

@@ -5,6 +5,7 @@
 #include "recordkit/FeeText.h"
 #include "exam/FrmExam.h"
 #include "platform/runtime/RegionalSettings.h"
+#include "recordkit/FeeText.h"
 
 #include <QLineEdit>
 #include <gtest/gtest.h>

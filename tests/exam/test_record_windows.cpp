@@ -6,14 +6,16 @@
 #include "ExamFixture.h"
 #include "cardiology/frmangio.h"
 #include "cardiology/frmecho.h"
+#include "core/ControlNames.h"
 #include "data/schema/MainSchema.h"
 #include "exam/FrmExam.h"
-#include "recordkit/RecordWindow.h"
 #include "lang/CaptionTable.h"
-#include "core/ControlNames.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/ui/Windows.h"
+#include "pregnancy/FrmControl.h"
+#include "pregnancy/FrmGravid.h"
+#include "recordkit/RecordWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -36,6 +38,24 @@ namespace {
 
 const QString person = QStringLiteral("Ece Tan");
 const QDate today(2024, 6, 15);
+
+FrmGravid& openGravid(const QString& name)
+{
+    FrmGravid& window = ui::Windows::get<FrmGravid>();
+    window.lblisim->setText(name);
+    return window;
+}
+
+// The control-visit window for a new control of a pregnancy begun 200 days ago.
+FrmControl& openControl(const QString& name)
+{
+    FrmGravid& pregnancy = openGravid(name);
+    pregnancy.txtSAT->setDate(today.addDays(-200));
+    pregnancy.txttarih->setDate(today.addDays(-190));
+    FrmControl& control = ui::Windows::get<FrmControl>();
+    pregnancy.prepareControl(control, -1);
+    return control;
+}
 
 struct RecordWindowCase {
     const char* name;
@@ -60,7 +80,8 @@ void fill(QWidget* control, int index, const QString& sample)
     if (auto* check = qobject_cast<QCheckBox*>(control)) {
         check->setChecked(true);
     } else if (auto* date = qobject_cast<QDateEdit*>(control)) {
-        date->setDate(today.addDays(-3));
+        // A window's own date rules are met by a sample given as days before today.
+        date->setDate(today.addDays(sample.isEmpty() ? -3 : -sample.toInt()));
     } else if (auto* combo = qobject_cast<QComboBox*>(control); combo && !combo->isEditable()) {
         combo->setCurrentIndex(combo->count() - 1);
     } else {
@@ -137,7 +158,10 @@ TEST_P(RecordWindows, EveryBoundFieldHasRoomForWhatItsControlTakes)
         const std::string name = binding.control.toStdString();
         switch (field->type) {
         case schema::FieldType::Text:
-            if (qobject_cast<const QCheckBox*>(control)) {
+            if (const auto* list = qobject_cast<const QComboBox*>(control); list && !list->isEditable()) {
+                // A drop-down list stores its position as digits.
+                EXPECT_GE(field->size, QString::number(list->count() - 1).size()) << name;
+            } else if (qobject_cast<const QCheckBox*>(control)) {
                 EXPECT_GE(field->size, 1) << name;
             } else if (const auto* list = qobject_cast<const QComboBox*>(control); list && !list->isEditable()) {
                 // A drop-down list stored as the text of its position ("-1" for none).
@@ -255,7 +279,25 @@ INSTANTIATE_TEST_SUITE_P(
                           QStringLiteral("LPencere"), QStringLiteral("Lblcinsiyet"), QStringLiteral("mnudüzen1"),
                           // the tabs captioned with the measurements, and the hidden pop-up menu
                           QStringLiteral("TSÖlçüm"), QStringLiteral("TSDopler"), QStringLiteral("mnudüzeng")},
-                         echoMeasurementLabels}),
+                         echoMeasurementLabels},
+        RecordWindowCase{
+            "FrmGravid",
+            // The record date after the last period, the outcome (the last of the list) after both.
+            []() -> RecordWindow& { return openGravid(person); },
+            {{QStringLiteral("txtSAT"), QStringLiteral("100")},
+             {QStringLiteral("txttarih"), QStringLiteral("60")},
+             {QStringLiteral("txtOptarih"), QStringLiteral("2")}},
+            {QStringLiteral("lblisim"), QStringLiteral("lbltarih"), QStringLiteral("lblsablonno"),
+             QStringLiteral("Lkangr"), QStringLiteral("LblBDT"), QStringLiteral("lblişlem"),
+             QStringLiteral("LTarih1")}},
+        RecordWindowCase{"FrmControl",
+                         // Over a pregnancy whose period lies before the control's date.
+                         []() -> RecordWindow& { return openControl(person); },
+                         {{QStringLiteral("txtücret"), QStringLiteral("80,00")},
+                          {QStringLiteral("txttarih"), QStringLiteral("5")}},
+                         {QStringLiteral("lblisim"), QStringLiteral("lblsablonno"), QStringLiteral("LblSAT"),
+                          QStringLiteral("LblBDT"), QStringLiteral("lblgebelikhaftasi"),
+                          QStringLiteral("KaydetT")}}),
     [](const ::testing::TestParamInfo<RecordWindowCase>& info) { return std::string(info.param.name); });
 
 } // namespace

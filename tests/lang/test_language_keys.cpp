@@ -25,6 +25,8 @@ const QSet<QString> turkishInBothLanguages = {
     QStringLiteral("Visit dosyalarını oluştur."),
     QStringLiteral("toplam"),
     QStringLiteral("Yenidoğan"),
+    QStringLiteral("kontrol"),
+    QStringLiteral("Beklenen Doğum"),
 };
 
 // The keys the program's sources look up, each with the files it is looked up in: those written

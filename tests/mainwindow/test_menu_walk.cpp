@@ -368,6 +368,8 @@ const std::map<QString, Check>& wiredItems()
         {QStringLiteral("mnumuayene13"), opensModal("FrmExam")},
         {QStringLiteral("MnuMuayene20"), opensModal("FrmExam")},
         {QStringLiteral("mnutest"), opensModal("frmtest")},
+        {QStringLiteral("mnugebetakip"), opensModal("FrmGravid")},
+        {QStringLiteral("mnubekdoğum"), opensModal("frmsearchgrav")},
         {QStringLiteral("mnuyardimkonulari"), opensHelpPage()},
         {QStringLiteral("mnuhakkinda"), opensModal("frmabout")},
         {QStringLiteral("mnupicopen"),

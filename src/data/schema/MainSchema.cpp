@@ -200,7 +200,9 @@ constexpr FieldLayout gravidFields[] = {
     text(u"Baby's name", 20),
     text(u"Address", 100),
 };
-constexpr IndexLayout gravidIndexes[] = {primaryKey(u"Count")};
+// The pregnancies and their control visits are indexed by name too: a save reads the person's
+// rows again, and deleting a pregnancy looks for the person's later one.
+constexpr IndexLayout gravidIndexes[] = {primaryKey(u"Count"), {u"Name", u"Name"}};
 
 constexpr FieldLayout gravidControlFields[] = {
     longBinary(u"Complain"),
@@ -214,7 +216,7 @@ constexpr FieldLayout gravidControlFields[] = {
     integer(u"Speciality"),
     text(u"operation", 15),
 };
-constexpr IndexLayout gravidControlIndexes[] = {primaryKey(u"Count")};
+constexpr IndexLayout gravidControlIndexes[] = {primaryKey(u"Count"), {u"Name", u"Name"}};
 
 constexpr FieldLayout lensFields[] = {
     text(u"Eye", 10),

@@ -1,0 +1,342 @@
+#include "pregnancy/FrmControl.h"
+
+#include "core/DatabaseHandles.h"
+#include "core/IgnoringFailure.h"
+#include "core/ProgramVariables.h"
+#include "data/FeeConversion.h"
+#include "lang/dilmetni.h"
+#include "platform/controls/ControlPlacement.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Twips.h"
+#include "platform/dao/Recordset.h"
+#include "platform/richtext/RichTextBox.h"
+#include "platform/runtime/DateText.h"
+#include "platform/runtime/RegionalSettings.h"
+#include "platform/shell/Help.h"
+#include "pregnancy/FrmGravid.h"
+#include "pregnancy/PregnancyDates.h"
+#include "print/PrinterDialog.h"
+#include "print/ReportCommands.h"
+#include "recordkit/FeeText.h"
+#include "recordkit/RecordCommands.h"
+#include "recordkit/ReportWriter.h"
+#include "windowkit/MainWindowLink.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using recordkit::FieldBinding;
+using recordkit::FieldRules;
+
+namespace {
+
+constexpr FieldRules finding{.mainText = true};
+constexpr int hangingIndent = 3500;
+constexpr int rightMargin = 11500;
+
+using M = controls::MenuEntry;
+// clang-format off
+const controls::MenuEntry controlMenus[] = {
+    {M::Menu, "mnudosya", nullptr},
+    {M::Item, "mnuyazitipi", "mnudosya"},
+    {M::Item, "mnuyaziciayarlari", "mnudosya"},
+    {M::Item, "mnusablon", "mnudosya"},
+    {M::Item, "mnuonizleme", "mnudosya"},
+    {M::Item, "mnuyazdir", "mnudosya"},
+    {M::Separator, "cizgi1", "mnudosya"},
+    {M::Item, "mnucik", "mnudosya"},
+};
+// clang-format on
+
+} // namespace
+
+FrmControl::FrmControl()
+{
+    setObjectName(QStringLiteral("FrmControl"));
+    setWindowTitle(QStringLiteral("FrmControl"));
+    setRecordKind(
+        {QStringLiteral("Gravid Control"), &rsGravidControl, QStringLiteral("Cont\\"), true, false, false, false});
+    // Its size and state are not kept: it opens at its design size each time.
+    setSettingsPlace({14, QStringLiteral("FrmControl"), std::nullopt});
+    setMenus(controlMenus);
+    placeControls();
+    setBindings(bindingTable());
+
+    txttarih->setDisplayFormat(basic::regionalSettings().shortDatePattern);
+    txttarih->setCalendarPopup(true);
+    for (QPlainTextEdit* box : body()->findChildren<QPlainTextEdit*>())
+        box->setTabChangesFocus(true);
+
+    Parts parts;
+    parts.person = lblisim;
+    parts.number = txtnumara;
+    parts.date = txttarih;
+    parts.visits = {lstPersonControls, nullptr, Lstkn};
+    parts.templateLabel = lblsablonno;
+    parts.report = Yazı;
+    parts.saveFlag = KaydetT;
+    setParts(parts);
+
+    Frame1->hide();
+    // Cancel and the list of controls take no focus from a click, so leaving a wrong date for
+    // them is no leaving of the date box: the date is not checked on the way out.
+    Butİptal->setFocusPolicy(Qt::NoFocus);
+    Lstkontrol->setFocusPolicy(Qt::TabFocus);
+    ButSil->setEnabled(false);
+    KaydetT->setEnabled(false);
+    connectEvents();
+    resize(controls::twipsToPixels(QSize(7770, 4365)));
+}
+
+std::vector<FieldBinding> FrmControl::bindingTable()
+{
+    // In the order of the change snapshot.
+    // clang-format off
+    std::vector<FieldBinding> table{
+        {txttarih, "txttarih", "Date", {1080, 390, 1300, 315, "Picture3"}},
+        {txtşikayet, "txtşikayet", "Complain", {1200, 810, 4400, 300, "Picture3"}, finding},
+        {txtfizikmuayene, "txtfizikmuayene", "Physical Exam", {1200, 1170, 6400, 500, "Picture3"}, finding},
+        {txttahlil, "txttahlil", "Test", {1200, 1710, 6400, 500, "Picture3"}, finding},
+        {txtöneri, "txtöneri", "Advice", {1200, 2250, 6400, 500, "Picture3"}, finding},
+        {txtücret, "txtücret", "Fee", {1200, 2790, 1200, 285, "Picture3"}},
+    };
+    // clang-format on
+    for (FieldBinding& row : table)
+        if (row.control == QStringLiteral("txtücret")) {
+            // The stored fee passes through `ucretmetni`, where the old currency is converted.
+            row.load = [](const dao::Value& value) { ucretmetni = value.toString(); };
+            row.save = [this] { return dao::Value(feeText(txtücret->text(), txtücret->maxLength())); };
+        }
+    return table;
+}
+
+void FrmControl::placeControls()
+{
+    // clang-format off
+    controls::placeControls(body(), {
+        {Picture3, "Picture3", 0, 0, 7770, 3780},
+        {lblisim, "lblisim", 120, 60, 3000, 255, "Picture3"},
+        {LblSAT, "LblSAT", 3240, 60, 2400, 255, "Picture3"},
+        {LblBDT, "LblBDT", 3240, 330, 2400, 255, "Picture3"},
+        {LKontroller, "LKontroller", 5760, 60, 1900, 255, "Picture3"},
+        {Lstkontrol, "Lstkontrol", 5760, 330, 1900, 420, "Picture3"},
+        {LTarih, "LTarih", 120, 420, 900, 255, "Picture3"},
+        {lgebelikhaftasi, "lgebelikhaftasi", 2500, 420, 1400, 255, "Picture3"},
+        {lblgebelikhaftasi, "lblgebelikhaftasi", 3950, 420, 600, 255, "Picture3"},
+        {lsikayet, "lsikayet", 120, 840, 1000, 255, "Picture3"},
+        {LFizikmuayene, "LFizikmuayene", 120, 1200, 1000, 255, "Picture3"},
+        {LTetkik, "LTetkik", 120, 1740, 1000, 255, "Picture3"},
+        {loneri, "loneri", 120, 2280, 1000, 255, "Picture3"},
+        {LÜcret, "LÜcret", 120, 2820, 1000, 255, "Picture3"},
+        {ButYardım, "ButYardım", 120, 3900, 1500, 375},
+        {ButTamam, "ButTamam", 1800, 3900, 1500, 375},
+        {ButSil, "ButSil", 3480, 3900, 1500, 375},
+        {Butİptal, "Butİptal", 5160, 3900, 1500, 375},
+        {Frame1, "Frame1", 0, 4500, 7770, 1500},
+        {KaydetT, "KaydetT", 0, 0, 500, 255, "Frame1"},
+        {txtnumara, "txtnumara", 600, 0, 800, 285, "Frame1"},
+        {Lstkn, "Lstkn", 1500, 0, 1000, 900, "Frame1"},
+        {lstPersonControls, "lstPersonControls", 2600, 0, 1000, 900, "Frame1"},
+        {lblsablonno, "lblsablonno", 3700, 0, 500, 255, "Frame1"},
+        {Yazı, "Yazı", 4300, 0, 3000, 1335, "Frame1"},
+    });
+    // clang-format on
+    QFont bold = lblisim->font();
+    bold.setBold(true);
+    lblisim->setFont(bold);
+    lblisim->setTextFormat(Qt::PlainText);
+    LblSAT->setFont(bold);
+    LblBDT->setFont(bold);
+    QPalette blue = LblSAT->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 192));
+    LblSAT->setPalette(blue);
+    QPalette red = LblBDT->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    LblBDT->setPalette(red);
+    lblsablonno->setText(QStringLiteral("0"));
+    Picture3->setFrameShape(QFrame::StyledPanel);
+}
+
+void FrmControl::connectEvents()
+{
+    connect(ButTamam, &QPushButton::clicked, this, &FrmControl::ButTamam_Click);
+    connect(Butİptal, &QPushButton::clicked, this, &FrmControl::Butİptal_Click);
+    connect(ButSil, &QPushButton::clicked, this, &FrmControl::ButSil_Click);
+    connect(KaydetT, &QPushButton::clicked, this, [this] { saveCommand(); });
+    connect(ButYardım, &QPushButton::clicked, this,
+            [] { shell::openHelp(QStringLiteral("Corhelp.hlp"), dilmetni(QStringLiteral("gebetakip"))); });
+    connect(Lstkontrol, &QListWidget::itemClicked, this, [this] { Lstkontrol_Click(); });
+    txtücret->installEventFilter(this);
+    const auto item = [this](const char* name, auto handler) {
+        if (QAction* action = menuItem(QString::fromUtf8(name)))
+            connect(action, &QAction::triggered, this, handler);
+    };
+    item("mnuyazitipi", [this] { fontCommand(dlgCommonDialog); });
+    item("mnuyaziciayarlari", [] {
+        ui::CommonDialog dialog;
+        choosePrinter(dialog);
+    });
+    item("mnusablon", [this] { reportTemplateCommand(*this); });
+    item("mnuyazdir", [this] { reportPrintCommand(*this); });
+    item("mnucik", [this] { ButTamam_Click(); });
+}
+
+void FrmControl::onLoad()
+{
+    RecordWindow::onLoad();
+    ButSil->setEnabled(false);
+    setCommandEnabled(QStringLiteral("mnuonizleme"), {}, false);
+    setCommandEnabled(QStringLiteral("mnuyazdir"), {}, false);
+}
+
+// --- The record cycle -----------------------------------------------------------------------
+
+void FrmControl::setPregnancy(FrmGravid* pregnancy)
+{
+    pregnancy_ = pregnancy;
+}
+
+bool FrmControl::outputAllowed() const
+{
+    for (const QPlainTextEdit* box : {txtşikayet, txtfizikmuayene, txttahlil, txtöneri})
+        if (!box->toPlainText().isEmpty())
+            return true;
+    return false;
+}
+
+bool FrmControl::dateAllowed(QDate date) const
+{
+    // A control lies after the last menstrual period and not after the pregnancy's end.
+    return !pregnancy_ || pregnancy_->controlWindow().contains(date);
+}
+
+void FrmControl::personTakingUp()
+{
+    // A fee confirmed for another person or record is never this control's.
+    girilenucret.clear();
+    feeConfirmed = false;
+}
+
+void FrmControl::newRecordPrepared()
+{
+    girilenucret.clear();
+    feeConfirmed = false;
+    ButSil->setEnabled(false);
+}
+
+void FrmControl::recordLoaded()
+{
+    ignoringFailure([] { offerFeeConversion(); });
+    txtücret->setText(ucretmetni);
+    ButSil->setEnabled(true);
+}
+
+void FrmControl::visitListChanged()
+{
+    // The person's control numbers as the table holds them.
+    Lstkn->clear();
+    for (const recordkit::VisitList::Entry& entry : visits().entries())
+        Lstkn->addItem(QString::number(entry.count));
+}
+
+void FrmControl::indexRowWritten(bool)
+{
+    if (pregnancy_)
+        pregnancy_->controlsChanged();
+}
+
+void FrmControl::recordDeleted()
+{
+    close();
+}
+
+void FrmControl::refreshWeek()
+{
+    if (pregnancy_)
+        lblgebelikhaftasi->setText(
+            QString::number(pregnancy::gestationalWeek(pregnancy_->txtSAT->date(), txttarih->date())));
+}
+
+// --- Commands -------------------------------------------------------------------------------
+
+void FrmControl::ButTamam_Click()
+{
+    // OK saves what is to be saved; a refused save keeps the window open with what was typed.
+    if (commandEnabled(QStringLiteral("mnukaydet")) && !saveCommand())
+        return;
+    close();
+}
+
+void FrmControl::Butİptal_Click()
+{
+    close();
+}
+
+void FrmControl::ButSil_Click()
+{
+    deleteCommand();
+}
+
+void FrmControl::Lstkontrol_Click()
+{
+    const QListWidgetItem* chosen = Lstkontrol->currentItem();
+    if (!chosen)
+        return;
+    const qint64 number = chosen->data(Qt::UserRole).toLongLong();
+    rsGravidControl.Seek(QStringLiteral("="), dao::Value(number));
+    if (rsGravidControl.NoMatch()) {
+        // Deleted meanwhile at another workstation: said, and the control shown stays.
+        ui::MsgBox(dilmetni(QStringLiteral("msgkayitbulunamadi")), ui::vbInformation, mainWindowCaption());
+        return;
+    }
+    txtnumara->setText(QString::number(number));
+    refreshWeek();
+}
+
+void FrmControl::txtücret_LostFocus()
+{
+    txtücret->setText(feeText(txtücret->text(), txtücret->maxLength()));
+}
+
+void FrmControl::takeFee()
+{
+    if (feeConfirmed)
+        txtücret->setText(girilenucret);
+    girilenucret.clear();
+    feeConfirmed = false;
+}
+
+bool FrmControl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtücret && event->type() == QEvent::FocusOut)
+        txtücret_LostFocus();
+    return RecordWindow::eventFilter(watched, event);
+}
+
+// --- Report ---------------------------------------------------------------------------------
+
+void FrmControl::Yazılar()
+{
+    recordkit::ReportWriter writer(*this, *Yazı);
+    writer.paragraph(solmarj, hangingIndent, rightMargin);
+    writer.heading();
+    if (pregnancy_)
+        writer.write(pregnancy_->LSAT->text() + QStringLiteral(" : ") +
+                     basic::shortDateText(pregnancy_->txtSAT->date()) + u'\n');
+    writer.write(LblBDT->text() + u'\n');
+    writer.titledAsIs(dilmetni(QStringLiteral("Tarih")), basic::shortDateText(txttarih->date()));
+    writer.titledAsIs(lgebelikhaftasi->text(), lblgebelikhaftasi->text());
+    const std::pair<QLabel*, QPlainTextEdit*> findings[] = {
+        {lsikayet, txtşikayet}, {LFizikmuayene, txtfizikmuayene}, {LTetkik, txttahlil}, {loneri, txtöneri}};
+    for (const auto& [label, box] : findings)
+        if (!box->toPlainText().isEmpty())
+            writer.titledAsIs(label->text(), box->toPlainText());
+    writer.body();
+}

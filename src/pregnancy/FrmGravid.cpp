@@ -1,0 +1,445 @@
+#include "pregnancy/FrmGravid.h"
+
+#include "core/DatabaseHandles.h"
+#include "core/IgnoringFailure.h"
+#include "core/ProgramVariables.h"
+#include "lang/dilmetni.h"
+#include "platform/clock/Clock.h"
+#include "platform/controls/ComboTypeAhead.h"
+#include "platform/controls/ControlPlacement.h"
+#include "platform/controls/ImageList.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Toolbar.h"
+#include "platform/controls/Twips.h"
+#include "platform/dao/Recordset.h"
+#include "platform/richtext/RichTextBox.h"
+#include "platform/runtime/DateText.h"
+#include "platform/runtime/RegionalSettings.h"
+#include "platform/runtime/Text.h"
+#include "platform/shell/Help.h"
+#include "platform/ui/Windows.h"
+#include "pregnancy/FrmControl.h"
+#include "pregnancy/PregnancyDates.h"
+#include "print/PrinterDialog.h"
+#include "recordkit/ChildGrid.h"
+#include "recordkit/ExamWindowParts.h"
+#include "recordkit/MainWindowParts.h"
+#include "recordkit/RecordCommands.h"
+#include "services/ListFillers.h"
+#include "windowkit/MainPictures.h"
+#include "windowkit/frmabout.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace {
+
+// clang-format off
+const recordkit::ToolbarButton toolbarButtons[] = {
+    {"New", "new"}, {"Save", "save"}, {"Delete", "delete"}, {"sep1", nullptr}, {"dokum", "dokum"},
+    {"sep2", nullptr}, {"Help", "help"},
+};
+const char* const toolbarPictures[] = {"new", "save", "delete", "dokum", "help"};
+// The toolbar's buttons run the Click of these menu items.
+const std::pair<const char*, const char*> toolbarCommands[] = {
+    {"New", "mnuyeni"}, {"Save", "mnukaydet"}, {"Delete", "mnusil"}, {"dokum", "mnudöküm"}, {"Help", "mnuyardım1"},
+};
+// clang-format on
+
+// The outcomes by their stored code; code 0 is a pregnancy still followed. The last one has
+// no language text and reads the same in both languages.
+QStringList outcomeTexts()
+{
+    return {QString(), dilmetni(QStringLiteral("dogum")), dilmetni(QStringLiteral("dusuk")),
+            dilmetni(QStringLiteral("kurtaj")), QStringLiteral("Takipden Çıktı")};
+}
+
+constexpr int birthOutcome = 1;
+
+const QColor rhWarningColour(192, 64, 0);
+const QColor rhPlainColour(0, 0, 255);
+
+} // namespace
+
+FrmGravid::FrmGravid()
+    : controlVisits_(
+          {QStringLiteral("Gravid Control"), &rsGravidControl, QStringLiteral("Cont\\"), true, false, false})
+{
+    setObjectName(QStringLiteral("FrmGravid"));
+    setWindowTitle(QStringLiteral("FrmGravid"));
+    setRecordKind({QStringLiteral("Gravid"), &rsGravid, QStringLiteral("Grv\\"), true, false, true, false});
+    setSettingsPlace({14, QStringLiteral("FrmGravid"), QStringLiteral("Grv")});
+    setMenus(gravidMenuEntries());
+    buildToolbar();
+    placeControls();
+    setBindings(bindingTable());
+
+    for (QDateEdit* date : {txttarih, txtSAT, txtOptarih}) {
+        date->setDisplayFormat(basic::regionalSettings().shortDatePattern);
+        date->setCalendarPopup(true);
+    }
+    ComKanGrubu->setEditable(true);
+    ComKanGrubu->setInsertPolicy(QComboBox::NoInsert);
+    new controls::ComboTypeAhead(ComKanGrubu);
+    for (QPlainTextEdit* box : body()->findChildren<QPlainTextEdit*>())
+        box->setTabChangesFocus(true);
+
+    Parts parts;
+    parts.person = lblisim;
+    parts.number = txtnumaraGebe;
+    parts.date = txttarih;
+    parts.visits = {Lstgebelikler, Lstönlist, Lstkn};
+    parts.toolbar = tbToolBar;
+    parts.templateLabel = lblsablonno;
+    parts.report = Yazı;
+    setParts(parts);
+
+    // As designed: the outcome panel, the delivery date, the baby's name and the degree of
+    // kinship hidden until they are filled.
+    Frame1->hide();
+    POperation->hide();
+    LBDT->hide();
+    LblBDT->hide();
+    LBebekadı->hide();
+    txtbebekadı->hide();
+    txtakrabaevliliği->hide();
+    connectEvents();
+    resize(controls::twipsToPixels(QSize(9720, 6900)));
+}
+
+void FrmGravid::buildToolbar()
+{
+    recordkit::buildToolbar(*body(), tbToolBar, imlToolbarIcons, toolbarButtons, toolbarPictures);
+}
+
+void FrmGravid::placeControls()
+{
+    // clang-format off
+    controls::placeControls(body(), {
+        {lbltarih, "lbltarih", 6840, 480, 2640, 255},
+        {Lstgebelikler, "Lstgebelikler", 6840, 780, 2640, 1500},
+        {PGebe, "PGebe", 120, 480, 6600, 3780},
+        {LTarih, "LTarih", 60, 60, 900, 255, "PGebe"},
+        {LSAT, "LSAT", 2400, 60, 1300, 255, "PGebe"},
+        {LBDT, "LBDT", 60, 420, 1800, 255, "PGebe"},
+        {LblBDT, "LblBDT", 1900, 420, 1500, 255, "PGebe"},
+        {LAlkol, "LAlkol", 60, 780, 900, 255, "PGebe"},
+        {Lsigara, "Lsigara", 2400, 780, 1300, 255, "PGebe"},
+        {lilaç, "lilaç", 60, 1140, 900, 255, "PGebe"},
+        {Lrontgen, "Lrontgen", 2400, 1140, 1300, 255, "PGebe"},
+        {LG, "LG", 60, 1500, 200, 255, "PGebe"},
+        {LP, "LP", 740, 1500, 200, 255, "PGebe"},
+        {LY, "LY", 1420, 1500, 200, 255, "PGebe"},
+        {LA, "LA", 2100, 1500, 200, 255, "PGebe"},
+        {LC, "LC", 2780, 1500, 200, 255, "PGebe"},
+        {Lkangr, "Lkangr", 60, 1860, 2300, 255, "PGebe"},
+        {Leşininkangrubu, "Leşininkangrubu", 2400, 1860, 1300, 255, "PGebe"},
+        {LEvliliktarihi, "LEvliliktarihi", 60, 2220, 900, 255, "PGebe"},
+        {Chkakrabaevliliği, "Chkakrabaevliliği", 2400, 2220, 1300, 255, "PGebe"},
+        {lozgecmis, "lozgecmis", 60, 2580, 900, 255, "PGebe"},
+        {lsoygecmis, "lsoygecmis", 3400, 2580, 900, 255, "PGebe"},
+        {lGebeliksonu, "lGebeliksonu", 60, 3300, 900, 255, "PGebe"},
+        {POperation, "POperation", 6840, 2400, 2640, 1860},
+        {lblişlem, "lblişlem", 60, 60, 2500, 255, "POperation"},
+        {LTarih1, "LTarih1", 60, 390, 800, 255, "POperation"},
+        {LBebekadı, "LBebekadı", 60, 750, 800, 255, "POperation"},
+        {LNot, "LNot", 60, 1110, 800, 255, "POperation"},
+        {MSGrid1, "MSGrid1", 120, 4380, 8100, 2000},
+        {ButKontrol, "ButKontrol", 8340, 4380, 1100, 375},
+        {Frame1, "Frame1", 0, 7000, 9450, 1500},
+        {lblisim, "lblisim", 0, 0, 2000, 255, "Frame1"},
+        {txtnumaraGebe, "txtnumaraGebe", 2100, 0, 1000, 285, "Frame1"},
+        {Lstönlist, "Lstönlist", 3200, 0, 1000, 900, "Frame1"},
+        {Lstkn, "Lstkn", 4300, 0, 1000, 900, "Frame1"},
+        {Lstkon, "Lstkon", 5400, 0, 1000, 900, "Frame1"},
+        {lblsablonno, "lblsablonno", 6500, 0, 500, 255, "Frame1"},
+        {Yazı, "Yazı", 7100, 0, 2000, 1335, "Frame1"},
+    });
+    // clang-format on
+    lblisim->setTextFormat(Qt::PlainText);
+    lblsablonno->setText(QStringLiteral("0"));
+    PGebe->setFrameShape(QFrame::StyledPanel);
+    POperation->setFrameShape(QFrame::StyledPanel);
+    QPalette red = LblBDT->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    LblBDT->setPalette(red);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+}
+
+void FrmGravid::connectEvents()
+{
+    connect(tbToolBar, &controls::Toolbar::ButtonClick, this, &FrmGravid::tbToolBar_ButtonClick);
+    connect(Timer1, &QTimer::timeout, this, &FrmGravid::showClock);
+    connect(ButKontrol, &QPushButton::clicked, this, &FrmGravid::ButKontrol_Click);
+    connect(MSGrid1, &QTableWidget::cellDoubleClicked, this, [this] { MSGrid1_DblClick(); });
+    connect(Chkakrabaevliliği, &QCheckBox::toggled, this, [this](bool ticked) {
+        txtakrabaevliliği->setVisible(ticked);
+        if (ticked && !filling())
+            txtakrabaevliliği->setFocus();
+        if (!filling())
+            tuskontrol();
+    });
+    txtSAT->installEventFilter(this);
+    MSGrid1->installEventFilter(this);
+    const auto item = [this](const char* name, auto handler) {
+        if (QAction* action = menuItem(QString::fromUtf8(name)))
+            connect(action, &QAction::triggered, this, handler);
+    };
+    item("mnuçık", [this] { close(); });
+    item("mnuyazıtipi", [this] { fontCommand(dlgCommonDialog); });
+    item("mnuyazıcıayarları", [] {
+        ui::CommonDialog dialog;
+        choosePrinter(dialog);
+    });
+    item("mnudöküm", [this] { mnudöküm_Click(); });
+    item("mnuyardım1", [this] { mnuyardım1_Click(); });
+    item("mnuhakkında", [this] {
+        frmabout& about = ui::Windows::get<frmabout>();
+        about.setWindowTitle(menuItem(QStringLiteral("mnuhakkında"))->text().mid(1));
+        ui::showModal(&about, this);
+    });
+    recordkit::connectEditMenu(*this);
+}
+
+// --- Load and unload --------------------------------------------------------------------------
+
+void FrmGravid::onLoad()
+{
+    RecordWindow::onLoad();
+    LTarih1->setText(LTarih->text());
+    Lkangr->setText(dilmetni(QStringLiteral("kangrubu")) + QStringLiteral(": ") +
+                    mainwindowparts::cardBloodGroup());
+    ignoringFailure([this] { fillLists(); });
+    ignoringFailure([this] {
+        setCommandEnabled(QStringLiteral("mnudöküm"), QStringLiteral("dokum"), false);
+        setCommandEnabled(QStringLiteral("mnuonizleme"), {}, false);
+        setCommandEnabled(QStringLiteral("mnuyazdır"), {}, false);
+        setCommandEnabled(QStringLiteral("mnusil"), QStringLiteral("Delete"), false);
+    });
+    ignoringFailure([this] { alanlaribosalt(); });
+    ignoringFailure([this] { showClock(); });
+    Timer1->start();
+}
+
+void FrmGravid::fillLists()
+{
+    ComKanGrubu->clear();
+    ComKanGrubu->addItems(bloodGroupItems());
+    ComKanGrubu->setCurrentIndex(-1);
+    ComGebeliksonu->clear();
+    ComGebeliksonu->addItems(outcomeTexts());
+    ComGebeliksonu->setCurrentIndex(-1);
+}
+
+void FrmGravid::onUnload()
+{
+    Timer1->stop();
+    RecordWindow::onUnload();
+}
+
+void FrmGravid::showClock()
+{
+    const QDateTime now = basic::Now();
+    lbltarih->setText(basic::shortDateText(now.date()) + QStringLiteral("   ") +
+                      basic::longTimeText(now.time()));
+}
+
+// --- The record cycle -----------------------------------------------------------------------
+
+QString& FrmGravid::snapshotStore()
+{
+    return gebeizi;
+}
+
+int FrmGravid::unsavedEntriesAnswer(bool)
+{
+    // No question: a saved pregnancy keeps its changes, one never saved is dropped.
+    return recordNumber() != 0 ? ui::vbYes : ui::vbNo;
+}
+
+bool FrmGravid::saveAllowed() const
+{
+    return txttarih->date() > txtSAT->date();
+}
+
+bool FrmGravid::newAllowed() const
+{
+    // A further pregnancy is begun only once the one shown has an outcome.
+    return !ComGebeliksonu->currentText().isEmpty();
+}
+
+bool FrmGravid::outputAllowed() const
+{
+    return !txtnumaraGebe->text().isEmpty();
+}
+
+void FrmGravid::newCommand()
+{
+    openNewest();
+}
+
+void FrmGravid::openNewest()
+{
+    if (!visits().isEmpty())
+        selectVisit(visits().entries().back().count);
+    if (!ComGebeliksonu->currentText().isEmpty()) {
+        alanlaribosalt();
+        listSelect(-1);
+    }
+}
+
+void FrmGravid::personTakenUp()
+{
+    openNewest();
+}
+
+void FrmGravid::visitListChanged()
+{
+    setCommandEnabled(QStringLiteral("mnudöküm"), QStringLiteral("dokum"), !visits().isEmpty());
+}
+
+void FrmGravid::indexRowWritten(bool remains)
+{
+    examwindowparts::setModuleButtonPicture(QStringLiteral("Gebe"),
+                                           remains ? QStringLiteral("gebev") : QStringLiteral("gebe"));
+    showExpectedDeliveryIfDue();
+}
+
+void FrmGravid::newRecordPrepared()
+{
+    txtSAT->setDate(basic::Date());
+    txtOptarih->setDate(basic::Date());
+    ComGebeliksonu->setCurrentIndex(0);
+    Chkakrabaevliliği->setChecked(false);
+}
+
+void FrmGravid::recordLoaded()
+{
+    // A stored degree of kinship ticks the consanguinity box.
+    Chkakrabaevliliği->setChecked(!txtakrabaevliliği->text().isEmpty());
+    if (ComGebeliksonu->currentIndex() <= 0)
+        txtOptarih->setDate(basic::Date());
+    setExpectedDelivery(QString());
+    if (ComGebeliksonu->currentText().isEmpty())
+        setExpectedDelivery(basic::shortDateText(pregnancy::expectedDelivery(txtSAT->date())));
+}
+
+void FrmGravid::fieldsFilled()
+{
+    const int outcome = ComGebeliksonu->currentIndex();
+    POperation->setVisible(outcome > 0);
+    lblişlem->setText(ComGebeliksonu->currentText());
+    LBebekadı->setVisible(outcome == birthOutcome);
+    txtbebekadı->setVisible(outcome == birthOutcome);
+    colourBloodGroup();
+    followDates();
+    VKontrolTarihleri();
+}
+
+void FrmGravid::fieldChanged(const recordkit::FieldBinding& binding)
+{
+    if (binding.control == QLatin1String("ComGebeliksonu"))
+        outcomeChosen();
+    else if (binding.control == QLatin1String("ComKanGrubu"))
+        colourBloodGroup();
+    else if (binding.control == QStringLiteral("txtakrabaevliliği") && !txtakrabaevliliği->text().isEmpty())
+        Chkakrabaevliliği->setChecked(true);
+    followDates();
+}
+
+void FrmGravid::outcomeChosen()
+{
+    const int outcome = ComGebeliksonu->currentIndex();
+    if (outcome == 0 && txttarih->date() > txtSAT->date())
+        setExpectedDelivery(basic::shortDateText(pregnancy::expectedDelivery(txtSAT->date())));
+    POperation->setVisible(outcome > 0);
+    lblişlem->setText(ComGebeliksonu->currentText());
+    if (outcome == 0)
+        txtOptarih->setDate(basic::Date());
+    LBebekadı->setVisible(outcome == birthOutcome);
+    txtbebekadı->setVisible(outcome == birthOutcome);
+    tuskontrol();
+}
+
+void FrmGravid::setExpectedDelivery(const QString& text)
+{
+    const bool due = pregnancy::deliveryStillExpected(txtSAT->date(), txttarih->date());
+    LblBDT->setText(due ? text : QString());
+    LblBDT->setVisible(!LblBDT->text().isEmpty());
+    LBDT->setVisible(!LblBDT->text().isEmpty());
+}
+
+void FrmGravid::showExpectedDeliveryIfDue()
+{
+    if (ComGebeliksonu->currentText().isEmpty() && txttarih->date() > txtSAT->date())
+        setExpectedDelivery(basic::shortDateText(pregnancy::expectedDelivery(txtSAT->date())));
+}
+
+QString FrmGravid::expectedDeliveryText() const
+{
+    return LblBDT->text();
+}
+
+void FrmGravid::colourBloodGroup()
+{
+    QPalette colours = Lkangr->palette();
+    colours.setColor(QPalette::WindowText,
+                     pregnancy::rhWarning(mainwindowparts::cardBloodGroup(), ComKanGrubu->currentText())
+                         ? rhWarningColour
+                         : rhPlainColour);
+    Lkangr->setPalette(colours);
+}
+
+void FrmGravid::followDates()
+{
+    const bool inUse = txtSAT->date() < txttarih->date();
+    ButKontrol->setEnabled(inUse);
+    MSGrid1->setVisible(inUse);
+    ComGebeliksonu->setEnabled(inUse);
+}
+
+bool FrmGravid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtSAT && event->type() == QEvent::FocusOut) {
+        showExpectedDeliveryIfDue();
+        tuskontrol();
+    } else if (watched == MSGrid1 && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            MSGrid1_DblClick();
+            return true;
+        }
+    }
+    return RecordWindow::eventFilter(watched, event);
+}
+
+// --- Commands -------------------------------------------------------------------------------
+
+void FrmGravid::tbToolBar_ButtonClick(const QString& key)
+{
+    for (const auto& [button, item] : toolbarCommands)
+        if (key == QString::fromUtf8(button)) {
+            if (QAction* action = menuItem(QString::fromUtf8(item)); action && action->isEnabled())
+                action->trigger();
+            return;
+        }
+}
+
+void FrmGravid::mnuyardım1_Click()
+{
+    shell::openHelp(QStringLiteral("Corhelp.hlp"), dilmetni(QStringLiteral("gebetakip")));
+}

@@ -1,0 +1,160 @@
+// The pregnancy sheet: composed from the pregnancy shown and its control visits, printed
+// through the printing engine over as many pages as it takes, on the recorder and to a PDF
+// file read back; the summary of every pregnancy handed to a file.
+
+#include "PregnancyFixture.h"
+#include "core/ProgramVariables.h"
+#include "platform/print/Printer.h"
+#include "platform/print/RecordingSurface.h"
+#include "platform/richtext/RichTextBox.h"
+#include "platform/ui/DialogAnswers.h"
+#include "pregnancy/FrmGravid.h"
+#include "support/TestEnvironment.h"
+#include "support/windows/PdfText.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+using namespace pregnancytest;
+
+namespace {
+
+const QString person = QStringLiteral("Sevgi Tan**");
+const QDate today(2024, 9, 30);
+const QDate lastPeriod(2024, 1, 5);
+constexpr int manyControls = 30;
+
+class PregnancySheet : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setToday(today);
+        loadMain(person, QStringLiteral("A Rh(+)"));
+        addPregnancy(person, {QDate(2024, 1, 20), lastPeriod});
+    }
+
+    // A control every week from the third week on, each with all four findings.
+    static void addManyControls()
+    {
+        for (int i = 1; i <= manyControls; ++i)
+            addControl(person, lastPeriod.addDays(14 + 7 * i),
+                       QStringLiteral("complaint of visit %1").arg(i));
+    }
+
+    static QStringList composed(FrmGravid& window)
+    {
+        window.Yazı->SetText(QString());
+        window.Yazılar();
+        return window.Yazı->Text().split(QStringLiteral("\r\n"));
+    }
+};
+
+TEST_F(PregnancySheet, APregnancyWithoutControlsEndsAfterItsItems)
+{
+    FrmGravid& window = openGravid(person);
+    typeInto(window.txtp, QStringLiteral("2"));
+    typeInto(window.txtevliliktarihi, QStringLiteral("2019"));
+
+    const QStringList lines = composed(window);
+
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[0], window.LSAT->text() + QStringLiteral(" : 05.01.2024"));
+    EXPECT_EQ(lines[1], QStringLiteral("P : 2\t"));
+    // With no partner's blood group, the mother's and the marriage date share a line.
+    EXPECT_EQ(lines[2], window.Lkangr->text() + QStringLiteral("\tEvlilik Tarihi : 2019"));
+    EXPECT_FALSE(window.Yazı->Text().contains(QStringLiteral("kontrol")));
+}
+
+TEST_F(PregnancySheet, EachControlHasItsLineAndItsFourLabelledFindings)
+{
+    addControl(person, QDate(2024, 2, 20), QStringLiteral("nausea"));
+    FrmGravid& window = openGravid(person);
+
+    const QStringList lines = composed(window);
+
+    const qsizetype at = lines.indexOf(QStringLiteral("1. kontrol\t20.02.2024\t6"));
+    ASSERT_GE(at, 0) << lines.join(u'|').toStdString();
+    ASSERT_GE(lines.size(), at + 5);
+    EXPECT_EQ(lines[at + 1], QStringLiteral("   Şikayet: nausea"));
+    EXPECT_EQ(lines[at + 2], QStringLiteral("   Fizik Muayene: "));
+    EXPECT_EQ(lines[at + 4], QStringLiteral("   Öneri: "));
+}
+
+TEST_F(PregnancySheet, ALongSheetContinuesOnTheNextPageOfTheRecorder)
+{
+    addManyControls();
+    auto recording = std::make_unique<printing::RecordingSurface>();
+    const printing::RecordingSurface& printer = *recording;
+    printing::InstallPrinter(std::move(recording));
+    FrmGravid& window = openGravid(person);
+
+    window.menuItem(QStringLiteral("mnuyazdır"))->trigger();
+
+    const auto& operations = printer.operations();
+    const auto pages = std::count_if(operations.begin(), operations.end(), [](const auto& op) {
+        return op.kind == printing::RecordingSurface::Kind::NewPage;
+    });
+    EXPECT_GE(pages, 1);
+    const QString printed = printer.texts().join(QString());
+    EXPECT_TRUE(printed.contains(QStringLiteral("complaint of visit %1").arg(manyControls)));
+    // The text after the page break is printed, not dropped below the page.
+    const auto pageBreak = std::find_if(operations.begin(), operations.end(), [](const auto& op) {
+        return op.kind == printing::RecordingSurface::Kind::NewPage;
+    });
+    EXPECT_TRUE(std::any_of(pageBreak, operations.end(), [](const auto& op) {
+        return op.kind == printing::RecordingSurface::Kind::Text;
+    }));
+}
+
+using windowtest::pdfText;
+
+TEST_F(PregnancySheet, ALongSheetPrintsToAPdfOfTwoPagesOrMore)
+{
+    addManyControls();
+    const QString file = QDir(testsupport::programFolder()).filePath(QStringLiteral("gebe.pdf"));
+    printing::InstallPrinter(nullptr);
+    printing::SetPrinterChoice(printing::PrinterChoice{QString(), file, std::nullopt, 1});
+    FrmGravid& window = openGravid(person);
+    window.lblsablonno->setText(QStringLiteral("2"));
+
+    window.menuItem(QStringLiteral("mnuyazdır"))->trigger();
+
+    const QString text = pdfText(file);
+    // pdftotext ends every page with a form feed.
+    EXPECT_GE(text.count(u'\f'), 2) << text.toStdString();
+    qsizetype at = 0;
+    for (const QString& part :
+         {QStringLiteral("Sevgi Tan"), QStringLiteral("1. kontrol"), QStringLiteral("complaint of visit 1"),
+          QStringLiteral("30. kontrol"), QStringLiteral("complaint of visit 30")}) {
+        const qsizetype found = text.indexOf(part, at);
+        ASSERT_GE(found, 0) << part.toStdString() << " in:\n" << text.toStdString();
+        at = found + part.size();
+    }
+    EXPECT_FALSE(text.contains(QStringLiteral("Tan*")));
+}
+
+TEST_F(PregnancySheet, TheSummaryWritesEveryPregnancyToTheChosenFile)
+{
+    addPregnancy(person, {QDate(2022, 3, 1), QDate(2022, 2, 1), 1, QDate(2022, 11, 1)});
+    FrmGravid& window = openGravid(person);
+    const QString shown = window.txtnumaraGebe->text();
+    const QString file =
+        QDir(testsupport::programFolder()).filePath(QStringLiteral("Documents/Diseases/gebe.rtf"));
+    ui::testing::answerFileDialog(file);
+
+    window.menuItem(QStringLiteral("mnudöküm"))->trigger();
+
+    ASSERT_TRUE(QFile::exists(file));
+    const QString text = window.Yazı->Text();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("\r\n\tSevgi Tan\r\n"))) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("    ------------------   ")), 2);
+    EXPECT_LT(text.indexOf(QStringLiteral("01.03.2022")), text.indexOf(QStringLiteral("20.01.2024")));
+    EXPECT_EQ(window.txtnumaraGebe->text(), shown);
+}
+
+} // namespace
