@@ -13,20 +13,13 @@
 #include "print/CharacterWalkDrawing.h"
 #include "print/Letterhead.h"
 #include "print/PageDrawingScope.h"
+#include "print/ReportPage.h"
 #include "print/frmprewive.h"
 
 namespace {
 
 constexpr double dateTop = 2100;
 constexpr double photoLeft = 6500;
-constexpr double previewPageWidth = 12000;
-constexpr double previewPageHeight = 17000;
-
-double printerPageBottom()
-{
-    printing::Surface& printer = printing::Printer();
-    return printer.heightToTwips(printer.ScaleHeight());
-}
 
 } // namespace
 
@@ -78,8 +71,5 @@ void printCardPage(const CardPage& card)
 
 void previewCardPage(const CardPage& card)
 {
-    frmprewive& preview = ui::Windows::get<frmprewive>();
-    preview.setWindowTitle(dilmetni(QStringLiteral("onizleme")));
-    preview.piconiz->SetSizeTwips(previewPageWidth, previewPageHeight);
-    drawCardPage(*preview.piconiz, card, solmarj, cardPreviewDateLeft, printerPageBottom());
+    drawCardPage(previewPage(), card, solmarj, cardPreviewDateLeft, printerPageBottom());
 }

@@ -9,6 +9,7 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
+#include "print/BusyPointer.h"
 #include "print/ReportPage.h"
 #include "print/ReportWindow.h"
 #include "print/frmpattern.h"
@@ -22,25 +23,6 @@
 #include <QPlainTextEdit>
 #include <QWidget>
 
-namespace {
-
-constexpr double previewPageWidth = 12000;
-constexpr double previewPageHeight = 17000;
-
-// The hourglass over a window while it prints.
-class BusyPointer {
-public:
-    explicit BusyPointer(QWidget& window) : window_(window) { window_.setCursor(Qt::WaitCursor); }
-    ~BusyPointer() { window_.unsetCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-
-private:
-    QWidget& window_;
-};
-
-} // namespace
-
 void Yazdır(ReportWindow& window)
 {
     drawReport(window, printing::Printer());
@@ -48,10 +30,7 @@ void Yazdır(ReportWindow& window)
 
 void oniz(ReportWindow& window)
 {
-    frmprewive& preview = ui::Windows::get<frmprewive>();
-    preview.setWindowTitle(dilmetni(QStringLiteral("onizleme")));
-    preview.piconiz->SetSizeTwips(previewPageWidth, previewPageHeight);
-    drawReport(window, *preview.piconiz);
+    drawReport(window, previewPage());
 }
 
 void reportPrintCommand(ReportWindow& window)

@@ -15,7 +15,6 @@
 #include "print/SignatureFont.h"
 
 #include <QLabel>
-#include <QRegularExpression>
 #include <QTextCursor>
 #include <cmath>
 
@@ -25,28 +24,15 @@ constexpr double nameLineTop = 2100;
 constexpr double headerSpaceBodyTop = 2700;
 constexpr double plainBodyTop = 300;
 constexpr double dateLeft = 7000;
-constexpr double signatureGap = 200;
-constexpr double signatureRight = 8000;
 const QString resetFontName = QStringLiteral("MS Sans Serif");
 
-// The signature's lines, each without its trailing blanks.
-QStringList signatureLines(const QString& signature)
-{
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
-    static const QRegularExpression trailingBlanks(QStringLiteral(" +$"));
-    QStringList lines = signature.split(lineBreak);
-    for (QString& line : lines)
-        line.remove(trailingBlanks);
-    return lines;
-}
+} // namespace
 
 double printerPageBottom()
 {
     printing::Surface& printer = printing::Printer();
     return printer.heightToTwips(printer.ScaleHeight());
 }
-
-} // namespace
 
 int templateNumber(const QString& labelText)
 {
@@ -163,10 +149,7 @@ void ReportPage::drawRichText(const richtext::RichTextBox& box)
 void ReportPage::signature()
 {
     const QStringList lines = signatureLines(imzametni);
-    double widest = 0;
-    for (const QString& line : lines)
-        widest = std::max(widest, printing::TextMeasure::width(windowFont_.font, line));
-    const double left = signatureRight - widest;
+    const double left = signatureLeft(windowFont_.font);
 
     // The chooser's signature font; without one, the font the body left.
     if (const std::optional<ReportFont> font = readSignatureFont())
@@ -181,16 +164,7 @@ void ReportPage::signature()
     } else {
         surface_.SetCurrentY(surface_.CurrentY() + signatureGap);
     }
-
-    surface_.SetCurrentX(left);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0) {
-            surface_.Print();
-            surface_.SetCurrentX(left);
-        }
-        for (const QChar character : lines.at(i))
-            surface_.Print(QString(character), printing::PrintEnd::Stay);
-    }
+    drawSignatureText(surface_, left);
 }
 
 void drawReport(ReportWindow& window, printing::Surface& surface)

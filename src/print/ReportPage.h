@@ -65,6 +65,10 @@ private:
     double continuationTop_ = 0;
 };
 
+// The bottom of the pages of the program's printer: its printable height in twips. Every
+// printout and its preview break pages there, so the preview shows the pages that print.
+double printerPageBottom();
+
 // Draws a report window's page on a surface, breaking pages at the printable height of the
 // program's printer.
 void drawReport(ReportWindow& window, printing::Surface& surface);

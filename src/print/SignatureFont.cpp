@@ -3,12 +3,18 @@
 #include "core/ProgramVariables.h"
 #include "data/SettingFile.h"
 #include "platform/files/FileError.h"
+#include "platform/print/Surface.h"
+#include "platform/print/TextMeasure.h"
 #include "platform/print/WinColor.h"
 #include "platform/runtime/Numbers.h"
+
+#include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
 const QString kOwner = QStringLiteral("frmpattern");
+constexpr double signatureRight = 8000;
 
 qint16 flag(bool on)
 {
@@ -52,4 +58,36 @@ void putSignatureFont(ayarkaydi& record, const printing::FontStyle& font, qint32
     record.i19 = flag(font.strikethru);
     record.s0 = QString::number(windowsColor);
     record.s1 = font.name;
+}
+
+QStringList signatureLines(const QString& signature)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
+    static const QRegularExpression trailingBlanks(QStringLiteral(" +$"));
+    QStringList lines = signature.split(lineBreak);
+    for (QString& line : lines)
+        line.remove(trailingBlanks);
+    return lines;
+}
+
+double signatureLeft(const printing::FontStyle& windowFont)
+{
+    double widest = 0;
+    for (const QString& line : signatureLines(imzametni))
+        widest = std::max(widest, printing::TextMeasure::width(windowFont, line));
+    return signatureRight - widest;
+}
+
+void drawSignatureText(printing::Surface& surface, double left)
+{
+    const QStringList lines = signatureLines(imzametni);
+    surface.SetCurrentX(left);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            surface.Print();
+            surface.SetCurrentX(left);
+        }
+        for (const QChar character : lines.at(i))
+            surface.Print(QString(character), printing::PrintEnd::Stay);
+    }
 }

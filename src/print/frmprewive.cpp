@@ -1,6 +1,7 @@
 #include "print/frmprewive.h"
 
 #include "core/ProgramVariables.h"
+#include "lang/dilmetni.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Twips.h"
 #include "platform/print/PictureBox.h"
@@ -303,4 +304,14 @@ void frmprewive::picgor_Click()
     };
     offset(DüşeyY->text(), SclDüşey);
     offset(YatayX->text(), Sclyatay);
+}
+
+printing::PictureBox& previewPage()
+{
+    constexpr double pageWidth = 12000;
+    constexpr double pageHeight = 17000;
+    frmprewive& preview = ui::Windows::get<frmprewive>();
+    preview.setWindowTitle(dilmetni(QStringLiteral("onizleme")));
+    preview.piconiz->SetSizeTwips(pageWidth, pageHeight);
+    return *preview.piconiz;
 }

@@ -83,3 +83,7 @@ private:
     bool fitted_ = true;
     QRectF view_;
 };
+
+// The page of a new preview: `frmprewive` loaded and captioned with "onizleme", its page
+// `piconiz` 12000 x 17000 twips. Nothing is shown.
+printing::PictureBox& previewPage();
