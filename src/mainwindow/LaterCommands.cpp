@@ -9,7 +9,6 @@ namespace {
 const LaterCommand commands[] = {
     {"MnuBul", false, "FrmFind", 9},
     {"Find", true, "FrmFind", 9},
-    {"mnutestara", false, "frmsearchtest", 11},
     {"mnumuayeneara", false, "frmsearch", 12},
     {"mnuanjiyo", false, "frmangio", 13},
     {"mnueko", false, "frmecho", 14},

@@ -54,18 +54,14 @@ TEST(MainSchema, TablesInCreationOrderWithTheirKeyAndFieldCount)
         EXPECT_EQ(table.name, QStringView(cases[i].table));
         EXPECT_EQ(static_cast<int>(table.fields.size()), cases[i].fields);
         // Every table's first index is "PrimaryKey", primary and unique, on the key; only the
-        // examinations have more, on the date and on the name, and the laboratory results one
-        // on the name, neither primary nor unique.
+        // examinations have more, on the date and on the name, and the laboratory results two,
+        // on the name and on the test, neither primary nor unique.
         const bool examinations = table.name == u"Physical Exam";
         const bool results = table.name == u"Analyze";
-        ASSERT_EQ(table.indexes.size(), examinations ? 3u : results ? 2u : 1u);
-        if (results) {
-            EXPECT_EQ(table.indexes[1].field, QStringView(u"Name"));
-            EXPECT_FALSE(table.indexes[1].primary);
-            EXPECT_FALSE(table.indexes[1].unique);
-        }
-        if (examinations) {
-            for (const auto& [position, field] : {std::pair{1, u"Date"}, std::pair{2, u"Name"}}) {
+        ASSERT_EQ(table.indexes.size(), examinations || results ? 3u : 1u);
+        if (examinations || results) {
+            const auto fields = examinations ? std::pair{u"Date", u"Name"} : std::pair{u"Name", u"Test"};
+            for (const auto& [position, field] : {std::pair{1, fields.first}, std::pair{2, fields.second}}) {
                 const schema::IndexLayout& second = table.indexes[position];
                 EXPECT_EQ(second.field, QStringView(field));
                 EXPECT_FALSE(second.primary);

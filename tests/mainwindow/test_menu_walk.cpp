@@ -364,6 +364,7 @@ const std::map<QString, Check>& wiredItems()
         {QStringLiteral("mnumuayene13"), opensModal("FrmExam")},
         {QStringLiteral("MnuMuayene20"), opensModal("FrmExam")},
         {QStringLiteral("mnutest"), opensModal("frmtest")},
+        {QStringLiteral("mnutestara"), opensModal("frmsearchtest")},
         {QStringLiteral("mnuyardimkonulari"), opensHelpPage()},
         {QStringLiteral("mnuhakkinda"), opensModal("frmabout")},
         {QStringLiteral("mnupicopen"),

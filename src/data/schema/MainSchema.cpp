@@ -413,8 +413,9 @@ constexpr FieldLayout analyzeFields[] = {
     text(u"Max", 10),
     text(u"Fee", 20),
 };
-// The index on the name finds a person's results when their visit-index row is written.
-constexpr IndexLayout analyzeIndexes[] = {primaryKey(u"Count"), {u"Name", u"Name"}};
+// The index on the name finds a person's results when their visit-index row is written; the
+// index on the test finds one test's results across all persons for the laboratory-test search.
+constexpr IndexLayout analyzeIndexes[] = {primaryKey(u"Count"), {u"Name", u"Name"}, {u"Test", u"Test"}};
 
 constexpr FieldLayout pathologyFields[] = {
     longBinary(u"Makroscopi"),
