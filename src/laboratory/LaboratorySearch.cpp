@@ -6,9 +6,9 @@
 #include "platform/dao/TextCollation.h"
 #include "services/HiddenLock.h"
 
+#include <QStringList>
 #include <algorithm>
-#include <functional>
-#include <unordered_set>
+#include <cmath>
 
 namespace laboratory {
 
@@ -28,6 +28,9 @@ public:
     }
 
     bool any() const { return lowest_ || highest_; }
+    const std::optional<double>& lowest() const { return lowest_; }
+    const std::optional<double>& highest() const { return highest_; }
+
     bool contain(const QString& result) const
     {
         if (!any())
@@ -46,8 +49,8 @@ class HiddenNames {
 public:
     HiddenNames() : collation_(dbPersonal.collatingOrder())
     {
-        dao::Recordset rows = dbPersonal.OpenRecordset(QStringLiteral("SELECT \"Name\" FROM IDCard WHERE \"Key\" = ?"),
-                                                       {dao::Value(hiddenMark())});
+        dao::Recordset rows = dbPersonal.OpenRecordset(
+            QStringLiteral("SELECT \"Name\" FROM IDCard WHERE \"Key\" = ?"), {dao::Value(hiddenMark())});
         for (; !rows.AtEOF(); rows.MoveNext())
             names_.push_back(text(rows.Fields(0)));
         std::sort(names_.begin(), names_.end(), [this](const QString& a, const QString& b) { return less(a, b); });
@@ -66,13 +69,13 @@ private:
     std::vector<QString> names_;
 };
 
-// The results of one test of the speciality, within the period when one is given, read by
-// the index on the test name.
-void readTestResults(const TestCriterion& criterion, const std::optional<SearchPeriod>& period, int speciality,
-                     const std::function<void(LabResult&&)>& found)
+// The numbers of the results of one test of the speciality within the criterion's bounds
+// (and the period, when one is given), read from the index on the test alone.
+void addResultsInRange(const TestCriterion& criterion, const std::optional<SearchPeriod>& period, int speciality,
+                       std::vector<qint64>& counts)
 {
-    QString sql = QStringLiteral("SELECT \"Count\", \"Name\", \"Date\", \"Test\", \"result\" FROM Analyze "
-                                 "WHERE \"Test\" = ? AND \"Speciality\" = ?");
+    QString sql =
+        QStringLiteral("SELECT \"Count\", \"result\" FROM Analyze WHERE \"Test\" = ? AND \"Speciality\" = ?");
     std::vector<dao::Value> parameters{dao::Value(criterion.test), dao::Value::integer(qint16(speciality))};
     if (period) {
         sql += QStringLiteral(" AND \"Date\" >= ? AND \"Date\" < ?");
@@ -80,20 +83,28 @@ void readTestResults(const TestCriterion& criterion, const std::optional<SearchP
         parameters.emplace_back(QDateTime(period->last.addDays(1), QTime(0, 0)));
     }
     const Bounds bounds(criterion.lowest, criterion.highest);
-    dao::Recordset rows = dbCorvane.OpenRecordset(sql, parameters);
-    for (; !rows.AtEOF(); rows.MoveNext()) {
-        QString value = text(rows.Fields(4));
-        if (!bounds.contain(value))
-            continue;
-        LabResult result;
-        result.count = rows.Fields(0).toLongLong();
-        result.name = text(rows.Fields(1));
-        if (!rows.Fields(2).isNull())
-            result.date = rows.Fields(2).toDateTime();
-        result.test = text(rows.Fields(3));
-        result.result = std::move(value);
-        found(std::move(result));
+    if (bounds.any()) {
+        // A coarse first sieve inside the database, so that the test's results far out of range
+        // never reach the program: the engine reads a text's leading number, which is the
+        // value itself with a decimal point and its whole part with a decimal comma, so a
+        // margin of one on either side keeps every result within range. A text the engine reads
+        // as 0 (a word, a blank the engine does not skip) is kept for the exact reading below.
+        const QString value = QStringLiteral("CAST(\"result\" AS REAL)");
+        QStringList sieve;
+        if (bounds.lowest()) {
+            sieve << value + QStringLiteral(" >= ?");
+            parameters.emplace_back(std::floor(*bounds.lowest()) - 1);
+        }
+        if (bounds.highest()) {
+            sieve << value + QStringLiteral(" <= ?");
+            parameters.emplace_back(std::ceil(*bounds.highest()) + 1);
+        }
+        sql += QStringLiteral(" AND ((%1) OR %2 = 0)").arg(sieve.join(QStringLiteral(" AND ")), value);
     }
+    dao::Recordset rows = dbCorvane.OpenRecordset(sql, parameters);
+    for (; !rows.AtEOF(); rows.MoveNext())
+        if (bounds.contain(text(rows.Fields(1))))
+            counts.push_back(rows.Fields(0).toLongLong());
 }
 
 } // namespace
@@ -102,13 +113,13 @@ std::vector<LabResult> searchResults(std::span<const TestCriterion> criteria,
                                      const std::optional<SearchPeriod>& period, int speciality,
                                      bool leaveOutHidden)
 {
-    std::vector<LabResult> results;
-    std::unordered_set<qint64> taken;
+    std::vector<qint64> counts;
     for (const TestCriterion& criterion : criteria)
-        readTestResults(criterion, period, speciality, [&](LabResult&& result) {
-            if (taken.insert(result.count).second)
-                results.push_back(std::move(result));
-        });
+        addResultsInRange(criterion, period, speciality, counts);
+    // A result found by two rows is listed once.
+    std::sort(counts.begin(), counts.end());
+    counts.erase(std::unique(counts.begin(), counts.end()), counts.end());
+    std::vector<LabResult> results = readResults(counts);
     if (leaveOutHidden && !results.empty()) {
         const HiddenNames hidden;
         std::erase_if(results, [&hidden](const LabResult& result) { return hidden.contains(result.name); });

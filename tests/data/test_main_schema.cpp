@@ -55,12 +55,13 @@ TEST(MainSchema, TablesInCreationOrderWithTheirKeyAndFieldCount)
         EXPECT_EQ(static_cast<int>(table.fields.size()), cases[i].fields);
         // Every table's first index is "PrimaryKey", primary and unique, on the key; only the
         // examinations have more, on the date and on the name, and the laboratory results two,
-        // on the name and on the test, neither primary nor unique.
+        // on the name and on the test (with the fields the search reads), neither primary nor
+        // unique.
         const bool examinations = table.name == u"Physical Exam";
         const bool results = table.name == u"Analyze";
         ASSERT_EQ(table.indexes.size(), examinations || results ? 3u : 1u);
         if (examinations || results) {
-            const auto fields = examinations ? std::pair{u"Date", u"Name"} : std::pair{u"Name", u"Test"};
+            const auto fields = examinations ? std::pair{u"Date", u"Name"} : std::pair{u"Name", u"Test;Speciality;Date;result;Count"};
             for (const auto& [position, field] : {std::pair{1, fields.first}, std::pair{2, fields.second}}) {
                 const schema::IndexLayout& second = table.indexes[position];
                 EXPECT_EQ(second.field, QStringView(field));

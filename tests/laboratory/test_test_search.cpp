@@ -60,6 +60,7 @@ const Sample samples[] = {
     {'G', "Ali Kaya", QDate(2024, 5, 7), "Glucose", "8", 4},
     {'H', "Yabancı", QDate(2024, 6, 15), "Urea", "40"},
     {'I', "Ali Kaya", QDate(2024, 4, 30), "Urea", "30"},
+    {'J', "Can Er", QDate(2024, 5, 8), "BE", "-5,8"},
 };
 
 struct SearchCase {
@@ -178,6 +179,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A bound that is no number sets no bound on its side.
         SearchCase{"DecimalCommaBoundIsNoBoundUnderEnglish", {{"Glucose", "5,5", "6"}}, Region::English, {}, false,
                    "AD"},
+        SearchCase{"NegativeDecimalCommaWithinNegativeBounds", {{"BE", "-6", "-5,5"}}, Region::Turkish, {}, false,
+                   "J"},
+        SearchCase{"NegativeDecimalCommaBelowTheUpperBound", {{"BE", "", "-5,9"}}, Region::Turkish, {}, false, ""},
         SearchCase{"LowerBoundOnly", {{"Glucose", "6", ""}}, Region::Turkish, {}, false, "B"},
         SearchCase{"UpperBoundOnlyLeavesTextResultsOut", {{"Glucose", "", "5"}}, Region::Turkish, {}, false, "A"},
         SearchCase{"HiddenPersonInRangeWhileTheLockIsOpen", {{"Glucose", "6", "9"}}, Region::Turkish, {}, true,

@@ -413,9 +413,13 @@ constexpr FieldLayout analyzeFields[] = {
     text(u"Max", 10),
     text(u"Fee", 20),
 };
-// The index on the name finds a person's results when their visit-index row is written; the
-// index on the test finds one test's results across all persons for the laboratory-test search.
-constexpr IndexLayout analyzeIndexes[] = {primaryKey(u"Count"), {u"Name", u"Name"}, {u"Test", u"Test"}};
+// The index on the name finds a person's results when their visit-index row is written. The
+// index on the test serves the laboratory-test search of one test across all persons: it holds
+// the speciality, the date, the result and the number too, so the search reads a test's results
+// of a speciality (within a period) and their values from the index alone, and the rows only of
+// the results within range.
+constexpr IndexLayout analyzeIndexes[] = {
+    primaryKey(u"Count"), {u"Name", u"Name"}, {u"Test", u"Test;Speciality;Date;result;Count"}};
 
 constexpr FieldLayout pathologyFields[] = {
     longBinary(u"Makroscopi"),
