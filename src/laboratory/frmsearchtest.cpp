@@ -395,12 +395,5 @@ ListPrintout frmsearchtest::listPrintout() const
 
 void frmsearchtest::mnuyazıtipi_Click()
 {
-    constexpr int fontDialogFlags =
-        ui::CommonDialog::BothFonts | ui::CommonDialog::Effects | ui::CommonDialog::ForceFontExist;
-    printing::FontStyle font = windowFontStyle(*this);
-    qint32 color = reportColor_;
-    if (chooseFont(dlgCommonDialog, font, color, fontDialogFlags)) {
-        setWindowReportFont(*this, font, color);
-        reportColor_ = color;
-    }
+    chooseWindowReportFont(*this, dlgCommonDialog, reportColor_);
 }

@@ -658,14 +658,7 @@ void frmtest::hatalitarih()
 
 void frmtest::mnuyazıtipi_Click()
 {
-    constexpr int fontDialogFlags =
-        ui::CommonDialog::BothFonts | ui::CommonDialog::Effects | ui::CommonDialog::ForceFontExist;
-    printing::FontStyle font = windowFontStyle(*this);
-    qint32 color = reportColor_;
-    if (chooseFont(dlgCommonDialog, font, color, fontDialogFlags)) {
-        setWindowReportFont(*this, font, color);
-        reportColor_ = color;
-    }
+    chooseWindowReportFont(*this, dlgCommonDialog, reportColor_);
 }
 
 // --- Closing: the results into the examination ----------------------------------------------------------

@@ -5,6 +5,8 @@
 #include "data/SettingFile.h"
 #include "platform/controls/ColorValue.h"
 #include "platform/runtime/Text.h"
+#include "platform/ui/CommonDialog.h"
+#include "print/ReportFont.h"
 
 #include <QFont>
 #include <QLabel>
@@ -27,6 +29,18 @@ void setWindowReportFont(QWidget& window, const printing::FontStyle& style, qint
     const QColor shown = controls::toQColor(color);
     colours.setColor(QPalette::WindowText, shown.isValid() ? shown : QColor(Qt::black));
     window.setPalette(colours);
+}
+
+void chooseWindowReportFont(QWidget& window, ui::CommonDialog& dialog, qint32& color)
+{
+    constexpr int fontDialogFlags =
+        ui::CommonDialog::BothFonts | ui::CommonDialog::Effects | ui::CommonDialog::ForceFontExist;
+    printing::FontStyle font = windowFontStyle(window);
+    qint32 chosen = color;
+    if (chooseFont(dialog, font, chosen, fontDialogFlags)) {
+        setWindowReportFont(window, font, chosen);
+        color = chosen;
+    }
 }
 
 void readWindowReportSettings(int record, const QString& formName, QWidget& window, QLabel* templateLabel,

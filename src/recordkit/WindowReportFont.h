@@ -6,6 +6,9 @@
 
 class QLabel;
 class QWidget;
+namespace ui {
+class CommonDialog;
+}
 
 // A printing window keeps its report font on itself: its own font and text colour, which its
 // controls do not use. The colour is kept as its value (&H00BBGGRR, or a system colour as the
@@ -20,6 +23,11 @@ struct WindowReportFont {
 printing::FontStyle windowFontStyle(const QWidget& window);
 // Puts a font and colour value on the window (an unset size reads as 8.25 points).
 void setWindowReportFont(QWidget& window, const printing::FontStyle& font, qint32 color);
+
+// The Font command of a printing window: the font dialog of `dialog` on the window's font and
+// the colour value `color` (screen and printer fonts, effects, existing fonts only); OK puts
+// the choice on the window and into `color`, Cancel changes nothing.
+void chooseWindowReportFont(QWidget& window, ui::CommonDialog& dialog, qint32& color);
 
 // Reads settings record `record`; when its form name is `formName`, applies it: the template
 // number into `templateLabel` (when given), the font and colour onto the window, the signature
