@@ -10,7 +10,7 @@
 //                persons (a quarter of a million results of the test), the list filled
 //
 // The data folder is built once and kept in the folder named by BENCH_DATA_FOLDER (default
-// /tmp/corvane-bench-laboratory-3; a folder built before the results had their index on the
+// /tmp/corvane-bench-laboratory-4; a folder built before the results had their index on the
 // test would measure a walk of the whole table).
 
 #include "BenchFixtures.h"
@@ -48,7 +48,7 @@ constexpr int savedResults = 20;
 const benchfixtures::ClinicFolder clinic = [] {
     benchfixtures::ClinicFolder folder;
     folder.folder =
-        qEnvironmentVariable("BENCH_DATA_FOLDER", QStringLiteral("/tmp/corvane-bench-laboratory-3"));
+        qEnvironmentVariable("BENCH_DATA_FOLDER", QStringLiteral("/tmp/corvane-bench-laboratory-4"));
     folder.examCount = 0;
     return folder;
 }();
@@ -298,16 +298,13 @@ void BM_App_SearchTest(benchmark::State& state)
         state.SkipWithError("nothing was found");
 }
 
-// The same search on SQLite: the numbers and values of the test's results of the speciality
-// within the range from the index on the test, each value read as a number and checked, then
-// the kept rows read by number and sorted by date.
+// The same search on SQLite: the test's results of the speciality within the range from the
+// index on the test, each value read as a number and checked, sorted by date.
 void BM_Raw_SearchTest(benchmark::State& state)
 {
     benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
-    sqlite3_stmt* values =
-        raw.prepare("SELECT Count, result FROM Analyze WHERE Test = ? AND Speciality = ? "
-                    "AND CAST(result AS REAL) BETWEEN ? AND ?");
-    sqlite3_stmt* row = raw.prepare("SELECT Name, Date, Test, result FROM Analyze WHERE Count = ?");
+    sqlite3_stmt* values = raw.prepare("SELECT Count, result, Name, Date, Test FROM Analyze "
+                                       "WHERE Test = ? AND Speciality = ? AND CAST(result AS REAL) BETWEEN ? AND ?");
     const double lowest = searchedLowest.toDouble();
     const double highest = searchedHighest.toDouble();
     std::size_t found = 0;
@@ -315,35 +312,30 @@ void BM_Raw_SearchTest(benchmark::State& state)
         return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, at)));
     };
     for (auto _ : state) {
-        std::vector<qint64> kept;
+        struct Line {
+            qint64 count;
+            QString date, name, test, result;
+        };
+        std::vector<Line> lines;
         sqlite3_bind_text(values, 1, searchedTest, -1, SQLITE_STATIC);
         sqlite3_bind_int(values, 2, generalMedicine);
         sqlite3_bind_double(values, 3, lowest);
         sqlite3_bind_double(values, 4, highest);
         while (sqlite3_step(values) == SQLITE_ROW) {
             bool number = false;
-            const double value = column(values, 1).toDouble(&number);
+            const QString result = column(values, 1);
+            const double value = result.toDouble(&number);
             if (number && value >= lowest && value <= highest)
-                kept.push_back(sqlite3_column_int64(values, 0));
+                lines.push_back({sqlite3_column_int64(values, 0), column(values, 3), column(values, 2),
+                                 column(values, 4), result});
         }
         sqlite3_reset(values);
-        struct Line {
-            QString date, name, test, result;
-        };
-        std::vector<Line> lines;
-        for (const qint64 count : kept) {
-            sqlite3_bind_int64(row, 1, count);
-            if (sqlite3_step(row) == SQLITE_ROW)
-                lines.push_back({column(row, 1), column(row, 0), column(row, 2), column(row, 3)});
-            sqlite3_reset(row);
-        }
         std::sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.date < b.date; });
         found = lines.size();
         benchmark::DoNotOptimize(lines);
     }
     state.counters["found"] = double(found);
     sqlite3_finalize(values);
-    sqlite3_finalize(row);
 }
 
 BENCHMARK(BM_App_OpenResults)->Unit(benchmark::kMillisecond);

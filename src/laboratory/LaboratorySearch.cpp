@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace laboratory {
 
@@ -69,13 +70,14 @@ private:
     std::vector<QString> names_;
 };
 
-// The numbers of the results of one test of the speciality within the criterion's bounds
-// (and the period, when one is given), read from the index on the test alone.
+// The results of one test of the speciality within the criterion's bounds (and the period,
+// when one is given), read from the index on the test alone; a result already found is passed
+// over.
 void addResultsInRange(const TestCriterion& criterion, const std::optional<SearchPeriod>& period, int speciality,
-                       std::vector<qint64>& counts)
+                       std::vector<LabResult>& results, std::unordered_set<qint64>& found)
 {
-    QString sql =
-        QStringLiteral("SELECT \"Count\", \"result\" FROM Analyze WHERE \"Test\" = ? AND \"Speciality\" = ?");
+    QString sql = QStringLiteral("SELECT \"Count\", \"result\", \"Name\", \"Date\", \"Test\" FROM Analyze "
+                                 "WHERE \"Test\" = ? AND \"Speciality\" = ?");
     std::vector<dao::Value> parameters{dao::Value(criterion.test), dao::Value::integer(qint16(speciality))};
     if (period) {
         sql += QStringLiteral(" AND \"Date\" >= ? AND \"Date\" < ?");
@@ -102,9 +104,19 @@ void addResultsInRange(const TestCriterion& criterion, const std::optional<Searc
         sql += QStringLiteral(" AND ((%1) OR %2 = 0)").arg(sieve.join(QStringLiteral(" AND ")), value);
     }
     dao::Recordset rows = dbCorvane.OpenRecordset(sql, parameters);
-    for (; !rows.AtEOF(); rows.MoveNext())
-        if (bounds.contain(text(rows.Fields(1))))
-            counts.push_back(rows.Fields(0).toLongLong());
+    for (; !rows.AtEOF(); rows.MoveNext()) {
+        QString value = text(rows.Fields(1));
+        if (!bounds.contain(value) || !found.insert(rows.Fields(0).toLongLong()).second)
+            continue;
+        LabResult result;
+        result.count = rows.Fields(0).toLongLong();
+        result.result = std::move(value);
+        result.name = text(rows.Fields(2));
+        if (!rows.Fields(3).isNull())
+            result.date = rows.Fields(3).toDateTime();
+        result.test = text(rows.Fields(4));
+        results.push_back(std::move(result));
+    }
 }
 
 } // namespace
@@ -113,13 +125,10 @@ std::vector<LabResult> searchResults(std::span<const TestCriterion> criteria,
                                      const std::optional<SearchPeriod>& period, int speciality,
                                      bool leaveOutHidden)
 {
-    std::vector<qint64> counts;
+    std::vector<LabResult> results;
+    std::unordered_set<qint64> found; // a result found by two rows is listed once
     for (const TestCriterion& criterion : criteria)
-        addResultsInRange(criterion, period, speciality, counts);
-    // A result found by two rows is listed once.
-    std::sort(counts.begin(), counts.end());
-    counts.erase(std::unique(counts.begin(), counts.end()), counts.end());
-    std::vector<LabResult> results = readResults(counts);
+        addResultsInRange(criterion, period, speciality, results, found);
     if (leaveOutHidden && !results.empty()) {
         const HiddenNames hidden;
         std::erase_if(results, [&hidden](const LabResult& result) { return hidden.contains(result.name); });

@@ -1,6 +1,5 @@
 #include "laboratory/frmsearchtest.h"
 
-#include "core/DatabaseHandles.h"
 #include "core/IgnoringFailure.h"
 #include "core/ProgramVariables.h"
 #include "lang/dilmetni.h"
@@ -263,12 +262,7 @@ void frmsearchtest::Grid1kontrol()
 void frmsearchtest::Testleriyaz()
 {
     comtest->clear();
-    ignoringFailure([this] {
-        if (rsTests.RecordCount() == 0)
-            return;
-        for (rsTests.MoveFirst(); !rsTests.AtEOF(); rsTests.MoveNext())
-            comtest->addItem(rsTests.Fields(QStringLiteral("Test")).toString());
-    });
+    comtest->addItems(laboratory::catalogueTests());
     comtest->setEditText(QString());
 }
 

@@ -382,12 +382,7 @@ void frmtest::Testlistele()
     comtest->blockSignals(true);
     const QString typed = comtest->currentText();
     comtest->clear();
-    ignoringFailure([this] {
-        if (rsTests.RecordCount() == 0)
-            return;
-        for (rsTests.MoveFirst(); !rsTests.AtEOF(); rsTests.MoveNext())
-            comtest->addItem(rsTests.Fields(QStringLiteral("Test")).toString());
-    });
+    comtest->addItems(laboratory::catalogueTests());
     comtest->setEditText(typed);
     comtest->blockSignals(false);
 }

@@ -61,7 +61,7 @@ TEST(MainSchema, TablesInCreationOrderWithTheirKeyAndFieldCount)
         const bool results = table.name == u"Analyze";
         ASSERT_EQ(table.indexes.size(), examinations || results ? 3u : 1u);
         if (examinations || results) {
-            const auto fields = examinations ? std::pair{u"Date", u"Name"} : std::pair{u"Name", u"Test;Speciality;Date;result;Count"};
+            const auto fields = examinations ? std::pair{u"Date", u"Name"} : std::pair{u"Name", u"Test;Speciality;Date;result;Count;Name"};
             for (const auto& [position, field] : {std::pair{1, fields.first}, std::pair{2, fields.second}}) {
                 const schema::IndexLayout& second = table.indexes[position];
                 EXPECT_EQ(second.field, QStringView(field));

@@ -415,11 +415,10 @@ constexpr FieldLayout analyzeFields[] = {
 };
 // The index on the name finds a person's results when their visit-index row is written. The
 // index on the test serves the laboratory-test search of one test across all persons: it holds
-// the speciality, the date, the result and the number too, so the search reads a test's results
-// of a speciality (within a period) and their values from the index alone, and the rows only of
-// the results within range.
+// the speciality, the date, the result, the number and the name too, so the search reads a
+// test's results of a speciality (within a period) from the index alone, never the rows.
 constexpr IndexLayout analyzeIndexes[] = {
-    primaryKey(u"Count"), {u"Name", u"Name"}, {u"Test", u"Test;Speciality;Date;result;Count"}};
+    primaryKey(u"Count"), {u"Name", u"Name"}, {u"Test", u"Test;Speciality;Date;result;Count;Name"}};
 
 constexpr FieldLayout pathologyFields[] = {
     longBinary(u"Makroscopi"),
