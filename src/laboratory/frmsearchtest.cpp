@@ -367,10 +367,10 @@ void frmsearchtest::Listele()
 
 void frmsearchtest::lstbul_DblClick()
 {
-    const controls::ListItem* line = lstbul->SelectedItem();
+    controls::ListItem* line = lstbul->SelectedItem();
     if (!line || !openExamination_)
         return;
-    const int index = lstbul->indexOfTopLevelItem(const_cast<controls::ListItem*>(line));
+    const int index = lstbul->indexOfTopLevelItem(line);
     if (index < 0 || index >= int(foundDays_.size()))
         return; // the totals row
     openExamination_(line->SubItems(1), foundDays_[std::size_t(index)]);
