@@ -6,19 +6,24 @@
 //   OpenResults  the window loaded for the person with 500 results, the grid filled and marked
 //   SaveResult   a new result saved with its number reserved and the person's index row
 //                written from the stored results
+//   SearchTest   the laboratory-test search of one test over a value range across all
+//                persons (a quarter of a million results of the test), the list filled
 //
 // The data folder is built once and kept in the folder named by BENCH_DATA_FOLDER (default
-// /tmp/corvane-bench-laboratory).
+// /tmp/corvane-bench-laboratory-4; a folder built before the results had their index on the
+// test would measure a walk of the whole table).
 
 #include "BenchFixtures.h"
 #include "MainWindowBench.h"
 #include "RatioReporter.h"
 #include "RawSqlite.h"
 #include "core/ProgramVariables.h"
+#include "laboratory/frmsearchtest.h"
 #include "laboratory/frmtest.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/Grid.h"
+#include "platform/controls/ListView.h"
 #include "platform/ui/Windows.h"
 
 #include <QAction>
@@ -27,6 +32,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <sqlite3.h>
@@ -41,7 +48,7 @@ constexpr int savedResults = 20;
 const benchfixtures::ClinicFolder clinic = [] {
     benchfixtures::ClinicFolder folder;
     folder.folder =
-        qEnvironmentVariable("BENCH_DATA_FOLDER", QStringLiteral("/tmp/corvane-bench-laboratory"));
+        qEnvironmentVariable("BENCH_DATA_FOLDER", QStringLiteral("/tmp/corvane-bench-laboratory-4"));
     folder.examCount = 0;
     return folder;
 }();
@@ -263,10 +270,80 @@ void BM_Raw_SaveResult(benchmark::State& state)
     sqlite3_finalize(index);
 }
 
+// The searched test and range: glucose from 140 to 149.
+const char* const searchedTest = "Glucose";
+const QString searchedLowest = QStringLiteral("140");
+const QString searchedHighest = QStringLiteral("149");
+
+void BM_App_SearchTest(benchmark::State& state)
+{
+    int found = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        frmsearchtest& window = ui::Windows::get<frmsearchtest>();
+        window.comtest->setEditText(QString::fromLatin1(searchedTest));
+        window.txtmin->setText(searchedLowest);
+        window.txtmax->setText(searchedHighest);
+        window.butartı->click();
+        state.ResumeTiming();
+        window.butbul->click();
+        state.PauseTiming();
+        found = window.lstbul->ItemCount() - 1;
+        ui::unload(&window);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["found"] = found;
+    if (found <= 0)
+        state.SkipWithError("nothing was found");
+}
+
+// The same search on SQLite: the test's results of the speciality within the range from the
+// index on the test, each value read as a number and checked, sorted by date.
+void BM_Raw_SearchTest(benchmark::State& state)
+{
+    benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
+    sqlite3_stmt* values = raw.prepare("SELECT Count, result, Name, Date, Test FROM Analyze "
+                                       "WHERE Test = ? AND Speciality = ? AND CAST(result AS REAL) BETWEEN ? AND ?");
+    const double lowest = searchedLowest.toDouble();
+    const double highest = searchedHighest.toDouble();
+    std::size_t found = 0;
+    const auto column = [](sqlite3_stmt* statement, int at) {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, at)));
+    };
+    for (auto _ : state) {
+        struct Line {
+            qint64 count;
+            QString date, name, test, result;
+        };
+        std::vector<Line> lines;
+        sqlite3_bind_text(values, 1, searchedTest, -1, SQLITE_STATIC);
+        sqlite3_bind_int(values, 2, generalMedicine);
+        sqlite3_bind_double(values, 3, lowest);
+        sqlite3_bind_double(values, 4, highest);
+        while (sqlite3_step(values) == SQLITE_ROW) {
+            bool number = false;
+            const QString result = column(values, 1);
+            const double value = result.toDouble(&number);
+            if (number && value >= lowest && value <= highest)
+                lines.push_back({sqlite3_column_int64(values, 0), column(values, 3), column(values, 2),
+                                 column(values, 4), result});
+        }
+        sqlite3_reset(values);
+        std::sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.date < b.date; });
+        found = lines.size();
+        benchmark::DoNotOptimize(lines);
+    }
+    state.counters["found"] = double(found);
+    sqlite3_finalize(values);
+}
+
 BENCHMARK(BM_App_OpenResults)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Raw_OpenResults)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_App_SaveResult)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_Raw_SaveResult)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_App_SearchTest)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Raw_SearchTest)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

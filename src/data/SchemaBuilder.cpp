@@ -18,7 +18,7 @@ dao::TableDef tableDefinition(const schema::TableLayout& table)
     }
     for (const schema::IndexLayout& layout : table.indexes) {
         dao::Index& index =
-            def.CreateIndex(layout.name.toString(), {layout.field.toString()}, layout.primary, layout.unique);
+            def.CreateIndex(layout.name.toString(), layout.field.toString().split(u';'), layout.primary, layout.unique);
         index.IgnoreNulls = layout.ignoreNulls;
     }
     return def;

@@ -1,5 +1,7 @@
 #include "laboratory/LaboratoryResults.h"
 
+#include "core/DatabaseHandles.h"
+#include "core/IgnoringFailure.h"
 #include "core/ProgramVariables.h"
 #include "data/RecordsByNumber.h"
 #include "platform/dao/Recordset.h"
@@ -44,6 +46,18 @@ std::optional<LabResult> readResult(qint64 count)
     if (found.empty())
         return std::nullopt;
     return std::move(found.front());
+}
+
+QStringList catalogueTests()
+{
+    QStringList names;
+    ignoringFailure([&names] {
+        if (rsTests.RecordCount() == 0)
+            return;
+        for (rsTests.MoveFirst(); !rsTests.AtEOF(); rsTests.MoveNext())
+            names << rsTests.Fields(QStringLiteral("Test")).toString();
+    });
+    return names;
 }
 
 QString laboratoryVisitKey(const QString& person)

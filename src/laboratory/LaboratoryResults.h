@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <span>
 #include <vector>
@@ -25,6 +26,10 @@ struct LabResult {
 std::vector<LabResult> readResults(std::span<const qint64> counts);
 // One result by its record number; none when the row does not exist (any more).
 std::optional<LabResult> readResult(qint64 count);
+
+// The test catalogue's names in name order (the order of its key). A catalogue that cannot be
+// read gives the names read so far.
+QStringList catalogueTests();
 
 // The key of a person's laboratory row of the visit index: the current speciality's section,
 // "Test\" and the name as the window shows it.

@@ -29,7 +29,6 @@
 #include "print/ReportCommands.h"
 #include "print/ReportFont.h"
 #include "recordkit/MainWindowParts.h"
-#include "print/ReportSettingsRecord.h"
 #include "recordkit/WindowReportFont.h"
 #include "services/BirthEntry.h"
 #include "windowkit/MainPictures.h"
@@ -286,16 +285,12 @@ void frmtest::onUnload()
 
 void frmtest::Setkayitlarioku()
 {
-    ReportSettings settings{windowFontStyle(*this), reportColor_};
-    if (readReportSettings(settingsRecord, formName, lblsablonno, settings, true)) {
-        setWindowReportFont(*this, settings.font, settings.color);
-        reportColor_ = settings.color;
-    }
+    readWindowReportSettings(settingsRecord, formName, *this, lblsablonno, reportColor_);
 }
 
 void frmtest::setkayityaz()
 {
-    writeReportSettings(settingsRecord, formName, lblsablonno, {windowFontStyle(*this), reportColor_});
+    writeWindowReportSettings(settingsRecord, formName, *this, lblsablonno, reportColor_);
 }
 
 // --- The list ---------------------------------------------------------------------------------
@@ -387,12 +382,7 @@ void frmtest::Testlistele()
     comtest->blockSignals(true);
     const QString typed = comtest->currentText();
     comtest->clear();
-    ignoringFailure([this] {
-        if (rsTests.RecordCount() == 0)
-            return;
-        for (rsTests.MoveFirst(); !rsTests.AtEOF(); rsTests.MoveNext())
-            comtest->addItem(rsTests.Fields(QStringLiteral("Test")).toString());
-    });
+    comtest->addItems(laboratory::catalogueTests());
     comtest->setEditText(typed);
     comtest->blockSignals(false);
 }
@@ -663,14 +653,7 @@ void frmtest::hatalitarih()
 
 void frmtest::mnuyazıtipi_Click()
 {
-    constexpr int fontDialogFlags =
-        ui::CommonDialog::BothFonts | ui::CommonDialog::Effects | ui::CommonDialog::ForceFontExist;
-    printing::FontStyle font = windowFontStyle(*this);
-    qint32 color = reportColor_;
-    if (chooseFont(dlgCommonDialog, font, color, fontDialogFlags)) {
-        setWindowReportFont(*this, font, color);
-        reportColor_ = color;
-    }
+    chooseWindowReportFont(*this, dlgCommonDialog, reportColor_);
 }
 
 // --- Closing: the results into the examination ----------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "lang/dilmetni.h"
 #include "mainwindow/FrmMain.h"
 #include "mainwindow/LaterCommands.h"
+#include "mainwindow/TestSearchOpening.h"
 #include "platform/controls/ColorValue.h"
 #include "platform/print/FontStyle.h"
 #include "platform/shell/Desktop.h"
@@ -45,6 +46,7 @@ void FrmMain::connectCommands()
     // The laboratory results of the person on the card; no examination is shown to take them.
     connect(menuItem(QStringLiteral("mnutest")), &QAction::triggered, this,
             [this] { openLaboratoryResults(*this, LaboratoryExamination{}); });
+    connect(menuItem(QStringLiteral("mnutestara")), &QAction::triggered, this, [this] { openTestSearch(*this); });
     PBaslik->installEventFilter(this);
 }
 

@@ -7,7 +7,6 @@ namespace {
 
 // clang-format off
 const LaterCommand commands[] = {
-    {"mnutestara", false, "frmsearchtest", 11},
     {"mnuefor", false, "frmefor", 15},
     {"mnuasi", false, "frmvaccin", 17},
     {"mnufizikgelişme", false, "frmpersantil", 18},

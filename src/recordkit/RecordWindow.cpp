@@ -31,7 +31,6 @@
 #include "platform/settings/Registry.h"
 #include "platform/ui/MsgBox.h"
 #include "print/ReportCommands.h"
-#include "print/ReportSettingsRecord.h"
 #include "services/BirthEntry.h"
 
 #include <QAbstractButton>
@@ -973,17 +972,16 @@ void RecordWindow::Setkayitlarioku()
 {
     if (settingsPlace_.record == 0)
         return;
-    ReportSettings settings{reportFont(), reportColor_};
-    if (readReportSettings(settingsPlace_.record, settingsPlace_.formName, parts_.templateLabel, settings, true))
-        setReportFont(settings.font, settings.color);
+    readWindowReportSettings(settingsPlace_.record, settingsPlace_.formName, *this, parts_.templateLabel,
+                             reportColor_);
 }
 
 void RecordWindow::setkayityaz()
 {
     if (settingsPlace_.record == 0)
         return;
-    writeReportSettings(settingsPlace_.record, settingsPlace_.formName, parts_.templateLabel,
-                        {reportFont(), reportColor_});
+    writeWindowReportSettings(settingsPlace_.record, settingsPlace_.formName, *this, parts_.templateLabel,
+                              reportColor_);
 }
 
 void RecordWindow::AyarOku()

@@ -7,6 +7,7 @@
 #include "lang/dilmetni.h"
 #include "print/ReportFont.h"
 #include "recordkit/RecordCommands.h"
+#include "recordkit/WindowReportFont.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/runtime/DateText.h"
 #include "platform/ui/EditCommands.h"
@@ -54,14 +55,8 @@ void RecordWindow::composeDump(int indent)
 
 void RecordWindow::fontCommand(ui::CommonDialog& dialog)
 {
-    // Screen and printer fonts, effects, existing fonts only; Cancel changes nothing. The
-    // change is kept in the window's settings record when it closes and is no change to save.
-    constexpr int fontDialogFlags =
-        ui::CommonDialog::BothFonts | ui::CommonDialog::Effects | ui::CommonDialog::ForceFontExist;
-    printing::FontStyle font = reportFont();
-    qint32 color = reportColor();
-    if (chooseFont(dialog, font, color, fontDialogFlags))
-        setReportFont(font, color);
+    // The change is kept in the window's settings record when it closes and is no change to save.
+    chooseWindowReportFont(*this, dialog, reportColor_);
 }
 
 void RecordWindow::enableEditCommands(const QString& pasteItem)

@@ -1,6 +1,9 @@
 #include "recordkit/WindowReportFont.h"
 
 #include "platform/controls/ColorValue.h"
+#include "platform/ui/CommonDialog.h"
+#include "print/ReportFont.h"
+#include "print/ReportSettingsRecord.h"
 
 #include <QFont>
 #include <QPalette>
@@ -21,4 +24,32 @@ void setWindowReportFont(QWidget& window, const printing::FontStyle& style, qint
     const QColor shown = controls::toQColor(color);
     colours.setColor(QPalette::WindowText, shown.isValid() ? shown : QColor(Qt::black));
     window.setPalette(colours);
+}
+
+void chooseWindowReportFont(QWidget& window, ui::CommonDialog& dialog, qint32& color)
+{
+    constexpr int fontDialogFlags =
+        ui::CommonDialog::BothFonts | ui::CommonDialog::Effects | ui::CommonDialog::ForceFontExist;
+    printing::FontStyle font = windowFontStyle(window);
+    qint32 chosen = color;
+    if (chooseFont(dialog, font, chosen, fontDialogFlags)) {
+        setWindowReportFont(window, font, chosen);
+        color = chosen;
+    }
+}
+
+void readWindowReportSettings(int record, const QString& formName, QWidget& window, QLabel* templateLabel,
+                              qint32& color)
+{
+    ReportSettings settings{windowFontStyle(window), color};
+    if (readReportSettings(record, formName, templateLabel, settings, true)) {
+        setWindowReportFont(window, settings.font, settings.color);
+        color = settings.color;
+    }
+}
+
+void writeWindowReportSettings(int record, const QString& formName, const QWidget& window,
+                               const QLabel* templateLabel, qint32 color)
+{
+    writeReportSettings(record, formName, templateLabel, {windowFontStyle(window), color});
 }

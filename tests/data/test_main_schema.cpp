@@ -54,14 +54,17 @@ TEST(MainSchema, TablesInCreationOrderWithTheirKeyAndFieldCount)
         EXPECT_EQ(table.name, QStringView(cases[i].table));
         EXPECT_EQ(static_cast<int>(table.fields.size()), cases[i].fields);
         // Every table's first index is "PrimaryKey", primary and unique, on the key; only the
-        // examinations have more, on the date and on the name, and the angiography,
-        // echocardiography, laboratory, pregnancy and control-visit records on the name,
-        // neither primary nor unique.
+        // examinations have more, on the date and on the name, the laboratory results two, on
+        // the name and on the test (with the fields the search reads), and the angiography,
+        // echocardiography, pregnancy and control-visit records one on the name, neither
+        // primary nor unique.
         std::vector<const char16_t*> more;
         if (table.name == u"Physical Exam")
             more = {u"Date", u"Name"};
-        else if (table.name == u"Echo" || table.name == u"Angio" || table.name == u"Analyze" ||
-                 table.name == u"Gravid" || table.name == u"Gravid Control")
+        else if (table.name == u"Analyze")
+            more = {u"Name", u"Test;Speciality;Date;result;Count;Name"};
+        else if (table.name == u"Echo" || table.name == u"Angio" || table.name == u"Gravid" ||
+                 table.name == u"Gravid Control")
             more = {u"Name"};
         ASSERT_EQ(table.indexes.size(), 1u + more.size());
         for (std::size_t position = 0; position < more.size(); ++position) {

@@ -20,10 +20,13 @@ TEST_P(SchemaRules, EveryIndexNamesAFieldOfItsTable)
     for (const schema::TableLayout& table : database().tables) {
         for (const schema::IndexLayout& index : table.indexes) {
             SCOPED_TRACE(str(table.name) + " " + str(index.name));
-            const int position = table.fieldPosition(index.field);
-            ASSERT_GE(position, 0) << str(index.field);
-            // Spelled as the field itself is, letter case included.
-            EXPECT_EQ(table.fields[static_cast<std::size_t>(position)].name, index.field);
+            // An index of several fields names them separated by ";".
+            for (const QStringView field : index.field.split(u';')) {
+                const int position = table.fieldPosition(field);
+                ASSERT_GE(position, 0) << str(field);
+                // Spelled as the field itself is, letter case included.
+                EXPECT_EQ(table.fields[static_cast<std::size_t>(position)].name, field);
+            }
         }
     }
 }

@@ -370,6 +370,7 @@ const std::map<QString, Check>& wiredItems()
         {QStringLiteral("mnutest"), opensModal("frmtest")},
         {QStringLiteral("mnugebetakip"), opensModal("FrmGravid")},
         {QStringLiteral("mnubekdoğum"), opensModal("frmsearchgrav")},
+        {QStringLiteral("mnutestara"), opensModal("frmsearchtest")},
         {QStringLiteral("mnuyardimkonulari"), opensHelpPage()},
         {QStringLiteral("mnuhakkinda"), opensModal("frmabout")},
         {QStringLiteral("mnupicopen"),

@@ -416,8 +416,12 @@ constexpr FieldLayout analyzeFields[] = {
     text(u"Max", 10),
     text(u"Fee", 20),
 };
-// The index on the name finds a person's results when their visit-index row is written.
-constexpr IndexLayout analyzeIndexes[] = {primaryKey(u"Count"), {u"Name", u"Name"}};
+// The index on the name finds a person's results when their visit-index row is written. The
+// index on the test serves the laboratory-test search of one test across all persons: it holds
+// the speciality, the date, the result, the number and the name too, so the search reads a
+// test's results of a speciality (within a period) from the index alone, never the rows.
+constexpr IndexLayout analyzeIndexes[] = {
+    primaryKey(u"Count"), {u"Name", u"Name"}, {u"Test", u"Test;Speciality;Date;result;Count;Name"}};
 
 constexpr FieldLayout pathologyFields[] = {
     longBinary(u"Makroscopi"),

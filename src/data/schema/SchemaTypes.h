@@ -28,7 +28,8 @@ struct FieldLayout {
     bool required = false;        // refuses Null
 };
 
-// Every index of the three databases has one field, in ascending order.
+// An index of the three databases, its fields in ascending order. Nearly every index has one
+// field; an index of several names them in order, separated by ";".
 struct IndexLayout {
     QStringView name;
     QStringView field;

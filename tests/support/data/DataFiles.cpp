@@ -77,7 +77,7 @@ void expectMatchesSchema(const dao::Database& built, const schema::DatabaseLayou
             const dao::Index& got = def.Indexes[i];
             SCOPED_TRACE(str(want.name.toString()));
             EXPECT_EQ(got.Name, want.name.toString());
-            EXPECT_EQ(got.Fields, QStringList{want.field.toString()});
+            EXPECT_EQ(got.Fields, want.field.toString().split(u';'));
             EXPECT_EQ(got.Primary, want.primary);
             EXPECT_EQ(got.isUnique(), want.primary || want.unique);
             EXPECT_EQ(got.IgnoreNulls, want.ignoreNulls);

@@ -1,0 +1,144 @@
+#include "laboratory/LaboratorySearch.h"
+
+#include "core/DatabaseHandles.h"
+#include "laboratory/ResultFlags.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/TextCollation.h"
+#include "services/HiddenLock.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+namespace laboratory {
+
+namespace {
+
+QString text(const dao::Value& value)
+{
+    return value.isNull() ? QString() : value.toString();
+}
+
+// A criterion's bounds, read once.
+class Bounds {
+public:
+    Bounds(const QString& lowest, const QString& highest)
+        : lowest_(resultNumber(lowest)), highest_(resultNumber(highest))
+    {
+    }
+
+    bool any() const { return lowest_ || highest_; }
+    const std::optional<double>& lowest() const { return lowest_; }
+    const std::optional<double>& highest() const { return highest_; }
+
+    bool contain(const QString& result) const
+    {
+        if (!any())
+            return true;
+        const std::optional<double> number = resultNumber(result);
+        return number && (!lowest_ || *number >= *lowest_) && (!highest_ || *number <= *highest_);
+    }
+
+private:
+    std::optional<double> lowest_;
+    std::optional<double> highest_;
+};
+
+// The names of the hidden persons, sorted as the card table compares names.
+class HiddenNames {
+public:
+    HiddenNames() : collation_(dbPersonal.collatingOrder())
+    {
+        dao::Recordset rows = dbPersonal.OpenRecordset(
+            QStringLiteral("SELECT \"Name\" FROM IDCard WHERE \"Key\" = ?"), {dao::Value(hiddenMark())});
+        for (; !rows.AtEOF(); rows.MoveNext())
+            names_.push_back(text(rows.Fields(0)));
+        std::sort(names_.begin(), names_.end(), [this](const QString& a, const QString& b) { return less(a, b); });
+    }
+
+    bool contains(const QString& name) const
+    {
+        return std::binary_search(names_.begin(), names_.end(), name,
+                                  [this](const QString& a, const QString& b) { return less(a, b); });
+    }
+
+private:
+    bool less(const QString& a, const QString& b) const { return collation_.compare(a, b) < 0; }
+
+    dao::TextCollation collation_;
+    std::vector<QString> names_;
+};
+
+// The results of one test of the speciality within the criterion's bounds (and the period,
+// when one is given), read from the index on the test alone; a result already found is passed
+// over.
+void addResultsInRange(const TestCriterion& criterion, const std::optional<SearchPeriod>& period, int speciality,
+                       std::vector<LabResult>& results, std::unordered_set<qint64>& found)
+{
+    QString sql = QStringLiteral("SELECT \"Count\", \"result\", \"Name\", \"Date\", \"Test\" FROM Analyze "
+                                 "WHERE \"Test\" = ? AND \"Speciality\" = ?");
+    std::vector<dao::Value> parameters{dao::Value(criterion.test), dao::Value::integer(qint16(speciality))};
+    if (period) {
+        sql += QStringLiteral(" AND \"Date\" >= ? AND \"Date\" < ?");
+        parameters.emplace_back(QDateTime(period->first, QTime(0, 0)));
+        parameters.emplace_back(QDateTime(period->last.addDays(1), QTime(0, 0)));
+    }
+    const Bounds bounds(criterion.lowest, criterion.highest);
+    if (bounds.any()) {
+        // A coarse first sieve inside the database, so that the test's results far out of range
+        // never reach the program: the engine reads a text's leading number, which is the
+        // value itself with a decimal point and its whole part with a decimal comma, so a
+        // margin of one on either side keeps every result within range. A text the engine reads
+        // as 0 (a word, a blank the engine does not skip) is kept for the exact reading below.
+        const QString value = QStringLiteral("CAST(\"result\" AS REAL)");
+        QStringList sieve;
+        if (bounds.lowest()) {
+            sieve << value + QStringLiteral(" >= ?");
+            parameters.emplace_back(std::floor(*bounds.lowest()) - 1);
+        }
+        if (bounds.highest()) {
+            sieve << value + QStringLiteral(" <= ?");
+            parameters.emplace_back(std::ceil(*bounds.highest()) + 1);
+        }
+        sql += QStringLiteral(" AND ((%1) OR %2 = 0)").arg(sieve.join(QStringLiteral(" AND ")), value);
+    }
+    dao::Recordset rows = dbCorvane.OpenRecordset(sql, parameters);
+    for (; !rows.AtEOF(); rows.MoveNext()) {
+        QString value = text(rows.Fields(1));
+        if (!bounds.contain(value) || !found.insert(rows.Fields(0).toLongLong()).second)
+            continue;
+        LabResult result;
+        result.count = rows.Fields(0).toLongLong();
+        result.result = std::move(value);
+        result.name = text(rows.Fields(2));
+        if (!rows.Fields(3).isNull())
+            result.date = rows.Fields(3).toDateTime();
+        result.test = text(rows.Fields(4));
+        results.push_back(std::move(result));
+    }
+}
+
+} // namespace
+
+std::vector<LabResult> searchResults(std::span<const TestCriterion> criteria,
+                                     const std::optional<SearchPeriod>& period, int speciality,
+                                     bool leaveOutHidden)
+{
+    std::vector<LabResult> results;
+    std::unordered_set<qint64> found; // a result found by two rows is listed once
+    for (const TestCriterion& criterion : criteria)
+        addResultsInRange(criterion, period, speciality, results, found);
+    if (leaveOutHidden && !results.empty()) {
+        const HiddenNames hidden;
+        std::erase_if(results, [&hidden](const LabResult& result) { return hidden.contains(result.name); });
+    }
+    std::sort(results.begin(), results.end(), [](const LabResult& a, const LabResult& b) {
+        const QDate dayA = a.date.date();
+        const QDate dayB = b.date.date();
+        return dayA != dayB ? dayA < dayB : a.count < b.count;
+    });
+    return results;
+}
+
+} // namespace laboratory
