@@ -4,6 +4,7 @@
 // the ratios are printed at the end. What they must stay under:
 //
 //   FindBySurname      the patient finder, a surname's beginning                100 ms
+//   FinderWindowSurname  the same search by the finder's window, its list filled  (for reading)
 //   FindByCityAndYear  the patient finder, a place of birth and a birth year    100 ms
 //   ExamYearDiagnosis  the examination search, one speciality's year by a
 //                      diagnosis text                                           500 ms
@@ -17,13 +18,16 @@
 #include "RawSqlite.h"
 #include "core/ProgramVariables.h"
 #include "finder/ExamSearch.h"
+#include "finder/FrmFind.h"
 #include "finder/PersonSearch.h"
+#include "platform/controls/ListView.h"
 #include "platform/print/PrinterSurface.h"
 #include "platform/settings/Registry.h"
 #include "print/ListPrintout.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -80,6 +84,17 @@ void BM_App_FindByCityAndYear(benchmark::State& state)
     for (auto _ : state)
         found = findPersons(criteria, Folding::Turkish).size();
     state.counters["found"] = double(found);
+}
+
+// The finder's window: Find by a surname's beginning, the result list filled with its rows.
+void BM_App_FinderWindowSurname(benchmark::State& state)
+{
+    FrmFind finder;
+    finder.onLoad();
+    finder.TxtSoyisim->setText(surnameBeginning);
+    for (auto _ : state)
+        finder.ButBul_Click();
+    state.counters["found"] = double(finder.BulList->ItemCount());
 }
 
 void BM_App_ExamYearDiagnosis(benchmark::State& state)
@@ -187,6 +202,7 @@ void BM_App_ListPrintout1000(benchmark::State& state)
 
 BENCHMARK(BM_App_FindBySurname)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(BM_Raw_FindBySurname)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(BM_App_FinderWindowSurname)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(BM_App_FindByCityAndYear)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(BM_Raw_FindByCityAndYear)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(BM_App_ExamYearDiagnosis)->Unit(benchmark::kMillisecond)->MinTime(1);

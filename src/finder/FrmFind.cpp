@@ -305,11 +305,7 @@ void FrmFind::showResults(const QList<QStringList>& rows)
     BulList->ClearColumnHeaders();
     for (const PersonColumn& column : personColumns())
         BulList->AddColumnHeader(dilmetni(QString::fromLatin1(column.key)), column.width);
-    for (const QStringList& row : rows) {
-        controls::ListItem* item = BulList->AddItem(row.value(0));
-        for (int cell = 1; cell < row.size(); ++cell)
-            item->setSubItems(cell, row.at(cell));
-    }
+    BulList->AddItems(rows);
     BulList->setSelectedItem(nullptr);
     LSayı->setText(QString::number(BulList->ItemCount()));
     // Preview and Print follow the count.

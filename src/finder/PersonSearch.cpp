@@ -94,12 +94,14 @@ const Criterion criteria[] = {
     {u"TxtYıl", Rule::Year, cDateOfBirth},
 };
 
-// A given criterion, ready to test: its text folded as its rule folds, or its number.
+// A given criterion, ready to test: its text folded as its rule folds, or its number; the
+// folded-text rules look for it through a matcher.
 struct GivenCriterion {
     const Criterion* criterion;
     Folding folding;
     QString wanted;
     double number = 0;
+    std::optional<FoldedMatcher> matcher;
 };
 
 bool isBirthRule(Rule rule)
@@ -110,6 +112,21 @@ bool isBirthRule(Rule rule)
 QString quoted(const char* column)
 {
     return QLatin1Char('"') + QString::fromLatin1(column) + QLatin1Char('"');
+}
+
+// The whole number a stored text of plain ASCII digits stands for, as the numeric reading of
+// the trimmed text gives it; none for any other text, which takes the general way.
+std::optional<int> plainDigits(QByteArrayView stored)
+{
+    if (stored.isEmpty() || stored.size() > 9)
+        return std::nullopt;
+    int number = 0;
+    for (const char c : stored) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        number = number * 10 + (c - '0');
+    }
+    return number;
 }
 
 struct BirthParts {
@@ -124,7 +141,8 @@ class PersonReader {
 public:
     PersonReader(const QList<Column>& columns, const QString& where,
                  const std::vector<dao::Value>& parameters)
-        : reader_(dbPersonal, statement(columns, where), parameters), sexes_(sexItems()),
+        : reader_(dbPersonal, statement(columns, where), parameters, dao::RowReader::Through::DatabaseConnection),
+          sexes_(sexItems()),
           hiddenLeftOut_(columns.contains(cKey) && isHiddenLockClosed()), hiddenMark_(hiddenMark().toUtf8())
     {
         place_.fill(-1);
@@ -147,9 +165,24 @@ public:
     // The day, month and year of birth; none without a birth year or date.
     std::optional<BirthParts> birthParts() const
     {
+        // A year of plain digits, as nearly every stored one is, is read without making a text.
+        const QByteArrayView stored = utf8(cYearOfBirth);
+        if (const std::optional<int> year = plainDigits(stored))
+            return *year != 0 ? std::optional(BirthParts{0, 0, *year}) : birthDateParts();
+        return stored.isEmpty() ? birthDateParts() : birthPartsOfText();
+    }
+
+private:
+    std::optional<BirthParts> birthPartsOfText() const
+    {
         const QString year = basic::Trim(text(cYearOfBirth));
         if (basic::IsNumeric(year) && basic::Val(year) != 0)
             return BirthParts{0, 0, static_cast<int>(basic::Val(year))};
+        return birthDateParts();
+    }
+
+    std::optional<BirthParts> birthDateParts() const
+    {
         // Stored as "yyyy-MM-dd HH:mm:ss".
         const QByteArrayView date = utf8(cDateOfBirth);
         if (date.size() < 10)
@@ -158,9 +191,11 @@ public:
         return BirthParts{stored.mid(8, 2).toInt(), stored.mid(5, 2).toInt(), stored.left(4).toInt()};
     }
 
+public:
     PersonRow row() const
     {
         PersonRow cells;
+        cells.reserve(8);
         cells << text(cName);
         // A stored birth year, an empty one included; else the birth date.
         const QString year = text(cYearOfBirth);
@@ -170,9 +205,11 @@ public:
             cells << QString();
         else
             cells << basic::shortDateText(value(cDateOfBirth).toDate());
-        const QString sex = basic::Trim(text(cSex));
         QString sexText;
-        if (basic::IsNumeric(sex)) {
+        if (const std::optional<int> index = plainDigits(utf8(cSex))) {
+            if (*index < sexes_.size())
+                sexText = sexes_.at(*index);
+        } else if (const QString sex = basic::Trim(text(cSex)); basic::IsNumeric(sex)) {
             const double index = basic::Val(sex);
             if (index >= 0 && index < sexes_.size() && index == std::floor(index))
                 sexText = sexes_.at(static_cast<int>(index));
@@ -217,8 +254,9 @@ QByteArray sortKey(QByteArrayView name, const dao::TextCollation& collation)
     }
     const auto* bytes = reinterpret_cast<const unsigned char*>(name.data());
     const int length = int(name.size());
-    std::vector<char32_t> characters;
-    characters.reserve(size_t(length));
+    // Kept from name to name.
+    static thread_local std::vector<char32_t> characters;
+    characters.clear();
     for (int i = 0; i < length;)
         characters.push_back(dao::nextCodePoint(bytes, length, i));
     QByteArray key(qsizetype(characters.size() * 2 + 1) * 4, Qt::Uninitialized);
@@ -268,20 +306,20 @@ private:
     QList<PersonRow> rows_;
 };
 
-bool holds(const GivenCriterion& given, const PersonReader& person, const std::optional<BirthParts>& birth)
+bool holds(GivenCriterion& given, const PersonReader& person, const std::optional<BirthParts>& birth)
 {
     const Criterion& criterion = *given.criterion;
     switch (criterion.rule) {
+    // A blank is the same byte in UTF-8 as in the text, so the name is split as stored.
     case Rule::FirstName: {
-        const QString name = person.text(cName);
-        const qsizetype blank = name.indexOf(QLatin1Char(' '));
-        const QString part = blank < 0 ? QString() : name.left(blank + 1);
-        return foldedText(part, given.folding).contains(given.wanted);
+        const QByteArrayView name = person.utf8(cName);
+        const qsizetype blank = name.indexOf(' ');
+        return given.matcher->foundIn(blank < 0 ? QByteArrayView() : name.first(blank + 1));
     }
     case Rule::Surname: {
-        const QString name = person.text(cName);
-        const qsizetype blank = name.indexOf(QLatin1Char(' '));
-        return foldedText(blank < 0 ? name : name.mid(blank + 1), given.folding).contains(given.wanted);
+        const QByteArrayView name = person.utf8(cName);
+        const qsizetype blank = name.indexOf(' ');
+        return given.matcher->foundIn(blank < 0 ? name : name.sliced(blank + 1));
     }
     case Rule::Sex: {
         const QString stored = basic::Trim(person.text(cSex));
@@ -293,7 +331,7 @@ bool holds(const GivenCriterion& given, const PersonReader& person, const std::o
         return person.text(cTelephone1) == given.wanted || person.text(cTelephone2) == given.wanted;
     case Rule::Folded:
     case Rule::PlainFolded:
-        return foldedText(person.text(criterion.column), given.folding).contains(given.wanted);
+        return given.matcher->foundIn(person.utf8(criterion.column));
     case Rule::Address: {
         const QString joined = person.text(cAddress1) + QLatin1Char(' ') + person.text(cAddress2) +
                                QLatin1Char(' ') + person.text(cAddress3) + QLatin1Char(' ') +
@@ -322,8 +360,8 @@ QList<PersonRow> findPersons(const PersonCriteria& typed, Folding folding)
         const QString text = typed.texts.value(QString::fromUtf16(criterion.box));
         if (isBirthRule(criterion.rule) ? basic::Trim(text).isEmpty() : text.isEmpty())
             continue;
-        GivenCriterion ready{&criterion, criterion.rule == Rule::PlainFolded ? Folding::Plain : folding,
-                             text};
+        GivenCriterion ready{&criterion, criterion.rule == Rule::PlainFolded ? Folding::Plain : folding, text,
+                             0, std::nullopt};
         switch (criterion.rule) {
         case Rule::Sex:
             ready.number = typed.sexIndex;
@@ -344,8 +382,11 @@ QList<PersonRow> findPersons(const PersonCriteria& typed, Folding folding)
             parameters.emplace_back(text);
             parameters.emplace_back(text);
             break;
-        default:
+        case Rule::Address:
             ready.wanted = foldedText(text, ready.folding);
+            break;
+        default:
+            ready.matcher.emplace(text, ready.folding);
             break;
         }
         given.push_back(ready);
@@ -372,7 +413,7 @@ QList<PersonRow> findPersons(const PersonCriteria& typed, Folding folding)
         PersonReader person(tested, conditions.join(QStringLiteral(" AND ")), parameters);
         while (person.next()) {
             const std::optional<BirthParts> birth = birthGiven ? person.birthParts() : std::nullopt;
-            if (std::all_of(given.begin(), given.end(), [&person, &birth](const GivenCriterion& criterion) {
+            if (std::all_of(given.begin(), given.end(), [&person, &birth](GivenCriterion& criterion) {
                     return holds(criterion, person, birth);
                 }))
                 matching.push_back(person.rowNumber());

@@ -70,3 +70,31 @@ bool containsFolded(const QString& text, const QString& wanted, Folding folding)
 {
     return foldedText(text, folding).contains(foldedText(wanted, folding), Qt::CaseSensitive);
 }
+
+FoldedMatcher::FoldedMatcher(const QString& wanted, Folding folding)
+    : wanted_(foldedText(wanted, folding)), folding_(folding)
+{
+}
+
+bool FoldedMatcher::foundIn(QByteArrayView stored)
+{
+    // One- and two-byte characters are decoded here; anything else (longer characters, bytes
+    // that are no UTF-8, letters simple folding does not know) takes the full way.
+    buffer_.resize(stored.size());
+    char16_t* out = reinterpret_cast<char16_t*>(buffer_.data());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(stored.data());
+    qsizetype length = 0;
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        char16_t c = bytes[i];
+        if (c >= 0x80) {
+            if (c < 0xC2 || c > 0xDF || i + 1 == stored.size() || (bytes[i + 1] & 0xC0) != 0x80)
+                return foldedText(QString::fromUtf8(stored), folding_).contains(wanted_);
+            c = char16_t(((c & 0x1F) << 6) | (bytes[++i] & 0x3F));
+        }
+        const char16_t folded = folding_ == Folding::Turkish && c == u'i' ? u'İ' : simpleUpper(c);
+        if (folded == 0)
+            return foldedText(QString::fromUtf8(stored), folding_).contains(wanted_);
+        out[length++] = folded;
+    }
+    return QStringView(out, length).contains(wanted_);
+}

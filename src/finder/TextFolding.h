@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 // How the finders fold letters before looking for a typed text inside a stored one. Plain
@@ -16,3 +17,17 @@ Folding foldingOfLanguage();
 
 // Whether `text`, folded, holds `wanted`, folded, as one unbroken run of characters.
 bool containsFolded(const QString& text, const QString& wanted, Folding folding);
+
+// Looks for one typed text in many stored ones as containsFolded does, the stored texts given
+// as read from the database (UTF-8). Texts in the letters simple folding knows are folded into
+// one buffer kept from text to text, so a walk over many rows makes no string of each.
+class FoldedMatcher {
+public:
+    FoldedMatcher(const QString& wanted, Folding folding);
+    bool foundIn(QByteArrayView stored);
+
+private:
+    QString wanted_;
+    Folding folding_;
+    QString buffer_;
+};

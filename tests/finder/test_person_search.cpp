@@ -99,6 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "Can Er",
                       {{"Profession", "Lise Öğretmeni"}},
                       true},
+        // Letters beyond the Turkish and English alphabets, and characters of three bytes.
+        CriterionCase{
+            "OtherAccentedLetters", {{"ComMeslek", "café"}}, tr, "Can Er", {{"Profession", "Kafe CAFÉ"}}, true},
+        CriterionCase{"ThreeByteCharacters", {{"TxtNot", "€ 5"}}, en, "Can Er", {{"Notes", "fiyat € 5"}}, true},
         CriterionCase{"FieldWithoutValueFails", {{"TxtNot", " "}}, tr, "Can Er", {}, false},
         CriterionCase{"BlankIsACriterion", {{"TxtNot", " "}}, tr, "Can Er", {{"Notes", "iki kelime"}}, true},
         // The address is its four lines joined by single blanks.
@@ -159,6 +163,14 @@ INSTANTIATE_TEST_SUITE_P(
                       {{"Date of Birth", QDate(2003, 12, 23)}},
                       true},
         CriterionCase{"NoBirthDateFails", {{"TxtYıl", "2000"}}, tr, "Can Er", {}, false},
+        // A stored year of 0 gives way to the birth date; one with blanks is still a year.
+        CriterionCase{"BirthYearZeroTakesTheDate",
+                      {{"TxtYıl", "2003"}},
+                      tr,
+                      "Can Er",
+                      {{"Year of Birth", "0"}, {"Date of Birth", QDate(2003, 12, 23)}},
+                      true},
+        CriterionCase{"BirthYearWithBlanks", {{"TxtYıl", "85"}}, tr, "Can Er", {{"Year of Birth", " 85 "}}, true},
         CriterionCase{
             "BlankBirthBoxIsNoCriterion", {{"TxtYıl", " "}, {"Txtİsim", "Can "}}, tr, "Can Er", {}, true},
         // Every given criterion must hold.

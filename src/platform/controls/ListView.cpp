@@ -72,6 +72,19 @@ ListItem* ListView::AddItem(const QString& text, const QString& key)
     return item;
 }
 
+void ListView::AddItems(const QList<QStringList>& rows)
+{
+    QList<QTreeWidgetItem*> items;
+    items.reserve(rows.size());
+    for (const QStringList& row : rows) {
+        auto* item = new ListItem;
+        for (int cell = 0; cell < row.size(); ++cell)
+            item->QTreeWidgetItem::setText(cell, row.at(cell));
+        items.append(item);
+    }
+    addTopLevelItems(items);
+}
+
 void ListView::ClearItems()
 {
     clear();

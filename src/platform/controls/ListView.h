@@ -26,6 +26,9 @@ public:
 
     // Rows. A key must be unique: a row with a key already in use is not added (nullptr).
     ListItem* AddItem(const QString& text, const QString& key = QString());
+    // Adds many rows without keys at once, each given as its text and sub-items in order: the
+    // rows are filled before they join the list, which is then sorted once if it is sorted.
+    void AddItems(const QList<QStringList>& rows);
     void ClearItems();
     int ItemCount() const { return topLevelItemCount(); }
     // The row at a position counted from 1, in the order shown.

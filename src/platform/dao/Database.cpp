@@ -21,6 +21,12 @@ detail::Connection& Database::connection() const
     return *connection_;
 }
 
+std::shared_ptr<detail::Connection> Database::sharedConnection() const
+{
+    connection();
+    return connection_;
+}
+
 bool Database::isOpen() const
 {
     return connection_ && connection_->isOpen();

@@ -65,7 +65,10 @@ public:
     explicit Database(std::shared_ptr<detail::Connection> connection);
 
 private:
+    friend class RowReader;
     detail::Connection& connection() const;
+    // The open connection, for a reader that walks rows through it (3420 when closed).
+    std::shared_ptr<detail::Connection> sharedConnection() const;
     std::shared_ptr<detail::Connection> connection_;
 };
 

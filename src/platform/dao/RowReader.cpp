@@ -8,8 +8,12 @@
 
 namespace dao {
 
-RowReader::RowReader(const Database& database, const QString& sql, const std::vector<Value>& parameters)
-    : connection_(detail::Connection::open(database.Name(), detail::Connection::Upgrade::Skip))
+RowReader::RowReader(const Database& database, const QString& sql, const std::vector<Value>& parameters,
+                     Through through)
+    : connection_(through == Through::OwnConnection
+                      ? detail::Connection::open(database.Name(), detail::Connection::Upgrade::Skip)
+                      : database.sharedConnection()),
+      ownConnection_(through == Through::OwnConnection)
 {
     const QByteArray utf8 = sql.toUtf8();
     const int prepared =
@@ -41,11 +45,15 @@ RowReader::RowReader(const Database& database, const QString& sql, const std::ve
 RowReader::~RowReader()
 {
     sqlite3_finalize(statement_);
-    connection_->close();
+    if (ownConnection_)
+        connection_->close();
 }
 
 bool RowReader::next()
 {
+    // A shared connection may have been closed by the database meanwhile (3420).
+    if (!ownConnection_)
+        connection_->handle();
     const int code = sqlite3_step(statement_);
     if (code == SQLITE_ROW)
         return true;

@@ -18,11 +18,17 @@ class Connection;
 
 // Reads the rows of one SELECT statement in a single forward pass, holding only the current
 // row, for walks over very many rows (an SQL recordset copies every row before the first is
-// read). It reads through a connection of its own to the database's file, so it sees what is
-// committed there. Errors are the layer's own (DaoError).
+// read). By default it reads through a connection of its own to the database's file, so it sees
+// only what is committed there and may run beside changes the caller makes meanwhile through the
+// database. A caller that only reads while the walk lasts may read through the database's own
+// connection instead: it keeps the pages read before in its cache, so a repeated walk does not
+// start cold, and it sees the program's own changes not yet committed. Errors are the layer's
+// own (DaoError).
 class RowReader {
 public:
-    RowReader(const Database& database, const QString& sql, const std::vector<Value>& parameters = {});
+    enum class Through { OwnConnection, DatabaseConnection };
+    RowReader(const Database& database, const QString& sql, const std::vector<Value>& parameters = {},
+              Through through = Through::OwnConnection);
     ~RowReader();
     RowReader(const RowReader&) = delete;
     RowReader& operator=(const RowReader&) = delete;
@@ -39,6 +45,7 @@ private:
     void checkColumn(int column) const;
 
     std::shared_ptr<detail::Connection> connection_;
+    bool ownConnection_;
     sqlite3_stmt* statement_ = nullptr;
     std::vector<std::optional<DataType>> types_;
 };

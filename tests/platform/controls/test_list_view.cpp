@@ -134,6 +134,25 @@ TEST(ListView, HeaderClicksToggleTheOrderWhicheverColumnAndRefillsKeepIt)
     EXPECT_EQ(results.list->topLevelItem(1)->text(0), QStringLiteral("Deniz"));
 }
 
+// A result list filled at once: each row's cells in their columns, in the order the user chose
+// by a header click before, a row with fewer cells than columns left blank beyond them.
+TEST(ListView, RowsAddedAtOnceKeepTheirCellsAndTheChosenOrder)
+{
+    ResultList results;
+    results.fill(people);
+    results.clickHeader(2); // by city, descending
+    results.list->ClearItems();
+    results.list->AddItems({{QStringLiteral("Can"), QStringLiteral("01.01.2000"), QStringLiteral("Bursa")},
+                            {QStringLiteral("Ece"), QStringLiteral("31.01.2000"), QStringLiteral("Van")},
+                            {QStringLiteral("Ali")}});
+    EXPECT_EQ(results.names(), QStringList({"Ece", "Can", "Ali"}));
+    const ListItem* can = results.list->ListItems(2);
+    EXPECT_EQ(can->SubItems(1), QStringLiteral("01.01.2000"));
+    EXPECT_EQ(can->SubItems(2), QStringLiteral("Bursa"));
+    EXPECT_EQ(can->Key(), QString());
+    EXPECT_EQ(results.list->ListItems(3)->SubItems(1), QString());
+}
+
 TEST(ListView, SelectionClicksAndKeys)
 {
     ResultList results;
