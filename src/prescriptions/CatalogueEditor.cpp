@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 namespace {
 
@@ -32,8 +33,11 @@ CatalogueEditor::CatalogueEditor(QWidget& window, Setup setup)
     connect(name, &QLineEdit::textChanged, this, [this] { nameBoxChanged(); });
     name->installEventFilter(this);
     for (const CatalogueField& field : setup_.fields) {
-        if (auto* line = qobject_cast<QLineEdit*>(field.box))
+        if (auto* line = qobject_cast<QLineEdit*>(field.box)) {
             connect(line, &QLineEdit::textChanged, this, [this] { tuskontrol(); });
+            if (setup_.selectTextOnEntry)
+                line->installEventFilter(this);
+        }
         else if (auto* text = qobject_cast<QPlainTextEdit*>(field.box))
             connect(text, &QPlainTextEdit::textChanged, this, [this] { tuskontrol(); });
     }
@@ -208,6 +212,11 @@ void CatalogueEditor::alanlaribosalt()
 
 bool CatalogueEditor::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusIn && setup_.selectTextOnEntry) {
+        // After the press that gave the focus has placed the cursor.
+        if (auto* line = qobject_cast<QLineEdit*>(watched))
+            QTimer::singleShot(0, line, [line] { line->selectAll(); });
+    }
     if (watched == setup_.nameBox) {
         if (event->type() == QEvent::KeyRelease) {
             auto* key = static_cast<QKeyEvent*>(event);

@@ -50,6 +50,8 @@ public:
         std::vector<QWidget*> snapshotOrder; // the window's text boxes in control order
         // Called after every change of the name box, after the type-ahead selection.
         std::function<void()> nameChanged;
+        // Entering a text box of the catalogue selects its whole text.
+        bool selectTextOnEntry = false;
     };
 
     CatalogueEditor(QWidget& window, Setup setup);

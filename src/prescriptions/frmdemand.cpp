@@ -78,6 +78,7 @@ frmdemand::frmdemand()
                     {txtmax, QStringLiteral("Max"), true, true}};
     setup.snapshotOrder = {txteskitest, txtistem, txttest, txtbirim, txtmin, txtmax, txtbilgi};
     setup.nameChanged = [this] { buttasi->setEnabled(!txttest->text().isEmpty()); };
+    setup.selectTextOnEntry = true;
     catalogue = new CatalogueEditor(*this, std::move(setup));
     connect(txtbilgi, &QPlainTextEdit::textChanged, catalogue, &CatalogueEditor::tuskontrol);
 

@@ -10,6 +10,8 @@
 #include "platform/ui/Windows.h"
 #include "prescriptions/frmdemand.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -86,3 +88,16 @@ TEST_F(TestRequest, SavingATestKeepsItsStoredInformation)
 }
 
 } // namespace
+
+TEST_F(TestRequest, EnteringACatalogueBoxSelectsItsWholeText)
+{
+    frmdemand& writer = ui::Windows::get<frmdemand>();
+    for (QLineEdit* box : {writer.txttest, writer.txtbirim, writer.txtmin, writer.txtmax}) {
+        box->setText(QStringLiteral("12,5"));
+        box->deselect();
+        QFocusEvent entered(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &entered);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(box->selectedText(), QStringLiteral("12,5")) << box->objectName().toStdString();
+    }
+}
