@@ -95,7 +95,8 @@ TEST_F(TestRequest, EnteringACatalogueBoxSelectsItsWholeText)
     for (QLineEdit* box : {writer.txttest, writer.txtbirim, writer.txtmin, writer.txtmax}) {
         box->setText(QStringLiteral("12,5"));
         box->deselect();
-        QFocusEvent entered(QEvent::FocusIn, Qt::TabFocusReason);
+        // A click, not Tab: the box itself selects nothing then.
+        QFocusEvent entered(QEvent::FocusIn, Qt::MouseFocusReason);
         QApplication::sendEvent(box, &entered);
         QCoreApplication::processEvents();
         EXPECT_EQ(box->selectedText(), QStringLiteral("12,5")) << box->objectName().toStdString();
