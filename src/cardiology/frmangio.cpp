@@ -5,7 +5,6 @@
 #include "core/IgnoringFailure.h"
 #include "core/MainSettings.h"
 #include "lang/dilmetni.h"
-#include "print/ReportPage.h"
 #include "recordkit/LookupLists.h"
 #include "recordkit/MainWindowParts.h"
 #include "recordkit/ReportWriter.h"
@@ -15,13 +14,14 @@
 #include "platform/dao/Recordset.h"
 #include "platform/print/Picture.h"
 #include "platform/print/PictureBox.h"
-#include "platform/print/Surface.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -77,8 +77,17 @@ frmangio::frmangio()
     for (QLineEdit* box : {txtboy, txtkilo, txtvicutyüzeyi, txtkayıtno, txtlabno, txtGönDr, txtasistan1,
                            txtasistan2, txtendikasyon, txtgirişyeri, txtKontrastmadde, txtilaçlar,
                            txtsolventrikül0, txtsolatriyum, txtpulmonerkapiller, txtpulmonerarter, txtAorta,
-                           txtsağAtriyum, txtsağVentrikül, txtdiğer, txtkalbdebisi, txtkarar})
+                           txtsağAtriyum, txtsağVentrikül, txtdiğer, txtkalbdebisi})
         box->installEventFilter(this);
+    txtkarar->installEventFilter(this);
+    // The comment boxes take several lines; TAB moves on to the next control as in the others.
+    for (QPlainTextEdit* box : {txtsolventrikülyorum, txtkoronerarterler, txttanı, txtkarar})
+        box->setTabChangesFocus(true);
+    for (const char* item : {"mnuyazdir", "mnuonizleme"})
+        if (QAction* action = menuItem(QString::fromUtf8(item)))
+            disconnect(action, &QAction::triggered, this, nullptr);
+    connect(menuItem(QStringLiteral("mnuyazdir")), &QAction::triggered, this, [this] { mnuyazdir_Click(); });
+    connect(menuItem(QStringLiteral("mnuonizleme")), &QAction::triggered, this, [this] { mnuonizleme_Click(); });
     picfoto->installEventFilter(this);
     picfoto1->installEventFilter(this);
     showDrawings();
@@ -258,7 +267,7 @@ bool frmangio::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut && watched == ComHastane)
         addTypedName(ComHastane);
-    else if (event->type() == QEvent::FocusIn && qobject_cast<QLineEdit*>(watched))
+    else if (event->type() == QEvent::FocusIn && (qobject_cast<QLineEdit*>(watched) || watched == txtkarar))
         // After the box has placed its cursor for the click that focused it.
         QTimer::singleShot(0, this, [this] { metnisec(*this); });
     return CardiologyWindow::eventFilter(watched, event);
@@ -298,10 +307,10 @@ std::vector<recordkit::ReportItem> frmangio::reportItems() const
         item("Lsağatriyum", txtsağAtriyum->text(), line),
         item("Ldiğer", txtdiğer->text(), line),
         item("Lkalbdebisi", txtkalbdebisi->text(), gap),
-        item("Lsolvyorum", txtsolventrikülyorum->text(), line),
-        item("Lkoronerarter", txtkoronerarterler->text(), line),
-        item("lteshis", txttanı->text(), line),
-        item("LKarar", txtkarar->text(), line),
+        item("Lsolvyorum", txtsolventrikülyorum->toPlainText(), line),
+        item("Lkoronerarter", txtkoronerarterler->toPlainText(), line),
+        item("lteshis", txttanı->toPlainText(), line),
+        item("LKarar", txtkarar->toPlainText(), line),
     };
 }
 
@@ -310,26 +319,4 @@ std::vector<recordkit::ReportBlock> frmangio::reportBlocks() const
     return {{.id = 0, .always = true, .content = [this](recordkit::ReportWriter& writer) {
                  recordkit::writeItems(writer, reportItems());
              }}};
-}
-
-void frmangio::beforeBody(ReportPage& page)
-{
-    // The two drawings side by side, the second touching the first, then the report below.
-    const printing::Picture& first = picfoto->Picture();
-    const printing::Picture& second = picfoto1->Picture();
-    const double height = std::max(first.isNull() ? 0.0 : first.Height(), second.isNull() ? 0.0 : second.Height());
-    if (height <= 0)
-        return;
-    page.ensureRoom(height);
-    printing::Surface& surface = page.surface();
-    const double top = surface.CurrentY();
-    double left = page.margin();
-    for (const printing::Picture* drawing : {&first, &second}) {
-        if (drawing->isNull())
-            continue;
-        surface.PaintPicture(*drawing, left, top, drawing->Width(), drawing->Height());
-        left += drawing->Width();
-    }
-    surface.SetCurrentX(page.margin());
-    surface.SetCurrentY(top + height);
 }

@@ -5,14 +5,22 @@
 
 #include <vector>
 
+class QPlainTextEdit;
+
 namespace printing {
 class PictureBox;
-}
+class Surface;
+} // namespace printing
 
 // The angiography window: one angiography of the current person, a row of `Angio`, with its
 // technique, haemodynamic values, findings and two coronary drawings. A drawing shows its
 // stored file, or the blank built-in diagram while the record has none (the second one in
-// the language of the setting "Language"). The report prints both drawings before its text.
+// the language of the setting "Language"). The four comment boxes take several lines.
+//
+// Print puts the report on the printer as it stands in `Yazı`: a heading with the person's
+// name, the report's text, and the two drawings side by side below it; no page template,
+// letterhead or signature. Preview shows the report on the window's page template with the
+// stored drawings above the text (AngioPrintout.cpp).
 //
 // Editing a drawing opens the drawing editor, which is built later (the pictures, drawing
 // and film windows); until then a double-click on a drawing does nothing.
@@ -29,6 +37,15 @@ public:
     // The drawings of the record into the two drawing boxes.
     void showDrawings();
     void beforeBody(ReportPage& page) override;
+
+    // --- Print and Preview (AngioPrintout.cpp) ------------------------------------------------
+    // Print (`mnuyazdir`) and Preview (`mnuonizleme`), after unsaved entries are settled.
+    void mnuyazdir_Click();
+    void mnuonizleme_Click();
+    // The printout on the printer, its job ended; a failure is reported to the user.
+    void printReport();
+    // The printout drawn on `surface`: `Yazı` composed with its heading, then the drawings.
+    void drawPrintout(printing::Surface& surface);
 
     // --- Controls ---------------------------------------------------------------------------
     QFrame* Pteknik = nullptr;
@@ -84,13 +101,13 @@ public:
     QLineEdit* txtkalbdebisi = nullptr;
 
     QLabel* Lsolvyorum = nullptr;
-    QLineEdit* txtsolventrikülyorum = nullptr;
+    QPlainTextEdit* txtsolventrikülyorum = nullptr;
     QLabel* Lkoronerarter = nullptr;
-    QLineEdit* txtkoronerarterler = nullptr;
+    QPlainTextEdit* txtkoronerarterler = nullptr;
     QLabel* lteshis = nullptr;
-    QLineEdit* txttanı = nullptr;
+    QPlainTextEdit* txttanı = nullptr;
     QLabel* LKarar = nullptr;
-    QLineEdit* txtkarar = nullptr;
+    QPlainTextEdit* txtkarar = nullptr;
 
     printing::PictureBox* picfoto = nullptr;
     QLineEdit* txtp7 = nullptr;
@@ -107,6 +124,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The heading of the printout in `Yazı`: an empty line and the person's name, bold, four
+    // points above the report font, the name underlined after a TAB.
+    void composePrintHeading();
     void placeControls();
     std::vector<recordkit::FieldBinding> bindingTable();
     void fillSexList();

@@ -1,10 +1,13 @@
-// The angiography report: its 27 items in their lines, and the page printed with both
-// coronary drawings side by side before the text, on a printer that records what it draws.
+// The angiography report: its 27 items in their lines; the printout (a heading with the
+// name, the text, both coronary drawings side by side below it, no template) and the preview
+// page (the stored drawings above the text), on surfaces that record what they draw.
 
 #include "CardiologyFixture.h"
 #include "cardiology/CoronaryDiagrams.h"
 #include "cardiology/frmangio.h"
+#include "core/ProgramVariables.h"
 #include "lang/dilmetni.h"
+#include "print/ReportPage.h"
 #include "platform/print/Printer.h"
 #include "platform/print/RecordingSurface.h"
 #include "platform/richtext/RichTextBox.h"
@@ -18,6 +21,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 using namespace cardiologytest;
@@ -72,13 +76,14 @@ TEST_F(AngioReport, ItemsStandInTheirLinesWithAnEmptyLineAfterEachGroup)
     typeInto(angio.txtvicutyüzeyi, QStringLiteral("1,9"));
     angio.ComHastane->setEditText(QStringLiteral("City Hospital"));
     typeInto(angio.txtendikasyon, QStringLiteral("stable angina"));
-    typeInto(angio.txtkarar, QStringLiteral("stent"));
+    // A comment box takes several lines, and its line breaks stay in the report.
+    typeInto(angio.txtkarar, QStringLiteral("stent\nfollow-up in 3 months"));
     angio.Yazı->SetText(QString());
     angio.Yazılar();
     const QStringList lines = angio.Yazı->Text().replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n');
-    // 27 items: three lines of several, four, nine and four lines of one, an empty line after
-    // each group but the last, and the line end of the last item.
-    ASSERT_EQ(lines.size(), 24);
+    // 27 items: three lines of several, four, nine and four lines of one (the last of two
+    // lines), an empty line after each group but the last, and the line end of the last item.
+    ASSERT_EQ(lines.size(), 25);
     EXPECT_EQ(lines[0], QStringLiteral("Yaşı : 64\tBoy : 170\tKilo : 80\tVicut Yüzeyi : 1,9"));
     EXPECT_EQ(lines[1], QStringLiteral("Kayıt no : \tLaboratuvar no : \tGönderen Dr. : "));
     EXPECT_EQ(lines[2], QStringLiteral("Asistan1 : \tAsistan2 : \tHastane : City Hospital"));
@@ -88,36 +93,75 @@ TEST_F(AngioReport, ItemsStandInTheirLinesWithAnEmptyLineAfterEachGroup)
     EXPECT_EQ(lines[9], QStringLiteral("Sol Ventrikül1 : "));
     EXPECT_EQ(lines[18], QString()) << "an empty line after the cardiac output";
     EXPECT_EQ(lines[22], QStringLiteral("Karar : stent"));
-    EXPECT_EQ(lines[23], QString());
+    EXPECT_EQ(lines[23], QStringLiteral("follow-up in 3 months"));
+    EXPECT_EQ(lines[24], QString());
 }
 
-TEST_F(AngioReport, PrintsBothBlankDiagramsSideBySideBeforeTheText)
+TEST_F(AngioReport, PrintsHeadingAndTextThenBothBlankDiagramsSideBySideBelowWithoutTemplate)
 {
     examtest::useLanguage(QStringLiteral("en"));
     const RecordingSurface& printer = recordingPrinter();
     frmangio& angio = openAngio(person);
+    // A template with a name line and a signature: the printout draws neither.
+    angio.lblsablonno->setText(QStringLiteral("7"));
+    imzametni = QStringLiteral("Dr. Signer");
     typeInto(angio.txtendikasyon, QStringLiteral("stable angina"));
     ui::testing::answerMessageBox(ui::vbNo); // not saved: printed as typed
     angio.menuItem(QStringLiteral("mnuyazdir"))->trigger();
+
+    const QString text = printer.texts().join(QString());
+    const qsizetype name = text.indexOf(person);
+    ASSERT_GE(name, 0) << text.toStdString();
+    EXPECT_LT(name, text.indexOf(QStringLiteral("Age : "))) << "the name heads the report";
+    EXPECT_TRUE(text.contains(QStringLiteral("stable angina")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Dr. Signer")));
+    EXPECT_FALSE(text.contains(dilmetni(QStringLiteral("isim"))));
+    const auto& operations = printer.operations();
+    const auto nameChar = std::find_if(operations.begin(), operations.end(), [](const auto& op) {
+        return op.kind == RecordingSurface::Kind::Text && op.text == QStringLiteral("S");
+    });
+    ASSERT_NE(nameChar, operations.end());
+    EXPECT_TRUE(nameChar->font.bold && nameChar->font.underline);
+    EXPECT_DOUBLE_EQ(nameChar->font.size, angio.reportFont().size + 4);
 
     const auto drawn = images(printer);
     ASSERT_EQ(drawn.size(), 2u);
     EXPECT_EQ(drawn[0].imageSize, coronaryArteriesDiagram().size());
     // The second diagram in the language of the setting "Language".
     EXPECT_EQ(drawn[1].imageSize, ventricleViewsDiagram(false).size());
+    EXPECT_DOUBLE_EQ(drawn[0].at.x(), 0);
     EXPECT_DOUBLE_EQ(drawn[1].at.y(), drawn[0].at.y());
     EXPECT_NEAR(drawn[1].at.x(), drawn[0].at.x() + drawn[0].size.width(), 1.0) << "touching the first";
-    // The report's text follows below the drawings.
-    const auto& operations = printer.operations();
-    const auto lastImage = std::find_if(operations.rbegin(), operations.rend(), [](const auto& op) {
-        return op.kind == RecordingSurface::Kind::Image;
-    });
-    const auto firstText = std::find_if(lastImage.base(), operations.end(), [](const auto& op) {
-        return op.kind == RecordingSurface::Kind::Text && !op.text.trimmed().isEmpty();
-    });
-    ASSERT_NE(firstText, operations.end());
-    EXPECT_GE(firstText->at.y(), drawn[0].at.y() + drawn[0].size.height());
-    EXPECT_TRUE(printer.texts().join(QString()).contains(QStringLiteral("stable angina")));
+    // The drawings follow the whole text, on its last page.
+    for (const auto& op : operations) {
+        if (op.kind == RecordingSurface::Kind::Text && op.page == drawn[0].page) {
+            EXPECT_LT(op.at.y(), drawn[0].at.y()) << op.text.toStdString();
+        }
+    }
+}
+
+TEST_F(AngioReport, PreviewPageShowsOnlyTheStoredDrawingsAboveTheText)
+{
+    const QString second = drawingFile("second.png", QSize(120, 90));
+    const qint64 stored = addRecord(QStringLiteral("Angio"), person, QDate(2024, 5, 2),
+                                    {{"Picture8", dao::Value(second)},
+                                     {"Indication", dao::Value(QStringLiteral("control"))}});
+    frmangio& angio = openAngio(person);
+    ASSERT_TRUE(angio.selectVisit(stored));
+    RecordingSurface page;
+    angio.Yazı->SetText(QString());
+    drawReport(angio, page); // what the preview draws on its page
+
+    const auto drawn = images(page);
+    // No stored first drawing: no blank diagram, and the second stands at the margin.
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].imageSize, QSize(120, 90));
+    EXPECT_DOUBLE_EQ(drawn[0].at.x(), solmarj);
+    for (const auto& op : page.operations()) {
+        if (op.kind == RecordingSurface::Kind::Text && op.text == QStringLiteral("c")) {
+            EXPECT_GE(op.at.y(), drawn[0].at.y() + drawn[0].size.height());
+        }
+    }
 }
 
 TEST_F(AngioReport, PrintsTheStoredDrawingsOfTheRecord)
