@@ -65,13 +65,13 @@ printing::Picture storedDrawing(const QString& path)
 
 } // namespace
 
-void frmangio::mnuyazdir_Click()
+void frmangio::printCommand()
 {
     if (kayitkontrol(true))
         printReport();
 }
 
-void frmangio::mnuonizleme_Click()
+void frmangio::previewCommand()
 {
     if (!kayitkontrol(true))
         return;

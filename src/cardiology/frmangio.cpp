@@ -83,11 +83,6 @@ frmangio::frmangio()
     // The comment boxes take several lines; TAB moves on to the next control as in the others.
     for (QPlainTextEdit* box : {txtsolventrikülyorum, txtkoronerarterler, txttanı, txtkarar})
         box->setTabChangesFocus(true);
-    for (const char* item : {"mnuyazdir", "mnuonizleme"})
-        if (QAction* action = menuItem(QString::fromUtf8(item)))
-            disconnect(action, &QAction::triggered, this, nullptr);
-    connect(menuItem(QStringLiteral("mnuyazdir")), &QAction::triggered, this, [this] { mnuyazdir_Click(); });
-    connect(menuItem(QStringLiteral("mnuonizleme")), &QAction::triggered, this, [this] { mnuonizleme_Click(); });
     picfoto->installEventFilter(this);
     picfoto1->installEventFilter(this);
     showDrawings();

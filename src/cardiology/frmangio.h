@@ -39,9 +39,10 @@ public:
     void beforeBody(ReportPage& page) override;
 
     // --- Print and Preview (AngioPrintout.cpp) ------------------------------------------------
-    // Print (`mnuyazdir`) and Preview (`mnuonizleme`), after unsaved entries are settled.
-    void mnuyazdir_Click();
-    void mnuonizleme_Click();
+    // Print (`mnuyazdir`) and Preview (`mnuonizleme`), after unsaved entries are settled:
+    // the angiography's own printout instead of the report page.
+    void printCommand() override;
+    void previewCommand() override;
     // The printout on the printer, its job ended; a failure is reported to the user.
     void printReport();
     // The printout drawn on `surface`: `Yazı` composed with its heading, then the drawings.

@@ -169,9 +169,10 @@ public:
     bool saveCommand(); // whether the record was saved
     void deleteCommand();
     // Print and Preview of the report, after unsaved entries are settled (Cancel prints
-    // nothing; No prints what is shown).
-    void printCommand();
-    void previewCommand();
+    // nothing; No prints what is shown). A window whose printout differs from the report page
+    // gives its own.
+    virtual void printCommand();
+    virtual void previewCommand();
     // The dump of every visit (RecordWindowCommands.cpp): composed into `Yazı`, a heading with the
     // person's name, then each visit, oldest first: its date, its report and a separator
     // line; every line at `indent`. Leaves the window on the visit shown before, or on a new
