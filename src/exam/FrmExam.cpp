@@ -3,6 +3,7 @@
 #include "core/DatabaseHandles.h"
 #include "recordkit/MainWindowParts.h"
 #include "recordkit/MediaPaths.h"
+#include "core/BranchSettings.h"
 #include "core/IgnoringFailure.h"
 #include "core/ProgramVariables.h"
 #include "data/FeeConversion.h"
@@ -23,7 +24,6 @@
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RegionalSettings.h"
 #include "platform/runtime/RuntimeError.h"
-#include "core/SpecialitySettings.h"
 #include "platform/shell/Help.h"
 #include "platform/ui/Windows.h"
 #include "print/ReportFont.h"
@@ -317,7 +317,7 @@ void FrmExam::onUnload()
     Timer1->stop();
     RecordWindow::onUnload();
     ignoringFailure([this] {
-        saveSpecialitySetting(specialitysettings::specialTabLastShown,
+        saveBranchSetting(branchsettings::specialTabLastShown,
                               selectedTab() == specialTab ? QStringLiteral("True") : QStringLiteral("False"));
     });
 }
@@ -347,7 +347,7 @@ QString& FrmExam::snapshotStore()
 
 void FrmExam::newRecordPrepared()
 {
-    const QString lastTab = specialitySetting(specialitysettings::specialTabLastShown);
+    const QString lastTab = branchSetting(branchsettings::specialTabLastShown);
     // Only where the layout offers the tab strip: the others always show the general page.
     if (!TabStrip1->isHidden() && selectedTab() != specialTab && lastTab == QLatin1String("True"))
         selectTab(specialTab);

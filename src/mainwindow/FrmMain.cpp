@@ -1,11 +1,11 @@
 #include "mainwindow/FrmMain.h"
 
+#include "core/BranchSettings.h"
 #include "core/DatabaseHandles.h"
 #include "core/IgnoringFailure.h"
 #include "core/MainSettings.h"
 #include "core/ProgramErrors.h"
 #include "core/ProgramVariables.h"
-#include "core/SpecialitySettings.h"
 #include "data/DatabaseOpening.h"
 #include "data/FileMaintenance.h"
 #include "data/OpeningFailure.h"
@@ -331,7 +331,7 @@ void FrmMain::onLoad()
         setItemEnabled(QStringLiteral("mnuileri"), anyPerson);
     });
     ignoringFailure([] {
-        saveSpecialitySetting(specialitysettings::programFolder, files::programFolder());
+        saveBranchSetting(branchsettings::programFolder, files::programFolder());
     });
     ignoringFailure([this] {
         txtyaşı->setAutoFillBackground(true);

@@ -43,12 +43,12 @@ void layOutChildGrid(QTableWidget& grid, std::span<const ChildColumn> columns)
     grid.setSelectionMode(QAbstractItemView::SingleSelection);
     const QColor headingColour = grid.palette().color(QPalette::Highlight);
     for (int column = 0; column < static_cast<int>(columns.size()); ++column) {
-        const ChildColumn& spec = columns[static_cast<std::size_t>(column)];
-        auto* heading = new QTableWidgetItem(dilmetni(QString::fromUtf8(spec.headingKey)));
+        const ChildColumn& layout = columns[static_cast<std::size_t>(column)];
+        auto* heading = new QTableWidgetItem(dilmetni(QString::fromUtf8(layout.headingKey)));
         heading->setTextAlignment(Qt::AlignCenter);
         heading->setForeground(headingColour);
         grid.setHorizontalHeaderItem(column, heading);
-        grid.setColumnWidth(column, controls::twipsToPixels(spec.width));
+        grid.setColumnWidth(column, controls::twipsToPixels(layout.width));
     }
     addNextRow(grid, columns, 1);
     grid.setCurrentCell(0, 0);
@@ -63,11 +63,11 @@ void fillChildGrid(QTableWidget& grid, std::span<const ChildColumn> columns,
         const int row = grid.rowCount();
         grid.setRowCount(row + 1);
         for (int column = 0; column < static_cast<int>(columns.size()); ++column) {
-            const ChildColumn& spec = columns[static_cast<std::size_t>(column)];
+            const ChildColumn& layout = columns[static_cast<std::size_t>(column)];
             const QString text = column == 0 ? QString::number(row + 1)
-                                 : spec.text ? spec.text(child)
+                                 : layout.text ? layout.text(child)
                                              : QString();
-            grid.setItem(row, column, cellItem(text, spec.centred));
+            grid.setItem(row, column, cellItem(text, layout.centred));
         }
         grid.item(row, 0)->setData(Qt::UserRole, child.count);
     }

@@ -1,4 +1,4 @@
-#include "core/SpecialitySettings.h"
+#include "core/BranchSettings.h"
 
 #include "core/ProgramVariables.h"
 #include "platform/settings/Registry.h"
@@ -7,12 +7,12 @@ namespace {
 const QString application = QStringLiteral("Corvane");
 } // namespace
 
-QString specialitySetting(const SpecialitySettingKey& setting)
+QString branchSetting(const BranchSettingKey& setting)
 {
     return registry::GetSetting(application, aktifbrans, setting.key.toString(), setting.missing.toString());
 }
 
-void saveSpecialitySetting(const SpecialitySettingKey& setting, const QString& value)
+void saveBranchSetting(const BranchSettingKey& setting, const QString& value)
 {
     registry::SaveSetting(application, aktifbrans, setting.key.toString(), value);
 }
