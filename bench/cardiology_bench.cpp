@@ -267,38 +267,13 @@ void BM_Raw_SaveEcho(benchmark::State& state)
         "UPDATE Visit SET \"Visit Count\" = ?, \"Visit Numbers\" = ?, \"Last Visit Date\" = ? WHERE spname = ?");
     const QByteArray person = QStringLiteral("Ham SQLite Hastası").toUtf8();
     const QByteArray key = (QStringLiteral("CardiologyEcho\\") + QStringLiteral("Ham SQLite Hastası")).toUtf8();
+    // The measurement beyond the four the shared save binds.
+    sqlite3_bind_text(insert, 5, "3,2", -1, SQLITE_STATIC);
     QDate day(2020, 12, 31);
     for (auto _ : state) {
-        sqlite3_exec(raw.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        sqlite3_step(highest);
-        const qint64 number = sqlite3_column_int64(highest, 0) + 1;
-        sqlite3_reset(highest);
         const QByteArray date = day.toString(Qt::ISODate).toUtf8() + " 00:00:00";
         day = day.addDays(-1);
-        sqlite3_bind_int64(insert, 1, number);
-        sqlite3_bind_text(insert, 2, person.constData(), int(person.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(insert, 3, date.constData(), int(date.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int(insert, 4, cardiology);
-        sqlite3_bind_text(insert, 5, "3,2", -1, SQLITE_STATIC);
-        sqlite3_step(insert);
-        sqlite3_reset(insert);
-        sqlite3_bind_text(records, 1, person.constData(), int(person.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int(records, 2, cardiology);
-        QString numbers;
-        int count = 0;
-        while (sqlite3_step(records) == SQLITE_ROW) {
-            numbers += QString::number(sqlite3_column_int64(records, 0)) + u';';
-            ++count;
-        }
-        sqlite3_reset(records);
-        const QByteArray written = numbers.toUtf8();
-        sqlite3_bind_int(index, 1, count);
-        sqlite3_bind_text(index, 2, written.constData(), int(written.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(index, 3, date.constData(), int(date.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(index, 4, key.constData(), int(key.size()), SQLITE_TRANSIENT);
-        sqlite3_step(index);
-        sqlite3_reset(index);
-        sqlite3_exec(raw.db, "COMMIT", nullptr, nullptr, nullptr);
+        benchfixtures::saveWithIndexRow(raw, highest, insert, records, index, person, cardiology, date, key);
     }
     sqlite3_exec(raw.db, "DELETE FROM Echo WHERE Name = 'Ham SQLite Hastası'", nullptr, nullptr, nullptr);
     sqlite3_finalize(highest);

@@ -272,41 +272,18 @@ void BM_Raw_SaveControl(benchmark::State& state)
     sqlite3_stmt* visits =
         raw.prepare("SELECT Count, Date, Name FROM \"Gravid Control\" WHERE Name = ? AND Speciality = ?");
     sqlite3_stmt* index =
-        raw.prepare("UPDATE Visit SET \"Visit Count\" = ?, \"Visit Numbers\" = ? WHERE spname = ?");
+        // The control visits' index row keeps no last date: the date is parameter 3, unused.
+        raw.prepare("UPDATE Visit SET \"Visit Count\" = ?1, \"Visit Numbers\" = ?2 WHERE spname = ?4");
     sqlite3_stmt* grid = raw.prepare(
         "SELECT * FROM \"Gravid Control\" WHERE Name = ? AND Date > ? AND Date <= ? ORDER BY Date");
     const QByteArray person = QStringLiteral("Ham SQLite Annesi").toUtf8();
     const QByteArray key = QByteArray("GenMedCont\\") + person;
     const QByteArray date = today.toString(Qt::ISODate).toUtf8() + " 00:00:00";
     const QByteArray from = today.addDays(-250).toString(Qt::ISODate).toUtf8() + " 00:00:00";
+    // The complaint beyond the four the shared save binds.
+    sqlite3_bind_text(insert, 5, "Yeni kontrol", -1, SQLITE_STATIC);
     for (auto _ : state) {
-        sqlite3_exec(raw.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        sqlite3_step(highest);
-        const qint64 number = sqlite3_column_int64(highest, 0) + 1;
-        sqlite3_reset(highest);
-        sqlite3_bind_int64(insert, 1, number);
-        sqlite3_bind_text(insert, 2, person.constData(), int(person.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(insert, 3, date.constData(), int(date.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int(insert, 4, generalMedicine);
-        sqlite3_bind_text(insert, 5, "Yeni kontrol", -1, SQLITE_STATIC);
-        sqlite3_step(insert);
-        sqlite3_reset(insert);
-        sqlite3_bind_text(visits, 1, person.constData(), int(person.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int(visits, 2, generalMedicine);
-        QString numbers;
-        int count = 0;
-        while (sqlite3_step(visits) == SQLITE_ROW) {
-            numbers += QString::number(sqlite3_column_int64(visits, 0)) + u';';
-            ++count;
-        }
-        sqlite3_reset(visits);
-        const QByteArray written = numbers.toUtf8();
-        sqlite3_bind_int(index, 1, count);
-        sqlite3_bind_text(index, 2, written.constData(), int(written.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(index, 3, key.constData(), int(key.size()), SQLITE_TRANSIENT);
-        sqlite3_step(index);
-        sqlite3_reset(index);
-        sqlite3_exec(raw.db, "COMMIT", nullptr, nullptr, nullptr);
+        benchfixtures::saveWithIndexRow(raw, highest, insert, visits, index, person, generalMedicine, date, key);
         sqlite3_bind_text(grid, 1, person.constData(), int(person.size()), SQLITE_TRANSIENT);
         sqlite3_bind_text(grid, 2, from.constData(), int(from.size()), SQLITE_TRANSIENT);
         sqlite3_bind_text(grid, 3, date.constData(), int(date.size()), SQLITE_TRANSIENT);
