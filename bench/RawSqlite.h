@@ -6,6 +6,7 @@
 #include "platform/dao/TextCollation.h"
 
 #include <QString>
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
 #include <sqlite3.h>
@@ -39,6 +40,18 @@ struct RawConnection {
         return statement;
     }
 };
+
+// Steps a statement to its row and reads every column as text, as a window shows a record.
+inline void readRow(sqlite3_stmt* row)
+{
+    if (sqlite3_step(row) != SQLITE_ROW)
+        return;
+    for (int column = 0; column < sqlite3_column_count(row); ++column) {
+        QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(row, column)),
+                                         sqlite3_column_bytes(row, column));
+        benchmark::DoNotOptimize(text);
+    }
+}
 
 // A record saved straight on SQLite as the record windows save one, in one transaction: the
 // next number after the table's highest (`highest`), the new row (`insert`, whose first four

@@ -119,17 +119,6 @@ template <class Window> void close()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void readRow(sqlite3_stmt* row)
-{
-    if (sqlite3_step(row) != SQLITE_ROW)
-        return;
-    for (int column = 0; column < sqlite3_column_count(row); ++column) {
-        QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(row, column)),
-                                         sqlite3_column_bytes(row, column));
-        benchmark::DoNotOptimize(text);
-    }
-}
-
 template <class Window> void openWindow(benchmark::State& state)
 {
     putOnCard(opened);
@@ -201,7 +190,7 @@ void BM_Raw_PickEcho(benchmark::State& state)
     qint64 number = 0;
     for (auto _ : state) {
         sqlite3_bind_int64(row, 1, ++number % echoCount + 1);
-        readRow(row);
+        benchfixtures::readRow(row);
         sqlite3_reset(row);
     }
     sqlite3_finalize(row);

@@ -115,18 +115,6 @@ void closeExam()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Steps a statement to its row and reads every column as text, as a window shows a record.
-void readRow(sqlite3_stmt* row)
-{
-    if (sqlite3_step(row) != SQLITE_ROW)
-        return;
-    for (int column = 0; column < sqlite3_column_count(row); ++column) {
-        QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(row, column)),
-                                         sqlite3_column_bytes(row, column));
-        benchmark::DoNotOptimize(text);
-    }
-}
-
 void BM_App_OpenExam(benchmark::State& state)
 {
     putOnCard(opened);
@@ -174,7 +162,7 @@ void BM_Raw_OpenExam(benchmark::State& state)
         sqlite3_finalize(dates);
         sqlite3_stmt* row = raw.prepare("SELECT * FROM \"Physical Exam\" WHERE Count = ?");
         sqlite3_bind_int64(row, 1, newest);
-        readRow(row);
+        benchfixtures::readRow(row);
         sqlite3_finalize(row);
     }
 }
@@ -200,7 +188,7 @@ void BM_Raw_PickVisit(benchmark::State& state)
     qint64 number = clinic.examCount;
     for (auto _ : state) {
         sqlite3_bind_int64(row, 1, ++number % 1000000 + 1);
-        readRow(row);
+        benchfixtures::readRow(row);
         sqlite3_reset(row);
     }
     sqlite3_finalize(row);
