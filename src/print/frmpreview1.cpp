@@ -1,12 +1,12 @@
 #include "print/frmpreview1.h"
 
+#include "core/PreviewSettings.h"
 #include "core/ProgramVariables.h"
 #include "platform/controls/ImageList.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
 #include "platform/print/PictureBox.h"
 #include "platform/runtime/Numbers.h"
-#include "platform/settings/Registry.h"
 #include "platform/settings/SettingsError.h"
 #include "platform/ui/Windows.h"
 #include "print/PreviewCursor.h"
@@ -20,8 +20,6 @@
 
 namespace {
 
-const QString settingsApp = QStringLiteral("Corvane4");
-const QString settingsSection = QStringLiteral("frmpreview1");
 constexpr double viewTop = 420;
 constexpr double smallestOuterHeight = 2000;
 constexpr double barThickness = 260;
@@ -161,14 +159,10 @@ frmpreview1::frmpreview1()
 
 void frmpreview1::onLoad()
 {
-    const auto stored = [](const QString& key, const QString& current) {
-        return registry::GetSetting(settingsApp, settingsSection, key, current);
-    };
     // The outer size is applied when the window is first shown and its frame is known.
-    storedWidth_ = basic::Val(stored(QStringLiteral("Width"), QString()));
-    storedHeight_ = basic::Val(stored(QStringLiteral("Height"), QString()));
-    const int state =
-        static_cast<int>(basic::Val(stored(QStringLiteral("WindowState"), QStringLiteral("0"))));
+    storedWidth_ = basic::Val(previewSetting(previewsettings::windowWidth));
+    storedHeight_ = basic::Val(previewSetting(previewsettings::windowHeight));
+    const int state = static_cast<int>(basic::Val(previewSetting(previewsettings::windowState)));
     if (state == 2)
         setWindowState(Qt::WindowMaximized);
     else if (state == 1)
@@ -179,15 +173,12 @@ void frmpreview1::onUnload()
 {
     const int state = isMaximized() ? 2 : isMinimized() ? 1 : 0;
     try {
-        registry::SaveSetting(settingsApp, settingsSection, QStringLiteral("WindowState"),
-                              QString::number(state));
+        savePreviewSetting(previewsettings::windowState, QString::number(state));
         if (state != 2) {
-            registry::SaveSetting(settingsApp, settingsSection, QStringLiteral("Width"),
-                                  numberText(twips(frameGeometry().width())));
-            registry::SaveSetting(settingsApp, settingsSection, QStringLiteral("Height"),
-                                  numberText(twips(frameGeometry().height())));
+            savePreviewSetting(previewsettings::windowWidth, numberText(twips(frameGeometry().width())));
+            savePreviewSetting(previewsettings::windowHeight, numberText(twips(frameGeometry().height())));
         }
-        registry::SaveSetting(settingsApp, settingsSection, QStringLiteral("paper size"), txtsize->text());
+        savePreviewSetting(previewsettings::zoomText, txtsize->text());
     } catch (const registry::SettingsError&) {
         // The window's size is a convenience: the preview closes all the same.
     }

@@ -24,7 +24,8 @@ class PictureBox;
 // one page at a time in a page view with a drop shadow; its toolbar steps between the pages,
 // zooms from 25% to 200% in steps of 25%, and closes or asks for printing (Print sets
 // `yazdirilsin` to "1"); a click on the page switches between 100% and 50%. It never prints.
-// Its size and state are kept under the application "Corvane4", section "frmpreview1".
+// Its size and state are kept under the application "Corvane4", section "frmpreview1", through
+// the keys declared in `core/PreviewSettings.h`.
 class frmpreview1 : public QDialog, public ui::WindowEvents {
     Q_OBJECT
 

@@ -3,10 +3,10 @@
 // kept between previews.
 
 #include "PrintTestSupport.h"
+#include "core/PreviewSettings.h"
 #include "core/ProgramVariables.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/print/PictureBox.h"
-#include "platform/settings/Registry.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/Windows.h"
 #include "print/ReportCommands.h"
@@ -222,10 +222,6 @@ TEST_F(MultiPagePreview, StaysSoundInASmallWindow)
 // size.
 TEST_F(MultiPagePreview, KeepsItsSizeBetweenPreviews)
 {
-    const auto setting = [](const char* key) {
-        return registry::GetSetting(QStringLiteral("Corvane4"), QStringLiteral("frmpreview1"),
-                                    QString::fromLatin1(key));
-    };
     QString width;
     ui::testing::answerModal<frmpreview1>([&width](frmpreview1& shown) {
         shown.resize(500, 400);
@@ -234,9 +230,9 @@ TEST_F(MultiPagePreview, KeepsItsSizeBetweenPreviews)
         press(shown, "exitt");
     });
     ui::showModal(&ui::Windows::get<frmpreview1>());
-    EXPECT_EQ(setting("Width"), width);
-    EXPECT_EQ(setting("WindowState"), QStringLiteral("0"));
-    EXPECT_EQ(setting("paper size"), QStringLiteral("75%"));
+    EXPECT_EQ(previewSetting(previewsettings::windowWidth), width);
+    EXPECT_EQ(previewSetting(previewsettings::windowState), QStringLiteral("0"));
+    EXPECT_EQ(previewSetting(previewsettings::zoomText), QStringLiteral("75%"));
 
     ui::testing::answerModal<frmpreview1>([](frmpreview1& shown) {
         EXPECT_EQ(shown.size(), QSize(500, 400));
@@ -247,8 +243,8 @@ TEST_F(MultiPagePreview, KeepsItsSizeBetweenPreviews)
     frmpreview1& again = ui::Windows::get<frmpreview1>();
     again.txtsize->setText(QStringLiteral("100%"));
     ui::showModal(&again);
-    EXPECT_EQ(setting("WindowState"), QStringLiteral("2"));
-    EXPECT_EQ(setting("Width"), width);
+    EXPECT_EQ(previewSetting(previewsettings::windowState), QStringLiteral("2"));
+    EXPECT_EQ(previewSetting(previewsettings::windowWidth), width);
 }
 
 } // namespace
