@@ -3,8 +3,8 @@
 #include "platform/ui/WindowEvents.h"
 
 #include <QDialog>
-#include <optional>
 
+class CatalogueEditor;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -19,8 +19,10 @@ class Toolbar;
 } // namespace controls
 
 // The test catalogue editor: the catalogue's tests (table `Tests`) with their unit and normal
-// range are added, changed, given a new name and deleted. Results already recorded keep their
-// own copies and are never touched.
+// range are added, changed, given a new name and deleted, through the catalogue editor the
+// test request writer also uses. Every save writes an empty `Information`. OK stores pending
+// changes without asking. Results already recorded keep their own copies and are never
+// touched.
 class frmtestedit : public QDialog, public ui::WindowEvents {
     Q_OBJECT
 
@@ -30,7 +32,8 @@ public:
     void onLoad() override;
 
     void Testlistele();
-    // Loads the entry named `secilitest` into the fields; nothing changes when there is none.
+    // Loads the entry named `secilitest` into the fields and takes the snapshot; nothing
+    // changes when there is none.
     void alanlaritasi(const QString& secilitest);
     void alanlaribosalt(); // New: the save question, then empty fields
     QString YeniAlanlar() const;
@@ -39,14 +42,10 @@ public:
     // Stores the fields; returns false when the catalogue refused them (the user was told).
     bool Kaydet();
     void Sil();
-    // Takes the change snapshot of the fields.
-    void formizisakla();
 
-    void txttest_Change();
     void txttest_KeyUp(int keyCode);
     void txttest_LostFocus();
     void Lsttest_Click(controls::ListItem* item);
-    void Lsttest_KeyUp(int keyCode);
     void ButTamam_Click();
 
     controls::Toolbar* tbToolBar = nullptr;
@@ -68,12 +67,5 @@ public:
     QPushButton* ButTamam = nullptr;
     QPushButton* Butİptal = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void setCommand(const QString& key, bool enabled);
-    bool commandEnabled(const QString& key) const;
-
-    std::optional<QString> snapshot_;
+    CatalogueEditor* catalogue = nullptr;
 };

@@ -43,10 +43,8 @@ void addToolbarButtons(controls::Toolbar& toolbar, const controls::ImageList* im
         toolbar.AddButton(QString::fromLatin1(key), controls::ButtonStyle::Default, QString::fromLatin1(key));
 }
 
-void startWriter(controls::Toolbar& catalogue, controls::Toolbar& textSide, QPushButton& add)
+void startWriter(controls::Toolbar& textSide, QPushButton& add)
 {
-    for (const char* key : {"New", "Save", "Delete"})
-        catalogue.setButtonEnabled(QString::fromLatin1(key), false);
     textSide.setButtonEnabled(QStringLiteral("New"), false);
     textSide.setButtonEnabled(QStringLiteral("Print"), false);
     add.setEnabled(false);

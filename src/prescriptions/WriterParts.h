@@ -25,9 +25,9 @@ void addToolbarButtons(controls::Toolbar& toolbar, const controls::ImageList* im
 
 // What the prescription and test-request writers share around their catalogue editor.
 
-// The opening state: the catalogue's "New", "Save" and "Delete", the text side's "New" and
-// "Print" and the add button all off.
-void startWriter(controls::Toolbar& catalogue, controls::Toolbar& textSide, QPushButton& add);
+// The opening state beside the catalogue's own: the text side's "New" and "Print" and the add
+// button off.
+void startWriter(controls::Toolbar& textSide, QPushButton& add);
 // The text side's "New" and "Print" are on exactly while its box holds text; "New" empties
 // the box (and calls `cleared`), "Print" calls `print`.
 void connectTextSide(controls::Toolbar& textSide, QPlainTextEdit& box, std::function<void()> cleared,

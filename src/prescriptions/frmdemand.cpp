@@ -6,10 +6,10 @@
 #include "platform/controls/ListView.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
-#include "prescriptions/CatalogueEditor.h"
 #include "prescriptions/PrescriptionTexts.h"
 #include "prescriptions/WriterParts.h"
 #include "prescriptions/frmwizarddrug.h"
+#include "windowkit/CatalogueEditor.h"
 #include "windowkit/formdili.h"
 
 #include <QApplication>
@@ -72,15 +72,13 @@ frmdemand::frmdemand()
     setup.oldNameBox = txteskitest;
     setup.list = Lsttest;
     setup.toolbar = tbToolBar;
-    // The information stays as stored; a new test gets none.
-    setup.fields = {{txtbirim, QStringLiteral("Unit"), true, true},
-                    {txtmin, QStringLiteral("Min"), true, true},
-                    {txtmax, QStringLiteral("Max"), true, true}};
-    setup.snapshotOrder = {txteskitest, txtistem, txttest, txtbirim, txtmin, txtmax, txtbilgi};
+    // The information stays as stored; a new test gets none. Typing in the request does not
+    // run the change test.
+    setup.fields = {{txtbirim, QStringLiteral("Unit")}, {txtmin, QStringLiteral("Min")}, {txtmax, QStringLiteral("Max")}};
+    setup.otherBoxes = {txtbilgi};
     setup.nameChanged = [this] { buttasi->setEnabled(!txttest->text().isEmpty()); };
     setup.selectTextOnEntry = true;
     catalogue = new CatalogueEditor(*this, std::move(setup));
-    connect(txtbilgi, &QPlainTextEdit::textChanged, catalogue, &CatalogueEditor::tuskontrol);
 
     connectTextSide(*tbToolbar1, *txtistem, nullptr, [this] { tetkikyazdir(); });
     connectAdding(*buttasi, *Lsttest, [this] { istemetestekle(); });
@@ -93,8 +91,8 @@ void frmdemand::onLoad()
 {
     formdili(*this);
     lbltarih->setText(todayText());
-    catalogue->listRows();
-    startWriter(*tbToolBar, *tbToolbar1, *buttasi);
+    catalogue->open();
+    startWriter(*tbToolbar1, *buttasi);
 }
 
 void frmdemand::setPatientName(const QString& name)

@@ -6,10 +6,10 @@
 #include "platform/controls/ListView.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
-#include "prescriptions/CatalogueEditor.h"
 #include "prescriptions/PrescriptionTexts.h"
 #include "prescriptions/WriterParts.h"
 #include "prescriptions/frmwizarddrug.h"
+#include "windowkit/CatalogueEditor.h"
 #include "windowkit/formdili.h"
 
 #include <QApplication>
@@ -79,10 +79,9 @@ frmdrug::frmdrug()
     setup.oldNameBox = txteskiilaç;
     setup.list = Lstilaç;
     setup.toolbar = tbToolBar;
-    setup.fields = {{txtaçıklama, QStringLiteral("Prospectus"), true, true},
-                    {txtkullanım, QStringLiteral("Dosage"), false, true},
-                    {txtadet, QStringLiteral("number"), false, true}};
-    setup.snapshotOrder = {txteskiilaç, txtrecete, txtkullanım, txtaçıklama, txtadet, txtilaç};
+    setup.fields = {{txtaçıklama, QStringLiteral("Prospectus"), true},
+                    {txtkullanım, QStringLiteral("Dosage"), false},
+                    {txtadet, QStringLiteral("number"), false}};
     setup.nameChanged = [this] { buttasi->setEnabled(!txtilaç->text().isEmpty()); };
     catalogue = new CatalogueEditor(*this, std::move(setup));
 
@@ -98,8 +97,8 @@ void frmdrug::onLoad()
 {
     formdili(*this);
     lbltarih->setText(todayText());
-    catalogue->listRows();
-    startWriter(*tbToolBar, *tbToolbar1, *buttasi);
+    catalogue->open();
+    startWriter(*tbToolbar1, *buttasi);
 }
 
 void frmdrug::setPatientName(const QString& name)

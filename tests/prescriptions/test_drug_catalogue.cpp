@@ -1,5 +1,6 @@
 // The drug catalogue of the prescription writer: find-as-you-type, loading, and New, Save,
-// rename and Delete with their questions. No typed edit is lost or overwritten in silence.
+// rename and Delete with their questions. A click and New ask before pending edits are given
+// up; the arrow keys and Delete do not ask.
 
 #include "PrescriptionFixture.h"
 #include "platform/controls/ListItem.h"
@@ -8,7 +9,7 @@
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
-#include "prescriptions/CatalogueEditor.h"
+#include "windowkit/CatalogueEditor.h"
 #include "prescriptions/frmdrug.h"
 
 #include <QApplication>
@@ -90,26 +91,26 @@ INSTANTIATE_TEST_SUITE_P(
                                     {"Aspirin", "Majezik", "Parol"},
                                     "2",
                                     {}},
-                      CatalogueCase{"new_drug_under_a_taken_name_replaces_after_yes",
+                      CatalogueCase{"new_drug_under_a_taken_name_updates_that_drug",
                                     [](frmdrug& w) {
                                         w.txtilaç->setText(QStringLiteral("aspirin"));
                                         w.txtadet->setText(QStringLiteral("9"));
-                                        answer(ui::vbYes);
                                         w.catalogue->Kaydet();
                                     },
                                     {"aspirin", "Majezik"},
                                     "9",
-                                    {"aspirin isimli kayıt zaten var"}},
-                      CatalogueCase{"new_drug_under_a_taken_name_kept_after_no",
+                                    {}},
+                      CatalogueCase{"delete_with_pending_edits_offers_to_save_them_again",
                                     [](frmdrug& w) {
-                                        w.txtilaç->setText(QStringLiteral("Aspirin"));
-                                        w.txtadet->setText(QStringLiteral("9"));
-                                        answer(ui::vbNo);
-                                        w.catalogue->Kaydet();
+                                        clickRow(w, aspirin);
+                                        w.txtadet->setText(QStringLiteral("4"));
+                                        answer(ui::vbYes);
+                                        w.tbToolBar->Button(QStringLiteral("Delete"))->trigger();
+                                        EXPECT_TRUE(w.txtilaç->text().isEmpty());
                                     },
                                     {"Aspirin", "Majezik"},
-                                    "2",
-                                    {"Aspirin isimli kayıt zaten var"}},
+                                    "4",
+                                    {"Değişiklikler"}},
                       CatalogueCase{"rename_yes_moves_the_row",
                                     [](frmdrug& w) {
                                         clickRow(w, aspirin);
@@ -144,26 +145,26 @@ INSTANTIATE_TEST_SUITE_P(
                                     {"Aspirin", "Majezik"},
                                     "2",
                                     {"Aspirin, Majezik olarak", "Kayıt yapılamadı"}},
-                      CatalogueCase{"delete_asks_and_yes_deletes",
+                      CatalogueCase{"delete_asks_nothing",
                                     [](frmdrug& w) {
                                         clickRow(w, aspirin);
-                                        answer(ui::vbYes);
                                         w.tbToolBar->Button(QStringLiteral("Delete"))->trigger();
                                         EXPECT_TRUE(w.txtilaç->text().isEmpty());
                                     },
                                     {"Majezik"},
                                     "",
-                                    {"Kaydı silmek istiyor musunuz?.\r\nSilinecek Kayıt : Aspirin"}},
-                      CatalogueCase{"delete_answered_no_keeps_the_drug",
+                                    {}},
+                      CatalogueCase{"click_answered_no_drops_the_edits",
                                     [](frmdrug& w) {
                                         clickRow(w, aspirin);
+                                        w.txtadet->setText(QStringLiteral("4"));
                                         answer(ui::vbNo);
-                                        w.tbToolBar->Button(QStringLiteral("Delete"))->trigger();
-                                        EXPECT_EQ(w.txtilaç->text(), QStringLiteral("Aspirin"));
+                                        clickRow(w, QStringLiteral("Majezik"));
+                                        EXPECT_EQ(w.txtadet->text(), QStringLiteral("1"));
                                     },
                                     {"Aspirin", "Majezik"},
                                     "2",
-                                    {"Kaydı silmek istiyor musunuz?.\r\nSilinecek Kayıt : Aspirin"}},
+                                    {"Değişiklikler"}},
                       CatalogueCase{"click_on_another_row_asks_to_save_edits",
                                     [](frmdrug& w) {
                                         clickRow(w, aspirin);
@@ -175,29 +176,18 @@ INSTANTIATE_TEST_SUITE_P(
                                     {"Aspirin", "Majezik"},
                                     "4",
                                     {"Değişiklikler"}},
-                      CatalogueCase{"arrow_key_in_the_list_asks_like_a_click",
+                      CatalogueCase{"arrow_key_in_the_list_loads_without_asking",
                                     [](frmdrug& w) {
                                         clickRow(w, aspirin);
                                         w.txtadet->setText(QStringLiteral("7"));
-                                        answer(ui::vbYes);
-                                        w.Lstilaç->setSelectedItem(w.Lstilaç->ListItems(2));
-                                        pressKey(w.Lstilaç, Qt::Key_Down);
-                                    },
-                                    {"Aspirin", "Majezik"},
-                                    "7",
-                                    {"Değişiklikler"}},
-                      CatalogueCase{"arrow_key_answered_no_drops_the_edits_knowingly",
-                                    [](frmdrug& w) {
-                                        clickRow(w, aspirin);
-                                        w.txtadet->setText(QStringLiteral("7"));
-                                        answer(ui::vbNo);
                                         w.Lstilaç->setSelectedItem(w.Lstilaç->ListItems(2));
                                         pressKey(w.Lstilaç, Qt::Key_Down);
                                         EXPECT_EQ(w.txtilaç->text(), QStringLiteral("Majezik"));
+                                        EXPECT_EQ(w.txtadet->text(), QStringLiteral("1"));
                                     },
                                     {"Aspirin", "Majezik"},
                                     "2",
-                                    {"Değişiklikler"}},
+                                    {}},
                       CatalogueCase{"new_with_pending_edits_of_a_new_drug_asks_to_save",
                                     [](frmdrug& w) {
                                         typeInto(w.txtilaç, QStringLiteral("Zinco"));

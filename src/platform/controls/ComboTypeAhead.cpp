@@ -10,13 +10,6 @@ namespace controls {
 
 namespace {
 
-bool keyCompletes(int keyCode)
-{
-    if (keyCode < 32 || keyCode == KeyCode::Delete)
-        return false;
-    return keyCode < KeyCode::Left || keyCode > KeyCode::Down;
-}
-
 // Removes blanks (only blanks, not tabs) from both ends.
 QString trimBlanks(const QString& text)
 {
@@ -44,6 +37,13 @@ QString ComboTypeAhead::comparable(const QString& text)
     QString folded = trimBlanks(text).toUpper();
     folded.replace(QChar(0x0130), QLatin1Char('I')); // İ
     return folded;
+}
+
+bool ComboTypeAhead::keyCompletes(int keyCode)
+{
+    if (keyCode < 32 || keyCode == KeyCode::Delete)
+        return false;
+    return keyCode < KeyCode::Left || keyCode > KeyCode::Down;
 }
 
 bool ComboTypeAhead::complete(QComboBox* combo, int keyCode)

@@ -31,6 +31,10 @@ public:
     // whether the text was completed.
     static bool complete(QComboBox* combo, int keyCode);
 
+    // Whether a released key with the given virtual-key code completes (see above); the
+    // boxes that complete from a list of their own follow the same keys.
+    static bool keyCompletes(int keyCode);
+
     // The form in which texts are compared: upper case, dotted and dotless i folded
     // together, blanks at both ends removed.
     static QString comparable(const QString& text);

@@ -1,14 +1,19 @@
-#include "prescriptions/CatalogueEditor.h"
+#include "windowkit/CatalogueEditor.h"
 
-#include "core/ProgramVariables.h"
+#include "core/IgnoringFailure.h"
 #include "lang/dilmetni.h"
+#include "platform/controls/ComboTypeAhead.h"
+#include "platform/controls/ControlText.h"
 #include "platform/controls/KeyCodes.h"
 #include "platform/controls/ListItem.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
 #include "platform/dao/DaoError.h"
+#include "platform/dao/Recordset.h"
+#include "platform/runtime/Text.h"
 #include "platform/ui/MsgBox.h"
+#include "services/ChangeSnapshots.h"
 #include "windowkit/MainWindowLink.h"
 
 #include <QEvent>
@@ -18,11 +23,27 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString newKey = QStringLiteral("New");
-const QString saveKey = QStringLiteral("Save");
-const QString deleteKey = QStringLiteral("Delete");
+const QString newKey = u"New"_s;
+const QString saveKey = u"Save"_s;
+const QString deleteKey = u"Delete"_s;
+
+QString boxText(const QWidget* box)
+{
+    return controls::controlText(*box).value_or(QString());
+}
+
+// Runs `changed` on every change of a one-line or multi-line box.
+template <typename Slot> void onTextChange(QWidget* box, QObject* receiver, Slot changed)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        QObject::connect(line, &QLineEdit::textChanged, receiver, changed);
+    else if (auto* text = qobject_cast<QPlainTextEdit*>(box))
+        QObject::connect(text, &QPlainTextEdit::textChanged, receiver, changed);
+}
 
 } // namespace
 
@@ -33,28 +54,34 @@ CatalogueEditor::CatalogueEditor(QWidget& window, Setup setup)
     connect(name, &QLineEdit::textChanged, this, [this] { nameBoxChanged(); });
     name->installEventFilter(this);
     for (const CatalogueField& field : setup_.fields) {
-        if (auto* line = qobject_cast<QLineEdit*>(field.box)) {
-            connect(line, &QLineEdit::textChanged, this, [this] { tuskontrol(); });
-            if (setup_.selectTextOnEntry)
-                line->installEventFilter(this);
-        }
-        else if (auto* text = qobject_cast<QPlainTextEdit*>(field.box))
-            connect(text, &QPlainTextEdit::textChanged, this, [this] { tuskontrol(); });
+        onTextChange(field.box, this, [this] { tuskontrol(); });
+        if (setup_.selectTextOnEntry && qobject_cast<QLineEdit*>(field.box))
+            field.box->installEventFilter(this);
     }
+    for (QWidget* box : setup_.otherBoxes)
+        onTextChange(box, this, [this] { tuskontrol(); });
     connect(setup_.oldNameBox, &QLineEdit::textChanged, this,
             [this](const QString& text) { setButton(deleteKey, !text.isEmpty()); });
     connect(setup_.list, &controls::ListView::ItemClick, this, [this] { listClicked(); });
     connect(setup_.list, &controls::ListView::KeyUp, this, [this](int keyCode, int) { listKeyUp(keyCode); });
     connect(setup_.list, &controls::ListView::ColumnClick, setup_.list,
             &controls::ListView::sortByHeaderClick);
+    // A toolbar command that fails ends without a message; the failure is logged.
     connect(setup_.toolbar, &controls::Toolbar::ButtonClick, this, [this](const QString& key) {
         if (key == newKey)
-            alanlaribosalt();
+            ignoringFailure([this] { alanlaribosalt(); });
         else if (key == saveKey)
-            Kaydet();
+            ignoringFailure([this] { Kaydet(); });
         else if (key == deleteKey)
-            Sil();
+            ignoringFailure([this] { Sil(); });
     });
+}
+
+void CatalogueEditor::open()
+{
+    listRows();
+    for (const QString& key : {newKey, saveKey, deleteKey})
+        setButton(key, false);
 }
 
 void CatalogueEditor::listRows()
@@ -64,33 +91,40 @@ void CatalogueEditor::listRows()
     list.ClearColumnHeaders();
     list.AddColumnHeader(dilmetni(setup_.listHeaderKey),
                          static_cast<int>(controls::pixelsToTwips(list.width())) - 100);
-    dao::Recordset& table = *setup_.table;
-    if (table.RecordCount() == 0)
-        return;
     // Adding the rows unsorted and sorting once keeps a large catalogue quick.
     const bool sorted = list.Sorted();
     list.setSorted(false);
-    for (table.MoveFirst(); !table.AtEOF(); table.MoveNext())
-        list.AddItem(table.Fields(setup_.keyField).toString());
+    ignoringFailure([&] {
+        dao::Recordset& table = *setup_.table;
+        if (table.RecordCount() == 0)
+            return;
+        for (table.MoveFirst(); !table.AtEOF(); table.MoveNext())
+            list.AddItem(table.Fields(setup_.keyField).toString());
+    });
     list.setSorted(sorted);
 }
 
 bool CatalogueEditor::loadEntry(const QString& name)
 {
     dao::Recordset& table = *setup_.table;
-    table.Seek(QStringLiteral("="), dao::Value(name));
+    table.Seek(u"="_s, dao::Value(name));
     if (table.NoMatch())
         return false;
-    const QString stored = table.Fields(setup_.keyField).toString().trimmed();
+    // A field without a value leaves its box empty.
+    const auto stored = [&table](const QString& field, bool trimmed) {
+        const dao::Value value = table.Fields(field);
+        if (value.isNull())
+            return QString();
+        return trimmed ? basic::Trim(value.toString()) : value.toString();
+    };
+    const QString storedName = stored(setup_.keyField, true);
     for (const CatalogueField& field : setup_.fields)
-        setBoxText(field.box, QString());
+        controls::clearControl(*field.box);
     setup_.nameBox->clear();
-    for (const CatalogueField& field : setup_.fields) {
-        const QString value = table.Fields(field.field).toString();
-        setBoxText(field.box, field.trimmedOnLoad ? value.trimmed() : value);
-    }
-    setup_.nameBox->setText(stored);
-    setup_.oldNameBox->setText(stored);
+    for (const CatalogueField& field : setup_.fields)
+        controls::setControlText(*field.box, stored(field.field, field.trimmedOnLoad));
+    setup_.nameBox->setText(storedName);
+    setup_.oldNameBox->setText(storedName);
     setButton(newKey, true);
     setButton(deleteKey, true);
     takeSnapshot();
@@ -99,17 +133,13 @@ bool CatalogueEditor::loadEntry(const QString& name)
 
 QString CatalogueEditor::formText() const
 {
-    QString text;
-    for (QWidget* box : setup_.snapshotOrder)
-        text += boxText(box);
-    return text;
+    return formSnapshotText(window_);
 }
 
 void CatalogueEditor::tuskontrol()
 {
-    const QString text = formText();
-    setButton(saveKey, text != formizi && !setup_.nameBox->text().isEmpty());
-    setButton(newKey, !text.isEmpty());
+    setButton(saveKey, formChanged(window_) && !setup_.nameBox->text().isEmpty());
+    setButton(newKey, anyControlText(window_));
 }
 
 bool CatalogueEditor::saveEnabled() const
@@ -122,8 +152,7 @@ bool CatalogueEditor::kayitkontrol()
     if (!saveEnabled())
         return true;
     const bool loaded = !setup_.oldNameBox->text().isEmpty();
-    if (!ask(dilmetni(loaded ? QStringLiteral("msgdegisiklikyapilsinmi")
-                             : QStringLiteral("msgkayityapilsinmi"))))
+    if (!ask(dilmetni(loaded ? u"msgdegisiklikyapilsinmi"_s : u"msgkayityapilsinmi"_s)))
         return true;
     return Kaydet();
 }
@@ -132,43 +161,46 @@ bool CatalogueEditor::Kaydet()
 {
     const QString oldName = setup_.oldNameBox->text();
     QString key = setup_.nameBox->text();
-    dao::Recordset& table = *setup_.table;
     // An entry without a name could never be found again.
-    if (key.trimmed().isEmpty())
+    if (basic::Trim(key).isEmpty())
         return false;
     if (!oldName.isEmpty() && oldName != key) {
-        if (!ask(oldName + QLatin1String(", ") + key + dilmetni(QStringLiteral("msgisimdegisti"))))
+        if (!ask(oldName + u", "_s + key + dilmetni(u"msgisimdegisti"_s)))
             setup_.nameBox->setText(oldName);
         key = oldName;
-    } else if (oldName.isEmpty()) {
-        // A new entry under a name the catalogue holds would overwrite that entry.
-        table.Seek(QStringLiteral("="), dao::Value(key.trimmed()));
-        if (!table.NoMatch() && !ask(key.trimmed() + dilmetni(QStringLiteral("msgkayitvaryerineyazilsinmi"))))
-            return false;
     }
+    dao::Recordset& table = *setup_.table;
     try {
-        table.Seek(QStringLiteral("="), dao::Value(key.trimmed()));
+        table.Seek(u"="_s, dao::Value(key));
         if (table.NoMatch())
             table.AddNew();
         else
             table.Edit();
-        table.SetField(setup_.keyField, dao::Value(setup_.nameBox->text().trimmed()));
-        for (const CatalogueField& field : setup_.fields)
-            if (field.written)
-                table.SetField(field.field, dao::Value(boxText(field.box).trimmed()));
+        Formalanlaritasi();
         table.Update();
     } catch (const dao::DaoError&) {
         // A name another entry holds, or a text its field cannot take: nothing is stored and
         // the typed entry stays on screen.
         if (table.EditMode() != dao::EditMode::None)
             table.CancelUpdate();
-        tell(QStringLiteral("msgkayitkaydedilemedi"));
+        tell(u"msgkayitkaydedilemedi"_s);
         return false;
     }
     setup_.oldNameBox->setText(setup_.nameBox->text());
     setButton(saveKey, false);
+    setButton(deleteKey, true);
     listRows();
     return true;
+}
+
+void CatalogueEditor::Formalanlaritasi()
+{
+    dao::Recordset& table = *setup_.table;
+    table.SetField(setup_.keyField, dao::Value(basic::Trim(setup_.nameBox->text())));
+    for (const CatalogueField& field : setup_.fields)
+        table.SetField(field.field, dao::Value(basic::Trim(boxText(field.box))));
+    for (const QString& field : setup_.emptiedOnSave)
+        table.SetField(field, dao::Value(QString()));
 }
 
 void CatalogueEditor::Sil()
@@ -177,22 +209,20 @@ void CatalogueEditor::Sil()
     if (oldName.isEmpty())
         return;
     dao::Recordset& table = *setup_.table;
-    table.Seek(QStringLiteral("="), dao::Value(oldName));
+    table.Seek(u"="_s, dao::Value(oldName));
     if (table.NoMatch())
-        return;
-    if (!ask(dilmetni(QStringLiteral("msgsilinecekkayit")) + oldName))
         return;
     try {
         table.Delete();
     } catch (const dao::DaoError&) {
-        tell(QStringLiteral("msgkayitsilinemedi"));
+        tell(u"msgkayitsilinemedi"_s);
         return;
     }
     listRows();
+    // Pending changes of the deleted entry may still be saved, as a new entry.
     alanlaribosalt();
-    setButton(newKey, false);
-    setButton(saveKey, false);
-    setButton(deleteKey, false);
+    for (const QString& key : {newKey, saveKey, deleteKey})
+        setButton(key, false);
     takeSnapshot();
 }
 
@@ -201,12 +231,11 @@ void CatalogueEditor::alanlaribosalt()
     if (!kayitkontrol())
         return;
     for (const CatalogueField& field : setup_.fields)
-        setBoxText(field.box, QString());
+        controls::clearControl(*field.box);
     setup_.nameBox->clear();
     setup_.oldNameBox->clear();
-    setButton(newKey, false);
-    setButton(saveKey, false);
-    setButton(deleteKey, false);
+    for (const QString& key : {newKey, saveKey, deleteKey})
+        setButton(key, false);
     setup_.nameBox->setFocus();
 }
 
@@ -227,7 +256,7 @@ bool CatalogueEditor::eventFilter(QObject* watched, QEvent* event)
             // the box: the focus comes back to it.
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                nameBoxLeft();
+                ignoringFailure([this] { nameBoxLeft(); });
         }
     }
     return QObject::eventFilter(watched, event);
@@ -249,26 +278,26 @@ void CatalogueEditor::nameBoxChanged()
     if (setup_.nameChanged)
         setup_.nameChanged();
     if (list.ItemCount() > 0) {
-        controls::ListItem* selected = list.SelectedItem();
+        const controls::ListItem* selected = list.SelectedItem();
         const QString row = selected ? selected->Text() : QString();
         setButton(saveKey, row.compare(typed, Qt::CaseInsensitive) != 0);
     }
-    if (typed.trimmed().isEmpty())
+    if (basic::Trim(typed).isEmpty())
         setButton(saveKey, false);
 }
 
 void CatalogueEditor::completeName(int keyCode)
 {
-    if (keyCode == 46 || keyCode < 32 || (keyCode >= 37 && keyCode <= 40))
+    if (!controls::ComboTypeAhead::keyCompletes(keyCode))
         return;
     QLineEdit& box = *setup_.nameBox;
     const QString typed = box.text();
     const qsizetype n = typed.size();
-    const QString wanted = typed.toUpper().trimmed();
+    const QString wanted = controls::ComboTypeAhead::comparable(typed);
     controls::ListView& list = *setup_.list;
     for (int row = 1; row <= list.ItemCount(); ++row) {
         const QString text = list.ListItems(row)->Text();
-        if (text.left(n).toUpper().trimmed() == wanted) {
+        if (controls::ComboTypeAhead::comparable(text.left(n)) == wanted) {
             const QString rest = text.mid(n);
             box.setText(typed + rest);
             box.setSelection(static_cast<int>(n), static_cast<int>(rest.size()));
@@ -292,40 +321,27 @@ void CatalogueEditor::listClicked()
     if (list.ItemCount() == 0 || !list.SelectedItem())
         return;
     const QString name = list.SelectedItem()->Text();
+    // A save the database refused keeps the typed entry on screen.
     if (!kayitkontrol())
         return;
-    loadEntry(name);
+    ignoringFailure([&] { loadEntry(name); });
 }
 
 void CatalogueEditor::listKeyUp(int keyCode)
 {
-    if (keyCode != 38 && keyCode != 40)
+    if (keyCode != controls::KeyCode::Up && keyCode != controls::KeyCode::Down)
         return;
-    // Moving through the list asks the save question as a click does.
-    listClicked();
+    const controls::ListItem* selected = setup_.list->SelectedItem();
+    if (!selected)
+        return;
+    const QString name = selected->Text();
+    ignoringFailure([&] { loadEntry(name); });
 }
 
 void CatalogueEditor::takeSnapshot()
 {
-    formizi = formText();
+    formizisakla(window_);
     setButton(saveKey, false);
-}
-
-QString CatalogueEditor::boxText(QWidget* box) const
-{
-    if (auto* line = qobject_cast<QLineEdit*>(box))
-        return line->text();
-    if (auto* text = qobject_cast<QPlainTextEdit*>(box))
-        return text->toPlainText();
-    return QString();
-}
-
-void CatalogueEditor::setBoxText(QWidget* box, const QString& value)
-{
-    if (auto* line = qobject_cast<QLineEdit*>(box))
-        line->setText(value);
-    else if (auto* text = qobject_cast<QPlainTextEdit*>(box))
-        text->setPlainText(value);
 }
 
 void CatalogueEditor::setButton(const QString& key, bool on)
