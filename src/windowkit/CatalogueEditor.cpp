@@ -212,12 +212,8 @@ void CatalogueEditor::Sil()
     table.Seek(u"="_s, dao::Value(oldName));
     if (table.NoMatch())
         return;
-    try {
-        table.Delete();
-    } catch (const dao::DaoError&) {
-        tell(u"msgkayitsilinemedi"_s);
-        return;
-    }
+    // A delete the database refuses ends here, as every failed toolbar command does.
+    table.Delete();
     listRows();
     // Pending changes of the deleted entry may still be saved, as a new entry.
     alanlaribosalt();

@@ -36,9 +36,9 @@ struct CatalogueField {
 // snapshot in `formizi`, taken when an entry is loaded and after a delete (not after a save).
 // A click on the list and New ask whether to save pending changes first; the arrow keys in the
 // list and leaving the name box load without asking. Delete removes the loaded entry at once.
-// Saving a name the catalogue holds while no entry is loaded changes that entry. A save or
-// delete the database refuses is reported, the catalogue stays as it was and the typed entry
-// stays on screen.
+// Saving a name the catalogue holds while no entry is loaded changes that entry. A save the
+// database refuses is reported, the catalogue stays as it was and the typed entry stays on
+// screen; a toolbar command that fails otherwise ends without a message (and is logged).
 class CatalogueEditor : public QObject {
     Q_OBJECT
 
