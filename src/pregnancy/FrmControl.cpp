@@ -313,10 +313,35 @@ void FrmControl::takeFee()
     feeConfirmed = false;
 }
 
+void FrmControl::txttarih_LostFocus()
+{
+    if (!dateAllowed(txttarih->date())) {
+        ui::MsgBox(dilmetni(dateRefusalKey()), ui::vbInformation, mainWindowCaption());
+        txttarih->setFocus();
+        return;
+    }
+    for (int row = 0; row < Lstkontrol->count(); ++row) {
+        const auto listed = basic::parseDate(Lstkontrol->item(row)->text());
+        if (listed && listed->date() == txttarih->date()) {
+            // The control already chosen is not loaded again.
+            if (Lstkontrol->currentRow() != row) {
+                Lstkontrol->setCurrentRow(row);
+                Lstkontrol_Click();
+            }
+            return;
+        }
+    }
+    refreshWeek();
+}
+
 bool FrmControl::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == txtücret && event->type() == QEvent::FocusOut)
         txtücret_LostFocus();
+    else if (watched == txttarih && event->type() == QEvent::FocusOut) {
+        txttarih_LostFocus();
+        return false;
+    }
     return RecordWindow::eventFilter(watched, event);
 }
 

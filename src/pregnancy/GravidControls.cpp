@@ -98,7 +98,8 @@ void FrmGravid::prepareControl(FrmControl& control, int row)
                             basic::shortDateText(txtSAT->date()));
     control.LblBDT->setText(dilmetni(QStringLiteral("beklenendogumtarihi")) + QStringLiteral(" : ") +
                             LblBDT->text());
-    control.refreshWeek();
+    if (row >= 0)
+        control.refreshWeek();
 }
 
 void FrmGravid::ButKontrol_Click()
@@ -108,7 +109,7 @@ void FrmGravid::ButKontrol_Click()
     ui::showModal(&control, this);
     // The first control of a pregnancy not yet saved saves the pregnancy too.
     if (!recordkit::childNumbers(*MSGrid1).empty() && commandEnabled(QStringLiteral("mnukaydet")))
-        saveCommand();
+        GebeKaydet();
 }
 
 void FrmGravid::MSGrid1_DblClick()
