@@ -82,6 +82,9 @@ FrmControl::FrmControl()
     parts.templateLabel = lblsablonno;
     parts.report = Yazı;
     parts.saveFlag = KaydetT;
+    // Print and Pattern under this window's own item names, which the change check follows.
+    parts.printItem = QStringLiteral("mnuyazdir");
+    parts.templateItem = QStringLiteral("mnusablon");
     setParts(parts);
 
     Frame1->hide();

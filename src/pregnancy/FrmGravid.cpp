@@ -21,6 +21,7 @@
 #include "pregnancy/FrmControl.h"
 #include "pregnancy/PregnancyDates.h"
 #include "print/PrinterDialog.h"
+#include "print/ReportCommands.h"
 #include "recordkit/ChildGrid.h"
 #include "recordkit/ExamWindowParts.h"
 #include "recordkit/MainWindowParts.h"
@@ -355,8 +356,21 @@ void FrmGravid::openNewest()
         selectVisit(visits().entries().back().count);
     if (!ComGebeliksonu->currentText().isEmpty()) {
         alanlaribosalt();
+        // The blank dates select no control visit; a person with control visits gets the
+        // grid and its button once more after the clear's flag has set them by the dates.
+        VKontrolTarihleri();
         listSelect(-1);
     }
+}
+
+void FrmGravid::printCommand()
+{
+    reportPrintCommand(*this);
+}
+
+void FrmGravid::previewCommand()
+{
+    reportPreviewCommand(*this);
 }
 
 void FrmGravid::personTakenUp()
@@ -390,8 +404,6 @@ void FrmGravid::recordLoaded()
 {
     // A stored degree of kinship ticks the consanguinity box.
     Chkakrabaevliliği->setChecked(!txtakrabaevliliği->text().isEmpty());
-    if (ComGebeliksonu->currentIndex() <= 0)
-        txtOptarih->setDate(basic::Date());
     setExpectedDelivery(QString());
     if (ComGebeliksonu->currentText().isEmpty())
         setExpectedDelivery(basic::shortDateText(pregnancy::expectedDelivery(txtSAT->date())));

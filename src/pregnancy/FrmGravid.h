@@ -58,6 +58,9 @@ public:
     // New: the newest pregnancy while it goes on, a blank one dated today once it has ended
     // (pending changes of a saved pregnancy are saved on the way).
     void newCommand() override;
+    // Print and Preview show the pregnancy as it stands: nothing is saved on the way.
+    void printCommand() override;
+    void previewCommand() override;
     // The newest pregnancy, or a blank one when it has an outcome or there is none.
     void openNewest();
     // Save: the pregnancy shown is written and the list rebuilt; no entry stays selected, and

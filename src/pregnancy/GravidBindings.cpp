@@ -1,5 +1,6 @@
 // The pregnancy window's binding table and menus.
 
+#include "platform/clock/Clock.h"
 #include "platform/dao/Value.h"
 #include "platform/runtime/Text.h"
 #include "pregnancy/FrmGravid.h"
@@ -56,6 +57,9 @@ std::vector<FieldBinding> FrmGravid::bindingTable()
             row.load = [this](const dao::Value& value) {
                 const int code = basic::Trim(value.toString()).toInt();
                 ComGebeliksonu->setCurrentIndex(code >= 0 && code < ComGebeliksonu->count() ? code : 0);
+                // A pregnancy still followed ends today, unless a stored outcome date follows.
+                if (ComGebeliksonu->currentIndex() == 0)
+                    txtOptarih->setDate(basic::Date());
             };
             row.save = [this] {
                 return dao::Value(QString::number(std::max(0, ComGebeliksonu->currentIndex())));

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTableWidget>
 
 using recordkit::ChildColumn;
@@ -73,6 +74,10 @@ void FrmGravid::VKontrolTarihleri()
         Lstkon->addItem(QString::number(number));
     const std::vector<ChildColumn> columns = controlColumns();
     recordkit::fillChildGrid(*MSGrid1, columns, controlVisits_.listedIn(*numbers, controlWindow()));
+    // A person with control visits has the grid and its button, whatever the dates say; the
+    // change flag's handler sets them by the dates when it runs later.
+    MSGrid1->show();
+    ButKontrol->setEnabled(true);
 }
 
 void FrmGravid::prepareControl(FrmControl& control, int row)

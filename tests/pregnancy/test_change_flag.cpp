@@ -3,8 +3,12 @@
 // is no change of its own, and the record dates that follow the pregnancy's rules alone.
 
 #include "PregnancyFixture.h"
+#include "core/DatabaseHandles.h"
 #include "core/ProgramVariables.h"
 #include "platform/controls/Label.h"
+#include "platform/dao/Recordset.h"
+#include "platform/print/Printer.h"
+#include "platform/print/RecordingSurface.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
@@ -190,6 +194,56 @@ TEST_F(ChangeFlag, AControlDateOutsideThePregnancyIsToldAndLeftAsTyped)
     // Nothing else changes: the date stays for the user to mend, the week as it was.
     EXPECT_EQ(control.txttarih->date(), QDate(2024, 3, 1));
     EXPECT_EQ(control.lblgebelikhaftasi->text(), week);
+    ui::unload(&control);
+}
+
+TEST_F(ChangeFlag, PrintingShowsThePregnancyAsItStandsWithoutSavingIt)
+{
+    const qint64 shown = addPregnancy(person, {QDate(2024, 3, 1), QDate(2024, 2, 1)});
+    auto recording = std::make_unique<printing::RecordingSurface>();
+    const printing::RecordingSurface& printer = *recording;
+    printing::InstallPrinter(std::move(recording));
+    FrmGravid& window = openGravid(person);
+    typeInto(window.TxtAlkol, u"wine"_s);
+    ASSERT_TRUE(saveOn(window));
+
+    window.menuItem(u"mnuyazdır"_s)->trigger();
+
+    EXPECT_TRUE(printer.texts().join(QString()).contains(u"wine"_s));
+    dao::Recordset stored = dbCorvane.OpenRecordset(u"SELECT \"Alchol\" FROM \"Gravid\" WHERE \"Count\" = ?"_s,
+                                                    {dao::Value(shown)});
+    ASSERT_FALSE(stored.AtEOF());
+    EXPECT_TRUE(stored.Fields(0).toString().isEmpty());
+    EXPECT_TRUE(saveOn(window)) << "the change is still to be saved";
+}
+
+TEST_F(ChangeFlag, APersonWithControlVisitsHasTheGridOnABlankPregnancy)
+{
+    addPregnancy(person, {QDate(2023, 3, 1), QDate(2023, 2, 1), 2, QDate(2023, 4, 1)});
+    addControl(person, QDate(2023, 3, 10), u"spotting"_s);
+
+    FrmGravid& window = openGravid(person);
+
+    ASSERT_TRUE(window.txtnumaraGebe->text().isEmpty());
+    EXPECT_FALSE(window.MSGrid1->isHidden());
+    EXPECT_TRUE(window.ButKontrol->isEnabled());
+    EXPECT_EQ(window.MSGrid1->rowCount(), 1) << "the blank dates list no control";
+}
+
+TEST_F(ChangeFlag, TheControlWindowOffersPreviewAndPrintOnceAFindingIsTyped)
+{
+    addPregnancy(person, {QDate(2024, 3, 20), QDate(2024, 3, 1)});
+    FrmGravid& window = openGravid(person);
+    FrmControl& control = ui::Windows::get<FrmControl>();
+    window.prepareControl(control, -1);
+    ASSERT_FALSE(control.commandEnabled(u"mnuyazdir"_s));
+
+    typeInto(control.txtöneri, u"rest"_s);
+
+    EXPECT_TRUE(control.commandEnabled(u"mnuyazdir"_s));
+    EXPECT_TRUE(control.commandEnabled(u"mnuonizleme"_s));
+    typeInto(control.txtöneri, QString());
+    EXPECT_FALSE(control.commandEnabled(u"mnuyazdir"_s));
     ui::unload(&control);
 }
 
