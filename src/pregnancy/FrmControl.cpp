@@ -251,8 +251,11 @@ void FrmControl::visitListChanged()
 
 void FrmControl::indexRowWritten(bool)
 {
-    if (pregnancy_)
-        pregnancy_->controlsChanged();
+    if (pregnancy_) {
+        // The pregnancy window rebuilds its grid on each change of the label.
+        pregnancy_->Gebeno->setText(QString());
+        pregnancy_->Gebeno->setText(QString::number(pregnancy_->Lstgebelikler->currentRow()));
+    }
 }
 
 void FrmControl::recordDeleted()

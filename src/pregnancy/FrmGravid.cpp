@@ -163,6 +163,7 @@ void FrmGravid::placeControls()
         {lblisim, "lblisim", 0, 0, 2000, 255, "Frame1"},
         {txtnumaraGebe, "txtnumaraGebe", 2100, 0, 1000, 285, "Frame1"},
         {GebeKay, "GebeKay", 2100, 300, 500, 255, "Frame1"},
+        {Gebeno, "Gebeno", 2100, 600, 500, 255, "Frame1"},
         {Lstönlist, "Lstönlist", 3200, 0, 1000, 900, "Frame1"},
         {Lstkn, "Lstkn", 4300, 0, 1000, 900, "Frame1"},
         {Lstkon, "Lstkon", 5400, 0, 1000, 900, "Frame1"},
@@ -197,6 +198,7 @@ void FrmGravid::connectEvents()
             tuskontrol();
     });
     connect(GebeKay, &controls::Label::changed, this, &FrmGravid::GebeKay_Change);
+    connect(Gebeno, &controls::Label::changed, this, &FrmGravid::VKontrolTarihleri);
     // Save writes through the window's own save, which leaves the list without a selection.
     if (QAction* save = menuItem(QStringLiteral("mnukaydet"))) {
         disconnect(save, &QAction::triggered, this, nullptr);

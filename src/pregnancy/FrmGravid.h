@@ -96,9 +96,6 @@ public:
     void prepareControl(FrmControl& control, int row);
     // The expected delivery date shown (empty when none is shown).
     QString expectedDeliveryText() const;
-    // Written by the control-visit window after it saved or deleted a control: the grid is
-    // rebuilt.
-    void controlsChanged() { VKontrolTarihleri(); }
 
     // --- Sheet and summary ----------------------------------------------------------------
     // The pregnancy sheet of the pregnancy shown with its control visits, appended to `Yazı`.
@@ -173,6 +170,9 @@ public:
     controls::Label* lblisim = nullptr;
     QLineEdit* txtnumaraGebe = nullptr;
     controls::Label* GebeKay = nullptr; // the change flag, "1" or "0"; Save follows it
+    // The position of the chosen pregnancy; every change of it rebuilds the control grid. The
+    // control-visit window writes it (empty, then the position) after a save or a delete.
+    controls::Label* Gebeno = nullptr;
     QListWidget* Lstönlist = nullptr;
     QListWidget* Lstkn = nullptr;
     QListWidget* Lstkon = nullptr;

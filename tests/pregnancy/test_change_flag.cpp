@@ -170,6 +170,9 @@ TEST_F(ChangeFlag, AControlUpToAFutureOutcomeDateIsAcceptedWithoutTheTodayRule)
     typeInto(control.txtşikayet, u"check-up"_s);
     control.ButTamam->click();
     EXPECT_EQ(storedControls(person).size(), 1u);
+    // Handed back through the pregnancy's list position, which rebuilt the grid.
+    EXPECT_EQ(window.Gebeno->text(), u"0"_s);
+    EXPECT_EQ(window.MSGrid1->rowCount(), 2);
 }
 
 TEST_F(ChangeFlag, AControlDateOutsideThePregnancyIsToldAndLeftAsTyped)
