@@ -32,6 +32,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 using recordkit::FieldBinding;
 using recordkit::FieldRules;
 
@@ -83,8 +85,8 @@ FrmControl::FrmControl()
     parts.report = Yazı;
     parts.saveFlag = KaydetT;
     // Print and Pattern under this window's own item names, which the change check follows.
-    parts.printItem = QStringLiteral("mnuyazdir");
-    parts.templateItem = QStringLiteral("mnusablon");
+    parts.printItem = u"mnuyazdir"_s;
+    parts.templateItem = u"mnusablon"_s;
     setParts(parts);
 
     Frame1->hide();

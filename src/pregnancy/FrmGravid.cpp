@@ -45,6 +45,8 @@
 #include <QTableWidget>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // clang-format off
@@ -173,7 +175,7 @@ void FrmGravid::placeControls()
     // clang-format on
     lblisim->setTextFormat(Qt::PlainText);
     lblsablonno->setText(QStringLiteral("0"));
-    GebeKay->setText(QStringLiteral("0"));
+    GebeKay->setText(u"0"_s);
     PGebe->setFrameShape(QFrame::StyledPanel);
     POperation->setFrameShape(QFrame::StyledPanel);
     QPalette red = LblBDT->palette();
@@ -200,7 +202,7 @@ void FrmGravid::connectEvents()
     connect(GebeKay, &controls::Label::changed, this, &FrmGravid::GebeKay_Change);
     connect(Gebeno, &controls::Label::changed, this, &FrmGravid::VKontrolTarihleri);
     // Save writes through the window's own save, which leaves the list without a selection.
-    if (QAction* save = menuItem(QStringLiteral("mnukaydet"))) {
+    if (QAction* save = menuItem(u"mnukaydet"_s)) {
         disconnect(save, &QAction::triggered, this, nullptr);
         connect(save, &QAction::triggered, this, [this] { GebeKaydet(); });
     }
@@ -296,18 +298,18 @@ QString FrmGravid::GebeYeniAlan() const
 void FrmGravid::GebeEskiAlan()
 {
     gebeizi = GebeYeniAlan();
-    GebeKay->setText(QStringLiteral("0"));
+    GebeKay->setText(u"0"_s);
 }
 
 void FrmGravid::Gebetuskontrol()
 {
     const bool changed = txttarih->date() > txtSAT->date() && GebeYeniAlan() != gebeizi;
-    GebeKay->setText(changed ? QStringLiteral("1") : QStringLiteral("0"));
+    GebeKay->setText(changed ? u"1"_s : u"0"_s);
 }
 
 void FrmGravid::GebeKay_Change()
 {
-    setCommandEnabled(QStringLiteral("mnukaydet"), QStringLiteral("Save"), GebeKay->text() == u"1");
+    setCommandEnabled(u"mnukaydet"_s, u"Save"_s, GebeKay->text() == u"1");
     followDates();
 }
 
@@ -319,16 +321,16 @@ bool FrmGravid::GebeKaydet()
     listSelect(-1);
     // The number written for a new pregnancy loads nothing: Delete waits for a choice.
     if (firstSave)
-        setCommandEnabled(QStringLiteral("mnusil"), QStringLiteral("Delete"), false);
+        setCommandEnabled(u"mnusil"_s, u"Delete"_s, false);
     return true;
 }
 
 void FrmGravid::numberShown()
 {
-    setCommandEnabled(QStringLiteral("mnusil"), QStringLiteral("Delete"), recordNumber() != 0);
+    setCommandEnabled(u"mnusil"_s, u"Delete"_s, recordNumber() != 0);
     const bool shown = !txtnumaraGebe->text().isEmpty();
-    setCommandEnabled(QStringLiteral("mnuonizleme"), {}, shown);
-    setCommandEnabled(QStringLiteral("mnuyazdır"), {}, shown);
+    setCommandEnabled(u"mnuonizleme"_s, {}, shown);
+    setCommandEnabled(u"mnuyazdır"_s, {}, shown);
 }
 
 bool FrmGravid::saveAllowed() const
@@ -418,7 +420,7 @@ void FrmGravid::fieldsFilled()
     lblişlem->setText(ComGebeliksonu->currentText());
     LBebekadı->setVisible(outcome == birthOutcome);
     txtbebekadı->setVisible(outcome == birthOutcome);
-    setCommandEnabled(QStringLiteral("mnuyeni"), QStringLiteral("New"), newAllowed());
+    setCommandEnabled(u"mnuyeni"_s, u"New"_s, newAllowed());
     colourBloodGroup();
     // The fields' own changes are quiet while they are filled; the flag's passing changes
     // would have set the grid by the dates filled in.
@@ -447,7 +449,7 @@ void FrmGravid::outcomeChosen()
         txtOptarih->setDate(basic::Date());
     tuskontrol();
     // A further pregnancy is begun only once this one has an outcome.
-    setCommandEnabled(QStringLiteral("mnuyeni"), QStringLiteral("New"), newAllowed());
+    setCommandEnabled(u"mnuyeni"_s, u"New"_s, newAllowed());
     LBebekadı->setVisible(outcome == birthOutcome);
     txtbebekadı->setVisible(outcome == birthOutcome);
 }
