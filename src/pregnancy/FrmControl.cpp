@@ -15,11 +15,11 @@
 #include "platform/shell/Help.h"
 #include "pregnancy/FrmGravid.h"
 #include "pregnancy/PregnancyDates.h"
+#include "pregnancy/SheetLines.h"
 #include "print/PrinterDialog.h"
 #include "print/ReportCommands.h"
 #include "recordkit/FeeText.h"
 #include "recordkit/RecordCommands.h"
-#include "recordkit/ReportWriter.h"
 #include "windowkit/MainWindowLink.h"
 
 #include <QAction>
@@ -357,19 +357,19 @@ bool FrmControl::eventFilter(QObject* watched, QEvent* event)
 
 void FrmControl::Yazılar()
 {
-    recordkit::ReportWriter writer(*this, *Yazı);
-    writer.paragraph(solmarj, hangingIndent, rightMargin);
-    writer.heading();
+    // In the report box's own font: only the weight follows the window's font.
+    pregnancy::SheetLines lines(*Yazı, reportFont().bold);
+    lines.paragraph(solmarj, hangingIndent, rightMargin);
+    lines.bold();
     if (pregnancy_)
-        writer.write(pregnancy_->LSAT->text() + QStringLiteral(" : ") +
-                     basic::shortDateText(pregnancy_->txtSAT->date()) + u'\n');
-    writer.write(LblBDT->text() + u'\n');
-    writer.titledAsIs(dilmetni(QStringLiteral("Tarih")), basic::shortDateText(txttarih->date()));
-    writer.titledAsIs(lgebelikhaftasi->text(), lblgebelikhaftasi->text());
+        lines.write(pregnancy_->LSAT->text() + u" : "_s + basic::shortDateText(pregnancy_->txtSAT->date()) +
+                    u'\n');
+    lines.write(LblBDT->text() + u'\n');
+    lines.labelled(dilmetni(u"Tarih"_s), basic::shortDateText(txttarih->date()));
+    lines.labelled(lgebelikhaftasi->text(), lblgebelikhaftasi->text());
     const std::pair<QLabel*, QPlainTextEdit*> findings[] = {
         {lsikayet, txtşikayet}, {LFizikmuayene, txtfizikmuayene}, {LTetkik, txttahlil}, {loneri, txtöneri}};
     for (const auto& [label, box] : findings)
         if (!box->toPlainText().isEmpty())
-            writer.titledAsIs(label->text(), box->toPlainText());
-    writer.body();
+            lines.labelled(label->text(), box->toPlainText());
 }
