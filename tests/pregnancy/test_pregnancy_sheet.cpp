@@ -70,6 +70,20 @@ protected:
         return font;
     }
 
+    // With a bold Courier New of 14 points chosen for the window, the report's value keeps
+    // the box's own font and takes only the bold.
+    static void expectOnlyTheWeightTaken(RecordWindow& window, richtext::RichTextBox& box, const QString& value)
+    {
+        window.setReportFont(chosenFont(), 0);
+        box.SetText(QString());
+        const Look own = lookOf(box, QString());
+        window.Yazılar();
+        const Look written = lookOf(box, value);
+        EXPECT_EQ(written.name, own.name);
+        EXPECT_EQ(written.size, own.size);
+        EXPECT_EQ(written.bold, std::optional<bool>(true)) << "the values take the window font's weight";
+    }
+
     static QStringList composed(FrmGravid& window)
     {
         window.Yazı->SetText(QString());
@@ -139,16 +153,7 @@ TEST_F(PregnancySheet, TheSheetKeepsTheBoxsFontAndTakesOnlyTheWeightOfTheWindowF
 {
     FrmGravid& window = openGravid(person);
     typeInto(window.TxtAlkol, u"none"_s);
-    window.setReportFont(chosenFont(), 0);
-    window.Yazı->SetText(QString());
-    const Look own = lookOf(*window.Yazı, QString());
-
-    window.Yazılar();
-
-    const Look value = lookOf(*window.Yazı, u"none"_s);
-    EXPECT_EQ(value.name, own.name);
-    EXPECT_EQ(value.size, own.size);
-    EXPECT_EQ(value.bold, std::optional<bool>(true)) << "the values take the window font's weight";
+    expectOnlyTheWeightTaken(window, *window.Yazı, u"none"_s);
 }
 
 TEST_F(PregnancySheet, TheControlReportKeepsTheBoxsFontAndTakesOnlyTheWeightOfTheWindowFont)
@@ -157,16 +162,7 @@ TEST_F(PregnancySheet, TheControlReportKeepsTheBoxsFontAndTakesOnlyTheWeightOfTh
     FrmControl& control = ui::Windows::get<FrmControl>();
     window.prepareControl(control, -1);
     typeInto(control.txtöneri, u"rest"_s);
-    control.setReportFont(chosenFont(), 0);
-    control.Yazı->SetText(QString());
-    const Look own = lookOf(*control.Yazı, QString());
-
-    control.Yazılar();
-
-    const Look value = lookOf(*control.Yazı, u"rest"_s);
-    EXPECT_EQ(value.name, own.name);
-    EXPECT_EQ(value.size, own.size);
-    EXPECT_EQ(value.bold, std::optional<bool>(true));
+    expectOnlyTheWeightTaken(control, *control.Yazı, u"rest"_s);
     ui::unload(&control);
 }
 
