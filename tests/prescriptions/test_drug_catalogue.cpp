@@ -9,8 +9,8 @@
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
-#include "windowkit/CatalogueEditor.h"
 #include "prescriptions/frmdrug.h"
+#include "windowkit/CatalogueEditor.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -18,6 +18,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 using namespace rxtest;
 
@@ -88,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         typeInto(w.txtadet, QStringLiteral("3"));
                                         w.tbToolBar->Button(QStringLiteral("Save"))->trigger();
                                     },
-                                    {"Aspirin", "Majezik", "Parol"},
+                                    {u"Aspirin"_s, u"Majezik"_s, u"Parol"_s},
                                     "2",
                                     {}},
                       CatalogueCase{"new_drug_under_a_taken_name_updates_that_drug",
@@ -97,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         w.txtadet->setText(QStringLiteral("9"));
                                         w.catalogue->Kaydet();
                                     },
-                                    {"aspirin", "Majezik"},
+                                    {u"aspirin"_s, u"Majezik"_s},
                                     "9",
                                     {}},
                       CatalogueCase{"delete_with_pending_edits_offers_to_save_them_again",
@@ -108,9 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
                                         w.tbToolBar->Button(QStringLiteral("Delete"))->trigger();
                                         EXPECT_TRUE(w.txtilaç->text().isEmpty());
                                     },
-                                    {"Aspirin", "Majezik"},
+                                    {u"Aspirin"_s, u"Majezik"_s},
                                     "4",
-                                    {"Değişiklikler"}},
+                                    {u"Değişiklikler"_s}},
                       CatalogueCase{"rename_yes_moves_the_row",
                                     [](frmdrug& w) {
                                         clickRow(w, aspirin);
@@ -118,9 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
                                         answer(ui::vbYes);
                                         w.tbToolBar->Button(QStringLiteral("Save"))->trigger();
                                     },
-                                    {"Aspirin Forte", "Majezik"},
+                                    {u"Aspirin Forte"_s, u"Majezik"_s},
                                     "",
-                                    {"Aspirin, Aspirin Forte olarak"}},
+                                    {u"Aspirin, Aspirin Forte olarak"_s}},
                       CatalogueCase{"rename_no_saves_the_other_boxes_under_the_old_name",
                                     [](frmdrug& w) {
                                         clickRow(w, aspirin);
@@ -129,9 +131,9 @@ INSTANTIATE_TEST_SUITE_P(
                                         answer(ui::vbNo);
                                         w.tbToolBar->Button(QStringLiteral("Save"))->trigger();
                                     },
-                                    {"Aspirin", "Majezik"},
+                                    {u"Aspirin"_s, u"Majezik"_s},
                                     "5",
-                                    {"Aspirin, Aspirin Forte olarak"}},
+                                    {u"Aspirin, Aspirin Forte olarak"_s}},
                       CatalogueCase{"rename_onto_another_drug_is_refused_and_reported",
                                     [](frmdrug& w) {
                                         clickRow(w, aspirin);
@@ -142,16 +144,16 @@ INSTANTIATE_TEST_SUITE_P(
                                         EXPECT_EQ(w.txtilaç->text(), QStringLiteral("Majezik"))
                                             << "the typed entry stays";
                                     },
-                                    {"Aspirin", "Majezik"},
+                                    {u"Aspirin"_s, u"Majezik"_s},
                                     "2",
-                                    {"Aspirin, Majezik olarak", "Kayıt yapılamadı"}},
+                                    {u"Aspirin, Majezik olarak"_s, u"Kayıt yapılamadı"_s}},
                       CatalogueCase{"delete_asks_nothing",
                                     [](frmdrug& w) {
                                         clickRow(w, aspirin);
                                         w.tbToolBar->Button(QStringLiteral("Delete"))->trigger();
                                         EXPECT_TRUE(w.txtilaç->text().isEmpty());
                                     },
-                                    {"Majezik"},
+                                    {u"Majezik"_s},
                                     "",
                                     {}},
                       CatalogueCase{"click_answered_no_drops_the_edits",
@@ -162,9 +164,9 @@ INSTANTIATE_TEST_SUITE_P(
                                         clickRow(w, QStringLiteral("Majezik"));
                                         EXPECT_EQ(w.txtadet->text(), QStringLiteral("1"));
                                     },
-                                    {"Aspirin", "Majezik"},
+                                    {u"Aspirin"_s, u"Majezik"_s},
                                     "2",
-                                    {"Değişiklikler"}},
+                                    {u"Değişiklikler"_s}},
                       CatalogueCase{"click_on_another_row_asks_to_save_edits",
                                     [](frmdrug& w) {
                                         clickRow(w, aspirin);
@@ -173,9 +175,9 @@ INSTANTIATE_TEST_SUITE_P(
                                         clickRow(w, QStringLiteral("Majezik"));
                                         EXPECT_EQ(w.txtadet->text(), QStringLiteral("1"));
                                     },
-                                    {"Aspirin", "Majezik"},
+                                    {u"Aspirin"_s, u"Majezik"_s},
                                     "4",
-                                    {"Değişiklikler"}},
+                                    {u"Değişiklikler"_s}},
                       CatalogueCase{"arrow_key_in_the_list_loads_without_asking",
                                     [](frmdrug& w) {
                                         clickRow(w, aspirin);
@@ -185,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         EXPECT_EQ(w.txtilaç->text(), QStringLiteral("Majezik"));
                                         EXPECT_EQ(w.txtadet->text(), QStringLiteral("1"));
                                     },
-                                    {"Aspirin", "Majezik"},
+                                    {u"Aspirin"_s, u"Majezik"_s},
                                     "2",
                                     {}},
                       CatalogueCase{"new_with_pending_edits_of_a_new_drug_asks_to_save",
@@ -195,9 +197,9 @@ INSTANTIATE_TEST_SUITE_P(
                                         w.tbToolBar->Button(QStringLiteral("New"))->trigger();
                                         EXPECT_TRUE(w.txtilaç->text().isEmpty());
                                     },
-                                    {"Aspirin", "Majezik", "Zinco"},
+                                    {u"Aspirin"_s, u"Majezik"_s, u"Zinco"_s},
                                     "2",
-                                    {"Kayıt yapılsın mı?"}}),
+                                    {u"Kayıt yapılsın mı?"_s}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using DrugCatalogue = WriterTest;
@@ -269,7 +271,7 @@ TEST_F(DrugCatalogue, EachHeaderClickReversesTheOrder)
     for (const char* name : {"Majezik", "Aspirin", "Parol"})
         addDrug(QString::fromUtf8(name));
     frmdrug& writer = openWriter();
-    EXPECT_EQ(listed(writer), (QStringList{"Aspirin", "Majezik", "Parol"})) << "the catalogue's key order";
+    EXPECT_EQ(listed(writer), (QStringList{u"Aspirin"_s, u"Majezik"_s, u"Parol"_s})) << "the catalogue's key order";
     emit writer.Lstilaç->ColumnClick(0);
     const QStringList first = listed(writer);
     emit writer.Lstilaç->ColumnClick(0);
