@@ -8,6 +8,7 @@
 #include "recordkit/RecordCommands.h"
 #include "recordkit/ExamWindowParts.h"
 #include "recordkit/MainWindowParts.h"
+#include "recordkit/LookupLists.h"
 #include "recordkit/MediaPaths.h"
 #include "services/ListFillers.h"
 #include "windowkit/MainPictures.h"
@@ -317,13 +318,7 @@ void CardiologyWindow::dokumCommand()
 
 void CardiologyWindow::addTypedName(QComboBox* box)
 {
-    const QString typed = box->currentText();
-    for (int i = 0; i < box->count(); ++i)
-        if (box->itemText(i) == typed)
-            return;
-    const QSignalBlocker quiet(box);
-    box->addItem(typed);
-    box->setCurrentIndex(box->count() - 1);
+    recordkit::addTypedItem(box);
 }
 
 void CardiologyWindow::yasgoster()
