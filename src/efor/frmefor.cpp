@@ -7,21 +7,18 @@
 #include "platform/controls/ComboTypeAhead.h"
 #include "platform/controls/ImageList.h"
 #include "platform/controls/Label.h"
-#include "platform/controls/MenuPictures.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
 #include "platform/runtime/RegionalSettings.h"
 #include "platform/shell/Help.h"
-#include "platform/ui/Windows.h"
-#include "print/PrinterDialog.h"
 #include "recordkit/ExamWindowParts.h"
 #include "recordkit/FeeEntry.h"
-#include "recordkit/LookupLists.h"
+#include "recordkit/FrameCommands.h"
 #include "recordkit/MainWindowParts.h"
+#include "recordkit/LookupLists.h"
 #include "recordkit/RecordCommands.h"
 #include "recordkit/ValueListPopup.h"
 #include "services/ListFillers.h"
-#include "windowkit/frmabout.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -46,12 +43,12 @@ const recordkit::ToolbarButton toolbarButtons[] = {
 };
 const char* const toolbarPictures[] = {"exit", "new", "save", "delete", "picture", "picturev", "dokum", "help"};
 // The toolbar's buttons run the Click of these menu items.
-const std::pair<const char*, const char*> toolbarCommands[] = {
+const recordkit::ToolbarRoute toolbarCommands[] = {
     {"Exit", "mnuçık"}, {"New", "mnuyeni"}, {"Save", "mnukaydet"}, {"Delete", "mnusil"},
     {"dokum", "mnudöküm"}, {"resim", "mnuresim"}, {"Help", "mnuyardım1"},
 };
 // The pictures of the menu items, from the main window's menu pictures.
-const std::pair<const char*, const char*> menuPictureKeys[] = {
+const recordkit::MenuPicture menuPictureKeys[] = {
     {"mnuyeni", "new"}, {"mnukaydet", "save"}, {"mnusil", "delete"}, {"mnuyazıtipi", "font"},
     {"mnuyazıcıayarları", "yazay"}, {"mnuonizleme", "previve"}, {"mnuyazdır", "print"}, {"mnuçık", "exit"},
     {"mnugerial", "undo"}, {"mnukes", "cut"}, {"mnukopyala", "copy"}, {"mnuyapıştır", "paste"},
@@ -166,23 +163,10 @@ void frmefor::connectEvents()
     txtUlaşılanKH->installEventFilter(this);
     txtücret->installEventFilter(this);
     comdoktor->installEventFilter(this);
-    const auto item = [this](const char* name, auto handler) {
-        if (QAction* action = menuItem(QString::fromUtf8(name)))
-            connect(action, &QAction::triggered, this, handler);
-    };
-    item("mnuçık", [this] { close(); });
-    item("mnuyazıtipi", [this] { fontCommand(dlgCommonDialog); });
-    item("mnuyazıcıayarları", [] {
-        ui::CommonDialog dialog;
-        choosePrinter(dialog);
-    });
-    item("mnudöküm", [this] { mnudöküm_Click(); });
-    item("mnuyardım1", [this] { mnuyardım1_Click(); });
-    item("mnuhakkında", [this] {
-        frmabout& about = ui::Windows::get<frmabout>();
-        about.setWindowTitle(menuItem(u"mnuhakkında"_s)->text().remove(u'&'));
-        ui::showModal(&about, this);
-    });
+    recordkit::connectFrameCommands(*this,
+                                    {"mnuçık", "mnuyazıtipi", "mnuyazıcıayarları", "mnudöküm", "mnuyardım1",
+                                     "mnuhakkında"},
+                                    dlgCommonDialog, [this] { mnudöküm_Click(); }, u"Efor"_s);
     recordkit::connectEditMenu(*this);
 }
 
@@ -208,12 +192,7 @@ void frmefor::onLoad()
 
 void frmefor::menuikon()
 {
-    const controls::ImageList* pictures = mainwindowparts::menuPictures();
-    if (!pictures)
-        return;
-    for (const auto& [item, picture] : menuPictureKeys)
-        if (QAction* action = menuItem(QString::fromUtf8(item)))
-            controls::setMenuPicture(action, *pictures, QString::fromUtf8(picture));
+    recordkit::setMenuPictures(*this, menuPictureKeys);
 }
 
 // --- Findings and heart rates -------------------------------------------------------------
@@ -294,6 +273,12 @@ void frmefor::personTakingUp()
     ignoringFailure([this] { doktorlaridoldur(*this); });
 }
 
+void frmefor::afterResize()
+{
+    for (recordkit::ValueListPopup* list : valueLists_)
+        list->close();
+}
+
 bool frmefor::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == txtUlaşılanKH && event->type() == QEvent::FocusOut) {
@@ -329,10 +314,5 @@ void frmefor::mnuyardım1_Click()
 
 void frmefor::tbToolBar_ButtonClick(const QString& key)
 {
-    for (const auto& [button, item] : toolbarCommands)
-        if (key == QString::fromUtf8(button)) {
-            if (QAction* action = menuItem(QString::fromUtf8(item)); action && action->isEnabled())
-                action->trigger();
-            return;
-        }
+    recordkit::runToolbarRoute(*this, key, toolbarCommands);
 }

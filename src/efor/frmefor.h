@@ -145,6 +145,8 @@ protected:
     void visitListChanged() override;
     void indexRowWritten(bool remains) override;
     void personTakingUp() override;
+    // A resize closes an open value list, which writes its choice back first.
+    void afterResize() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -6,7 +6,9 @@
 #include "efor/frmefor.h"
 #include "recordkit/ValueListPopup.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QResizeEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -123,6 +125,18 @@ TEST_F(TaggedLists, OneChoiceKeepsFreeTextUnlessTheBlankItemIsChosen)
     window.List2->item(0)->setSelected(true);
     protocol->close();
     EXPECT_TRUE(window.txtUyprotokol->text().isEmpty());
+}
+
+TEST_F(TaggedLists, ResizingTheWindowClosesAnOpenListWithItsChoiceWrittenBack)
+{
+    frmefor& window = efortest::openEfor(person);
+    ValueListPopup* drugs = window.valueList(u"drg"_s);
+    drugs->open();
+    window.List1->item(0)->setSelected(true);
+    QResizeEvent resized(window.size() + QSize(40, 30), window.size());
+    QApplication::sendEvent(&window, &resized);
+    EXPECT_FALSE(drugs->isOpen());
+    EXPECT_EQ(window.txtkulilaç->text(), u"aspirin"_s);
 }
 
 TEST_F(TaggedLists, AnEmptyBoxOpensWithNothingChosen)
