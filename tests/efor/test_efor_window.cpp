@@ -5,13 +5,22 @@
 #include "EforFixture.h"
 #include "core/ProgramVariables.h"
 #include "efor/frmefor.h"
+#include "exam/FrmExam.h"
+#include "lang/dilmetni.h"
 #include "platform/controls/Label.h"
+#include "platform/richtext/RichTextBox.h"
+#include "platform/ui/DialogAnswers.h"
+#include "platform/ui/MsgBox.h"
+#include "recordkit/ExamWindowParts.h"
 #include "recordkit/FeeEntry.h"
+#include "support/TestEnvironment.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -164,6 +173,59 @@ TEST_F(EforWindow, ANewTestForgetsAFeeConfirmedForTheTestBefore)
     window.newCommand();
     EXPECT_TRUE(girilenucret.isEmpty());
     EXPECT_FALSE(feeConfirmed);
+}
+
+TEST_F(EforWindow, TheExaminationWindowOpensItForItsPerson)
+{
+    FrmExam& exam = examtest::openExam(first, 10);
+    QString shown;
+    ui::testing::answerModal<frmefor>([&shown](frmefor& window) {
+        shown = window.windowTitle() + u'/' + window.lblisim->text();
+        window.close();
+    });
+    exam.moduleCommand(u"mnuefor"_s);
+    EXPECT_EQ(shown, dilmetni(u"Efor"_s) + u'/' + first);
+}
+
+TEST_F(EforWindow, SavingAndDeletingTheOnlyTestKeepTheIndexRowAndTheExaminationButton)
+{
+    examtest::openExam(first, 10);
+    frmefor& window = efortest::openEfor(first);
+    examtest::typeInto(window.txtYorum, u"normal"_s);
+    ASSERT_TRUE(window.saveCommand());
+    const qint64 saved = window.recordNumber();
+    const QString key = aktifbrans + u"Efor\\"_s + first;
+    EXPECT_EQ(examtest::visitNumbers(key), QString::number(saved) + u';');
+    EXPECT_EQ(examwindowparts::moduleButtonPicture(u"efor"_s), u"eforv"_s);
+
+    ui::testing::answerMessageBox([](const ui::MessageBoxRequest& box) {
+        EXPECT_TRUE(box.text.startsWith(dilmetni(u"msgsilinecekkayit"_s)));
+        return ui::vbYes;
+    });
+    window.tbToolBar_ButtonClick(u"Delete"_s);
+    EXPECT_EQ(examtest::visitNumbers(key), std::nullopt);
+    EXPECT_EQ(examwindowparts::moduleButtonPicture(u"efor"_s), u"efor"_s);
+    EXPECT_EQ(window.recordNumber(), 0);
+    EXPECT_EQ(window.Lsttarihler->count(), 0);
+    EXPECT_FALSE(window.menuItem(u"mnudöküm"_s)->isEnabled());
+}
+
+TEST_F(EforWindow, TheDumpWritesEveryTestOldestFirstAndReturnsToTheTestShown)
+{
+    efortest::addTest(first, QDate(2023, 3, 1), {{"Explaination", dao::Value(u"older test"_s)}});
+    const qint64 newer =
+        efortest::addTest(first, QDate(2024, 2, 1), {{"Explaination", dao::Value(u"newer test"_s)}});
+    frmefor& window = efortest::openEfor(first);
+    ASSERT_TRUE(window.selectVisit(newer));
+    const QString file = QDir(testsupport::programFolder()).filePath(u"Documents/Diseases/efor.rtf"_s);
+    ui::testing::answerFileDialog([&file](const ui::FileDialogRequest&) { return ui::FileDialogAnswer{file}; });
+    window.tbToolBar_ButtonClick(u"dokum"_s);
+    const QString text = window.Yazı->Text();
+    EXPECT_TRUE(text.contains(first));
+    EXPECT_LT(text.indexOf(u"older test"_s), text.indexOf(u"newer test"_s));
+    EXPECT_EQ(text.count(u"    ------------------   "_s), 2);
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(window.recordNumber(), newer);
 }
 
 } // namespace
