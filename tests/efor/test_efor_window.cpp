@@ -4,13 +4,17 @@
 
 #include "EforFixture.h"
 #include "core/ProgramVariables.h"
+#include "core/SettingRecords.h"
+#include "data/SettingFile.h"
 #include "efor/frmefor.h"
 #include "exam/FrmExam.h"
 #include "lang/dilmetni.h"
 #include "platform/controls/Label.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/settings/Registry.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/Windows.h"
 #include "recordkit/ExamWindowParts.h"
 #include "recordkit/FeeEntry.h"
 #include "support/TestEnvironment.h"
@@ -226,6 +230,18 @@ TEST_F(EforWindow, TheDumpWritesEveryTestOldestFirstAndReturnsToTheTestShown)
     EXPECT_EQ(text.count(u"    ------------------   "_s), 2);
     EXPECT_TRUE(QFile::exists(file));
     EXPECT_EQ(window.recordNumber(), newer);
+}
+
+TEST_F(EforWindow, ClosingKeepsItsSettingsInRecord17AndUnderItsOwnKeys)
+{
+    frmefor& window = efortest::openEfor(first);
+    window.lblsablonno->setText(u"4"_s);
+    ui::unload(&window);
+    readSettingRecord(17);
+    EXPECT_TRUE(isOwnSettingRecord(u"frmefor"_s));
+    EXPECT_EQ(ayartamponu.i14, 4);
+    EXPECT_EQ(registry::GetSetting(u"Corvane"_s, aktifbrans, aktifbrans + u"Efor WindowState"_s, u"none"_s), u"0"_s);
+    EXPECT_NE(registry::GetSetting(u"Corvane"_s, aktifbrans, aktifbrans + u"Efor Width"_s, u"none"_s), u"none"_s);
 }
 
 } // namespace
