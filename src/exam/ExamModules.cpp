@@ -13,6 +13,7 @@
 #include "platform/controls/Toolbar.h"
 #include "prescriptions/PrescriptionOpeners.h"
 #include "pregnancy/PregnancyOpening.h"
+#include "recordkit/FeeEntry.h"
 #include "recordkit/MainWindowParts.h"
 
 #include <QAction>
@@ -230,8 +231,5 @@ void FrmExam::takeFilm()
 
 void FrmExam::takeFee()
 {
-    if (!feeConfirmed)
-        return;
-    txtücret->setText(girilenucret);
-    feeConfirmed = false;
+    recordkit::takeConfirmedFee(*txtücret);
 }

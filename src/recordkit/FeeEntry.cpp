@@ -32,15 +32,20 @@ void forgetConfirmedFee()
     feeConfirmed = false;
 }
 
+void takeConfirmedFee(QLineEdit& box)
+{
+    if (feeConfirmed)
+        box.setText(girilenucret);
+    forgetConfirmedFee();
+}
+
 void enterFee(QWidget& owner, const FeeRequest& request, QLineEdit& box)
 {
     if (!feeWindowAvailable())
         return;
     forgetConfirmedFee();
     registeredOpener()(owner, request);
-    if (feeConfirmed)
-        box.setText(girilenucret);
-    forgetConfirmedFee();
+    takeConfirmedFee(box);
 }
 
 QString feeDescription(const QString& caption)

@@ -33,6 +33,8 @@ bool feeWindowAvailable();
 
 // Forgets a fee confirmed earlier (another person, another record).
 void forgetConfirmedFee();
+// Puts a fee confirmed in the fee window into the box, then forgets it.
+void takeConfirmedFee(QLineEdit& box);
 // Opens the fee window for the record and puts a fee confirmed there into the box.
 void enterFee(QWidget& owner, const FeeRequest& request, QLineEdit& box);
 
