@@ -246,8 +246,13 @@ bool isPersonBusyElsewhere(const QString& name)
     const QString sought = basic::Trim(name);
     if (sought.isEmpty())
         return false;
-    return anyOtherSlot(
-        [&sought] { return personNameCollation().compare(basic::Trim(agkaydi.hastaismi), sought) == 0; });
+    return anyOtherSlot([&sought] {
+        const QString held = basic::Trim(agkaydi.hastaismi);
+        // A slot never written (zero bytes) or blanked holds no person.
+        if (held.isEmpty() || held.front() == QChar(0))
+            return false;
+        return personNameCollation().compare(held, sought) == 0;
+    });
 }
 
 void freeSlot()
