@@ -18,13 +18,17 @@
 
 namespace benchfixtures {
 
+// The ratios most benchmarks are read by: the program against raw SQLite.
+inline void printProgramRatios(const RatioReporter& reporter)
+{
+    reporter.printRatios("App", "program");
+}
+
 struct ClinicRun {
     // Runs once the data is open, before the benchmarks.
     std::function<void()> prepare;
-    // Prints the ratios the benchmarks are read by: by default the program against raw SQLite.
-    std::function<void(const RatioReporter&)> report = [](const RatioReporter& reporter) {
-        reporter.printRatios("App", "program");
-    };
+    // Prints the ratios the benchmarks are read by.
+    std::function<void(const RatioReporter&)> report = printProgramRatios;
 };
 
 // What a run opens on the built folder before the benchmarks, and closes after them.

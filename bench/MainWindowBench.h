@@ -22,10 +22,8 @@ namespace benchfixtures {
 struct MainWindowRun {
     // Runs once the main window has loaded, before the benchmarks.
     std::function<void()> prepare;
-    // Prints the ratios the benchmarks are read by: by default the program against raw SQLite.
-    std::function<void(const RatioReporter&)> report = [](const RatioReporter& reporter) {
-        reporter.printRatios("App", "program");
-    };
+    // Prints the ratios the benchmarks are read by.
+    std::function<void(const RatioReporter&)> report = printProgramRatios;
     // A message box would wait for a person: each one is answered as a failure instead, and
     // the failures are listed at the end.
     bool answerDialogs = true;
