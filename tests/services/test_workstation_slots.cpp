@@ -14,11 +14,13 @@
 
 using namespace Qt::StringLiterals;
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString slotFilePath()
 {
-    return files::programPath({"Data", "net.dat"});
+    return files::programPath({u"Data"_s, u"net.dat"_s});
 }
 
 QByteArray slotFileBytes()
