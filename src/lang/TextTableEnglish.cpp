@@ -597,6 +597,7 @@ const TextTable::Row kRows[] = {
     // The laboratory results window frmtest
     {"msgsonucyok", "Meanwhile this result was deleted at another workstation; no record was changed."},
     // The prescription, test-request and glasses writers and their layout wizards.
+    {"msgkayitvaryerineyazilsinmi", " is already in the list. Do you want to replace it?"},
     {"msgsayfadisi", "This position lies outside the page; please enter a value inside the page."},
     // The patient finder and the examination search: column headers of the found-person list
     // and its printout, the same in both languages.

@@ -659,6 +659,7 @@ const TextTable::Row kRows[] = {
     // The laboratory results window frmtest
     {"msgsonucyok", "Bu sonuç bu arada başka bir bilgisayarda silinmiş; hiçbir kayıt değiştirilmedi."},
     // The prescription, test-request and glasses writers and their layout wizards.
+    {"msgkayitvaryerineyazilsinmi", " isimli kayıt zaten var. Bu kaydın yerine yazılsın mı?"},
     {"msgsayfadisi", "Bu konum sayfanın dışında kalıyor; lütfen sayfanın içinde bir değer giriniz."},
     // The patient finder and the examination search: column headers of the found-person list
     // and its printout, the same in both languages.

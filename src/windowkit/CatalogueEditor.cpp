@@ -170,6 +170,12 @@ bool CatalogueEditor::Kaydet()
         key = oldName;
     }
     dao::Recordset& table = *setup_.table;
+    if (oldName.isEmpty()) {
+        // A new entry under a name the catalogue holds would overwrite that entry.
+        table.Seek(u"="_s, dao::Value(basic::Trim(key)));
+        if (!table.NoMatch() && !ask(basic::Trim(key) + dilmetni(u"msgkayitvaryerineyazilsinmi"_s)))
+            return false;
+    }
     try {
         table.Seek(u"="_s, dao::Value(key));
         if (table.NoMatch())
@@ -212,8 +218,15 @@ void CatalogueEditor::Sil()
     table.Seek(u"="_s, dao::Value(oldName));
     if (table.NoMatch())
         return;
-    // A delete the database refuses ends here, as every failed toolbar command does.
-    table.Delete();
+    if (!ask(dilmetni(u"msgsilinecekkayit"_s) + oldName))
+        return;
+    try {
+        table.Delete();
+    } catch (const dao::DaoError&) {
+        // Nothing is deleted and the entry stays on screen.
+        tell(u"msgkayitsilinemedi"_s);
+        return;
+    }
     listRows();
     // Pending changes of the deleted entry may still be saved, as a new entry.
     alanlaribosalt();
@@ -327,11 +340,8 @@ void CatalogueEditor::listKeyUp(int keyCode)
 {
     if (keyCode != controls::KeyCode::Up && keyCode != controls::KeyCode::Down)
         return;
-    const controls::ListItem* selected = setup_.list->SelectedItem();
-    if (!selected)
-        return;
-    const QString name = selected->Text();
-    ignoringFailure([&] { loadEntry(name); });
+    // Moving through the list asks the save question as a click does.
+    listClicked();
 }
 
 void CatalogueEditor::takeSnapshot()

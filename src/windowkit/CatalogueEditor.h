@@ -34,11 +34,12 @@ struct CatalogueField {
 //
 // The list is read in key order. Save is offered while the window's texts differ from the
 // snapshot in `formizi`, taken when an entry is loaded and after a delete (not after a save).
-// A click on the list and New ask whether to save pending changes first; the arrow keys in the
-// list and leaving the name box load without asking. Delete removes the loaded entry at once.
-// Saving a name the catalogue holds while no entry is loaded changes that entry. A save the
-// database refuses is reported, the catalogue stays as it was and the typed entry stays on
-// screen; a toolbar command that fails otherwise ends without a message (and is logged).
+// Edits are never lost or overwritten in silence: a click on the list, the arrow keys in the
+// list and New ask whether to save pending changes first (leaving the name box loads without
+// asking); Delete asks before it deletes; saving a new entry under a name the catalogue
+// already holds asks whether to replace it. A save or delete the database refuses is
+// reported, the catalogue stays as it was and the typed entry stays on screen; a toolbar
+// command that fails otherwise ends without a message (and is logged).
 class CatalogueEditor : public QObject {
     Q_OBJECT
 
@@ -80,9 +81,10 @@ public:
     // Asks whether to save pending changes and saves on any answer but No. False when the
     // save was refused, so the caller keeps the typed entry.
     bool kayitkontrol();
-    // Saves the boxes as a catalogue entry (the rename question first). True when stored.
+    // Saves the boxes as a catalogue entry (the rename or replace question first). True when
+    // stored.
     bool Kaydet();
-    // Deletes the loaded entry, then New.
+    // Deletes the loaded entry after asking, then New.
     void Sil();
     // New: the save question, then empty boxes.
     void alanlaribosalt();

@@ -116,10 +116,16 @@ TEST_F(CatalogueEditor, RenamingOntoAnotherTestsNameIsRefusedAndChangesNothing)
     EXPECT_EQ(catalogueRow(QStringLiteral("Urea")), QStringLiteral("Urea|mg/dl|10|50"));
 }
 
-TEST_F(CatalogueEditor, DeleteAsksNothing)
+TEST_F(CatalogueEditor, DeleteAsksFirstNamingTheTest)
 {
     frmtestedit& editor = openOnHbBesideUrea();
+    QString asked;
+    ui::testing::answerMessageBox([&asked](const ui::MessageBoxRequest& box) {
+        asked = box.text;
+        return ui::vbYes;
+    });
     editor.tbToolBar->ButtonClick(QStringLiteral("Delete"));
+    EXPECT_EQ(asked, QStringLiteral("Kaydı silmek istiyor musunuz?.\r\nSilinecek Kayıt : Hb"));
     EXPECT_FALSE(catalogueRow(QStringLiteral("Hb")).has_value());
     EXPECT_EQ(listed(editor), QStringList{QStringLiteral("Urea")});
     for (const char* key : {"New", "Save", "Delete"})

@@ -1,6 +1,5 @@
 // The drug catalogue of the prescription writer: find-as-you-type, loading, and New, Save,
-// rename and Delete with their questions. A click and New ask before pending edits are given
-// up; the arrow keys and Delete do not ask.
+// rename and Delete with their questions. No typed edit is lost or overwritten in silence.
 
 #include "PrescriptionFixture.h"
 #include "platform/controls/ListItem.h"
@@ -93,26 +92,39 @@ INSTANTIATE_TEST_SUITE_P(
                                     {u"Aspirin"_s, u"Majezik"_s, u"Parol"_s},
                                     "2",
                                     {}},
-                      CatalogueCase{"new_drug_under_a_taken_name_updates_that_drug",
+                      CatalogueCase{"new_drug_under_a_taken_name_replaces_after_yes",
                                     [](frmdrug& w) {
                                         w.txtilaç->setText(QStringLiteral("aspirin"));
                                         w.txtadet->setText(QStringLiteral("9"));
+                                        answer(ui::vbYes);
                                         w.catalogue->Kaydet();
                                     },
                                     {u"aspirin"_s, u"Majezik"_s},
                                     "9",
-                                    {}},
+                                    {u"aspirin isimli kayıt zaten var"_s}},
+                      CatalogueCase{"new_drug_under_a_taken_name_kept_after_no",
+                                    [](frmdrug& w) {
+                                        w.txtilaç->setText(QStringLiteral("Aspirin"));
+                                        w.txtadet->setText(QStringLiteral("9"));
+                                        answer(ui::vbNo);
+                                        w.catalogue->Kaydet();
+                                    },
+                                    {u"Aspirin"_s, u"Majezik"_s},
+                                    "2",
+                                    {u"Aspirin isimli kayıt zaten var"_s}},
                       CatalogueCase{"delete_with_pending_edits_offers_to_save_them_again",
                                     [](frmdrug& w) {
                                         clickRow(w, aspirin);
                                         w.txtadet->setText(QStringLiteral("4"));
+                                        answer(ui::vbYes);
                                         answer(ui::vbYes);
                                         w.tbToolBar->Button(QStringLiteral("Delete"))->trigger();
                                         EXPECT_TRUE(w.txtilaç->text().isEmpty());
                                     },
                                     {u"Aspirin"_s, u"Majezik"_s},
                                     "4",
-                                    {u"Değişiklikler"_s}},
+                                    {u"Kaydı silmek istiyor musunuz?.\r\nSilinecek Kayıt : Aspirin"_s,
+                                     u"Değişiklikler"_s}},
                       CatalogueCase{"rename_yes_moves_the_row",
                                     [](frmdrug& w) {
                                         clickRow(w, aspirin);
@@ -147,15 +159,26 @@ INSTANTIATE_TEST_SUITE_P(
                                     {u"Aspirin"_s, u"Majezik"_s},
                                     "2",
                                     {u"Aspirin, Majezik olarak"_s, u"Kayıt yapılamadı"_s}},
-                      CatalogueCase{"delete_asks_nothing",
+                      CatalogueCase{"delete_asks_and_yes_deletes",
                                     [](frmdrug& w) {
                                         clickRow(w, aspirin);
+                                        answer(ui::vbYes);
                                         w.tbToolBar->Button(QStringLiteral("Delete"))->trigger();
                                         EXPECT_TRUE(w.txtilaç->text().isEmpty());
                                     },
                                     {u"Majezik"_s},
                                     "",
-                                    {}},
+                                    {u"Kaydı silmek istiyor musunuz?.\r\nSilinecek Kayıt : Aspirin"_s}},
+                      CatalogueCase{"delete_answered_no_keeps_the_drug",
+                                    [](frmdrug& w) {
+                                        clickRow(w, aspirin);
+                                        answer(ui::vbNo);
+                                        w.tbToolBar->Button(QStringLiteral("Delete"))->trigger();
+                                        EXPECT_EQ(w.txtilaç->text(), QStringLiteral("Aspirin"));
+                                    },
+                                    {u"Aspirin"_s, u"Majezik"_s},
+                                    "2",
+                                    {u"Kaydı silmek istiyor musunuz?.\r\nSilinecek Kayıt : Aspirin"_s}},
                       CatalogueCase{"click_answered_no_drops_the_edits",
                                     [](frmdrug& w) {
                                         clickRow(w, aspirin);
@@ -178,18 +201,29 @@ INSTANTIATE_TEST_SUITE_P(
                                     {u"Aspirin"_s, u"Majezik"_s},
                                     "4",
                                     {u"Değişiklikler"_s}},
-                      CatalogueCase{"arrow_key_in_the_list_loads_without_asking",
+                      CatalogueCase{"arrow_key_in_the_list_asks_like_a_click",
                                     [](frmdrug& w) {
                                         clickRow(w, aspirin);
                                         w.txtadet->setText(QStringLiteral("7"));
+                                        answer(ui::vbYes);
+                                        w.Lstilaç->setSelectedItem(w.Lstilaç->ListItems(2));
+                                        pressKey(w.Lstilaç, Qt::Key_Down);
+                                    },
+                                    {u"Aspirin"_s, u"Majezik"_s},
+                                    "7",
+                                    {u"Değişiklikler"_s}},
+                      CatalogueCase{"arrow_key_answered_no_drops_the_edits_knowingly",
+                                    [](frmdrug& w) {
+                                        clickRow(w, aspirin);
+                                        w.txtadet->setText(QStringLiteral("7"));
+                                        answer(ui::vbNo);
                                         w.Lstilaç->setSelectedItem(w.Lstilaç->ListItems(2));
                                         pressKey(w.Lstilaç, Qt::Key_Down);
                                         EXPECT_EQ(w.txtilaç->text(), QStringLiteral("Majezik"));
-                                        EXPECT_EQ(w.txtadet->text(), QStringLiteral("1"));
                                     },
                                     {u"Aspirin"_s, u"Majezik"_s},
                                     "2",
-                                    {}},
+                                    {u"Değişiklikler"_s}},
                       CatalogueCase{"new_with_pending_edits_of_a_new_drug_asks_to_save",
                                     [](frmdrug& w) {
                                         typeInto(w.txtilaç, QStringLiteral("Zinco"));

@@ -183,16 +183,27 @@ INSTANTIATE_TEST_SUITE_P(
                    {u"Hb|g/dl|a"_s, u"Urea|mg/dl|b"_s},
                    "   ",
                    "N--"},
-        EditorCase{"a_taken_name_typed_afresh_changes_that_entry",
+        EditorCase{"a_taken_name_typed_afresh_replaces_that_entry_after_yes",
                    [](CatalogueWindow& w) {
                        windowtest::typeInto(w.name, u"hb"_s);
                        windowtest::typeInto(w.unit, u"g/l"_s);
-                       w.editor->Kaydet();
+                       EXPECT_TRUE(w.editor->Kaydet());
                    },
-                   {},
+                   {{"hb isimli kayıt zaten var", ui::vbYes}},
                    {u"hb|g/l|a"_s, u"Urea|mg/dl|b"_s},
                    "hb",
                    "N-D"},
+        EditorCase{"a_taken_name_typed_afresh_stores_nothing_after_no",
+                   [](CatalogueWindow& w) {
+                       windowtest::typeInto(w.name, u"hb"_s);
+                       windowtest::typeInto(w.unit, u"g/l"_s);
+                       EXPECT_FALSE(w.editor->Kaydet());
+                       EXPECT_EQ(w.unit->text(), u"g/l"_s);
+                   },
+                   {{"hb isimli kayıt zaten var", ui::vbNo}},
+                   {u"Hb|g/dl|a"_s, u"Urea|mg/dl|b"_s},
+                   "hb",
+                   "NS-"},
         EditorCase{"information_kept_by_a_save",
                    [](CatalogueWindow& w) {
                        w.click(u"Hb"_s);
@@ -257,22 +268,44 @@ INSTANTIATE_TEST_SUITE_P(
                    {u"Hb|g/dl|a"_s, u"Urea|mg/dl|b"_s},
                    "Urea",
                    "NSD"},
-        EditorCase{"delete_asks_nothing",
+        EditorCase{"delete_asks_and_yes_deletes",
                    [](CatalogueWindow& w) {
                        w.click(u"Urea"_s);
                        w.press("Delete");
                    },
-                   {},
+                   {{"Kaydı silmek istiyor musunuz?.\r\nSilinecek Kayıt : Urea", ui::vbYes}},
                    {u"Hb|g/dl|a"_s},
                    "",
                    "---"},
+        EditorCase{"delete_answered_no_keeps_the_entry",
+                   [](CatalogueWindow& w) {
+                       w.click(u"Urea"_s);
+                       w.press("Delete");
+                   },
+                   {{"Kaydı silmek istiyor musunuz?.\r\nSilinecek Kayıt : Urea", ui::vbNo}},
+                   {u"Hb|g/dl|a"_s, u"Urea|mg/dl|b"_s},
+                   "Urea",
+                   "N-D"},
+        EditorCase{"a_refused_delete_is_reported_and_keeps_the_entry_on_screen",
+                   [](CatalogueWindow& w) {
+                       w.click(u"Urea"_s);
+                       windowtest::typeInto(w.unit, u"mmol/l"_s);
+                       dbCorvane.Execute(u"CREATE TRIGGER keepTests BEFORE DELETE ON Tests "
+                                         u"BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END"_s);
+                       w.press("Delete");
+                       EXPECT_EQ(w.unit->text(), u"mmol/l"_s);
+                   },
+                   {{"Kaydı silmek", ui::vbYes}, {"Kayıt silinemedi", ui::vbOK}},
+                   {u"Hb|g/dl|a"_s, u"Urea|mg/dl|b"_s},
+                   "Urea",
+                   "NSD"},
         EditorCase{"delete_with_pending_changes_stores_them_again_after_yes",
                    [](CatalogueWindow& w) {
                        w.click(u"Urea"_s);
                        windowtest::typeInto(w.unit, u"mmol/l"_s);
                        w.press("Delete");
                    },
-                   {{"Değişiklikler", ui::vbYes}},
+                   {{"Kaydı silmek", ui::vbYes}, {"Değişiklikler", ui::vbYes}},
                    {u"Hb|g/dl|a"_s, u"Urea|mmol/l|"_s},
                    "",
                    "---"},
@@ -287,14 +320,25 @@ INSTANTIATE_TEST_SUITE_P(
                    {u"Hb|g/l|a"_s, u"Urea|mg/dl|b"_s},
                    "Urea",
                    "N-D"},
-        EditorCase{"an_arrow_key_loads_without_asking",
+        EditorCase{"an_arrow_key_asks_like_a_click",
                    [](CatalogueWindow& w) {
                        w.click(u"Hb"_s);
                        windowtest::typeInto(w.unit, u"g/l"_s);
                        w.arrowTo(2);
                        EXPECT_EQ(w.unit->text(), u"mg/dl"_s);
                    },
-                   {},
+                   {{"Değişiklikler", ui::vbYes}},
+                   {u"Hb|g/l|a"_s, u"Urea|mg/dl|b"_s},
+                   "Urea",
+                   "N-D"},
+        EditorCase{"an_arrow_key_answered_no_drops_the_edits_knowingly",
+                   [](CatalogueWindow& w) {
+                       w.click(u"Hb"_s);
+                       windowtest::typeInto(w.unit, u"g/l"_s);
+                       w.arrowTo(2);
+                       EXPECT_EQ(w.unit->text(), u"mg/dl"_s);
+                   },
+                   {{"Değişiklikler", ui::vbNo}},
                    {u"Hb|g/dl|a"_s, u"Urea|mg/dl|b"_s},
                    "Urea",
                    "N-D"},
