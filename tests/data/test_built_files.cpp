@@ -29,7 +29,8 @@ class RawFile {
 public:
     explicit RawFile(const QString& path)
     {
-        opened_ = sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+        opened_ =
+            sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
     }
     ~RawFile() { sqlite3_close_v2(db_); }
     RawFile(const RawFile&) = delete;
@@ -109,7 +110,8 @@ QString quoted(QStringView name)
 // Whether the table's CREATE statement carries the rule of that kind on the field.
 bool hasRule(const QString& createSql, const char* kind, const schema::FieldLayout& field)
 {
-    return createSql.contains(u"CONSTRAINT "_s + quoted(QString::fromLatin1(kind) + u':' + field.name.toString()));
+    return createSql.contains(u"CONSTRAINT "_s +
+                              quoted(QString::fromLatin1(kind) + u':' + field.name.toString()));
 }
 
 bool inPrimaryIndex(const schema::TableLayout& table, const schema::FieldLayout& field)
@@ -136,9 +138,9 @@ void expectTables(const RawFile& file, const schema::DatabaseLayout& database)
     for (const schema::TableLayout& table : database.tables)
         expected << table.name.toString();
     QStringList built;
-    for (const QStringList& row :
-         file.rows("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE '\\_dao\\_%' ESCAPE '\\' "
-                   "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"))
+    for (const QStringList& row : file.rows(
+             "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE '\\_dao\\_%' ESCAPE '\\' "
+             "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"))
         built << row[0];
     EXPECT_EQ(str(built.join(u'|')), str(expected.join(u'|')));
 }
@@ -151,8 +153,8 @@ void expectColumns(const RawFile& file, const schema::DatabaseLayout& database)
 {
     for (const schema::TableLayout& table : database.tables) {
         SCOPED_TRACE(str(table.name.toString()));
-        const QList<QStringList> created =
-            file.rows("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?", table.name.toString());
+        const QList<QStringList> created = file.rows(
+            "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?", table.name.toString());
         ASSERT_EQ(created.size(), 1);
         const QString createSql = created[0][0];
         // cid, name, type, notnull, dflt_value, pk
@@ -249,12 +251,11 @@ TEST_P(BuiltFiles, FileHoldsTheSchemasTablesColumnsAndIndexes)
     expectIndexes(file, database);
 }
 
-INSTANTIATE_TEST_SUITE_P(Databases, BuiltFiles,
-                         testing::Values(BuiltFile{"Personal", &schema::personalSchema, &kisiselveritabaniolustur},
-                                         BuiltFile{"Corvane", &schema::mainSchema, &anaveritabaniolustur},
-                                         BuiltFile{"Smoke", &schema::smokeSchema, &sigaraveritabaniolustur}),
-                         [](const testing::TestParamInfo<BuiltFile>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Databases, BuiltFiles,
+    testing::Values(BuiltFile{"Personal", &schema::personalSchema, &kisiselveritabaniolustur},
+                    BuiltFile{"Corvane", &schema::mainSchema, &anaveritabaniolustur},
+                    BuiltFile{"Smoke", &schema::smokeSchema, &sigaraveritabaniolustur}),
+    [](const testing::TestParamInfo<BuiltFile>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -3,8 +3,8 @@
 #include "data/schema/PersonalSchema.h"
 
 #include <algorithm>
-#include <map>
 #include <gtest/gtest.h>
+#include <map>
 
 using schema::FieldType;
 using schematest::str;

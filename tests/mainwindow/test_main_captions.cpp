@@ -5,6 +5,7 @@
 #include "core/ControlNames.h"
 #include "lang/CaptionTable.h"
 #include "mainwindow/MainMenus.h"
+#include "support/windows/CaptionCoverage.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -107,51 +108,30 @@ TEST_P(MainCaptions, NoCaptionShownIsAControlsOwnName)
             << main.TabStrip1->tabData(tab).toString().toStdString();
 }
 
-// The controls the window captions in the current language: each of its labels and buttons
-// with a text, each tab of its tab strip and each button of its toolbar is named in the caption
-// table, so a name written one way in the window and another in the table shows. The controls
-// whose texts the window sets itself are listed with their reason.
+// The controls the window captions in the current language: each of its labels, buttons and
+// frames, its menu items, each tab of its tab strip and each button of its toolbar is named in
+// the caption table, so a name written one way in the window and another in the table shows. The
+// controls whose texts the window sets itself are listed with their reason.
 TEST(MainWindowCaptionTable, EveryCaptionedControlOfTheWindowIsNamedInTheTable)
 {
     const QStringList ownTexts = {
-        u"btnguncel"_s, u"pgclose"_s, u"Butfoto"_s, // fixed texts: "Güncelle", "X" and "..."
-        u"btngmopen"_s, u"butfatbil"_s,             // their language keys, looked up by the window
-        u"Netsıra"_s,   u"ölçresim"_s,              // the workstation's slot; the measuring label
-        u"muayene"_s,                               // the examination button follows the edition
+        // fixed texts: "Güncelle", "X" and "..."
+        u"btnguncel"_s, u"pgclose"_s, u"Butfoto"_s,
+        // their language keys, looked up by the window itself
+        u"btngmopen"_s, u"butfatbil"_s,
+        // the workstation's slot, the measuring label and the age of the person loaded
+        u"Netsıra"_s, u"ölçresim"_s, u"txtyaşı"_s,
+        // the examination button's tool tip follows the edition
+        u"muayene"_s,
+        // pictures without a text
+        u"ImgFoto"_s, u"ButPhone1"_s, u"ButPhone2"_s, u"ButPhone3"_s,
+        // the repair tools' buttons, never shown
+        u"Command2"_s, u"tmr_visit"_s,
+        // the photo's pop-up menu, captioned by the menu table
+        u"mnupicture"_s, u"mnupicopen"_s, u"mnupicdel"_s,
     };
     FrmMain& main = loadMainWindow();
-    const auto named = [&ownTexts](CaptionTarget target, const QString& control, const QString& item) {
-        if (ownTexts.contains(item.isNull() ? control : item))
-            return true;
-        for (const CaptionEntry& entry : captionTable()) {
-            if (entry.target == target && sameControlName(entry.control, control) &&
-                (item.isNull() || entry.item == item))
-                return true;
-        }
-        return false;
-    };
-    for (const QLabel* label : controlsOf<QLabel>(main)) {
-        if (!label->text().isEmpty()) {
-            EXPECT_TRUE(named(CaptionTarget::Caption, label->objectName(), QString()))
-                << label->objectName().toStdString();
-        }
-    }
-    for (const QAbstractButton* button : controlsOf<QAbstractButton>(main)) {
-        if (!button->text().isEmpty()) {
-            EXPECT_TRUE(named(CaptionTarget::Caption, button->objectName(), QString()))
-                << button->objectName().toStdString();
-        }
-    }
-    for (int tab = 0; tab < main.TabStrip1->count(); ++tab) {
-        const QString key = main.TabStrip1->tabData(tab).toString();
-        EXPECT_TRUE(named(CaptionTarget::TabCaption, main.TabStrip1->objectName(), key)) << key.toStdString();
-    }
-    for (int position = 1; position <= main.tbToolBar->ButtonCount(); ++position) {
-        const QString key = main.tbToolBar->ButtonKey(position);
-        if (main.tbToolBar->Button(key)->isSeparator())
-            continue;
-        EXPECT_TRUE(named(CaptionTarget::ToolbarToolTip, main.tbToolBar->objectName(), key)) << key.toStdString();
-    }
+    EXPECT_EQ(windowtest::uncaptionedControls(main, ownTexts).join(u' ').toStdString(), "");
 }
 
 // The formulary item of the Tools menu reads the same in both languages.
