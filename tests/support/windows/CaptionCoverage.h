@@ -3,6 +3,7 @@
 #include "core/ControlNames.h"
 #include "lang/CaptionTable.h"
 #include "platform/controls/Toolbar.h"
+#include "platform/ui/Windows.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -13,6 +14,8 @@
 #include <QStringList>
 #include <QTabBar>
 #include <QWidget>
+#include <functional>
+#include <ostream>
 
 namespace windowtest {
 
@@ -67,6 +70,25 @@ inline QStringList uncaptionedControls(const QWidget& window, const QStringList&
         }
     }
     return missing;
+}
+
+// A row of a table of windows whose captions are checked: how to open the window and the
+// controls whose texts it sets itself.
+struct CaptionedWindow {
+    const char* name;
+    std::function<QWidget&()> open;
+    QStringList ownTexts;
+};
+
+inline void PrintTo(const CaptionedWindow& window, std::ostream* os)
+{
+    *os << window.name;
+}
+
+// Loads the window of that class as the program does.
+template <class Window> std::function<QWidget&()> opener()
+{
+    return []() -> QWidget& { return ui::Windows::get<Window>(); };
 }
 
 } // namespace windowtest
