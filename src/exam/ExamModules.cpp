@@ -4,6 +4,7 @@
 // into their paths, the fee from the accounts window.
 
 #include "cardiology/CardiologyOpener.h"
+#include "efor/EforOpening.h"
 #include "core/ProgramVariables.h"
 #include "exam/ExamTables.h"
 #include "exam/FrmExam.h"
@@ -69,7 +70,7 @@ const ExamModuleWindow moduleWindows[] = {
     {"mnulens", "frmlens", nullptr},
     {"mnulensstok", "frmlensstock", nullptr},
     {"mnueko", "frmecho", [](FrmExam& exam) { openEchocardiography(&exam, exam.lblisim->text()); }},
-    {"mnuefor", "frmefor", nullptr},
+    {"mnuefor", "frmefor", [](FrmExam& exam) { openExerciseEcg(&exam, exam.lblisim->text()); }},
     {"mnuanjiyo", "frmangio", [](FrmExam& exam) { openAngiography(&exam, exam.lblisim->text()); }},
     {"mnutest", "frmtest", openLaboratory},     // writes its results into `txttahlil` itself
     {"mnusigara", "frmsmokcontrol", nullptr},

@@ -7,6 +7,7 @@
 #include "cardiology/frmangio.h"
 #include "cardiology/frmecho.h"
 #include "data/schema/MainSchema.h"
+#include "efor/frmefor.h"
 #include "exam/FrmExam.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Toolbar.h"
@@ -229,6 +230,18 @@ INSTANTIATE_TEST_SUITE_P(
                           // the tabs captioned with the measurements, and the hidden pop-up menu
                           QStringLiteral("TSÖlçüm"), QStringLiteral("TSDopler"), QStringLiteral("mnudüzeng")},
                          echoMeasurementLabels},
+        RecordWindowCase{"frmefor",
+                         []() -> RecordWindow& {
+                             frmefor& window = ui::Windows::get<frmefor>();
+                             window.lblisim->setText(person);
+                             return window;
+                         },
+                         {{QStringLiteral("txtücret"), QStringLiteral("125,50")}},
+                         // The heart-rate figures and the captions the window's load copies.
+                         {QStringLiteral("lblisim"), QStringLiteral("lblsablonno"), QStringLiteral("txtHedefKH"),
+                          QStringLiteral("txtHedUlKH"), QStringLiteral("LHedUlKH"), QStringLiteral("LTipi1"),
+                          QStringLiteral("LZamanı1"), QStringLiteral("LZamanı2"), QStringLiteral("mnudüzen1"),
+                          QStringLiteral("mnudüzeng")}},
         RecordWindowCase{
             "FrmGravid",
             // The record date after the last period, the outcome (the last of the list) after both.
