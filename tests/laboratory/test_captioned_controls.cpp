@@ -16,26 +16,26 @@ namespace {
 using windowtest::CaptionedWindow;
 using windowtest::opener;
 
-class CaptionedControls : public labtest::LaboratoryTest, public ::testing::WithParamInterface<CaptionedWindow> {};
+class CaptionedControls : public labtest::LaboratoryTest,
+                          public ::testing::WithParamInterface<CaptionedWindow> {};
 
 TEST_P(CaptionedControls, EveryControlWithATextIsNamedInTheCaptionTable)
 {
     putOnCard(u"Ece Tan"_s);
-    QWidget& window = GetParam().open();
-    EXPECT_EQ(windowtest::uncaptionedControls(window, GetParam().ownTexts).join(u' ').toStdString(), "");
+    windowtest::expectCaptioned(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, CaptionedControls,
-    ::testing::Values(
-        // the page template's number
-        CaptionedWindow{"frmtest", opener<frmtest>(), {u"lblsablonno"_s}},
-        // the fixed "+", "-" and dash, the period switch the window captions on load, the chosen
-        // row's number and the page template's number
-        CaptionedWindow{"frmsearchtest",
-                        opener<frmsearchtest>(),
-                        {u"butartı"_s, u"Buteksi"_s, u"Label1"_s, u"ChkTariharalığı"_s, u"rsıra"_s, u"lblsablonno"_s}},
-        CaptionedWindow{"frmtestfilter", opener<frmtestfilter>(), {}}),
-    [](const ::testing::TestParamInfo<CaptionedWindow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, CaptionedControls,
+                         ::testing::Values(
+                             // the page template's number
+                             CaptionedWindow{"frmtest", opener<frmtest>(), {u"lblsablonno"_s}},
+                             // the fixed "+", "-" and dash, the period switch the window captions on load,
+                             // the chosen row's number and the page template's number
+                             CaptionedWindow{"frmsearchtest",
+                                             opener<frmsearchtest>(),
+                                             {u"butartı"_s, u"Buteksi"_s, u"Label1"_s, u"ChkTariharalığı"_s,
+                                              u"rsıra"_s, u"lblsablonno"_s}},
+                             CaptionedWindow{"frmtestfilter", opener<frmtestfilter>(), {}}),
+                         windowtest::captionedWindowName);
 
 } // namespace

@@ -11,7 +11,6 @@
 #include "prescriptions/frmwizardglass.h"
 #include "support/windows/CaptionCoverage.h"
 
-#include <QWidget>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -30,8 +29,7 @@ class CaptionedControls : public rxtest::WriterTest, public ::testing::WithParam
 
 TEST_P(CaptionedControls, EveryControlWithATextIsNamedInTheCaptionTable)
 {
-    QWidget& window = GetParam().open();
-    EXPECT_EQ(windowtest::uncaptionedControls(window, GetParam().ownTexts).join(u' ').toStdString(), "");
+    windowtest::expectCaptioned(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -49,6 +47,6 @@ INSTANTIATE_TEST_SUITE_P(
         // the font button's "..." and the layout's number
         CaptionedWindow{"frmwizarddrug", opener<frmwizarddrug>(), {u"butfont"_s, u"WizardNo"_s}},
         CaptionedWindow{"frmwizardglass", opener<frmwizardglass>(), {u"butfont"_s}}),
-    [](const ::testing::TestParamInfo<CaptionedWindow>& info) { return std::string(info.param.name); });
+    windowtest::captionedWindowName);
 
 } // namespace

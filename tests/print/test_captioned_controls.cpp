@@ -15,12 +15,12 @@ namespace {
 using windowtest::CaptionedWindow;
 using windowtest::opener;
 
-class CaptionedControls : public printtest::PrintTest, public ::testing::WithParamInterface<CaptionedWindow> {};
+class CaptionedControls : public printtest::PrintTest,
+                          public ::testing::WithParamInterface<CaptionedWindow> {};
 
 TEST_P(CaptionedControls, EveryControlWithATextIsNamedInTheCaptionTable)
 {
-    QWidget& window = GetParam().open();
-    EXPECT_EQ(windowtest::uncaptionedControls(window, GetParam().ownTexts).join(u' ').toStdString(), "");
+    windowtest::expectCaptioned(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -30,10 +30,10 @@ INSTANTIATE_TEST_SUITE_P(
         // button the window captions on load
         CaptionedWindow{"frmpattern",
                         opener<frmpattern>(),
-                        {u"ImgBaşlık"_s, u"imgisim"_s, u"imgtarih"_s, u"imgmetin"_s, u"imgimza"_s, u"Imgicon"_s,
-                         u"lblicerik"_s, u"lblsablonno"_s, u"butfont"_s}},
+                        {u"ImgBaşlık"_s, u"imgisim"_s, u"imgtarih"_s, u"imgmetin"_s, u"imgimza"_s,
+                         u"Imgicon"_s, u"lblicerik"_s, u"lblsablonno"_s, u"butfont"_s}},
         // the zoom factor and the page's position
         CaptionedWindow{"frmprewive", opener<frmprewive>(), {u"KS"_s, u"YatayX"_s, u"DüşeyY"_s}}),
-    [](const ::testing::TestParamInfo<CaptionedWindow>& info) { return std::string(info.param.name); });
+    windowtest::captionedWindowName);
 
 } // namespace

@@ -10,7 +10,6 @@
 #include "windowkit/SystemInfoWindow.h"
 #include "windowkit/frmpass.h"
 
-#include <QWidget>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -27,24 +26,23 @@ protected:
 
 TEST_P(CaptionedControls, EveryControlWithATextIsNamedInTheCaptionTable)
 {
-    QWidget& window = GetParam().open();
-    EXPECT_EQ(windowtest::uncaptionedControls(window, GetParam().ownTexts).join(u' ').toStdString(), "");
+    windowtest::expectCaptioned(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dialogs, CaptionedControls,
-    ::testing::Values(
-        // two pictures, the fixed ">>>>>", the prompt the dialog chooses and the
-        // hidden setting key
-        CaptionedWindow{"frmpass",
-                        opener<frmpass>(),
-                        {u"Picture2"_s, u"Picture1"_s, u"Label2"_s, u"LŞifbilgi"_s, u"lblpass"_s}},
-        CaptionedWindow{"Frmkey", opener<Frmkey>(), {}},
-        // the files saved and the folder chosen
-        CaptionedWindow{"FrmSave", opener<FrmSave>(), {u"LDosyalar"_s, u"LDizin"_s}},
-        CaptionedWindow{"Frmbirthday", opener<Frmbirthday>(), {}},
-        CaptionedWindow{"SystemInfoWindow", opener<SystemInfoWindow>(), {}},
-        CaptionedWindow{"Frmaprec", opener<Frmaprec>(), {}}),
-    [](const ::testing::TestParamInfo<CaptionedWindow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Dialogs, CaptionedControls,
+                         ::testing::Values(
+                             // two pictures, the fixed ">>>>>", the prompt the dialog chooses and the
+                             // hidden setting key
+                             CaptionedWindow{
+                                 "frmpass",
+                                 opener<frmpass>(),
+                                 {u"Picture2"_s, u"Picture1"_s, u"Label2"_s, u"LŞifbilgi"_s, u"lblpass"_s}},
+                             CaptionedWindow{"Frmkey", opener<Frmkey>(), {}},
+                             // the files saved and the folder chosen
+                             CaptionedWindow{"FrmSave", opener<FrmSave>(), {u"LDosyalar"_s, u"LDizin"_s}},
+                             CaptionedWindow{"Frmbirthday", opener<Frmbirthday>(), {}},
+                             CaptionedWindow{"SystemInfoWindow", opener<SystemInfoWindow>(), {}},
+                             CaptionedWindow{"Frmaprec", opener<Frmaprec>(), {}}),
+                         windowtest::captionedWindowName);
 
 } // namespace

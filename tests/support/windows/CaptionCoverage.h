@@ -15,7 +15,9 @@
 #include <QTabBar>
 #include <QWidget>
 #include <functional>
+#include <gtest/gtest.h>
 #include <ostream>
+#include <string>
 
 namespace windowtest {
 
@@ -83,6 +85,18 @@ struct CaptionedWindow {
 inline void PrintTo(const CaptionedWindow& window, std::ostream* os)
 {
     *os << window.name;
+}
+
+// The row's name as a test's name.
+inline std::string captionedWindowName(const testing::TestParamInfo<CaptionedWindow>& info)
+{
+    return info.param.name;
+}
+
+// Opens the row's window and expects every control it shows a text on to be captioned.
+inline void expectCaptioned(const CaptionedWindow& row)
+{
+    EXPECT_EQ(uncaptionedControls(row.open(), row.ownTexts).join(u' ').toStdString(), "");
 }
 
 // Loads the window of that class as the program does.
