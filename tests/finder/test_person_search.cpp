@@ -266,3 +266,33 @@ TEST_F(PersonSearch, PersonsComeInTheOrderOfTheNameIndex)
 }
 
 } // namespace
+
+namespace {
+
+// A few persons found among many are put in name order by the search itself, by keys made of
+// the letters' places: it must agree with the name index on Turkish letters, letter case,
+// numbers and letters far beyond the Latin ones.
+TEST_F(PersonSearch, FewFoundComeInTheOrderOfTheNameIndex)
+{
+    setLockOpen(true);
+    const QStringList marked{QStringLiteral("Cem Ok"),    QStringLiteral("çiğdem Ak"),
+                             QStringLiteral("İsmail Öz"), QStringLiteral("ısık Un"),
+                             QStringLiteral("李 Ak"),     QStringLiteral("Ayşe Kaya 10")};
+    for (const char* name :
+         {"Çınar Su", "ilkay Er", "Irmak Ay", "Özge Ün", "oya Tan", "Şule Ar", "sibel Ek", "Zeki ağ",
+          "ali Veli", "Ali Vefa", "Ğ Test", "Gül Ay", "Ümit Ok", "Ayşe Kaya 9", "Li Ak", "Ulaş Ek"})
+        addPerson(QString::fromUtf8(name));
+    for (const QString& name : marked)
+        addPersonWith(name, {{"Notes", "seçili"}});
+    QStringList indexOrder;
+    for (dao::Recordset rows =
+             dbPersonal.OpenRecordset(QStringLiteral("SELECT \"Name\" FROM \"IDCard\" ORDER BY \"Name\""));
+         !rows.AtEOF(); rows.MoveNext())
+        if (marked.contains(rows.Fields(0).toString()))
+            indexOrder << rows.Fields(0).toString();
+    PersonCriteria criteria;
+    criteria.texts.insert(QStringLiteral("TxtNot"), QStringLiteral("SEÇİLİ"));
+    EXPECT_EQ(names(findPersons(criteria, Folding::Turkish)), indexOrder);
+}
+
+} // namespace

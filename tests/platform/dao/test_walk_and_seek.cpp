@@ -1,4 +1,5 @@
 #include "DaoTestSupport.h"
+#include "platform/dao/RowReader.h"
 #include "platform/dao/Transaction.h"
 
 #include <chrono>
@@ -324,6 +325,47 @@ TEST(Sql, ParametersLikeOrderAndRowsAffected)
     EXPECT_TRUE(none.AtBOF());
     EXPECT_EQ(errorOf([&] { none.MoveFirst(); }), errNoCurrentRecord);
     EXPECT_EQ(errorOf([&] { none.Edit(); }), errReadOnly);
+}
+
+// A test made inside the statement keeps the rows it accepts, given the columns its call names
+// (a Null as no value); the parameters fill the places before and after it in order. A
+// statement that calls the test needs it, and one without the call takes none.
+TEST(Sql, RowTestKeepsTheRowsItAcceptsBesideTheParameters)
+{
+    Database db = cardDatabase(CollatingOrder::General,
+                               {QStringLiteral("Ali Can"), QStringLiteral("Ayşe"), QStringLiteral("Bora"),
+                                QStringLiteral("Can"), QStringLiteral("Deniz")});
+    db.Execute(QStringLiteral("UPDATE IDCard SET Note = ? WHERE Name = ?"),
+               {Value(QStringLiteral("")), Value(QStringLiteral("Ayşe"))});
+    db.Execute(QStringLiteral("UPDATE IDCard SET Note = ? WHERE Name = ?"),
+               {Value(QStringLiteral("x")), Value(QStringLiteral("Deniz"))});
+    // Keeps the rows without a note, an empty one not counting as none.
+    const RowTest test = [](const RowTestValues& values) {
+        return values.count() == 2 && !values.utf8(0).isEmpty() && values.isNull(1);
+    };
+    const QString sql = QStringLiteral("SELECT Name FROM IDCard WHERE Name <> ? AND "
+                                       "row_test(:rowtest, Name, Note) AND Name <> ? ORDER BY Name");
+    QStringList kept;
+    for (RowReader reader(db, sql, {Value(QStringLiteral("bora")), Value(QStringLiteral("x"))},
+                          RowReader::Through::DatabaseConnection, &test);
+         reader.next();)
+        kept << QString::fromUtf8(reader.utf8(0));
+    EXPECT_EQ(kept, (QStringList{"Ali Can", "Can"}));
+
+    EXPECT_EQ(errorOf([&] {
+                  RowReader reader(db, sql, {Value(QStringLiteral("a")), Value(QStringLiteral("b"))});
+              }),
+              errTooFewParameters);
+    EXPECT_EQ(errorOf([&] {
+                  RowReader reader(db, sql, {Value(QStringLiteral("a"))},
+                                   RowReader::Through::DatabaseConnection, &test);
+              }),
+              errTooFewParameters);
+    EXPECT_EQ(errorOf([&] {
+                  RowReader reader(db, QStringLiteral("SELECT Name FROM IDCard"), {},
+                                   RowReader::Through::DatabaseConnection, &test);
+              }),
+              errTooFewParameters);
 }
 
 TEST(Walk, AnIndexThatIgnoresNullsLeavesThoseRowsOutOfItsWalk)
