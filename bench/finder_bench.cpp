@@ -20,7 +20,7 @@
 #include "finder/ExamSearch.h"
 #include "finder/FrmFind.h"
 #include "finder/PersonSearch.h"
-#include "platform/controls/ListView.h"
+#include "platform/controls/RowListView.h"
 #include "platform/print/PrinterSurface.h"
 #include "platform/settings/Registry.h"
 #include "print/ListPrintout.h"
