@@ -1,6 +1,7 @@
 #include "platform/controls/RowListView.h"
 
 #include "platform/controls/RegionalOrder.h"
+#include "platform/controls/ReportStyle.h"
 #include "platform/controls/Twips.h"
 
 #include <QAbstractTableModel>
@@ -114,17 +115,7 @@ private:
 RowListView::RowListView(QWidget* parent) : QTreeView(parent), model_(new RowListModel(this))
 {
     setModel(model_);
-    setRootIsDecorated(false);
-    setItemsExpandable(false);
-    setUniformRowHeights(true);
-    setAllColumnsShowFocus(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    header()->setSectionsClickable(true);
-    header()->setSectionsMovable(false);
-    header()->setStretchLastSection(false);
-    header()->setMinimumSectionSize(0);
+    applyReportStyle(*this);
     connect(header(), &QHeaderView::sectionClicked, this, &RowListView::ColumnClick);
 }
 
