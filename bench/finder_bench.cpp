@@ -33,6 +33,8 @@
 #include <optional>
 #include <sqlite3.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int generalMedicine = 20;
@@ -69,15 +71,15 @@ void spreadPersons()
 PersonCriteria surnameCriteria()
 {
     PersonCriteria criteria;
-    criteria.texts.insert(QStringLiteral("TxtSoyisim"), surnameBeginning);
+    criteria.texts.insert(u"TxtSoyisim"_s, surnameBeginning);
     return criteria;
 }
 
 PersonCriteria cityAndYearCriteria()
 {
     PersonCriteria criteria;
-    criteria.texts.insert(QStringLiteral("comdogumyeri"), city);
-    criteria.texts.insert(QStringLiteral("TxtYıl"), year);
+    criteria.texts.insert(u"comdogumyeri"_s, city);
+    criteria.texts.insert(u"TxtYıl"_s, year);
     return criteria;
 }
 

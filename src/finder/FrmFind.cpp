@@ -42,6 +42,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int settingsRecord = 23;
@@ -376,7 +378,7 @@ ListPrintout FrmFind::printout()
         {200, 200, 1800}, {2000, 2000, 1800}, {3800, 3800, 1200}, {5000, 5000, 1200}, {6200, 6200, 1200}};
     for (int index = 1; index <= BulList->ItemCount(); ++index) {
         const auto cell = [this, index](int column) { return BulList->ItemText(index, column); };
-        page.rows.append({cell(0), cell(1) + QStringLiteral("  ") + cell(2), cell(3), cell(5), cell(6)});
+        page.rows.append({cell(0), cell(1) + u"  "_s + cell(2), cell(3), cell(5), cell(6)});
     }
     page.font = {print_.font, controls::toQColor(print_.color)};
     page.templateNumber = templateNumber(lblsablonno->text());

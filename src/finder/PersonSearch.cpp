@@ -16,6 +16,8 @@
 #include <optional>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The columns read of every person, by their place in the statement.
@@ -364,7 +366,7 @@ private:
         std::vector<Kept> ordered;
         ordered.reserve(kept_.size());
         std::vector<bool> met(kept_.size(), false);
-        dao::RowReader index(dbPersonal, QStringLiteral("SELECT rowid FROM \"IDCard\" ORDER BY \"Name\""), {},
+        dao::RowReader index(dbPersonal, u"SELECT rowid FROM \"IDCard\" ORDER BY \"Name\""_s, {},
                              dao::RowReader::Through::DatabaseConnection);
         while (ordered.size() < kept_.size() && index.next()) {
             const qint64 rowNumber = index.integer(0);
@@ -492,7 +494,7 @@ QList<PersonRow> findPersons(const PersonCriteria& typed, Folding folding)
     // The criteria are tested inside the statement, so only the persons kept are read whole.
     std::array<int, std::size(columnNames)> places;
     places.fill(-1);
-    QStringList testedNames{QStringLiteral(":rowtest")};
+    QStringList testedNames{u":rowtest"_s};
     for (qsizetype i = 0; i < tested.size(); ++i) {
         places[size_t(tested.at(i))] = int(i);
         testedNames << quoted(columnNames[tested.at(i)]);
@@ -510,7 +512,7 @@ QList<PersonRow> findPersons(const PersonCriteria& typed, Folding folding)
             return holds(criterion, person, birth);
         });
     };
-    conditions << QStringLiteral("row_test(%1)").arg(testedNames.join(QLatin1Char(',')));
+    conditions << u"row_test(%1)"_s.arg(testedNames.join(QLatin1Char(',')));
     KeptPersons kept;
     PersonReader person(shownColumns, conditions.join(QStringLiteral(" AND ")), parameters, &test);
     while (person.next())

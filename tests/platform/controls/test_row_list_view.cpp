@@ -13,6 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 using controls::RowListView;
 
 namespace {
@@ -33,9 +35,9 @@ struct ResultRows {
     {
         list->ClearItems();
         list->ClearColumnHeaders();
-        list->AddColumnHeader(QStringLiteral("Adı"), 2400);
-        list->AddColumnHeader(QStringLiteral("Doğum"), 1200);
-        list->AddColumnHeader(QStringLiteral("Şehir"), 1500);
+        list->AddColumnHeader(u"Adı"_s, 2400);
+        list->AddColumnHeader(u"Doğum"_s, 1200);
+        list->AddColumnHeader(u"Şehir"_s, 1500);
         list->setRows(std::move(rows));
     }
 
@@ -57,10 +59,10 @@ struct ResultRows {
 };
 
 const QList<QStringList> people = {
-    {QStringLiteral("Zeynep"), QStringLiteral("09.05.1990"), QStringLiteral("İzmir")},
-    {QStringLiteral("ahmet"), QStringLiteral("10.01.1985"), QStringLiteral("Ankara")},
-    {QStringLiteral("Mehmet"), QStringLiteral("01.12.2001"), QStringLiteral("Bursa")},
-    {QStringLiteral("Can")},
+    {u"Zeynep"_s, u"09.05.1990"_s, u"İzmir"_s},
+    {u"ahmet"_s, u"10.01.1985"_s, u"Ankara"_s},
+    {u"Mehmet"_s, u"01.12.2001"_s, u"Bursa"_s},
+    {u"Can"_s},
 };
 
 } // namespace
@@ -71,15 +73,15 @@ TEST(RowListView, HeadersRowsAndCellsAsGiven)
     results.fill(people);
     RowListView* list = results.list;
     EXPECT_EQ(list->ColumnHeaderCount(), 3);
-    EXPECT_EQ(list->ColumnHeaderText(1), QStringLiteral("Doğum"));
+    EXPECT_EQ(list->ColumnHeaderText(1), u"Doğum"_s);
     EXPECT_EQ(list->header()->sectionSize(0), controls::twipsToPixels(2400));
     EXPECT_EQ(list->header()->sectionSize(2), controls::twipsToPixels(1500));
-    EXPECT_EQ(list->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Şehir"));
+    EXPECT_EQ(list->model()->headerData(2, Qt::Horizontal).toString(), u"Şehir"_s);
     EXPECT_EQ(list->ItemCount(), 4);
     EXPECT_FALSE(list->Sorted());
-    EXPECT_EQ(results.column(0), QStringList({"Zeynep", "ahmet", "Mehmet", "Can"})); // as given
-    EXPECT_EQ(list->ItemText(3, 2), QStringLiteral("Bursa"));
-    EXPECT_EQ(list->model()->index(2, 2).data().toString(), QStringLiteral("Bursa"));
+    EXPECT_EQ(results.column(0), QStringList({u"Zeynep"_s, u"ahmet"_s, u"Mehmet"_s, u"Can"_s})); // as given
+    EXPECT_EQ(list->ItemText(3, 2), u"Bursa"_s);
+    EXPECT_EQ(list->model()->index(2, 2).data().toString(), u"Bursa"_s);
     EXPECT_EQ(list->ItemText(4, 1), QString()); // beyond the row's cells
     EXPECT_EQ(list->SelectedIndex(), 0);
     // A refill keeps the widths the columns were given.
@@ -98,21 +100,21 @@ TEST(RowListView, HeaderClicksToggleTheOrderWhicheverColumnAndRefillsKeepIt)
     results.clickHeader(0);
     EXPECT_TRUE(results.list->Sorted());
     EXPECT_EQ(results.list->SortKey(), 0);
-    EXPECT_EQ(results.column(0), QStringList({"Zeynep", "Mehmet", "Can", "ahmet"}));
+    EXPECT_EQ(results.column(0), QStringList({u"Zeynep"_s, u"Mehmet"_s, u"Can"_s, u"ahmet"_s}));
     results.clickHeader(0);
-    EXPECT_EQ(results.column(0), QStringList({"ahmet", "Can", "Mehmet", "Zeynep"}));
+    EXPECT_EQ(results.column(0), QStringList({u"ahmet"_s, u"Can"_s, u"Mehmet"_s, u"Zeynep"_s}));
     // Another column flips the order again; dates sort by their characters, the row without
     // the cell last in descending order.
     results.clickHeader(1);
     EXPECT_EQ(results.list->SortKey(), 1);
     EXPECT_EQ(results.list->SortOrder(), Qt::DescendingOrder);
-    EXPECT_EQ(results.column(0), QStringList({"ahmet", "Zeynep", "Mehmet", "Can"}));
+    EXPECT_EQ(results.column(0), QStringList({u"ahmet"_s, u"Zeynep"_s, u"Mehmet"_s, u"Can"_s}));
     // A new filling comes in the order last chosen; rows alike keep the order given.
-    results.fill({{QStringLiteral("Can"), QStringLiteral("01.01.2000")},
-                  {QStringLiteral("Ece"), QStringLiteral("31.01.2000")},
-                  {QStringLiteral("Ali"), QStringLiteral("01.01.2000")},
-                  {QStringLiteral("Bora"), QStringLiteral("15.01.2000")}});
-    EXPECT_EQ(results.column(0), QStringList({"Ece", "Bora", "Can", "Ali"}));
+    results.fill({{u"Can"_s, u"01.01.2000"_s},
+                  {u"Ece"_s, u"31.01.2000"_s},
+                  {u"Ali"_s, u"01.01.2000"_s},
+                  {u"Bora"_s, u"15.01.2000"_s}});
+    EXPECT_EQ(results.column(0), QStringList({u"Ece"_s, u"Bora"_s, u"Can"_s, u"Ali"_s}));
 }
 
 // The chosen row stays chosen where sorting takes it; a double-click is told to the window.
@@ -125,12 +127,12 @@ TEST(RowListView, SelectionFollowsItsRowAndDoubleClicksAreTold)
     list->setSelectedIndex(3); // Mehmet
     results.clickHeader(0);    // descending: Zeynep, Mehmet, Can, ahmet
     EXPECT_EQ(list->SelectedIndex(), 2);
-    EXPECT_EQ(list->ItemText(list->SelectedIndex()), QStringLiteral("Mehmet"));
+    EXPECT_EQ(list->ItemText(list->SelectedIndex()), u"Mehmet"_s);
     list->setSelectedIndex(0);
     EXPECT_EQ(list->SelectedIndex(), 0);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->itemRect(4).center());
     EXPECT_EQ(doubleClicks.count(), 1);
-    EXPECT_EQ(list->ItemText(list->SelectedIndex()), QStringLiteral("ahmet"));
+    EXPECT_EQ(list->ItemText(list->SelectedIndex()), u"ahmet"_s);
 }
 
 // Under Turkish settings Ç follows C, dotless ı comes before i, and Ş, Ö and Ü stand in their
@@ -149,6 +151,7 @@ TEST(RowListView, NamesSortInTheAlphabetOfTheRegionalLanguage)
     results.fill(names);
     results.clickHeader(0); // descending
     results.clickHeader(0); // ascending
-    EXPECT_EQ(results.column(0), QStringList({"ahmet", "Cem", "Çağla", "ılgaz", "İlker", "Oya", "Ömer",
-                                              "Sema", "Şule", "Ümit", "Zeynep"}));
+    EXPECT_EQ(results.column(0),
+              QStringList({u"ahmet"_s, u"Cem"_s, u"Çağla"_s, u"ılgaz"_s, u"İlker"_s, u"Oya"_s, u"Ömer"_s,
+                           u"Sema"_s, u"Şule"_s, u"Ümit"_s, u"Zeynep"_s}));
 }

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <thread>
 
+using namespace Qt::StringLiterals;
+
 using namespace dao;
 using daotest::databasePath;
 using daotest::errorOf;
@@ -332,37 +334,33 @@ TEST(Sql, ParametersLikeOrderAndRowsAffected)
 // statement that calls the test needs it, and one without the call takes none.
 TEST(Sql, RowTestKeepsTheRowsItAcceptsBesideTheParameters)
 {
-    Database db = cardDatabase(CollatingOrder::General,
-                               {QStringLiteral("Ali Can"), QStringLiteral("Ayşe"), QStringLiteral("Bora"),
-                                QStringLiteral("Can"), QStringLiteral("Deniz")});
-    db.Execute(QStringLiteral("UPDATE IDCard SET Note = ? WHERE Name = ?"),
-               {Value(QStringLiteral("")), Value(QStringLiteral("Ayşe"))});
-    db.Execute(QStringLiteral("UPDATE IDCard SET Note = ? WHERE Name = ?"),
-               {Value(QStringLiteral("x")), Value(QStringLiteral("Deniz"))});
+    Database db =
+        cardDatabase(CollatingOrder::General, {u"Ali Can"_s, u"Ayşe"_s, u"Bora"_s, u"Can"_s, u"Deniz"_s});
+    db.Execute(u"UPDATE IDCard SET Note = ? WHERE Name = ?"_s, {Value(u""_s), Value(u"Ayşe"_s)});
+    db.Execute(u"UPDATE IDCard SET Note = ? WHERE Name = ?"_s, {Value(u"x"_s), Value(u"Deniz"_s)});
     // Keeps the rows without a note, an empty one not counting as none.
     const RowTest test = [](const RowTestValues& values) {
         return values.count() == 2 && !values.utf8(0).isEmpty() && values.isNull(1);
     };
-    const QString sql = QStringLiteral("SELECT Name FROM IDCard WHERE Name <> ? AND "
-                                       "row_test(:rowtest, Name, Note) AND Name <> ? ORDER BY Name");
+    const QString sql = u"SELECT Name FROM IDCard WHERE Name <> ? AND "
+                        "row_test(:rowtest, Name, Note) AND Name <> ? ORDER BY Name"_s;
     QStringList kept;
-    for (RowReader reader(db, sql, {Value(QStringLiteral("bora")), Value(QStringLiteral("x"))},
-                          RowReader::Through::DatabaseConnection, &test);
+    for (RowReader reader(db, sql, {Value(u"bora"_s), Value(u"x"_s)}, RowReader::Through::DatabaseConnection,
+                          &test);
          reader.next();)
         kept << QString::fromUtf8(reader.utf8(0));
-    EXPECT_EQ(kept, (QStringList{"Ali Can", "Can"}));
+    EXPECT_EQ(kept, (QStringList{u"Ali Can"_s, u"Can"_s}));
 
     EXPECT_EQ(errorOf([&] {
-                  RowReader reader(db, sql, {Value(QStringLiteral("a")), Value(QStringLiteral("b"))});
+                  RowReader reader(db, sql, {Value(u"a"_s), Value(u"b"_s)});
               }),
               errTooFewParameters);
     EXPECT_EQ(errorOf([&] {
-                  RowReader reader(db, sql, {Value(QStringLiteral("a"))},
-                                   RowReader::Through::DatabaseConnection, &test);
+                  RowReader reader(db, sql, {Value(u"a"_s)}, RowReader::Through::DatabaseConnection, &test);
               }),
               errTooFewParameters);
     EXPECT_EQ(errorOf([&] {
-                  RowReader reader(db, QStringLiteral("SELECT Name FROM IDCard"), {},
+                  RowReader reader(db, u"SELECT Name FROM IDCard"_s, {},
                                    RowReader::Through::DatabaseConnection, &test);
               }),
               errTooFewParameters);
