@@ -304,7 +304,11 @@ class KeptPersons {
 public:
     void add(const PersonReader& person)
     {
-        kept_.push_back({0, person.rowNumber(), 0, 0, uint32_t(rows_.size())});
+        // The name as stored, for its key should the kept persons be sorted.
+        const QByteArrayView name = person.utf8(cName);
+        kept_.push_back(
+            {0, person.rowNumber(), uint32_t(names_.size()), uint32_t(name.size()), uint32_t(rows_.size())});
+        names_.insert(names_.end(), name.begin(), name.end());
         rows_.append(person.row());
     }
 
@@ -330,6 +334,7 @@ private:
         // The key's first eight bytes as one number, which decides most comparisons.
         quint64 head;
         qint64 rowNumber;
+        // Where the name lies in names_, and then its key in the keys.
         uint32_t offset;
         uint32_t length;
         uint32_t row;
@@ -340,8 +345,9 @@ private:
         const dao::TextCollation collation(dbPersonal.collatingOrder());
         std::vector<unsigned char> bytes;
         for (Kept& person : kept_) {
+            const QByteArrayView name(names_.data() + person.offset, person.length);
             person.offset = uint32_t(bytes.size());
-            appendSortKey(bytes, rows_.at(person.row).at(0).toUtf8(), collation);
+            appendSortKey(bytes, name, collation);
             person.length = uint32_t(bytes.size() - person.offset);
         }
         const unsigned char* keys = bytes.data();
@@ -386,6 +392,7 @@ private:
     }
 
     std::vector<Kept> kept_;
+    std::vector<char> names_;
     QList<PersonRow> rows_;
 };
 
