@@ -15,11 +15,11 @@
 #include "platform/shell/Help.h"
 #include "pregnancy/FrmGravid.h"
 #include "pregnancy/PregnancyDates.h"
+#include "pregnancy/SheetLines.h"
 #include "print/PrinterDialog.h"
 #include "print/ReportCommands.h"
 #include "recordkit/FeeText.h"
 #include "recordkit/RecordCommands.h"
-#include "recordkit/ReportWriter.h"
 #include "windowkit/MainWindowLink.h"
 
 #include <QAction>
@@ -31,6 +31,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+using namespace Qt::StringLiterals;
 
 using recordkit::FieldBinding;
 using recordkit::FieldRules;
@@ -82,6 +84,9 @@ FrmControl::FrmControl()
     parts.templateLabel = lblsablonno;
     parts.report = Yazı;
     parts.saveFlag = KaydetT;
+    // Print and Pattern under this window's own item names, which the change check follows.
+    parts.printItem = u"mnuyazdir"_s;
+    parts.templateItem = u"mnusablon"_s;
     setParts(parts);
 
     Frame1->hide();
@@ -248,8 +253,11 @@ void FrmControl::visitListChanged()
 
 void FrmControl::indexRowWritten(bool)
 {
-    if (pregnancy_)
-        pregnancy_->controlsChanged();
+    if (pregnancy_) {
+        // The pregnancy window rebuilds its grid on each change of the label.
+        pregnancy_->Gebeno->setText(QString());
+        pregnancy_->Gebeno->setText(QString::number(pregnancy_->Lstgebelikler->currentRow()));
+    }
 }
 
 void FrmControl::recordDeleted()
@@ -313,10 +321,35 @@ void FrmControl::takeFee()
     feeConfirmed = false;
 }
 
+void FrmControl::txttarih_LostFocus()
+{
+    if (!dateAllowed(txttarih->date())) {
+        ui::MsgBox(dilmetni(dateRefusalKey()), ui::vbInformation, mainWindowCaption());
+        txttarih->setFocus();
+        return;
+    }
+    for (int row = 0; row < Lstkontrol->count(); ++row) {
+        const auto listed = basic::parseDate(Lstkontrol->item(row)->text());
+        if (listed && listed->date() == txttarih->date()) {
+            // The control already chosen is not loaded again.
+            if (Lstkontrol->currentRow() != row) {
+                Lstkontrol->setCurrentRow(row);
+                Lstkontrol_Click();
+            }
+            return;
+        }
+    }
+    refreshWeek();
+}
+
 bool FrmControl::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == txtücret && event->type() == QEvent::FocusOut)
         txtücret_LostFocus();
+    else if (watched == txttarih && event->type() == QEvent::FocusOut) {
+        txttarih_LostFocus();
+        return false;
+    }
     return RecordWindow::eventFilter(watched, event);
 }
 
@@ -324,19 +357,19 @@ bool FrmControl::eventFilter(QObject* watched, QEvent* event)
 
 void FrmControl::Yazılar()
 {
-    recordkit::ReportWriter writer(*this, *Yazı);
-    writer.paragraph(solmarj, hangingIndent, rightMargin);
-    writer.heading();
+    // In the report box's own font: only the weight follows the window's font.
+    pregnancy::SheetLines lines(*Yazı, reportFont().bold);
+    lines.paragraph(solmarj, hangingIndent, rightMargin);
+    lines.bold();
     if (pregnancy_)
-        writer.write(pregnancy_->LSAT->text() + QStringLiteral(" : ") +
-                     basic::shortDateText(pregnancy_->txtSAT->date()) + u'\n');
-    writer.write(LblBDT->text() + u'\n');
-    writer.titledAsIs(dilmetni(QStringLiteral("Tarih")), basic::shortDateText(txttarih->date()));
-    writer.titledAsIs(lgebelikhaftasi->text(), lblgebelikhaftasi->text());
+        lines.write(pregnancy_->LSAT->text() + u" : "_s + basic::shortDateText(pregnancy_->txtSAT->date()) +
+                    u'\n');
+    lines.write(LblBDT->text() + u'\n');
+    lines.labelled(dilmetni(u"Tarih"_s), basic::shortDateText(txttarih->date()));
+    lines.labelled(lgebelikhaftasi->text(), lblgebelikhaftasi->text());
     const std::pair<QLabel*, QPlainTextEdit*> findings[] = {
         {lsikayet, txtşikayet}, {LFizikmuayene, txtfizikmuayene}, {LTetkik, txttahlil}, {loneri, txtöneri}};
     for (const auto& [label, box] : findings)
         if (!box->toPlainText().isEmpty())
-            writer.titledAsIs(label->text(), box->toPlainText());
-    writer.body();
+            lines.labelled(label->text(), box->toPlainText());
 }

@@ -51,6 +51,9 @@ public:
     void ButSil_Click();
     void Lstkontrol_Click();
     void txtücret_LostFocus();
+    // Leaving the date: a date outside the pregnancy is refused (the focus returns, nothing
+    // else changes); a date of a listed control opens it; else the week is shown.
+    void txttarih_LostFocus();
     // The fee the fee window confirmed for this control goes into the fee box.
     void takeFee();
 
@@ -97,10 +100,13 @@ protected:
     bool outputAllowed() const override;
     bool dateAllowed(QDate date) const override;
     QString dateRefusalKey() const override { return QStringLiteral("msggecersiztarih"); }
+    // The pregnancy's dates are the only rule for the control's date.
+    bool kitDateRuleHolds() const override { return false; }
     void recordLoaded() override;
     void newRecordPrepared() override;
     void personTakingUp() override;
-    void refreshAge() override { refreshWeek(); }
+    // The week follows the date when the date is left or a control chosen, not while typed.
+    void refreshAge() override {}
     void visitListChanged() override;
     void indexRowWritten(bool remains) override;
     void recordDeleted() override;

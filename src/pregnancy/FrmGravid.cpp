@@ -21,6 +21,7 @@
 #include "pregnancy/FrmControl.h"
 #include "pregnancy/PregnancyDates.h"
 #include "print/PrinterDialog.h"
+#include "print/ReportCommands.h"
 #include "recordkit/ChildGrid.h"
 #include "recordkit/ExamWindowParts.h"
 #include "recordkit/MainWindowParts.h"
@@ -43,6 +44,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -161,6 +164,8 @@ void FrmGravid::placeControls()
         {Frame1, "Frame1", 0, 7000, 9450, 1500},
         {lblisim, "lblisim", 0, 0, 2000, 255, "Frame1"},
         {txtnumaraGebe, "txtnumaraGebe", 2100, 0, 1000, 285, "Frame1"},
+        {GebeKay, "GebeKay", 2100, 300, 500, 255, "Frame1"},
+        {Gebeno, "Gebeno", 2100, 600, 500, 255, "Frame1"},
         {Lstönlist, "Lstönlist", 3200, 0, 1000, 900, "Frame1"},
         {Lstkn, "Lstkn", 4300, 0, 1000, 900, "Frame1"},
         {Lstkon, "Lstkon", 5400, 0, 1000, 900, "Frame1"},
@@ -170,6 +175,7 @@ void FrmGravid::placeControls()
     // clang-format on
     lblisim->setTextFormat(Qt::PlainText);
     lblsablonno->setText(QStringLiteral("0"));
+    GebeKay->setText(u"0"_s);
     PGebe->setFrameShape(QFrame::StyledPanel);
     POperation->setFrameShape(QFrame::StyledPanel);
     QPalette red = LblBDT->palette();
@@ -193,6 +199,13 @@ void FrmGravid::connectEvents()
         if (!filling())
             tuskontrol();
     });
+    connect(GebeKay, &controls::Label::changed, this, &FrmGravid::GebeKay_Change);
+    connect(Gebeno, &controls::Label::changed, this, &FrmGravid::VKontrolTarihleri);
+    // Save writes through the window's own save, which leaves the list without a selection.
+    if (QAction* save = menuItem(u"mnukaydet"_s)) {
+        disconnect(save, &QAction::triggered, this, nullptr);
+        connect(save, &QAction::triggered, this, [this] { GebeKaydet(); });
+    }
     txtSAT->installEventFilter(this);
     MSGrid1->installEventFilter(this);
     const auto item = [this](const char* name, auto handler) {
@@ -268,7 +281,56 @@ QString& FrmGravid::snapshotStore()
 int FrmGravid::unsavedEntriesAnswer(bool)
 {
     // No question: a saved pregnancy keeps its changes, one never saved is dropped.
-    return recordNumber() != 0 ? ui::vbYes : ui::vbNo;
+    return GebeKay->text().toInt() == 1 && recordNumber() != 0 ? ui::vbYes : ui::vbNo;
+}
+
+QString FrmGravid::GebeYeniAlan() const
+{
+    const auto day = [](const QDateEdit* box) { return basic::shortDateText(box->date()); };
+    return day(txttarih) + day(txtSAT) + TxtAlkol->text() + txtsigara->text() + txtilaç->text() +
+           txtrontgen->text() + recordkit::shownText(txtözgeçmiş) + recordkit::shownText(txtsoygeçmiş) +
+           txtevliliktarihi->text() + ComKanGrubu->currentText() +
+           QString::number(Chkakrabaevliliği->isChecked() ? 1 : 0) + txtakrabaevliliği->text() +
+           QString::number(ComGebeliksonu->currentIndex()) + txtg->text() + txtp->text() + txty->text() +
+           txta->text() + txtc->text() + day(txtOptarih) + txtbebekadı->text() + recordkit::shownText(txtnot);
+}
+
+void FrmGravid::GebeEskiAlan()
+{
+    gebeizi = GebeYeniAlan();
+    GebeKay->setText(u"0"_s);
+}
+
+void FrmGravid::Gebetuskontrol()
+{
+    const bool changed = txttarih->date() > txtSAT->date() && GebeYeniAlan() != gebeizi;
+    GebeKay->setText(changed ? u"1"_s : u"0"_s);
+}
+
+void FrmGravid::GebeKay_Change()
+{
+    setCommandEnabled(u"mnukaydet"_s, u"Save"_s, GebeKay->text() == u"1");
+    followDates();
+}
+
+bool FrmGravid::GebeKaydet()
+{
+    const bool firstSave = recordNumber() == 0;
+    if (!saveCommand())
+        return false;
+    listSelect(-1);
+    // The number written for a new pregnancy loads nothing: Delete waits for a choice.
+    if (firstSave)
+        setCommandEnabled(u"mnusil"_s, u"Delete"_s, false);
+    return true;
+}
+
+void FrmGravid::numberShown()
+{
+    setCommandEnabled(u"mnusil"_s, u"Delete"_s, recordNumber() != 0);
+    const bool shown = !txtnumaraGebe->text().isEmpty();
+    setCommandEnabled(u"mnuonizleme"_s, {}, shown);
+    setCommandEnabled(u"mnuyazdır"_s, {}, shown);
 }
 
 bool FrmGravid::saveAllowed() const
@@ -298,8 +360,21 @@ void FrmGravid::openNewest()
         selectVisit(visits().entries().back().count);
     if (!ComGebeliksonu->currentText().isEmpty()) {
         alanlaribosalt();
+        // The blank dates select no control visit; a person with control visits gets the
+        // grid and its button once more after the clear's flag has set them by the dates.
+        VKontrolTarihleri();
         listSelect(-1);
     }
+}
+
+void FrmGravid::printCommand()
+{
+    reportPrintCommand(*this);
+}
+
+void FrmGravid::previewCommand()
+{
+    reportPreviewCommand(*this);
 }
 
 void FrmGravid::personTakenUp()
@@ -325,14 +400,14 @@ void FrmGravid::newRecordPrepared()
     txtOptarih->setDate(basic::Date());
     ComGebeliksonu->setCurrentIndex(0);
     Chkakrabaevliliği->setChecked(false);
+    // The flag is emptied while the fields are cleared, so the snapshot's "0" is a change.
+    GebeKay->setText(QString());
 }
 
 void FrmGravid::recordLoaded()
 {
     // A stored degree of kinship ticks the consanguinity box.
     Chkakrabaevliliği->setChecked(!txtakrabaevliliği->text().isEmpty());
-    if (ComGebeliksonu->currentIndex() <= 0)
-        txtOptarih->setDate(basic::Date());
     setExpectedDelivery(QString());
     if (ComGebeliksonu->currentText().isEmpty())
         setExpectedDelivery(basic::shortDateText(pregnancy::expectedDelivery(txtSAT->date())));
@@ -345,7 +420,10 @@ void FrmGravid::fieldsFilled()
     lblişlem->setText(ComGebeliksonu->currentText());
     LBebekadı->setVisible(outcome == birthOutcome);
     txtbebekadı->setVisible(outcome == birthOutcome);
+    setCommandEnabled(u"mnuyeni"_s, u"New"_s, newAllowed());
     colourBloodGroup();
+    // The fields' own changes are quiet while they are filled; the flag's passing changes
+    // would have set the grid by the dates filled in.
     followDates();
     VKontrolTarihleri();
 }
@@ -358,7 +436,6 @@ void FrmGravid::fieldChanged(const recordkit::FieldBinding& binding)
         colourBloodGroup();
     else if (binding.control == QStringLiteral("txtakrabaevliliği") && !txtakrabaevliliği->text().isEmpty())
         Chkakrabaevliliği->setChecked(true);
-    followDates();
 }
 
 void FrmGravid::outcomeChosen()
@@ -370,9 +447,11 @@ void FrmGravid::outcomeChosen()
     lblişlem->setText(ComGebeliksonu->currentText());
     if (outcome == 0)
         txtOptarih->setDate(basic::Date());
+    tuskontrol();
+    // A further pregnancy is begun only once this one has an outcome.
+    setCommandEnabled(u"mnuyeni"_s, u"New"_s, newAllowed());
     LBebekadı->setVisible(outcome == birthOutcome);
     txtbebekadı->setVisible(outcome == birthOutcome);
-    tuskontrol();
 }
 
 void FrmGravid::setExpectedDelivery(const QString& text)
@@ -417,6 +496,9 @@ bool FrmGravid::eventFilter(QObject* watched, QEvent* event)
     if (watched == txtSAT && event->type() == QEvent::FocusOut) {
         showExpectedDeliveryIfDue();
         tuskontrol();
+    } else if (watched == txttarih && event->type() == QEvent::FocusOut) {
+        txttarih_LostFocus();
+        return false;
     } else if (watched == MSGrid1 && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
@@ -425,6 +507,18 @@ bool FrmGravid::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return RecordWindow::eventFilter(watched, event);
+}
+
+void FrmGravid::txttarih_LostFocus()
+{
+    const auto& entries = visits().entries();
+    for (std::size_t row = 0; row < entries.size(); ++row)
+        if (entries[row].date == txttarih->date()) {
+            if (Lstgebelikler->currentRow() != static_cast<int>(row))
+                Lstgebelikler->setCurrentRow(static_cast<int>(row));
+            break;
+        }
+    tuskontrol();
 }
 
 // --- Commands -------------------------------------------------------------------------------

@@ -58,8 +58,26 @@ public:
     // New: the newest pregnancy while it goes on, a blank one dated today once it has ended
     // (pending changes of a saved pregnancy are saved on the way).
     void newCommand() override;
+    // Print and Preview show the pregnancy as it stands: nothing is saved on the way.
+    void printCommand() override;
+    void previewCommand() override;
     // The newest pregnancy, or a blank one when it has an outcome or there is none.
     void openNewest();
+    // Save: the pregnancy shown is written and the list rebuilt; no entry stays selected, and
+    // a pregnancy saved for the first time keeps Delete, Preview and Print as they were.
+    bool GebeKaydet();
+
+    // --- Change tracking ------------------------------------------------------------------
+    // The 21 values of the pregnancy's snapshot, joined in their order.
+    QString GebeYeniAlan() const;
+    // Takes the snapshot into `gebeizi`; the change flag becomes "0".
+    void GebeEskiAlan();
+    // The change flag: "1" while the record date lies after the last menstrual period and
+    // the values differ from the snapshot, else "0".
+    void Gebetuskontrol();
+    QString YeniAlanlar() const override { return GebeYeniAlan(); }
+    void Eskialan() override { GebeEskiAlan(); }
+    void tuskontrol() override { Gebetuskontrol(); }
 
     // --- Control visits -------------------------------------------------------------------
     // The days a control visit of the pregnancy shown falls on: after the last menstrual
@@ -78,9 +96,6 @@ public:
     void prepareControl(FrmControl& control, int row);
     // The expected delivery date shown (empty when none is shown).
     QString expectedDeliveryText() const;
-    // Written by the control-visit window after it saved or deleted a control: the grid is
-    // rebuilt.
-    void controlsChanged() { VKontrolTarihleri(); }
 
     // --- Sheet and summary ----------------------------------------------------------------
     // The pregnancy sheet of the pregnancy shown with its control visits, appended to `Yazı`.
@@ -154,6 +169,10 @@ public:
     QFrame* Frame1 = nullptr; // hidden: the window's state
     controls::Label* lblisim = nullptr;
     QLineEdit* txtnumaraGebe = nullptr;
+    controls::Label* GebeKay = nullptr; // the change flag, "1" or "0"; Save follows it
+    // The position of the chosen pregnancy; every change of it rebuilds the control grid. The
+    // control-visit window writes it (empty, then the position) after a save or a delete.
+    controls::Label* Gebeno = nullptr;
     QListWidget* Lstönlist = nullptr;
     QListWidget* Lstkn = nullptr;
     QListWidget* Lstkon = nullptr;
@@ -178,6 +197,9 @@ protected:
     void indexRowWritten(bool remains) override;
     void personTakenUp() override;
     QString& snapshotStore() override;
+    // The window's rule for the record date is its own alone: no message, Save waits.
+    bool kitDateRuleHolds() const override { return false; }
+    void showFollowUp(bool) override { numberShown(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -196,6 +218,13 @@ private:
     // Controls that follow the dates: the control grid, its button and the outcome list are
     // in use only while the last menstrual period lies before the record date.
     void followDates();
+    // The flag's change: Save follows it; the control grid follows the dates.
+    void GebeKay_Change();
+    // The commands that follow the number shown: Delete while it is not 0, Preview and
+    // Print while the box is not empty.
+    void numberShown();
+    // Leaving the record date: a listed pregnancy of that date is opened.
+    void txttarih_LostFocus();
     void fillLists();
     std::vector<recordkit::ChildColumn> controlColumns() const;
     // The person's control visits that belong to the stored pregnancy: those of its date

@@ -1,5 +1,6 @@
 // The pregnancy window's binding table and menus.
 
+#include "platform/clock/Clock.h"
 #include "platform/dao/Value.h"
 #include "platform/runtime/Text.h"
 #include "pregnancy/FrmGravid.h"
@@ -17,12 +18,14 @@ namespace {
 
 // The texts are written as typed.
 constexpr FieldRules asTyped{.trimOnSave = false};
+// The baby's name has no change handling: it counts when another field's change runs the check.
+constexpr FieldRules babyName{.trimOnSave = false, .changeChecked = false};
 
 } // namespace
 
 std::vector<FieldBinding> FrmGravid::bindingTable()
 {
-    // In the order of the change snapshot.
+    // In the order of the pregnancy's fields.
     // clang-format off
     std::vector<FieldBinding> table{
         {txttarih, "txttarih", "Date", {1000, 30, 1300, 315, "PGebe"}},
@@ -43,7 +46,7 @@ std::vector<FieldBinding> FrmGravid::bindingTable()
         {txta, "txta", "A", {2320, 1470, 360, 285, "PGebe"}, asTyped},
         {txtc, "txtc", "C", {3000, 1470, 360, 285, "PGebe"}, asTyped},
         {txtOptarih, "txtOptarih", "Date of Operation", {900, 360, 1300, 315, "POperation"}},
-        {txtbebekadı, "txtbebekadı", "Baby's name", {900, 720, 1600, 285, "POperation"}, asTyped},
+        {txtbebekadı, "txtbebekadı", "Baby's name", {900, 720, 1600, 285, "POperation"}, babyName},
         {txtnot, "txtnot", "Operation Note", {900, 1080, 1650, 700, "POperation"}, asTyped},
     };
     // clang-format on
@@ -54,6 +57,9 @@ std::vector<FieldBinding> FrmGravid::bindingTable()
             row.load = [this](const dao::Value& value) {
                 const int code = basic::Trim(value.toString()).toInt();
                 ComGebeliksonu->setCurrentIndex(code >= 0 && code < ComGebeliksonu->count() ? code : 0);
+                // A pregnancy still followed ends today, unless a stored outcome date follows.
+                if (ComGebeliksonu->currentIndex() == 0)
+                    txtOptarih->setDate(basic::Date());
             };
             row.save = [this] {
                 return dao::Value(QString::number(std::max(0, ComGebeliksonu->currentIndex())));

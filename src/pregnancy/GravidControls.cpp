@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTableWidget>
 
 using recordkit::ChildColumn;
@@ -73,6 +74,10 @@ void FrmGravid::VKontrolTarihleri()
         Lstkon->addItem(QString::number(number));
     const std::vector<ChildColumn> columns = controlColumns();
     recordkit::fillChildGrid(*MSGrid1, columns, controlVisits_.listedIn(*numbers, controlWindow()));
+    // A person with control visits has the grid and its button, whatever the dates say; the
+    // change flag's handler sets them by the dates when it runs later.
+    MSGrid1->show();
+    ButKontrol->setEnabled(true);
 }
 
 void FrmGravid::prepareControl(FrmControl& control, int row)
@@ -98,7 +103,8 @@ void FrmGravid::prepareControl(FrmControl& control, int row)
                             basic::shortDateText(txtSAT->date()));
     control.LblBDT->setText(dilmetni(QStringLiteral("beklenendogumtarihi")) + QStringLiteral(" : ") +
                             LblBDT->text());
-    control.refreshWeek();
+    if (row >= 0)
+        control.refreshWeek();
 }
 
 void FrmGravid::ButKontrol_Click()
@@ -108,7 +114,7 @@ void FrmGravid::ButKontrol_Click()
     ui::showModal(&control, this);
     // The first control of a pregnancy not yet saved saves the pregnancy too.
     if (!recordkit::childNumbers(*MSGrid1).empty() && commandEnabled(QStringLiteral("mnukaydet")))
-        saveCommand();
+        GebeKaydet();
 }
 
 void FrmGravid::MSGrid1_DblClick()

@@ -6,9 +6,9 @@
 #include "platform/richtext/RichTextBox.h"
 #include "platform/runtime/DateText.h"
 #include "pregnancy/FrmGravid.h"
+#include "pregnancy/SheetLines.h"
 #include "recordkit/ChildGrid.h"
 #include "recordkit/RecordCommands.h"
-#include "recordkit/ReportWriter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +19,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -46,16 +48,16 @@ void FrmGravid::Yazılar()
 
 void FrmGravid::composeSheet(richtext::RichTextBox& into)
 {
-    recordkit::ReportWriter writer(*this, into);
-    writer.paragraph(solmarj, hangingIndent, rightMargin);
+    pregnancy::SheetLines lines(into, reportFont().bold);
+    lines.paragraph(solmarj, hangingIndent, rightMargin);
     const auto item = [&](const char* label, const QWidget* value) {
         const QString text = textOf(value);
         if (!text.isEmpty())
-            writer.titledAsIs(captionOf(QString::fromUtf8(label)), text);
+            lines.labelled(captionOf(QString::fromUtf8(label)), text);
     };
 
-    writer.heading();
-    writer.write(LSAT->text() + QStringLiteral(" : ") + basic::shortDateText(txtSAT->date()) + u'\n');
+    lines.bold();
+    lines.write(LSAT->text() + u" : "_s + basic::shortDateText(txtSAT->date()) + u'\n');
     item("LAlkol", TxtAlkol);
     item("lilaç", txtilaç);
     item("Lsigara", txtsigara);
@@ -66,56 +68,56 @@ void FrmGravid::composeSheet(richtext::RichTextBox& into)
     for (const auto& [label, value] :
          {std::pair{"LG", txtg}, {"LP", txtp}, {"LY", txty}, {"LA", txta}, {"LC", txtc}})
         if (!value->text().isEmpty()) {
-            writer.inLine(captionOf(QString::fromUtf8(label)), value->text());
+            lines.inLine(captionOf(QString::fromUtf8(label)), value->text());
             formula = true;
         }
     if (formula)
-        writer.write(QStringLiteral("\n"));
+        lines.write(u"\n"_s);
 
     // The mother's blood group, then the partner's on the same line.
-    writer.heading();
-    writer.write(Lkangr->text() + u'\t');
+    lines.bold();
+    lines.write(Lkangr->text() + u'\t');
     item("Leşininkangrubu", ComKanGrubu);
     item("LEvliliktarihi", txtevliliktarihi);
     item("Chkakrabaevliliği", txtakrabaevliliği);
     item("lozgecmis", txtözgeçmiş);
     item("lsoygecmis", txtsoygeçmiş);
     if (!ComGebeliksonu->currentText().isEmpty()) {
-        writer.heading();
-        writer.write(lGebeliksonu->text() + QStringLiteral(" : ") + ComGebeliksonu->currentText() + u'\n');
+        // The outcome is bold like its caption.
+        lines.bold();
+        lines.write(lGebeliksonu->text() + u" : "_s + ComGebeliksonu->currentText() + u'\n');
     }
     if (!POperation->isHidden()) {
-        writer.titledAsIs(LTarih1->text(), basic::shortDateText(txtOptarih->date()));
+        lines.labelled(LTarih1->text(), basic::shortDateText(txtOptarih->date()));
         item("LBebekadı", txtbebekadı);
         item("LNot", txtnot);
     }
 
-    // The control visits, each with its four findings (labelled also when empty).
+    // The control visits, each with its four findings (labelled also when empty), under a
+    // heading line of their own: an underlined TAB two points above the window's size.
     const int controls = static_cast<int>(recordkit::childNumbers(*MSGrid1).size());
-    if (controls > 0) {
-        writer.heading();
-        into.SetSelUnderline(true);
-        into.SetSelFontSize(reportFont().size + 2);
-        writer.write(QStringLiteral("\n\t\n"));
-        into.SetSelUnderline(false);
-        into.SetSelFontSize(reportFont().size);
-        const char* const findings[] = {"sikayet", "fizikmuayene", "Tetkik", "oneri"};
-        for (int row = 0; row < controls; ++row) {
-            writer.heading();
-            writer.write(recordkit::childCell(*MSGrid1, row, 0) + QStringLiteral(". ") +
-                         dilmetni(QStringLiteral("kontrol")) + u'\t' +
-                         recordkit::childCell(*MSGrid1, row, 1) + u'\t' +
-                         recordkit::childCell(*MSGrid1, row, 2) + u'\n');
-            for (int finding = 0; finding < 4; ++finding) {
-                writer.heading();
-                writer.write(QStringLiteral("   ") + dilmetni(QString::fromUtf8(findings[finding])) +
-                             QStringLiteral(": "));
-                writer.body();
-                writer.write(recordkit::childCell(*MSGrid1, row, 3 + finding) + u'\n');
-            }
+    if (controls == 0)
+        return;
+    const double size = reportFont().size;
+    lines.bold();
+    into.SetSelUnderline(true);
+    into.SetSelFontSize(size + 2);
+    lines.write(u"\n\t\n"_s);
+    into.SetSelUnderline(false);
+    into.SetSelFontSize(size);
+    const char* const findings[] = {"sikayet", "fizikmuayene", "Tetkik", "oneri"};
+    for (int row = 0; row < controls; ++row) {
+        lines.bold();
+        lines.write(recordkit::childCell(*MSGrid1, row, 0) + u". "_s + dilmetni(u"kontrol"_s) + u'\t' +
+                    recordkit::childCell(*MSGrid1, row, 1) + u'\t' + recordkit::childCell(*MSGrid1, row, 2) +
+                    u'\n');
+        for (int finding = 0; finding < 4; ++finding) {
+            lines.bold();
+            lines.write(u"   "_s + dilmetni(QString::fromUtf8(findings[finding])) + u": "_s);
+            lines.valueWeight();
+            lines.write(recordkit::childCell(*MSGrid1, row, 3 + finding) + u'\n');
         }
     }
-    writer.body();
 }
 
 void FrmGravid::mnudöküm_Click()

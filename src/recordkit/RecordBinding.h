@@ -29,6 +29,7 @@ struct FieldRules {
     bool mainText = false;    // one of the texts without which there is nothing to save
     bool carriedOver = false; // a new record takes it from the person's newest record
     bool stored = true;       // has a field of the record; else shown, printed and tracked only
+    bool changeChecked = true; // a change of the value runs the change check at once
 };
 
 // How a value is written into the report (patterns of the report composer):

@@ -240,6 +240,9 @@ void RecordWindow::recordLayout()
 void RecordWindow::connectBinding(const FieldBinding& row)
 {
     QWidget* control = row.widget();
+    // A value whose change runs no check counts only when another change runs it.
+    if (!row.rules.changeChecked)
+        return;
     const auto changed = [this, &row] { onFieldChanged(row); };
     if (auto* box = qobject_cast<QLineEdit*>(control))
         connect(box, &QLineEdit::textChanged, this, changed);
@@ -775,8 +778,8 @@ bool RecordWindow::hatalitarih()
 bool RecordWindow::dateWrong(bool ownRuleToo)
 {
     const QDate date = parts_.date->date();
-    bool wrong = !date.isValid() || date > basic::Date();
-    const QString birth = mainwindowparts::cardBirth();
+    bool wrong = !date.isValid() || (kitDateRuleHolds() && date > basic::Date());
+    const QString birth = kitDateRuleHolds() ? mainwindowparts::cardBirth() : QString();
     if (!wrong && !birth.isEmpty()) {
         // A year of birth allows any day of that year; a birth text that is neither a date
         // nor a year allows none.

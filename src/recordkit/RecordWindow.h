@@ -107,9 +107,11 @@ public:
     void Sil();
 
     // --- Change tracking -----------------------------------------------------------------
-    QString YeniAlanlar() const;
-    void Eskialan();
-    void tuskontrol();
+    // The join of the tracked values, the snapshot taken of it, and the check that enables
+    // Save while they differ; a window with a snapshot and change flag of its own replaces them.
+    virtual QString YeniAlanlar() const;
+    virtual void Eskialan();
+    virtual void tuskontrol();
     // Asks whether to save unsaved entries (when Save is enabled). Returns whether the caller
     // may go on: after Yes only when the save succeeded, after No always, after Cancel
     // (offered when `cancellable`) never.
@@ -229,6 +231,9 @@ protected:
     // save; a date it refuses is told with the text of `dateRefusalKey`.
     virtual bool dateAllowed(QDate) const { return true; }
     virtual QString dateRefusalKey() const { return QStringLiteral("msghatalitarih"); }
+    // Whether the kit's own rule for the record date holds too (not after today, not before
+    // the person's birth); a window that follows its own rule alone says no.
+    virtual bool kitDateRuleHolds() const { return true; }
     // Inside the delete's transaction, before the record is deleted (its child rows go first).
     virtual void beforeRecordDeleted() {}
     // After a delete, once the new record is prepared.

@@ -38,6 +38,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 void saveMain(const QString& key, const QString& value)
@@ -305,7 +307,7 @@ TEST_F(Startup, AProgramThatOpenedShowsTheClosingReminderWhenItCloses)
         window.ButTamam->click();
     });
     ui::unload(main);
-    EXPECT_EQ(listed, QStringList{"Selin Ak"});
+    EXPECT_EQ(listed, QStringList{u"Selin Ak"_s});
 }
 
 TEST_F(Startup, AnOpeningClosedWithoutAPasswordCountsAsRefused)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct IndexCase {
@@ -39,23 +41,23 @@ const QString unchanged;
 INSTANTIATE_TEST_SUITE_P(
     Cases, BodyMassIndexTable,
     ::testing::Values(
-        IndexCase{"CentimetresDecimalComma", true, "175", "70", std::nullopt, QStringLiteral("22,85")},
-        IndexCase{"CentimetresDecimalPoint", false, "175", "70", std::nullopt, QStringLiteral("22.85")},
-        IndexCase{"MetresWithComma", true, "1,75", "70", QStringLiteral("175"), QStringLiteral("22,85")},
-        IndexCase{"MetresWithPointUnderTurkishSettings", true, "1.75", "70", QStringLiteral("175"),
+        IndexCase{"CentimetresDecimalComma", true, u"175"_s, u"70"_s, std::nullopt, QStringLiteral("22,85")},
+        IndexCase{"CentimetresDecimalPoint", false, u"175"_s, u"70"_s, std::nullopt, QStringLiteral("22.85")},
+        IndexCase{"MetresWithComma", true, u"1,75"_s, u"70"_s, QStringLiteral("175"), QStringLiteral("22,85")},
+        IndexCase{"MetresWithPointUnderTurkishSettings", true, u"1.75"_s, u"70"_s, QStringLiteral("175"),
                   QStringLiteral("22,85")},
-        IndexCase{"MetresWithCommaUnderEnglishSettings", false, "1,8", "81", QStringLiteral("180"),
+        IndexCase{"MetresWithCommaUnderEnglishSettings", false, u"1,8"_s, u"81"_s, QStringLiteral("180"),
                   QStringLiteral("25")},
-        IndexCase{"WeightWithComma", true, "180", "81,0", std::nullopt, QStringLiteral("25")},
-        IndexCase{"HeightNeitherMetresNorCentimetres", true, "50", "70", std::nullopt, std::nullopt},
-        IndexCase{"OneHundredIsCentimetres", true, "100", "70", std::nullopt, QStringLiteral("70")},
-        IndexCase{"ThreeIsCentimetresCutToFive", true, "3", "70", std::nullopt, QStringLiteral("77777")},
-        IndexCase{"EmptyHeightKeepsTheLabel", true, "", "70", std::nullopt, std::nullopt},
-        IndexCase{"EmptyWeightKeepsTheLabel", true, "175", "", std::nullopt, std::nullopt},
-        IndexCase{"HeightNotANumberGivesNoIndex", true, "abc", "70", std::nullopt, QStringLiteral("")},
-        IndexCase{"HeightWithTrailingLettersGivesNoIndex", true, "175cm", "70", std::nullopt, QStringLiteral("")},
-        IndexCase{"WeightNotANumberGivesNoIndex", true, "175", "x", std::nullopt, QStringLiteral("")},
-        IndexCase{"ZeroHeightGivesNoIndex", true, "0", "70", std::nullopt, QStringLiteral("")}),
+        IndexCase{"WeightWithComma", true, u"180"_s, u"81,0"_s, std::nullopt, QStringLiteral("25")},
+        IndexCase{"HeightNeitherMetresNorCentimetres", true, u"50"_s, u"70"_s, std::nullopt, std::nullopt},
+        IndexCase{"OneHundredIsCentimetres", true, u"100"_s, u"70"_s, std::nullopt, QStringLiteral("70")},
+        IndexCase{"ThreeIsCentimetresCutToFive", true, u"3"_s, u"70"_s, std::nullopt, QStringLiteral("77777")},
+        IndexCase{"EmptyHeightKeepsTheLabel", true, u""_s, u"70"_s, std::nullopt, std::nullopt},
+        IndexCase{"EmptyWeightKeepsTheLabel", true, u"175"_s, u""_s, std::nullopt, std::nullopt},
+        IndexCase{"HeightNotANumberGivesNoIndex", true, u"abc"_s, u"70"_s, std::nullopt, QStringLiteral("")},
+        IndexCase{"HeightWithTrailingLettersGivesNoIndex", true, u"175cm"_s, u"70"_s, std::nullopt, QStringLiteral("")},
+        IndexCase{"WeightNotANumberGivesNoIndex", true, u"175"_s, u"x"_s, std::nullopt, QStringLiteral("")},
+        IndexCase{"ZeroHeightGivesNoIndex", true, u"0"_s, u"70"_s, std::nullopt, QStringLiteral("")}),
     [](const ::testing::TestParamInfo<IndexCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct AgeCase {
@@ -36,17 +38,17 @@ TEST_P(CardiologyAge, IsCountedInMonthsAndDays)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CardiologyAge,
-    ::testing::Values(AgeCase{"BornOnTheDay", "10.05.2024", "10.05.2024", "Yenidoğan", 0},
-                      AgeCase{"TwoYearsAndAMonth", "15.03.2022", "10.05.2024", "2 Yaş 1 Ay ", 25},
-                      AgeCase{"WholeYearsKeepTheirBlank", "15.03.2021", "15.03.2024", "3 Yaş ", 36},
-                      AgeCase{"TwoMonthsNoDays", "10.01.2023", "10.03.2023", "2 Ay ", 2},
-                      AgeCase{"ShortMonthCountsFromItsLastDay", "31.01.2023", "01.03.2023", "1 Ay 1 Gün", 1},
-                      AgeCase{"DaysOnly", "01.06.2024", "15.06.2024", "14 Gün", 0},
-                      AgeCase{"GrownUpWholeYearsOnly", "15.03.2000", "20.06.2024", "24 Yaş", 291},
-                      AgeCase{"YearAloneIsABareNumber", "1999", "20.06.2024", "25", -1},
-                      AgeCase{"EmptyBirthGivesNoAge", "", "20.06.2024", "", -1},
-                      AgeCase{"TextThatIsNoBirthGivesNoAge", "unknown", "20.06.2024", "", -1},
-                      AgeCase{"BirthAfterTheDateGivesNoAge", "01.07.2024", "20.06.2024", "", -1}),
+    ::testing::Values(AgeCase{"BornOnTheDay", u"10.05.2024"_s, u"10.05.2024"_s, u"Yenidoğan"_s, 0},
+                      AgeCase{"TwoYearsAndAMonth", u"15.03.2022"_s, u"10.05.2024"_s, u"2 Yaş 1 Ay "_s, 25},
+                      AgeCase{"WholeYearsKeepTheirBlank", u"15.03.2021"_s, u"15.03.2024"_s, u"3 Yaş "_s, 36},
+                      AgeCase{"TwoMonthsNoDays", u"10.01.2023"_s, u"10.03.2023"_s, u"2 Ay "_s, 2},
+                      AgeCase{"ShortMonthCountsFromItsLastDay", u"31.01.2023"_s, u"01.03.2023"_s, u"1 Ay 1 Gün"_s, 1},
+                      AgeCase{"DaysOnly", u"01.06.2024"_s, u"15.06.2024"_s, u"14 Gün"_s, 0},
+                      AgeCase{"GrownUpWholeYearsOnly", u"15.03.2000"_s, u"20.06.2024"_s, u"24 Yaş"_s, 291},
+                      AgeCase{"YearAloneIsABareNumber", u"1999"_s, u"20.06.2024"_s, u"25"_s, -1},
+                      AgeCase{"EmptyBirthGivesNoAge", u""_s, u"20.06.2024"_s, u""_s, -1},
+                      AgeCase{"TextThatIsNoBirthGivesNoAge", u"unknown"_s, u"20.06.2024"_s, u""_s, -1},
+                      AgeCase{"BirthAfterTheDateGivesNoAge", u"01.07.2024"_s, u"20.06.2024"_s, u""_s, -1}),
     [](const ::testing::TestParamInfo<AgeCase>& info) { return std::string(info.param.name); });
 
 } // namespace

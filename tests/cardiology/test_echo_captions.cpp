@@ -9,6 +9,8 @@
 #include <QTabBar>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct CaptionCase {
@@ -55,20 +57,20 @@ TEST_P(EchoCaptions, ShowTheirUnitsAndRanges)
 INSTANTIATE_TEST_SUITE_P(
     Table, EchoCaptions,
     ::testing::Values(
-        CaptionCase{"AorticRootTurkish", "tr", "Laortkökü", "Aortkökü", "N1", "(2,2-3,6)"},
-        CaptionCase{"AorticRootEnglishStays", "en", "Laortkökü", "Aortkökü", "N1", "(2,2-3,6)"},
-        CaptionCase{"SystoleTurkish", "tr", "Lsolvsistol", "Sol Ventrikül(Sistol)", "N3", "(2,3-3,9)"},
-        CaptionCase{"SystoleEnglish", "en", "Lsolvsistol", "Left Ventricul(Systol)", "N3", "(2,3-3,9)"},
-        CaptionCase{"RightAtriumByLanguageCaptioning", "en", "Lsağatriyum", "Right Atrium", "N6", "(2,5-3,9)"},
-        CaptionCase{"SeptumRangeKeepsItsComma", "en", "Lseptumbdiyastol", "Septum Bazali(diastol)", "N7", "(<1,1)"},
-        CaptionCase{"PercentIsALiteral", "en", "Latımoranı", "Atım Oranı(%)", "N10", "(54-66)"},
-        CaptionCase{"EndSystolicVolume", "tr", "Lsistolshacmi", "Sistol Sonu Hacmi(ml)", "N12", "(28-48)"},
-        CaptionCase{"HeartRateTurkish", "tr", "Lkalphızı", "Kalp Hızı(atım/dk)", nullptr, {}},
-        CaptionCase{"HeartRateEnglish", "en", "Lkalphızı", "Kalp Hızı(atım/mn)", nullptr, {}},
-        CaptionCase{"MillisecondsEnglish", "en", "LMVP", "MVP(msc)", nullptr, {}},
-        CaptionCase{"CardiacOutputEnglish", "en", "Lkalpçıktısı", "Cardiac Output(lt/dk)", nullptr, {}},
-        CaptionCase{"DopplerEnglish", "en", "Lpulmonervmax", "Pulmoner VMax(cm/sc)", nullptr, {}},
-        CaptionCase{"DopplerTurkish", "tr", "Ltriküspitvmax", "Triküspit VMax(cm/sn)", nullptr, {}}),
+        CaptionCase{"AorticRootTurkish", "tr", "Laortkökü", u"Aortkökü"_s, "N1", u"(2,2-3,6)"_s},
+        CaptionCase{"AorticRootEnglishStays", "en", "Laortkökü", u"Aortkökü"_s, "N1", u"(2,2-3,6)"_s},
+        CaptionCase{"SystoleTurkish", "tr", "Lsolvsistol", u"Sol Ventrikül(Sistol)"_s, "N3", u"(2,3-3,9)"_s},
+        CaptionCase{"SystoleEnglish", "en", "Lsolvsistol", u"Left Ventricul(Systol)"_s, "N3", u"(2,3-3,9)"_s},
+        CaptionCase{"RightAtriumByLanguageCaptioning", "en", "Lsağatriyum", u"Right Atrium"_s, "N6", u"(2,5-3,9)"_s},
+        CaptionCase{"SeptumRangeKeepsItsComma", "en", "Lseptumbdiyastol", u"Septum Bazali(diastol)"_s, "N7", u"(<1,1)"_s},
+        CaptionCase{"PercentIsALiteral", "en", "Latımoranı", u"Atım Oranı(%)"_s, "N10", u"(54-66)"_s},
+        CaptionCase{"EndSystolicVolume", "tr", "Lsistolshacmi", u"Sistol Sonu Hacmi(ml)"_s, "N12", u"(28-48)"_s},
+        CaptionCase{"HeartRateTurkish", "tr", "Lkalphızı", u"Kalp Hızı(atım/dk)"_s, nullptr, {}},
+        CaptionCase{"HeartRateEnglish", "en", "Lkalphızı", u"Kalp Hızı(atım/mn)"_s, nullptr, {}},
+        CaptionCase{"MillisecondsEnglish", "en", "LMVP", u"MVP(msc)"_s, nullptr, {}},
+        CaptionCase{"CardiacOutputEnglish", "en", "Lkalpçıktısı", u"Cardiac Output(lt/dk)"_s, nullptr, {}},
+        CaptionCase{"DopplerEnglish", "en", "Lpulmonervmax", u"Pulmoner VMax(cm/sc)"_s, nullptr, {}},
+        CaptionCase{"DopplerTurkish", "tr", "Ltriküspitvmax", u"Triküspit VMax(cm/sn)"_s, nullptr, {}}),
     [](const ::testing::TestParamInfo<CaptionCase>& info) { return std::string(info.param.name); });
 
 TEST(EchoTabs, TheMeasurementTabsTakeTheirCaptions)

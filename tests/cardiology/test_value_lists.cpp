@@ -12,6 +12,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace cardiologytest;
 using recordkit::ValueChoice;
 
@@ -43,15 +45,15 @@ TEST_P(ChosenPhrases, AreThoseTheBoxHoldsAsWholeItems)
 INSTANTIATE_TEST_SUITE_P(
     Rules, ChosenPhrases,
     ::testing::Values(
-        ChoiceCase{"PartOfALongerPhraseIsNotChosen", ValueChoice::Several, "atypical", {false, true, false, false}},
-        ChoiceCase{"ItemsInAnyOrder", ValueChoice::Several, "2D, typical", {true, false, false, true}},
-        ChoiceCase{"FreeTextBesideAPhrase", ValueChoice::Several, "typical, seen from below",
+        ChoiceCase{"PartOfALongerPhraseIsNotChosen", ValueChoice::Several, u"atypical"_s, {false, true, false, false}},
+        ChoiceCase{"ItemsInAnyOrder", ValueChoice::Several, u"2D, typical"_s, {true, false, false, true}},
+        ChoiceCase{"FreeTextBesideAPhrase", ValueChoice::Several, u"typical, seen from below"_s,
                    {true, false, false, false}},
-        ChoiceCase{"PhraseInsideFreeTextIsNotChosen", ValueChoice::Several, "a typical case",
+        ChoiceCase{"PhraseInsideFreeTextIsNotChosen", ValueChoice::Several, u"a typical case"_s,
                    {false, false, false, false}},
-        ChoiceCase{"OneChoiceTakesTheWholeText", ValueChoice::One, "M-mode", {false, false, true, false}},
-        ChoiceCase{"OneChoiceIsNotPartOfTheText", ValueChoice::One, "M-mode, 2D", {false, false, false, false}},
-        ChoiceCase{"EmptyBoxChoosesNothing", ValueChoice::Several, "", {false, false, false, false}}),
+        ChoiceCase{"OneChoiceTakesTheWholeText", ValueChoice::One, u"M-mode"_s, {false, false, true, false}},
+        ChoiceCase{"OneChoiceIsNotPartOfTheText", ValueChoice::One, u"M-mode, 2D"_s, {false, false, false, false}},
+        ChoiceCase{"EmptyBoxChoosesNothing", ValueChoice::Several, u""_s, {false, false, false, false}}),
     [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
 
 struct AfterCase {
@@ -78,14 +80,14 @@ TEST_P(TextAfterChoice, KeepsFreeTextAndWritesPhrasesInListOrder)
 INSTANTIATE_TEST_SUITE_P(
     Rules, TextAfterChoice,
     ::testing::Values(
-        AfterCase{"ListOrderNotChoiceOrder", ValueChoice::Several, "", {false, true, false, true}, "atypical, 2D"},
-        AfterCase{"FreeTextStaysFirst", ValueChoice::Several, "seen from below, typical", {false, false, true, false},
-                  "seen from below, M-mode"},
-        AfterCase{"NothingChosenLeavesTheFreeText", ValueChoice::Several, "free words", {false, false, false, false},
-                  "free words"},
-        AfterCase{"OneChoiceReplacesTheText", ValueChoice::One, "M-mode", {false, false, false, true}, "2D"},
-        AfterCase{"OneChoiceNoneChosenKeepsFreeText", ValueChoice::One, "subcostal view",
-                  {false, false, false, false}, "subcostal view"}),
+        AfterCase{"ListOrderNotChoiceOrder", ValueChoice::Several, u""_s, {false, true, false, true}, u"atypical, 2D"_s},
+        AfterCase{"FreeTextStaysFirst", ValueChoice::Several, u"seen from below, typical"_s, {false, false, true, false},
+                  u"seen from below, M-mode"_s},
+        AfterCase{"NothingChosenLeavesTheFreeText", ValueChoice::Several, u"free words"_s, {false, false, false, false},
+                  u"free words"_s},
+        AfterCase{"OneChoiceReplacesTheText", ValueChoice::One, u"M-mode"_s, {false, false, false, true}, u"2D"_s},
+        AfterCase{"OneChoiceNoneChosenKeepsFreeText", ValueChoice::One, u"subcostal view"_s,
+                  {false, false, false, false}, u"subcostal view"_s}),
     [](const ::testing::TestParamInfo<AfterCase>& info) { return std::string(info.param.name); });
 
 // --- In the echocardiography window -----------------------------------------------------------

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <set>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 std::string str(QStringView text)
@@ -16,7 +18,7 @@ std::string str(QStringView text)
 TEST(SettingRecordLayout, FieldsFillThe320BytesInOrder)
 {
     const auto layout = settingRecordLayout();
-    QStringList expectedNames{"formadi"};
+    QStringList expectedNames{u"formadi"_s};
     for (int i = 0; i < 20; ++i)
         expectedNames << QStringLiteral("i%1").arg(i);
     for (int i = 0; i < 5; ++i)
@@ -69,14 +71,14 @@ TEST(SettingRecordLayout, EachFieldReachesItsOwnMemberOfTheRecord)
         else
             record.*field.text = field.name.toString();
     }
-    EXPECT_EQ(record.formadi, "formadi");
+    EXPECT_EQ(record.formadi, u"formadi"_s);
     EXPECT_EQ(record.i0, 1);
     EXPECT_EQ(record.i9, 10);
     EXPECT_EQ(record.i14, 15);
     EXPECT_EQ(record.i19, 20);
-    EXPECT_EQ(record.s0, "s0");
-    EXPECT_EQ(record.s2, "s2");
-    EXPECT_EQ(record.s4, "s4");
+    EXPECT_EQ(record.s0, u"s0"_s);
+    EXPECT_EQ(record.s2, u"s2"_s);
+    EXPECT_EQ(record.s4, u"s4"_s);
 
     std::set<qint16> integers{record.i0,  record.i1,  record.i2,  record.i3,  record.i4,
                               record.i5,  record.i6,  record.i7,  record.i8,  record.i9,
@@ -112,17 +114,17 @@ TEST(SettingRecordOwners, WindowsOfEachRecord)
         }
         return windows;
     };
-    EXPECT_EQ(ownersOf(1), QStringList{"FrmMain"});
-    EXPECT_EQ(ownersOf(2), (QStringList{"FrmWrite", "FrmRad"}));
-    EXPECT_EQ(ownersOf(6), (QStringList{"frmwizardmail", "frmwizarddrug"}));
-    EXPECT_EQ(ownersOf(7), QStringList{"frmwizarddrug"});
+    EXPECT_EQ(ownersOf(1), QStringList{u"FrmMain"_s});
+    EXPECT_EQ(ownersOf(2), (QStringList{u"FrmWrite"_s, u"FrmRad"_s}));
+    EXPECT_EQ(ownersOf(6), (QStringList{u"frmwizardmail"_s, u"frmwizarddrug"_s}));
+    EXPECT_EQ(ownersOf(7), QStringList{u"frmwizarddrug"_s});
     EXPECT_EQ(ownersOf(8),
-              (QStringList{"frmsearch", "frmsearchgen", "frmsearchlens", "frmsearchrad", "frmsearchpat"}));
-    EXPECT_EQ(ownersOf(9), (QStringList{"FrmExam", "FrmRad"}));
-    EXPECT_EQ(ownersOf(14), (QStringList{"FrmGravid", "FrmControl"}));
-    EXPECT_EQ(ownersOf(21), QStringList{"frmsearchtest"});
-    EXPECT_EQ(ownersOf(22), QStringList{"frmpattern"});
-    EXPECT_EQ(ownersOf(26), QStringList{"frmhesap"});
+              (QStringList{u"frmsearch"_s, u"frmsearchgen"_s, u"frmsearchlens"_s, u"frmsearchrad"_s, u"frmsearchpat"_s}));
+    EXPECT_EQ(ownersOf(9), (QStringList{u"FrmExam"_s, u"FrmRad"_s}));
+    EXPECT_EQ(ownersOf(14), (QStringList{u"FrmGravid"_s, u"FrmControl"_s}));
+    EXPECT_EQ(ownersOf(21), QStringList{u"frmsearchtest"_s});
+    EXPECT_EQ(ownersOf(22), QStringList{u"frmpattern"_s});
+    EXPECT_EQ(ownersOf(26), QStringList{u"frmhesap"_s});
 }
 
 TEST(SettingRecordOwners, OnlyRecords2And26AreReadWithoutLookingAtTheFormName)

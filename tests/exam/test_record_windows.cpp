@@ -289,7 +289,8 @@ INSTANTIATE_TEST_SUITE_P(
              {QStringLiteral("txtOptarih"), QStringLiteral("2")}},
             {QStringLiteral("lblisim"), QStringLiteral("lbltarih"), QStringLiteral("lblsablonno"),
              QStringLiteral("Lkangr"), QStringLiteral("LblBDT"), QStringLiteral("lblişlem"),
-             QStringLiteral("LTarih1")}},
+             QStringLiteral("LTarih1"), QStringLiteral("GebeKay"),
+             QStringLiteral("Gebeno")}},
         RecordWindowCase{"FrmControl",
                          // Over a pregnancy whose period lies before the control's date.
                          []() -> RecordWindow& { return openControl(person); },

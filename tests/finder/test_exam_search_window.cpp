@@ -27,6 +27,8 @@
 #include <QTabBar>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace findertest;
 using namespace mainwindowtest;
 using namespace servicestest;
@@ -121,9 +123,9 @@ TEST_F(ExamSearchWindow, FindEndsTheListWithTheTotalsRow)
         EXPECT_EQ(listed(*search.lstbul),
                   (QStringList{basic::shortDateText(day.addDays(-2)), basic::shortDateText(day),
                                basic::shortDateText(day.addDays(1)), QStringLiteral("TOPLAM")}));
-        EXPECT_EQ(listed(*search.lstbul, 1), (QStringList{"Mehmet Demir", "Ayşe Kaya", "Mehmet Demir", "3"}));
-        EXPECT_EQ(listed(*search.lstbul, 2), (QStringList{"", "Dr. Veli", "", ""}));
-        EXPECT_EQ(listed(*search.lstbul, 3), (QStringList{"abc", "100,00", "", "100,00"}));
+        EXPECT_EQ(listed(*search.lstbul, 1), (QStringList{u"Mehmet Demir"_s, u"Ayşe Kaya"_s, u"Mehmet Demir"_s, u"3"_s}));
+        EXPECT_EQ(listed(*search.lstbul, 2), (QStringList{u""_s, u"Dr. Veli"_s, u""_s, u""_s}));
+        EXPECT_EQ(listed(*search.lstbul, 3), (QStringList{u"abc"_s, u"100,00"_s, u""_s, u"100,00"_s}));
         EXPECT_FALSE(search.butbul->isEnabled());
         EXPECT_TRUE(search.menus.mnuyazdır->isEnabled());
         search.close();
@@ -207,7 +209,7 @@ TEST_F(ExamSearchWindow, AnOldFeeIsOfferedForConversionAndTheListMadeAgain)
             return ui::vbYes;
         });
         search.butbul->click();
-        EXPECT_EQ(listed(*search.lstbul, 2), (QStringList{"2,50", "2,50"}));
+        EXPECT_EQ(listed(*search.lstbul, 2), (QStringList{u"2,50"_s, u"2,50"_s}));
         search.close();
     });
     EXPECT_EQ(asked, 1);

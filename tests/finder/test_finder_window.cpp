@@ -26,6 +26,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace findertest;
 using namespace mainwindowtest;
 using namespace servicestest;
@@ -81,7 +83,7 @@ TEST_F(FinderWindow, FindListsTheMatchingPersons)
     withFinder([](FrmFind& finder) {
         finder.comdogumyeri->setEditText(QStringLiteral("van"));
         finder.ButBul->click();
-        EXPECT_EQ(listed(*finder.BulList), (QStringList{"Ali Veli", "Ayşe Kaya", "Can Er"}));
+        EXPECT_EQ(listed(*finder.BulList), (QStringList{u"Ali Veli"_s, u"Ayşe Kaya"_s, u"Can Er"_s}));
         EXPECT_EQ(finder.BulList->ColumnHeaderCount(), 8);
         EXPECT_EQ(finder.LSayı->text(), QStringLiteral("3"));
         EXPECT_EQ(finder.BulList->SelectedIndex(), 0);

@@ -241,9 +241,9 @@ TEST_F(PersonSearch, RowsCarryTheCellsOfThePerson)
         if (row.value(0) == QStringLiteral("Ece Su"))
             ece = row;
     }
-    EXPECT_EQ(deniz, (PersonRow{"Deniz Ak", basic::shortDateText(QDate(2003, 12, 23)), "K", "", "Avukat",
-                                "d@a.com", "555", "not"}));
-    EXPECT_EQ(ece, (PersonRow{"Ece Su", "1985", "", "", "", "", "444", ""}));
+    EXPECT_EQ(deniz, (PersonRow{u"Deniz Ak"_s, basic::shortDateText(QDate(2003, 12, 23)), u"K"_s, u""_s, u"Avukat"_s,
+                                u"d@a.com"_s, u"555"_s, u"not"_s}));
+    EXPECT_EQ(ece, (PersonRow{u"Ece Su"_s, u"1985"_s, u""_s, u""_s, u""_s, u""_s, u"444"_s, u""_s}));
 }
 
 } // namespace

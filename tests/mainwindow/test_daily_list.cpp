@@ -17,6 +17,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace servicestest;
 
 namespace {
@@ -65,7 +67,7 @@ TEST_F(DailyList, TheDaysExaminationsOfTheSpecialityInRecordOrder)
     addExamination(6, QStringLiteral("Can"), day, 1);
 
     gunlukhastalistesi(*main->Liste, main->txttarih->date());
-    EXPECT_EQ(listed(*main->Liste), (QStringList{"Mehmet", "Zeynep", "Can", "Zeynep"}));
+    EXPECT_EQ(listed(*main->Liste), (QStringList{u"Mehmet"_s, u"Zeynep"_s, u"Can"_s, u"Zeynep"_s}));
     EXPECT_EQ(main->Liste->ColumnHeaderWidth(0), main->Liste->width() * 15 - 100);
 }
 
@@ -73,16 +75,16 @@ TEST_F(DailyList, ListsAgainForAnotherDayAndForExaminationsAddedMeanwhile)
 {
     addExamination(1, QStringLiteral("Mehmet"), day, 1);
     gunlukhastalistesi(*main->Liste, main->txttarih->date());
-    EXPECT_EQ(listed(*main->Liste), QStringList{"Mehmet"});
+    EXPECT_EQ(listed(*main->Liste), QStringList{u"Mehmet"_s});
 
     addExamination(2, QStringLiteral("Ayşe"), day, 1);
     addExamination(3, QStringLiteral("Ali"), day.addDays(1), 1);
     gunlukhastalistesi(*main->Liste, main->txttarih->date());
-    EXPECT_EQ(listed(*main->Liste), (QStringList{"Mehmet", "Ayşe"}));
+    EXPECT_EQ(listed(*main->Liste), (QStringList{u"Mehmet"_s, u"Ayşe"_s}));
 
     main->txttarih->setDate(day.addDays(1));
     gunlukhastalistesi(*main->Liste, main->txttarih->date());
-    EXPECT_EQ(listed(*main->Liste), QStringList{"Ali"});
+    EXPECT_EQ(listed(*main->Liste), QStringList{u"Ali"_s});
 }
 
 // The user picks another day in the panel: the list follows at once; the refresh button shows
@@ -92,11 +94,11 @@ TEST_F(DailyList, ThePickerAndTheRefreshButtonListAgain)
     addExamination(1, QStringLiteral("Mehmet"), day, 1);
     addExamination(2, QStringLiteral("Ali"), day.addDays(1), 1);
     main->txttarih->setDate(day.addDays(1));
-    EXPECT_EQ(listed(*main->Liste), QStringList{"Ali"});
+    EXPECT_EQ(listed(*main->Liste), QStringList{u"Ali"_s});
 
     addExamination(3, QStringLiteral("Ayşe"), day.addDays(1), 1);
     QTest::mouseClick(main->btnguncel, Qt::LeftButton);
-    EXPECT_EQ(listed(*main->Liste), (QStringList{"Ali", "Ayşe"}));
+    EXPECT_EQ(listed(*main->Liste), (QStringList{u"Ali"_s, u"Ayşe"_s}));
 }
 
 class DailyListOpening : public DailyList {

@@ -30,6 +30,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace servicestest;
 
 namespace {
@@ -88,7 +90,7 @@ TEST_F(ExaminationLists, TheDailyWindowListsTheDaysExaminationsOfTheSpeciality)
     EXPECT_EQ(window.Liste->ItemCount(), 0);
     ASSERT_EQ(window.Liste->ColumnHeaderCount(), 1);
     window.txttarih->setDate(day);
-    EXPECT_EQ(listed(*window.Liste), (QStringList{"Mehmet Demir", "Ayşe Kaya"}));
+    EXPECT_EQ(listed(*window.Liste), (QStringList{u"Mehmet Demir"_s, u"Ayşe Kaya"_s}));
     ui::unload(&window);
 }
 
@@ -102,9 +104,9 @@ TEST_F(ExaminationLists, ThePolyclinicWindowListsEverySpecialityWithItsName)
 
     frmdailyexam& window = ui::Windows::get<frmdailyexam>();
     window.txttarih->setDate(day);
-    EXPECT_EQ(listed(*window.Liste), (QStringList{"Mehmet Demir", "Ayşe Kaya", "Ayşe Kaya"}));
-    EXPECT_EQ(listed(*window.Liste, 1), (QStringList{"General Medicine", "Internal Medicine", ""}));
-    EXPECT_EQ(listed(*window.Liste, 2), (QStringList{"20", "1", "10"}));
+    EXPECT_EQ(listed(*window.Liste), (QStringList{u"Mehmet Demir"_s, u"Ayşe Kaya"_s, u"Ayşe Kaya"_s}));
+    EXPECT_EQ(listed(*window.Liste, 1), (QStringList{u"General Medicine"_s, u"Internal Medicine"_s, u""_s}));
+    EXPECT_EQ(listed(*window.Liste, 2), (QStringList{u"20"_s, u"1"_s, u"10"_s}));
     EXPECT_EQ(window.Liste->ColumnHeaderWidth(2), 0);
     EXPECT_TRUE(window.chkdexam->isHidden());
     ui::unload(&window);
@@ -302,9 +304,9 @@ TEST_F(ExaminationDates, ListsThePolyclinicsExaminationsOldestFirst)
     takeUp(QStringLiteral("Ayşe Kaya"));
 
     frmexamdate& window = openDates();
-    EXPECT_EQ(column(*window.msgrid1, 0), (QStringList{"01.06.1920", "01.02.2025", "05.05.2025"}));
+    EXPECT_EQ(column(*window.msgrid1, 0), (QStringList{u"01.06.1920"_s, u"01.02.2025"_s, u"05.05.2025"_s}));
     EXPECT_EQ(column(*window.msgrid1, 1),
-              (QStringList{"General Surgery", "General Medicine", "Internal Medicine"}));
+              (QStringList{u"General Surgery"_s, u"General Medicine"_s, u"Internal Medicine"_s}));
     EXPECT_EQ(window.msgrid1->TextMatrix(0, 0), QStringLiteral("Date"));
     EXPECT_EQ(window.lbltoplam->text(), QStringLiteral("3"));
     EXPECT_EQ(window.ltoplam->text(), QStringLiteral("Toplam :"));

@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace servicestest;
 
 namespace {
@@ -149,7 +151,7 @@ TEST_F(MarkingDialog, ListsEveryPersonInNameOrderWithTheHiddenChecked)
         captions = {dialog.Butİptal->text(), dialog.Buttamam->text()};
         dialog.Butİptal->click();
     });
-    EXPECT_EQ(lines, (QList<Line>{{"ali", true}, {"Ayşe", false}, {"Can", false}, {"Veli", true}}));
+    EXPECT_EQ(lines, (QList<Line>{{u"ali"_s, true}, {u"Ayşe"_s, false}, {u"Can"_s, false}, {u"Veli"_s, true}}));
     EXPECT_EQ(captions, (QStringList{dilmetni(QStringLiteral("iptal")), dilmetni(QStringLiteral("Tamam"))}));
 }
 

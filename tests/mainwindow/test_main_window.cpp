@@ -34,6 +34,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace mainwindowtest;
 
 namespace {
@@ -100,9 +102,9 @@ TEST_F(MainWindow, CardControlsCarryTheirNamesAndKinds)
 TEST_F(MainWindow, ToolbarHasItsEighteenButtonsInOrder)
 {
     FrmMain& main = loadMainWindow();
-    const QStringList keys = {"Exit",  "New",     "Save", "Delete",   "sp1",     "Geri",
-                              "ileri", "Find",    "sp2",  "keyclose", "keyopen", "idpass",
-                              "sp3",   "muayene", "smok", "Randevu",  "sp4",     "Help"};
+    const QStringList keys = {u"Exit"_s,  u"New"_s,     u"Save"_s, u"Delete"_s,   u"sp1"_s,     u"Geri"_s,
+                              u"ileri"_s, u"Find"_s,    u"sp2"_s,  u"keyclose"_s, u"keyopen"_s, u"idpass"_s,
+                              u"sp3"_s,   u"muayene"_s, u"smok"_s, u"Randevu"_s,  u"sp4"_s,     u"Help"_s};
     ASSERT_EQ(main.tbToolBar->ButtonCount(), keys.size());
     for (int i = 0; i < keys.size(); ++i)
         EXPECT_EQ(main.tbToolBar->ButtonKey(i + 1), keys[i]);
@@ -545,9 +547,9 @@ TEST_F(MainWindow, TheEditMenuOffersWhatTheFocusedControlAndTheClipboardAllow)
     EXPECT_EQ(offered(), QStringList());
 
     main.Txtİsim->setSelection(0, 4);
-    EXPECT_EQ(offered(), (QStringList{"mnukes", "mnukopyala"}));
+    EXPECT_EQ(offered(), (QStringList{u"mnukes"_s, u"mnukopyala"_s}));
     QGuiApplication::clipboard()->setText(QStringLiteral("Kaya"));
-    EXPECT_EQ(offered(), (QStringList{"mnukes", "mnukopyala", "mnuyapistir"}));
+    EXPECT_EQ(offered(), (QStringList{u"mnukes"_s, u"mnukopyala"_s, u"mnuyapistir"_s}));
 
     // Cut takes the selection from the focused box.
     main.menuItem(QStringLiteral("mnukes"))->trigger();

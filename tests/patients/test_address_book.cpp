@@ -23,6 +23,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 using servicestest::FieldValues;
 
 namespace {
@@ -141,20 +143,20 @@ TEST_P(LinkLabels, ShowExactlyTheNumbersAndAddressThePersonHas)
 INSTANTIATE_TEST_SUITE_P(
     Cases, LinkLabels,
     ::testing::Values(
-        LinksCase{"OnlyTheMobile", none, none, "", "0532 111 22 33", {"lblmobil=0532 111 22 33"}},
+        LinksCase{"OnlyTheMobile", none, none, u""_s, u"0532 111 22 33"_s, {u"lblmobil=0532 111 22 33"_s}},
         LinksCase{"Everything",
-                  "cem@ornek.com",
-                  "0216 555 00 01",
-                  "0216 555 00 02",
-                  "0532 111 22 33",
-                  {"lblmail=cem@ornek.com", "lbltelefon1=0216 555 00 01", "lbltelefon2=0216 555 00 02",
-                   "lblmobil=0532 111 22 33"}},
+                  u"cem@ornek.com"_s,
+                  u"0216 555 00 01"_s,
+                  u"0216 555 00 02"_s,
+                  u"0532 111 22 33"_s,
+                  {u"lblmail=cem@ornek.com"_s, u"lbltelefon1=0216 555 00 01"_s, u"lbltelefon2=0216 555 00 02"_s,
+                   u"lblmobil=0532 111 22 33"_s}},
         LinksCase{"MailAndSecondTelephone",
-                  "cem@ornek.com",
-                  "",
-                  "0216 555 00 02",
+                  u"cem@ornek.com"_s,
+                  u""_s,
+                  u"0216 555 00 02"_s,
                   none,
-                  {"lblmail=cem@ornek.com", "lbltelefon2=0216 555 00 02"}},
+                  {u"lblmail=cem@ornek.com"_s, u"lbltelefon2=0216 555 00 02"_s}},
         LinksCase{"Nothing", none, none, none, none, {}}),
     [](const ::testing::TestParamInfo<LinksCase>& info) { return std::string(info.param.name); });
 
@@ -214,8 +216,8 @@ TEST_P(HiddenPersons, AreListedOnlyWhileTheLockIsOpen)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HiddenPersons,
-    ::testing::Values(LockCase{"Closed", false, {"Bora Kaya", "Cem Yılmaz", "Deniz Ak"}},
-                      LockCase{"Open", true, {"Ayla Demir", "Bora Kaya", "Cem Yılmaz", "Deniz Ak"}}),
+    ::testing::Values(LockCase{"Closed", false, {u"Bora Kaya"_s, u"Cem Yılmaz"_s, u"Deniz Ak"_s}},
+                      LockCase{"Open", true, {u"Ayla Demir"_s, u"Bora Kaya"_s, u"Cem Yılmaz"_s, u"Deniz Ak"_s}}),
     [](const ::testing::TestParamInfo<LockCase>& info) { return std::string(info.param.name); });
 
 // --- The links ---

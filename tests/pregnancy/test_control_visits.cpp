@@ -104,11 +104,12 @@ TEST_F(ControlVisits, ADateAfterTheEndOfThePregnancyIsRefusedWhenTheDateIsLeft)
     ui::testing::answerMessageBox(ui::vbOK);
     control.txttarih->setDate(today.addDays(1));
     leave(control.txttarih);
-    EXPECT_LE(control.txttarih->date(), today);
+    EXPECT_EQ(control.txttarih->date(), today.addDays(1)) << "the refused date stays for the user to mend";
     control.txttarih->setDate(QDate(2024, 3, 2));
     leave(control.txttarih);
     EXPECT_EQ(control.lblgebelikhaftasi->text(), QStringLiteral("0"));
     control.txttarih->setDate(QDate(2024, 3, 8));
+    leave(control.txttarih);
     EXPECT_EQ(control.lblgebelikhaftasi->text(), QStringLiteral("1"));
     ui::unload(&control);
 }

@@ -8,6 +8,8 @@
 #include "platform/print/RecordingSurface.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/DialogAnswers.h"
+#include "platform/ui/Windows.h"
+#include "pregnancy/FrmControl.h"
 #include "pregnancy/FrmGravid.h"
 #include "support/TestEnvironment.h"
 #include "support/windows/PdfText.h"
@@ -18,9 +20,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 using namespace pregnancytest;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -44,6 +48,40 @@ protected:
         for (int i = 1; i <= manyControls; ++i)
             addControl(person, lastPeriod.addDays(14 + 7 * i),
                        QStringLiteral("complaint of visit %1").arg(i));
+    }
+
+    // The font of a composed text in the report box, and the box's own font when empty.
+    struct Look {
+        std::optional<QString> name;
+        std::optional<double> size;
+        std::optional<bool> bold;
+    };
+    static Look lookOf(richtext::RichTextBox& box, const QString& text)
+    {
+        box.Select(static_cast<int>(box.Text().indexOf(text)), static_cast<int>(text.size()));
+        return {box.SelFontName(), box.SelFontSize(), box.SelBold()};
+    }
+    static printing::FontStyle chosenFont()
+    {
+        printing::FontStyle font;
+        font.name = u"Courier New"_s;
+        font.size = 14;
+        font.bold = true;
+        return font;
+    }
+
+    // With a bold Courier New of 14 points chosen for the window, the report's value keeps
+    // the box's own font and takes only the bold.
+    static void expectOnlyTheWeightTaken(RecordWindow& window, richtext::RichTextBox& box, const QString& value)
+    {
+        window.setReportFont(chosenFont(), 0);
+        box.SetText(QString());
+        const Look own = lookOf(box, QString());
+        window.Yazılar();
+        const Look written = lookOf(box, value);
+        EXPECT_EQ(written.name, own.name);
+        EXPECT_EQ(written.size, own.size);
+        EXPECT_EQ(written.bold, std::optional<bool>(true)) << "the values take the window font's weight";
     }
 
     static QStringList composed(FrmGravid& window)
@@ -109,6 +147,23 @@ TEST_F(PregnancySheet, ALongSheetContinuesOnTheNextPageOfTheRecorder)
     EXPECT_TRUE(std::any_of(pageBreak, operations.end(), [](const auto& op) {
         return op.kind == printing::RecordingSurface::Kind::Text;
     }));
+}
+
+TEST_F(PregnancySheet, TheSheetKeepsTheBoxsFontAndTakesOnlyTheWeightOfTheWindowFont)
+{
+    FrmGravid& window = openGravid(person);
+    typeInto(window.TxtAlkol, u"none"_s);
+    expectOnlyTheWeightTaken(window, *window.Yazı, u"none"_s);
+}
+
+TEST_F(PregnancySheet, TheControlReportKeepsTheBoxsFontAndTakesOnlyTheWeightOfTheWindowFont)
+{
+    FrmGravid& window = openGravid(person);
+    FrmControl& control = ui::Windows::get<FrmControl>();
+    window.prepareControl(control, -1);
+    typeInto(control.txtöneri, u"rest"_s);
+    expectOnlyTheWeightTaken(control, *control.Yazı, u"rest"_s);
+    ui::unload(&control);
 }
 
 using windowtest::pdfText;

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 using namespace rxtest;
 
 namespace {
@@ -87,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         typeInto(w.txtadet, QStringLiteral("3"));
                                         w.tbToolBar->Button(QStringLiteral("Save"))->trigger();
                                     },
-                                    {"Aspirin", "Majezik", "Parol"},
+                                    {u"Aspirin"_s, u"Majezik"_s, u"Parol"_s},
                                     "2",
                                     {}},
                       CatalogueCase{"new_drug_under_a_taken_name_replaces_after_yes",
@@ -97,9 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
                                         answer(ui::vbYes);
                                         w.catalogue->Kaydet();
                                     },
-                                    {"aspirin", "Majezik"},
+                                    {u"aspirin"_s, u"Majezik"_s},
                                     "9",
-                                    {"aspirin isimli kayıt zaten var"}},
+                                    {u"aspirin isimli kayıt zaten var"_s}},
                       CatalogueCase{"new_drug_under_a_taken_name_kept_after_no",
                                     [](frmdrug& w) {
                                         w.txtilaç->setText(QStringLiteral("Aspirin"));
@@ -107,9 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
                                         answer(ui::vbNo);
                                         w.catalogue->Kaydet();
                                     },
-                                    {"Aspirin", "Majezik"},
+                                    {u"Aspirin"_s, u"Majezik"_s},
                                     "2",
-                                    {"Aspirin isimli kayıt zaten var"}},
+                                    {u"Aspirin isimli kayıt zaten var"_s}},
                       CatalogueCase{"rename_yes_moves_the_row",
                                     [](frmdrug& w) {
                                         clickRow(w, aspirin);
@@ -117,9 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
                                         answer(ui::vbYes);
                                         w.tbToolBar->Button(QStringLiteral("Save"))->trigger();
                                     },
-                                    {"Aspirin Forte", "Majezik"},
+                                    {u"Aspirin Forte"_s, u"Majezik"_s},
                                     "",
-                                    {"Aspirin, Aspirin Forte olarak"}},
+                                    {u"Aspirin, Aspirin Forte olarak"_s}},
                       CatalogueCase{"rename_no_saves_the_other_boxes_under_the_old_name",
                                     [](frmdrug& w) {
                                         clickRow(w, aspirin);
@@ -128,9 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
                                         answer(ui::vbNo);
                                         w.tbToolBar->Button(QStringLiteral("Save"))->trigger();
                                     },
-                                    {"Aspirin", "Majezik"},
+                                    {u"Aspirin"_s, u"Majezik"_s},
                                     "5",
-                                    {"Aspirin, Aspirin Forte olarak"}},
+                                    {u"Aspirin, Aspirin Forte olarak"_s}},
                       CatalogueCase{"rename_onto_another_drug_is_refused_and_reported",
                                     [](frmdrug& w) {
                                         clickRow(w, aspirin);
@@ -141,9 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
                                         EXPECT_EQ(w.txtilaç->text(), QStringLiteral("Majezik"))
                                             << "the typed entry stays";
                                     },
-                                    {"Aspirin", "Majezik"},
+                                    {u"Aspirin"_s, u"Majezik"_s},
                                     "2",
-                                    {"Aspirin, Majezik olarak", "Kayıt yapılamadı"}},
+                                    {u"Aspirin, Majezik olarak"_s, u"Kayıt yapılamadı"_s}},
                       CatalogueCase{"delete_asks_and_yes_deletes",
                                     [](frmdrug& w) {
                                         clickRow(w, aspirin);
@@ -151,9 +153,9 @@ INSTANTIATE_TEST_SUITE_P(
                                         w.tbToolBar->Button(QStringLiteral("Delete"))->trigger();
                                         EXPECT_TRUE(w.txtilaç->text().isEmpty());
                                     },
-                                    {"Majezik"},
+                                    {u"Majezik"_s},
                                     "",
-                                    {"Kaydı silmek istiyor musunuz?.\r\nSilinecek Kayıt : Aspirin"}},
+                                    {u"Kaydı silmek istiyor musunuz?.\r\nSilinecek Kayıt : Aspirin"_s}},
                       CatalogueCase{"delete_answered_no_keeps_the_drug",
                                     [](frmdrug& w) {
                                         clickRow(w, aspirin);
@@ -161,9 +163,9 @@ INSTANTIATE_TEST_SUITE_P(
                                         w.tbToolBar->Button(QStringLiteral("Delete"))->trigger();
                                         EXPECT_EQ(w.txtilaç->text(), QStringLiteral("Aspirin"));
                                     },
-                                    {"Aspirin", "Majezik"},
+                                    {u"Aspirin"_s, u"Majezik"_s},
                                     "2",
-                                    {"Kaydı silmek istiyor musunuz?.\r\nSilinecek Kayıt : Aspirin"}},
+                                    {u"Kaydı silmek istiyor musunuz?.\r\nSilinecek Kayıt : Aspirin"_s}},
                       CatalogueCase{"click_on_another_row_asks_to_save_edits",
                                     [](frmdrug& w) {
                                         clickRow(w, aspirin);
@@ -172,9 +174,9 @@ INSTANTIATE_TEST_SUITE_P(
                                         clickRow(w, QStringLiteral("Majezik"));
                                         EXPECT_EQ(w.txtadet->text(), QStringLiteral("1"));
                                     },
-                                    {"Aspirin", "Majezik"},
+                                    {u"Aspirin"_s, u"Majezik"_s},
                                     "4",
-                                    {"Değişiklikler"}},
+                                    {u"Değişiklikler"_s}},
                       CatalogueCase{"arrow_key_in_the_list_asks_like_a_click",
                                     [](frmdrug& w) {
                                         clickRow(w, aspirin);
@@ -183,9 +185,9 @@ INSTANTIATE_TEST_SUITE_P(
                                         w.Lstilaç->setSelectedItem(w.Lstilaç->ListItems(2));
                                         pressKey(w.Lstilaç, Qt::Key_Down);
                                     },
-                                    {"Aspirin", "Majezik"},
+                                    {u"Aspirin"_s, u"Majezik"_s},
                                     "7",
-                                    {"Değişiklikler"}},
+                                    {u"Değişiklikler"_s}},
                       CatalogueCase{"arrow_key_answered_no_drops_the_edits_knowingly",
                                     [](frmdrug& w) {
                                         clickRow(w, aspirin);
@@ -195,9 +197,9 @@ INSTANTIATE_TEST_SUITE_P(
                                         pressKey(w.Lstilaç, Qt::Key_Down);
                                         EXPECT_EQ(w.txtilaç->text(), QStringLiteral("Majezik"));
                                     },
-                                    {"Aspirin", "Majezik"},
+                                    {u"Aspirin"_s, u"Majezik"_s},
                                     "2",
-                                    {"Değişiklikler"}},
+                                    {u"Değişiklikler"_s}},
                       CatalogueCase{"new_with_pending_edits_of_a_new_drug_asks_to_save",
                                     [](frmdrug& w) {
                                         typeInto(w.txtilaç, QStringLiteral("Zinco"));
@@ -205,9 +207,9 @@ INSTANTIATE_TEST_SUITE_P(
                                         w.tbToolBar->Button(QStringLiteral("New"))->trigger();
                                         EXPECT_TRUE(w.txtilaç->text().isEmpty());
                                     },
-                                    {"Aspirin", "Majezik", "Zinco"},
+                                    {u"Aspirin"_s, u"Majezik"_s, u"Zinco"_s},
                                     "2",
-                                    {"Kayıt yapılsın mı?"}}),
+                                    {u"Kayıt yapılsın mı?"_s}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using DrugCatalogue = WriterTest;
@@ -279,7 +281,7 @@ TEST_F(DrugCatalogue, EachHeaderClickReversesTheOrder)
     for (const char* name : {"Majezik", "Aspirin", "Parol"})
         addDrug(QString::fromUtf8(name));
     frmdrug& writer = openWriter();
-    EXPECT_EQ(listed(writer), (QStringList{"Aspirin", "Majezik", "Parol"})) << "the catalogue's key order";
+    EXPECT_EQ(listed(writer), (QStringList{u"Aspirin"_s, u"Majezik"_s, u"Parol"_s})) << "the catalogue's key order";
     emit writer.Lstilaç->ColumnClick(0);
     const QStringList first = listed(writer);
     emit writer.Lstilaç->ColumnClick(0);

@@ -26,6 +26,8 @@
 #include <QProcess>
 #include <QTableWidget>
 
+using namespace Qt::StringLiterals;
+
 using namespace rxtest;
 using Operation = printing::RecordingSurface::Operation;
 using Kind = printing::RecordingSurface::Kind;
@@ -184,7 +186,7 @@ TEST(LayoutDrawing, ThePageIsThePrintoutAtHalfScale)
     drawPageLayout(page, layout, content, 28.5);
     const double half = 28.5 / twipsPerMm;
     ASSERT_EQ(printed.texts(), page.texts());
-    ASSERT_EQ(printed.texts(), (QStringList{"15.03.2024", "Ali Veli", "Rp"}));
+    ASSERT_EQ(printed.texts(), (QStringList{u"15.03.2024"_s, u"Ali Veli"_s, u"Rp"_s}));
     for (int index = 0; index < printed.operations().size(); ++index) {
         const Operation& full = printed.operations()[index];
         const Operation& small = page.operations()[index];
@@ -196,7 +198,7 @@ TEST(LayoutDrawing, ThePageIsThePrintoutAtHalfScale)
     layout.shown[2] = false;
     printed.clearRecording();
     drawPageLayout(printed, layout, content, twipsPerMm);
-    EXPECT_EQ(printed.texts(), (QStringList{"15.03.2024", "Rp"})) << "a switched-off name is not drawn";
+    EXPECT_EQ(printed.texts(), (QStringList{u"15.03.2024"_s, u"Rp"_s})) << "a switched-off name is not drawn";
 }
 
 } // namespace

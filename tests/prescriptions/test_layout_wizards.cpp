@@ -20,6 +20,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace rxtest;
 
 namespace {
@@ -64,8 +66,8 @@ TEST_P(WizardLayouts, StartWithTheDefaultsAndKeepWhatWasPrinted)
     const WizardCase& c = GetParam();
     recordingPrinter();
     LayoutWizard& first = openWizard(c);
-    EXPECT_EQ(positions(first), (QStringList{"20", "4", "8", "16", "10", "36", QString::fromUtf8(c.dateLeft),
-                                             "36", "10", "45"}));
+    EXPECT_EQ(positions(first), (QStringList{u"20"_s, u"4"_s, u"8"_s, u"16"_s, u"10"_s, u"36"_s, QString::fromUtf8(c.dateLeft),
+                                             u"36"_s, u"10"_s, u"45"_s}));
     typeCell(first, 0, QStringLiteral("12,7"));
     typeCell(first, 8, QStringLiteral("50"));
     first.LstGörüntüle->item(1)->setCheckState(Qt::Unchecked);
@@ -89,8 +91,8 @@ TEST_P(WizardLayouts, StartWithTheDefaultsAndKeepWhatWasPrinted)
     LayoutWizard& again = openWizard(c);
     EXPECT_NE(&again, &first);
     EXPECT_EQ(positions(again),
-              (QStringList{" 12", " 4", " 8", " 16", " 10", " 36",
-                           QLatin1Char(' ') + QString::fromUtf8(c.dateLeft), " 50", " 10", " 45"}));
+              (QStringList{u" 12"_s, u" 4"_s, u" 8"_s, u" 16"_s, u" 10"_s, u" 36"_s,
+                           QLatin1Char(' ') + QString::fromUtf8(c.dateLeft), u" 50"_s, u" 10"_s, u" 45"_s}));
     EXPECT_EQ(again.GrdÖzellik->item(4, 1)->text(), QStringLiteral("Liberation Serif"));
     EXPECT_EQ(again.LstGörüntüle->item(1)->checkState(), Qt::Unchecked);
     EXPECT_EQ(again.LstGörüntüle->item(0)->checkState(), Qt::Checked);

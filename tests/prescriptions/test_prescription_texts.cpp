@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct EyeCase {
@@ -38,17 +40,17 @@ INSTANTIATE_TEST_SUITE_P(Entries, GlassesEye,
 
 TEST(GlassesNearLine, StandsOnlyWithANearSphereAndKeepsItsMarks)
 {
-    EXPECT_EQ(glassesNearLine("", "-0.50", "90", "", "-0.25", "80"), QString());
-    EXPECT_EQ(glassesNearLine("+2.00", "", "", "", "", ""), QStringLiteral("  : +2.00,*    : ,*"));
-    EXPECT_EQ(glassesNearLine("+2.00", "-0.50", "90", "+2.25", "-0.25", "80"),
+    EXPECT_EQ(glassesNearLine(u""_s, u"-0.50"_s, u"90"_s, u""_s, u"-0.25"_s, u"80"_s), QString());
+    EXPECT_EQ(glassesNearLine(u"+2.00"_s, u""_s, u""_s, u""_s, u""_s, u""_s), QStringLiteral("  : +2.00,*    : ,*"));
+    EXPECT_EQ(glassesNearLine(u"+2.00"_s, u"-0.50"_s, u"90"_s, u"+2.25"_s, u"-0.25"_s, u"80"_s),
               QStringLiteral("  : +2.00,-0.50*90    : +2.25,-0.25*80"));
 }
 
 TEST(PrescriptionHandBack, PutsEachEntryOnOneLine)
 {
-    QString prescription = withPrescriptionEntry(QString(), 1, "Aspirin 100 mg", "2", "1x1");
+    QString prescription = withPrescriptionEntry(QString(), 1, u"Aspirin 100 mg"_s, u"2"_s, u"1x1"_s);
     EXPECT_EQ(prescription, QStringLiteral("1 - Aspirin 100 mg   2\r\n    S: 1x1"));
-    prescription = withPrescriptionEntry(prescription, 2, "Majezik", "1", "2x1");
+    prescription = withPrescriptionEntry(prescription, 2, u"Majezik"_s, u"1"_s, u"2x1"_s);
     EXPECT_EQ(prescriptionHandBack(prescription),
               QStringLiteral("1 - Aspirin 100 mg   2  S: 1x1\r\n2 - Majezik   1  S: 2x1"));
     EXPECT_EQ(prescriptionHandBack(QString()), QString());

@@ -11,6 +11,8 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct EditionCase {
@@ -92,21 +94,21 @@ TEST(EditionByName, IgnoresCaseUnderTurkishRegionalSettingsToo)
 
 // The items that the edition procedures manage, and the state each edition leaves them in.
 const QStringList kExamAndModuleItems = {
-    "mnumuayene1",  "MnuMuayene2",      "MnuMuayene3",     "MnuMuayene4",
-    "MnuMuayene5",  "MnuMuayene6",      "MnuMuayene7",     "Mnumuayene9",
-    "MnuMuayene10", "mnumuayene13",     "mnumuayene14",    "MnuMuayene20",
-    "mnuasi",       "mnumotmengelişme", "mnufizikgelişme", "mnugebetakip",
-    "mnuameliyat",  "mnulens",          "mnulensstok",     "mnueko",
-    "mnuefor",      "mnuanjiyo",        "mnuekoara",       "mnueforara",
-    "mnuanjiyoara", "mnulensara",       "mnubekdoğum",     "mnumuayenetarihleri"};
+    u"mnumuayene1"_s,  u"MnuMuayene2"_s,      u"MnuMuayene3"_s,     u"MnuMuayene4"_s,
+    u"MnuMuayene5"_s,  u"MnuMuayene6"_s,      u"MnuMuayene7"_s,     u"Mnumuayene9"_s,
+    u"MnuMuayene10"_s, u"mnumuayene13"_s,     u"mnumuayene14"_s,    u"MnuMuayene20"_s,
+    u"mnuasi"_s,       u"mnumotmengelişme"_s, u"mnufizikgelişme"_s, u"mnugebetakip"_s,
+    u"mnuameliyat"_s,  u"mnulens"_s,          u"mnulensstok"_s,     u"mnueko"_s,
+    u"mnuefor"_s,      u"mnuanjiyo"_s,        u"mnuekoara"_s,       u"mnueforara"_s,
+    u"mnuanjiyoara"_s, u"mnulensara"_s,       u"mnubekdoğum"_s,     u"mnumuayenetarihleri"_s};
 // Items no hiding step names: they keep their state unless the edition's row names them.
 // The smoking-clinic submenu starts hidden, as the main window's settings usually leave it.
 const QStringList kOtherItems = {
-    "mnugünlükmuayeneler", "mnumuayeneara", "mnutestara",  "mnutest",     "cizgi7",   "çizgi8", "mnuara",
-    "mnuameliyatara",      "mnuraporara",   "mnusigarabp", "Picbranslar", "panoresim"};
+    u"mnugünlükmuayeneler"_s, u"mnumuayeneara"_s, u"mnutestara"_s,  u"mnutest"_s,     u"cizgi7"_s,   u"çizgi8"_s, u"mnuara"_s,
+    u"mnuameliyatara"_s,      u"mnuraporara"_s,   u"mnusigarabp"_s, u"Picbranslar"_s, u"panoresim"_s};
 const QSet<QString> kOtherItemsVisibleAtStart = {
-    "mnugünlükmuayeneler", "mnumuayeneara", "mnutestara", "mnutest", "cizgi7", "çizgi8", "mnuara",
-    "mnuameliyatara",      "mnuraporara",   "panoresim"};
+    u"mnugünlükmuayeneler"_s, u"mnumuayeneara"_s, u"mnutestara"_s, u"mnutest"_s, u"cizgi7"_s, u"çizgi8"_s, u"mnuara"_s,
+    u"mnuameliyatara"_s,      u"mnuraporara"_s,   u"panoresim"_s};
 
 struct EditionMenuCase {
     const char* startedAs;
@@ -143,41 +145,41 @@ TEST_P(EditionMenus, ShowsTheEditionsItemsAndHidesTheRest)
                                   (kOtherItemsVisibleAtStart.contains(item) && !c.hidden.contains(item));
             EXPECT_EQ(window.itemVisible(item), expected) << item.toStdString();
         }
-        EXPECT_EQ(window.toolTips.value("muayene"), QString::fromUtf8(c.examToolTip));
-        EXPECT_EQ(window.images.value("muayene"), QString::fromUtf8(c.examImage));
-        EXPECT_EQ(window.buttonVisible("muayene"), c.examButtonVisible);
+        EXPECT_EQ(window.toolTips.value(u"muayene"_s), QString::fromUtf8(c.examToolTip));
+        EXPECT_EQ(window.images.value(u"muayene"_s), QString::fromUtf8(c.examImage));
+        EXPECT_EQ(window.buttonVisible(u"muayene"_s), c.examButtonVisible);
     }
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Editions, EditionMenus, testing::Values(
-    EditionMenuCase{"IntMed", {"mnumuayene1"}, {"mnuameliyatara", "mnuraporara"}, "Phycical Exam", "", true},
-    EditionMenuCase{"Surgery", {"mnuameliyat", "MnuMuayene2"}, {"mnuraporara"}, "Phycical Exam", "", true},
-    EditionMenuCase{"Pediatrics", {"mnuasi", "mnumotmengelişme", "mnufizikgelişme", "MnuMuayene3"},
-                    {"mnuameliyatara", "mnuraporara"}, "Phycical Exam", "", true},
-    EditionMenuCase{"Gynecology", {"mnugebetakip", "mnuameliyat", "MnuMuayene4", "mnubekdoğum"},
-                    {"mnuraporara"}, "Phycical Exam", "", true},
-    EditionMenuCase{"Ophthalmology", {"mnulens", "mnulensstok", "mnuameliyat", "MnuMuayene5", "mnulensara"},
-                    {"mnuraporara"}, "Phycical Exam", "", true},
-    EditionMenuCase{"ENT", {"mnuameliyat", "MnuMuayene6"}, {"mnuraporara"}, "Phycical Exam", "", true},
-    EditionMenuCase{"Orthopedics", {"mnuameliyat", "MnuMuayene7"}, {"mnuraporara"}, "Phycical Exam", "", true},
-    EditionMenuCase{"Polyclinic", {"mnumuayene1", "mnumuayenetarihleri", "Picbranslar"},
-                    {"mnuameliyatara", "mnuraporara", "panoresim"}, "Phycical Exam", "", true},
-    EditionMenuCase{"Pathology", {"Mnumuayene9", "mnuraporara"},
-                    {"mnugünlükmuayeneler", "mnumuayeneara", "mnuameliyatara", "mnutestara", "mnutest", "cizgi7"},
+    EditionMenuCase{"IntMed", {u"mnumuayene1"_s}, {u"mnuameliyatara"_s, u"mnuraporara"_s}, "Phycical Exam", "", true},
+    EditionMenuCase{"Surgery", {u"mnuameliyat"_s, u"MnuMuayene2"_s}, {u"mnuraporara"_s}, "Phycical Exam", "", true},
+    EditionMenuCase{"Pediatrics", {u"mnuasi"_s, u"mnumotmengelişme"_s, u"mnufizikgelişme"_s, u"MnuMuayene3"_s},
+                    {u"mnuameliyatara"_s, u"mnuraporara"_s}, "Phycical Exam", "", true},
+    EditionMenuCase{"Gynecology", {u"mnugebetakip"_s, u"mnuameliyat"_s, u"MnuMuayene4"_s, u"mnubekdoğum"_s},
+                    {u"mnuraporara"_s}, "Phycical Exam", "", true},
+    EditionMenuCase{"Ophthalmology", {u"mnulens"_s, u"mnulensstok"_s, u"mnuameliyat"_s, u"MnuMuayene5"_s, u"mnulensara"_s},
+                    {u"mnuraporara"_s}, "Phycical Exam", "", true},
+    EditionMenuCase{"ENT", {u"mnuameliyat"_s, u"MnuMuayene6"_s}, {u"mnuraporara"_s}, "Phycical Exam", "", true},
+    EditionMenuCase{"Orthopedics", {u"mnuameliyat"_s, u"MnuMuayene7"_s}, {u"mnuraporara"_s}, "Phycical Exam", "", true},
+    EditionMenuCase{"Polyclinic", {u"mnumuayene1"_s, u"mnumuayenetarihleri"_s, u"Picbranslar"_s},
+                    {u"mnuameliyatara"_s, u"mnuraporara"_s, u"panoresim"_s}, "Phycical Exam", "", true},
+    EditionMenuCase{"Pathology", {u"Mnumuayene9"_s, u"mnuraporara"_s},
+                    {u"mnugünlükmuayeneler"_s, u"mnumuayeneara"_s, u"mnuameliyatara"_s, u"mnutestara"_s, u"mnutest"_s, u"cizgi7"_s},
                     "Pathology Result", "rapor", true},
-    EditionMenuCase{"Cardiology", {"mnueko", "mnuefor", "mnuanjiyo", "MnuMuayene10", "mnuekoara", "mnueforara",
-                                   "mnuanjiyoara"},
-                    {"mnuameliyatara", "mnuraporara"}, "Phycical Exam", "", true},
-    EditionMenuCase{"Neurology", {"mnumuayene1"}, {"mnuameliyatara", "mnuraporara"}, "Phycical Exam", "", true},
-    EditionMenuCase{"Urology", {"mnuameliyat", "MnuMuayene2"}, {"mnuraporara"}, "Phycical Exam", "", true},
-    EditionMenuCase{"Smoke", {"mnusigarabp"},
-                    {"mnuameliyatara", "mnuraporara", "cizgi7", "çizgi8", "mnuara", "mnutest"},
+    EditionMenuCase{"Cardiology", {u"mnueko"_s, u"mnuefor"_s, u"mnuanjiyo"_s, u"MnuMuayene10"_s, u"mnuekoara"_s, u"mnueforara"_s,
+                                   u"mnuanjiyoara"_s},
+                    {u"mnuameliyatara"_s, u"mnuraporara"_s}, "Phycical Exam", "", true},
+    EditionMenuCase{"Neurology", {u"mnumuayene1"_s}, {u"mnuameliyatara"_s, u"mnuraporara"_s}, "Phycical Exam", "", true},
+    EditionMenuCase{"Urology", {u"mnuameliyat"_s, u"MnuMuayene2"_s}, {u"mnuraporara"_s}, "Phycical Exam", "", true},
+    EditionMenuCase{"Smoke", {u"mnusigarabp"_s},
+                    {u"mnuameliyatara"_s, u"mnuraporara"_s, u"cizgi7"_s, u"çizgi8"_s, u"mnuara"_s, u"mnutest"_s},
                     "Phycical Exam", "", false},
-    EditionMenuCase{"Radiology", {"mnumuayene14", "mnuraporara"},
-                    {"mnuameliyatara", "mnugünlükmuayeneler", "mnumuayeneara", "mnutestara", "mnutest", "cizgi7"},
+    EditionMenuCase{"Radiology", {u"mnumuayene14"_s, u"mnuraporara"_s},
+                    {u"mnuameliyatara"_s, u"mnugünlükmuayeneler"_s, u"mnumuayeneara"_s, u"mnutestara"_s, u"mnutest"_s, u"cizgi7"_s},
                     "Radyoloji Raporu", "rapor", true},
-    EditionMenuCase{"Corvane", {"mnumuayene1"}, {"mnuameliyatara", "mnuraporara"}, "Phycical Exam", "", true}));
+    EditionMenuCase{"Corvane", {u"mnumuayene1"_s}, {u"mnuameliyatara"_s, u"mnuraporara"_s}, "Phycical Exam", "", true}));
 // clang-format on
 
 TEST(EditionMenus, TurkishToolTipsOfTheExaminationButton)
@@ -189,7 +191,7 @@ TEST(EditionMenus, TurkishToolTipsOfTheExaminationButton)
         setStartedAsForTest(QString::fromLatin1(edition));
         RecordingEditionWindow window;
         surumvebransayarla(window);
-        EXPECT_EQ(window.toolTips.value("muayene"), QString::fromUtf8(toolTip)) << edition;
+        EXPECT_EQ(window.toolTips.value(u"muayene"_s), QString::fromUtf8(toolTip)) << edition;
     }
 }
 
@@ -233,37 +235,37 @@ TEST_P(SpecialitySwitch, SetsTheSpecialityAndItsMenusButNotTheEdition)
         // does not name, and leaves the edition's own items (examination dates, expected births,
         // speciality bar, picture area) as the edition set them.
         QStringList switched = kExamAndModuleItems;
-        switched.removeAll("mnumuayene13");
-        switched.removeAll("mnumuayene14");
-        switched.removeAll("mnumuayenetarihleri");
-        switched.removeAll("mnubekdoğum");
-        switched.append("mnuameliyatara");
-        switched.append("mnuraporara");
+        switched.removeAll(u"mnumuayene13"_s);
+        switched.removeAll(u"mnumuayene14"_s);
+        switched.removeAll(u"mnumuayenetarihleri"_s);
+        switched.removeAll(u"mnubekdoğum"_s);
+        switched.append(u"mnuameliyatara"_s);
+        switched.append(u"mnuraporara"_s);
         for (const QString& item : switched)
             EXPECT_EQ(window.itemVisible(item), c.shown.contains(item)) << item.toStdString();
-        EXPECT_TRUE(window.itemVisible("mnumuayenetarihleri"));
-        EXPECT_FALSE(window.itemVisible("mnubekdoğum"));
-        EXPECT_TRUE(window.itemVisible("Picbranslar"));
-        EXPECT_FALSE(window.itemVisible("panoresim"));
-        EXPECT_EQ(window.toolTips.value("muayene"),
+        EXPECT_TRUE(window.itemVisible(u"mnumuayenetarihleri"_s));
+        EXPECT_FALSE(window.itemVisible(u"mnubekdoğum"_s));
+        EXPECT_TRUE(window.itemVisible(u"Picbranslar"_s));
+        EXPECT_FALSE(window.itemVisible(u"panoresim"_s));
+        EXPECT_EQ(window.toolTips.value(u"muayene"_s),
                   language == QByteArray("en") ? QStringLiteral("Phycical Exam") : QStringLiteral("Muayene"));
     }
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Buttons, SpecialitySwitch, testing::Values(
-    SwitchCase{"Bdahiliye", 1, "Internal Medicine", "Internal Medicine", "İç Hastalıkları", {"mnumuayene1"}},
+    SwitchCase{"Bdahiliye", 1, "Internal Medicine", "Internal Medicine", "İç Hastalıkları", {u"mnumuayene1"_s}},
     SwitchCase{"BCerrahi", 2, "Surgery", "General Surgery", "Cerrahi",
-               {"mnuameliyat", "MnuMuayene2", "mnuameliyatara"}},
+               {u"mnuameliyat"_s, u"MnuMuayene2"_s, u"mnuameliyatara"_s}},
     SwitchCase{"BÇocuk", 3, "Pediatrics", "Çocuk", "Çocuk",
-               {"mnuasi", "mnumotmengelişme", "mnufizikgelişme", "MnuMuayene3"}},
+               {u"mnuasi"_s, u"mnumotmengelişme"_s, u"mnufizikgelişme"_s, u"MnuMuayene3"_s}},
     // Gynaecology through the switch does not offer expected births.
     SwitchCase{"BKadınDoğum", 4, "Gynecology", "Kadın Doğum", "Kadın Doğum",
-               {"mnugebetakip", "mnuameliyat", "MnuMuayene4", "mnuameliyatara"}},
+               {u"mnugebetakip"_s, u"mnuameliyat"_s, u"MnuMuayene4"_s, u"mnuameliyatara"_s}},
     SwitchCase{"BGöz", 5, "Ophthalmology", "Ophthalmology", "Göz",
-               {"mnulens", "mnulensstok", "mnuameliyat", "MnuMuayene5", "mnulensara", "mnuameliyatara"}},
-    SwitchCase{"BKBB", 6, "ENT", "ENT", "KBB", {"mnuameliyat", "MnuMuayene6", "mnuameliyatara"}},
-    SwitchCase{"BGenel", 20, "GenMed", "General Medicine", "Genel Hasta Takip", {"mnumuayene1"}}));
+               {u"mnulens"_s, u"mnulensstok"_s, u"mnuameliyat"_s, u"MnuMuayene5"_s, u"mnulensara"_s, u"mnuameliyatara"_s}},
+    SwitchCase{"BKBB", 6, "ENT", "ENT", "KBB", {u"mnuameliyat"_s, u"MnuMuayene6"_s, u"mnuameliyatara"_s}},
+    SwitchCase{"BGenel", 20, "GenMed", "General Medicine", "Genel Hasta Takip", {u"mnumuayene1"_s}}));
 // clang-format on
 
 TEST(SpecialitySwitch, TheEditionsNextSettingReturnsToThePolyclinic)
@@ -280,8 +282,8 @@ TEST(SpecialitySwitch, TheEditionsNextSettingReturnsToThePolyclinic)
     EXPECT_EQ(bransturu, 8);
     EXPECT_EQ(aktifbrans, QStringLiteral("Polyclinic"));
     EXPECT_EQ(window.caption(), QStringLiteral("Polyclinic"));
-    EXPECT_FALSE(window.itemVisible("mnuameliyat"));
-    EXPECT_TRUE(window.itemVisible("mnumuayene1"));
+    EXPECT_FALSE(window.itemVisible(u"mnuameliyat"_s));
+    EXPECT_TRUE(window.itemVisible(u"mnumuayene1"_s));
 }
 
 TEST(SpecialitySwitch, AnUnknownButtonChangesNothing)

@@ -12,6 +12,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace servicestest;
 
 namespace {
@@ -75,7 +77,7 @@ TEST_P(ListFiller, FillsItsBoxOnAnyWindowInIndexOrderAfresh)
     box->setEditText(QStringLiteral("typed"));
     c.filler(window);
     c.filler(window);
-    EXPECT_EQ(comboItems(*box), (QStringList{"Armut", "Bal", "çilek", "tek", "zeytin"}));
+    EXPECT_EQ(comboItems(*box), (QStringList{u"Armut"_s, u"Bal"_s, u"çilek"_s, u"tek"_s, u"zeytin"_s}));
     EXPECT_EQ(box->currentText(), QString()) << "no line is chosen";
     EXPECT_EQ(other->count(), 0);
 
@@ -107,14 +109,14 @@ TEST(FixedLists, SexFollowsTheLanguageAndBloodGroupsAreFixed)
 
     servicestest::useLanguage(QStringLiteral("tr"));
     cinsiyetkangrubudoldur(window);
-    EXPECT_EQ(comboItems(*sex), (QStringList{"K", "E", ""}));
-    const QStringList groups{"0 Rh(+)", "0 Rh(-)", "A Rh(+)",  "A Rh(-)",
-                             "B Rh(+)", "B Rh(-)", "AB Rh(+)", "AB Rh(-)"};
+    EXPECT_EQ(comboItems(*sex), (QStringList{u"K"_s, u"E"_s, u""_s}));
+    const QStringList groups{u"0 Rh(+)"_s, u"0 Rh(-)"_s, u"A Rh(+)"_s,  u"A Rh(-)"_s,
+                             u"B Rh(+)"_s, u"B Rh(-)"_s, u"AB Rh(+)"_s, u"AB Rh(-)"_s};
     EXPECT_EQ(comboItems(*blood), groups);
 
     servicestest::useLanguage(QStringLiteral("en"));
     cinsiyetkangrubudoldur(window);
-    EXPECT_EQ(comboItems(*sex), (QStringList{"F", "M", ""}));
+    EXPECT_EQ(comboItems(*sex), (QStringList{u"F"_s, u"M"_s, u""_s}));
     EXPECT_EQ(comboItems(*blood), groups);
 }
 

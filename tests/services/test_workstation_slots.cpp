@@ -11,11 +11,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString slotFilePath()
 {
-    return files::programPath({"Data", "net.dat"});
+    return files::programPath({u"Data"_s, u"net.dat"_s});
 }
 
 QByteArray slotFileBytes()

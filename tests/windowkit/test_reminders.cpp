@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace servicestest;
 
 namespace {
@@ -98,13 +100,13 @@ TEST_F(BirthdayReminder, ListsTheBirthdaysOfTheTargetDayInNameOrder)
 
     const std::optional<Rows> rows = remind();
     ASSERT_TRUE(rows);
-    EXPECT_EQ(*rows, (Rows{{"Ahmet", "02.01.1985"},
-                           {"ayla", "02.01.2002"},
-                           {"çınar", "02.01.2001"},
-                           {"Zeki", "02.01.1990"}}));
+    EXPECT_EQ(*rows, (Rows{{u"Ahmet"_s, u"02.01.1985"_s},
+                           {u"ayla"_s, u"02.01.2002"_s},
+                           {u"çınar"_s, u"02.01.2001"_s},
+                           {u"Zeki"_s, u"02.01.1990"_s}}));
     EXPECT_EQ(caption, dilmetni(QStringLiteral("dogumgunu")));
-    EXPECT_EQ(headers, (QStringList{dilmetni(QStringLiteral("isim")) + "/1800",
-                                    dilmetni(QStringLiteral("dogumtarihi")) + "/1500"}));
+    EXPECT_EQ(headers, (QStringList{dilmetni(QStringLiteral("isim")) + u"/1800"_s,
+                                    dilmetni(QStringLiteral("dogumtarihi")) + u"/1500"_s}));
     EXPECT_FALSE(selected);
 }
 
@@ -154,12 +156,12 @@ TEST_F(BirthdayReminder, HiddenPersonsOnlyWhileTheLockIsOpen)
 
     std::optional<Rows> rows = remind();
     ASSERT_TRUE(rows);
-    EXPECT_EQ(*rows, (Rows{{"Açık", "01.04.1981"}}));
+    EXPECT_EQ(*rows, (Rows{{u"Açık"_s, u"01.04.1981"_s}}));
 
     setLockOpen(true);
     rows = remind();
     ASSERT_TRUE(rows);
-    EXPECT_EQ(*rows, (Rows{{"Açık", "01.04.1981"}, {"Gizli", "01.04.1980"}}));
+    EXPECT_EQ(*rows, (Rows{{u"Açık"_s, u"01.04.1981"_s}, {u"Gizli"_s, u"01.04.1980"_s}}));
 }
 
 TEST_F(BirthdayReminder, OffUnlessTheSettingIsOne)
@@ -248,13 +250,13 @@ TEST_F(AppointmentReminder, OpeningListsTodaysOpenAppointmentsInStoredOrder)
     expectWindow();
     acilisrandevulari();
 
-    EXPECT_EQ(shown, (Rows{{"Berk", "10:00", "kontrol"}, {"Filiz", "09:00", "ilk"}, {"Gizli", "12:00", ""}}));
+    EXPECT_EQ(shown, (Rows{{u"Berk"_s, u"10:00"_s, u"kontrol"_s}, {u"Filiz"_s, u"09:00"_s, u"ilk"_s}, {u"Gizli"_s, u"12:00"_s, u""_s}}));
     EXPECT_EQ(caption, dilmetni(QStringLiteral("Randevu")) + QStringLiteral("  17.12.2026"));
-    EXPECT_EQ(headers, (QStringList{dilmetni(QStringLiteral("isim")) + "/1800",
-                                    dilmetni(QStringLiteral("randevusaati")) + "/1500",
-                                    dilmetni(QStringLiteral("aciklama")) + "/2000"}));
+    EXPECT_EQ(headers, (QStringList{dilmetni(QStringLiteral("isim")) + u"/1800"_s,
+                                    dilmetni(QStringLiteral("randevusaati")) + u"/1500"_s,
+                                    dilmetni(QStringLiteral("aciklama")) + u"/2000"_s}));
     EXPECT_TRUE(deleteOffered);
-    EXPECT_EQ(buttons, (QStringList{"Eski Randevuları Sil", dilmetni(QStringLiteral("Tamam"))}));
+    EXPECT_EQ(buttons, (QStringList{u"Eski Randevuları Sil"_s, dilmetni(QStringLiteral("Tamam"))}));
     EXPECT_FALSE(ui::Windows::isLoaded<Frmaprec>());
 }
 
@@ -281,7 +283,7 @@ TEST_F(AppointmentReminder, DeletingOldAppointmentsKeepsTodayAndLater)
 
     EXPECT_TRUE(hiddenAfter);
     EXPECT_EQ(rowsAfter, shown); // the listed rows stay
-    EXPECT_EQ(storedNames(), (QStringList{"Bugünkü", "Yarınki"}));
+    EXPECT_EQ(storedNames(), (QStringList{u"Bugünkü"_s, u"Yarınki"_s}));
 }
 
 // The book cannot be read when the user presses the delete button (its table has gone meanwhile):
@@ -376,7 +378,7 @@ TEST_F(AppointmentReminder, ClosingOnASaturdayListsMonday)
     expectWindow();
     kapanisrandevulari();
 
-    EXPECT_EQ(shown, (Rows{{"Pazartesi", "10:00", "not"}}));
+    EXPECT_EQ(shown, (Rows{{u"Pazartesi"_s, u"10:00"_s, u"not"_s}}));
     EXPECT_EQ(caption, QStringLiteral("Appointment  21.12.2026"));
 }
 

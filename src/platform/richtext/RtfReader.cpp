@@ -965,11 +965,11 @@ QTextCharFormat Parser::currentCharFormat() const
 template <typename Text> bool startsWithHeader(const Text& text)
 {
     qsizetype i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n'))
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\r' || text[i] == u'\n'))
         ++i;
     const char header[] = "{\\rtf";
     for (int k = 0; k < 5; ++k, ++i)
-        if (i >= text.size() || text[i] != header[k])
+        if (i >= text.size() || text[i] != char16_t(header[k]))
             return false;
     return true;
 }

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace comm;
 
 namespace {
@@ -31,21 +33,21 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PortOrder,
     ::testing::Values(
         OrderCase{"TenAfterTwo",
-                  {"/dev/ttyS10", "/dev/ttyS2", "/dev/ttyS1"},
-                  {"/dev/ttyS1", "/dev/ttyS2", "/dev/ttyS10"}},
+                  {u"/dev/ttyS10"_s, u"/dev/ttyS2"_s, u"/dev/ttyS1"_s},
+                  {u"/dev/ttyS1"_s, u"/dev/ttyS2"_s, u"/dev/ttyS10"_s}},
         OrderCase{"KindsByName",
-                  {"/dev/ttyUSB0", "/dev/ttyS0", "/dev/ttyACM1", "/dev/ttyACM0"},
-                  {"/dev/ttyACM0", "/dev/ttyACM1", "/dev/ttyS0", "/dev/ttyUSB0"}},
-        OrderCase{"LeadingZeros", {"/dev/ttyS010", "/dev/ttyS9"}, {"/dev/ttyS9", "/dev/ttyS010"}},
-        OrderCase{"ShorterPathFirst", {"/dev/ttyS1a", "/dev/ttyS1"}, {"/dev/ttyS1", "/dev/ttyS1a"}},
+                  {u"/dev/ttyUSB0"_s, u"/dev/ttyS0"_s, u"/dev/ttyACM1"_s, u"/dev/ttyACM0"_s},
+                  {u"/dev/ttyACM0"_s, u"/dev/ttyACM1"_s, u"/dev/ttyS0"_s, u"/dev/ttyUSB0"_s}},
+        OrderCase{"LeadingZeros", {u"/dev/ttyS010"_s, u"/dev/ttyS9"_s}, {u"/dev/ttyS9"_s, u"/dev/ttyS010"_s}},
+        OrderCase{"ShorterPathFirst", {u"/dev/ttyS1a"_s, u"/dev/ttyS1"_s}, {u"/dev/ttyS1"_s, u"/dev/ttyS1a"_s}},
         OrderCase{"None", {}, {}}),
     [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
 
 TEST(PortNumbers, PortOneIsTheFirstAndNumbersOutsideNameNoPort)
 {
-    comm::testing::setPortLocations({"/dev/pts/7", "/dev/pts/3"});
-    EXPECT_EQ(portLocation(1), "/dev/pts/7");
-    EXPECT_EQ(portLocation(2), "/dev/pts/3");
+    comm::testing::setPortLocations({u"/dev/pts/7"_s, u"/dev/pts/3"_s});
+    EXPECT_EQ(portLocation(1), u"/dev/pts/7"_s);
+    EXPECT_EQ(portLocation(2), u"/dev/pts/3"_s);
     EXPECT_TRUE(portLocation(0).isEmpty());
     EXPECT_TRUE(portLocation(3).isEmpty());
     EXPECT_TRUE(portLocation(-1).isEmpty());

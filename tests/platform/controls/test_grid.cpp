@@ -13,6 +13,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 using controls::Grid;
 using controls::GridSort;
 
@@ -167,8 +169,8 @@ TEST(Grid, TextsSortInTheAlphabetOfTheRegionalLanguage)
     int data = 0;
     for (const char* test : {"Üre", "Şeker", "Çinko", "Demir", "İnsülin", "Işık testi", "Sodyum", "Zn"})
         records.addRow(QStringLiteral("x\t") + QString::fromUtf8(test), ++data);
-    const QStringList alphabetical = {"Çinko",  "Demir", "Işık testi", "İnsülin",
-                                      "Sodyum", "Şeker", "Üre",        "Zn"};
+    const QStringList alphabetical = {u"Çinko"_s,  u"Demir"_s, u"Işık testi"_s, u"İnsülin"_s,
+                                      u"Sodyum"_s, u"Şeker"_s, u"Üre"_s,        u"Zn"_s};
     for (const GridSort mode :
          {GridSort::GenericAscending, GridSort::StringNoCaseAscending, GridSort::StringAscending}) {
         records.grid->Sort(1, mode);
@@ -359,7 +361,7 @@ TEST(Grid, AddItemAndRemoveItem)
     grid->AddItem(QStringLiteral("d"));
     grid->AddItem(QStringLiteral("x\ty"), 1); // before row 1
     EXPECT_EQ(grid->Rows(), 4);
-    EXPECT_EQ(records.column(0), QStringList({"x", "a", "d"}));
+    EXPECT_EQ(records.column(0), QStringList({u"x"_s, u"a"_s, u"d"_s}));
     EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("y"));
     EXPECT_EQ(grid->TextMatrix(3, 1), QString());
     EXPECT_EQ(grid->RowData(1), 0);
@@ -368,7 +370,7 @@ TEST(Grid, AddItemAndRemoveItem)
     grid->setRow(3);
     QSignalSpy selChanges(grid, &Grid::SelChange);
     grid->RemoveItem(1);
-    EXPECT_EQ(records.column(0), QStringList({"a", "d"}));
+    EXPECT_EQ(records.column(0), QStringList({u"a"_s, u"d"_s}));
     EXPECT_EQ(grid->RowData(1), 42);
     EXPECT_EQ(grid->Row(), 2); // the current row moved in from beyond the end
     EXPECT_EQ(selChanges.count(), 1);

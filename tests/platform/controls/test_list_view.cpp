@@ -8,6 +8,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 using controls::ListItem;
 using controls::ListView;
 
@@ -101,7 +103,7 @@ TEST(ListView, HeaderClicksToggleTheOrderWhicheverColumnAndRefillsKeepIt)
 {
     ResultList results;
     results.fill(people);
-    EXPECT_EQ(results.names(), QStringList({"Zeynep", "ahmet", "Mehmet"})); // as added: not sorted yet
+    EXPECT_EQ(results.names(), QStringList({u"Zeynep"_s, u"ahmet"_s, u"Mehmet"_s})); // as added: not sorted yet
     EXPECT_FALSE(results.list->Sorted());
 
     // The user clicks the name header: descending first, since the order flips from
@@ -109,22 +111,22 @@ TEST(ListView, HeaderClicksToggleTheOrderWhicheverColumnAndRefillsKeepIt)
     results.clickHeader(0);
     EXPECT_TRUE(results.list->Sorted());
     EXPECT_EQ(results.list->SortKey(), 0);
-    EXPECT_EQ(results.names(), QStringList({"Zeynep", "Mehmet", "ahmet"}));
+    EXPECT_EQ(results.names(), QStringList({u"Zeynep"_s, u"Mehmet"_s, u"ahmet"_s}));
     results.clickHeader(0);
-    EXPECT_EQ(results.names(), QStringList({"ahmet", "Mehmet", "Zeynep"}));
+    EXPECT_EQ(results.names(), QStringList({u"ahmet"_s, u"Mehmet"_s, u"Zeynep"_s}));
 
     // Another column flips the order again; dates sort by their characters.
     results.clickHeader(1);
     EXPECT_EQ(results.list->SortKey(), 1);
     EXPECT_EQ(results.list->SortOrder(), Qt::DescendingOrder);
-    EXPECT_EQ(results.names(), QStringList({"ahmet", "Zeynep", "Mehmet"}));
+    EXPECT_EQ(results.names(), QStringList({u"ahmet"_s, u"Zeynep"_s, u"Mehmet"_s}));
 
     // A new search refills the list: it comes in the order last chosen, although the
     // sort column's texts are written after the rows were added.
     results.fill({{QStringLiteral("Can"), QStringLiteral("01.01.2000"), QString()},
                   {QStringLiteral("Ece"), QStringLiteral("31.01.2000"), QString()},
                   {QStringLiteral("Ali"), QStringLiteral("15.01.2000"), QString()}});
-    EXPECT_EQ(results.names(), QStringList({"Ece", "Ali", "Can"}));
+    EXPECT_EQ(results.names(), QStringList({u"Ece"_s, u"Ali"_s, u"Can"_s}));
     EXPECT_EQ(results.list->SortKey(), 1);
     EXPECT_EQ(results.list->ColumnHeaderCount(), 4);
 
@@ -145,7 +147,7 @@ TEST(ListView, RowsAddedAtOnceKeepTheirCellsAndTheChosenOrder)
     results.list->AddItems({{QStringLiteral("Can"), QStringLiteral("01.01.2000"), QStringLiteral("Bursa")},
                             {QStringLiteral("Ece"), QStringLiteral("31.01.2000"), QStringLiteral("Van")},
                             {QStringLiteral("Ali")}});
-    EXPECT_EQ(results.names(), QStringList({"Ece", "Can", "Ali"}));
+    EXPECT_EQ(results.names(), QStringList({u"Ece"_s, u"Can"_s, u"Ali"_s}));
     const ListItem* can = results.list->ListItems(2);
     EXPECT_EQ(can->SubItems(1), QStringLiteral("01.01.2000"));
     EXPECT_EQ(can->SubItems(2), QStringLiteral("Bursa"));
@@ -218,6 +220,6 @@ TEST(ListView, NamesSortInTheAlphabetOfTheRegionalLanguage)
     results.fill(names);
     results.clickHeader(0); // descending
     results.clickHeader(0); // ascending
-    EXPECT_EQ(results.names(), QStringList({"ahmet", "Cem", "Çağla", "ılgaz", "İlker", "Oya", "Ömer", "Sema",
-                                            "Şule", "Ümit", "Zeynep"}));
+    EXPECT_EQ(results.names(), QStringList({u"ahmet"_s, u"Cem"_s, u"Çağla"_s, u"ılgaz"_s, u"İlker"_s, u"Oya"_s, u"Ömer"_s, u"Sema"_s,
+                                            u"Şule"_s, u"Ümit"_s, u"Zeynep"_s}));
 }

@@ -155,7 +155,7 @@ TEST(Concurrency, ANumberedRowThatIsRefusedLeavesNothingPending)
     const QString path = examDatabase();
     Database db = OpenDatabase(path);
     Recordset rs = db.OpenRecordset(QStringLiteral("Physical Exam"));
-    const auto tooLongName = [](Recordset& row) { row.SetField(QStringLiteral("Name"), QString(41, 'x')); };
+    const auto tooLongName = [](Recordset& row) { row.SetField(QStringLiteral("Name"), QString(41, u'x')); };
     EXPECT_EQ(errorOf([&] {
                   db.AddNumbered(rs, QStringLiteral("Physical Exam"), QStringLiteral("Count"), tooLongName);
               }),

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace dao;
 using daotest::databasePath;
 using daotest::errorOf;
@@ -105,9 +107,9 @@ TEST(EarlierFiles, AreBroughtUpToDateWhenOpened)
 
     // The text indexes are in the current order, so walks and seeks find their rows.
     EXPECT_EQ(walkByIndex(db, QStringLiteral("Exam"), QStringLiteral("ByName")),
-              (QStringList{"ali", "Bora", "Ümit", "Zeynep"}));
+              (QStringList{u"ali"_s, u"Bora"_s, u"Ümit"_s, u"Zeynep"_s}));
     EXPECT_EQ(walkByIndex(db, QStringLiteral("Place Of Birth"), QStringLiteral("PrimaryKey")),
-              (QStringList{"adana", "Bursa", "Çorum", "İzmir", "Zonguldak"}));
+              (QStringList{u"adana"_s, u"Bursa"_s, u"Çorum"_s, u"İzmir"_s, u"Zonguldak"_s}));
     Recordset places = db.OpenRecordset(QStringLiteral("Place Of Birth"));
     places.setIndex(QStringLiteral("PrimaryKey"));
     for (const char* name : {"ADANA", "bursa", "ÇORUM", "izmir", "ZONGULDAK"}) {
@@ -119,7 +121,7 @@ TEST(EarlierFiles, AreBroughtUpToDateWhenOpened)
     db.Close();
     Database again = OpenDatabase(path);
     EXPECT_EQ(walkByIndex(again, QStringLiteral("Exam"), QStringLiteral("ByName")),
-              (QStringList{"ali", "Bora", "Ümit", "Zeynep"}));
+              (QStringList{u"ali"_s, u"Bora"_s, u"Ümit"_s, u"Zeynep"_s}));
     Recordset integrity = again.OpenRecordset(QStringLiteral("PRAGMA integrity_check"), {});
     EXPECT_EQ(integrity.Fields(0).toString(), QStringLiteral("ok"));
 }

@@ -4,6 +4,8 @@
 
 #include <random>
 
+using namespace Qt::StringLiterals;
+
 using namespace dao;
 using daotest::caseName;
 using daotest::databasePath;
@@ -46,36 +48,36 @@ TEST_P(PastedText, ComparesAsTheTypedText)
 INSTANTIATE_TEST_SUITE_P(
     BothOrders, PastedText,
     testing::Values(
-        ComparisonCase{"NoBreakSpaceIsASpace", CollatingOrder::General, "Ali" + noBreakSpace + "Can",
-                       "ali can", 0},
-        ComparisonCase{"NoBreakSpaceIsASpaceTurkish", CollatingOrder::Turkish, "Ali" + noBreakSpace + "Can",
-                       "ALİ CAN", 0},
+        ComparisonCase{"NoBreakSpaceIsASpace", CollatingOrder::General, u"Ali"_s + noBreakSpace + u"Can"_s,
+                       u"ali can"_s, 0},
+        ComparisonCase{"NoBreakSpaceIsASpaceTurkish", CollatingOrder::Turkish, u"Ali"_s + noBreakSpace + u"Can"_s,
+                       u"ALİ CAN"_s, 0},
         ComparisonCase{"NoBreakSpaceSortsBeforeLetters", CollatingOrder::General,
-                       "Ali" + noBreakSpace + "Can", "Alia", -1},
+                       u"Ali"_s + noBreakSpace + u"Can"_s, u"Alia"_s, -1},
         ComparisonCase{"NoBreakSpaceSortsBeforeLettersTurkish", CollatingOrder::Turkish,
-                       "Ali" + noBreakSpace + "Can", "Alia", -1},
-        ComparisonCase{"SoftHyphenIgnored", CollatingOrder::General, "Meh" + softHyphen + "met", "Mehmet", 0},
-        ComparisonCase{"SoftHyphenIgnoredTurkish", CollatingOrder::Turkish, "Meh" + softHyphen + "met",
-                       "MEHMET", 0},
-        ComparisonCase{"TrailingSoftHyphen", CollatingOrder::General, "Mehmet" + softHyphen, "MEHMET", 0},
-        ComparisonCase{"SoftHyphenIsNoLetter", CollatingOrder::General, "Meh" + softHyphen + "met", "Mehmed",
+                       u"Ali"_s + noBreakSpace + u"Can"_s, u"Alia"_s, -1},
+        ComparisonCase{"SoftHyphenIgnored", CollatingOrder::General, u"Meh"_s + softHyphen + u"met"_s, u"Mehmet"_s, 0},
+        ComparisonCase{"SoftHyphenIgnoredTurkish", CollatingOrder::Turkish, u"Meh"_s + softHyphen + u"met"_s,
+                       u"MEHMET"_s, 0},
+        ComparisonCase{"TrailingSoftHyphen", CollatingOrder::General, u"Mehmet"_s + softHyphen, u"MEHMET"_s, 0},
+        ComparisonCase{"SoftHyphenIsNoLetter", CollatingOrder::General, u"Meh"_s + softHyphen + u"met"_s, u"Mehmed"_s,
                        1},
-        ComparisonCase{"DecomposedDottedCapitalI", CollatingOrder::General, "I" + combiningDot + "nci",
-                       "İnci", 0},
-        ComparisonCase{"DecomposedDottedCapitalITurkish", CollatingOrder::Turkish, "I" + combiningDot + "nci",
-                       "inci", 0},
+        ComparisonCase{"DecomposedDottedCapitalI", CollatingOrder::General, u"I"_s + combiningDot + u"nci"_s,
+                       u"İnci"_s, 0},
+        ComparisonCase{"DecomposedDottedCapitalITurkish", CollatingOrder::Turkish, u"I"_s + combiningDot + u"nci"_s,
+                       u"inci"_s, 0},
         ComparisonCase{"DecomposedDottedCapitalIAfterDotlessTurkish", CollatingOrder::Turkish,
-                       "I" + combiningDot + "nci", "Inci", 1},
+                       u"I"_s + combiningDot + u"nci"_s, u"Inci"_s, 1},
         ComparisonCase{"DecomposedCedilla", CollatingOrder::General,
-                       "c" + combiningCedilla + "ic" + combiningCedilla + "ek", "ÇİÇEK", 0},
+                       u"c"_s + combiningCedilla + u"ic"_s + combiningCedilla + u"ek"_s, u"ÇİÇEK"_s, 0},
         ComparisonCase{"DecomposedCedillaTurkish", CollatingOrder::Turkish,
-                       "c" + combiningCedilla + "ic" + combiningCedilla + "ek", "çiçek", 0},
+                       u"c"_s + combiningCedilla + u"ic"_s + combiningCedilla + u"ek"_s, u"çiçek"_s, 0},
         ComparisonCase{"DecomposedCedillaAfterCTurkish", CollatingOrder::Turkish,
-                       "c" + combiningCedilla + "a", "cz", 1},
+                       u"c"_s + combiningCedilla + u"a"_s, u"cz"_s, 1},
         ComparisonCase{"DecomposedCedillaBeforeDTurkish", CollatingOrder::Turkish,
-                       "c" + combiningCedilla + "z", "da", -1},
+                       u"c"_s + combiningCedilla + u"z"_s, u"da"_s, -1},
         ComparisonCase{"DecomposedDiaeresisTurkish", CollatingOrder::Turkish,
-                       "O" + combiningDiaeresis + "zlem", "özlem", 0}),
+                       u"O"_s + combiningDiaeresis + u"zlem"_s, u"özlem"_s, 0}),
     caseName<ComparisonCase>);
 
 struct LikeCase {
@@ -100,21 +102,21 @@ TEST_P(PastedLike, MatchesAsTheTypedText)
 
 INSTANTIATE_TEST_SUITE_P(BothOrders, PastedLike,
                          testing::Values(LikeCase{"PastedTextTypedPattern", CollatingOrder::General,
-                                                  "Ali" + noBreakSpace + "Can", "ali c*", true},
+                                                  u"Ali"_s + noBreakSpace + u"Can"_s, u"ali c*"_s, true},
                                          LikeCase{"TypedTextPastedPattern", CollatingOrder::Turkish,
-                                                  "Ali Can", "ALİ" + noBreakSpace + "*", true},
+                                                  u"Ali Can"_s, u"ALİ"_s + noBreakSpace + u"*"_s, true},
                                          LikeCase{"NoBreakSpaceIsOneCharacter", CollatingOrder::General,
-                                                  "Ali" + noBreakSpace + "Can", "Ali?Can", true},
+                                                  u"Ali"_s + noBreakSpace + u"Can"_s, u"Ali?Can"_s, true},
                                          LikeCase{"SoftHyphenIsNoCharacter", CollatingOrder::Turkish,
-                                                  "Meh" + softHyphen + "met", "Mehmet", true},
+                                                  u"Meh"_s + softHyphen + u"met"_s, u"Mehmet"_s, true},
                                          LikeCase{"DecomposedLetterIsOneCharacter", CollatingOrder::Turkish,
-                                                  "c" + combiningCedilla + "ay", "?ay", true},
+                                                  u"c"_s + combiningCedilla + u"ay"_s, u"?ay"_s, true},
                                          LikeCase{"DecomposedLetterInASet", CollatingOrder::Turkish,
-                                                  "c" + combiningCedilla + "ay", "[ç]*", true},
+                                                  u"c"_s + combiningCedilla + u"ay"_s, u"[ç]*"_s, true},
                                          LikeCase{"DecomposedDottedI", CollatingOrder::Turkish,
-                                                  "I" + combiningDot + "zmir", "izmir", true},
+                                                  u"I"_s + combiningDot + u"zmir"_s, u"izmir"_s, true},
                                          LikeCase{"DecomposedDottedIIsNoDotlessI", CollatingOrder::Turkish,
-                                                  "I" + combiningDot + "zmir", "ızmir", false}),
+                                                  u"I"_s + combiningDot + u"zmir"_s, u"ızmir"_s, false}),
                          caseName<LikeCase>);
 
 struct FastPathCase {
@@ -138,14 +140,14 @@ TEST_P(AlreadyNormalised, IsToldApartInOnePass)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, AlreadyNormalised,
-    testing::Values(FastPathCase{"Empty", "", true}, FastPathCase{"Ascii", "Ali Can 12 (x)", true},
+    testing::Values(FastPathCase{"Empty", u""_s, true}, FastPathCase{"Ascii", u"Ali Can 12 (x)"_s, true},
                     FastPathCase{"LongAscii", QString(100, QLatin1Char('a')), true},
-                    FastPathCase{"TurkishLetters", "ÇĞİÖŞÜçğıiöşü", true},
-                    FastPathCase{"AGraveWhoseSecondByteIsA0", "à la carte", true},
-                    FastPathCase{"NoBreakSpace", "Ali" + noBreakSpace + "Can", false},
-                    FastPathCase{"NoBreakSpaceAfterEightAsciiBytes", "Abcdefgh" + noBreakSpace, false},
-                    FastPathCase{"SoftHyphen", "Meh" + softHyphen + "met", false},
-                    FastPathCase{"CombiningMark", "I" + combiningDot, false}),
+                    FastPathCase{"TurkishLetters", u"ÇĞİÖŞÜçğıiöşü"_s, true},
+                    FastPathCase{"AGraveWhoseSecondByteIsA0", u"à la carte"_s, true},
+                    FastPathCase{"NoBreakSpace", u"Ali"_s + noBreakSpace + u"Can"_s, false},
+                    FastPathCase{"NoBreakSpaceAfterEightAsciiBytes", u"Abcdefgh"_s + noBreakSpace, false},
+                    FastPathCase{"SoftHyphen", u"Meh"_s + softHyphen + u"met"_s, false},
+                    FastPathCase{"CombiningMark", u"I"_s + combiningDot, false}),
     caseName<FastPathCase>);
 
 // In a database: unique keys, seeks, sorting and LIKE treat a pasted name as the typed one.
@@ -155,9 +157,9 @@ TEST(PastedNames, AreOneNameInKeysSeeksOrderAndLike)
         Database db = CreateDatabase(databasePath(QStringLiteral("Names%1.mdb").arg(int(order))), order);
         db.AppendTableDef(daotest::keyedTextTable(QStringLiteral("IDCard")));
         Recordset rs = db.OpenRecordset(QStringLiteral("IDCard"));
-        const QString pasted = "Ali" + noBreakSpace + "Ça" + softHyphen + "n";
+        const QString pasted = u"Ali"_s + noBreakSpace + u"Ça"_s + softHyphen + u"n"_s;
         for (const QString& name : {pasted, QStringLiteral("Alia"), QStringLiteral("Ali Bey"),
-                                    "I" + combiningDot + "nci", QStringLiteral("İpek")})
+                                    u"I"_s + combiningDot + u"nci"_s, QStringLiteral("İpek")})
             daotest::addRow(rs, QStringLiteral("Name"), name);
         EXPECT_EQ(errorOf([&] { daotest::addRow(rs, QStringLiteral("Name"), QStringLiteral("ali çan")); }),
                   errDuplicateKey)
@@ -174,7 +176,7 @@ TEST(PastedNames, AreOneNameInKeysSeeksOrderAndLike)
         EXPECT_EQ(rs.Fields(QStringLiteral("Name")).toString(), pasted);
         // The stored text itself is kept as it was pasted.
         EXPECT_EQ(daotest::walk(rs, QStringLiteral("Name")),
-                  (QStringList{"Ali Bey", pasted, "Alia", "I" + combiningDot + "nci", "İpek"}))
+                  (QStringList{u"Ali Bey"_s, pasted, u"Alia"_s, u"I"_s + combiningDot + u"nci"_s, u"İpek"_s}))
             << int(order);
         Recordset like =
             db.OpenRecordset(QStringLiteral("SELECT Name FROM IDCard WHERE Name LIKE ? ORDER BY Name"),
@@ -190,21 +192,21 @@ TEST(PastedNames, AreOneNameInKeysSeeksOrderAndLike)
 // outcome, agrees with the comparison of their normalised forms on every pair.
 TEST(PastedText, ComparesAsItsNormalisedFormOnEveryPair)
 {
-    const QStringList pieces = {"a",
-                                "c",
-                                "C",
-                                "ç",
-                                "Ç",
-                                "i",
-                                "I",
-                                "İ",
-                                "ı",
-                                "s",
-                                "ş",
-                                "o",
-                                "ö",
-                                " ",
-                                "1",
+    const QStringList pieces = {u"a"_s,
+                                u"c"_s,
+                                u"C"_s,
+                                u"ç"_s,
+                                u"Ç"_s,
+                                u"i"_s,
+                                u"I"_s,
+                                u"İ"_s,
+                                u"ı"_s,
+                                u"s"_s,
+                                u"ş"_s,
+                                u"o"_s,
+                                u"ö"_s,
+                                u" "_s,
+                                u"1"_s,
                                 noBreakSpace,
                                 softHyphen,
                                 combiningDot,

@@ -68,16 +68,16 @@ TEST(Seek, TurkishOrderAndGeneralOrderWalks)
     Recordset rs = turkish.OpenRecordset(QStringLiteral("IDCard"));
     rs.setIndex(QStringLiteral("PrimaryKey"));
     EXPECT_EQ(daotest::walk(rs, QStringLiteral("Name")),
-              (QStringList{"Cem", "Çağla", "Dilek", "ılgaz", "Irmak", "İlker", "Sema", "şule", "Tarık",
-                           "Uğur", "Ümit", "Zeki"}));
+              (QStringList{u"Cem"_s, u"Çağla"_s, u"Dilek"_s, u"ılgaz"_s, u"Irmak"_s, u"İlker"_s, u"Sema"_s, u"şule"_s, u"Tarık"_s,
+                           u"Uğur"_s, u"Ümit"_s, u"Zeki"_s}));
     Recordset sorted =
         turkish.OpenRecordset(QStringLiteral("SELECT Name FROM IDCard WHERE Name LIKE ? ORDER BY Name DESC"),
                               {Value(QStringLiteral("i*"))});
-    EXPECT_EQ(daotest::walk(sorted, QStringLiteral("Name")), (QStringList{"İlker"}));
+    EXPECT_EQ(daotest::walk(sorted, QStringLiteral("Name")), (QStringList{u"İlker"_s}));
     Recordset dotless =
         turkish.OpenRecordset(QStringLiteral("SELECT Name FROM IDCard WHERE Name LIKE ? ORDER BY Name"),
                               {Value(QStringLiteral("I%"))});
-    EXPECT_EQ(daotest::walk(dotless, QStringLiteral("Name")), (QStringList{"ılgaz", "Irmak"}));
+    EXPECT_EQ(daotest::walk(dotless, QStringLiteral("Name")), (QStringList{u"ılgaz"_s, u"Irmak"_s}));
 }
 
 TEST(Seek, OperatorsOnOneFieldKeysWithDuplicates)
@@ -181,7 +181,7 @@ TEST(Seek, OperatorsOnTwoFieldKeys)
             EXPECT_EQ(where(), QString::fromUtf8(c.found)) << c.op << " case " << (&c - cases);
         }
     }
-    EXPECT_EQ(daotest::walk(rs, QStringLiteral("number")), (QStringList{"9", "", "2", "5", "1", "3"}));
+    EXPECT_EQ(daotest::walk(rs, QStringLiteral("number")), (QStringList{u"9"_s, u""_s, u"2"_s, u"5"_s, u"1"_s, u"3"_s}));
 }
 
 TEST(Walk, MovesEndsAndEmptyTables)
@@ -198,7 +198,7 @@ TEST(Walk, MovesEndsAndEmptyTables)
         daotest::addRow(rs, QStringLiteral("Name"), QString::fromLatin1(name));
     EXPECT_EQ(rs.RecordCount(), 3);
     // Without an index the stored order holds; with one, the index order.
-    EXPECT_EQ(daotest::walk(rs, QStringLiteral("Name")), (QStringList{"c", "a", "b"}));
+    EXPECT_EQ(daotest::walk(rs, QStringLiteral("Name")), (QStringList{u"c"_s, u"a"_s, u"b"_s}));
     rs.setIndex(QStringLiteral("PrimaryKey"));
     EXPECT_EQ(rs.Fields(QStringLiteral("Name")).toString(), QStringLiteral("a"));
     rs.MoveLast();
@@ -282,7 +282,7 @@ TEST(Walk, EditAddBookmarkAndLastModified)
     EXPECT_EQ(rs.Fields(QStringLiteral("Note")).toString(), QStringLiteral("first now"));
     rs.MoveNext();
     EXPECT_EQ(rs.Fields(QStringLiteral("Name")).toString(), QStringLiteral("a"));
-    EXPECT_EQ(daotest::walk(rs, QStringLiteral("Name")), (QStringList{"0", "a", "b"}));
+    EXPECT_EQ(daotest::walk(rs, QStringLiteral("Name")), (QStringList{u"0"_s, u"a"_s, u"b"_s}));
 
     // Another recordset on the same table sees the change at once.
     Recordset other = db.OpenRecordset(QStringLiteral("IDCard"));
@@ -302,12 +302,12 @@ TEST(Sql, ParametersLikeOrderAndRowsAffected)
         db.OpenRecordset(QStringLiteral("SELECT Name FROM IDCard WHERE Name LIKE ? ORDER BY Name"),
                          {Value(QStringLiteral("ali*"))});
     EXPECT_EQ(starts.RecordCount(), 2);
-    EXPECT_EQ(daotest::walk(starts, QStringLiteral("Name")), (QStringList{"Ali Can", "ALİ VELİ"}));
+    EXPECT_EQ(daotest::walk(starts, QStringLiteral("Name")), (QStringList{u"Ali Can"_s, u"ALİ VELİ"_s}));
     Recordset contains =
         db.OpenRecordset(QStringLiteral("SELECT Name FROM IDCard WHERE Name LIKE ? ORDER BY Name DESC"),
                          {Value(QStringLiteral("%ali%"))});
     EXPECT_EQ(daotest::walk(contains, QStringLiteral("Name")),
-              (QStringList{"Işık Ali", "ALİ VELİ", "Ali Can"}));
+              (QStringList{u"Işık Ali"_s, u"ALİ VELİ"_s, u"Ali Can"_s}));
     Recordset equal = db.OpenRecordset(QStringLiteral("SELECT count(*) AS n FROM IDCard WHERE Name = ?"),
                                        {Value(QStringLiteral("ışık ALİ"))});
     EXPECT_EQ(equal.Fields(QStringLiteral("N")).toInt(), 1);
@@ -378,12 +378,12 @@ TEST(Walk, AnIndexThatIgnoresNullsLeavesThoseRowsOutOfItsWalk)
     for (const Value& code : {Value(QStringLiteral("b")), Value(), Value(QStringLiteral("a")), Value()})
         daotest::addRow(rs, QStringLiteral("Code"), code);
     rs.setIndex(QStringLiteral("ByCode"));
-    EXPECT_EQ(daotest::walk(rs, QStringLiteral("Code")), (QStringList{"a", "b"}));
+    EXPECT_EQ(daotest::walk(rs, QStringLiteral("Code")), (QStringList{u"a"_s, u"b"_s}));
     EXPECT_EQ(rs.RecordCount(), 4); // the table's rows, whatever the index
     rs.Seek(QStringLiteral("<"), Value(QStringLiteral("a")));
     EXPECT_TRUE(rs.NoMatch());
     rs.setIndex(QStringLiteral("All"));
-    EXPECT_EQ(daotest::walk(rs, QStringLiteral("Code")), (QStringList{"", "", "a", "b"}));
+    EXPECT_EQ(daotest::walk(rs, QStringLiteral("Code")), (QStringList{u""_s, u""_s, u"a"_s, u"b"_s}));
 }
 
 TEST(Walk, RowsReadAheadAreReadAgainAfterAWhile)
@@ -444,7 +444,7 @@ TEST_P(WalkAcrossRollback, NeverReturnsTheRolledBackRow)
     });
     for (rs.MoveNext(); !rs.AtEOF(); rs.MoveNext())
         seen += rs.Fields(QStringLiteral("Name")).toString();
-    EXPECT_EQ(seen, (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(seen, (QStringList{u"a"_s, u"b"_s, u"c"_s}));
     rs.MoveLast();
     rs.MovePrevious();
     EXPECT_EQ(rs.Fields(QStringLiteral("Name")).toString(), QStringLiteral("b"));

@@ -19,7 +19,7 @@ namespace {
 
 QString describe(const CharAttributes& a)
 {
-    QString s = QStringLiteral("[") + a.fontName + ' ' + QString::number(a.pointSize);
+    QString s = QStringLiteral("[") + a.fontName + u' ' + QString::number(a.pointSize);
     if (a.bold)
         s += QStringLiteral(" b");
     if (a.italic)
@@ -29,10 +29,10 @@ QString describe(const CharAttributes& a)
     if (a.strikeThru)
         s += QStringLiteral(" s");
     if (a.color.isValid())
-        s += ' ' + a.color.name();
+        s += u' ' + a.color.name();
     if (a.highlight.isValid())
         s += QStringLiteral(" hl") + a.highlight.name();
-    return s + ']';
+    return s + u']';
 }
 
 QString describe(const ParagraphAttributes& p)
@@ -61,14 +61,14 @@ QString describe(const ParagraphAttributes& p)
         parts << QStringLiteral("sb=%1").arg(p.spaceBefore);
     if (p.spaceAfter)
         parts << QStringLiteral("sa=%1").arg(p.spaceAfter);
-    return parts.isEmpty() ? QString() : parts.join(' ') + QStringLiteral("| ");
+    return parts.isEmpty() ? QString() : parts.join(u' ') + QStringLiteral("| ");
 }
 
 QString visible(const QString& text)
 {
     QString out;
     for (const QChar c : text) {
-        if (c == '\t')
+        if (c == u'\t')
             out += QStringLiteral("<tab>");
         else if (c == QChar::LineSeparator)
             out += QStringLiteral("<line>");
@@ -110,7 +110,7 @@ QString dumpDocument(const QTextDocument& document)
                             .arg(pixels.height());
             } else if (isHiddenText(fragment.charFormat())) {
                 for (int i = 0; i < fragment.length(); ++i)
-                    line += QStringLiteral("<hidden ") + visible(hiddenText(fragment.charFormat())) + '>';
+                    line += QStringLiteral("<hidden ") + visible(hiddenText(fragment.charFormat())) + u'>';
             } else {
                 line += visible(fragment.text());
             }
@@ -122,7 +122,7 @@ QString dumpDocument(const QTextDocument& document)
         }
         lines << line;
     }
-    return lines.join('\n');
+    return lines.join(u'\n');
 }
 
 } // namespace richtexttest

@@ -24,6 +24,8 @@
 #include <QTextLayout>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace richtext;
 using richtexttest::fixture;
 
@@ -424,7 +426,7 @@ TEST(RichTextBox, HiddenTextTakesNoRoomAndIsWrittenBack)
     // What the user types just after the hidden text is shown (in the hidden text's look, as
     // text typed after a picture takes the picture's).
     hidden.SetSelStart(QStringLiteral("Shown ").size() + 1);
-    QTest::keyClicks(&hidden, "typed ");
+    QTest::keyClicks(&hidden, u"typed "_s);
     EXPECT_NE(hidden.TextRTF().indexOf(QStringLiteral("{\\v hidden words}typed \\plain")), -1)
         << hidden.TextRTF().toStdString();
 }
@@ -460,7 +462,7 @@ TEST(RichTextBox, ChangeAndSelChangeEventsAndUndo)
     box.setFocus();
     box.SetSelStart(box.Text().size());
     const int before = changes.count();
-    QTest::keyClicks(&box, "!!");
+    QTest::keyClicks(&box, u"!!"_s);
     EXPECT_EQ(box.Text(), QStringLiteral("some text!!"));
     EXPECT_GT(changes.count(), before);
     EXPECT_TRUE(box.CanUndo());

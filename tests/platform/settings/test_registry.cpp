@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString kApp = QStringLiteral("Corvane");
@@ -118,7 +120,7 @@ TEST(Registry, GetAllSettingsListsKeysInNameOrder)
         keys << key;
         EXPECT_EQ(value, key.toUpper());
     }
-    EXPECT_EQ(keys, QStringList({"Account", "BDrem", "closeapp", "openapp", "remday"}));
+    EXPECT_EQ(keys, QStringList({u"Account"_s, u"BDrem"_s, u"closeapp"_s, u"openapp"_s, u"remday"_s}));
     EXPECT_TRUE(registry::GetAllSettings(kApp, QStringLiteral("Empty")).isEmpty());
 }
 

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace shell;
 
 namespace {
@@ -34,26 +36,26 @@ TEST_P(MailAddresses, AreEncodedIntoOneRecipient)
 INSTANTIATE_TEST_SUITE_P(
     Cases, MailAddresses,
     ::testing::Values(
-        MailCase{"plain", "doctor@clinic.com", "mailto:doctor@clinic.com"},
-        MailCase{"blanks around", "  doctor@clinic.com ", "mailto:doctor@clinic.com"},
-        MailCase{"plus address", "a+b@c.org", "mailto:a+b@c.org"},
-        MailCase{"query cannot add bcc", "a@b.com?bcc=x@evil.com", "mailto:a@b.com%3Fbcc%3Dx@evil.com"},
-        MailCase{"ampersand cannot add a header", "a@b.com&subject=hi", "mailto:a@b.com%26subject%3Dhi"},
-        MailCase{"comma cannot add a recipient", "a@b.com,c@d.com", "mailto:a@b.com%2Cc@d.com"},
-        MailCase{"line break", "a@b.com\r\nbcc: x", "mailto:a@b.com%0D%0Abcc%3A%20x"},
-        MailCase{"percent stays literal", "a%3Fb@c.com", "mailto:a%253Fb@c.com"},
-        MailCase{"turkish letters", "şükrü@örnek.com.tr", "mailto:%C5%9F%C3%BCkr%C3%BC@%C3%B6rnek.com.tr"},
-        MailCase{"empty", "   ", ""}));
+        MailCase{"plain", u"doctor@clinic.com"_s, u"mailto:doctor@clinic.com"_s},
+        MailCase{"blanks around", u"  doctor@clinic.com "_s, u"mailto:doctor@clinic.com"_s},
+        MailCase{"plus address", u"a+b@c.org"_s, u"mailto:a+b@c.org"_s},
+        MailCase{"query cannot add bcc", u"a@b.com?bcc=x@evil.com"_s, u"mailto:a@b.com%3Fbcc%3Dx@evil.com"_s},
+        MailCase{"ampersand cannot add a header", u"a@b.com&subject=hi"_s, u"mailto:a@b.com%26subject%3Dhi"_s},
+        MailCase{"comma cannot add a recipient", u"a@b.com,c@d.com"_s, u"mailto:a@b.com%2Cc@d.com"_s},
+        MailCase{"line break", u"a@b.com\r\nbcc: x"_s, u"mailto:a@b.com%0D%0Abcc%3A%20x"_s},
+        MailCase{"percent stays literal", u"a%3Fb@c.com"_s, u"mailto:a%253Fb@c.com"_s},
+        MailCase{"turkish letters", u"şükrü@örnek.com.tr"_s, u"mailto:%C5%9F%C3%BCkr%C3%BC@%C3%B6rnek.com.tr"_s},
+        MailCase{"empty", u"   "_s, u""_s}));
 
 } // namespace
 
 TEST(Desktop, OpeningMailRecordsTheEncodedAddress)
 {
-    EXPECT_TRUE(openMailAddress("a@b.com?bcc=x"));
+    EXPECT_TRUE(openMailAddress(u"a@b.com?bcc=x"_s));
     const auto calls = shell::testing::takeCalls();
     ASSERT_EQ(calls.size(), 1);
-    EXPECT_EQ(calls[0].url.scheme(), "mailto");
-    EXPECT_EQ(calls[0].url.path(), "a@b.com?bcc=x");
+    EXPECT_EQ(calls[0].url.scheme(), u"mailto"_s);
+    EXPECT_EQ(calls[0].url.path(), u"a@b.com?bcc=x"_s);
 }
 
 struct PlainMailCase {
@@ -85,16 +87,16 @@ TEST_P(PlainMailAddresses, OpenOnlyWithoutHeaderMarksOrLineBreaks)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlainMailAddresses,
-    ::testing::Values(PlainMailCase{"Plain", "doctor@clinic.com", true},
-                      PlainMailCase{"BlankInside", "dr ayse@clinic.com", true},
-                      PlainMailCase{"TurkishLetters", "şükrü@örnek.com.tr", true},
-                      PlainMailCase{"Query", "a@b.com?bcc=x@evil.com", false},
-                      PlainMailCase{"Ampersand", "a@b.com&subject=hi", false},
-                      PlainMailCase{"CarriageReturnAndLineFeed", "a@b.com\r\nBcc: x", false},
-                      PlainMailCase{"LineFeed", "a@b.com\nx", false},
-                      PlainMailCase{"Tab", "a@b.com\tx", false},
+    ::testing::Values(PlainMailCase{"Plain", u"doctor@clinic.com"_s, true},
+                      PlainMailCase{"BlankInside", u"dr ayse@clinic.com"_s, true},
+                      PlainMailCase{"TurkishLetters", u"şükrü@örnek.com.tr"_s, true},
+                      PlainMailCase{"Query", u"a@b.com?bcc=x@evil.com"_s, false},
+                      PlainMailCase{"Ampersand", u"a@b.com&subject=hi"_s, false},
+                      PlainMailCase{"CarriageReturnAndLineFeed", u"a@b.com\r\nBcc: x"_s, false},
+                      PlainMailCase{"LineFeed", u"a@b.com\nx"_s, false},
+                      PlainMailCase{"Tab", u"a@b.com\tx"_s, false},
                       PlainMailCase{"UnicodeLineSeparator", QStringLiteral("a@b.com\u2028x"), false},
-                      PlainMailCase{"Empty", "", false}),
+                      PlainMailCase{"Empty", u""_s, false}),
     [](const ::testing::TestParamInfo<PlainMailCase>& info) { return std::string(info.param.name); });
 
 TEST(Desktop, WebAddressesAreHttpOnly)
@@ -103,22 +105,22 @@ TEST(Desktop, WebAddressesAreHttpOnly)
         QString address;
         QString url;
     };
-    for (const Case& c : {Case{"www.example.com", "http://www.example.com"},
-                          Case{"https://example.com/a?b=1", "https://example.com/a?b=1"},
-                          Case{"HTTP://Example.com", "http://example.com"}, Case{"file:///etc/passwd", ""},
-                          Case{"javascript:alert(1)", ""}, Case{"", ""}})
+    for (const Case& c : {Case{u"www.example.com"_s, u"http://www.example.com"_s},
+                          Case{u"https://example.com/a?b=1"_s, u"https://example.com/a?b=1"_s},
+                          Case{u"HTTP://Example.com"_s, u"http://example.com"_s}, Case{u"file:///etc/passwd"_s, u""_s},
+                          Case{u"javascript:alert(1)"_s, u""_s}, Case{u""_s, u""_s}})
         EXPECT_EQ(webUrl(c.address).toString(), c.url) << c.address.toStdString();
 
-    EXPECT_TRUE(openWebAddress("www.example.com"));
-    EXPECT_FALSE(openWebAddress("file:///etc/passwd"));
+    EXPECT_TRUE(openWebAddress(u"www.example.com"_s));
+    EXPECT_FALSE(openWebAddress(u"file:///etc/passwd"_s));
     const auto calls = shell::testing::takeCalls();
     ASSERT_EQ(calls.size(), 1);
-    EXPECT_EQ(calls[0].url, QUrl("http://www.example.com"));
+    EXPECT_EQ(calls[0].url, QUrl(u"http://www.example.com"_s));
 }
 
 TEST(Desktop, DocumentsOpenAsLocalFiles)
 {
-    const QString path = QDir(testsupport::programFolder()).filePath("Documents/letter one.rtf");
+    const QString path = QDir(testsupport::programFolder()).filePath(u"Documents/letter one.rtf"_s);
     EXPECT_TRUE(openDocument(path));
     const auto calls = shell::testing::takeCalls();
     ASSERT_EQ(calls.size(), 1);
@@ -129,21 +131,21 @@ TEST(Desktop, DocumentsOpenAsLocalFiles)
 // Arguments stay separate: a blank or a shell character inside one is no separator.
 TEST(Desktop, ProgramsStartWithTheirArgumentList)
 {
-    EXPECT_TRUE(startProgram("sysinfo", {"a b", "; rm -rf x"}, "/tmp"));
+    EXPECT_TRUE(startProgram(u"sysinfo"_s, {u"a b"_s, u"; rm -rf x"_s}, u"/tmp"_s));
     const auto calls = shell::testing::takeCalls();
     ASSERT_EQ(calls.size(), 1);
-    EXPECT_EQ(calls[0].program, "sysinfo");
-    EXPECT_EQ(calls[0].arguments, (QStringList{"a b", "; rm -rf x"}));
-    EXPECT_EQ(calls[0].workingFolder, "/tmp");
-    EXPECT_FALSE(startProgram(""));
+    EXPECT_EQ(calls[0].program, u"sysinfo"_s);
+    EXPECT_EQ(calls[0].arguments, (QStringList{u"a b"_s, u"; rm -rf x"_s}));
+    EXPECT_EQ(calls[0].workingFolder, u"/tmp"_s);
+    EXPECT_FALSE(startProgram(u""_s));
 }
 
 // The windows show "no internet connection" when the desktop cannot open a link.
 TEST(Desktop, ARefusingDesktopIsReported)
 {
     shell::testing::setSucceeds(false);
-    EXPECT_FALSE(openWebAddress("www.example.com"));
-    EXPECT_FALSE(openMailAddress("a@b.com"));
-    EXPECT_FALSE(startProgram("sysinfo"));
+    EXPECT_FALSE(openWebAddress(u"www.example.com"_s));
+    EXPECT_FALSE(openMailAddress(u"a@b.com"_s));
+    EXPECT_FALSE(startProgram(u"sysinfo"_s));
     EXPECT_EQ(shell::testing::takeCalls().size(), 3);
 }

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace ui;
 
 namespace {
@@ -24,38 +26,38 @@ QString makeFile(const QString& name)
 TEST(CommonDialogFiles, CancelledOpenKeepsThePresetNameAndRaisesNothing)
 {
     CommonDialog dialog;
-    dialog.FileName = "/photos/old.jpg";
+    dialog.FileName = u"/photos/old.jpg"_s;
     ui::testing::cancelFileDialog();
     EXPECT_FALSE(dialog.ShowOpen());
-    EXPECT_EQ(dialog.FileName, "/photos/old.jpg");
+    EXPECT_EQ(dialog.FileName, u"/photos/old.jpg"_s);
 
-    dialog.FileName = "";
+    dialog.FileName = u""_s;
     ui::testing::cancelFileDialog();
     EXPECT_FALSE(dialog.ShowOpen());
-    EXPECT_EQ(dialog.FileName, "");
+    EXPECT_EQ(dialog.FileName, u""_s);
 }
 
 TEST(CommonDialogFiles, CancelWithCancelErrorRaises)
 {
     CommonDialog dialog;
     dialog.CancelError = true;
-    dialog.FileName = "keep.rtf";
+    dialog.FileName = u"keep.rtf"_s;
     ui::testing::cancelFileDialog();
     EXPECT_THROW(dialog.ShowSave(), CommonDialogCancelled);
-    EXPECT_EQ(dialog.FileName, "keep.rtf");
+    EXPECT_EQ(dialog.FileName, u"keep.rtf"_s);
 }
 
 TEST(CommonDialogFiles, ChosenFileGivesFullPathTitleAndFilterIndex)
 {
     CommonDialog dialog;
-    dialog.Filter = "Pictures|*.bmp;*.jpg|All|*.*";
-    const QString chosen = makeFile("photo.jpg");
+    dialog.Filter = u"Pictures|*.bmp;*.jpg|All|*.*"_s;
+    const QString chosen = makeFile(u"photo.jpg"_s);
     ui::testing::answerFileDialog([&](const FileDialogRequest&) {
         return std::optional<FileDialogAnswer>(FileDialogAnswer{chosen, 2});
     });
     ASSERT_TRUE(dialog.ShowOpen());
     EXPECT_EQ(dialog.FileName, chosen);
-    EXPECT_EQ(dialog.FileTitle, "photo.jpg");
+    EXPECT_EQ(dialog.FileTitle, u"photo.jpg"_s);
     EXPECT_EQ(dialog.FilterIndex, 2);
 }
 
@@ -63,12 +65,12 @@ TEST(CommonDialogFiles, ChosenFileGivesFullPathTitleAndFilterIndex)
 TEST(CommonDialogFiles, SettingsPersistFromOneUseToTheNext)
 {
     CommonDialog dialog;
-    dialog.DialogTitle = "Open a document";
-    dialog.Filter = "*.rtf|*.rtf";
+    dialog.DialogTitle = u"Open a document"_s;
+    dialog.Filter = u"*.rtf|*.rtf"_s;
     dialog.InitDir = testsupport::programFolder();
-    dialog.DefaultExt = "rtf";
+    dialog.DefaultExt = u"rtf"_s;
     dialog.Flags = CommonDialog::OverwritePrompt;
-    ui::testing::answerFileDialog(QDir(testsupport::programFolder()).filePath("letter"));
+    ui::testing::answerFileDialog(QDir(testsupport::programFolder()).filePath(u"letter"_s));
     ASSERT_TRUE(dialog.ShowSave());
 
     FileDialogRequest second;
@@ -78,13 +80,13 @@ TEST(CommonDialogFiles, SettingsPersistFromOneUseToTheNext)
     });
     dialog.ShowOpen();
     EXPECT_EQ(second.kind, FileDialogRequest::Open);
-    EXPECT_EQ(second.title, "Open a document");
+    EXPECT_EQ(second.title, u"Open a document"_s);
     EXPECT_EQ(second.initialFolder, testsupport::programFolder());
-    EXPECT_EQ(second.fileName, QDir(testsupport::programFolder()).filePath("letter.rtf"));
-    EXPECT_EQ(second.defaultExt, "rtf");
+    EXPECT_EQ(second.fileName, QDir(testsupport::programFolder()).filePath(u"letter.rtf"_s));
+    EXPECT_EQ(second.defaultExt, u"rtf"_s);
     EXPECT_EQ(second.flags, CommonDialog::OverwritePrompt);
     ASSERT_EQ(second.filters.size(), 1);
-    EXPECT_EQ(second.filters[0].patterns, QStringList{"*.rtf"});
+    EXPECT_EQ(second.filters[0].patterns, QStringList{u"*.rtf"_s});
 }
 
 // Without an initial folder the dialog starts in the current folder, which the windows set
@@ -111,8 +113,8 @@ TEST(CommonDialogFiles, DefaultExtIsAddedOnlyToANameWithoutExtension)
         QString defaultExt;
         QString expectedName;
     };
-    for (const Case& c : {Case{"report", "rtf", "report.rtf"}, Case{"report.txt", "rtf", "report.txt"},
-                          Case{"report", ".rtf", "report.rtf"}, Case{"report", "", "report"}}) {
+    for (const Case& c : {Case{u"report"_s, u"rtf"_s, u"report.rtf"_s}, Case{u"report.txt"_s, u"rtf"_s, u"report.txt"_s},
+                          Case{u"report"_s, u".rtf"_s, u"report.rtf"_s}, Case{u"report"_s, u""_s, u"report"_s}}) {
         CommonDialog dialog;
         dialog.DefaultExt = c.defaultExt;
         ui::testing::answerFileDialog(QDir(testsupport::programFolder()).filePath(c.typed));
@@ -125,7 +127,7 @@ TEST(CommonDialogFiles, FileMustExistRefusesAMissingFile)
 {
     CommonDialog dialog;
     dialog.Flags = CommonDialog::FileMustExist;
-    ui::testing::answerFileDialog(QDir(testsupport::programFolder()).filePath("missing.bmp"));
+    ui::testing::answerFileDialog(QDir(testsupport::programFolder()).filePath(u"missing.bmp"_s));
     EXPECT_FALSE(dialog.ShowOpen());
     EXPECT_EQ(ui::testing::takeUnansweredFailures().size(), 1);
 }
@@ -135,7 +137,7 @@ TEST(CommonDialogFiles, FileMustExistRefusesAMissingFile)
 TEST(CommonDialogFont, PresetValuesAreShownAndTheChoiceReadBack)
 {
     CommonDialog dialog;
-    dialog.FontName = "Times New Roman";
+    dialog.FontName = u"Times New Roman"_s;
     dialog.FontSize = 12;
     dialog.FontBold = true;
     dialog.FontUnderline = true;
@@ -145,7 +147,7 @@ TEST(CommonDialogFont, PresetValuesAreShownAndTheChoiceReadBack)
     FontDialogRequest seen;
     ui::testing::answerFontDialog([&](const FontDialogRequest& request) {
         seen = request;
-        QFont chosen("Arial");
+        QFont chosen(u"Arial"_s);
         chosen.setPointSizeF(9.75);
         chosen.setItalic(true);
         chosen.setStrikeOut(true);
@@ -153,7 +155,7 @@ TEST(CommonDialogFont, PresetValuesAreShownAndTheChoiceReadBack)
     });
     ASSERT_TRUE(dialog.ShowFont());
 
-    EXPECT_EQ(seen.font.family(), "Times New Roman");
+    EXPECT_EQ(seen.font.family(), u"Times New Roman"_s);
     EXPECT_DOUBLE_EQ(seen.font.pointSizeF(), 12);
     EXPECT_TRUE(seen.font.bold());
     EXPECT_TRUE(seen.font.underline());
@@ -161,7 +163,7 @@ TEST(CommonDialogFont, PresetValuesAreShownAndTheChoiceReadBack)
     EXPECT_EQ(seen.color, QColor(255, 0, 0));
     EXPECT_EQ(seen.flags, 65795);
 
-    EXPECT_EQ(dialog.FontName, "Arial");
+    EXPECT_EQ(dialog.FontName, u"Arial"_s);
     EXPECT_DOUBLE_EQ(dialog.FontSize, 9.75);
     EXPECT_FALSE(dialog.FontBold);
     EXPECT_TRUE(dialog.FontItalic);
@@ -171,7 +173,7 @@ TEST(CommonDialogFont, PresetValuesAreShownAndTheChoiceReadBack)
 
     ui::testing::cancelFontDialog();
     EXPECT_FALSE(dialog.ShowFont());
-    EXPECT_EQ(dialog.FontName, "Arial");
+    EXPECT_EQ(dialog.FontName, u"Arial"_s);
     EXPECT_DOUBLE_EQ(dialog.FontSize, 9.75);
     EXPECT_TRUE(dialog.FontItalic);
     EXPECT_EQ(dialog.Color, QColor(0, 0, 128));
@@ -193,10 +195,10 @@ TEST(CommonDialogPrinter, ChosenPrinterAndCopiesAreReadBack)
 {
     CommonDialog dialog;
     ui::testing::answerPrinterDialog([](const PrinterDialogRequest&) {
-        return std::optional<PrinterDialogAnswer>(PrinterDialogAnswer{"Office", 3});
+        return std::optional<PrinterDialogAnswer>(PrinterDialogAnswer{u"Office"_s, 3});
     });
     ASSERT_TRUE(dialog.ShowPrinter());
-    EXPECT_EQ(dialog.PrinterName, "Office");
+    EXPECT_EQ(dialog.PrinterName, u"Office"_s);
     EXPECT_EQ(dialog.Copies, 3);
 
     PrinterDialogRequest seen;
@@ -206,7 +208,7 @@ TEST(CommonDialogPrinter, ChosenPrinterAndCopiesAreReadBack)
     });
     EXPECT_FALSE(dialog.ShowPrinter());
     EXPECT_EQ(seen.copies, 3);
-    EXPECT_EQ(dialog.PrinterName, "Office");
+    EXPECT_EQ(dialog.PrinterName, u"Office"_s);
 }
 
 // All the common dialogs are answered through the one queue, in order; one nobody answered
@@ -214,11 +216,11 @@ TEST(CommonDialogPrinter, ChosenPrinterAndCopiesAreReadBack)
 TEST(CommonDialogAnswers, UnansweredDialogIsAFailure)
 {
     CommonDialog dialog;
-    dialog.Filter = "*.rtf|*.rtf";
+    dialog.Filter = u"*.rtf|*.rtf"_s;
     EXPECT_FALSE(dialog.ShowOpen());
     EXPECT_FALSE(dialog.ShowFont());
     const QStringList failures = ui::testing::takeUnansweredFailures();
     ASSERT_EQ(failures.size(), 2);
-    EXPECT_TRUE(failures[0].contains("open dialog")) << failures[0].toStdString();
-    EXPECT_TRUE(failures[1].contains("font dialog")) << failures[1].toStdString();
+    EXPECT_TRUE(failures[0].contains(u"open dialog"_s)) << failures[0].toStdString();
+    EXPECT_TRUE(failures[1].contains(u"font dialog"_s)) << failures[1].toStdString();
 }

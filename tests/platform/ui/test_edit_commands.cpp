@@ -14,6 +14,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace ui;
 
 namespace {
@@ -71,7 +73,7 @@ protected:
         layout->addWidget(other);
         window.show();
         QApplication::setActiveWindow(&window);
-        GetParam().setText(control, "123456");
+        GetParam().setText(control, u"123456"_s);
         QGuiApplication::clipboard()->clear();
     }
 
@@ -87,43 +89,43 @@ protected:
 TEST_P(EditCommands, SelectAllCopyCutPasteAndUndoActOnTheControl)
 {
     edit::selectAll(control);
-    EXPECT_EQ(edit::selectedText(control), "123456");
+    EXPECT_EQ(edit::selectedText(control), u"123456"_s);
     edit::copy(control);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "123456");
-    EXPECT_EQ(text(), "123456");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"123456"_s);
+    EXPECT_EQ(text(), u"123456"_s);
 
     edit::cut(control);
-    EXPECT_EQ(text(), "");
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "123456");
+    EXPECT_EQ(text(), u""_s);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"123456"_s);
 
-    QGuiApplication::clipboard()->setText("42");
+    QGuiApplication::clipboard()->setText(u"42"_s);
     edit::paste(control);
-    EXPECT_EQ(text(), "42");
+    EXPECT_EQ(text(), u"42"_s);
 
     edit::undo(control);
-    EXPECT_NE(text(), "42");
+    EXPECT_NE(text(), u"42"_s);
 }
 
 TEST_P(EditCommands, DeleteRemovesTheSelectionWithoutTouchingTheClipboard)
 {
-    QGuiApplication::clipboard()->setText("clip");
+    QGuiApplication::clipboard()->setText(u"clip"_s);
     edit::selectAll(control);
     edit::deleteSelection(control);
-    EXPECT_EQ(text(), "");
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "clip");
+    EXPECT_EQ(text(), u""_s);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"clip"_s);
 }
 
 // The Edit menu acts on the control that has the focus, not on another one.
 TEST_P(EditCommands, WithoutAControlTheyActOnTheFocusedOne)
 {
-    other->setText("other");
+    other->setText(u"other"_s);
     control->setFocus();
     ASSERT_TRUE(control->hasFocus() || control->isAncestorOf(QApplication::focusWidget()));
     edit::selectAll();
     edit::cut();
-    EXPECT_EQ(text(), "");
-    EXPECT_EQ(other->text(), "other");
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "123456");
+    EXPECT_EQ(text(), u""_s);
+    EXPECT_EQ(other->text(), u"other"_s);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"123456"_s);
 }
 
 // What the Edit menu offers follows the focused control's selection and the clipboard.
@@ -138,11 +140,11 @@ TEST_P(EditCommands, CutCopyAndPasteAreOfferedWhenTheFocusedControlAllows)
     edit::selectAll();
     EXPECT_TRUE(edit::canCut());
     EXPECT_TRUE(edit::canCopy());
-    QGuiApplication::clipboard()->setText("42");
+    QGuiApplication::clipboard()->setText(u"42"_s);
     EXPECT_TRUE(edit::canPaste());
 
     // With the focus on a box without a selection there is nothing to cut or copy.
-    other->setText("other");
+    other->setText(u"other"_s);
     other->setFocus();
     EXPECT_FALSE(edit::canCut());
     EXPECT_FALSE(edit::canCopy());
@@ -155,9 +157,9 @@ INSTANTIATE_TEST_SUITE_P(Controls, EditCommands, testing::ValuesIn(kinds));
 TEST(EditCommandsOffered, ReadOnlyPasswordAndNonTextControlsOfferLess)
 {
     QGuiApplication::clipboard()->setImage(QImage(4, 4, QImage::Format_RGB32));
-    QLineEdit box("text");
+    QLineEdit box(u"text"_s);
     EXPECT_FALSE(edit::canPaste(&box)) << "a picture is not text";
-    QGuiApplication::clipboard()->setText("new");
+    QGuiApplication::clipboard()->setText(u"new"_s);
     EXPECT_TRUE(edit::canPaste(&box));
 
     box.setReadOnly(true);
@@ -166,41 +168,41 @@ TEST(EditCommandsOffered, ReadOnlyPasswordAndNonTextControlsOfferLess)
     EXPECT_FALSE(edit::canCut(&box));
     EXPECT_FALSE(edit::canPaste(&box));
 
-    QLineEdit password("secret");
+    QLineEdit password(u"secret"_s);
     password.setEchoMode(QLineEdit::Password);
     edit::selectAll(&password);
     EXPECT_FALSE(edit::canCopy(&password));
     EXPECT_FALSE(edit::canCut(&password));
 
-    QPushButton button("OK");
+    QPushButton button(u"OK"_s);
     EXPECT_FALSE(edit::canCopy(&button));
     EXPECT_FALSE(edit::canPaste(&button));
 }
 
 TEST(EditCommandsReadOnly, CutOfAReadOnlyBoxCopiesAndKeepsTheText)
 {
-    QLineEdit box("fixed");
+    QLineEdit box(u"fixed"_s);
     box.setReadOnly(true);
     edit::selectAll(&box);
     edit::cut(&box);
     edit::deleteSelection(&box);
-    QGuiApplication::clipboard()->setText("new");
+    QGuiApplication::clipboard()->setText(u"new"_s);
     edit::paste(&box);
-    EXPECT_EQ(box.text(), "fixed");
+    EXPECT_EQ(box.text(), u"fixed"_s);
 }
 
 TEST(EditCommandsSelection, ControlsWithoutTextHaveNoSelection)
 {
     QWidget plain;
     QComboBox fixedList;
-    fixedList.addItem("a");
-    EXPECT_EQ(edit::selectedText(&plain), "");
-    EXPECT_EQ(edit::selectedText(nullptr), "");
+    fixedList.addItem(u"a"_s);
+    EXPECT_EQ(edit::selectedText(&plain), u""_s);
+    EXPECT_EQ(edit::selectedText(nullptr), u""_s);
     EXPECT_FALSE(edit::isTextControl(&plain));
     EXPECT_FALSE(edit::isTextControl(&fixedList));
-    QLineEdit box("abc");
+    QLineEdit box(u"abc"_s);
     EXPECT_TRUE(edit::isTextControl(&box));
-    EXPECT_EQ(edit::selectedText(&box), "");
+    EXPECT_EQ(edit::selectedText(&box), u""_s);
 }
 
 // Paste is offered only for text: an empty clipboard or one with a picture alone holds none.
@@ -217,9 +219,9 @@ TEST(Clipboard, HoldsTextOrAPicture)
     EXPECT_FALSE(edit::clipboardHoldsText());
     EXPECT_TRUE(edit::clipboardHoldsPicture());
 
-    clipboard->setText("");
+    clipboard->setText(u""_s);
     EXPECT_FALSE(edit::clipboardHoldsText());
-    clipboard->setText("x");
+    clipboard->setText(u"x"_s);
     EXPECT_TRUE(edit::clipboardHoldsText());
     EXPECT_FALSE(edit::clipboardHoldsPicture());
 }

@@ -9,35 +9,37 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 // With no help installed the user is told so, and nothing fails.
 TEST(HelpFromWindows, MissingHelpIsShownInAnInformationBox)
 {
-    ui::setNoHelpText("Help is not installed.");
+    ui::setNoHelpText(u"Help is not installed."_s);
     ui::MessageBoxRequest box;
     ui::testing::answerMessageBox([&](const ui::MessageBoxRequest& shown) {
         box = shown;
         return ui::vbOK;
     });
     ui::CommonDialog dialog;
-    dialog.HelpFile = QDir(testsupport::programFolder()).filePath("Help/Corhelp.hlp");
-    dialog.HelpKey = "Muayene";
+    dialog.HelpFile = QDir(testsupport::programFolder()).filePath(u"Help/Corhelp.hlp"_s);
+    dialog.HelpKey = u"Muayene"_s;
     EXPECT_FALSE(dialog.ShowHelp());
-    EXPECT_EQ(box.text, "Help is not installed.");
+    EXPECT_EQ(box.text, u"Help is not installed."_s);
     EXPECT_EQ(box.icon(), ui::vbInformation);
     EXPECT_TRUE(shell::testing::takeCalls().isEmpty());
 }
 
 TEST(HelpFromWindows, InstalledHelpOpensTheKeywordPageWithoutABox)
 {
-    QDir(testsupport::programFolder()).mkpath("Help");
-    const QString page = QDir(testsupport::programFolder()).filePath("Help/Muayene.html");
+    QDir(testsupport::programFolder()).mkpath(u"Help"_s);
+    const QString page = QDir(testsupport::programFolder()).filePath(u"Help/Muayene.html"_s);
     QFile file(page);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
 
     ui::CommonDialog dialog;
-    dialog.HelpFile = QDir(testsupport::programFolder()).filePath("Help/Corhelp.hlp");
-    dialog.HelpKey = "Muayene";
+    dialog.HelpFile = QDir(testsupport::programFolder()).filePath(u"Help/Corhelp.hlp"_s);
+    dialog.HelpKey = u"Muayene"_s;
     EXPECT_TRUE(dialog.ShowHelp());
     const auto calls = shell::testing::takeCalls();
     ASSERT_EQ(calls.size(), 1);

@@ -7,19 +7,21 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace ui;
 
 namespace {
 
 QString notePath()
 {
-    return QDir(testsupport::programFolder()).filePath("note.txt");
+    return QDir(testsupport::programFolder()).filePath(u"note.txt"_s);
 }
 
 QString readNote()
 {
     QFile file(notePath());
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString("<none>");
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString(u"<none>"_s);
 }
 
 } // namespace
@@ -32,7 +34,7 @@ TEST(ModalWindows, TestDrivesTheWindowAndAnswersItsQuestion)
     ui::testing::answerModal<FrmNote>([](FrmNote& note) {
         EXPECT_TRUE(note.isVisible());
         EXPECT_EQ(note.parentWidget(), &Windows::get<FrmOwner>());
-        QTest::keyClicks(note.txtNot, "blood pressure 120/80");
+        QTest::keyClicks(note.txtNot, u"blood pressure 120/80"_s);
         note.close();
     });
     ui::testing::answerMessageBox([&](const MessageBoxRequest& box) {
@@ -42,8 +44,8 @@ TEST(ModalWindows, TestDrivesTheWindowAndAnswersItsQuestion)
 
     owner.openNote(notePath());
 
-    EXPECT_EQ(asked, "Do you want to save?");
-    EXPECT_EQ(readNote(), "blood pressure 120/80");
+    EXPECT_EQ(asked, u"Do you want to save?"_s);
+    EXPECT_EQ(readNote(), u"blood pressure 120/80"_s);
     EXPECT_FALSE(Windows::isLoaded<FrmNote>());
     // Closing the editor activated its owner again.
     EXPECT_EQ(owner.activations, 1);
@@ -54,7 +56,7 @@ TEST(ModalWindows, CancelKeepsTheWindowOpenUntilClosedAgain)
 {
     FrmOwner& owner = Windows::get<FrmOwner>();
     ui::testing::answerModal<FrmNote>([](FrmNote& note) {
-        QTest::keyClicks(note.txtNot, "draft");
+        QTest::keyClicks(note.txtNot, u"draft"_s);
         EXPECT_FALSE(note.close());
         EXPECT_TRUE(note.isVisible());
         EXPECT_TRUE(Windows::isLoaded<FrmNote>());
@@ -65,7 +67,7 @@ TEST(ModalWindows, CancelKeepsTheWindowOpenUntilClosedAgain)
 
     owner.openNote(notePath());
 
-    EXPECT_EQ(readNote(), "<none>");
+    EXPECT_EQ(readNote(), u"<none>"_s);
     EXPECT_FALSE(Windows::isLoaded<FrmNote>());
 }
 
@@ -73,25 +75,25 @@ TEST(ModalWindows, CancelKeepsTheWindowOpenUntilClosedAgain)
 TEST(ModalWindows, SavedNoteClosesWithoutAQuestion)
 {
     ui::testing::answerModal<FrmNote>([](FrmNote& note) {
-        QTest::keyClicks(note.txtNot, "ok");
+        QTest::keyClicks(note.txtNot, u"ok"_s);
         QTest::mouseClick(note.butKaydet, Qt::LeftButton);
         note.close();
     });
     Windows::get<FrmOwner>().openNote(notePath());
-    EXPECT_EQ(readNote(), "ok");
+    EXPECT_EQ(readNote(), u"ok"_s);
 }
 
 // A window that hides itself returns control and stays loaded with its state.
 TEST(ModalWindows, HiddenWindowReturnsAndStaysLoaded)
 {
     ui::testing::answerModal<FrmNote>([](FrmNote& note) {
-        note.txtNot->setText("kept");
-        note.snapshot = "kept";
+        note.txtNot->setText(u"kept"_s);
+        note.snapshot = u"kept"_s;
         note.hide();
     });
     Windows::get<FrmOwner>().openNote(notePath());
     ASSERT_TRUE(Windows::isLoaded<FrmNote>());
-    EXPECT_EQ(Windows::get<FrmNote>().txtNot->text(), "kept");
+    EXPECT_EQ(Windows::get<FrmNote>().txtNot->text(), u"kept"_s);
 }
 
 // A QDialog's own accept ends the modal show, as it would for a person pressing OK.
@@ -107,12 +109,12 @@ TEST(ModalWindows, DialogAnsweredThroughTheHookEndsWithItsResult)
 TEST(ModalWindows, UnansweredModalWindowIsAFailureAndDoesNotBlock)
 {
     FrmNote& note = Windows::get<FrmNote>();
-    note.setWindowTitle("Note");
+    note.setWindowTitle(u"Note"_s);
     showModal(&note);
     EXPECT_FALSE(note.isVisible());
     const QStringList failures = ui::testing::takeUnansweredFailures();
     ASSERT_EQ(failures.size(), 1);
-    EXPECT_TRUE(failures[0].contains("FrmNote") && failures[0].contains("Note")) << failures[0].toStdString();
+    EXPECT_TRUE(failures[0].contains(u"FrmNote"_s) && failures[0].contains(u"Note"_s)) << failures[0].toStdString();
 }
 
 TEST(ModalWindows, WindowLeftOpenByTheTestIsAFailure)
@@ -122,7 +124,7 @@ TEST(ModalWindows, WindowLeftOpenByTheTestIsAFailure)
     EXPECT_FALSE(Windows::get<FrmNote>().isVisible());
     const QStringList failures = ui::testing::takeUnansweredFailures();
     ASSERT_EQ(failures.size(), 1);
-    EXPECT_TRUE(failures[0].contains("left open"));
+    EXPECT_TRUE(failures[0].contains(u"left open"_s));
 }
 
 TEST(ModalWindows, WindowOfAnotherClassThanAnsweredForIsAFailure)
@@ -132,7 +134,7 @@ TEST(ModalWindows, WindowOfAnotherClassThanAnsweredForIsAFailure)
     showModal(&note);
     const QStringList failures = ui::testing::takeUnansweredFailures();
     ASSERT_GE(failures.size(), 1);
-    EXPECT_TRUE(failures[0].contains("FrmNote"));
+    EXPECT_TRUE(failures[0].contains(u"FrmNote"_s));
 }
 
 // A window shown modally once and hidden stays loaded; shown again without waiting, it is

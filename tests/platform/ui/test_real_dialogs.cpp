@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 // The dialogs as the program shows them, with a timer acting as the person in front of them.
 namespace {
 
@@ -38,7 +40,7 @@ TEST_F(RealDialogs, MessageBoxShowsTheButtonSetAndReturnsTheButtonPressed)
         defaultButton = box->standardButton(box->defaultButton());
         box->button(QMessageBox::No)->click();
     });
-    EXPECT_EQ(ui::MsgBox("Save?", ui::vbYesNoCancel + ui::vbQuestion + ui::vbDefaultButton2, "Clinic"),
+    EXPECT_EQ(ui::MsgBox(u"Save?"_s, ui::vbYesNoCancel + ui::vbQuestion + ui::vbDefaultButton2, u"Clinic"_s),
               ui::vbNo);
     EXPECT_EQ(buttons.size(), 3);
     EXPECT_EQ(defaultButton, QMessageBox::No);
@@ -47,7 +49,7 @@ TEST_F(RealDialogs, MessageBoxShowsTheButtonSetAndReturnsTheButtonPressed)
 TEST_F(RealDialogs, ClosingABoxWithoutAButtonGivesCancel)
 {
     whenShown([](QWidget* shown) { shown->close(); });
-    EXPECT_EQ(ui::MsgBox("Retry?", ui::vbRetryCancel), ui::vbCancel);
+    EXPECT_EQ(ui::MsgBox(u"Retry?"_s, ui::vbRetryCancel), ui::vbCancel);
 }
 
 // A modal show really waits until the window is closed, then activates the owner.
@@ -73,21 +75,21 @@ TEST_F(RealDialogs, MaskedInputBoxHidesTheTypingAndCancelGivesEmptyText)
         auto* input = qobject_cast<QInputDialog*>(shown);
         ASSERT_NE(input, nullptr);
         echo = input->textEchoMode();
-        input->setTextValue("secret");
+        input->setTextValue(u"secret"_s);
         input->accept();
     });
-    EXPECT_EQ(ui::InputBox("Password", "Change", "", true), "secret");
+    EXPECT_EQ(ui::InputBox(u"Password"_s, u"Change"_s, u""_s, true), u"secret"_s);
     EXPECT_EQ(echo, QLineEdit::Password);
 
     whenShown([](QWidget* shown) { qobject_cast<QInputDialog*>(shown)->reject(); });
-    EXPECT_EQ(ui::InputBox("Sender", "From", "me"), "");
+    EXPECT_EQ(ui::InputBox(u"Sender"_s, u"From"_s, u"me"_s), u""_s);
 }
 
 // The font dialog opens on the preset font and colour; OK without a change gives them back.
 TEST_F(RealDialogs, FontDialogStartsFromThePresetValues)
 {
     ui::CommonDialog dialog;
-    dialog.FontName = "DejaVu Sans";
+    dialog.FontName = u"DejaVu Sans"_s;
     dialog.FontSize = 12;
     dialog.FontBold = true;
     dialog.Color = QColor(0, 128, 0);

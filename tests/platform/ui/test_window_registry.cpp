@@ -7,6 +7,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 using ui::Windows;
 
 namespace {
@@ -38,14 +40,14 @@ TEST_F(WindowRegistry, FirstUseCreatesAndLoadsOnceLaterUsesFindTheSameWindow)
     // The load that looked the window up found itself, not a second window.
     EXPECT_EQ(FrmCounter::seenDuringLoad, &first);
     EXPECT_TRUE(Windows::isLoaded<FrmCounter>());
-    EXPECT_EQ(Windows::instance().findByClassName("FrmCounter"), &first);
-    EXPECT_EQ(Windows::instance().findByClassName("FrmNote"), nullptr);
+    EXPECT_EQ(Windows::instance().findByClassName(u"FrmCounter"_s), &first);
+    EXPECT_EQ(Windows::instance().findByClassName(u"FrmNote"_s), nullptr);
 }
 
 TEST_F(WindowRegistry, UnloadDestroysTheWindowAndTheNextUseLoadsAFreshOne)
 {
     QPointer<FrmCounter> first = &Windows::get<FrmCounter>();
-    first->setWindowTitle("changed");
+    first->setWindowTitle(u"changed"_s);
     EXPECT_TRUE(ui::unload(first));
     EXPECT_EQ(FrmCounter::unloads, 1);
     EXPECT_FALSE(Windows::isLoaded<FrmCounter>());
@@ -55,7 +57,7 @@ TEST_F(WindowRegistry, UnloadDestroysTheWindowAndTheNextUseLoadsAFreshOne)
 
     FrmCounter& fresh = Windows::get<FrmCounter>();
     EXPECT_EQ(FrmCounter::loads, 2);
-    EXPECT_EQ(fresh.windowTitle(), "");
+    EXPECT_EQ(fresh.windowTitle(), u""_s);
 }
 
 TEST_F(WindowRegistry, RefusedUnloadKeepsTheWindowLoaded)
