@@ -42,6 +42,8 @@
 
 namespace {
 
+using benchfixtures::mainWindow;
+
 const qint16 generalMedicine = 20;
 
 const benchfixtures::ClinicFolder clinic = [] {
@@ -60,11 +62,6 @@ const QDate listedDay = clinic.dayOf(clinic.examCount / 2);
 QString personAt(size_t i)
 {
     return benchfixtures::personName(int((i * 7919) % size_t(clinic.personCount)));
-}
-
-FrmMain& mainWindow()
-{
-    return ui::Windows::get<FrmMain>();
 }
 
 // Runs `step` on every turn of the benchmark with the person of that turn.

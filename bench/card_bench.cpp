@@ -33,17 +33,14 @@
 
 namespace {
 
+using benchfixtures::mainWindow;
+
 const benchfixtures::ClinicFolder clinic = [] {
     benchfixtures::ClinicFolder folder;
     folder.folder = qEnvironmentVariable("BENCH_DATA_FOLDER", QStringLiteral("/tmp/corvane-bench-card"));
     folder.examCount = 1000;
     return folder;
 }();
-
-FrmMain& mainWindow()
-{
-    return ui::Windows::get<FrmMain>();
-}
 
 // The user types `text` into the name box and the next timer tick runs the lookup.
 int typeAndTick(const QString& text)

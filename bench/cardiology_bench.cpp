@@ -36,6 +36,9 @@
 
 namespace {
 
+using benchfixtures::closeWindow;
+using benchfixtures::putOnCard;
+
 const qint16 cardiology = 10;
 constexpr int recordsEach = 50;
 constexpr int echoCount = 300000;
@@ -98,25 +101,11 @@ void addRecords(const QString& table, const QString& person)
     work.Commit();
 }
 
-void putOnCard(const QString& person)
-{
-    FrmMain& main = ui::Windows::get<FrmMain>();
-    main.Txtİsim->setText(person);
-    main.TxtDTarihi->setText(QStringLiteral("12.04.1960"));
-}
-
 template <class Window> Window& open(const QString& person)
 {
     Window& window = ui::Windows::get<Window>();
     window.lblisim->setText(person);
     return window;
-}
-
-template <class Window> void close()
-{
-    if (Window* window = ui::Windows::find<Window>())
-        ui::unload(window);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 template <class Window> void openWindow(benchmark::State& state)
@@ -127,7 +116,7 @@ template <class Window> void openWindow(benchmark::State& state)
         if (window.Lsttarihler->count() != recordsEach)
             state.SkipWithError("the records were not listed");
         state.PauseTiming();
-        close<Window>();
+        closeWindow<Window>();
         state.ResumeTiming();
     }
 }
@@ -180,7 +169,7 @@ void BM_App_PickEcho(benchmark::State& state)
         if (echo.recordNumber() != echo.Lsttarihler->item(row)->data(Qt::UserRole).toLongLong())
             state.SkipWithError("the record was not shown");
     }
-    close<frmecho>();
+    closeWindow<frmecho>();
 }
 
 void BM_Raw_PickEcho(benchmark::State& state)
@@ -240,7 +229,7 @@ void BM_App_SaveEcho(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["records"] = echo.Lsttarihler->count();
-    close<frmecho>();
+    closeWindow<frmecho>();
 }
 
 // The same writes on SQLite: the next number and the row in one transaction, the person's
@@ -281,7 +270,7 @@ void BM_App_PreviewEcho(benchmark::State& state)
         oniz(echo);
     }
     state.counters["characters"] = double(echo.Yazı->Text().size());
-    close<frmecho>();
+    closeWindow<frmecho>();
 }
 
 BENCHMARK(BM_App_OpenEcho)->Unit(benchmark::kMillisecond);

@@ -37,6 +37,10 @@
 
 namespace {
 
+using benchfixtures::closeWindow;
+using benchfixtures::mainWindow;
+using benchfixtures::putOnCard;
+
 const qint16 generalMedicine = 20;
 constexpr int visitsEach = 200;
 
@@ -89,30 +93,12 @@ void addVisits(const QString& person)
     work.Commit();
 }
 
-FrmMain& mainWindow()
-{
-    return ui::Windows::get<FrmMain>();
-}
-
-void putOnCard(const QString& person)
-{
-    mainWindow().Txtİsim->setText(person);
-    mainWindow().TxtDTarihi->setText(QStringLiteral("12.04.1960"));
-}
-
 FrmExam& openExam(const QString& person)
 {
     FrmExam& exam = ui::Windows::get<FrmExam>();
     exam.applySpecialityLayout(generalMedicine);
     exam.lblisim->setText(person);
     return exam;
-}
-
-void closeExam()
-{
-    if (FrmExam* exam = ui::Windows::find<FrmExam>())
-        ui::unload(exam);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void BM_App_OpenExam(benchmark::State& state)
@@ -123,7 +109,7 @@ void BM_App_OpenExam(benchmark::State& state)
         if (exam.Lstmuayeneler->count() != visitsEach || exam.txtözgeçmiş->toPlainText().isEmpty())
             state.SkipWithError("the visits were not listed");
         state.PauseTiming();
-        closeExam();
+        closeWindow<FrmExam>();
         state.ResumeTiming();
     }
 }
@@ -178,7 +164,7 @@ void BM_App_PickVisit(benchmark::State& state)
         if (exam.recordNumber() != exam.Lstmuayeneler->item(row)->data(Qt::UserRole).toLongLong())
             state.SkipWithError("the visit was not shown");
     }
-    closeExam();
+    closeWindow<FrmExam>();
 }
 
 void BM_Raw_PickVisit(benchmark::State& state)
@@ -241,7 +227,7 @@ void BM_App_SaveNew(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["visits"] = exam.Lstmuayeneler->count();
-    closeExam();
+    closeWindow<FrmExam>();
 }
 
 // The same writes on SQLite: the next number and the row in one transaction, the person's
@@ -280,7 +266,7 @@ void BM_App_Dump200(benchmark::State& state)
     for (auto _ : state)
         exam.muayenedokumu();
     state.counters["characters"] = double(exam.Yazı->Text().size());
-    closeExam();
+    closeWindow<FrmExam>();
 }
 
 BENCHMARK(BM_App_OpenExam)->Unit(benchmark::kMillisecond);

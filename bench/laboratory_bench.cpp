@@ -40,6 +40,9 @@
 
 namespace {
 
+using benchfixtures::closeWindow;
+using benchfixtures::putOnCard;
+
 const qint16 generalMedicine = 20;
 constexpr int resultCount = 2000000;
 constexpr int openedResults = 500;
@@ -125,20 +128,6 @@ void seedResults()
     std::fprintf(stderr, "Added in %.1f s\n", double(timer.elapsed()) / 1000.0);
 }
 
-void putOnCard(const QString& person)
-{
-    FrmMain& main = ui::Windows::get<FrmMain>();
-    main.Txtİsim->setText(person);
-    main.TxtDTarihi->setText(QStringLiteral("12.04.1960"));
-}
-
-void closeResults()
-{
-    if (frmtest* window = ui::Windows::find<frmtest>())
-        ui::unload(window);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 void BM_App_OpenResults(benchmark::State& state)
 {
     putOnCard(opened);
@@ -147,7 +136,7 @@ void BM_App_OpenResults(benchmark::State& state)
         if (window.MSGrid1->Rows() != openedResults + 1)
             state.SkipWithError("the results were not listed");
         state.PauseTiming();
-        closeResults();
+        closeWindow<frmtest>();
         state.ResumeTiming();
     }
 }
@@ -238,7 +227,7 @@ void BM_App_SaveResult(benchmark::State& state)
     state.counters["results"] = window.MSGrid1->Rows() - 1;
     if (window.MSGrid1->Rows() - 1 != savedResults + int(state.iterations()))
         state.SkipWithError("the results were not saved");
-    closeResults();
+    closeWindow<frmtest>();
 }
 
 // The same writes on SQLite: the next number and the row in one transaction, the person's

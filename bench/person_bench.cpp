@@ -12,13 +12,11 @@
 // /tmp/corvane-bench-person).
 
 #include "BenchFixtures.h"
-#include "RatioReporter.h"
+#include "ClinicBench.h"
 #include "RawSqlite.h"
 #include "data/PersonRecords.h"
-#include "platform/settings/Registry.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -221,29 +219,13 @@ BENCHMARK(BM_Raw_Delete50)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char** argv)
 {
-    // The program's settings go to a folder of this run, never the user's.
-    QTemporaryDir settings;
-    qputenv("CORVANE_CONFIG", settings.path().toUtf8());
-    QCoreApplication app(argc, argv);
-    registry::SaveSetting(QStringLiteral("Corvane"), QStringLiteral("Main"), QStringLiteral("Language"),
-                          QStringLiteral("tr"));
-    benchmark::Initialize(&argc, argv);
-
-    benchfixtures::ensureClinicFolder(clinic);
-    if (!veritabanlariniac()) {
-        std::fprintf(stderr, "The databases did not open on %s\n", qPrintable(clinic.folder));
-        return 1;
-    }
-    addVisitIndex();
-    if (!personStored(renamedFrom) && !personStored(renamedTo))
-        storePerson(renamedFrom);
-    else if (personStored(renamedTo))
-        renamePerson(renamedTo, renamedFrom);
-
-    benchfixtures::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios("App", "program");
-    closeDatabases();
-    benchmark::Shutdown();
-    return 0;
+    benchfixtures::ClinicRun run;
+    run.prepare = [] {
+        addVisitIndex();
+        if (!personStored(renamedFrom) && !personStored(renamedTo))
+            storePerson(renamedFrom);
+        else if (personStored(renamedTo))
+            renamePerson(renamedTo, renamedFrom);
+    };
+    return benchfixtures::runClinicBenchmarks<QCoreApplication>(argc, argv, clinic, run);
 }

@@ -5,9 +5,11 @@
 #include "core/ProgramVariables.h"
 #include "lang/dilmetni.h"
 #include "print/PrinterDialog.h"
+#include "recordkit/FrameCommands.h"
 #include "recordkit/RecordCommands.h"
 #include "recordkit/ExamWindowParts.h"
 #include "recordkit/MainWindowParts.h"
+#include "recordkit/LookupLists.h"
 #include "recordkit/MediaPaths.h"
 #include "services/ListFillers.h"
 #include "windowkit/MainPictures.h"
@@ -217,25 +219,11 @@ void CardiologyWindow::connectCommands()
     connect(tbToolBar, &controls::Toolbar::ButtonClick, this, &CardiologyWindow::tbToolBar_ButtonClick);
     connect(TabStrip1, &QTabBar::currentChanged, this, [this] { TabStrip1_Click(); });
     comdoktor->installEventFilter(this);
-    const auto item = [this](const char* name, auto handler) {
-        if (QAction* action = menuItem(QString::fromUtf8(name)))
-            connect(action, &QAction::triggered, this, handler);
-    };
-    item(names_.exit, [this] { close(); });
-    item(names_.font, [this] { fontCommand(dlgCommonDialog); });
-    item(names_.printer, [this] {
-        ui::CommonDialog dialog;
-        choosePrinter(dialog);
-    });
-    item(names_.dump, [this] { dokumCommand(); });
-    item(names_.about, [this] {
-        frmabout& about = ui::Windows::get<frmabout>();
-        about.setWindowTitle(menuItem(QString::fromUtf8(names_.about))->text().remove(QLatin1Char('&')));
-        ui::showModal(&about, this);
-    });
-    item(names_.helpItem, [this] {
-        shell::openHelp(QStringLiteral("Corhelp.hlp"), dilmetni(QString::fromUtf8(kind_.helpKeyword)));
-    });
+    recordkit::connectFrameCommands(*this,
+                                    {names_.exit, names_.font, names_.printer, names_.dump, names_.helpItem,
+                                     names_.about},
+                                    dlgCommonDialog, [this] { dokumCommand(); },
+                                    QString::fromUtf8(kind_.helpKeyword));
     recordkit::connectEditMenu(*this, QString::fromUtf8(names_.edit), QString::fromUtf8(names_.paste));
 }
 
@@ -254,36 +242,25 @@ void CardiologyWindow::onLoad()
 
 void CardiologyWindow::menuikon()
 {
-    const controls::ImageList* pictures = mainwindowparts::menuPictures();
-    if (!pictures)
-        return;
-    const std::pair<const char*, const char*> entries[] = {
+    const recordkit::MenuPicture entries[] = {
         {"mnuyeni", "new"},        {"mnukaydet", "save"},      {"mnusil", "delete"},
         {names_.font, "font"},     {names_.printer, "yazay"},  {"mnuonizleme", "previve"},
         {names_.print, "print"},   {names_.exit, "exit"},      {"mnugerial", "undo"},
         {"mnukes", "cut"},         {"mnukopyala", "copy"},     {names_.paste, "paste"},
         {names_.dump, "dokum"},    {names_.helpItem, "help"},
     };
-    for (const auto& [item, picture] : entries)
-        if (QAction* action = menuItem(QString::fromUtf8(item)))
-            controls::setMenuPicture(action, *pictures, QString::fromUtf8(picture));
+    recordkit::setMenuPictures(*this, entries);
 }
 
 // --- Commands -------------------------------------------------------------------------------
 
 void CardiologyWindow::tbToolBar_ButtonClick(const QString& key)
 {
-    const std::pair<const char*, const char*> routes[] = {
+    const recordkit::ToolbarRoute routes[] = {
         {"Exit", names_.exit},   {"New", "mnuyeni"},      {"Save", "mnukaydet"}, {"Delete", "mnusil"},
         {"resim", "mnuresim"},   {"film", "mnufilm"},     {"dokum", names_.dump}, {"Help", names_.helpItem},
     };
-    for (const auto& [button, item] : routes)
-        if (key == QString::fromUtf8(button)) {
-            QAction* action = menuItem(QString::fromUtf8(item));
-            if (action && action->isEnabled())
-                action->trigger();
-            return;
-        }
+    recordkit::runToolbarRoute(*this, key, routes);
 }
 
 QString CardiologyWindow::selectedTab() const
@@ -317,13 +294,7 @@ void CardiologyWindow::dokumCommand()
 
 void CardiologyWindow::addTypedName(QComboBox* box)
 {
-    const QString typed = box->currentText();
-    for (int i = 0; i < box->count(); ++i)
-        if (box->itemText(i) == typed)
-            return;
-    const QSignalBlocker quiet(box);
-    box->addItem(typed);
-    box->setCurrentIndex(box->count() - 1);
+    recordkit::addTypedItem(box);
 }
 
 void CardiologyWindow::yasgoster()

@@ -4,6 +4,7 @@
 // into their paths, the fee from the accounts window.
 
 #include "cardiology/CardiologyOpener.h"
+#include "efor/EforOpening.h"
 #include "core/ProgramVariables.h"
 #include "exam/ExamTables.h"
 #include "exam/FrmExam.h"
@@ -12,6 +13,7 @@
 #include "platform/controls/Toolbar.h"
 #include "prescriptions/PrescriptionOpeners.h"
 #include "pregnancy/PregnancyOpening.h"
+#include "recordkit/FeeEntry.h"
 #include "recordkit/MainWindowParts.h"
 
 #include <QAction>
@@ -69,7 +71,7 @@ const ExamModuleWindow moduleWindows[] = {
     {"mnulens", "frmlens", nullptr},
     {"mnulensstok", "frmlensstock", nullptr},
     {"mnueko", "frmecho", [](FrmExam& exam) { openEchocardiography(&exam, exam.lblisim->text()); }},
-    {"mnuefor", "frmefor", nullptr},
+    {"mnuefor", "frmefor", [](FrmExam& exam) { openExerciseEcg(&exam, exam.lblisim->text()); }},
     {"mnuanjiyo", "frmangio", [](FrmExam& exam) { openAngiography(&exam, exam.lblisim->text()); }},
     {"mnutest", "frmtest", openLaboratory},     // writes its results into `txttahlil` itself
     {"mnusigara", "frmsmokcontrol", nullptr},
@@ -229,8 +231,5 @@ void FrmExam::takeFilm()
 
 void FrmExam::takeFee()
 {
-    if (!feeConfirmed)
-        return;
-    txtücret->setText(girilenucret);
-    feeConfirmed = false;
+    recordkit::takeConfirmedFee(*txtücret);
 }

@@ -356,6 +356,7 @@ private:
     void connectCardiologyCommands();
     void mnuanjiyo_Click();
     void mnueko_Click();
+    void mnuefor_Click();
     bool pictureAreaEvent(QObject* watched, QEvent* event);
     void mnuyazitipi_Click();
     void mnuyaziciayarlari_Click();

@@ -1,13 +1,16 @@
-// The main window's angiography and echocardiography items: the window for the person on the
-// card; afterwards the examination window, when loaded for it, is unloaded.
+// The main window's angiography, echocardiography and exercise-ECG items: the window for the
+// person on the card; afterwards the examination window, when loaded for it, is unloaded.
 
 #include "cardiology/CardiologyOpener.h"
+#include "efor/EforOpening.h"
 #include "exam/FrmExam.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/ui/Windows.h"
 
 #include <QAction>
 #include <QLineEdit>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -23,6 +26,7 @@ void FrmMain::connectCardiologyCommands()
 {
     connect(menuItem(QStringLiteral("mnuanjiyo")), &QAction::triggered, this, [this] { mnuanjiyo_Click(); });
     connect(menuItem(QStringLiteral("mnueko")), &QAction::triggered, this, [this] { mnueko_Click(); });
+    connect(menuItem(u"mnuefor"_s), &QAction::triggered, this, [this] { mnuefor_Click(); });
 }
 
 void FrmMain::mnuanjiyo_Click()
@@ -34,5 +38,11 @@ void FrmMain::mnuanjiyo_Click()
 void FrmMain::mnueko_Click()
 {
     openEchocardiography(this, Txtİsim->text());
+    unloadExamination();
+}
+
+void FrmMain::mnuefor_Click()
+{
+    openExerciseEcg(this, Txtİsim->text());
     unloadExamination();
 }

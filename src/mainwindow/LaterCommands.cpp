@@ -7,7 +7,6 @@ namespace {
 
 // clang-format off
 const LaterCommand commands[] = {
-    {"mnuefor", false, "frmefor", 15},
     {"mnuasi", false, "frmvaccin", 17},
     {"mnufizikgelişme", false, "frmpersantil", 18},
     {"mnumotmengelişme", false, "frmmotor", 18},

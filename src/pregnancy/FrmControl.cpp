@@ -16,7 +16,8 @@
 #include "pregnancy/FrmGravid.h"
 #include "pregnancy/PregnancyDates.h"
 #include "pregnancy/SheetLines.h"
-#include "print/PrinterDialog.h"
+#include "recordkit/FeeEntry.h"
+#include "recordkit/FrameCommands.h"
 #include "print/ReportCommands.h"
 #include "recordkit/FeeText.h"
 #include "recordkit/RecordCommands.h"
@@ -175,22 +176,20 @@ void FrmControl::connectEvents()
     connect(Butİptal, &QPushButton::clicked, this, &FrmControl::Butİptal_Click);
     connect(ButSil, &QPushButton::clicked, this, &FrmControl::ButSil_Click);
     connect(KaydetT, &QPushButton::clicked, this, [this] { saveCommand(); });
-    connect(ButYardım, &QPushButton::clicked, this,
-            [] { shell::openHelp(QStringLiteral("Corhelp.hlp"), dilmetni(QStringLiteral("gebetakip"))); });
     connect(Lstkontrol, &QListWidget::itemClicked, this, [this] { Lstkontrol_Click(); });
     txtücret->installEventFilter(this);
     const auto item = [this](const char* name, auto handler) {
         if (QAction* action = menuItem(QString::fromUtf8(name)))
             connect(action, &QAction::triggered, this, handler);
     };
-    item("mnuyazitipi", [this] { fontCommand(dlgCommonDialog); });
-    item("mnuyaziciayarlari", [] {
-        ui::CommonDialog dialog;
-        choosePrinter(dialog);
-    });
     item("mnusablon", [this] { reportTemplateCommand(*this); });
     item("mnuyazdir", [this] { reportPrintCommand(*this); });
     item("mnucik", [this] { ButTamam_Click(); });
+    // The help button opens the same page as the pregnancy window's help item.
+    recordkit::connectFrameCommands(*this, {nullptr, "mnuyazitipi", "mnuyaziciayarlari", nullptr, nullptr, nullptr},
+                                    dlgCommonDialog, {}, {});
+    connect(ButYardım, &QPushButton::clicked, this,
+            [] { shell::openHelp(QStringLiteral("Corhelp.hlp"), dilmetni(QStringLiteral("gebetakip"))); });
 }
 
 void FrmControl::onLoad()
@@ -225,14 +224,12 @@ bool FrmControl::dateAllowed(QDate date) const
 void FrmControl::personTakingUp()
 {
     // A fee confirmed for another person or record is never this control's.
-    girilenucret.clear();
-    feeConfirmed = false;
+    recordkit::forgetConfirmedFee();
 }
 
 void FrmControl::newRecordPrepared()
 {
-    girilenucret.clear();
-    feeConfirmed = false;
+    recordkit::forgetConfirmedFee();
     ButSil->setEnabled(false);
 }
 
@@ -315,10 +312,7 @@ void FrmControl::txtücret_LostFocus()
 
 void FrmControl::takeFee()
 {
-    if (feeConfirmed)
-        txtücret->setText(girilenucret);
-    girilenucret.clear();
-    feeConfirmed = false;
+    recordkit::takeConfirmedFee(*txtücret);
 }
 
 void FrmControl::txttarih_LostFocus()

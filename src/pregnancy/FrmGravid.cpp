@@ -16,11 +16,9 @@
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RegionalSettings.h"
 #include "platform/runtime/Text.h"
-#include "platform/shell/Help.h"
-#include "platform/ui/Windows.h"
 #include "pregnancy/FrmControl.h"
 #include "pregnancy/PregnancyDates.h"
-#include "print/PrinterDialog.h"
+#include "recordkit/FrameCommands.h"
 #include "print/ReportCommands.h"
 #include "recordkit/ChildGrid.h"
 #include "recordkit/ExamWindowParts.h"
@@ -28,7 +26,6 @@
 #include "recordkit/RecordCommands.h"
 #include "services/ListFillers.h"
 #include "windowkit/MainPictures.h"
-#include "windowkit/frmabout.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -56,7 +53,7 @@ const recordkit::ToolbarButton toolbarButtons[] = {
 };
 const char* const toolbarPictures[] = {"new", "save", "delete", "dokum", "help"};
 // The toolbar's buttons run the Click of these menu items.
-const std::pair<const char*, const char*> toolbarCommands[] = {
+const recordkit::ToolbarRoute toolbarCommands[] = {
     {"New", "mnuyeni"}, {"Save", "mnukaydet"}, {"Delete", "mnusil"}, {"dokum", "mnudöküm"}, {"Help", "mnuyardım1"},
 };
 // clang-format on
@@ -208,23 +205,10 @@ void FrmGravid::connectEvents()
     }
     txtSAT->installEventFilter(this);
     MSGrid1->installEventFilter(this);
-    const auto item = [this](const char* name, auto handler) {
-        if (QAction* action = menuItem(QString::fromUtf8(name)))
-            connect(action, &QAction::triggered, this, handler);
-    };
-    item("mnuçık", [this] { close(); });
-    item("mnuyazıtipi", [this] { fontCommand(dlgCommonDialog); });
-    item("mnuyazıcıayarları", [] {
-        ui::CommonDialog dialog;
-        choosePrinter(dialog);
-    });
-    item("mnudöküm", [this] { mnudöküm_Click(); });
-    item("mnuyardım1", [this] { mnuyardım1_Click(); });
-    item("mnuhakkında", [this] {
-        frmabout& about = ui::Windows::get<frmabout>();
-        about.setWindowTitle(menuItem(QStringLiteral("mnuhakkında"))->text().mid(1));
-        ui::showModal(&about, this);
-    });
+    recordkit::connectFrameCommands(*this,
+                                    {"mnuçık", "mnuyazıtipi", "mnuyazıcıayarları", "mnudöküm", "mnuyardım1",
+                                     "mnuhakkında"},
+                                    dlgCommonDialog, [this] { mnudöküm_Click(); }, u"gebetakip"_s);
     recordkit::connectEditMenu(*this);
 }
 
@@ -525,15 +509,6 @@ void FrmGravid::txttarih_LostFocus()
 
 void FrmGravid::tbToolBar_ButtonClick(const QString& key)
 {
-    for (const auto& [button, item] : toolbarCommands)
-        if (key == QString::fromUtf8(button)) {
-            if (QAction* action = menuItem(QString::fromUtf8(item)); action && action->isEnabled())
-                action->trigger();
-            return;
-        }
+    recordkit::runToolbarRoute(*this, key, toolbarCommands);
 }
 
-void FrmGravid::mnuyardım1_Click()
-{
-    shell::openHelp(QStringLiteral("Corhelp.hlp"), dilmetni(QStringLiteral("gebetakip")));
-}

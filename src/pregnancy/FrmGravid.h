@@ -107,7 +107,6 @@ public:
     void gebedokumu();
 
     void tbToolBar_ButtonClick(const QString& key);
-    void mnuyardım1_Click();
 
     // --- Controls -------------------------------------------------------------------------
     controls::Toolbar* tbToolBar = nullptr;

@@ -2,6 +2,9 @@
 
 #include "platform/dao/Recordset.h"
 
+#include <QComboBox>
+#include <QSignalBlocker>
+
 namespace recordkit {
 
 void addToLookupList(dao::Recordset& list, const QString& field, const QString& name, int size)
@@ -18,3 +21,14 @@ void addToLookupList(dao::Recordset& list, const QString& field, const QString& 
 }
 
 } // namespace recordkit
+
+void recordkit::addTypedItem(QComboBox* box)
+{
+    const QString typed = box->currentText();
+    for (int i = 0; i < box->count(); ++i)
+        if (box->itemText(i) == typed)
+            return;
+    const QSignalBlocker quiet(box);
+    box->addItem(typed);
+    box->setCurrentIndex(box->count() - 1);
+}

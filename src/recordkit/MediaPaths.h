@@ -12,6 +12,8 @@ namespace recordkit {
 
 // The hidden boxes of a record's six picture paths `txtp1` to `txtp6` (fields `Picture1` to
 // `Picture6`) and its film path `txtmov` (field `Mov`), one under the other in `container`.
+// The six picture paths alone, for a record without a film.
+std::vector<FieldBinding> pictureBindings(const std::array<QLineEdit**, 6>& pictures, const char* container);
 std::vector<FieldBinding> mediaPathBindings(const std::array<QLineEdit**, 6>& pictures, QLineEdit*& film,
                                             const char* container, FieldRules filmRules = {});
 

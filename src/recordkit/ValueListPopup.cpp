@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <algorithm>
 
 namespace recordkit {
 
@@ -18,6 +19,8 @@ namespace {
 
 const QString separator = QStringLiteral(", ");
 constexpr int belowIndent = 500;
+// The list's property naming the tag of the box it serves ("" while it serves none).
+const char* const servingTag = "recordkitServingTag";
 
 } // namespace
 
@@ -58,6 +61,10 @@ std::vector<bool> chosenPhrases(const QStringList& phrases, const QString& boxTe
     chosen.reserve(phrases.size());
     for (const QString& phrase : phrases)
         chosen.push_back(items.contains(phrase));
+    const qsizetype blank = phrases.indexOf(QString());
+    if (choice == ValueChoice::One && blank >= 0 && !boxText.isEmpty() &&
+        std::find(chosen.begin(), chosen.end(), true) == chosen.end())
+        chosen[static_cast<std::size_t>(blank)] = true;
     return chosen;
 }
 
@@ -78,8 +85,9 @@ QString textAfterChoice(const QStringList& phrases, const std::vector<bool>& cho
 }
 
 ValueListPopup::ValueListPopup(QLineEdit* box, QListWidget* list, const QString& tag, ValueChoice choice,
-                               Place place, QAction* editItem)
-    : QObject(box), box_(box), list_(list), tag_(tag), choice_(choice), place_(place), editItem_(editItem)
+                               Place place, QAction* editItem, bool blankFirst)
+    : QObject(box), box_(box), list_(list), tag_(tag), choice_(choice), place_(place), editItem_(editItem),
+      blankFirst_(blankFirst)
 {
     list_->hide();
     list_->setSelectionMode(choice == ValueChoice::Several ? QAbstractItemView::MultiSelection
@@ -88,13 +96,21 @@ ValueListPopup::ValueListPopup(QLineEdit* box, QListWidget* list, const QString&
     list_->installEventFilter(this);
     if (choice == ValueChoice::One) {
         // A click on a phrase of a list of one choice takes it and closes the list.
-        connect(list_, &QListWidget::itemClicked, this, [this] { takeClickedPhrase(); });
+        connect(list_, &QListWidget::itemClicked, this, [this] {
+            if (serving())
+                takeClickedPhrase();
+        });
     }
+}
+
+bool ValueListPopup::serving() const
+{
+    return list_->property(servingTag).toString() == tag_;
 }
 
 bool ValueListPopup::isOpen() const
 {
-    return !list_->isHidden();
+    return !list_->isHidden() && serving();
 }
 
 void ValueListPopup::takeClickedPhrase()
@@ -125,6 +141,9 @@ void ValueListPopup::open()
     list_->clear();
     phrases_.clear();
     ignoringFailure([this] { phrases_ = valueListPhrases(tag_, choice_ == ValueChoice::One); });
+    if (blankFirst_)
+        phrases_.prepend(QString());
+    list_->setProperty(servingTag, tag_);
     list_->addItems(phrases_);
     openedWith_ = chosenPhrases(phrases_, box_->text(), choice_);
     for (int i = 0; i < list_->count(); ++i)
@@ -132,6 +151,8 @@ void ValueListPopup::open()
     const QRect field = box_->geometry();
     if (place_ == Place::Below)
         list_->move(field.left() + controls::twipsToPixels(belowIndent), field.bottom() + 1);
+    else if (place_ == Place::Under)
+        list_->move(field.left(), field.bottom() + 1);
     else
         list_->move(field.topLeft());
     list_->raise();
@@ -145,6 +166,7 @@ void ValueListPopup::close()
         return;
     const std::vector<bool> chosen = currentChoice();
     list_->hide();
+    list_->setProperty(servingTag, QString());
     if (chosen != openedWith_)
         box_->setText(textAfterChoice(phrases_, chosen, box_->text(), choice_));
 }
@@ -157,7 +179,7 @@ bool ValueListPopup::eventFilter(QObject* watched, QEvent* event)
         open();
     } else if (watched == box_ && event->type() == QEvent::FocusOut) {
         typing_ = false;
-    } else if (watched == list_) {
+    } else if (watched == list_ && serving()) {
         switch (event->type()) {
         case QEvent::FocusOut:
             close();
@@ -168,6 +190,7 @@ bool ValueListPopup::eventFilter(QObject* watched, QEvent* event)
                 openedWith_ = currentChoice();
                 typing_ = true;
                 list_->hide();
+                list_->setProperty(servingTag, QString());
                 box_->setFocus();
                 return true;
             }

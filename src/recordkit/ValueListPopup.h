@@ -25,6 +25,10 @@ class QMenu;
 //    the phrase), after the items of the old text that are no phrase of the list, so free
 //    text is never erased;
 //  - Escape closes the list without a change and leaves the box for typing.
+//
+// Several boxes may share one list: the list serves the box that opened it until it closes,
+// and only that box's text is rebuilt. A list of one choice may open with a blank first
+// item, chosen while the box holds free text; choosing it empties the box.
 namespace recordkit {
 
 enum class ValueChoice { One, Several };
@@ -36,7 +40,8 @@ QStringList valueListPhrases(const QString& tag, bool skipBlank);
 
 // The items the box's text holds.
 QStringList heldItems(const QString& boxText, ValueChoice choice);
-// For each phrase whether it is chosen for the box's text.
+// For each phrase whether it is chosen for the box's text. In a list of one choice that
+// offers a blank phrase, the blank one is chosen for a text that is none of the phrases.
 std::vector<bool> chosenPhrases(const QStringList& phrases, const QString& boxText, ValueChoice choice);
 // The box's text after a changed choice.
 QString textAfterChoice(const QStringList& phrases, const std::vector<bool>& chosen, const QString& boxText,
@@ -46,17 +51,20 @@ class ValueListPopup : public QObject {
     Q_OBJECT
 
 public:
-    // Where the list pops up: under the box (its left 500 twips further in) or over it.
-    enum class Place { Below, Over };
+    // Where the list pops up: under the box (its left 500 twips further in), over it, or
+    // under it with the box's left edge.
+    enum class Place { Below, Over, Under };
 
     ValueListPopup(QLineEdit* box, QListWidget* list, const QString& tag, ValueChoice choice, Place place,
-                   QAction* editItem);
+                   QAction* editItem, bool blankFirst = false);
 
     // The list pops up for the box: filled, the box's phrases chosen, placed and focused.
     void open();
     // The list closes: hidden, the box's text rebuilt when the choice changed.
     void close();
+    // Whether the list is shown for this box.
     bool isOpen() const;
+    const QString& tag() const { return tag_; }
     QListWidget* list() const { return list_; }
     QLineEdit* box() const { return box_; }
 
@@ -65,6 +73,8 @@ protected:
 
 private:
     std::vector<bool> currentChoice() const;
+    // Whether the list now serves this box (a shared list serves one box at a time).
+    bool serving() const;
     void takeClickedPhrase();
 
     QLineEdit* box_;
@@ -73,6 +83,7 @@ private:
     ValueChoice choice_;
     Place place_;
     QAction* editItem_;
+    bool blankFirst_;
     QStringList phrases_;
     std::vector<bool> openedWith_;
     bool typing_ = false;

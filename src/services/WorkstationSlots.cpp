@@ -8,6 +8,9 @@
 #include "platform/runtime/Text.h"
 #include "platform/settings/Registry.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // Each running workstation holds a shared lock on this byte, far past any slot, for as long
@@ -40,7 +43,9 @@ files::RecordFile& openSlotFile()
         return state.file;
     state.file.close();
     state.own = 0;
-    state.file.open(path, slotRecordLength);
+    // A slot tells what a running workstation does; a crash of the machine ends them all, so
+    // its writes need to be seen at once, not to outlast the crash.
+    state.file.open(path, slotRecordLength, files::RecordBuffer(), files::RecordFile::Writes::SeenAtOnce);
     // Shared locks never conflict with each other, so every workstation can hold this one.
     state.file.tryLockRange(presenceByte, 1, files::RecordFile::LockKind::Shared);
     return state.file;
@@ -89,11 +94,14 @@ void changeOwnSlot(void (*change)(agsirasi&, const QString&), const QString& nam
     const int own = ownSlot();
     if (own == 0)
         return;
-    const files::RecordBuffer before = slotBytes(readSlot(own));
+    files::RecordFile& file = openSlotFile();
+    const files::RecordBuffer before = file.read(own);
+    agkaydi = slotFromBytes(before);
     change(agkaydi, name);
-    // Each write goes to the disk at once: a slot that already reads so is not written again.
-    if (slotBytes(agkaydi).bytes() != before.bytes())
-        writeSlot(own);
+    // A slot that already reads so is not written again.
+    const files::RecordBuffer after = slotBytes(agkaydi);
+    if (after.bytes() != before.bytes())
+        file.write(own, after);
 }
 
 // Reads every slot from 1 to the number of workstations into `agkaydi` in turn, this
@@ -108,6 +116,27 @@ template <class Visit> bool forEachOtherSlot(Visit visit)
         agkaydi = slotFromBytes(file.read(number));
         if (number != own && visit(number))
             return true;
+    }
+    return false;
+}
+
+// Slots taken from the file with one read.
+constexpr int slotsPerRead = 64;
+
+// As forEachOtherSlot, for a visit that only reads: the slots are read many at a time.
+template <class Visit> bool anyOtherSlot(Visit visit)
+{
+    files::RecordFile& file = openSlotFile();
+    const int own = ownSlot();
+    const int count = stationCount();
+    for (int first = 1; first <= count; first += slotsPerRead) {
+        const std::vector<files::RecordBuffer> records =
+            file.readRecords(first, std::min(slotsPerRead, count - first + 1));
+        for (int i = 0; i < int(records.size()); ++i) {
+            agkaydi = slotFromBytes(records[size_t(i)]);
+            if (first + i != own && visit())
+                return true;
+        }
     }
     return false;
 }
@@ -217,8 +246,12 @@ bool isPersonBusyElsewhere(const QString& name)
     const QString sought = basic::Trim(name);
     if (sought.isEmpty())
         return false;
-    return forEachOtherSlot([&sought](int) {
-        return personNameCollation().compare(basic::Trim(agkaydi.hastaismi), sought) == 0;
+    return anyOtherSlot([&sought] {
+        const QString held = basic::Trim(agkaydi.hastaismi);
+        // A slot never written (zero bytes) or blanked holds no person.
+        if (held.isEmpty() || held.front() == QChar(0))
+            return false;
+        return personNameCollation().compare(held, sought) == 0;
     });
 }
 

@@ -14,6 +14,8 @@ namespace {
 
 dao::Recordset& recordsetOf(const QString& table)
 {
+    if (table == QLatin1String("Efor"))
+        return rsEfor;
     return table == QLatin1String("Angio") ? rsAngio : rsEcho;
 }
 

@@ -14,7 +14,7 @@ namespace cardiologytest {
 
 using examtest::FieldValues;
 
-// Writes a record of a table ("Angio", "Echo") under the next number and lists it in the
+// Writes a record of a table ("Angio", "Echo", "Efor") under the next number and lists it in the
 // person's index row of that kind, as a save does. Returns its number.
 qint64 addRecord(const QString& table, const QString& name, QDate day, FieldValues fields = {});
 // The stored row of a table's record; empty when there is none.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 
 using schema::FieldType;
 using schematest::str;
@@ -82,11 +83,16 @@ TEST(MainSchema, TablesInCreationOrderWithTheirKeyAndFieldCount)
     }
 }
 
-TEST(MainSchema, FieldTotalsByType)
+// The types of the fields as the description of the main database totals them: a field given
+// another type in the schema tables (a date kept as a text, say) shows here, while the built
+// file, compared with the same tables, would agree with it.
+TEST(MainSchema, FieldTypesAsTheDescriptionTotalsThem)
 {
-    const schema::DatabaseLayout& db = schema::mainSchema();
-    EXPECT_EQ(schematest::fieldCount(db), 360);
-    const auto byType = schematest::fieldsByType(db);
+    std::map<FieldType, int> byType;
+    for (const schema::TableLayout& table : schema::mainSchema().tables) {
+        for (const schema::FieldLayout& field : table.fields)
+            ++byType[field.type];
+    }
     const std::map<FieldType, int> expected{
         {FieldType::Text, 281}, {FieldType::LongBinary, 34}, {FieldType::Date, 17},
         {FieldType::Long, 15},  {FieldType::Integer, 13},

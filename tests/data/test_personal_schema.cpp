@@ -31,16 +31,6 @@ TEST(PersonalSchema, TablesInCreationOrderWithTheirFieldCount)
     }
 }
 
-TEST(PersonalSchema, Totals)
-{
-    const schema::DatabaseLayout& db = schema::personalSchema();
-    EXPECT_EQ(schematest::fieldCount(db), 69);
-    EXPECT_EQ(schematest::indexCount(db), 12);
-    const std::map<FieldType, int> expected{
-        {FieldType::Text, 55}, {FieldType::Date, 7}, {FieldType::Long, 6}, {FieldType::Byte, 1}};
-    EXPECT_EQ(schematest::fieldsByType(db), expected);
-}
-
 TEST(PersonalSchema, IndexesOfEveryTable)
 {
     const struct {

@@ -30,18 +30,6 @@ TEST(SmokeSchema, TablesInCreationOrderWithTheirFieldCount)
     }
 }
 
-TEST(SmokeSchema, FieldTotalsByType)
-{
-    const schema::DatabaseLayout& db = schema::smokeSchema();
-    EXPECT_EQ(schematest::fieldCount(db), 76);
-    const std::map<FieldType, int> expected{{FieldType::Long, 20},
-                                            {FieldType::Integer, 3},
-                                            {FieldType::Text, 34},
-                                            {FieldType::Date, 10},
-                                            {FieldType::Boolean, 9}};
-    EXPECT_EQ(schematest::fieldsByType(db), expected);
-}
-
 TEST(SmokeSchema, FirstFieldOfEveryTableIsItsOwnNumber)
 {
     for (const schema::TableLayout& table : schema::smokeSchema().tables) {

@@ -146,9 +146,14 @@ TEST_F(HandBacks, TheFeeComesBackOnlyFromAConfirmedEntry)
     feeConfirmed = false;
     exam->takeFee();
     EXPECT_EQ(exam->txtücret->text(), QStringLiteral("100,00"));
+    // An unconfirmed fee is forgotten, so it can never reach a later record.
+    EXPECT_TRUE(girilenucret.isEmpty());
+    girilenucret = QStringLiteral("250,00");
     feeConfirmed = true;
     exam->takeFee();
     EXPECT_EQ(exam->txtücret->text(), QStringLiteral("250,00"));
+    EXPECT_TRUE(girilenucret.isEmpty());
+    EXPECT_FALSE(feeConfirmed);
 }
 
 TEST_F(HandBacks, CommandsOfWindowsNotYetBuiltAreOff)

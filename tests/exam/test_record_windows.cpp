@@ -6,29 +6,23 @@
 #include "ExamFixture.h"
 #include "cardiology/frmangio.h"
 #include "cardiology/frmecho.h"
-#include "core/ControlNames.h"
 #include "data/schema/MainSchema.h"
+#include "efor/frmefor.h"
 #include "exam/FrmExam.h"
-#include "lang/CaptionTable.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/ui/Windows.h"
 #include "pregnancy/FrmControl.h"
 #include "pregnancy/FrmGravid.h"
 #include "recordkit/RecordWindow.h"
+#include "support/windows/CaptionCoverage.h"
 
-#include <QAbstractButton>
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPlainTextEdit>
-#include <QSet>
-#include <QTabBar>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -197,51 +191,7 @@ TEST_P(RecordWindows, EveryCaptionedControlHasItsLanguageKey)
     QStringList ownTexts = GetParam().ownTexts;
     if (GetParam().moreOwnTexts)
         ownTexts += GetParam().moreOwnTexts(window);
-    QSet<QString> captioned;
-    QSet<QString> tabs;
-    QSet<QString> buttons;
-    for (const CaptionEntry& entry : captionTable()) {
-        if (entry.target == CaptionTarget::Caption)
-            captioned.insert(controlNameKey(entry.control));
-        else if (entry.target == CaptionTarget::TabCaption)
-            tabs.insert(entry.item);
-        else if (entry.target == CaptionTarget::ToolbarToolTip)
-            buttons.insert(entry.item);
-    }
-    const auto named = [&](const QString& name) {
-        // An element of a control array is captioned by its array's block.
-        return captioned.contains(controlNameKey(name)) || name.contains(u'(');
-    };
-    for (QWidget* control : window.findChildren<QWidget*>()) {
-        const QString name = control->objectName();
-        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || ownTexts.contains(name))
-            continue;
-        if (qobject_cast<QTabBar*>(control->parentWidget()))
-            continue; // the tab strip's own scroll buttons
-        if (qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control) ||
-            qobject_cast<QGroupBox*>(control)) {
-            EXPECT_TRUE(named(name)) << name.toStdString();
-        }
-    }
-    for (QAction* item : window.findChildren<QAction*>()) {
-        const QString name = item->objectName();
-        // Menu items and submenus (whose actions belong to a menu), not the toolbar's buttons.
-        if (!name.isEmpty() && !item->isSeparator() && qobject_cast<QMenu*>(item->parent()) &&
-            !ownTexts.contains(name)) {
-            EXPECT_TRUE(named(name)) << name.toStdString();
-        }
-    }
-    for (QTabBar* strip : window.findChildren<QTabBar*>())
-        for (int i = 0; i < strip->count(); ++i)
-            EXPECT_TRUE(tabs.contains(strip->tabData(i).toString()) || ownTexts.contains(strip->tabData(i).toString()))
-                << strip->tabData(i).toString().toStdString();
-    for (controls::Toolbar* toolbar : window.findChildren<controls::Toolbar*>())
-        for (int i = 1; i <= toolbar->ButtonCount(); ++i) {
-            const QString key = toolbar->ButtonKey(i);
-            if (toolbar->Button(key) && !toolbar->Button(key)->isSeparator()) {
-                EXPECT_TRUE(buttons.contains(key)) << key.toStdString();
-            }
-        }
+    EXPECT_EQ(windowtest::uncaptionedControls(window, ownTexts).join(u' ').toStdString(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -280,6 +230,18 @@ INSTANTIATE_TEST_SUITE_P(
                           // the tabs captioned with the measurements, and the hidden pop-up menu
                           QStringLiteral("TSÖlçüm"), QStringLiteral("TSDopler"), QStringLiteral("mnudüzeng")},
                          echoMeasurementLabels},
+        RecordWindowCase{"frmefor",
+                         []() -> RecordWindow& {
+                             frmefor& window = ui::Windows::get<frmefor>();
+                             window.lblisim->setText(person);
+                             return window;
+                         },
+                         {{QStringLiteral("txtücret"), QStringLiteral("125,50")}},
+                         // The heart-rate figures and the captions the window's load copies.
+                         {QStringLiteral("lblisim"), QStringLiteral("lblsablonno"), QStringLiteral("txtHedefKH"),
+                          QStringLiteral("txtHedUlKH"), QStringLiteral("LHedUlKH"), QStringLiteral("LTipi1"),
+                          QStringLiteral("LZamanı1"), QStringLiteral("LZamanı2"), QStringLiteral("mnudüzen1"),
+                          QStringLiteral("mnudüzeng")}},
         RecordWindowCase{
             "FrmGravid",
             // The record date after the last period, the outcome (the last of the list) after both.

@@ -5,6 +5,7 @@
 #include "core/ControlNames.h"
 #include "lang/CaptionTable.h"
 #include "mainwindow/MainMenus.h"
+#include "support/windows/CaptionCoverage.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QTabBar>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
 using namespace mainwindowtest;
 
 namespace {
@@ -104,6 +106,32 @@ TEST_P(MainCaptions, NoCaptionShownIsAControlsOwnName)
     for (int tab = 0; tab < main.TabStrip1->count(); ++tab)
         EXPECT_FALSE(isRawName(main.TabStrip1->tabText(tab), main.TabStrip1->tabData(tab).toString()))
             << main.TabStrip1->tabData(tab).toString().toStdString();
+}
+
+// The controls the window captions in the current language: each of its labels, buttons and
+// frames, its menu items, each tab of its tab strip and each button of its toolbar is named in
+// the caption table, so a name written one way in the window and another in the table shows. The
+// controls whose texts the window sets itself are listed with their reason.
+TEST(MainWindowCaptionTable, EveryCaptionedControlOfTheWindowIsNamedInTheTable)
+{
+    const QStringList ownTexts = {
+        // fixed texts: "Güncelle", "X" and "..."
+        u"btnguncel"_s, u"pgclose"_s, u"Butfoto"_s,
+        // their language keys, looked up by the window itself
+        u"btngmopen"_s, u"butfatbil"_s,
+        // the workstation's slot, the measuring label and the age of the person loaded
+        u"Netsıra"_s, u"ölçresim"_s, u"txtyaşı"_s,
+        // the examination button's tool tip follows the edition
+        u"muayene"_s,
+        // pictures without a text
+        u"ImgFoto"_s, u"ButPhone1"_s, u"ButPhone2"_s, u"ButPhone3"_s,
+        // the repair tools' buttons, never shown
+        u"Command2"_s, u"tmr_visit"_s,
+        // the photo's pop-up menu, captioned by the menu table
+        u"mnupicture"_s, u"mnupicopen"_s, u"mnupicdel"_s,
+    };
+    FrmMain& main = loadMainWindow();
+    EXPECT_EQ(windowtest::uncaptionedControls(main, ownTexts).join(u' ').toStdString(), "");
 }
 
 // The formulary item of the Tools menu reads the same in both languages.

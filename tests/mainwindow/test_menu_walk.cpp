@@ -49,6 +49,7 @@
 #include <map>
 
 using namespace mainwindowtest;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -363,6 +364,7 @@ const std::map<QString, Check>& wiredItems()
         {QStringLiteral("MnuMuayene6"), opensModal("FrmExam")},
         {QStringLiteral("mnuanjiyo"), opensModal("frmangio")},
         {QStringLiteral("mnueko"), opensModal("frmecho")},
+        {u"mnuefor"_s, opensModal("frmefor")},
         {QStringLiteral("MnuMuayene7"), opensModal("FrmExam")},
         {QStringLiteral("MnuMuayene10"), opensModal("FrmExam")},
         {QStringLiteral("mnumuayene13"), opensModal("FrmExam")},

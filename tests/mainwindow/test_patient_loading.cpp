@@ -7,6 +7,8 @@
 #include "core/ProgramVariables.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/clock/Clock.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/files/RecordFile.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
@@ -21,6 +23,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
 
 using namespace servicestest;
 
@@ -141,6 +145,18 @@ TEST_F(PatientLoading, NameAsTypedFindsTheStoredCardAndGoesIntoTheSlotAsTyped)
     EXPECT_EQ(load(QStringLiteral("şükrü öztürk")), QStringLiteral("Şükrü Öztürk"));
     EXPECT_EQ(basic::Trim(readSlot(ownSlot()).hastaismi), QStringLiteral("şükrü öztürk"));
     EXPECT_EQ(readSlot(ownSlot()).kullanimda, 1);
+}
+
+// Another workstation reads the slot file through an opening of its own, right after the load.
+TEST_F(PatientLoading, TheLoadedNameIsInTheSlotForAnotherReaderAtOnce)
+{
+    load(u"Ayşe Yılmaz"_s);
+    files::RecordFile other;
+    other.open(files::programPath({u"Data"_s, u"net.dat"_s}), slotRecordLength);
+    EXPECT_EQ(basic::Trim(slotFromBytes(other.read(ownSlot())).hastaismi), u"Ayşe Yılmaz"_s);
+
+    load(u"Şükrü Öztürk"_s);
+    EXPECT_EQ(basic::Trim(slotFromBytes(other.read(ownSlot())).hastaismi), u"Şükrü Öztürk"_s);
 }
 
 TEST_F(PatientLoading, TheSlotsRefreshFlagIsClearedByLoading)

@@ -10,6 +10,7 @@
 #include "platform/ui/Windows.h"
 #include "support/TestEnvironment.h"
 #include "support/services/LanguageChoice.h"
+#include "support/windows/CaptionCoverage.h"
 #include "support/services/ServicesFixture.h"
 
 #include <QAction>
@@ -295,6 +296,15 @@ TEST_F(AddressBook, HelpOpensTheAddressesPageOrNothingWithoutAMessage)
     const QList<shell::testing::ShellCall> calls = shell::testing::takeCalls();
     ASSERT_EQ(calls.size(), 1);
     EXPECT_EQ(calls[0].url.fileName(), QStringLiteral("Adresler.html"));
+}
+
+// Every control the window shows a text on is named in the caption table, but the picture and
+// the chosen person's address, mail and telephones.
+TEST_F(AddressBook, TheCaptionTableNamesEveryControlWithAText)
+{
+    const QStringList ownTexts = {u"Image1"_s,      u"lbladres"_s,    u"lblmail"_s,
+                                  u"lbltelefon1"_s, u"lbltelefon2"_s, u"lblmobil"_s};
+    EXPECT_EQ(windowtest::uncaptionedControls(open(), ownTexts).join(u' ').toStdString(), "");
 }
 
 } // namespace

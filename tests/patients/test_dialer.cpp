@@ -11,6 +11,7 @@
 #include "platform/ui/Windows.h"
 #include "support/modem/FakeModem.h"
 #include "support/services/LanguageChoice.h"
+#include "support/windows/CaptionCoverage.h"
 #include "support/services/ServicesFixture.h"
 
 #include <QCheckBox>
@@ -24,6 +25,7 @@
 #include <optional>
 #include <vector>
 
+using namespace Qt::StringLiterals;
 using testsupport::FakeModem;
 
 namespace {
@@ -487,6 +489,14 @@ TEST_F(Dialer, IsCaptionedInTheCurrentLanguage)
     EXPECT_EQ(dialer.MYV->text(), QStringLiteral("Port is already open or it is selected wrong port."));
     expectIdle(dialer);
     EXPECT_TRUE(dialer.Pano1->isHidden());
+}
+
+// Every control the window shows a text on is named in the caption table, but the handset's two
+// pictures, the port's number and the second Cancel button, which takes the first one's text.
+TEST_F(Dialer, TheCaptionTableNamesEveryControlWithAText)
+{
+    const QStringList ownTexts = {u"phkapalı"_s, u"phaçık"_s, u"PortNo"_s, u"Butİptal1"_s};
+    EXPECT_EQ(windowtest::uncaptionedControls(open(), ownTexts).join(u' ').toStdString(), "");
 }
 
 } // namespace

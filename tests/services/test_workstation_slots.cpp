@@ -10,6 +10,9 @@
 #include <QFile>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <utility>
+
+using namespace Qt::StringLiterals;
 
 using namespace Qt::StringLiterals;
 
@@ -214,6 +217,25 @@ TEST_F(WorkstationSlots, TheOwnSlotAndSlotsPastTheCountAreNotBusy)
     EXPECT_FALSE(isPersonBusyElsewhere(QStringLiteral("Ali")));
     EXPECT_FALSE(isPersonBusyElsewhere(QStringLiteral("Veli")));
 }
+
+// The busy test reads the slots many at a time: a name is found in whichever read its slot
+// falls, up to the last slot of the count and not past it.
+class BusySlotNumber : public testing::TestWithParam<std::pair<int, bool>> {
+protected:
+    void SetUp() override { istasyonsayisi = u"130"_s; }
+};
+
+TEST_P(BusySlotNumber, NameIsFoundInAnySlotUpToTheCount)
+{
+    ASSERT_EQ(takeSlot(), 1);
+    putSlot(GetParam().first, u"Ali Veli"_s, 1);
+    EXPECT_EQ(isPersonBusyElsewhere(u"Ali Veli"_s), GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, BusySlotNumber,
+                         testing::Values(std::pair{2, true}, std::pair{64, true}, std::pair{65, true},
+                                         std::pair{128, true}, std::pair{129, true}, std::pair{130, true},
+                                         std::pair{131, false}));
 
 TEST_F(WorkstationSlots, AloneTheSlotsOfEndedWorkstationsAreFreedButNotTheOwn)
 {

@@ -10,9 +10,13 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <thread>
 #include <unistd.h>
+
+using namespace Qt::StringLiterals;
 
 namespace files {
 namespace {
@@ -28,14 +32,48 @@ struct flock lockRequest(short type, qint64 start, qint64 length)
     return request;
 }
 
+// Opens the file for reading and writing, created when missing; with `durable` every write
+// reaches the disk before it returns.
+int openDescriptor(const QString& path, bool durable)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDWR | O_CREAT | O_CLOEXEC | (durable ? O_DSYNC : 0), 0666);
+    if (fd < 0)
+        throw FileError(FileError::PathFileAccessError,
+                        u"Cannot open %1: %2"_s.arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+    return fd;
+}
+
+bool isOnMachineLocalFileSystem(int fd)
+{
+    struct statfs info;
+    return ::fstatfs(fd, &info) == 0 && isMachineLocalFileSystem(qint64(info.f_type));
+}
+
 } // namespace
+
+bool isMachineLocalFileSystem(qint64 type)
+{
+    switch (type) {
+    case EXT4_SUPER_MAGIC: // ext2 and ext3 too
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+    case F2FS_SUPER_MAGIC:
+    case TMPFS_MAGIC:
+    case RAMFS_MAGIC:
+    case OVERLAYFS_SUPER_MAGIC:
+        return true;
+    default:
+        return false;
+    }
+}
 
 RecordFile::~RecordFile()
 {
     close();
 }
 
-void RecordFile::open(const QString& path, int recordLength, const RecordBuffer& clearedRecord)
+void RecordFile::open(const QString& path, int recordLength, const RecordBuffer& clearedRecord, Writes writes)
 {
     close();
     if (recordLength <= 0)
@@ -43,12 +81,12 @@ void RecordFile::open(const QString& path, int recordLength, const RecordBuffer&
     if (clearedRecord.size() != 0 && clearedRecord.size() != recordLength)
         throw FileError(FileError::PathFileAccessError,
                         QStringLiteral("The cleared record is not one record long"));
-    const QByteArray nativePath = QFile::encodeName(path);
-    const int fd = ::open(nativePath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_DSYNC, 0666);
-    if (fd < 0)
-        throw FileError(
-            FileError::PathFileAccessError,
-            QStringLiteral("Cannot open %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+    int fd = openDescriptor(path, writes == Writes::Durable);
+    if (writes == Writes::SeenAtOnce && !isOnMachineLocalFileSystem(fd)) {
+        // Readers on other machines see only what has reached the file's server.
+        ::close(fd);
+        fd = openDescriptor(path, true);
+    }
     fd_ = fd;
     path_ = path;
     recordLength_ = recordLength;
@@ -91,24 +129,42 @@ qint64 RecordFile::recordCount() const
     return status.st_size / recordLength_;
 }
 
-RecordBuffer RecordFile::read(qint64 number) const
+void RecordFile::readAt(qint64 offset, QByteArray& bytes) const
 {
-    requireOpen();
-    const qint64 offset = offsetOf(number);
-    QByteArray bytes = cleared_.bytes();
     qint64 done = 0;
-    while (done < recordLength_) {
-        const ssize_t got = ::pread(fd_, bytes.data() + done, recordLength_ - done, offset + done);
+    while (done < bytes.size()) {
+        const ssize_t got = ::pread(fd_, bytes.data() + done, size_t(bytes.size() - done), offset + done);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
             fail(QStringLiteral("Cannot read"));
         }
         if (got == 0)
-            break; // past the end: the rest keeps the cleared record's bytes
+            break; // past the end: the rest keeps the cleared records' bytes
         done += got;
     }
+}
+
+RecordBuffer RecordFile::read(qint64 number) const
+{
+    requireOpen();
+    const qint64 offset = offsetOf(number);
+    QByteArray bytes = cleared_.bytes();
+    readAt(offset, bytes);
     return RecordBuffer(bytes);
+}
+
+std::vector<RecordBuffer> RecordFile::readRecords(qint64 first, int count) const
+{
+    requireOpen();
+    const qint64 offset = offsetOf(first);
+    QByteArray bytes = cleared_.bytes().repeated(std::max(count, 0));
+    readAt(offset, bytes);
+    std::vector<RecordBuffer> records;
+    records.reserve(size_t(std::max(count, 0)));
+    for (int i = 0; i < count; ++i)
+        records.emplace_back(bytes.mid(qsizetype(i) * recordLength_, recordLength_));
+    return records;
 }
 
 void RecordFile::write(qint64 number, const RecordBuffer& record)

@@ -4,16 +4,30 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 // A file of fixed-length records without a header, shared by the workstations: record n
 // (from 1) occupies the bytes (n - 1) * length to n * length - 1. The file is opened for
 // reading and writing by several processes at once; every write goes to the file at once,
-// without a buffer of this process, and reaches the disk before it returns, so other
-// workstations (on a shared folder too) read it next.
+// without a buffer of this process, so other workstations (on a shared folder too) read it
+// next. When it also reaches the disk is chosen at the opening (`Writes`).
 namespace files {
 
 class RecordFile {
 public:
+    enum class Writes {
+        // Each write reaches the disk before it returns: it outlasts a crash of the machine.
+        Durable,
+        // Each write is seen by every reader as soon as it returns, and reaches the disk when
+        // the system gets to it. On a file system that only this machine reaches, every reader
+        // goes through the system's one cache, which holds the write at once. On any other (a
+        // network or cluster file system, or one not known to be local) the write goes on to
+        // the file's server before it returns, as a durable one does, for the readers there.
+        // For records that describe running processes only, which a crash of the machine
+        // ends anyway.
+        SeenAtOnce,
+    };
+
     RecordFile() = default;
     ~RecordFile();
     RecordFile(const RecordFile&) = delete;
@@ -23,7 +37,8 @@ public:
     // `recordLength` bytes. A record or part of one that lies past the end of the file
     // reads as the matching bytes of `clearedRecord` (zero bytes unless given).
     // Throws FileError when the file cannot be opened.
-    void open(const QString& path, int recordLength, const RecordBuffer& clearedRecord = RecordBuffer());
+    void open(const QString& path, int recordLength, const RecordBuffer& clearedRecord = RecordBuffer(),
+              Writes writes = Writes::Durable);
     // Closes the file and releases this handle's byte-range locks. Closing a closed file
     // does nothing.
     void close();
@@ -36,6 +51,8 @@ public:
 
     // Reads record `number`; bytes that the file does not hold come from the cleared record.
     RecordBuffer read(qint64 number) const;
+    // Reads `count` records from `first` on, with one read of the file.
+    std::vector<RecordBuffer> readRecords(qint64 first, int count) const;
     // Writes the whole record `number`; a record past the end extends the file (a gap
     // reads as zero bytes). `record` must be one record long.
     void write(qint64 number, const RecordBuffer& record);
@@ -65,6 +82,9 @@ public:
 
 private:
     void requireOpen() const;
+    // Fills `bytes` (holding the cleared records' bytes) from the file at `offset`, as far as
+    // the file reaches.
+    void readAt(qint64 offset, QByteArray& bytes) const;
     qint64 offsetOf(qint64 number) const;
     [[noreturn]] void fail(const QString& what) const;
 
@@ -78,5 +98,9 @@ private:
 // of `to` finds the old file or the new one, never a mixture, also after a crash. Throws
 // FileError when it cannot.
 void replaceFile(const QString& from, const QString& to);
+
+// Whether a file system of this type (the `f_type` of statfs) is reached by this machine
+// alone, so that the system's cache is the one every reader of its files goes through.
+bool isMachineLocalFileSystem(qint64 type);
 
 } // namespace files

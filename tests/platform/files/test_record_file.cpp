@@ -10,6 +10,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString dataFile(const QString& name)
@@ -103,18 +105,76 @@ TEST(RecordFile, ReadModifyWriteKeepsTheFieldsNotNamed)
     EXPECT_EQ(file.recordCount(), 5);
 }
 
-TEST(RecordFile, WritesAreSeenAtOnceThroughAnotherOpening)
+class WritesOfEveryKind : public testing::TestWithParam<files::RecordFile::Writes> {};
+
+TEST_P(WritesOfEveryKind, AreSeenAtOnceThroughAnotherOpening)
 {
-    const QString path = dataFile(QStringLiteral("net.dat"));
+    const QString path = dataFile(u"net.dat"_s);
     files::RecordFile first;
     files::RecordFile second;
-    first.open(path, 128);
+    first.open(path, 128, files::RecordBuffer(), GetParam());
     second.open(path, 128);
-    first.write(1, slot(QStringLiteral("Ali"), 1, 0));
-    EXPECT_EQ(second.read(1).text(0, 3), QStringLiteral("Ali"));
+    first.write(1, slot(u"Ali"_s, 1, 0));
+    EXPECT_EQ(second.read(1).text(0, 3), u"Ali"_s);
     second.modify(1, [](files::RecordBuffer& r) { r.setInt16(44, 1); });
     EXPECT_EQ(first.read(1).int16(44), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WritesOfEveryKind,
+                         testing::Values(files::RecordFile::Writes::Durable,
+                                         files::RecordFile::Writes::SeenAtOnce));
+
+TEST(RecordFile, SeveralRecordsAreReadAtOnceThoseMissingAsTheClearedRecord)
+{
+    const QString path = dataFile(u"several.dat"_s);
+    files::RecordFile file;
+    files::RecordBuffer cleared(128);
+    cleared.setText(0, 40, u"boş"_s);
+    file.open(path, 128, cleared);
+    file.write(2, slot(u"Ali"_s, 1, 0));
+    file.write(3, slot(u"Veli"_s, 0, 1));
+
+    const std::vector<files::RecordBuffer> records = file.readRecords(2, 3);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].bytes(), slot(u"Ali"_s, 1, 0).bytes());
+    EXPECT_EQ(records[1].bytes(), slot(u"Veli"_s, 0, 1).bytes());
+    EXPECT_EQ(records[2].bytes(), cleared.bytes());
+    EXPECT_EQ(file.readRecords(1, 1).front().bytes(), QByteArray(128, '\0'));
+}
+
+// Where a write that is to be seen at once may skip the disk: only on the file systems that
+// this machine alone reaches. Any other, and any unknown one, takes every write to its server.
+struct FileSystemCase {
+    const char* name;
+    qint64 type;
+    bool local;
+};
+
+void PrintTo(const FileSystemCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class FileSystemKinds : public testing::TestWithParam<FileSystemCase> {};
+
+TEST_P(FileSystemKinds, OnlyThoseOfThisMachineAreLocal)
+{
+    EXPECT_EQ(files::isMachineLocalFileSystem(GetParam().type), GetParam().local);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Types, FileSystemKinds, testing::Values(
+    FileSystemCase{"ext4",    0xEF53,     true},
+    FileSystemCase{"xfs",     0x58465342, true},
+    FileSystemCase{"btrfs",   0x9123683E, true},
+    FileSystemCase{"tmpfs",   0x01021994, true},
+    FileSystemCase{"overlay", 0x794C7630, true},
+    FileSystemCase{"nfs",     0x6969,     false},
+    FileSystemCase{"smb2",    0xFE534D42, false},
+    FileSystemCase{"cifs",    0xFF534D42, false},
+    FileSystemCase{"fuse",    0x65735546, false},
+    FileSystemCase{"unknown", 0x12345678, false}));
+// clang-format on
 
 TEST(RecordFile, MisuseIsReportedWithItsErrorNumber)
 {
