@@ -20,7 +20,7 @@
 #include "finder/ExamSearch.h"
 #include "finder/FrmFind.h"
 #include "finder/PersonSearch.h"
-#include "platform/controls/ListView.h"
+#include "platform/controls/RowListView.h"
 #include "platform/print/PrinterSurface.h"
 #include "platform/settings/Registry.h"
 #include "print/ListPrintout.h"
@@ -30,7 +30,10 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <optional>
 #include <sqlite3.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -65,10 +68,24 @@ void spreadPersons()
         std::abort();
 }
 
-void BM_App_FindBySurname(benchmark::State& state)
+PersonCriteria surnameCriteria()
 {
     PersonCriteria criteria;
-    criteria.texts.insert(QStringLiteral("TxtSoyisim"), surnameBeginning);
+    criteria.texts.insert(u"TxtSoyisim"_s, surnameBeginning);
+    return criteria;
+}
+
+PersonCriteria cityAndYearCriteria()
+{
+    PersonCriteria criteria;
+    criteria.texts.insert(u"comdogumyeri"_s, city);
+    criteria.texts.insert(u"TxtYıl"_s, year);
+    return criteria;
+}
+
+void BM_App_FindBySurname(benchmark::State& state)
+{
+    const PersonCriteria criteria = surnameCriteria();
     qsizetype found = 0;
     for (auto _ : state)
         found = findPersons(criteria, Folding::Turkish).size();
@@ -77,9 +94,7 @@ void BM_App_FindBySurname(benchmark::State& state)
 
 void BM_App_FindByCityAndYear(benchmark::State& state)
 {
-    PersonCriteria criteria;
-    criteria.texts.insert(QStringLiteral("comdogumyeri"), city);
-    criteria.texts.insert(QStringLiteral("TxtYıl"), year);
+    const PersonCriteria criteria = cityAndYearCriteria();
     qsizetype found = 0;
     for (auto _ : state)
         found = findPersons(criteria, Folding::Turkish).size();
@@ -108,7 +123,11 @@ void BM_App_ExamYearDiagnosis(benchmark::State& state)
     state.counters["found"] = double(found);
 }
 
-// The same questions straight on SQLite: every row read with its cells, matched in SQL.
+// The same questions straight on SQLite: every row read with its cells, matched in SQL, in the
+// order of the name index. They find the same rows as the program and read the same columns: the
+// names and places of this folder are written alike, so SQL's letter-for-letter matching stands
+// for the program's folded one, and the persons marked hidden are left out as the program leaves
+// them out here (no main window holds the lock open).
 int countRows(sqlite3_stmt* statement)
 {
     int rows = 0;
@@ -125,9 +144,22 @@ const char* const personColumns =
     "SELECT Name, Key, \"Year of Birth\", \"Date of Birth\", Sex, \"Place of Birth\", Profession, email, "
     "Telephone1, Telephone2, Notes FROM IDCard ";
 
+// The first column of every row of a statement, which is then reset.
+QStringList firstColumn(sqlite3_stmt* statement)
+{
+    QStringList texts;
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        texts << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
+                                   sqlite3_column_bytes(statement, 0));
+    sqlite3_reset(statement);
+    return texts;
+}
+
 // Runs one prepared statement of a database file with its texts bound as ?1, ?2, ... and the
-// speciality as ?9 where the statement has it.
-void runRaw(benchmark::State& state, const char* file, const QByteArray& sql, const QList<QByteArray>& texts)
+// speciality as ?9 where the statement has it. Given the program's rows, the statement must list
+// the same names in the same order.
+void runRaw(benchmark::State& state, const char* file, const QByteArray& sql, const QList<QByteArray>& texts,
+            const std::optional<QList<PersonRow>>& program = std::nullopt)
 {
     benchfixtures::RawConnection raw(clinic.dataFile(file));
     sqlite3_stmt* statement = raw.prepare(sql.constData());
@@ -136,6 +168,13 @@ void runRaw(benchmark::State& state, const char* file, const QByteArray& sql, co
     const int speciality = sqlite3_bind_parameter_index(statement, "?9");
     if (speciality > 0)
         sqlite3_bind_int(statement, speciality, generalMedicine);
+    if (program) {
+        QStringList names;
+        for (const PersonRow& row : *program)
+            names << row.value(0);
+        if (firstColumn(statement) != names)
+            state.SkipWithError("the raw statement lists other persons than the program");
+    }
     int found = 0;
     for (auto _ : state)
         found = countRows(statement);
@@ -147,17 +186,17 @@ void BM_Raw_FindBySurname(benchmark::State& state)
 {
     runRaw(state, "Personal.mdb",
            QByteArray(personColumns) +
-               "WHERE instr(substr(Name, instr(Name, ' ') + 1), ?1) > 0 ORDER BY Name",
-           {surnameBeginning.toUtf8()});
+               "WHERE instr(substr(Name, instr(Name, ' ') + 1), ?1) > 0 AND Key IS NOT '¬' ORDER BY Name",
+           {surnameBeginning.toUtf8()}, findPersons(surnameCriteria(), Folding::Turkish));
 }
 
 void BM_Raw_FindByCityAndYear(benchmark::State& state)
 {
-    runRaw(
-        state, "Personal.mdb",
-        QByteArray(personColumns) +
-            "WHERE instr(upper(\"Place of Birth\"), 'ANKARA') > 0 AND \"Year of Birth\" = ?1 ORDER BY Name",
-        {year.toUtf8()});
+    runRaw(state, "Personal.mdb",
+           QByteArray(personColumns) + "WHERE instr(upper(\"Place of Birth\"), 'ANKARA') > 0 AND \"Year of "
+                                       "Birth\" = ?1 AND Key IS NOT '¬' "
+                                       "ORDER BY Name",
+           {year.toUtf8()}, findPersons(cityAndYearCriteria(), Folding::Turkish));
 }
 
 void BM_Raw_ExamYearDiagnosis(benchmark::State& state)

@@ -10,7 +10,7 @@
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/KeyCodes.h"
 #include "platform/controls/Label.h"
-#include "platform/controls/ListView.h"
+#include "platform/controls/RowListView.h"
 #include "platform/controls/Twips.h"
 #include "platform/dao/Recordset.h"
 #include "platform/runtime/Numbers.h"
@@ -41,6 +41,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -111,8 +113,8 @@ FrmFind::FrmFind()
     connect(ButGit, &QPushButton::clicked, this, &FrmFind::ButGit_Click);
     connect(ButTamam, &QPushButton::clicked, this, &FrmFind::ButTamam_Click);
     connect(buttamam1, &QPushButton::clicked, this, &FrmFind::buttamam1_Click);
-    connect(BulList, &controls::ListView::DblClick, this, &FrmFind::ButGit_Click);
-    connect(BulList, &controls::ListView::ColumnClick, BulList, &controls::ListView::sortByHeaderClick);
+    connect(BulList, &controls::RowListView::DblClick, this, &FrmFind::ButGit_Click);
+    connect(BulList, &controls::RowListView::ColumnClick, BulList, &controls::RowListView::sortByHeaderClick);
     BulList->viewport()->installEventFilter(this);
 
     connectListCommands(*this, menus,
@@ -299,14 +301,14 @@ PersonCriteria FrmFind::criteria() const
     return typed;
 }
 
-void FrmFind::showResults(const QList<QStringList>& rows)
+void FrmFind::showResults(QList<QStringList> rows)
 {
     BulList->ClearItems();
     BulList->ClearColumnHeaders();
     for (const PersonColumn& column : personColumns())
         BulList->AddColumnHeader(dilmetni(QString::fromLatin1(column.key)), column.width);
-    BulList->AddItems(rows);
-    BulList->setSelectedItem(nullptr);
+    BulList->setRows(std::move(rows));
+    BulList->setSelectedIndex(0);
     LSayı->setText(QString::number(BulList->ItemCount()));
     // Preview and Print follow the count.
     menus.mnuonizleme->setEnabled(BulList->ItemCount() > 0);
@@ -328,13 +330,13 @@ void FrmFind::ButTümListe_Click()
 
 void FrmFind::ButGit_Click()
 {
-    const controls::ListItem* row = BulList->SelectedItem();
+    const int row = BulList->SelectedIndex();
     FinderHost* host = finderHost();
-    if (row == nullptr || host == nullptr)
+    if (row == 0 || host == nullptr)
         return;
     // A person the card cannot take (open at another workstation, gone, hidden) leaves the
     // finder open; the user has been told why.
-    if (host->takeUpListedPerson(row->Text()))
+    if (host->takeUpListedPerson(BulList->ItemText(row)))
         ui::unload(this);
 }
 
@@ -342,7 +344,7 @@ void FrmFind::ButTamam_Click()
 {
     QStringList names;
     for (int index = 1; index <= BulList->ItemCount(); ++index) {
-        const QString name = BulList->ListItems(index)->Text();
+        const QString name = BulList->ItemText(index);
         ignoringFailure([&names, &name] {
             rsIDCard.Seek(QStringLiteral("="), dao::Value(name));
             if (rsIDCard.NoMatch())
@@ -375,9 +377,8 @@ ListPrintout FrmFind::printout()
     page.columns = {
         {200, 200, 1800}, {2000, 2000, 1800}, {3800, 3800, 1200}, {5000, 5000, 1200}, {6200, 6200, 1200}};
     for (int index = 1; index <= BulList->ItemCount(); ++index) {
-        const controls::ListItem* row = BulList->ListItems(index);
-        page.rows.append({row->Text(), row->SubItems(1) + QStringLiteral("  ") + row->SubItems(2),
-                          row->SubItems(3), row->SubItems(5), row->SubItems(6)});
+        const auto cell = [this, index](int column) { return BulList->ItemText(index, column); };
+        page.rows.append({cell(0), cell(1) + u"  "_s + cell(2), cell(3), cell(5), cell(6)});
     }
     page.font = {print_.font, controls::toQColor(print_.color)};
     page.templateNumber = templateNumber(lblsablonno->text());
@@ -429,7 +430,7 @@ bool FrmFind::eventFilter(QObject* watched, QEvent* event)
     if (watched == BulList->viewport() && event->type() == QEvent::MouseButtonRelease) {
         // A released mouse button over a selected row offers Go To.
         QTimer::singleShot(0, this, [this] {
-            if (BulList->SelectedItem() != nullptr)
+            if (BulList->SelectedIndex() != 0)
                 ButGit->setEnabled(true);
         });
         return false;

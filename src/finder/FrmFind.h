@@ -17,7 +17,7 @@ struct PersonCriteria;
 
 namespace controls {
 class Label;
-class ListView;
+class RowListView;
 } // namespace controls
 
 // The patient finder: 25 criteria of the person card, Find and the full list of the registry
@@ -69,7 +69,7 @@ public:
 
     // The results, over the criteria while shown.
     QFrame* Frame1 = nullptr;
-    controls::ListView* BulList = nullptr;
+    controls::RowListView* BulList = nullptr;
     controls::Label* LSayı = nullptr;
     QPushButton* buttamam1 = nullptr;
 
@@ -104,7 +104,7 @@ private:
     void captionControls();
     void Listeleriyaz();
     void menuikon();
-    void showResults(const QList<QStringList>& rows);
+    void showResults(QList<QStringList> rows);
     // The birth-date check while typing (`leaving` false) and on leaving a date box.
     bool hatalitarih(QLineEdit* box, bool leaving);
     QList<QLineEdit*> dateBoxes() const;

@@ -12,8 +12,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <vector>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -135,32 +138,16 @@ struct BirthParts {
     int year = 0;
 };
 
-// Reads chosen columns of the persons, the row number first. Only the columns a pass needs are
-// read: the criteria's while testing, the shown ones for the persons kept.
-class PersonReader {
+// The criteria's columns of one person, as the test inside the statement is given them: the
+// columns in the order of `tested`.
+class TestedPerson {
 public:
-    PersonReader(const QList<Column>& columns, const QString& where,
-                 const std::vector<dao::Value>& parameters)
-        : reader_(dbPersonal, statement(columns, where), parameters, dao::RowReader::Through::DatabaseConnection),
-          sexes_(sexItems()),
-          hiddenLeftOut_(columns.contains(cKey) && isHiddenLockClosed()), hiddenMark_(hiddenMark().toUtf8())
+    TestedPerson(const dao::RowTestValues& values, const std::array<int, std::size(columnNames)>& places)
+        : values_(values), places_(places)
     {
-        place_.fill(-1);
-        for (qsizetype i = 0; i < columns.size(); ++i)
-            place_[size_t(columns.at(i))] = int(i) + 1;
     }
-    // Moves to the next person who may be listed now (when the mark is read).
-    bool next()
-    {
-        while (reader_.next())
-            if (!hiddenLeftOut_ || utf8(cKey) != QByteArrayView(hiddenMark_))
-                return true;
-        return false;
-    }
-    qint64 rowNumber() const { return reader_.value(0).toLongLong(); }
-    QByteArrayView utf8(Column column) const { return reader_.utf8(place_[size_t(column)]); }
+    QByteArrayView utf8(Column column) const { return values_.utf8(places_[size_t(column)]); }
     QString text(Column column) const { return QString::fromUtf8(utf8(column)); }
-    dao::Value value(Column column) const { return reader_.value(place_[size_t(column)]); }
 
     // The day, month and year of birth; none without a birth year or date.
     std::optional<BirthParts> birthParts() const
@@ -190,6 +177,38 @@ private:
         const QString stored = QString::fromLatin1(date.first(10));
         return BirthParts{stored.mid(8, 2).toInt(), stored.mid(5, 2).toInt(), stored.left(4).toInt()};
     }
+
+    const dao::RowTestValues& values_;
+    const std::array<int, std::size(columnNames)>& places_;
+};
+
+// Reads chosen columns of the persons, the row number first; with a test, only of the persons
+// it keeps (the statement's condition then calls it).
+class PersonReader {
+public:
+    PersonReader(const QList<Column>& columns, const QString& where,
+                 const std::vector<dao::Value>& parameters, const dao::RowTest* test = nullptr)
+        : reader_(dbPersonal, statement(columns, where), parameters,
+                  dao::RowReader::Through::DatabaseConnection, test),
+          sexes_(sexItems()), hiddenLeftOut_(columns.contains(cKey) && isHiddenLockClosed()),
+          hiddenMark_(hiddenMark().toUtf8())
+    {
+        place_.fill(-1);
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            place_[size_t(columns.at(i))] = int(i) + 1;
+    }
+    // Moves to the next person who may be listed now (when the mark is read).
+    bool next()
+    {
+        while (reader_.next())
+            if (!hiddenLeftOut_ || utf8(cKey) != QByteArrayView(hiddenMark_))
+                return true;
+        return false;
+    }
+    qint64 rowNumber() const { return reader_.integer(0); }
+    QByteArrayView utf8(Column column) const { return reader_.utf8(place_[size_t(column)]); }
+    QString text(Column column) const { return QString::fromUtf8(utf8(column)); }
+    dao::Value value(Column column) const { return reader_.value(place_[size_t(column)]); }
 
 public:
     PersonRow row() const
@@ -243,9 +262,12 @@ private:
 const QList<Column> shownColumns{cName,       cKey,   cYearOfBirth, cDateOfBirth, cSex,  cPlaceOfBirth,
                                  cProfession, cEmail, cTelephone1,  cTelephone2,  cNotes};
 
-// A name's place in the name index's order as bytes that sort by memcmp: its letters' places in
-// the alphabet, then (where those agree) its folded letters, as the collation compares texts.
-QByteArray sortKey(QByteArrayView name, const dao::TextCollation& collation)
+// Appends a name's place in the name index's order to `keys` as bytes that sort by memcmp as
+// the collation compares texts: its letters' places in the alphabet, then (where those agree)
+// its folded letters. Each place is written one above itself, big-endian, in two bytes when
+// below 0x8000 and else in four with the top bit set, so the shorter form sorts first; a zero
+// pair ends the places.
+void appendSortKey(std::vector<unsigned char>& keys, QByteArrayView name, const dao::TextCollation& collation)
 {
     QByteArray normalised;
     if (!dao::isNormalisedText(name.data(), int(name.size()))) {
@@ -254,59 +276,127 @@ QByteArray sortKey(QByteArrayView name, const dao::TextCollation& collation)
     }
     const auto* bytes = reinterpret_cast<const unsigned char*>(name.data());
     const int length = int(name.size());
-    // Kept from name to name.
-    static thread_local std::vector<char32_t> characters;
-    characters.clear();
-    for (int i = 0; i < length;)
-        characters.push_back(dao::nextCodePoint(bytes, length, i));
-    QByteArray key(qsizetype(characters.size() * 2 + 1) * 4, Qt::Uninitialized);
-    auto* out = reinterpret_cast<unsigned char*>(key.data());
+    // At most one character a byte, four bytes a place.
+    const size_t start = keys.size();
+    keys.resize(start + (size_t(length) * 2 + 1) * 4);
+    unsigned char* out = keys.data() + start;
     const auto put = [&out](uint32_t value) {
-        *out++ = (value >> 24) & 0xff;
-        *out++ = (value >> 16) & 0xff;
+        if (value >= 0x8000) {
+            value |= 0x80000000u;
+            *out++ = (value >> 24) & 0xff;
+            *out++ = (value >> 16) & 0xff;
+        }
         *out++ = (value >> 8) & 0xff;
         *out++ = value & 0xff;
     };
-    for (const char32_t c : characters)
-        put(collation.primary(c) + 1);
+    for (int i = 0; i < length;)
+        put(collation.primary(dao::nextCodePoint(bytes, length, i)) + 1);
     put(0);
-    for (const char32_t c : characters)
-        put(uint32_t(collation.fold(c)) + 1);
-    return key;
+    for (int i = 0; i < length;)
+        put(uint32_t(collation.fold(dao::nextCodePoint(bytes, length, i))) + 1);
+    keys.resize(size_t(out - keys.data()));
 }
 
-// Persons kept in the table's order, handed back in the order of the name index.
+// Persons kept in any order, handed back in the order of the name index. A few of many are
+// sorted by their names' keys; when many of the table are kept, a walk over the index's row
+// numbers alone costs less.
 class KeptPersons {
 public:
-    KeptPersons() : collation_(dbPersonal.collatingOrder()) {}
-
     void add(const PersonReader& person)
     {
-        keys_.push_back(sortKey(person.utf8(cName), collation_));
+        // The name as stored, for its key should the kept persons be sorted.
+        const QByteArrayView name = person.utf8(cName);
+        kept_.push_back(
+            {0, person.rowNumber(), uint32_t(names_.size()), uint32_t(name.size()), uint32_t(rows_.size())});
+        names_.insert(names_.end(), name.begin(), name.end());
         rows_.append(person.row());
     }
 
-    QList<PersonRow> inNameOrder() const
+    // The rows in name order; `scanned` is the number of persons they were chosen from.
+    QList<PersonRow> inNameOrder(size_t scanned)
     {
-        std::vector<qsizetype> order(size_t(rows_.size()));
-        for (size_t i = 0; i < order.size(); ++i)
-            order[i] = qsizetype(i);
-        std::sort(order.begin(), order.end(),
-                  [this](qsizetype a, qsizetype b) { return keys_[size_t(a)] < keys_[size_t(b)]; });
+        if (kept_.size() * walkShare > scanned)
+            walkNameIndex();
+        else
+            sortByKey();
         QList<PersonRow> sorted;
         sorted.reserve(rows_.size());
-        for (const qsizetype i : order)
-            sorted.append(rows_.at(i));
+        for (const Kept& person : kept_)
+            sorted.append(std::move(rows_[person.row]));
         return sorted;
     }
 
 private:
-    dao::TextCollation collation_;
-    std::vector<QByteArray> keys_;
+    // The index is walked when more than one in this many persons is kept.
+    static constexpr size_t walkShare = 4;
+
+    struct Kept {
+        // The key's first eight bytes as one number, which decides most comparisons.
+        quint64 head;
+        qint64 rowNumber;
+        // Where the name lies in names_, and then its key in the keys.
+        uint32_t offset;
+        uint32_t length;
+        uint32_t row;
+    };
+
+    void sortByKey()
+    {
+        const dao::TextCollation collation(dbPersonal.collatingOrder());
+        std::vector<unsigned char> bytes;
+        for (Kept& person : kept_) {
+            const QByteArrayView name(names_.data() + person.offset, person.length);
+            person.offset = uint32_t(bytes.size());
+            appendSortKey(bytes, name, collation);
+            person.length = uint32_t(bytes.size() - person.offset);
+        }
+        const unsigned char* keys = bytes.data();
+        for (Kept& person : kept_)
+            for (uint32_t i = 0; i < 8; ++i)
+                person.head = (person.head << 8) | (i < person.length ? keys[person.offset + i] : 0);
+        std::sort(kept_.begin(), kept_.end(), [keys](const Kept& a, const Kept& b) {
+            if (a.head != b.head)
+                return a.head < b.head;
+            const int order = std::memcmp(keys + a.offset, keys + b.offset, std::min(a.length, b.length));
+            return order != 0 ? order < 0 : a.length < b.length;
+        });
+    }
+
+    // Puts the kept persons in the order in which the name index holds their row numbers. A
+    // person the index no longer holds (removed meanwhile at another workstation) stays listed
+    // as read, after the others.
+    void walkNameIndex()
+    {
+        std::sort(kept_.begin(), kept_.end(),
+                  [](const Kept& a, const Kept& b) { return a.rowNumber < b.rowNumber; });
+        std::vector<Kept> ordered;
+        ordered.reserve(kept_.size());
+        std::vector<bool> met(kept_.size(), false);
+        dao::RowReader index(dbPersonal, u"SELECT rowid FROM \"IDCard\" ORDER BY \"Name\""_s, {},
+                             dao::RowReader::Through::DatabaseConnection);
+        while (ordered.size() < kept_.size() && index.next()) {
+            const qint64 rowNumber = index.integer(0);
+            const auto found =
+                std::lower_bound(kept_.begin(), kept_.end(), rowNumber,
+                                 [](const Kept& a, qint64 number) { return a.rowNumber < number; });
+            if (found != kept_.end() && found->rowNumber == rowNumber &&
+                !met[size_t(found - kept_.begin())]) {
+                met[size_t(found - kept_.begin())] = true;
+                ordered.push_back(*found);
+            }
+        }
+        for (size_t i = 0; i < kept_.size(); ++i)
+            if (!met[i])
+                ordered.push_back(kept_[i]);
+        kept_ = std::move(ordered);
+    }
+
+    std::vector<Kept> kept_;
+    std::vector<char> names_;
     QList<PersonRow> rows_;
 };
 
-bool holds(GivenCriterion& given, const PersonReader& person, const std::optional<BirthParts>& birth)
+bool holds(GivenCriterion& given, const TestedPerson& person, const std::optional<BirthParts>& birth)
 {
     const Criterion& criterion = *given.criterion;
     switch (criterion.rule) {
@@ -408,42 +498,43 @@ QList<PersonRow> findPersons(const PersonCriteria& typed, Folding folding)
             if (!tested.contains(column))
                 tested << column;
     }
-    std::vector<qint64> matching;
-    {
-        PersonReader person(tested, conditions.join(QStringLiteral(" AND ")), parameters);
-        while (person.next()) {
-            const std::optional<BirthParts> birth = birthGiven ? person.birthParts() : std::nullopt;
-            if (std::all_of(given.begin(), given.end(), [&person, &birth](GivenCriterion& criterion) {
-                    return holds(criterion, person, birth);
-                }))
-                matching.push_back(person.rowNumber());
-        }
+    // The criteria are tested inside the statement, so only the persons kept are read whole.
+    std::array<int, std::size(columnNames)> places;
+    places.fill(-1);
+    QStringList testedNames{u":rowtest"_s};
+    for (qsizetype i = 0; i < tested.size(); ++i) {
+        places[size_t(tested.at(i))] = int(i);
+        testedNames << quoted(columnNames[tested.at(i)]);
     }
+    const bool hiddenLeftOut = isHiddenLockClosed();
+    const QByteArray mark = hiddenMark().toUtf8();
+    size_t scanned = 0;
+    const dao::RowTest test = [&](const dao::RowTestValues& values) {
+        ++scanned;
+        const TestedPerson person(values, places);
+        if (hiddenLeftOut && person.utf8(cKey) == QByteArrayView(mark))
+            return false;
+        const std::optional<BirthParts> birth = birthGiven ? person.birthParts() : std::nullopt;
+        return std::all_of(given.begin(), given.end(), [&person, &birth](GivenCriterion& criterion) {
+            return holds(criterion, person, birth);
+        });
+    };
+    conditions << u"row_test(%1)"_s.arg(testedNames.join(QLatin1Char(',')));
     KeptPersons kept;
-    // As many row numbers to a statement as SQLite takes parameters.
-    constexpr size_t chunk = 30000;
-    for (size_t first = 0; first < matching.size(); first += chunk) {
-        const size_t count = std::min(chunk, matching.size() - first);
-        std::vector<dao::Value> numbers;
-        numbers.reserve(count);
-        for (size_t i = first; i < first + count; ++i)
-            numbers.emplace_back(matching[i]);
-        QString marks = QStringLiteral("?,").repeated(qsizetype(count));
-        marks.chop(1);
-        PersonReader person(shownColumns, QStringLiteral("rowid IN (%1)").arg(marks), numbers);
-        while (person.next())
-            kept.add(person);
-    }
-    return kept.inNameOrder();
+    PersonReader person(shownColumns, conditions.join(QStringLiteral(" AND ")), parameters, &test);
+    while (person.next())
+        kept.add(person);
+    return kept.inNameOrder(scanned);
 }
 
 QList<PersonRow> listAllPersons()
 {
     KeptPersons kept;
     PersonReader person(shownColumns, QString(), {});
-    while (person.next())
+    size_t listed = 0;
+    for (; person.next(); ++listed)
         kept.add(person);
-    return kept.inNameOrder();
+    return kept.inNameOrder(listed);
 }
 
 QList<PersonColumn> personColumns()

@@ -80,8 +80,9 @@ bool FoldedMatcher::foundIn(QByteArrayView stored)
 {
     // One- and two-byte characters are decoded here; anything else (longer characters, bytes
     // that are no UTF-8, letters simple folding does not know) takes the full way.
-    buffer_.resize(stored.size());
-    char16_t* out = reinterpret_cast<char16_t*>(buffer_.data());
+    if (buffer_.size() < size_t(stored.size()))
+        buffer_.resize(size_t(stored.size()));
+    char16_t* out = buffer_.data();
     const auto* bytes = reinterpret_cast<const unsigned char*>(stored.data());
     qsizetype length = 0;
     for (qsizetype i = 0; i < stored.size(); ++i) {
@@ -96,5 +97,19 @@ bool FoldedMatcher::foundIn(QByteArrayView stored)
             return foldedText(QString::fromUtf8(stored), folding_).contains(wanted_);
         out[length++] = folded;
     }
-    return QStringView(out, length).contains(wanted_);
+    // The short texts of a row are searched directly: the first character, then the rest.
+    const auto* wanted = reinterpret_cast<const char16_t*>(wanted_.constData());
+    const qsizetype wantedLength = wanted_.size();
+    if (wantedLength == 0)
+        return true;
+    for (qsizetype start = 0; start + wantedLength <= length; ++start) {
+        if (out[start] != wanted[0])
+            continue;
+        qsizetype k = 1;
+        while (k < wantedLength && out[start + k] == wanted[k])
+            ++k;
+        if (k == wantedLength)
+            return true;
+    }
+    return false;
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <vector>
 
 // How the finders fold letters before looking for a typed text inside a stored one. Plain
 // folding upper-cases with the language-neutral mapping (so "i" becomes "I"); Turkish folding
@@ -29,5 +30,5 @@ public:
 private:
     QString wanted_;
     Folding folding_;
-    QString buffer_;
+    std::vector<char16_t> buffer_;
 };

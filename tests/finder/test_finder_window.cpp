@@ -9,7 +9,7 @@
 #include "mainwindow/FrmMain.h"
 #include "mainwindow/MainWindowTestSupport.h"
 #include "platform/controls/Label.h"
-#include "platform/controls/ListView.h"
+#include "platform/controls/RowListView.h"
 #include "platform/print/RecordingSurface.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
@@ -86,7 +86,7 @@ TEST_F(FinderWindow, FindListsTheMatchingPersons)
         EXPECT_EQ(listed(*finder.BulList), (QStringList{u"Ali Veli"_s, u"Ayşe Kaya"_s, u"Can Er"_s}));
         EXPECT_EQ(finder.BulList->ColumnHeaderCount(), 8);
         EXPECT_EQ(finder.LSayı->text(), QStringLiteral("3"));
-        EXPECT_EQ(finder.BulList->SelectedItem(), nullptr);
+        EXPECT_EQ(finder.BulList->SelectedIndex(), 0);
         EXPECT_EQ(finder.Frame1->pos(), QPoint(0, 0));
         EXPECT_TRUE(finder.menus.mnuyazdır->isEnabled());
         EXPECT_TRUE(finder.menus.mnuonizleme->isEnabled());
@@ -102,7 +102,7 @@ TEST_F(FinderWindow, OpeningAFoundPersonLoadsTheCard)
 {
     withFinder([](FrmFind& finder) {
         finder.ButTümListe->click();
-        doubleClick(*finder.BulList, finder.BulList->ListItems(2));
+        doubleClick(*finder.BulList, 2);
     });
     EXPECT_FALSE(ui::Windows::isLoaded<FrmFind>());
     EXPECT_EQ(main->Txtİsim->text(), QStringLiteral("Ayşe Kaya"));
@@ -127,7 +127,7 @@ TEST_F(FinderWindow, ARefusedPersonLeavesTheFinderOpen)
             told = box.text;
             return ui::vbOK;
         });
-        doubleClick(*finder.BulList, finder.BulList->ListItems(3));
+        doubleClick(*finder.BulList, 3);
         stillOpen = ui::Windows::isLoaded<FrmFind>();
         finder.close();
     });

@@ -268,3 +268,32 @@ TEST_F(PersonSearch, PersonsComeInTheOrderOfTheNameIndex)
 }
 
 } // namespace
+
+namespace {
+
+// A few persons found among many are put in name order by the search itself, by keys made of
+// the letters' places: it must agree with the name index on Turkish letters, letter case,
+// numbers and letters far beyond the Latin ones.
+TEST_F(PersonSearch, FewFoundComeInTheOrderOfTheNameIndex)
+{
+    setLockOpen(true);
+    const QStringList marked{u"Cem Ok"_s,  u"çiğdem Ak"_s, u"İsmail Öz"_s,
+                             u"ısık Un"_s, u"李 Ak"_s,     u"Ayşe Kaya 10"_s};
+    for (const char* name :
+         {"Çınar Su", "ilkay Er", "Irmak Ay", "Özge Ün", "oya Tan", "Şule Ar", "sibel Ek", "Zeki ağ",
+          "ali Veli", "Ali Vefa", "Ğ Test", "Gül Ay", "Ümit Ok", "Ayşe Kaya 9", "Li Ak", "Ulaş Ek"})
+        addPerson(QString::fromUtf8(name));
+    for (const QString& name : marked)
+        addPersonWith(name, {{"Notes", dao::Value(u"seçili"_s)}});
+    QStringList indexOrder;
+    for (dao::Recordset rows =
+             dbPersonal.OpenRecordset(u"SELECT \"Name\" FROM \"IDCard\" ORDER BY \"Name\""_s);
+         !rows.AtEOF(); rows.MoveNext())
+        if (marked.contains(rows.Fields(0).toString()))
+            indexOrder << rows.Fields(0).toString();
+    PersonCriteria criteria;
+    criteria.texts.insert(u"TxtNot"_s, u"SEÇİLİ"_s);
+    EXPECT_EQ(names(findPersons(criteria, Folding::Turkish)), indexOrder);
+}
+
+} // namespace

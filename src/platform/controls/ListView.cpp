@@ -1,6 +1,7 @@
 #include "platform/controls/ListView.h"
 
 #include "platform/controls/KeyCodes.h"
+#include "platform/controls/ReportStyle.h"
 #include "platform/controls/Twips.h"
 
 #include <QHeaderView>
@@ -12,17 +13,7 @@ namespace controls {
 ListView::ListView(QWidget* parent) : QTreeWidget(parent)
 {
     setColumnCount(0);
-    setRootIsDecorated(false);
-    setItemsExpandable(false);
-    setUniformRowHeights(true);
-    setAllColumnsShowFocus(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    header()->setSectionsClickable(true);
-    header()->setSectionsMovable(false);
-    header()->setStretchLastSection(false);
-    header()->setMinimumSectionSize(0);
+    applyReportStyle(*this);
     connect(header(), &QHeaderView::sectionClicked, this, &ListView::ColumnClick);
     connect(this, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { emit ItemClick(dynamic_cast<ListItem*>(item)); });

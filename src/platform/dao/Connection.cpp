@@ -4,6 +4,7 @@
 #include "platform/dao/FileFormat.h"
 #include "platform/dao/JetLike.h"
 #include "platform/dao/NameMatch.h"
+#include "platform/dao/RowTest.h"
 #include "platform/dao/SchemaSql.h"
 #include "platform/dao/SqliteErrors.h"
 #include "platform/dao/Storage.h"
@@ -176,6 +177,7 @@ void Connection::installCollation(CollatingOrder order)
     for (int arguments : {2, 3})
         check(sqlite3_create_function(db_, "like", arguments, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
                                       collation_.get(), likeFunction, nullptr, nullptr));
+    check(installRowTest(db_));
     // Shared files on a network need the rollback journal; a file left in WAL mode is put back.
     bool writeAhead = false;
     {

@@ -9,7 +9,7 @@
 namespace dao {
 
 RowReader::RowReader(const Database& database, const QString& sql, const std::vector<Value>& parameters,
-                     Through through)
+                     Through through, const RowTest* test)
     : connection_(through == Through::OwnConnection
                       ? detail::Connection::open(database.Name(), detail::Connection::Upgrade::Skip)
                       : database.sharedConnection()),
@@ -23,14 +23,22 @@ RowReader::RowReader(const Database& database, const QString& sql, const std::ve
         statement_ = nullptr;
         connection_->fail(prepared);
     }
-    if (sqlite3_bind_parameter_count(statement_) != int(parameters.size())) {
-        const int expected = sqlite3_bind_parameter_count(statement_);
+    // The test's place, when the statement has one, is bound to the test; the parameters fill
+    // the others in order.
+    const int testPlace = sqlite3_bind_parameter_index(statement_, ":rowtest");
+    const int places = sqlite3_bind_parameter_count(statement_);
+    const int expected = places - (testPlace > 0 ? 1 : 0);
+    if (expected != int(parameters.size()) || (testPlace > 0) != (test != nullptr)) {
         sqlite3_finalize(statement_);
         statement_ = nullptr;
         throw DaoError(errTooFewParameters, QStringLiteral("Too few parameters. Expected %1.").arg(expected));
     }
-    for (size_t i = 0; i < parameters.size(); ++i)
-        storage::bind(statement_, int(i) + 1, parameters[i]);
+    if (test != nullptr)
+        sqlite3_bind_pointer(statement_, testPlace, const_cast<RowTest*>(test), "dao::RowTest", nullptr);
+    size_t next = 0;
+    for (int place = 1; place <= places; ++place)
+        if (place != testPlace)
+            storage::bind(statement_, place, parameters[next++]);
     // The field type of each column is looked up once, not for every value.
     for (int column = 0; column < sqlite3_column_count(statement_); ++column) {
         DataType type;
@@ -74,6 +82,12 @@ QByteArrayView RowReader::utf8(int column) const
     checkColumn(column);
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
     return text ? QByteArrayView(text, sqlite3_column_bytes(statement_, column)) : QByteArrayView();
+}
+
+qint64 RowReader::integer(int column) const
+{
+    checkColumn(column);
+    return sqlite3_column_int64(statement_, column);
 }
 
 void RowReader::checkColumn(int column) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dao/Database.h"
+#include "platform/dao/RowTest.h"
 #include "platform/dao/Value.h"
 
 #include <QByteArrayView>
@@ -23,12 +24,13 @@ class Connection;
 // database. A caller that only reads while the walk lasts may read through the database's own
 // connection instead: it keeps the pages read before in its cache, so a repeated walk does not
 // start cold, and it sees the program's own changes not yet committed. Errors are the layer's
-// own (DaoError).
+// own (DaoError). A statement that calls row_test(:rowtest, ...) is given the test to bind
+// there (see RowTest.h); it must outlive the reader, and the parameters fill the other places.
 class RowReader {
 public:
     enum class Through { OwnConnection, DatabaseConnection };
     RowReader(const Database& database, const QString& sql, const std::vector<Value>& parameters = {},
-              Through through = Through::OwnConnection);
+              Through through = Through::OwnConnection, const RowTest* test = nullptr);
     ~RowReader();
     RowReader(const RowReader&) = delete;
     RowReader& operator=(const RowReader&) = delete;
@@ -40,6 +42,8 @@ public:
     // The current row's text in a column as stored (UTF-8), valid until the next move; empty
     // for Null. For callers that compare or hash many texts without making a value of each.
     QByteArrayView utf8(int column) const;
+    // The current row's value in a column as a whole number (0 for Null), for row numbers.
+    qint64 integer(int column) const;
 
 private:
     void checkColumn(int column) const;

@@ -1,4 +1,5 @@
 #include "DaoTestSupport.h"
+#include "platform/dao/RowReader.h"
 #include "platform/dao/Transaction.h"
 
 #include <chrono>
@@ -326,6 +327,43 @@ TEST(Sql, ParametersLikeOrderAndRowsAffected)
     EXPECT_TRUE(none.AtBOF());
     EXPECT_EQ(errorOf([&] { none.MoveFirst(); }), errNoCurrentRecord);
     EXPECT_EQ(errorOf([&] { none.Edit(); }), errReadOnly);
+}
+
+// A test made inside the statement keeps the rows it accepts, given the columns its call names
+// (a Null as no value); the parameters fill the places before and after it in order. A
+// statement that calls the test needs it, and one without the call takes none.
+TEST(Sql, RowTestKeepsTheRowsItAcceptsBesideTheParameters)
+{
+    Database db =
+        cardDatabase(CollatingOrder::General, {u"Ali Can"_s, u"Ayşe"_s, u"Bora"_s, u"Can"_s, u"Deniz"_s});
+    db.Execute(u"UPDATE IDCard SET Note = ? WHERE Name = ?"_s, {Value(u""_s), Value(u"Ayşe"_s)});
+    db.Execute(u"UPDATE IDCard SET Note = ? WHERE Name = ?"_s, {Value(u"x"_s), Value(u"Deniz"_s)});
+    // Keeps the rows without a note, an empty one not counting as none.
+    const RowTest test = [](const RowTestValues& values) {
+        return values.count() == 2 && !values.utf8(0).isEmpty() && values.isNull(1);
+    };
+    const QString sql = u"SELECT Name FROM IDCard WHERE Name <> ? AND "
+                        "row_test(:rowtest, Name, Note) AND Name <> ? ORDER BY Name"_s;
+    QStringList kept;
+    for (RowReader reader(db, sql, {Value(u"bora"_s), Value(u"x"_s)}, RowReader::Through::DatabaseConnection,
+                          &test);
+         reader.next();)
+        kept << QString::fromUtf8(reader.utf8(0));
+    EXPECT_EQ(kept, (QStringList{u"Ali Can"_s, u"Can"_s}));
+
+    EXPECT_EQ(errorOf([&] {
+                  RowReader reader(db, sql, {Value(u"a"_s), Value(u"b"_s)});
+              }),
+              errTooFewParameters);
+    EXPECT_EQ(errorOf([&] {
+                  RowReader reader(db, sql, {Value(u"a"_s)}, RowReader::Through::DatabaseConnection, &test);
+              }),
+              errTooFewParameters);
+    EXPECT_EQ(errorOf([&] {
+                  RowReader reader(db, u"SELECT Name FROM IDCard"_s, {},
+                                   RowReader::Through::DatabaseConnection, &test);
+              }),
+              errTooFewParameters);
 }
 
 TEST(Walk, AnIndexThatIgnoresNullsLeavesThoseRowsOutOfItsWalk)

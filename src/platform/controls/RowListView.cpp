@@ -1,0 +1,202 @@
+#include "platform/controls/RowListView.h"
+
+#include "platform/controls/RegionalOrder.h"
+#include "platform/controls/ReportStyle.h"
+#include "platform/controls/Twips.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+namespace controls {
+
+// The rows and headers of a RowListView, read by the view as it draws.
+class RowListModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(rows_.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(headers_.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid())
+            return {};
+        return cell(index.row(), index.column());
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+            return QAbstractTableModel::headerData(section, orientation, role);
+        return headers_.value(section);
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren
+                               : Qt::NoItemFlags;
+    }
+
+    QString cell(int row, int column) const { return rows_.value(row).value(column); }
+    const QStringList& headers() const { return headers_; }
+
+    void addHeader(const QString& text)
+    {
+        beginInsertColumns({}, int(headers_.size()), int(headers_.size()));
+        headers_.append(text);
+        endInsertColumns();
+    }
+
+    void clearHeaders()
+    {
+        if (headers_.isEmpty())
+            return;
+        beginRemoveColumns({}, 0, int(headers_.size()) - 1);
+        headers_.clear();
+        endRemoveColumns();
+    }
+
+    void setRows(QList<QStringList> rows)
+    {
+        beginResetModel();
+        rows_ = std::move(rows);
+        endResetModel();
+    }
+
+    // Sorts the rows by a column's texts, keeping the selection on its row.
+    void sortRows(int column, Qt::SortOrder order)
+    {
+        std::vector<int> places(size_t(rows_.size()));
+        std::iota(places.begin(), places.end(), 0);
+        std::stable_sort(places.begin(), places.end(), [this, column, order](int a, int b) {
+            const QString& first = order == Qt::AscendingOrder ? cellRef(a, column) : cellRef(b, column);
+            const QString& second = order == Qt::AscendingOrder ? cellRef(b, column) : cellRef(a, column);
+            return compareInRegionalOrder(first, second, Qt::CaseInsensitive) < 0;
+        });
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        QList<QStringList> sorted;
+        sorted.reserve(rows_.size());
+        std::vector<int> newPlace(places.size());
+        for (size_t i = 0; i < places.size(); ++i) {
+            sorted.append(std::move(rows_[places[i]]));
+            newPlace[size_t(places[i])] = int(i);
+        }
+        rows_ = std::move(sorted);
+        const QModelIndexList before = persistentIndexList();
+        QModelIndexList after;
+        after.reserve(before.size());
+        for (const QModelIndex& index : before)
+            after.append(this->index(newPlace[size_t(index.row())], index.column()));
+        changePersistentIndexList(before, after);
+        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    }
+
+private:
+    const QString& cellRef(int row, int column) const
+    {
+        static const QString none;
+        const QStringList& cells = rows_.at(row);
+        return column < cells.size() ? cells.at(column) : none;
+    }
+
+    QStringList headers_;
+    QList<QStringList> rows_;
+};
+
+RowListView::RowListView(QWidget* parent) : QTreeView(parent), model_(new RowListModel(this))
+{
+    setModel(model_);
+    applyReportStyle(*this);
+    connect(header(), &QHeaderView::sectionClicked, this, &RowListView::ColumnClick);
+}
+
+void RowListView::AddColumnHeader(const QString& text, int widthTwips)
+{
+    model_->addHeader(text);
+    if (widthTwips >= 0)
+        header()->resizeSection(ColumnHeaderCount() - 1, twipsToPixels(widthTwips));
+}
+
+void RowListView::ClearColumnHeaders()
+{
+    model_->clearHeaders();
+}
+
+int RowListView::ColumnHeaderCount() const
+{
+    return int(model_->headers().size());
+}
+
+QString RowListView::ColumnHeaderText(int column) const
+{
+    return model_->headers().value(column);
+}
+
+void RowListView::setRows(QList<QStringList> rows)
+{
+    model_->setRows(std::move(rows));
+    if (sorted_)
+        model_->sortRows(sortKey_, sortOrder_);
+}
+
+void RowListView::ClearItems()
+{
+    model_->setRows({});
+}
+
+int RowListView::ItemCount() const
+{
+    return model_->rowCount();
+}
+
+QString RowListView::ItemText(int index, int column) const
+{
+    return model_->cell(index - 1, column);
+}
+
+int RowListView::SelectedIndex() const
+{
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? 0 : rows.first().row() + 1;
+}
+
+void RowListView::setSelectedIndex(int index)
+{
+    if (index < 1 || index > ItemCount()) {
+        clearSelection();
+        return;
+    }
+    const QModelIndex row = model_->index(index - 1, 0);
+    setCurrentIndex(row);
+    selectionModel()->select(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+QRect RowListView::itemRect(int index) const
+{
+    return visualRect(model_->index(index - 1, 0));
+}
+
+void RowListView::sortByHeaderClick(int column)
+{
+    sortKey_ = column;
+    sorted_ = true;
+    sortOrder_ = sortOrder_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    model_->sortRows(sortKey_, sortOrder_);
+}
+
+void RowListView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QTreeView::mouseDoubleClickEvent(event);
+    emit DblClick();
+}
+
+} // namespace controls
