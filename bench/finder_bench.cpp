@@ -14,6 +14,7 @@
 // /tmp/corvane-bench-finder).
 
 #include "BenchFixtures.h"
+#include "ClinicBench.h"
 #include "RatioReporter.h"
 #include "RawSqlite.h"
 #include "core/ProgramVariables.h"
@@ -22,7 +23,6 @@
 #include "finder/PersonSearch.h"
 #include "platform/controls/RowListView.h"
 #include "platform/print/PrinterSurface.h"
-#include "platform/settings/Registry.h"
 #include "print/ListPrintout.h"
 
 #include <QApplication>
@@ -252,29 +252,9 @@ BENCHMARK(BM_App_ListPrintout1000)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The program's settings go to a folder of this run, never the user's.
-    QTemporaryDir settings;
-    qputenv("CORVANE_CONFIG", settings.path().toUtf8());
-    QApplication app(argc, argv);
-    registry::SaveSetting(QStringLiteral("Corvane"), QStringLiteral("Main"), QStringLiteral("Language"),
-                          QStringLiteral("tr"));
-    benchmark::Initialize(&argc, argv);
-
-    benchfixtures::ensureClinicFolder(clinic);
-    if (!veritabanlariniac()) {
-        std::fprintf(stderr, "The databases did not open on %s\n", qPrintable(clinic.folder));
-        return 1;
-    }
-    spreadPersons();
-    solmarj = 1200;
-    imzametni = QStringLiteral("Dr. Kemal Öztürk");
-
-    benchfixtures::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios("App", "program");
-    closeDatabases();
-    benchmark::Shutdown();
-    return 0;
+    return benchfixtures::runClinicBenchmarks<QApplication>(argc, argv, clinic, {.prepare = [] {
+                                                                 spreadPersons();
+                                                                 solmarj = 1200;
+                                                                 imzametni = QStringLiteral("Dr. Kemal Öztürk");
+                                                             }});
 }
