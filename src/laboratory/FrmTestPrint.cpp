@@ -2,6 +2,8 @@
 // the page template's heading, continuing on further pages.
 
 #include "laboratory/frmtest.h"
+
+#include "core/ProgramVariables.h"
 #include "laboratory/frmtestedit.h"
 #include "laboratory/frmtestfilter.h"
 #include "lang/dilmetni.h"
@@ -75,8 +77,13 @@ void frmtest::mnutestdüzenle_Click()
 {
     frmtestedit& editor = ui::Windows::get<frmtestedit>();
     editor.setWindowTitle(QString());
+    // The editor keeps its change snapshot in the program-wide `formizi`, as this window does;
+    // this window's own is put back afterwards, so a result left unchanged stays unchanged.
+    const QString resultSnapshot = formizi;
     ui::showModal(&editor, this);
+    formizi = resultSnapshot;
     Testlistele();
+    tuskontrol();
 }
 
 void frmtest::mnutestfiltrele_Click()

@@ -6,6 +6,7 @@
 #include "core/ProgramVariables.h"
 #include "laboratory/LaboratoryExamination.h"
 #include "laboratory/frmtest.h"
+#include "laboratory/frmtestedit.h"
 #include "platform/controls/Grid.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
@@ -229,6 +230,37 @@ TEST_F(ResultsWindow, SaveWaitsForATestAndAResult)
     EXPECT_TRUE(window.menuItem(QStringLiteral("mnuyeni"))->isEnabled());
     window.txtsonuç->setText(QStringLiteral("95"));
     EXPECT_TRUE(window.menuItem(QStringLiteral("mnukaydet"))->isEnabled());
+}
+
+TEST_F(ResultsWindow, TheCatalogueEditorLeavesTheResultsChangeStateAsItWas)
+{
+    addCatalogueTest(QStringLiteral("Glucose"), QStringLiteral("mg/dl"), QStringLiteral("70"),
+                     QStringLiteral("110"));
+    frmtest& window = openResults();
+    QAction* save = window.menuItem(QStringLiteral("mnukaydet"));
+    const auto editCatalogue = [&window] {
+        // The editor takes its own change snapshot when it shows an entry.
+        ui::testing::answerModal<frmtestedit>([](frmtestedit& editor) {
+            editor.alanlaritasi(QStringLiteral("Glucose"));
+            editor.close();
+        });
+        window.menuItem(QStringLiteral("mnutestdüzenle"))->trigger();
+    };
+    // A stored result shown as it was read: nothing to save after the editor closes.
+    laboratory::LabResult stored;
+    stored.date = QDateTime(QDate(2024, 3, 1), QTime());
+    stored.test = QStringLiteral("Glucose");
+    stored.result = QStringLiteral("95");
+    window.alanlaritasi(stored);
+    window.tuskontrol();
+    ASSERT_FALSE(save->isEnabled());
+    editCatalogue();
+    EXPECT_FALSE(save->isEnabled());
+    // A changed result stays a change to save.
+    window.txtsonuç->setText(QStringLiteral("96"));
+    ASSERT_TRUE(save->isEnabled());
+    editCatalogue();
+    EXPECT_TRUE(save->isEnabled());
 }
 
 TEST_F(ResultsWindow, PickingACatalogueTestTakesItsUnitAndLimits)
