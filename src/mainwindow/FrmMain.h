@@ -75,6 +75,8 @@ public:
     const PatientCardControls& cardControls() const override { return *this; }
     void disableSave() override;
     void inform(const QString& text) override;
+    void holdCommandRule() override;
+    void releaseCommandRule() override;
 
     // Closed exactly while the toolbar's "keyclose" button is visible.
     bool hiddenLockClosed() const override;
@@ -390,4 +392,5 @@ private:
     // The background shows a picture file chosen by the user instead of the painted one.
     bool pictureFromFile_ = false;
     QSizeF photoTwips_;
+    int commandRuleHolds_ = 0;
 };

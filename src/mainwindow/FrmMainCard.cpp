@@ -204,8 +204,23 @@ void FrmMain::Eskialanmain()
     kayitizisakla(*this);
 }
 
+void FrmMain::holdCommandRule()
+{
+    ++commandRuleHolds_;
+}
+
+void FrmMain::releaseCommandRule()
+{
+    if (commandRuleHolds_ > 0 && --commandRuleHolds_ == 0) {
+        tuskontrol();
+        TxtEskiİsim_Change();
+    }
+}
+
 void FrmMain::tuskontrol()
 {
+    if (commandRuleHolds_ > 0)
+        return;
     const bool birthValid = isValidBirthEntry(TxtDTarihi->text());
     setItemEnabled(QStringLiteral("mnukaydet"),
                    !Txtİsim->text().isEmpty() && birthValid && YeniAlanlar() != kartizi);
@@ -242,6 +257,8 @@ bool FrmMain::kayitkontrol()
 
 void FrmMain::TxtEskiİsim_Change()
 {
+    if (commandRuleHolds_ > 0)
+        return;
     const bool stored = !TxtEskiİsim->text().isEmpty();
     setItemEnabled(QStringLiteral("MnuSil"), stored);
     setToolbarButtonEnabled(QStringLiteral("Delete"), stored);

@@ -27,12 +27,11 @@ BirthEntry readBirthEntry(const QString& text)
         entry.year = text.toInt();
         return entry;
     }
-    // A birth has no time of day; the date reader would take "10:30" as a time alone.
-    if (text.contains(u':'))
-        return entry;
-    if (const auto read = basic::parseDate(text); read && read->date().isValid()) {
+    // A birth has no time of day ("10:30" is no birth, though the date reader takes it as a
+    // time alone).
+    if (const std::optional<QDate> read = basic::parseDay(text)) {
         entry.form = BirthEntry::Form::Date;
-        entry.date = read->date();
+        entry.date = *read;
         entry.year = entry.date.year();
     }
     return entry;

@@ -2,6 +2,7 @@
 
 #include "data/schema/PersonalSchema.h"
 #include "platform/dao/Recordset.h"
+#include "platform/controls/ShownText.h"
 #include "platform/dao/Value.h"
 #include "platform/runtime/Text.h"
 
@@ -84,12 +85,12 @@ void showCardField(const PatientCardControls& card, const CardField& field, cons
 {
     const QString shown = field.trimmedWhenShown ? basic::Trim(text) : text;
     std::visit(Overloaded{
-                   [&](QLineEdit* Card::*member) { (card.*member)->setText(shown); },
-                   [&](QPlainTextEdit* Card::*member) { (card.*member)->setPlainText(shown); },
+                   [&](QLineEdit* Card::*member) { controls::showText(*(card.*member), shown); },
+                   [&](QPlainTextEdit* Card::*member) { controls::showPlainText(*(card.*member), shown); },
                    [&](QComboBox* Card::*member) {
                        QComboBox& box = *(card.*member);
                        if (box.isEditable())
-                           box.setEditText(shown);
+                           controls::showEditText(box, shown);
                        else
                            box.setCurrentIndex(box.findText(shown, Qt::MatchExactly));
                    },

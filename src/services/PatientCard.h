@@ -55,6 +55,23 @@ public:
     virtual void disableSave() = 0;
     // Tells the user `text` in an information box titled with the window's caption.
     virtual void inform(const QString& text) = 0;
+    // While held, a change of a card box leaves the card's commands as they are; the last
+    // release sets them once from what the boxes then show. Filling the whole card changes
+    // a dozen boxes, and the rule reads every box each time.
+    virtual void holdCommandRule() = 0;
+    virtual void releaseCommandRule() = 0;
+};
+
+// Holds the card's command rule for its lifetime.
+class CommandRuleHold {
+public:
+    explicit CommandRuleHold(PatientCard& card) : card_(card) { card_.holdCommandRule(); }
+    ~CommandRuleHold() { card_.releaseCommandRule(); }
+    CommandRuleHold(const CommandRuleHold&) = delete;
+    CommandRuleHold& operator=(const CommandRuleHold&) = delete;
+
+private:
+    PatientCard& card_;
 };
 
 // The main window's card, registered by the main window for its lifetime, so that the

@@ -20,6 +20,7 @@ static_assert(qint64(largestStationCount) * slotRecordLength < presenceByte);
 
 struct SlotFile {
     files::RecordFile file;
+    QString folder; // the program folder the open file lies in
     int own = 0;
 };
 
@@ -38,14 +39,18 @@ qint64 slotStart(int number)
 files::RecordFile& openSlotFile()
 {
     SlotFile& state = slotFile();
-    const QString path = files::programPath({QStringLiteral("Data"), QStringLiteral("net.dat")});
-    if (state.file.isOpen() && state.file.path() == path)
+    // Loading a person reads and writes the slots; the path is put together only when the
+    // program folder is another than the open file's.
+    const QString folder = files::programFolder();
+    if (state.file.isOpen() && state.folder == folder)
         return state.file;
+    const QString path = files::joinPath(folder, {QStringLiteral("Data"), QStringLiteral("net.dat")});
     state.file.close();
     state.own = 0;
     // A slot tells what a running workstation does; a crash of the machine ends them all, so
     // its writes need to be seen at once, not to outlast the crash.
     state.file.open(path, slotRecordLength, files::RecordBuffer(), files::RecordFile::Writes::SeenAtOnce);
+    state.folder = folder;
     // Shared locks never conflict with each other, so every workstation can hold this one.
     state.file.tryLockRange(presenceByte, 1, files::RecordFile::LockKind::Shared);
     return state.file;

@@ -5,6 +5,7 @@
 #include "core/ProgramVariables.h"
 #include "lang/dilmetni.h"
 #include "platform/clock/Clock.h"
+#include "platform/controls/ShownText.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/Text.h"
@@ -18,10 +19,30 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <string_view>
-#include <unordered_map>
+#include <iterator>
+#include <span>
+#include <vector>
 
 namespace {
+
+// The fields loading reads besides the card's own, in the order `CardRow` holds them.
+enum class RowField { Key, Name, YearOfBirth, DateOfBirth, Sex };
+constexpr const char* rowFieldNames[] = {"Key", "Name", "Year of Birth", "Date of Birth", "Sex"};
+constexpr size_t rowFieldCount = std::size(rowFieldNames);
+
+// The names of the fields `CardRow` reads, made once: the row fields, then the card fields.
+const std::vector<QString>& cardRowFieldNames()
+{
+    static const std::vector<QString> names = [] {
+        std::vector<QString> all;
+        for (const char* name : rowFieldNames)
+            all.push_back(QString::fromUtf8(name));
+        for (const CardField& field : cardFields())
+            all.push_back(QString::fromUtf8(field.field));
+        return all;
+    }();
+    return names;
+}
 
 // The fields of the person's card row that loading shows, read at once: filling a control runs
 // the card's change handlers, which may move the shared recordset.
@@ -29,32 +50,27 @@ class CardRow {
 public:
     CardRow()
     {
-        for (const char* name : {"Key", "Name", "Year of Birth", "Date of Birth", "Sex"})
-            read(name);
-        for (const CardField& field : cardFields())
-            read(field.field);
+        const std::vector<QString>& names = cardRowFieldNames();
+        values_.reserve(names.size());
+        for (const QString& name : names)
+            values_.push_back(rsIDCard.Fields(name));
     }
-    // A field read above, under the same spelling.
-    dao::Value value(const char* name) const
-    {
-        const auto found = values_.find(name);
-        Q_ASSERT_X(found != values_.end(), "CardRow", name);
-        return found == values_.end() ? dao::Value() : found->second;
-    }
-    QString text(const char* name) const { return value(name).toString(); }
+    const dao::Value& value(RowField field) const { return values_[size_t(field)]; }
+    QString text(RowField field) const { return value(field).toString(); }
+    // The value of the card field at `position` in cardFields().
+    QString cardText(size_t position) const { return values_[rowFieldCount + position].toString(); }
 
 private:
-    void read(const char* name) { values_.emplace(name, rsIDCard.Fields(QString::fromUtf8(name))); }
-    std::unordered_map<std::string_view, dao::Value> values_;
+    std::vector<dao::Value> values_;
 };
 
 // The birth box: the year when only the year is known, else the date in the short form.
 QString birthText(const CardRow& row)
 {
-    const QString year = row.text("Year of Birth");
+    const QString year = row.text(RowField::YearOfBirth);
     if (!year.isEmpty())
         return year;
-    const dao::Value date = row.value("Date of Birth");
+    const dao::Value date = row.value(RowField::DateOfBirth);
     return date.isNull() ? QString() : basic::shortDateText(date.toDate());
 }
 
@@ -85,9 +101,10 @@ void selectSex(QComboBox& box, const QString& stored)
 // person's text in its box.
 void fillCard(const PatientCardControls& card, const CardRow& row)
 {
-    ignoringFailure([&] { selectSex(*card.ComCinsiyet, row.text("Sex")); });
-    for (const CardField& field : cardFields())
-        ignoringFailure([&] { showCardField(card, field, row.text(field.field)); });
+    ignoringFailure([&] { selectSex(*card.ComCinsiyet, row.text(RowField::Sex)); });
+    const std::span<const CardField> fields = cardFields();
+    for (size_t i = 0; i < fields.size(); ++i)
+        ignoringFailure([&] { showCardField(card, fields[i], row.cardText(i)); });
 }
 
 } // namespace
@@ -116,21 +133,24 @@ PersonLoading hastayiyukle(PatientCard& card)
         return PersonLoading::NotFound;
 
     const CardRow row;
-    if (!isPersonVisible(row.value("Key"))) {
+    if (!isPersonVisible(row.value(RowField::Key))) {
         shown.Txtİsim->clear();
         return PersonLoading::Hidden;
     }
 
-    const QString name = row.text("Name");
-    shown.TxtEskiİsim->setText(name);
-    shown.Txtİsim->setText(name);
-    shown.Txtyaş->hide();
-    shown.TxtDTarihi->setText(birthText(row));
-    dogumbilgisi = shown.TxtDTarihi->text();
-    hesaptarihi = basic::shortDateText(basic::Date());
+    {
+        const CommandRuleHold rule(card);
+        const QString name = row.text(RowField::Name);
+        controls::showText(*shown.TxtEskiİsim, name);
+        controls::showText(*shown.Txtİsim, name);
+        shown.Txtyaş->hide();
+        controls::showText(*shown.TxtDTarihi, birthText(row));
+        dogumbilgisi = shown.TxtDTarihi->text();
+        hesaptarihi = basic::shortDateText(basic::Date());
 
-    ignoringFailure([&] { shown.txtyaşı->setText(ageCaption()); });
-    fillCard(shown, row);
+        ignoringFailure([&] { shown.txtyaşı->setText(ageCaption()); });
+        fillCard(shown, row);
+    }
     ignoringFailure([] { writeLoadedPersonToSlot(hastaadi); });
     ignoringFailure([&] { muayeneresmiayarla(card); });
     return PersonLoading::Loaded;

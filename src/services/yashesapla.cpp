@@ -13,11 +13,6 @@ namespace {
 constexpr int monthsAndDaysUpTo = 24;
 constexpr int yearsOnlyFrom = 144;
 
-QDate dateOf(const QString& text)
-{
-    return basic::CDate(text).date();
-}
-
 // Months completed from `birth` to `day`: the largest m for which the birth date moved by m
 // months (to the month's last day when it is shorter) does not lie after `day`. Negative when
 // the birth lies after `day`.
@@ -38,7 +33,7 @@ QString yashesapla()
         throw basic::RuntimeError(
             basic::TypeMismatch,
             QStringLiteral("Type mismatch: \"%1\" is no birth date or year").arg(dogumbilgisi));
-    const QDate day = dateOf(hesaptarihi);
+    const QDate day = basic::dateOfText(hesaptarihi);
     if (entry.isYear())
         return QString::number(day.year() - entry.year);
 

@@ -112,6 +112,28 @@ INSTANTIATE_TEST_SUITE_P(Card, CommandStates, testing::Values(
     [](const testing::TestParamInfo<StateCase>& info) { return std::string(info.param.name); });
 // clang-format on
 
+TEST_F(PatientCardTest, AHeldRuleSetsTheCommandsOnceAtTheLastRelease)
+{
+    const auto save = [this] { return commandEnabled(*main, QStringLiteral("mnukaydet"), QStringLiteral("Save")); };
+    const auto deletion = [this] { return commandEnabled(*main, QStringLiteral("MnuSil"), QStringLiteral("Delete")); };
+    main->holdCommandRule();
+    main->holdCommandRule();
+    main->Txtİsim->setText(QStringLiteral("Ali Can"));
+    main->TxtDTarihi->setText(QStringLiteral("1980"));
+    main->TxtEskiİsim->setText(QStringLiteral("Ali Can"));
+    EXPECT_FALSE(save());
+    EXPECT_FALSE(deletion());
+    main->releaseCommandRule();
+    EXPECT_FALSE(save());
+    main->releaseCommandRule();
+    EXPECT_TRUE(save());
+    EXPECT_TRUE(deletion());
+    EXPECT_TRUE(commandEnabled(*main, QStringLiteral("mnumuayene1")));
+    // Released: every change runs the rule again.
+    main->Txtİsim->clear();
+    EXPECT_FALSE(save());
+}
+
 TEST_F(PatientCardTest, NewAsksAboutAChangedCardAndNoDiscardsIt)
 {
     loadPerson(*main, QStringLiteral("Ayşe Yılmaz"));

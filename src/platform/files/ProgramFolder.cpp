@@ -18,9 +18,20 @@ QString programFolder()
 
 QString joinPath(const QString& folder, const QStringList& parts)
 {
+    // As QDir::filePath part by part (an absolute part starts afresh), without building a
+    // QDir for each: file procedures join paths on every read and write.
     QString path = folder;
-    for (const QString& part : parts)
-        path = QDir(path).filePath(part);
+    for (const QString& part : parts) {
+        if (part.isEmpty())
+            continue;
+        if (path.isEmpty() || QDir::isAbsolutePath(part)) {
+            path = part;
+            continue;
+        }
+        if (!path.endsWith(QLatin1Char('/')))
+            path += QLatin1Char('/');
+        path += part;
+    }
     return QDir::cleanPath(path);
 }
 

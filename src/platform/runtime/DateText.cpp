@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <array>
 
 namespace basic {
 namespace {
@@ -14,7 +15,7 @@ QDate dayZero()
     return QDate(1899, 12, 30);
 }
 
-int windowedYear(const QString& digits)
+int windowedYear(QStringView digits)
 {
     const int year = digits.toInt();
     if (digits.size() > 2 || year >= 100)
@@ -39,21 +40,51 @@ DateOrder regionalOrder()
     return {rank(d), rank(m), rank(y)};
 }
 
+bool isDateSeparator(QChar c)
+{
+    return c == u'.' || c == u'/' || c == u' ' || c == u'-';
+}
+
+// Splits "n sep n sep n" (one to four digits, one or two, one to four; a separator is one
+// of ". / -" or a blank). Dates are read on every load of a card, so this is a plain scan.
+std::optional<std::array<QStringView, 3>> dateParts(QStringView text)
+{
+    constexpr qsizetype longest[3] = {4, 2, 4};
+    std::array<QStringView, 3> parts;
+    qsizetype at = 0;
+    for (int part = 0; part < 3; ++part) {
+        if (part > 0) {
+            if (at >= text.size() || !isDateSeparator(text[at]))
+                return std::nullopt;
+            ++at;
+        }
+        const qsizetype start = at;
+        while (at < text.size() && text[at].isDigit())
+            ++at;
+        if (at == start || at - start > longest[part])
+            return std::nullopt;
+        parts[size_t(part)] = text.sliced(start, at - start);
+    }
+    if (at != text.size())
+        return std::nullopt;
+    return parts;
+}
+
 std::optional<QDate> parseDatePart(const QString& text)
 {
-    static const QRegularExpression form(QStringLiteral("^(\\d{1,4})[./ -](\\d{1,2})[./ -](\\d{1,4})$"));
-    const QRegularExpressionMatch match = form.match(text);
-    if (!match.hasMatch())
+    const std::optional<std::array<QStringView, 3>> found = dateParts(text);
+    if (!found)
         return std::nullopt;
-    const QString parts[3] = {match.captured(1), match.captured(2), match.captured(3)};
+    const std::array<QStringView, 3>& parts = *found;
     QDate date;
     if (parts[0].size() >= 3) {
         date = QDate(parts[0].toInt(), parts[1].toInt(), parts[2].toInt());
     } else {
         const DateOrder order = regionalOrder();
-        if (parts[order.day].size() > 2 || parts[order.month].size() > 2)
+        if (parts[size_t(order.day)].size() > 2 || parts[size_t(order.month)].size() > 2)
             return std::nullopt;
-        date = QDate(windowedYear(parts[order.year]), parts[order.month].toInt(), parts[order.day].toInt());
+        date = QDate(windowedYear(parts[size_t(order.year)]), parts[size_t(order.month)].toInt(),
+                     parts[size_t(order.day)].toInt());
     }
     if (!date.isValid() || date.year() < 100)
         return std::nullopt;
@@ -138,11 +169,36 @@ bool IsDate(const QString& text)
     return parseDate(text).has_value();
 }
 
+namespace {
+
+[[noreturn]] void notADate(const QString& text)
+{
+    throw RuntimeError(TypeMismatch, QStringLiteral("Type mismatch: \"%1\" is not a date").arg(text));
+}
+
+} // namespace
+
 QDateTime CDate(const QString& text)
 {
     if (const auto value = parseDate(text))
         return *value;
-    throw RuntimeError(TypeMismatch, QStringLiteral("Type mismatch: \"%1\" is not a date").arg(text));
+    notADate(text);
+}
+
+std::optional<QDate> parseDay(const QString& text)
+{
+    if (text.contains(QLatin1Char(':')))
+        return std::nullopt;
+    return parseDatePart(text.trimmed());
+}
+
+QDate dateOfText(const QString& text)
+{
+    if (text.contains(QLatin1Char(':')))
+        return CDate(text).date();
+    if (const std::optional<QDate> date = parseDay(text))
+        return *date;
+    notADate(text);
 }
 
 } // namespace basic

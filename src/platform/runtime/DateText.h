@@ -27,5 +27,11 @@ std::optional<QDateTime> parseDate(const QString& text);
 bool IsDate(const QString& text);
 // As parseDate; throws RuntimeError(TypeMismatch) when the text is no date.
 QDateTime CDate(const QString& text);
+// The day of a text without a time of day, read as parseDate reads it; nothing for a text
+// with a time. A day alone needs none of the local time zone's rules, which a date-and-time
+// value looks up (and which leave its midnight on the same day).
+std::optional<QDate> parseDay(const QString& text);
+// CDate(text).date(); a text without a time is read as a day alone.
+QDate dateOfText(const QString& text);
 
 } // namespace basic

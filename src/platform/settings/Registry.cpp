@@ -24,9 +24,13 @@ QString settingsFolder()
         .filePath(QStringLiteral("Corvane"));
 }
 
+// Every read of a setting names its file, so the name is put together without a QDir.
 QString settingsFile(const QString& app)
 {
-    return QDir(settingsFolder()).filePath(app + QStringLiteral(".ini"));
+    QString path = settingsFolder();
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path + app + QLatin1String(".ini");
 }
 
 // The store of `app` for writing: its folder made first.

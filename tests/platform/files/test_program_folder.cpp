@@ -5,6 +5,8 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TEST(ProgramFolder, TheEnvironmentNamesTheFolderAtEveryCall)
@@ -29,6 +31,23 @@ TEST(ProgramFolder, PathsAreJoinedWithoutDoubledSeparators)
               QStringLiteral("/Data/net.dat"));
     EXPECT_EQ(files::joinPath(QStringLiteral("/a/b/"), {QStringLiteral("c"), QStringLiteral("d.txt")}),
               QStringLiteral("/a/b/c/d.txt"));
+}
+
+TEST(ProgramFolder, PartsJoinAsFolderPathsDo)
+{
+    const struct {
+        QString folder;
+        QStringList parts;
+        QString joined;
+    } cases[] = {
+        {u"/a"_s, {u"/etc/x"_s}, u"/etc/x"_s},     // an absolute part starts afresh
+        {QString(), {u"a"_s, u"b"_s}, u"a/b"_s},    // no folder: relative to the current one
+        {u"/a"_s, {QString(), u"b"_s}, u"/a/b"_s}, // an empty part adds nothing
+        {u"/a/b"_s, {u"../c"_s}, u"/a/c"_s},       // the result is cleaned
+        {u"/a/./b"_s, {}, u"/a/b"_s},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(files::joinPath(c.folder, c.parts), c.joined) << c.folder.toStdString();
 }
 
 } // namespace

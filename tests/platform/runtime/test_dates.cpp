@@ -88,6 +88,13 @@ TEST(DateText, ReadsDatesInTheRegionalOrder)
         {Region::Turkish, "abc", QDateTime()},
         {Region::Turkish, "15.03.2005 25:00", QDateTime()},
         {Region::Turkish, "15.03.2005 x", QDateTime()},
+        {Region::Turkish, "12345.1.1", QDateTime()},
+        {Region::Turkish, "1.123.2005", QDateTime()},
+        {Region::Turkish, "15.03.12005", QDateTime()},
+        {Region::Turkish, "15.03.2005.", QDateTime()},
+        {Region::Turkish, "15..2005", QDateTime()},
+        {Region::Turkish, "15. 03.2005", QDateTime()},
+        {Region::Turkish, "15.03-2005", QDateTime(QDate(2005, 3, 15), midnight)},
         {Region::English, "3/15/2005", QDateTime(QDate(2005, 3, 15), midnight)},
         {Region::English, "15/3/2005", QDateTime()},
         {Region::English, "3/15/2005 2:30:05 PM", QDateTime(QDate(2005, 3, 15), QTime(14, 30, 5))},
@@ -117,6 +124,20 @@ TEST(DateText, EveryWrittenDateReadsBack)
             EXPECT_EQ(basic::CDate(basic::CStr(moment)), moment)
                 << nameOf(region) << basic::CStr(moment).toStdString();
     }
+}
+
+TEST(DateText, TheDayOfATextIsItsDatePart)
+{
+    RegionalScope scope(Region::Turkish);
+    EXPECT_EQ(basic::parseDay(QStringLiteral(" 15.03.2005 ")), QDate(2005, 3, 15));
+    EXPECT_EQ(basic::parseDay(QStringLiteral("15.03.2005 14:30")), std::nullopt);
+    EXPECT_EQ(basic::parseDay(QStringLiteral("09:30")), std::nullopt);
+    EXPECT_EQ(basic::parseDay(QStringLiteral("31.04.2005")), std::nullopt);
+
+    EXPECT_EQ(basic::dateOfText(QStringLiteral("15.03.2005")), QDate(2005, 3, 15));
+    EXPECT_EQ(basic::dateOfText(QStringLiteral("15.03.2005 14:30")), QDate(2005, 3, 15));
+    EXPECT_EQ(basic::dateOfText(QStringLiteral("09:30:00")), QDate(1899, 12, 30));
+    EXPECT_THROW(basic::dateOfText(QStringLiteral("15.03")), basic::RuntimeError);
 }
 
 TEST(DateText, CDateRefusesATextThatIsNoDate)

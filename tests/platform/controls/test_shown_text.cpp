@@ -1,0 +1,176 @@
+// Showing a text in a box ends with the box exactly as setting the text leaves it, whatever
+// the box held before: the same text with a moved cursor, a selection, an undo history or a
+// change mark, or another text.
+
+#include "platform/controls/ShownText.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString shownText = u"Kordon Boyu 12"_s;
+
+// What the user can see or reach of a line box.
+struct LineState {
+    QString text;
+    int cursor;
+    bool selected;
+    bool undo;
+    bool redo;
+    bool modified;
+    bool operator==(const LineState&) const = default;
+};
+
+LineState stateOf(const QLineEdit& box)
+{
+    return {box.text(), box.cursorPosition(), box.hasSelectedText(), box.isUndoAvailable(), box.isRedoAvailable(),
+            box.isModified()};
+}
+
+// How a box comes to hold what it holds before the text is shown again.
+struct Before {
+    const char* name;
+    std::function<void(QLineEdit&)> make;
+};
+
+const Before lineCases[] = {
+    {"untouched, same text", [](QLineEdit& box) { box.setText(shownText); }},
+    {"untouched, other text", [](QLineEdit& box) { box.setText(u"Alsancak"_s); }},
+    {"same text, cursor moved", [](QLineEdit& box) { box.setText(shownText), box.setCursorPosition(2); }},
+    {"same text, selected", [](QLineEdit& box) { box.setText(shownText), box.selectAll(); }},
+    {"same text typed back", [](QLineEdit& box) { box.setText(shownText), box.backspace(), box.insert(u"2"_s); }},
+    {"same text typed back, mark cleared",
+     [](QLineEdit& box) { box.setText(shownText), box.backspace(), box.insert(u"2"_s), box.setModified(false); }},
+    {"same text, undone", [](QLineEdit& box) { box.setText(shownText), box.insert(u"x"_s), box.undo(); }},
+    {"same text, marked changed", [](QLineEdit& box) { box.setText(shownText), box.setModified(true); }},
+};
+
+TEST(ShownText, ALineBoxEndsAsSettingLeavesIt)
+{
+    for (const Before& before : lineCases) {
+        QLineEdit expected;
+        before.make(expected);
+        expected.setText(shownText);
+
+        QLineEdit shown;
+        before.make(shown);
+        controls::showText(shown, shownText);
+        EXPECT_EQ(stateOf(shown), stateOf(expected)) << before.name;
+    }
+}
+
+TEST(ShownText, AnEditableListTakesTheTextAndKeepsItsLines)
+{
+    for (const Before& before : lineCases) {
+        QComboBox box;
+        box.setEditable(true);
+        box.addItems({u"Alsancak"_s, shownText});
+        box.setCurrentIndex(0);
+        before.make(*box.lineEdit());
+        controls::showEditText(box, shownText);
+
+        QLineEdit expected;
+        before.make(expected);
+        expected.setText(shownText);
+        EXPECT_EQ(stateOf(*box.lineEdit()), stateOf(expected)) << before.name;
+        EXPECT_EQ(box.count(), 2) << before.name;
+    }
+}
+
+TEST(ShownText, AnUnchangedBoxIsNotSetAgain)
+{
+    QLineEdit box;
+    box.setText(shownText);
+    QSignalSpy moves(&box, &QLineEdit::cursorPositionChanged);
+    QSignalSpy changes(&box, &QLineEdit::textChanged);
+    controls::showText(box, shownText);
+    controls::showText(box, u"Alsancak"_s);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(moves.count(), 1); // the other text's cursor, after it
+}
+
+struct NotesState {
+    QString text;
+    int cursor;
+    bool selected;
+    bool undo;
+    bool redo;
+    bool modified;
+    int scrolled;
+    bool operator==(const NotesState&) const = default;
+};
+
+NotesState stateOf(const QPlainTextEdit& box)
+{
+    const QTextCursor cursor = box.textCursor();
+    return {box.toPlainText(),
+            cursor.position(),
+            cursor.hasSelection(),
+            box.document()->isUndoAvailable(),
+            box.document()->isRedoAvailable(),
+            box.document()->isModified(),
+            box.verticalScrollBar()->value()};
+}
+
+TEST(ShownText, ANotesBoxEndsAsSettingLeavesIt)
+{
+    const QString notes = u"Penisilin alerjisi\nKontrol: 3 ay"_s;
+    const QString longNotes = QStringList(60, notes).join(u'\n');
+    const struct {
+        const char* name;
+        QString shown;
+        std::function<void(QPlainTextEdit&)> make;
+    } cases[] = {
+        {"untouched, same text", notes, [&](QPlainTextEdit& box) { box.setPlainText(notes); }},
+        {"untouched, other text", notes, [](QPlainTextEdit& box) { box.setPlainText(u"Kontrol"_s); }},
+        {"same text, cursor moved", notes,
+         [&](QPlainTextEdit& box) { box.setPlainText(notes), box.moveCursor(QTextCursor::End); }},
+        {"same text, selected", notes, [&](QPlainTextEdit& box) { box.setPlainText(notes), box.selectAll(); }},
+        {"same text, typed back", notes,
+         [&](QPlainTextEdit& box) {
+             box.setPlainText(notes);
+             box.moveCursor(QTextCursor::End);
+             box.insertPlainText(u"x"_s);
+             box.textCursor().deletePreviousChar();
+             box.moveCursor(QTextCursor::Start);
+         }},
+        {"same text, typed back, mark cleared", notes,
+         [&](QPlainTextEdit& box) {
+             box.setPlainText(notes);
+             box.insertPlainText(u"x"_s);
+             box.textCursor().deletePreviousChar();
+             box.moveCursor(QTextCursor::Start);
+             box.document()->setModified(false);
+         }},
+        {"same text, marked changed", notes,
+         [&](QPlainTextEdit& box) { box.setPlainText(notes), box.document()->setModified(true); }},
+        {"same text, scrolled down", longNotes,
+         [&](QPlainTextEdit& box) {
+             box.setPlainText(longNotes);
+             box.verticalScrollBar()->setValue(box.verticalScrollBar()->maximum());
+         }},
+    };
+    for (const auto& c : cases) {
+        QPlainTextEdit expected;
+        expected.resize(200, 80);
+        c.make(expected);
+        expected.setPlainText(c.shown);
+
+        QPlainTextEdit shown;
+        shown.resize(200, 80);
+        c.make(shown);
+        controls::showPlainText(shown, c.shown);
+        EXPECT_EQ(stateOf(shown), stateOf(expected)) << c.name;
+    }
+}
+
+} // namespace
