@@ -40,6 +40,10 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 namespace {
 
 using benchfixtures::mainWindow;
@@ -272,9 +276,11 @@ void BM_Raw_DailyList(benchmark::State& state)
     state.counters["lines"] = lines;
 }
 
-BENCHMARK(BM_App_LoadPerson)->Unit(benchmark::kMicrosecond);
+// Loading is set against the controls alone by the medians of many short runs, taken in
+// turns with the other benchmarks (see main), so both sides meet the same load of the machine.
+BENCHMARK(BM_App_LoadPerson)->Unit(benchmark::kMicrosecond)->MinTime(0.1)->Repetitions(15)->ReportAggregatesOnly();
 BENCHMARK(BM_Raw_LoadPerson)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Controls_LoadPerson)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Controls_LoadPerson)->Unit(benchmark::kMicrosecond)->MinTime(0.1)->Repetitions(15)->ReportAggregatesOnly();
 BENCHMARK(BM_LoadPart_BusyCheck)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadPart_PersonSeek)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadPart_Today)->Unit(benchmark::kMicrosecond);
@@ -289,6 +295,17 @@ BENCHMARK(BM_Raw_DailyList)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
+    // The repetitions of all benchmarks run in a shuffled order unless the command line says
+    // otherwise.
+    std::vector<char*> arguments(argv, argv + argc);
+    char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    if (std::none_of(argv + 1, argv + argc, [](const char* argument) {
+            return std::string_view(argument).starts_with("--benchmark_enable_random_interleaving");
+        }))
+        arguments.insert(arguments.begin() + 1, interleaving);
+    argc = int(arguments.size());
+    argv = arguments.data();
+
     benchfixtures::MainWindowRun run;
     run.report = [](const benchfixtures::RatioReporter& reporter) {
         reporter.printRatios("App", "program");
