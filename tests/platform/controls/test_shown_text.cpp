@@ -19,21 +19,34 @@ namespace {
 
 const QString shownText = u"Kordon Boyu 12"_s;
 
-// What the user can see or reach of a line box.
-struct LineState {
+// What the user can see or reach of a box.
+struct BoxState {
     QString text;
     int cursor;
     bool selected;
     bool undo;
     bool redo;
     bool modified;
-    bool operator==(const LineState&) const = default;
+    int scrolled = 0;
+    bool operator==(const BoxState&) const = default;
 };
 
-LineState stateOf(const QLineEdit& box)
+BoxState stateOf(const QLineEdit& box)
 {
     return {box.text(), box.cursorPosition(), box.hasSelectedText(), box.isUndoAvailable(), box.isRedoAvailable(),
             box.isModified()};
+}
+
+BoxState stateOf(const QPlainTextEdit& box)
+{
+    const QTextCursor cursor = box.textCursor();
+    return {box.toPlainText(),
+            cursor.position(),
+            cursor.hasSelection(),
+            box.document()->isUndoAvailable(),
+            box.document()->isRedoAvailable(),
+            box.document()->isModified(),
+            box.verticalScrollBar()->value()};
 }
 
 // How a box comes to hold what it holds before the text is shown again.
@@ -96,29 +109,6 @@ TEST(ShownText, AnUnchangedBoxIsNotSetAgain)
     controls::showText(box, u"Alsancak"_s);
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(moves.count(), 1); // the other text's cursor, after it
-}
-
-struct NotesState {
-    QString text;
-    int cursor;
-    bool selected;
-    bool undo;
-    bool redo;
-    bool modified;
-    int scrolled;
-    bool operator==(const NotesState&) const = default;
-};
-
-NotesState stateOf(const QPlainTextEdit& box)
-{
-    const QTextCursor cursor = box.textCursor();
-    return {box.toPlainText(),
-            cursor.position(),
-            cursor.hasSelection(),
-            box.document()->isUndoAvailable(),
-            box.document()->isRedoAvailable(),
-            box.document()->isModified(),
-            box.verticalScrollBar()->value()};
 }
 
 TEST(ShownText, ANotesBoxEndsAsSettingLeavesIt)
