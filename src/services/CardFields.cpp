@@ -1,8 +1,8 @@
 #include "services/CardFields.h"
 
 #include "data/schema/PersonalSchema.h"
-#include "platform/dao/Recordset.h"
 #include "platform/controls/ShownText.h"
+#include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 #include "platform/runtime/Text.h"
 

@@ -15,6 +15,11 @@ QDate dayZero()
     return QDate(1899, 12, 30);
 }
 
+[[noreturn]] void notADate(const QString& text)
+{
+    throw RuntimeError(TypeMismatch, QStringLiteral("Type mismatch: \"%1\" is not a date").arg(text));
+}
+
 int windowedYear(QStringView digits)
 {
     const int year = digits.toInt();
@@ -168,15 +173,6 @@ bool IsDate(const QString& text)
 {
     return parseDate(text).has_value();
 }
-
-namespace {
-
-[[noreturn]] void notADate(const QString& text)
-{
-    throw RuntimeError(TypeMismatch, QStringLiteral("Type mismatch: \"%1\" is not a date").arg(text));
-}
-
-} // namespace
 
 QDateTime CDate(const QString& text)
 {
