@@ -16,7 +16,9 @@
 #include "MainWindowBench.h"
 #include "RatioReporter.h"
 #include "RawSqlite.h"
+#include "core/DatabaseHandles.h"
 #include "core/ProgramVariables.h"
+#include "data/VisitIndex.h"
 #include "lang/dilmetni.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/clock/Clock.h"
@@ -310,6 +312,14 @@ int main(int argc, char** argv)
     run.report = [](const benchfixtures::RatioReporter& reporter) {
         reporter.printRatios("App", "program");
         reporter.printRatios("App", "program", "Controls", "controls alone");
+    };
+    // A clinic's visit index holds a row for each person examined in the speciality, which
+    // the examination button's picture looks up on every load. The folder's examinations are
+    // indexed once, by the program's own rebuild, when the first person's row is missing.
+    run.prepare = [] {
+        rsVisit.Seek(QStringLiteral("="), dao::Value(aktifbrans + QLatin1Char('\\') + personAt(0)));
+        if (rsVisit.NoMatch())
+            rebuildVisitIndex(QStringLiteral("Physical Exam"), QStringLiteral("\\"), true);
     };
     run.answerDialogs = false;
     return benchfixtures::runMainWindowBenchmarks(argc, argv, clinic, run);
