@@ -163,10 +163,8 @@ void frmefor::connectEvents()
     txtUlaşılanKH->installEventFilter(this);
     txtücret->installEventFilter(this);
     comdoktor->installEventFilter(this);
-    recordkit::connectFrameCommands(*this,
-                                    {"mnuçık", "mnuyazıtipi", "mnuyazıcıayarları", "mnudöküm", "mnuyardım1",
-                                     "mnuhakkında"},
-                                    dlgCommonDialog, [this] { mnudöküm_Click(); }, u"Efor"_s);
+    recordkit::connectFrameCommands(*this, recordkit::commonFrameItems, dlgCommonDialog,
+                                    [this] { mnudöküm_Click(); }, u"Efor"_s);
     recordkit::connectEditMenu(*this);
 }
 

@@ -205,10 +205,8 @@ void FrmGravid::connectEvents()
     }
     txtSAT->installEventFilter(this);
     MSGrid1->installEventFilter(this);
-    recordkit::connectFrameCommands(*this,
-                                    {"mnuçık", "mnuyazıtipi", "mnuyazıcıayarları", "mnudöküm", "mnuyardım1",
-                                     "mnuhakkında"},
-                                    dlgCommonDialog, [this] { mnudöküm_Click(); }, u"gebetakip"_s);
+    recordkit::connectFrameCommands(*this, recordkit::commonFrameItems, dlgCommonDialog,
+                                    [this] { mnudöküm_Click(); }, u"gebetakip"_s);
     recordkit::connectEditMenu(*this);
 }
 

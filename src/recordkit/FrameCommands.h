@@ -26,6 +26,10 @@ struct FrameItems {
     const char* about;
 };
 
+// The frame items under the names most record windows give them.
+inline constexpr FrameItems commonFrameItems{"mnuçık",     "mnuyazıtipi", "mnuyazıcıayarları",
+                                             "mnudöküm",   "mnuyardım1",  "mnuhakkında"};
+
 // Connects the frame items: Exit closes the window, Font chooses the report font in
 // `fontDialog`, Printer shows the printer dialog, Dump runs `dump`, Help opens the help file
 // at the language text of `helpKey`, About shows the about box titled as its item.

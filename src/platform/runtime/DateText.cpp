@@ -15,11 +15,6 @@ QDate dayZero()
     return QDate(1899, 12, 30);
 }
 
-[[noreturn]] void notADate(const QString& text)
-{
-    throw RuntimeError(TypeMismatch, QStringLiteral("Type mismatch: \"%1\" is not a date").arg(text));
-}
-
 int windowedYear(QStringView digits)
 {
     const int year = digits.toInt();
@@ -178,7 +173,7 @@ QDateTime CDate(const QString& text)
 {
     if (const auto value = parseDate(text))
         return *value;
-    notADate(text);
+    throw RuntimeError(TypeMismatch, QStringLiteral("Type mismatch: \"%1\" is not a date").arg(text));
 }
 
 std::optional<QDate> parseDay(const QString& text)
@@ -190,11 +185,9 @@ std::optional<QDate> parseDay(const QString& text)
 
 QDate dateOfText(const QString& text)
 {
-    if (text.contains(QLatin1Char(':')))
-        return CDate(text).date();
     if (const std::optional<QDate> date = parseDay(text))
         return *date;
-    notADate(text);
+    return CDate(text).date();
 }
 
 } // namespace basic
