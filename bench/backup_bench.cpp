@@ -6,8 +6,9 @@
 //
 //   DailyList    the daily-examinations window lists a busy day (300 examinations)
 //   ExamDates    the examination-dates window lists a person's 200 examinations
-//   Backup       the three databases backed up (compacted into the backup folder, one complete
-//                copy at a time) against copying the same files and flushing them to disk
+//   Backup       the three databases backed up (copied from one moment through the engine's
+//                online backup and switched together) against copying the same files and
+//                flushing them to disk
 //
 // The data folder is built once and kept in the folder named by BENCH_DATA_FOLDER (default
 // /tmp/corvane-bench-backup).

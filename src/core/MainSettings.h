@@ -74,8 +74,9 @@ void saveMainSetting(const MainSettingKey& setting, const QString& value);
 void saveMainSetting(const MainSettingKey& setting, int value);
 
 // The password dialog stores under the key its caller put into its label, a key text known
-// only at run time.
-void saveMainSettingByKeyText(const QString& keyText, const QString& value);
+// only at run time. False when the settings file could not be written (the value is then kept
+// in memory for the rest of the run).
+bool saveMainSettingByKeyText(const QString& keyText, const QString& value);
 
 // The one reading of a setting's text as a whole number: surrounding blanks aside, an
 // optional sign and decimal digits within the range of an int; anything else is no number.

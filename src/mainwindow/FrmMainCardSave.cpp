@@ -106,16 +106,18 @@ bool FrmMain::kayityap()
         return false;
     };
 
-    // A save never writes over another person's row.
-    if (stored.isEmpty() || Txtİsim->text() != stored) {
+    // A save never writes over another person's row: whether the name is free, after the
+    // taken-name question (a refusal told).
+    const auto nameIsFree = [&] {
         NameCheck check = NameCheck::Free;
         if (const std::exception_ptr error = programErrorOf([&] { check = askAboutTakenName(true); }))
             return notSaved(programErrorText(error));
-        if (check == NameCheck::PersonLoaded)
-            return false;
         if (check == NameCheck::NoFreeName)
             return notSaved(QString());
-    }
+        return check == NameCheck::Free;
+    };
+    if ((stored.isEmpty() || Txtİsim->text() != stored) && !nameIsFree())
+        return false;
 
     if (!stored.isEmpty() && stored != Txtİsim->text()) {
         const QString question =
@@ -132,8 +134,18 @@ bool FrmMain::kayityap()
         }
     }
 
-    if (const std::exception_ptr error = programErrorOf([&] { storeCardRow(Txtİsim->text()); }))
-        return notSaved(programErrorText(error));
+    // The check above and this save are apart; the save itself finds a new card of the same
+    // name another workstation stored meanwhile, and the name is asked about again.
+    for (;;) {
+        bool written = false;
+        if (const std::exception_ptr error =
+                programErrorOf([&] { written = storeCardRow(Txtİsim->text(), TxtEskiİsim->text().isEmpty()); }))
+            return notSaved(programErrorText(error));
+        if (written)
+            break;
+        if (!nameIsFree())
+            return false;
+    }
 
     TxtEskiİsim->setText(Txtİsim->text());
     ignoringFailure([this] { writeSlotName(Txtİsim->text()); });
@@ -144,12 +156,14 @@ bool FrmMain::kayityap()
     return true;
 }
 
-void FrmMain::storeCardRow(const QString& name)
+bool FrmMain::storeCardRow(const QString& name, bool newCard)
 {
     dao::Transaction work(dbPersonal);
     rsIDCard.Seek(QStringLiteral("="), dao::Value(name));
     if (rsIDCard.NoMatch())
         rsIDCard.AddNew();
+    else if (newCard)
+        return false;
     else
         rsIDCard.Edit();
     if (const std::exception_ptr refused = programErrorOf([this] {
@@ -162,6 +176,7 @@ void FrmMain::storeCardRow(const QString& name)
         std::rethrow_exception(refused);
     }
     work.Commit();
+    return true;
 }
 
 void FrmMain::addTypedLookupValues()

@@ -9,6 +9,7 @@
 #include "core/DatabaseHandles.h"
 #include "data/schema/MainSchema.h"
 #include "data/FeeConversion.h"
+#include "data/PersonRecords.h"
 #include "print/BusyPointer.h"
 #include "recordkit/FeeText.h"
 #include "recordkit/LookupLists.h"
@@ -453,33 +454,38 @@ bool RecordWindow::writeRecord(qint64 number)
     qint64 written = 0;
     bool vanished = false;
     bool indexRemains = false;
+    bool cardGone = false;
+    bool sameDay = false;
     try {
-        if (kind_.oneRecordPerDay && sameDayRecordExists(number)) {
-            ui::MsgBox(dilmetni(QStringLiteral("msgaynigunkayit")), ui::vbExclamation, title);
-            return false;
-        }
         dao::Transaction transaction(dbCorvane);
-        if (parts_.doctor)
-            recordkit::addToLookupList(rsDoctors, QStringLiteral("Doctor"), parts_.doctor->currentText(), 40);
-        beforeRecordWritten();
-        if (number != 0) {
-            const auto stored = readRecord(number);
-            if (!stored || !belongsToPerson(*stored)) {
-                vanished = true;
+        // The checks run under the write lock, so what they find holds until the commit: a
+        // rename or delete of the person at another workstation has ended or not begun, and no
+        // other workstation's save of the same day can come between.
+        cardGone = !personCardStoredAs(basic::Trim(person));
+        sameDay = !cardGone && kind_.oneRecordPerDay && sameDayRecordExists(number);
+        if (!cardGone && !sameDay) {
+            if (parts_.doctor)
+                recordkit::addToLookupList(rsDoctors, QStringLiteral("Doctor"), parts_.doctor->currentText(), 40);
+            beforeRecordWritten();
+            if (number != 0) {
+                const auto stored = readRecord(number);
+                if (!stored || !belongsToPerson(*stored)) {
+                    vanished = true;
+                } else {
+                    records.Edit();
+                    Forumalanlaritasi(records);
+                    records.Update();
+                    written = number;
+                }
             } else {
-                records.Edit();
-                Forumalanlaritasi(records);
-                records.Update();
-                written = number;
+                written = dbCorvane.AddNumbered(records, kind_.table, QStringLiteral("Count"),
+                                                [this](dao::Recordset& row) { Forumalanlaritasi(row); });
             }
-        } else {
-            written = dbCorvane.AddNumbered(records, kind_.table, QStringLiteral("Count"),
-                                            [this](dao::Recordset& row) { Forumalanlaritasi(row); });
-        }
-        if (!vanished) {
-            visits_->rebuild(person);
-            indexRemains = visits_->writeIndex(person);
-            transaction.Commit();
+            if (!vanished) {
+                visits_->rebuild(person);
+                indexRemains = visits_->writeIndex(person);
+                transaction.Commit();
+            }
         }
     } catch (const dao::DaoError& error) {
         if (records.EditMode() != dao::EditMode::None)
@@ -491,6 +497,16 @@ bool RecordWindow::writeRecord(qint64 number)
         ui::MsgBox(dilmetni(QStringLiteral("msgkayitkaydedilemedi")) + QStringLiteral("\r\n") +
                        error.message(),
                    ui::vbExclamation, title);
+        return false;
+    }
+    if (cardGone) {
+        if (ui::MsgBox(dilmetni(QStringLiteral("msgkartartikyok")), ui::vbYesNo | ui::vbExclamation, title) ==
+            ui::vbYes)
+            takePersonUpAgain();
+        return false;
+    }
+    if (sameDay) {
+        ui::MsgBox(dilmetni(QStringLiteral("msgaynigunkayit")), ui::vbExclamation, title);
         return false;
     }
     if (vanished) {
@@ -661,6 +677,17 @@ QString RecordWindow::sisim() const
     while (name.endsWith(QLatin1Char('*')))
         name.chop(1);
     return name;
+}
+
+void RecordWindow::takePersonUpAgain()
+{
+    // The card's name as the main window holds it now; its change takes the person up, and the
+    // same name is taken up again as it is stored.
+    const QString card = mainwindowparts::cardName();
+    if (!card.isEmpty() && card != parts_.person->text())
+        parts_.person->setText(card);
+    else
+        personChanged();
 }
 
 void RecordWindow::personChanged()

@@ -101,6 +101,9 @@ public:
     bool alanlaribosalt();
     // Saves the record shown. A new one gets a reserved number; a stored one that another
     // workstation deleted or gave to another person meanwhile is offered as a new record.
+    // Inside the save's write transaction the person's card must still be stored under the
+    // window's name (else nothing is written, the user is told and offered to take the person
+    // up again) and, for a kind of one record a day, no other record of the day may exist.
     // False (with the reason shown, the fields as they are) when nothing was saved.
     bool Kaydet();
     // Deletes the record shown after the user confirms, then prepares a new one.
@@ -279,6 +282,9 @@ private:
     void connectBinding(const recordkit::FieldBinding& binding);
     void onFieldChanged(const recordkit::FieldBinding& binding);
     void personChanged();
+    // After a save found the person's card gone: the person of the main window's card is taken
+    // up (the window's own when the card shows it still).
+    void takePersonUpAgain();
     void visitPicked(int row);
     void numberChanged();
     void dateGotFocus();
