@@ -28,8 +28,8 @@ const QString worker = QStringLiteral("DISABLED_ExamWorkstationWorker.Works");
 const QString first = QStringLiteral("Deniz Akın");
 const QDate today(2024, 6, 15);
 constexpr int renames = 25;
-constexpr int sameDayPersons = 30;
-constexpr int stepMs = 150;
+constexpr int sameDayPersons = 42;
+constexpr int stepMs = 160;
 
 QString nameAfter(int renamesDone)
 {
@@ -84,7 +84,9 @@ TEST(DISABLED_ExamWorkstationWorker, Works)
         testsupport::tellParent("ready");
         const qint64 start = testsupport::awaitCommonStart();
         for (int i = 0; i < sameDayPersons; ++i) {
-            testsupport::waitUntil(start + i * stepMs);
+            // Its moment swept from 60 ms before the parent's to 60 ms after, so that some
+            // saves meet the other workstation's in the middle of its save.
+            testsupport::waitUntil(start + i * stepMs + (i % 25 - 12) * 5);
             FrmExam& exam = openExam(sameDayPerson(i));
             saveNewExamination(exam, today);
             exam.Eskialan(); // a refused save is not asked about again on closing
@@ -107,7 +109,7 @@ TEST(ExamWorkstations, NoSaveLandsUnderANameWhoseCardWasRenamedAway)
     testsupport::ChildProcess child(worker, QStringLiteral("renames"));
     ASSERT_TRUE(child.waitForLine("ready", 60000));
     int saves = 0;
-    for (int day = 0; day < 2000 && !child.lines().contains("done"); ++day, ++saves)
+    for (int day = 0; day < 600 && !child.lines().contains("done"); ++day, ++saves)
         saveNewExamination(exam, today.addDays(-day));
     ASSERT_TRUE(child.waitForEnd(60000));
     const QStringList boxes = unansweredBoxes();
