@@ -48,13 +48,13 @@ qint64 examinationsWhere(const QString& condition, const std::vector<dao::Value>
         .toLongLong();
 }
 
-// A new examination of the day `day` for the person the window holds, saved.
-void saveNewExamination(FrmExam& exam, QDate day)
+// A new examination of the day `day` for the person the window holds, saved; whether it was.
+bool saveNewExamination(FrmExam& exam, QDate day)
 {
     exam.alanlaribosalt();
     exam.txttarih->setDate(day);
     typeInto(exam.txtşikayet, QStringLiteral("baş ağrısı"));
-    exam.Kaydet();
+    return exam.Kaydet();
 }
 
 // The boxes nobody answered (each took its closing button), read as the texts they showed.
@@ -83,16 +83,18 @@ TEST(DISABLED_ExamWorkstationWorker, Works)
         loadMain(sameDayPerson(0), QStringLiteral("10.05.1980"));
         testsupport::tellParent("ready");
         const qint64 start = testsupport::awaitCommonStart();
+        int saved = 0;
         for (int i = 0; i < sameDayPersons; ++i) {
             // Its moment swept from 60 ms before the parent's to 60 ms after, so that some
             // saves meet the other workstation's in the middle of its save.
             testsupport::waitUntil(start + i * stepMs + (i % 25 - 12) * 5);
             FrmExam& exam = openExam(sameDayPerson(i));
-            saveNewExamination(exam, today);
+            saved += saveNewExamination(exam, today);
             exam.Eskialan(); // a refused save is not asked about again on closing
             ui::unload(&exam);
         }
         unansweredBoxes();
+        testsupport::tellParent("saved " + QByteArray::number(saved));
     }
     testsupport::tellParent("done");
 }
@@ -137,10 +139,11 @@ TEST(ExamWorkstations, TwoWorkstationsSavingTheSameDayKeepOneExaminationOfTheDay
     testsupport::ChildProcess child(worker, QStringLiteral("same day"));
     ASSERT_TRUE(child.waitForLine("ready", 60000));
     const qint64 start = testsupport::fixCommonStart(300);
+    int savedHere = 0;
     for (int i = 0; i < sameDayPersons; ++i) {
         testsupport::waitUntil(start + i * stepMs);
         FrmExam& exam = openExam(sameDayPerson(i));
-        saveNewExamination(exam, today);
+        savedHere += saveNewExamination(exam, today);
         exam.Eskialan(); // a refused save is not asked about again on closing
         ui::unload(&exam);
     }
@@ -155,7 +158,12 @@ TEST(ExamWorkstations, TwoWorkstationsSavingTheSameDayKeepOneExaminationOfTheDay
         pairs += ofTheDay > 1;
         kept += ofTheDay == 1;
     }
-    std::printf("persons: %d, one examination of the day: %d, two: %d\n", sameDayPersons, kept, pairs);
+    QByteArray savedThere = "?";
+    for (const QByteArray& line : child.lines())
+        if (line.startsWith("saved "))
+            savedThere = line.mid(6);
+    std::printf("persons: %d, saves told saved here: %d, there: %s; one examination of the day: %d, two: %d\n",
+                sameDayPersons, savedHere, savedThere.constData(), kept, pairs);
     EXPECT_EQ(pairs, 0);
     EXPECT_EQ(kept, sameDayPersons);
     for (const QString& box : boxes)
