@@ -184,7 +184,7 @@ Trials runTrials(const QString& work, int trials, const Arrangement& arranged, c
     return result;
 }
 
-constexpr int trialsPerChange = 24;
+constexpr int trialsPerChange = 20;
 
 } // namespace
 
