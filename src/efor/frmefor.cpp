@@ -108,8 +108,9 @@ frmefor::frmefor()
     };
     for (const Finding& finding : findings_)
         showFinding(finding.check);
-    if (QMenu* popup = findChild<QMenu*>(u"mnudüzeng"_s))
-        popup->menuAction()->setVisible(false);
+    // The value lists' pop-up menu is built with the menus but kept off the menu bar.
+    if (QAction* popup = menuItem(QStringLiteral("mnudüzeng")))
+        popup->setVisible(false);
     makeValueLists();
     Frame1->hide();
     connectEvents();

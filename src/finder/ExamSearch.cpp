@@ -1,11 +1,11 @@
 #include "finder/ExamSearch.h"
 
 #include "core/DatabaseHandles.h"
+#include "core/TypedNumber.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/RowReader.h"
 #include "platform/dao/TextCollation.h"
 #include "platform/runtime/Numbers.h"
-#include "platform/runtime/RegionalSettings.h"
 #include "services/HiddenLock.h"
 
 #include <algorithm>
@@ -114,9 +114,9 @@ bool holds(const GivenCriterion& given, const dao::RowReader& row, Folding foldi
     case Kind::Exact:
         return text == given.wanted;
     case Kind::Minimum:
-        return leadingRegionalNumber(text) >= given.number;
+        return leadingStoredNumber(text) >= given.number;
     case Kind::Maximum:
-        return leadingRegionalNumber(text) <= given.number;
+        return leadingStoredNumber(text) <= given.number;
     case Kind::Position:
         return basic::Val(text) == given.number;
     case Kind::Flag:
@@ -149,14 +149,22 @@ QSet<QString> hiddenPersons()
 
 } // namespace
 
-double leadingRegionalNumber(const QString& text)
+double leadingStoredNumber(const QString& text)
 {
-    const QChar separator = basic::regionalSettings().decimalSeparator;
-    if (separator == QLatin1Char('.'))
-        return basic::Val(text);
-    QString pointed = text;
-    pointed.remove(QLatin1Char('.')).replace(separator, QLatin1Char('.'));
-    return basic::Val(pointed);
+    return readLeadingTypedNumber(text).value_or(0);
+}
+
+QString unreadNumberBox(const ExamCriteria& typed)
+{
+    for (const Criterion& criterion : criteria) {
+        if (criterion.kind != Kind::Minimum && criterion.kind != Kind::Maximum)
+            continue;
+        const QString box = QString::fromUtf16(criterion.box);
+        const QString text = typed.texts.value(box);
+        if (!text.isEmpty() && !readTypedNumber(text))
+            return box;
+    }
+    return {};
 }
 
 QList<FoundExamination> findExaminations(const ExamCriteria& typed, Folding folding, int speciality)
@@ -175,7 +183,7 @@ QList<FoundExamination> findExaminations(const ExamCriteria& typed, Folding fold
         if (ready.kind == Kind::Text)
             ready.wanted = foldedText(ready.wanted, folding);
         if (ready.kind == Kind::Minimum || ready.kind == Kind::Maximum)
-            ready.number = leadingRegionalNumber(ready.wanted);
+            ready.number = readTypedNumber(ready.wanted).value_or(0);
         if (ready.kind == Kind::Position)
             ready.number = typed.maritalIndex;
         marked = marked || marks(ready.kind);

@@ -87,10 +87,11 @@ void addResultsInRange(const TestCriterion& criterion, const std::optional<Searc
     const Bounds bounds(criterion.lowest, criterion.highest);
     if (bounds.any()) {
         // A coarse first sieve inside the database, so that the test's results far out of range
-        // never reach the program: the engine reads a text's leading number, which is the
-        // value itself with a decimal point and its whole part with a decimal comma, so a
-        // margin of one on either side keeps every result within range. A text the engine reads
-        // as 0 (a word, a blank the engine does not skip) is kept for the exact reading below.
+        // never reach the program: the engine reads a text's leading number, which for digits
+        // alone is the value itself, so a margin of one on either side keeps every result
+        // within range. A text with a separator ("5,8", "7.500", which may group thousands) and
+        // a text the engine reads as 0 (a word, a blank the engine does not skip) are kept for
+        // the exact reading below.
         const QString value = QStringLiteral("CAST(\"result\" AS REAL)");
         QStringList sieve;
         if (bounds.lowest()) {
@@ -101,7 +102,9 @@ void addResultsInRange(const TestCriterion& criterion, const std::optional<Searc
             sieve << value + QStringLiteral(" <= ?");
             parameters.emplace_back(std::ceil(*bounds.highest()) + 1);
         }
-        sql += QStringLiteral(" AND ((%1) OR %2 = 0)").arg(sieve.join(QStringLiteral(" AND ")), value);
+        sql += QStringLiteral(
+                   " AND ((%1) OR %2 = 0 OR instr(\"result\", '.') > 0 OR instr(\"result\", ',') > 0)")
+                   .arg(sieve.join(QStringLiteral(" AND ")), value);
     }
     dao::Recordset rows = dbCorvane.OpenRecordset(sql, parameters);
     for (; !rows.AtEOF(); rows.MoveNext()) {

@@ -9,6 +9,8 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QTextCursor>
 
 namespace recordkit {
@@ -127,6 +129,12 @@ qsizetype storedLength(const QString& text)
 }
 
 } // namespace
+
+void takeNumbersOnly(QLineEdit* box)
+{
+    static const QRegularExpression number(QStringLiteral("[0-9]*[.,]?[0-9]*"));
+    box->setValidator(new QRegularExpressionValidator(number, box));
+}
 
 void limitLength(QWidget* control, int characters)
 {

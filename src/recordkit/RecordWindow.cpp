@@ -208,6 +208,12 @@ void RecordWindow::newCommand()
 {
     if (!kayitkontrol())
         return;
+    // Typed text of a record that cannot be saved yet (its main texts empty, or the window's
+    // own rule unmet) is cleared only when the user agrees.
+    if (!hasUnsavedEntries() && YeniAlanlar() != snapshotStore() &&
+        ui::MsgBox(dilmetni(QStringLiteral("msgyazilanlarsilinsinmi")), ui::vbYesNo | ui::vbQuestion,
+                   mainWindowCaption()) != ui::vbYes)
+        return;
     alanlaribosalt();
     listSelect(-1);
     {
