@@ -6,6 +6,8 @@
 #include "platform/dao/TextCollation.h"
 #include "services/HiddenLock.h"
 
+#include <QDateTime>
+#include <QHash>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -107,6 +109,9 @@ void addResultsInRange(const TestCriterion& criterion, const std::optional<Searc
                    .arg(sieve.join(QStringLiteral(" AND ")), value);
     }
     dao::Recordset rows = dbCorvane.OpenRecordset(sql, parameters);
+    // Many results share a date: each stored date is made a date and time in local time (which
+    // asks the system for the time zone's rules) once.
+    QHash<qint64, QDateTime> moments;
     for (; !rows.AtEOF(); rows.MoveNext()) {
         QString value = text(rows.Fields(1));
         if (!bounds.contain(value) || !found.insert(rows.Fields(0).toLongLong()).second)
@@ -115,8 +120,14 @@ void addResultsInRange(const TestCriterion& criterion, const std::optional<Searc
         result.count = rows.Fields(0).toLongLong();
         result.result = std::move(value);
         result.name = text(rows.Fields(2));
-        if (!rows.Fields(3).isNull())
-            result.date = rows.Fields(3).toDateTime();
+        if (const dao::Value date = rows.Fields(3); date.kind() == dao::Value::Kind::Date) {
+            auto moment = moments.constFind(date.rawInteger());
+            if (moment == moments.constEnd())
+                moment = moments.insert(date.rawInteger(), date.toDateTime());
+            result.date = *moment;
+        } else if (!date.isNull()) {
+            result.date = date.toDateTime();
+        }
         result.test = text(rows.Fields(4));
         results.push_back(std::move(result));
     }

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace recordkit {
 
@@ -76,9 +77,17 @@ bool isFilled(const QWidget* control)
 
 void clearControl(QWidget* control)
 {
-    if (auto* check = qobject_cast<QCheckBox*>(control))
+    if (auto* check = qobject_cast<QCheckBox*>(control)) {
         check->setCheckState(Qt::Unchecked);
-    else if (control)
+        return;
+    }
+    // A many-line box that is empty and has nothing to undo or redo is as emptying leaves it;
+    // emptying it again would rebuild its whole document.
+    if (const auto* box = qobject_cast<const QPlainTextEdit*>(control);
+        box && box->document()->isEmpty() && !box->document()->isUndoAvailable() &&
+        !box->document()->isRedoAvailable())
+        return;
+    if (control)
         controls::clearControl(*control);
 }
 

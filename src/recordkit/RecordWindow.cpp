@@ -335,12 +335,37 @@ void RecordWindow::alanlaritasi(const QHash<QString, dao::Value>& row)
 {
     {
         const FillGuard guard(this);
+        // A control that one binding alone fills and that a stored value will set whole is
+        // not emptied first: the value replaces what it shows (emptying a many-line box
+        // costs as much as filling it).
+        QHash<const QWidget*, int> bound;
         for (const FieldBinding& field : bindings_)
-            if (!qobject_cast<QDateEdit*>(field.widget()))
-                recordkit::clearControl(field.widget());
+            ++bound[field.widget()];
+        const auto setWhole = [&](const FieldBinding& field) {
+            const QWidget* control = field.widget();
+            const bool replaced = qobject_cast<const QLineEdit*>(control) ||
+                                  qobject_cast<const QPlainTextEdit*>(control) ||
+                                  qobject_cast<const QComboBox*>(control) || qobject_cast<const QCheckBox*>(control);
+            return replaced && bound.value(control) == 1 && !field.load && (!field.applies || field.applies()) &&
+                   field.rules.stored && !row.value(field.field).isNull();
+        };
+        std::vector<bool> loadedWhole;
+        loadedWhole.reserve(bindings_.size());
+        const auto emptyUnloaded = [&](std::size_t i) {
+            if (loadedWhole[i])
+                recordkit::clearControl(bindings_[i].widget());
+        };
         for (const FieldBinding& field : bindings_) {
-            if ((field.applies && !field.applies()) || !field.rules.stored)
+            loadedWhole.push_back(setWhole(field));
+            if (!loadedWhole.back() && !qobject_cast<QDateEdit*>(field.widget()))
+                recordkit::clearControl(field.widget());
+        }
+        for (std::size_t i = 0; i < bindings_.size(); ++i) {
+            const FieldBinding& field = bindings_[i];
+            if ((field.applies && !field.applies()) || !field.rules.stored) {
+                emptyUnloaded(i);
                 continue;
+            }
             // A field that cannot be shown leaves its control empty; the next one is read.
             try {
                 const dao::Value value = row.value(field.field);
@@ -349,7 +374,9 @@ void RecordWindow::alanlaritasi(const QHash<QString, dao::Value>& row)
                 else
                     recordkit::loadValue(field, value);
             } catch (const dao::DaoError&) {
+                emptyUnloaded(i);
             } catch (const basic::RuntimeError&) {
+                emptyUnloaded(i);
             }
         }
         if (parts_.fee) {

@@ -162,7 +162,8 @@ TEST_F(ExamScan, DateRangeKeepsBothEndsInDateOrderForTheSpecialityOnly)
     EXPECT_TRUE(findExaminations(criteria, Folding::Turkish, speciality).isEmpty());
 }
 
-// The examinations of a person marked "¬" are left out while the lock is closed.
+// The examinations of a person marked "¬" are left out while the lock is closed, also under
+// the name written in other letter case.
 TEST_F(ExamScan, HiddenPersonsFollowTheLock)
 {
     addPerson(QStringLiteral("Gizli Kişi"), {{"Key", dao::Value(QStringLiteral("¬"))}});
@@ -170,12 +171,13 @@ TEST_F(ExamScan, HiddenPersonsFollowTheLock)
     addExamination(1, QStringLiteral("Gizli Kişi"), day, speciality);
     addExamination(2, QStringLiteral("Açık Kişi"), day, speciality);
     addExamination(3, QStringLiteral("Kartı Yok"), day, speciality);
+    addExamination(4, QStringLiteral("GİZLİ KİŞİ"), day, speciality);
     ExamCriteria criteria;
     criteria.dateRange = std::make_pair(day, day);
     setLockOpen(false);
     EXPECT_EQ(counts(findExaminations(criteria, Folding::Turkish, speciality)), (QList<qint64>{2, 3}));
     setLockOpen(true);
-    EXPECT_EQ(counts(findExaminations(criteria, Folding::Turkish, speciality)), (QList<qint64>{1, 2, 3}));
+    EXPECT_EQ(counts(findExaminations(criteria, Folding::Turkish, speciality)), (QList<qint64>{1, 2, 3, 4}));
 }
 
 // A number typed or stored with either decimal separator is read alike under Turkish and
