@@ -4,7 +4,7 @@
 #include "platform/runtime/RegionalSettings.h"
 #include "platform/runtime/Text.h"
 
-std::optional<double> readTypedNumber(const QString& text)
+std::optional<QString> typedDecimal(const QString& text)
 {
     QString digits = basic::Trim(text);
     QString sign;
@@ -46,8 +46,16 @@ std::optional<double> readTypedNumber(const QString& text)
         else if (c.isDigit())
             plain += c;
     }
+    return sign == QLatin1String("-") ? QLatin1Char('-') + plain : plain;
+}
+
+std::optional<double> readTypedNumber(const QString& text)
+{
+    const std::optional<QString> plain = typedDecimal(text);
+    if (!plain)
+        return std::nullopt;
     bool read = false;
-    const double value = (sign + plain).toDouble(&read);
+    const double value = plain->toDouble(&read);
     return read ? std::optional<double>(value) : std::nullopt;
 }
 

@@ -10,6 +10,11 @@
 // digits ("1.250" under Turkish settings is one thousand two hundred and fifty); a separator
 // standing more than once groups thousands; with both, the later one is the decimal point.
 
+// The number a typed text holds as plain decimal text: "-" when negative, the digits, and
+// "." before the fraction when it has one ("1.250,5" under Turkish settings is "1250.5").
+// None for any other text.
+std::optional<QString> typedDecimal(const QString& text);
+
 // The number a typed text holds: an optional sign, digits, and "," or "." as above,
 // surrounded by blanks at most. None for any other text.
 std::optional<double> readTypedNumber(const QString& text);
