@@ -3,6 +3,7 @@
 #include "accounts/AccountBook.h"
 #include "accounts/AccountsOpening.h"
 #include "accounts/Amounts.h"
+#include "accounts/PayerList.h"
 #include "core/ProgramVariables.h"
 #include "lang/dilmetni.h"
 #include "platform/clock/Clock.h"
@@ -115,12 +116,7 @@ void frmaccount::onLoad()
 
 void frmaccount::finansorlistele()
 {
-    comfinansor->clear();
-    for (const accounts::Payer& payer : accounts::personalBook().payers())
-        comfinansor->addItem(payer.name, payer.number);
-    comfinansor->model()->sort(0);
-    comfinansor->setCurrentIndex(-1);
-    comfinansor->setEditText(QString());
+    fillPayerList(*comfinansor);
 }
 
 void frmaccount::defaultPayer()

@@ -6,6 +6,7 @@
 #include "platform/controls/ColorValue.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Grid.h"
+#include "platform/controls/GridModel.h"
 #include "platform/controls/MenuTable.h"
 #include "platform/controls/Twips.h"
 #include "platform/runtime/DateText.h"
@@ -17,6 +18,7 @@
 
 #include <QAction>
 #include <QMenuBar>
+#include <QSignalBlocker>
 
 using namespace Qt::StringLiterals;
 
@@ -46,6 +48,14 @@ void fitWidth(frmekstre& window, int gridTwips, int windowTwips)
     window.msgrid1->setGeometry(controls::twipsToPixels(120), menuHeight + controls::twipsToPixels(120),
                                 controls::twipsToPixels(gridTwips), controls::twipsToPixels(4215));
     window.setFixedSize(controls::twipsToPixels(windowTwips), menuHeight + controls::twipsToPixels(4470));
+}
+
+// Shows the cells written while the model was quiet.
+void repaintCells(controls::Grid& grid)
+{
+    if (grid.Rows() > 1)
+        emit grid.gridModel()->dataChanged(grid.gridModel()->index(1, 0),
+                                           grid.gridModel()->index(grid.Rows() - 1, grid.Cols() - 1));
 }
 
 void setHeaders(controls::Grid& grid, const std::vector<std::pair<QString, int>>& columns, bool coloured)
@@ -78,22 +88,28 @@ void frmekstre::fillStatement(const std::vector<accounts::StatementRow>& rows)
                       {u"bakiye"_s, 1000}},
                true);
     grid.setRows(int(rows.size()) + 1);
-    int line = 1;
-    for (const accounts::StatementRow& row : rows) {
-        grid.setTextMatrix(line, 0, basic::CStr(row.recorded));
-        grid.setTextMatrix(line, 1, row.person.isEmpty() ? row.explanation
-                                                         : row.explanation + u" ("_s + row.person + u')');
-        grid.setTextMatrix(line, 2, row.charge);
-        grid.setTextMatrix(line, 3, row.payment);
-        grid.setTextMatrix(line, 4, accounts::amountText(row.balance));
-        grid.setRowData(line, 0);
-        if (row.balance < 0) {
-            grid.setRow(line);
-            grid.setCol(4);
-            grid.setCellForeColor(red);
+    {
+        // The cells are written with the model quiet and shown in one repaint: a statement
+        // may hold ten thousand rows.
+        const QSignalBlocker quiet(grid.gridModel());
+        int line = 1;
+        for (const accounts::StatementRow& row : rows) {
+            grid.setTextMatrix(line, 0, basic::CStr(row.recorded));
+            grid.setTextMatrix(line, 1, row.person.isEmpty() ? row.explanation
+                                                             : row.explanation + u" ("_s + row.person + u')');
+            grid.setTextMatrix(line, 2, row.charge);
+            grid.setTextMatrix(line, 3, row.payment);
+            grid.setTextMatrix(line, 4, accounts::amountText(row.balance));
+            grid.setRowData(line, 0);
+            if (row.balance < 0) {
+                grid.setRow(line);
+                grid.setCol(4);
+                grid.setCellForeColor(red);
+            }
+            ++line;
         }
-        ++line;
     }
+    repaintCells(grid);
     fitWidth(window, 8055, 8265);
 }
 

@@ -3,6 +3,7 @@
 #include "accounts/AccountBook.h"
 #include "accounts/AccountsOpening.h"
 #include "accounts/InvoiceTotals.h"
+#include "accounts/PayerList.h"
 #include "accounts/frmaccount.h"
 #include "accounts/frmekstre.h"
 #include "accounts/frmfinansor.h"
@@ -146,12 +147,7 @@ void frmhesap::onLoad()
 void frmhesap::finansorlistele()
 {
     const QSignalBlocker quiet(comfinansor);
-    comfinansor->clear();
-    for (const accounts::Payer& payer : accounts::personalBook().payers())
-        comfinansor->addItem(payer.name, payer.number);
-    comfinansor->model()->sort(0);
-    comfinansor->setCurrentIndex(-1);
-    comfinansor->setEditText(QString());
+    fillPayerList(*comfinansor);
 }
 
 qint64 frmhesap::selectedPayer() const
