@@ -6,6 +6,8 @@
 #include "cardiology/frmangio.h"
 #include "cardiology/frmecho.h"
 #include "efor/frmefor.h"
+#include "pregnancy/FrmControl.h"
+#include "pregnancy/FrmGravid.h"
 #include "exam/FrmExam.h"
 #include "platform/controls/Label.h"
 #include "platform/ui/DialogAnswers.h"
@@ -60,6 +62,16 @@ std::vector<RecordWindowCase> recordWindows()
          [](QWidget& w) { return static_cast<frmecho&>(w).txtücret; }},
         {"frmefor", []() -> QWidget& { return efortest::openEfor(person); },
          [](QWidget& w) { return static_cast<frmefor&>(w).txtücret; }},
+        // A control visit of the person's pregnancy, as the pregnancy window prepares it.
+        {"FrmControl",
+         []() -> QWidget& {
+             FrmGravid& pregnancy = ui::Windows::get<FrmGravid>();
+             pregnancy.lblisim->setText(person);
+             FrmControl& control = ui::Windows::get<FrmControl>();
+             pregnancy.prepareControl(control, -1);
+             return control;
+         },
+         [](QWidget& w) { return static_cast<FrmControl&>(w).txtücret; }},
     };
 }
 
