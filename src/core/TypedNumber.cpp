@@ -14,7 +14,7 @@ bool isAsciiDigit(QChar c)
 
 } // namespace
 
-std::optional<double> readTypedNumber(const QString& text)
+std::optional<QString> typedDecimal(const QString& text)
 {
     QString digits = basic::Trim(text);
     QString sign;
@@ -59,8 +59,16 @@ std::optional<double> readTypedNumber(const QString& text)
         else if (isAsciiDigit(c))
             plain += c;
     }
+    return sign == QLatin1String("-") ? QLatin1Char('-') + plain : plain;
+}
+
+std::optional<double> readTypedNumber(const QString& text)
+{
+    const std::optional<QString> plain = typedDecimal(text);
+    if (!plain)
+        return std::nullopt;
     bool read = false;
-    const double value = (sign + plain).toDouble(&read);
+    const double value = plain->toDouble(&read);
     if (!read || !std::isfinite(value))
         return std::nullopt;
     return value;

@@ -16,6 +16,11 @@
 // double.
 std::optional<double> readTypedNumber(const QString& text);
 
+// The same number as plain decimal text, for amounts kept exactly: "-" when negative, the
+// digits, and "." before the fraction when it has one ("1.250,5" under Turkish settings is
+// "1250.5"). None where readTypedNumber reads none, but for the range of a double.
+std::optional<QString> typedDecimal(const QString& text);
+
 // The number a text begins with, read by the same rule: an optional sign, digits and the
 // separators after them, up to the first other character ("38,5 C" is 38.5, "120/80" is
 // 120). None when the text does not begin with a number.

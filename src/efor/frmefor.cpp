@@ -282,9 +282,6 @@ bool frmefor::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == txtUlaşılanKH && event->type() == QEvent::FocusOut) {
         HedUlKHHesapla();
-    } else if (watched == txtücret && event->type() == QEvent::MouseButtonDblClick) {
-        txtücret_DblClick();
-        return true;
     } else if (watched == comdoktor && event->type() == QEvent::FocusOut) {
         recordkit::addTypedItem(comdoktor);
     }
@@ -292,13 +289,6 @@ bool frmefor::eventFilter(QObject* watched, QEvent* event)
 }
 
 // --- Commands -------------------------------------------------------------------------------
-
-void frmefor::txtücret_DblClick()
-{
-    const recordkit::FeeRequest request{recordkit::feeDescription(windowTitle()), txttarih->date(),
-                                        comdoktor->currentText(), lblisim->text(), txtücret->text()};
-    recordkit::enterFee(*this, request, *txtücret);
-}
 
 void frmefor::mnudöküm_Click()
 {

@@ -52,7 +52,6 @@ public:
     // empties the boxes.
     void showFinding(QCheckBox* check);
     // A double-click on the fee box: the fee window for this test.
-    void txtücret_DblClick();
     // The dump of every test of the person (to a file the user chooses meanwhile).
     void mnudöküm_Click();
     void mnuyardım1_Click();

@@ -81,7 +81,8 @@ const ExamModuleWindow moduleWindows[] = {
     {"smnuyeni", "FrmWrite", nullptr},
     {"smnuaç", "FrmWrite", nullptr},
     {"mnulistedüzenle", "frmlist", nullptr},
-    {"txtücret", "frmaccount", nullptr},        // a double-click on the fee: `girilenucret` on OK
+    {"txtücret", "frmaccount",                  // a double-click on the fee: `girilenucret` on OK
+     [](FrmExam& exam) { exam.openFeeWindow(); }},
 };
 // clang-format on
 

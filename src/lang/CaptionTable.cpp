@@ -185,6 +185,24 @@ std::vector<CaptionEntry> buildTable()
 
     // The layout wizards' preview button and the eye headings of the printable glasses page.
     b.named(D::Plain, {{"onizleme", "butonizleme"}, {"saggoz", "LSağGöz"}, {"solgoz", "LSolGöz"}});
+
+    // The accounts windows: the fee entry, the accounts window, the statements, the payer, the
+    // invoice, its layout designer. Their windows set their own titles and the texts built
+    // from a key and a sign.
+    b.named(D::Plain, {{"bakiye", "lbakiye"}, {"aciklama", "laciklama"}, {"odendi", "codendi"},
+        {"odemeyiyapan", "lodemeyiyapan"}, {"odemeyialan", "lodemeyialan"}, {"ekstre", "frekstre"},
+        {"ilk", "lilk"}, {"ilk", "lilkG"}, {"son", "lson"}, {"son", "lsonG"}, {"fatura", "frfatura"},
+        {"cik", "butcik"}, {"vergidairesi", "lVD"}, {"verginumarasi", "lVN"}, {"belgenumarasi", "lbelgeno"},
+        {"kdv", "ltkdv"}, {"kdv", "lkdv"}, {"Toplam", "ltoplam"}, {"sira", "lsira"}, {"onizleme", "mnuprintpreview"},
+        {"yazdir", "mnuprint"}, {"sayfaduzeni", "mnupagesetup"}, {"cik", "mnuexit"}, {"yardim", "mnuhelp1"},
+        {"hakkinda", "mnuabout"}, {"kaldir", "mnuremove"}, {"sol", "mnuleft"}, {"ust", "mnutop"},
+        {"yazitipi", "mnufont"}, {"ekle", "mnuadd"}, {"en", "mnuwidth"}, {"boy", "mnuheight"},
+        {"satiryuksekligi", "mnurowheight"}});
+    b.named(D::AccessKey, {{"Dosya", "mnufile"}, {"yardim", "mnuhelp"}});
+    b.named(D::Ellipsis, {{"fatura", "butfatura"}, {"fatura", "butfaturaG"}, {"odeme", "butodeme"},
+        {"ekstre", "butekstre"}, {"ekstre", "butekstreG"}, {"ekle", "butekle"}, {"duzen", "butduzen"}});
+    b.keyed(T::TabCaption, "TabStrip1", {{"TSozel", "ozel"}, {"TSgenel", "genel"}, {"tsgenel", "genel"},
+        {"tskisisel", "kisisel"}});
     // clang-format on
     return std::move(b.entries);
 }

@@ -609,6 +609,11 @@ const TextTable::Row kRows[] = {
     {"DoğumYeri", "DoğumYeri"},
     // The record windows: a record deleted meanwhile at another workstation.
     {"msgkayitbulunamadi", "Meanwhile this record was deleted at another workstation or given to another patient."},
+    // The accounts: a payer still named by rows, a VAT rate out of range, a payer's payments
+    // invoiced meanwhile at another workstation.
+    {"msgfinansorkullaniliyor", "This payer is named by %1 account rows and %2 invoices; deleted, they are left without a payer. Delete it anyway?\r\nRecord : "},
+    {"msgkdvorani", "The VAT rate must be a whole number from 0 to 99."},
+    {"msgfaturabaskayerde", "Meanwhile these payments were invoiced at another workstation; that invoice is shown."},
 };
 // clang-format on
 

@@ -679,6 +679,11 @@ const TextTable::Row kRows[] = {
     {"kontrol", "kontrol"},
     {"Beklenen Doğum", "Beklenen Doğum"},
     {"msgkayitbulunamadi", "Bu kayıt bu arada başka bir bilgisayarda silinmiş ya da başka bir hastaya verilmiş."},
+    // The accounts: a payer still named by rows, a VAT rate out of range, a payer's payments
+    // invoiced meanwhile at another workstation.
+    {"msgfinansorkullaniliyor", "Bu ödeyen %1 hesap satırında ve %2 faturada geçiyor; silinirse bu satırlar ödeyensiz kalır. Yine de silinsin mi?\r\nSilinecek Kayıt : "},
+    {"msgkdvorani", "KDV oranı 0 ile 99 arasında bir tam sayı olmalıdır."},
+    {"msgfaturabaskayerde", "Bu ödemeler bu arada başka bir bilgisayarda faturalandı; o fatura gösteriliyor."},
 };
 // clang-format on
 

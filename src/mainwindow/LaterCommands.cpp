@@ -24,7 +24,6 @@ const LaterCommand commands[] = {
     {"Randevu", true, "frmappoint", 28},
     {"mnucall", false, "frmCalList", 28},
     {"MnuEkle", false, "frmremplus", 28},
-    {"mnuhesaplar", false, "frmhesap", 29},
     {"mnuyazı", false, "FrmWrite", 30},
     {"smnuyeni", false, "FrmWrite", 30},
     {"smnuaç", false, "FrmWrite", 30},

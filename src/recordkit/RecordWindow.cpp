@@ -10,6 +10,7 @@
 #include "data/schema/MainSchema.h"
 #include "data/FeeConversion.h"
 #include "print/BusyPointer.h"
+#include "recordkit/FeeEntry.h"
 #include "recordkit/FeeText.h"
 #include "recordkit/LookupLists.h"
 #include "recordkit/MainWindowParts.h"
@@ -878,8 +879,27 @@ bool RecordWindow::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == parts_.fee && event->type() == QEvent::FocusOut) {
         // Leaving the fee box writes the fee with two decimals.
         parts_.fee->setText(feeText(parts_.fee->text(), parts_.fee->maxLength()));
+    } else if (watched == parts_.fee && event->type() == QEvent::MouseButtonDblClick) {
+        feeBoxDoubleClicked();
+        return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void RecordWindow::feeBoxDoubleClicked()
+{
+    openFeeWindow();
+}
+
+void RecordWindow::openFeeWindow()
+{
+    if (!parts_.fee)
+        return;
+    const recordkit::FeeRequest request{recordkit::feeDescription(windowTitle()),
+                                        parts_.date ? parts_.date->date() : QDate(),
+                                        parts_.doctor ? parts_.doctor->currentText() : QString(),
+                                        parts_.person ? parts_.person->text() : QString(), parts_.fee->text()};
+    recordkit::enterFee(*this, request, *parts_.fee);
 }
 
 // --- Commands -------------------------------------------------------------------------------

@@ -132,6 +132,11 @@ public:
     // Whether the date box's date is wrong for the person (after today, before the card's
     // birth); when it is, says so and puts the date back as it was when the box got the focus.
     bool hatalitarih();
+    // The fee window for the record shown (its caption up to "(", its date, doctor, person and
+    // fee), the fee confirmed there put into the fee box. A double-click on the fee box runs
+    // `feeBoxDoubleClicked`, which opens it unless the window routes it otherwise.
+    void openFeeWindow();
+    virtual void feeBoxDoubleClicked();
 
     // --- Report ---------------------------------------------------------------------------
     // The report: the window's report blocks in order, each from its bound values by their

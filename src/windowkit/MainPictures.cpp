@@ -78,6 +78,8 @@ const QHash<QString, QString>& themeIcons()
         {QStringLiteral("test"), QStringLiteral("actions/view-filter")},
         {QStringLiteral("testv"), QStringLiteral("actions/view-pim-summary")},
         {QStringLiteral("open"), QStringLiteral("actions/document-open")},
+        // The calculator button of the fee and invoice windows.
+        {QStringLiteral("calc"), QStringLiteral("apps/accessories-calculator")},
     };
     return icons;
 }

@@ -373,6 +373,7 @@ const std::map<QString, Check>& wiredItems()
         {QStringLiteral("mnugebetakip"), opensModal("FrmGravid")},
         {QStringLiteral("mnubekdoğum"), opensModal("frmsearchgrav")},
         {QStringLiteral("mnutestara"), opensModal("frmsearchtest")},
+        {u"mnuhesaplar"_s, opensModal("frmhesap")},
         {QStringLiteral("mnuyardimkonulari"), opensHelpPage()},
         {QStringLiteral("mnuhakkinda"), opensModal("frmabout")},
         {QStringLiteral("mnupicopen"),
