@@ -2,8 +2,10 @@
 
 #include <QPainter>
 #include <QRectF>
+#include <QRegion>
 #include <QUndoCommand>
 #include <cmath>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -11,37 +13,49 @@ namespace media {
 
 namespace {
 
-// One step of the history: the pixels that the changes after its snapshot replaced, oldest
-// first, and when undone the pixels it took away, so that it can be drawn again.
+// One step of the history: the pixels that the changes after its snapshot replaced, each pixel
+// kept once (the first time a change reaches it). Undoing the step exchanges them with what the
+// image holds there, so the step then keeps the changed pixels, and redoing it exchanges them
+// back; nothing is copied or allocated.
 class CanvasStep : public QUndoCommand {
 public:
     explicit CanvasStep(DrawingCanvas& canvas) : canvas_(canvas) {}
 
-    void keep(const QRect& region, QImage pixels) { kept_.emplace_back(region, std::move(pixels)); }
+    // The part of a region that this step has not kept yet.
+    QRegion unkept(const QRect& region) const { return QRegion(region).subtracted(keptRegion_); }
+    void keep(const QRect& region, QImage pixels)
+    {
+        kept_.emplace_back(region, std::move(pixels));
+        keptRegion_ += region;
+    }
 
     void undo() override
     {
-        QRect touched;
-        for (const auto& [region, pixels] : kept_)
-            touched |= region;
-        redoRegion_ = touched;
-        redoPixels_ = canvas_.part(touched);
-        for (auto it = kept_.rbegin(); it != kept_.rend(); ++it)
-            canvas_.restore(it->first, it->second);
+        exchange();
+        undone_ = true;
     }
 
     void redo() override
     {
         // Pushing the step only opens it: its changes are drawn after it.
-        if (!redoPixels_.isNull())
-            canvas_.restore(redoRegion_, redoPixels_);
+        if (!undone_)
+            return;
+        exchange();
+        undone_ = false;
     }
 
 private:
+    void exchange()
+    {
+        for (auto& [region, pixels] : kept_)
+            canvas_.exchange(region, pixels);
+        canvas_.announce(keptRegion_.boundingRect());
+    }
+
     DrawingCanvas& canvas_;
     std::vector<std::pair<QRect, QImage>> kept_;
-    QRect redoRegion_;
-    QImage redoPixels_;
+    QRegion keptRegion_;
+    bool undone_ = false;
 };
 
 Qt::BrushStyle brushOf(Fill fill)
@@ -114,22 +128,26 @@ void DrawingCanvas::keep(const QRect& region)
     const int open = history_.index() - 1;
     if (open < 0 || image_.isNull())
         return;
-    const QRect inside = region & image_.rect();
-    if (inside.isEmpty())
-        return;
     // Only this class puts steps on the history.
     auto* step = static_cast<CanvasStep*>(const_cast<QUndoCommand*>(history_.command(open)));
-    step->keep(inside, image_.copy(inside));
+    for (const QRect& part : step->unkept(region & image_.rect()))
+        step->keep(part, image_.copy(part));
 }
 
-void DrawingCanvas::restore(const QRect& region, const QImage& pixels)
+void DrawingCanvas::exchange(const QRect& region, QImage& pixels)
 {
-    if (image_.isNull() || pixels.isNull())
+    if (image_.isNull() || pixels.isNull() || !image_.rect().contains(region) || pixels.size() != region.size())
         return;
-    QPainter painter(&image_);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(region.topLeft(), pixels);
-    painter.end();
+    // Both are 32-bit images of the region's size: the rows are exchanged as they stand.
+    for (int row = 0; row < region.height(); ++row) {
+        auto* kept = reinterpret_cast<quint32*>(pixels.scanLine(row));
+        auto* shown = reinterpret_cast<quint32*>(image_.scanLine(region.top() + row)) + region.left();
+        std::swap_ranges(kept, kept + region.width(), shown);
+    }
+}
+
+void DrawingCanvas::announce(const QRect& region)
+{
     emit changed(region);
 }
 

@@ -60,8 +60,11 @@ public:
     QImage part(const QRect& region) const;
     QColor pixel(const QPointF& point) const;
 
-    // Puts pixels back without touching the history (the history's own steps).
-    void restore(const QRect& region, const QImage& pixels);
+    // Exchanges the pixels of a region (inside the image) with those of a picture of its size,
+    // without touching the history, and tells the view once a step of the history has exchanged
+    // all of its own.
+    void exchange(const QRect& region, QImage& pixels);
+    void announce(const QRect& region);
 
 signals:
     // A region of the image changed; a null region: the whole image (and maybe its size).
