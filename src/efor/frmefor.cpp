@@ -4,6 +4,7 @@
 #include "core/IgnoringFailure.h"
 #include "efor/HeartRates.h"
 #include "lang/dilmetni.h"
+#include "media/MediaOpeners.h"
 #include "platform/controls/ComboTypeAhead.h"
 #include "platform/controls/ImageList.h"
 #include "platform/controls/Label.h"
@@ -157,6 +158,10 @@ recordkit::ValueListPopup* frmefor::valueList(const QString& tag) const
 void frmefor::connectEvents()
 {
     connect(tbToolBar, &controls::Toolbar::ButtonClick, this, &frmefor::tbToolBar_ButtonClick);
+    connect(menuItem(u"mnuresim"_s), &QAction::triggered, this, [this] {
+        openPictureSlots(*this, {txtp1, txtp2, txtp3, txtp4, txtp5, txtp6}, menuItem(u"mnuresim"_s)->text().mid(1),
+                         txttarih->date());
+    });
     for (const Finding& finding : findings_) {
         QCheckBox* check = finding.check;
         connect(check, &QCheckBox::stateChanged, this, [this, check] { showFinding(check); });
@@ -184,9 +189,6 @@ void frmefor::onLoad()
     });
     ignoringFailure([this] { menuikon(); });
     ignoringFailure([this] { setCommandEnabled(u"mnudöküm"_s, u"dokum"_s, false); });
-    // The picture window is built later (pictures, drawing and film); until then the
-    // pictures command is disabled.
-    setCommandEnabled(u"mnuresim"_s, u"resim"_s, false);
 }
 
 void frmefor::menuikon()

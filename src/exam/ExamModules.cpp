@@ -9,6 +9,7 @@
 #include "exam/ExamTables.h"
 #include "exam/FrmExam.h"
 #include "laboratory/LaboratoryExamination.h"
+#include "media/MediaOpeners.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Toolbar.h"
 #include "prescriptions/PrescriptionOpeners.h"
@@ -18,6 +19,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -60,8 +62,11 @@ const ExamModuleWindow moduleWindows[] = {
     {"mnuistem", "frmdemand", [](FrmExam& exam) {        // test request writer: `donenmetin` on OK
         openTestRequestWriter(exam, exam.lblisim->text());
     }},
-    {"mnuresim", "frmpicture", nullptr},        // picture slots: `secilenresim1` to 6 on OK
-    {"mnufilm", "Frmmov", nullptr},             // film player: `filmyolu` on OK
+    {"mnuresim", "frmpicture", [](FrmExam& exam) { // picture slots: `secilenresim1` to 6 on OK
+        showPictureSlots(exam, {exam.txtp1, exam.txtp2, exam.txtp3, exam.txtp4, exam.txtp5, exam.txtp6},
+                         commandCaption(exam, "mnuresim"), exam.txttarih->date());
+    }},
+    {"mnufilm", "Frmmov", [](FrmExam& exam) { showFilmPlayer(exam, exam.txtmov->text()); }}, // `filmyolu` on OK
     {"mnuasi", "frmvaccin", nullptr},
     {"mnufizikgelişme", "frmpersantil", nullptr},
     {"mnumotmengelişme", "frmmotor", nullptr},
@@ -210,16 +215,7 @@ void FrmExam::takePictures()
 {
     // Confirmed slots are taken as they stand, an emptied slot included; after a cancel
     // nothing changes.
-    if (!picturesConfirmed)
-        return;
-    QString* const chosen[] = {&secilenresim1, &secilenresim2, &secilenresim3,
-                               &secilenresim4, &secilenresim5, &secilenresim6};
-    QLineEdit* const paths[] = {txtp1, txtp2, txtp3, txtp4, txtp5, txtp6};
-    for (int slot = 0; slot < 6; ++slot) {
-        paths[slot]->setText(*chosen[slot]);
-        chosen[slot]->clear();
-    }
-    picturesConfirmed = false;
+    takeConfirmedPictures({txtp1, txtp2, txtp3, txtp4, txtp5, txtp6});
 }
 
 void FrmExam::takeFilm()

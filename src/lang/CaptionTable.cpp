@@ -65,7 +65,7 @@ std::vector<CaptionEntry> buildTable()
     b.prefixed("but", D::AccessKey, {"Geri"});
     b.prefixed("Chk", D::Plain, {"Normal", "Gizle", "santraldanhatal", "HT", "DM", "Hiperlipemi", "Sigara"});
     b.prefixed("mnu", D::AccessKey, {"Dosya", "Yeni", "Kaydet", "Sil", "Yedekle", "geriyukle", "dosyabakimi", "cik",
-        "duzen", "Gerial", "Kes", "yapistir", "Geri", "ileri", "araclar", "Pencere", "Ara", "yardim", "yazdir",
+        "duzen", "Gerial", "Yinele", "Kes", "yapistir", "Geri", "ileri", "araclar", "Pencere", "Ara", "yardim", "yazdir",
         "Randevular"});
     b.prefixed("mnu", D::AccessKeyEllipsis, {"secenek", "Zarf", "Etiket", "Randevu", "Adresler", "hesaplar", "asi",
         "Ameliyat", "muayenetarihleri", "yardimkonulari", "hakkinda", "onizleme", "Ekle", "Mektup", "email",
