@@ -53,7 +53,7 @@ public:
     void showFinding(QCheckBox* check);
     // A double-click on the fee box: the fee window for this test.
     void txtücret_DblClick();
-    // The dump of every test of the person (to a file the user chooses meanwhile).
+    // The dump of every test of the person, opened in the document editor.
     void mnudöküm_Click();
     void mnuyardım1_Click();
     void tbToolBar_ButtonClick(const QString& key);

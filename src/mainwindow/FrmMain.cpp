@@ -179,6 +179,7 @@ FrmMain::FrmMain() : layout_(mainLayoutRules())
     connectCommands();
     connectFinders();
     connectCardiologyCommands();
+    connectDocumentCommands();
     connectPregnancyCommands();
     disableLaterCommands();
     connectCardEvents();

@@ -2,6 +2,7 @@
 // tests of a day and the index row, and the fee typed in the fee window, which belongs to the
 // test it was typed for.
 
+#include "support/windows/EditorAnswers.h"
 #include "EforFixture.h"
 #include "core/ProgramVariables.h"
 #include "core/SettingRecords.h"
@@ -222,7 +223,7 @@ TEST_F(EforWindow, TheDumpWritesEveryTestOldestFirstAndReturnsToTheTestShown)
     frmefor& window = efortest::openEfor(first);
     ASSERT_TRUE(window.selectVisit(newer));
     const QString file = QDir(testsupport::programFolder()).filePath(u"Documents/Diseases/efor.rtf"_s);
-    ui::testing::answerFileDialog([&file](const ui::FileDialogRequest&) { return ui::FileDialogAnswer{file}; });
+    windowtest::saveFromEditor(file);
     window.tbToolBar_ButtonClick(u"dokum"_s);
     const QString text = window.Yazı->Text();
     EXPECT_TRUE(text.contains(first));

@@ -2,6 +2,7 @@
 // through the printing engine over as many pages as it takes, on the recorder and to a PDF
 // file read back; the summary of every pregnancy handed to a file.
 
+#include "support/windows/EditorAnswers.h"
 #include "PregnancyFixture.h"
 #include "core/ProgramVariables.h"
 #include "platform/print/Printer.h"
@@ -193,16 +194,19 @@ TEST_F(PregnancySheet, ALongSheetPrintsToAPdfOfTwoPagesOrMore)
     EXPECT_FALSE(text.contains(QStringLiteral("Tan*")));
 }
 
-TEST_F(PregnancySheet, TheSummaryWritesEveryPregnancyToTheChosenFile)
+TEST_F(PregnancySheet, TheSummaryOpensInTheEditorAndIsSavedToTheChosenFile)
 {
     addPregnancy(person, {QDate(2022, 3, 1), QDate(2022, 2, 1), 1, QDate(2022, 11, 1)});
     FrmGravid& window = openGravid(person);
     const QString shown = window.txtnumaraGebe->text();
     const QString file =
         QDir(testsupport::programFolder()).filePath(QStringLiteral("Documents/Diseases/gebe.rtf"));
-    ui::testing::answerFileDialog(file);
+    windowtest::EditorSeen seen;
+    windowtest::saveFromEditor(file, &seen);
 
     window.menuItem(QStringLiteral("mnudöküm"))->trigger();
+
+    EXPECT_EQ(seen.text, window.Yazı->Text());
 
     ASSERT_TRUE(QFile::exists(file));
     const QString text = window.Yazı->Text();
