@@ -79,7 +79,7 @@ const QHash<QString, QString>& themeIcons()
         {QStringLiteral("testv"), QStringLiteral("actions/view-pim-summary")},
         {QStringLiteral("open"), QStringLiteral("actions/document-open")},
         // The document editor: its letter and e-mail items, and its formatting toolbar.
-        {QStringLiteral("leter"), QStringLiteral("actions/mail-message-new")},
+        {QStringLiteral("leter"), QStringLiteral("actions/mail-message-new-list")},
         {QStringLiteral("email"), QStringLiteral("actions/mail-send")},
         {QStringLiteral("bold"), QStringLiteral("actions/format-text-bold")},
         {QStringLiteral("italic"), QStringLiteral("actions/format-text-italic")},

@@ -2,7 +2,6 @@
 // tests of a day and the index row, and the fee typed in the fee window, which belongs to the
 // test it was typed for.
 
-#include "support/windows/EditorAnswers.h"
 #include "EforFixture.h"
 #include "core/ProgramVariables.h"
 #include "core/SettingRecords.h"
@@ -19,6 +18,7 @@
 #include "recordkit/ExamWindowParts.h"
 #include "recordkit/FeeEntry.h"
 #include "support/TestEnvironment.h"
+#include "support/windows/EditorAnswers.h"
 
 #include <QAction>
 #include <QCheckBox>

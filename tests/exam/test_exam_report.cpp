@@ -2,7 +2,6 @@
 // report font; printed on the page template through the printing engine, previewed, and
 // dumped for every visit into one document.
 
-#include "support/windows/EditorAnswers.h"
 #include "ExamFixture.h"
 #include "core/ProgramVariables.h"
 #include "lang/dilmetni.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/MsgBox.h"
 #include "print/frmprewive.h"
 #include "support/TestEnvironment.h"
+#include "support/windows/EditorAnswers.h"
 #include "support/windows/PdfText.h"
 
 #include <QAction>

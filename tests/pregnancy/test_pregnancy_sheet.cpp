@@ -2,7 +2,6 @@
 // through the printing engine over as many pages as it takes, on the recorder and to a PDF
 // file read back; the summary of every pregnancy handed to a file.
 
-#include "support/windows/EditorAnswers.h"
 #include "PregnancyFixture.h"
 #include "core/ProgramVariables.h"
 #include "platform/print/Printer.h"
@@ -13,6 +12,7 @@
 #include "pregnancy/FrmControl.h"
 #include "pregnancy/FrmGravid.h"
 #include "support/TestEnvironment.h"
+#include "support/windows/EditorAnswers.h"
 #include "support/windows/PdfText.h"
 
 #include <QAction>

@@ -271,60 +271,58 @@ void Writer::collectTable(const QTextTable& table)
 
 void Writer::collectBlock(const QTextBlock& block, bool inTable)
 {
-    {
-        Paragraph paragraph; // NOLINT: one paragraph per block
-        paragraph.inTable = inTable;
-        paragraph.attributes = paragraphAttributes(block.blockFormat());
-        if (const QTextList* list = block.textList()) {
-            auto entry = std::find_if(lists_.begin(), lists_.end(),
-                                      [list](const ListEntry& e) { return e.list == list; });
-            if (entry == lists_.end()) {
-                lists_.push_back({list, list->format().style()});
-                entry = lists_.end() - 1;
-            }
-            paragraph.list = static_cast<int>(entry - lists_.begin()) + 1;
-            paragraph.listLevel = std::clamp(list->format().indent() - 1, 0, 8);
-            paragraph.listLabel = list->itemText(block);
-            if (paragraph.listLabel.isEmpty())
-                paragraph.listLabel = QString(QChar(0x2022));
+    Paragraph paragraph;
+    paragraph.inTable = inTable;
+    paragraph.attributes = paragraphAttributes(block.blockFormat());
+    if (const QTextList* list = block.textList()) {
+        auto entry =
+            std::find_if(lists_.begin(), lists_.end(), [list](const ListEntry& e) { return e.list == list; });
+        if (entry == lists_.end()) {
+            lists_.push_back({list, list->format().style()});
+            entry = lists_.end() - 1;
         }
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const QTextCharFormat format = fragment.charFormat();
-            const CharAttributes attributes = charAttributes(format, base_);
-            if (format.isImageFormat() || isHiddenText(format)) {
-                // One object character per picture or hidden run.
-                for (int i = 0; i < fragment.length(); ++i) {
-                    Run run;
-                    run.attributes = attributes;
-                    run.isPicture = format.isImageFormat();
-                    run.isHidden = !run.isPicture;
-                    if (run.isPicture)
-                        run.picture = format.toImageFormat();
-                    else
-                        run.text = hiddenText(format);
-                    paragraph.runs.push_back(run);
-                }
-                continue;
-            }
-            Run run;
-            run.attributes = attributes;
-            run.text = fragment.text();
-            if (!paragraph.runs.empty() && !paragraph.runs.back().isPicture &&
-                !paragraph.runs.back().isHidden && paragraph.runs.back().attributes == attributes)
-                paragraph.runs.back().text += run.text;
-            else
-                paragraph.runs.push_back(run);
-        }
-        const QTextBlock next = block.next();
-        if (next.isValid())
-            paragraph.mark = charAttributes(next.charFormat(), base_);
-        else if (!paragraph.runs.empty())
-            paragraph.mark = paragraph.runs.back().attributes;
-        else
-            paragraph.mark = charAttributes(block.charFormat(), base_);
-        paragraphs_.push_back(std::move(paragraph));
+        paragraph.list = static_cast<int>(entry - lists_.begin()) + 1;
+        paragraph.listLevel = std::clamp(list->format().indent() - 1, 0, 8);
+        paragraph.listLabel = list->itemText(block);
+        if (paragraph.listLabel.isEmpty())
+            paragraph.listLabel = QString(QChar(0x2022));
     }
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        const QTextCharFormat format = fragment.charFormat();
+        const CharAttributes attributes = charAttributes(format, base_);
+        if (format.isImageFormat() || isHiddenText(format)) {
+            // One object character per picture or hidden run.
+            for (int i = 0; i < fragment.length(); ++i) {
+                Run run;
+                run.attributes = attributes;
+                run.isPicture = format.isImageFormat();
+                run.isHidden = !run.isPicture;
+                if (run.isPicture)
+                    run.picture = format.toImageFormat();
+                else
+                    run.text = hiddenText(format);
+                paragraph.runs.push_back(run);
+            }
+            continue;
+        }
+        Run run;
+        run.attributes = attributes;
+        run.text = fragment.text();
+        if (!paragraph.runs.empty() && !paragraph.runs.back().isPicture && !paragraph.runs.back().isHidden &&
+            paragraph.runs.back().attributes == attributes)
+            paragraph.runs.back().text += run.text;
+        else
+            paragraph.runs.push_back(run);
+    }
+    const QTextBlock next = block.next();
+    if (next.isValid())
+        paragraph.mark = charAttributes(next.charFormat(), base_);
+    else if (!paragraph.runs.empty())
+        paragraph.mark = paragraph.runs.back().attributes;
+    else
+        paragraph.mark = charAttributes(block.charFormat(), base_);
+    paragraphs_.push_back(std::move(paragraph));
 }
 
 void Writer::collectFonts()
