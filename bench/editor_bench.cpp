@@ -60,7 +60,7 @@ void BM_Editor_OpenFiftyPages(benchmark::State& state)
     for (auto _ : state)
         if (!editor.openFile(file))
             state.SkipWithError("the document could not be opened");
-    state.counters["pages"] = editor.rtfText->document()->pageCount();
+    state.counters["paragraphs"] = editor.rtfText->document()->blockCount();
 }
 
 void BM_Editor_SaveFiftyPages(benchmark::State& state)
