@@ -295,8 +295,7 @@ void CardiologyWindow::TabStrip1_Click()
 
 void CardiologyWindow::dokumCommand()
 {
-    // The document editor is built later: the listing is written to a file meanwhile.
-    dumpCommand(QStringLiteral("dokum"), 200, dlgCommonDialog);
+    dumpCommand(QStringLiteral("dokum"), 200);
 }
 
 void CardiologyWindow::addTypedName(QComboBox* box)

@@ -294,8 +294,7 @@ bool frmefor::eventFilter(QObject* watched, QEvent* event)
 
 void frmefor::mnudöküm_Click()
 {
-    // The document editor is built later: the dump is written to a file meanwhile.
-    dumpCommand(u"dokum"_s, dumpIndent, dlgCommonDialog);
+    dumpCommand(u"dokum"_s, dumpIndent);
 }
 
 void frmefor::mnuyardım1_Click()

@@ -4,16 +4,17 @@
 // into their paths, the fee from the accounts window.
 
 #include "cardiology/CardiologyOpener.h"
-#include "efor/EforOpening.h"
 #include "core/ProgramVariables.h"
+#include "editor/DocumentEditor.h"
+#include "efor/EforOpening.h"
 #include "exam/ExamTables.h"
 #include "exam/FrmExam.h"
 #include "laboratory/LaboratoryExamination.h"
 #include "media/MediaOpeners.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Toolbar.h"
-#include "prescriptions/PrescriptionOpeners.h"
 #include "pregnancy/PregnancyOpening.h"
+#include "prescriptions/PrescriptionOpeners.h"
 #include "recordkit/FeeEntry.h"
 #include "recordkit/MainWindowParts.h"
 
@@ -46,6 +47,12 @@ QString commandCaption(const FrmExam& exam, const char* command)
 {
     const QAction* item = exam.menuItem(QString::fromUtf8(command));
     return item ? item->text().mid(1) : QString();
+}
+
+// The editor's caption for the disease documents: the caption of their menu, then "...".
+QString diseaseDocumentsCaption(const FrmExam& exam)
+{
+    return commandCaption(exam, "mnuhastalıklar") + QStringLiteral("...");
 }
 
 // Each window comes with its subsystem; `open` sets what the window expects (its caption,
@@ -83,8 +90,12 @@ const ExamModuleWindow moduleWindows[] = {
     {"mnuwarn", "frmwarn", nullptr},            // also shown when a person with a warning is taken up
     {"mnufind", "frmRemFind", nullptr},
     {"mnuekle", "frmremplus", nullptr},
-    {"smnuyeni", "FrmWrite", nullptr},
-    {"smnuaç", "FrmWrite", nullptr},
+    {"smnuyeni", "FrmWrite", [](FrmExam& exam) {   // a new disease document
+        openEmptyDocument(&exam, diseaseDocumentsCaption(exam), diseaseDocumentsFolder());
+    }},
+    {"smnuaç", "FrmWrite", [](FrmExam& exam) {     // a disease document chosen in the editor's dialog
+        openChosenDocument(&exam, diseaseDocumentsCaption(exam), diseaseDocumentsFolder());
+    }},
     {"mnulistedüzenle", "frmlist", nullptr},
     {"txtücret", "frmaccount",                  // a double-click on the fee: `girilenucret` on OK
      [](FrmExam& exam) { exam.openFeeWindow(); }},

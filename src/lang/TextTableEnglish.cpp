@@ -576,6 +576,7 @@ const TextTable::Row kRows[] = {
     {"msgdosyabakimisor", "Do you want to run file maintenance now? It saves what can be read from the file and keeps a copy of the damaged file in the Data folder."},
     {"msgbakimdigeristasyonlar", "File maintenance can run only while no other workstation is running. Close the program on the other workstations, then choose File maintenance from the File menu."},
     {"msgtabloeksik", "A table or its index is missing and could not be added: "},
+    {"msgdosyaokunamiyor", "The file could not be read, or it holds no rich text."},
     {"msgdosyayazilamiyor", "The file could not be created or written (check the folder's permissions and the free disk space)."},
     {"msgbakimyapilamadi", "File maintenance could not compact these databases; they were left as they were:"},
     {"msgbakimhasarbuldu", "File maintenance found damage in these databases:"},

@@ -637,6 +637,7 @@ const TextTable::Row kRows[] = {
     {"msgdosyabakimisor", "Dosya bakımı şimdi yapılsın mı? Bakım, dosyadan okunabilen kayıtları kurtarır ve hasarlı dosyanın bir kopyasını Data klasöründe saklar."},
     {"msgbakimdigeristasyonlar", "Dosya bakımı ancak başka iş istasyonu çalışmıyorken yapılabilir. Diğer iş istasyonlarında programı kapatıp Dosya menüsünden Dosya Bakımı'nı seçiniz."},
     {"msgtabloeksik", "Bir tablo ya da dizini eksik ve eklenemedi: "},
+    {"msgdosyaokunamiyor", "Dosya okunamadı ya da zengin metin değil."},
     {"msgdosyayazilamiyor", "Dosya oluşturulamadı ya da yazılamadı (klasörün izinlerini ve diskteki boş alanı denetleyiniz)."},
     {"msgbakimyapilamadi", "Dosya bakımı aşağıdaki veritabanlarını sıkıştıramadı; bu dosyalar olduğu gibi bırakıldı:"},
     {"msgbakimhasarbuldu", "Dosya bakımı aşağıdaki veritabanlarında hasar buldu:"},

@@ -180,6 +180,7 @@ FrmMain::FrmMain() : layout_(mainLayoutRules())
     connectCommands();
     connectFinders();
     connectCardiologyCommands();
+    connectDocumentCommands();
     connectPregnancyCommands();
     disableLaterCommands();
     connectCardEvents();

@@ -185,9 +185,9 @@ public:
     // line; every line at `indent`. Leaves the window on the visit shown before, or on a new
     // record.
     void composeDump(int indent);
-    // The dump command: unsaved entries settled first, then the dump written to a rich-text
-    // file the user chooses in `Documents/Diseases` under the title of `titleKey`.
-    void dumpCommand(const QString& titleKey, int indent, ui::CommonDialog& dialog);
+    // The dump command: unsaved entries settled first, then the dump opened in the document
+    // editor under the title of `titleKey`.
+    void dumpCommand(const QString& titleKey, int indent);
     // The report font chosen in the font dialog (Cancel changes nothing).
     void fontCommand(ui::CommonDialog& dialog);
     // The Edit menu opens: Cut (`mnukes`) and Copy (`mnukopyala`) while a text is selected,
