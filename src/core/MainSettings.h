@@ -33,6 +33,9 @@ inline constexpr MainSettingKey openingPasswordAsked{u"oppas", u"0"};
 inline constexpr MainSettingKey closeOnRefusedPassword{u"nopen", u"1"}; // "True": the program ends
 inline constexpr MainSettingKey openingPassword{u"openpass", u""};      // protected form
 inline constexpr MainSettingKey namePassword{u"namepass", u""};         // protected form
+// The accounts window asks for its password unless this is "0".
+inline constexpr MainSettingKey accountsPasswordAsked{u"accpas", u"0"};
+inline constexpr MainSettingKey accountsPassword{u"account", u""}; // protected form
 
 // Backups.
 inline constexpr MainSettingKey backupFolder{u"BackUp", u""}; // empty: the caller's choice

@@ -2,6 +2,7 @@
 
 #include "core/DatabaseHandles.h"
 #include "core/IgnoringFailure.h"
+#include "core/TypedNumber.h"
 #include "finder/FinderHost.h"
 #include "finder/PersonSearch.h"
 #include "lang/dilmetni.h"
@@ -89,10 +90,10 @@ const CriterionLabel criterionLabels[] = {
     {"LYıl", "yil", 2280, 0, "Picture1"},
 };
 
-// The whole part of the number a date box's text begins with; 0 for none.
+// Whether a date box's text begins with a number other than 0.
 bool beginsWithNonZeroNumber(const QString& text)
 {
-    return basic::Val(text) != 0;
+    return readLeadingTypedNumber(text).value_or(0) != 0;
 }
 
 } // namespace
@@ -409,10 +410,11 @@ bool FrmFind::hatalitarih(QLineEdit* box, bool leaving)
     if (valid && taken(TxtAy))
         valid = whole(TxtAy->text(), month);
     if (valid && taken(TxtYıl)) {
-        // The year as a 16-bit whole number.
-        const QString text = basic::Trim(TxtYıl->text());
-        valid = basic::IsNumeric(text) && std::abs(basic::Val(text)) <= 32767;
-        year = valid ? static_cast<int>(std::nearbyint(basic::Val(text))) : 0;
+        // The year as a 16-bit whole number, read by the one reader of typed numbers: a
+        // number out of that range ("1e309" is none at all) is a wrong date.
+        const std::optional<double> typed = readTypedNumber(TxtYıl->text());
+        valid = typed && std::abs(*typed) <= 32767;
+        year = valid ? static_cast<int>(std::nearbyint(*typed)) : 0;
     }
     valid = valid && QDate(year, month, day).isValid();
     if (valid || checkingDate_)

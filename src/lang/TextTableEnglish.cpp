@@ -256,7 +256,7 @@ const TextTable::Row kRows[] = {
     {"msgportacilamadi", ": no connection could be made. Change the CommPort."},
     {"msgtelefonuaciniz", "Lift the handset of the telephone connected in parallel to the computer, then press 'Enter' or click 'OK'."},
     {"msgmodemyanitvermedi", "The modem did not answer. Check the modem's connection and the chosen port."},
-    {"msgcevrilemeyennumara", "The number holds characters that cannot be dialled. Only digits, blanks and * # , + P T W ! @ may be used."},
+    {"msgcevrilemeyennumara", "The number holds characters that cannot be dialled. Only digits, * # , + P T W ! @, and blanks - ( ) . / between them may be used."},
     {"msgayarlarkaydedilemedi", "The settings could not be saved."},
     {"eskirandevularisil", "Eski Randevuları Sil"},
     {"acilistarandevularigoster", "Açılışta Randevuları Göster"},
@@ -532,6 +532,9 @@ const TextTable::Row kRows[] = {
     {"msgayaryazilamadi", "The settings file cannot be written (the disk may be full); the settings are kept until the program ends:"},
     {"msgkartartikyok", "This person's card is no longer stored under this name; it may have been renamed or deleted at another workstation. Nothing was saved. Take the person up again?"},
     {"msggeriyuklemedigeristasyonlar", "A restore can be made only while no other workstation is running. Close the program at the other workstations and try again."},
+    {"msgyazilanlarsilinsinmi", "What you typed cannot be saved yet and will be cleared. Do you want to clear it?"},
+    {"msgdogumokunamadi", "Not a birth date or year"},
+    {"msgdogumbicimi", "Type a date such as 15.03.1961, or a year from 1801 to this year."},
     {"msgkayityapilsinmi", "Do you want to save?"},
     {"msgdegisiklikyapilsinmi", "Değişiklikler kaydedilsin mi?"},
     {"msgsilinecekkayit", "Do you want to delete?\r\nRecort : "},
@@ -552,6 +555,12 @@ const TextTable::Row kRows[] = {
     {"msghatalisifre", "Wrong Password!"},
     {"msggecersiztarih", " Kontrol için geçersiz tarih girildi."},
     {"msgyazdirilamadi", "The report could not be printed: the printer could not be reached or the output file could not be written."},
+    {"msgresimokunamadi", "The picture file could not be read; the record keeps its path:"},
+    {"msgresimyazilamadi", "The picture could not be saved (check the folder's permissions and the free disk space):"},
+    {"msguzerineyazilsinmi", "This file already exists. Do you want to replace it?"},
+    {"msgmedyayok", "No film player (media backend) was found on this system."},
+    {"msgfilmacilamadi", "The film could not be opened."},
+    {"Yinele", "Redo"},
     {"ekokisaltmalar", "Kısaltmalar:\n   MDZ = Mitral deselerasyon zamanı, IVRZ = Izovolumetrik releksasyon zamanı, MBYZ = Mitral basınç yarılanma zamanı, PV = Pulmoner ven, PVAGD = Pulmoner ven geri dönüş hızı, PVAGDS = Pulmoner ven geri dönüş süresi, AY = Aort yetmezliği, AYBYZ = Aort yetmezliği basınç yarılanma zamanı, PAB = Pulmoner arter basıncı"},
     {"msgmesajlarisil", "Tüm mesajları silmek istiyor musunuz?"},
     {"inpyenigir", "Yeni giriniz."},
@@ -570,6 +579,7 @@ const TextTable::Row kRows[] = {
     {"msgdosyabakimisor", "Do you want to run file maintenance now? It saves what can be read from the file and keeps a copy of the damaged file in the Data folder."},
     {"msgbakimdigeristasyonlar", "File maintenance can run only while no other workstation is running. Close the program on the other workstations, then choose File maintenance from the File menu."},
     {"msgtabloeksik", "A table or its index is missing and could not be added: "},
+    {"msgdosyaokunamiyor", "The file could not be read, or it holds no rich text."},
     {"msgdosyayazilamiyor", "The file could not be created or written (check the folder's permissions and the free disk space)."},
     {"msgbakimyapilamadi", "File maintenance could not compact these databases; they were left as they were:"},
     {"msgbakimhasarbuldu", "File maintenance found damage in these databases:"},
@@ -608,6 +618,11 @@ const TextTable::Row kRows[] = {
     {"DoğumYeri", "DoğumYeri"},
     // The record windows: a record deleted meanwhile at another workstation.
     {"msgkayitbulunamadi", "Meanwhile this record was deleted at another workstation or given to another patient."},
+    // The accounts: a payer still named by rows, a VAT rate out of range, a payer's payments
+    // invoiced meanwhile at another workstation.
+    {"msgfinansorkullaniliyor", "This payer is named by %1 account rows and %2 invoices; deleted, they are left without a payer. Delete it anyway?\r\nRecord : "},
+    {"msgkdvorani", "The VAT rate must be a whole number from 0 to 99."},
+    {"msgfaturabaskayerde", "Meanwhile these payments were invoiced at another workstation; that invoice is shown."},
 };
 // clang-format on
 

@@ -261,7 +261,7 @@ const TextTable::Row kRows[] = {
     {"msgportacilamadi", ": den bağlantı kurulamadı. CommPort değiştiriniz."},
     {"msgtelefonuaciniz", "Bilgisayara paralel bağlı telefonu açınız ve 'Enter' e basınız veya 'Tamam' ı tıklayınız."},
     {"msgmodemyanitvermedi", "Modem yanıt vermedi. Modemin bağlantısını ve seçili portu denetleyiniz."},
-    {"msgcevrilemeyennumara", "Numarada çevrilemeyen karakterler var. Yalnızca rakam, boşluk ve * # , + P T W ! @ kullanılabilir."},
+    {"msgcevrilemeyennumara", "Numarada çevrilemeyen karakterler var. Yalnızca rakam, * # , + P T W ! @ ve aralarında boşluk - ( ) . / kullanılabilir."},
     {"msgayarlarkaydedilemedi", "Ayarlar kaydedilemedi."},
     {"eskirandevularisil", "Eski Randevuları Sil"},
     {"acilistarandevularigoster", "Açılışta Randevuları Göster"},
@@ -592,6 +592,9 @@ const TextTable::Row kRows[] = {
     {"msgayaryazilamadi", "Ayar dosyası yazılamıyor (disk dolu olabilir); ayarlar program kapanana dek bellekte tutulacak:"},
     {"msgkartartikyok", "Bu kişinin kartı bu isimle artık kayıtlı değil; başka bir iş istasyonunda adı değiştirilmiş ya da silinmiş olabilir. Kayıt yazılmadı. Kişi yeniden alınsın mı?"},
     {"msggeriyuklemedigeristasyonlar", "Geri yükleme ancak başka iş istasyonu çalışmıyorken yapılabilir. Diğer iş istasyonlarında programı kapatıp yeniden deneyiniz."},
+    {"msgyazilanlarsilinsinmi", "Yazdıklarınız henüz kaydedilemez ve silinecek. Silinsin mi?"},
+    {"msgdogumokunamadi", "Doğum tarihi ya da yılı değil"},
+    {"msgdogumbicimi", "15.03.1961 gibi bir tarih ya da 1801 ile bu yıl arasında bir yıl yazınız."},
     {"msgkayityapilsinmi", "Kayıt yapılsın mı?"},
     {"msgdegisiklikyapilsinmi", "Değişiklikler kaydedilsin mi?"},
     {"msgsilinecekkayit", "Kaydı silmek istiyor musunuz?.\r\nSilinecek Kayıt : "},
@@ -612,6 +615,12 @@ const TextTable::Row kRows[] = {
     {"msghatalisifre", "Hatalı Şifre Girdiniz."},
     {"msggecersiztarih", " Kontrol için geçersiz tarih girildi."},
     {"msgyazdirilamadi", "Yazdırılamadı: yazıcıya ulaşılamadı ya da çıktı dosyası yazılamadı."},
+    {"msgresimokunamadi", "Resim dosyası okunamadı; kayıt dosyanın yolunu saklıyor:"},
+    {"msgresimyazilamadi", "Resim kaydedilemedi (klasörün izinlerini ve diskteki boş yeri denetleyin):"},
+    {"msguzerineyazilsinmi", "Bu dosya zaten var. Üzerine yazılsın mı?"},
+    {"msgmedyayok", "Bu sistemde film oynatıcı (medya altyapısı) bulunamadı."},
+    {"msgfilmacilamadi", "Film açılamadı."},
+    {"Yinele", "Yinele"},
     {"ekokisaltmalar", "Kısaltmalar:\n   MDZ = Mitral deselerasyon zamanı, IVRZ = Izovolumetrik releksasyon zamanı, MBYZ = Mitral basınç yarılanma zamanı, PV = Pulmoner ven, PVAGD = Pulmoner ven geri dönüş hızı, PVAGDS = Pulmoner ven geri dönüş süresi, AY = Aort yetmezliği, AYBYZ = Aort yetmezliği basınç yarılanma zamanı, PAB = Pulmoner arter basıncı"},
     {"msgmesajlarisil", "Tüm mesajları silmek istiyor musunuz?"},
     {"kalicidegisiklik", "Değişiklikler kalıcı olsun mu?"},
@@ -631,6 +640,7 @@ const TextTable::Row kRows[] = {
     {"msgdosyabakimisor", "Dosya bakımı şimdi yapılsın mı? Bakım, dosyadan okunabilen kayıtları kurtarır ve hasarlı dosyanın bir kopyasını Data klasöründe saklar."},
     {"msgbakimdigeristasyonlar", "Dosya bakımı ancak başka iş istasyonu çalışmıyorken yapılabilir. Diğer iş istasyonlarında programı kapatıp Dosya menüsünden Dosya Bakımı'nı seçiniz."},
     {"msgtabloeksik", "Bir tablo ya da dizini eksik ve eklenemedi: "},
+    {"msgdosyaokunamiyor", "Dosya okunamadı ya da zengin metin değil."},
     {"msgdosyayazilamiyor", "Dosya oluşturulamadı ya da yazılamadı (klasörün izinlerini ve diskteki boş alanı denetleyiniz)."},
     {"msgbakimyapilamadi", "Dosya bakımı aşağıdaki veritabanlarını sıkıştıramadı; bu dosyalar olduğu gibi bırakıldı:"},
     {"msgbakimhasarbuldu", "Dosya bakımı aşağıdaki veritabanlarında hasar buldu:"},
@@ -678,6 +688,11 @@ const TextTable::Row kRows[] = {
     {"kontrol", "kontrol"},
     {"Beklenen Doğum", "Beklenen Doğum"},
     {"msgkayitbulunamadi", "Bu kayıt bu arada başka bir bilgisayarda silinmiş ya da başka bir hastaya verilmiş."},
+    // The accounts: a payer still named by rows, a VAT rate out of range, a payer's payments
+    // invoiced meanwhile at another workstation.
+    {"msgfinansorkullaniliyor", "Bu ödeyen %1 hesap satırında ve %2 faturada geçiyor; silinirse bu satırlar ödeyensiz kalır. Yine de silinsin mi?\r\nSilinecek Kayıt : "},
+    {"msgkdvorani", "KDV oranı 0 ile 99 arasında bir tam sayı olmalıdır."},
+    {"msgfaturabaskayerde", "Bu ödemeler bu arada başka bir bilgisayarda faturalandı; o fatura gösteriliyor."},
 };
 // clang-format on
 

@@ -358,6 +358,8 @@ private:
     void mnumuayeneara_Click();
     // The angiography and echocardiography items (FrmMainCardiology.cpp).
     void connectCardiologyCommands();
+    // The writing item and the correspondence menu (FrmMainDocuments.cpp).
+    void connectDocumentCommands();
     void mnuanjiyo_Click();
     void mnueko_Click();
     void mnuefor_Click();

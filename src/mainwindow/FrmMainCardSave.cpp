@@ -39,8 +39,16 @@ bool sameKey(const QString& a, const QString& b)
 void FrmMain::mnuyeni_Click()
 {
     // A card that had to be saved and could not keeps what was typed.
-    if (kayitkontrol())
-        Yeni();
+    if (!kayitkontrol())
+        return;
+    // Typed text whose card cannot be saved yet (no name, a birth the card cannot read) is
+    // cleared only when the user agrees.
+    const QAction* save = menuItem(QStringLiteral("mnukaydet"));
+    if (save != nullptr && !save->isEnabled() && YeniAlanlar() != kartizi &&
+        ui::MsgBox(dilmetni(QStringLiteral("msgyazilanlarsilinsinmi")), ui::vbYesNo + ui::vbQuestion,
+                   windowTitle()) != ui::vbYes)
+        return;
+    Yeni();
 }
 
 void FrmMain::Yeni()

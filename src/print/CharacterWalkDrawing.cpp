@@ -40,6 +40,8 @@ void drawCharacterWalk(const std::vector<WalkCharacter>& walk, printing::Surface
         const WalkCharacter& step = walk[i];
         // The step past the end draws nothing and ends no line: it needs no room.
         const bool drawsOrEnds = step.endsLine || !step.text.isEmpty();
+        if (lineStart && step.startsPage && how.pageBreak)
+            how.pageBreak();
         if (lineStart && drawsOrEnds && how.beforeLine && !how.beforeLine(lineHeightFrom(walk, i)))
             return;
         lineStart = lineStart && !drawsOrEnds;

@@ -17,6 +17,8 @@ struct WalkDrawing {
     // Asked before each display line is drawn, with the height the line needs (its tallest
     // character's line); returning false ends the drawing there.
     std::function<bool(double lineHeight)> beforeLine;
+    // Asked where a paragraph that starts a new page begins, before its first line.
+    std::function<void()> pageBreak;
 };
 
 // Draws a rich-text box's character walk (richtext::RichTextBox::CharacterWalk) from the

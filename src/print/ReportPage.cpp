@@ -141,6 +141,10 @@ void ReportPage::drawRichText(const richtext::RichTextBox& box)
         ensureRoom(lineHeight);
         return true;
     };
+    how.pageBreak = [this] {
+        if (surface_.CurrentY() > continuationTop_)
+            continuationPage();
+    };
     drawCharacterWalk(box.CharacterWalk(), surface_, how);
     // Each character set its own font name; what is left after the last one is this.
     surface_.SetFontName(resetFontName);

@@ -11,6 +11,7 @@
 #include "data/FeeConversion.h"
 #include "data/PersonRecords.h"
 #include "print/BusyPointer.h"
+#include "recordkit/FeeEntry.h"
 #include "recordkit/FeeText.h"
 #include "recordkit/LookupLists.h"
 #include "recordkit/MainWindowParts.h"
@@ -209,6 +210,12 @@ void RecordWindow::newCommand()
 {
     if (!kayitkontrol())
         return;
+    // Typed text of a record that cannot be saved yet (its main texts empty, or the window's
+    // own rule unmet) is cleared only when the user agrees.
+    if (!hasUnsavedEntries() && YeniAlanlar() != snapshotStore() &&
+        ui::MsgBox(dilmetni(QStringLiteral("msgyazilanlarsilinsinmi")), ui::vbYesNo | ui::vbQuestion,
+                   mainWindowCaption()) != ui::vbYes)
+        return;
     alanlaribosalt();
     listSelect(-1);
     {
@@ -330,12 +337,37 @@ void RecordWindow::alanlaritasi(const QHash<QString, dao::Value>& row)
 {
     {
         const FillGuard guard(this);
+        // A control that one binding alone fills and that a stored value will set whole is
+        // not emptied first: the value replaces what it shows (emptying a many-line box
+        // costs as much as filling it).
+        QHash<const QWidget*, int> bound;
         for (const FieldBinding& field : bindings_)
-            if (!qobject_cast<QDateEdit*>(field.widget()))
-                recordkit::clearControl(field.widget());
+            ++bound[field.widget()];
+        const auto setWhole = [&](const FieldBinding& field) {
+            const QWidget* control = field.widget();
+            const bool replaced = qobject_cast<const QLineEdit*>(control) ||
+                                  qobject_cast<const QPlainTextEdit*>(control) ||
+                                  qobject_cast<const QComboBox*>(control) || qobject_cast<const QCheckBox*>(control);
+            return replaced && bound.value(control) == 1 && !field.load && (!field.applies || field.applies()) &&
+                   field.rules.stored && !row.value(field.field).isNull();
+        };
+        std::vector<bool> loadedWhole;
+        loadedWhole.reserve(bindings_.size());
+        const auto emptyUnloaded = [&](std::size_t i) {
+            if (loadedWhole[i])
+                recordkit::clearControl(bindings_[i].widget());
+        };
         for (const FieldBinding& field : bindings_) {
-            if ((field.applies && !field.applies()) || !field.rules.stored)
+            loadedWhole.push_back(setWhole(field));
+            if (!loadedWhole.back() && !qobject_cast<QDateEdit*>(field.widget()))
+                recordkit::clearControl(field.widget());
+        }
+        for (std::size_t i = 0; i < bindings_.size(); ++i) {
+            const FieldBinding& field = bindings_[i];
+            if ((field.applies && !field.applies()) || !field.rules.stored) {
+                emptyUnloaded(i);
                 continue;
+            }
             // A field that cannot be shown leaves its control empty; the next one is read.
             try {
                 const dao::Value value = row.value(field.field);
@@ -344,7 +376,9 @@ void RecordWindow::alanlaritasi(const QHash<QString, dao::Value>& row)
                 else
                     recordkit::loadValue(field, value);
             } catch (const dao::DaoError&) {
+                emptyUnloaded(i);
             } catch (const basic::RuntimeError&) {
+                emptyUnloaded(i);
             }
         }
         if (parts_.fee) {
@@ -872,8 +906,27 @@ bool RecordWindow::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == parts_.fee && event->type() == QEvent::FocusOut) {
         // Leaving the fee box writes the fee with two decimals.
         parts_.fee->setText(feeText(parts_.fee->text(), parts_.fee->maxLength()));
+    } else if (watched == parts_.fee && event->type() == QEvent::MouseButtonDblClick) {
+        feeBoxDoubleClicked();
+        return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void RecordWindow::feeBoxDoubleClicked()
+{
+    openFeeWindow();
+}
+
+void RecordWindow::openFeeWindow()
+{
+    if (!parts_.fee)
+        return;
+    const recordkit::FeeRequest request{recordkit::feeDescription(windowTitle()),
+                                        parts_.date ? parts_.date->date() : QDate(),
+                                        parts_.doctor ? parts_.doctor->currentText() : QString(),
+                                        parts_.person ? parts_.person->text() : QString(), parts_.fee->text()};
+    recordkit::enterFee(*this, request, *parts_.fee);
 }
 
 // --- Commands -------------------------------------------------------------------------------

@@ -135,6 +135,11 @@ public:
     // Whether the date box's date is wrong for the person (after today, before the card's
     // birth); when it is, says so and puts the date back as it was when the box got the focus.
     bool hatalitarih();
+    // The fee window for the record shown (its caption up to "(", its date, doctor, person and
+    // fee), the fee confirmed there put into the fee box. A double-click on the fee box runs
+    // `feeBoxDoubleClicked`, which opens it unless the window routes it otherwise.
+    void openFeeWindow();
+    virtual void feeBoxDoubleClicked();
 
     // --- Report ---------------------------------------------------------------------------
     // The report: the window's report blocks in order, each from its bound values by their
@@ -183,9 +188,9 @@ public:
     // line; every line at `indent`. Leaves the window on the visit shown before, or on a new
     // record.
     void composeDump(int indent);
-    // The dump command: unsaved entries settled first, then the dump written to a rich-text
-    // file the user chooses in `Documents/Diseases` under the title of `titleKey`.
-    void dumpCommand(const QString& titleKey, int indent, ui::CommonDialog& dialog);
+    // The dump command: unsaved entries settled first, then the dump opened in the document
+    // editor under the title of `titleKey`.
+    void dumpCommand(const QString& titleKey, int indent);
     // The report font chosen in the font dialog (Cancel changes nothing).
     void fontCommand(ui::CommonDialog& dialog);
     // The Edit menu opens: Cut (`mnukes`) and Copy (`mnukopyala`) while a text is selected,

@@ -21,6 +21,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "support/TestEnvironment.h"
+#include "support/windows/EditorAnswers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -239,7 +240,8 @@ TEST_F(CardiologyRecords, TheListingAsksToSaveFirstAndWritesEveryRecord)
         return ui::vbYes;
     });
     const QString file = QDir(testsupport::programFolder()).filePath(QStringLiteral("Documents/Diseases/angio.rtf"));
-    ui::testing::answerFileDialog([&file](const ui::FileDialogRequest&) { return ui::FileDialogAnswer{file}; });
+    // The listing opens in the document editor, where the user saves it.
+    windowtest::saveFromEditor(file);
     angio.tbToolBar_ButtonClick(QStringLiteral("dokum"));
     EXPECT_EQ(angio.Lsttarihler->count(), 2) << "the typed record was saved first";
     const QString text = angio.Yazı->Text();

@@ -14,6 +14,7 @@
 #include "platform/ui/MsgBox.h"
 #include "print/frmprewive.h"
 #include "support/TestEnvironment.h"
+#include "support/windows/EditorAnswers.h"
 #include "support/windows/PdfText.h"
 
 #include <QAction>
@@ -339,13 +340,16 @@ TEST_F(ExamReport, TheDumpWritesEveryVisitOldestFirstAndReturnsToTheVisitShown)
     ASSERT_EQ(exam.recordNumber(), later);
     const QString file =
         QDir(testsupport::programFolder()).filePath(QStringLiteral("Documents/Diseases/dump.rtf"));
-    ui::testing::answerFileDialog([&file](const ui::FileDialogRequest& request) {
-        EXPECT_TRUE(request.initialFolder.endsWith(QStringLiteral("Documents/Diseases")));
-        return ui::FileDialogAnswer{file};
-    });
+    // The dump opens in the document editor as a changed, untitled document; the user saves it.
+    windowtest::EditorSeen seen;
+    windowtest::saveFromEditor(file, &seen);
 
     exam.tbToolBar_ButtonClick(QStringLiteral("dokum"));
 
+    EXPECT_TRUE(seen.changed);
+    EXPECT_TRUE(seen.initialFolder.endsWith(QStringLiteral("Documents/Diseases")));
+    EXPECT_EQ(seen.caption, dilmetni(QStringLiteral("muayenedokumu")) + QStringLiteral("..."));
+    EXPECT_EQ(seen.text, exam.Yazı->Text());
     richtext::RichTextBox document;
     ASSERT_TRUE(document.LoadFile(file));
     const QStringList lines = document.Text().split(QStringLiteral("\r\n"));

@@ -232,7 +232,8 @@ INSTANTIATE_TEST_SUITE_P(Dates, FinderDateChecks,
                          ::testing::Values(DateTyping{"RealDate", "23", "12", "2003", false},
                                            DateTyping{"ThirtyFirstOfFebruary", "31", "2", "", true},
                                            DateTyping{"DefaultsFillTheRest", "", "2", "", false},
-                                           DateTyping{"YearTooLarge", "1", "1", "99999", true}),
+                                           DateTyping{"YearTooLarge", "1", "1", "99999", true},
+                                           DateTyping{"YearOutOfAnyNumbersRange", "1", "1", "1e309", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The print font and template come back at the next opening from the finder's settings record,

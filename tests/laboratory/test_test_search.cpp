@@ -1,5 +1,5 @@
 // The laboratory-test search: its criteria over stored results (tests without regard to case
-// but whole, inclusive bounds read in the regional number format, periods, other
+// but whole, inclusive bounds read with either decimal separator, periods, other
 // specialities, hidden persons), the editing of the criteria rows, the list printout over two
 // pages and the opening of a found result.
 
@@ -61,6 +61,8 @@ const Sample samples[] = {
     {'H', "Yabancı", QDate(2024, 6, 15), "Urea", "40"},
     {'I', "Ali Kaya", QDate(2024, 4, 30), "Urea", "30"},
     {'J', "Can Er", QDate(2024, 5, 8), "BE", "-5,8"},
+    // Thousands grouped under Turkish settings: 7500, which the engine alone would read as 7.5.
+    {'K', "Veli Su", QDate(2024, 5, 9), "WBC", "7.500"},
 };
 
 struct SearchCase {
@@ -171,18 +173,21 @@ INSTANTIATE_TEST_SUITE_P(
                    "ABCDEF"},
         SearchCase{"NameWithoutCase", {{"glucose", "", ""}}, Region::Turkish, {}, false, "ABCDE"},
         SearchCase{"TrailingBlankFindsNothing", {{"Glucose ", "", ""}}, Region::Turkish, {}, false, ""},
-        // Bounds are inclusive and read with the regional separator; a text is no number.
-        SearchCase{"BothBoundsInclusiveTurkish", {{"Glucose", "5", "10"}}, Region::Turkish, {}, false, "ABC"},
-        SearchCase{"BothBoundsInclusiveEnglish", {{"Glucose", "5", "10"}}, Region::English, {}, false, "ABD"},
-        SearchCase{"DecimalCommaBoundsTurkish", {{"Glucose", "5,5", "6"}}, Region::Turkish, {}, false, "C"},
-        SearchCase{"DecimalPointBoundsEnglish", {{"Glucose", "5.5", "6"}}, Region::English, {}, false, "D"},
+        // Bounds are inclusive; results and bounds are read with either decimal separator
+        // under every regional setting; a text is no number.
+        SearchCase{"BothBoundsInclusiveTurkish", {{"Glucose", "5", "10"}}, Region::Turkish, {}, false, "ABCD"},
+        SearchCase{"BothBoundsInclusiveEnglish", {{"Glucose", "5", "10"}}, Region::English, {}, false, "ABCD"},
+        SearchCase{"DecimalCommaBoundsTurkish", {{"Glucose", "5,5", "6"}}, Region::Turkish, {}, false, "CD"},
+        SearchCase{"DecimalPointBoundsEnglish", {{"Glucose", "5.5", "6"}}, Region::English, {}, false, "CD"},
+        SearchCase{"DecimalCommaBoundUnderEnglish", {{"Glucose", "5,5", "6"}}, Region::English, {}, false, "CD"},
         // A bound that is no number sets no bound on its side.
-        SearchCase{"DecimalCommaBoundIsNoBoundUnderEnglish", {{"Glucose", "5,5", "6"}}, Region::English, {}, false,
-                   "AD"},
+        SearchCase{"BoundThatIsNoNumberSetsNoBound", {{"Glucose", "abc", "6"}}, Region::Turkish, {}, false,
+                   "ACD"},
         SearchCase{"NegativeDecimalCommaWithinNegativeBounds", {{"BE", "-6", "-5,5"}}, Region::Turkish, {}, false,
                    "J"},
         SearchCase{"NegativeDecimalCommaBelowTheUpperBound", {{"BE", "", "-5,9"}}, Region::Turkish, {}, false, ""},
         SearchCase{"LowerBoundOnly", {{"Glucose", "6", ""}}, Region::Turkish, {}, false, "B"},
+        SearchCase{"GroupedThousandsWithinBounds", {{"WBC", "4000", "10000"}}, Region::Turkish, {}, false, "K"},
         SearchCase{"UpperBoundOnlyLeavesTextResultsOut", {{"Glucose", "", "5"}}, Region::Turkish, {}, false, "A"},
         SearchCase{"HiddenPersonInRangeWhileTheLockIsOpen", {{"Glucose", "6", "9"}}, Region::Turkish, {}, true,
                    "F"},

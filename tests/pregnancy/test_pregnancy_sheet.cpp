@@ -12,6 +12,7 @@
 #include "pregnancy/FrmControl.h"
 #include "pregnancy/FrmGravid.h"
 #include "support/TestEnvironment.h"
+#include "support/windows/EditorAnswers.h"
 #include "support/windows/PdfText.h"
 
 #include <QAction>
@@ -193,16 +194,19 @@ TEST_F(PregnancySheet, ALongSheetPrintsToAPdfOfTwoPagesOrMore)
     EXPECT_FALSE(text.contains(QStringLiteral("Tan*")));
 }
 
-TEST_F(PregnancySheet, TheSummaryWritesEveryPregnancyToTheChosenFile)
+TEST_F(PregnancySheet, TheSummaryOpensInTheEditorAndIsSavedToTheChosenFile)
 {
     addPregnancy(person, {QDate(2022, 3, 1), QDate(2022, 2, 1), 1, QDate(2022, 11, 1)});
     FrmGravid& window = openGravid(person);
     const QString shown = window.txtnumaraGebe->text();
     const QString file =
         QDir(testsupport::programFolder()).filePath(QStringLiteral("Documents/Diseases/gebe.rtf"));
-    ui::testing::answerFileDialog(file);
+    windowtest::EditorSeen seen;
+    windowtest::saveFromEditor(file, &seen);
 
     window.menuItem(QStringLiteral("mnudöküm"))->trigger();
+
+    EXPECT_EQ(seen.text, window.Yazı->Text());
 
     ASSERT_TRUE(QFile::exists(file));
     const QString text = window.Yazı->Text();

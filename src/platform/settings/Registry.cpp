@@ -88,8 +88,20 @@ QString GetSetting(const QString& app, const QString& section, const QString& ke
 // Writing goes through QSettings on the file itself, which takes the file's lock, merges the
 // change into the file as it stands and replaces the file at once. A section or key already
 // stored under another letter case keeps its stored spelling.
+// A value stored already as it stands is not written again: the file is left untouched.
 bool SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value)
 {
+    {
+        const auto stored = readSettingsFile(settingsFile(app));
+        const StoredSection* group = stored->section(section);
+        const auto* entry = group ? group->entry(key) : nullptr;
+        if (entry && entry->second == value) {
+            // What the file holds is what was asked; a value kept in memory from a failed
+            // write no longer stands above it.
+            unsaved::forget(settingsFile(app), section, key);
+            return true;
+        }
+    }
     const auto store = openStore(app);
     const StoredSettings stored(*store);
     const StoredSection* group = stored.section(section);

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -137,6 +139,38 @@ TEST(Registry, TheStoreFollowsTheConfigurationFolderOfTheEnvironment)
     qputenv("CORVANE_CONFIG", testsupport::settingsFolder().toUtf8());
     EXPECT_EQ(registry::GetSetting(kApp, QStringLiteral("Main"), QStringLiteral("Language")),
               QStringLiteral("tr"));
+}
+
+// A value saved again as it is stored leaves the file untouched (the same file, not written);
+// another value, another spelling of it or a key not stored yet is written.
+TEST(Registry, SavingTheStoredValueAgainLeavesTheFileUntouched)
+{
+    const QByteArray path =
+        QFile::encodeName(QDir(testsupport::settingsFolder()).filePath(QStringLiteral("Corvane.ini")));
+    const auto status = [&path] {
+        struct stat info {};
+        EXPECT_EQ(::stat(path.constData(), &info), 0);
+        return std::tuple{info.st_ino, info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec,
+                          info.st_ctim.tv_sec, info.st_ctim.tv_nsec};
+    };
+    const QString section = QStringLiteral("Main");
+    registry::SaveSetting(kApp, section, QStringLiteral("Language"), QStringLiteral("tr"));
+    const auto written = status();
+    registry::SaveSetting(kApp, section, QStringLiteral("language"), QStringLiteral("tr"));
+    registry::SaveSetting(kApp, QStringLiteral("MAIN"), QStringLiteral("Language"), QStringLiteral("tr"));
+    EXPECT_EQ(status(), written);
+
+    const struct {
+        const char* key;
+        const char* value;
+    } changes[] = {{"Language", "en"}, {"Language", "EN"}, {"Language", ""}, {"Other", ""}};
+    for (const auto& change : changes) {
+        const auto before = status();
+        registry::SaveSetting(kApp, section, QString::fromLatin1(change.key), QString::fromLatin1(change.value));
+        EXPECT_NE(status(), before) << change.key << "=" << change.value;
+        EXPECT_EQ(registry::GetSetting(kApp, section, QString::fromLatin1(change.key), QStringLiteral("<none>")),
+                  QString::fromLatin1(change.value));
+    }
 }
 
 // A store that cannot be written (here a plain file stands where its folder should be; a full
