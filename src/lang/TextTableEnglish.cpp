@@ -549,6 +549,8 @@ const TextTable::Row kRows[] = {
     {"msghatalisifre", "Wrong Password!"},
     {"msggecersiztarih", " Kontrol için geçersiz tarih girildi."},
     {"msgyazdirilamadi", "The report could not be printed: the printer could not be reached or the output file could not be written."},
+    {"pdfkaydet", "Save the Printout as PDF"},
+    {"msgpdfyazildi", "The printout was written to:"},
     {"ekokisaltmalar", "Kısaltmalar:\n   MDZ = Mitral deselerasyon zamanı, IVRZ = Izovolumetrik releksasyon zamanı, MBYZ = Mitral basınç yarılanma zamanı, PV = Pulmoner ven, PVAGD = Pulmoner ven geri dönüş hızı, PVAGDS = Pulmoner ven geri dönüş süresi, AY = Aort yetmezliği, AYBYZ = Aort yetmezliği basınç yarılanma zamanı, PAB = Pulmoner arter basıncı"},
     {"msgmesajlarisil", "Tüm mesajları silmek istiyor musunuz?"},
     {"inpyenigir", "Yeni giriniz."},
