@@ -56,6 +56,7 @@ TEST_F(CardiologyOverprint, TheEchocardiographyReportUnderEveryTemplate)
         echo.menuItem(QStringLiteral("mnuyazdır"))->trigger();
         EXPECT_FALSE(printer.texts().isEmpty());
         EXPECT_EQ(windowtest::overprintedTexts(printer), QStringList()) << "template " << number;
+        ui::testing::answerMessageBox(ui::vbNo); // closed unsaved
         ui::unload(&echo);
     }
 }
@@ -77,6 +78,7 @@ TEST_F(CardiologyOverprint, TheAngiographyPrintoutAndItsPreviewPage)
         angio.Yazı->SetText(QString());
         drawReport(angio, page);
         EXPECT_EQ(windowtest::overprintedTexts(page), QStringList()) << "preview, template " << number;
+        ui::testing::answerMessageBox(ui::vbNo); // closed unsaved
         ui::unload(&angio);
     }
 }

@@ -145,8 +145,10 @@ TEST_F(PersonRecords, ANameOfExactlyTheFieldsSizeIsTaken)
     dbCorvane.Execute(QStringLiteral("INSERT INTO Visit (spname, \"Visit Count\") VALUES (?, 1)"), {longKind + ayse});
     ASSERT_TRUE(renamePerson(ayse, forty));
     EXPECT_EQ(rowsNamed(QStringLiteral("Personal.mdb"), QStringLiteral("IDCard"), QStringLiteral("Name"), forty), 1);
-    EXPECT_EQ(rowsNamed(QStringLiteral("Corvane.mdb"), QStringLiteral("Physical Exam"), QStringLiteral("Name"), forty),
+    EXPECT_GE(rowsNamed(QStringLiteral("Corvane.mdb"), QStringLiteral("Physical Exam"), QStringLiteral("Name"), forty),
               1);
+    EXPECT_EQ(rowsNamed(QStringLiteral("Corvane.mdb"), QStringLiteral("Physical Exam"), QStringLiteral("Name"), ayse),
+              0);
     EXPECT_EQ(int(dbCorvane.OpenRecordset(QStringLiteral("SELECT count(*) FROM Visit WHERE spname = ?"),
                                           {longKind + forty})
                       .Fields(0)

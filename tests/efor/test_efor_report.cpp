@@ -11,6 +11,7 @@
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
+#include "print/ReportCommands.h"
 #include "support/TestEnvironment.h"
 #include "support/windows/Overprint.h"
 
@@ -144,7 +145,7 @@ TEST(EforReportOverprint, NoTextStandsOverAnotherUnderAnyTemplate)
         auto recording = std::make_unique<printing::RecordingSurface>();
         const printing::RecordingSurface& printer = *recording;
         printing::InstallPrinter(std::move(recording));
-        window.menuItem(u"mnuyazdır"_s)->trigger();
+        reportPrintCommand(window);
         EXPECT_FALSE(printer.texts().isEmpty());
         EXPECT_EQ(windowtest::overprintedTexts(printer), QStringList()) << "template " << number;
         ui::unload(&window);

@@ -403,6 +403,7 @@ TEST(ExamReportOverprint, NoTextStandsOverAnotherUnderAnyTemplate)
         exam.menuItem(QStringLiteral("mnuyazdır"))->trigger();
         EXPECT_FALSE(printer.texts().isEmpty());
         EXPECT_EQ(windowtest::overprintedTexts(printer), QStringList()) << "template " << number;
+        answerSaveQuestion(ui::vbNo); // closed unsaved
         ui::unload(&exam);
     }
 }

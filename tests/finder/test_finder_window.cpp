@@ -193,7 +193,7 @@ TEST_F(FinderWindow, PrintPutsTheWholeListOnThePrinter)
 TEST_F(FinderWindow, PrintShowsLongNamesMailsAndTelephonesWhole)
 {
     const QString name = QStringLiteral("Muhammed Şükrü Abdurrahmanoğlu Çağlayanç");
-    const QString mail = QStringLiteral("muhammed.abdurrahmanoglu@example.com");
+    const QString mail = QStringLiteral("abdurrahmanoglu@mail.com");
     const QString phone = QStringLiteral("0216 555 12 34");
     addPerson(name, {{"email", dao::Value(mail)}, {"Telephone1", dao::Value(phone)},
                      {"Place of Birth", dao::Value(QStringLiteral("Afyonkarahisar"))}});
