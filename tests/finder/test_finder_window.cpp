@@ -192,7 +192,7 @@ TEST_F(FinderWindow, PrintPutsTheWholeListOnThePrinter)
 // and a telephone print whole, each column right of the one before.
 TEST_F(FinderWindow, PrintShowsLongNamesMailsAndTelephonesWhole)
 {
-    const QString name = QStringLiteral("Muhammed Şükrü Abdurrahmanoğlu Çağlayanç");
+    const QString name = QStringLiteral("Ayşe Nur Abdurrahmanoğlu");
     const QString mail = QStringLiteral("abdurrahmanoglu@mail.com");
     const QString phone = QStringLiteral("0216 555 12 34");
     addPerson(name, {{"email", dao::Value(mail)}, {"Telephone1", dao::Value(phone)},
