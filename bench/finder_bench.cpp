@@ -235,7 +235,6 @@ void BM_App_ListPrintout1000(benchmark::State& state)
     ListPrintout printout;
     printout.headers = {QStringLiteral("Tarih"), QStringLiteral("İsim"), QStringLiteral("Doktor"),
                         QStringLiteral("Ücret"), QStringLiteral("Teşhis")};
-    printout.columns = searchListColumns(5);
     for (int i = 0; i < 1000; ++i)
         printout.rows.append({QStringLiteral("12.03.2005"), benchfixtures::personName(i),
                               QStringLiteral("Dr. Ayşe Öz"), QStringLiteral("150,00"),
@@ -251,7 +250,8 @@ void BM_App_ListPrintout1000(benchmark::State& state)
         printing::PrinterChoice{QString(), folder.filePath(QStringLiteral("list.pdf")), std::nullopt, 1});
     int pages = 0;
     for (auto _ : state) {
-        drawListPrintout(printer, printout, printer.heightToTwips(printer.ScaleHeight()));
+        drawListPrintout(printer, printout,
+                         QSizeF(printer.widthToTwips(printer.ScaleWidth()), printer.heightToTwips(printer.ScaleHeight())));
         pages = printer.Page();
         if (!printer.EndDoc())
             state.SkipWithError("the PDF could not be written");

@@ -41,6 +41,9 @@ inline constexpr MainSettingKey accountsPassword{u"account", u""}; // protected 
 inline constexpr MainSettingKey backupFolder{u"BackUp", u""}; // empty: the caller's choice
 inline constexpr MainSettingKey exitBackupWanted{u"closebackup", u"0"};
 
+// Printouts written as PDF files where the machine has no printer: the folder chosen last.
+inline constexpr MainSettingKey pdfFolder{u"PdfFolder", u""}; // empty: the documents folder
+
 // The interface language, "tr" or "en"; empty or missing: the system's, stored at first use.
 inline constexpr MainSettingKey language{u"Language", u""};
 

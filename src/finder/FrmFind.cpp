@@ -375,8 +375,6 @@ ListPrintout FrmFind::printout()
                         dilmetni(QStringLiteral("Cinsiyet")),
                     dilmetni(QStringLiteral("DoğumYeri")), dilmetni(QStringLiteral("email")),
                     dilmetni(QStringLiteral("Telefon"))};
-    page.columns = {
-        {200, 200, 1800}, {2000, 2000, 1800}, {3800, 3800, 1200}, {5000, 5000, 1200}, {6200, 6200, 1200}};
     for (int index = 1; index <= BulList->ItemCount(); ++index) {
         const auto cell = [this, index](int column) { return BulList->ItemText(index, column); };
         page.rows.append({cell(0), cell(1) + u"  "_s + cell(2), cell(3), cell(5), cell(6)});

@@ -493,7 +493,6 @@ ListPrintout frmsearch::printout()
 {
     ListPrintout page;
     takeListView(page, *lstbul);
-    page.columns = searchListColumns(static_cast<int>(page.headers.size()));
     page.lastRowBold = true;
     page.font = {print_.font, controls::toQColor(print_.color)};
     page.templateNumber = templateNumber(lblsablonno->text());

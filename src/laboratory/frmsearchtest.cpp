@@ -377,7 +377,6 @@ ListPrintout frmsearchtest::listPrintout() const
 {
     ListPrintout printout;
     takeListView(printout, *lstbul);
-    printout.columns = searchListColumns(int(printout.headers.size()));
     printout.font = windowReportFont(*this);
     printout.templateNumber = lblsablonno->text().toInt();
     printout.lastRowBold = true;

@@ -621,6 +621,8 @@ const TextTable::Row kRows[] = {
     {"msgmedyayok", "Bu sistemde film oynatıcı (medya altyapısı) bulunamadı."},
     {"msgfilmacilamadi", "Film açılamadı."},
     {"Yinele", "Yinele"},
+    {"pdfkaydet", "Çıktıyı PDF Olarak Kaydet"},
+    {"msgpdfyazildi", "Çıktı şu dosyaya yazıldı:"},
     {"ekokisaltmalar", "Kısaltmalar:\n   MDZ = Mitral deselerasyon zamanı, IVRZ = Izovolumetrik releksasyon zamanı, MBYZ = Mitral basınç yarılanma zamanı, PV = Pulmoner ven, PVAGD = Pulmoner ven geri dönüş hızı, PVAGDS = Pulmoner ven geri dönüş süresi, AY = Aort yetmezliği, AYBYZ = Aort yetmezliği basınç yarılanma zamanı, PAB = Pulmoner arter basıncı"},
     {"msgmesajlarisil", "Tüm mesajları silmek istiyor musunuz?"},
     {"kalicidegisiklik", "Değişiklikler kalıcı olsun mu?"},

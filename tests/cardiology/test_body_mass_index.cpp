@@ -64,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         IndexCase{"HeightWithTrailingLettersGivesNoIndex", true, u"175cm"_s, u"70"_s, std::nullopt,
                   QStringLiteral("")},
         IndexCase{"WeightNotANumberGivesNoIndex", true, u"175"_s, u"x"_s, std::nullopt, QStringLiteral("")},
-        IndexCase{"ZeroHeightGivesNoIndex", true, u"0"_s, u"70"_s, std::nullopt, QStringLiteral("")}),
+        IndexCase{"ZeroHeightGivesNoIndex", true, u"0"_s, u"70"_s, std::nullopt, QStringLiteral("")},
+        IndexCase{"ZeroWeightGivesNoIndex", true, u"175"_s, u"0"_s, std::nullopt, QStringLiteral("")}),
     [](const ::testing::TestParamInfo<IndexCase>& info) { return std::string(info.param.name); });
 
 // The height and weight boxes are number boxes: letters, units and a second separator are not

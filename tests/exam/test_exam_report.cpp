@@ -12,9 +12,11 @@
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/Windows.h"
 #include "print/frmprewive.h"
 #include "support/TestEnvironment.h"
 #include "support/windows/EditorAnswers.h"
+#include "support/windows/Overprint.h"
 #include "support/windows/PdfText.h"
 
 #include <QAction>
@@ -383,6 +385,31 @@ TEST_F(ExamReport, TheDumpAsksFirstWhenANewExaminationIsTyped)
     ui::testing::answerMessageBox(ui::vbCancel);
     exam.mnumuayenedökümü_Click();
     EXPECT_EQ(exam.txtşikayet->toPlainText(), QStringLiteral("typed"));
+}
+
+// No text of the examination report stands over another under any template, for a person whose
+// name fills its 40 characters and a letterhead of five lines.
+TEST(ExamReportOverprint, NoTextStandsOverAnotherUnderAnyTemplate)
+{
+    setToday(today);
+    loadMain(windowtest::fortyCharacterName(), QStringLiteral("1970"));
+    windowtest::writeFiveLineLetterhead();
+    imzametni = QStringLiteral("Dr. Ayşe Öztürk\r\nKardiyoloji Uzmanı");
+    for (int number = 0; number <= 9; ++number) {
+        FrmExam& exam = openExam(windowtest::fortyCharacterName());
+        exam.lblsablonno->setText(QString::number(number));
+        typeInto(exam.txtşikayet, QStringLiteral("göğüs ağrısı"));
+        typeInto(exam.txtteşhis, QStringLiteral("İskemi"));
+        auto recording = std::make_unique<printing::RecordingSurface>();
+        const printing::RecordingSurface& printer = *recording;
+        printing::InstallPrinter(std::move(recording));
+        answerSaveQuestion(ui::vbNo);
+        exam.menuItem(QStringLiteral("mnuyazdır"))->trigger();
+        EXPECT_FALSE(printer.texts().isEmpty());
+        EXPECT_EQ(windowtest::overprintedTexts(printer), QStringList()) << "template " << number;
+        answerSaveQuestion(ui::vbNo); // closed unsaved
+        ui::unload(&exam);
+    }
 }
 
 } // namespace

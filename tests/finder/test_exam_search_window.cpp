@@ -18,6 +18,7 @@
 #include "platform/ui/Windows.h"
 #include "support/services/LanguageChoice.h"
 #include "support/services/ServicesFixture.h"
+#include "support/windows/Overprint.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -226,6 +227,7 @@ TEST_F(ExamSearchWindow, PrintPutsTheListWithItsTotalsOnThePrinter)
     EXPECT_EQ(lastPage, 2);
     EXPECT_TRUE(totalsBold);
     EXPECT_TRUE(printer.texts().contains(QStringLiteral("TOPLAM")));
+    EXPECT_EQ(windowtest::overprintedTexts(printer), QStringList());
 }
 
 } // namespace

@@ -298,6 +298,17 @@ TEST_F(TestSearch, EightyFoundResultsPrintOverTwoPagesWithABoldTotal)
     // Every person once, in date order, over two pages; the header only on the first; the
     // totals row bold, with the count in the second column.
     using Kind = printing::RecordingSurface::Kind;
+    // The columns stand where the header line puts them.
+    const auto headerX = [&printer](const QString& header) {
+        for (const auto& op : printer.operations())
+            if (op.kind == Kind::Text && op.text == header && op.font.underline)
+                return op.at.x();
+        return -1.0;
+    };
+    const double nameX = headerX(dilmetni(QStringLiteral("isim")));
+    const double resultX = headerX(dilmetni(QStringLiteral("sonuc")));
+    ASSERT_GT(nameX, 0);
+    ASSERT_GT(resultX, nameX);
     std::map<int, QStringList> namesByPage;
     int headers = 0;
     bool totalBold = false;
@@ -305,15 +316,15 @@ TEST_F(TestSearch, EightyFoundResultsPrintOverTwoPagesWithABoldTotal)
     for (const auto& op : printer.operations()) {
         if (op.kind != Kind::Text)
             continue;
-        if (op.text.startsWith(QStringLiteral("Kişi")) && op.at.x() == 2100)
+        if (op.text.startsWith(QStringLiteral("Kişi")) && op.at.x() == nameX)
             namesByPage[op.page] << op.text;
-        if (op.text == dilmetni(QStringLiteral("sonuc")) && op.at.x() == 5600) {
+        if (op.text == dilmetni(QStringLiteral("sonuc")) && op.at.x() == resultX) {
             ++headers;
             EXPECT_TRUE(op.font.bold && op.font.underline);
         }
         if (op.text == dilmetni(QStringLiteral("Toplam")))
             totalBold = op.font.bold;
-        if (op.at.x() == 2100 && op.font.bold && !op.text.startsWith(QStringLiteral("Kişi")))
+        if (op.at.x() == nameX && op.font.bold && !op.font.underline && !op.text.startsWith(QStringLiteral("Kişi")))
             totalCount = op.text;
     }
     ASSERT_EQ(namesByPage.size(), 2u);

@@ -1,5 +1,6 @@
 #include "platform/print/PrinterSurface.h"
 
+#include "platform/print/PrinterPdf.h"
 #include "platform/print/TextMeasure.h"
 
 #include <QFile>
@@ -81,6 +82,11 @@ QPainter* PrinterSurface::painter()
         return &painter_;
     if (beginFailed_)
         return nullptr;
+    // The document's own file, named when it begins rather than when the last one ended.
+    if (namesEachFile()) {
+        printer_->setOutputFileName(nextOutputFile_.isEmpty() ? newPdfPath() : nextOutputFile_);
+        nextOutputFile_.clear();
+    }
     if (!painter_.begin(printer_.get())) {
         beginFailed_ = true;
         setDeviceError(printsToFile()

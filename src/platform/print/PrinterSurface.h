@@ -35,6 +35,11 @@ public:
     bool printsToFile() const;
     // The PDF file the current (or, after EndDoc, the last) document is written to.
     QString outputFile() const { return outputFile_; }
+    // True when the pages go to a PDF file that the choice does not name: each document then
+    // gets a file of its own when it begins, named with that time unless one is given here.
+    bool namesEachFile() const { return printsToFile() && choice_.pdfPath.isEmpty(); }
+    // The file of the next document that begins (for namesEachFile).
+    void setNextOutputFile(const QString& path) { nextOutputFile_ = path; }
 
 protected:
     QSizeF pageSizeTwips() const override;
@@ -78,6 +83,7 @@ private:
     bool beginFailed_ = false;
     bool choiceChanged_ = false;
     QString outputFile_;
+    QString nextOutputFile_;
 };
 
 } // namespace printing
