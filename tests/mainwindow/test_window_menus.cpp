@@ -5,9 +5,18 @@
 
 #include "CardTestSupport.h"
 #include "MainWindowTestSupport.h"
+#include "accounts/frmaccount.h"
+#include "accounts/frmcalc.h"
+#include "accounts/frmekstre.h"
+#include "accounts/frmfinansor.h"
+#include "accounts/frmhesap.h"
+#include "accounts/frminbox.h"
+#include "accounts/frminpat.h"
+#include "accounts/frminvoice.h"
 #include "cardiology/frmangio.h"
 #include "cardiology/frmecho.h"
 #include "data/MessageFiles.h"
+#include "editor/FrmWrite.h"
 #include "efor/frmefor.h"
 #include "exam/FrmExam.h"
 #include "finder/FrmFind.h"
@@ -18,6 +27,9 @@
 #include "laboratory/frmtestfilter.h"
 #include "mainwindow/frmdailyexam.h"
 #include "mainwindow/frmexamdate.h"
+#include "media/Frmmov.h"
+#include "media/frmpaint.h"
+#include "media/frmpicture.h"
 #include "messages/Frmmsggon.h"
 #include "messages/frmayar.h"
 #include "messages/frmmesajlar.h"
@@ -135,6 +147,18 @@ const ShownWindow everyWindow[] = {
     row<frmpbar>("frmpbar"),
     row<frmtamir>("frmtamir"),
     row<tamirfrm>("tamirfrm"),
+    row<FrmWrite>("FrmWrite"),
+    row<frmpicture>("frmpicture"),
+    row<frmpaint>("frmpaint"),
+    row<Frmmov>("Frmmov"),
+    row<frmaccount>("frmaccount"),
+    row<frmhesap>("frmhesap"),
+    row<frmekstre>("frmekstre"),
+    row<frminvoice>("frminvoice"),
+    row<frminpat>("frminpat"),
+    row<frminbox>("frminbox"),
+    row<frmfinansor>("frmfinansor"),
+    row<frmcalc>("frmcalc"),
 };
 
 class EveryWindowShown : public ::testing::TestWithParam<std::tuple<ShownWindow, const char*>> {};
@@ -162,10 +186,12 @@ INSTANTIATE_TEST_SUITE_P(Program, EveryWindowShown,
                          });
 
 // Classes that derive from a window class but are not windows of their own: the bases the
-// windows are built on, the drawing inside a window, and the splash of the start-up layer.
+// windows are built on, the drawings and the film inside a window, and the splash of the
+// start-up layer.
 const QSet<QString> notTableWindows{QStringLiteral("RecordWindow"), QStringLiteral("CardiologyWindow"),
                                     QStringLiteral("LayoutWizard"), QStringLiteral("LayoutPage"),
-                                    QStringLiteral("Logo")};
+                                    QStringLiteral("Logo"), QStringLiteral("CanvasView"),
+                                    QStringLiteral("FloatingPicture"), QStringLiteral("FilmDisplay")};
 
 TEST(EveryWindowShownTable, HoldsEveryWindowClassOfTheSources)
 {
