@@ -2,6 +2,7 @@
 // stops): opening and saving it (under 300 ms each), and one keystroke in its middle with
 // everything the window does after it (under 16 ms).
 
+#include "WindowBench.h"
 #include "core/ProgramVariables.h"
 #include "data/klasorleriolustur.h"
 #include "editor/FrmWrite.h"
@@ -95,14 +96,7 @@ BENCHMARK(BM_Editor_KeystrokeInFiftyPages)->Unit(benchmark::kMillisecond)->MinTi
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir folder;
-    qputenv("CORVANE_HOME", folder.path().toUtf8());
-    QApplication app(argc, argv);
+    const benchfixtures::WindowBenchRun run(argc, argv);
     klasorleriolustur();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchfixtures::WindowBenchRun::runAll(argc, argv);
 }

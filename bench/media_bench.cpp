@@ -2,6 +2,7 @@
 // 12 megapixels (thumbnails made once for the window's life; under 1 s), and on a 4000 x 3000
 // canvas one pencil stroke and its undo (each under 16 ms, a frame of the screen).
 
+#include "WindowBench.h"
 #include "core/ProgramVariables.h"
 #include "data/klasorleriolustur.h"
 #include "media/frmpaint.h"
@@ -105,15 +106,8 @@ BENCHMARK(BM_Drawing_UndoOfTheStroke)->Unit(benchmark::kMillisecond)->MinTime(1)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir folder;
-    qputenv("CORVANE_HOME", folder.path().toUtf8());
-    QApplication app(argc, argv);
+    const benchfixtures::WindowBenchRun run(argc, argv);
     klasorleriolustur();
     writePhotographs();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchfixtures::WindowBenchRun::runAll(argc, argv);
 }

@@ -151,14 +151,9 @@ void frmekstre::onLoad()
 ListPrintout frmekstre::listPrintout() const
 {
     ListPrintout printout;
-    int left = 0;
-    for (int column = 0; column < msgrid1->Cols(); ++column) {
+    // The columns are laid out over the page by their texts, so the amounts print whole.
+    for (int column = 0; column < msgrid1->Cols(); ++column)
         printout.headers << msgrid1->TextMatrix(0, column);
-        // The amounts (columns 2 and later) print whole: they are cut only past 1500 twips.
-        const double cut = column < 2 ? msgrid1->ColWidth(column) : std::max(msgrid1->ColWidth(column), 1500);
-        printout.columns << ListColumn{double(left + 600), double(left + 400), cut};
-        left += msgrid1->ColWidth(column);
-    }
     for (int row = 1; row < msgrid1->Rows(); ++row) {
         QStringList cells;
         for (int column = 0; column < msgrid1->Cols(); ++column)
