@@ -288,20 +288,21 @@ void FrmWrite::rtfText_SelChange()
 
 void FrmWrite::tbToolBar_ButtonClick(const QString& key)
 {
-    const auto toggle = [&](std::optional<bool> value, void (richtext::RichTextBox::*set)(bool)) {
-        // A selection that mixes the attribute has no negation: it keeps its format.
-        if (value)
-            (rtfText->*set)(!*value);
+    // A selection that mixes the attribute has no negation: it keeps its format.
+    const auto toggle = [this](const auto& get, const auto& set) {
+        if (const std::optional<bool> value = get())
+            set(!*value);
         showFormatButtons();
     };
+    richtext::RichTextBox& box = *rtfText;
     if (key == u"Bold")
-        toggle(rtfText->SelBold(), &richtext::RichTextBox::SetSelBold);
+        toggle([&] { return box.SelBold(); }, [&](bool on) { box.SetSelBold(on); });
     else if (key == u"Italic")
-        toggle(rtfText->SelItalic(), &richtext::RichTextBox::SetSelItalic);
+        toggle([&] { return box.SelItalic(); }, [&](bool on) { box.SetSelItalic(on); });
     else if (key == u"Underline")
-        toggle(rtfText->SelUnderline(), &richtext::RichTextBox::SetSelUnderline);
+        toggle([&] { return box.SelUnderline(); }, [&](bool on) { box.SetSelUnderline(on); });
     else if (key == u"StrikeThru")
-        toggle(rtfText->SelStrikeThru(), &richtext::RichTextBox::SetSelStrikeThru);
+        toggle([&] { return box.SelStrikeThru(); }, [&](bool on) { box.SetSelStrikeThru(on); });
     else if (key == u"Align Left")
         rtfText->SetSelAlignment(richtext::Alignment::Left);
     else if (key == u"Center")
