@@ -4,21 +4,22 @@
 #include "core/IgnoringFailure.h"
 #include "efor/HeartRates.h"
 #include "lang/dilmetni.h"
+#include "platform/controls/CaptionFit.h"
 #include "platform/controls/ComboTypeAhead.h"
 #include "platform/controls/ImageList.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
 #include "platform/runtime/RegionalSettings.h"
-#include "platform/shell/Help.h"
 #include "recordkit/ExamWindowParts.h"
 #include "recordkit/FeeEntry.h"
 #include "recordkit/FrameCommands.h"
-#include "recordkit/MainWindowParts.h"
 #include "recordkit/LookupLists.h"
+#include "recordkit/MainWindowParts.h"
 #include "recordkit/RecordCommands.h"
 #include "recordkit/ValueListPopup.h"
 #include "services/ListFillers.h"
+#include "windowkit/ProgramHelp.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -175,6 +176,7 @@ void frmefor::onLoad()
     RecordWindow::onLoad();
     ignoringFailure([this] {
         LHedUlKH->setText(LHedefKH->text() + u"/"_s + LUlaşılanKH->text());
+        controls::fitCaption(*LHedUlKH);
         LZamanı1->setText(Lzamanı->text());
         LZamanı2->setText(Lzamanı->text());
         LTipi1->setText(Ltipi->text());
@@ -307,7 +309,7 @@ void frmefor::mnudöküm_Click()
 
 void frmefor::mnuyardım1_Click()
 {
-    shell::openHelp(u"Corhelp.hlp"_s, dilmetni(u"Efor"_s));
+    showProgramHelp(u"Corhelp.hlp"_s, dilmetni(u"Efor"_s));
 }
 
 void frmefor::tbToolBar_ButtonClick(const QString& key)

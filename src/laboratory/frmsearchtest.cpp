@@ -14,7 +14,6 @@
 #include "platform/dao/Recordset.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RegionalSettings.h"
-#include "platform/shell/Help.h"
 #include "platform/ui/Windows.h"
 #include "print/ListPrintout.h"
 #include "print/PrinterDialog.h"
@@ -22,6 +21,7 @@
 #include "print/ReportFont.h"
 #include "recordkit/WindowReportFont.h"
 #include "services/HiddenLock.h"
+#include "windowkit/ProgramHelp.h"
 #include "windowkit/formdili.h"
 #include "windowkit/formuortala.h"
 #include "windowkit/frmabout.h"
@@ -237,7 +237,7 @@ void frmsearchtest::paintEvent(QPaintEvent* event)
 
 void frmsearchtest::showHelp()
 {
-    shell::openHelp(QStringLiteral("Corhelp.hlp"), windowTitle());
+    showProgramHelp(QStringLiteral("Corhelp.hlp"), windowTitle());
 }
 
 // --- The criteria ---------------------------------------------------------------------------------------

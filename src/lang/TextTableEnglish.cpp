@@ -606,6 +606,8 @@ const TextTable::Row kRows[] = {
     {"DoğumYeri", "DoğumYeri"},
     // The record windows: a record deleted meanwhile at another workstation.
     {"msgkayitbulunamadi", "Meanwhile this record was deleted at another workstation or given to another patient."},
+    // F1 or a Help command where no help is installed.
+    {"msgyardimyok", "No help is installed."},
 };
 // clang-format on
 

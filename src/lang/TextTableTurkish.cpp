@@ -676,6 +676,8 @@ const TextTable::Row kRows[] = {
     {"kontrol", "kontrol"},
     {"Beklenen Doğum", "Beklenen Doğum"},
     {"msgkayitbulunamadi", "Bu kayıt bu arada başka bir bilgisayarda silinmiş ya da başka bir hastaya verilmiş."},
+    // F1 or a Help command where no help is installed.
+    {"msgyardimyok", "Yardım yüklü değil."},
 };
 // clang-format on
 

@@ -4,6 +4,7 @@
 #include "core/IgnoringFailure.h"
 #include "lang/CaptionTable.h"
 #include "lang/dilmetni.h"
+#include "platform/controls/CaptionFit.h"
 #include "platform/controls/ControlText.h"
 #include "platform/controls/Toolbar.h"
 
@@ -107,6 +108,7 @@ void formdili(QWidget& window)
             switch (entry.target) {
             case CaptionTarget::Caption:
                 controls::setControlCaption(*target, value);
+                controls::fitCaption(*target);
                 break;
             case CaptionTarget::ToolTip:
                 setToolTip(target, value);
