@@ -4,7 +4,6 @@
 #include "core/IgnoringFailure.h"
 #include "efor/HeartRates.h"
 #include "lang/dilmetni.h"
-#include "platform/controls/CaptionFit.h"
 #include "platform/controls/ComboTypeAhead.h"
 #include "platform/controls/ImageList.h"
 #include "platform/controls/Label.h"
@@ -176,7 +175,6 @@ void frmefor::onLoad()
     RecordWindow::onLoad();
     ignoringFailure([this] {
         LHedUlKH->setText(LHedefKH->text() + u"/"_s + LUlaşılanKH->text());
-        controls::fitCaption(*LHedUlKH);
         LZamanı1->setText(Lzamanı->text());
         LZamanı2->setText(Lzamanı->text());
         LTipi1->setText(Ltipi->text());

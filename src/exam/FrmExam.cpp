@@ -123,7 +123,8 @@ const MenuPicture menuPictures[] = {
 
 FrmExam::FrmExam()
 {
-    // The speciality layouts move the boxes; Tab keeps the order the controls were made in.
+    // Tab keeps the order the controls were made in here; the reading order is not yet set on
+    // this window.
     tabInReadingOrder_ = false;
     setObjectName(QStringLiteral("FrmExam"));
     setWindowTitle(QStringLiteral("FrmExam"));

@@ -5,7 +5,6 @@
 #include "finder/FinderHost.h"
 #include "finder/PersonSearch.h"
 #include "lang/dilmetni.h"
-#include "platform/controls/CaptionFit.h"
 #include "platform/controls/ColorValue.h"
 #include "platform/controls/ComboTypeAhead.h"
 #include "platform/controls/ControlPlacement.h"
@@ -218,11 +217,9 @@ void FrmFind::placeCriteria(QWidget* body)
 void FrmFind::captionControls()
 {
     for (const CriterionLabel& caption : criterionLabels)
-        if (auto* label = findChild<QLabel*>(QString::fromUtf8(caption.label))) {
+        if (auto* label = findChild<QLabel*>(QString::fromUtf8(caption.label)))
             label->setText(caption.key ? dilmetni(QString::fromUtf8(caption.key))
                                        : QStringLiteral("Kimlik No"));
-            controls::fitCaption(*label);
-        }
     ButTümListe->setText(dilmetni(QStringLiteral("tumliste")));
     ButBul->setText(dilmetni(QStringLiteral("Bul")));
     ButGit->setText(dilmetni(QStringLiteral("Git")));

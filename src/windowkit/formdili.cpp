@@ -4,7 +4,6 @@
 #include "core/IgnoringFailure.h"
 #include "lang/CaptionTable.h"
 #include "lang/dilmetni.h"
-#include "platform/controls/CaptionFit.h"
 #include "platform/controls/ControlText.h"
 #include "platform/controls/Toolbar.h"
 
@@ -108,7 +107,6 @@ void formdili(QWidget& window)
             switch (entry.target) {
             case CaptionTarget::Caption:
                 controls::setControlCaption(*target, value);
-                controls::fitCaption(*target);
                 break;
             case CaptionTarget::ToolTip:
                 setToolTip(target, value);

@@ -155,9 +155,18 @@ const ShownWindow windows[] = {
     {"FrmExam", openExam, {}, {}, {u"Tab visits txttarih, txtşikayet, Txthikaye"_s}},
     {"frmangio", forPerson<frmangio>()},
     {"frmecho", forPerson<frmecho>()},
-    {"frmefor", forPerson<frmefor>()},
-    // the date and the control button stand below the body the menu bar leaves
-    {"FrmGravid", forPerson<FrmGravid>(), {}, {}, {u"lbltarih reaches out of "_s, u"ButKontrol reaches out of "_s}},
+    // the target and reached heart rates' caption is longer than its label
+    {"frmefor", forPerson<frmefor>(), {}, {}, {u"LHedUlKH \""_s}},
+    // the date and the control button stand below the body the menu bar leaves; captions longer
+    // than their labels run into the boxes beside them
+    {"FrmGravid",
+     forPerson<FrmGravid>(),
+     {},
+     {},
+     {u"lbltarih reaches out of "_s, u"ButKontrol reaches out of "_s, u"Chkakrabaevliliği \""_s,
+      u"lGebeliksonu \""_s, u"Leşininkangrubu \""_s, u"LEvliliktarihi \""_s, u"lsoygecmis \""_s,
+      u"Leşininkangrubu and ComKanGrubu"_s, u"LEvliliktarihi and txtevliliktarihi"_s,
+      u"lsoygecmis and txtsoygeçmiş"_s, u"lGebeliksonu and ComGebeliksonu"_s}},
     // the buttons stand below the body the menu bar leaves; the weeks of pregnancy run into
     // the expected date of birth
     {"FrmControl",
@@ -165,7 +174,8 @@ const ShownWindow windows[] = {
      {},
      {},
      {u"ButYardım reaches out of "_s, u"ButTamam reaches out of "_s, u"ButSil reaches out of "_s,
-      u"Butİptal reaches out of "_s, u"LblBDT and lgebelikhaftasi"_s}},
+      u"Butİptal reaches out of "_s, u"LblBDT and lgebelikhaftasi"_s, u"LFizikmuayene \""_s,
+      u"lgebelikhaftasi \""_s}},
     {"frmsearchgrav", opener<frmsearchgrav>()},
     {"frmtest", opener<frmtest>()},
     {"frmtestedit", opener<frmtestedit>()},
@@ -185,14 +195,18 @@ const ShownWindow windows[] = {
       u"TxtAnneAdı"_s, u"TxtBabaAdı"_s, u"ComHitap"_s,    u"TxtAdres"_s,    u"TxtMail"_s,     u"TxtTelefon"_s,
       u"TxtMobil"_s,   u"TxtFax"_s,     u"ComKurum"_s,    u"TxtÇalışan"_s,  u"TxtSicil"_s,    u"comgorev"_s,
       u"comyakinlik"_s, u"TxtNot"_s,    u"ComRefere"_s,   u"TxtGün"_s,      u"TxtAy"_s,       u"TxtYıl"_s,
-      u"txtidno"_s}},
+      u"txtidno"_s},
+     {},
+     // the English caption of the staff number is longer than its label
+     {u"LSicil \""_s, u"TxtSicil and LSicil"_s}},
     {"frmsearch", opener<frmsearch>()},
     {"Frmaddress", opener<Frmaddress>()},
     {"frmphone", opener<frmphone>()},
     {"frmmesajlar", openMessages},
     {"Frmmsggon", opener<Frmmsggon>()},
     {"frmayar", opener<frmayar>()},
-    {"frmpattern", opener<frmpattern>()},
+    // the English caption of the sample page's signature is longer than its label
+    {"frmpattern", opener<frmpattern>(), {}, {}, {u"Limza \""_s}},
     {"frmprewive", opener<frmprewive>()},
     // the scroll bars, the corner and the page's shadow are laid out only when a page is shown
     {"frmpreview1",

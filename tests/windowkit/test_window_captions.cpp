@@ -67,7 +67,6 @@ struct CaptionedWindow {
         ButYardım->setObjectName(QStringLiteral("ButYardım"));
         BGenel = new QRadioButton(&window);
         BGenel->setObjectName(QStringLiteral("BGenel"));
-        BGenel->resize(300, 20); // room for the whole caption
         dghatirlat = new QCheckBox(&window);
         dghatirlat->setObjectName(QStringLiteral("dghatirlat"));
         FraBaslik = new QGroupBox(&window);
@@ -169,21 +168,6 @@ INSTANTIATE_TEST_SUITE_P(
                       LanguageCase{"en", "Name", "Bload Group", "OK", "Find", "Save", "Option", "Added File",
                                    "Exit", "Personal", "General Medicine", "No", "Yes"}),
     [](const ::testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.language); });
-
-// A caption longer than the room its control gives it shows shortened, with the whole caption
-// as its tool tip; one that fits stays as it is.
-TEST_F(LanguageFixture, FormdiliShortensACaptionTooLongForItsControl)
-{
-    setLanguage(QStringLiteral("en"));
-    CaptionedWindow w;
-    w.BGenel->resize(40, 20);
-    w.LKanGrubu->resize(300, 20);
-    formdili(w.window);
-    EXPECT_EQ(w.BGenel->toolTip(), QStringLiteral("General Medicine"));
-    EXPECT_TRUE(w.BGenel->text().endsWith(QChar(0x2026)));
-    EXPECT_EQ(w.LKanGrubu->text(), QStringLiteral("Bload Group"));
-    EXPECT_TRUE(w.LKanGrubu->toolTip().isEmpty());
-}
 
 TEST_F(LanguageFixture, FormdiliTheStoredValueIsRebuiltFromTheTextOnEachCall)
 {
