@@ -6,6 +6,8 @@
 #pragma once
 
 #include "ClinicBench.h"
+#include "core/DatabaseHandles.h"
+#include "data/PersonRecords.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/Windows.h"
@@ -35,8 +37,12 @@ inline FrmMain& mainWindow()
 }
 
 // Makes `person` the one on the card as a record window reads it: the name and a birth date.
+// The person on the main window's card, the card stored (a record is saved only for a person
+// whose card is stored under the window's name).
 inline void putOnCard(const QString& person, const QString& birth = QStringLiteral("12.04.1960"))
 {
+    if (!personCardStoredAs(person))
+        dbPersonal.Execute(QStringLiteral("INSERT INTO IDCard (Name) VALUES (?)"), {person});
     mainWindow().Txtİsim->setText(person);
     mainWindow().TxtDTarihi->setText(birth);
 }

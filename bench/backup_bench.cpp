@@ -6,11 +6,14 @@
 //
 //   DailyList    the daily-examinations window lists a busy day (300 examinations)
 //   ExamDates    the examination-dates window lists a person's 200 examinations
-//   Backup       the three databases backed up (compacted into the backup folder, one complete
-//                copy at a time) against copying the same files and flushing them to disk
+//   Backup       the three databases backed up (copied from one moment through the engine's
+//                online backup and switched together) against copying the same files and
+//                flushing them to disk
 //
 // The data folder is built once and kept in the folder named by BENCH_DATA_FOLDER (default
-// /tmp/corvane-bench-backup).
+// /tmp/corvane-bench-backup). BENCH_EXAMS, when set, is the number of examinations it is built
+// with (a million by default, about 270 MB of databases; four million make about 1 GB); a
+// folder of another size wants a folder of its own.
 
 #include "BenchFixtures.h"
 #include "MainWindowBench.h"
@@ -29,6 +32,7 @@
 #include "platform/ui/Windows.h"
 
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -44,7 +48,9 @@ constexpr int examsPerDay = 300;
 const benchfixtures::ClinicFolder clinic = [] {
     benchfixtures::ClinicFolder folder;
     folder.folder = qEnvironmentVariable("BENCH_DATA_FOLDER", QStringLiteral("/tmp/corvane-bench-backup"));
-    folder.examCount = 1000000 - visitsEach;
+    folder.examCount = (qEnvironmentVariableIsSet("BENCH_EXAMS") ? qEnvironmentVariableIntValue("BENCH_EXAMS")
+                                                                  : 1000000) -
+                       visitsEach;
     folder.examsPerDay = examsPerDay;
     folder.firstDay = QDate(2016, 1, 1);
     folder.specialities = {generalMedicine};
@@ -169,6 +175,15 @@ void BM_Raw_ExamDates(benchmark::State& state)
 const QStringList databases{QStringLiteral("Personal.mdb"), QStringLiteral("Corvane.mdb"),
                             QStringLiteral("Smoke.mdb")};
 
+// The megabytes the databases take, as a counter of the backup benchmarks.
+double databaseMegabytes()
+{
+    qint64 bytes = 0;
+    for (const QString& name : databases)
+        bytes += QFileInfo(clinic.folder + QStringLiteral("/Data/") + name).size();
+    return double(bytes) / 1e6;
+}
+
 void BM_App_Backup(benchmark::State& state)
 {
     QTemporaryDir folder(clinic.folder + QStringLiteral("/backup-XXXXXX"));
@@ -176,6 +191,7 @@ void BM_App_Backup(benchmark::State& state)
         if (!backupDatabases(folder.path(), databases).written)
             state.SkipWithError("the backup failed");
     }
+    state.counters["MB"] = databaseMegabytes();
 }
 
 void flush(const QString& path)
@@ -199,6 +215,7 @@ void BM_Copy_Backup(benchmark::State& state)
             flush(target);
         }
     }
+    state.counters["MB"] = databaseMegabytes();
 }
 
 BENCHMARK(BM_App_DailyList)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,10 @@
 //   PickVisit    a visit picked in the list and shown
 //   SaveNew      a new examination saved with the person's index row
 //   Dump200      every visit of the person composed into one document
+//   ReportToPdf  the examination's report of about three pages (the visit's boxes filled
+//                with long findings) printed on the letterhead's template to a PDF file,
+//                against Qt's own layout of the same text printed to a PDF file
+//                (BM_Qt_ReportToPdf); the files' sizes are counters of both
 //
 // The data folder is built once and kept in the folder named by BENCH_DATA_FOLDER (default
 // /tmp/corvane-bench-exam).
@@ -20,13 +24,19 @@
 #include "exam/FrmExam.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/clock/Clock.h"
+#include "platform/print/PrinterSurface.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/settings/Registry.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/Windows.h"
+#include "print/ReportPage.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTextDocument>
 #include <QDateEdit>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -269,6 +279,79 @@ void BM_App_Dump200(benchmark::State& state)
     closeWindow<FrmExam>();
 }
 
+// The visit's boxes filled with long findings: a report of about three pages.
+void fillLongFindings(FrmExam& exam)
+{
+    const auto lines = [](const QString& what, int count) {
+        QStringList text;
+        for (int i = 1; i <= count; ++i)
+            text << QStringLiteral("%1 %2: sol ventrikül duvar hareketleri normal, ejeksiyon fraksiyonu %3, "
+                                   "kapaklarda belirgin patoloji saptanmadı")
+                        .arg(what)
+                        .arg(i)
+                        .arg(50 + i % 20);
+        return text.join(u'\n');
+    };
+    exam.txtşikayet->setPlainText(lines(QStringLiteral("Şikayet"), 10));
+    exam.Txthikaye->setPlainText(lines(QStringLiteral("Hikaye"), 15));
+    exam.txtfizikmuayene->setPlainText(lines(QStringLiteral("Bulgu"), 30));
+    exam.txtteşhis->setPlainText(lines(QStringLiteral("Tanı"), 5));
+    exam.txttedavi->setPlainText(lines(QStringLiteral("Tedavi"), 15));
+    exam.txtöneri->setPlainText(lines(QStringLiteral("Öneri"), 10));
+}
+
+QString reportFile(const char* name)
+{
+    return QDir(programyolu).filePath(QString::fromLatin1(name));
+}
+
+void BM_App_ReportToPdf(benchmark::State& state)
+{
+    putOnCard(opened);
+    FrmExam& exam = openExam(opened);
+    fillLongFindings(exam);
+    exam.lblsablonno->setText(QStringLiteral("9"));
+    const QString file = reportFile("exam-report.pdf");
+    printing::PrinterSurface printer(printing::PrinterChoice{QString(), file, std::nullopt, 1});
+    int pages = 0;
+    for (auto _ : state) {
+        exam.reportBox().SetText(QString());
+        drawReport(exam, printer);
+        pages = printer.Page();
+        if (!printer.EndDoc())
+            state.SkipWithError("the PDF could not be written");
+    }
+    state.counters["pages"] = pages;
+    state.counters["kB"] = double(QFileInfo(file).size()) / 1e3;
+    closeWindow<FrmExam>();
+}
+
+// Qt's own layout of the report's text, in the window's report font, printed to a PDF file.
+void BM_Qt_ReportToPdf(benchmark::State& state)
+{
+    putOnCard(opened);
+    FrmExam& exam = openExam(opened);
+    fillLongFindings(exam);
+    exam.lblsablonno->setText(QStringLiteral("9"));
+    exam.reportBox().SetText(QString());
+    exam.Yazılar();
+    QTextDocument document;
+    document.setDefaultFont(exam.font());
+    document.setPlainText(exam.reportBox().Text());
+    closeWindow<FrmExam>();
+    const QString file = reportFile("qt-report.pdf");
+    int pages = 0;
+    for (auto _ : state) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        document.print(&printer);
+        pages = document.pageCount();
+    }
+    state.counters["pages"] = pages;
+    state.counters["kB"] = double(QFileInfo(file).size()) / 1e3;
+}
+
 BENCHMARK(BM_App_OpenExam)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Raw_OpenExam)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_App_PickVisit)->Unit(benchmark::kMillisecond);
@@ -276,6 +359,8 @@ BENCHMARK(BM_Raw_PickVisit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_App_SaveNew)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_Raw_SaveNew)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_App_Dump200)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_App_ReportToPdf)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(BM_Qt_ReportToPdf)->Unit(benchmark::kMillisecond)->MinTime(1);
 
 } // namespace
 
@@ -291,5 +376,11 @@ static void prepareExamBench()
 
 int main(int argc, char** argv)
 {
-    return benchfixtures::runMainWindowBenchmarks(argc, argv, clinic, {.prepare = prepareExamBench});
+    benchfixtures::MainWindowRun run;
+    run.prepare = prepareExamBench;
+    run.report = [](const benchfixtures::RatioReporter& reporter) {
+        reporter.printRatios("App", "program");
+        reporter.printRatios("App", "program", "Qt", "Qt's layout");
+    };
+    return benchfixtures::runMainWindowBenchmarks(argc, argv, clinic, run);
 }

@@ -8,6 +8,8 @@
 //   FindByCityAndYear  the patient finder, a place of birth and a birth year    100 ms
 //   ExamYearDiagnosis  the examination search, one speciality's year by a
 //                      diagnosis text                                           500 ms
+//   ExamAllYearsDiagnosis  the same without a period: every year of the
+//                      speciality                                               200 ms
 //   ListPrintout1000   a list of 1,000 rows printed to a PDF file              1000 ms
 //
 // The data folder is built once and kept in the folder named by BENCH_DATA_FOLDER (default
@@ -123,6 +125,16 @@ void BM_App_ExamYearDiagnosis(benchmark::State& state)
     state.counters["found"] = double(found);
 }
 
+void BM_App_ExamAllYearsDiagnosis(benchmark::State& state)
+{
+    ExamCriteria criteria;
+    criteria.texts.insert(QStringLiteral("txtteşhis"), diagnosis);
+    qsizetype found = 0;
+    for (auto _ : state)
+        found = findExaminations(criteria, Folding::Turkish, generalMedicine).size();
+    state.counters["found"] = double(found);
+}
+
 // The same questions straight on SQLite: every row read with its cells, matched in SQL, in the
 // order of the name index. They find the same rows as the program and read the same columns: the
 // names and places of this folder are written alike, so SQL's letter-for-letter matching stands
@@ -209,13 +221,20 @@ void BM_Raw_ExamYearDiagnosis(benchmark::State& state)
          diagnosis.toUtf8()});
 }
 
+void BM_Raw_ExamAllYearsDiagnosis(benchmark::State& state)
+{
+    runRaw(state, "Corvane.mdb",
+           "SELECT Count, Date, Name, Doctor, Fee, Diagnosis FROM \"Physical Exam\" WHERE Speciality = ?9 AND "
+           "instr(Diagnosis, ?1) > 0 ORDER BY Date, Count",
+           {diagnosis.toUtf8()});
+}
+
 // A result list of 1,000 rows with its totals row, printed to a PDF file.
 void BM_App_ListPrintout1000(benchmark::State& state)
 {
     ListPrintout printout;
     printout.headers = {QStringLiteral("Tarih"), QStringLiteral("İsim"), QStringLiteral("Doktor"),
                         QStringLiteral("Ücret"), QStringLiteral("Teşhis")};
-    printout.columns = searchListColumns(5);
     for (int i = 0; i < 1000; ++i)
         printout.rows.append({QStringLiteral("12.03.2005"), benchfixtures::personName(i),
                               QStringLiteral("Dr. Ayşe Öz"), QStringLiteral("150,00"),
@@ -231,7 +250,8 @@ void BM_App_ListPrintout1000(benchmark::State& state)
         printing::PrinterChoice{QString(), folder.filePath(QStringLiteral("list.pdf")), std::nullopt, 1});
     int pages = 0;
     for (auto _ : state) {
-        drawListPrintout(printer, printout, printer.heightToTwips(printer.ScaleHeight()));
+        drawListPrintout(printer, printout,
+                         QSizeF(printer.widthToTwips(printer.ScaleWidth()), printer.heightToTwips(printer.ScaleHeight())));
         pages = printer.Page();
         if (!printer.EndDoc())
             state.SkipWithError("the PDF could not be written");
@@ -246,6 +266,8 @@ BENCHMARK(BM_App_FindByCityAndYear)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(BM_Raw_FindByCityAndYear)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(BM_App_ExamYearDiagnosis)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(BM_Raw_ExamYearDiagnosis)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(BM_App_ExamAllYearsDiagnosis)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(BM_Raw_ExamAllYearsDiagnosis)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(BM_App_ListPrintout1000)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 } // namespace

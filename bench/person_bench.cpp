@@ -1,10 +1,11 @@
 // Renaming and deleting a person on a large clinic's data folder: 100,000 persons with a visit
-// row each and a million examinations, the person changed having 50 examinations, visit rows
-// in two sections, a warning note, two reminders and a smoker card. Each path runs through the
+// row each and a million examinations, the person changed having 50 (or 200) examinations,
+// visit rows in two sections, a warning note, two reminders and a smoker card. Each path runs through the
 // program's data layer (BM_App_*) and as the same statements straight on SQLite (BM_Raw_*);
 // the ratios are printed at the end.
 //
 //   Rename50   the person given another name in every table (and back, turn by turn)
+//   Rename200  the same for a person with 200 examinations
 //   Delete50   the person deleted with every record (the person is stored again, untimed,
 //              before each turn)
 //
@@ -19,10 +20,10 @@
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <tuple>
 
 namespace {
 
-constexpr int examinationsEach = 50;
 
 const benchfixtures::ClinicFolder clinic = [] {
     benchfixtures::ClinicFolder folder;
@@ -33,6 +34,8 @@ const benchfixtures::ClinicFolder clinic = [] {
 const QString renamedFrom = QStringLiteral("Yeniden Adlanan Hasta");
 const QString renamedTo = QStringLiteral("Yeni Adı Verilen Hasta");
 const QString deleted = QStringLiteral("Silinen Hasta");
+const QString renamed200From = QStringLiteral("Yeniden Adlanan Hasta İkiyüz");
+const QString renamed200To = QStringLiteral("Yeni Adı Verilen Hasta İkiyüz");
 
 // One visit row for every person of the folder, as a clinic that has seen them all has.
 void addVisitIndex()
@@ -46,8 +49,9 @@ void addVisitIndex()
     work.Commit();
 }
 
-// The person with 50 examinations and the rest, through the program's own database handles.
-void storePerson(const QString& name)
+// The person with `examinations` examinations and the rest, through the program's own
+// database handles.
+void storePerson(const QString& name, int examinations = 50)
 {
     dbPersonal.Execute(QStringLiteral("INSERT INTO IDCard (Name, \"Year of Birth\") VALUES (?, ?)"),
                        {name, QStringLiteral("1970")});
@@ -55,7 +59,7 @@ void storePerson(const QString& name)
     qint64 count = dbCorvane.OpenRecordset(QStringLiteral("SELECT max(Count) FROM \"Physical Exam\""))
                        .Fields(0)
                        .toLongLong();
-    for (int i = 0; i < examinationsEach; ++i)
+    for (int i = 0; i < examinations; ++i)
         dbCorvane.Execute(QStringLiteral("INSERT INTO \"Physical Exam\" (Count, Name, Speciality) VALUES (?, ?, 20)"),
                           {++count, name});
     for (const char* prefix : {"GenMed\\", "CardiologyEcho\\"})
@@ -121,19 +125,20 @@ const char* const nameTables[] = {"\"Physical Exam\"", "Vaccine", "Persantil", "
                                   "\"Gravid Control\"", "Lens", "tblRem", "tblWarn", "Motor", "Echo", "Angio",
                                   "Efor", "Pathology"};
 
-void BM_App_Rename50(benchmark::State& state)
+// Renames `from` to `to` and back, turn by turn, through the program.
+void renameThroughProgram(benchmark::State& state, const QString& from, const QString& to)
 {
     bool forth = true;
     for (auto _ : state) {
-        if (!renamePerson(forth ? renamedFrom : renamedTo, forth ? renamedTo : renamedFrom))
+        if (!renamePerson(forth ? from : to, forth ? to : from))
             state.SkipWithError("the rename was refused");
         forth = !forth;
     }
     if (!forth)
-        renamePerson(renamedTo, renamedFrom);
+        renamePerson(to, from);
 }
 
-void BM_Raw_Rename50(benchmark::State& state)
+void renameOnSqlite(benchmark::State& state, const QString& renamedFrom, const QString& renamedTo)
 {
     RawFiles raw;
     bool forth = true;
@@ -163,6 +168,26 @@ void BM_Raw_Rename50(benchmark::State& state)
     }
     if (!forth)
         std::fprintf(stderr, "(the raw rename ended on the new name)\n");
+}
+
+void BM_App_Rename50(benchmark::State& state)
+{
+    renameThroughProgram(state, renamedFrom, renamedTo);
+}
+
+void BM_Raw_Rename50(benchmark::State& state)
+{
+    renameOnSqlite(state, renamedFrom, renamedTo);
+}
+
+void BM_App_Rename200(benchmark::State& state)
+{
+    renameThroughProgram(state, renamed200From, renamed200To);
+}
+
+void BM_Raw_Rename200(benchmark::State& state)
+{
+    renameOnSqlite(state, renamed200From, renamed200To);
 }
 
 void BM_App_Delete50(benchmark::State& state)
@@ -214,6 +239,8 @@ void BM_Raw_Delete50(benchmark::State& state)
 
 BENCHMARK(BM_App_Rename50)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_Raw_Rename50)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_App_Rename200)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_Raw_Rename200)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_App_Delete50)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_Raw_Delete50)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -222,10 +249,13 @@ int main(int argc, char** argv)
     benchfixtures::ClinicRun run;
     run.prepare = [] {
         addVisitIndex();
-        if (!personStored(renamedFrom) && !personStored(renamedTo))
-            storePerson(renamedFrom);
-        else if (personStored(renamedTo))
-            renamePerson(renamedTo, renamedFrom);
+        for (const auto& [from, to, examinations] :
+             {std::tuple{renamedFrom, renamedTo, 50}, std::tuple{renamed200From, renamed200To, 200}}) {
+            if (!personStored(from) && !personStored(to))
+                storePerson(from, examinations);
+            else if (personStored(to))
+                renamePerson(to, from);
+        }
     };
     return benchfixtures::runClinicBenchmarks<QCoreApplication>(argc, argv, clinic, run);
 }

@@ -17,6 +17,7 @@
 #include "RatioReporter.h"
 #include "RawSqlite.h"
 #include "core/ProgramVariables.h"
+#include "data/PersonRecords.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/Label.h"
@@ -124,6 +125,9 @@ FrmMain& mainWindow()
 
 void putOnCard(const QString& person)
 {
+    // A record is saved only for a person whose card is stored under the window's name.
+    if (!personCardStoredAs(person))
+        dbPersonal.Execute(QStringLiteral("INSERT INTO IDCard (Name) VALUES (?)"), {person});
     mainWindow().Txtİsim->setText(person);
     mainWindow().TxtDTarihi->setText(QStringLiteral("12.04.1990"));
 }

@@ -6,6 +6,7 @@
 
 #include "RatioReporter.h"
 #include "RawSqlite.h"
+#include "WindowBench.h"
 #include "core/DatabaseHandles.h"
 #include "core/ProgramVariables.h"
 #include "data/DatabaseOpening.h"
@@ -122,11 +123,7 @@ BENCHMARK(BM_Page_PrescriptionToPdf)->Unit(benchmark::kMillisecond)->MinTime(1);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir folder;
-    qputenv("CORVANE_HOME", folder.path().toUtf8());
-    QApplication app(argc, argv);
+    const benchfixtures::WindowBenchRun run(argc, argv);
     if (!veritabanlariniac())
         std::abort();
     seedCatalogue();

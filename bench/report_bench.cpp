@@ -3,6 +3,7 @@
 // thumbnails of 12-megapixel photographs. Each should take well under the time a user
 // notices (100 ms for a report, 300 ms for the six thumbnails).
 
+#include "WindowBench.h"
 #include "core/ProgramVariables.h"
 #include "data/klasorleriolustur.h"
 #include "platform/print/ImageBox.h"
@@ -139,17 +140,10 @@ BENCHMARK(BM_Thumbnails_SixPhotographs)->Unit(benchmark::kMillisecond)->MinTime(
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir folder;
-    qputenv("CORVANE_HOME", folder.path().toUtf8());
-    QApplication app(argc, argv);
+    const benchfixtures::WindowBenchRun run(argc, argv);
     klasorleriolustur();
     solmarj = 1200;
     imzametni = QStringLiteral("Dr. Kemal Öztürk\r\nKardiyoloji");
     writeLetterhead();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchfixtures::WindowBenchRun::runAll(argc, argv);
 }

@@ -11,6 +11,7 @@
 #include "print/BusyPointer.h"
 #include "print/CharacterWalkDrawing.h"
 #include "print/PageDrawingScope.h"
+#include "print/PrintJob.h"
 #include "print/ReportCommands.h"
 #include "print/ReportPage.h"
 #include "recordkit/ReportWriter.h"
@@ -87,11 +88,11 @@ void frmangio::previewCommand()
 
 void frmangio::printReport()
 {
+    if (!beginPrintJob())
+        return;
     BusyPointer busy(*this);
-    printing::Surface& printer = printing::Printer();
-    drawPrintout(printer);
-    if (!printer.EndDoc())
-        ui::MsgBox(dilmetni(QStringLiteral("msgyazdirilamadi")), ui::vbExclamation, mainWindowCaption());
+    drawPrintout(printing::Printer());
+    endPrintJob(mainWindowCaption());
 }
 
 void frmangio::composePrintHeading()

@@ -1,5 +1,7 @@
 #include "cardiology/CardiologyWindow.h"
 
+#include "media/MediaOpeners.h"
+
 #include "cardiology/CardiologyAge.h"
 #include "core/IgnoringFailure.h"
 #include "core/ProgramVariables.h"
@@ -57,11 +59,6 @@ const char* const toolbarPictures[] = {
     "exit", "new", "save", "delete", "picture", "picturev", "film", "filmv", "dokum", "help",
 };
 // clang-format on
-
-// The windows these commands open are built later (pictures and film: the pictures, drawing
-// and film windows); until then the commands are disabled.
-const char* const laterItems[] = {"mnuresim", "mnufilm"};
-const char* const laterButtons[] = {"resim", "film"};
 
 } // namespace
 
@@ -225,6 +222,17 @@ void CardiologyWindow::connectCommands()
                                     dlgCommonDialog, [this] { dokumCommand(); },
                                     QString::fromUtf8(kind_.helpKeyword));
     recordkit::connectEditMenu(*this, QString::fromUtf8(names_.edit), QString::fromUtf8(names_.paste));
+    connect(menuItem(QStringLiteral("mnuresim")), &QAction::triggered, this, [this] { picturesCommand(); });
+    connect(menuItem(QStringLiteral("mnufilm")), &QAction::triggered, this, [this] { openFilmPlayer(*this, *txtmov); });
+}
+
+void CardiologyWindow::picturesCommand()
+{
+    // The angiography window is titled with the text of "Resim" alone, the others with their
+    // item's caption after its access-key mark.
+    const QString caption = objectName() == QLatin1String("frmangio") ? dilmetni(QStringLiteral("Resim"))
+                                                                      : menuItem(QStringLiteral("mnuresim"))->text().mid(1);
+    openPictureSlots(*this, {txtp1, txtp2, txtp3, txtp4, txtp5, txtp6}, caption, txttarih->date());
 }
 
 // --- Load -------------------------------------------------------------------------------------
@@ -232,12 +240,11 @@ void CardiologyWindow::connectCommands()
 void CardiologyWindow::onLoad()
 {
     RecordWindow::onLoad();
+    // Height and weight are numbers: the body-mass index and the report read them.
+    recordkit::takeNumbersOnly(txtboy);
+    recordkit::takeNumbersOnly(txtkilo);
     ignoringFailure([this] { menuikon(); });
     ignoringFailure([this] { setCommandEnabled(QString::fromUtf8(names_.dump), QStringLiteral("dokum"), false); });
-    for (const char* item : laterItems)
-        setCommandEnabled(QString::fromUtf8(item), {}, false);
-    for (const char* button : laterButtons)
-        tbToolBar->setButtonEnabled(QString::fromUtf8(button), false);
 }
 
 void CardiologyWindow::menuikon()
@@ -288,8 +295,7 @@ void CardiologyWindow::TabStrip1_Click()
 
 void CardiologyWindow::dokumCommand()
 {
-    // The document editor is built later: the listing is written to a file meanwhile.
-    dumpCommand(QStringLiteral("dokum"), 200, dlgCommonDialog);
+    dumpCommand(QStringLiteral("dokum"), 200);
 }
 
 void CardiologyWindow::addTypedName(QComboBox* box)

@@ -68,6 +68,8 @@ public:
     QString selectedTab() const;
     // The record listing: every visit's report into one document (Documents/Diseases).
     void dokumCommand();
+    // The picture slots of the record (`mnuresim`), its paths taken back when confirmed.
+    void picturesCommand();
     // Leaving the doctor box (the hospital box) adds a name its list lacks, at its end.
     static void addTypedName(QComboBox* box);
     // The age at the examination date in `lblyaş`.

@@ -5,6 +5,7 @@
 #include "core/IgnoringFailure.h"
 #include "core/MainSettings.h"
 #include "lang/dilmetni.h"
+#include "media/MediaOpeners.h"
 #include "recordkit/LookupLists.h"
 #include "recordkit/MainWindowParts.h"
 #include "recordkit/ReportWriter.h"
@@ -260,7 +261,12 @@ void frmangio::personTakingUp()
 
 bool frmangio::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && watched == ComHastane)
+    // A double-click on a drawing edits it: its file, or the diagram shown while it has none.
+    if (event->type() == QEvent::MouseButtonDblClick && watched == picfoto)
+        editDrawing(*this, *txtp7, picfoto->Picture().image());
+    else if (event->type() == QEvent::MouseButtonDblClick && watched == picfoto1)
+        editDrawing(*this, *txtp8, picfoto1->Picture().image());
+    else if (event->type() == QEvent::FocusOut && watched == ComHastane)
         addTypedName(ComHastane);
     else if (event->type() == QEvent::FocusIn && (qobject_cast<QLineEdit*>(watched) || watched == txtkarar))
         // After the box has placed its cursor for the click that focused it.

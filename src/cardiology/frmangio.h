@@ -22,8 +22,8 @@ class Surface;
 // letterhead or signature. Preview shows the report on the window's page template with the
 // stored drawings above the text (AngioPrintout.cpp).
 //
-// Editing a drawing opens the drawing editor, which is built later (the pictures, drawing
-// and film windows); until then a double-click on a drawing does nothing.
+// A double-click on a drawing opens it in the drawing editor; a file saved there becomes the
+// drawing's path.
 class frmangio : public CardiologyWindow {
     Q_OBJECT
 

@@ -53,8 +53,9 @@ frmecho::frmecho()
                  {"TSÖlçüm", PÖlçüm, txtaortkökü},
                  {"TSDopler", PDopler, txtpulmonervmax},
                  {"TSYorum", PYorum, txtyorum}});
-    if (QMenu* popup = findChild<QMenu*>(QStringLiteral("mnudüzeng")))
-        popup->menuAction()->setVisible(false);
+    // The value lists' pop-up menu is built with the menus but kept off the menu bar.
+    if (QAction* popup = menuItem(QStringLiteral("mnudüzeng")))
+        popup->setVisible(false);
     // The value-list editor is built later (the options and value lists); until then its
     // item stands disabled on the lists' pop-up menu.
     QAction* editList = menuItem(QStringLiteral("mnudüzen1"));
@@ -192,8 +193,7 @@ void frmecho::BMIHesapla()
     const recordkit::BodyMassIndex result = recordkit::bodyMassIndex(txtboy->text(), txtkilo->text());
     if (result.height)
         txtboy->setText(*result.height);
-    if (result.index)
-        LblVKİ->setText(*result.index);
+    LblVKİ->setText(result.index);
 }
 
 void frmecho::fieldsFilled()

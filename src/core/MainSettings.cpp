@@ -40,9 +40,9 @@ void saveMainSetting(const MainSettingKey& setting, int value)
     saveMainSetting(setting, QString::number(value));
 }
 
-void saveMainSettingByKeyText(const QString& keyText, const QString& value)
+bool saveMainSettingByKeyText(const QString& keyText, const QString& value)
 {
-    registry::SaveSetting(application, section, keyText, value);
+    return registry::SaveSetting(application, section, keyText, value);
 }
 
 std::optional<int> settingWholeNumber(QStringView text)

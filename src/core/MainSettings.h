@@ -33,10 +33,16 @@ inline constexpr MainSettingKey openingPasswordAsked{u"oppas", u"0"};
 inline constexpr MainSettingKey closeOnRefusedPassword{u"nopen", u"1"}; // "True": the program ends
 inline constexpr MainSettingKey openingPassword{u"openpass", u""};      // protected form
 inline constexpr MainSettingKey namePassword{u"namepass", u""};         // protected form
+// The accounts window asks for its password unless this is "0".
+inline constexpr MainSettingKey accountsPasswordAsked{u"accpas", u"0"};
+inline constexpr MainSettingKey accountsPassword{u"account", u""}; // protected form
 
 // Backups.
 inline constexpr MainSettingKey backupFolder{u"BackUp", u""}; // empty: the caller's choice
 inline constexpr MainSettingKey exitBackupWanted{u"closebackup", u"0"};
+
+// Printouts written as PDF files where the machine has no printer: the folder chosen last.
+inline constexpr MainSettingKey pdfFolder{u"PdfFolder", u""}; // empty: the documents folder
 
 // The interface language, "tr" or "en"; empty or missing: the system's, stored at first use.
 inline constexpr MainSettingKey language{u"Language", u""};
@@ -74,8 +80,9 @@ void saveMainSetting(const MainSettingKey& setting, const QString& value);
 void saveMainSetting(const MainSettingKey& setting, int value);
 
 // The password dialog stores under the key its caller put into its label, a key text known
-// only at run time.
-void saveMainSettingByKeyText(const QString& keyText, const QString& value);
+// only at run time. False when the settings file could not be written (the value is then kept
+// in memory for the rest of the run).
+bool saveMainSettingByKeyText(const QString& keyText, const QString& value);
 
 // The one reading of a setting's text as a whole number: surrounding blanks aside, an
 // optional sign and decimal digits within the range of an int; anything else is no number.

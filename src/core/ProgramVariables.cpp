@@ -1,6 +1,11 @@
 #include "core/ProgramVariables.h"
 
+#include "core/DocumentSnapshot.h"
+
+QString eskimetin;
+
 void resetProgramVariables()
 {
     programVariables = ProgramVariables();
+    eskimetin.clear();
 }

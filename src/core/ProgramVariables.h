@@ -80,6 +80,12 @@ struct ProgramVariables {
     QString girilenucret;
     QString gebeizi; // the pregnancy window's change snapshot
     bool feeConfirmed = false;
+    // What the payer record and the invoice window hand back: the saved payer's number, the
+    // payer's name when it was added or changed; the invoice layout designer's input box its
+    // answer.
+    QString finansorno;
+    QString finansoradi;
+    QString girilendeger;
 
     // The one slot of Data/net.dat being read or written.
     agsirasi agkaydi;
@@ -125,6 +131,9 @@ inline QString& filmyolu = programVariables.filmyolu;
 inline QString& girilenucret = programVariables.girilenucret;
 inline QString& gebeizi = programVariables.gebeizi;
 inline bool& feeConfirmed = programVariables.feeConfirmed;
+inline QString& finansorno = programVariables.finansorno;
+inline QString& finansoradi = programVariables.finansoradi;
+inline QString& girilendeger = programVariables.girilendeger;
 inline agsirasi& agkaydi = programVariables.agkaydi;
 inline ayarkaydi& ayartamponu = programVariables.ayartamponu;
 

@@ -3,7 +3,12 @@
 #include "core/ProgramErrors.h"
 #include "data/DamagedFile.h"
 
+#include "lang/dilmetni.h"
+#include "platform/settings/Registry.h"
+
+#include <QDir>
 #include <QLoggingCategory>
+#include <QSet>
 
 namespace {
 
@@ -48,6 +53,18 @@ DataFeedback*& installed()
     return feedback;
 }
 
+// A settings file that cannot be written is told once per run; the program goes on with the
+// settings kept in memory.
+void tellUnwritableSettings(const QString& file)
+{
+    static QSet<QString> told;
+    if (told.contains(file))
+        return;
+    told.insert(file);
+    dataFeedback().reportWarning(dilmetni(QStringLiteral("msgayaryazilamadi")) + QStringLiteral("\r\n") +
+                                 QDir::toNativeSeparators(file));
+}
+
 } // namespace
 
 DataFeedback& dataFeedback()
@@ -59,4 +76,5 @@ void setDataFeedback(DataFeedback* feedback)
 {
     installed() = feedback;
     setPassedOverWatcher(feedback ? noticePassedOverDamage : nullptr);
+    registry::setWriteFailureHandler(feedback ? tellUnwritableSettings : std::function<void(const QString&)>());
 }

@@ -3,7 +3,9 @@
 #include "core/DatabaseHandles.h"
 #include "core/MainSettings.h"
 #include "core/ProgramErrors.h"
+#include "core/IgnoringFailure.h"
 #include "data/DataFeedback.h"
+#include "data/InterruptedChanges.h"
 #include "data/DatabaseOpening.h"
 #include "data/OpeningFailure.h"
 #include "lang/dilmetni.h"
@@ -14,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
@@ -21,14 +24,6 @@ std::function<void(const QString&, const QString&)>& copyStep()
 {
     static std::function<void(const QString&, const QString&)> step;
     return step;
-}
-
-void compactInto(const QString& source, const QString& target)
-{
-    if (copyStep())
-        copyStep()(source, target);
-    else
-        dao::CompactDatabase(source, target);
 }
 
 void removeWithJournal(const QString& path)
@@ -43,18 +38,41 @@ QString unfinishedName(const QString& path)
     return path + QStringLiteral(".partial");
 }
 
-// Compacts one working file into the backup folder; the old copy is replaced only by a
-// complete new one.
-void backUpFile(const QString& source, const QString& target)
+// The files in the order every change over several of them takes their write locks (the main
+// database's connection first, the person database attached to it, then the smoking clinic's),
+// so that taking them all for a backup never waits on a change that waits on the backup.
+int lockOrder(const QString& name)
 {
-    const QString unfinished = unfinishedName(target);
-    removeWithJournal(unfinished); // left by a backup that was cut short
-    try {
-        compactInto(source, unfinished);
-        dao::ReplaceDatabaseFile(unfinished, target);
-    } catch (const dao::DaoError&) {
-        removeWithJournal(unfinished);
-        throw;
+    static const QStringList order{QStringLiteral("Corvane.mdb"), QStringLiteral("Personal.mdb"),
+                                   QStringLiteral("Smoke.mdb")};
+    const qsizetype place = order.indexOf(name);
+    return place < 0 ? int(order.size()) : int(place);
+}
+
+// Writes every copy under its unfinished name, all from one moment; on failure none is left
+// and `failing` names the copy that failed.
+void copyTogether(const std::vector<dao::DatabaseCopy>& copies, QString& failing)
+{
+    if (!copyStep()) {
+        try {
+            dao::CopyDatabasesTogether(copies);
+        } catch (const dao::DaoError& error) {
+            failing = error.filePath();
+            throw;
+        }
+        return;
+    }
+    std::vector<QString> written;
+    for (const dao::DatabaseCopy& copy : copies) {
+        failing = copy.target;
+        written.push_back(copy.target);
+        try {
+            copyStep()(copy.source, copy.target);
+        } catch (...) {
+            for (const QString& path : written)
+                removeWithJournal(path);
+            throw;
+        }
     }
 }
 
@@ -89,31 +107,55 @@ QString backupCopyPath(const QString& folder, const QString& fileName)
 BackupResult backupDatabases(const QString& folder, const QStringList& fileNames)
 {
     BackupResult result;
+    result.reopened = true; // the databases stay open: the copies are read beside them
     if (isWorkingDataFolder(folder) || !QFileInfo(folder).isDir()) {
         // Writing the copies into the Data folder would put them in the working files' place.
         const QString reason = dilmetni(isWorkingDataFolder(folder) ? QStringLiteral("msgyedekveriklasoru")
                                                                     : QStringLiteral("msgyedekklasoruyok"));
         reportBackupFailures({QDir::toNativeSeparators(folder) + QStringLiteral("\r\n") + reason});
-        result.reopened = true;
         return result;
     }
+    // A smoker card's change that a sudden stop left half made is finished first, so the copies
+    // hold it whole.
+    ignoringFailure([] { finishSmokerCardStep(); });
 
-    closeDatabases();
-    QStringList failures;
-    for (const QString& name : fileNames) {
+    QStringList names = fileNames;
+    std::stable_sort(names.begin(), names.end(),
+                     [](const QString& a, const QString& b) { return lockOrder(a) < lockOrder(b); });
+    std::vector<dao::DatabaseCopy> copies;
+    std::vector<FileReplacement> switches;
+    for (const QString& name : names) {
         const QString source = dataPath(name);
-        const QString target = backupCopyPath(folder, name);
         // A database this installation never made (the smoking clinic's, unused) has nothing
         // to back up; an older copy of it stays.
         if (!QFileInfo::exists(source))
             continue;
-        if (const std::exception_ptr error = programErrorOf([&] { backUpFile(source, target); }))
-            failures << failureOf(QDir::toNativeSeparators(target), error);
+        const QString target = backupCopyPath(folder, name);
+        removeWithJournal(unfinishedName(target)); // left by a backup that was cut short
+        copies.push_back({source, unfinishedName(target)});
+        switches.push_back({unfinishedName(target), target});
     }
-    result.reopened = veritabanlariniac();
-    result.written = failures.isEmpty();
-    if (!failures.isEmpty())
-        reportBackupFailures(failures);
+    QString failing;
+    const std::exception_ptr error = programErrorOf([&] {
+        // The copies are of one moment and take the old copies' places all together, so the
+        // folder never holds files of two backups.
+        copyTogether(copies, failing);
+        failing.clear();
+        switchFilesTogether(switches);
+    });
+    if (error) {
+        QString file = QDir(folder).path();
+        for (const FileReplacement& copy : switches)
+            if (failing == copy.replacement || failing == copy.target)
+                file = copy.target;
+        // A switch cut short is finished by the next opening; copies not yet switched go.
+        if (!QFileInfo::exists(dataPath(QStringLiteral("FileSwitch.pending"))))
+            for (const FileReplacement& copy : switches)
+                removeWithJournal(copy.replacement);
+        reportBackupFailures({failureOf(QDir::toNativeSeparators(file), error)});
+        return result;
+    }
+    result.written = true;
     return result;
 }
 
@@ -150,22 +192,40 @@ bool exitBackup()
         .reopened;
 }
 
-void restoreDatabaseFile(const QString& backupCopy, const QString& workingFile)
+void restoreDatabaseFiles(const std::vector<RestoredFile>& files)
 {
-    if (!QFileInfo(backupCopy).isFile())
-        dao::raise(dao::errFileNotFound, backupCopy);
-    const QString unfinished = unfinishedName(workingFile);
-    removeWithJournal(unfinished);
-    if (!QFile::copy(backupCopy, unfinished)) {
+    std::vector<FileReplacement> switches;
+    const auto removeCopies = [&switches] {
+        for (const FileReplacement& file : switches)
+            removeWithJournal(file.replacement);
+    };
+    for (const RestoredFile& file : files) {
+        if (!QFileInfo(file.copy).isFile()) {
+            removeCopies();
+            dao::raise(dao::errFileNotFound, file.copy);
+        }
+        const QString unfinished = unfinishedName(file.working);
         removeWithJournal(unfinished);
-        dao::raise(dao::errCannotOpenFile, unfinished);
+        switches.push_back({unfinished, file.working});
+        if (!QFile::copy(file.copy, unfinished)) {
+            removeCopies();
+            dao::raise(dao::errCannotOpenFile, unfinished);
+        }
     }
     try {
-        dao::ReplaceDatabaseFile(unfinished, workingFile);
+        switchFilesTogether(switches);
     } catch (const dao::DaoError&) {
-        removeWithJournal(unfinished);
+        // Not one file has been switched when the record could not be written; once it is
+        // written, the next opening finishes the switch.
+        if (!QFileInfo::exists(dataPath(QStringLiteral("FileSwitch.pending"))))
+            removeCopies();
         throw;
     }
+}
+
+void restoreDatabaseFile(const QString& backupCopy, const QString& workingFile)
+{
+    restoreDatabaseFiles({{backupCopy, workingFile}});
 }
 
 namespace databasebackuptesting {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 // Backup and restore of the databases: one backup folder holding one generation of compacted
 // copies under the working files' own names ("Personal.mdb", "Corvane.mdb", "Smoke.mdb").
@@ -25,11 +26,13 @@ struct BackupResult {
     bool reopened = false; // the person and main databases are open again
 };
 
-// Backs up the Data files `fileNames` into `folder`: closes the person and main databases
-// and the settings file, compacts each file into the folder through a temporary copy, and opens
-// them again (veritabanlariniac). A Data folder is refused before anything is closed. When a
-// copy cannot be written, the others are still made, and one error (through DataFeedback)
-// names each file that was not backed up and why; success says nothing.
+// Backs up the Data files `fileNames` into `folder` while the databases stay open: the files
+// are copied from one moment (dao::CopyDatabasesTogether: no change over several files is
+// half made in them) under temporary names, and the copies take the old ones' places all
+// together (switchFilesTogether), so the folder never holds files of two backups. A smoker
+// card's change a sudden stop left half made is finished first. A Data folder is refused.
+// When a copy cannot be written, none is replaced, and one error (through DataFeedback)
+// names the file and why; success says nothing.
 BackupResult backupDatabases(const QString& folder, const QStringList& fileNames);
 
 // The exit backup's folder: the stored "BackUp" when it names an existing folder that is not
@@ -47,9 +50,20 @@ bool exitBackupAsked();
 // was done).
 bool exitBackup();
 
-// Copies `backupCopy` over `workingFile`: the copy is written beside the working file under a
-// temporary name, flushed and renamed over it in one step. Throws dao::DaoError (naming the
-// file) when the copy is missing or cannot be made; the working file is then as it was.
+// A backup copy and the working file it is to replace.
+struct RestoredFile {
+    QString copy;
+    QString working;
+};
+
+// Copies every backup copy over its working file, all of them or none: each copy is first
+// written beside its working file under a temporary name; only when all are complete do they
+// take the working files' places, together (switchFilesTogether: a restore cut short is
+// finished at the next opening). Throws dao::DaoError (naming the file) when a copy is missing
+// or cannot be made; every working file is then as it was. The databases must be closed, and
+// no other workstation running.
+void restoreDatabaseFiles(const std::vector<RestoredFile>& files);
+// The same for one file.
 void restoreDatabaseFile(const QString& backupCopy, const QString& workingFile);
 
 namespace databasebackuptesting {

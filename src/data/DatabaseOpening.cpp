@@ -1,7 +1,9 @@
 #include "data/DatabaseOpening.h"
 
 #include "core/DatabaseHandles.h"
+#include "core/IgnoringFailure.h"
 #include "core/ProgramErrors.h"
+#include "data/InterruptedChanges.h"
 #include "data/DamagedFile.h"
 #include "data/DatabaseBuilders.h"
 #include "data/FileMaintenance.h"
@@ -82,6 +84,9 @@ void closeDatabases()
 bool veritabanlariniac()
 {
     klasorleriolustur();
+    // A change over several files that a sudden stop cut short is completed or given up
+    // first; one that cannot be finished now is tried again at the next opening.
+    ignoringFailure([] { finishInterruptedChanges(); });
 
     // Phase 1: the person database and the settings file.
     const QString personalPath = dataPath(QStringLiteral("Personal.mdb"));

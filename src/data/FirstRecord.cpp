@@ -13,3 +13,10 @@ bool moveToFirstRecord(dao::Recordset& recordset)
         return false;
     }
 }
+
+bool tableHasRows(dao::Database& database, const char* table)
+{
+    return !database
+                .OpenRecordset(QStringLiteral("SELECT 1 FROM \"%1\" LIMIT 1").arg(QLatin1String(table)), {})
+                .AtEOF();
+}

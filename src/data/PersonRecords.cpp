@@ -1,7 +1,9 @@
 #include "data/PersonRecords.h"
 
 #include "core/DatabaseHandles.h"
+#include "core/IgnoringFailure.h"
 #include "data/DamagedFile.h"
+#include "data/InterruptedChanges.h"
 #include "data/DataFeedback.h"
 #include "data/DatabaseOpening.h"
 #include "data/OpeningFailure.h"
@@ -12,6 +14,7 @@
 
 #include <QFileInfo>
 #include <QSet>
+#include <QUuid>
 #include <optional>
 #include <vector>
 
@@ -40,9 +43,6 @@ constexpr NameField deletedFields[] = {
     {u"Efor", u"Name"},          {u"Echo", u"Name"},    {u"Pathology", u"Name"}, {u"Gravid", u"Name"},
     {u"Gravid Control", u"Name"}, {u"tblWarn", u"name"}, {u"tblRem", u"name"},
 };
-
-// The smoker card's own rows, linked to it by its number `sm_num`.
-constexpr const char16_t* smokerCardTables[] = {u"Smoke_Control", u"Resuld", u"prescription", u"sec"};
 
 const QString personalSchema = QStringLiteral("personal");
 const QString personTable = QStringLiteral("personal.IDCard");
@@ -124,14 +124,10 @@ public:
     AttachedPersonal& operator=(const AttachedPersonal&) = delete;
 };
 
-// One statement that puts a written row of Data/Smoke.mdb back.
-struct PutBack {
-    QString sql;
-    std::vector<dao::Value> values;
-};
-
-// The part of a change in Data/Smoke.mdb: its own transaction, committed before the main
-// and person databases', with the statements that undo it should their commit fail.
+// The part of a change in Data/Smoke.mdb: its own transaction, written under the same write
+// locks as the main and person databases' part and committed right after theirs. The step it
+// takes is recorded first (InterruptedChanges.h), so a sudden stop between the two commits is
+// finished at the next opening.
 class SmokePart {
 public:
     // Opens Data/Smoke.mdb (building it when missing); false when it could not be opened (the
@@ -169,62 +165,55 @@ public:
         return found.Fields(0).toLongLong();
     }
 
-    void rename(qint64 card, const QString& newName)
+    // Writes the step in the file's open transaction and keeps it for the record.
+    void take(const SmokerCardStep& step)
     {
-        const QString update = QStringLiteral("UPDATE Smoke SET name = ? WHERE sm_num = ?");
-        const dao::Value stored =
-            dbSmoke.OpenRecordset(QStringLiteral("SELECT name FROM Smoke WHERE sm_num = ?"), {card}).Fields(0);
-        dbSmoke.Execute(update, {newName, card});
-        putBack_.push_back({update, {stored, card}});
+        applySmokerCardStep(dbSmoke, step);
+        step_ = step;
     }
 
-    // Deletes the card's rows of `table` found by `where` (?1 the card's number), keeping
-    // them to put back.
-    void remove(const QString& table, const QString& where, qint64 card)
+    // Inside the main transaction, before its commit: the step is recorded and the main
+    // database marked, so the change counts as made exactly when the main commit succeeds.
+    void prepare()
     {
-        dao::Recordset rows = dbSmoke.OpenRecordset(
-            QStringLiteral("SELECT * FROM %1 WHERE %2").arg(quotedName(table), where), {card});
-        for (; !rows.AtEOF(); rows.MoveNext()) {
-            QStringList fields;
-            QStringList marks;
-            std::vector<dao::Value> values;
-            for (int i = 0; i < rows.FieldCount(); ++i) {
-                fields << quotedName(rows.FieldName(i));
-                marks << QStringLiteral("?");
-                values.push_back(rows.Fields(i));
-            }
-            putBack_.push_back({QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                    .arg(quotedName(table), fields.join(u','), marks.join(u',')),
-                                std::move(values)});
-        }
-        dbSmoke.Execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quotedName(table), where), {card});
+        if (!step_)
+            return;
+        token_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        markPersonChange(token_);
+        recordSmokerCardStep(token_, *step_);
     }
 
+    // After the main commit: commits the step, or, when the file refuses, finishes it as the
+    // next opening would; when that fails too, the record stays for the next opening.
     void commit()
     {
-        if (work_)
-            work_->Commit();
-    }
-    // Ends the change here without keeping it (nothing once it is committed), so the file is
-    // free for the other workstations before the user is told.
-    void abandon() { work_.reset(); }
-
-    // After the other files refused their commit: the rows written here are written back as
-    // they were, in one transaction. Throws when that fails too.
-    void putBack()
-    {
-        if (!opened_ || putBack_.empty())
+        if (!work_)
             return;
-        dao::Transaction undo(dbSmoke, true);
-        for (auto step = putBack_.rbegin(); step != putBack_.rend(); ++step)
-            dbSmoke.Execute(step->sql, step->values);
-        undo.Commit();
+        try {
+            work_->Commit();
+        } catch (const dao::DaoError&) {
+            work_.reset();
+            if (step_)
+                ignoringFailure([] { finishSmokerCardStep(); });
+            return;
+        }
+        if (step_)
+            forgetSmokerCardStep();
+    }
+    // Ends the change here without keeping it, so the file is free for the other
+    // workstations before the user is told; a step recorded is given up.
+    void abandon()
+    {
+        work_.reset();
+        if (step_)
+            forgetSmokerCardStep();
     }
 
 private:
     bool opened_ = false;
     std::optional<dao::Transaction> work_;
-    std::vector<PutBack> putBack_;
+    std::optional<SmokerCardStep> step_;
+    QString token_;
 };
 
 // The file a failure of the database layer concerns, for the message.
@@ -243,14 +232,13 @@ void reportFailure(const QString& headingKey, const dao::DaoError& error, const 
 }
 
 // Runs a change over the three files: `smoke` writes Data/Smoke.mdb's part (when it is
-// open), `main` the main and person databases' part inside their one transaction. Commits
-// the smoke part first and puts it back when the main commit fails. Reports and returns false
-// on any refusal.
+// open), `main` the main and person databases' part inside their one transaction. The main
+// commit decides the change; the smoke part is committed after it (see SmokePart). Reports and
+// returns false on any refusal.
 template <typename SmokeWork, typename MainWork>
 bool runChange(const QString& headingKey, SmokePart& smoke, SmokeWork&& smokeWork, MainWork&& mainWork)
 {
     QString working = dataPath(QStringLiteral("Corvane.mdb"));
-    bool smokeCommitted = false;
     try {
         AttachedPersonal attached;
         dao::Transaction work(dbCorvane, true);
@@ -263,28 +251,20 @@ bool runChange(const QString& headingKey, SmokePart& smoke, SmokeWork&& smokeWor
             working = dataPath(QStringLiteral("Corvane.mdb"));
         }
         mainWork(working);
-        working = dataPath(QStringLiteral("Smoke.mdb"));
-        smoke.commit();
-        smokeCommitted = true;
         working = dataPath(QStringLiteral("Corvane.mdb"));
+        smoke.prepare();
         work.Commit();
-        return true;
     } catch (const PersonRowsRefused& refused) {
         smoke.abandon();
         dataFeedback().reportError(dilmetni(headingKey) + QStringLiteral("\r\n") + refused.reason);
+        return false;
     } catch (const dao::DaoError& error) {
         smoke.abandon();
-        if (smokeCommitted) {
-            try {
-                smoke.putBack();
-            } catch (const dao::DaoError& undoError) {
-                reportFailure(QStringLiteral("msgsigarakaydigeriyazilamadi"), undoError,
-                              dataPath(QStringLiteral("Smoke.mdb")));
-            }
-        }
         reportFailure(headingKey, error, failedFile(error, working));
+        return false;
     }
-    return false;
+    smoke.commit();
+    return true;
 }
 
 // --- Rename ---------------------------------------------------------------------------------
@@ -326,7 +306,7 @@ public:
     void renameSmokerCard(SmokePart& smoke)
     {
         if (card_)
-            smoke.rename(*card_, new_);
+            smoke.take({*card_, new_});
     }
 
     // The card itself, then the record tables, then the visit keys.
@@ -442,12 +422,8 @@ void digerkayitlarisil(const QString& name)
 // The smoking clinic's part: the current smoker card with its rows.
 void smoksil(SmokePart& smoke, const QString& name)
 {
-    const std::optional<qint64> card = smoke.card(name);
-    if (!card)
-        return;
-    for (const char16_t* table : smokerCardTables)
-        smoke.remove(str(table), QStringLiteral("sm_num = ?1"), *card);
-    smoke.remove(QStringLiteral("Smoke"), QStringLiteral("sm_num = ?1"), *card);
+    if (const std::optional<qint64> card = smoke.card(name))
+        smoke.take({*card, std::nullopt});
 }
 
 } // namespace
@@ -456,6 +432,15 @@ bool personCardExists(const QString& name)
 {
     return dbPersonal
                .OpenRecordset(QStringLiteral("SELECT count(*) FROM IDCard WHERE Name = ?"), {name})
+               .Fields(0)
+               .toLongLong() > 0;
+}
+
+bool personCardStoredAs(const QString& name)
+{
+    return dbPersonal
+               .OpenRecordset(QStringLiteral("SELECT count(*) FROM IDCard WHERE %1").arg(exactly(QStringLiteral("Name"))),
+                              {name})
                .Fields(0)
                .toLongLong() > 0;
 }

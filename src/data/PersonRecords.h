@@ -9,8 +9,11 @@
 //
 // Both changes are one unit of work over the three files: the person database is attached to
 // the main database's connection, so the two commit together, and Data/Smoke.mdb, which sorts
-// text in another order and so cannot be attached, is written in a transaction of its own that
-// is committed just before them and put back should their commit fail. Every length and key
+// text in another order and so cannot be attached (an attached file compares text in the
+// connection's order), is written in a transaction of its own, under the same write locks,
+// and committed right after them. The main commit decides the change: the smoker card's step
+// is recorded before it and finished at the next opening should the process stop between the
+// two commits (InterruptedChanges.h). Every length and key
 // is checked before the first write. When anything does not fit or a file refuses, nothing is
 // changed, the user is told why in the current language (DataFeedback's error) and false is
 // returned.
@@ -35,3 +38,7 @@ bool deletePerson(const QString& name, bool smokingClinic);
 
 // Whether `IDCard` holds a card named `name`, as its index compares.
 bool personCardExists(const QString& name);
+
+// Whether `IDCard` holds a card named exactly `name` (letter case and blanks count), as the
+// record tables store the name; read from the person database as last committed.
+bool personCardStoredAs(const QString& name);

@@ -15,5 +15,11 @@
 void walkRecordsByNumber(dao::Database& database, const QString& table, const QStringList& columns,
                          const std::function<void(const dao::RowReader& row)>& visit);
 
+// The same walk in the order the rows are stored in, which reads each row once where it lies
+// (the walk by number looks each one up from the number's index); for callers that put the
+// records in order themselves.
+void walkRecordsAsStored(dao::Database& database, const QString& table, const QStringList& columns,
+                         const std::function<void(const dao::RowReader& row)>& visit);
+
 // A table or field name quoted for an SQL statement.
 QString quotedName(const QString& name);

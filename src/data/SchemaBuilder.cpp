@@ -3,6 +3,7 @@
 #include "core/DatabaseHandles.h"
 #include "platform/dao/DaoError.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 dao::TableDef tableDefinition(const schema::TableLayout& table)
@@ -49,6 +50,11 @@ void completeDatabase(dao::Database& handle, const schema::DatabaseLayout& datab
         addMissingTables(handle, database);
         return;
     }
+    // A file of no bytes holds nothing (a sudden stop while it was being made): it is built
+    // again as a missing one is. A journal beside it means it is being made right now.
+    const QFileInfo info(path);
+    if (info.isFile() && info.size() == 0 && !QFileInfo::exists(path + QStringLiteral("-journal")))
+        QFile::remove(path);
     dao::Database created;
     try {
         created = dao::CreateDatabase(path, database.collatingOrder.toString());

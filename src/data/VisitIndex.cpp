@@ -8,6 +8,7 @@
 #include "platform/dao/Transaction.h"
 
 #include <QHash>
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -24,8 +25,8 @@ QString foldedKey(const QString& key)
     return folded.toLower();
 }
 
-// The persons met in a walk, each under the key of its first spelling; later spellings that
-// differ only in letter case count as the same person. A walk meets every name many times, so
+// The persons met in a walk, numbered as they are met; spellings that differ only in letter
+// case count as the same person. A walk meets every name many times, so
 // a name as read (UTF-8) is looked up in a flat table of its own before any text is made of it.
 class Persons {
 public:
@@ -50,8 +51,6 @@ public:
         return person;
     }
 
-    const std::vector<QString>& keys() const { return keys_; }
-
 private:
     static constexpr std::uint32_t noSpelling = std::numeric_limits<std::uint32_t>::max();
     struct Slot {
@@ -66,13 +65,10 @@ private:
 
     std::uint32_t personOf(const QString& name)
     {
-        const QString key = keyStart_ + name;
-        const QString folded = foldedKey(key);
+        const QString folded = foldedKey(keyStart_ + name);
         auto found = byFoldedKey_.constFind(folded);
-        if (found == byFoldedKey_.constEnd()) {
-            found = byFoldedKey_.insert(folded, std::uint32_t(keys_.size()));
-            keys_.push_back(key);
-        }
+        if (found == byFoldedKey_.constEnd())
+            found = byFoldedKey_.insert(folded, personCount_++);
         return found.value();
     }
 
@@ -95,7 +91,7 @@ private:
     std::vector<Spelling> spellings_;
     QByteArray spellingText_;
     QHash<QString, std::uint32_t> byFoldedKey_;
-    std::vector<QString> keys_;
+    std::uint32_t personCount_ = 0;
 };
 
 struct Record {
@@ -112,41 +108,84 @@ int rebuildVisitIndex(const QString& table, const QString& prefix, bool writesDa
     dao::Transaction transaction(dbCorvane, true);
 
     // The walk only notes whose each record is; the rows are put together afterwards, person by
-    // person, which keeps a walk over a million records close to the speed of reading them.
+    // person, which keeps a walk over a million records close to the speed of reading them. The
+    // records are read as they are stored and put in the order of their numbers here: each
+    // person under the spelling of its lowest number, the persons in the order of their lowest
+    // numbers, each person's numbers ascending and the date of its highest one.
     Persons persons(aktifbrans + prefix);
     std::vector<Record> records;
-    std::vector<dao::Value> lastDates;
+    struct Seen {
+        qint64 lowest;
+        QByteArray spelling; // of the lowest number
+        qint64 highest;
+        dao::Value lastDate; // of the highest number
+    };
+    std::vector<Seen> seen;
     QStringList columns{QStringLiteral("Name")};
     if (writesDate)
         columns << QStringLiteral("Date");
-    walkRecordsByNumber(dbCorvane, table, columns, [&](const dao::RowReader& record) {
+    walkRecordsAsStored(dbCorvane, table, columns, [&](const dao::RowReader& record) {
         const QByteArrayView name = record.utf8(1);
         if (name.isEmpty())
             return; // a record without a name belongs to no person's row
         const std::uint32_t person = persons.of(name);
-        records.push_back({person, record.value(0).toLongLong()});
-        if (writesDate) {
-            if (person == lastDates.size())
-                lastDates.emplace_back();
-            lastDates[person] = record.value(2); // records come in ascending number
+        const qint64 number = record.integer(0);
+        records.push_back({person, number});
+        if (person == seen.size()) {
+            seen.push_back({number, name.toByteArray(), number, writesDate ? record.value(2) : dao::Value()});
+            return;
+        }
+        Seen& met = seen[person];
+        if (number < met.lowest) {
+            met.lowest = number;
+            if (met.spelling != name)
+                met.spelling = name.toByteArray();
+        }
+        if (number > met.highest) {
+            met.highest = number;
+            if (writesDate)
+                met.lastDate = record.value(2);
         }
     });
-    const std::vector<QString>& keys = persons.keys();
-    if (keys.empty())
+    if (seen.empty())
         return 0;
 
-    // Each person's numbers in ascending order: the records sorted by person, keeping their
-    // order within each person.
+    // The persons in the order of their lowest numbers.
+    std::vector<std::uint32_t> rankOf(seen.size());
+    {
+        std::vector<std::uint32_t> order(seen.size());
+        for (std::uint32_t person = 0; person < order.size(); ++person)
+            order[person] = person;
+        std::sort(order.begin(), order.end(),
+                  [&seen](std::uint32_t a, std::uint32_t b) { return seen[a].lowest < seen[b].lowest; });
+        for (std::uint32_t rank = 0; rank < order.size(); ++rank)
+            rankOf[order[rank]] = rank;
+        std::vector<Seen> ranked(seen.size());
+        for (std::uint32_t person = 0; person < seen.size(); ++person)
+            ranked[rankOf[person]] = std::move(seen[person]);
+        seen = std::move(ranked);
+    }
+    std::vector<QString> keys;
+    keys.reserve(seen.size());
+    for (const Seen& met : seen)
+        keys.push_back(aktifbrans + prefix + QString::fromUtf8(met.spelling));
+
+    // Each person's numbers in ascending order.
     std::vector<std::size_t> firstOf(keys.size() + 1, 0);
     for (const Record& record : records)
-        ++firstOf[record.person + 1];
+        ++firstOf[rankOf[record.person] + 1];
     for (std::size_t person = 1; person < firstOf.size(); ++person)
         firstOf[person] += firstOf[person - 1];
     std::vector<qint64> numbers(records.size());
     {
         std::vector<std::size_t> next(firstOf.begin(), firstOf.end() - 1);
         for (const Record& record : records)
-            numbers[next[record.person]++] = record.number;
+            numbers[next[rankOf[record.person]]++] = record.number;
+        for (std::size_t person = 0; person < keys.size(); ++person)
+            if (!std::is_sorted(numbers.begin() + qsizetype(firstOf[person]),
+                                numbers.begin() + qsizetype(firstOf[person + 1])))
+                std::sort(numbers.begin() + qsizetype(firstOf[person]),
+                          numbers.begin() + qsizetype(firstOf[person + 1]));
     }
 
     // A person's row that exists (under the index's comparison of keys) keeps its key and
@@ -172,7 +211,7 @@ int rebuildVisitIndex(const QString& table, const QString& prefix, bool writesDa
         }
         values = {keys[person], dao::Value(qint64(firstOf[person + 1] - firstOf[person])), list};
         if (writesDate)
-            values.push_back(lastDates[person]);
+            values.push_back(seen[person].lastDate);
         try {
             dbCorvane.Execute(write, values);
             ++written;

@@ -4,6 +4,7 @@
 #include "core/IgnoringFailure.h"
 #include "efor/HeartRates.h"
 #include "lang/dilmetni.h"
+#include "media/MediaOpeners.h"
 #include "platform/controls/ComboTypeAhead.h"
 #include "platform/controls/ImageList.h"
 #include "platform/controls/Label.h"
@@ -108,8 +109,9 @@ frmefor::frmefor()
     };
     for (const Finding& finding : findings_)
         showFinding(finding.check);
-    if (QMenu* popup = findChild<QMenu*>(u"mnudüzeng"_s))
-        popup->menuAction()->setVisible(false);
+    // The value lists' pop-up menu is built with the menus but kept off the menu bar.
+    if (QAction* popup = menuItem(QStringLiteral("mnudüzeng")))
+        popup->setVisible(false);
     makeValueLists();
     Frame1->hide();
     connectEvents();
@@ -156,6 +158,10 @@ recordkit::ValueListPopup* frmefor::valueList(const QString& tag) const
 void frmefor::connectEvents()
 {
     connect(tbToolBar, &controls::Toolbar::ButtonClick, this, &frmefor::tbToolBar_ButtonClick);
+    connect(menuItem(u"mnuresim"_s), &QAction::triggered, this, [this] {
+        openPictureSlots(*this, {txtp1, txtp2, txtp3, txtp4, txtp5, txtp6}, menuItem(u"mnuresim"_s)->text().mid(1),
+                         txttarih->date());
+    });
     for (const Finding& finding : findings_) {
         QCheckBox* check = finding.check;
         connect(check, &QCheckBox::stateChanged, this, [this, check] { showFinding(check); });
@@ -183,9 +189,6 @@ void frmefor::onLoad()
     });
     ignoringFailure([this] { menuikon(); });
     ignoringFailure([this] { setCommandEnabled(u"mnudöküm"_s, u"dokum"_s, false); });
-    // The picture window is built later (pictures, drawing and film); until then the
-    // pictures command is disabled.
-    setCommandEnabled(u"mnuresim"_s, u"resim"_s, false);
 }
 
 void frmefor::menuikon()
@@ -281,9 +284,6 @@ bool frmefor::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == txtUlaşılanKH && event->type() == QEvent::FocusOut) {
         HedUlKHHesapla();
-    } else if (watched == txtücret && event->type() == QEvent::MouseButtonDblClick) {
-        txtücret_DblClick();
-        return true;
     } else if (watched == comdoktor && event->type() == QEvent::FocusOut) {
         recordkit::addTypedItem(comdoktor);
     }
@@ -292,17 +292,9 @@ bool frmefor::eventFilter(QObject* watched, QEvent* event)
 
 // --- Commands -------------------------------------------------------------------------------
 
-void frmefor::txtücret_DblClick()
-{
-    const recordkit::FeeRequest request{recordkit::feeDescription(windowTitle()), txttarih->date(),
-                                        comdoktor->currentText(), lblisim->text(), txtücret->text()};
-    recordkit::enterFee(*this, request, *txtücret);
-}
-
 void frmefor::mnudöküm_Click()
 {
-    // The document editor is built later: the dump is written to a file meanwhile.
-    dumpCommand(u"dokum"_s, dumpIndent, dlgCommonDialog);
+    dumpCommand(u"dokum"_s, dumpIndent);
 }
 
 void frmefor::mnuyardım1_Click()

@@ -51,9 +51,7 @@ public:
     // A finding's check box: its boxes and their captions shown while ticked; unticking
     // empties the boxes.
     void showFinding(QCheckBox* check);
-    // A double-click on the fee box: the fee window for this test.
-    void txtücret_DblClick();
-    // The dump of every test of the person (to a file the user chooses meanwhile).
+    // The dump of every test of the person, opened in the document editor.
     void mnudöküm_Click();
     void mnuyardım1_Click();
     void tbToolBar_ButtonClick(const QString& key);

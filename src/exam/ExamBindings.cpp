@@ -158,12 +158,13 @@ std::vector<FieldBinding> FrmExam::bindingTable()
     table.insert(date + 1, std::make_move_iterator(paths.begin()), std::make_move_iterator(paths.end()));
 
     for (FieldBinding& row : table) {
-        if (row.control == QLatin1String("txtkorunma")) {
-            // Physical Exam6 is the contraception while the gynaecology frame is shown, the
-            // neck finding otherwise: the neck box always shows it, and in that frame the
-            // contraception box shows it too and is written last.
+        // Physical Exam6 is the contraception while the gynaecology frame is shown, the neck
+        // finding otherwise: only the box of the frame the layout shows loads and writes it, so
+        // a reopened visit never shows (nor prints) the contraception as a neck finding.
+        if (row.control == QLatin1String("txtkorunma"))
             row.applies = [this] { return !FKado->isHidden(); };
-        }
+        else if (row.control == QLatin1String("TxtBoyun"))
+            row.applies = [this] { return FKado->isHidden(); };
     }
     return table;
 }

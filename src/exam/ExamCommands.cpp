@@ -13,7 +13,7 @@
 
 void FrmExam::mnumuayenedökümü_Click()
 {
-    dumpCommand(QStringLiteral("muayenedokumu"), solmarj, dlgCommonDialog);
+    dumpCommand(QStringLiteral("muayenedokumu"), solmarj);
 }
 
 void FrmExam::muayenedokumu()

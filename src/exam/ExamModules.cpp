@@ -4,20 +4,23 @@
 // into their paths, the fee from the accounts window.
 
 #include "cardiology/CardiologyOpener.h"
-#include "efor/EforOpening.h"
 #include "core/ProgramVariables.h"
+#include "editor/DocumentEditor.h"
+#include "efor/EforOpening.h"
 #include "exam/ExamTables.h"
 #include "exam/FrmExam.h"
 #include "laboratory/LaboratoryExamination.h"
+#include "media/MediaOpeners.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Toolbar.h"
-#include "prescriptions/PrescriptionOpeners.h"
 #include "pregnancy/PregnancyOpening.h"
+#include "prescriptions/PrescriptionOpeners.h"
 #include "recordkit/FeeEntry.h"
 #include "recordkit/MainWindowParts.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -46,6 +49,12 @@ QString commandCaption(const FrmExam& exam, const char* command)
     return item ? item->text().mid(1) : QString();
 }
 
+// The editor's caption for the disease documents: the caption of their menu, then "...".
+QString diseaseDocumentsCaption(const FrmExam& exam)
+{
+    return commandCaption(exam, "mnuhastalıklar") + QStringLiteral("...");
+}
+
 // Each window comes with its subsystem; `open` sets what the window expects (its caption,
 // the person, the doctor, the date, the paths) and shows it modally over the examination
 // window. Until a window exists its command is disabled.
@@ -60,8 +69,11 @@ const ExamModuleWindow moduleWindows[] = {
     {"mnuistem", "frmdemand", [](FrmExam& exam) {        // test request writer: `donenmetin` on OK
         openTestRequestWriter(exam, exam.lblisim->text());
     }},
-    {"mnuresim", "frmpicture", nullptr},        // picture slots: `secilenresim1` to 6 on OK
-    {"mnufilm", "Frmmov", nullptr},             // film player: `filmyolu` on OK
+    {"mnuresim", "frmpicture", [](FrmExam& exam) { // picture slots: `secilenresim1` to 6 on OK
+        showPictureSlots(exam, {exam.txtp1, exam.txtp2, exam.txtp3, exam.txtp4, exam.txtp5, exam.txtp6},
+                         commandCaption(exam, "mnuresim"), exam.txttarih->date());
+    }},
+    {"mnufilm", "Frmmov", [](FrmExam& exam) { showFilmPlayer(exam, exam.txtmov->text()); }}, // `filmyolu` on OK
     {"mnuasi", "frmvaccin", nullptr},
     {"mnufizikgelişme", "frmpersantil", nullptr},
     {"mnumotmengelişme", "frmmotor", nullptr},
@@ -78,10 +90,15 @@ const ExamModuleWindow moduleWindows[] = {
     {"mnuwarn", "frmwarn", nullptr},            // also shown when a person with a warning is taken up
     {"mnufind", "frmRemFind", nullptr},
     {"mnuekle", "frmremplus", nullptr},
-    {"smnuyeni", "FrmWrite", nullptr},
-    {"smnuaç", "FrmWrite", nullptr},
+    {"smnuyeni", "FrmWrite", [](FrmExam& exam) {   // a new disease document
+        openEmptyDocument(&exam, diseaseDocumentsCaption(exam), diseaseDocumentsFolder());
+    }},
+    {"smnuaç", "FrmWrite", [](FrmExam& exam) {     // a disease document chosen in the editor's dialog
+        openChosenDocument(&exam, diseaseDocumentsCaption(exam), diseaseDocumentsFolder());
+    }},
     {"mnulistedüzenle", "frmlist", nullptr},
-    {"txtücret", "frmaccount", nullptr},        // a double-click on the fee: `girilenucret` on OK
+    {"txtücret", "frmaccount",                  // a double-click on the fee: `girilenucret` on OK
+     [](FrmExam& exam) { exam.openFeeWindow(); }},
 };
 // clang-format on
 
@@ -209,16 +226,7 @@ void FrmExam::takePictures()
 {
     // Confirmed slots are taken as they stand, an emptied slot included; after a cancel
     // nothing changes.
-    if (!picturesConfirmed)
-        return;
-    QString* const chosen[] = {&secilenresim1, &secilenresim2, &secilenresim3,
-                               &secilenresim4, &secilenresim5, &secilenresim6};
-    QLineEdit* const paths[] = {txtp1, txtp2, txtp3, txtp4, txtp5, txtp6};
-    for (int slot = 0; slot < 6; ++slot) {
-        paths[slot]->setText(*chosen[slot]);
-        chosen[slot]->clear();
-    }
-    picturesConfirmed = false;
+    takeConfirmedPictures({txtp1, txtp2, txtp3, txtp4, txtp5, txtp6});
 }
 
 void FrmExam::takeFilm()

@@ -545,10 +545,13 @@ void FrmExam::mnuyardım1_Click()
     showProgramHelp(QStringLiteral("Corhelp.hlp"), dilmetni(QStringLiteral("Muayene")));
 }
 
+void FrmExam::feeBoxDoubleClicked()
+{
+    moduleCommand(QStringLiteral("txtücret"));
+}
+
 bool FrmExam::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonDblClick && watched == txtücret)
-        moduleCommand(QStringLiteral("txtücret"));
     if (event->type() == QEvent::FocusOut) {
         if (watched == comdoktor)
             comdoktor_LostFocus();

@@ -262,6 +262,7 @@ protected:
     void afterResize() override;
     void personTakingUp() override;
     void personTakenUp() override;
+    void feeBoxDoubleClicked() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -1,15 +1,15 @@
 #include "finder/ExamSearch.h"
 
 #include "core/DatabaseHandles.h"
+#include "core/TypedNumber.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/RowReader.h"
 #include "platform/dao/TextCollation.h"
 #include "platform/runtime/Numbers.h"
-#include "platform/runtime/RegionalSettings.h"
 #include "services/HiddenLock.h"
 
+#include <QSet>
 #include <algorithm>
-#include <array>
 #include <vector>
 
 namespace {
@@ -114,9 +114,9 @@ bool holds(const GivenCriterion& given, const dao::RowReader& row, Folding foldi
     case Kind::Exact:
         return text == given.wanted;
     case Kind::Minimum:
-        return leadingRegionalNumber(text) >= given.number;
+        return leadingStoredNumber(text) >= given.number;
     case Kind::Maximum:
-        return leadingRegionalNumber(text) <= given.number;
+        return leadingStoredNumber(text) <= given.number;
     case Kind::Position:
         return basic::Val(text) == given.number;
     case Kind::Flag:
@@ -125,38 +125,64 @@ bool holds(const GivenCriterion& given, const dao::RowReader& row, Folding foldi
     return false;
 }
 
-// Names as the person index compares them: each letter folded as the collation folds it.
-QString comparedName(const QString& name, const dao::TextCollation& collation)
+// The found examinations' persons whose cards are marked hidden, as the person index compares
+// names. The cards are looked up by name through the person index, a batch of names at a time,
+// so a search reads the cards of the persons it found and not the whole registry; when it
+// found more persons than a walk over every card costs, the marked cards are read in one walk.
+QSet<QString> hiddenAmong(const QList<FoundExamination>& found, const dao::TextCollation& collation)
 {
-    QString folded;
-    folded.reserve(name.size());
-    for (const char32_t c : name.toUcs4())
-        folded.append(QString::fromUcs4(std::array<char32_t, 1>{collation.fold(c)}.data(), 1));
-    return folded;
-}
-
-// The persons hidden by the closed lock, as compared names; read once for a search.
-QSet<QString> hiddenPersons()
-{
-    const dao::TextCollation collation(dbPersonal.collatingOrder());
+    const auto keyOf = [&collation](QByteArrayView name) {
+        return collation.equalityKey(name.data(), int(name.size()));
+    };
+    QSet<QString> names;
+    for (const FoundExamination& examination : found)
+        names.insert(examination.name);
     QSet<QString> hidden;
-    for (dao::Recordset rows = dbPersonal.OpenRecordset(
-             QStringLiteral("SELECT \"Name\" FROM \"IDCard\" WHERE \"Key\" = ?"), {dao::Value(hiddenMark())});
-         !rows.AtEOF(); rows.MoveNext())
-        hidden.insert(comparedName(rows.Fields(0).toString(), collation));
+    const dao::Value mark(hiddenMark());
+    constexpr qsizetype mostLookedUp = 4000;
+    if (names.size() > mostLookedUp) {
+        dao::RowReader cards(dbPersonal, QStringLiteral("SELECT \"Name\" FROM \"IDCard\" WHERE \"Key\" = ?"),
+                             {mark}, dao::RowReader::Through::DatabaseConnection);
+        while (cards.next())
+            hidden.insert(keyOf(cards.utf8(0)));
+        return hidden;
+    }
+    constexpr qsizetype batch = 500;
+    const QStringList all(names.begin(), names.end());
+    for (qsizetype first = 0; first < all.size(); first += batch) {
+        const qsizetype count = std::min(batch, all.size() - first);
+        std::vector<dao::Value> parameters{mark};
+        for (qsizetype i = first; i < first + count; ++i)
+            parameters.emplace_back(all.at(i));
+        QStringList places(count, QStringLiteral("?"));
+        dao::RowReader cards(dbPersonal,
+                             QStringLiteral("SELECT \"Name\" FROM \"IDCard\" WHERE \"Key\" = ? AND \"Name\" IN (%1)")
+                                 .arg(places.join(QLatin1Char(','))),
+                             parameters, dao::RowReader::Through::DatabaseConnection);
+        while (cards.next())
+            hidden.insert(keyOf(cards.utf8(0)));
+    }
     return hidden;
 }
 
 } // namespace
 
-double leadingRegionalNumber(const QString& text)
+double leadingStoredNumber(const QString& text)
 {
-    const QChar separator = basic::regionalSettings().decimalSeparator;
-    if (separator == QLatin1Char('.'))
-        return basic::Val(text);
-    QString pointed = text;
-    pointed.remove(QLatin1Char('.')).replace(separator, QLatin1Char('.'));
-    return basic::Val(pointed);
+    return readLeadingTypedNumber(text).value_or(0);
+}
+
+QString unreadNumberBox(const ExamCriteria& typed)
+{
+    for (const Criterion& criterion : criteria) {
+        if (criterion.kind != Kind::Minimum && criterion.kind != Kind::Maximum)
+            continue;
+        const QString box = QString::fromUtf16(criterion.box);
+        const QString text = typed.texts.value(box);
+        if (!text.isEmpty() && !readTypedNumber(text))
+            return box;
+    }
+    return {};
 }
 
 QList<FoundExamination> findExaminations(const ExamCriteria& typed, Folding folding, int speciality)
@@ -175,7 +201,7 @@ QList<FoundExamination> findExaminations(const ExamCriteria& typed, Folding fold
         if (ready.kind == Kind::Text)
             ready.wanted = foldedText(ready.wanted, folding);
         if (ready.kind == Kind::Minimum || ready.kind == Kind::Maximum)
-            ready.number = leadingRegionalNumber(ready.wanted);
+            ready.number = readTypedNumber(ready.wanted).value_or(0);
         if (ready.kind == Kind::Position)
             ready.number = typed.maritalIndex;
         marked = marked || marks(ready.kind);
@@ -197,10 +223,9 @@ QList<FoundExamination> findExaminations(const ExamCriteria& typed, Folding fold
         parameters.emplace_back(typed.dateRange->second.addDays(1));
     }
     sql += QStringLiteral(" ORDER BY \"Date\", \"Count\"");
-    dao::RowReader row(dbCorvane, sql, parameters);
-    const bool leaveOutHidden = isHiddenLockClosed();
-    const QSet<QString> hidden = leaveOutHidden ? hiddenPersons() : QSet<QString>();
-    const dao::TextCollation collation(dbPersonal.collatingOrder());
+    // Read through the database's own connection, whose cache keeps the pages of the last
+    // search: the walk only reads while it lasts.
+    dao::RowReader row(dbCorvane, sql, parameters, dao::RowReader::Through::DatabaseConnection);
     while (row.next()) {
         if (row.value(cDate).isNull())
             continue;
@@ -210,14 +235,21 @@ QList<FoundExamination> findExaminations(const ExamCriteria& typed, Folding fold
             continue;
         FoundExamination examination;
         examination.count = row.value(cCount).toLongLong();
-        examination.date = row.value(cDate).toDate();
+        examination.date = row.day(cDate);
         examination.name = row.value(cName).toString();
-        if (!hidden.isEmpty() && hidden.contains(comparedName(examination.name, collation)))
-            continue;
         examination.doctor = row.value(cDoctor).toString();
         examination.fee = row.value(cFee).toString();
         examination.diagnosis = row.value(cDiagnosis).toString();
         found.append(examination);
     }
+    if (!isHiddenLockClosed() || found.isEmpty())
+        return found;
+    const dao::TextCollation collation(dbPersonal.collatingOrder());
+    const QSet<QString> hidden = hiddenAmong(found, collation);
+    if (!hidden.isEmpty())
+        found.removeIf([&](const FoundExamination& examination) {
+            const QByteArray name = examination.name.toUtf8();
+            return hidden.contains(collation.equalityKey(name.constData(), int(name.size())));
+        });
     return found;
 }

@@ -17,9 +17,11 @@
 // included; a check box ticked; the marital status a chosen entry other than the blank one):
 //   date range   the examination's day not before the first day and not after the last
 //   text         the box's text inside the field's text, both folded (Turkish or plain)
-//   minimum,     the field's number not below / not above the box's number; both read up to
-//   maximum      the first character that is not part of a number, with the regional decimal
-//                separator (so "38,5" is 38.5 under Turkish settings), an empty text as 0
+//   minimum,     the field's number not below / not above the box's number: the box holds a
+//   maximum      number as the one reader of typed numbers reads it ("38,5" and "38.5" are
+//                both 38.5 under any regional settings); the field is read up to the first
+//                character that cannot belong to its number by the same rule, a field that
+//                does not begin with a number as 0
 //   exact        the field's text equal to the box's, letter case counting (the boxes P, G, Y,
 //                A and C under Turkish folding; under plain folding they are text criteria)
 //   position     the field's number equal to the chosen entry's position
@@ -52,7 +54,12 @@ struct FoundExamination {
 // number within a day).
 QList<FoundExamination> findExaminations(const ExamCriteria& criteria, Folding folding, int speciality);
 
-// A number typed or stored as text: read from its start up to the first character that cannot
-// belong to it, the regional decimal separator taken as the decimal point; 0 when the text does
+// A number stored as text: read from its start up to the first character that cannot belong
+// to it, "." or "," taken as the one reader of typed numbers takes them; 0 when the text does
 // not begin with a number.
-double leadingRegionalNumber(const QString& text);
+double leadingStoredNumber(const QString& text);
+
+// The first minimum or maximum box whose text is no number the one reader of typed numbers
+// reads ("1e309", "38,5 C", "abc"): such a criterion is refused before any search. Empty when
+// every given number box holds a number.
+QString unreadNumberBox(const ExamCriteria& criteria);

@@ -2,6 +2,7 @@
 
 #include "core/DatabaseHandles.h"
 #include "core/IgnoringFailure.h"
+#include "core/TypedNumber.h"
 #include "finder/FinderHost.h"
 #include "finder/PersonSearch.h"
 #include "lang/dilmetni.h"
@@ -89,10 +90,10 @@ const CriterionLabel criterionLabels[] = {
     {"LYıl", "yil", 2280, 0, "Picture1"},
 };
 
-// The whole part of the number a date box's text begins with; 0 for none.
+// Whether a date box's text begins with a number other than 0.
 bool beginsWithNonZeroNumber(const QString& text)
 {
-    return basic::Val(text) != 0;
+    return readLeadingTypedNumber(text).value_or(0) != 0;
 }
 
 } // namespace
@@ -374,8 +375,6 @@ ListPrintout FrmFind::printout()
                         dilmetni(QStringLiteral("Cinsiyet")),
                     dilmetni(QStringLiteral("DoğumYeri")), dilmetni(QStringLiteral("email")),
                     dilmetni(QStringLiteral("Telefon"))};
-    page.columns = {
-        {200, 200, 1800}, {2000, 2000, 1800}, {3800, 3800, 1200}, {5000, 5000, 1200}, {6200, 6200, 1200}};
     for (int index = 1; index <= BulList->ItemCount(); ++index) {
         const auto cell = [this, index](int column) { return BulList->ItemText(index, column); };
         page.rows.append({cell(0), cell(1) + u"  "_s + cell(2), cell(3), cell(5), cell(6)});
@@ -409,10 +408,11 @@ bool FrmFind::hatalitarih(QLineEdit* box, bool leaving)
     if (valid && taken(TxtAy))
         valid = whole(TxtAy->text(), month);
     if (valid && taken(TxtYıl)) {
-        // The year as a 16-bit whole number.
-        const QString text = basic::Trim(TxtYıl->text());
-        valid = basic::IsNumeric(text) && std::abs(basic::Val(text)) <= 32767;
-        year = valid ? static_cast<int>(std::nearbyint(basic::Val(text))) : 0;
+        // The year as a 16-bit whole number, read by the one reader of typed numbers: a
+        // number out of that range ("1e309" is none at all) is a wrong date.
+        const std::optional<double> typed = readTypedNumber(TxtYıl->text());
+        valid = typed && std::abs(*typed) <= 32767;
+        year = valid ? static_cast<int>(std::nearbyint(*typed)) : 0;
     }
     valid = valid && QDate(year, month, day).isValid();
     if (valid || checkingDate_)

@@ -2,6 +2,7 @@
 
 #include "core/IgnoringFailure.h"
 #include "lang/dilmetni.h"
+#include "platform/controls/MenuBarFrame.h"
 #include "platform/controls/Twips.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/Windows.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -44,7 +44,6 @@ QWidget* buildListWindow(QDialog& window, ListWindowMenus& menus, QSize bodyTwip
     window.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     menus.menuBar = new QMenuBar(&window);
-    menus.menuBar->setNativeMenuBar(false);
     menus.mnudosya = menus.menuBar->addMenu(QString());
     menus.mnudosya->setObjectName(QStringLiteral("mnudosya"));
     menus.mnuyazıtipi = addItem(menus.mnudosya, "mnuyazıtipi");
@@ -62,11 +61,7 @@ QWidget* buildListWindow(QDialog& window, ListWindowMenus& menus, QSize bodyTwip
     auto* body = new QWidget(&window);
     body->setObjectName(QStringLiteral("body"));
     body->setFixedSize(controls::twipsToPixels(bodyTwips));
-    auto* layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setMenuBar(menus.menuBar);
-    layout->addWidget(body);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    controls::placeBelowMenuBar(window, *menus.menuBar, *body);
     return body;
 }
 

@@ -1,6 +1,7 @@
 #include "finder/PersonSearch.h"
 
 #include "core/DatabaseHandles.h"
+#include "core/TypedNumber.h"
 #include "platform/dao/RowReader.h"
 #include "platform/dao/TextCollation.h"
 #include "platform/runtime/DateText.h"
@@ -162,9 +163,10 @@ public:
 private:
     std::optional<BirthParts> birthPartsOfText() const
     {
-        const QString year = basic::Trim(text(cYearOfBirth));
-        if (basic::IsNumeric(year) && basic::Val(year) != 0)
-            return BirthParts{0, 0, static_cast<int>(basic::Val(year))};
+        // A year out of any calendar's range ("1e309") is no year.
+        const std::optional<double> year = readTypedNumber(text(cYearOfBirth));
+        if (year && *year != 0 && std::abs(*year) <= 32767)
+            return BirthParts{0, 0, static_cast<int>(*year)};
         return birthDateParts();
     }
 
@@ -459,7 +461,7 @@ QList<PersonRow> findPersons(const PersonCriteria& typed, Folding folding)
         case Rule::Day:
         case Rule::Month:
         case Rule::Year:
-            ready.number = std::floor(basic::Val(basic::Trim(text)));
+            ready.number = std::floor(readLeadingTypedNumber(text).value_or(0));
             birthGiven = true;
             break;
         case Rule::Exact:

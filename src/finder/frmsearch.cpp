@@ -18,6 +18,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/shell/Help.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "print/BusyPointer.h"
 #include "print/ListPrintout.h"
@@ -25,6 +26,7 @@
 #include "print/ReportCommands.h"
 #include "print/ReportPage.h"
 #include "services/ListFillers.h"
+#include "windowkit/MainWindowLink.h"
 #include "windowkit/formuortala.h"
 #include "windowkit/frmabout.h"
 
@@ -356,10 +358,10 @@ void frmsearch::TabStrip1_Click(int index)
     if (key == QLatin1String("TSGenel")) {
         PGenel->show();
         txtşikayet->setFocus();
-    } else if (key == QLatin1String("TSÖlçümler")) {
+    } else if (key == QStringLiteral("TSÖlçümler")) {
         Pölçüm->show();
         txtnabız0->setFocus();
-    } else if (key == QLatin1String("TSözel")) {
+    } else if (key == QStringLiteral("TSözel")) {
         pözel->show();
         const std::pair<QFrame*, QWidget*> firsts[] = {
             {frkbb, txtoralkavite}, {Frgöz, txtgörmesağ}, {frKado, ComMedeniDurum}, {Frkalb, txtekg}};
@@ -400,6 +402,15 @@ ExamCriteria frmsearch::criteria() const
 
 void frmsearch::butbul_Click()
 {
+    // A number box whose text is no number refuses the search, and says so.
+    if (const QString box = unreadNumberBox(criteria()); !box.isEmpty()) {
+        ui::MsgBox(dilmetni(QStringLiteral("msgsayiformati")), ui::vbInformation, mainWindowCaption());
+        if (auto* typed = body_->findChild<QLineEdit*>(box)) {
+            typed->setFocus();
+            typed->selectAll();
+        }
+        return;
+    }
     BusyPointer busy(*this);
     butbul->setEnabled(false);
     listele();
@@ -484,7 +495,6 @@ ListPrintout frmsearch::printout()
 {
     ListPrintout page;
     takeListView(page, *lstbul);
-    page.columns = searchListColumns(static_cast<int>(page.headers.size()));
     page.lastRowBold = true;
     page.font = {print_.font, controls::toQColor(print_.color)};
     page.templateNumber = templateNumber(lblsablonno->text());

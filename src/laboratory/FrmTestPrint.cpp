@@ -12,18 +12,11 @@
 #include "platform/print/Surface.h"
 #include "platform/print/TextMeasure.h"
 #include "platform/ui/Windows.h"
+#include "print/ListPrintout.h"
 #include "print/ReportPage.h"
 #include "windowkit/MainWindowLink.h"
 
 #include <QDateEdit>
-
-namespace {
-
-// The columns start at X 300 and every 1200 twips further right, whatever the margin.
-constexpr double firstColumnLeft = 300;
-constexpr double columnStep = 1200;
-
-} // namespace
 
 QLabel& frmtest::templateLabel()
 {
@@ -51,6 +44,20 @@ void frmtest::body(ReportPage& page)
 {
     printing::Surface& surface = page.surface();
     const printing::FontStyle windowFont = page.windowFont().font;
+    // The grid is set out as the list printouts are: its columns by their content over the
+    // page's width, the heading row the list's header line.
+    ListPrintout table;
+    table.font = page.windowFont();
+    for (int row = 0; row < MSGrid1->Rows(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < MSGrid1->Cols(); ++column)
+            cells.append(MSGrid1->TextMatrix(row, column));
+        if (row == 0)
+            table.headers = cells;
+        else
+            table.rows.append(cells);
+    }
+    const QList<ListColumn> columns = listColumns(table, printerPageSize().width());
     for (int row = 0; row < MSGrid1->Rows(); ++row) {
         printing::FontStyle font = windowFont;
         // The heading row in bold and underlined; the results in the window's own font, so a
@@ -62,11 +69,7 @@ void frmtest::body(ReportPage& page)
         surface.SetFont(font);
         page.ensureRoom(printing::TextMeasure::lineHeight(font));
         surface.SetFont(font);
-        for (int column = 0; column < MSGrid1->Cols(); ++column) {
-            surface.SetCurrentX(firstColumnLeft + columnStep * column);
-            surface.Print(MSGrid1->TextMatrix(row, column), printing::PrintEnd::Stay);
-        }
-        surface.Print();
+        drawListLine(surface, row == 0 ? table.headers : table.rows.at(row - 1), columns);
     }
     surface.SetFont(windowFont);
 }

@@ -6,6 +6,8 @@
 #include "platform/dao/TextCollation.h"
 #include "services/HiddenLock.h"
 
+#include <QDateTime>
+#include <QHash>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -87,10 +89,11 @@ void addResultsInRange(const TestCriterion& criterion, const std::optional<Searc
     const Bounds bounds(criterion.lowest, criterion.highest);
     if (bounds.any()) {
         // A coarse first sieve inside the database, so that the test's results far out of range
-        // never reach the program: the engine reads a text's leading number, which is the
-        // value itself with a decimal point and its whole part with a decimal comma, so a
-        // margin of one on either side keeps every result within range. A text the engine reads
-        // as 0 (a word, a blank the engine does not skip) is kept for the exact reading below.
+        // never reach the program: the engine reads a text's leading number, which for digits
+        // alone is the value itself, so a margin of one on either side keeps every result
+        // within range. A text with a separator ("5,8", "7.500", which may group thousands) and
+        // a text the engine reads as 0 (a word, a blank the engine does not skip) are kept for
+        // the exact reading below.
         const QString value = QStringLiteral("CAST(\"result\" AS REAL)");
         QStringList sieve;
         if (bounds.lowest()) {
@@ -101,9 +104,14 @@ void addResultsInRange(const TestCriterion& criterion, const std::optional<Searc
             sieve << value + QStringLiteral(" <= ?");
             parameters.emplace_back(std::ceil(*bounds.highest()) + 1);
         }
-        sql += QStringLiteral(" AND ((%1) OR %2 = 0)").arg(sieve.join(QStringLiteral(" AND ")), value);
+        sql += QStringLiteral(
+                   " AND ((%1) OR %2 = 0 OR instr(\"result\", '.') > 0 OR instr(\"result\", ',') > 0)")
+                   .arg(sieve.join(QStringLiteral(" AND ")), value);
     }
     dao::Recordset rows = dbCorvane.OpenRecordset(sql, parameters);
+    // Many results share a date: each stored date is made a date and time in local time (which
+    // asks the system for the time zone's rules) once.
+    QHash<qint64, QDateTime> moments;
     for (; !rows.AtEOF(); rows.MoveNext()) {
         QString value = text(rows.Fields(1));
         if (!bounds.contain(value) || !found.insert(rows.Fields(0).toLongLong()).second)
@@ -112,8 +120,14 @@ void addResultsInRange(const TestCriterion& criterion, const std::optional<Searc
         result.count = rows.Fields(0).toLongLong();
         result.result = std::move(value);
         result.name = text(rows.Fields(2));
-        if (!rows.Fields(3).isNull())
-            result.date = rows.Fields(3).toDateTime();
+        if (const dao::Value date = rows.Fields(3); date.kind() == dao::Value::Kind::Date) {
+            auto moment = moments.constFind(date.rawInteger());
+            if (moment == moments.constEnd())
+                moment = moments.insert(date.rawInteger(), date.toDateTime());
+            result.date = *moment;
+        } else if (!date.isNull()) {
+            result.date = date.toDateTime();
+        }
         result.test = text(rows.Fields(4));
         results.push_back(std::move(result));
     }

@@ -1,41 +1,20 @@
 #include "laboratory/ResultFlags.h"
 
-#include "platform/runtime/RegionalSettings.h"
+#include "core/TypedNumber.h"
 
 namespace laboratory {
 
 std::optional<double> resultNumber(const QString& text)
 {
-    const QString number = text.trimmed();
-    const QChar separator = basic::regionalSettings().decimalSeparator;
-    qsizetype at = 0;
-    if (at < number.size() && (number[at] == QLatin1Char('-') || number[at] == QLatin1Char('+')))
-        ++at;
-    qsizetype wholeDigits = 0;
-    while (at < number.size() && number[at].isDigit() && number[at].unicode() < 128) {
-        ++at;
-        ++wholeDigits;
-    }
-    if (wholeDigits == 0)
-        return std::nullopt;
-    QString plain = number.left(at);
-    if (at < number.size()) {
-        if (number[at] != separator)
-            return std::nullopt;
-        ++at;
-        qsizetype fraction = 0;
-        plain += QLatin1Char('.');
-        while (at < number.size() && number[at].isDigit() && number[at].unicode() < 128) {
-            plain += number[at];
-            ++at;
-            ++fraction;
-        }
-        if (fraction == 0 || at != number.size())
-            return std::nullopt;
-    }
-    bool ok = false;
-    const double value = plain.toDouble(&ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
+    return readTypedNumber(text);
+}
+
+std::optional<double> limitNumber(const QString& text)
+{
+    QString limit = text.trimmed();
+    if (limit.startsWith(QLatin1Char('<')) || limit.startsWith(QLatin1Char('>')))
+        limit.remove(0, 1);
+    return readTypedNumber(limit);
 }
 
 ResultClass ResultFlags::resultClass() const
@@ -56,9 +35,9 @@ ResultFlags resultFlags(const QString& result, const QString& lowerLimit, const 
     if (!value)
         return flags;
     flags.numeric = true;
-    if (const std::optional<double> lower = resultNumber(lowerLimit))
+    if (const std::optional<double> lower = limitNumber(lowerLimit))
         flags.low = *value < *lower;
-    if (const std::optional<double> upper = resultNumber(upperLimit))
+    if (const std::optional<double> upper = limitNumber(upperLimit))
         flags.high = *value > *upper;
     return flags;
 }

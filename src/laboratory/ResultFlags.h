@@ -6,13 +6,16 @@
 // The one reading of a laboratory result against its limits, used by the results window, its
 // filter, its printout and the laboratory-test search.
 //
-// Results and limits are typed texts. A text is a number when, without blanks around it, it
-// is an optional sign, digits and at most one decimal separator of the regional settings with
-// digits after it ("5,8" under Turkish settings, "5.8" under English ones). Anything else
-// ("negative", "<5", "12.5 mg", an empty text) is no number.
+// Results and limits are typed texts, read by the one reader of typed numbers, so a stored
+// result flags alike on every workstation: "5,8" and "5.8" are both five point eight under
+// any regional settings. Anything else ("negative", "<5", "12.5 mg", "5,", an empty text) is
+// no number.
 namespace laboratory {
 
 std::optional<double> resultNumber(const QString& text);
+// A limit as written in the catalogue: a number, or a number after "<" or ">" ("<200" as a
+// maximum, ">40" as a minimum), which bounds at that number.
+std::optional<double> limitNumber(const QString& text);
 
 // Where a result stands. A result that is no number is neither low nor high and has no class;
 // a limit that is empty or no number sets no bound on its side.

@@ -4,17 +4,28 @@ namespace laboratory {
 
 namespace {
 
-// Whether a placeholder found at `at` stands for the whole test name: nothing but blanks
-// between it and the start of the text, a ";" or a line break.
+// A character that joins the parts of one test name ("Anti-HCV", "HbA1c", "T4").
+bool joinsAName(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_') || c == QLatin1Char('.');
+}
+
+// Whether a placeholder found at `at` stands for the whole test name, wherever it stands in
+// the text: the character before it does not join a name ("FT4=?" is not a placeholder of
+// "T4"), and a blank before it does not follow a word, which would make both one name of
+// several words ("Total Cholesterol=?" is not a placeholder of "Cholesterol"). At the start
+// of the text, after a line break or after a mark such as ";", ",", ":" or "(" it counts, with
+// blanks between or not: "Kan: Glucose=?", "Glucose=?, Urea=?".
 bool beginsAnEntry(const QString& text, qsizetype at)
 {
+    if (at == 0)
+        return true;
+    if (joinsAName(text[at - 1]))
+        return false;
     qsizetype before = at - 1;
     while (before >= 0 && (text[before] == QLatin1Char(' ') || text[before] == QLatin1Char('\t')))
         --before;
-    if (before < 0)
-        return true;
-    const QChar mark = text[before];
-    return mark == QLatin1Char(';') || mark == QLatin1Char('\n') || mark == QLatin1Char('\r');
+    return before < 0 || before == at - 1 || !text[before].isLetterOrNumber();
 }
 
 } // namespace

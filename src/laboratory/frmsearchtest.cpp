@@ -10,6 +10,7 @@
 #include "platform/controls/Grid.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ListView.h"
+#include "platform/controls/MenuBarFrame.h"
 #include "platform/controls/Twips.h"
 #include "platform/dao/Recordset.h"
 #include "platform/runtime/DateText.h"
@@ -72,9 +73,9 @@ frmsearchtest::frmsearchtest()
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     menuBar_ = new QMenuBar(this);
-    menuBar_->setNativeMenuBar(false);
     body_ = new QWidget(this);
     body_->setObjectName(QStringLiteral("body"));
+    controls::placeBelowMenuBar(*this, *menuBar_, *body_);
 
     // clang-format off
     controls::placeControls(body_, {
@@ -136,11 +137,7 @@ frmsearchtest::~frmsearchtest() = default;
 
 void frmsearchtest::setBodyHeight(int twips)
 {
-    const int menuHeight = menuBar_->sizeHint().height();
-    const QSize bodySize = controls::twipsToPixels(QSize(windowWidth, twips));
-    menuBar_->setGeometry(0, 0, bodySize.width(), menuHeight);
-    body_->setGeometry(0, menuHeight, bodySize.width(), bodySize.height());
-    setFixedSize(bodySize.width(), menuHeight + bodySize.height());
+    body_->setFixedSize(controls::twipsToPixels(QSize(windowWidth, twips)));
 }
 
 void frmsearchtest::buildMenus()
@@ -380,7 +377,6 @@ ListPrintout frmsearchtest::listPrintout() const
 {
     ListPrintout printout;
     takeListView(printout, *lstbul);
-    printout.columns = searchListColumns(int(printout.headers.size()));
     printout.font = windowReportFont(*this);
     printout.templateNumber = lblsablonno->text().toInt();
     printout.lastRowBold = true;

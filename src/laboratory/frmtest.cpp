@@ -6,6 +6,7 @@
 #include "data/RecordNumbers.h"
 #include "laboratory/ResultFlags.h"
 #include "laboratory/ResultWriteBack.h"
+#include "data/PersonRecords.h"
 #include "lang/dilmetni.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/ColorValue.h"
@@ -14,6 +15,7 @@
 #include "platform/controls/Grid.h"
 #include "platform/controls/ImageList.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/MenuBarFrame.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
 #include "platform/dao/DaoError.h"
@@ -102,14 +104,10 @@ frmtest::frmtest()
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     menuBar_ = new QMenuBar(this);
-    menuBar_->setNativeMenuBar(false);
     body_ = new QWidget(this);
     body_->setObjectName(QStringLiteral("body"));
-    const int menuHeight = menuBar_->sizeHint().height();
-    const QSize bodySize = controls::twipsToPixels(QSize(windowWidth, bodyHeight));
-    menuBar_->setGeometry(0, 0, bodySize.width(), menuHeight);
-    body_->setGeometry(0, menuHeight, bodySize.width(), bodySize.height());
-    setFixedSize(bodySize.width(), menuHeight + bodySize.height());
+    body_->setFixedSize(controls::twipsToPixels(QSize(windowWidth, bodyHeight)));
+    controls::placeBelowMenuBar(*this, *menuBar_, *body_);
     body_->setAutoFillBackground(true);
     QPalette teal = body_->palette();
     teal.setColor(QPalette::Window, QColor(0, 128, 128));
@@ -517,15 +515,24 @@ void frmtest::Kaydet()
 {
     bool whole = false;
     const qint64 count = txtcount->text().trimmed().toLongLong(&whole);
+    bool cardStored = true;
     try {
         if (!whole || count == 0)
-            saveNew();
+            cardStored = saveNew();
         else
-            saveChanged(count);
+            cardStored = saveChanged(count);
     } catch (const dao::DaoError&) {
         // Nothing of the save is kept; what was typed stays in the fields.
         ui::MsgBox(dilmetni(QStringLiteral("msgkayitkaydedilemedi")), ui::vbExclamation, mainWindowCaption());
         return;
+    }
+    if (!cardStored) {
+        // Renamed or deleted at another workstation: nothing was written. Taken up again, the
+        // person is the one the main window's card holds now.
+        if (ui::MsgBox(dilmetni(QStringLiteral("msgkartartikyok")), ui::vbYesNo | ui::vbExclamation,
+                       mainWindowCaption()) != ui::vbYes)
+            return;
+        lblisim->setText(mainwindowparts::cardName());
     }
     VAnalizleriyaz();
     alanlaribosalt();
@@ -553,25 +560,31 @@ bool frmtest::seekStored(qint64 count)
     return false;
 }
 
-void frmtest::saveNew()
+bool frmtest::saveNew()
 {
     qint64 saved = 0;
     {
         dao::Transaction transaction(dbCorvane);
+        // Under the write lock, a rename or delete of the person elsewhere has ended or not begun.
+        if (!personCardStoredAs(lblisim->text()))
+            return false;
         saved = addNumberedRecord(rsAnalyze, analyzeTable, [this](dao::Recordset& row) { writeEntry(row); });
         Visitkaydet();
         transaction.Commit();
     }
     lsttmp->addItem(QString::number(saved));
+    return true;
 }
 
-void frmtest::saveChanged(qint64 count)
+bool frmtest::saveChanged(qint64 count)
 {
     // The row is sought before the write lock is taken, so the report of a row that is gone
     // never holds up another workstation; a row deleted in between fails the edit.
     if (!seekStored(count))
-        return;
+        return true;
     dao::Transaction transaction(dbCorvane);
+    if (!personCardStoredAs(lblisim->text()))
+        return false;
     rsAnalyze.Edit();
     try {
         writeEntry(rsAnalyze);
@@ -581,6 +594,7 @@ void frmtest::saveChanged(qint64 count)
         throw;
     }
     transaction.Commit();
+    return true;
 }
 
 void frmtest::reportVanished()

@@ -128,8 +128,10 @@ private:
     // Seeks a stored result; one that is gone (deleted at another workstation) is reported
     // and the list read again, and false returned.
     bool seekStored(qint64 count);
-    void saveNew();
-    void saveChanged(qint64 count);
+    // Each writes nothing and returns false when the person's card is no longer stored under
+    // the window's name (checked inside the write transaction).
+    bool saveNew();
+    bool saveChanged(qint64 count);
     // Reports a result that is no longer stored and lists the person again.
     void reportVanished();
 

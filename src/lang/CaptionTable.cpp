@@ -65,7 +65,7 @@ std::vector<CaptionEntry> buildTable()
     b.prefixed("but", D::AccessKey, {"Geri"});
     b.prefixed("Chk", D::Plain, {"Normal", "Gizle", "santraldanhatal", "HT", "DM", "Hiperlipemi", "Sigara"});
     b.prefixed("mnu", D::AccessKey, {"Dosya", "Yeni", "Kaydet", "Sil", "Yedekle", "geriyukle", "dosyabakimi", "cik",
-        "duzen", "Gerial", "Kes", "yapistir", "Geri", "ileri", "araclar", "Pencere", "Ara", "yardim", "yazdir",
+        "duzen", "Gerial", "Yinele", "Kes", "yapistir", "Geri", "ileri", "araclar", "Pencere", "Ara", "yardim", "yazdir",
         "Randevular"});
     b.prefixed("mnu", D::AccessKeyEllipsis, {"secenek", "Zarf", "Etiket", "Randevu", "Adresler", "hesaplar", "asi",
         "Ameliyat", "muayenetarihleri", "yardimkonulari", "hakkinda", "onizleme", "Ekle", "Mektup", "email",
@@ -168,8 +168,8 @@ std::vector<CaptionEntry> buildTable()
         {"idpass", "isimgizle"}, {"smok", "sigarabrakmaprogramı"}, {"Randevu", "Randevu"}, {"Help", "yardim"},
         {"Open", "ac"}, {"Print", "yazdir"}, {"Prewive", "onizleme"}, {"Undo", "Gerial"}, {"Cut", "Kes"},
         {"Copy", "Kopyala"}, {"Paste", "yapistir"}, {"Bold", "kalin"}, {"Italic", "italik"},
-        {"Underline", "alticizili"}, {"Color", "Renk"}, {"Align Left", "sagayasla"}, {"Center", "Ortala"},
-        {"Align Right", "solayasla"}, {"dosyaon", "birduzeyyukari"}, {"dosyaac", "yeniklasorolustur"},
+        {"Underline", "alticizili"}, {"StrikeThru", "ustucizili"}, {"Color", "Renk"}, {"Align Left", "solayasla"}, {"Center", "Ortala"},
+        {"Align Right", "sagayasla"}, {"dosyaon", "birduzeyyukari"}, {"dosyaac", "yeniklasorolustur"},
         {"recete", "recete"}, {"test", "Tetkik"}, {"resim", "Resim"}, {"operation", "Ameliyat"},
         {"ameliyat dokumu", "ameliyatdokumu"}, {"glass", "gozlukrecetesi"}, {"asi", "asi"},
         {"fizikgelişme", "fizikgelisme"}, {"motmengelişme", "motormentalgel"}, {"grafik", "Grafik"},
@@ -185,6 +185,24 @@ std::vector<CaptionEntry> buildTable()
 
     // The layout wizards' preview button and the eye headings of the printable glasses page.
     b.named(D::Plain, {{"onizleme", "butonizleme"}, {"saggoz", "LSağGöz"}, {"solgoz", "LSolGöz"}});
+
+    // The accounts windows: the fee entry, the accounts window, the statements, the payer, the
+    // invoice, its layout designer. Their windows set their own titles and the texts built
+    // from a key and a sign.
+    b.named(D::Plain, {{"bakiye", "lbakiye"}, {"aciklama", "laciklama"}, {"odendi", "codendi"},
+        {"odemeyiyapan", "lodemeyiyapan"}, {"odemeyialan", "lodemeyialan"}, {"ekstre", "frekstre"},
+        {"ilk", "lilk"}, {"ilk", "lilkG"}, {"son", "lson"}, {"son", "lsonG"}, {"fatura", "frfatura"},
+        {"cik", "butcik"}, {"vergidairesi", "lVD"}, {"verginumarasi", "lVN"}, {"belgenumarasi", "lbelgeno"},
+        {"kdv", "ltkdv"}, {"kdv", "lkdv"}, {"Toplam", "ltoplam"}, {"sira", "lsira"}, {"onizleme", "mnuprintpreview"},
+        {"yazdir", "mnuprint"}, {"sayfaduzeni", "mnupagesetup"}, {"cik", "mnuexit"}, {"yardim", "mnuhelp1"},
+        {"hakkinda", "mnuabout"}, {"kaldir", "mnuremove"}, {"sol", "mnuleft"}, {"ust", "mnutop"},
+        {"yazitipi", "mnufont"}, {"ekle", "mnuadd"}, {"en", "mnuwidth"}, {"boy", "mnuheight"},
+        {"satiryuksekligi", "mnurowheight"}});
+    b.named(D::AccessKey, {{"Dosya", "mnufile"}, {"yardim", "mnuhelp"}});
+    b.named(D::Ellipsis, {{"fatura", "butfatura"}, {"fatura", "butfaturaG"}, {"odeme", "butodeme"},
+        {"ekstre", "butekstre"}, {"ekstre", "butekstreG"}, {"ekle", "butekle"}, {"duzen", "butduzen"}});
+    b.keyed(T::TabCaption, "TabStrip1", {{"TSozel", "ozel"}, {"TSgenel", "genel"}, {"tsgenel", "genel"},
+        {"tskisisel", "kisisel"}});
     // clang-format on
     return std::move(b.entries);
 }

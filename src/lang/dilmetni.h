@@ -6,6 +6,6 @@
 // "Main": exactly "tr" is Turkish, anything else English). A key that the English table
 // lacks shows its Turkish text; a key that neither table holds comes back unchanged.
 // On the first call that finds the setting empty, the two lower-case letters of the system
-// locale's language are stored there; when that store cannot be written, its
-// registry::SettingsError reaches the caller.
+// locale's language are stored there (kept in memory for the run when the store cannot be
+// written).
 QString dilmetni(QString key);

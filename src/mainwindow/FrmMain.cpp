@@ -8,6 +8,7 @@
 #include "core/ProgramVariables.h"
 #include "data/DatabaseOpening.h"
 #include "data/FileMaintenance.h"
+#include "data/FirstRecord.h"
 #include "data/OpeningFailure.h"
 #include "data/SettingFile.h"
 #include "data/klasorleriolustur.h"
@@ -180,6 +181,7 @@ FrmMain::FrmMain() : layout_(mainLayoutRules())
     connectCommands();
     connectFinders();
     connectCardiologyCommands();
+    connectDocumentCommands();
     connectPregnancyCommands();
     disableLaterCommands();
     connectCardEvents();
@@ -325,7 +327,7 @@ void FrmMain::onLoad()
         setToolbarButtonEnabled(QStringLiteral("muayene"), false);
     });
     ignoringFailure([this] {
-        const bool anyPerson = rsIDCard.RecordCount() > 0;
+        const bool anyPerson = tableHasRows(dbPersonal, "IDCard");
         setToolbarButtonEnabled(QStringLiteral("Geri"), anyPerson);
         setToolbarButtonEnabled(QStringLiteral("ileri"), anyPerson);
         setItemEnabled(QStringLiteral("mnugeri"), anyPerson);

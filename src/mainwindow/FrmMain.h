@@ -322,8 +322,10 @@ private:
     void fitFindList();
     bool findListKey(const QKeyEvent& key);
     void browse(BrowseDirection direction);
-    // Stores the card's row under `name` (a new row when none has it) in one transaction.
-    void storeCardRow(const QString& name);
+    // Stores the card's row under `name` (a new row when none has it) in one transaction. For a
+    // new card (`newCard`), a row of that name found inside the transaction is another
+    // workstation's new card saved meanwhile: nothing is written and false is returned.
+    bool storeCardRow(const QString& name, bool newCard);
     // Asks about a name already in the registry until the name box holds a free one; see the
     // definition for the outcomes.
     enum class NameCheck { Free, PersonLoaded, NoFreeName };
@@ -359,6 +361,8 @@ private:
     void mnumuayeneara_Click();
     // The angiography and echocardiography items (FrmMainCardiology.cpp).
     void connectCardiologyCommands();
+    // The writing item and the correspondence menu (FrmMainDocuments.cpp).
+    void connectDocumentCommands();
     void mnuanjiyo_Click();
     void mnueko_Click();
     void mnuefor_Click();

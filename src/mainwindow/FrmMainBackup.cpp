@@ -16,6 +16,9 @@
 #include "platform/runtime/DateText.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
+#include "platform/dao/DaoError.h"
+#include "platform/files/FileError.h"
+#include "services/WorkstationSlots.h"
 #include "windowkit/FrmSave.h"
 
 #include <QAction>
@@ -82,27 +85,52 @@ void FrmMain::cikistayedekle()
 
 void FrmMain::mnugeriyukle_Click()
 {
+    // The files are replaced beneath every workstation that has them open: a restore waits
+    // until no other one runs, as file maintenance does.
+    int others = 1;
+    try {
+        others = agdosyasiniac();
+    } catch (const files::FileError&) {
+        // Without the slot file no one can tell whether others run: the restore waits.
+    }
+    if (others != 0) {
+        ui::MsgBox(dilmetni(QStringLiteral("msggeriyuklemedigeristasyonlar")), ui::vbExclamation, windowTitle());
+        return;
+    }
     QString folder = mainSetting(mainsettings::backupFolder);
     // No folder was ever stored: the copies are looked for at the root.
     if (folder.trimmed().isEmpty())
         folder = QDir::rootPath();
+    std::vector<RestoredFile> chosen;
+    for (const char* file : {"Personal.mdb", "Corvane.mdb", "Smoke.mdb"}) {
+        const QString name = QString::fromLatin1(file);
+        const QString copy = backupCopyPath(folder, name);
+        const QString working = dataPath(name);
+        const QFileInfo copyInfo(copy);
+        if (!copyInfo.isFile())
+            continue; // nothing to restore; the two main files are reported below
+        const QFileInfo workingInfo(working);
+        if (workingInfo.exists() && ui::MsgBox(replaceQuestion(name, workingInfo, copyInfo),
+                                               ui::vbYesNo + ui::vbQuestion, windowTitle()) != ui::vbYes)
+            continue;
+        chosen.push_back({copy, working});
+    }
     QStringList failures;
-    {
+    if (!chosen.empty()) {
         const ReopenAfterwards reopen;
-        for (const char* file : {"Personal.mdb", "Corvane.mdb", "Smoke.mdb"}) {
-            const QString name = QString::fromLatin1(file);
-            const QString copy = backupCopyPath(folder, name);
-            const QString working = dataPath(name);
-            const QFileInfo copyInfo(copy);
-            if (!copyInfo.isFile())
-                continue; // nothing to restore; the two main files are reported below
-            const QFileInfo workingInfo(working);
-            if (workingInfo.exists() && ui::MsgBox(replaceQuestion(name, workingInfo, copyInfo),
-                                                   ui::vbYesNo + ui::vbQuestion, windowTitle()) != ui::vbYes)
-                continue;
-            if (const std::exception_ptr error = programErrorOf([&] { restoreDatabaseFile(copy, working); }))
-                failures << openingFailureReason(
-                    OpeningFailure::from(QDir::toNativeSeparators(working), QString(), error));
+        // The chosen files are replaced all together, or none is.
+        if (const std::exception_ptr error = programErrorOf([&] { restoreDatabaseFiles(chosen); })) {
+            QString file = dataPath(QString());
+            try {
+                std::rethrow_exception(error);
+            } catch (const dao::DaoError& failure) {
+                if (!failure.filePath().isEmpty())
+                    file = failure.filePath();
+            } catch (...) {
+            }
+            if (file.endsWith(QStringLiteral(".partial")))
+                file.chop(8);
+            failures << openingFailureReason(OpeningFailure::from(QDir::toNativeSeparators(file), QString(), error));
         }
     }
     if (!failures.isEmpty())

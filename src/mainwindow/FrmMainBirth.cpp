@@ -7,6 +7,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RuntimeError.h"
+#include "services/BirthEntry.h"
 #include "services/yashesapla.h"
 
 #include <QLabel>
@@ -25,13 +26,20 @@ void FrmMain::TxtDTarihi_LostFocus()
 
 void FrmMain::showAgeCaption()
 {
+    // A birth the card cannot store turns Save off; the age line says why, and the box's tip
+    // what it takes.
+    if (!isValidBirthEntry(TxtDTarihi->text())) {
+        txtyaşı->setText(dilmetni(QStringLiteral("msgdogumokunamadi")));
+        TxtDTarihi->setToolTip(dilmetni(QStringLiteral("msgdogumbicimi")));
+        return;
+    }
+    TxtDTarihi->setToolTip(QString());
     dogumbilgisi = TxtDTarihi->text();
     hesaptarihi = basic::shortDateText(basic::Date());
     try {
         txtyaşı->setText(dilmetni(QStringLiteral("yasi")) + QStringLiteral(" :  ") + yashesapla());
     } catch (const basic::RuntimeError&) {
-        // A birth text that gives no age leaves the caption as it was; it cannot be saved
-        // either, which the disabled Save shows.
+        // A stored birth that gives no age leaves the caption as it was.
     }
 }
 

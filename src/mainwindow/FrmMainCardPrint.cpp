@@ -11,6 +11,7 @@
 #include "print/CardPage.h"
 #include "print/ReportCommands.h"
 #include "print/BusyPointer.h"
+#include "print/PrintJob.h"
 #include "recordkit/ReportWriter.h"
 
 #include <QComboBox>
@@ -107,12 +108,13 @@ void FrmMain::oniz()
 
 void FrmMain::mnuyazdir_Click()
 {
+    if (!beginPrintJob())
+        return;
     BusyPointer busy(*this);
     yazı->SetText(QString());
     Yazdır();
     // A job that cannot be ended (no printer, a file that cannot be written) is told.
-    if (!printing::Printer().EndDoc())
-        ui::MsgBox(dilmetni(QStringLiteral("msgyazdirilamadi")), ui::vbExclamation, windowTitle());
+    endPrintJob(windowTitle());
 }
 
 void FrmMain::mnuonizleme_Click()

@@ -39,8 +39,16 @@ bool sameKey(const QString& a, const QString& b)
 void FrmMain::mnuyeni_Click()
 {
     // A card that had to be saved and could not keeps what was typed.
-    if (kayitkontrol())
-        Yeni();
+    if (!kayitkontrol())
+        return;
+    // Typed text whose card cannot be saved yet (no name, a birth the card cannot read) is
+    // cleared only when the user agrees.
+    const QAction* save = menuItem(QStringLiteral("mnukaydet"));
+    if (save != nullptr && !save->isEnabled() && YeniAlanlar() != kartizi &&
+        ui::MsgBox(dilmetni(QStringLiteral("msgyazilanlarsilinsinmi")), ui::vbYesNo + ui::vbQuestion,
+                   windowTitle()) != ui::vbYes)
+        return;
+    Yeni();
 }
 
 void FrmMain::Yeni()
@@ -106,16 +114,18 @@ bool FrmMain::kayityap()
         return false;
     };
 
-    // A save never writes over another person's row.
-    if (stored.isEmpty() || Txtİsim->text() != stored) {
+    // A save never writes over another person's row: whether the name is free, after the
+    // taken-name question (a refusal told).
+    const auto nameIsFree = [&] {
         NameCheck check = NameCheck::Free;
         if (const std::exception_ptr error = programErrorOf([&] { check = askAboutTakenName(true); }))
             return notSaved(programErrorText(error));
-        if (check == NameCheck::PersonLoaded)
-            return false;
         if (check == NameCheck::NoFreeName)
             return notSaved(QString());
-    }
+        return check == NameCheck::Free;
+    };
+    if ((stored.isEmpty() || Txtİsim->text() != stored) && !nameIsFree())
+        return false;
 
     if (!stored.isEmpty() && stored != Txtİsim->text()) {
         const QString question =
@@ -132,8 +142,18 @@ bool FrmMain::kayityap()
         }
     }
 
-    if (const std::exception_ptr error = programErrorOf([&] { storeCardRow(Txtİsim->text()); }))
-        return notSaved(programErrorText(error));
+    // The check above and this save are apart; the save itself finds a new card of the same
+    // name another workstation stored meanwhile, and the name is asked about again.
+    for (;;) {
+        bool written = false;
+        if (const std::exception_ptr error =
+                programErrorOf([&] { written = storeCardRow(Txtİsim->text(), TxtEskiİsim->text().isEmpty()); }))
+            return notSaved(programErrorText(error));
+        if (written)
+            break;
+        if (!nameIsFree())
+            return false;
+    }
 
     TxtEskiİsim->setText(Txtİsim->text());
     ignoringFailure([this] { writeSlotName(Txtİsim->text()); });
@@ -144,12 +164,14 @@ bool FrmMain::kayityap()
     return true;
 }
 
-void FrmMain::storeCardRow(const QString& name)
+bool FrmMain::storeCardRow(const QString& name, bool newCard)
 {
     dao::Transaction work(dbPersonal);
     rsIDCard.Seek(QStringLiteral("="), dao::Value(name));
     if (rsIDCard.NoMatch())
         rsIDCard.AddNew();
+    else if (newCard)
+        return false;
     else
         rsIDCard.Edit();
     if (const std::exception_ptr refused = programErrorOf([this] {
@@ -162,6 +184,7 @@ void FrmMain::storeCardRow(const QString& name)
         std::rethrow_exception(refused);
     }
     work.Commit();
+    return true;
 }
 
 void FrmMain::addTypedLookupValues()

@@ -1,6 +1,7 @@
 // The main window's commands of the File and Tools menus, and the items that wait for
 // the window of a later subsystem.
 
+#include "accounts/AccountsOpening.h"
 #include "core/IgnoringFailure.h"
 #include "laboratory/LaboratoryExamination.h"
 #include "lang/dilmetni.h"
@@ -16,7 +17,9 @@
 #include "windowkit/frmabout.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -48,6 +51,13 @@ void FrmMain::connectCommands()
             [this] { openLaboratoryResults(*this, LaboratoryExamination{}); });
     connect(menuItem(QStringLiteral("mnutestara")), &QAction::triggered, this, [this] { openTestSearch(*this); });
     PBaslik->installEventFilter(this);
+    // The accounts: the accounts window, the card's payer, and the fee window of every record
+    // window's fee box.
+    connect(menuItem(QStringLiteral("mnuhesaplar")), &QAction::triggered, this, [this] { accounts::openAccounts(*this); });
+    connect(butfatbil, &QPushButton::clicked, this, [this] {
+        txtfinno->setText(accounts::openPayerRecord(*this, butfatbil->text().remove(u'&'), ComKurum->currentText()));
+    });
+    accounts::registerFeeWindow();
 }
 
 void FrmMain::disableLaterCommands()

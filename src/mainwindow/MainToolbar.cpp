@@ -21,6 +21,8 @@ const char* const menuPictures[] = {
     "undo", "cut", "copy", "paste", "find", "option", "write", "envelope", "label", "randevu", "mesaj",
     // Taken by the examination window for its menus.
     "dokum", "open",
+    // Taken by the document editor for its letter and e-mail items.
+    "leter", "email",
 };
 // clang-format on
 

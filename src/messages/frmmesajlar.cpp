@@ -13,6 +13,7 @@
 #include "platform/controls/Grid.h"
 #include "platform/controls/ImageList.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/MenuBarFrame.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
 #include "platform/runtime/DateText.h"
@@ -101,13 +102,9 @@ frmmesajlar::frmmesajlar()
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     menuBar_ = new QMenuBar(this);
-    menuBar_->setNativeMenuBar(false);
     body_ = new QWidget(this);
-    const int menuHeight = menuBar_->sizeHint().height();
-    const QSize bodySize = controls::twipsToPixels(QSize(windowWidth, bodyHeight));
-    menuBar_->setGeometry(0, 0, bodySize.width(), menuHeight);
-    body_->setGeometry(0, menuHeight, bodySize.width(), bodySize.height());
-    setFixedSize(bodySize.width(), menuHeight + bodySize.height());
+    body_->setFixedSize(controls::twipsToPixels(QSize(windowWidth, bodyHeight)));
+    controls::placeBelowMenuBar(*this, *menuBar_, *body_);
 
     QWidget* viewOptions = nullptr;
     // clang-format off

@@ -2,21 +2,27 @@
 
 namespace {
 
-const QString dialCharacters = QStringLiteral("0123456789*#,+PTW!@ ");
+const QString dialCharacters = QStringLiteral("0123456789*#,+PTW!@");
+// How people write numbers down; the modem is not sent these.
+const QString writingMarks = QStringLiteral(" -()./");
 
 } // namespace
 
 bool isDialable(const QString& number)
 {
     for (const QChar character : number)
-        if (!dialCharacters.contains(character))
+        if (!dialCharacters.contains(character) && !writingMarks.contains(character))
             return false;
     return true;
 }
 
 QByteArray dialCommand(const QString& number)
 {
-    return QByteArrayLiteral("ATDT") + number.toLatin1() + QByteArrayLiteral(";\r");
+    QByteArray dialled;
+    for (const QChar character : number)
+        if (!writingMarks.contains(character))
+            dialled += character.toLatin1();
+    return QByteArrayLiteral("ATDT") + dialled + QByteArrayLiteral(";\r");
 }
 
 QByteArray hangUpCommand()

@@ -338,9 +338,16 @@ void FrmControl::txttarih_LostFocus()
 
 bool FrmControl::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == txtücret && event->type() == QEvent::FocusOut)
+    if (watched == txtücret && event->type() == QEvent::FocusOut) {
         txtücret_LostFocus();
-    else if (watched == txttarih && event->type() == QEvent::FocusOut) {
+    } else if (watched == txtücret && event->type() == QEvent::MouseButtonDblClick) {
+        // The fee window for the visit shown; a control visit names no receiver.
+        recordkit::enterFee(*this,
+                            {recordkit::feeDescription(windowTitle()), txttarih->date(), QString(), lblisim->text(),
+                             txtücret->text()},
+                            *txtücret);
+        return true;
+    } else if (watched == txttarih && event->type() == QEvent::FocusOut) {
         txttarih_LostFocus();
         return false;
     }

@@ -124,8 +124,7 @@ void FrmGravid::mnudöküm_Click()
 {
     if (visits().isEmpty())
         return;
-    recordkit::dumpToChosenFile(*this, dlgCommonDialog, dilmetni(QStringLiteral("muayenedokumu")), *Yazı,
-                                [this] { gebedokumu(); });
+    recordkit::dumpToEditor(*this, dilmetni(QStringLiteral("muayenedokumu")), *Yazı, [this] { gebedokumu(); });
 }
 
 void FrmGravid::gebedokumu()

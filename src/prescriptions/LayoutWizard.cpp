@@ -11,6 +11,7 @@
 #include "platform/ui/MsgBox.h"
 #include "prescriptions/LayoutPage.h"
 #include "prescriptions/WriterParts.h"
+#include "print/PrintJob.h"
 #include "print/ReportFont.h"
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/formdili.h"
@@ -242,9 +243,10 @@ void LayoutWizard::ButYazdır_Click()
             return;
         }
     }
-    printing::Surface& printer = printing::Printer();
-    drawOnPrinter(printer);
-    printer.EndDoc();
+    if (beginPrintJob()) {
+        drawOnPrinter(printing::Printer());
+        endPrintJob(mainWindowCaption());
+    }
     setkayityaz();
     accept();
 }

@@ -16,6 +16,8 @@
 #include "print/ReportPage.h"
 #include "print/frmprewive.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double dateTop = 2100;
@@ -29,9 +31,11 @@ void drawCardPage(printing::Surface& surface, const CardPage& card, int margin, 
     PageDrawingScope scope(surface);
     surface.SetCurrentX(margin);
     drawLogoAndLetterhead(surface, margin);
+    // A letterhead taller than its place pushes the date and the text down.
+    const double letterheadBottom = surface.CurrentY();
 
     applyReportFont(surface, card.font);
-    surface.SetCurrentY(dateTop);
+    surface.SetCurrentY(std::max(dateTop, letterheadBottom));
     surface.SetCurrentX(dateLeft);
     surface.Print(basic::shortDateText(basic::Date()));
     const double textTop = surface.CurrentY();

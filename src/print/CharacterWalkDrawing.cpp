@@ -36,12 +36,23 @@ void drawCharacterWalk(const std::vector<WalkCharacter>& walk, printing::Surface
         return;
     surface.SetCurrentX(walk.front().indent + how.indentOffset);
     bool lineStart = true;
+    // Where the current line stands and the height of its tallest character.
+    double lineTop = surface.CurrentY();
+    double lineHeight = 0;
+    int linePage = surface.Page();
     for (size_t i = 0; i < walk.size(); ++i) {
         const WalkCharacter& step = walk[i];
         // The step past the end draws nothing and ends no line: it needs no room.
         const bool drawsOrEnds = step.endsLine || !step.text.isEmpty();
-        if (lineStart && drawsOrEnds && how.beforeLine && !how.beforeLine(lineHeightFrom(walk, i)))
-            return;
+        if (lineStart && step.startsPage && how.pageBreak)
+            how.pageBreak();
+        if (lineStart && drawsOrEnds) {
+            lineHeight = lineHeightFrom(walk, i);
+            if (how.beforeLine && !how.beforeLine(lineHeight))
+                return;
+            lineTop = surface.CurrentY();
+            linePage = surface.Page();
+        }
         lineStart = lineStart && !drawsOrEnds;
         surface.SetFont(step.font);
         surface.SetForeColor(printing::colorFromWin(step.color));
@@ -49,10 +60,19 @@ void drawCharacterWalk(const std::vector<WalkCharacter>& walk, printing::Surface
             if (!isBlank(step.text))
                 surface.Print(step.text, printing::PrintEnd::Stay);
             surface.Print();
+            // A line whose end is in a smaller font than its tallest character is left as
+            // high as that character, so the next line does not run into it.
+            if (surface.Page() == linePage && surface.CurrentY() < lineTop + lineHeight)
+                surface.SetCurrentY(lineTop + lineHeight);
             surface.SetCurrentX(step.indent + how.indentOffset);
             lineStart = true;
         } else if (!step.text.isEmpty()) {
             surface.Print(step.text, printing::PrintEnd::Stay);
         }
+    }
+    // A last line the text leaves open, ended when asked, so the position is under all of it.
+    if (how.endLastLine && !lineStart && surface.Page() == linePage) {
+        surface.SetCurrentY(std::max(surface.CurrentY(), lineTop + lineHeight));
+        surface.SetCurrentX(walk.back().indent + how.indentOffset);
     }
 }

@@ -17,12 +17,17 @@ struct WalkDrawing {
     // Asked before each display line is drawn, with the height the line needs (its tallest
     // character's line); returning false ends the drawing there.
     std::function<bool(double lineHeight)> beforeLine;
+    // Asked where a paragraph that starts a new page begins, before its first line.
+    std::function<void()> pageBreak;
+    // When the text's last line has no line end of its own, the position is still taken
+    // under it (for what is placed below the text, as the letterhead's heading).
+    bool endLastLine = false;
 };
 
 // Draws a rich-text box's character walk (richtext::RichTextBox::CharacterWalk) from the
 // surface's current Y: every character by itself in its own font and colour, so one line
 // can mix fonts; where the box's layout ends a line, the line ends on the surface (one line
-// of that character's font) and the next starts at its paragraph's indent. The first line
+// of that character's font, but at least as high as the line's tallest character) and the next starts at its paragraph's indent. The first line
 // starts at the first paragraph's indent.
 //
 // The character that ends a line is not drawn when it is blank: the line feed of a

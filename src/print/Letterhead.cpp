@@ -46,6 +46,7 @@ void drawLetterheadText(printing::Surface& surface, int margin)
     PageDrawingScope scope(surface);
     WalkDrawing how;
     how.indentOffset = margin;
+    how.endLastLine = true;
     how.beforeLine = [&surface](double) { return surface.CurrentY() <= surface.Height(); };
     drawCharacterWalk(box.CharacterWalk(), surface, how);
 }

@@ -26,7 +26,8 @@ void drawLetterheadText(printing::Surface& surface, int margin);
 // Logo and letterhead text: the logo at its own size at Y 300, centred over the width of
 // the rendered letterhead laid off from `margin` (without Data/Baslik.bmp, at the margin);
 // without Data/Baslik.ico a blank square of 480 twips in the window colour keeps its place.
-// The text follows right under the logo. Afterwards the position is where the text ended.
+// The text follows right under the logo. Afterwards the position is under the text's last
+// line, where what follows the letterhead may start.
 void drawLogoAndLetterhead(printing::Surface& surface, int margin);
 
 // The letterhead text on the printer, and on the preview page `piconiz` of `frmprewive`,

@@ -9,12 +9,13 @@
 #include "platform/print/Surface.h"
 #include "platform/print/TextMeasure.h"
 #include "platform/runtime/DateText.h"
-#include "platform/runtime/Numbers.h"
 #include "platform/ui/MsgBox.h"
 #include "print/BusyPointer.h"
+#include "print/FreePlace.h"
 #include "print/Letterhead.h"
 #include "print/PageDrawingScope.h"
 #include "print/PageTemplates.h"
+#include "print/PrintJob.h"
 #include "print/ReportCommands.h"
 #include "print/ReportPage.h"
 #include "print/SignatureFont.h"
@@ -31,9 +32,8 @@ constexpr double dateLineTop = 2100;
 constexpr double dateLineLeft = 7000;
 // A row whose line end leaves less than this to the bottom of the page ends the page.
 constexpr double rowRoom = 300;
-constexpr double searchColumnStep = 1800;
-constexpr double searchHeaderLeft = 200;
-constexpr double searchRowLeft = 300;
+// The list stands between 200 twips from either edge of the printable area.
+constexpr double listEdge = 200;
 
 void drawHead(printing::Surface& surface, const ListPrintout& printout)
 {
@@ -41,45 +41,96 @@ void drawHead(printing::Surface& surface, const ListPrintout& printout)
     if (number < 0 || number >= pageTemplateCount)
         return;
     const PageTemplate page = pageTemplate(number);
+    // A letterhead taller than its place pushes the date line and the list down.
+    double headBottom = 0;
     if (page.letterhead) {
         drawLogoAndLetterhead(surface, solmarj);
+        headBottom = surface.CurrentY();
         applyReportFont(surface, printout.font);
     }
     // A list names nobody: its name line is the date alone.
     if (page.nameLine) {
-        surface.SetCurrentY(dateLineTop);
+        surface.SetCurrentY(std::max(dateLineTop, headBottom));
         surface.SetCurrentX(dateLineLeft);
         surface.Print(basic::shortDateText(basic::Date()));
+        headBottom = surface.CurrentY();
     }
-    surface.SetCurrentY(page.headerSpace ? spacedListTop : plainListTop);
+    surface.SetCurrentY(std::max(page.headerSpace ? spacedListTop : plainListTop, headBottom));
 }
 
-QString cut(const QString& text, int length)
+// The characters of a text that fit a width in a font, from its start.
+QString fitted(const QString& text, double width, const printing::FontStyle& font)
 {
-    return text.left(std::max(0, length));
+    if (printing::TextMeasure::width(font, text) <= width)
+        return text;
+    qsizetype low = 0;
+    qsizetype high = text.size();
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        if (printing::TextMeasure::width(font, text.left(middle)) <= width)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return text.left(low);
 }
 
-// One line of texts at their X positions, the last one ending the line.
-void drawLine(printing::Surface& surface, const QStringList& texts, const QList<double>& lefts,
-              const QList<int>& lengths)
+// The share of the room each column gets when the widest must give way: the one width w
+// that the columns wider than it are cut to, so that they fill the room exactly.
+double sharedWidth(QList<double> widths, double room)
 {
-    const qsizetype count = lefts.size();
-    for (qsizetype i = 0; i < count; ++i) {
-        surface.SetCurrentX(lefts.at(i));
-        const QString text = i < texts.size() ? cut(texts.at(i), lengths.at(i)) : QString();
-        surface.Print(text, i + 1 == count ? printing::PrintEnd::NewLine : printing::PrintEnd::Stay);
+    std::sort(widths.begin(), widths.end());
+    double narrower = 0;
+    for (qsizetype i = 0; i < widths.size(); ++i) {
+        const double share = (room - narrower) / double(widths.size() - i);
+        if (widths.at(i) >= share)
+            return std::max(0.0, share);
+        narrower += widths.at(i);
     }
+    return room;
 }
 
 } // namespace
 
-QList<ListColumn> searchListColumns(int count)
+QList<ListColumn> listColumns(const ListPrintout& printout, double pageWidth)
 {
+    printing::FontStyle header = printout.font.font;
+    header.bold = true;
+    header.underline = true;
+    printing::FontStyle bold = printout.font.font;
+    bold.bold = true;
+    QList<double> widths;
+    for (const QString& text : printout.headers)
+        widths.append(printing::TextMeasure::width(header, text));
+    for (qsizetype row = 0; row < printout.rows.size(); ++row) {
+        const bool totals = printout.lastRowBold && row + 1 == printout.rows.size();
+        const QStringList& cells = printout.rows.at(row);
+        for (qsizetype column = 0; column < widths.size() && column < cells.size(); ++column)
+            widths[column] =
+                std::max(widths.at(column), printing::TextMeasure::width(totals ? bold : printout.font.font, cells.at(column)));
+    }
+    const double room = pageWidth - 2 * listEdge - textGap * double(std::max<qsizetype>(0, widths.size() - 1));
+    double total = 0;
+    for (const double width : widths)
+        total += width;
+    const double cap = total > room ? sharedWidth(widths, room) : total;
     QList<ListColumn> columns;
-    for (int i = 0; i < count; ++i)
-        columns.append({searchHeaderLeft + searchColumnStep * i, searchRowLeft + searchColumnStep * i,
-                        searchColumnStep});
+    double left = listEdge;
+    for (const double width : widths) {
+        columns.append({left, std::min(width, cap)});
+        left += std::min(width, cap) + textGap;
+    }
     return columns;
+}
+
+void drawListLine(printing::Surface& surface, const QStringList& texts, const QList<ListColumn>& columns)
+{
+    const qsizetype count = columns.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        surface.SetCurrentX(columns.at(i).left);
+        const QString text = i < texts.size() ? fitted(texts.at(i), columns.at(i).width, surface.Font()) : QString();
+        surface.Print(text, i + 1 == count ? printing::PrintEnd::NewLine : printing::PrintEnd::Stay);
+    }
 }
 
 void takeListView(ListPrintout& printout, controls::ListView& view)
@@ -98,33 +149,18 @@ void takeListView(ListPrintout& printout, controls::ListView& view)
     }
 }
 
-int cutLength(double cutWidth, const printing::FontStyle& font)
-{
-    const double m = printing::TextMeasure::width(font, QStringLiteral("m"));
-    if (m <= 0)
-        return 0;
-    return std::max(0, static_cast<int>(basic::CLng(basic::Val(basic::CStr(cutWidth / m)))));
-}
-
-void drawListPrintout(printing::Surface& surface, const ListPrintout& printout, double pageBottom)
+void drawListPrintout(printing::Surface& surface, const ListPrintout& printout, QSizeF page)
 {
     PageDrawingScope scope(surface);
     surface.SetCurrentX(solmarj);
     applyReportFont(surface, printout.font);
     drawHead(surface, printout);
 
-    QList<double> headerLefts;
-    QList<double> rowLefts;
-    QList<int> lengths;
-    for (const ListColumn& column : printout.columns) {
-        headerLefts.append(column.headerLeft);
-        rowLefts.append(column.rowLeft);
-        lengths.append(cutLength(column.cutWidth, printout.font.font));
-    }
-
+    const QList<ListColumn> columns = listColumns(printout, page.width());
+    const double pageBottom = page.height();
     surface.SetFontBold(true);
     surface.SetFontUnderline(true);
-    drawLine(surface, printout.headers, headerLefts, lengths);
+    drawListLine(surface, printout.headers, columns);
     surface.SetFontBold(printout.font.font.bold);
     surface.SetFontUnderline(printout.font.font.underline);
     surface.Print();
@@ -134,7 +170,7 @@ void drawListPrintout(printing::Surface& surface, const ListPrintout& printout, 
         const bool last = row + 1 == printout.rows.size();
         if (printout.lastRowBold && last)
             surface.SetFontBold(true);
-        drawLine(surface, printout.rows.at(row), rowLefts, lengths);
+        drawListLine(surface, printout.rows.at(row), columns);
         // No page is begun for nothing: after the last row only for the signature.
         if (surface.CurrentY() + rowRoom > pageBottom && (!last || signed_))
             surface.NewPage();
@@ -151,16 +187,16 @@ void drawListPrintout(printing::Surface& surface, const ListPrintout& printout, 
 
 void listPrintCommand(QWidget& window, const ListPrintout& printout)
 {
+    if (!beginPrintJob())
+        return;
     BusyPointer busy(window);
-    printing::Surface& printer = printing::Printer();
-    drawListPrintout(printer, printout, printerPageBottom());
-    if (!printer.EndDoc())
-        ui::MsgBox(dilmetni(QStringLiteral("msgyazdirilamadi")), ui::vbExclamation, mainWindowCaption());
+    drawListPrintout(printing::Printer(), printout, printerPageSize());
+    endPrintJob(mainWindowCaption());
 }
 
 void listPreviewCommand(QWidget& window, const ListPrintout& printout)
 {
-    drawListPrintout(previewPage(), printout, printerPageBottom());
+    drawListPrintout(previewPage(), printout, printerPageSize());
     yazdirilsin.clear();
     showPreviewPages(window);
     if (yazdirilsin == QLatin1String("1")) {

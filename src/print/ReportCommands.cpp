@@ -10,6 +10,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "print/BusyPointer.h"
+#include "print/PrintJob.h"
 #include "print/ReportPage.h"
 #include "print/ReportWindow.h"
 #include "print/frmpattern.h"
@@ -35,11 +36,12 @@ void oniz(ReportWindow& window)
 
 void reportPrintCommand(ReportWindow& window)
 {
+    if (!beginPrintJob())
+        return;
     BusyPointer busy(window.reportWindow());
     window.reportBox().SetText(QString());
     Yazdır(window);
-    if (!printing::Printer().EndDoc())
-        ui::MsgBox(dilmetni(QStringLiteral("msgyazdirilamadi")), ui::vbExclamation, mainWindowCaption());
+    endPrintJob(mainWindowCaption());
 }
 
 void reportPreviewCommand(ReportWindow& window)

@@ -9,6 +9,7 @@
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/Numbers.h"
 #include "print/CharacterWalkDrawing.h"
+#include "print/FreePlace.h"
 #include "print/Letterhead.h"
 #include "print/PageDrawingScope.h"
 #include "print/ReportWindow.h"
@@ -16,6 +17,7 @@
 
 #include <QLabel>
 #include <QTextCursor>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -32,6 +34,12 @@ double printerPageBottom()
 {
     printing::Surface& printer = printing::Printer();
     return printer.heightToTwips(printer.ScaleHeight());
+}
+
+QSizeF printerPageSize()
+{
+    printing::Surface& printer = printing::Printer();
+    return QSizeF(printer.widthToTwips(printer.ScaleWidth()), printerPageBottom());
 }
 
 int templateNumber(const QString& labelText)
@@ -94,25 +102,33 @@ void ReportPage::drawTemplateHeading()
 {
     if (templateNumber_ < 0 || templateNumber_ >= pageTemplateCount)
         return;
+    // What the heading has drawn ends here; a letterhead taller than its place pushes the
+    // name line and the body down rather than being printed over.
+    double headingBottom = 0;
     if (template_.letterhead) {
         drawLogoAndLetterhead(surface_, margin_);
+        headingBottom = surface_.CurrentY();
         applyReportFont(surface_, windowFont_);
     }
-    if (template_.nameLine)
-        nameLine();
-    surface_.SetCurrentY(template_.headerSpace ? headerSpaceBodyTop : plainBodyTop);
+    if (template_.nameLine) {
+        nameLine(headingBottom);
+        headingBottom = surface_.CurrentY();
+    }
+    surface_.SetCurrentY(std::max(template_.headerSpace ? headerSpaceBodyTop : plainBodyTop, headingBottom));
 }
 
-void ReportPage::nameLine()
+void ReportPage::nameLine(double top)
 {
     using printing::PrintEnd;
-    surface_.SetCurrentY(nameLineTop);
+    surface_.SetCurrentY(std::max(nameLineTop, top));
     surface_.SetCurrentX(margin_);
     surface_.Print({{dilmetni(QStringLiteral("isim")), PrintEnd::NextZone},
                     {QStringLiteral(": "), PrintEnd::Stay},
                     {window_.sisim(), PrintEnd::Stay}});
-    surface_.SetCurrentX(dateLeft);
-    surface_.Print(basic::shortDateText(window_.reportDate()));
+    // A long name pushes the date to the right, or below it.
+    const QString date = basic::shortDateText(window_.reportDate());
+    moveToFreePlace(surface_, dateLeft, surface_.TextWidth(date));
+    surface_.Print(date);
 }
 
 void ReportPage::ensureRoom(double height)
@@ -129,8 +145,8 @@ void ReportPage::continuationPage()
     surface_.NewPage();
     applyReportFont(surface_, windowFont_);
     if (template_.nameLine)
-        nameLine();
-    surface_.SetCurrentY(continuationTop_);
+        nameLine(0);
+    surface_.SetCurrentY(std::max(continuationTop_, surface_.CurrentY()));
     surface_.SetCurrentX(x);
 }
 
@@ -140,6 +156,10 @@ void ReportPage::drawRichText(const richtext::RichTextBox& box)
     how.beforeLine = [this](double lineHeight) {
         ensureRoom(lineHeight);
         return true;
+    };
+    how.pageBreak = [this] {
+        if (surface_.CurrentY() > continuationTop_)
+            continuationPage();
     };
     drawCharacterWalk(box.CharacterWalk(), surface_, how);
     // Each character set its own font name; what is left after the last one is this.

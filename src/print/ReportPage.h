@@ -3,6 +3,8 @@
 #include "print/PageTemplates.h"
 #include "print/ReportFont.h"
 
+#include <QSizeF>
+
 class ReportWindow;
 
 namespace printing {
@@ -22,6 +24,10 @@ class RichTextBox;
 //                   print zone, the date at X 7000; Y 2100
 //   body            at Y 2700 under header space (300 without), after two empty lines of the
 //                   window's font; every line at its paragraph's indent
+//
+// Nothing is printed over: a letterhead that reaches below Y 2100 moves the name line under
+// it, a name that reaches the date moves the date to its right (or under it when the line
+// has no room), and the body starts under whatever the heading holds.
 //   signature       200 below the body, its widest line ending at X 8000 in the window's font
 //
 // A body longer than the page goes on to further pages. Each such page starts as the first
@@ -50,7 +56,8 @@ public:
     void drawTemplateHeading();
 
 private:
-    void nameLine();
+    // The name and date line at Y 2100, or at `top` when that is lower.
+    void nameLine(double top);
     void continuationPage();
     void signature();
 
@@ -68,6 +75,8 @@ private:
 // The bottom of the pages of the program's printer: its printable height in twips. Every
 // printout and its preview break pages there, so the preview shows the pages that print.
 double printerPageBottom();
+// The printable area of the program's printer in twips: its width and the bottom of its pages.
+QSizeF printerPageSize();
 
 // Draws a report window's page on a surface, breaking pages at the printable height of the
 // program's printer.

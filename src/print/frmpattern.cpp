@@ -2,6 +2,7 @@
 #include "windowkit/ProgramHelp.h"
 
 #include "core/ProgramVariables.h"
+#include "core/SettingRecords.h"
 #include "data/SettingFile.h"
 #include "lang/dilmetni.h"
 #include "platform/clock/Clock.h"
@@ -29,7 +30,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStyle>
+#include <QTextCursor>
 
 std::function<void(QWidget& owner)> frmpattern::optionsOpener;
 
@@ -66,6 +69,50 @@ QString cardName()
         return {};
     const auto* name = main->findChild<QLineEdit*>(QStringLiteral("Txtİsim"));
     return name ? name->text() : QString();
+}
+
+// The signature as the settings record keeps it: lines ended by carriage return and line feed.
+QString storedSignature(const QPlainTextEdit& box)
+{
+    return box.toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+// The width of the settings record's text that keeps the signature (text 2).
+int signatureFieldWidth()
+{
+    for (const SettingRecordField& field : settingRecordLayout())
+        if (field.text == &ayarkaydi::s2)
+            return field.width;
+    return 0;
+}
+
+// Keeps the signature box within its text of the settings record: what a typing or a paste
+// brings in beyond it is taken back from before the cursor, so what the box shows is what
+// is stored and printed.
+void keepWithinSignatureField(QPlainTextEdit& box)
+{
+    // Each character taken back changes the text again: those changes are this one's own.
+    static bool trimming = false;
+    if (trimming)
+        return;
+    qsizetype excess = storedSignature(box).size() - signatureFieldWidth();
+    if (excess <= 0)
+        return;
+    const QScopedValueRollback<bool> busy(trimming, true);
+    QTextCursor cursor = box.textCursor();
+    const auto takeBack = [&excess, &cursor] {
+        while (excess > 0 && cursor.position() > 0) {
+            cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
+            // A line break is two characters of the record.
+            excess -= cursor.selectedText() == QChar::ParagraphSeparator ? 2 : 1;
+            cursor.removeSelectedText();
+        }
+    };
+    takeBack();
+    // With nothing left before the cursor, the end gives way.
+    cursor.movePosition(QTextCursor::End);
+    takeBack();
+    box.setTextCursor(cursor);
 }
 
 } // namespace
@@ -142,6 +189,7 @@ frmpattern::frmpattern() : signatureColor_(controls::SystemColor::WindowText)
     connect(ButTamam, &QPushButton::clicked, this, &frmpattern::ButTamam_Click);
     connect(Butİptal, &QPushButton::clicked, this, [this] { ui::unload(this); });
     connect(ButYardım, &QPushButton::clicked, this, &frmpattern::ButYardım_Click);
+    connect(txtimza, &QPlainTextEdit::textChanged, this, [this] { keepWithinSignatureField(*txtimza); });
 }
 
 void frmpattern::onLoad()
@@ -234,7 +282,7 @@ void frmpattern::ButTamam_Click()
 {
     sablonno = static_cast<qint16>(basic::Val(lblsablonno->text()));
     // The signature keeps the line ends of the settings record: carriage return and line feed.
-    imzametni = txtimza->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    imzametni = storedSignature(*txtimza);
     putSignatureFont(record_, signatureFont(), signatureColor_);
     ayartamponu = record_;
     try {

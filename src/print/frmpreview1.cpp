@@ -2,6 +2,7 @@
 
 #include "core/PreviewSettings.h"
 #include "core/ProgramVariables.h"
+#include "core/TypedNumber.h"
 #include "platform/controls/ImageList.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStyle>
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -205,14 +207,17 @@ void frmpreview1::resizeEvent(QResizeEvent* event)
     ortala();
 }
 
+// The zoom and page boxes are typed in: their leading numbers are read by the one reader of
+// typed numbers ("75,5%" or "75.5%"), and a text that begins with none is 0.
 double frmpreview1::zoom() const
 {
-    return basic::Val(txtsize->text());
+    return readLeadingTypedNumber(txtsize->text()).value_or(0);
 }
 
 int frmpreview1::pageNumber() const
 {
-    return static_cast<int>(basic::Val(pageno->text()));
+    const double page = readLeadingTypedNumber(pageno->text()).value_or(0);
+    return static_cast<int>(std::clamp(page, -1e9, 1e9));
 }
 
 const printing::Picture* frmpreview1::shownPage() const

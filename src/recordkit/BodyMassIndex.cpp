@@ -1,6 +1,6 @@
 #include "recordkit/BodyMassIndex.h"
 
-#include "recordkit/FeeText.h"
+#include "core/TypedNumber.h"
 #include "platform/runtime/RegionalSettings.h"
 
 namespace recordkit {
@@ -19,12 +19,10 @@ QString regionalNumber(double value)
 
 BodyMassIndex bodyMassIndex(const QString& heightText, const QString& weightText)
 {
-    if (heightText.isEmpty() || weightText.isEmpty())
-        return {};
     const std::optional<double> typedHeight = readTypedNumber(heightText);
     const std::optional<double> weight = readTypedNumber(weightText);
     if (!typedHeight || !weight || *typedHeight <= 0 || *weight <= 0)
-        return {std::nullopt, QString()};
+        return {};
     double height = *typedHeight;
     if (height > 3 && height < 100)
         return {};

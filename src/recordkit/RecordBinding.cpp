@@ -9,7 +9,10 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace recordkit {
 
@@ -74,9 +77,17 @@ bool isFilled(const QWidget* control)
 
 void clearControl(QWidget* control)
 {
-    if (auto* check = qobject_cast<QCheckBox*>(control))
+    if (auto* check = qobject_cast<QCheckBox*>(control)) {
         check->setCheckState(Qt::Unchecked);
-    else if (control)
+        return;
+    }
+    // A many-line box that is empty and has nothing to undo or redo is as emptying leaves it;
+    // emptying it again would rebuild its whole document.
+    if (const auto* box = qobject_cast<const QPlainTextEdit*>(control);
+        box && box->document()->isEmpty() && !box->document()->isUndoAvailable() &&
+        !box->document()->isRedoAvailable())
+        return;
+    if (control)
         controls::clearControl(*control);
 }
 
@@ -127,6 +138,12 @@ qsizetype storedLength(const QString& text)
 }
 
 } // namespace
+
+void takeNumbersOnly(QLineEdit* box)
+{
+    static const QRegularExpression number(QStringLiteral("[0-9]*[.,]?[0-9]*"));
+    box->setValidator(new QRegularExpressionValidator(number, box));
+}
 
 void limitLength(QWidget* control, int characters)
 {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+class QLineEdit;
 class QWidget;
 
 // One row of a record window's binding table: a control of the window, the field of the
@@ -117,5 +118,8 @@ dao::Value savedValue(const FieldBinding& binding);
 void limitLength(QWidget* control, int characters);
 // The most characters the control takes; 0 when it takes any number.
 int lengthLimit(const QWidget* control);
+// Makes the box a number box: typing and pasting put in digits and one decimal separator
+// ("." or ",", as the one reader of typed numbers reads them) and nothing else.
+void takeNumbersOnly(QLineEdit* box);
 
 } // namespace recordkit

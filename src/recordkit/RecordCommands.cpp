@@ -1,6 +1,7 @@
 #include "recordkit/RecordCommands.h"
 
 #include "core/ProgramVariables.h"
+#include "editor/DocumentEditor.h"
 #include "lang/dilmetni.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/ImageList.h"
@@ -88,30 +89,16 @@ void appendDocument(richtext::RichTextBox& into, const richtext::RichTextBox& pa
     end.insertFragment(QTextDocumentFragment(part.document()));
 }
 
-bool dumpToChosenFile(RecordWindow& window, ui::CommonDialog& dialog, const QString& title,
-                      richtext::RichTextBox& box, const std::function<void()>& compose)
+void dumpToEditor(RecordWindow& window, const QString& title, richtext::RichTextBox& box,
+                  const std::function<void()>& compose)
 {
-    const QString folder = QDir(files::programFolder()).filePath(QStringLiteral("Documents/Diseases"));
-    QDir().mkpath(folder);
-    dialog.DialogTitle = title;
-    dialog.Filter = QStringLiteral("*.rtf|*.rtf");
-    dialog.FilterIndex = 1;
-    dialog.DefaultExt = QStringLiteral("rtf");
-    dialog.InitDir = folder;
-    dialog.FileName = QDir(folder).filePath(window.sisim() + QStringLiteral(".rtf"));
-    dialog.CancelError = false;
-    dialog.Flags = ui::CommonDialog::OverwritePrompt | ui::CommonDialog::PathMustExist;
-    if (!dialog.ShowSave())
-        return false;
-
-    const BusyPointer busy(window);
-    compose();
-    const QString path = dialog.FileName;
-    QString error;
-    if (!box.SaveFile(path, richtext::RichTextBox::FileType::Rtf, &error))
-        ui::MsgBox(dilmetni(QStringLiteral("msgdosyayazilamiyor")) + QStringLiteral("\r\n") + path,
-                   ui::vbExclamation, mainWindowCaption());
-    return true;
+    QString rtf;
+    {
+        const BusyPointer busy(window);
+        compose();
+        rtf = box.TextRTF();
+    }
+    openComposedDocument(&window, title + QStringLiteral("..."), diseaseDocumentsFolder(), rtf);
 }
 
 } // namespace recordkit

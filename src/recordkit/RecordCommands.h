@@ -49,10 +49,10 @@ void dumpTyping(RecordWindow& window, richtext::RichTextBox& box, int indent);
 // Appends a whole document, its formatting kept.
 void appendDocument(richtext::RichTextBox& into, const richtext::RichTextBox& part);
 
-// A dump handed to a file the user chooses in `Documents/Diseases` (named after the person):
-// `compose` writes the document into `box` once the file is chosen. False when the user
-// cancelled; a file that cannot be written is told to the user.
-bool dumpToChosenFile(RecordWindow& window, ui::CommonDialog& dialog, const QString& title,
-                      richtext::RichTextBox& box, const std::function<void()>& compose);
+// A dump handed to the document editor: `compose` writes the document into `box` under the
+// hourglass, then the editor opens on it under `title` followed by "...", its file dialogs in
+// `Documents/Diseases`, untitled and without a file.
+void dumpToEditor(RecordWindow& window, const QString& title, richtext::RichTextBox& box,
+                  const std::function<void()>& compose);
 
 } // namespace recordkit

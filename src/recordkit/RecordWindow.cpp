@@ -4,6 +4,7 @@
 #include "core/IgnoringFailure.h"
 #include "core/ProgramVariables.h"
 #include "data/FeeConversion.h"
+#include "data/PersonRecords.h"
 #include "data/SettingFile.h"
 #include "data/schema/MainSchema.h"
 #include "lang/dilmetni.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/MsgBox.h"
 #include "print/BusyPointer.h"
 #include "print/ReportCommands.h"
+#include "recordkit/FeeEntry.h"
 #include "recordkit/FeeText.h"
 #include "recordkit/LookupLists.h"
 #include "recordkit/MainWindowParts.h"
@@ -219,6 +221,12 @@ void RecordWindow::newCommand()
 {
     if (!kayitkontrol())
         return;
+    // Typed text of a record that cannot be saved yet (its main texts empty, or the window's
+    // own rule unmet) is cleared only when the user agrees.
+    if (!hasUnsavedEntries() && YeniAlanlar() != snapshotStore() &&
+        ui::MsgBox(dilmetni(QStringLiteral("msgyazilanlarsilinsinmi")), ui::vbYesNo | ui::vbQuestion,
+                   mainWindowCaption()) != ui::vbYes)
+        return;
     alanlaribosalt();
     listSelect(-1);
     {
@@ -340,12 +348,37 @@ void RecordWindow::alanlaritasi(const QHash<QString, dao::Value>& row)
 {
     {
         const FillGuard guard(this);
+        // A control that one binding alone fills and that a stored value will set whole is
+        // not emptied first: the value replaces what it shows (emptying a many-line box
+        // costs as much as filling it).
+        QHash<const QWidget*, int> bound;
         for (const FieldBinding& field : bindings_)
-            if (!qobject_cast<QDateEdit*>(field.widget()))
-                recordkit::clearControl(field.widget());
+            ++bound[field.widget()];
+        const auto setWhole = [&](const FieldBinding& field) {
+            const QWidget* control = field.widget();
+            const bool replaced = qobject_cast<const QLineEdit*>(control) ||
+                                  qobject_cast<const QPlainTextEdit*>(control) ||
+                                  qobject_cast<const QComboBox*>(control) || qobject_cast<const QCheckBox*>(control);
+            return replaced && bound.value(control) == 1 && !field.load && (!field.applies || field.applies()) &&
+                   field.rules.stored && !row.value(field.field).isNull();
+        };
+        std::vector<bool> loadedWhole;
+        loadedWhole.reserve(bindings_.size());
+        const auto emptyUnloaded = [&](std::size_t i) {
+            if (loadedWhole[i])
+                recordkit::clearControl(bindings_[i].widget());
+        };
         for (const FieldBinding& field : bindings_) {
-            if ((field.applies && !field.applies()) || !field.rules.stored)
+            loadedWhole.push_back(setWhole(field));
+            if (!loadedWhole.back() && !qobject_cast<QDateEdit*>(field.widget()))
+                recordkit::clearControl(field.widget());
+        }
+        for (std::size_t i = 0; i < bindings_.size(); ++i) {
+            const FieldBinding& field = bindings_[i];
+            if ((field.applies && !field.applies()) || !field.rules.stored) {
+                emptyUnloaded(i);
                 continue;
+            }
             // A field that cannot be shown leaves its control empty; the next one is read.
             try {
                 const dao::Value value = row.value(field.field);
@@ -354,7 +387,9 @@ void RecordWindow::alanlaritasi(const QHash<QString, dao::Value>& row)
                 else
                     recordkit::loadValue(field, value);
             } catch (const dao::DaoError&) {
+                emptyUnloaded(i);
             } catch (const basic::RuntimeError&) {
+                emptyUnloaded(i);
             }
         }
         if (parts_.fee) {
@@ -464,33 +499,38 @@ bool RecordWindow::writeRecord(qint64 number)
     qint64 written = 0;
     bool vanished = false;
     bool indexRemains = false;
+    bool cardGone = false;
+    bool sameDay = false;
     try {
-        if (kind_.oneRecordPerDay && sameDayRecordExists(number)) {
-            ui::MsgBox(dilmetni(QStringLiteral("msgaynigunkayit")), ui::vbExclamation, title);
-            return false;
-        }
         dao::Transaction transaction(dbCorvane);
-        if (parts_.doctor)
-            recordkit::addToLookupList(rsDoctors, QStringLiteral("Doctor"), parts_.doctor->currentText(), 40);
-        beforeRecordWritten();
-        if (number != 0) {
-            const auto stored = readRecord(number);
-            if (!stored || !belongsToPerson(*stored)) {
-                vanished = true;
+        // The checks run under the write lock, so what they find holds until the commit: a
+        // rename or delete of the person at another workstation has ended or not begun, and no
+        // other workstation's save of the same day can come between.
+        cardGone = !personCardStoredAs(basic::Trim(person));
+        sameDay = !cardGone && kind_.oneRecordPerDay && sameDayRecordExists(number);
+        if (!cardGone && !sameDay) {
+            if (parts_.doctor)
+                recordkit::addToLookupList(rsDoctors, QStringLiteral("Doctor"), parts_.doctor->currentText(), 40);
+            beforeRecordWritten();
+            if (number != 0) {
+                const auto stored = readRecord(number);
+                if (!stored || !belongsToPerson(*stored)) {
+                    vanished = true;
+                } else {
+                    records.Edit();
+                    Forumalanlaritasi(records);
+                    records.Update();
+                    written = number;
+                }
             } else {
-                records.Edit();
-                Forumalanlaritasi(records);
-                records.Update();
-                written = number;
+                written = dbCorvane.AddNumbered(records, kind_.table, QStringLiteral("Count"),
+                                                [this](dao::Recordset& row) { Forumalanlaritasi(row); });
             }
-        } else {
-            written = dbCorvane.AddNumbered(records, kind_.table, QStringLiteral("Count"),
-                                            [this](dao::Recordset& row) { Forumalanlaritasi(row); });
-        }
-        if (!vanished) {
-            visits_->rebuild(person);
-            indexRemains = visits_->writeIndex(person);
-            transaction.Commit();
+            if (!vanished) {
+                visits_->rebuild(person);
+                indexRemains = visits_->writeIndex(person);
+                transaction.Commit();
+            }
         }
     } catch (const dao::DaoError& error) {
         if (records.EditMode() != dao::EditMode::None)
@@ -502,6 +542,16 @@ bool RecordWindow::writeRecord(qint64 number)
         ui::MsgBox(dilmetni(QStringLiteral("msgkayitkaydedilemedi")) + QStringLiteral("\r\n") +
                        error.message(),
                    ui::vbExclamation, title);
+        return false;
+    }
+    if (cardGone) {
+        if (ui::MsgBox(dilmetni(QStringLiteral("msgkartartikyok")), ui::vbYesNo | ui::vbExclamation, title) ==
+            ui::vbYes)
+            takePersonUpAgain();
+        return false;
+    }
+    if (sameDay) {
+        ui::MsgBox(dilmetni(QStringLiteral("msgaynigunkayit")), ui::vbExclamation, title);
         return false;
     }
     if (vanished) {
@@ -672,6 +722,17 @@ QString RecordWindow::sisim() const
     while (name.endsWith(QLatin1Char('*')))
         name.chop(1);
     return name;
+}
+
+void RecordWindow::takePersonUpAgain()
+{
+    // The card's name as the main window holds it now; its change takes the person up, and the
+    // same name is taken up again as it is stored.
+    const QString card = mainwindowparts::cardName();
+    if (!card.isEmpty() && card != parts_.person->text())
+        parts_.person->setText(card);
+    else
+        personChanged();
 }
 
 void RecordWindow::personChanged()
@@ -856,8 +917,27 @@ bool RecordWindow::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == parts_.fee && event->type() == QEvent::FocusOut) {
         // Leaving the fee box writes the fee with two decimals.
         parts_.fee->setText(feeText(parts_.fee->text(), parts_.fee->maxLength()));
+    } else if (watched == parts_.fee && event->type() == QEvent::MouseButtonDblClick) {
+        feeBoxDoubleClicked();
+        return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void RecordWindow::feeBoxDoubleClicked()
+{
+    openFeeWindow();
+}
+
+void RecordWindow::openFeeWindow()
+{
+    if (!parts_.fee)
+        return;
+    const recordkit::FeeRequest request{recordkit::feeDescription(windowTitle()),
+                                        parts_.date ? parts_.date->date() : QDate(),
+                                        parts_.doctor ? parts_.doctor->currentText() : QString(),
+                                        parts_.person ? parts_.person->text() : QString(), parts_.fee->text()};
+    recordkit::enterFee(*this, request, *parts_.fee);
 }
 
 // --- Commands -------------------------------------------------------------------------------

@@ -101,6 +101,9 @@ public:
     bool alanlaribosalt();
     // Saves the record shown. A new one gets a reserved number; a stored one that another
     // workstation deleted or gave to another person meanwhile is offered as a new record.
+    // Inside the save's write transaction the person's card must still be stored under the
+    // window's name (else nothing is written, the user is told and offered to take the person
+    // up again) and, for a kind of one record a day, no other record of the day may exist.
     // False (with the reason shown, the fields as they are) when nothing was saved.
     bool Kaydet();
     // Deletes the record shown after the user confirms, then prepares a new one.
@@ -132,6 +135,11 @@ public:
     // Whether the date box's date is wrong for the person (after today, before the card's
     // birth); when it is, says so and puts the date back as it was when the box got the focus.
     bool hatalitarih();
+    // The fee window for the record shown (its caption up to "(", its date, doctor, person and
+    // fee), the fee confirmed there put into the fee box. A double-click on the fee box runs
+    // `feeBoxDoubleClicked`, which opens it unless the window routes it otherwise.
+    void openFeeWindow();
+    virtual void feeBoxDoubleClicked();
 
     // --- Report ---------------------------------------------------------------------------
     // The report: the window's report blocks in order, each from its bound values by their
@@ -180,9 +188,9 @@ public:
     // line; every line at `indent`. Leaves the window on the visit shown before, or on a new
     // record.
     void composeDump(int indent);
-    // The dump command: unsaved entries settled first, then the dump written to a rich-text
-    // file the user chooses in `Documents/Diseases` under the title of `titleKey`.
-    void dumpCommand(const QString& titleKey, int indent, ui::CommonDialog& dialog);
+    // The dump command: unsaved entries settled first, then the dump opened in the document
+    // editor under the title of `titleKey`.
+    void dumpCommand(const QString& titleKey, int indent);
     // The report font chosen in the font dialog (Cancel changes nothing).
     void fontCommand(ui::CommonDialog& dialog);
     // The Edit menu opens: Cut (`mnukes`) and Copy (`mnukopyala`) while a text is selected,
@@ -282,6 +290,9 @@ private:
     void connectBinding(const recordkit::FieldBinding& binding);
     void onFieldChanged(const recordkit::FieldBinding& binding);
     void personChanged();
+    // After a save found the person's card gone: the person of the main window's card is taken
+    // up (the window's own when the card shows it still).
+    void takePersonUpAgain();
     void visitPicked(int row);
     void numberChanged();
     void dateGotFocus();

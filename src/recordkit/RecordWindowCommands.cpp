@@ -14,13 +14,12 @@
 
 #include <QDateEdit>
 
-void RecordWindow::dumpCommand(const QString& titleKey, int indent, ui::CommonDialog& dialog)
+void RecordWindow::dumpCommand(const QString& titleKey, int indent)
 {
     // What is typed and not saved is settled first: the dump loads every visit in turn.
     if (visits().isEmpty() || !kayitkontrol(true))
         return;
-    recordkit::dumpToChosenFile(*this, dialog, dilmetni(titleKey), *parts_.report,
-                                [this, indent] { composeDump(indent); });
+    recordkit::dumpToEditor(*this, dilmetni(titleKey), *parts_.report, [this, indent] { composeDump(indent); });
 }
 
 void RecordWindow::composeDump(int indent)

@@ -2,6 +2,7 @@
 
 #include "core/DatabaseHandles.h"
 #include "core/MainSettings.h"
+#include "data/FirstRecord.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/TextCollation.h"
 #include "services/HiddenLock.h"
@@ -109,7 +110,7 @@ BrowseStep browsePerson(const QString& from, BrowseDirection direction)
     const bool back = direction == BrowseDirection::Previous;
     bool standing = true;
     if (from.isEmpty()) {
-        if (rsIDCard.RecordCount() == 0)
+        if (!tableHasRows(dbPersonal, "IDCard"))
             return {BrowseStep::Outcome::EmptyRegistry, {}};
         if (back)
             rsIDCard.MoveLast();

@@ -14,8 +14,10 @@
 #include "platform/runtime/Text.h"
 #include "platform/ui/MsgBox.h"
 #include "services/ChangeSnapshots.h"
+#include "windowkit/CatalogueNameIndex.h"
 #include "windowkit/MainWindowLink.h"
 
+#include <QAbstractItemModel>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -66,6 +68,15 @@ CatalogueEditor::CatalogueEditor(QWidget& window, Setup setup)
     connect(setup_.list, &controls::ListView::KeyUp, this, [this](int keyCode, int) { listKeyUp(keyCode); });
     connect(setup_.list, &controls::ListView::ColumnClick, setup_.list,
             &controls::ListView::sortByHeaderClick);
+    // Any change of the list's rows or of their order leaves the sorted names behind.
+    const QAbstractItemModel* rows = setup_.list->model();
+    const auto forgetIndex = [this] { nameIndex_.reset(); };
+    connect(rows, &QAbstractItemModel::rowsInserted, this, forgetIndex);
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, forgetIndex);
+    connect(rows, &QAbstractItemModel::rowsMoved, this, forgetIndex);
+    connect(rows, &QAbstractItemModel::dataChanged, this, forgetIndex);
+    connect(rows, &QAbstractItemModel::layoutChanged, this, forgetIndex);
+    connect(rows, &QAbstractItemModel::modelReset, this, forgetIndex);
     // A toolbar command that fails ends without a message; the failure is logged.
     connect(setup_.toolbar, &controls::Toolbar::ButtonClick, this, [this](const QString& key) {
         if (key == newKey)
@@ -75,6 +86,21 @@ CatalogueEditor::CatalogueEditor(QWidget& window, Setup setup)
         else if (key == deleteKey)
             ignoringFailure([this] { Sil(); });
     });
+}
+
+CatalogueEditor::~CatalogueEditor() = default;
+
+const CatalogueNameIndex& CatalogueEditor::nameIndex()
+{
+    if (!nameIndex_) {
+        controls::ListView& list = *setup_.list;
+        QStringList names;
+        names.reserve(list.ItemCount());
+        for (int row = 1; row <= list.ItemCount(); ++row)
+            names << list.ListItems(row)->Text();
+        nameIndex_ = std::make_unique<CatalogueNameIndex>(names);
+    }
+    return *nameIndex_;
 }
 
 void CatalogueEditor::open()
@@ -276,13 +302,10 @@ void CatalogueEditor::nameBoxChanged()
     tuskontrol();
     controls::ListView& list = *setup_.list;
     const QString typed = setup_.nameBox->text();
-    for (int row = 1; row <= list.ItemCount(); ++row) {
-        controls::ListItem* item = list.ListItems(row);
-        if (item->Text().left(typed.size()).compare(typed, Qt::CaseInsensitive) == 0) {
-            list.setSelectedItem(item);
-            list.EnsureVisible(item);
-            break;
-        }
+    if (const int first = nameIndex().firstBeginningWith(typed); first >= 0) {
+        controls::ListItem* item = list.ListItems(first + 1);
+        list.setSelectedItem(item);
+        list.EnsureVisible(item);
     }
     if (setup_.nameChanged)
         setup_.nameChanged();
@@ -302,16 +325,10 @@ void CatalogueEditor::completeName(int keyCode)
     QLineEdit& box = *setup_.nameBox;
     const QString typed = box.text();
     const qsizetype n = typed.size();
-    const QString wanted = controls::ComboTypeAhead::comparable(typed);
-    controls::ListView& list = *setup_.list;
-    for (int row = 1; row <= list.ItemCount(); ++row) {
-        const QString text = list.ListItems(row)->Text();
-        if (controls::ComboTypeAhead::comparable(text.left(n)) == wanted) {
-            const QString rest = text.mid(n);
-            box.setText(typed + rest);
-            box.setSelection(static_cast<int>(n), static_cast<int>(rest.size()));
-            return;
-        }
+    if (const int first = nameIndex().firstCompleting(typed); first >= 0) {
+        const QString rest = setup_.list->ListItems(first + 1)->Text().mid(n);
+        box.setText(typed + rest);
+        box.setSelection(static_cast<int>(n), static_cast<int>(rest.size()));
     }
 }
 

@@ -4,7 +4,10 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
+
+class CatalogueNameIndex;
 
 class QLineEdit;
 class QWidget;
@@ -66,6 +69,7 @@ public:
     };
 
     CatalogueEditor(QWidget& window, Setup setup);
+    ~CatalogueEditor() override;
 
     // The opening state: the list filled, "New", "Save" and "Delete" off, nothing loaded.
     void open();
@@ -106,7 +110,10 @@ private:
     void setButton(const QString& key, bool on);
     bool ask(const QString& text) const;
     void tell(const QString& key) const;
+    // The list's names sorted for find-as-you-type, built again after any change of the list.
+    const CatalogueNameIndex& nameIndex();
 
     QWidget& window_;
     Setup setup_;
+    std::unique_ptr<CatalogueNameIndex> nameIndex_;
 };

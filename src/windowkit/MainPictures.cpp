@@ -78,6 +78,19 @@ const QHash<QString, QString>& themeIcons()
         {QStringLiteral("test"), QStringLiteral("actions/view-filter")},
         {QStringLiteral("testv"), QStringLiteral("actions/view-pim-summary")},
         {QStringLiteral("open"), QStringLiteral("actions/document-open")},
+        // The calculator button of the fee and invoice windows.
+        {QStringLiteral("calc"), QStringLiteral("apps/accessories-calculator")},
+        // The document editor: its letter and e-mail items, and its formatting toolbar.
+        {QStringLiteral("leter"), QStringLiteral("actions/mail-message-new-list")},
+        {QStringLiteral("email"), QStringLiteral("actions/mail-send")},
+        {QStringLiteral("bold"), QStringLiteral("actions/format-text-bold")},
+        {QStringLiteral("italic"), QStringLiteral("actions/format-text-italic")},
+        {QStringLiteral("underline"), QStringLiteral("actions/format-text-underline")},
+        {QStringLiteral("strikethru"), QStringLiteral("actions/format-text-strikethrough")},
+        {QStringLiteral("alignleft"), QStringLiteral("actions/format-justify-left")},
+        {QStringLiteral("center"), QStringLiteral("actions/format-justify-center")},
+        {QStringLiteral("alignright"), QStringLiteral("actions/format-justify-right")},
+        {QStringLiteral("color"), QStringLiteral("actions/format-text-color")},
     };
     return icons;
 }

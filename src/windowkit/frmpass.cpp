@@ -6,7 +6,6 @@
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Twips.h"
 #include "platform/settings/Registry.h"
-#include "platform/settings/SettingsError.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "services/PasswordHash.h"
@@ -122,12 +121,9 @@ void frmpass::ButTamam_Click()
     }
     // Confirmed: the protected form replaces whatever was stored (also a value stored as
     // typed), and only a written password counts as confirmed.
-    try {
-        saveMainSettingByKeyText(lblpass->text(), protectPassword(typed));
+    // A password the settings file could not take has been told of and is not confirmed.
+    if (saveMainSettingByKeyText(lblpass->text(), protectPassword(typed)))
         sifreonayi = 1;
-    } catch (const registry::SettingsError& error) {
-        ui::MsgBox(QString::fromStdString(error.what()), ui::vbCritical, mainWindowCaption());
-    }
     closeDialog();
 }
 

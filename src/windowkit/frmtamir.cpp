@@ -2,12 +2,14 @@
 
 #include "core/DatabaseHandles.h"
 #include "data/DamagedFile.h"
-#include "data/FirstRecord.h"
+#include "data/RecordWalk.h"
 #include "data/RowRefusal.h"
 #include "lang/dilmetni.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Twips.h"
 #include "platform/dao/DaoError.h"
+#include "platform/dao/RowReader.h"
+#include "platform/dao/TextCollation.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -84,17 +86,36 @@ void frmtamir::Command1_Click()
 
 void frmtamir::addMissingCards()
 {
-    // A person's examinations repeat the name: each name is looked up in the cards once.
-    QSet<QString> handled;
-    if (!moveToFirstRecord(rsPhysicalExam))
-        return;
-    for (; !rsPhysicalExam.AtEOF(); rsPhysicalExam.MoveNext()) {
-        const QString name = rsPhysicalExam.Fields(QStringLiteral("Name")).toString();
-        if (name.isEmpty())
-            continue; // a card's name is its key and cannot be empty
-        if (handled.contains(name))
-            continue;
-        handled.insert(name);
+    // The names the cards hold, read in one pass and kept as the person index compares them.
+    const dao::TextCollation collation(dbPersonal.collatingOrder());
+    const auto keyOf = [&collation](QByteArrayView name) {
+        return collation.equalityKey(name.data(), int(name.size()));
+    };
+    QSet<QString> carded;
+    {
+        dao::RowReader cards(dbPersonal, QStringLiteral("SELECT \"Name\" FROM \"IDCard\""));
+        while (cards.next())
+            carded.insert(keyOf(cards.utf8(0)));
+    }
+    // A person's examinations repeat the name: each name is taken once, in the order of the
+    // examinations' numbers, and those no card holds are kept.
+    QSet<QByteArray> handled;
+    QStringList missing;
+    walkRecordsByNumber(dbCorvane, QStringLiteral("Physical Exam"), {QStringLiteral("\"Name\"")},
+                        [&](const dao::RowReader& examination) {
+                            const QByteArrayView name = examination.utf8(1);
+                            if (name.isEmpty())
+                                return; // a card's name is its key and cannot be empty
+                            const QByteArray bytes = name.toByteArray();
+                            if (handled.contains(bytes))
+                                return;
+                            handled.insert(bytes);
+                            if (!carded.contains(keyOf(name)))
+                                missing << QString::fromUtf8(bytes);
+                        });
+    for (const QString& name : missing) {
+        // Looked up again, as a card written meanwhile (also by this run, for a name that
+        // differs only in letter case) holds the name.
         rsIDCard.Seek(QStringLiteral("="), name);
         if (!rsIDCard.NoMatch())
             continue;

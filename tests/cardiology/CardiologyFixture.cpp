@@ -1,3 +1,4 @@
+#include "support/services/ServicesFixture.h"
 #include "CardiologyFixture.h"
 
 #include "cardiology/frmangio.h"
@@ -73,6 +74,7 @@ void addCenterRows(const QStringList& rows)
 frmangio& openAngio(const QString& name)
 {
     frmangio& window = ui::Windows::get<frmangio>();
+    servicestest::ensureCard(name);
     window.lblisim->setText(name);
     return window;
 }
@@ -80,6 +82,7 @@ frmangio& openAngio(const QString& name)
 frmecho& openEcho(const QString& name)
 {
     frmecho& window = ui::Windows::get<frmecho>();
+    servicestest::ensureCard(name);
     window.lblisim->setText(name);
     return window;
 }

@@ -21,6 +21,8 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "support/TestEnvironment.h"
+#include "support/services/VisitIndexRows.h"
+#include "support/windows/EditorAnswers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -229,6 +231,48 @@ TEST_F(CardiologyRecords, ARecordDeletedElsewhereIsOfferedAsNewNeverWrittenOverA
     EXPECT_TRUE(storedRecord(QStringLiteral("Echo"), other).value(QStringLiteral("Explanation")).toString().isEmpty());
 }
 
+// A record given to another speciality at another workstation while it was shown is no longer
+// this window's: Save does not write over it but offers to keep the typed record as a new one.
+TEST_F(CardiologyRecords, ARecordMovedToAnotherSpecialityIsNotSavedOver)
+{
+    const qint64 shown = addRecord(QStringLiteral("Echo"), person, QDate(2024, 6, 1),
+                                   {{"Aorta", dao::Value(QStringLiteral("3"))}});
+    frmecho& echo = openEcho(person);
+    ASSERT_TRUE(echo.selectVisit(shown));
+    typeInto(echo.txtyorum, QStringLiteral("edited"));
+    dbCorvane.Execute(QStringLiteral("UPDATE \"Echo\" SET \"Speciality\" = ? WHERE \"Count\" = ?"),
+                      {dao::Value::integer(bransturu + 1), dao::Value(shown)});
+    ui::testing::answerMessageBox([](const ui::MessageBoxRequest& box) {
+        EXPECT_EQ(box.text, dilmetni(QStringLiteral("msgkayitbaskayerde")));
+        return ui::vbYes;
+    });
+    ASSERT_TRUE(echo.saveCommand());
+    EXPECT_NE(echo.recordNumber(), shown);
+    const auto moved = storedRecord(QStringLiteral("Echo"), shown);
+    EXPECT_TRUE(moved.value(QStringLiteral("Explanation")).toString().isEmpty()) << "the moved record is untouched";
+    EXPECT_EQ(moved.value(QStringLiteral("Speciality")).toInt(), bransturu + 1);
+    EXPECT_EQ(storedRecord(QStringLiteral("Echo"), echo.recordNumber()).value(QStringLiteral("Explanation")).toString(),
+              QStringLiteral("edited"));
+}
+
+// The visit list and the person's index row take the person's own records only, not those of a
+// name that differs in letter case alone (as merged or older data holds side by side).
+TEST_F(CardiologyRecords, TheVisitListTakesOnlyThePersonsOwnSpelling)
+{
+    const qint64 own = addRecord(QStringLiteral("Echo"), person, QDate(2024, 5, 1));
+    const qint64 upper = addRecord(QStringLiteral("Echo"), person.toUpper(), QDate(2024, 5, 2));
+    frmecho& echo = openEcho(person);
+    typeInto(echo.txtyorum, QStringLiteral("new finding"));
+    ASSERT_TRUE(echo.saveCommand());
+    const qint64 saved = echo.recordNumber();
+    // The index compares its keys without letter case: the two spellings share one row, which
+    // now lists the person's own records alone.
+    EXPECT_EQ(servicestest::visitNumbers(aktifbrans + QStringLiteral("Echo\\") + person),
+              QString::number(own) + u';' + QString::number(saved) + u';')
+        << "not " << upper;
+    EXPECT_EQ(echo.Lsttarihler->count(), 2);
+}
+
 TEST_F(CardiologyRecords, TheListingAsksToSaveFirstAndWritesEveryRecord)
 {
     addRecord(QStringLiteral("Angio"), person, QDate(2024, 1, 5), {{"Indication", dao::Value(QStringLiteral("first"))}});
@@ -239,7 +283,8 @@ TEST_F(CardiologyRecords, TheListingAsksToSaveFirstAndWritesEveryRecord)
         return ui::vbYes;
     });
     const QString file = QDir(testsupport::programFolder()).filePath(QStringLiteral("Documents/Diseases/angio.rtf"));
-    ui::testing::answerFileDialog([&file](const ui::FileDialogRequest&) { return ui::FileDialogAnswer{file}; });
+    // The listing opens in the document editor, where the user saves it.
+    windowtest::saveFromEditor(file);
     angio.tbToolBar_ButtonClick(QStringLiteral("dokum"));
     EXPECT_EQ(angio.Lsttarihler->count(), 2) << "the typed record was saved first";
     const QString text = angio.Yazı->Text();
@@ -301,6 +346,30 @@ TEST_F(CardiologyRecords, TheExaminationWindowOpensThemForItsPerson)
     EXPECT_EQ(shown, (QStringList{dilmetni(QStringLiteral("Eko")) + u'/' + person,
                                   dilmetni(QStringLiteral("Anjiyo")) + u'/' + person}));
     EXPECT_TRUE(exam.moduleAvailable(QStringLiteral("mnueko")));
+}
+
+// A new angiography or echocardiography record starts with the height and the weight the
+// examination window shows for the person.
+TEST_F(CardiologyRecords, ANewRecordTakesTheExaminationsHeightAndWeight)
+{
+    FrmExam& exam = examtest::openExam(person, 10);
+    auto* height = exam.findChild<QLineEdit*>(QStringLiteral("txtboy"));
+    auto* weight = exam.findChild<QLineEdit*>(QStringLiteral("txtkilo"));
+    ASSERT_TRUE(height && weight);
+    height->setText(QStringLiteral("172"));
+    weight->setText(QStringLiteral("81"));
+    QStringList taken;
+    ui::testing::answerModal<frmecho>([&taken](frmecho& echo) {
+        taken << echo.txtboy->text() + u'/' + echo.txtkilo->text();
+        echo.close();
+    });
+    ui::testing::answerModal<frmangio>([&taken](frmangio& angio) {
+        taken << angio.txtboy->text() + u'/' + angio.txtkilo->text();
+        angio.close();
+    });
+    exam.moduleCommand(QStringLiteral("mnueko"));
+    exam.moduleCommand(QStringLiteral("mnuanjiyo"));
+    EXPECT_EQ(taken, (QStringList{QStringLiteral("172/81"), QStringLiteral("172/81")}));
 }
 
 // Entering a box of the angiography window selects its text, so typing replaces it.

@@ -59,7 +59,7 @@ protected:
     QString backupFolder;
 };
 
-TEST_F(DatabaseBackup, WritesCompactedCopiesAndOpensTheDatabasesAgain)
+TEST_F(DatabaseBackup, WritesCopiesOfOneMomentAndKeepsTheDatabasesOpen)
 {
     QFile older(copyOf(QStringLiteral("Smoke.mdb")));
     ASSERT_TRUE(older.open(QIODevice::WriteOnly));
@@ -77,9 +77,8 @@ TEST_F(DatabaseBackup, WritesCompactedCopiesAndOpensTheDatabasesAgain)
     EXPECT_FALSE(QFileInfo::exists(copyOf(QStringLiteral("Personal.mdb.partial"))));
 }
 
-// A copy that fails half-way (the disk fills, the program is stopped) leaves the previous
-// generation of that file whole; the other files are still backed up, and the user learns
-// which file was not.
+// A copy that fails half-way (the disk fills) leaves the previous generation whole, every file
+// of it: the folder never holds files of two backups. The user learns which file failed.
 TEST_F(DatabaseBackup, ACopyThatFailsHalfWayLeavesThePreviousCopyWhole)
 {
     ASSERT_TRUE(backupDatabases(backupFolder, twoFiles).written);
@@ -108,11 +107,12 @@ TEST_F(DatabaseBackup, ACopyThatFailsHalfWayLeavesThePreviousCopyWhole)
     EXPECT_TRUE(databasesOpen());
     EXPECT_EQ(kind, Report::Error);
     EXPECT_TRUE(told.contains(QDir::toNativeSeparators(copyOf(QStringLiteral("Personal.mdb"))))) << str(told);
-    EXPECT_FALSE(told.contains(QStringLiteral("Corvane.mdb"))) << "the main database was backed up";
+    EXPECT_FALSE(told.contains(QStringLiteral("Corvane.mdb"))) << "the main database's copy did not fail";
     EXPECT_EQ(fileBytes(copyOf(QStringLiteral("Personal.mdb"))), previousPersonal);
     EXPECT_EQ(personsIn(copyOf(QStringLiteral("Personal.mdb"))), 3);
-    EXPECT_NE(fileBytes(copyOf(QStringLiteral("Corvane.mdb"))), previousMain);
-    EXPECT_FALSE(QFileInfo::exists(copyOf(QStringLiteral("Personal.mdb.partial"))));
+    EXPECT_EQ(fileBytes(copyOf(QStringLiteral("Corvane.mdb"))), previousMain);
+    for (const char* name : {"Personal.mdb.partial", "Corvane.mdb.partial"})
+        EXPECT_FALSE(QFileInfo::exists(copyOf(QString::fromLatin1(name)))) << name;
 }
 
 // A copy left half-written by a backup that was stopped is not taken for a copy: the next

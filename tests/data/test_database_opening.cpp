@@ -84,6 +84,36 @@ TEST(DatabaseOpening, SmokingClinicDatabaseIsBuiltOnFirstUseWithNoIndexSelected)
     expectMatchesSchema(dao::OpenDatabase(dataFile(QStringLiteral("Smoke.mdb"))), schema::smokeSchema());
 }
 
+// A data file of no bytes (a sudden stop while it was being made) is built again as a missing
+// one is, silently; the other files keep their rows.
+TEST(DatabaseOpening, AFileOfNoBytesIsBuiltAgainAsAMissingOne)
+{
+    for (const char* name : {"Personal.mdb", "Corvane.mdb", "Smoke.mdb"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(veritabanlariniac());
+        dbPersonal.Execute(QStringLiteral("INSERT INTO IDCard (Name) VALUES (?)"), {QStringLiteral("Ayşe Kaya")});
+        closeDatabases();
+        QFile empty(dataFile(QString::fromLatin1(name)));
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        empty.close();
+
+        if (QLatin1String(name) == QLatin1String("Smoke.mdb")) {
+            ASSERT_TRUE(sigaraveritabaniniac());
+            expectMatchesSchema(dbSmoke, schema::smokeSchema());
+            closeSmokeDatabase();
+        } else {
+            ASSERT_TRUE(veritabanlariniac());
+            expectMatchesSchema(dbPersonal, schema::personalSchema());
+            expectMatchesSchema(dbCorvane, schema::mainSchema());
+            const qint64 persons =
+                dbPersonal.OpenRecordset(QStringLiteral("SELECT count(*) FROM IDCard")).Fields(0).toLongLong();
+            EXPECT_EQ(persons, QLatin1String(name) == QLatin1String("Personal.mdb") ? 0 : 1);
+            closeDatabases();
+        }
+        QDir(dataFile(QString())).removeRecursively();
+    }
+}
+
 TEST(DatabaseOpening, SecondRunOfTheFoldersChangesNothing)
 {
     ASSERT_TRUE(veritabanlariniac());

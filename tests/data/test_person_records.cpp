@@ -134,6 +134,28 @@ TEST_F(PersonRecords, RenameCarriesTheNewNameToEveryRowOfThePersonAndNoOther)
     expectUnchangedBesides(before, after, changed);
 }
 
+// A name of exactly the name fields' 40 characters is taken, and so is a visit key that it
+// brings to exactly its field's 64 characters; one character more is refused (see the refusals).
+TEST_F(PersonRecords, ANameOfExactlyTheFieldsSizeIsTaken)
+{
+    const QString forty = QStringLiteral("Muhammed Şükrü Abdurrahmanoğlu Çağlayanç");
+    ASSERT_EQ(forty.size(), 40);
+    const QString longKind = QStringLiteral("Internal MedicineAngioX\\");
+    ASSERT_EQ(longKind.size() + forty.size(), 64);
+    dbCorvane.Execute(QStringLiteral("INSERT INTO Visit (spname, \"Visit Count\") VALUES (?, 1)"), {longKind + ayse});
+    ASSERT_TRUE(renamePerson(ayse, forty));
+    EXPECT_EQ(rowsNamed(QStringLiteral("Personal.mdb"), QStringLiteral("IDCard"), QStringLiteral("Name"), forty), 1);
+    EXPECT_GE(rowsNamed(QStringLiteral("Corvane.mdb"), QStringLiteral("Physical Exam"), QStringLiteral("Name"), forty),
+              1);
+    EXPECT_EQ(rowsNamed(QStringLiteral("Corvane.mdb"), QStringLiteral("Physical Exam"), QStringLiteral("Name"), ayse),
+              0);
+    EXPECT_EQ(int(dbCorvane.OpenRecordset(QStringLiteral("SELECT count(*) FROM Visit WHERE spname = ?"),
+                                          {longKind + forty})
+                      .Fields(0)
+                      .toLongLong()),
+              1);
+}
+
 TEST_F(PersonRecords, ANameThatDiffersOnlyInLetterCaseIsTakenByThePersonsOwnRows)
 {
     ASSERT_TRUE(renamePerson(ayse, QStringLiteral("AYŞE kaya")));

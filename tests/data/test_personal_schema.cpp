@@ -48,9 +48,11 @@ TEST(PersonalSchema, IndexesOfEveryTable)
         {u"Adressing", u"PrimaryKey", u"Adressing", true},
         {u"Referance", u"PrimaryKey", u"Referance", true},
         {u"Account", u"PrimaryKey", u"ac_num", true},
+        {u"Account", u"finance_num", u"finance_num", false},
         {u"Financier", u"PrimaryKey", u"finance_num", true},
         {u"Financier", u"PrimaryKey1", u"financier", false},
         {u"Invoice", u"PrimaryKey", u"invoice_num", true},
+        {u"Invoice", u"finance_num", u"finance_num", false},
     };
     std::size_t seen = 0;
     for (const schema::TableLayout& table : schema::personalSchema().tables) {

@@ -1,3 +1,4 @@
+#include "support/services/ServicesFixture.h"
 #include "EforFixture.h"
 
 #include "efor/frmefor.h"
@@ -16,6 +17,7 @@ qint64 addTest(const QString& name, QDate day, cardiologytest::FieldValues field
 frmefor& openEfor(const QString& name)
 {
     frmefor& window = ui::Windows::get<frmefor>();
+    servicestest::ensureCard(name);
     window.lblisim->setText(name);
     return window;
 }

@@ -10,7 +10,10 @@
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/Windows.h"
+#include "print/ReportCommands.h"
 #include "support/TestEnvironment.h"
+#include "support/windows/Overprint.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -126,6 +129,27 @@ TEST_F(EforReport, PrintingWritesThePageToAPdfFileReadBack)
         at = found + part.size();
     }
     EXPECT_FALSE(text.contains(u"Ak*"_s));
+}
+
+// No text of the exercise-ECG report stands over another under any template, for a person
+// whose name fills its 40 characters and a letterhead of five lines.
+TEST(EforReportOverprint, NoTextStandsOverAnotherUnderAnyTemplate)
+{
+    examtest::setToday(QDate(2024, 6, 15));
+    examtest::loadMain(windowtest::fortyCharacterName(), u"1970"_s);
+    windowtest::writeFiveLineLetterhead();
+    imzametni = u"Dr. Ayşe Öztürk\r\nKardiyoloji Uzmanı"_s;
+    for (int number = 0; number <= 9; ++number) {
+        frmefor& window = efortest::openEfor(windowtest::fortyCharacterName());
+        window.lblsablonno->setText(QString::number(number));
+        auto recording = std::make_unique<printing::RecordingSurface>();
+        const printing::RecordingSurface& printer = *recording;
+        printing::InstallPrinter(std::move(recording));
+        reportPrintCommand(window);
+        EXPECT_FALSE(printer.texts().isEmpty());
+        EXPECT_EQ(windowtest::overprintedTexts(printer), QStringList()) << "template " << number;
+        ui::unload(&window);
+    }
 }
 
 } // namespace

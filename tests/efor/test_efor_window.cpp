@@ -18,6 +18,7 @@
 #include "recordkit/ExamWindowParts.h"
 #include "recordkit/FeeEntry.h"
 #include "support/TestEnvironment.h"
+#include "support/windows/EditorAnswers.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -222,7 +223,7 @@ TEST_F(EforWindow, TheDumpWritesEveryTestOldestFirstAndReturnsToTheTestShown)
     frmefor& window = efortest::openEfor(first);
     ASSERT_TRUE(window.selectVisit(newer));
     const QString file = QDir(testsupport::programFolder()).filePath(u"Documents/Diseases/efor.rtf"_s);
-    ui::testing::answerFileDialog([&file](const ui::FileDialogRequest&) { return ui::FileDialogAnswer{file}; });
+    windowtest::saveFromEditor(file);
     window.tbToolBar_ButtonClick(u"dokum"_s);
     const QString text = window.Yazı->Text();
     EXPECT_TRUE(text.contains(first));

@@ -1,3 +1,4 @@
+#include "support/services/ServicesFixture.h"
 #include "ExamFixture.h"
 
 #include "core/DatabaseHandles.h"
@@ -112,6 +113,7 @@ FrmExam& openExam(const QString& name, int speciality)
 {
     FrmExam& exam = ui::Windows::get<FrmExam>();
     exam.applySpecialityLayout(speciality);
+    servicestest::ensureCard(name);
     exam.lblisim->setText(name);
     return exam;
 }

@@ -3,6 +3,7 @@
 
 #include "ExamFixture.h"
 #include "exam/FrmExam.h"
+#include "lang/dilmetni.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
@@ -177,6 +178,29 @@ TEST(ChangeTracking, NewOnAChangedNewExaminationAnsweredNoClearsTheFields)
     ui::testing::answerMessageBox(ui::vbNo);
     exam.newCommand();
     EXPECT_TRUE(exam.txtşikayet->toPlainText().isEmpty());
+    EXPECT_TRUE(storedNumbers(person).empty());
+}
+
+// Text typed where it cannot be saved yet (the follow-up box alone, without a main text) is
+// not cleared by New without asking: No keeps it, Yes clears it.
+TEST(ChangeTracking, NewAsksBeforeClearingTextThatCannotBeSavedYet)
+{
+    setToday(today);
+    loadMain(person, QStringLiteral("1970"));
+    FrmExam& exam = openExam(person);
+    typeInto(exam.txtkontrol, QStringLiteral("in a week"));
+    ASSERT_FALSE(exam.commandEnabled(QStringLiteral("mnukaydet")));
+    ASSERT_TRUE(exam.commandEnabled(QStringLiteral("mnuyeni")));
+    const QString question = dilmetni(QStringLiteral("msgyazilanlarsilinsinmi"));
+    for (const int answer : {ui::vbNo, ui::vbYes}) {
+        ui::testing::answerMessageBox([question, answer](const ui::MessageBoxRequest& box) {
+            EXPECT_EQ(box.text, question);
+            return answer;
+        });
+        exam.menuItem(QStringLiteral("mnuyeni"))->trigger();
+        EXPECT_EQ(exam.txtkontrol->toPlainText(),
+                  answer == ui::vbNo ? QStringLiteral("in a week") : QString());
+    }
     EXPECT_TRUE(storedNumbers(person).empty());
 }
 

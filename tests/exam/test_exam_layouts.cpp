@@ -11,6 +11,7 @@
 #include "mainwindow/FrmMain.h"
 #include "platform/controls/ColorValue.h"
 #include "platform/controls/Toolbar.h"
+#include "platform/richtext/RichTextBox.h"
 #include "platform/settings/Registry.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/Windows.h"
@@ -144,6 +145,20 @@ TEST(ExamFrames, TheContraceptionIsTheNeckFindingOfAnotherLayout)
     ent.Lstmuayeneler->setCurrentRow(0);
     EXPECT_EQ(ent.TxtBoyun->toPlainText(), QStringLiteral("pill"));
     EXPECT_TRUE(ent.txtkorunma->toPlainText().isEmpty());
+    ui::unload(&ent);
+
+    // Reopened in gynaecology, the visit shows the contraception in its own box only, so its
+    // report prints it under no other block.
+    FrmExam& reopened = openExam(person, 4);
+    reopened.Lstmuayeneler->setCurrentRow(0);
+    ASSERT_EQ(reopened.recordNumber(), saved);
+    EXPECT_EQ(reopened.txtkorunma->toPlainText(), QStringLiteral("pill"));
+    EXPECT_TRUE(reopened.TxtBoyun->toPlainText().isEmpty());
+    reopened.Yazı->SetText(QString());
+    reopened.Yazılar();
+    // The report has no neck finding (the contraception is no part of it).
+    EXPECT_FALSE(reopened.Yazı->Text().contains(QStringLiteral("pill"))) << reopened.Yazı->Text().toStdString();
+    EXPECT_FALSE(reopened.Yazı->Text().contains(QStringLiteral("Boyun")));
 }
 
 // --- What the window keeps ------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "platform/ui/DialogAnswers.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
@@ -166,10 +167,9 @@ TEST_F(HandBacks, CommandsOfWindowsNotYetBuiltAreOff)
         }
     }
     EXPECT_FALSE(exam->tbToolBar->ButtonEnabled(QStringLiteral("Lens")));
-    // Triggering one anyway changes nothing.
-    typeInto(exam->txtmov, QStringLiteral("/films/a.avi"));
-    exam->moduleCommand(QStringLiteral("mnufilm"));
-    EXPECT_EQ(exam->txtmov->text(), QStringLiteral("/films/a.avi"));
+    // Triggering one anyway opens nothing.
+    exam->moduleCommand(QStringLiteral("mnulens"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 // The laboratory window opened from the examination on screen: the result entered there fills

@@ -12,8 +12,11 @@
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/Windows.h"
 #include "print/frmprewive.h"
 #include "support/TestEnvironment.h"
+#include "support/windows/EditorAnswers.h"
+#include "support/windows/Overprint.h"
 #include "support/windows/PdfText.h"
 
 #include <QAction>
@@ -339,13 +342,16 @@ TEST_F(ExamReport, TheDumpWritesEveryVisitOldestFirstAndReturnsToTheVisitShown)
     ASSERT_EQ(exam.recordNumber(), later);
     const QString file =
         QDir(testsupport::programFolder()).filePath(QStringLiteral("Documents/Diseases/dump.rtf"));
-    ui::testing::answerFileDialog([&file](const ui::FileDialogRequest& request) {
-        EXPECT_TRUE(request.initialFolder.endsWith(QStringLiteral("Documents/Diseases")));
-        return ui::FileDialogAnswer{file};
-    });
+    // The dump opens in the document editor as a changed, untitled document; the user saves it.
+    windowtest::EditorSeen seen;
+    windowtest::saveFromEditor(file, &seen);
 
     exam.tbToolBar_ButtonClick(QStringLiteral("dokum"));
 
+    EXPECT_TRUE(seen.changed);
+    EXPECT_TRUE(seen.initialFolder.endsWith(QStringLiteral("Documents/Diseases")));
+    EXPECT_EQ(seen.caption, dilmetni(QStringLiteral("muayenedokumu")) + QStringLiteral("..."));
+    EXPECT_EQ(seen.text, exam.Yazı->Text());
     richtext::RichTextBox document;
     ASSERT_TRUE(document.LoadFile(file));
     const QStringList lines = document.Text().split(QStringLiteral("\r\n"));
@@ -379,6 +385,31 @@ TEST_F(ExamReport, TheDumpAsksFirstWhenANewExaminationIsTyped)
     ui::testing::answerMessageBox(ui::vbCancel);
     exam.mnumuayenedökümü_Click();
     EXPECT_EQ(exam.txtşikayet->toPlainText(), QStringLiteral("typed"));
+}
+
+// No text of the examination report stands over another under any template, for a person whose
+// name fills its 40 characters and a letterhead of five lines.
+TEST(ExamReportOverprint, NoTextStandsOverAnotherUnderAnyTemplate)
+{
+    setToday(today);
+    loadMain(windowtest::fortyCharacterName(), QStringLiteral("1970"));
+    windowtest::writeFiveLineLetterhead();
+    imzametni = QStringLiteral("Dr. Ayşe Öztürk\r\nKardiyoloji Uzmanı");
+    for (int number = 0; number <= 9; ++number) {
+        FrmExam& exam = openExam(windowtest::fortyCharacterName());
+        exam.lblsablonno->setText(QString::number(number));
+        typeInto(exam.txtşikayet, QStringLiteral("göğüs ağrısı"));
+        typeInto(exam.txtteşhis, QStringLiteral("İskemi"));
+        auto recording = std::make_unique<printing::RecordingSurface>();
+        const printing::RecordingSurface& printer = *recording;
+        printing::InstallPrinter(std::move(recording));
+        answerSaveQuestion(ui::vbNo);
+        exam.menuItem(QStringLiteral("mnuyazdır"))->trigger();
+        EXPECT_FALSE(printer.texts().isEmpty());
+        EXPECT_EQ(windowtest::overprintedTexts(printer), QStringList()) << "template " << number;
+        answerSaveQuestion(ui::vbNo); // closed unsaved
+        ui::unload(&exam);
+    }
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "pregnancy/FrmControl.h"
 #include "pregnancy/FrmGravid.h"
 #include "recordkit/RecordWindow.h"
+#include "support/services/ServicesFixture.h"
 #include "support/windows/CaptionCoverage.h"
 
 #include <QCheckBox>
@@ -36,6 +37,7 @@ const QDate today(2024, 6, 15);
 FrmGravid& openGravid(const QString& name)
 {
     FrmGravid& window = ui::Windows::get<FrmGravid>();
+    servicestest::ensureCard(name);
     window.lblisim->setText(name);
     return window;
 }
@@ -206,6 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
         RecordWindowCase{"frmangio",
                          []() -> RecordWindow& {
                              frmangio& window = ui::Windows::get<frmangio>();
+                             servicestest::ensureCard(person);
                              window.lblisim->setText(person);
                              return window;
                          },
@@ -217,6 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
         RecordWindowCase{"frmecho",
                          []() -> RecordWindow& {
                              frmecho& window = ui::Windows::get<frmecho>();
+                             servicestest::ensureCard(person);
                              window.lblisim->setText(person);
                              return window;
                          },
@@ -233,6 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
         RecordWindowCase{"frmefor",
                          []() -> RecordWindow& {
                              frmefor& window = ui::Windows::get<frmefor>();
+                             servicestest::ensureCard(person);
                              window.lblisim->setText(person);
                              return window;
                          },

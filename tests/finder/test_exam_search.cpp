@@ -4,6 +4,7 @@
 
 #include "core/DatabaseHandles.h"
 #include "finder/ExamSearch.h"
+#include "platform/runtime/RegionalSettings.h"
 #include "support/services/ServicesFixture.h"
 
 #include <gtest/gtest.h>
@@ -103,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExamCase{
             "DoctorContains", {{"comdoktor", "veli"}}, {}, false, tr, {{"Doctor", "Dr. Ali Veli"}}, true},
         ExamCase{"FeeContains", {{"txtucret", "50"}}, {}, false, tr, {{"Fee", "150,00"}}, true},
-        // Numbers read with the regional decimal separator, up to the first other character.
+        // Numbers read with either decimal separator, the field's up to the first other character.
         ExamCase{"MinimumRegionalDecimal", {{"txtateş0", "37,5"}}, {}, false, tr, {{"Fever", "37,8"}}, true},
         ExamCase{"MinimumBelow", {{"txtateş0", "37,5"}}, {}, false, tr, {{"Fever", "37,2"}}, false},
         ExamCase{"MaximumReadsLeadingNumber",
@@ -161,7 +162,8 @@ TEST_F(ExamScan, DateRangeKeepsBothEndsInDateOrderForTheSpecialityOnly)
     EXPECT_TRUE(findExaminations(criteria, Folding::Turkish, speciality).isEmpty());
 }
 
-// The examinations of a person marked "¬" are left out while the lock is closed.
+// The examinations of a person marked "¬" are left out while the lock is closed, also under
+// the name written in other letter case.
 TEST_F(ExamScan, HiddenPersonsFollowTheLock)
 {
     addPerson(QStringLiteral("Gizli Kişi"), {{"Key", dao::Value(QStringLiteral("¬"))}});
@@ -169,12 +171,66 @@ TEST_F(ExamScan, HiddenPersonsFollowTheLock)
     addExamination(1, QStringLiteral("Gizli Kişi"), day, speciality);
     addExamination(2, QStringLiteral("Açık Kişi"), day, speciality);
     addExamination(3, QStringLiteral("Kartı Yok"), day, speciality);
+    addExamination(4, QStringLiteral("GİZLİ KİŞİ"), day, speciality);
     ExamCriteria criteria;
     criteria.dateRange = std::make_pair(day, day);
     setLockOpen(false);
     EXPECT_EQ(counts(findExaminations(criteria, Folding::Turkish, speciality)), (QList<qint64>{2, 3}));
     setLockOpen(true);
-    EXPECT_EQ(counts(findExaminations(criteria, Folding::Turkish, speciality)), (QList<qint64>{1, 2, 3}));
+    EXPECT_EQ(counts(findExaminations(criteria, Folding::Turkish, speciality)), (QList<qint64>{1, 2, 3, 4}));
+}
+
+// A number typed or stored with either decimal separator is read alike under Turkish and
+// English regional settings: "36.6" is never 366, nor "38,5" 38.
+TEST_F(ExamScan, NumbersReadWithEitherSeparatorUnderEveryRegionalSetting)
+{
+    addExamination(1, QStringLiteral("Ayşe Kaya"), day, speciality);
+    struct NumberCase {
+        const char* typedMinimum;
+        const char* typedMaximum;
+        const char* storedFever;
+        bool found;
+    };
+    const NumberCase cases[] = {
+        {"36.6", "", "36,8", true},   {"36.6", "", "36,5", false}, {"38,5", "", "38.6", true},
+        {"38,5", "", "38.4", false},  {"", "36.6", "36,6", true},  {"", "38,5", "38,6 C", false},
+        {"37", "37,5", "37.2", true}, {"", "36.6", "366", false},
+    };
+    for (const basic::RegionalSettings& region :
+         {basic::RegionalSettings::turkish(), basic::RegionalSettings::englishUS()}) {
+        basic::setRegionalSettings(region);
+        for (const NumberCase& c : cases) {
+            setFields(1, {{"Fever", dao::Value(QString::fromUtf8(c.storedFever))}});
+            ExamCriteria criteria;
+            for (const auto& [box, text] :
+                 {std::pair{"txtateş0", c.typedMinimum}, std::pair{"txtateş1", c.typedMaximum}})
+                if (*text)
+                    criteria.texts.insert(QString::fromUtf8(box), QString::fromUtf8(text));
+            EXPECT_EQ(unreadNumberBox(criteria), QString());
+            EXPECT_EQ(counts(findExaminations(criteria, Folding::Turkish, speciality)),
+                      c.found ? QList<qint64>{1} : QList<qint64>{})
+                << region.decimalSeparator.toLatin1() << " " << c.typedMinimum << "-" << c.typedMaximum << " "
+                << c.storedFever;
+        }
+    }
+}
+
+// A number box whose text is no number (out of range, a unit, a word) is named, so the window
+// refuses the search; the other boxes take any text.
+TEST(ExamNumberBoxes, ATextThatIsNoNumberIsRefused)
+{
+    const std::pair<const char*, const char*> refused[] = {
+        {"txtateş0", "1e309"}, {"txtnabız1", "80/dk"}, {"txtsistol0", "abc"}, {"txtkilo1", "5,"}};
+    for (const auto& [box, text] : refused) {
+        ExamCriteria criteria;
+        criteria.texts.insert(QStringLiteral("txtteşhis"), QStringLiteral("1e309"));
+        criteria.texts.insert(QString::fromUtf8(box), QString::fromUtf8(text));
+        EXPECT_EQ(unreadNumberBox(criteria), QString::fromUtf8(box)) << text;
+    }
+    ExamCriteria given;
+    given.texts.insert(QStringLiteral("txtteşhis"), QStringLiteral("1e309"));
+    given.texts.insert(QStringLiteral("txtboy0"), QStringLiteral(" 1.75 "));
+    EXPECT_EQ(unreadNumberBox(given), QString());
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "platform/ui/Windows.h"
 #include "support/services/LanguageChoice.h"
 #include "support/services/ServicesFixture.h"
+#include "support/windows/Overprint.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -94,6 +95,45 @@ INSTANTIATE_TEST_SUITE_P(Specialities, SearchSpecialities,
                                            SpecialityCase{"Gynaecology", 4, 3, "frKado"},
                                            SpecialityCase{"Ophthalmology", 5, 3, "Frgöz"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Each tab shows its own page: the measurements and the speciality's page too.
+TEST_F(ExamSearchWindow, EveryTabShowsItsPage)
+{
+    bransturu = 10;
+    withSearch([](frmsearch& search) {
+        const char* pages[] = {"PGenel", "Pölçüm", "pözel"};
+        ASSERT_EQ(search.TabStrip1->count(), 3);
+        for (int tab : {1, 2, 0}) {
+            search.TabStrip1->setCurrentIndex(tab);
+            for (int page = 0; page < 3; ++page)
+                EXPECT_EQ(search.findChild<QWidget*>(QString::fromUtf8(pages[page]))->isHidden(), page != tab)
+                    << "tab " << tab << ", page " << pages[page];
+        }
+        search.close();
+    });
+}
+
+// A number box that holds no number refuses Find with a message, and the search stays as it
+// was; a number with either separator is taken.
+TEST_F(ExamSearchWindow, ANumberOutOfRangeIsARefusedCriterion)
+{
+    addIndexedExamination(QStringLiteral("Ayşe Kaya"), today, 20, QStringLiteral("GenMed"));
+    withSearch([](frmsearch& search) {
+        auto* fever = search.findChild<QLineEdit*>(QStringLiteral("txtateş0"));
+        fever->setText(QStringLiteral("1e309"));
+        ui::testing::answerMessageBox([](const ui::MessageBoxRequest& box) {
+            EXPECT_EQ(box.text, QStringLiteral("Lütfen sayı formatında bilgi giriniz"));
+            return ui::vbOK;
+        });
+        search.butbul->click();
+        EXPECT_EQ(search.lstbul->ItemCount(), 0);
+        EXPECT_TRUE(search.butbul->isEnabled());
+        fever->setText(QStringLiteral("36.6"));
+        search.butbul->click();
+        EXPECT_EQ(search.lstbul->ItemCount(), 1) << "the totals row alone: the stored fever is empty";
+        search.close();
+    });
+}
 
 // Find lists the found examinations by date with the chosen columns, then the totals row: the
 // number of examinations and the sum of the fees that are numbers.
@@ -187,6 +227,7 @@ TEST_F(ExamSearchWindow, PrintPutsTheListWithItsTotalsOnThePrinter)
     EXPECT_EQ(lastPage, 2);
     EXPECT_TRUE(totalsBold);
     EXPECT_TRUE(printer.texts().contains(QStringLiteral("TOPLAM")));
+    EXPECT_EQ(windowtest::overprintedTexts(printer), QStringList());
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "platform/ui/Windows.h"
 #include "support/services/LanguageChoice.h"
 #include "support/services/ServicesFixture.h"
+#include "support/windows/Overprint.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -187,6 +188,29 @@ TEST_F(FinderWindow, PrintPutsTheWholeListOnThePrinter)
         EXPECT_EQ(texts.count(QStringLiteral("Kişi %1").arg(i, 3, 10, QLatin1Char('0'))), 1) << i;
 }
 
+// The printout lays its columns out over the page by their content: a long name, an e-mail
+// and a telephone print whole, each column right of the one before.
+TEST_F(FinderWindow, PrintShowsLongNamesMailsAndTelephonesWhole)
+{
+    const QString name = QStringLiteral("Ayşe Nur Abdurrahmanoğlu");
+    const QString mail = QStringLiteral("abdurrahmanoglu@mail.com");
+    const QString phone = QStringLiteral("0216 555 12 34");
+    addPerson(name, {{"email", dao::Value(mail)}, {"Telephone1", dao::Value(phone)},
+                     {"Place of Birth", dao::Value(QStringLiteral("Afyonkarahisar"))}});
+    printing::RecordingSurface& printer = recordingPrinter();
+    withFinder([](FrmFind& finder) {
+        finder.ButTümListe->click();
+        finder.menus.mnuyazdır->trigger();
+        finder.close();
+    });
+    const QStringList texts = printer.texts();
+    EXPECT_TRUE(texts.contains(name)) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(mail));
+    EXPECT_TRUE(texts.contains(phone));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Afyonkarahisar")));
+    EXPECT_EQ(windowtest::overprintedTexts(printer), QStringList());
+}
+
 } // namespace
 
 namespace {
@@ -232,7 +256,8 @@ INSTANTIATE_TEST_SUITE_P(Dates, FinderDateChecks,
                          ::testing::Values(DateTyping{"RealDate", "23", "12", "2003", false},
                                            DateTyping{"ThirtyFirstOfFebruary", "31", "2", "", true},
                                            DateTyping{"DefaultsFillTheRest", "", "2", "", false},
-                                           DateTyping{"YearTooLarge", "1", "1", "99999", true}),
+                                           DateTyping{"YearTooLarge", "1", "1", "99999", true},
+                                           DateTyping{"YearOutOfAnyNumbersRange", "1", "1", "1e309", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The refusal of an impossible date is shown once: the Enter that closes it is released in the

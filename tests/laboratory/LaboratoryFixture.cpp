@@ -41,6 +41,8 @@ void LaboratoryTest::putOnCard(const QString& name, const QString& birth)
 {
     card_->findChild<QLineEdit*>(QStringLiteral("Txtİsim"))->setText(name);
     card_->findChild<QLineEdit*>(QStringLiteral("TxtDTarihi"))->setText(birth);
+    // The results window saves only for a person whose card is stored under its name.
+    servicestest::ensureCard(name);
 }
 
 frmtest& LaboratoryTest::openResults()

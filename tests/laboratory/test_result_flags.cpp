@@ -1,5 +1,6 @@
 // One reading of a result against its limits for the grid, the filter and the printouts:
-// numbers in the regional format, limits that are missing or no number, results that are text.
+// numbers with either decimal separator under every regional setting, limits that are missing,
+// no number or written after "<" or ">", results that are text.
 
 #include "LaboratoryFixture.h"
 #include "laboratory/ResultFlags.h"
@@ -29,12 +30,29 @@ struct FlagCase {
 const FlagCase flagCases[] = {
     {"TurkishCommaAboveUpperLimitIsHigh", Region::Turkish, "5,8", "3,5", "5,5", false, true, ResultClass::High, "5,8 H"},
     {"TurkishCommaDecimalsBelowLowerLimitIsLow", Region::Turkish, "4,5", "4,6", "", true, false, ResultClass::Low, "4,5 L"},
-    {"TurkishPointIsNoNumber", Region::Turkish, "5.8", "3,5", "5,5", false, false, ResultClass::None, "5.8   "},
+    {"TurkishPointIsADecimalPoint", Region::Turkish, "5.8", "3,5", "5,5", false, true, ResultClass::High, "5.8 H"},
     {"EnglishPointAboveUpperLimitIsHigh", Region::English, "5.8", "3.5", "5.5", false, true, ResultClass::High, "5.8 H"},
-    {"EnglishCommaIsNoNumber", Region::English, "5,8", "3.5", "5.5", false, false, ResultClass::None, "5,8   "},
+    {"EnglishCommaIsADecimalPoint", Region::English, "5,8", "3.5", "5.5", false, true, ResultClass::High, "5,8 H"},
+    // The same stored result flags alike on every workstation.
+    {"CommaResultHighUnderTurkishSettings", Region::Turkish, "1,4", "0,6", "1,2", false, true, ResultClass::High, "1,4 H"},
+    {"CommaResultHighUnderEnglishSettings", Region::English, "1,4", "0,6", "1,2", false, true, ResultClass::High, "1,4 H"},
+    {"PointResultLowUnderTurkishSettings", Region::Turkish, "3.1", "3,5", "", true, false, ResultClass::Low, "3.1 L"},
+    {"PointResultLowUnderEnglishSettings", Region::English, "3.1", "3,5", "", true, false, ResultClass::Low, "3.1 L"},
+    {"TurkishThousandsAreGrouped", Region::Turkish, "7.500", "4.000", "10.000", false, false, ResultClass::Normal, "7.500   "},
+    // A limit written after "<" or ">" bounds at its number.
+    {"MaximumBelowAValue", Region::Turkish, "250", "", "<200", false, true, ResultClass::High, "250 H"},
+    {"MaximumBelowAValueHoldsItsRange", Region::English, "150", "", "< 200", false, false, ResultClass::Normal, "150   "},
+    {"MinimumAboveAValue", Region::English, "35", ">40", "", true, false, ResultClass::Low, "35 L"},
+    {"MinimumAboveAValueHoldsItsRange", Region::Turkish, "45,5", ">40", "", false, false, ResultClass::Normal, "45,5   "},
+    {"SeparatorWithoutDecimalsIsNoNumber", Region::Turkish, "5,", "1", "4", false, false, ResultClass::None, "5,"},
+    {"ExponentIsNoNumber", Region::English, "1e309", "1", "4", false, false, ResultClass::None, "1e309   "},
     {"EnglishWithinLimitsIsNormal", Region::English, "12.5", "3.5", "13", false, false, ResultClass::Normal, "12.5   "},
     {"BelowLowerLimitIsLow", Region::Turkish, "2", "3", "10", true, false, ResultClass::Low, "2 L"},
     {"BoundsThemselvesAreNormal", Region::Turkish, "10", "3", "10", false, false, ResultClass::Normal, "10   "},
+    {"LowerBoundItselfIsNotLow", Region::English, "3.5", "3.5", "10", false, false, ResultClass::Normal, "3.5   "},
+    {"LowerBoundWithoutUpperIsNotLow", Region::Turkish, "4,6", "4,6", "", false, false, ResultClass::Normal, "4,6   "},
+    {"TurkishTrailingSeparatorIsNoNumber", Region::Turkish, "5,", "3", "4", false, false, ResultClass::None, "5,"},
+    {"EnglishTrailingSeparatorIsNoNumber", Region::English, "5,", "3", "4", false, false, ResultClass::None, "5,"},
     {"LimitsMissingIsNormal", Region::Turkish, "5,2", "", "", false, false, ResultClass::Normal, "5,2   "},
     {"LimitThatIsNoNumberSetsNoBound", Region::Turkish, "7", "abc", "5", false, true, ResultClass::High, "7 H"},
     {"LimitsTheWrongWayRoundGiveBoth", Region::Turkish, "7", "10", "5", true, true, ResultClass::High, "7 L H"},

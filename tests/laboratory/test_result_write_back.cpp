@@ -40,6 +40,14 @@ const WriteBackCase writeBackCases[] = {
     {"EmptyTextTakesTheEntryAlone", "", "Glucose", "95", "mg/dl", "Glucose : 95mg/dl   "},
     {"PlaceholderOnANewLineIsFilled", "Anemia work-up\nFerritin=?  ; ", "Ferritin", "40", "ng/ml",
      "Anemia work-up\nFerritin : 40ng/ml  ; "},
+    // Typed by hand: a placeholder is filled wherever it stands, after a heading or a comma.
+    {"PlaceholderAfterAHeadingIsFilled", "Kan: Glucose=?", "Glucose", "95", "mg/dl", "Kan: Glucose : 95mg/dl"},
+    {"PlaceholderAfterACommaIsFilled", "Glucose=?, Urea=?", "Urea", "30", "mg/dl",
+     "Glucose=?, Urea : 30mg/dl"},
+    {"FirstOfAListIsFilled", "Glucose=?, Urea=?", "Glucose", "95", "mg/dl", "Glucose : 95mg/dl, Urea=?"},
+    {"PlaceholderInBracketsIsFilled", "Kan (Glucose=?)", "Glucose", "95", "", "Kan (Glucose : 95)"},
+    {"NameJoinedByADashIsNotFilled", "Kan: Anti-T4=?", "T4", "8", "", "Kan: Anti-T4=?  ; T4 : 8   "},
+    {"NameEndingAnotherWithinATextIsNotFilled", "Kan: FT4=?", "T4", "8", "", "Kan: FT4=?  ; T4 : 8   "},
 };
 // clang-format on
 

@@ -3,14 +3,17 @@
 // first.
 
 #include "LaboratoryFixture.h"
+#include "core/ProgramVariables.h"
 #include "laboratory/frmtest.h"
 #include "platform/controls/Grid.h"
 #include "platform/controls/Label.h"
 #include "platform/print/Printer.h"
 #include "platform/print/RecordingSurface.h"
 #include "platform/ui/DialogAnswers.h"
+#include "platform/ui/Windows.h"
 #include "print/frmpreview1.h"
 #include "recordkit/WindowReportFont.h"
+#include "support/windows/Overprint.h"
 
 #include <QAction>
 #include <gtest/gtest.h>
@@ -59,6 +62,12 @@ TEST_F(ResultsPrintout, EightyResultsContinueOnASecondPageInGridOrder)
 
     // Each test name is printed once, in the grid's order, the first ones on page 1 and the
     // rest on page 2; nothing is printed below the foot of the printable page.
+    // The columns stand where the heading row puts them.
+    std::vector<double> columnX;
+    for (const auto& op : printer.operations())
+        if (op.kind == Kind::Text && op.page == 1 && op.font.underline)
+            columnX.push_back(op.at.x());
+    ASSERT_GE(columnX.size(), 3u);
     std::map<int, QStringList> namesByPage;
     double lowest = 0;
     bool headerBoldUnderlined = false;
@@ -66,7 +75,7 @@ TEST_F(ResultsPrintout, EightyResultsContinueOnASecondPageInGridOrder)
         if (op.kind != Kind::Text)
             continue;
         lowest = std::max(lowest, op.at.y());
-        if (op.text.size() == 3 && op.text.startsWith(u'T') && op.at.x() == 300 + 1200)
+        if (op.text.size() == 3 && op.text.startsWith(u'T') && op.at.x() == columnX[1])
             namesByPage[op.page] << op.text;
         if (op.text == QStringLiteral("Test") && op.page == 1)
             headerBoldUnderlined = op.font.bold && op.font.underline;
@@ -84,7 +93,7 @@ TEST_F(ResultsPrintout, EightyResultsContinueOnASecondPageInGridOrder)
     // The marks reach the paper: 5 is low, 75 would be high but the grid stops at 80 ≥ 71.
     QStringList results;
     for (const auto& op : printer.operations())
-        if (op.kind == Kind::Text && op.at.x() == 300 + 2 * 1200)
+        if (op.kind == Kind::Text && op.at.x() == columnX[2])
             results << op.text;
     EXPECT_TRUE(results.contains(QStringLiteral("5 L")));
     EXPECT_TRUE(results.contains(QStringLiteral("71 H")));
@@ -114,6 +123,31 @@ TEST_F(ResultsPrintout, ThePreviewShowsTheSamePagesInTheMultiPagePreview)
     });
     window.menuItem(QStringLiteral("mnuonizleme"))->trigger();
     EXPECT_EQ(pages, 2);
+}
+
+// No text of the results printout stands over another under any template, for a person whose
+// name fills its 40 characters, a letterhead of five lines and results with long test names,
+// units and limits.
+TEST_F(LaboratoryTest, ResultsPrintoutOverprintsNothingUnderAnyTemplate)
+{
+    const QString name = windowtest::fortyCharacterName();
+    putOnCard(name);
+    addResult({name, QDate(2024, 6, 1), QStringLiteral("Thyroid Stimulating Hormone Ultrasensitive"),
+               QStringLiteral("1234567,891 yüksek bulundu, tekrarı önerilir"), QStringLiteral("mIU/ml/lt."),
+               QStringLiteral("0,27000000"), QStringLiteral("4,20000000")});
+    addResult({name, QDate(2024, 6, 2), QStringLiteral("Glucose"), QStringLiteral("95"), QStringLiteral("mg/dl"),
+               QStringLiteral("70"), QStringLiteral("110")});
+    windowtest::writeFiveLineLetterhead();
+    imzametni = QStringLiteral("Dr. Ayşe Öztürk\r\nBiyokimya Uzmanı");
+    for (int number = 0; number <= 9; ++number) {
+        printing::RecordingSurface& printer = recordingPrinter();
+        frmtest& window = openResults();
+        window.lblsablonno->setText(QString::number(number));
+        window.menuItem(QStringLiteral("mnuyazdır"))->trigger();
+        EXPECT_FALSE(printer.texts().isEmpty());
+        EXPECT_EQ(windowtest::overprintedTexts(printer), QStringList()) << "template " << number;
+        ui::unload(&window);
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "laboratory/LaboratoryExamination.h"
 #include "laboratory/frmtest.h"
 #include "laboratory/frmtestedit.h"
+#include "platform/clock/Clock.h"
 #include "platform/controls/Grid.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
@@ -294,6 +295,21 @@ TEST_F(ResultsWindow, ADateAfterTodayOrBeforeTheBirthIsRefused)
     window.txttarih->setDate(QDate(2020, 1, 1)); // the year of birth passes, without a message
     window.hatalitarih();
     EXPECT_EQ(window.txttarih->date(), QDate(2020, 1, 1));
+}
+
+// A result dated today is no date after today: it is taken without a word, also for a person
+// born this year.
+TEST_F(ResultsWindow, AResultDatedTodayIsAccepted)
+{
+    for (const QString& birth : {QStringLiteral("2020"), QStringLiteral("2024")}) {
+        putOnCard(person, birth);
+        frmtest& window = openResults();
+        eskitarih = QStringLiteral("10.06.2024");
+        window.txttarih->setDate(basic::Date());
+        window.hatalitarih();
+        EXPECT_EQ(window.txttarih->date(), basic::Date()) << birth.toStdString();
+        ui::unload(&window);
+    }
 }
 
 } // namespace

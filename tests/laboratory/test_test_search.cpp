@@ -1,5 +1,5 @@
 // The laboratory-test search: its criteria over stored results (tests without regard to case
-// but whole, inclusive bounds read in the regional number format, periods, other
+// but whole, inclusive bounds read with either decimal separator, periods, other
 // specialities, hidden persons), the editing of the criteria rows, the list printout over two
 // pages and the opening of a found result.
 
@@ -61,6 +61,8 @@ const Sample samples[] = {
     {'H', "Yabancı", QDate(2024, 6, 15), "Urea", "40"},
     {'I', "Ali Kaya", QDate(2024, 4, 30), "Urea", "30"},
     {'J', "Can Er", QDate(2024, 5, 8), "BE", "-5,8"},
+    // Thousands grouped under Turkish settings: 7500, which the engine alone would read as 7.5.
+    {'K', "Veli Su", QDate(2024, 5, 9), "WBC", "7.500"},
 };
 
 struct SearchCase {
@@ -171,18 +173,21 @@ INSTANTIATE_TEST_SUITE_P(
                    "ABCDEF"},
         SearchCase{"NameWithoutCase", {{"glucose", "", ""}}, Region::Turkish, {}, false, "ABCDE"},
         SearchCase{"TrailingBlankFindsNothing", {{"Glucose ", "", ""}}, Region::Turkish, {}, false, ""},
-        // Bounds are inclusive and read with the regional separator; a text is no number.
-        SearchCase{"BothBoundsInclusiveTurkish", {{"Glucose", "5", "10"}}, Region::Turkish, {}, false, "ABC"},
-        SearchCase{"BothBoundsInclusiveEnglish", {{"Glucose", "5", "10"}}, Region::English, {}, false, "ABD"},
-        SearchCase{"DecimalCommaBoundsTurkish", {{"Glucose", "5,5", "6"}}, Region::Turkish, {}, false, "C"},
-        SearchCase{"DecimalPointBoundsEnglish", {{"Glucose", "5.5", "6"}}, Region::English, {}, false, "D"},
+        // Bounds are inclusive; results and bounds are read with either decimal separator
+        // under every regional setting; a text is no number.
+        SearchCase{"BothBoundsInclusiveTurkish", {{"Glucose", "5", "10"}}, Region::Turkish, {}, false, "ABCD"},
+        SearchCase{"BothBoundsInclusiveEnglish", {{"Glucose", "5", "10"}}, Region::English, {}, false, "ABCD"},
+        SearchCase{"DecimalCommaBoundsTurkish", {{"Glucose", "5,5", "6"}}, Region::Turkish, {}, false, "CD"},
+        SearchCase{"DecimalPointBoundsEnglish", {{"Glucose", "5.5", "6"}}, Region::English, {}, false, "CD"},
+        SearchCase{"DecimalCommaBoundUnderEnglish", {{"Glucose", "5,5", "6"}}, Region::English, {}, false, "CD"},
         // A bound that is no number sets no bound on its side.
-        SearchCase{"DecimalCommaBoundIsNoBoundUnderEnglish", {{"Glucose", "5,5", "6"}}, Region::English, {}, false,
-                   "AD"},
+        SearchCase{"BoundThatIsNoNumberSetsNoBound", {{"Glucose", "abc", "6"}}, Region::Turkish, {}, false,
+                   "ACD"},
         SearchCase{"NegativeDecimalCommaWithinNegativeBounds", {{"BE", "-6", "-5,5"}}, Region::Turkish, {}, false,
                    "J"},
         SearchCase{"NegativeDecimalCommaBelowTheUpperBound", {{"BE", "", "-5,9"}}, Region::Turkish, {}, false, ""},
         SearchCase{"LowerBoundOnly", {{"Glucose", "6", ""}}, Region::Turkish, {}, false, "B"},
+        SearchCase{"GroupedThousandsWithinBounds", {{"WBC", "4000", "10000"}}, Region::Turkish, {}, false, "K"},
         SearchCase{"UpperBoundOnlyLeavesTextResultsOut", {{"Glucose", "", "5"}}, Region::Turkish, {}, false, "A"},
         SearchCase{"HiddenPersonInRangeWhileTheLockIsOpen", {{"Glucose", "6", "9"}}, Region::Turkish, {}, true,
                    "F"},
@@ -293,6 +298,17 @@ TEST_F(TestSearch, EightyFoundResultsPrintOverTwoPagesWithABoldTotal)
     // Every person once, in date order, over two pages; the header only on the first; the
     // totals row bold, with the count in the second column.
     using Kind = printing::RecordingSurface::Kind;
+    // The columns stand where the header line puts them.
+    const auto headerX = [&printer](const QString& header) {
+        for (const auto& op : printer.operations())
+            if (op.kind == Kind::Text && op.text == header && op.font.underline)
+                return op.at.x();
+        return -1.0;
+    };
+    const double nameX = headerX(dilmetni(QStringLiteral("isim")));
+    const double resultX = headerX(dilmetni(QStringLiteral("sonuc")));
+    ASSERT_GT(nameX, 0);
+    ASSERT_GT(resultX, nameX);
     std::map<int, QStringList> namesByPage;
     int headers = 0;
     bool totalBold = false;
@@ -300,15 +316,15 @@ TEST_F(TestSearch, EightyFoundResultsPrintOverTwoPagesWithABoldTotal)
     for (const auto& op : printer.operations()) {
         if (op.kind != Kind::Text)
             continue;
-        if (op.text.startsWith(QStringLiteral("Kişi")) && op.at.x() == 2100)
+        if (op.text.startsWith(QStringLiteral("Kişi")) && op.at.x() == nameX)
             namesByPage[op.page] << op.text;
-        if (op.text == dilmetni(QStringLiteral("sonuc")) && op.at.x() == 5600) {
+        if (op.text == dilmetni(QStringLiteral("sonuc")) && op.at.x() == resultX) {
             ++headers;
             EXPECT_TRUE(op.font.bold && op.font.underline);
         }
         if (op.text == dilmetni(QStringLiteral("Toplam")))
             totalBold = op.font.bold;
-        if (op.at.x() == 2100 && op.font.bold && !op.text.startsWith(QStringLiteral("Kişi")))
+        if (op.at.x() == nameX && op.font.bold && !op.font.underline && !op.text.startsWith(QStringLiteral("Kişi")))
             totalCount = op.text;
     }
     ASSERT_EQ(namesByPage.size(), 2u);

@@ -27,6 +27,20 @@ const QSet<QString> turkishInBothLanguages = {
     QStringLiteral("Yenidoğan"),
     QStringLiteral("kontrol"),
     QStringLiteral("Beklenen Doğum"),
+    // The accounts windows.
+    QStringLiteral("adres"),
+    QStringLiteral("ekle"),
+    QStringLiteral("ekstre"),
+    QStringLiteral("fatura"),
+    QStringLiteral("hesap"),
+    QStringLiteral("hesaplar"),
+    QStringLiteral("hesapmakinesi"),
+    QStringLiteral("kapat"),
+    QStringLiteral("kdv"),
+    QStringLiteral("odeme"),
+    QStringLiteral("satiryuksekligi"),
+    QStringLiteral("sayfaduzeni"),
+    QStringLiteral("yeni"),
 };
 
 // The keys the program's sources look up, each with the files it is looked up in: those written

@@ -1,6 +1,5 @@
 #include "LanguageFixture.h"
 #include "lang/dilmetni.h"
-#include "platform/settings/SettingsError.h"
 
 #include <QDir>
 #include <QFile>
@@ -147,9 +146,9 @@ TEST_F(DilmetniTest, LineBreaksAreKeptAsTheMessagesHaveThem)
     EXPECT_EQ(dilmetni(QStringLiteral("ekokisaltmalar")), legend);
 }
 
-// A store that cannot be written when the lookup records the locale's language reaches the
-// caller: the window captioning skips that control, a message box shows nothing.
-TEST_F(DilmetniTest, AFailureToStoreTheDefaultLanguageReachesTheCaller)
+// A store that cannot be written when the lookup records the locale's language: the language
+// is kept in memory for the run and the texts come in it.
+TEST_F(DilmetniTest, AStoreThatCannotBeWrittenStillGivesTheLocalesTexts)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -158,7 +157,8 @@ TEST_F(DilmetniTest, AFailureToStoreTheDefaultLanguageReachesTheCaller)
     blocker.close();
     const QByteArray saved = qgetenv("CORVANE_CONFIG");
     qputenv("CORVANE_CONFIG", QDir(blocker.fileName()).filePath(QStringLiteral("settings")).toUtf8());
-    EXPECT_THROW(dilmetni(QStringLiteral("isim")), registry::SettingsError);
+    registry::setSystemLanguageForTest(QStringLiteral("tr"));
+    EXPECT_EQ(dilmetni(QStringLiteral("isim")), QStringLiteral("İsim"));
     qputenv("CORVANE_CONFIG", saved);
 }
 

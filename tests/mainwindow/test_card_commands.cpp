@@ -158,6 +158,31 @@ TEST_F(PatientCardTest, NewAsksAboutANewCardAndYesStoresIt)
     EXPECT_EQ(main->Txtİsim->text(), QString());
 }
 
+// Typed text whose card cannot be saved yet (a birth the card cannot read, no name) is not
+// cleared by New without asking: No keeps it, Yes clears the card.
+TEST_F(PatientCardTest, NewAsksBeforeClearingTextThatCannotBeSavedYet)
+{
+    const struct {
+        const char* name;
+        const char* birth;
+    } cards[] = {{"Ali Can", "yarın"}, {"", "1970"}};
+    for (const auto& card : cards) {
+        main->Txtİsim->setText(QString::fromUtf8(card.name));
+        main->TxtDTarihi->setText(QString::fromUtf8(card.birth));
+        main->txtnot->setPlainText(QStringLiteral("alerji"));
+        ASSERT_FALSE(commandEnabled(*main, QStringLiteral("mnukaydet"), QStringLiteral("Save")));
+        answerMessage(dilmetni(QStringLiteral("msgyazilanlarsilinsinmi")), ui::vbNo);
+        main->mnuyeni_Click();
+        EXPECT_EQ(main->Txtİsim->text(), QString::fromUtf8(card.name));
+        EXPECT_EQ(main->TxtDTarihi->text(), QString::fromUtf8(card.birth));
+        EXPECT_EQ(main->txtnot->toPlainText(), QStringLiteral("alerji"));
+        answerMessage(dilmetni(QStringLiteral("msgyazilanlarsilinsinmi")), ui::vbYes);
+        main->mnuyeni_Click();
+        EXPECT_EQ(main->Txtİsim->text(), QString());
+        EXPECT_EQ(main->txtnot->toPlainText(), QString());
+    }
+}
+
 TEST_F(PatientCardTest, AnUnchangedCardAsksNothing)
 {
     loadPerson(*main, QStringLiteral("Ayşe Yılmaz"));
@@ -191,10 +216,30 @@ TEST_F(PatientCardTest, LeavingTheBirthBoxShowsTheAge)
         main->TxtDTarihi_LostFocus();
         EXPECT_EQ(main->txtyaşı->text(), QString::fromUtf8(c.caption)) << c.birth;
     }
-    // A text that gives no age leaves the caption as it was.
-    main->TxtDTarihi->setText(QStringLiteral("yarın"));
+    EXPECT_TRUE(main->TxtDTarihi->toolTip().isEmpty());
+}
+
+// A birth the card cannot store turns Save off, and the age line beside the box says why; the
+// box's tip tells what it takes. A birth it can store takes both away.
+TEST_F(PatientCardTest, ABirthTheCardCannotReadSaysWhy)
+{
+    main->Txtİsim->setText(QStringLiteral("Ali Can"));
+    for (const char* language : {"tr", "en"}) {
+        useLanguage(QString::fromLatin1(language));
+        for (const char* birth : {"yarın", "1800", "31.02.1990", "19600"}) {
+            main->TxtDTarihi->setText(QString::fromUtf8(birth));
+            main->TxtDTarihi_LostFocus();
+            EXPECT_FALSE(commandEnabled(*main, QStringLiteral("mnukaydet"), QStringLiteral("Save"))) << birth;
+            EXPECT_EQ(main->txtyaşı->text(), dilmetni(QStringLiteral("msgdogumokunamadi"))) << birth;
+            EXPECT_EQ(main->TxtDTarihi->toolTip(), dilmetni(QStringLiteral("msgdogumbicimi"))) << birth;
+        }
+    }
+    EXPECT_EQ(dilmetni(QStringLiteral("msgdogumokunamadi")), QStringLiteral("Not a birth date or year"));
+    main->TxtDTarihi->setText(QStringLiteral("15.03.1961"));
     main->TxtDTarihi_LostFocus();
-    EXPECT_EQ(main->txtyaşı->text(), QStringLiteral("Yaşı :  1 Ay 1 Gün"));
+    EXPECT_TRUE(commandEnabled(*main, QStringLiteral("mnukaydet"), QStringLiteral("Save")));
+    EXPECT_TRUE(main->txtyaşı->text().startsWith(dilmetni(QStringLiteral("yasi"))));
+    EXPECT_TRUE(main->TxtDTarihi->toolTip().isEmpty());
 }
 
 TEST_F(PatientCardTest, AnEmptyBirthBoxOpensTheAgeBoxWhichGivesTheYear)

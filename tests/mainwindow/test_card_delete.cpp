@@ -5,11 +5,14 @@
 #include "MainWindowTestSupport.h"
 #include "core/DatabaseHandles.h"
 #include "core/ProgramVariables.h"
+#include "data/DatabaseOpening.h"
 #include "data/PersonRecords.h"
 #include "lang/dilmetni.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/Windows.h"
+#include "services/ExecutableName.h"
 #include "services/hastayiyukle.h"
 #include "support/services/ServicesFixture.h"
 
@@ -98,4 +101,52 @@ TEST(CardDeleteOffer, ANewCardOffersNoDelete)
     main.Txtİsim->setText(QStringLiteral("Yeni Hasta"));
     // Even when reached, a card that was never stored asks nothing and deletes nothing.
     main.mnusil_Click();
+}
+
+namespace {
+
+int smokerCardsOf(const QString& name)
+{
+    EXPECT_TRUE(sigaraveritabaniniac());
+    const int cards = int(dbSmoke.OpenRecordset(QStringLiteral("SELECT count(*) FROM Smoke WHERE name = ?"), {name})
+                              .Fields(0)
+                              .toLongLong());
+    closeSmokeDatabase();
+    return cards;
+}
+
+} // namespace
+
+// In the smoking-clinic edition (internal medicine with the setting "smok"), deleting the card's
+// person also deletes the person's smoker card; another person's card stays. In any other
+// edition the smoker cards are not touched.
+TEST(CardDeleteSmokingClinic, DeletesTheSmokerCardOnlyInTheSmokingClinicEdition)
+{
+    for (const bool clinic : {true, false}) {
+        mainwindowtest::saveMain(QStringLiteral("smok"), clinic ? QStringLiteral("1") : QStringLiteral("0"));
+        setStartedAsForTest(QStringLiteral("/opt/corvane/IntMed"));
+        FrmMain& main = mainwindowtest::startMainWindow();
+        ASSERT_EQ(main.menuItem(QStringLiteral("mnusigarabp"))->isVisible(), clinic);
+        const QString smoker = clinic ? QStringLiteral("Ayşe Tan") : QStringLiteral("Veli Su");
+        servicestest::addPerson(smoker, {{"Year of Birth", "1970"}});
+        ASSERT_TRUE(sigaraveritabaniniac());
+        for (const QString& name : {smoker, QStringLiteral("Ali Er")}) {
+            rsSmoke.AddNew();
+            rsSmoke.SetField(QStringLiteral("name"), dao::Value(name));
+            rsSmoke.Update();
+        }
+        closeSmokeDatabase();
+        hastaadi = smoker;
+        hastayiyukle(main);
+
+        ui::testing::answerMessageBox(ui::vbYes);
+        main.menuItem(QStringLiteral("MnuSil"))->trigger();
+
+        EXPECT_FALSE(personCardExists(smoker));
+        EXPECT_EQ(smokerCardsOf(smoker), clinic ? 0 : 1) << (clinic ? "smoking clinic" : "other edition");
+        EXPECT_EQ(smokerCardsOf(QStringLiteral("Ali Er")), clinic ? 1 : 2);
+        ui::unload(&main);
+        ui::testing::discardAllWindows();
+        closeDatabases();
+    }
 }

@@ -14,6 +14,7 @@
 #include "platform/ui/DialogAnswers.h"
 #include "print/frmpreview1.h"
 #include "print/frmprewive.h"
+#include "support/windows/Overprint.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -195,4 +196,17 @@ TEST_F(CardPrintout, FileMenuItemsRunThePrintout)
     printing::RecordingSurface& printer = recordingPrinter();
     main->menuItem(QStringLiteral("mnuyazdir"))->trigger();
     EXPECT_TRUE(drawn(printer).contains(QStringLiteral(" : Ayşe Kaya")));
+}
+
+// No text of the card's page stands over another, for a person whose name fills its 40
+// characters and a letterhead of five lines, taller than the place kept for it.
+TEST_F(CardPrintout, NoTextStandsOverAnotherUnderATallLetterhead)
+{
+    windowtest::writeFiveLineLetterhead();
+    main->Txtİsim->setText(windowtest::fortyCharacterName());
+    main->TxtAdres1->setText(QStringLiteral("Atatürk Caddesi No: 12 Kadıköy İstanbul"));
+    printing::RecordingSurface& printer = recordingPrinter();
+    main->mnuyazdir_Click();
+    EXPECT_TRUE(drawn(printer).contains(windowtest::fortyCharacterName()));
+    EXPECT_EQ(windowtest::overprintedTexts(printer), QStringList());
 }

@@ -230,4 +230,19 @@ TEST_F(CardSaving, ARenameAnsweredNoSavesTheOtherChangesUnderTheOldName)
     EXPECT_EQ(storedField(QStringLiteral("Ayşe Kaya"), "Name"), QStringLiteral("<no row>"));
 }
 
+// A stored card renamed onto another person's name (in any letter case) is not written over
+// that person: the question offers the stored person, No loads that person, and both rows stay.
+TEST_F(CardSaving, ARenameOntoAnotherPersonsNameOffersThatPerson)
+{
+    loadPerson(*main, QStringLiteral("Ayşe Yılmaz"));
+    main->Txtİsim->setText(QStringLiteral("Ali Can"));
+    main->TxtAdres1->setText(QStringLiteral("Kordon 7"));
+    answerMessage(QStringLiteral("Ali Can") + dilmetni(QStringLiteral("msgisimtekrari")), ui::vbNo);
+    EXPECT_FALSE(main->kayityap());
+    EXPECT_EQ(main->Txtİsim->text(), QStringLiteral("ALI CAN"));
+    EXPECT_EQ(main->TxtEskiİsim->text(), QStringLiteral("ALI CAN"));
+    EXPECT_EQ(storedField(QStringLiteral("ALI CAN"), "Address1"), QStringLiteral("Eski adres"));
+    EXPECT_EQ(storedField(QStringLiteral("Ayşe Yılmaz"), "Year of Birth"), QStringLiteral("1980"));
+}
+
 } // namespace

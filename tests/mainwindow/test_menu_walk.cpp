@@ -11,6 +11,7 @@
 #include "data/DatabaseBackup.h"
 #include "data/MessageFiles.h"
 #include "data/PersonRecords.h"
+#include "editor/FrmWrite.h"
 #include "exam/FrmExam.h"
 #include "lang/dilmetni.h"
 #include "mainwindow/LaterCommands.h"
@@ -373,6 +374,16 @@ const std::map<QString, Check>& wiredItems()
         {QStringLiteral("mnugebetakip"), opensModal("FrmGravid")},
         {QStringLiteral("mnubekdoğum"), opensModal("frmsearchgrav")},
         {QStringLiteral("mnutestara"), opensModal("frmsearchtest")},
+        {u"mnuhesaplar"_s, opensModal("frmhesap")},
+        {u"mnuyazı"_s, opensModal("FrmWrite")},
+        {u"smnuyeni"_s, opensModal("FrmWrite")},
+        {u"smnuaç"_s,
+         [](FrmMain&, const std::function<void()>& trigger) {
+             // No file chosen: the editor closes again without being shown.
+             ui::testing::cancelFileDialog();
+             trigger();
+             EXPECT_FALSE(ui::Windows::isLoaded<FrmWrite>());
+         }},
         {QStringLiteral("mnuyardimkonulari"), opensHelpPage()},
         {QStringLiteral("mnuhakkinda"), opensModal("frmabout")},
         {QStringLiteral("mnupicopen"),

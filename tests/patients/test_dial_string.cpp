@@ -1,4 +1,5 @@
-// What the dialer may hand to the modem: dial characters only.
+// What the dialer may hand to the modem: dial characters only, and the marks people write
+// numbers with, which are left out of what is sent.
 
 #include "patients/DialString.h"
 
@@ -32,8 +33,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DialCase{"SemicolonEndsTheDial", "123;H", false},
                       DialCase{"CarriageReturnStartsACommand", "123\rATZ", false},
                       DialCase{"LineFeed", "123\n", false}, DialCase{"Letters", "ATZ", false},
-                      DialCase{"LowerCaseMarks", "p123", false}, DialCase{"Dash", "0212-555", false},
-                      DialCase{"Brackets", "(0212) 555", false}, DialCase{"Tab", "0212\t555", false},
+                      DialCase{"LowerCaseMarks", "p123", false}, DialCase{"Dash", "0212-555", true},
+                      DialCase{"Brackets", "(0212) 555", true}, DialCase{"DotsAndSlash", "0212.555/12", true},
+                      DialCase{"Tab", "0212\t555", false}, DialCase{"SemicolonAmongMarks", "(0212) 555;", false},
                       DialCase{"TurkishLetter", "0212 ş", false},
                       DialCase{"FullWidthDigit", "０２１２", false}),
     [](const ::testing::TestParamInfo<DialCase>& info) { return std::string(info.param.name); });

@@ -156,8 +156,12 @@ TEST_P(DialCommands, TheModemGetsTheDialThenTheHangUp)
 INSTANTIATE_TEST_SUITE_P(
     Cases, DialCommands,
     ::testing::Values(DialCase{"WithTheSwitchboardPrefix", true, "9,", "0212 555 12 34",
-                               "ATDT9,0212 555 12 34;\r"},
-                      DialCase{"WithoutThePrefix", false, "9,", "0212 555 12 34", "ATDT0212 555 12 34;\r"},
+                               "ATDT9,02125551234;\r"},
+                      DialCase{"WithoutThePrefix", false, "9,", "0212 555 12 34", "ATDT02125551234;\r"},
+                      // The marks people write numbers with are not sent.
+                      DialCase{"Dashed", false, "", "0212-555 12 34", "ATDT02125551234;\r"},
+                      DialCase{"AreaCodeInBrackets", true, "9,", "(0212) 5551234", "ATDT9,02125551234;\r"},
+                      DialCase{"DotsAndSlash", false, "", "0212.555/12.34", "ATDT02125551234;\r"},
                       DialCase{"AnotherPrefix", true, "0W", "5551234", "ATDT0W5551234;\r"},
                       DialCase{"EveryDialMark", false, "", "*#,+PTW!@1", "ATDT*#,+PTW!@1;\r"}),
     [](const ::testing::TestParamInfo<DialCase>& info) { return std::string(info.param.name); });
@@ -190,8 +194,8 @@ TEST_P(RefusedNumbers, AreNotSentAndSaySo)
     frmphone& dialer = open();
     dialer.Chksantraldanhatal->setChecked(true);
     dialer.txtsantralno->setText(QString::fromLatin1(GetParam().prefix));
-    expectMessage(QStringLiteral("Numarada çevrilemeyen karakterler var. Yalnızca rakam, boşluk ve * # , + P "
-                                 "T W ! @ kullanılabilir."));
+    expectMessage(QStringLiteral("Numarada çevrilemeyen karakterler var. Yalnızca rakam, * # , + P T W ! @ ve "
+                                 "aralarında boşluk - ( ) . / kullanılabilir."));
     dial(dialer, QString::fromLatin1(GetParam().number));
     EXPECT_TRUE(modem.received().isEmpty());
     expectIdle(dialer);
@@ -201,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedNumbers,
                          ::testing::Values(RefusedCase{"ACommandAfterTheNumber", "9,", "555;ATZ"},
                                            RefusedCase{"ALineEndInThePrefix", "9\r", "5551234"},
                                            RefusedCase{"Letters", "9,", "0532 ABC"},
-                                           RefusedCase{"Punctuation", "9,", "(0212) 555-12-34"}),
+                                           RefusedCase{"SemicolonAmongWritingMarks", "9,", "(0212) 555-12-34;"}),
                          [](const ::testing::TestParamInfo<RefusedCase>& info) {
                              return std::string(info.param.name);
                          });

@@ -1,3 +1,4 @@
+#include "support/services/ServicesFixture.h"
 #include "PregnancyFixture.h"
 
 #include "core/DatabaseHandles.h"
@@ -108,6 +109,7 @@ std::vector<qint64> storedPregnancies(const QString& name)
 FrmGravid& openGravid(const QString& name)
 {
     FrmGravid& window = ui::Windows::get<FrmGravid>();
+    servicestest::ensureCard(name);
     window.lblisim->setText(name);
     return window;
 }

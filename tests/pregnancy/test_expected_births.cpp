@@ -76,4 +76,25 @@ TEST_F(ExpectedBirthsList, LeavesHiddenPersonsOutWhileTheLockIsClosed)
     ui::unload(&open);
 }
 
+// An outcome stored as "00" or "000" is code 0 as well: the pregnancy is still followed and
+// listed. One stored without a last period has no expected date and is left out.
+TEST_F(ExpectedBirthsList, OutcomeZeroInAnySpellingIsListedAndNoPeriodIsLeftOut)
+{
+    const qint64 twoZeros = addPregnancy(QStringLiteral("İki Sıfır"), {QDate(2024, 3, 1), QDate(2024, 2, 1)});
+    const qint64 threeZeros = addPregnancy(QStringLiteral("Üç Sıfır"), {QDate(2024, 3, 2), QDate(2024, 2, 2)});
+    const qint64 noPeriod = addPregnancy(QStringLiteral("Tarihsiz"), {QDate(2024, 3, 3), QDate(2024, 2, 3)});
+    addPregnancy(QStringLiteral("Düşük"), {QDate(2024, 3, 4), QDate(2024, 2, 4), 2, QDate(2024, 3, 4)});
+    const auto set = [](const char* sql, qint64 number) {
+        dbCorvane.Execute(QString::fromUtf8(sql), {dao::Value(number)});
+    };
+    set("UPDATE \"Gravid\" SET \"operation\" = '00' WHERE \"Count\" = ?", twoZeros);
+    set("UPDATE \"Gravid\" SET \"operation\" = '000' WHERE \"Count\" = ?", threeZeros);
+    set("UPDATE \"Gravid\" SET \"LM Date\" = NULL WHERE \"Count\" = ?", noPeriod);
+
+    frmsearchgrav& list = ui::Windows::get<frmsearchgrav>();
+    EXPECT_EQ(rows(list),
+              (QStringList{QStringLiteral("07.11.2024 İki Sıfır"), QStringLiteral("08.11.2024 Üç Sıfır")}));
+    ui::unload(&list);
+}
+
 } // namespace

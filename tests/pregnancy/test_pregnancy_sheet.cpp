@@ -11,7 +11,10 @@
 #include "platform/ui/Windows.h"
 #include "pregnancy/FrmControl.h"
 #include "pregnancy/FrmGravid.h"
+#include "print/ReportCommands.h"
 #include "support/TestEnvironment.h"
+#include "support/windows/EditorAnswers.h"
+#include "support/windows/Overprint.h"
 #include "support/windows/PdfText.h"
 
 #include <QAction>
@@ -193,16 +196,19 @@ TEST_F(PregnancySheet, ALongSheetPrintsToAPdfOfTwoPagesOrMore)
     EXPECT_FALSE(text.contains(QStringLiteral("Tan*")));
 }
 
-TEST_F(PregnancySheet, TheSummaryWritesEveryPregnancyToTheChosenFile)
+TEST_F(PregnancySheet, TheSummaryOpensInTheEditorAndIsSavedToTheChosenFile)
 {
     addPregnancy(person, {QDate(2022, 3, 1), QDate(2022, 2, 1), 1, QDate(2022, 11, 1)});
     FrmGravid& window = openGravid(person);
     const QString shown = window.txtnumaraGebe->text();
     const QString file =
         QDir(testsupport::programFolder()).filePath(QStringLiteral("Documents/Diseases/gebe.rtf"));
-    ui::testing::answerFileDialog(file);
+    windowtest::EditorSeen seen;
+    windowtest::saveFromEditor(file, &seen);
 
     window.menuItem(QStringLiteral("mnudöküm"))->trigger();
+
+    EXPECT_EQ(seen.text, window.Yazı->Text());
 
     ASSERT_TRUE(QFile::exists(file));
     const QString text = window.Yazı->Text();
@@ -210,6 +216,44 @@ TEST_F(PregnancySheet, TheSummaryWritesEveryPregnancyToTheChosenFile)
     EXPECT_EQ(text.count(QStringLiteral("    ------------------   ")), 2);
     EXPECT_LT(text.indexOf(QStringLiteral("01.03.2022")), text.indexOf(QStringLiteral("20.01.2024")));
     EXPECT_EQ(window.txtnumaraGebe->text(), shown);
+}
+
+// No text of the pregnancy sheet or of the control visit's report stands over another under any
+// template, for a person whose name fills its 40 characters and a letterhead of five lines.
+TEST(PregnancyOverprint, NoTextStandsOverAnotherUnderAnyTemplate)
+{
+    const QString mother = windowtest::fortyCharacterName();
+    setToday(today);
+    loadMain(mother, QStringLiteral("A Rh(+)"));
+    addPregnancy(mother, {QDate(2024, 1, 20), lastPeriod});
+    addControl(mother, lastPeriod.addDays(60), QStringLiteral("nausea"));
+    windowtest::writeFiveLineLetterhead();
+    imzametni = u"Dr. Ayşe Öztürk\r\nKadın Doğum Uzmanı"_s;
+    for (int number = 0; number <= 9; ++number) {
+        const auto record = [] {
+            auto recording = std::make_unique<printing::RecordingSurface>();
+            const printing::RecordingSurface& printer = *recording;
+            printing::InstallPrinter(std::move(recording));
+            return &printer;
+        };
+        FrmGravid& window = openGravid(mother);
+        window.lblsablonno->setText(QString::number(number));
+        const printing::RecordingSurface* sheet = record();
+        window.menuItem(QStringLiteral("mnuyazdır"))->trigger();
+        EXPECT_FALSE(sheet->texts().isEmpty());
+        EXPECT_EQ(windowtest::overprintedTexts(*sheet), QStringList()) << "sheet, template " << number;
+
+        FrmControl& control = ui::Windows::get<FrmControl>();
+        window.prepareControl(control, -1);
+        typeInto(control.txtöneri, u"rest"_s);
+        control.lblsablonno->setText(QString::number(number));
+        const printing::RecordingSurface* visit = record();
+        reportPrintCommand(control);
+        EXPECT_FALSE(visit->texts().isEmpty());
+        EXPECT_EQ(windowtest::overprintedTexts(*visit), QStringList()) << "control visit, template " << number;
+        ui::unload(&control);
+        ui::unload(&window);
+    }
 }
 
 } // namespace

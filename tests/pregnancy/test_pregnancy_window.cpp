@@ -245,4 +245,19 @@ TEST_F(PregnancyWindow, DeletingAPregnancyAnotherWorkstationDeletedIsReported)
     EXPECT_EQ(storedControls(person), std::vector<qint64>{control});
 }
 
+// The expected delivery date shows while the record date lies at most 330 days after the last
+// period; a pregnancy recorded later than that shows none.
+TEST_F(PregnancyWindow, ShowsNoExpectedDeliveryDatePast330Days)
+{
+    const QDate period(2023, 6, 1);
+    for (const auto& [mother, days] : {std::pair{QStringLiteral("Ece Tan"), 330}, std::pair{QStringLiteral("Ece Kar"), 331}}) {
+        const qint64 number = addPregnancy(mother, {period.addDays(days), period});
+        FrmGravid& window = openGravid(mother);
+        ASSERT_EQ(window.txtnumaraGebe->text(), QString::number(number));
+        EXPECT_EQ(window.LblBDT->isHidden(), days > 330) << days;
+        EXPECT_EQ(window.LblBDT->text().isEmpty(), days > 330) << days;
+        ui::unload(&window);
+    }
+}
+
 } // namespace

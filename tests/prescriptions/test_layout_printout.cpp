@@ -17,6 +17,7 @@
 #include "prescriptions/frmwizarddrug.h"
 #include "prescriptions/frmwizardglass.h"
 #include "support/TestEnvironment.h"
+#include "support/windows/Overprint.h"
 
 #include <QDir>
 #include <QFile>
@@ -132,6 +133,42 @@ TEST_F(PrintedPage, TheGlassesBlockPrintsWhereItWasLaidOut)
     EXPECT_NEAR(value->at.x(), 30 * twipsPerMm + 1080 + 45, 16);
     EXPECT_NEAR(value->at.y(), 70 * twipsPerMm + 1680 + 30, 16);
     EXPECT_FALSE(ui::Windows::isLoaded<frmglaspw>()) << "the wizard unloads the page";
+}
+
+// No text of the prescription, the test request or the glasses prescription stands over another,
+// for a person whose name fills its 40 characters, with the layouts as they come and with the
+// date laid out on the name's line (a long name then moves it to the right).
+TEST_F(PrintedPage, NoTextStandsOverAnother)
+{
+    windowtest::writeFiveLineLetterhead();
+    const QString name = windowtest::fortyCharacterName();
+    for (const int record : {6, 7}) {
+        for (const bool dateBesideTheName : {false, true}) {
+            printing::RecordingSurface& printer = recordingPrinter();
+            ui::testing::answerModal<frmwizarddrug>([dateBesideTheName](frmwizarddrug& wizard) {
+                if (dateBesideTheName) {
+                    // The date's X at 60 mm, on the name's line.
+                    wizard.GrdÖzellik->item(7, 1)->setText(QStringLiteral("60"));
+                    wizard.GrdÖzellik->item(8, 1)->setText(wizard.GrdÖzellik->item(6, 1)->text());
+                }
+                wizard.ButYazdır_Click();
+            });
+            QWidget owner;
+            layOutAndPrint(owner, record, QStringLiteral("Reçete"), QIcon(), QStringLiteral("Rp"),
+                           QStringLiteral("1 - Aspirin 100 mg   2\n    S: 1x1"), name + u'*');
+            EXPECT_TRUE(printer.texts().contains(name)) << printer.texts().join(u'|').toStdString();
+            EXPECT_EQ(windowtest::overprintedTexts(printer), QStringList()) << record << " " << dateBesideTheName;
+        }
+    }
+    printing::RecordingSurface& printer = recordingPrinter();
+    Frmglas& glasses = ui::Windows::get<Frmglas>();
+    glasses.lblisim->setText(name);
+    typeInto(glasses.box(1), QStringLiteral("-1.25"));
+    glasses.Yazdırpw();
+    frmwizardglass& wizard = ui::Windows::get<frmwizardglass>();
+    wizard.lblisim->setText(name);
+    wizard.ButYazdır_Click();
+    EXPECT_EQ(windowtest::overprintedTexts(printer), QStringList()) << "glasses";
 }
 
 QString pdfText(const QString& pdf)

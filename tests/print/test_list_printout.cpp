@@ -7,12 +7,10 @@
 #include "platform/controls/ListView.h"
 #include "platform/print/PictureBox.h"
 #include "platform/print/TextMeasure.h"
-#include "platform/runtime/RegionalSettings.h"
 #include "platform/ui/DialogAnswers.h"
 #include "print/ListPrintout.h"
 #include "print/frmpreview1.h"
 
-#include <cmath>
 
 using namespace printtest;
 
@@ -20,12 +18,14 @@ namespace {
 
 constexpr double printableBottom =
     printing::RecordingSurface::a4HeightTwips - 2 * printing::RecordingSurface::edgeTwips;
+constexpr double printableWidth =
+    printing::RecordingSurface::a4WidthTwips - 2 * printing::RecordingSurface::edgeTwips;
+constexpr QSizeF printablePage(printableWidth, printableBottom);
 
 ListPrintout searchList(int rows, int templateNumber = 0)
 {
     ListPrintout printout;
     printout.headers = {QStringLiteral("Tarih"), QStringLiteral("İsim"), QStringLiteral("Teşhis")};
-    printout.columns = searchListColumns(3);
     for (int i = 1; i <= rows; ++i)
         printout.rows.append({QStringLiteral("0%1.01.2026").arg(i % 9 + 1), QStringLiteral("Kişi %1").arg(i),
                               QStringLiteral("tanı %1").arg(i)});
@@ -38,32 +38,41 @@ ListPrintout searchList(int rows, int templateNumber = 0)
 
 using ListPrintouts = PrintTest;
 
-// The header line stands at 200 + 1800 per column in bold and underlined, the rows at 300 +
-// 1800 per column in the list's own font, and only the last (totals) row in bold.
-TEST_F(ListPrintouts, HeaderAndRowsStandAtTheirColumns)
+// The columns stand side by side from X 200, each as wide as its widest text and a gap apart,
+// headers and cells alike; the header line is bold and underlined, the rows in the list's own
+// font, and only the last (totals) row in bold.
+TEST_F(ListPrintouts, ColumnsStandByTheirContent)
 {
     printing::RecordingSurface& printer = recordingPrinter();
-    drawListPrintout(printer, searchList(2), printableBottom);
+    drawListPrintout(printer, searchList(2), printablePage);
 
+    const Operation* date = findText(printer, QStringLiteral("Tarih"));
+    const Operation* name = findText(printer, QStringLiteral("İsim"));
     const Operation* header = findText(printer, QStringLiteral("Teşhis"));
-    ASSERT_NE(header, nullptr);
-    EXPECT_DOUBLE_EQ(header->at.x(), 200 + 2 * 1800);
-    EXPECT_DOUBLE_EQ(header->at.y(), 300);
+    ASSERT_TRUE(date && name && header);
+    EXPECT_DOUBLE_EQ(date->at.x(), 200);
+    EXPECT_DOUBLE_EQ(date->at.y(), 300);
     EXPECT_TRUE(header->font.bold);
     EXPECT_TRUE(header->font.underline);
+    // The date column is as wide as "02.01.2026", its widest text; "Kişi 1" is the widest of
+    // the second column (the bold header "İsim" is narrower).
+    const printing::FontStyle font = arial(10);
+    EXPECT_NEAR(name->at.x(), 200 + printing::TextMeasure::width(font, QStringLiteral("02.01.2026")) + 240, 0.01);
+    EXPECT_NEAR(header->at.x(), name->at.x() + printing::TextMeasure::width(font, QStringLiteral("Kişi 1")) + 240,
+                0.01);
 
     const Operation* cell = findText(printer, QStringLiteral("tanı 1"));
     ASSERT_NE(cell, nullptr);
-    EXPECT_DOUBLE_EQ(cell->at.x(), 300 + 2 * 1800);
+    EXPECT_DOUBLE_EQ(cell->at.x(), header->at.x());
     EXPECT_FALSE(cell->font.bold);
     EXPECT_FALSE(cell->font.underline);
     // One empty line between the header line and the first row.
-    const double line = printing::TextMeasure::lineHeight(arial(10));
+    const double line = printing::TextMeasure::lineHeight(font);
     EXPECT_NEAR(cell->at.y(), 300 + 2 * line, 1);
 
     const Operation* total = findText(printer, QStringLiteral("TOPLAM"));
     ASSERT_NE(total, nullptr);
-    EXPECT_DOUBLE_EQ(total->at.x(), 300);
+    EXPECT_DOUBLE_EQ(total->at.x(), 200);
     EXPECT_TRUE(total->font.bold);
 }
 
@@ -74,7 +83,7 @@ TEST_F(ListPrintouts, LongListRunsOverTwoPagesWithTheSignatureAfterTheLastRow)
     imzametni = QStringLiteral("Dr. Ayşe Kaya");
     printing::RecordingSurface& printer = recordingPrinter();
     const ListPrintout printout = searchList(70, 5);
-    drawListPrintout(printer, printout, printableBottom);
+    drawListPrintout(printer, printout, printablePage);
 
     int secondPageRows = 0;
     double secondPageTop = printableBottom;
@@ -116,7 +125,7 @@ TEST_P(ListHeads, ListStartsBelowTheHeadOfItsTemplate)
 {
     const HeadCase& head = GetParam();
     printing::RecordingSurface& printer = recordingPrinter();
-    drawListPrintout(printer, searchList(1, head.templateNumber), printableBottom);
+    drawListPrintout(printer, searchList(1, head.templateNumber), printablePage);
     const Operation* header = findText(printer, QStringLiteral("Tarih"));
     ASSERT_NE(header, nullptr);
     EXPECT_DOUBLE_EQ(header->at.y(), head.listTop);
@@ -133,22 +142,45 @@ INSTANTIATE_TEST_SUITE_P(
                       HeadCase{"signed", 5, 300, false}, HeadCase{"signedDate", 7, 2700, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Every text is cut to what its column's width holds in the width of "m": the whole part of
-// the quotient under a decimal comma, the quotient rounded under a decimal point.
-TEST_F(ListPrintouts, CutLengthFollowsTheRegionalDecimalSeparator)
+// Long names, e-mails and telephones print whole while the columns fit across the page; when
+// they do not, the widest columns give way to one shared width and only their texts are cut,
+// never past the right edge, while the narrow columns keep their whole texts.
+TEST_F(ListPrintouts, ColumnsUseThePagesWidthAndTheWidestGiveWay)
 {
     const printing::FontStyle font = arial(10);
-    const double quotient = 1800 / printing::TextMeasure::width(font, QStringLiteral("m"));
-    basic::setRegionalSettings(basic::RegionalSettings::turkish());
-    EXPECT_EQ(cutLength(1800, font), static_cast<int>(std::floor(quotient)));
-    basic::setRegionalSettings(basic::RegionalSettings::englishUS());
-    EXPECT_EQ(cutLength(1800, font), static_cast<int>(std::nearbyint(quotient)));
+    ListPrintout printout;
+    printout.headers = {QStringLiteral("İsim"), QStringLiteral("email"), QStringLiteral("Telefon")};
+    printout.font.font = font;
+    const QString name = QStringLiteral("Muhammed Şükrü Abdurrahmanoğlu Çağlayan");
+    const QString mail = QStringLiteral("muhammed.abdurrahmanoglu@example.com");
+    const QString phone = QStringLiteral("0216 555 12 34");
+    printout.rows = {{name, mail, phone}};
+    {
+        printing::RecordingSurface& printer = recordingPrinter();
+        drawListPrintout(printer, printout, printablePage);
+        EXPECT_TRUE(printer.texts().contains(name));
+        EXPECT_TRUE(printer.texts().contains(mail));
+        EXPECT_TRUE(printer.texts().contains(phone));
+    }
 
-    ListPrintout printout = searchList(0);
-    printout.rows.prepend({QStringLiteral("01.01.2026"), QString(60, QLatin1Char('a'))});
+    const QString longer = name + QStringLiteral(" ") + name;
+    printout.rows = {{longer, mail + mail, phone}};
+    const QList<ListColumn> columns = listColumns(printout, printableWidth);
+    ASSERT_EQ(columns.size(), 3);
+    EXPECT_DOUBLE_EQ(columns[0].width, columns[1].width) << "the two widest share one width";
+    EXPECT_NEAR(columns[2].width, printing::TextMeasure::width(font, phone), 0.01);
+    EXPECT_NEAR(columns[2].left + columns[2].width, printableWidth - 200, 0.01) << "the list fills the page";
+
     printing::RecordingSurface& printer = recordingPrinter();
-    drawListPrintout(printer, printout, printableBottom);
-    EXPECT_TRUE(printer.texts().contains(QString(cutLength(1800, font), QLatin1Char('a'))));
+    drawListPrintout(printer, printout, printablePage);
+    EXPECT_TRUE(printer.texts().contains(phone));
+    for (const Operation& text : textOperations(printer)) {
+        EXPECT_LE(text.at.x() + printing::TextMeasure::width(text.font, text.text), printableWidth - 200 + 0.01)
+            << text.text.toStdString();
+        if (text.at.x() == columns[0].left && text.at.y() > 400) {
+            EXPECT_TRUE(longer.startsWith(text.text) && text.text.size() < longer.size()) << "cut, from its start";
+        }
+    }
 }
 
 // A list view gives its headers and its rows in the order it shows them.
@@ -182,6 +214,35 @@ TEST_F(ListPrintouts, PreviewShowsThePagesAndPrintsOnRequest)
     listPreviewCommand(owner, searchList(70));
     EXPECT_EQ(printer.texts().count(QStringLiteral("Kişi 70")), 1);
     EXPECT_TRUE(yazdirilsin.isEmpty());
+}
+
+// An unsigned list ends on the page of its last row, whatever room that row leaves: no page is
+// begun after it. Lists of every length around a page's worth are tried, so that one of them
+// ends within the last 300 twips of its page; signed, that one takes its signature to a new page.
+TEST_F(ListPrintouts, AnUnsignedListEndsWithoutAnEmptyPage)
+{
+    bool lastRowAtTheBottom = false;
+    for (int rows = 55; rows <= 85; ++rows) {
+        printing::RecordingSurface& printer = recordingPrinter();
+        drawListPrintout(printer, searchList(rows, 0), printablePage);
+        int lastTextPage = 0;
+        for (const Operation& text : textOperations(printer))
+            lastTextPage = std::max(lastTextPage, text.page);
+        for (const Operation& operation : printer.operations())
+            EXPECT_LE(operation.page, lastTextPage) << rows << " rows: a page after the last row";
+        const QList<Operation> texts = textOperations(printer);
+        const Operation& last = texts.back();
+        if (last.at.y() + printing::TextMeasure::lineHeight(last.font) + 300 > printableBottom) {
+            lastRowAtTheBottom = true;
+            imzametni = QStringLiteral("Dr. Ayşe Kaya");
+            printing::RecordingSurface& signedPrinter = recordingPrinter();
+            drawListPrintout(signedPrinter, searchList(rows, 5), printablePage);
+            const Operation* signature = findText(signedPrinter, imzametni);
+            ASSERT_NE(signature, nullptr);
+            EXPECT_EQ(signature->page, lastTextPage + 1) << rows << " rows, signed";
+        }
+    }
+    EXPECT_TRUE(lastRowAtTheBottom) << "one of the lists ends at its page's bottom";
 }
 
 } // namespace

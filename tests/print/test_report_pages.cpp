@@ -290,4 +290,60 @@ TEST_F(ReportPages, AWindowMayStartItsBodyRightUnderTheHeading)
     EXPECT_EQ(findText(printer, QStringLiteral("Ameliyat"))->at, QPointF(1200, 2700));
 }
 
+// A window whose report holds one line taller than a whole page, after `before` lines of the
+// usual kind.
+class TallLineWindow : public SampleReportWindow {
+public:
+    int before = 0;
+    void Yazılar() override
+    {
+        fields = numberedFields(before);
+        SampleReportWindow::Yazılar();
+        Yazı->SetSelFontSize(900);
+        Yazı->SetSelText(QStringLiteral("W\n"));
+    }
+};
+
+struct TallLineCase {
+    const char* name;
+    int before;
+};
+
+class TallLines : public PrintTest, public ::testing::WithParamInterface<TallLineCase> {};
+
+// A line taller than the page stands where it falls at the top of a page's body: no page is
+// begun for it in vain. At the top of the first page's body it stays on the first page; after
+// other lines it begins a page of its own, and every page before it carries body lines.
+TEST_P(TallLines, AreDrawnWithoutABlankPageBeforeThem)
+{
+    TallLineWindow window;
+    window.before = GetParam().before;
+    window.setTemplate(2);
+    printing::RecordingSurface& printer = recordingPrinter();
+    reportPrintCommand(window);
+    const QList<Operation> texts = textOperations(printer);
+    const auto found = std::find_if(texts.begin(), texts.end(),
+                                    [](const Operation& text) { return text.font.size == 900; });
+    ASSERT_NE(found, texts.end());
+    if (GetParam().before == 0) {
+        EXPECT_EQ(found->page, 1);
+    }
+    EXPECT_EQ(lastPage(printer), found->page) << "no page follows it";
+    for (int page = 1; page <= found->page; ++page) {
+        const bool bodyLine = std::any_of(texts.begin(), texts.end(), [page](const Operation& text) {
+            return text.page == page && text.at.y() > 2500;
+        });
+        EXPECT_TRUE(bodyLine) << "page " << page << " holds no body line";
+    }
+    for (const Operation& text : texts) {
+        if (text.page == found->page && text.font.size != 900 && text.at.y() > found->at.y())
+            ADD_FAILURE() << "a body line follows the tall line on its page: " << text.text.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, TallLines,
+                         ::testing::Values(TallLineCase{"AtTheTopOfTheBody", 0},
+                                           TallLineCase{"AfterOtherLines", 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

@@ -5,14 +5,18 @@
 #include "PrintTestSupport.h"
 #include "core/ProgramVariables.h"
 #include "platform/print/Printer.h"
+#include "platform/print/PrinterChoice.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "print/ReportCommands.h"
 #include "support/TestEnvironment.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QTest>
 
 using namespace printtest;
 
@@ -116,6 +120,54 @@ TEST_F(ReportPdf, AFileThatCannotBeWrittenIsReported)
         return ui::vbOK;
     });
     reportPrintCommand(window);
+}
+
+// With no printer on the machine, Print first asks where the PDF goes: in the documents folder
+// at first, under a name carrying the job's own time; the folder chosen is remembered for the
+// next job, and the user is told where each file went. Cancel prints nothing.
+TEST_F(ReportPdf, WithoutAPrinterTheUserChoosesWhereThePdfGoesAndIsTold)
+{
+    if (printing::machineHasPrinter())
+        GTEST_SKIP() << "the machine has a printer";
+    printing::InstallPrinter(nullptr);
+    printing::SetPrinterChoice({});
+    SampleReportWindow window;
+    window.fields = {{QStringLiteral("Tanı"), QStringLiteral("normal")}};
+    const QString chosenFolder = QDir(testsupport::programFolder()).filePath(QStringLiteral("Çıktılar"));
+    QDir().mkpath(chosenFolder);
+
+    // The printer exists before the job; the job's file is still named with the job's time.
+    printing::Printer();
+    QTest::qWait(30);
+    const QDateTime jobStart = QDateTime::currentDateTime();
+    const QString first = QDir(chosenFolder).filePath(QStringLiteral("rapor.pdf"));
+    ui::testing::answerFileDialog([&](const ui::FileDialogRequest& request) {
+        EXPECT_EQ(request.kind, ui::FileDialogRequest::Save);
+        EXPECT_EQ(request.title, QStringLiteral("Çıktıyı PDF Olarak Kaydet"));
+        const QFileInfo proposed(request.fileName);
+        EXPECT_TRUE(proposed.fileName().startsWith(QStringLiteral("Printout "))) << request.fileName.toStdString();
+        const QDateTime stamp = QDateTime::fromString(proposed.completeBaseName().mid(9),
+                                                      QStringLiteral("yyyy-MM-dd hh-mm-ss-zzz"));
+        EXPECT_TRUE(stamp.isValid());
+        EXPECT_GE(stamp, jobStart) << "named with the job's own time";
+        return std::optional<ui::FileDialogAnswer>(ui::FileDialogAnswer{first, 0});
+    });
+    ui::testing::answerMessageBox([&](const ui::MessageBoxRequest& box) {
+        EXPECT_EQ(box.text, QStringLiteral("Çıktı şu dosyaya yazıldı:\r\n") + QDir::toNativeSeparators(first));
+        return ui::vbOK;
+    });
+    reportPrintCommand(window);
+    EXPECT_TRUE(QFile::exists(first));
+
+    // The next job starts in the folder chosen last.
+    ui::testing::answerFileDialog([&](const ui::FileDialogRequest& request) {
+        EXPECT_EQ(QFileInfo(request.fileName).absolutePath(), chosenFolder);
+        EXPECT_EQ(request.initialFolder, chosenFolder);
+        return std::optional<ui::FileDialogAnswer>();
+    });
+    reportPrintCommand(window);
+    EXPECT_EQ(QDir(chosenFolder).entryList(QDir::Files), QStringList{QStringLiteral("rapor.pdf")})
+        << "a cancelled choice prints nothing";
 }
 
 } // namespace

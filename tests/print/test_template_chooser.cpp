@@ -255,3 +255,25 @@ TEST_F(TemplateChooser, TheSampleLetterheadOpensTheOptions)
 }
 
 } // namespace
+
+// The signature box holds no more than the settings record's text of 50 characters, a line
+// break counting as its two: typing past it, or pasting a longer text, keeps the first 50,
+// and OK hands back exactly what the box shows, as the next opening reads it.
+TEST_F(TemplateChooser, TheSignatureBoxHoldsNoMoreThanItsField)
+{
+    imzametni.clear();
+    frmpattern& chooser = ui::Windows::get<frmpattern>();
+    chooser.show();
+    chooser.txtimza->setFocus();
+    const QString fortyEight(48, QLatin1Char('a'));
+    QTest::keyClicks(chooser.txtimza, fortyEight + QStringLiteral("bcd"));
+    EXPECT_EQ(chooser.txtimza->toPlainText(), fortyEight + QStringLiteral("bc"));
+
+    chooser.txtimza->setPlainText(QStringLiteral("Dr. Ayşe Öztürk\n") + QString(40, QLatin1Char('x')));
+    EXPECT_EQ(chooser.txtimza->toPlainText(), QStringLiteral("Dr. Ayşe Öztürk\n") + QString(33, QLatin1Char('x')))
+        << "15 letters, a line break of two and 33 more";
+
+    QTest::mouseClick(chooser.ButTamam, Qt::LeftButton);
+    EXPECT_EQ(imzametni.size(), 50);
+    EXPECT_EQ(imzametni, QStringLiteral("Dr. Ayşe Öztürk\r\n") + QString(33, QLatin1Char('x')));
+}

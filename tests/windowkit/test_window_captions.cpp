@@ -3,8 +3,12 @@
 
 #include "lang/CaptionTable.h"
 #include "lang/LanguageFixture.h"
+#include "lang/dilmetni.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Toolbar.h"
+#include "platform/settings/Registry.h"
+#include "platform/ui/DialogAnswers.h"
+#include "platform/ui/MsgBox.h"
 #include "windowkit/formdili.h"
 
 #include <QCheckBox>
@@ -207,10 +211,10 @@ TEST_F(LanguageFixture, FormdiliAWindowWithoutTargetsKeepsItsCaptions)
     EXPECT_EQ(label->text(), QStringLiteral("kendi"));
 }
 
-// A settings store that cannot be written makes every lookup fail while the language is still to
-// be recorded. Each failing entry is passed over: the window keeps its captions and its load goes
-// on; once the store works, the same window is captioned.
-TEST_F(LanguageFixture, FormdiliPassesOverEntriesWhoseLookupFails)
+// A settings store that cannot be written while the language is still to be recorded: the user
+// is told once, the language of the system is kept in memory and the window is captioned in
+// it; the store's own language captions it once the store works.
+TEST_F(LanguageFixture, FormdiliCaptionsAWindowWhileTheSettingsCannotBeWritten)
 {
     QWidget window;
     auto* label = new QLabel(QStringLiteral("Lisim"), &window);
@@ -223,10 +227,19 @@ TEST_F(LanguageFixture, FormdiliPassesOverEntriesWhoseLookupFails)
     blocker.close();
     const QByteArray saved = qgetenv("CORVANE_CONFIG");
     qputenv("CORVANE_CONFIG", QDir(blocker.fileName()).filePath(QStringLiteral("settings")).toUtf8());
+    registry::setSystemLanguageForTest(QStringLiteral("tr"));
+    QString told;
+    ui::testing::answerMessageBox([&told](const ui::MessageBoxRequest& box) {
+        told = box.text;
+        return ui::vbOK;
+    });
     EXPECT_NO_THROW(formdili(window));
-    EXPECT_EQ(label->text(), QStringLiteral("Lisim"));
+    EXPECT_EQ(label->text(), QStringLiteral("İsim"));
+    EXPECT_TRUE(told.startsWith(dilmetni(QStringLiteral("msgayaryazilamadi")))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Corvane.ini"))) << told.toStdString();
     qputenv("CORVANE_CONFIG", saved);
 
+    registry::setSystemLanguageForTest(QStringLiteral("de"));
     formdili(window);
     EXPECT_EQ(label->text(), QStringLiteral("Name"));
 }

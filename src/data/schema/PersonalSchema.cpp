@@ -83,7 +83,12 @@ constexpr FieldLayout accountFields[] = {
     longInteger(u"finance_num"),
     longInteger(u"invoice_num"),
 };
-constexpr IndexLayout accountIndexes[] = {primaryKey(u"ac_num")};
+// A payer's rows are read for its balance, its statement and its invoices; a person's for
+// the look-ups of the fee window.
+constexpr IndexLayout accountIndexes[] = {
+    primaryKey(u"ac_num"),
+    plainIndex(u"finance_num", u"finance_num"),
+};
 
 constexpr FieldLayout financierFields[] = {
     counter(u"finance_num"),
@@ -107,7 +112,10 @@ constexpr FieldLayout invoiceFields[] = {
     date(u"edittime"),
     text(u"document", 15),
 };
-constexpr IndexLayout invoiceIndexes[] = {primaryKey(u"invoice_num")};
+constexpr IndexLayout invoiceIndexes[] = {
+    primaryKey(u"invoice_num"),
+    plainIndex(u"finance_num", u"finance_num"),
+};
 // clang-format on
 
 // The tables in creation order.

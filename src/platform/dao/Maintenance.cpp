@@ -2,6 +2,7 @@
 
 #include "platform/dao/Connection.h"
 #include "platform/dao/DaoError.h"
+#include "platform/dao/SqliteErrors.h"
 #include "platform/dao/Storage.h"
 
 #include <QDir>
@@ -128,6 +129,72 @@ void CompactDatabase(const QString& source, const QString& target)
     }
     connection->close();
     flushToDisk(target, false);
+}
+
+void CopyDatabasesTogether(const std::vector<DatabaseCopy>& copies)
+{
+    if (copies.empty())
+        return;
+    for (const DatabaseCopy& copy : copies) {
+        if (!QFileInfo(copy.source).isFile())
+            raise(errFileNotFound, copy.source);
+        if (QFileInfo::exists(copy.target))
+            raise(errDatabaseExists, copy.target);
+    }
+    // The files on one connection: the first as "main", the others attached as "copy1" ...
+    std::vector<QByteArray> schemas{"main"};
+    for (size_t i = 1; i < copies.size(); ++i)
+        schemas.push_back("copy" + QByteArray::number(qulonglong(i)));
+    const auto openAll = [&] {
+        auto opened = Connection::open(copies.front().source, Connection::Upgrade::Skip);
+        for (size_t i = 1; i < copies.size(); ++i) {
+            Connection::Statement attach(*opened, "ATTACH DATABASE ? AS " + schemas[i]);
+            storage::bind(attach.get(), 1, Value(copies[i].source));
+            attach.finish();
+        }
+        return opened;
+    };
+    // The write locks of every file, taken together by a connection that writes nothing: a
+    // change over several files holds them until its last commit, so none is half made while
+    // the copies are read, and none begins. The engine copies only from a connection that is
+    // not itself writing, so the copies are read through a second one.
+    auto locks = openAll();
+    locks->begin(true);
+    auto connection = openAll();
+    std::vector<QString> written;
+    sqlite3* target = nullptr;
+    try {
+        for (size_t i = 0; i < copies.size(); ++i) {
+            const QString& path = copies[i].target;
+            written.push_back(path);
+            const int opened = sqlite3_open_v2(QFile::encodeName(path).constData(), &target,
+                                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+            if (opened != SQLITE_OK)
+                detail::failWith(target, opened, path);
+            sqlite3_backup* backup = sqlite3_backup_init(target, "main", connection->handle(), schemas[i].constData());
+            if (!backup)
+                detail::failWith(target, sqlite3_errcode(target), path);
+            const int stepped = sqlite3_backup_step(backup, -1);
+            const int finished = sqlite3_backup_finish(backup);
+            if (stepped != SQLITE_DONE)
+                detail::failWith(target, stepped, path);
+            if (finished != SQLITE_OK)
+                detail::failWith(target, finished, path);
+            sqlite3_close_v2(target);
+            target = nullptr;
+            flushToDisk(path, false);
+        }
+    } catch (...) {
+        if (target)
+            sqlite3_close_v2(target);
+        connection->close();
+        locks->close();
+        for (const QString& path : written)
+            removeWithJournal(path);
+        throw;
+    }
+    connection->close();
+    locks->close();
 }
 
 RepairOutcome RepairDatabase(const QString& path)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 namespace dao {
 
@@ -8,6 +9,20 @@ namespace dao {
 // missing). The target is written completely and flushed to disk before this returns; on
 // failure no target is left behind. The source is not changed.
 void CompactDatabase(const QString& source, const QString& target);
+
+// One file to copy and the new file the copy is written to.
+struct DatabaseCopy {
+    QString source;
+    QString target;
+};
+
+// Copies every source into its new target (3204 when a target exists, 3024 when a source is
+// missing) as all of them stood at one moment: the files are opened on one connection, their
+// write locks taken together (a change another process makes over several of them holds its
+// locks until its last commit, so none is half made), and each is copied page by page through
+// the engine's online backup. Every target is written completely and flushed before this
+// returns; on failure none is left behind. The sources are not changed.
+void CopyDatabasesTogether(const std::vector<DatabaseCopy>& copies);
 
 enum class RepairOutcome { Healthy, Repaired };
 

@@ -3,6 +3,7 @@
 #include "platform/dao/Connection.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Storage.h"
+#include "platform/dao/ValueDay.h"
 
 #include <sqlite3.h>
 
@@ -88,6 +89,11 @@ qint64 RowReader::integer(int column) const
 {
     checkColumn(column);
     return sqlite3_column_int64(statement_, column);
+}
+
+QDate RowReader::day(int column) const
+{
+    return dayOf(value(column));
 }
 
 void RowReader::checkColumn(int column) const

@@ -44,6 +44,8 @@ public:
     QByteArrayView utf8(int column) const;
     // The current row's value in a column as a whole number (0 for Null), for row numbers.
     qint64 integer(int column) const;
+    // The current row's day in a column (dayOf its value, without the local time zone).
+    QDate day(int column) const;
 
 private:
     void checkColumn(int column) const;

@@ -206,6 +206,24 @@ int TextCollation::compareUtf8(const char* a, int aLength, const char* b, int bL
     return i < aLength ? 1 : j < bLength ? -1 : 0;
 }
 
+QString TextCollation::equalityKey(const char* text, int length) const
+{
+    const ComparedText compared(text, length);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(compared.data());
+    QString key;
+    key.reserve(compared.size());
+    for (int i = 0; i < compared.size();) {
+        const char32_t folded = fold(nextCodePoint(bytes, compared.size(), i));
+        if (QChar::requiresSurrogates(folded)) {
+            key.append(QChar(QChar::highSurrogate(folded)));
+            key.append(QChar(QChar::lowSurrogate(folded)));
+        } else {
+            key.append(QChar(char16_t(folded)));
+        }
+    }
+    return key;
+}
+
 int TextCollation::compare(const QString& a, const QString& b) const
 {
     const QByteArray x = a.toUtf8(), y = b.toUtf8();

@@ -23,6 +23,11 @@ public:
     int compare(const char* a, int aLength, const char* b, int bLength) const;
     int compare(const QString& a, const QString& b) const;
 
+    // The key of a UTF-8 text for equality: two texts compare equal exactly when their keys
+    // are equal (the normalised text, each character folded). For sets and hashes of texts
+    // compared as the indexes compare them.
+    QString equalityKey(const char* text, int length) const;
+
     // The case-folded character (letters that compare equal fold alike).
     char32_t fold(char32_t c) const { return c < tableSize ? folds_[c] : slowFold(c); }
     // The character's place in the alphabet.

@@ -1,6 +1,7 @@
 #include "platform/dao/Value.h"
 
 #include "platform/dao/DaoError.h"
+#include "platform/dao/ValueDay.h"
 
 #include <cmath>
 #include <limits>
@@ -15,6 +16,12 @@ qint64 julianDayOfSerialZero()
 {
     static const qint64 day = QDate(1899, 12, 30).toJulianDay();
     return day;
+}
+
+// The Julian day of a raw date (rounded down for the milliseconds before day 0).
+qint64 dayOfRaw(qint64 raw)
+{
+    return raw >= 0 ? raw / msPerDay : -((-raw + msPerDay - 1) / msPerDay);
 }
 
 qint64 rawOfDateTime(const QDate& day, const QTime& time)
@@ -186,9 +193,12 @@ QString Value::toString() const
     case Kind::Double:
         return QString::number(real_, 'g', 15);
     case Kind::Date: {
-        const QDateTime moment = toDateTime();
-        return moment.time() == QTime(0, 0) ? moment.date().toString(Qt::ISODate)
-                                            : moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const qint64 day = dayOfRaw(int_);
+        const QDate date = QDate::fromJulianDay(day);
+        const int ms = static_cast<int>(int_ - day * msPerDay);
+        return ms == 0 ? date.toString(Qt::ISODate)
+                       : date.toString(Qt::ISODate) + QLatin1Char(' ') +
+                             QTime::fromMSecsSinceStartOfDay(ms).toString(QStringLiteral("HH:mm:ss"));
     }
     }
     return QString();
@@ -250,10 +260,17 @@ bool Value::toBool() const
     return kind_ == Kind::Single || kind_ == Kind::Double ? real_ != 0 : toLongLong() != 0;
 }
 
+QDate dayOf(const Value& value)
+{
+    if (value.kind() == Value::Kind::Date)
+        return QDate::fromJulianDay(dayOfRaw(value.rawInteger()));
+    return value.toDate();
+}
+
 QDateTime Value::toDateTime() const
 {
     if (kind_ == Kind::Date) {
-        const qint64 day = int_ >= 0 ? int_ / msPerDay : -((-int_ + msPerDay - 1) / msPerDay);
+        const qint64 day = dayOfRaw(int_);
         const qint64 ms = int_ - day * msPerDay;
         return QDateTime(QDate::fromJulianDay(day), QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
     }
@@ -274,7 +291,7 @@ double Value::toDaySerial() const
 {
     if (kind_ != Kind::Date)
         return Value(toDateTime()).toDaySerial();
-    const qint64 day = int_ >= 0 ? int_ / msPerDay : -((-int_ + msPerDay - 1) / msPerDay);
+    const qint64 day = dayOfRaw(int_);
     const double fraction = double(int_ - day * msPerDay) / double(msPerDay);
     const double whole = double(day - julianDayOfSerialZero());
     return whole < 0 ? whole - fraction : whole + fraction;

@@ -2,7 +2,9 @@
 
 #include "platform/print/TextMeasure.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace printing {
@@ -50,6 +52,22 @@ Qt::BrushStyle qtBrushStyle(FillStyle style)
     return Qt::NoBrush;
 }
 
+// The underline and the strike-through of a glyph drawn with its baseline at a point, as the
+// font's metrics place them (a glyph run's own decorations land elsewhere under a scaling
+// transform, see characterGlyph).
+void drawDecorations(QPainter& painter, const QPointF& baseline, const FontStyle& font, double width,
+                     const QColor& color)
+{
+    if (!font.underline && !font.strikethru)
+        return;
+    const QFontMetricsF metrics(twipFont(font));
+    const double thickness = std::max(1.0, metrics.lineWidth());
+    if (font.underline)
+        painter.fillRect(QRectF(baseline.x(), baseline.y() + metrics.underlinePos(), width, thickness), color);
+    if (font.strikethru)
+        painter.fillRect(QRectF(baseline.x(), baseline.y() - metrics.strikeOutPos(), width, thickness), color);
+}
+
 } // namespace
 
 void PainterSurface::drawText(const QPointF& topLeft, const QString& text, const FontStyle& font,
@@ -66,6 +84,7 @@ void PainterSurface::drawText(const QPointF& topLeft, const QString& text, const
         text.size() == 1 ? characterGlyph(font, text.front()) : std::optional<QGlyphRun>();
     if (glyph) {
         p->drawGlyphRun(baseline, *glyph);
+        drawDecorations(*p, baseline, font, TextMeasure::width(font, text), color);
     } else {
         p->setFont(twipFont(font));
         p->drawText(baseline, text);

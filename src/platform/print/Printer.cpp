@@ -1,5 +1,6 @@
 #include "platform/print/Printer.h"
 
+#include "platform/print/PrinterPdf.h"
 #include "platform/print/PrinterSurface.h"
 
 namespace printing {
@@ -40,6 +41,30 @@ void SetPrinterChoice(const PrinterChoice& choice)
 PrinterChoice CurrentPrinterChoice()
 {
     return state().choice;
+}
+
+bool PrinterWritesPdfFiles()
+{
+    PrinterState& s = state();
+    if (s.installed)
+        return false;
+    Printer();
+    return s.printer->namesEachFile();
+}
+
+void SetNextPdfFile(const QString& path)
+{
+    PrinterState& s = state();
+    if (s.installed)
+        return;
+    Printer();
+    s.printer->setNextOutputFile(path);
+}
+
+QString LastPdfFile()
+{
+    PrinterState& s = state();
+    return s.installed || !s.printer ? QString() : s.printer->outputFile();
 }
 
 void InstallPrinter(std::unique_ptr<Surface> surface)

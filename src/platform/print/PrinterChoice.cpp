@@ -1,5 +1,7 @@
 #include "platform/print/PrinterChoice.h"
 
+#include "platform/print/PrinterPdf.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QPrinter>
@@ -7,20 +9,19 @@
 #include <QStandardPaths>
 
 namespace printing {
-namespace {
 
-// A new file for a printout where no printer exists.
-QString newPdfPath()
+QString newPdfPath(const QString& folder)
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
-        folder = QDir::homePath();
-    QDir().mkpath(folder);
+    QString place = folder;
+    if (place.isEmpty()) {
+        place = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (place.isEmpty())
+            place = QDir::homePath();
+        QDir().mkpath(place);
+    }
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss-zzz"));
-    return QDir(folder).filePath(QStringLiteral("Printout %1.pdf").arg(stamp));
+    return QDir(place).filePath(QStringLiteral("Printout %1.pdf").arg(stamp));
 }
-
-} // namespace
 
 bool machineHasPrinter()
 {

@@ -1,7 +1,11 @@
 #include "platform/print/PrinterSurface.h"
 
+#include "platform/print/PrinterPdf.h"
+#include "platform/print/TextMeasure.h"
+
 #include <QFile>
 #include <QPrinter>
+#include <cmath>
 
 namespace printing {
 namespace {
@@ -78,6 +82,11 @@ QPainter* PrinterSurface::painter()
         return &painter_;
     if (beginFailed_)
         return nullptr;
+    // The document's own file, named when it begins rather than when the last one ended.
+    if (namesEachFile()) {
+        printer_->setOutputFileName(nextOutputFile_.isEmpty() ? newPdfPath() : nextOutputFile_);
+        nextOutputFile_.clear();
+    }
     if (!painter_.begin(printer_.get())) {
         beginFailed_ = true;
         setDeviceError(printsToFile()
@@ -96,8 +105,91 @@ void PrinterSurface::clearPage(const QColor&)
     // A sheet cannot be cleared.
 }
 
+void PrinterSurface::drawText(const QPointF& topLeft, const QString& text, const FontStyle& font,
+                              const QColor& color)
+{
+    const std::optional<QGlyphRun> glyph =
+        text.size() == 1 ? characterGlyph(font, text.front()) : std::optional<QGlyphRun>();
+    if (!glyph) {
+        drawGathered();
+        PainterSurface::drawText(topLeft, text, font, color);
+        return;
+    }
+    // The document begins with the first drawing, as for anything else drawn.
+    if (!painter())
+        return;
+    // As PainterSurface draws it: the baseline one ascent below the position.
+    const QPointF baseline(topLeft.x(), topLeft.y() + TextMeasure::ascent(font));
+    // A character joins the run where the one before it ended, on its baseline, in its look.
+    const auto joins = [&](const GatheredRun& run) {
+        return run.origin.y() == baseline.y() && run.color == color &&
+               std::abs(run.nextX - baseline.x()) < 1e-6 && run.glyphs.rawFont() == glyph->rawFont() &&
+               run.glyphs.underline() == glyph->underline() && run.glyphs.strikeOut() == glyph->strikeOut();
+    };
+    if (gathered_ && !joins(*gathered_))
+        drawGathered();
+    if (!gathered_)
+        gathered_ = GatheredRun{*glyph, {}, {}, baseline, color, baseline.x()};
+    GatheredRun& run = *gathered_;
+    const QList<quint32> indexes = glyph->glyphIndexes();
+    const QList<QPointF> positions = glyph->positions();
+    for (qsizetype i = 0; i < indexes.size(); ++i) {
+        run.indexes.append(indexes.at(i));
+        run.positions.append(positions.value(i) + QPointF(baseline.x() - run.origin.x(), 0));
+    }
+    run.nextX = baseline.x() + TextMeasure::width(font, text);
+}
+
+void PrinterSurface::drawGathered()
+{
+    if (!gathered_)
+        return;
+    GatheredRun run = std::move(*gathered_);
+    gathered_.reset();
+    QPainter* p = painter();
+    if (!p)
+        return;
+    p->setPen(run.color);
+    run.glyphs.setGlyphIndexes(run.indexes);
+    run.glyphs.setPositions(run.positions);
+    p->drawGlyphRun(run.origin, run.glyphs);
+    painted();
+}
+
+void PrinterSurface::drawLine(const QPointF& from, const QPointF& to, const Pen& pen)
+{
+    drawGathered();
+    PainterSurface::drawLine(from, to, pen);
+}
+
+void PrinterSurface::drawRect(const QRectF& rect, const Pen& pen, const Brush& brush)
+{
+    drawGathered();
+    PainterSurface::drawRect(rect, pen, brush);
+}
+
+void PrinterSurface::drawEllipse(const QPointF& centre, double radiusX, double radiusY, const Pen& pen,
+                                 const Brush& brush)
+{
+    drawGathered();
+    PainterSurface::drawEllipse(centre, radiusX, radiusY, pen, brush);
+}
+
+void PrinterSurface::drawPoint(const QPointF& point, const QColor& color, double sizeTwips)
+{
+    drawGathered();
+    PainterSurface::drawPoint(point, color, sizeTwips);
+}
+
+void PrinterSurface::drawImage(const QRectF& target, const QImage& image, const QRectF& sourcePixels)
+{
+    drawGathered();
+    PainterSurface::drawImage(target, image, sourcePixels);
+}
+
 void PrinterSurface::startNewPage()
 {
+    drawGathered();
     if (!painter())
         return;
     if (!printer_->newPage())
@@ -106,6 +198,7 @@ void PrinterSurface::startNewPage()
 
 bool PrinterSurface::endDocument(QString* error)
 {
+    drawGathered();
     bool ok = !beginFailed_;
     if (!ok && error)
         *error = QStringLiteral("The printer could not be opened");
@@ -132,6 +225,7 @@ bool PrinterSurface::endDocument(QString* error)
 
 void PrinterSurface::abortDocument()
 {
+    gathered_.reset();
     if (painter_.isActive()) {
         const bool toFile = printsToFile();
         const QString file = printer_->outputFileName();

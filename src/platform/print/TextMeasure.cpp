@@ -122,8 +122,9 @@ std::optional<QGlyphRun> characterGlyph(const FontStyle& style, QChar character)
         run.setRawFont(*look.raw);
         run.setGlyphIndexes(indexes);
         run.setPositions({QPointF(0, 0)});
-        run.setUnderline(style.underline);
-        run.setStrikeOut(style.strikethru);
+        // No underline or strike-through on the run: under a scaling transform Qt draws a
+        // run's decorations at its position mapped twice (on a preview page, a stray dash near
+        // the top left instead of the underline), so the painter surface draws them itself.
         glyph = run;
     }
     look.glyphs.insert(character.unicode(), glyph);

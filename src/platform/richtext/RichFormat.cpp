@@ -1,5 +1,7 @@
 #include "platform/richtext/RichFormat.h"
 
+#include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 namespace richtext {
@@ -75,6 +77,20 @@ ParagraphAttributes paragraphAttributes(const QTextBlockFormat& format)
     attributes.rightIndent = toTwips(format.rightMargin());
     attributes.spaceBefore = toTwips(format.topMargin());
     attributes.spaceAfter = toTwips(format.bottomMargin());
+    for (const QTextOption::Tab& tab : format.tabPositions()) {
+        TabStop stop;
+        stop.position = toTwips(tab.position);
+        if (tab.type == QTextOption::RightTab)
+            stop.kind = TabStop::Right;
+        else if (tab.type == QTextOption::CenterTab)
+            stop.kind = TabStop::Center;
+        else if (tab.type == QTextOption::DelimiterTab)
+            stop.kind = TabStop::Decimal;
+        attributes.tabs.push_back(stop);
+    }
+    attributes.lineSpacing = format.intProperty(kLineSpacingProperty);
+    attributes.lineSpacingMultiple = format.boolProperty(kLineSpacingMultipleProperty);
+    attributes.pageBreakBefore = format.pageBreakPolicy().testFlag(QTextFormat::PageBreak_AlwaysBefore);
     return attributes;
 }
 
@@ -99,6 +115,30 @@ void applyParagraphAttributes(QTextBlockFormat& format, const ParagraphAttribute
     format.setRightMargin(toPixels(attributes.rightIndent));
     format.setTopMargin(toPixels(attributes.spaceBefore));
     format.setBottomMargin(toPixels(attributes.spaceAfter));
+    QList<QTextOption::Tab> tabs;
+    for (const TabStop& stop : attributes.tabs) {
+        static constexpr QTextOption::TabType types[] = {QTextOption::LeftTab, QTextOption::RightTab,
+                                                         QTextOption::CenterTab, QTextOption::DelimiterTab};
+        QTextOption::Tab tab(toPixels(stop.position), types[stop.kind]);
+        if (stop.kind == TabStop::Decimal)
+            tab.delimiter = QLocale().decimalPoint().front();
+        tabs.append(tab);
+    }
+    format.setTabPositions(tabs);
+    // The spacing as stated is kept for writing; the box shows it as Qt's line height.
+    format.setProperty(kLineSpacingProperty, attributes.lineSpacing);
+    format.setProperty(kLineSpacingMultipleProperty, attributes.lineSpacingMultiple);
+    if (attributes.lineSpacing == 0)
+        format.setLineHeight(0, QTextBlockFormat::SingleHeight);
+    else if (attributes.lineSpacingMultiple)
+        format.setLineHeight(std::max(1, attributes.lineSpacing) * 100.0 / 240,
+                             QTextBlockFormat::ProportionalHeight);
+    else if (attributes.lineSpacing > 0)
+        format.setLineHeight(toPixels(attributes.lineSpacing), QTextBlockFormat::MinimumHeight);
+    else
+        format.setLineHeight(toPixels(-attributes.lineSpacing), QTextBlockFormat::FixedHeight);
+    format.setPageBreakPolicy(attributes.pageBreakBefore ? QTextFormat::PageBreak_AlwaysBefore
+                                                         : QTextFormat::PageBreak_Auto);
 }
 
 qint32 toWindowsColor(const QColor& color)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
+#include <vector>
 
 // The formatting a rich-text document carries, in the units the windows use: fonts by
 // name and points, colours, paragraph measures in twips. The reader, the writer and the
@@ -17,6 +18,9 @@
 namespace richtext {
 
 inline constexpr double kTwipsPerPixel = 15.0;
+// Block properties that keep a paragraph's line spacing as rich text states it.
+inline constexpr int kLineSpacingProperty = QTextFormat::UserProperty + 10;
+inline constexpr int kLineSpacingMultipleProperty = QTextFormat::UserProperty + 11;
 
 // The effective look of one character.
 struct CharAttributes {
@@ -35,9 +39,21 @@ struct CharAttributes {
 // Paragraph alignment, numbered as the windows number it.
 enum class Alignment { Left = 0, Right = 1, Center = 2, Justify = 3 };
 
+// A tab stop of a paragraph: its place in twips from the paragraph's left edge, and how text
+// stands against it.
+struct TabStop {
+    enum Kind { Left = 0, Right = 1, Center = 2, Decimal = 3 };
+    int position = 0;
+    Kind kind = Left;
+
+    friend bool operator==(const TabStop&, const TabStop&) = default;
+};
+
 // One paragraph's measures, as rich text states them: the left indent of every line, the
 // first line's offset from it (negative for a hanging indent), the right indent, and the
-// space before and after, all in twips.
+// space before and after, all in twips; its tab stops; its line spacing as rich text gives
+// it (0 single; with `lineSpacingMultiple` 240 per line, else at least so many twips, or
+// exactly when negative); and whether it starts a new page.
 struct ParagraphAttributes {
     Alignment alignment = Alignment::Left;
     int leftIndent = 0;
@@ -45,6 +61,10 @@ struct ParagraphAttributes {
     int rightIndent = 0;
     int spaceBefore = 0;
     int spaceAfter = 0;
+    std::vector<TabStop> tabs;
+    int lineSpacing = 0;
+    bool lineSpacingMultiple = false;
+    bool pageBreakBefore = false;
 
     friend bool operator==(const ParagraphAttributes&, const ParagraphAttributes&) = default;
 };

@@ -3,6 +3,7 @@
 #include "platform/print/Surface.h"
 #include "platform/print/WinColor.h"
 #include "platform/richtext/DocumentPart.h"
+#include "platform/richtext/DocumentProperties.h"
 #include "platform/richtext/HiddenText.h"
 #include "platform/richtext/PlainTextFile.h"
 #include "platform/richtext/RtfPicture.h"
@@ -131,8 +132,11 @@ void RichTextBox::insertRead(const RtfReadResult& read, bool wholeContent)
     if (wholeContent) {
         document()->clear();
         cursor = QTextCursor(document());
-        // The first paragraph takes the read one's format; clear() left a plain one.
-        cursor.setBlockFormat(source.firstBlock().blockFormat());
+        // The first paragraph takes the read one's format; clear() left a plain one. Its list,
+        // an object of the read document, comes with the inserted text.
+        QTextBlockFormat first = source.firstBlock().blockFormat();
+        first.clearProperty(QTextFormat::ObjectIndex);
+        cursor.setBlockFormat(first);
         cursor.setBlockCharFormat(source.firstBlock().charFormat());
     }
     cursor.beginEditBlock();
@@ -143,6 +147,7 @@ void RichTextBox::insertRead(const RtfReadResult& read, bool wholeContent)
     copyPictures(source, *document());
     cursor.endEditBlock();
     if (wholeContent) {
+        copyDocumentProperties(source, *document());
         document()->clearUndoRedoStacks();
         Select(0, 0);
     } else {
@@ -540,8 +545,10 @@ std::vector<WalkCharacter> RichTextBox::CharacterWalk() const
         }
         step.font = fontStyleOf(attributes);
         step.color = toWindowsColor(attributes.color);
-        const ParagraphAttributes paragraph = paragraphAttributes(doc.findBlock(position).blockFormat());
+        const QTextBlock block = doc.findBlock(position);
+        const ParagraphAttributes paragraph = paragraphAttributes(block.blockFormat());
         step.indent = paragraph.leftIndent + paragraph.firstLineIndent;
+        step.startsPage = paragraph.pageBreakBefore && block.position() == position && block.blockNumber() > 0;
         step.line = lines.lineOf(position);
         walk.push_back(step);
     }

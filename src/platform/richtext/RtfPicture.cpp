@@ -3,11 +3,13 @@
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextImageFormat>
 #include <QUrl>
+#include <algorithm>
 
 namespace richtext {
 
@@ -18,6 +20,28 @@ BlipType blipTypeOf(const QByteArray& data)
     if (data.startsWith("\xff\xd8\xff"))
         return BlipType::Jpeg;
     return BlipType::None;
+}
+
+QByteArray placeholderPicture(double widthTwips, double heightTwips, const QString& kind)
+{
+    constexpr double twipsPerPixel = 15.0;
+    const int width = std::clamp(static_cast<int>(widthTwips / twipsPerPixel), 8, 2000);
+    const int height = std::clamp(static_cast<int>(heightTwips / twipsPerPixel), 8, 2000);
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(224, 224, 224));
+    QPainter painter(&image);
+    painter.setPen(QPen(QColor(96, 96, 96), 1, Qt::DashLine));
+    painter.drawRect(0, 0, width - 1, height - 1);
+    painter.drawLine(0, 0, width - 1, height - 1);
+    painter.drawLine(0, height - 1, width - 1, 0);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(0, 0, width, height), Qt::AlignCenter, kind);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 QString pictureResourceName(const QByteArray& data)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QTextFormat>
 
 class QTextDocument;
 class QTextImageFormat;
@@ -12,6 +13,14 @@ class QTextImageFormat;
 namespace richtext {
 
 enum class BlipType { None, Png, Jpeg };
+
+// An image property holding the rich text of a picture this box does not draw, shown by a
+// placeholder and written back as it was read.
+inline constexpr int kKeptPictureProperty = QTextFormat::UserProperty + 20;
+
+// The placeholder of a picture that is not drawn: a grey, outlined box of the picture's size
+// (in twips), marked with its kind ("WMF"), as PNG bytes.
+QByteArray placeholderPicture(double widthTwips, double heightTwips, const QString& kind);
 
 BlipType blipTypeOf(const QByteArray& data);
 

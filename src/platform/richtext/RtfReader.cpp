@@ -1,5 +1,6 @@
 #include "platform/richtext/RtfReader.h"
 
+#include "platform/richtext/DocumentProperties.h"
 #include "platform/richtext/HiddenText.h"
 #include "platform/richtext/RichFormat.h"
 #include "platform/richtext/RtfCodePage.h"
@@ -7,11 +8,14 @@
 #include "platform/richtext/RtfTokenizer.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextImageFormat>
+#include <QTextList>
+#include <QTextTable>
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -37,7 +41,7 @@ bool isSkippedDestination(const QByteArray& word)
                                           "footerr",      "footerf",    "ftnsep",    "ftnsepc",
                                           "ftncn",        "aftnsep",    "aftnsepc",  "aftncn",
                                           "annotation",   "atnid",      "atnauthor", "object",
-                                          "objdata",      "fldinst",    "listtable", "listoverridetable",
+                                          "objdata",      "fldinst",    "listtext",  "pntext",
                                           "revtbl",       "rsidtbl",    "xe",        "tc",
                                           "txe",          "rxe",        "themedata", "colorschememapping",
                                           "generator",    "userprops",  "docvar",    "template",
@@ -55,7 +59,35 @@ bool isSkippedDestination(const QByteArray& word)
 // description, which carries a text box's text and a picture anchored to a paragraph.
 bool isDestinationKeptAfterStar(const QByteArray& word)
 {
-    return word == "shppict" || word == "shpinst" || word == "shptxt";
+    return word == "shppict" || word == "shpinst" || word == "shptxt" || word == "listtable" ||
+           word == "listoverridetable";
+}
+
+// Destinations that this box does not show but that are written back as they were read: the
+// page headers and footers.
+bool isKeptDestination(const QByteArray& word)
+{
+    return word.startsWith("header") || word.startsWith("footer");
+}
+
+// The list style of a level's number format (\levelnfc).
+QTextListFormat::Style listStyleOf(int numberFormat)
+{
+    switch (numberFormat) {
+    case 0:
+    case 22:
+        return QTextListFormat::ListDecimal;
+    case 1:
+        return QTextListFormat::ListUpperRoman;
+    case 2:
+        return QTextListFormat::ListLowerRoman;
+    case 3:
+        return QTextListFormat::ListUpperAlpha;
+    case 4:
+        return QTextListFormat::ListLowerAlpha;
+    default:
+        return QTextListFormat::ListDisc;
+    }
 }
 
 struct CharState {
@@ -76,6 +108,8 @@ struct CharState {
 enum class Destination {
     Text,
     FontTable,
+    ListTable,
+    ListOverrides,
     ColorTable,
     Picture,
     Shape,
@@ -90,9 +124,19 @@ struct GroupState {
     Destination destination = Destination::Text;
     int unicodeFallback = 1;
     bool inFootnote = false; // text goes to the footnotes, gathered after the document
+    bool inTable = false;    // the paragraph stands in a table cell (\intbl)
+    int listOverride = 0;    // \ls: the paragraph is an item of this list; 0 none
+    int listLevel = 0;       // \ilvl
     bool ownsPicture = false;
     bool ownsFontEntry = false;
     bool ownsShape = false;
+    qsizetype keptFrom = -1; // this group is kept as read, from here
+};
+
+// A list of the list table: its id and each level's number format.
+struct ListDefinition {
+    int id = 0;
+    std::vector<int> levelFormats;
 };
 
 struct FontEntry {
@@ -119,12 +163,15 @@ struct PictureState {
     int scaleY = 100;
     QByteArray data;
     int highNibble = -1;
+    qsizetype groupFrom = -1; // where the picture's group starts in the input
+    QString kind;             // the name of a picture kind that is not drawn
 };
 
 class Parser {
 public:
     explicit Parser(QStringView input, bool unitsAreBytes)
-        : tokens_(input), unitsAreBytes_(unitsAreBytes), document_(std::make_unique<QTextDocument>())
+        : input_(input), tokens_(input), unitsAreBytes_(unitsAreBytes),
+          document_(std::make_unique<QTextDocument>())
     {
         body_.cursor = QTextCursor(document_.get());
     }
@@ -149,6 +196,15 @@ private:
     void beginFootnote();
     void markShapeShown();
 
+    void listWord(const QByteArray& word, int parameter);
+    void applyList();
+    QTextList* currentList() const;
+    void enterTableCell();
+    void leaveTable();
+    void endCell();
+    QByteArray rawGroup(qsizetype from) const;
+    void finishPageSetup();
+
     void appendText(const QString& text);
     void appendByte(char byte);
     void flushBytes();
@@ -160,6 +216,7 @@ private:
     void finishFontEntry();
     void finishColorEntry();
     void finishPicture();
+    void insertPlaceholder(const PictureState& picture);
     void finishTarget(TextTarget& target);
     void appendFootnotes(const QTextCharFormat& mark);
     void finishDocument();
@@ -170,8 +227,30 @@ private:
     QTextCharFormat currentCharFormat() const;
     bool consumeFallback();
 
+    QStringView input_;
     RtfTokenizer tokens_;
     bool unitsAreBytes_;
+    qsizetype groupOpenedAt_ = -1;
+    QByteArrayList keptGroups_;
+    PageSetup pageSetup_;
+    bool pageWordSeen_ = false;
+    // The next paragraph starts a new page (\page).
+    bool pageBreakNext_ = false;
+    bool currentBlockBreaksPage_ = false;
+    TabStop::Kind nextTabKind_ = TabStop::Left;
+    // Lists: the list table, the overrides (\ls to list id), and the lists made so far.
+    std::vector<ListDefinition> listDefinitions_;
+    std::map<int, int> listOverrides_;
+    int overrideListId_ = 0;
+    // A list object ends with its last item, so the lists are held weakly.
+    std::map<std::pair<int, int>, QPointer<QTextList>> lists_;
+    // The table being read: its row and cell, the cell edges of the row (\cellx), and whether
+    // a row has begun.
+    QTextTable* table_ = nullptr;
+    int tableRow_ = 0;
+    int tableCell_ = 0;
+    bool rowOpen_ = false;
+    std::vector<int> cellEdges_;
     std::unique_ptr<QTextDocument> document_;
     TextTarget body_;
     // Footnotes are gathered in a document of their own and put after the document's text.
@@ -214,6 +293,8 @@ RtfReadResult Parser::run()
         const RtfToken token = tokens_.next();
         if (token.kind == RtfToken::End)
             break;
+        if (token.kind == RtfToken::GroupOpen)
+            groupOpenedAt_ = tokens_.position() - 1;
         if (!started_) {
             // Everything before the outermost group's opening brace is ignored.
             if (token.kind == RtfToken::GroupOpen) {
@@ -276,6 +357,7 @@ void Parser::openGroup()
     state_.ownsPicture = false;
     state_.ownsFontEntry = false;
     state_.ownsShape = false;
+    state_.keptFrom = -1;
     starPending_ = false;
     firstWordOfGroup_ = true;
 }
@@ -289,6 +371,8 @@ void Parser::closeGroup()
         finishPicture();
     if (state_.ownsFontEntry)
         finishFontEntry();
+    if (state_.keptFrom >= 0)
+        keptGroups_.append(rawGroup(state_.keptFrom));
     if (state_.ownsShape && !shapesShown_.empty()) {
         const bool shown = shapesShown_.back();
         shapesShown_.pop_back();
@@ -334,6 +418,13 @@ void Parser::controlWord(const RtfToken& token)
             return;
         }
     }
+    if (isKeptDestination(word) && firstWord && state_.destination == Destination::Text &&
+        !state_.inFootnote) {
+        flushText();
+        beginDestination(Destination::Skip);
+        state_.keptFrom = groupOpenedAt_;
+        return;
+    }
     if (isSkippedDestination(word)) {
         flushText();
         beginDestination(Destination::Skip);
@@ -346,6 +437,10 @@ void Parser::controlWord(const RtfToken& token)
         return;
     case Destination::ColorTable:
         colorTableWord(word, parameter);
+        return;
+    case Destination::ListTable:
+    case Destination::ListOverrides:
+        listWord(word, parameter);
         return;
     case Destination::Picture:
         pictureWord(word, parameter);
@@ -364,6 +459,11 @@ void Parser::controlWord(const RtfToken& token)
     if (word == "fonttbl") {
         flushText();
         beginDestination(Destination::FontTable);
+        return;
+    }
+    if (word == "listtable" || word == "listoverridetable") {
+        flushText();
+        beginDestination(word == "listtable" ? Destination::ListTable : Destination::ListOverrides);
         return;
     }
     if (word == "colortbl") {
@@ -417,6 +517,7 @@ void Parser::beginPicture(bool firstWord)
     }
     beginDestination(Destination::Picture);
     picture_ = PictureState();
+    picture_.groupFrom = groupOpenedAt_;
     state_.ownsPicture = true;
 }
 
@@ -486,8 +587,7 @@ bool Parser::textWord(const QByteArray& word, bool hasParameter, int parameter)
         {"tab", u'\t'},         {"line", QChar::LineSeparator}, {"emdash", u'\x2014'},
         {"endash", u'\x2013'},  {"bullet", u'\x2022'},          {"lquote", u'\x2018'},
         {"rquote", u'\x2019'},  {"ldblquote", u'\x201C'},       {"rdblquote", u'\x201D'},
-        {"emspace", u'\x2003'}, {"enspace", u'\x2002'},         {"cell", u'\t'},
-        {"nestcell", u'\t'}};
+        {"emspace", u'\x2003'}, {"enspace", u'\x2002'},         {"nestcell", u'\t'}};
     for (const auto& [name, unit] : symbols) {
         if (word == name) {
             flushBytes();
@@ -504,10 +604,65 @@ bool Parser::textWord(const QByteArray& word, bool hasParameter, int parameter)
     }
 
     flushText();
-    if (word == "par" || word == "row" || word == "page" || word == "sect" || word == "nestrow") {
+    if (word == "par" || word == "sect" || word == "nestrow") {
         endParagraph();
+    } else if (word == "page") {
+        endParagraph();
+        if (!state_.inFootnote && !state_.inTable)
+            pageBreakNext_ = true;
+    } else if (word == "cell") {
+        endCell();
+    } else if (word == "row") {
+        if (table_ && !state_.inFootnote) {
+            rowOpen_ = false;
+            body_.pendingBreak.reset();
+        } else {
+            endParagraph();
+        }
+    } else if (word == "trowd") {
+        cellEdges_.clear();
+    } else if (word == "cellx") {
+        cellEdges_.push_back(twips);
+    } else if (word == "intbl") {
+        state_.inTable = on;
     } else if (word == "pard") {
         paragraph = ParagraphAttributes();
+        state_.inTable = false;
+        state_.listOverride = 0;
+        state_.listLevel = 0;
+    } else if (word == "ls") {
+        state_.listOverride = std::max(parameter, 0);
+    } else if (word == "ilvl") {
+        state_.listLevel = std::clamp(parameter, 0, 8);
+    } else if (word == "tqr") {
+        nextTabKind_ = TabStop::Right;
+    } else if (word == "tqc") {
+        nextTabKind_ = TabStop::Center;
+    } else if (word == "tqdec") {
+        nextTabKind_ = TabStop::Decimal;
+    } else if (word == "tx" || word == "tb") {
+        if (paragraph.tabs.size() < 64)
+            paragraph.tabs.push_back(TabStop{std::max(twips, 0), std::exchange(nextTabKind_, TabStop::Left)});
+    } else if (word == "sl") {
+        paragraph.lineSpacing = twips;
+    } else if (word == "slmult") {
+        paragraph.lineSpacingMultiple = on;
+    } else if (word == "pagebb") {
+        paragraph.pageBreakBefore = on;
+    } else if (word == "paperw" || word == "paperh" || word == "margl" || word == "margr" ||
+               word == "margt" || word == "margb") {
+        pageWordSeen_ = true;
+        const int value = std::clamp(parameter, 0, kMaxTwips);
+        int PageSetup::*field = word == "paperw"   ? &PageSetup::paperWidth
+                                : word == "paperh" ? &PageSetup::paperHeight
+                                : word == "margl"  ? &PageSetup::marginLeft
+                                : word == "margr"  ? &PageSetup::marginRight
+                                : word == "margt"  ? &PageSetup::marginTop
+                                                   : &PageSetup::marginBottom;
+        pageSetup_.*field = value;
+    } else if (word == "landscape") {
+        pageWordSeen_ = true;
+        pageSetup_.landscape = true;
     } else if (word == "plain") {
         chars = CharState();
     } else if (word == "f") {
@@ -569,6 +724,180 @@ bool Parser::textWord(const QByteArray& word, bool hasParameter, int parameter)
         return false;
     }
     return true;
+}
+
+// The list table: each list's id and the number format of its levels; the overrides: which
+// list each \ls number stands for.
+void Parser::listWord(const QByteArray& word, int parameter)
+{
+    if (state_.destination == Destination::ListTable) {
+        if (word == "list") {
+            listDefinitions_.emplace_back();
+        } else if (word == "listlevel" && !listDefinitions_.empty()) {
+            listDefinitions_.back().levelFormats.push_back(0);
+        } else if ((word == "levelnfc" || word == "levelnfcn") && !listDefinitions_.empty() &&
+                   !listDefinitions_.back().levelFormats.empty()) {
+            listDefinitions_.back().levelFormats.back() = parameter;
+        } else if (word == "listid" && !listDefinitions_.empty()) {
+            listDefinitions_.back().id = parameter;
+        }
+        return;
+    }
+    if (word == "listoverride")
+        overrideListId_ = 0;
+    else if (word == "listid")
+        overrideListId_ = parameter;
+    else if (word == "ls" && overrideListId_ != 0)
+        listOverrides_[parameter] = overrideListId_;
+}
+
+// The list made for the paragraph's \ls and \ilvl, if it has been made.
+QTextList* Parser::currentList() const
+{
+    if (state_.listOverride <= 0 || state_.inFootnote)
+        return nullptr;
+    const auto made = lists_.find({state_.listOverride, state_.listLevel});
+    return made == lists_.end() ? nullptr : made->second.data();
+}
+
+// Makes the paragraph at the cursor an item of its list (\ls and \ilvl), making the list on
+// its first item. Setting a block's format takes it out of its list, so this follows each.
+void Parser::applyList()
+{
+    if (state_.listOverride <= 0 || state_.inFootnote)
+        return;
+    QTextCursor& cursor = body_.cursor;
+    const std::pair<int, int> key{state_.listOverride, state_.listLevel};
+    if (QTextList* made = currentList()) {
+        if (cursor.block().textList() != made)
+            made->add(cursor.block());
+        return;
+    }
+    int numberFormat = 23;
+    const auto listId = listOverrides_.find(state_.listOverride);
+    for (const ListDefinition& definition : listDefinitions_)
+        if (listId != listOverrides_.end() && definition.id == listId->second &&
+            !definition.levelFormats.empty())
+            numberFormat =
+                definition
+                    .levelFormats[std::min<size_t>(state_.listLevel, definition.levelFormats.size() - 1)];
+    QTextListFormat format;
+    format.setStyle(listStyleOf(numberFormat));
+    format.setIndent(state_.listLevel + 1);
+    lists_[key] = cursor.createList(format);
+}
+
+// Text of a table cell: the table begins at its first cell, a row at its first cell after
+// \row, and the cursor goes to the cell being read.
+void Parser::enterTableCell()
+{
+    QTextCursor& cursor = body_.cursor;
+    const int columns = std::max<int>(1, static_cast<int>(cellEdges_.size()));
+    if (!table_) {
+        // The paragraph before the table has ended; the table follows it.
+        body_.pendingBreak.reset();
+        QTextTableFormat format;
+        format.setBorder(1);
+        format.setCellPadding(2);
+        format.setCellSpacing(0);
+        QList<QTextLength> widths;
+        int left = 0;
+        for (const int edge : cellEdges_) {
+            widths.append(QTextLength(QTextLength::FixedLength, std::max(1, edge - left) / kTwipsPerPixel));
+            left = edge;
+        }
+        format.setColumnWidthConstraints(widths);
+        table_ = cursor.insertTable(1, columns, format);
+        tableRow_ = 0;
+        tableCell_ = 0;
+        rowOpen_ = true;
+    } else if (!rowOpen_) {
+        table_->appendRows(1);
+        ++tableRow_;
+        tableCell_ = 0;
+        rowOpen_ = true;
+        if (table_->columns() < columns)
+            table_->appendColumns(columns - table_->columns());
+        body_.pendingBreak.reset();
+    } else {
+        return;
+    }
+    cursor = table_->cellAt(tableRow_, 0).firstCursorPosition();
+    body_.blockFormatted = false;
+}
+
+void Parser::endCell()
+{
+    if (state_.inFootnote)
+        return;
+    if (!state_.inTable && !table_) {
+        // A cell mark outside any table: a tab, as readers without tables show it.
+        appendText(QStringLiteral("\t"));
+        flushText();
+        return;
+    }
+    enterTableCell();
+    ensureBlock();
+    formatCurrentBlock();
+    body_.pendingBreak.reset();
+    // Cells beyond those the row defines keep to its last cell.
+    if (++tableCell_ >= table_->columns())
+        return;
+    body_.cursor = table_->cellAt(tableRow_, tableCell_).firstCursorPosition();
+    body_.blockFormatted = false;
+}
+
+// Text after a table: the cursor goes to the paragraph that follows it.
+void Parser::leaveTable()
+{
+    if (!table_)
+        return;
+    QTextCursor& cursor = body_.cursor;
+    cursor.setPosition(table_->lastPosition());
+    cursor.movePosition(QTextCursor::NextBlock);
+    table_ = nullptr;
+    rowOpen_ = false;
+    body_.pendingBreak.reset();
+    body_.blockFormatted = false;
+}
+
+// The input of a group from its opening brace to the reading point, as bytes: a character
+// beyond one byte (rich text given as a string) is written as \uN with its stand-in.
+QByteArray Parser::rawGroup(qsizetype from) const
+{
+    const QStringView units = input_.mid(from, tokens_.position() - from);
+    QByteArray bytes;
+    bytes.reserve(units.size());
+    for (const QChar c : units) {
+        if (unitsAreBytes_ || c.unicode() < 0x80) {
+            bytes.append(static_cast<char>(c.unicode() & 0xFF));
+        } else {
+            bytes += "\\u";
+            bytes += QByteArray::number(static_cast<qint16>(c.unicode()));
+            bytes += '?';
+        }
+    }
+    return bytes;
+}
+
+// Page measures that a document leaves out have rich text's defaults (US Letter, margins of
+// 1.25 and 1 inch).
+void Parser::finishPageSetup()
+{
+    if (!pageWordSeen_)
+        return;
+    PageSetup setup = pageSetup_;
+    if (setup.paperWidth <= 0)
+        setup.paperWidth = 12240;
+    if (setup.paperHeight <= 0)
+        setup.paperHeight = 15840;
+    for (int PageSetup::*margin : {&PageSetup::marginLeft, &PageSetup::marginRight})
+        if (setup.*margin <= 0)
+            setup.*margin = 1800;
+    for (int PageSetup::*margin : {&PageSetup::marginTop, &PageSetup::marginBottom})
+        if (setup.*margin <= 0)
+            setup.*margin = 1440;
+    setPageSetup(*document_, setup);
 }
 
 void Parser::fontTableWord(const QByteArray& word, int parameter)
@@ -645,6 +974,10 @@ void Parser::pictureWord(const QByteArray& word, int parameter)
     } else if (word == "wmetafile" || word == "emfblip" || word == "macpict" || word == "pmmetafile" ||
                word == "dibitmap" || word == "wbitmap") {
         picture_.unsupported = true;
+        picture_.kind = word == "wmetafile" ? QStringLiteral("WMF")
+                        : word == "emfblip" ? QStringLiteral("EMF")
+                        : word == "macpict" ? QStringLiteral("PICT")
+                                            : QString();
     } else if (word == "picwgoal") {
         picture_.widthGoal = std::clamp(parameter, 0, kMaxTwips);
     } else if (word == "pichgoal") {
@@ -661,6 +994,10 @@ void Parser::finishPicture()
     state_.ownsPicture = false;
     PictureState picture = std::move(picture_);
     picture_ = PictureState();
+    if (picture.unsupported && picture.groupFrom >= 0 && !state_.chars.hidden) {
+        insertPlaceholder(picture);
+        return;
+    }
     if (picture.unsupported || picture.type == BlipType::None || picture.data.isEmpty())
         return;
     if (blipTypeOf(picture.data) != picture.type)
@@ -679,6 +1016,25 @@ void Parser::finishPicture()
     format.setHeight(naturalHeight * picture.scaleY / 100.0 / kTwipsPerPixel);
     if (state_.chars.hidden)
         return;
+    ensureBlock();
+    target().cursor.insertImage(format);
+    formatCurrentBlock();
+}
+
+// A picture this box cannot draw (a Windows or enhanced metafile, a Macintosh picture): a
+// marked box of its size stands in its place, carrying the picture's rich text, which is
+// written back unchanged.
+void Parser::insertPlaceholder(const PictureState& picture)
+{
+    const double widthTwips = (picture.widthGoal > 0 ? picture.widthGoal : 1440) * picture.scaleX / 100.0;
+    const double heightTwips = (picture.heightGoal > 0 ? picture.heightGoal : 1440) * picture.scaleY / 100.0;
+    QTextImageFormat format;
+    format.merge(currentCharFormat());
+    const QByteArray raw = rawGroup(picture.groupFrom);
+    format.setName(addPicture(*document_, placeholderPicture(widthTwips, heightTwips, picture.kind)));
+    format.setWidth(widthTwips / kTwipsPerPixel);
+    format.setHeight(heightTwips / kTwipsPerPixel);
+    format.setProperty(kKeptPictureProperty, raw);
     ensureBlock();
     target().cursor.insertImage(format);
     formatCurrentBlock();
@@ -750,6 +1106,8 @@ void Parser::character(char16_t unit)
     case Destination::Skip:
     case Destination::Shape:
     case Destination::ShapePropertyValue:
+    case Destination::ListTable:
+    case Destination::ListOverrides:
         return;
     case Destination::ShapePropertyName:
         if (unit > ' ' && unit < 0x80)
@@ -856,6 +1214,12 @@ void Parser::flushText()
 
 void Parser::ensureBlock()
 {
+    if (!state_.inFootnote) {
+        if (state_.inTable)
+            enterTableCell();
+        else
+            leaveTable();
+    }
     TextTarget& into = target();
     if (!into.pendingBreak)
         return;
@@ -864,14 +1228,23 @@ void Parser::ensureBlock()
     into.cursor.insertBlock(blockFormat, *into.pendingBreak);
     into.pendingBreak.reset();
     into.blockFormatted = false;
+    if (!state_.inFootnote)
+        currentBlockBreaksPage_ = std::exchange(pageBreakNext_, false);
 }
 
 void Parser::formatCurrentBlock()
 {
+    ParagraphAttributes attributes = state_.paragraph;
+    if (!state_.inFootnote && currentBlockBreaksPage_)
+        attributes.pageBreakBefore = true;
     QTextBlockFormat blockFormat;
-    applyParagraphAttributes(blockFormat, state_.paragraph);
+    applyParagraphAttributes(blockFormat, attributes);
+    // An item stays in its list (a list whose last item left it would end).
+    if (QTextList* list = currentList(); list && target().cursor.block().textList() == list)
+        blockFormat.setObjectIndex(list->objectIndex());
     target().cursor.setBlockFormat(blockFormat);
     target().blockFormatted = true;
+    applyList();
 }
 
 void Parser::endParagraph()
@@ -925,6 +1298,8 @@ void Parser::appendFootnotes(const QTextCharFormat& mark)
 void Parser::finishDocument()
 {
     flushText();
+    finishPageSetup();
+    setKeptGroups(*document_, keptGroups_);
     if (footnoteDocument_)
         finishTarget(footnotes_);
     const QTextCharFormat lastMark = body_.pendingBreak.value_or(currentCharFormat());

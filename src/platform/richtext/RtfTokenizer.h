@@ -26,6 +26,8 @@ public:
     // Takes up to `count` raw units after \binN, as bytes.
     QByteArray takeBinary(qint64 count);
     bool atEnd() const { return pos_ >= input_.size(); }
+    // The place of the next unit in the input.
+    qsizetype position() const { return pos_; }
 
 private:
     RtfToken readControl();

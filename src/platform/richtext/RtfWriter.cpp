@@ -2,6 +2,7 @@
 
 #include "platform/files/Cp1254.h"
 #include "platform/richtext/DocumentPart.h"
+#include "platform/richtext/DocumentProperties.h"
 #include "platform/richtext/HiddenText.h"
 #include "platform/richtext/RichFormat.h"
 #include "platform/richtext/RtfCodePage.h"
@@ -12,6 +13,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
+#include <QTextList>
+#include <QTextTable>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -31,7 +34,19 @@ struct Run {
 struct Paragraph {
     ParagraphAttributes attributes;
     std::vector<Run> runs;
-    CharAttributes mark; // the format of the paragraph mark
+    CharAttributes mark;         // the format of the paragraph mark
+    QByteArray rowDefinition;    // written before the first paragraph of a table row
+    bool inTable = false;        // the paragraph stands in a table cell
+    QByteArray ending = "\\par"; // \par, or \cell (and \row) at the end of a cell
+    int list = 0;                // the paragraph is an item of list n (from 1); 0 none
+    int listLevel = 0;
+    QString listLabel; // the item's number or bullet, for readers without lists
+};
+
+// A list of the document: its number style, written in the list table.
+struct ListEntry {
+    const QTextList* list;
+    QTextListFormat::Style style;
 };
 
 class Writer {
@@ -41,6 +56,12 @@ public:
 
 private:
     void collect();
+    void collectFrame(const QTextFrame& frame);
+    void collectTable(const QTextTable& table);
+    void collectBlock(const QTextBlock& block, bool inTable);
+    void writeParagraphFormat(QByteArray& out, const Paragraph& paragraph);
+    void writeLists(QByteArray& out) const;
+    void collectFonts();
     int fontIndex(const QString& name);
     int colorIndex(const QColor& color);
     void writeHeader(QByteArray& out) const;
@@ -50,6 +71,7 @@ private:
     const QTextDocument& document_;
     QFont base_;
     std::vector<Paragraph> paragraphs_;
+    std::vector<ListEntry> lists_;
     QStringList fonts_;
     std::vector<QColor> colors_;
 };
@@ -98,31 +120,7 @@ QByteArray Writer::write()
     collect();
     QByteArray body;
     for (const Paragraph& paragraph : paragraphs_) {
-        const ParagraphAttributes& p = paragraph.attributes;
-        body += "\\pard";
-        switch (p.alignment) {
-        case Alignment::Left:
-            break;
-        case Alignment::Right:
-            body += "\\qr";
-            break;
-        case Alignment::Center:
-            body += "\\qc";
-            break;
-        case Alignment::Justify:
-            body += "\\qj";
-            break;
-        }
-        if (p.leftIndent)
-            appendNumber(body, "\\li", p.leftIndent);
-        if (p.rightIndent)
-            appendNumber(body, "\\ri", p.rightIndent);
-        if (p.firstLineIndent)
-            appendNumber(body, "\\fi", p.firstLineIndent);
-        if (p.spaceBefore)
-            appendNumber(body, "\\sb", p.spaceBefore);
-        if (p.spaceAfter)
-            appendNumber(body, "\\sa", p.spaceAfter);
+        writeParagraphFormat(body, paragraph);
         const CharAttributes* previous = nullptr;
         for (const Run& run : paragraph.runs) {
             if (!previous || !(*previous == run.attributes))
@@ -140,7 +138,8 @@ QByteArray Writer::write()
         }
         if (!previous || !(*previous == paragraph.mark))
             writeCharacterFormat(body, paragraph.mark);
-        body += "\\par\r\n";
+        body += paragraph.ending;
+        body += "\r\n";
     }
     QByteArray out;
     writeHeader(out);
@@ -149,48 +148,185 @@ QByteArray Writer::write()
     return out;
 }
 
+void Writer::writeParagraphFormat(QByteArray& out, const Paragraph& paragraph)
+{
+    const ParagraphAttributes& p = paragraph.attributes;
+    out += paragraph.rowDefinition;
+    out += "\\pard";
+    if (paragraph.inTable)
+        out += "\\intbl";
+    if (paragraph.list > 0) {
+        appendNumber(out, "\\ls", paragraph.list);
+        appendNumber(out, "\\ilvl", paragraph.listLevel);
+    }
+    switch (p.alignment) {
+    case Alignment::Left:
+        break;
+    case Alignment::Right:
+        out += "\\qr";
+        break;
+    case Alignment::Center:
+        out += "\\qc";
+        break;
+    case Alignment::Justify:
+        out += "\\qj";
+        break;
+    }
+    if (p.leftIndent)
+        appendNumber(out, "\\li", p.leftIndent);
+    if (p.rightIndent)
+        appendNumber(out, "\\ri", p.rightIndent);
+    if (p.firstLineIndent)
+        appendNumber(out, "\\fi", p.firstLineIndent);
+    if (p.spaceBefore)
+        appendNumber(out, "\\sb", p.spaceBefore);
+    if (p.spaceAfter)
+        appendNumber(out, "\\sa", p.spaceAfter);
+    if (p.lineSpacing) {
+        appendNumber(out, "\\sl", p.lineSpacing);
+        appendNumber(out, "\\slmult", p.lineSpacingMultiple ? 1 : 0);
+    }
+    if (p.pageBreakBefore)
+        out += "\\pagebb";
+    for (const TabStop& tab : p.tabs) {
+        static const char* const kinds[] = {"", "\\tqr", "\\tqc", "\\tqdec"};
+        out += kinds[tab.kind];
+        appendNumber(out, "\\tx", tab.position);
+    }
+    if (paragraph.list > 0) {
+        // The item's label as text, for readers that know no lists; this reader skips it.
+        out += "{\\listtext\\pard\\plain ";
+        appendEscaped(out, paragraph.listLabel);
+        out += "\\tab}";
+    }
+}
+
 void Writer::collect()
 {
-    for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
-        Paragraph paragraph;
-        paragraph.attributes = paragraphAttributes(block.blockFormat());
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const QTextCharFormat format = fragment.charFormat();
-            const CharAttributes attributes = charAttributes(format, base_);
-            if (format.isImageFormat() || isHiddenText(format)) {
-                // One object character per picture or hidden run.
-                for (int i = 0; i < fragment.length(); ++i) {
-                    Run run;
-                    run.attributes = attributes;
-                    run.isPicture = format.isImageFormat();
-                    run.isHidden = !run.isPicture;
-                    if (run.isPicture)
-                        run.picture = format.toImageFormat();
-                    else
-                        run.text = hiddenText(format);
-                    paragraph.runs.push_back(run);
-                }
-                continue;
-            }
-            Run run;
-            run.attributes = attributes;
-            run.text = fragment.text();
-            if (!paragraph.runs.empty() && !paragraph.runs.back().isPicture &&
-                !paragraph.runs.back().isHidden && paragraph.runs.back().attributes == attributes)
-                paragraph.runs.back().text += run.text;
+    collectFrame(*document_.rootFrame());
+    collectFonts();
+}
+
+void Writer::collectFrame(const QTextFrame& frame)
+{
+    for (auto it = frame.begin(); !it.atEnd(); ++it) {
+        if (const QTextFrame* child = it.currentFrame()) {
+            if (const auto* table = qobject_cast<const QTextTable*>(child))
+                collectTable(*table);
             else
-                paragraph.runs.push_back(run);
+                collectFrame(*child);
+        } else if (it.currentBlock().isValid()) {
+            collectBlock(it.currentBlock(), false);
         }
-        const QTextBlock next = block.next();
-        if (next.isValid())
-            paragraph.mark = charAttributes(next.charFormat(), base_);
-        else if (!paragraph.runs.empty())
-            paragraph.mark = paragraph.runs.back().attributes;
-        else
-            paragraph.mark = charAttributes(block.charFormat(), base_);
-        paragraphs_.push_back(std::move(paragraph));
     }
+}
+
+// A table row by row: the row's definition (cell edges, borders) before its first paragraph,
+// each cell's paragraphs ended by \cell, the row by \row. A cell that another spans is left
+// out; a table inside a cell gives its paragraphs to the cell.
+void Writer::collectTable(const QTextTable& table)
+{
+    const QTextTableFormat format = table.format();
+    const QList<QTextLength> widths = format.columnWidthConstraints();
+    constexpr int defaultTableWidth = 9000;
+    QByteArray cellDefinitions;
+    int edge = 0;
+    for (int column = 0; column < table.columns(); ++column) {
+        int width = defaultTableWidth / std::max(1, table.columns());
+        if (column < widths.size() && widths[column].type() == QTextLength::FixedLength)
+            width = std::max(1, static_cast<int>(std::lround(widths[column].rawValue() * kTwipsPerPixel)));
+        edge += width;
+        if (format.border() > 0)
+            cellDefinitions += "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10"
+                               "\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10";
+        appendNumber(cellDefinitions, "\\cellx", edge);
+    }
+    for (int row = 0; row < table.rows(); ++row) {
+        bool firstOfRow = true;
+        for (int column = 0; column < table.columns(); ++column) {
+            const QTextTableCell cell = table.cellAt(row, column);
+            if (cell.row() != row || cell.column() != column)
+                continue;
+            const size_t first = paragraphs_.size();
+            for (auto it = cell.begin(); !it.atEnd(); ++it) {
+                if (const QTextFrame* child = it.currentFrame()) {
+                    for (QTextBlock block = child->firstCursorPosition().block();
+                         block.isValid() && block.position() <= child->lastPosition(); block = block.next())
+                        collectBlock(block, true);
+                } else if (it.currentBlock().isValid()) {
+                    collectBlock(it.currentBlock(), true);
+                }
+            }
+            if (paragraphs_.size() == first)
+                continue;
+            if (firstOfRow)
+                paragraphs_[first].rowDefinition = "\\trowd\\trgaph108" + cellDefinitions;
+            firstOfRow = false;
+            paragraphs_.back().ending = "\\cell";
+        }
+        if (!firstOfRow)
+            paragraphs_.back().ending += "\\row";
+    }
+}
+
+void Writer::collectBlock(const QTextBlock& block, bool inTable)
+{
+    Paragraph paragraph;
+    paragraph.inTable = inTable;
+    paragraph.attributes = paragraphAttributes(block.blockFormat());
+    if (const QTextList* list = block.textList()) {
+        auto entry =
+            std::find_if(lists_.begin(), lists_.end(), [list](const ListEntry& e) { return e.list == list; });
+        if (entry == lists_.end()) {
+            lists_.push_back({list, list->format().style()});
+            entry = lists_.end() - 1;
+        }
+        paragraph.list = static_cast<int>(entry - lists_.begin()) + 1;
+        paragraph.listLevel = std::clamp(list->format().indent() - 1, 0, 8);
+        paragraph.listLabel = list->itemText(block);
+        if (paragraph.listLabel.isEmpty())
+            paragraph.listLabel = QString(QChar(0x2022));
+    }
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        const QTextCharFormat format = fragment.charFormat();
+        const CharAttributes attributes = charAttributes(format, base_);
+        if (format.isImageFormat() || isHiddenText(format)) {
+            // One object character per picture or hidden run.
+            for (int i = 0; i < fragment.length(); ++i) {
+                Run run;
+                run.attributes = attributes;
+                run.isPicture = format.isImageFormat();
+                run.isHidden = !run.isPicture;
+                if (run.isPicture)
+                    run.picture = format.toImageFormat();
+                else
+                    run.text = hiddenText(format);
+                paragraph.runs.push_back(run);
+            }
+            continue;
+        }
+        Run run;
+        run.attributes = attributes;
+        run.text = fragment.text();
+        if (!paragraph.runs.empty() && !paragraph.runs.back().isPicture && !paragraph.runs.back().isHidden &&
+            paragraph.runs.back().attributes == attributes)
+            paragraph.runs.back().text += run.text;
+        else
+            paragraph.runs.push_back(run);
+    }
+    const QTextBlock next = block.next();
+    if (next.isValid())
+        paragraph.mark = charAttributes(next.charFormat(), base_);
+    else if (!paragraph.runs.empty())
+        paragraph.mark = paragraph.runs.back().attributes;
+    else
+        paragraph.mark = charAttributes(block.charFormat(), base_);
+    paragraphs_.push_back(std::move(paragraph));
+}
+
+void Writer::collectFonts()
+{
     // Fonts and colours in order of first use, so the tables are the same for equal documents.
     for (const Paragraph& paragraph : paragraphs_) {
         for (const Run& run : paragraph.runs) {
@@ -244,7 +380,79 @@ void Writer::writeHeader(QByteArray& out) const
         appendNumber(out, "\\blue", color.blue());
         out += ';';
     }
-    out += "}\r\n\\uc1";
+    out += "}\r\n";
+    writeLists(out);
+    if (const PageSetup page = pageSetup(document_); page.isSet()) {
+        appendNumber(out, "\\paperw", page.paperWidth);
+        appendNumber(out, "\\paperh", page.paperHeight);
+        appendNumber(out, "\\margl", page.marginLeft);
+        appendNumber(out, "\\margr", page.marginRight);
+        appendNumber(out, "\\margt", page.marginTop);
+        appendNumber(out, "\\margb", page.marginBottom);
+        if (page.landscape)
+            out += "\\landscape";
+        out += "\r\n";
+    }
+    out += "\\uc1";
+    for (const QByteArray& group : keptGroups(document_)) {
+        out += group;
+        out += "\r\n";
+    }
+}
+
+// The list table: each list of the document with nine levels of its number style, each level
+// indented a further 360 twips; and the overrides that give list n the number n.
+void Writer::writeLists(QByteArray& out) const
+{
+    if (lists_.empty())
+        return;
+    out += "{\\*\\listtable";
+    for (size_t i = 0; i < lists_.size(); ++i) {
+        int numberFormat = 23;
+        switch (lists_[i].style) {
+        case QTextListFormat::ListDecimal:
+            numberFormat = 0;
+            break;
+        case QTextListFormat::ListUpperRoman:
+            numberFormat = 1;
+            break;
+        case QTextListFormat::ListLowerRoman:
+            numberFormat = 2;
+            break;
+        case QTextListFormat::ListUpperAlpha:
+            numberFormat = 3;
+            break;
+        case QTextListFormat::ListLowerAlpha:
+            numberFormat = 4;
+            break;
+        default:
+            break;
+        }
+        out += "\r\n{\\list\\listtemplateid";
+        out += QByteArray::number(static_cast<int>(i) + 1);
+        for (int level = 0; level < 9; ++level) {
+            appendNumber(out, "{\\listlevel\\levelnfc", numberFormat);
+            appendNumber(out, "\\levelnfcn", numberFormat);
+            out += "\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat1";
+            if (numberFormat == 23) {
+                out += "{\\leveltext\\'01\\u8226 ?;}{\\levelnumbers;}";
+            } else {
+                appendNumber(out, "{\\leveltext\\'02\\'0", level);
+                out += ".;}{\\levelnumbers\\'01;}";
+            }
+            appendNumber(out, "\\fi-360\\li", 720 + 360 * level);
+            out += '}';
+        }
+        appendNumber(out, "\\listid", static_cast<int>(i) + 1);
+        out += '}';
+    }
+    out += "}\r\n{\\*\\listoverridetable";
+    for (size_t i = 0; i < lists_.size(); ++i) {
+        appendNumber(out, "{\\listoverride\\listid", static_cast<int>(i) + 1);
+        appendNumber(out, "\\listoverridecount0\\ls", static_cast<int>(i) + 1);
+        out += '}';
+    }
+    out += "}\r\n";
 }
 
 void Writer::writeCharacterFormat(QByteArray& out, const CharAttributes& attributes)
@@ -268,6 +476,11 @@ void Writer::writeCharacterFormat(QByteArray& out, const CharAttributes& attribu
 
 void Writer::writePicture(QByteArray& out, const QTextImageFormat& format) const
 {
+    // A picture kept as it was read (one this box does not draw) goes back unchanged.
+    if (const QVariant kept = format.property(kKeptPictureProperty); kept.isValid()) {
+        out += kept.toByteArray();
+        return;
+    }
     const QByteArray data = pictureBytes(document_, format);
     const BlipType type = blipTypeOf(data);
     if (type == BlipType::None)

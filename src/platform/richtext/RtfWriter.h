@@ -9,7 +9,8 @@ class QTextDocument;
 // its alignment, indents and spacing followed by its runs. Text outside ASCII is written as
 // \'xx when code page 1254 holds it and as \uN\'3f otherwise. PNG and JPEG pictures are
 // written as they are stored; other pictures as PNG. Hidden text is written as hidden text
-// (\v), optional hyphens as \-.
+// (\v), optional hyphens as \-. Tables are written as table rows, lists with their list table,
+// and the page, the kept headers and footers and the kept pictures as the document holds them.
 //
 // The output depends on the document's content alone, so two documents that look alike
 // write the same bytes, and comparing the written text tells whether a document changed.

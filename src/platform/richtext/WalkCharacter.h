@@ -16,6 +16,7 @@ struct WalkCharacter {
     int indent = 0;           // SelIndent of its paragraph, in twips
     int line = 0;             // GetLineFromChar of its position
     bool endsLine = false;    // the next position lies on another display line
+    bool startsPage = false;  // it begins a paragraph that starts a new page
 };
 
 } // namespace richtext

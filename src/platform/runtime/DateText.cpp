@@ -77,10 +77,12 @@ std::optional<QDate> parseDatePart(const QString& text)
         return std::nullopt;
     const std::array<QStringView, 3>& parts = *found;
     QDate date;
+    // Dots between all three parts write day, month and year in every regional setting.
+    const bool dotted = parts[1].data()[-1] == u'.' && parts[2].data()[-1] == u'.';
     if (parts[0].size() >= 3) {
         date = QDate(parts[0].toInt(), parts[1].toInt(), parts[2].toInt());
     } else {
-        const DateOrder order = regionalOrder();
+        const DateOrder order = dotted ? DateOrder{} : regionalOrder();
         if (parts[size_t(order.day)].size() > 2 || parts[size_t(order.month)].size() > 2)
             return std::nullopt;
         date = QDate(windowedYear(parts[size_t(order.year)]), parts[size_t(order.month)].toInt(),

@@ -20,9 +20,11 @@ QString CStr(const QDateTime& value);
 
 // Reads a date, a date and a time, or a time alone. The day, month and year stand in the
 // order of the regional short date pattern, separated by ".", "/", "-" or a blank; a year
-// of four digits may also come first (2005-03-15). A year below 100 is counted from 1930
-// to 2029. A time is hours and minutes with optional seconds, separated by ":", with an
-// optional AM or PM; a time alone falls on day 0. Surrounding blanks are ignored.
+// of four digits may also come first (2005-03-15). Parts separated by dots alone are day,
+// month and year in every regional setting (15.03.1961), as dates are written with dots. A
+// year below 100 is counted from 1930 to 2029. A time is hours and minutes with optional
+// seconds, separated by ":", with an optional AM or PM; a time alone falls on day 0.
+// Surrounding blanks are ignored.
 std::optional<QDateTime> parseDate(const QString& text);
 bool IsDate(const QString& text);
 // As parseDate; throws RuntimeError(TypeMismatch) when the text is no date.

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <functional>
 
 // The per-user application settings store: text values under an application, a section and
 // a key. Section and key names compare as the Windows registry compares them, upper-cased
@@ -16,12 +17,16 @@ namespace registry {
 // between calls and read again only when it has changed, whoever changed it.
 QString GetSetting(const QString& app, const QString& section, const QString& key,
                    const QString& defaultValue = {});
-// Stores the value at once, so other processes and the next read see it. Throws
-// SettingsError when the store cannot be written.
-void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value);
+// Stores the value at once, so other processes and the next read see it. When the file cannot
+// be written (a full disk, a folder that cannot be made), the value is kept in memory, read as
+// stored for the rest of the run, the write-failure handler is told, and false is returned.
+bool SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value);
 // Removes one key, or the whole section when `key` is empty. Removing what is missing does
-// nothing.
-void DeleteSetting(const QString& app, const QString& section, const QString& key = {});
+// nothing. A file that cannot be written is met as SaveSetting meets it.
+bool DeleteSetting(const QString& app, const QString& section, const QString& key = {});
+// Told the settings file that could not be written, on every such write; without one, the
+// failure is logged.
+void setWriteFailureHandler(std::function<void(const QString& file)> handler);
 // Every key of the section with its value, in the order of the key names (letter case
 // ignored); empty for a missing section.
 QList<QPair<QString, QString>> GetAllSettings(const QString& app, const QString& section);

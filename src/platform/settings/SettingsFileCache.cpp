@@ -2,12 +2,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QSettings>
 #include <QTemporaryFile>
+#include <cerrno>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <time.h>
+#include <unistd.h>
 
 namespace registry {
 namespace {
@@ -111,9 +116,119 @@ std::shared_ptr<const StoredSettings> parse(const QByteArray& bytes)
     return std::make_shared<StoredSettings>(store);
 }
 
+// File systems whose files other machines change: a watch on this machine does not see their
+// changes, so only the file's status and its age tell.
+bool isNetworkFileSystem(const QString& folder)
+{
+    struct statfs info;
+    if (::statfs(QFile::encodeName(folder).constData(), &info) != 0)
+        return true;
+    switch (static_cast<unsigned long>(info.f_type)) {
+    case 0x6969UL:     // NFS
+    case 0x517BUL:     // SMB
+    case 0xFF534D42UL: // CIFS
+    case 0xFE534D42UL: // SMB2
+    case 0x65735546UL: // FUSE
+    case 0x5346414FUL: // AFS
+    case 0x00C36400UL: // Ceph
+    case 0x01021997UL: // 9P
+    case 0x73757245UL: // Coda
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The watch on the folders of the kept files: every change made on this machine to a file of
+// a watched folder (by this process, another one, QSettings' replacing rename or a plain
+// write) is reported, so a kept file whose folder is watched and of which no change has been
+// reported since it was read is known to be as it was, however recent its last change.
+class FolderWatch {
+public:
+    FolderWatch() : descriptor_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+    ~FolderWatch()
+    {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+    }
+    FolderWatch(const FolderWatch&) = delete;
+    FolderWatch& operator=(const FolderWatch&) = delete;
+
+    // Watches the folder of `path`; false when it cannot be watched, its changes could also
+    // come from another machine, or the file is a link to one elsewhere.
+    bool watch(const QString& path)
+    {
+        const QFileInfo file(path);
+        if (descriptor_ < 0 || file.isSymLink())
+            return false;
+        const QString folder = file.absolutePath();
+        if (const auto known = folders_.constFind(folder); known != folders_.constEnd())
+            return *known >= 0;
+        int watch = -1;
+        if (!isNetworkFileSystem(folder))
+            watch = inotify_add_watch(descriptor_, QFile::encodeName(folder).constData(),
+                                      IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_MOVED_FROM | IN_MOVED_TO |
+                                          IN_CREATE | IN_DELETE | IN_DELETE_SELF | IN_MOVE_SELF);
+        folders_.insert(folder, watch);
+        if (watch >= 0)
+            watched_.insert(watch, folder);
+        return watch >= 0;
+    }
+
+    // Takes the changes reported since the last call: calls `changed` with the path of each
+    // file changed, or with an empty path when anything may have changed.
+    template <typename Changed> void takeChanges(Changed changed)
+    {
+        if (descriptor_ < 0)
+            return;
+        alignas(inotify_event) char buffer[16384];
+        for (;;) {
+            const ssize_t length = ::read(descriptor_, buffer, sizeof buffer);
+            if (length <= 0) {
+                if (length < 0 && errno == EINTR)
+                    continue;
+                return;
+            }
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                at += ssize_t(sizeof(inotify_event) + event->len);
+                const auto folder = watched_.constFind(event->wd);
+                if ((event->mask & (IN_Q_OVERFLOW | IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF)) ||
+                    folder == watched_.constEnd()) {
+                    // The folder itself went, or events were lost: nothing kept is trusted.
+                    changed(QString());
+                    if (event->mask & IN_IGNORED)
+                        forget(event->wd);
+                    continue;
+                }
+                if (event->len > 0)
+                    changed(QDir::cleanPath(*folder + QLatin1Char('/') + QFile::decodeName(event->name)));
+            }
+        }
+    }
+
+private:
+    void forget(int watch)
+    {
+        const auto folder = watched_.find(watch);
+        if (folder == watched_.end())
+            return;
+        folders_.remove(*folder);
+        watched_.erase(folder);
+    }
+
+    int descriptor_;
+    QHash<QString, int> folders_; // absolute folder -> watch (-1: not watched)
+    QHash<int, QString> watched_;
+};
+
 struct KeptFile {
     FileStatus status;
+    // The status can be trusted on its own from now on.
     bool settled = false;
+    // The folder was watched before the file was read, and no change of it has been reported
+    // since.
+    bool unchangedSinceRead = false;
     QByteArray bytes;
     std::shared_ptr<const StoredSettings> contents;
 };
@@ -124,31 +239,45 @@ std::shared_ptr<const StoredSettings> readSettingsFile(const QString& path)
 {
     static QMutex mutex;
     static QHash<QString, KeptFile> kept;
+    static FolderWatch watch;
     const QMutexLocker lock(&mutex);
 
-    auto file = kept.find(path);
-    if (file != kept.end() && file->settled && file->status == statusOfPath(path))
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    watch.takeChanges([](const QString& changed) {
+        if (changed.isEmpty()) {
+            for (KeptFile& file : kept)
+                file.unchangedSinceRead = false;
+        } else if (const auto file = kept.find(changed); file != kept.end()) {
+            file->unchangedSinceRead = false;
+        }
+    });
+    auto file = kept.find(absolute);
+    if (file != kept.end() && (file->settled || file->unchangedSinceRead) &&
+        file->status == statusOfPath(absolute))
         return file->contents;
 
-    FileRead read = readFile(path);
+    // Watched before the read, so a change made while it reads is reported at the next one.
+    const bool watched = watch.watch(absolute);
+    FileRead read = readFile(absolute);
     if (file == kept.end() || file->bytes != read.bytes) {
         auto contents = parse(read.bytes);
         if (!contents) {
             // Without a copy the file is read through QSettings as it stands, and not kept.
-            kept.remove(path);
-            QSettings store(path, QSettings::IniFormat);
+            kept.remove(absolute);
+            QSettings store(absolute, QSettings::IniFormat);
             return std::make_shared<StoredSettings>(store);
         }
         if (file == kept.end()) {
             if (kept.size() >= keptFiles)
                 kept.clear();
-            file = kept.insert(path, {});
+            file = kept.insert(absolute, {});
         }
         file->bytes = std::move(read.bytes);
         file->contents = std::move(contents);
     }
     file->status = read.status;
     file->settled = read.settled;
+    file->unchangedSinceRead = watched;
     return file->contents;
 }
 

@@ -54,6 +54,32 @@ TEST(TextCollation, EqualityIgnoresLetterCaseIncludingTurkishLetters)
     }
 }
 
+// Two texts have the same equality key exactly when they compare equal: over every pair of a
+// table of names in both orders, with letter case, Turkish letters and texts that normalising
+// changes (a combining dot above, a no-break space, a soft hyphen).
+TEST(TextCollation, EqualityKeysAreEqualExactlyForEqualTexts)
+{
+    const QStringList texts{QStringLiteral("ali"),         QStringLiteral("ALİ"),
+                            QStringLiteral("ALI"),         QStringLiteral("alı"),
+                            QStringLiteral("ışık"),        QStringLiteral("IŞIK"),
+                            QStringLiteral("Işık"),        QStringLiteral("ÇİĞDEM ÖZ"),
+                            QStringLiteral("çiğdem öz"),   QStringLiteral("I\u0307şık"),
+                            QStringLiteral("çiğdem\u00a0öz"), QStringLiteral("çiğ\u00addem öz"),
+                            QStringLiteral("ali "),        QString(),
+                            QStringLiteral("Straße"),      QStringLiteral("STRASSE")};
+    for (const CollatingOrder order : {CollatingOrder::General, CollatingOrder::Turkish}) {
+        const TextCollation collation(order);
+        const auto key = [&collation](const QString& text) {
+            const QByteArray bytes = text.toUtf8();
+            return collation.equalityKey(bytes.constData(), int(bytes.size()));
+        };
+        for (const QString& a : texts)
+            for (const QString& b : texts)
+                EXPECT_EQ(key(a) == key(b), collation.compare(a, b) == 0)
+                    << a.toStdString() << " / " << b.toStdString() << " order " << int(order);
+    }
+}
+
 TEST(TextCollation, TurkishAlphabetOrder)
 {
     const TextCollation turkish(CollatingOrder::Turkish);

@@ -1,4 +1,5 @@
 #include "DaoTestSupport.h"
+#include "platform/dao/ValueDay.h"
 
 #include <limits>
 
@@ -169,4 +170,34 @@ TEST(Values, NumbersThatAreNotFiniteAreRefusedNotStoredAsNull)
         }
     }
     EXPECT_EQ(rs.RecordCount(), 0);
+}
+
+// The day of a value and a date's text, worked out without the local time zone, read as the
+// value's date and time read them: for dates on either side of day 0 and of the serial's zero,
+// with and without a time of day, and for values of other kinds.
+TEST(Values, TheDayAndTheTextOfADateAgreeWithItsDateAndTime)
+{
+    const Value values[] = {
+        Value(QDate(2024, 1, 5)),
+        Value(QDateTime(QDate(2024, 1, 5), QTime(23, 59, 59, 999))),
+        Value(QDateTime(QDate(1899, 12, 29), QTime(6, 0))),
+        Value(QDate(100, 1, 1)),
+        Value(QDateTime(QDate(9999, 12, 31), QTime(12, 30, 15))),
+        Value(QDateTime(QDate(2023, 3, 26), QTime(2, 30))),
+        Value::fromDaySerial(-1.25),
+        Value(QStringLiteral("2024-02-29 10:00:00")),
+        Value(45296.375),
+        Value(),
+    };
+    for (const Value& value : values) {
+        SCOPED_TRACE(value.toString().toStdString());
+        EXPECT_EQ(dao::dayOf(value), value.toDateTime().date());
+        if (value.kind() == Value::Kind::Date) {
+            const QDateTime moment = value.toDateTime();
+            EXPECT_EQ(value.toString(), moment.time() == QTime(0, 0)
+                                            ? moment.date().toString(Qt::ISODate)
+                                            : moment.date().toString(Qt::ISODate) + QLatin1Char(' ') +
+                                                  moment.time().toString(QStringLiteral("HH:mm:ss")));
+        }
+    }
 }

@@ -69,6 +69,42 @@ TEST(CharacterGlyphs, CarryUnderlineAndStrikeThrough)
     EXPECT_GT(dark[1], dark[0] + 20);
 }
 
+// On a page at preview scale (15 twips to the pixel) the underline and the strike-through stand
+// across the character where it is drawn, far from the origin, and nothing is drawn near the
+// page's top left: the page shows what the paper shows.
+TEST(CharacterGlyphs, DecorationsStandUnderTheCharacterOnAScaledPage)
+{
+    FontStyle font = arial(24);
+    font.underline = true;
+    ImageSurface page(QSizeF(12000, 17000));
+    page.SetFont(font);
+    page.SetCurrentX(6000);
+    page.SetCurrentY(9000);
+    for (const QString& character : {QStringLiteral("B"), QStringLiteral("a"), QStringLiteral("ş")})
+        page.Print(character, printing::PrintEnd::Stay);
+    const double width = printing::TextMeasure::width(font, QStringLiteral("Baş"));
+    const QFontMetricsF metrics(printing::twipFont(arial(24)));
+    const int underline = int((9000 + printing::TextMeasure::ascent(font) + metrics.underlinePos()) / 15);
+    // The underline's row runs under the whole text, between the letters too.
+    const QRect row(6000 / 15, underline - 1, int(width / 15), 3);
+    EXPECT_GT(darkPixels(page.image(), row), row.width() * 9 / 10) << "the underline under the text";
+    EXPECT_EQ(darkPixels(page.image(), QRect(0, 0, 6000 / 15 - 1, 9000 / 15 - 1)), 0) << "nothing above left of it";
+
+    FontStyle struck = arial(24);
+    struck.strikethru = true;
+    ImageSurface other(QSizeF(12000, 17000));
+    other.SetFont(struck);
+    other.SetCurrentX(6000);
+    other.SetCurrentY(9000);
+    other.Print(QStringLiteral("-"), printing::PrintEnd::Stay);
+    other.Print(QStringLiteral("_"), printing::PrintEnd::Stay);
+    EXPECT_EQ(darkPixels(other.image(), QRect(0, 0, 6000 / 15 - 1, 9000 / 15 - 1)), 0);
+    const int strike = int((9000 + printing::TextMeasure::ascent(struck) - metrics.strikeOutPos()) / 15);
+    const double struckWidth = printing::TextMeasure::width(struck, QStringLiteral("-_"));
+    const QRect strikeRow(6000 / 15, strike - 1, int(struckWidth / 15), 3);
+    EXPECT_GT(darkPixels(other.image(), strikeRow), strikeRow.width() * 9 / 10) << "the strike-through";
+}
+
 // A character the font has no glyph for is drawn by a fallback font, not as an empty box
 // or not at all.
 TEST(CharacterGlyphs, CharactersTheFontLacksComeFromAFallbackFont)

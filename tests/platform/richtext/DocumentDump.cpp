@@ -1,13 +1,17 @@
 #include "DocumentDump.h"
 
+#include "platform/richtext/DocumentProperties.h"
 #include "platform/richtext/HiddenText.h"
 #include "platform/richtext/RichFormat.h"
 #include "platform/richtext/RtfPicture.h"
 
 #include <QImage>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
+#include <QTextList>
+#include <QTextTable>
 #include <cmath>
 #include <optional>
 
@@ -61,6 +65,14 @@ QString describe(const ParagraphAttributes& p)
         parts << QStringLiteral("sb=%1").arg(p.spaceBefore);
     if (p.spaceAfter)
         parts << QStringLiteral("sa=%1").arg(p.spaceAfter);
+    if (p.lineSpacing)
+        parts << QStringLiteral("sl=%1%2")
+                     .arg(p.lineSpacing)
+                     .arg(p.lineSpacingMultiple ? QStringLiteral("x") : QString());
+    if (p.pageBreakBefore)
+        parts << QStringLiteral("new-page");
+    for (const TabStop& tab : p.tabs)
+        parts << QStringLiteral("tab=%1%2").arg(QStringLiteral("LRCD").at(tab.kind)).arg(tab.position);
     return parts.isEmpty() ? QString() : parts.join(u' ') + QStringLiteral("| ");
 }
 
@@ -91,7 +103,22 @@ QString dumpDocument(const QTextDocument& document)
     QStringList lines;
     const QFont base = document.defaultFont();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        QString line = describe(paragraphAttributes(block.blockFormat()));
+        QString line;
+        const QTextCursor at(block);
+        if (const QTextTable* table = at.currentTable()) {
+            const QTextTableCell cell = table->cellAt(block.position());
+            line += QStringLiteral("cell %1,%2 of %3x%4| ")
+                        .arg(cell.row())
+                        .arg(cell.column())
+                        .arg(table->rows())
+                        .arg(table->columns());
+        }
+        if (const QTextList* list = block.textList())
+            line += QStringLiteral("item %1 of list %2 level %3| ")
+                        .arg(list->itemText(block).isEmpty() ? QStringLiteral("•") : list->itemText(block))
+                        .arg(static_cast<int>(list->format().style()))
+                        .arg(list->format().indent() - 1);
+        line += describe(paragraphAttributes(block.blockFormat()));
         std::optional<CharAttributes> previous;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
@@ -99,7 +126,13 @@ QString dumpDocument(const QTextDocument& document)
             if (!previous || !(*previous == attributes))
                 line += describe(attributes);
             previous = attributes;
-            if (fragment.charFormat().isImageFormat()) {
+            if (fragment.charFormat().hasProperty(kKeptPictureProperty)) {
+                const QTextImageFormat image = fragment.charFormat().toImageFormat();
+                line += QStringLiteral("<kept picture %1x%2 twips, %3 bytes>")
+                            .arg(std::lround(image.width() * kTwipsPerPixel))
+                            .arg(std::lround(image.height() * kTwipsPerPixel))
+                            .arg(fragment.charFormat().property(kKeptPictureProperty).toByteArray().size());
+            } else if (fragment.charFormat().isImageFormat()) {
                 const QTextImageFormat image = fragment.charFormat().toImageFormat();
                 QImage pixels;
                 pixels.loadFromData(pictureBytes(document, image));
@@ -122,6 +155,17 @@ QString dumpDocument(const QTextDocument& document)
         }
         lines << line;
     }
+    if (const PageSetup page = pageSetup(document); page.isSet())
+        lines << QStringLiteral("page %1x%2 margins %3 %4 %5 %6%7")
+                     .arg(page.paperWidth)
+                     .arg(page.paperHeight)
+                     .arg(page.marginLeft)
+                     .arg(page.marginRight)
+                     .arg(page.marginTop)
+                     .arg(page.marginBottom)
+                     .arg(page.landscape ? QStringLiteral(" landscape") : QString());
+    for (const QByteArray& group : keptGroups(document))
+        lines << QStringLiteral("kept ") + QString::fromLatin1(group);
     return lines.join(u'\n');
 }
 

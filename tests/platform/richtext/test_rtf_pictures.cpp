@@ -1,6 +1,7 @@
 // Pictures in rich text: JPEG and PNG kept byte for byte, pictures of other kinds or with
 // damaged data left out, and pictures a document holds as images written as PNG.
 
+#include "platform/richtext/RichFormat.h"
 #include "platform/richtext/RtfPicture.h"
 #include "platform/richtext/RtfReader.h"
 #include "platform/richtext/RtfWriter.h"
@@ -11,6 +12,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace richtext;
@@ -51,19 +53,42 @@ TEST(RtfPictures, JpegIsReadAndWrittenBackByteForByte)
     EXPECT_NE(QByteArray(written).replace("\r\n", "").indexOf(jpeg.toHex()), -1);
 }
 
-TEST(RtfPictures, PicturesThatCannotBeShownAreLeftOut)
+TEST(RtfPictures, DamagedPicturesAreLeftOut)
 {
     const QByteArray png = encoded("PNG");
     const QByteArray cases[] = {
         "{\\rtf1 a{\\pict\\jpegblip " + png.toHex() + "}b}",         // data of another kind
         "{\\rtf1 a{\\pict\\pngblip " + png.toHex().left(40) + "}b}", // cut short
-        "{\\rtf1 a{\\pict\\emfblip 0100000000}b}",                   // a metafile
-        "{\\rtf1 a{\\pict\\dibitmap0 " + png.toHex() + "}b}",        // a device-independent bitmap
     };
     for (const QByteArray& rtf : cases) {
         const RtfReadResult read = RtfReader::read(rtf);
         EXPECT_EQ(pictureCount(*read.document), 0) << rtf.left(40).constData();
         EXPECT_EQ(read.document->toPlainText(), QStringLiteral("ab"));
+    }
+}
+
+// A picture of a kind that is not drawn stands as a marked placeholder of its size and is
+// written back as it was read.
+TEST(RtfPictures, PicturesThatCannotBeDrawnAreKeptBehindAPlaceholder)
+{
+    const QByteArray png = encoded("PNG");
+    const QByteArray cases[] = {
+        "{\\pict\\emfblip\\picwgoal720\\pichgoal360 0100000000}",
+        "{\\pict\\wmetafile8\\picw100\\pich50\\picwgoal720\\pichgoal360 010009000003}",
+        "{\\pict\\dibitmap0\\picwgoal720\\pichgoal360 " + png.toHex() + "}",
+    };
+    for (const QByteArray& picture : cases) {
+        const QByteArray rtf = "{\\rtf1 a" + picture + "b}";
+        const RtfReadResult read = RtfReader::read(rtf);
+        EXPECT_EQ(read.document->toPlainText(), QStringLiteral("a") + QChar(QChar::ObjectReplacementCharacter) + u'b');
+        QTextCursor cursor(read.document.get());
+        cursor.setPosition(2);
+        const QTextCharFormat format = cursor.charFormat();
+        ASSERT_TRUE(format.isImageFormat()) << picture.constData();
+        EXPECT_EQ(format.property(kKeptPictureProperty).toByteArray(), picture);
+        EXPECT_EQ(std::lround(format.toImageFormat().width() * kTwipsPerPixel), 720);
+        EXPECT_EQ(std::lround(format.toImageFormat().height() * kTwipsPerPixel), 360);
+        EXPECT_EQ(RtfWriter::write(*read.document).count(picture), 1) << picture.constData();
     }
 }
 

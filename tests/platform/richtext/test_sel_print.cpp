@@ -113,7 +113,8 @@ TEST(SelPrint, WrapsAtTheMarginAndDrawsPictures)
             EXPECT_EQ(op.imageSize, QSize(2, 3));
         }
     }
-    EXPECT_EQ(pictures, 2);
+    // The two pictures and the placeholder of the metafile between them.
+    EXPECT_EQ(pictures, 3);
 
     // A paragraph longer than the margin goes on below, never past the margin.
     RichTextBox longBox;

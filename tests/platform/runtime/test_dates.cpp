@@ -97,6 +97,13 @@ TEST(DateText, ReadsDatesInTheRegionalOrder)
         {Region::Turkish, "15.03-2005", QDateTime(QDate(2005, 3, 15), midnight)},
         {Region::English, "3/15/2005", QDateTime(QDate(2005, 3, 15), midnight)},
         {Region::English, "15/3/2005", QDateTime()},
+        // Dots write day, month and year whatever the regional order.
+        {Region::English, "15.03.1961", QDateTime(QDate(1961, 3, 15), midnight)},
+        {Region::English, "3.4.2005", QDateTime(QDate(2005, 4, 3), midnight)},
+        {Region::English, "15.03.1961 2:30 PM", QDateTime(QDate(1961, 3, 15), QTime(14, 30))},
+        {Region::English, "3.15.2005", QDateTime()},
+        {Region::English, "3-4-2005", QDateTime(QDate(2005, 3, 4), midnight)},
+        {Region::English, "1961.03.15", QDateTime(QDate(1961, 3, 15), midnight)},
         {Region::English, "3/15/2005 2:30:05 PM", QDateTime(QDate(2005, 3, 15), QTime(14, 30, 5))},
         {Region::English, "3/15/2005 12:10:00 AM", QDateTime(QDate(2005, 3, 15), QTime(0, 10))},
         {Region::English, "9:30:00 AM", QDateTime(QDate(1899, 12, 30), QTime(9, 30))},

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -139,17 +141,70 @@ TEST(Registry, TheStoreFollowsTheConfigurationFolderOfTheEnvironment)
               QStringLiteral("tr"));
 }
 
-TEST(Registry, AStoreThatCannotBeWrittenIsReported)
+// A value saved again as it is stored leaves the file untouched (the same file, not written);
+// another value, another spelling of it or a key not stored yet is written.
+TEST(Registry, SavingTheStoredValueAgainLeavesTheFileUntouched)
+{
+    const QByteArray path =
+        QFile::encodeName(QDir(testsupport::settingsFolder()).filePath(QStringLiteral("Corvane.ini")));
+    const auto status = [&path] {
+        struct stat info {};
+        EXPECT_EQ(::stat(path.constData(), &info), 0);
+        return std::tuple{info.st_ino, info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec,
+                          info.st_ctim.tv_sec, info.st_ctim.tv_nsec};
+    };
+    const QString section = QStringLiteral("Main");
+    registry::SaveSetting(kApp, section, QStringLiteral("Language"), QStringLiteral("tr"));
+    const auto written = status();
+    registry::SaveSetting(kApp, section, QStringLiteral("language"), QStringLiteral("tr"));
+    registry::SaveSetting(kApp, QStringLiteral("MAIN"), QStringLiteral("Language"), QStringLiteral("tr"));
+    EXPECT_EQ(status(), written);
+
+    const struct {
+        const char* key;
+        const char* value;
+    } changes[] = {{"Language", "en"}, {"Language", "EN"}, {"Language", ""}, {"Other", ""}};
+    for (const auto& change : changes) {
+        const auto before = status();
+        registry::SaveSetting(kApp, section, QString::fromLatin1(change.key), QString::fromLatin1(change.value));
+        EXPECT_NE(status(), before) << change.key << "=" << change.value;
+        EXPECT_EQ(registry::GetSetting(kApp, section, QString::fromLatin1(change.key), QStringLiteral("<none>")),
+                  QString::fromLatin1(change.value));
+    }
+}
+
+// A store that cannot be written (here a plain file stands where its folder should be; a full
+// disk fails alike): every write is kept in memory and read back as stored for the rest of the
+// run, the handler is told the file on each failed write, and nothing is thrown.
+TEST(Registry, AStoreThatCannotBeWrittenKeepsItsValuesInMemoryAndSaysSo)
 {
     QTemporaryDir folder;
     const QString blocker = QDir(folder.path()).filePath(QStringLiteral("file"));
     QFile file(blocker);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    // A plain file where the settings folder should be.
     qputenv("CORVANE_CONFIG", blocker.toUtf8());
-    EXPECT_ANY_THROW(
-        registry::SaveSetting(kApp, QStringLiteral("Main"), QStringLiteral("x"), QStringLiteral("1")));
+    QStringList told;
+    registry::setWriteFailureHandler([&told](const QString& path) { told << path; });
+
+    EXPECT_FALSE(registry::SaveSetting(kApp, QStringLiteral("Main"), QStringLiteral("Width"), QStringLiteral("800")));
+    EXPECT_FALSE(registry::SaveSetting(kApp, QStringLiteral("main"), QStringLiteral("HEIGHT"), QStringLiteral("600")));
+    EXPECT_FALSE(registry::SaveSetting(kApp, QStringLiteral("Main"), QStringLiteral("width"), QStringLiteral("1024")));
+    EXPECT_EQ(registry::GetSetting(kApp, QStringLiteral("MAIN"), QStringLiteral("Width")), QStringLiteral("1024"));
+    EXPECT_EQ(registry::GetAllSettings(kApp, QStringLiteral("Main")),
+              (QList<QPair<QString, QString>>{{QStringLiteral("HEIGHT"), QStringLiteral("600")},
+                                              {QStringLiteral("Width"), QStringLiteral("1024")}}));
+    // Kept in memory only, it is removed there.
+    EXPECT_TRUE(registry::DeleteSetting(kApp, QStringLiteral("Main"), QStringLiteral("Height")));
+    EXPECT_EQ(registry::GetSetting(kApp, QStringLiteral("Main"), QStringLiteral("Height"), QStringLiteral("none")),
+              QStringLiteral("none"));
+    EXPECT_EQ(told.size(), 3);
+    EXPECT_TRUE(told.value(0).startsWith(blocker)) << told.value(0).toStdString();
+    // Another application's store is its own.
+    EXPECT_EQ(registry::GetSetting(QStringLiteral("Corvane4"), QStringLiteral("Main"), QStringLiteral("Width"),
+                                   QStringLiteral("none")),
+              QStringLiteral("none"));
+    registry::setWriteFailureHandler({});
 }
 
 TEST(Registry, SystemLanguageIsTwoLowerCaseLettersAndATestCanSetIt)

@@ -2,6 +2,7 @@
 
 #include "core/DatabaseHandles.h"
 #include "data/DatabaseOpening.h"
+#include "data/PersonRecords.h"
 #include "platform/settings/Registry.h"
 #include "services/HiddenLock.h"
 
@@ -38,6 +39,12 @@ void addPerson(const QString& name, FieldValues fields)
     for (const auto& [field, value] : fields)
         rsIDCard.SetField(QString::fromUtf8(field), value);
     rsIDCard.Update();
+}
+
+void ensureCard(const QString& name)
+{
+    if (!name.trimmed().isEmpty() && !personCardStoredAs(name.trimmed()))
+        addPerson(name.trimmed());
 }
 
 void addListValue(const QString& table, const QString& value)

@@ -18,6 +18,9 @@ void openDatabases();
 
 // Adds a person card named `name` with the given fields.
 void addPerson(const QString& name, FieldValues fields = {});
+// Adds a card named `name` unless one is stored under that name: a record window saves only
+// for a person whose card is stored under the window's name.
+void ensureCard(const QString& name);
 // Adds a row to a value list of the person database (its table and field share the name).
 void addListValue(const QString& table, const QString& value);
 // Adds an appointment; `ok` Null leaves the field empty.

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// The document editor's snapshot `eskimetin`: a program-wide text holding the document's rich
+// text at its last New, Open, Save or Save As; the document counts as changed while it
+// differs. It outlives the editor's window and is emptied with the other program-wide
+// variables (resetProgramVariables).
+extern QString eskimetin;

@@ -1,0 +1,90 @@
+#include "core/TypedNumber.h"
+
+#include "platform/runtime/RegionalSettings.h"
+#include "platform/runtime/Text.h"
+
+#include <cmath>
+
+namespace {
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+} // namespace
+
+std::optional<QString> typedDecimal(const QString& text)
+{
+    QString digits = basic::Trim(text);
+    QString sign;
+    if (digits.startsWith(QLatin1Char('-')) || digits.startsWith(QLatin1Char('+'))) {
+        sign = digits.left(1);
+        digits.remove(0, 1);
+    }
+    bool anyDigit = false;
+    for (const QChar c : digits) {
+        if (isAsciiDigit(c))
+            anyDigit = true;
+        else if (c != u'.' && c != u',')
+            return std::nullopt;
+    }
+    if (!anyDigit)
+        return std::nullopt;
+
+    const qsizetype lastPoint = digits.lastIndexOf(u'.');
+    const qsizetype lastComma = digits.lastIndexOf(u',');
+    QChar decimal;
+    if (lastPoint >= 0 && lastComma >= 0) {
+        // The later one is the decimal point; it stands once, after every grouping mark.
+        decimal = lastPoint > lastComma ? u'.' : u',';
+        if (digits.count(decimal) > 1)
+            return std::nullopt;
+    } else if (lastPoint >= 0 || lastComma >= 0) {
+        const QChar separator = lastPoint >= 0 ? u'.' : u',';
+        const qsizetype at = std::max(lastPoint, lastComma);
+        const bool groupsThousands =
+            digits.count(separator) > 1 || (separator == basic::regionalSettings().thousandsSeparator &&
+                                            at > 0 && digits.size() - at - 1 == 3);
+        if (!groupsThousands)
+            decimal = separator;
+    }
+    // A decimal point with nothing after it ("5,") is not a finished number.
+    if (!decimal.isNull() && !isAsciiDigit(digits.back()))
+        return std::nullopt;
+    QString plain;
+    for (const QChar c : digits) {
+        if (c == decimal)
+            plain += u'.';
+        else if (isAsciiDigit(c))
+            plain += c;
+    }
+    return sign == QLatin1String("-") ? QLatin1Char('-') + plain : plain;
+}
+
+std::optional<double> readTypedNumber(const QString& text)
+{
+    const std::optional<QString> plain = typedDecimal(text);
+    if (!plain)
+        return std::nullopt;
+    bool read = false;
+    const double value = plain->toDouble(&read);
+    if (!read || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> readLeadingTypedNumber(const QString& text)
+{
+    const QString trimmed = basic::Trim(text);
+    qsizetype end = 0;
+    if (end < trimmed.size() && (trimmed[end] == u'-' || trimmed[end] == u'+'))
+        ++end;
+    while (end < trimmed.size() &&
+           (isAsciiDigit(trimmed[end]) || trimmed[end] == u'.' || trimmed[end] == u','))
+        ++end;
+    // Separators ending the number belong to what follows it ("12, 14" is 12).
+    while (end > 0 && (trimmed[end - 1] == u'.' || trimmed[end - 1] == u','))
+        --end;
+    return readTypedNumber(trimmed.left(end));
+}

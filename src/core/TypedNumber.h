@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// The one reader of numbers typed by users (fees, heights and weights, laboratory results and
+// limits, the criteria of the searches), read as the user meant them under any regional
+// setting: "12,5" and "12.5" are both twelve and a half. One separator standing once is the
+// decimal point, unless it is the regional thousands separator followed by exactly three
+// digits ("1.250" under Turkish settings is one thousand two hundred and fifty); a separator
+// standing more than once groups thousands; with both, the later one is the decimal point.
+//
+// The number a typed text holds: an optional sign, digits, and "," or "." as above,
+// surrounded by blanks at most; a decimal point needs a digit after it. None for any other
+// text ("5,", "1e309", "12 mg", "<5", the empty text) and for a number beyond the range of a
+// double.
+std::optional<double> readTypedNumber(const QString& text);
+
+// The same number as plain decimal text, for amounts kept exactly: "-" when negative, the
+// digits, and "." before the fraction when it has one ("1.250,5" under Turkish settings is
+// "1250.5"). None where readTypedNumber reads none, but for the range of a double.
+std::optional<QString> typedDecimal(const QString& text);
+
+// The number a text begins with, read by the same rule: an optional sign, digits and the
+// separators after them, up to the first other character ("38,5 C" is 38.5, "120/80" is
+// 120). None when the text does not begin with a number.
+std::optional<double> readLeadingTypedNumber(const QString& text);

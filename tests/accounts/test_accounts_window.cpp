@@ -1,0 +1,160 @@
+// The accounts window: choosing a payer, its payment with the balance shown, the VAT rate
+// stored only when it is one, deleting a payer that rows still name, and the statements.
+
+#include "accounts/AccountBook.h"
+#include "accounts/frmaccount.h"
+#include "accounts/frmekstre.h"
+#include "accounts/frmhesap.h"
+#include "accounts/frminvoice.h"
+#include "core/ProgramVariables.h"
+#include "data/SettingFile.h"
+#include "lang/dilmetni.h"
+#include "platform/controls/Grid.h"
+#include "platform/controls/Label.h"
+#include "platform/print/PrinterChoice.h"
+#include "platform/print/Printer.h"
+#include "platform/ui/DialogAnswers.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Windows.h"
+#include "support/services/ServicesFixture.h"
+#include "support/TestEnvironment.h"
+#include "support/windows/PdfText.h"
+#include "exam/ExamFixture.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDate today(2024, 6, 15);
+
+class AccountsWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        examtest::setToday(today);
+        servicestest::openDatabases();
+        acme = book.addPayer({0, u"Acme Sigorta"_s, {}, {}, {}, {}});
+        book.addPayer({0, u"Abdul Kerim"_s, {}, {}, {}, {}});
+    }
+
+    frmhesap& window() { return ui::Windows::get<frmhesap>(); }
+    void choose(const QString& typed) { window().comfinansor->setEditText(typed); }
+
+    accounts::AccountBook book = accounts::personalBook();
+    qint64 acme = 0;
+};
+
+TEST_F(AccountsWindow, ThePayerTypedExactlyIsChosenAndAnyOtherTextChoosesNone)
+{
+    frmhesap& accounts = window();
+    EXPECT_FALSE(accounts.butodeme->isEnabled());
+    choose(u"acme sigorta"_s);
+    EXPECT_EQ(accounts.lfinno->text(), QString::number(acme));
+    EXPECT_TRUE(accounts.butodeme->isEnabled());
+    EXPECT_EQ(accounts.comfaturalar->count(), 1) << "only the new-invoice entry";
+    choose(u"acme"_s);
+    EXPECT_TRUE(accounts.lfinno->text().isEmpty());
+    EXPECT_FALSE(accounts.butfatura->isEnabled());
+    ui::unload(&accounts);
+}
+
+TEST_F(AccountsWindow, APaymentShowsTheBalanceRedWhileThePayerOwes)
+{
+    book.addEntry({{}, today, QDateTime(today, QTime(9, 0)), u"40,00"_s, std::nullopt, u"Muayene"_s, {}, acme});
+    frmhesap& accounts = window();
+    choose(u"Acme Sigorta"_s);
+    ui::testing::answerModal<frmaccount>([](frmaccount& payment) {
+        EXPECT_EQ(payment.lblbakiye->text(), u"-40,00"_s);
+        EXPECT_EQ(payment.lblbakiye->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        EXPECT_TRUE(payment.lblisim->isHidden());
+        examtest::typeInto(payment.txtucret, u"40"_s);
+        payment.buttamam->click();
+    });
+    accounts.butodeme->click();
+    EXPECT_EQ(book.balance(acme), 0);
+    ui::unload(&accounts);
+}
+
+TEST_F(AccountsWindow, AVatRateOutOfRangeIsRefusedAndNotStored)
+{
+    frmhesap& accounts = window();
+    choose(u"Acme Sigorta"_s);
+    accounts.txtkdv->setText(u"100"_s);
+    ui::testing::answerMessageBox([](const ui::MessageBoxRequest& box) {
+        EXPECT_EQ(box.text, dilmetni(u"msgkdvorani"_s));
+        return ui::vbOK;
+    });
+    accounts.butfatura->click();
+    EXPECT_FALSE(ui::Windows::isLoaded<frminvoice>());
+    readSettingRecord(26);
+    EXPECT_EQ(ayartamponu.i0, 0);
+    accounts.txtkdv->setText(u"18"_s);
+    ui::testing::answerModal<frminvoice>([](frminvoice& invoice) {
+        EXPECT_EQ(invoice.txtkdv->text(), u"18"_s);
+        invoice.butiptal->click();
+    });
+    accounts.butfatura->click();
+    readSettingRecord(26);
+    EXPECT_EQ(ayartamponu.i0, 18);
+    ui::unload(&accounts);
+}
+
+TEST_F(AccountsWindow, APayerThatRowsNameIsDeletedOnlyWhenTheUserIsToldAndChooses)
+{
+    book.addEntry({{}, today, QDateTime(today, QTime(9, 0)), std::nullopt, u"5,00"_s, u"Ödeme"_s, {}, acme});
+    frmhesap& accounts = window();
+    choose(u"Acme Sigorta"_s);
+    ui::testing::answerMessageBox([](const ui::MessageBoxRequest& box) {
+        EXPECT_TRUE(box.text.startsWith(dilmetni(u"msgfinansorkullaniliyor"_s).arg(1).arg(0))) << box.text.toStdString();
+        EXPECT_TRUE(box.text.endsWith(u"Acme Sigorta"_s));
+        return ui::vbNo;
+    });
+    accounts.butsil->click();
+    EXPECT_TRUE(book.payer(acme));
+    ui::testing::answerMessageBox(ui::vbYes);
+    accounts.butsil->click();
+    EXPECT_FALSE(book.payer(acme));
+    EXPECT_TRUE(accounts.lfinno->text().isEmpty());
+    EXPECT_EQ(accounts.comfinansor->findData(acme), -1);
+    // Its rows stay in the general statement.
+    EXPECT_EQ(book.statement(std::nullopt, QDate(), today).size(), 1U);
+    ui::unload(&accounts);
+}
+
+TEST_F(AccountsWindow, AStatementOfManyRowsPrintsOnSeveralPagesWithItsBalances)
+{
+    for (int i = 0; i < 120; ++i)
+        book.addEntry({u"Ali Veli"_s, today, QDateTime(today, QTime(9, 0)), u"1,25"_s, std::nullopt,
+                       u"Muayene"_s, {}, acme});
+    const QString file = QDir(testsupport::programFolder()).filePath(u"statement.pdf"_s);
+    printing::InstallPrinter(nullptr);
+    printing::SetPrinterChoice(printing::PrinterChoice{QString(), file, std::nullopt, 1});
+    frmhesap& accounts = window();
+    choose(u"Acme Sigorta"_s);
+    ui::testing::answerModal<frmekstre>([](frmekstre& statement) {
+        EXPECT_EQ(statement.windowTitle(), u"Acme Sigorta"_s);
+        ASSERT_EQ(statement.msgrid1->Rows(), 121);
+        EXPECT_EQ(statement.msgrid1->TextMatrix(1, 1), u"Muayene (Ali Veli)"_s);
+        EXPECT_EQ(statement.msgrid1->TextMatrix(120, 4), u"-150,00"_s);
+        statement.findChild<QAction*>(u"mnuprint"_s)->trigger();
+        statement.close();
+    });
+    accounts.butekstre->click();
+    const QString text = windowtest::pdfText(file);
+    EXPECT_GE(text.count(u'\f'), 2) << "several pages";
+    EXPECT_TRUE(text.contains(u"-150,00"_s));
+    EXPECT_TRUE(text.contains(dilmetni(u"bakiye"_s)));
+    ui::unload(&accounts);
+}
+
+} // namespace

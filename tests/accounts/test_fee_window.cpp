@@ -1,0 +1,181 @@
+// The fee window as every record window's fee box opens it: the fee confirmed there comes back
+// into the box it was typed for, a cancel leaves the box as it was; the rows it books.
+
+#include "accounts/AccountBook.h"
+#include "accounts/frmaccount.h"
+#include "cardiology/frmangio.h"
+#include "cardiology/frmecho.h"
+#include "efor/frmefor.h"
+#include "pregnancy/FrmControl.h"
+#include "pregnancy/FrmGravid.h"
+#include "exam/FrmExam.h"
+#include "platform/controls/Label.h"
+#include "platform/ui/DialogAnswers.h"
+#include "platform/ui/Windows.h"
+#include "support/services/ServicesFixture.h"
+#include "cardiology/CardiologyFixture.h"
+#include "efor/EforFixture.h"
+#include "exam/ExamFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString person = u"Selin Aydın"_s;
+const QDate today(2024, 6, 15);
+
+// A record window opened for the card's person, with its fee box shown and filled.
+struct RecordWindowCase {
+    const char* name;
+    std::function<QWidget&()> open;
+    std::function<QLineEdit*(QWidget&)> feeBox;
+};
+
+void PrintTo(const RecordWindowCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+std::vector<RecordWindowCase> recordWindows()
+{
+    return {
+        {"FrmExam",
+         [] () -> QWidget& {
+             FrmExam& exam = examtest::openExam(person);
+             exam.lucret_Click(); // the fee box is shown on request
+             return exam;
+         },
+         [](QWidget& w) { return static_cast<FrmExam&>(w).txtücret; }},
+        {"frmangio", []() -> QWidget& { return cardiologytest::openAngio(person); },
+         [](QWidget& w) { return static_cast<frmangio&>(w).txtücret; }},
+        {"frmecho", []() -> QWidget& { return cardiologytest::openEcho(person); },
+         [](QWidget& w) { return static_cast<frmecho&>(w).txtücret; }},
+        {"frmefor", []() -> QWidget& { return efortest::openEfor(person); },
+         [](QWidget& w) { return static_cast<frmefor&>(w).txtücret; }},
+        // A control visit of the person's pregnancy, as the pregnancy window prepares it.
+        {"FrmControl",
+         []() -> QWidget& {
+             FrmGravid& pregnancy = ui::Windows::get<FrmGravid>();
+             pregnancy.lblisim->setText(person);
+             FrmControl& control = ui::Windows::get<FrmControl>();
+             pregnancy.prepareControl(control, -1);
+             return control;
+         },
+         [](QWidget& w) { return static_cast<FrmControl&>(w).txtücret; }},
+    };
+}
+
+class FeeHandBack : public ::testing::TestWithParam<RecordWindowCase> {
+protected:
+    void SetUp() override
+    {
+        examtest::setToday(today);
+        examtest::loadMain(person, u"1970"_s);
+        servicestest::addPerson(person);
+    }
+};
+
+TEST_P(FeeHandBack, AConfirmedFeeComesBackAndIsBookedToThePerson)
+{
+    QWidget& window = GetParam().open();
+    QLineEdit* box = GetParam().feeBox(window);
+    examtest::typeInto(box, u"100,00"_s);
+    ui::testing::answerModal<frmaccount>([](frmaccount& fee) {
+        EXPECT_EQ(fee.lblisim->text(), person);
+        EXPECT_EQ(fee.txtucret->text(), u"100,00"_s);
+        EXPECT_EQ(fee.dtdate->date(), today);
+        // A person without a default payer is offered as his own payer.
+        EXPECT_EQ(fee.comfinansor->currentText(), person);
+        examtest::typeInto(fee.txtucret, u"120.5"_s);
+        examtest::leave(fee.txtucret);
+        EXPECT_EQ(fee.txtucret->text(), u"120,50"_s);
+        fee.codendi->setChecked(true);
+        fee.buttamam->click();
+    });
+    QTest::mouseDClick(box, Qt::LeftButton);
+    EXPECT_EQ(box->text(), u"120,50"_s);
+    EXPECT_FALSE(ui::Windows::isLoaded<frmaccount>());
+
+    accounts::AccountBook book = accounts::personalBook();
+    const std::optional<qint64> payer = book.payerNamed(person);
+    ASSERT_TRUE(payer);
+    EXPECT_EQ(book.defaultPayerOf(person), QString::number(*payer));
+    // The charge and the payment: the balance is even, one payment is open for an invoice.
+    EXPECT_EQ(book.balance(*payer), 0);
+    const std::vector<accounts::PaymentLine> open = book.paymentLines(*payer, 0);
+    ASSERT_EQ(open.size(), 1U);
+    EXPECT_EQ(open.front().amount, 12050);
+    EXPECT_TRUE(open.front().explanation.endsWith(u" Ödeme"_s));
+}
+
+TEST_P(FeeHandBack, ACancelLeavesTheBoxAndBooksNothing)
+{
+    QWidget& window = GetParam().open();
+    QLineEdit* box = GetParam().feeBox(window);
+    examtest::typeInto(box, u"100,00"_s);
+    ui::testing::answerModal<frmaccount>([](frmaccount& fee) {
+        examtest::typeInto(fee.txtucret, u"999"_s);
+        fee.butiptal->click();
+    });
+    QTest::mouseDClick(box, Qt::LeftButton);
+    EXPECT_EQ(box->text(), u"100,00"_s);
+    EXPECT_TRUE(accounts::personalBook().statement(std::nullopt, QDate(), today).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(RecordWindows, FeeHandBack, ::testing::ValuesIn(recordWindows()),
+                         [](const ::testing::TestParamInfo<RecordWindowCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+class FeeEntry : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        examtest::setToday(today);
+        examtest::loadMain(person, u"1970"_s);
+    }
+};
+
+TEST_F(FeeEntry, AFeeThatIsNoNumberCannotBeSaved)
+{
+    frmaccount& fee = ui::Windows::get<frmaccount>();
+    examtest::typeInto(fee.txtucret, u"free"_s);
+    EXPECT_FALSE(fee.buttamam->isEnabled());
+    examtest::typeInto(fee.txtucret, u"12,5"_s);
+    EXPECT_TRUE(fee.buttamam->isEnabled());
+    EXPECT_FALSE(fee.butfatura->isEnabled()) << "not paid";
+    fee.codendi->setChecked(true);
+    EXPECT_TRUE(fee.butfatura->isEnabled());
+    EXPECT_TRUE(fee.txtodemeyialan->isEnabled());
+    ui::unload(&fee);
+}
+
+TEST_F(FeeEntry, APaymentModeEntryIsOnePaymentOfThePayer)
+{
+    accounts::AccountBook book = accounts::personalBook();
+    const qint64 payer = book.addPayer({0, u"Acme Sigorta"_s, {}, {}, {}, {}});
+    frmaccount& fee = ui::Windows::get<frmaccount>();
+    fee.preparePayment(u"Acme Sigorta"_s, u"-10,00"_s, true);
+    EXPECT_TRUE(fee.comfinansor->isHidden());
+    EXPECT_EQ(fee.lblfinansor->text(), u"Acme Sigorta"_s);
+    examtest::typeInto(fee.txtucret, u"250"_s);
+    ASSERT_TRUE(fee.Kaydet());
+    ui::unload(&fee);
+    const std::vector<accounts::PaymentLine> open = book.paymentLines(payer, 0);
+    ASSERT_EQ(open.size(), 1U);
+    EXPECT_EQ(open.front().amount, 25000);
+    EXPECT_EQ(open.front().explanation, u"Ödeme"_s);
+    EXPECT_EQ(book.balance(payer), 25000);
+}
+
+} // namespace

@@ -1,0 +1,65 @@
+// The one reader of numbers typed by users: either decimal separator under either regional
+// setting, thousands grouped as the fees have always been, and nothing read from a text that
+// is no number or out of a double's range.
+
+#include "core/TypedNumber.h"
+#include "platform/runtime/RegionalSettings.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+struct NumberCase {
+    const char* name;
+    bool turkish;
+    const char* text;
+    std::optional<double> whole;   // readTypedNumber
+    std::optional<double> leading; // readLeadingTypedNumber
+};
+
+// clang-format off
+const NumberCase numberCases[] = {
+    {"CommaUnderTurkishSettings", true, "38,5", 38.5, 38.5},
+    {"PointUnderTurkishSettings", true, "36.6", 36.6, 36.6},
+    {"CommaUnderEnglishSettings", false, "38,5", 38.5, 38.5},
+    {"PointUnderEnglishSettings", false, "36.6", 36.6, 36.6},
+    {"TurkishThousands", true, "1.250", 1250, 1250},
+    {"EnglishThousands", false, "1,250", 1250, 1250},
+    {"GroupedWithDecimals", true, "1.250,75", 1250.75, 1250.75},
+    {"SignAndBlanks", false, " -5 ", -5, -5},
+    {"SeparatorWithoutDecimals", true, "5,", std::nullopt, 5},
+    {"Exponent", false, "1e309", std::nullopt, 1},
+    {"BeyondADouble", false, "1" "000000000000000000000000000000000000000000000000000000000000000000000000000000"
+        "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+        "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+        "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000",
+        std::nullopt, std::nullopt},
+    {"Unit", true, "38,5 C", std::nullopt, 38.5},
+    {"Pressure", true, "120/80", std::nullopt, 120},
+    {"CommaAfterTheNumber", true, "12, 14", std::nullopt, 12},
+    {"Word", true, "abc", std::nullopt, std::nullopt},
+    {"Empty", true, "", std::nullopt, std::nullopt},
+    {"SignAlone", true, "-", std::nullopt, std::nullopt},
+    {"LessThan", true, "<200", std::nullopt, std::nullopt},
+};
+// clang-format on
+
+class TypedNumbers : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(TypedNumbers, ReadAsTheUserMeantThem)
+{
+    const NumberCase& c = GetParam();
+    basic::setRegionalSettings(c.turkish ? basic::RegionalSettings::turkish()
+                                         : basic::RegionalSettings::englishUS());
+    EXPECT_EQ(readTypedNumber(QString::fromUtf8(c.text)), c.whole);
+    EXPECT_EQ(readLeadingTypedNumber(QString::fromUtf8(c.text)), c.leading);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TypedNumbers, ::testing::ValuesIn(numberCases),
+                         [](const ::testing::TestParamInfo<NumberCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace

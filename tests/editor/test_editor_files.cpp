@@ -1,0 +1,140 @@
+// The document editor's files: Open, Save, Save As, New and closing with the unsaved-change
+// question; what a document written by the editor keeps.
+
+#include "EditorFixture.h"
+#include "core/DocumentSnapshot.h"
+#include "core/ProgramVariables.h"
+#include "editor/DocumentEditor.h"
+#include "editor/FrmWrite.h"
+#include "platform/controls/Label.h"
+#include "lang/dilmetni.h"
+#include "platform/controls/Toolbar.h"
+#include "platform/richtext/DocumentProperties.h"
+#include "platform/richtext/RichTextBox.h"
+#include "platform/richtext/RtfReader.h"
+#include "platform/ui/DialogAnswers.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Windows.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTextDocument>
+
+using namespace Qt::StringLiterals;
+using editortest::EditorTest;
+using editortest::loadEditor;
+using editortest::typeText;
+using editortest::writeDocument;
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+using EditorFiles = EditorTest;
+
+TEST_F(EditorFiles, OpenTakesTheTitleBeforeTheFirstDotAndSaveAsKeepsIt)
+{
+    const QString path = writeDocument(u"a.b.rtf"_s, u"Mektup"_s);
+    FrmWrite& editor = loadEditor();
+    ui::testing::answerFileDialog([&path](const ui::FileDialogRequest& request) {
+        EXPECT_EQ(request.kind, ui::FileDialogRequest::Open);
+        EXPECT_TRUE(request.initialFolder.endsWith(u"Documents"_s));
+        EXPECT_EQ(request.filters.size(), 1);
+        return ui::FileDialogAnswer{path};
+    });
+    editor.mnuaç_Click();
+    EXPECT_EQ(editor.Labkonubaşlığı->text(), u"a"_s);
+    EXPECT_EQ(editor.dosyaadı->text(), path);
+    EXPECT_EQ(editor.rtfText->Text(), u"Mektup"_s);
+    EXPECT_FALSE(editor.menuItem(u"mnukaydet"_s)->isEnabled());
+    EXPECT_EQ(eskimetin, editor.rtfText->TextRTF());
+
+    // Save As to a name typed without an extension writes the file under that name.
+    const QString letter = QDir(documentsFolder()).filePath(u"letter"_s);
+    ui::testing::answerFileDialog(letter);
+    editor.mnufarklıkaydet_Click();
+    EXPECT_TRUE(QFile::exists(letter));
+    EXPECT_EQ(editor.Labkonubaşlığı->text(), u"a"_s);
+    EXPECT_EQ(editor.dosyaadı->text(), letter);
+}
+
+TEST_F(EditorFiles, SaveWritesToThePathAndTheFileReadsBackWithAnA4Page)
+{
+    const QString path = writeDocument(u"rapor.rtf"_s, u"Eski"_s);
+    FrmWrite& editor = loadEditor();
+    ui::testing::answerFileDialog(path);
+    editor.mnuaç_Click();
+    editor.rtfText->Select(0, 0);
+    typeText(editor, u"Yeni çığ "_s);
+    ASSERT_TRUE(editor.menuItem(u"mnukaydet"_s)->isEnabled());
+    editor.tbToolbar1_ButtonClick(u"Save"_s);
+    EXPECT_FALSE(editor.menuItem(u"mnukaydet"_s)->isEnabled());
+    const QByteArray bytes = fileBytes(path);
+    const richtext::RtfReadResult read = richtext::RtfReader::read(bytes);
+    EXPECT_EQ(read.document->toPlainText(), u"Yeni çığ Eski"_s);
+    // Without a printer the page is A4 (11906 x 16838 twips).
+    const richtext::PageSetup page = richtext::pageSetup(*read.document);
+    EXPECT_EQ(page.paperWidth, 11906);
+    EXPECT_EQ(page.paperHeight, 16838);
+    EXPECT_GT(page.marginLeft, 0);
+}
+
+TEST_F(EditorFiles, AFileThatIsNoRichTextIsToldAndTheDocumentStays)
+{
+    const QString path = QDir(documentsFolder()).filePath(u"notes.rtf"_s);
+    QDir().mkpath(documentsFolder());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("plain words");
+    file.close();
+    FrmWrite& editor = loadEditor();
+    editor.rtfText->SetText(u"kalan"_s);
+    ui::testing::answerMessageBox(ui::vbNo); // the question before Open
+    ui::testing::answerFileDialog(path);
+    ui::testing::answerMessageBox([](const ui::MessageBoxRequest& box) {
+        EXPECT_TRUE(box.text.startsWith(dilmetni(u"msgdosyaokunamiyor"_s)));
+        return ui::vbOK;
+    });
+    editor.mnuaç_Click();
+    EXPECT_EQ(editor.rtfText->Text(), u"kalan"_s);
+    EXPECT_TRUE(editor.dosyaadı->text().isEmpty());
+}
+
+TEST_F(EditorFiles, ClosingAChangedDocumentAsksAndYesWithoutAPathShowsSaveAs)
+{
+    FrmWrite& editor = loadEditor();
+    typeText(editor, u"taslak"_s);
+    ui::testing::answerMessageBox([](const ui::MessageBoxRequest& box) {
+        EXPECT_EQ(box.text, dilmetni(u"msgkayityapilsinmi"_s));
+        EXPECT_EQ(box.buttons(), ui::vbYesNo);
+        return ui::vbYes;
+    });
+    ui::testing::cancelFileDialog();
+    editor.close();
+    EXPECT_FALSE(ui::Windows::isLoaded<FrmWrite>()) << "closing is never refused";
+    EXPECT_TRUE(QDir(documentsFolder()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(EditorFiles, NewAsksThenEmptiesThePathButKeepsTheTitle)
+{
+    const QString path = writeDocument(u"mektup.rtf"_s, u"Metin"_s);
+    FrmWrite& editor = loadEditor();
+    ui::testing::answerFileDialog(path);
+    editor.mnuaç_Click();
+    typeText(editor, u"!"_s);
+    ui::testing::answerMessageBox(ui::vbYes);
+    editor.mnuyeni_Click();
+    EXPECT_EQ(fileBytes(path).contains("!"), true) << "Yes saved to the path";
+    EXPECT_TRUE(editor.rtfText->Text().isEmpty());
+    EXPECT_TRUE(editor.dosyaadı->text().isEmpty());
+    EXPECT_EQ(editor.Labkonubaşlığı->text(), u"mektup"_s);
+    EXPECT_FALSE(editor.menuItem(u"mnukaydet"_s)->isEnabled());
+}
+
+} // namespace

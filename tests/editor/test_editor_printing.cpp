@@ -1,0 +1,122 @@
+// The document editor's printout through the printing engine: the page template's heading,
+// the document over as many pages as it needs, read back from a PDF with pdftotext; the
+// preview shows the same pages; the template chooser's Cancel keeps the template.
+
+#include "EditorFixture.h"
+#include "core/ProgramVariables.h"
+#include "editor/FrmWrite.h"
+#include "platform/controls/Label.h"
+#include "platform/print/Printer.h"
+#include "platform/richtext/RichTextBox.h"
+#include "platform/ui/DialogAnswers.h"
+#include "print/frmpattern.h"
+#include "print/frmpreview1.h"
+#include "support/TestEnvironment.h"
+#include "support/windows/PdfText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+using editortest::EditorTest;
+using editortest::loadEditor;
+
+namespace {
+
+using EditorPrinting = EditorTest;
+
+QString printToFile(const QString& name)
+{
+    const QString file = QDir(testsupport::programFolder()).filePath(name);
+    printing::InstallPrinter(nullptr);
+    printing::SetPrinterChoice(printing::PrinterChoice{QString(), file, std::nullopt, 1});
+    return file;
+}
+
+// Numbered paragraphs, enough for three pages.
+QString longDocument(int paragraphs)
+{
+    QString rtf =
+        u"{\\rtf1\\ansi\\ansicpg1254{\\fonttbl{\\f0\\fnil\\fcharset162 Liberation Serif;}}\\f0\\fs24 "_s;
+    for (int i = 1; i <= paragraphs; ++i)
+        rtf += u"Paragraf %1 \\'fe\\'f0\\'fd \\'e7ocuk g\\'f6z\\'fc\\par "_s.arg(i);
+    return rtf + u'}';
+}
+
+TEST_F(EditorPrinting, AThreePageDocumentPrintsEveryLineOnThreePagesWithTheNameLine)
+{
+    const QString file = printToFile(u"belge.pdf"_s);
+    FrmWrite& editor = loadEditor();
+    editor.setDocumentRtf(longDocument(110));
+    editor.lblsablonno->setText(u"7"_s); // name and date, signature
+    imzametni = u"Dr. Ayşe Kaya"_s;
+    const qint16 margin = solmarj;
+
+    editor.mnuyazdır_Click();
+
+    ASSERT_TRUE(QFile::exists(file));
+    const QString text = windowtest::pdfText(file);
+    EXPECT_EQ(text.count(u'\f'), 3) << text.toStdString();
+    for (int i = 1; i <= 110; ++i)
+        EXPECT_TRUE(text.contains(u"Paragraf %1 şğı çocuk gözü"_s.arg(i))) << i;
+    EXPECT_TRUE(text.contains(u"Şule Öztürk"_s));
+    EXPECT_FALSE(text.contains(u"Öztürk*"_s));
+    EXPECT_LT(text.indexOf(u"Paragraf 110 "_s), text.lastIndexOf(u"Dr. Ayşe Kaya"_s));
+    EXPECT_EQ(solmarj, margin) << "the editor's margin is its own";
+}
+
+TEST_F(EditorPrinting, APageBreakOfTheDocumentStartsANewPage)
+{
+    const QString file = printToFile(u"sayfa.pdf"_s);
+    FrmWrite& editor = loadEditor();
+    editor.setDocumentRtf(
+        u"{\\rtf1\\ansi\\ansicpg1254{\\fonttbl{\\f0 Liberation Serif;}}\\f0 Birinci sayfa\\par\\page "
+        "\\pard \\'dc\\'e7\\'fcnc\\'fc de\\'f0il, ikinci sayfa\\par}"_s);
+    editor.lblsablonno->setText(u"0"_s);
+    editor.mnuyazdır_Click();
+    const QStringList pages = windowtest::pdfText(file).split(u'\f');
+    ASSERT_GE(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains(u"Birinci sayfa"_s));
+    EXPECT_FALSE(pages[0].contains(u"ikinci sayfa"_s));
+    EXPECT_TRUE(pages[1].contains(u"Üçüncü değil, ikinci sayfa"_s));
+}
+
+TEST_F(EditorPrinting, ThePreviewShowsThePagesThatPrint)
+{
+    const QString file = printToFile(u"onizleme.pdf"_s);
+    FrmWrite& editor = loadEditor();
+    editor.setDocumentRtf(longDocument(110));
+    editor.lblsablonno->setText(u"0"_s);
+    int pages = 0;
+    ui::testing::answerModal<frmpreview1>([&pages](frmpreview1& preview) {
+        pages = preview.pageCount();
+        preview.close();
+    });
+    editor.mnuonizleme_Click();
+    EXPECT_TRUE(yazdirilsin.isEmpty());
+    EXPECT_FALSE(QFile::exists(file)) << "closing the preview prints nothing";
+    editor.mnuyazdır_Click();
+    EXPECT_EQ(pages, windowtest::pdfText(file).count(u'\f'));
+    EXPECT_GE(pages, 2);
+}
+
+TEST_F(EditorPrinting, CancellingTheTemplateChooserKeepsTheTemplate)
+{
+    FrmWrite& editor = loadEditor();
+    editor.lblsablonno->setText(u"3"_s);
+    sablonno = 8;
+    ui::testing::answerModal<frmpattern>([](frmpattern& chooser) { chooser.close(); });
+    editor.mnuşablon_Click();
+    EXPECT_EQ(editor.lblsablonno->text(), u"3"_s);
+    ui::testing::answerModal<frmpattern>([](frmpattern& chooser) {
+        chooser.List1->setCurrentRow(5);
+        chooser.ButTamam->click();
+    });
+    editor.mnuşablon_Click();
+    EXPECT_EQ(editor.lblsablonno->text(), u"5"_s);
+}
+
+} // namespace

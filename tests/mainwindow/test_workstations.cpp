@@ -1,0 +1,132 @@
+// Two workstations on one Data folder at the same moment: this test's process and a child
+// process of the same test executable, each with its main window loaded.
+
+#include "MainWindowTestSupport.h"
+#include "core/DatabaseHandles.h"
+#include "data/DatabaseBackup.h"
+#include "lang/dilmetni.h"
+#include "platform/dao/DamageCheck.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/ui/DialogAnswers.h"
+#include "platform/ui/MsgBox.h"
+#include "support/ChildProcess.h"
+#include "support/services/ServicesFixture.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QSet>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString worker = QStringLiteral("DISABLED_MainWorkstationWorker.Works");
+constexpr int newCards = 30;
+constexpr int stepMs = 120;
+
+QString newCardName(int i)
+{
+    return QStringLiteral("Yeni Kişi %1").arg(i);
+}
+
+// Saves a new card of each name in turn, each at its moment after `start`; the names told
+// "saved" under the name typed.
+QStringList saveNewCards(FrmMain& main, qint64 start)
+{
+    QStringList saved;
+    for (int i = 0; i < newCards; ++i) {
+        testsupport::waitUntil(start + i * stepMs);
+        main.Yeni();
+        main.Txtİsim->setText(newCardName(i));
+        if (main.kayityap() && main.Txtİsim->text() == newCardName(i))
+            saved << newCardName(i);
+    }
+    return saved;
+}
+
+qint64 personsIn(const QString& path)
+{
+    return dao::CountRows(path).value(QStringLiteral("IDCard")).value_or(-1);
+}
+
+} // namespace
+
+// The child workstation: its work named by the parent, on the parent's folders.
+TEST(DISABLED_MainWorkstationWorker, Works)
+{
+    const QString work = testsupport::childWork();
+    ASSERT_FALSE(work.isEmpty());
+    testsupport::useParentFolders();
+    FrmMain& main = mainwindowtest::loadMainWindow();
+    ui::testing::takeUnansweredFailures();
+    testsupport::tellParent("ready");
+    if (work == QLatin1String("new cards")) {
+        for (const QString& name : saveNewCards(main, testsupport::awaitCommonStart()))
+            testsupport::tellParent("saved " + name.toUtf8());
+    } else if (work == QLatin1String("stay")) {
+        // Another workstation at work, until the parent ends it.
+        for (int i = 0; i < 600; ++i)
+            QThread::msleep(100);
+    }
+    ui::testing::takeUnansweredFailures();
+    testsupport::tellParent("done");
+}
+
+// Both workstations save new cards of the same names at the same moment: a name is told
+// "saved" at one workstation only; the other is asked the taken-name question.
+TEST(MainWorkstations, TwoNewCardsOfOneNameAreNeverBothSaved)
+{
+    FrmMain& main = mainwindowtest::startMainWindow();
+    testsupport::ChildProcess child(worker, QStringLiteral("new cards"));
+    ASSERT_TRUE(child.waitForLine("ready", 60000));
+    const QStringList savedHere = saveNewCards(main, testsupport::fixCommonStart(300));
+    ASSERT_TRUE(child.waitForEnd(60000));
+    const QStringList boxes = ui::testing::takeUnansweredFailures();
+    QSet<QString> savedThere;
+    for (const QByteArray& line : child.lines())
+        if (line.startsWith("saved "))
+            savedThere.insert(QString::fromUtf8(line.mid(6)));
+
+    int both = 0;
+    for (const QString& name : savedHere)
+        both += savedThere.contains(name);
+    std::printf("names: %d, saved here: %lld, saved there: %lld, saved at both: %d\n", newCards,
+                qint64(savedHere.size()), qint64(savedThere.size()), both);
+    EXPECT_EQ(both, 0);
+    // Every name has its one card, saved at one workstation or the other.
+    EXPECT_EQ(savedHere.size() + savedThere.size(), newCards);
+    // The loser is asked the taken-name question; answered No, the card of that name is loaded,
+    // which the other workstation has open at that moment.
+    for (const QString& box : boxes)
+        EXPECT_TRUE(box.contains(dilmetni(QStringLiteral("msgisimtekrari"))) ||
+                    box.contains(dilmetni(QStringLiteral("msgagdaislem")).trimmed()))
+            << box.toStdString();
+}
+
+// A restore replaces the files beneath every workstation: while another one runs, it is
+// refused and no file changes.
+TEST(MainWorkstations, ARestoreWhileAnotherWorkstationRunsIsRefused)
+{
+    FrmMain& main = mainwindowtest::startMainWindow();
+    servicestest::addPerson(QStringLiteral("Ayşe Kaya"));
+    const QString folder = files::programPath({QStringLiteral("Yedek")});
+    ASSERT_TRUE(QDir().mkpath(folder));
+    mainwindowtest::saveMain(QStringLiteral("BackUp"), folder);
+    ASSERT_TRUE(backupDatabases(folder, {QStringLiteral("Personal.mdb"), QStringLiteral("Corvane.mdb")}).written);
+    servicestest::addPerson(QStringLiteral("Ali Veli"));
+
+    testsupport::ChildProcess child(worker, QStringLiteral("stay"));
+    ASSERT_TRUE(child.waitForLine("ready", 60000));
+    QString told;
+    ui::testing::answerMessageBox([&told](const ui::MessageBoxRequest& box) {
+        told = box.text;
+        // A user who would say Yes to replacing a file.
+        return box.style & ui::vbYesNo ? ui::vbYes : ui::vbOK;
+    });
+    main.mnugeriyukle_Click();
+    child.kill();
+
+    EXPECT_EQ(told, dilmetni(QStringLiteral("msggeriyuklemedigeristasyonlar")));
+    EXPECT_EQ(personsIn(dataPath(QStringLiteral("Personal.mdb"))), 2) << "nothing was restored";
+    EXPECT_TRUE(rsIDCard.isOpen());
+}

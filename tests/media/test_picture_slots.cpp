@@ -1,0 +1,214 @@
+// The picture slots window as a record window opens it: the paths handed back after OK, Cancel
+// and an emptied slot; thumbnails and the large view fitted, centred, zoomed and scrolled; an
+// unreadable picture told and its path kept.
+
+#include "MediaTestSupport.h"
+#include "core/ProgramVariables.h"
+#include "media/DrawingHandOver.h"
+#include "lang/dilmetni.h"
+#include "media/MediaOpeners.h"
+#include "media/ViewFitting.h"
+#include "media/frmpicture.h"
+#include "platform/print/ImageBox.h"
+#include "platform/print/PictureBox.h"
+#include "platform/ui/DialogAnswers.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Windows.h"
+
+#include <QAction>
+#include <QDate>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <array>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A record's six path boxes on a window of their own.
+struct Record {
+    QWidget window;
+    std::array<QLineEdit*, 6> paths{};
+    Record()
+    {
+        for (QLineEdit*& path : paths)
+            path = new QLineEdit(&window);
+    }
+    void open(std::function<void(frmpicture&)> act)
+    {
+        ui::testing::answerModal<frmpicture>(std::move(act));
+        openPictureSlots(window, paths, u"Resim..."_s, QDate(2024, 5, 6));
+    }
+};
+
+TEST(PictureSlots, OkHandsBackEverySlotAnEmptiedOneAsEmpty)
+{
+    Record record;
+    record.paths[0]->setText(mediatest::writePicture(u"a.png"_s, {64, 48}));
+    record.paths[1]->setText(mediatest::writePicture(u"b.png"_s, {48, 64}));
+    const QString third = mediatest::writePicture(u"c.bmp"_s, {30, 30});
+    record.open([&](frmpicture& window) {
+        EXPECT_EQ(window.windowTitle(), u"Resim..."_s);
+        // Slot 1 is emptied, slot 3 takes a file.
+        window.selectSlot(1);
+        window.menuItem(u"mnusil"_s)->trigger();
+        ui::testing::answerFileDialog(third);
+        window.openSlot(3);
+        window.buttamam->click();
+    });
+    EXPECT_EQ(record.paths[0]->text(), QString());
+    EXPECT_TRUE(record.paths[1]->text().endsWith(u"b.png"_s));
+    EXPECT_EQ(record.paths[2]->text(), third);
+    EXPECT_TRUE(secilenresim2.isEmpty());
+    EXPECT_FALSE(picturesConfirmed);
+    EXPECT_FALSE(ui::Windows::isLoaded<frmpicture>());
+}
+
+TEST(PictureSlots, CancelAndTheCloseBoxHandBackNothing)
+{
+    for (const bool closeBox : {false, true}) {
+        Record record;
+        const QString first = mediatest::writePicture(u"a.png"_s, {64, 48});
+        record.paths[0]->setText(first);
+        record.open([closeBox](frmpicture& window) {
+            window.selectSlot(1);
+            window.menuItem(u"mnusil"_s)->trigger();
+            if (closeBox)
+                window.close();
+            else
+                window.Butİptal->click();
+        });
+        EXPECT_EQ(record.paths[0]->text(), first) << closeBox;
+        EXPECT_FALSE(picturesConfirmed);
+    }
+}
+
+TEST(PictureSlots, ThumbnailsTakeThePicturesProportions)
+{
+    Record record;
+    record.paths[0]->setText(mediatest::writePicture(u"wide.png"_s, {640, 480}));
+    record.paths[1]->setText(mediatest::writePicture(u"tall.png"_s, {480, 640}));
+    record.paths[2]->setText(mediatest::writePicture(u"square.png"_s, {200, 200}));
+    record.open([](frmpicture& window) {
+        EXPECT_DOUBLE_EQ(window.slot(1).WidthTwips(), 750);
+        EXPECT_DOUBLE_EQ(window.slot(1).HeightTwips(), 562.5);
+        EXPECT_DOUBLE_EQ(window.slot(2).WidthTwips(), 562.5);
+        EXPECT_DOUBLE_EQ(window.slot(2).HeightTwips(), 750);
+        EXPECT_DOUBLE_EQ(window.slot(3).WidthTwips(), 750);
+        EXPECT_DOUBLE_EQ(window.slot(3).HeightTwips(), 750);
+        // An empty slot keeps its square.
+        EXPECT_DOUBLE_EQ(window.slot(4).WidthTwips(), 750);
+        EXPECT_TRUE(window.slot(4).Picture().isNull());
+        window.close();
+    });
+}
+
+TEST(PictureSlots, AnUnreadablePictureIsToldItsSlotStaysEmptyAndItsPathIsKept)
+{
+    Record record;
+    const QString broken = mediatest::writePicture(u"broken.jpg"_s, {10, 10});
+    {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("not a picture");
+    }
+    const QString missing = u"/no/such/folder/x.jpg"_s;
+    record.paths[0]->setText(broken);
+    record.paths[1]->setText(missing);
+    ui::testing::answerMessageBox([&](const ui::MessageBoxRequest& box) {
+        EXPECT_TRUE(box.text.startsWith(dilmetni(u"msgresimokunamadi"_s)));
+        EXPECT_TRUE(box.text.contains(u"broken.jpg"_s));
+        EXPECT_TRUE(box.text.contains(u"x.jpg"_s));
+        return int(ui::vbOK);
+    });
+    record.open([](frmpicture& window) {
+        EXPECT_TRUE(window.slot(1).Picture().isNull());
+        window.selectSlot(1);
+        window.buttamam->click();
+    });
+    EXPECT_EQ(record.paths[0]->text(), broken);
+    EXPECT_EQ(record.paths[1]->text(), missing);
+}
+
+TEST(PictureSlots, TheLargeViewIsFittedCentredAndZoomedFromItsFittedSize)
+{
+    Record record;
+    record.paths[0]->setText(mediatest::writePicture(u"wide.png"_s, {640, 480}));
+    record.open([](frmpicture& window) {
+        window.selectSlot(1);
+        EXPECT_EQ(window.lblImg->text(), u"1"_s);
+        EXPECT_EQ(window.viewTwips(), QSizeF(4000, 3000));
+        EXPECT_TRUE(window.VSlfoto->isHidden());
+        EXPECT_TRUE(window.HSlFoto->isHidden());
+        EXPECT_FALSE(window.menuItem(u"mnu100"_s)->isEnabled());
+        window.zoom(4);
+        EXPECT_EQ(window.viewTwips(), QSizeF(16000, 12000));
+        window.zoom(1.5);
+        EXPECT_EQ(window.viewTwips(), QSizeF(6000, 4500));
+        EXPECT_FALSE(window.HSlFoto->isHidden());
+        EXPECT_EQ(window.HSlFoto->maximum(), 1960);
+        EXPECT_EQ(window.HSlFoto->value(), 980);
+        EXPECT_FALSE(window.menuItem(u"mnu150"_s)->isEnabled());
+        EXPECT_TRUE(window.menuItem(u"mnu100"_s)->isEnabled());
+        // Another slot's picture comes back at 100 %.
+        window.selectSlot(2);
+        EXPECT_EQ(window.viewTwips(), QSizeF(media::frameInner, media::frameInner));
+        EXPECT_FALSE(window.menuItem(u"mnu100"_s)->isEnabled());
+        window.close();
+    });
+}
+
+// Centring a view in its frame of inner size 4040: the bar's maximum, changes and value, and
+// whether it shows.
+TEST(PictureSlots, ScrollBarsCentreTheView)
+{
+    struct Case {
+        double view;
+        int maximum, smallChange, largeChange, value;
+        bool visible;
+    };
+    const Case cases[] = {
+        {4000, -40, 100, 200, -20, false}, // 640 x 480 at 100 %: centred, 20 from the left
+        {3000, -1040, 75, 150, -520, false}, // ... and 520 from the top
+        {6000, 1960, 150, 300, 980, true},   // 150 % across
+        {4500, 460, 112, 225, 230, true},    // 150 % down: 112.5 rounds to even
+        {4040, 0, 101, 202, 0, false},       // as large as the frame: no bar
+    };
+    for (const Case& c : cases) {
+        const media::ScrollSetting setting = media::centringScroll(c.view, media::frameInner);
+        EXPECT_EQ(setting.maximum, c.maximum) << c.view;
+        EXPECT_EQ(setting.smallChange, c.smallChange) << c.view;
+        EXPECT_EQ(setting.largeChange, c.largeChange) << c.view;
+        EXPECT_EQ(setting.value, c.value) << c.view;
+        EXPECT_EQ(setting.visible, c.visible) << c.view;
+    }
+    EXPECT_EQ(media::fittedSize({9600, 7200}), QSizeF(4000, 3000));
+    EXPECT_EQ(media::fittedSize({7200, 9600}), QSizeF(3000, 4000));
+    EXPECT_EQ(media::fittedSize({}), QSizeF(4000, 4000));
+}
+
+TEST(PictureSlots, TheEditorsSavedFileBecomesTheSelectedSlotsPath)
+{
+    Record record;
+    const QString drawn = mediatest::writePicture(u"drawn.bmp"_s, {40, 30});
+    record.open([&](frmpicture& window) {
+        window.selectSlot(2);
+        ui::testing::answerModal([&](QWidget& editor) {
+            resimyolu = drawn; // the editor saved a new file
+            ui::unload(&editor);
+        });
+        window.picfoto_DblClick();
+        EXPECT_EQ(window.slotPath(2), drawn);
+        EXPECT_EQ(window.txtfoto->text(), drawn);
+        EXPECT_TRUE(resimyolu.isEmpty());
+        window.buttamam->click();
+    });
+    EXPECT_EQ(record.paths[1]->text(), drawn);
+}
+
+} // namespace

@@ -1,0 +1,152 @@
+#include "support/ChildProcess.h"
+
+#include "support/TestEnvironment.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QThread>
+#include <QDeadlineTimer>
+#include <QProcessEnvironment>
+#include <cstdio>
+
+namespace testsupport {
+
+namespace {
+
+const QString workVariable = QStringLiteral("CORVANE_CHILD_WORK");
+const QString homeVariable = QStringLiteral("CORVANE_CHILD_HOME");
+const QString configVariable = QStringLiteral("CORVANE_CHILD_CONFIG");
+const QByteArray linePrefix = "@child: ";
+
+} // namespace
+
+ChildProcess::ChildProcess(const QString& test, const QString& work)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(workVariable, work);
+    environment.insert(homeVariable, programFolder());
+    environment.insert(configVariable, settingsFolder());
+    // The child's own fresh folders go below the parent's, which is removed after the test
+    // even when the child is killed before it could remove them.
+    const QString temporary = QDir(programFolder()).filePath(QStringLiteral("child-temp"));
+    QDir().mkpath(temporary);
+    environment.insert(QStringLiteral("TMPDIR"), temporary);
+    process_.setProcessEnvironment(environment);
+    process_.setProcessChannelMode(QProcess::SeparateChannels);
+    process_.setStandardErrorFile(QProcess::nullDevice());
+    process_.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--gtest_filter=") + test, QStringLiteral("--gtest_also_run_disabled_tests")});
+    process_.waitForStarted(10000);
+}
+
+ChildProcess::~ChildProcess()
+{
+    if (process_.state() != QProcess::NotRunning)
+        kill();
+}
+
+void ChildProcess::readLines()
+{
+    pending_ += process_.readAllStandardOutput();
+    qsizetype end;
+    while ((end = pending_.indexOf('\n')) >= 0) {
+        const QByteArray line = pending_.left(end);
+        pending_.remove(0, end + 1);
+        if (line.startsWith(linePrefix))
+            lines_.append(line.mid(linePrefix.size()));
+    }
+}
+
+bool ChildProcess::waitForLine(const QByteArray& line, int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    for (;;) {
+        readLines();
+        if (lines_.contains(line))
+            return true;
+        if (deadline.hasExpired() || process_.state() == QProcess::NotRunning)
+            return false;
+        process_.waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime())));
+    }
+}
+
+QList<QByteArray> ChildProcess::lines()
+{
+    readLines();
+    return lines_;
+}
+
+void ChildProcess::kill()
+{
+    process_.kill();
+    process_.waitForFinished(10000);
+    readLines();
+}
+
+bool ChildProcess::waitForEnd(int ms)
+{
+    const bool ended = process_.waitForFinished(ms);
+    readLines();
+    return ended;
+}
+
+QString childWork()
+{
+    return qEnvironmentVariable(qPrintable(workVariable));
+}
+
+void useParentFolders()
+{
+    qputenv("CORVANE_HOME", qgetenv(qPrintable(homeVariable)));
+    qputenv("CORVANE_CONFIG", qgetenv(qPrintable(configVariable)));
+}
+
+void tellParent(const QByteArray& line)
+{
+    std::fputs((linePrefix + line + '\n').constData(), stdout);
+    std::fflush(stdout);
+}
+
+namespace {
+
+QString startFile(const QString& folder)
+{
+    return QDir(folder).filePath(QStringLiteral("common-start"));
+}
+
+} // namespace
+
+qint64 fixCommonStart(int delayMs)
+{
+    const qint64 start = QDateTime::currentMSecsSinceEpoch() + delayMs;
+    QSaveFile file(startFile(programFolder()));
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(QByteArray::number(start));
+        file.commit();
+    }
+    return start;
+}
+
+qint64 awaitCommonStart()
+{
+    const QString path = startFile(qEnvironmentVariable(qPrintable(homeVariable)));
+    for (int i = 0; i < 600; ++i) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            return file.readAll().toLongLong();
+        QThread::msleep(10);
+    }
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+void waitUntil(qint64 msSinceEpoch)
+{
+    const qint64 left = msSinceEpoch - QDateTime::currentMSecsSinceEpoch();
+    if (left > 0)
+        QThread::msleep(quint64(left));
+}
+
+} // namespace testsupport

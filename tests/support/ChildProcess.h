@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+
+// A second process of the same test executable: another workstation on the test's Data folder,
+// or work that the test stops suddenly. The child runs one disabled worker test (its name
+// begins with DISABLED_, so a normal run passes it by), learns its work from the variable
+// CORVANE_CHILD_WORK and works in the parent test's program and settings folders.
+namespace testsupport {
+
+class ChildProcess {
+public:
+    // Starts the worker test `test` ("DISABLED_Suite.Name") with `work`.
+    ChildProcess(const QString& test, const QString& work);
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    // Waits until the child has written the line `line` (see tellParent), at most `ms`.
+    bool waitForLine(const QByteArray& line, int ms);
+    // Every line the child has told so far.
+    QList<QByteArray> lines();
+    // Stops the child at once, as a power cut or kill -9 would, and waits for its end.
+    void kill();
+    // Waits for the child's own end; false when it did not end within `ms`.
+    bool waitForEnd(int ms);
+
+private:
+    void readLines();
+    QProcess process_;
+    QByteArray pending_;
+    QList<QByteArray> lines_;
+};
+
+// In a worker test: its work (empty when the test is not run as a child), and the parent's
+// folders taken as the child's own.
+QString childWork();
+void useParentFolders();
+// A line the parent waits for.
+void tellParent(const QByteArray& line);
+
+// A moment both processes work from, so that each step of theirs falls at the same time: the
+// parent fixes it `delayMs` from now and returns it; the child waits until it is fixed. In
+// milliseconds since the epoch.
+qint64 fixCommonStart(int delayMs);
+qint64 awaitCommonStart();
+// Sleeps until the moment.
+void waitUntil(qint64 msSinceEpoch);
+
+} // namespace testsupport
