@@ -4,8 +4,17 @@
 // input of each page once, in reading order (or in the order the window's own rules give).
 
 #include "MainWindowTestSupport.h"
+#include "accounts/frmaccount.h"
+#include "accounts/frmcalc.h"
+#include "accounts/frmekstre.h"
+#include "accounts/frmfinansor.h"
+#include "accounts/frmhesap.h"
+#include "accounts/frminbox.h"
+#include "accounts/frminpat.h"
+#include "accounts/frminvoice.h"
 #include "cardiology/frmangio.h"
 #include "cardiology/frmecho.h"
+#include "editor/FrmWrite.h"
 #include "efor/frmefor.h"
 #include "exam/FrmExam.h"
 #include "finder/FrmFind.h"
@@ -16,6 +25,9 @@
 #include "laboratory/frmtestfilter.h"
 #include "mainwindow/frmdailyexam.h"
 #include "mainwindow/frmexamdate.h"
+#include "media/Frmmov.h"
+#include "media/frmpaint.h"
+#include "media/frmpicture.h"
 #include "messages/Frmmsggon.h"
 #include "messages/frmayar.h"
 #include "messages/frmmesajlar.h"
@@ -230,6 +242,18 @@ const ShownWindow windows[] = {
      opener<frmpbar>(),
      {},
      {u"Picture1 and Picture2"_s, u"Picture1 and Picture3"_s, u"Picture2 and Picture3"_s}},
+    {"FrmWrite", opener<FrmWrite>(), {}, {}, {u"cbrenk and PicRenk"_s}},
+    {"frmpicture", opener<frmpicture>()},
+    {"frmpaint", opener<frmpaint>()},
+    {"Frmmov", opener<Frmmov>()},
+    {"frmaccount", opener<frmaccount>(), {}, {}, {u"lblfinansor and comfinansor"_s}},
+    {"frmhesap", opener<frmhesap>()},
+    {"frmekstre", opener<frmekstre>(), {}, {}, {u"menuBar and msgrid1"_s}},
+    {"frminvoice", opener<frminvoice>(), {}, {}, {u"txttarih \""_s, u"menuBar and body"_s}},
+    {"frminpat", opener<frminpat>(), {}, {}, {u"ltoplam \""_s, u"ladres \""_s, u"Shape1 and pfatura"_s}},
+    {"frminbox", opener<frminbox>()},
+    {"frmfinansor", opener<frmfinansor>()},
+    {"frmcalc", opener<frmcalc>(), {}, {}, {u"Text1 and Cancel"_s}},
 };
 
 class WindowLooks : public ::testing::TestWithParam<std::tuple<ShownWindow, Language>> {
