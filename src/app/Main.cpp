@@ -5,6 +5,7 @@
 #include "mainwindow/FrmMain.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/Windows.h"
+#include "windowkit/QtTranslations.h"
 
 #include <QEventLoop>
 #include <QRadioButton>
@@ -26,6 +27,8 @@ void holdSplash()
 
 void Main()
 {
+    // Qt's own buttons and dialogs speak the program's language from the first box on.
+    useQtTranslations();
     Logo& logo = ui::Windows::get<Logo>();
     ui::show(&logo);
 

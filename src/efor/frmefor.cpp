@@ -11,15 +11,15 @@
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
 #include "platform/runtime/RegionalSettings.h"
-#include "platform/shell/Help.h"
 #include "recordkit/ExamWindowParts.h"
 #include "recordkit/FeeEntry.h"
 #include "recordkit/FrameCommands.h"
-#include "recordkit/MainWindowParts.h"
 #include "recordkit/LookupLists.h"
+#include "recordkit/MainWindowParts.h"
 #include "recordkit/RecordCommands.h"
 #include "recordkit/ValueListPopup.h"
 #include "services/ListFillers.h"
+#include "windowkit/ProgramHelp.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -299,7 +299,7 @@ void frmefor::mnudöküm_Click()
 
 void frmefor::mnuyardım1_Click()
 {
-    shell::openHelp(u"Corhelp.hlp"_s, dilmetni(u"Efor"_s));
+    showProgramHelp(u"Corhelp.hlp"_s, dilmetni(u"Efor"_s));
 }
 
 void frmefor::tbToolBar_ButtonClick(const QString& key)

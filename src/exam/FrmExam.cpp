@@ -1,9 +1,7 @@
 #include "exam/FrmExam.h"
 
-#include "core/DatabaseHandles.h"
-#include "recordkit/MainWindowParts.h"
-#include "recordkit/MediaPaths.h"
 #include "core/BranchSettings.h"
+#include "core/DatabaseHandles.h"
 #include "core/IgnoringFailure.h"
 #include "core/ProgramVariables.h"
 #include "data/FeeConversion.h"
@@ -24,16 +22,18 @@
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RegionalSettings.h"
 #include "platform/runtime/RuntimeError.h"
-#include "platform/shell/Help.h"
 #include "platform/ui/Windows.h"
 #include "print/ReportFont.h"
 #include "recordkit/FeeText.h"
 #include "recordkit/MainWindowParts.h"
+#include "recordkit/MainWindowParts.h"
+#include "recordkit/MediaPaths.h"
 #include "recordkit/RecordCommands.h"
 #include "services/BirthEntry.h"
 #include "services/ListFillers.h"
 #include "services/yashesapla.h"
 #include "windowkit/MainPictures.h"
+#include "windowkit/ProgramHelp.h"
 #include "windowkit/frmabout.h"
 
 #include <QAction>
@@ -123,6 +123,9 @@ const MenuPicture menuPictures[] = {
 
 FrmExam::FrmExam()
 {
+    // Tab keeps the order the controls were made in here; the reading order is not yet set on
+    // this window.
+    tabInReadingOrder_ = false;
     setObjectName(QStringLiteral("FrmExam"));
     setWindowTitle(QStringLiteral("FrmExam"));
     setRecordKind({QStringLiteral("Physical Exam"), &rsPhysicalExam, QStringLiteral("\\"), true, true});
@@ -539,7 +542,7 @@ void FrmExam::mnuhakkında_Click()
 
 void FrmExam::mnuyardım1_Click()
 {
-    shell::openHelp(QStringLiteral("Corhelp.hlp"), dilmetni(QStringLiteral("Muayene")));
+    showProgramHelp(QStringLiteral("Corhelp.hlp"), dilmetni(QStringLiteral("Muayene")));
 }
 
 void FrmExam::feeBoxDoubleClicked()

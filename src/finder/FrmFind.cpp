@@ -139,13 +139,13 @@ void FrmFind::placeCriteria(QWidget* body)
         {TxtAnneAdı, "TxtAnneAdı", 1200, 1950, 1695, 285, "Pano1"},
         {TxtBabaAdı, "TxtBabaAdı", 1200, 2235, 1695, 285, "Pano1"},
         {txtidno, "txtidno", 1200, 2525, 1695, 285, "Pano1"},
-        {ComHitap, "ComHitap", 1200, 2810, 1695, 315, "Pano1"},
+        {ComHitap, "ComHitap", 1200, 2810, 1695, 285, "Pano1"},
         {TxtAdres, "TxtAdres", 1200, 3090, 1695, 285, "Pano1"},
         {TxtMail, "TxtMail", 1200, 3375, 1695, 285, "Pano1"},
         {TxtTelefon, "TxtTelefon", 4680, 120, 1695, 285, "Pano1"},
         {TxtMobil, "TxtMobil", 4680, 405, 1695, 285, "Pano1"},
         {TxtFax, "TxtFax", 4680, 675, 1695, 285, "Pano1"},
-        {ComKurum, "ComKurum", 4680, 960, 1695, 315, "Pano1"},
+        {ComKurum, "ComKurum", 4680, 960, 1695, 270, "Pano1"},
         {TxtÇalışan, "TxtÇalışan", 4680, 1230, 1695, 285, "Pano1"},
         {TxtSicil, "TxtSicil", 4680, 1515, 1695, 285, "Pano1"},
         {comgorev, "comgorev", 4680, 1800, 1695, 315, "Pano1"},
@@ -441,9 +441,17 @@ bool FrmFind::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn)
         QTimer::singleShot(0, box, [box] { box->selectAll(); });
     if (dateBoxes().contains(box)) {
-        if (event->type() == QEvent::KeyRelease) {
-            const int key = controls::windowsKeyCode(static_cast<QKeyEvent*>(event)->key());
-            if (!(box == TxtGün && key == 13))
+        const auto* keyEvent = static_cast<QKeyEvent*>(event);
+        if (event->type() == QEvent::KeyPress && !keyEvent->isAutoRepeat()) {
+            keyPressedIn_ = box;
+        } else if (event->type() == QEvent::KeyRelease && !keyEvent->isAutoRepeat()) {
+            // Only a key pressed in this box is checked when released: the release of the
+            // Enter that closed the refusal reaches the box the refusal gave the focus back
+            // to, and must not show the refusal again.
+            const bool pressedHere = keyPressedIn_ == box;
+            keyPressedIn_ = nullptr;
+            const int key = controls::windowsKeyCode(keyEvent->key());
+            if (pressedHere && !(box == TxtGün && key == 13))
                 hatalitarih(box, false);
         } else if (event->type() == QEvent::FocusOut && !checkingDate_) {
             hatalitarih(box, true);

@@ -111,4 +111,6 @@ private:
 
     ReportSettings print_;
     bool checkingDate_ = false;
+    // The date box that received the last key pressed, until that key is released.
+    QLineEdit* keyPressedIn_ = nullptr;
 };

@@ -4,13 +4,13 @@
 #include "lang/dilmetni.h"
 #include "platform/controls/MenuBarFrame.h"
 #include "platform/controls/Twips.h"
-#include "platform/shell/Help.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/Windows.h"
 #include "print/ListPrintout.h"
 #include "print/PrinterDialog.h"
 #include "print/ReportCommands.h"
 #include "print/ReportFont.h"
+#include "windowkit/ProgramHelp.h"
 #include "windowkit/frmabout.h"
 
 #include <QAction>
@@ -99,6 +99,6 @@ void connectListCommands(QDialog& window, const ListWindowMenus& menus, const Li
     QObject::connect(menus.mnuhakkında, &QAction::triggered, &window,
                      [&window] { ui::showModal(&ui::Windows::get<frmabout>(), &window); });
     QObject::connect(menus.mnuyardım1, &QAction::triggered, &window, [printing] {
-        shell::openHelp(QStringLiteral("Corhelp.hlp"), dilmetni(printing.helpKey));
+        showProgramHelp(QStringLiteral("Corhelp.hlp"), dilmetni(printing.helpKey));
     });
 }

@@ -12,6 +12,7 @@
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ListView.h"
+#include "platform/controls/ReadingOrder.h"
 #include "platform/controls/Twips.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/Format.h"
@@ -296,6 +297,7 @@ void frmsearch::onLoad()
         frame->hide();
     TabStrip1->setCurrentIndex(0);
     TabStrip1_Click(0);
+    controls::orderTabByReading(this);
 
     const QDate today = basic::Date();
     dpt2->setDate(today);

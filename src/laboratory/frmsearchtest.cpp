@@ -15,7 +15,6 @@
 #include "platform/dao/Recordset.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RegionalSettings.h"
-#include "platform/shell/Help.h"
 #include "platform/ui/Windows.h"
 #include "print/ListPrintout.h"
 #include "print/PrinterDialog.h"
@@ -23,6 +22,7 @@
 #include "print/ReportFont.h"
 #include "recordkit/WindowReportFont.h"
 #include "services/HiddenLock.h"
+#include "windowkit/ProgramHelp.h"
 #include "windowkit/formdili.h"
 #include "windowkit/formuortala.h"
 #include "windowkit/frmabout.h"
@@ -234,7 +234,7 @@ void frmsearchtest::paintEvent(QPaintEvent* event)
 
 void frmsearchtest::showHelp()
 {
-    shell::openHelp(QStringLiteral("Corhelp.hlp"), windowTitle());
+    showProgramHelp(QStringLiteral("Corhelp.hlp"), windowTitle());
 }
 
 // --- The criteria ---------------------------------------------------------------------------------------

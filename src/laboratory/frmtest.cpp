@@ -24,7 +24,6 @@
 #include "platform/richtext/RichTextBox.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RegionalSettings.h"
-#include "platform/shell/Help.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "print/PrinterDialog.h"
@@ -35,6 +34,7 @@
 #include "services/BirthEntry.h"
 #include "windowkit/MainPictures.h"
 #include "windowkit/MainWindowLink.h"
+#include "windowkit/ProgramHelp.h"
 #include "windowkit/formdili.h"
 #include "windowkit/formuortala.h"
 #include "windowkit/frmabout.h"
@@ -117,8 +117,8 @@ frmtest::frmtest()
     controls::placeControls(body_, {
         {tbToolBar, "tbToolBar", 0, 0, windowWidth, 360},
         {lblisim, "lblisim", 240, 480, 0, 0},
-        {txttarih, "txttarih", 150, 840, 1200, 300},
-        {comtest, "comtest", 1350, 840, 1200, 315},
+        {txttarih, "txttarih", 150, 840, 1290, 300},
+        {comtest, "comtest", 1440, 840, 1110, 315},
         {txtsonuç, "txtsonuç", 2550, 840, 1000, 315},
         {txtbirim, "txtbirim", 3555, 840, 1000, 315},
         {txtmin, "txtmin", 4545, 840, 1000, 315},
@@ -194,7 +194,7 @@ void frmtest::buildMenus()
             [this] { reportPrintCommand(*this); });
     connect(menuItem(QStringLiteral("mnuçık")), &QAction::triggered, this, [this] { ui::unload(this); });
     connect(menuItem(QStringLiteral("mnuyardım1")), &QAction::triggered, this,
-            [] { shell::openHelp(QStringLiteral("Corhelp.hlp"), dilmetni(QStringLiteral("Tetkik"))); });
+            [] { showProgramHelp(QStringLiteral("Corhelp.hlp"), dilmetni(QStringLiteral("Tetkik"))); });
     connect(menuItem(QStringLiteral("mnuhakkında")), &QAction::triggered, this,
             [this] { ui::showModal(&ui::Windows::get<frmabout>(), this); });
 }

@@ -9,10 +9,10 @@
 #include "platform/controls/ListView.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
-#include "platform/shell/Help.h"
 #include "platform/ui/Windows.h"
 #include "windowkit/CatalogueEditor.h"
 #include "windowkit/MainPictures.h"
+#include "windowkit/ProgramHelp.h"
 #include "windowkit/formdili.h"
 #include "windowkit/formuortala.h"
 
@@ -105,7 +105,7 @@ frmtestedit::frmtestedit()
     connect(ButTamam, &QPushButton::clicked, this, &frmtestedit::ButTamam_Click);
     connect(Butİptal, &QPushButton::clicked, this, [this] { ui::unload(this); });
     connect(ButYardım, &QPushButton::clicked, this,
-            [] { shell::openHelp(QStringLiteral("Corhelp.hlp"), dilmetni(QStringLiteral("testduzenle"))); });
+            [] { showProgramHelp(QStringLiteral("Corhelp.hlp"), dilmetni(QStringLiteral("testduzenle"))); });
 }
 
 void frmtestedit::onLoad()

@@ -15,9 +15,9 @@
 #include "platform/dao/Recordset.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RegionalSettings.h"
-#include "platform/shell/Help.h"
 #include "platform/ui/Windows.h"
 #include "recordkit/VisitList.h"
+#include "windowkit/ProgramHelp.h"
 #include "windowkit/formdili.h"
 #include "windowkit/formuortala.h"
 
@@ -81,7 +81,7 @@ frmtestfilter::frmtestfilter()
     });
     connect(Butİptal, &QPushButton::clicked, this, [this] { ui::unload(this); });
     connect(ButYardım, &QPushButton::clicked, this,
-            [] { shell::openHelp(QStringLiteral("Corhelp.hlp"), dilmetni(QStringLiteral("testfiltrele"))); });
+            [] { showProgramHelp(QStringLiteral("Corhelp.hlp"), dilmetni(QStringLiteral("testfiltrele"))); });
 }
 
 void frmtestfilter::onLoad()

@@ -620,6 +620,8 @@ const TextTable::Row kRows[] = {
     {"DoğumYeri", "DoğumYeri"},
     // The record windows: a record deleted meanwhile at another workstation.
     {"msgkayitbulunamadi", "Meanwhile this record was deleted at another workstation or given to another patient."},
+    // F1 or a Help command where no help is installed.
+    {"msgyardimyok", "No help is installed."},
     // The accounts: a payer still named by rows, a VAT rate out of range, a payer's payments
     // invoiced meanwhile at another workstation.
     {"msgfinansorkullaniliyor", "This payer is named by %1 account rows and %2 invoices; deleted, they are left without a payer. Delete it anyway?\r\nRecord : "},

@@ -690,6 +690,8 @@ const TextTable::Row kRows[] = {
     {"kontrol", "kontrol"},
     {"Beklenen Doğum", "Beklenen Doğum"},
     {"msgkayitbulunamadi", "Bu kayıt bu arada başka bir bilgisayarda silinmiş ya da başka bir hastaya verilmiş."},
+    // F1 or a Help command where no help is installed.
+    {"msgyardimyok", "Yardım yüklü değil."},
     // The accounts: a payer still named by rows, a VAT rate out of range, a payer's payments
     // invoiced meanwhile at another workstation.
     {"msgfinansorkullaniliyor", "Bu ödeyen %1 hesap satırında ve %2 faturada geçiyor; silinirse bu satırlar ödeyensiz kalır. Yine de silinsin mi?\r\nSilinecek Kayıt : "},

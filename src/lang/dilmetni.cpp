@@ -1,6 +1,7 @@
 #include "lang/dilmetni.h"
 
 #include "core/MainSettings.h"
+#include "lang/ProgramLanguage.h"
 #include "lang/TextTables.h"
 #include "platform/settings/Registry.h"
 
@@ -21,18 +22,19 @@ QString storeDefaultLanguage(bool keyMissing)
 
 } // namespace
 
-QString dilmetni(QString key)
+QString programLanguage()
 {
-    QString workingText = std::move(key);
-
     // The setting is read afresh on every call, so a change of language applies at once; one
     // read of the store serves the call.
     const std::optional<QString> stored = storedMainSetting(mainsettings::language);
-    QString language = stored.value_or(QString());
-    if (language.isEmpty())
-        language = storeDefaultLanguage(!stored.has_value());
+    const QString language = stored.value_or(QString());
+    return language.isEmpty() ? storeDefaultLanguage(!stored.has_value()) : language;
+}
 
-    if (language == QLatin1String("tr"))
+QString dilmetni(QString key)
+{
+    QString workingText = std::move(key);
+    if (programLanguage() == QLatin1String("tr"))
         turkcemetinler(workingText);
     else
         ingilizcemetinler(workingText);

@@ -12,28 +12,26 @@
 #include "data/OpeningFailure.h"
 #include "data/SettingFile.h"
 #include "data/klasorleriolustur.h"
-#include "lang/dilmetni.h"
 #include "exam/ExamOpener.h"
+#include "lang/dilmetni.h"
 #include "mainwindow/ExitBackup.h"
 #include "mainwindow/LaterCommands.h"
 #include "mainwindow/MainMenus.h"
-#include "windowkit/MainPictures.h"
 #include "mainwindow/MainToolbar.h"
 #include "mainwindow/arkaplanciz.h"
 #include "messages/MessageWindowSupport.h"
 #include "patients/Frmaddress.h"
 #include "patients/frmphone.h"
-#include "print/Letterhead.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/ColorValue.h"
 #include "platform/controls/MenuPictures.h"
 #include "platform/controls/Twips.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/print/Picture.h"
-#include "platform/shell/Help.h"
 #include "platform/ui/EditCommands.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
+#include "print/Letterhead.h"
 #include "services/BirthEntry.h"
 #include "services/ChangeSnapshots.h"
 #include "services/EditionSetup.h"
@@ -43,8 +41,10 @@
 #include "services/gunlukhastalistesi.h"
 #include "services/hastayiyukle.h"
 #include "windowkit/Frmkey.h"
+#include "windowkit/MainPictures.h"
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/MessageBoxFeedback.h"
+#include "windowkit/ProgramHelp.h"
 #include "windowkit/ProgramIcon.h"
 #include "windowkit/ReminderWindows.h"
 #include "windowkit/formdili.h"
@@ -57,6 +57,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -418,6 +419,8 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event)
             iconhtp->SetAutoSize(true);
             arkaplanciz(*this);
         });
+    if (watched == Txtİsim && event->type() == QEvent::KeyPress && findListKey(*static_cast<QKeyEvent*>(event)))
+        return true;
     if (watched == ImgFoto && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         ImgFoto_MouseUp(mouse->button(), mouse->globalPosition().toPoint());
@@ -770,7 +773,7 @@ void FrmMain::Mnucik_Click()
 
 void FrmMain::mnuyardimkonulari_Click()
 {
-    shell::openHelp(QStringLiteral("Helpcor.chm"));
+    showProgramHelp(QStringLiteral("Helpcor.chm"));
 }
 
 void FrmMain::mnuhakkinda_Click()

@@ -21,6 +21,7 @@ class QAction;
 class QComboBox;
 class QDateEdit;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -318,6 +319,8 @@ private:
     // The patient card's events, connected once (FrmMainCard.cpp).
     void connectCardEvents();
     void fillFindList(NameMatching matching);
+    void fitFindList();
+    bool findListKey(const QKeyEvent& key);
     void browse(BrowseDirection direction);
     // Stores the card's row under `name` (a new row when none has it) in one transaction. For a
     // new card (`newCard`), a row of that name found inside the transaction is another

@@ -123,6 +123,11 @@ void FrmMain::connectCardEvents()
     Lstdat->setUniformItemSizes(true);
     connect(Lstdat, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { Lstdat_Click(item->text()); });
+    // Its keys come through the name box (Down, Up, Enter, Esc); its scroll bar stands beside
+    // the names, never over them.
+    Txtİsim->installEventFilter(this);
+    Lstdat->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Lstdat->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     events->onLostFocus(TxtDTarihi, [this] { TxtDTarihi_LostFocus(); });
     events->onLostFocus(Txtyaş, [this] { Txtyaş_LostFocus(); });
 

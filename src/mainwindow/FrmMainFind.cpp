@@ -5,20 +5,19 @@
 #include "core/ProgramVariables.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/clock/Clock.h"
-#include "platform/controls/Twips.h"
 #include "platform/runtime/DateText.h"
 #include "services/hastayiyukle.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 
 namespace {
 
-// The find list's height: a row of 195 twips for each name and one more, at most five rows.
-constexpr int listRowTwips = 195;
-constexpr int listRowsShown = 5;
+// The find list shows up to eight names at once, each row whole; more scroll.
+constexpr int listRowsShown = 8;
 
 } // namespace
 
@@ -47,11 +46,46 @@ void FrmMain::Timer1_Timer()
         else
             datlistele();
     });
-    const int rows = std::min(int(Lstdat->count()) + 1, listRowsShown);
-    Lstdat->resize(Lstdat->width(), controls::twipsToPixels(rows * listRowTwips));
+    fitFindList();
     Lstdat->setVisible(Lstdat->count() > 0);
     if (Lstdat->isVisible())
         Lstdat->raise();
+}
+
+void FrmMain::fitFindList()
+{
+    // As many whole rows as it holds names, up to eight, in the font it shows them in.
+    const int rows = std::clamp(int(Lstdat->count()), 1, listRowsShown);
+    const int rowHeight = Lstdat->count() > 0 ? Lstdat->sizeHintForRow(0) : Lstdat->fontMetrics().height();
+    Lstdat->resize(Lstdat->width(), rows * rowHeight + 2 * Lstdat->frameWidth());
+}
+
+bool FrmMain::findListKey(const QKeyEvent& key)
+{
+    // The name box keeps the focus while the list shows: Down and Up move the highlight
+    // through the names, Enter loads the highlighted person, Esc closes the list.
+    if (Lstdat->isHidden() || Lstdat->count() == 0)
+        return false;
+    const int row = Lstdat->currentRow();
+    switch (key.key()) {
+    case Qt::Key_Down:
+        Lstdat->setCurrentRow(std::min(row + 1, int(Lstdat->count()) - 1));
+        return true;
+    case Qt::Key_Up:
+        Lstdat->setCurrentRow(std::max(row - 1, 0));
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (row < 0)
+            return false;
+        Lstdat_Click(Lstdat->item(row)->text());
+        return true;
+    case Qt::Key_Escape:
+        Lstdat->hide();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void FrmMain::datlistele()

@@ -62,8 +62,12 @@ void FrmMain::ResimBoyutla()
     const float ratio = static_cast<float>(photo.Height() / photo.Width());
     const double frameWidth = controls::pixelsToTwips(Panofoto->width());
     const double frameHeight = controls::pixelsToTwips(Panofoto->height());
-    // The picture's own shape decides which side of the frame it fills.
+    // The picture's own shape decides which side of the frame it fills; a frame the window's
+    // resizing made other than square may need the other side, so the whole picture stays
+    // inside it by its own ratio.
     photoTwips_ = ratio >= 1 ? QSizeF(frameHeight / ratio, frameHeight) : QSizeF(frameWidth, ratio * frameWidth);
+    if (photoTwips_.width() > frameWidth || photoTwips_.height() > frameHeight)
+        photoTwips_ = ratio >= 1 ? QSizeF(frameWidth, ratio * frameWidth) : QSizeF(frameHeight / ratio, frameHeight);
     ImgFoto->setPixmap(QPixmap::fromImage(photo.image()));
     ImgFoto->setScaledContents(true);
     ImgFoto->setGeometry(0, 0, controls::twipsToPixels(photoTwips_.width()),

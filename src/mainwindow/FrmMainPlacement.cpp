@@ -1,5 +1,6 @@
 // The main window's controls and where they stand, in twips, at the base size of the window
-// (9720 x 6900 twips outside); the proportional layout scales them from here.
+// (9720 x 6900 twips outside); the proportional layout scales them from here. The card's strip
+// is tall enough for the square photo frame of 1350 x 1350 twips.
 
 #include "mainwindow/FrmMain.h"
 #include "platform/controls/ControlPlacement.h"
@@ -20,7 +21,7 @@ void FrmMain::placeCardControls()
     QWidget* form = centralWidget();
     // clang-format off
     controls::placeControls(form, {
-        {Picture1, "Picture1", 0, 0, 9600, 1140},
+        {Picture1, "Picture1", 0, 0, 9600, 1470},
         {lisim, "lisim", 120, 150, 900, 255, "Picture1"},
         {Txtİsim, "Txtİsim", 1080, 120, 3300, 315, "Picture1"},
         {Ldogumtarihi, "Ldogumtarihi", 4500, 150, 1200, 255, "Picture1"},
@@ -31,14 +32,14 @@ void FrmMain::placeCardControls()
         {LCinsiyet, "LCinsiyet", 4500, 660, 1200, 255, "Picture1"},
         {ComCinsiyet, "ComCinsiyet", 5760, 600, 1335, 315, "Picture1"},
         {LFotoğraf, "LFotoğraf", 7200, 150, 780, 255, "Picture1"},
-        {Panofoto, "Panofoto", 8040, 60, 1440, 1020, "Picture1"},
-        {ImgFoto, "ImgFoto", 0, 0, 1440, 1020, "Panofoto"},
+        {Panofoto, "Panofoto", 8040, 60, 1350, 1350, "Picture1"},
+        {ImgFoto, "ImgFoto", 0, 0, 1350, 1350, "Panofoto"},
         {tmr_visit, "tmr_visit", 0, 0, 900, 315, "Panofoto"},
-        {Lstdat, "Lstdat", 1080, 435, 3300, 690, "Picture1"},
 
-        {TabStrip1, "TabStrip1", 0, 1200, 9600, 360},
 
-        {PKişisel, "PKişisel", 0, 1560, 9600, 2100},
+        {TabStrip1, "TabStrip1", 0, 1530, 9600, 360},
+
+        {PKişisel, "PKişisel", 0, 1890, 9600, 1830},
         {LKanGrubu, "LKanGrubu", 120, 150, 1500, 255, "PKişisel"},
         {ComKanGrubu, "ComKanGrubu", 1680, 120, 1500, 315, "PKişisel"},
         {LDoğumYeri, "LDoğumYeri", 120, 570, 1500, 255, "PKişisel"},
@@ -53,7 +54,7 @@ void FrmMain::placeCardControls()
         {TxtKimlikNo, "TxtKimlikNo", 6360, 960, 3000, 315, "PKişisel"},
         {Butfoto, "Butfoto", 6360, 1380, 1500, 315, "PKişisel"},
 
-        {PAdres, "PAdres", 0, 1560, 9600, 2100},
+        {PAdres, "PAdres", 0, 1890, 9600, 1830},
         {LHitap, "LHitap", 120, 150, 1020, 255, "PAdres"},
         {ComHitap, "ComHitap", 1200, 120, 1500, 315, "PAdres"},
         {LAdres, "LAdres", 120, 570, 1020, 255, "PAdres"},
@@ -63,18 +64,18 @@ void FrmMain::placeCardControls()
         {TxtAdres4, "TxtAdres4", 1200, 1440, 3600, 285, "PAdres"},
         {Lmail, "Lmail", 5040, 150, 900, 255, "PAdres"},
         {TxtMail, "TxtMail", 6000, 120, 3480, 315, "PAdres"},
-        {LTelefon, "LTelefon", 5040, 570, 900, 255, "PAdres"},
-        {TxtTelefon1, "TxtTelefon1", 6000, 540, 1500, 315, "PAdres"},
-        {ButPhone1, "ButPhone1", 7560, 540, 360, 315, "PAdres"},
-        {TxtTelefon2, "TxtTelefon2", 6000, 900, 1500, 315, "PAdres"},
-        {ButPhone2, "ButPhone2", 7560, 900, 360, 315, "PAdres"},
-        {LMobil, "LMobil", 5040, 1290, 900, 255, "PAdres"},
-        {TxtMobil, "TxtMobil", 6000, 1260, 1500, 315, "PAdres"},
-        {ButPhone3, "ButPhone3", 7560, 1260, 360, 315, "PAdres"},
-        {LFax, "LFax", 5040, 1650, 900, 255, "PAdres"},
-        {TxtFax, "TxtFax", 6000, 1620, 1500, 315, "PAdres"},
+        {LTelefon, "LTelefon", 5040, 510, 900, 255, "PAdres"},
+        {TxtTelefon1, "TxtTelefon1", 6000, 480, 1500, 315, "PAdres"},
+        {ButPhone1, "ButPhone1", 7560, 480, 360, 315, "PAdres"},
+        {TxtTelefon2, "TxtTelefon2", 6000, 840, 1500, 315, "PAdres"},
+        {ButPhone2, "ButPhone2", 7560, 840, 360, 315, "PAdres"},
+        {LMobil, "LMobil", 5040, 1230, 900, 255, "PAdres"},
+        {TxtMobil, "TxtMobil", 6000, 1200, 1500, 315, "PAdres"},
+        {ButPhone3, "ButPhone3", 7560, 1200, 360, 315, "PAdres"},
+        {LFax, "LFax", 5040, 1530, 900, 255, "PAdres"},
+        {TxtFax, "TxtFax", 6000, 1500, 1500, 315, "PAdres"},
 
-        {PKurum, "PKurum", 0, 1560, 9600, 2100},
+        {PKurum, "PKurum", 0, 1890, 9600, 1830},
         {LKurum, "LKurum", 120, 150, 1500, 255, "PKurum"},
         {ComKurum, "ComKurum", 1680, 120, 3600, 315, "PKurum"},
         {butfatbil, "butfatbil", 5400, 120, 1800, 315, "PKurum"},
@@ -88,13 +89,16 @@ void FrmMain::placeCardControls()
         {LYakınlık, "LYakınlık", 4320, 1410, 1300, 255, "PKurum"},
         {comyakinlik, "comyakinlik", 5700, 1380, 2400, 315, "PKurum"},
 
-        {PNot, "PNot", 0, 1560, 9600, 2100},
+        {PNot, "PNot", 0, 1890, 9600, 1830},
         {lnot, "lnot", 120, 150, 1500, 255, "PNot"},
-        {txtnot, "txtnot", 120, 420, 5400, 1560, "PNot"},
+        {txtnot, "txtnot", 120, 420, 5400, 1380, "PNot"},
         {LRefere, "LRefere", 5760, 150, 1500, 255, "PNot"},
         {ComRefere, "ComRefere", 5760, 420, 3600, 315, "PNot"},
         {LDosyano, "LDosyano", 5760, 900, 1500, 255, "PNot"},
         {txtdosyano, "txtdosyano", 5760, 1170, 2400, 315, "PNot"},
+
+        // The find list opens under the name box over the strip's edge and the panels below.
+        {Lstdat, "Lstdat", 1080, 435, 3300, 690},
 
         {Fragizli, "Fragizli", 0, 0, 300, 300},
         {txtkey, "txtkey", 0, 0, 100, 100, "Fragizli"},

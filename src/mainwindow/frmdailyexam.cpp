@@ -11,9 +11,9 @@
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/Twips.h"
-#include "platform/shell/Help.h"
 #include "platform/ui/Windows.h"
 #include "print/BusyPointer.h"
+#include "windowkit/ProgramHelp.h"
 #include "windowkit/formuortala.h"
 
 #include <QCheckBox>
@@ -84,7 +84,7 @@ frmdailyexam::frmdailyexam()
     });
     connect(buttamam, &QPushButton::clicked, this, &frmdailyexam::buttamam_Click);
     connect(butyardim, &QPushButton::clicked, this, [] {
-        shell::openHelp(QStringLiteral("Corhelp.hlp"), dilmetni(QStringLiteral("gunlukmuayeneler")));
+        showProgramHelp(QStringLiteral("Corhelp.hlp"), dilmetni(QStringLiteral("gunlukmuayeneler")));
     });
 }
 

@@ -12,8 +12,8 @@
 #include "platform/runtime/DateSerial.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/Text.h"
-#include "platform/shell/Help.h"
 #include "platform/ui/Windows.h"
+#include "windowkit/ProgramHelp.h"
 #include "windowkit/formuortala.h"
 
 #include <QListWidget>
@@ -61,7 +61,7 @@ frmexamdate::frmexamdate()
     // clang-format off
     controls::placeControls(this, {
         {lblisim, "lblisim", 240, 120, 0, 0},
-        {ltoplam, "ltoplam", 240, 410, 735, 255},
+        {ltoplam, "ltoplam", 240, 410, 900, 255},
         {lbltoplam, "lbltoplam", 1200, 410, 0, 0},
         {msgrid1, "msgrid1", 240, 720, 4560, 2415},
         {ButYardım, "ButYardım", 1680, 3240, 1215, 375},
@@ -88,7 +88,7 @@ frmexamdate::frmexamdate()
     connect(msgrid1, &controls::Grid::DblClick, this, &frmexamdate::msgrid1_DblClick);
     connect(ButTamam, &QPushButton::clicked, this, [this] { ui::unload(this); });
     connect(ButYardım, &QPushButton::clicked, this, [] {
-        shell::openHelp(QStringLiteral("Corhelp.hlp"), dilmetni(QStringLiteral("muayenetarihleri")));
+        showProgramHelp(QStringLiteral("Corhelp.hlp"), dilmetni(QStringLiteral("muayenetarihleri")));
     });
 }
 

@@ -17,12 +17,12 @@
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
 #include "platform/runtime/DateText.h"
-#include "platform/shell/Help.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "services/WorkstationSlots.h"
 #include "windowkit/MainPictures.h"
 #include "windowkit/MainWindowLink.h"
+#include "windowkit/ProgramHelp.h"
 #include "windowkit/frmabout.h"
 
 #include <QMenu>
@@ -444,7 +444,7 @@ void frmmesajlar::Toolbar1_ButtonClick(const QString& key)
 
 void frmmesajlar::mnuyardım1_Click()
 {
-    shell::openHelp(QStringLiteral("Corhelp.hlp"), dilmetni(QStringLiteral("Mesaj")));
+    showProgramHelp(QStringLiteral("Corhelp.hlp"), dilmetni(QStringLiteral("Mesaj")));
 }
 
 void frmmesajlar::mnuhakkında_Click()

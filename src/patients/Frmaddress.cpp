@@ -8,9 +8,9 @@
 #include "platform/controls/Twips.h"
 #include "platform/dao/DaoError.h"
 #include "platform/shell/Desktop.h"
-#include "platform/shell/Help.h"
 #include "platform/ui/Windows.h"
 #include "services/HiddenLock.h"
+#include "windowkit/ProgramHelp.h"
 #include "windowkit/formdili.h"
 
 #include <QEvent>
@@ -177,7 +177,7 @@ void Frmaddress::telefon_Click(QLabel* number)
 
 void Frmaddress::butyardim_Click()
 {
-    shell::openHelp(QStringLiteral("Corhelp.hlp"), dilmetni(QStringLiteral("Adresler")));
+    showProgramHelp(QStringLiteral("Corhelp.hlp"), dilmetni(QStringLiteral("Adresler")));
 }
 
 bool Frmaddress::eventFilter(QObject* watched, QEvent* event)

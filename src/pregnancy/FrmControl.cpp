@@ -12,16 +12,16 @@
 #include "platform/richtext/RichTextBox.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RegionalSettings.h"
-#include "platform/shell/Help.h"
 #include "pregnancy/FrmGravid.h"
 #include "pregnancy/PregnancyDates.h"
 #include "pregnancy/SheetLines.h"
-#include "recordkit/FeeEntry.h"
-#include "recordkit/FrameCommands.h"
 #include "print/ReportCommands.h"
+#include "recordkit/FeeEntry.h"
 #include "recordkit/FeeText.h"
+#include "recordkit/FrameCommands.h"
 #include "recordkit/RecordCommands.h"
 #include "windowkit/MainWindowLink.h"
+#include "windowkit/ProgramHelp.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -189,7 +189,7 @@ void FrmControl::connectEvents()
     recordkit::connectFrameCommands(*this, {nullptr, "mnuyazitipi", "mnuyaziciayarlari", nullptr, nullptr, nullptr},
                                     dlgCommonDialog, {}, {});
     connect(ButYardım, &QPushButton::clicked, this,
-            [] { shell::openHelp(QStringLiteral("Corhelp.hlp"), dilmetni(QStringLiteral("gebetakip"))); });
+            [] { showProgramHelp(QStringLiteral("Corhelp.hlp"), dilmetni(QStringLiteral("gebetakip"))); });
 }
 
 void FrmControl::onLoad()

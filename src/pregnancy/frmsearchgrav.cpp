@@ -7,12 +7,12 @@
 #include "platform/controls/Twips.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/Format.h"
-#include "platform/shell/Help.h"
 #include "pregnancy/ExpectedBirths.h"
 #include "pregnancy/PregnancyOpening.h"
 #include "recordkit/MainWindowParts.h"
 #include "services/ChangeSnapshots.h"
 #include "services/hastayiyukle.h"
+#include "windowkit/ProgramHelp.h"
 
 #include <QHeaderView>
 #include <QListWidget>
@@ -114,5 +114,5 @@ void frmsearchgrav::msgrid1_DblClick()
 
 void frmsearchgrav::ButYardım_Click()
 {
-    shell::openHelp(QStringLiteral("Corhelp.hlp"), dilmetni(QStringLiteral("Beklenen Doğum")));
+    showProgramHelp(QStringLiteral("Corhelp.hlp"), dilmetni(QStringLiteral("Beklenen Doğum")));
 }

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -54,6 +55,8 @@ Frmglas::Frmglas()
     const auto label = [this](QLabel*& member, const char* name, int left, int labelTop) {
         member = new QLabel(this);
         member->setObjectName(QString::fromUtf8(name));
+        // The caption stands at the label's top, over the boxes below it.
+        member->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         member->move(controls::twipsToPixels(QPoint(left, labelTop + top)));
     };
     label(lblisim, "lblisim", 240, 360);
@@ -78,7 +81,9 @@ Frmglas::Frmglas()
             const int number = row * 7 + column + 1;
             auto* box = new QLineEdit(this);
             box->setObjectName(QStringLiteral("Text%1").arg(number));
-            controls::placeInTwips(box, lefts[column], 1200 + row * 240 + top, column == 6 ? 1335 : 800, 285);
+            // A row every 240 twips, each box as wide as its column, so no box covers the next.
+            const int width = column == 6 ? 1335 : std::min(800, lefts[column + 1] - lefts[column]);
+            controls::placeInTwips(box, lefts[column], 1200 + row * 240 + top, width, 240);
             boxes_[number - 1] = box;
         }
     }

@@ -6,9 +6,9 @@
 #include "platform/controls/ListView.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/runtime/DateText.h"
-#include "platform/shell/Help.h"
 #include "platform/ui/MsgBox.h"
 #include "windowkit/MainWindowLink.h"
+#include "windowkit/ProgramHelp.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -88,7 +88,7 @@ bool addAgainConfirmed(const QString& text, const QString& name, const QString& 
 
 void openWriterHelp(const QString& keywordKey)
 {
-    shell::openHelp(QStringLiteral("Corhelp.hlp"), dilmetni(keywordKey));
+    showProgramHelp(QStringLiteral("Corhelp.hlp"), dilmetni(keywordKey));
 }
 
 QString todayText()

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QtMath>
+#include <algorithm>
 
 namespace {
 
@@ -68,6 +69,8 @@ frmglaspw::frmglaspw()
     const auto label = [this](QLabel*& member, const char* name, int left, int top, QWidget* parent) {
         member = new QLabel(parent);
         member->setObjectName(QString::fromUtf8(name));
+        // The caption stands at the label's top, over the boxes below it.
+        member->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         member->move(controls::twipsToPixels(QPoint(left, top)));
     };
     label(lblisim, "lblisim", 480, 2400, this);
@@ -87,7 +90,9 @@ frmglaspw::frmglaspw()
             const int number = row * 7 + column + 1;
             auto* box = new QLineEdit(Panogözlük);
             box->setObjectName(QStringLiteral("Text%1").arg(number));
-            controls::placeInTwips(box, lefts[column], rowTops[row], column == 6 ? 1335 : 800, 285);
+            // Each box as high as its row and as wide as its column, so no box covers the next.
+            const int width = column == 6 ? 1335 : std::min(800, lefts[column + 1] - lefts[column]);
+            controls::placeInTwips(box, lefts[column], rowTops[row], width, 270);
             boxes_[number - 1] = box;
         }
     }

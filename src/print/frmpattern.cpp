@@ -1,4 +1,5 @@
 #include "print/frmpattern.h"
+#include "windowkit/ProgramHelp.h"
 
 #include "core/ProgramVariables.h"
 #include "core/SettingRecords.h"
@@ -296,10 +297,7 @@ void frmpattern::ButTamam_Click()
 
 void frmpattern::ButYardım_Click()
 {
-    ui::CommonDialog help;
-    help.HelpFile = QDir(programyolu).filePath(QStringLiteral("Help/Corhelp.hlp"));
-    help.HelpKey = dilmetni(QStringLiteral("sablon"));
-    help.ShowHelp();
+    showProgramHelp(QStringLiteral("Corhelp.hlp"), dilmetni(QStringLiteral("sablon")));
 }
 
 bool frmpattern::eventFilter(QObject* watched, QEvent* event)

@@ -2,12 +2,12 @@
 
 #include "lang/dilmetni.h"
 #include "platform/controls/MenuPictures.h"
-#include "platform/shell/Help.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/Windows.h"
 #include "print/PrinterDialog.h"
 #include "recordkit/MainWindowParts.h"
 #include "recordkit/RecordWindow.h"
+#include "windowkit/ProgramHelp.h"
 #include "windowkit/frmabout.h"
 
 #include <QAction>
@@ -33,7 +33,7 @@ void connectFrameCommands(RecordWindow& window, const FrameItems& items, ui::Com
         if (dump)
             dump();
     });
-    item(items.helpItem, [helpKey] { shell::openHelp(u"Corhelp.hlp"_s, dilmetni(helpKey)); });
+    item(items.helpItem, [helpKey] { showProgramHelp(u"Corhelp.hlp"_s, dilmetni(helpKey)); });
     const QString aboutItem = items.about ? QString::fromUtf8(items.about) : QString();
     item(items.about, [&window, aboutItem] {
         frmabout& about = ui::Windows::get<frmabout>();

@@ -1,27 +1,17 @@
 #include "recordkit/RecordWindow.h"
 
-#include "windowkit/formuortala.h"
-#include "core/IgnoringFailure.h"
-#include "windowkit/metnisec.h"
-#include "core/ProgramVariables.h"
-#include "windowkit/MainWindowLink.h"
-#include "data/SettingFile.h"
 #include "core/DatabaseHandles.h"
-#include "data/schema/MainSchema.h"
+#include "core/IgnoringFailure.h"
+#include "core/ProgramVariables.h"
 #include "data/FeeConversion.h"
 #include "data/PersonRecords.h"
-#include "print/BusyPointer.h"
-#include "recordkit/FeeEntry.h"
-#include "recordkit/FeeText.h"
-#include "recordkit/LookupLists.h"
-#include "recordkit/MainWindowParts.h"
-#include "recordkit/ReportWriter.h"
-#include "recordkit/WindowReportFont.h"
+#include "data/SettingFile.h"
+#include "data/schema/MainSchema.h"
 #include "lang/dilmetni.h"
-#include "windowkit/formdili.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/ColorValue.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/ReadingOrder.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
 #include "platform/dao/DaoError.h"
@@ -32,8 +22,19 @@
 #include "platform/runtime/Text.h"
 #include "platform/settings/Registry.h"
 #include "platform/ui/MsgBox.h"
+#include "print/BusyPointer.h"
 #include "print/ReportCommands.h"
+#include "recordkit/FeeEntry.h"
+#include "recordkit/FeeText.h"
+#include "recordkit/LookupLists.h"
+#include "recordkit/MainWindowParts.h"
+#include "recordkit/ReportWriter.h"
+#include "recordkit/WindowReportFont.h"
 #include "services/BirthEntry.h"
+#include "windowkit/MainWindowLink.h"
+#include "windowkit/formdili.h"
+#include "windowkit/formuortala.h"
+#include "windowkit/metnisec.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -42,6 +43,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +55,15 @@
 using recordkit::FieldBinding;
 
 namespace {
+
+// The focus leaves a box for another control of the window. A message box or another window
+// that takes the focus for a while (and gives it back) is no leave: a refusal shown from the
+// box's own check must not run that check again, nor a save refused on the box's day bring up
+// the box's leave rules.
+bool leavesForAnotherControl(const QFocusEvent& event)
+{
+    return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
+}
 
 const QString appName = QStringLiteral("Corvane");
 const QString newItem = QStringLiteral("mnuyeni");
@@ -901,7 +912,7 @@ bool RecordWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == parts_.date) {
         if (event->type() == QEvent::FocusIn)
             dateGotFocus();
-        else if (event->type() == QEvent::FocusOut)
+        else if (event->type() == QEvent::FocusOut && leavesForAnotherControl(*static_cast<QFocusEvent*>(event)))
             dateLostFocus();
     } else if (watched == parts_.fee && event->type() == QEvent::FocusOut) {
         // Leaving the fee box writes the fee with two decimals.
@@ -1122,6 +1133,9 @@ void RecordWindow::onLoad()
     ignoringFailure([this] { recordLayout(); });
     ignoringFailure([this] { Setkayitlarioku(); });
     ignoringFailure([this] { AyarOku(); });
+    // Tab reads the window's boxes top to bottom, left to right in a row.
+    if (tabInReadingOrder_)
+        controls::orderTabByReading(this);
 }
 
 bool RecordWindow::onQueryUnload()

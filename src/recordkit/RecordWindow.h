@@ -1,13 +1,13 @@
 #pragma once
 
-#include "recordkit/RecordBinding.h"
-#include "recordkit/VisitList.h"
 #include "platform/controls/MenuTable.h"
 #include "platform/controls/ProportionalLayout.h"
 #include "platform/print/FontStyle.h"
-#include "platform/ui/WindowEvents.h"
 #include "platform/ui/CommonDialog.h"
+#include "platform/ui/WindowEvents.h"
 #include "print/ReportWindow.h"
+#include "recordkit/RecordBinding.h"
+#include "recordkit/VisitList.h"
 
 #include <QDate>
 #include <QDialog>
@@ -202,6 +202,9 @@ public:
     void onUnload() override;
 
 protected:
+    // Whether the kit sets Tab to the reading order of the window's controls at load; a window
+    // whose controls Tab reaches in an order of its own turns it off.
+    bool tabInReadingOrder_ = true;
     RecordWindow();
 
     // Set by the window's constructor, in this order.

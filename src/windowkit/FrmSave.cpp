@@ -7,12 +7,12 @@
 #include "platform/controls/ImageList.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
-#include "platform/shell/Help.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "windowkit/FolderChooser.h"
 #include "windowkit/MainPictures.h"
 #include "windowkit/MainWindowLink.h"
+#include "windowkit/ProgramHelp.h"
 #include "windowkit/formdili.h"
 
 #include <QDir>
@@ -78,7 +78,7 @@ FrmSave::FrmSave()
     connect(ButTamam, &QPushButton::clicked, this, &FrmSave::ButTamam_Click);
     connect(Butİptal, &QPushButton::clicked, this, [this] { ui::unload(this); });
     connect(ButYardım, &QPushButton::clicked, this,
-            [] { shell::openHelp(QStringLiteral("Corhelp.hlp"), dilmetni(QStringLiteral("Yedekle"))); });
+            [] { showProgramHelp(QStringLiteral("Corhelp.hlp"), dilmetni(QStringLiteral("Yedekle"))); });
 }
 
 QString FrmSave::storedFolder()

@@ -6,7 +6,9 @@
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 
+#include <QApplication>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -81,6 +83,55 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"SameDayOtherSpeciality", QStringLiteral("10.05.1980"), cardiologyVisit, false, false},
         DateCase{"SameDaySameSpeciality", QStringLiteral("10.05.1980"), generalVisit, false, true}),
     [](const ::testing::TestParamInfo<DateCase>& info) { return std::string(info.param.name); });
+
+// A message box takes the focus from the date box while it shows, and gives it back.
+void boxTakesTheFocus(QWidget* box)
+{
+    QFocusEvent lost(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(box, &lost);
+}
+
+// A refused date is told once: the refusal taking the focus from the date box is no leave of
+// the box, whose check would tell it a second time.
+TEST(ExaminationDates, ARefusedDateIsToldOnce)
+{
+    setToday(today);
+    loadMain(person, QStringLiteral("10.05.1980"));
+    FrmExam& exam = openExam(person);
+    enter(exam.txttarih);
+    int told = 0;
+    ui::testing::answerMessageBox([&](const ui::MessageBoxRequest&) {
+        ++told;
+        boxTakesTheFocus(exam.txttarih);
+        return ui::vbOK;
+    });
+    exam.txttarih->setDate(today.addDays(1));
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(exam.txttarih->date(), today);
+}
+
+// A save refused because the day has the person's examination already is told once, and
+// nothing else follows: no save question, no second refusal, the typed examination kept.
+TEST(ExaminationDates, ASameDaySaveRefusalIsToldOnce)
+{
+    setToday(today);
+    loadMain(person, QStringLiteral("10.05.1980"));
+    addExamination(person, generalVisit, 20);
+    FrmExam& exam = openExam(person);
+    typeInto(exam.txtşikayet, QStringLiteral("typed on the same day"));
+    enter(exam.txttarih);
+    exam.txttarih->setDate(generalVisit);
+    QStringList told;
+    ui::testing::answerMessageBox([&](const ui::MessageBoxRequest& box) {
+        told << box.text;
+        boxTakesTheFocus(exam.txttarih);
+        return ui::vbOK;
+    });
+    EXPECT_FALSE(exam.saveCommand());
+    EXPECT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+    EXPECT_EQ(storedNumbers(person).size(), 1u);
+    EXPECT_EQ(exam.txtşikayet->toPlainText(), QStringLiteral("typed on the same day"));
+}
 
 // An examination on a day that has one in another speciality is stored beside it.
 TEST(ExaminationDates, SavingOnTheDayOfAnotherSpecialitysVisitStoresASecondRow)

@@ -260,6 +260,36 @@ INSTANTIATE_TEST_SUITE_P(Dates, FinderDateChecks,
                                            DateTyping{"YearOutOfAnyNumbersRange", "1", "1", "1e309", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The refusal of an impossible date is shown once: the Enter that closes it is released in the
+// date box the refusal gives the focus back to, and that release checks nothing.
+TEST_F(FinderWindow, TheEnterThatClosesTheDateRefusalDoesNotShowItAgain)
+{
+    int told = 0;
+    withFinder([&told](FrmFind& finder) {
+        ui::show(&finder);
+        finder.TxtGün->setText(QStringLiteral("31"));
+        ui::testing::answerMessageBox([&told](const ui::MessageBoxRequest&) {
+            ++told;
+            return ui::vbOK;
+        });
+        finder.TxtAy->setFocus();
+        QTest::keyClicks(finder.TxtAy, QStringLiteral("2"));
+        // The user pressed Enter on the box's OK; its release reaches the month box.
+        for (int enter = 0; enter < 3; ++enter)
+            QTest::keyRelease(finder.TxtAy, Qt::Key_Return);
+        // A key typed in the box afterwards is checked again.
+        ui::testing::answerMessageBox([&told](const ui::MessageBoxRequest&) {
+            ++told;
+            return ui::vbOK;
+        });
+        QTest::keyClick(finder.TxtAy, Qt::Key_End);
+        finder.TxtAy->clear();
+        finder.TxtGün->clear();
+        finder.close();
+    });
+    EXPECT_EQ(told, 2);
+}
+
 // The print font and template come back at the next opening from the finder's settings record,
 // the size in whole points.
 TEST_F(FinderWindow, PrintSettingsComeBackAtTheNextOpening)

@@ -69,9 +69,13 @@ TEST_P(CardPhoto, ChosenPictureFillsTheFrameAlongTheSideItsShapeDecides)
 
     EXPECT_EQ(main->txtfoto->text(), path);
     ASSERT_FALSE(main->ImgFoto->pixmap().isNull());
+    // The frame is square at the window's design size.
+    EXPECT_EQ(main->Panofoto->size(), controls::twipsToPixels(QSize(1350, 1350)));
     const double ratio = double(photo.height) / photo.width;
     const QSizeF expected = ratio >= 1 ? QSizeF(frame().height() / ratio, frame().height())
                                        : QSizeF(frame().width(), ratio * frame().width());
+    // The whole picture lies inside the frame.
+    EXPECT_TRUE(main->Panofoto->rect().contains(main->ImgFoto->geometry()));
     EXPECT_NEAR(main->photoSizeTwips().width(), expected.width(), 0.5);
     EXPECT_NEAR(main->photoSizeTwips().height(), expected.height(), 0.5);
     EXPECT_EQ(main->ImgFoto->pos(), QPoint(0, 0));
@@ -90,6 +94,22 @@ INSTANTIATE_TEST_SUITE_P(Pictures, CardPhoto,
                                          PhotoCase{"LandscapeJpeg", 400, 300, "jpg"},
                                          PhotoCase{"SquareBitmap", 200, 200, "bmp"}),
                          [](const testing::TestParamInfo<PhotoCase>& info) { return std::string(info.param.name); });
+
+// A window resized wider than high scales the frame by separate factors: a picture fits inside
+// it by its own ratio, whichever side that fills.
+TEST_P(CardPhoto, ThePictureStaysInsideAFrameTheResizingMadeOtherThanSquare)
+{
+    const PhotoCase& photo = GetParam();
+    main->resize(main->width() * 2, main->height());
+    main->txtfoto->setText(picture(photo));
+    main->ResimBoyutla();
+    const QSizeF shown = main->photoSizeTwips();
+    EXPECT_LE(shown.width(), frame().width() + 0.5);
+    EXPECT_LE(shown.height(), frame().height() + 0.5);
+    EXPECT_NEAR(shown.height() / shown.width(), double(photo.height) / photo.width, 0.01);
+    EXPECT_TRUE(std::abs(shown.width() - frame().width()) < 0.5 || std::abs(shown.height() - frame().height()) < 0.5)
+        << "one side fills the frame";
+}
 
 namespace {
 

@@ -3,7 +3,6 @@
 // Next through the registry in name order.
 
 #include "CardTestSupport.h"
-#include "platform/controls/Twips.h"
 #include "services/HiddenLock.h"
 #include "support/services/LanguageChoice.h"
 #include "support/services/ServicesFixture.h"
@@ -12,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QStyle>
 #include <gtest/gtest.h>
 
 using namespace servicestest;
@@ -49,7 +49,8 @@ TEST_F(FindAsYouType, TurkishLettersFindTheirCapitalsOnTheNextTick)
     main->Timer1_Timer();
     EXPECT_FALSE(main->Lstdat->isHidden());
     EXPECT_EQ(listed(), (QStringList{QStringLiteral("IŞIK Can"), QStringLiteral("Işıl Ak")}));
-    EXPECT_EQ(main->Lstdat->height(), controls::twipsToPixels(3 * 195));
+    // Both names show whole, with no empty rows under them.
+    EXPECT_EQ(main->Lstdat->height(), 2 * main->Lstdat->sizeHintForRow(0) + 2 * main->Lstdat->frameWidth());
     EXPECT_EQ(main->Txtİsim->text(), QStringLiteral("ış"));
     // A second tick without a key does not look again.
     main->Lstdat->clear();
@@ -97,6 +98,66 @@ TEST_F(FindAsYouType, AClickOnAListedNameLoadsThePerson)
     EXPECT_EQ(main->TxtAdres1->text(), QString());
     EXPECT_TRUE(main->Lstdat->isHidden());
     EXPECT_FALSE(commandEnabled(*main, QStringLiteral("mnukaydet"), QStringLiteral("Save")));
+}
+
+TEST_F(FindAsYouType, TheListShowsEightWholeRowsBesideItsScrollBarOverThePanels)
+{
+    for (int i = 0; i < 12; ++i)
+        addPerson(QStringLiteral("Bora %1").arg(i, 2, 10, QLatin1Char('0')), {{"Year of Birth", "1970"}});
+    typeText(main->Txtİsim, QStringLiteral("Bo"));
+    main->Timer1_Timer();
+    ASSERT_EQ(main->Lstdat->count(), 12);
+    QListWidget& list = *main->Lstdat;
+    const int row = list.sizeHintForRow(0);
+    const int inside = list.height() - 2 * list.frameWidth();
+    EXPECT_GE(inside, 8 * row) << "eight rows show whole";
+    EXPECT_LT(inside, 9 * row);
+    // The scroll bar stands beside the names and shows while there are more than fit; no
+    // bar runs along the bottom over the last row.
+    EXPECT_EQ(list.verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    EXPECT_EQ(list.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_LE(list.fontMetrics().horizontalAdvance(QStringLiteral("Bora 11")) +
+                  list.style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+              list.width());
+    // The list is no part of the card's strip, which would cut it off at its edge.
+    EXPECT_NE(list.parentWidget(), main->Picture1);
+    EXPECT_GT(list.geometry().bottom(), main->Picture1->geometry().bottom());
+}
+
+TEST_F(FindAsYouType, DownAndEnterLoadTheHighlightedPerson)
+{
+    main->TxtAdres1->setText(QStringLiteral("yazılmış ama kaydedilmemiş"));
+    typeText(main->Txtİsim, QStringLiteral("ı"));
+    main->Timer1_Timer();
+    ASSERT_EQ(listed(), (QStringList{QStringLiteral("IŞIK Can"), QStringLiteral("Işıl Ak")}));
+    // Down moves into the list, a second Down to the next name, Up back; the focus stays in
+    // the name box and its text as typed.
+    QTest::keyClick(main->Txtİsim, Qt::Key_Down);
+    EXPECT_EQ(main->Lstdat->currentRow(), 0);
+    QTest::keyClick(main->Txtİsim, Qt::Key_Down);
+    QTest::keyClick(main->Txtİsim, Qt::Key_Down);
+    EXPECT_EQ(main->Lstdat->currentRow(), 1) << "the last name stays highlighted";
+    QTest::keyClick(main->Txtİsim, Qt::Key_Up);
+    QTest::keyClick(main->Txtİsim, Qt::Key_Down);
+    EXPECT_EQ(main->Txtİsim->text(), QStringLiteral("ı"));
+    EXPECT_FALSE(main->Lstdat->isHidden());
+    // Enter loads the highlighted person as a click does.
+    QTest::keyClick(main->Txtİsim, Qt::Key_Return);
+    EXPECT_EQ(main->Txtİsim->text(), QStringLiteral("Işıl Ak"));
+    EXPECT_EQ(main->TxtAdres1->text(), QString());
+    EXPECT_TRUE(main->Lstdat->isHidden());
+}
+
+TEST_F(FindAsYouType, EscClosesTheListAndEnterWithoutAHighlightLoadsNobody)
+{
+    typeText(main->Txtİsim, QStringLiteral("ı"));
+    main->Timer1_Timer();
+    QTest::keyClick(main->Txtİsim, Qt::Key_Return);
+    EXPECT_EQ(main->Txtİsim->text(), QStringLiteral("ı"));
+    QTest::keyClick(main->Txtİsim, Qt::Key_Escape);
+    EXPECT_TRUE(main->Lstdat->isHidden());
+    QTest::keyClick(main->Txtİsim, Qt::Key_Down);
+    EXPECT_EQ(main->Lstdat->currentRow(), -1) << "a closed list takes no keys";
 }
 
 // Previous and Next: the names in order are Aslı Kaya, Ayla Gizli (hidden), Ayşe Yıldız,

@@ -7,6 +7,7 @@
 #include "patients/frmphone.h"
 #include "platform/shell/ShellRecorder.h"
 #include "platform/ui/DialogAnswers.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "support/TestEnvironment.h"
 #include "support/services/LanguageChoice.h"
@@ -279,10 +280,14 @@ INSTANTIATE_TEST_SUITE_P(
                       MailCase{"LineFeedAlone", "ayla@ornek.com\nx", nullptr}),
     [](const ::testing::TestParamInfo<MailCase>& info) { return std::string(info.param.name); });
 
-TEST_F(AddressBook, HelpOpensTheAddressesPageOrNothingWithoutAMessage)
+TEST_F(AddressBook, HelpOpensTheAddressesPageOrSaysNoHelpIsInstalled)
 {
     Frmaddress& book = open();
-    // No help installed: nothing opens and nothing is said.
+    // No help installed: nothing opens, and the user is told so.
+    ui::testing::answerMessageBox([](const ui::MessageBoxRequest& box) {
+        EXPECT_EQ(box.text, QStringLiteral("Yardım yüklü değil."));
+        return ui::vbOK;
+    });
     book.butyardim->click();
     EXPECT_TRUE(shell::testing::takeCalls().isEmpty());
 

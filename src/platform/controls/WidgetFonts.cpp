@@ -2,6 +2,7 @@
 
 #include "platform/print/TextMeasure.h"
 
+#include <QApplication>
 #include <QFont>
 
 namespace controls {
@@ -12,6 +13,10 @@ void useStandInFonts()
     for (auto it = standIns.constBegin(); it != standIns.constEnd(); ++it)
         if (!QFont::substitutes(it.key()).contains(it.value()))
             QFont::insertSubstitution(it.key(), it.value());
+    QFont design(QStringLiteral("MS Sans Serif"));
+    design.setPointSizeF(8.25);
+    if (QApplication::font() != design)
+        QApplication::setFont(design);
 }
 
 } // namespace controls

@@ -3,8 +3,10 @@
 // The windows name Windows font families ("MS Sans Serif", "Times New Roman"). Once this has
 // run, every widget font that names one shows the installed family the printouts measure it
 // with (the one table of printing::windowsFamilyStandIns), so a caption is as wide on the
-// screen as on paper. Run it once, right after the application object is made and before any
-// window is built.
+// screen as on paper, and every window's controls show the windows' design font ("MS Sans
+// Serif" 8.25 points) unless a control names its own, so the texts fit the sizes the windows
+// give their controls in twips, whatever the desktop's own font is. Run it once, right after
+// the application object is made and before any window is built.
 namespace controls {
 
 void useStandInFonts();

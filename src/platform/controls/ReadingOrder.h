@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QList>
+
+class QWidget;
+
+// The order in which a window's controls are read: top to bottom, left to right within a row,
+// the controls of a frame or panel together where the frame stands. Tab follows it unless a
+// window gives another order.
+namespace controls {
+
+// The controls of the window that take the focus by Tab (each by itself or through the inner
+// part it hands the focus to), shown or not, in reading order. A control joins the row of the
+// one above it when it starts above that one's middle line (a tall frame counting two lines of
+// text); controls of one row are read by their left edges.
+QList<QWidget*> tabStopsInReadingOrder(QWidget* window);
+
+// Sets the window's Tab order to the reading order of its controls. Run once the controls
+// stand where they are shown, and again after a layout moves them.
+void orderTabByReading(QWidget* window);
+
+} // namespace controls

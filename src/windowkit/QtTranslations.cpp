@@ -1,0 +1,29 @@
+#include "windowkit/QtTranslations.h"
+
+#include "lang/ProgramLanguage.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QTranslator>
+
+void useQtTranslations()
+{
+    // One translator of Qt's texts for the whole program, owned by the application object.
+    static QPointer<QTranslator> turkish;
+    const bool wanted = programLanguage() == QLatin1String("tr");
+    if (wanted && turkish.isNull()) {
+        auto* translator = new QTranslator(QCoreApplication::instance());
+        // "qt_tr" gathers the translations of every Qt module the program uses.
+        if (translator->load(QLocale(QLocale::Turkish), QStringLiteral("qt"), QStringLiteral("_"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+            QCoreApplication::installTranslator(translator))
+            turkish = translator;
+        else
+            delete translator; // not installed: Qt's texts stay English
+    } else if (!wanted && !turkish.isNull()) {
+        QCoreApplication::removeTranslator(turkish);
+        delete turkish;
+    }
+}

@@ -1,0 +1,164 @@
+#include "support/windows/TabOrder.h"
+
+#include "platform/controls/ReadingOrder.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSet>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QWidget>
+#include <algorithm>
+
+namespace windowtest {
+namespace {
+
+bool isProgramControl(const QWidget* widget)
+{
+    const QString name = widget->objectName();
+    return !name.isEmpty() && !name.startsWith(QLatin1String("qt_"));
+}
+
+// The program's control a widget belongs to: itself, or the control whose inner part it is.
+const QWidget* controlOf(const QWidget* widget, const QWidget& window)
+{
+    for (const QWidget* at = widget; at != nullptr && at != &window; at = at->parentWidget())
+        if (isProgramControl(at))
+            return at;
+    return nullptr;
+}
+
+bool isInputKind(const QWidget* control)
+{
+    if (const auto* box = qobject_cast<const QLineEdit*>(control))
+        return !box->isReadOnly();
+    if (const auto* text = qobject_cast<const QTextEdit*>(control))
+        return !text->isReadOnly();
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(control))
+        return !text->isReadOnly();
+    if (const auto* number = qobject_cast<const QAbstractSpinBox*>(control))
+        return !number->isReadOnly();
+    return qobject_cast<const QComboBox*>(control) != nullptr || qobject_cast<const QCheckBox*>(control) != nullptr ||
+           qobject_cast<const QRadioButton*>(control) != nullptr;
+}
+
+// An input the user can reach now: shown, enabled and taking the focus by Tab (through the
+// inner part that takes it for the control).
+bool isReachableInput(const QWidget* control, const QWidget& window)
+{
+    if (!isProgramControl(control) || !isInputKind(control) || !control->isVisibleTo(&window) ||
+        !control->isEnabled())
+        return false;
+    const QWidget* taker = control;
+    while (taker->focusProxy() != nullptr)
+        taker = taker->focusProxy();
+    return (taker->focusPolicy() & Qt::TabFocus) != 0;
+}
+
+QString joined(const QStringList& names)
+{
+    return names.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QStringList tabVisits(const QWidget& window)
+{
+    // The focus chain as Tab walks it from the first input the window shows round to it again: a
+    // widget takes the focus when it accepts it by Tab, is shown and enabled, and hands it to no
+    // other widget.
+    QStringList visits;
+    const QStringList reading = readingOrder(window);
+    const QWidget* start = reading.isEmpty() ? &window : window.findChild<QWidget*>(reading.first());
+    while (start != nullptr && start->focusProxy() != nullptr)
+        start = start->focusProxy();
+    if (start == nullptr)
+        return visits;
+    const QWidget* last = nullptr;
+    const QWidget* at = start;
+    for (int step = 0; step < 100000; ++step) {
+        if ((at->focusPolicy() & Qt::TabFocus) != 0 && at->isVisibleTo(&window) && at->isEnabled() &&
+            at->focusProxy() == nullptr && at->window() == &window) {
+            const QWidget* control = controlOf(at, window);
+            if (control != nullptr && control != last && isReachableInput(control, window)) {
+                last = control;
+                visits << control->objectName();
+            }
+        }
+        at = at->nextInFocusChain();
+        if (at == nullptr || at == start)
+            break;
+    }
+    return visits;
+}
+
+QStringList readingOrder(const QWidget& window)
+{
+    QStringList order;
+    for (const QWidget* control : controls::tabStopsInReadingOrder(const_cast<QWidget*>(&window)))
+        if (isReachableInput(control, window))
+            order << control->objectName();
+    return order;
+}
+
+QStringList tabOrderFaults(const QWidget& window, const QStringList& givenOrder)
+{
+    const QStringList reading = readingOrder(window);
+    QStringList expected;
+    for (const QString& name : givenOrder)
+        if (reading.contains(name))
+            expected << name;
+    for (const QString& name : reading)
+        if (!expected.contains(name))
+            expected << name;
+
+    QStringList faults;
+    QStringList visits = tabVisits(window);
+    for (const QString& name : expected)
+        if (!visits.contains(name))
+            faults << QStringLiteral("Tab never reaches %1").arg(name);
+    QSet<QString> seen;
+    for (const QString& name : visits) {
+        if (seen.contains(name))
+            faults << QStringLiteral("Tab visits %1 twice").arg(name);
+        seen.insert(name);
+    }
+    // Tab goes round: the walk is compared from the first input of the expected order.
+    if (!expected.isEmpty() && visits.contains(expected.first()))
+        std::rotate(visits.begin(), visits.begin() + visits.indexOf(expected.first()), visits.end());
+    if (faults.isEmpty() && visits != expected)
+        faults << QStringLiteral("Tab visits %1; the order expected is %2").arg(joined(visits), joined(expected));
+    return faults;
+}
+
+QStringList tabOrderFaultsOfEveryPage(QWidget& window, const QStringList& givenOrder)
+{
+    QStringList faults = tabOrderFaults(window, givenOrder);
+    const auto onEveryPage = [&](auto* strip, const QString& name) {
+        const int shown = strip->currentIndex();
+        for (int page = 0; page < strip->count(); ++page) {
+            if (page == shown || !strip->isTabEnabled(page))
+                continue;
+            strip->setCurrentIndex(page);
+            for (const QString& fault : tabOrderFaults(window, givenOrder))
+                faults << QStringLiteral("page %1 of %2: %3").arg(page).arg(name, fault);
+        }
+        strip->setCurrentIndex(shown);
+    };
+    for (QTabWidget* pages : window.findChildren<QTabWidget*>())
+        if (isProgramControl(pages) && pages->isVisibleTo(&window))
+            onEveryPage(pages, pages->objectName());
+    for (QTabBar* strip : window.findChildren<QTabBar*>())
+        if (isProgramControl(strip) && strip->isVisibleTo(&window))
+            onEveryPage(strip, strip->objectName());
+    faults.removeDuplicates();
+    return faults;
+}
+
+} // namespace windowtest

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+// The keyboard's way through a window: which inputs Tab reaches and in which order.
+namespace windowtest {
+
+// The enabled inputs the window shows (text, list, date and number boxes, check boxes and
+// option buttons that take the focus by Tab), in the order Tab visits them from the first.
+QStringList tabVisits(const QWidget& window);
+
+// The same inputs in the reading order of the window's controls (platform/controls/ReadingOrder.h).
+QStringList readingOrder(const QWidget& window);
+
+// What is wrong with the window's Tab order as it stands: an input Tab never reaches, one it
+// visits twice, or an order other than the expected one. The expected order is the reading
+// order, unless `givenOrder` names the inputs in another order (the inputs it leaves out then
+// follow in reading order).
+QStringList tabOrderFaults(const QWidget& window, const QStringList& givenOrder = {});
+
+// The same for every page of the window: each tab of its tab strips chosen in turn. Each fault
+// names the page.
+QStringList tabOrderFaultsOfEveryPage(QWidget& window, const QStringList& givenOrder = {});
+
+} // namespace windowtest

@@ -1,0 +1,273 @@
+#include "support/windows/WindowLooks.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTableView>
+#include <QTreeView>
+#include <QWidget>
+
+namespace windowtest {
+namespace {
+
+// A control of the program: named by it, and not one of Qt's own inner parts.
+bool isProgramControl(const QWidget* widget)
+{
+    const QString name = widget->objectName();
+    return !name.isEmpty() && !name.startsWith(QLatin1String("qt_"));
+}
+
+// The controls the window shows now, its own inner parts left out.
+QList<const QWidget*> shownControls(const QWidget& window)
+{
+    QList<const QWidget*> shown;
+    for (const QWidget* control : window.findChildren<QWidget*>())
+        if (isProgramControl(control) && control->isVisibleTo(&window) && !control->isWindow())
+            shown << control;
+    return shown;
+}
+
+QString describe(const QWidget* control, const QString& text)
+{
+    return QStringLiteral("%1 \"%2\"").arg(control->objectName(), text);
+}
+
+// A button's text as shown: "&" marks the access key, "&&" shows one "&".
+QString shownButtonText(QString text)
+{
+    text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QChar(1), QLatin1Char('&'));
+    return text;
+}
+
+// The room a text of these lines takes in a font: the widest line, and a line's height each.
+QSize textSize(const QFontMetrics& metrics, const QString& text)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    int width = 0;
+    for (const QString& line : lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    return {width, metrics.height() + (int(lines.size()) - 1) * metrics.lineSpacing()};
+}
+
+bool showsWholeTextAsTip(const QWidget* control, const QString& text)
+{
+    return !text.isEmpty() && control->toolTip() == text;
+}
+
+// The rectangle a label's text takes inside the label, by the label's alignment.
+QRect labelTextRect(const QLabel* label)
+{
+    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                      -label->margin());
+    if (label->wordWrap())
+        return room;
+    const QSize size = textSize(label->fontMetrics(), label->text());
+    return QStyle::alignedRect(label->layoutDirection(), label->alignment(), size, room);
+}
+
+bool isPlainCaption(const QLabel* label)
+{
+    return !label->text().isEmpty() && label->pixmap().isNull() && label->textFormat() != Qt::RichText &&
+           !(label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+}
+
+void checkLabel(const QLabel* label, QStringList& faults)
+{
+    if (!isPlainCaption(label))
+        return;
+    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                      -label->margin());
+    const QFontMetrics metrics = label->fontMetrics();
+    if (label->wordWrap()) {
+        const QRect needed =
+            metrics.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, label->text());
+        if (needed.height() > room.height() || needed.width() > room.width())
+            faults << describe(label, label->text()) + QStringLiteral(" needs %1 x %2 px, has %3 x %4")
+                                                          .arg(needed.width())
+                                                          .arg(needed.height())
+                                                          .arg(room.width())
+                                                          .arg(room.height());
+        return;
+    }
+    const QSize needed = textSize(metrics, label->text());
+    if (needed.width() > room.width() || needed.height() > room.height())
+        faults << describe(label, label->text()) + QStringLiteral(" needs %1 x %2 px, has %3 x %4")
+                                                      .arg(needed.width())
+                                                      .arg(needed.height())
+                                                      .arg(room.width())
+                                                      .arg(room.height());
+}
+
+void checkButton(const QAbstractButton* button, QStringList& faults)
+{
+    const QString text = shownButtonText(button->text());
+    if (text.isEmpty() || showsWholeTextAsTip(button, button->text()))
+        return;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    QStyle::SubElement element;
+    if (qobject_cast<const QPushButton*>(button))
+        element = QStyle::SE_PushButtonContents;
+    else if (qobject_cast<const QCheckBox*>(button))
+        element = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<const QRadioButton*>(button))
+        element = QStyle::SE_RadioButtonContents;
+    else
+        return; // tool buttons show pictures
+    const QRect room = button->style()->subElementRect(element, &option, button);
+    QSize needed = textSize(button->fontMetrics(), text);
+    if (element == QStyle::SE_PushButtonContents && !button->icon().isNull())
+        needed.rwidth() += button->iconSize().width() + 4;
+    if (needed.width() > room.width() || needed.height() > room.height())
+        faults << describe(button, text) + QStringLiteral(" needs %1 x %2 px, has %3 x %4")
+                                               .arg(needed.width())
+                                               .arg(needed.height())
+                                               .arg(room.width())
+                                               .arg(room.height());
+}
+
+void checkFrameTitle(const QGroupBox* frame, QStringList& faults)
+{
+    const QString title = shownButtonText(frame->title());
+    if (title.isEmpty())
+        return;
+    const int needed = frame->fontMetrics().horizontalAdvance(title) + 2 * frame->fontMetrics().height();
+    if (needed > frame->width())
+        faults << describe(frame, title) + QStringLiteral(" needs %1 px, has %2").arg(needed).arg(frame->width());
+}
+
+// A date box shows every date of its format whole: the widest day and month of a year are
+// the last ones.
+void checkDateBox(const QDateTimeEdit* box, QStringList& faults)
+{
+    const QLineEdit* editor = box->findChild<QLineEdit*>();
+    if (editor == nullptr)
+        return;
+    const QString widest = box->locale().toString(QDate(2028, 12, 28), box->displayFormat());
+    // The line editor keeps a margin of two pixels on either side of its text and a pixel for
+    // the cursor.
+    const QMargins margins = editor->textMargins();
+    const int room = editor->contentsRect().width() - margins.left() - margins.right() - 5;
+    const int needed = std::max(editor->fontMetrics().horizontalAdvance(widest),
+                                editor->fontMetrics().horizontalAdvance(editor->text()));
+    if (needed > room)
+        faults << describe(box, widest) + QStringLiteral(" needs %1 px, has %2").arg(needed).arg(room);
+}
+
+void checkColumnHeaders(const QWidget* list, const QHeaderView* header, QStringList& faults)
+{
+    if (header == nullptr || !header->isVisibleTo(list) || header->model() == nullptr)
+        return;
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int section = 0; section < header->count(); ++section) {
+        if (header->isSectionHidden(section) || header->sectionSize(section) <= 0)
+            continue;
+        const QString text = header->model()->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (text.isEmpty() ||
+            header->model()->headerData(section, Qt::Horizontal, Qt::ToolTipRole).toString() == text)
+            continue;
+        const int needed = header->fontMetrics().horizontalAdvance(text) + 2 * margin;
+        if (needed > header->sectionSize(section))
+            faults << QStringLiteral("%1 column %2 \"%3\" needs %4 px, has %5")
+                          .arg(list->objectName())
+                          .arg(section)
+                          .arg(text)
+                          .arg(needed)
+                          .arg(header->sectionSize(section));
+    }
+}
+
+// What a control shows of itself inside its parent: a caption its text, any other control the
+// whole of it.
+QRect shownRect(const QWidget* control)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        if (isPlainCaption(label))
+            return labelTextRect(label).translated(label->pos());
+        if (label->pixmap().isNull() && label->frameShape() == QFrame::NoFrame && !label->autoFillBackground())
+            return {}; // an empty transparent label shows nothing
+    }
+    return control->geometry();
+}
+
+bool showsText(const QWidget* control)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return isPlainCaption(label);
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+        return !button->text().isEmpty();
+    return qobject_cast<const QDateTimeEdit*>(control) != nullptr ||
+           qobject_cast<const QGroupBox*>(control) != nullptr;
+}
+
+} // namespace
+
+QStringList cutTexts(const QWidget& window)
+{
+    QStringList faults;
+    for (const QWidget* control : shownControls(window)) {
+        if (const auto* label = qobject_cast<const QLabel*>(control))
+            checkLabel(label, faults);
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+            checkButton(button, faults);
+        else if (const auto* frame = qobject_cast<const QGroupBox*>(control))
+            checkFrameTitle(frame, faults);
+        else if (const auto* date = qobject_cast<const QDateTimeEdit*>(control))
+            checkDateBox(date, faults);
+        else if (const auto* tree = qobject_cast<const QTreeView*>(control))
+            checkColumnHeaders(tree, tree->header(), faults);
+        else if (const auto* table = qobject_cast<const QTableView*>(control))
+            checkColumnHeaders(table, table->horizontalHeader(), faults);
+        // A text is cut where its control reaches out of the container that shows it.
+        const QWidget* container = control->parentWidget();
+        if (container == nullptr || !showsText(control))
+            continue;
+        const QRect shown = shownRect(control);
+        if (!shown.isEmpty() && !container->rect().contains(shown))
+            faults << QStringLiteral("%1 reaches out of %2").arg(control->objectName(), container->objectName());
+    }
+    return faults;
+}
+
+QStringList overlappingControls(const QWidget& window)
+{
+    QStringList faults;
+    QHash<const QWidget*, QList<const QWidget*>> byContainer;
+    for (const QWidget* control : shownControls(window))
+        byContainer[control->parentWidget()] << control;
+    for (auto it = byContainer.cbegin(); it != byContainer.cend(); ++it) {
+        // A picture that fills its whole container is the container's background: what stands
+        // on it covers nothing.
+        QList<const QWidget*> side;
+        for (const QWidget* control : it.value())
+            if (it.key() == nullptr || !control->geometry().contains(it.key()->rect()))
+                side << control;
+        for (qsizetype i = 0; i < side.size(); ++i) {
+            const QRect first = shownRect(side.at(i));
+            for (qsizetype j = i + 1; j < side.size(); ++j) {
+                const QRect common = first.intersected(shownRect(side.at(j)));
+                // Borders that touch by a pixel after rounding the twips do not cover anything.
+                if (common.width() > 1 && common.height() > 1)
+                    faults << QStringLiteral("%1 and %2").arg(side.at(i)->objectName(), side.at(j)->objectName());
+            }
+        }
+    }
+    return faults;
+}
+
+} // namespace windowtest
