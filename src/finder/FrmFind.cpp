@@ -441,7 +441,8 @@ bool FrmFind::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn)
         QTimer::singleShot(0, box, [box] { box->selectAll(); });
     if (dateBoxes().contains(box)) {
-        const auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+        const auto* keyEvent = isKey ? static_cast<QKeyEvent*>(event) : nullptr;
         if (event->type() == QEvent::KeyPress && !keyEvent->isAutoRepeat()) {
             keyPressedIn_ = box;
         } else if (event->type() == QEvent::KeyRelease && !keyEvent->isAutoRepeat()) {
