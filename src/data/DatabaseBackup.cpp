@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <algorithm>
 
 namespace {
@@ -63,17 +64,17 @@ void copyTogether(const std::vector<dao::DatabaseCopy>& copies, QString& failing
         return;
     }
     std::vector<QString> written;
+    // A copy that fails, whatever stops it, takes the ones written before it away with it.
+    auto removeWritten = qScopeGuard([&written] {
+        for (const QString& path : written)
+            removeWithJournal(path);
+    });
     for (const dao::DatabaseCopy& copy : copies) {
         failing = copy.target;
         written.push_back(copy.target);
-        try {
-            copyStep()(copy.source, copy.target);
-        } catch (...) {
-            for (const QString& path : written)
-                removeWithJournal(path);
-            throw;
-        }
+        copyStep()(copy.source, copy.target);
     }
+    removeWritten.dismiss();
 }
 
 // One line pair of the failure message: the file and the reason.

@@ -121,12 +121,16 @@ void FrmMain::mnugeriyukle_Click()
         // The chosen files are replaced all together, or none is.
         if (const std::exception_ptr error = programErrorOf([&] { restoreDatabaseFiles(chosen); })) {
             QString file = dataPath(QString());
+            // Only the database's errors name a file; the program's other errors leave the
+            // Data folder as the place of the failure.
             try {
                 std::rethrow_exception(error);
             } catch (const dao::DaoError& failure) {
                 if (!failure.filePath().isEmpty())
                     file = failure.filePath();
-            } catch (...) {
+            } catch (const basic::RuntimeError&) {
+            } catch (const files::FileError&) {
+            } catch (const registry::SettingsError&) {
             }
             if (file.endsWith(QStringLiteral(".partial")))
                 file.chop(8);

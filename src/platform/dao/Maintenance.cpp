@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -163,36 +164,36 @@ void CopyDatabasesTogether(const std::vector<DatabaseCopy>& copies)
     auto connection = openAll();
     std::vector<QString> written;
     sqlite3* target = nullptr;
-    try {
-        for (size_t i = 0; i < copies.size(); ++i) {
-            const QString& path = copies[i].target;
-            written.push_back(path);
-            const int opened = sqlite3_open_v2(QFile::encodeName(path).constData(), &target,
-                                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-            if (opened != SQLITE_OK)
-                detail::failWith(target, opened, path);
-            sqlite3_backup* backup = sqlite3_backup_init(target, "main", connection->handle(), schemas[i].constData());
-            if (!backup)
-                detail::failWith(target, sqlite3_errcode(target), path);
-            const int stepped = sqlite3_backup_step(backup, -1);
-            const int finished = sqlite3_backup_finish(backup);
-            if (stepped != SQLITE_DONE)
-                detail::failWith(target, stepped, path);
-            if (finished != SQLITE_OK)
-                detail::failWith(target, finished, path);
-            sqlite3_close_v2(target);
-            target = nullptr;
-            flushToDisk(path, false);
-        }
-    } catch (...) {
+    // Whatever ends the copying early leaves no copy behind, and no connection open.
+    auto undo = qScopeGuard([&] {
         if (target)
             sqlite3_close_v2(target);
         connection->close();
         locks->close();
         for (const QString& path : written)
             removeWithJournal(path);
-        throw;
+    });
+    for (size_t i = 0; i < copies.size(); ++i) {
+        const QString& path = copies[i].target;
+        written.push_back(path);
+        const int opened = sqlite3_open_v2(QFile::encodeName(path).constData(), &target,
+                                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (opened != SQLITE_OK)
+            detail::failWith(target, opened, path);
+        sqlite3_backup* backup = sqlite3_backup_init(target, "main", connection->handle(), schemas[i].constData());
+        if (!backup)
+            detail::failWith(target, sqlite3_errcode(target), path);
+        const int stepped = sqlite3_backup_step(backup, -1);
+        const int finished = sqlite3_backup_finish(backup);
+        if (stepped != SQLITE_DONE)
+            detail::failWith(target, stepped, path);
+        if (finished != SQLITE_OK)
+            detail::failWith(target, finished, path);
+        sqlite3_close_v2(target);
+        target = nullptr;
+        flushToDisk(path, false);
     }
+    undo.dismiss();
     connection->close();
     locks->close();
 }
