@@ -1,0 +1,187 @@
+#include "SmtpTestServer.h"
+
+#include "platform/mail/SmtpSender.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QTemporaryDir>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using namespace mail;
+
+namespace {
+
+class SmtpSending : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(server_.running()) << server_.failure().toStdString(); }
+
+    SmtpServer plainServer() const
+    {
+        SmtpServer server;
+        server.host = QStringLiteral("127.0.0.1");
+        server.port = server_.port();
+        server.security = SmtpServer::Plain;
+        server.timeoutSeconds = 20;
+        return server;
+    }
+
+    static MailMessage letter(const QStringList& to)
+    {
+        return {QStringLiteral("klinik@example.com"), to, {}, QStringLiteral("Tahlil sonuçları"),
+                QStringLiteral("Merhaba"), QString()};
+    }
+
+    static QString unixLines(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+    SmtpTestServer server_;
+};
+
+} // namespace
+
+TEST_F(SmtpSending, AMessageArrivesWithItsHeadersTurkishTextAndAttachment)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("rapor_şema.bin"));
+    QByteArray content;
+    for (int i = 0; i < 3000; ++i)
+        content.append(static_cast<char>(i % 256));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+
+    MailMessage message = letter({QStringLiteral("ayse@example.com")});
+    message.subject = QStringLiteral("Şükrü Çağlar'ın İğneada muayene raporu: ğüşıöç ĞÜŞİÖÇ");
+    message.body = QStringLiteral("Sayın Ayşe Öztürk,\r\nİlaçlarınızı günde üç kez alınız.\n.\n"
+                                  ".nokta ile başlayan satır\nFrom satırı\r\nSon satır: ĞÜŞİÖÇ ğüşıöç");
+    message.attachment = path;
+    const MailOutcome outcome = sendBySmtp(plainServer(), message);
+    ASSERT_TRUE(outcome.sent()) << outcome.detail.toStdString();
+
+    const auto received = server_.messages();
+    ASSERT_EQ(received.size(), 1);
+    const QJsonObject& m = received.first();
+    EXPECT_EQ(m[u"mail_from"].toString(), QStringLiteral("klinik@example.com"));
+    EXPECT_EQ(m[u"rcpt_tos"].toArray(), QJsonArray({QStringLiteral("ayse@example.com")}));
+    EXPECT_EQ(m[u"from"].toString(), QStringLiteral("klinik@example.com"));
+    EXPECT_EQ(m[u"to"].toString(), QStringLiteral("ayse@example.com"));
+    EXPECT_EQ(m[u"subject"].toString(), message.subject);
+    EXPECT_FALSE(m[u"date"].toString().isEmpty());
+    EXPECT_TRUE(m[u"message_id"].toString().endsWith(QStringLiteral("@example.com>")));
+    EXPECT_EQ(m[u"content_type"].toString(), QStringLiteral("multipart/mixed"));
+    EXPECT_EQ(m[u"text_charset"].toString(), QStringLiteral("utf-8"));
+    EXPECT_EQ(unixLines(m[u"text"].toString()), unixLines(message.body));
+    const QJsonArray attachments = m[u"attachments"].toArray();
+    ASSERT_EQ(attachments.size(), 1);
+    EXPECT_EQ(attachments[0][u"filename"].toString(), QStringLiteral("rapor_şema.bin"));
+    EXPECT_EQ(QByteArray::fromBase64(attachments[0][u"data"].toString().toLatin1()), content);
+    const QJsonArray names = m[u"header_names"].toArray();
+    for (const char* name : {"Date", "From", "To", "Subject", "Message-ID"})
+        EXPECT_TRUE(names.contains(QString::fromLatin1(name))) << name;
+    EXPECT_FALSE(names.contains(QStringLiteral("Bcc")));
+}
+
+TEST_F(SmtpSending, EachRecipientIsItsOwnEnvelopeAddress)
+{
+    const MailOutcome outcome =
+        sendBySmtp(plainServer(), letter({QStringLiteral("ayse@example.com"), QStringLiteral("mehmet@example.org")}));
+    ASSERT_TRUE(outcome.sent()) << outcome.detail.toStdString();
+    const auto received = server_.messages();
+    ASSERT_EQ(received.size(), 1);
+    EXPECT_EQ(received[0][u"rcpt_tos"].toArray(),
+              QJsonArray({QStringLiteral("ayse@example.com"), QStringLiteral("mehmet@example.org")}));
+    EXPECT_EQ(received[0][u"to"].toString(), QStringLiteral("ayse@example.com, mehmet@example.org"));
+    EXPECT_TRUE(received[0][u"attachments"].toArray().isEmpty());
+    EXPECT_EQ(unixLines(received[0][u"text"].toString()), QStringLiteral("Merhaba"));
+}
+
+TEST_F(SmtpSending, ARefusedRecipientFailsItsMessageWithTheServersReplyAndTheServerStaysUsable)
+{
+    const MailOutcome refused = sendBySmtp(plainServer(), letter({QStringLiteral("refused@example.com")}));
+    EXPECT_EQ(refused.kind, MailOutcome::Failed);
+    EXPECT_TRUE(refused.detail.contains(QStringLiteral("550"))) << refused.detail.toStdString();
+    EXPECT_TRUE(server_.messages().isEmpty());
+
+    const MailOutcome next = sendBySmtp(plainServer(), letter({QStringLiteral("ayse@example.com")}));
+    EXPECT_TRUE(next.sent()) << next.detail.toStdString();
+    EXPECT_EQ(server_.messages().size(), 1);
+}
+
+TEST_F(SmtpSending, HeaderInjectionIsRefusedBeforeAnythingIsSent)
+{
+    const struct {
+        QString to;
+        QString subject;
+        QString from;
+    } cases[] = {
+        {QStringLiteral("ayse@example.com"), QStringLiteral("Konu\r\nBcc: evil@example.net"), QStringLiteral("k@example.com")},
+        {QStringLiteral("ayse@example.com"), QStringLiteral("Konu\nX-Injected: 1"), QStringLiteral("k@example.com")},
+        {QStringLiteral("ayse@example.com>\r\nRCPT TO:<evil@example.net"), QStringLiteral("Konu"), QStringLiteral("k@example.com")},
+        {QStringLiteral("ayse@example.com\nBcc: evil@example.net"), QStringLiteral("Konu"), QStringLiteral("k@example.com")},
+        {QStringLiteral("ayse@example.com"), QStringLiteral("Konu"), QStringLiteral("k@example.com\r\nBcc: evil@example.net")},
+    };
+    for (const auto& c : cases) {
+        MailMessage message = letter({c.to});
+        message.subject = c.subject;
+        message.from = c.from;
+        EXPECT_EQ(sendBySmtp(plainServer(), message).kind, MailOutcome::Refused) << c.subject.toStdString();
+    }
+    EXPECT_TRUE(server_.messages().isEmpty());
+}
+
+TEST_F(SmtpSending, LoginIsGivenToTheServerAndAWrongPasswordFails)
+{
+    SmtpServer server = plainServer();
+    server.user = QStringLiteral("doktor");
+    server.password = QStringLiteral("gizli şifre");
+    const MailOutcome outcome = sendBySmtp(server, letter({QStringLiteral("ayse@example.com")}));
+    ASSERT_TRUE(outcome.sent()) << outcome.detail.toStdString();
+    ASSERT_EQ(server_.messages().size(), 1);
+    EXPECT_EQ(server_.messages()[0][u"login"].toString(), QStringLiteral("doktor"));
+
+    server.password = QStringLiteral("yanlış");
+    EXPECT_EQ(sendBySmtp(server, letter({QStringLiteral("ayse@example.com")})).kind, MailOutcome::Failed);
+    EXPECT_EQ(server_.messages().size(), 1);
+}
+
+TEST_F(SmtpSending, EncryptionAskedForIsNeverDroppedSilently)
+{
+    // The test server offers no STARTTLS: a connection that must be encrypted is not made plain.
+    SmtpServer server = plainServer();
+    server.security = SmtpServer::StartTls;
+    EXPECT_EQ(sendBySmtp(server, letter({QStringLiteral("ayse@example.com")})).kind, MailOutcome::Failed);
+    server.security = SmtpServer::Tls;
+    EXPECT_EQ(sendBySmtp(server, letter({QStringLiteral("ayse@example.com")})).kind, MailOutcome::Failed);
+    EXPECT_TRUE(server_.messages().isEmpty());
+}
+
+TEST(SmtpSendingWithoutServer, ANonAnsweringServerFails)
+{
+    // A port that was free a moment ago: nothing listens there.
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(probe, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(probe, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const int port = ntohs(address.sin_port);
+    close(probe);
+    SmtpServer server;
+    server.host = QStringLiteral("127.0.0.1");
+    server.port = port;
+    server.security = SmtpServer::Plain;
+    server.timeoutSeconds = 10;
+    const MailMessage message{QStringLiteral("k@example.com"), {QStringLiteral("a@example.com")}, {},
+                              QStringLiteral("s"), QStringLiteral("b"), QString()};
+    const MailOutcome outcome = sendBySmtp(server, message);
+    EXPECT_EQ(outcome.kind, MailOutcome::Failed);
+    EXPECT_FALSE(outcome.detail.isEmpty());
+}
