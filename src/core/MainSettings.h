@@ -65,6 +65,13 @@ inline constexpr MainSettingKey dialerPort{u"PortNo", u"0"};     // "1" to "5"; 
 inline constexpr MainSettingKey dialPrefix{u"SantralNo", u"9,"}; // dialled before the number
 inline constexpr MainSettingKey dialPrefixUsed{u"SHA", u"0"};    // "1": the prefix is dialled
 
+// The clinic's mail server for e-mail sent one message per person (the password is never stored).
+inline constexpr MainSettingKey mailServer{u"SmtpServer", u""};      // host name; empty: not set up
+inline constexpr MainSettingKey mailPort{u"SmtpPort", u"587"};
+inline constexpr MainSettingKey mailSecurity{u"SmtpSecurity", u"starttls"}; // "starttls", "tls", "none"
+inline constexpr MainSettingKey mailUser{u"SmtpUser", u""};          // empty: no login
+inline constexpr MainSettingKey mailSender{u"MailFrom", u""};        // the clinic's own address
+
 } // namespace mainsettings
 
 // The stored text, or the key's missing value.

@@ -627,6 +627,23 @@ const TextTable::Row kRows[] = {
     {"msgfinansorkullaniliyor", "This payer is named by %1 account rows and %2 invoices; deleted, they are left without a payer. Delete it anyway?\r\nRecord : "},
     {"msgkdvorani", "The VAT rate must be a whole number from 0 to 99."},
     {"msgfaturabaskayerde", "Meanwhile these payments were invoiced at another workstation; that invoice is shown."},
+    // The e-mail wizard: the mail server asked for when it is not set up, and the report of
+    // what was sent and what failed.
+    {"inpepostasunucu", "Name of the e-mail (SMTP) server:"},
+    {"inpepostaport", "Port of the e-mail server (587, 465 for an encrypted connection):"},
+    {"msgepostasifreli", "Use an encrypted connection (TLS) to the server?"},
+    {"inpepostakullanici", "User name on the server (leave empty when no login is needed):"},
+    {"inpepostagonderen", "Sender's e-mail address:"},
+    {"inpepostasifre", "Password of the e-mail server (not stored), user: "},
+    {"msgepostaayargecersiz", "This value cannot be used; nothing was sent."},
+    {"msgepostakisiyok", "no longer in the registry"},
+    {"msgepostaadresyok", "no e-mail address"},
+    {"msgepostaadresgecersiz", "not a valid e-mail address"},
+    {"msgepostareddedildi", "not sent"},
+    {"msgepostakonugecersiz", "The subject cannot hold a line break; nothing was sent."},
+    {"msgepostagonderildi", "Messages sent:"},
+    {"msgepostaprogramina", "Recipients handed to the mail program:"},
+    {"msgepostagonderilemedi", "Not sent:"},
 };
 // clang-format on
 

@@ -697,6 +697,23 @@ const TextTable::Row kRows[] = {
     {"msgfinansorkullaniliyor", "Bu ödeyen %1 hesap satırında ve %2 faturada geçiyor; silinirse bu satırlar ödeyensiz kalır. Yine de silinsin mi?\r\nSilinecek Kayıt : "},
     {"msgkdvorani", "KDV oranı 0 ile 99 arasında bir tam sayı olmalıdır."},
     {"msgfaturabaskayerde", "Bu ödemeler bu arada başka bir bilgisayarda faturalandı; o fatura gösteriliyor."},
+    // The e-mail wizard: the mail server asked for when it is not set up, and the report of
+    // what was sent and what failed.
+    {"inpepostasunucu", "E-posta sunucusunun (SMTP) adı:"},
+    {"inpepostaport", "E-posta sunucusunun bağlantı noktası (587, şifreli bağlantıda 465):"},
+    {"msgepostasifreli", "Sunucuya şifreli bağlantı (TLS) kullanılsın mı?"},
+    {"inpepostakullanici", "Sunucudaki kullanıcı adı (giriş gerekmiyorsa boş bırakınız):"},
+    {"inpepostagonderen", "Gönderen e-posta adresi:"},
+    {"inpepostasifre", "E-posta sunucusunun şifresi (saklanmaz), kullanıcı: "},
+    {"msgepostaayargecersiz", "Bu değer kullanılamaz; ileti gönderilmedi."},
+    {"msgepostakisiyok", "kişi artık kayıtlı değil"},
+    {"msgepostaadresyok", "e-posta adresi yok"},
+    {"msgepostaadresgecersiz", "e-posta adresi geçersiz"},
+    {"msgepostareddedildi", "gönderilmedi"},
+    {"msgepostakonugecersiz", "Konu satır sonu içeremez; ileti gönderilmedi."},
+    {"msgepostagonderildi", "Gönderilen ileti:"},
+    {"msgepostaprogramina", "E-posta programına verilen alıcı:"},
+    {"msgepostagonderilemedi", "Gönderilemeyen:"},
 };
 // clang-format on
 

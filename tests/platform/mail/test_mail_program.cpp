@@ -1,3 +1,5 @@
+#include "MailerStandIn.h"
+
 #include "platform/mail/MailProgram.h"
 
 #include <gtest/gtest.h>
@@ -12,48 +14,21 @@ using namespace mail;
 
 namespace {
 
-// The real xdg-email with a stand-in mail program: MAILER names a script made here, which
-// writes the mailto address xdg-email hands it into a file, as a mail program would take it.
 class MailProgramHandOver : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        recorded_ = folder_.filePath(QStringLiteral("recorded.txt"));
-        const QString script = folder_.filePath(QStringLiteral("mailer.sh"));
-        QFile file(script);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\nprintf '%s' \"$1\" > \"" + recorded_.toUtf8() + "\"\n");
-        file.close();
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         attachment_ = folder_.filePath(QStringLiteral("tahlil ğüş.pdf"));
         QFile pdf(attachment_);
         ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
         pdf.write("%PDF-1.4\n");
-        pdf.close();
-        savedMailer_ = qgetenv("MAILER");
-        qputenv("MAILER", script.toUtf8());
-    }
-    void TearDown() override
-    {
-        if (savedMailer_.isNull())
-            qunsetenv("MAILER");
-        else
-            qputenv("MAILER", savedMailer_);
     }
 
-    // The mailto address the stand-in got; an invalid address when it was not run.
-    QUrl recordedAddress() const
-    {
-        QFile file(recorded_);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return QUrl(QString::fromUtf8(file.readAll()), QUrl::StrictMode);
-    }
+    QUrl recordedAddress() const { return mailer_.recordedAddress(); }
 
     QTemporaryDir folder_;
-    QString recorded_;
     QString attachment_;
-    QByteArray savedMailer_;
+    MailerStandIn mailer_;
 };
 
 QStringList values(const QUrlQuery& query, const QString& key)
@@ -114,7 +89,7 @@ TEST_F(MailProgramHandOver, UnsafeMessagesNeverReachTheMailProgram)
     EXPECT_EQ(keptUrl.path(), QStringLiteral("ayse?bcc=evil@example.net"));
     const QUrlQuery kept(keptUrl);
     EXPECT_TRUE(values(kept, QStringLiteral("bcc")).isEmpty()) << "it is no header field of the mailto address";
-    QFile::remove(recorded_);
+    mailer_.forget();
 
     const MailMessage refused[] = {
         {QString(), {QStringLiteral("a@example.com\r\nb@example.com")}, {}, QStringLiteral("s"), QString(), QString()},
@@ -126,18 +101,12 @@ TEST_F(MailProgramHandOver, UnsafeMessagesNeverReachTheMailProgram)
     };
     for (const MailMessage& message : refused)
         EXPECT_EQ(handToMailProgram(message).kind, MailOutcome::Refused) << message.subject.toStdString();
-    EXPECT_FALSE(QFile::exists(recorded_));
+    EXPECT_FALSE(mailer_.wasRun());
 }
 
 TEST_F(MailProgramHandOver, AMailProgramThatFailsIsReported)
 {
-    const QString failing = folder_.filePath(QStringLiteral("failing.sh"));
-    QFile file(failing);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("#!/bin/sh\nexit 1\n");
-    file.close();
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("MAILER", failing.toUtf8());
+    mailer_.failFromNow();
     MailMessage message;
     message.to = QStringList{QStringLiteral("a@example.com")};
     EXPECT_EQ(handToMailProgram(message).kind, MailOutcome::Failed);
