@@ -157,10 +157,11 @@ TEST_F(MailPage, TheSubjectOfThePreviewIsSentButTextTypedThereIsNot)
     EXPECT_EQ(ayartamponu.formadi.trimmed(), QStringLiteral("frmwizardmail"));
 }
 
-TEST_F(MailPage, SendingToAllHandsTheChosenWayToTheMailProgram)
+TEST_F(MailPage, SendingWithoutOpeningTheSecondPageUsesTheStoredChoices)
 {
     MailerStandIn mailer;
-    page_->applyChoices({false, false, true, true});
+    SetKayıtlarıyaz({false, false, true, true});
+    page_->Setkayitlarioku(); // the last step of the wizard's load
     page_->txtkonu->setText(QStringLiteral("Duyuru"));
     EXPECT_EQ(page_->Butgönder_Click().sentCount(), 2);
     const QUrlQuery query(mailer.recordedAddress());
