@@ -10,6 +10,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -82,14 +83,17 @@ const Criterion criteria[] = {
     {u"Chkstres", "Stress", Kind::Flag},
 };
 
-// The columns read before the criteria's own.
-enum Column { cCount, cDate, cName, cDoctor, cFee, cDiagnosis, firstCriterionColumn };
+// The columns listed of every examination kept.
+enum Column { cCount, cDate, cName, cDoctor, cFee, cDiagnosis };
 
+// A given criterion, ready to test: its column among those the row test is given, and its
+// text (a text criterion looks for it through a matcher) or its number.
 struct GivenCriterion {
     Kind kind;
     int column;
     QString wanted;
     double number = 0;
+    std::optional<FoldedMatcher> matcher;
 };
 
 bool marks(Kind kind)
@@ -102,15 +106,17 @@ QString quoted(const char* field)
     return QLatin1Char('"') + QString::fromLatin1(field) + QLatin1Char('"');
 }
 
-bool holds(const GivenCriterion& given, const dao::RowReader& row, Folding folding)
+bool holds(GivenCriterion& given, const dao::RowTestValues& row)
 {
     const QByteArrayView stored = row.utf8(given.column);
-    if (stored.isEmpty() && row.value(given.column).isNull())
+    if (stored.isEmpty() && row.isNull(given.column))
         return false;
+    if (given.kind == Kind::Text)
+        return given.matcher->foundIn(stored);
     const QString text = QString::fromUtf8(stored);
     switch (given.kind) {
     case Kind::Text:
-        return foldedText(text, folding).contains(given.wanted);
+        break;
     case Kind::Exact:
         return text == given.wanted;
     case Kind::Minimum:
@@ -187,52 +193,60 @@ QString unreadNumberBox(const ExamCriteria& typed)
 
 QList<FoundExamination> findExaminations(const ExamCriteria& typed, Folding folding, int speciality)
 {
-    QStringList columns{quoted("Count"),  quoted("Date"), quoted("Name"),
-                        quoted("Doctor"), quoted("Fee"),  quoted("Diagnosis")};
+    // The row test is given the date first, then each criterion's column.
+    QStringList tested{QStringLiteral(":rowtest"), quoted("Date")};
     std::vector<GivenCriterion> given;
     bool marked = typed.dateRange.has_value();
     for (const Criterion& criterion : criteria) {
         const QString box = QString::fromUtf16(criterion.box);
         if (criterion.kind == Kind::Flag ? !typed.ticked.contains(box) : typed.texts.value(box).isEmpty())
             continue;
-        GivenCriterion ready{criterion.kind, static_cast<int>(columns.size()), typed.texts.value(box)};
+        GivenCriterion ready{criterion.kind, static_cast<int>(tested.size() - 1), typed.texts.value(box), 0,
+                             std::nullopt};
         if (ready.kind == Kind::Exact && folding == Folding::Plain)
             ready.kind = Kind::Text;
         if (ready.kind == Kind::Text)
-            ready.wanted = foldedText(ready.wanted, folding);
+            ready.matcher.emplace(ready.wanted, folding);
         if (ready.kind == Kind::Minimum || ready.kind == Kind::Maximum)
             ready.number = readTypedNumber(ready.wanted).value_or(0);
         if (ready.kind == Kind::Position)
             ready.number = typed.maritalIndex;
         marked = marked || marks(ready.kind);
-        columns << quoted(criterion.field);
-        given.push_back(ready);
+        tested << quoted(criterion.field);
+        given.push_back(std::move(ready));
     }
     QList<FoundExamination> found;
     // Only the marital status and the risk flags: they narrow, but list nothing.
     if (!marked)
         return found;
 
-    QString sql = QStringLiteral("SELECT %1 FROM \"Physical Exam\" WHERE \"Speciality\" = ?")
-                      .arg(columns.join(QLatin1Char(',')));
+    // The criteria are tested inside the statement, so only the examinations kept are read
+    // whole, and only they are sorted.
+    const dao::RowTest test = [&given](const dao::RowTestValues& values) {
+        if (values.isNull(0))
+            return false;
+        return std::all_of(given.begin(), given.end(),
+                           [&values](GivenCriterion& criterion) { return holds(criterion, values); });
+    };
+    QString sql = QStringLiteral("SELECT \"Count\",\"Date\",\"Name\",\"Doctor\",\"Fee\",\"Diagnosis\" FROM "
+                                 "\"Physical Exam\" WHERE \"Speciality\" = ?");
     std::vector<dao::Value> parameters{dao::Value(speciality)};
     if (typed.dateRange) {
-        // Whole days: from the first day's start to before the day after the last.
+        // Whole days: from the first day's start to before the day after the last. The date
+        // index reads just that stretch.
         sql += QStringLiteral(" AND \"Date\" >= ? AND \"Date\" < ?");
         parameters.emplace_back(typed.dateRange->first);
         parameters.emplace_back(typed.dateRange->second.addDays(1));
     }
-    sql += QStringLiteral(" ORDER BY \"Date\", \"Count\"");
+    sql += QStringLiteral(" AND row_test(%1)").arg(tested.join(QLatin1Char(',')));
+    // Without a period the table is read in its stored order and the kept rows sorted: walking
+    // the date index would fetch every examination of every year from its own place.
+    sql += typed.dateRange ? QStringLiteral(" ORDER BY \"Date\", \"Count\"")
+                           : QStringLiteral(" ORDER BY +\"Date\", \"Count\"");
     // Read through the database's own connection, whose cache keeps the pages of the last
     // search: the walk only reads while it lasts.
-    dao::RowReader row(dbCorvane, sql, parameters, dao::RowReader::Through::DatabaseConnection);
+    dao::RowReader row(dbCorvane, sql, parameters, dao::RowReader::Through::DatabaseConnection, &test);
     while (row.next()) {
-        if (row.value(cDate).isNull())
-            continue;
-        if (!std::all_of(given.begin(), given.end(), [&row, folding](const GivenCriterion& criterion) {
-                return holds(criterion, row, folding);
-            }))
-            continue;
         FoundExamination examination;
         examination.count = row.value(cCount).toLongLong();
         examination.date = row.day(cDate);

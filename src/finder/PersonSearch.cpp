@@ -185,12 +185,16 @@ private:
 };
 
 // Reads chosen columns of the persons, the row number first; with a test, only of the persons
-// it keeps (the statement's condition then calls it).
+// it keeps (the statement's condition then calls it). In the table's own order, which is
+// quickest to read, or in name order.
+enum class Order { Stored, Name };
+
 class PersonReader {
 public:
     PersonReader(const QList<Column>& columns, const QString& where,
-                 const std::vector<dao::Value>& parameters, const dao::RowTest* test = nullptr)
-        : reader_(dbPersonal, statement(columns, where), parameters,
+                 const std::vector<dao::Value>& parameters, const dao::RowTest* test = nullptr,
+                 Order order = Order::Stored)
+        : reader_(dbPersonal, statement(columns, where, order), parameters,
                   dao::RowReader::Through::DatabaseConnection, test),
           sexes_(sexItems()), hiddenLeftOut_(columns.contains(cKey) && isHiddenLockClosed()),
           hiddenMark_(hiddenMark().toUtf8())
@@ -242,15 +246,15 @@ public:
     }
 
 private:
-    static QString statement(const QList<Column>& columns, const QString& where)
+    static QString statement(const QList<Column>& columns, const QString& where, Order order)
     {
         QStringList names{QStringLiteral("rowid")};
         for (const Column column : columns)
             names << quoted(columnNames[column]);
-        // Read in the table's own order, which is quickest; the caller sorts what it keeps.
-        return QStringLiteral("SELECT %1 FROM \"IDCard\"%2")
+        return QStringLiteral("SELECT %1 FROM \"IDCard\"%2%3")
             .arg(names.join(QLatin1Char(',')),
-                 where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
+                 where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where,
+                 order == Order::Name ? QStringLiteral(" ORDER BY \"Name\"") : QString());
     }
 
     dao::RowReader reader_;
@@ -440,6 +444,25 @@ bool holds(GivenCriterion& given, const TestedPerson& person, const std::optiona
     return false;
 }
 
+// The persons whose names meet the given name criteria, in name order.
+QList<PersonRow> findByName(std::vector<GivenCriterion>& given)
+{
+    std::array<int, std::size(columnNames)> places;
+    places.fill(-1);
+    places[cName] = 0;
+    const dao::RowTest test = [&](const dao::RowTestValues& values) {
+        const TestedPerson person(values, places);
+        return std::all_of(given.begin(), given.end(), [&person](GivenCriterion& criterion) {
+            return holds(criterion, person, std::nullopt);
+        });
+    };
+    QList<PersonRow> rows;
+    PersonReader person(shownColumns, u"row_test(:rowtest,\"Name\")"_s, {}, &test, Order::Name);
+    while (person.next())
+        rows.append(person.row());
+    return rows;
+}
+
 } // namespace
 
 QList<PersonRow> findPersons(const PersonCriteria& typed, Folding folding)
@@ -485,6 +508,15 @@ QList<PersonRow> findPersons(const PersonCriteria& typed, Folding folding)
     }
     if (given.empty())
         return {};
+
+    // Criteria on the name alone are tested as the name index is walked: the index holds every
+    // name in the order listed, and only the persons kept are read from the table, the hidden
+    // ones left out as they are read.
+    const bool nameOnly = std::all_of(given.begin(), given.end(), [](const GivenCriterion& criterion) {
+        return criterion.criterion->rule == Rule::FirstName || criterion.criterion->rule == Rule::Surname;
+    });
+    if (nameOnly)
+        return findByName(given);
 
     // First the criteria's own columns, then the shown ones of the persons kept.
     QList<Column> tested{cKey};

@@ -2,8 +2,7 @@
 
 #include "core/DatabaseHandles.h"
 #include "core/MainSettings.h"
-#include "data/FirstRecord.h"
-#include "platform/dao/Recordset.h"
+#include "platform/dao/RowReader.h"
 #include "platform/dao/TextCollation.h"
 #include "services/HiddenLock.h"
 
@@ -91,14 +90,17 @@ QStringList namesBeginningWith(const QString& typed, NameMatching matching)
     // The names whose letters begin as the typed ones stand together in the index, from the
     // typed text itself on.
     const QString end = stretchEnd(typed);
+    // Read in one forward pass through the database's own connection, each name made a text
+    // only once; a hidden person's mark is compared as stored.
     const bool lockClosed = isHiddenLockClosed();
-    dao::Recordset rows = dbPersonal.OpenRecordset(
-        QStringLiteral("SELECT Name, \"Key\" FROM IDCard WHERE Name >= ? AND Name < ? ORDER BY Name"),
-        {dao::Value(typed), dao::Value(end)});
-    for (; !rows.AtEOF(); rows.MoveNext()) {
-        if (lockClosed && !isPersonVisible(rows.Fields(1)))
+    const QByteArray mark = hiddenMark().toUtf8();
+    dao::RowReader rows(dbPersonal,
+                        QStringLiteral("SELECT Name, \"Key\" FROM IDCard WHERE Name >= ? AND Name < ? ORDER BY Name"),
+                        {dao::Value(typed), dao::Value(end)}, dao::RowReader::Through::DatabaseConnection);
+    while (rows.next()) {
+        if (lockClosed && rows.utf8(1) == QByteArrayView(mark))
             continue;
-        QString name = rows.Fields(0).toString();
+        QString name = QString::fromUtf8(rows.utf8(0));
         if (beginsWith(name, wanted, typed.size(), matching))
             names.append(std::move(name));
     }
@@ -107,27 +109,24 @@ QStringList namesBeginningWith(const QString& typed, NameMatching matching)
 
 BrowseStep browsePerson(const QString& from, BrowseDirection direction)
 {
+    // The name index read from the name on in the direction of the step, row after row only as
+    // long as the persons met are hidden.
     const bool back = direction == BrowseDirection::Previous;
-    bool standing = true;
-    if (from.isEmpty()) {
-        if (!tableHasRows(dbPersonal, "IDCard"))
-            return {BrowseStep::Outcome::EmptyRegistry, {}};
-        if (back)
-            rsIDCard.MoveLast();
-        else
-            rsIDCard.MoveFirst();
-    } else {
-        rsIDCard.Seek(back ? QStringLiteral("<") : QStringLiteral(">"), dao::Value(from));
-        standing = !rsIDCard.NoMatch();
+    QString sql = QStringLiteral("SELECT Name, \"Key\" FROM IDCard");
+    std::vector<dao::Value> parameters;
+    if (!from.isEmpty()) {
+        sql += back ? QStringLiteral(" WHERE Name < ?") : QStringLiteral(" WHERE Name > ?");
+        parameters.emplace_back(from);
     }
-    const auto atEnd = [back] { return back ? rsIDCard.AtBOF() : rsIDCard.AtEOF(); };
-    while (standing && !atEnd() && !isPersonVisible(rsIDCard.Fields(QStringLiteral("Key")))) {
-        if (back)
-            rsIDCard.MovePrevious();
-        else
-            rsIDCard.MoveNext();
+    sql += back ? QStringLiteral(" ORDER BY Name DESC") : QStringLiteral(" ORDER BY Name");
+    dao::RowReader rows(dbPersonal, sql, parameters, dao::RowReader::Through::DatabaseConnection);
+    bool anyone = false;
+    while (rows.next()) {
+        anyone = true;
+        if (isPersonVisible(rows.value(1)))
+            return {BrowseStep::Outcome::Person, rows.value(0).toString()};
     }
-    if (!standing || atEnd())
-        return {BrowseStep::Outcome::End, {}};
-    return {BrowseStep::Outcome::Person, rsIDCard.Fields(QStringLiteral("Name")).toString()};
+    if (!anyone && from.isEmpty())
+        return {BrowseStep::Outcome::EmptyRegistry, {}};
+    return {BrowseStep::Outcome::End, {}};
 }

@@ -38,5 +38,5 @@ struct BrowseStep {
 
 // The person one step from `from` in name order: the last person before it (Previous) or the
 // first after it (Next), whether or not `from` itself is stored. From an empty text, the last
-// (Previous) or the first (Next) person. Leaves the shared card recordset on the person reached.
+// (Previous) or the first (Next) person.
 BrowseStep browsePerson(const QString& from, BrowseDirection direction);

@@ -212,6 +212,30 @@ TEST_F(PersonSearch, HiddenPersonsFollowTheLock)
     EXPECT_EQ(names(listAllPersons()), everyone);
 }
 
+// A search by the name alone follows the lock too, for the first name and for the surname.
+TEST_F(PersonSearch, HiddenPersonsFollowTheLockInANameSearch)
+{
+    struct NameCase {
+        QString box;
+        QString typed;
+        QStringList visible;
+        QStringList everyone;
+    };
+    const NameCase cases[] = {
+        {u"Txtİsim"_s, u"a"_s, {u"Banu Boş"_s}, {u"Ayşe Gizli"_s, u"Banu Boş"_s}},
+        {u"TxtSoyisim"_s, u"i"_s, {}, {u"Ayşe Gizli"_s}},
+        {u"TxtSoyisim"_s, u"O"_s, {u"Banu Boş"_s, u"Cem Yok"_s}, {u"Banu Boş"_s, u"Cem Yok"_s}},
+    };
+    for (const NameCase& typed : cases) {
+        PersonCriteria criteria;
+        criteria.texts.insert(typed.box, typed.typed);
+        setLockOpen(false);
+        EXPECT_EQ(names(findPersons(criteria, Folding::Plain)), typed.visible) << typed.box.toStdString();
+        setLockOpen(true);
+        EXPECT_EQ(names(findPersons(criteria, Folding::Plain)), typed.everyone) << typed.box.toStdString();
+    }
+}
+
 // Without any criterion nobody is found.
 TEST_F(PersonSearch, NoCriterionFindsNobody)
 {
@@ -265,6 +289,14 @@ TEST_F(PersonSearch, PersonsComeInTheOrderOfTheNameIndex)
          !rows.AtEOF(); rows.MoveNext())
         indexOrder << rows.Fields(0).toString();
     EXPECT_EQ(names(listAllPersons()), indexOrder);
+    // Found by the surname, the persons come in the same order.
+    PersonCriteria criteria;
+    criteria.texts.insert(u"TxtSoyisim"_s, u"a"_s);
+    QStringList surnameOrder;
+    for (const QString& name : indexOrder)
+        if (containsFolded(name.mid(name.indexOf(u' ') + 1), u"a"_s, Folding::Turkish))
+            surnameOrder << name;
+    EXPECT_EQ(names(findPersons(criteria, Folding::Turkish)), surnameOrder);
 }
 
 } // namespace

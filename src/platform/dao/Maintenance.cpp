@@ -180,6 +180,13 @@ void CopyDatabasesTogether(const std::vector<DatabaseCopy>& copies)
                                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (opened != SQLITE_OK)
             detail::failWith(target, opened, path);
+        // The copy is a new file that is removed whenever the copying ends early, and flushed to
+        // disk once it is whole: its own journal and flushes on the way would only write
+        // everything twice.
+        const int unjournalled = sqlite3_exec(target, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF",
+                                              nullptr, nullptr, nullptr);
+        if (unjournalled != SQLITE_OK)
+            detail::failWith(target, unjournalled, path);
         sqlite3_backup* backup = sqlite3_backup_init(target, "main", connection->handle(), schemas[i].constData());
         if (!backup)
             detail::failWith(target, sqlite3_errcode(target), path);
