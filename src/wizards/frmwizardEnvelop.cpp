@@ -29,6 +29,9 @@
 namespace {
 
 const QString windowName = QStringLiteral("frmwizardEnvelop");
+// Where the envelope drawing stands on its panel.
+constexpr double envelopeLeftTwips = 200;
+constexpr double envelopeTopTwips = 200;
 
 QString wholeText(double value)
 {
@@ -246,15 +249,16 @@ void frmwizardEnvelop::butonizleme_Click()
     placeItem(ImgAdres, EnvelopeLayout::Address);
     const std::optional<double> width = basic::parseNumber(TxtEn->text());
     const std::optional<double> height = basic::parseNumber(TxtBoy->text());
-    if (width && height && *width > 0 && *height > 0)
+    if (width && height && *width > 0 && *height > 0) {
         PicZarf->resize(pixelsOfMm(*width), pixelsOfMm(*height));
+        envelopeTwips_ = QSizeF(*width, *height) * pageTwipsPerMm;
+    }
     showHalfSize(*ImgIcon, letterheadIconPicture());
     showHalfSize(*ImgBaşlık, letterheadTextPicture());
     ImgBaşlık->setVisible(ComGörünür[EnvelopeLayout::Letterhead]->currentIndex() != 0);
     ImgIcon->setVisible(ComGörünür[EnvelopeLayout::Icon]->currentIndex() != 0);
     ImgPul->move(PicZarf->width() - ImgPul->width() - controls::twipsToPixels(100), controls::twipsToPixels(120));
-    piconiz->CetvelÇiz(QRectF(controls::pixelsToTwips(PicZarf->x()), controls::pixelsToTwips(PicZarf->y()),
-                              controls::pixelsToTwips(PicZarf->width()), controls::pixelsToTwips(PicZarf->height())));
+    piconiz->CetvelÇiz(QRectF(QPointF(envelopeLeftTwips, envelopeTopTwips), envelopeTwips_));
     piconiz->show();
     piconiz->raise();
 }

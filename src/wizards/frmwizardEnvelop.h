@@ -83,6 +83,7 @@ private:
     void placeItem(QLabel* image, int item);
 
     ayarkaydi stored_;
+    QSizeF envelopeTwips_{4560, 2280};
     printing::FontStyle font_;
     qint32 color_ = 0;
 };
