@@ -4,12 +4,17 @@
 #include "WizardFixture.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/SortedListBox.h"
+#include "platform/shell/ShellRecorder.h"
 #include "platform/ui/Windows.h"
+#include "support/TestEnvironment.h"
+#include "support/services/LanguageChoice.h"
 #include "support/services/ServicesFixture.h"
 #include "wizards/PersonFinderLink.h"
 #include "wizards/frmwizardEnvelop.h"
 #include "wizards/frmwizardLabel.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QPushButton>
 
@@ -198,6 +203,37 @@ TEST_F(PersonSelection, EachWizardShowsItsRecordAndOnlyTheLabelWizardItsOwnColou
     EXPECT_EQ(label.palette().color(QPalette::Window), labelColour);
     EXPECT_EQ(label.Pano2->palette().color(QPalette::Window), labelColour);
     EXPECT_NE(envelope.palette().color(QPalette::Window), labelColour);
+}
+
+TEST_F(PersonSelection, HelpOpensThePageOfTheWizardsKeywordInTheLanguage)
+{
+    const QDir help(testsupport::programFolder() + u"/Help"_s);
+    ASSERT_TRUE(help.mkpath(u"."_s));
+    for (const char* page : {"index.html", "Zarf.html", "Etiket.html", "Envelope.html", "Label.html"}) {
+        QFile file(help.filePath(QString::fromLatin1(page)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const struct {
+        const char* language;
+        bool envelope;
+        const char* page;
+    } cases[] = {{"tr", true, "/Help/Zarf.html"},
+                 {"tr", false, "/Help/Etiket.html"},
+                 {"en", true, "/Help/Envelope.html"},
+                 {"en", false, "/Help/Label.html"}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.page);
+        servicestest::useLanguage(QString::fromLatin1(row.language));
+        WizardFrame& wizard = row.envelope ? static_cast<WizardFrame&>(ui::Windows::get<frmwizardEnvelop>())
+                                           : static_cast<WizardFrame&>(ui::Windows::get<frmwizardLabel>());
+        shell::testing::takeCalls();
+        wizard.ButYardım->click();
+        const QList<shell::testing::ShellCall> calls = shell::testing::takeCalls();
+        ASSERT_EQ(calls.size(), 1);
+        EXPECT_TRUE(calls.first().url.toString().endsWith(QString::fromLatin1(row.page)))
+            << calls.first().url.toString().toStdString();
+        ui::unload(&wizard);
+    }
 }
 
 } // namespace
