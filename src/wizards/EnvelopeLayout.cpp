@@ -2,6 +2,7 @@
 
 #include "platform/controls/ColorValue.h"
 #include "platform/print/Surface.h"
+#include "wizards/AddressWizard.h"
 #include "platform/runtime/Numbers.h"
 #include "print/Letterhead.h"
 #include "print/MillimetreLayout.h"
@@ -31,13 +32,7 @@ void fillEnvelopeRecord(ayarkaydi& record, const QString& windowName, const Enve
     record.i7 = basic::CInt(layout.places[E::Address].x());
     record.i8 = basic::CInt(layout.envelope.width());
     record.i9 = basic::CInt(layout.envelope.height());
-    record.i15 = basic::CInt(layout.font.size);
-    record.i16 = layout.font.bold ? -1 : 0;
-    record.i17 = layout.font.italic ? -1 : 0;
-    record.i18 = layout.font.underline ? -1 : 0;
-    record.i19 = layout.font.strikethru ? -1 : 0;
-    record.s0 = QString::number(layout.color);
-    record.s1 = layout.font.name;
+    fillFontFields(record, layout.font, layout.color);
 }
 
 bool applyEnvelopeRecord(const ayarkaydi& record, const QString& windowName, EnvelopeLayout& layout)
@@ -50,13 +45,7 @@ bool applyEnvelopeRecord(const ayarkaydi& record, const QString& windowName, Env
     layout.places[E::Icon] = QPointF(record.i6, record.i3);
     layout.places[E::Address] = QPointF(record.i7, record.i4);
     layout.envelope = QSizeF(record.i8, record.i9);
-    layout.font.size = record.i15;
-    layout.font.bold = record.i16 != 0;
-    layout.font.italic = record.i17 != 0;
-    layout.font.underline = record.i18 != 0;
-    layout.font.strikethru = record.i19 != 0;
-    layout.color = record.s0.trimmed().toInt();
-    layout.font.name = record.s1.trimmed();
+    applyFontFields(record, layout.font, layout.color);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "core/TypedNumber.h"
 #include "platform/controls/ColorValue.h"
 #include "platform/print/Surface.h"
+#include "wizards/AddressWizard.h"
 #include "platform/runtime/Numbers.h"
 #include "wizards/PersonAddress.h"
 
@@ -51,13 +52,7 @@ void fillLabelRecord(ayarkaydi& record, const QString& windowName, const LabelSh
     record.i5 = basic::CInt(sheet.addressOffset.y());
     record.i6 = basic::CInt(sheet.margin.x());
     record.i7 = basic::CInt(sheet.addressOffset.x());
-    record.i15 = basic::CInt(sheet.font.size);
-    record.i16 = sheet.font.bold ? -1 : 0;
-    record.i17 = sheet.font.italic ? -1 : 0;
-    record.i18 = sheet.font.underline ? -1 : 0;
-    record.i19 = sheet.font.strikethru ? -1 : 0;
-    record.s0 = QString::number(sheet.color);
-    record.s1 = sheet.font.name;
+    fillFontFields(record, sheet.font, sheet.color);
 }
 
 bool applyLabelRecord(const ayarkaydi& record, const QString& windowName, LabelSheet& sheet)
@@ -69,13 +64,7 @@ bool applyLabelRecord(const ayarkaydi& record, const QString& windowName, LabelS
     sheet.label = QSizeF(record.i2, record.i3);
     sheet.margin = QPointF(record.i6, record.i4);
     sheet.addressOffset = QPointF(record.i7, record.i5);
-    sheet.font.size = record.i15;
-    sheet.font.bold = record.i16 != 0;
-    sheet.font.italic = record.i17 != 0;
-    sheet.font.underline = record.i18 != 0;
-    sheet.font.strikethru = record.i19 != 0;
-    sheet.color = record.s0.trimmed().toInt();
-    sheet.font.name = record.s1.trimmed();
+    applyFontFields(record, sheet.font, sheet.color);
     return true;
 }
 

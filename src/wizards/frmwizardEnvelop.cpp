@@ -1,20 +1,14 @@
 #include "wizards/frmwizardEnvelop.h"
 
-#include "core/ProgramVariables.h"
-#include "data/SettingFile.h"
-#include "lang/dilmetni.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Twips.h"
 #include "platform/print/Printer.h"
 #include "platform/print/WinColor.h"
 #include "platform/runtime/Numbers.h"
-#include "platform/ui/MsgBox.h"
 #include "print/MillimetreLayout.h"
 #include "print/PrintJob.h"
-#include "print/ReportFont.h"
 #include "windowkit/MainWindowLink.h"
-#include "wizards/AddressSample.h"
 #include "wizards/EnvelopePanel.h"
 #include "wizards/ItemDragging.h"
 #include "wizards/PersonAddress.h"
@@ -71,7 +65,7 @@ void showHalfSize(QLabel& image, const printing::Picture& picture)
 } // namespace
 
 frmwizardEnvelop::frmwizardEnvelop()
-    : WizardFrame(Setup{windowName, 3, PersonReach::PostalAddress, QStringLiteral("Zarf"), LastStep::Print, {}})
+    : AddressWizard(Setup{windowName, 3, PersonReach::PostalAddress, QStringLiteral("Zarf"), LastStep::Print, {}})
 {
     // clang-format off
     controls::placeControls(this, {
@@ -113,10 +107,8 @@ frmwizardEnvelop::frmwizardEnvelop()
         {ButTamam, "ButTamam", 4455, 2820, 1000, 375, "piconiz"},
     });
     // clang-format on
-    TxtAdres->hide();
+    prepareAddressControls();
     piconiz->hide();
-    ButFont->setText(QStringLiteral("..."));
-    TxtFont->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     PicZarf->setAutoFillBackground(true);
     QPalette envelope = PicZarf->palette();
     envelope.setColor(QPalette::Window, printing::colorFromWin(static_cast<qint32>(0x80000005)));
@@ -127,12 +119,10 @@ frmwizardEnvelop::frmwizardEnvelop()
     ImgPul->raise();
     ButTamam->setAutoDefault(false);
     butonizleme->setAutoDefault(false);
-    ButFont->setAutoDefault(false);
     new ItemDragging(*PicZarf, {ImgBaşlık, ImgIcon, ImgAdres});
 
     for (int item = 0; item < 2; ++item)
         connect(ComGörünür[item], &QComboBox::currentIndexChanged, this, [this, item] { ComGörünür_Click(item); });
-    connect(ButFont, &QPushButton::clicked, this, [this] { ButFont_Click(); });
     connect(butonizleme, &QPushButton::clicked, this, [this] { butonizleme_Click(); });
     connect(ButTamam, &QPushButton::clicked, this, [this] { ButTamam_Click(); });
 
@@ -142,10 +132,8 @@ frmwizardEnvelop::frmwizardEnvelop()
 
 void frmwizardEnvelop::Setkayitlarioku()
 {
-    readSettingRecord(settingsRecord());
-    stored_ = ayartamponu;
-    EnvelopeLayout layout = defaultEnvelopeLayout(font_.size);
-    if (applyEnvelopeRecord(stored_, windowName, layout))
+    EnvelopeLayout layout = defaultEnvelopeLayout(addressFont().size);
+    if (applyEnvelopeRecord(readRecord(), windowName, layout))
         showLayout(layout);
 }
 
@@ -154,10 +142,9 @@ void frmwizardEnvelop::setkayityaz()
     const std::optional<EnvelopeLayout> layout = layoutOfBoxes();
     if (!layout)
         return;
-    ayartamponu = stored_;
-    fillEnvelopeRecord(ayartamponu, windowName, *layout);
-    writeSettingRecord(settingsRecord());
-    stored_ = ayartamponu;
+    ayarkaydi record = storedRecord();
+    fillEnvelopeRecord(record, windowName, *layout);
+    writeRecord(record);
 }
 
 void frmwizardEnvelop::showLayout(const EnvelopeLayout& layout)
@@ -175,17 +162,6 @@ void frmwizardEnvelop::showLayout(const EnvelopeLayout& layout)
     setAddressFont(layout.font, layout.color);
 }
 
-void frmwizardEnvelop::setAddressFont(const printing::FontStyle& font, qint32 color)
-{
-    font_ = font;
-    color_ = color;
-    TxtAdres->setFont(printing::qtFontOf(font));
-    QPalette palette = TxtAdres->palette();
-    palette.setColor(QPalette::Text, printing::colorFromWin(color));
-    TxtAdres->setPalette(palette);
-    TxtFont->setText(font.name);
-}
-
 void frmwizardEnvelop::ComGörünür_Click(int item)
 {
     const bool shown = ComGörünür[item]->currentIndex() == 1;
@@ -197,8 +173,8 @@ void frmwizardEnvelop::ComGörünür_Click(int item)
 std::optional<EnvelopeLayout> frmwizardEnvelop::layoutOfBoxes(Refusal* refusal) const
 {
     EnvelopeLayout layout;
-    layout.font = font_;
-    layout.color = color_;
+    layout.font = addressFont();
+    layout.color = addressColor();
     const QSizeF page = printablePageMm();
     const auto refuse = [refusal](const QString& key, QLineEdit* box) {
         if (refusal)
@@ -236,14 +212,7 @@ void frmwizardEnvelop::placeItem(QLabel* image, int item)
 
 void frmwizardEnvelop::butonizleme_Click()
 {
-    const QStringList chosen = chosenNames();
-    if (!chosen.isEmpty()) {
-        const QImage sample = addressSampleImage(personAddress(chosen.first()), font_, color_);
-        if (!sample.isNull()) {
-            ImgAdres->setPixmap(QPixmap::fromImage(sample));
-            ImgAdres->resize(sample.width() / 2, sample.height() / 2);
-        }
-    }
+    BoyutlandırYaz(*ImgAdres);
     placeItem(ImgIcon, EnvelopeLayout::Icon);
     placeItem(ImgBaşlık, EnvelopeLayout::Letterhead);
     placeItem(ImgAdres, EnvelopeLayout::Address);
@@ -274,37 +243,19 @@ void frmwizardEnvelop::ButTamam_Click()
     piconiz->hide();
 }
 
-void frmwizardEnvelop::ButFont_Click()
-{
-    printing::FontStyle font = font_;
-    qint32 color = color_;
-    // Cancel leaves the font and its colour as they were.
-    if (chooseFont(dlgCommonDialog, font, color, 65795))
-        setAddressFont(font, color);
-}
-
 bool frmwizardEnvelop::PZarfYazdır()
 {
     Refusal refusal;
     const std::optional<EnvelopeLayout> layout = layoutOfBoxes(&refusal);
-    if (!layout) {
-        ui::MsgBox(dilmetni(refusal.key), ui::vbOKOnly | ui::vbInformation, mainWindowCaption());
-        if (pageInFront() == 1)
-            Butİleri_Click();
-        refusal.box->setFocus();
-        refusal.box->selectAll();
-        return false;
-    }
+    if (!layout)
+        return refuseBox(refusal.key, refusal.box);
     if (!beginPrintJob())
         return true;
     const QString caption = mainWindowCaption();
     const EnvelopeRun run = printEnvelopes(printing::Printer(), *layout, chosenNames(), [&caption](bool last) {
         return last ? endPrintJob(caption) : endDocumentOfJob();
     });
-    if (!run.missing.isEmpty())
-        ui::MsgBox(dilmetni(QStringLiteral("msgkayitsizkisiler")) + QStringLiteral("\r\n") +
-                       run.missing.join(QStringLiteral("\r\n")),
-                   ui::vbOKOnly | ui::vbExclamation, caption);
+    tellMissing(run.missing);
     return true;
 }
 

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "core/SettingRecords.h"
-#include "platform/ui/CommonDialog.h"
+#include "wizards/AddressWizard.h"
 #include "wizards/EnvelopeLayout.h"
-#include "wizards/WizardFrame.h"
 
 #include <array>
 #include <optional>
@@ -18,7 +16,7 @@ class QLineEdit;
 // millimetres, whether the two pictures are printed, the address font), a half-size drawing
 // of it on which the items are dragged into place, and Print: one envelope for each chosen
 // person, each a print document of its own. The layout is kept in settings record 3.
-class frmwizardEnvelop : public WizardFrame {
+class frmwizardEnvelop : public AddressWizard {
     Q_OBJECT
 
 public:
@@ -36,7 +34,6 @@ public:
     void setkayityaz();
     void butonizleme_Click();
     void ButTamam_Click();
-    void ButFont_Click();
     // Prints the envelopes of the chosen persons; false when a box was refused and nothing
     // was printed.
     bool PZarfYazdır();
@@ -57,11 +54,7 @@ public:
     std::array<QLabel*, 3> LSol{};
     std::array<QLineEdit*, 3> TxtSol{};
     QLabel* LFont = nullptr;
-    QLabel* TxtFont = nullptr;
-    QPushButton* ButFont = nullptr;
     QPushButton* butonizleme = nullptr;
-    QLineEdit* TxtAdres = nullptr;
-    ui::CommonDialog dlgCommonDialog;
 
     // The drawing.
     EnvelopePanel* piconiz = nullptr;
@@ -78,12 +71,8 @@ protected:
 
 private:
     void showLayout(const EnvelopeLayout& layout);
-    void setAddressFont(const printing::FontStyle& font, qint32 color);
     void ComGörünür_Click(int item);
     void placeItem(QLabel* image, int item);
 
-    ayarkaydi stored_;
     QSizeF envelopeTwips_{4560, 2280};
-    printing::FontStyle font_;
-    qint32 color_ = 0;
 };

@@ -1,7 +1,5 @@
 #include "wizards/frmwizardLabel.h"
 
-#include "core/ProgramVariables.h"
-#include "data/SettingFile.h"
 #include "lang/dilmetni.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Twips.h"
@@ -11,9 +9,7 @@
 #include "platform/ui/MsgBox.h"
 #include "print/MillimetreLayout.h"
 #include "print/PrintJob.h"
-#include "print/ReportFont.h"
 #include "windowkit/MainWindowLink.h"
-#include "wizards/AddressSample.h"
 #include "wizards/ItemDragging.h"
 #include "wizards/LabelOverlay.h"
 #include "wizards/PersonAddress.h"
@@ -42,7 +38,7 @@ int pixelsOfMm(double mm)
 } // namespace
 
 frmwizardLabel::frmwizardLabel()
-    : WizardFrame(Setup{windowName, 4, PersonReach::PostalAddress, QStringLiteral("Etiket"), LastStep::Print,
+    : AddressWizard(Setup{windowName, 4, PersonReach::PostalAddress, QStringLiteral("Etiket"), LastStep::Print,
                         QColor(192, 192, 255)})
 {
     // clang-format off
@@ -81,20 +77,17 @@ frmwizardLabel::frmwizardLabel()
         {ButTamam, "ButTamam", 4455, 2820, 1000, 375, "piconiz"},
     });
     // clang-format on
-    TxtAdres->hide();
+    prepareAddressControls();
     piconiz->hide();
-    ButFont->setText(QStringLiteral("..."));
-    TxtFont->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     PicEtiket->setAutoFillBackground(true);
     QPalette label = PicEtiket->palette();
     label.setColor(QPalette::Window, printing::colorFromWin(static_cast<qint32>(0x80000005)));
     PicEtiket->setPalette(label);
     ImgAdres->setScaledContents(true);
-    for (QPushButton* button : {ButTamam, butonizleme, ButFont})
+    for (QPushButton* button : {ButTamam, butonizleme})
         button->setAutoDefault(false);
     new ItemDragging(*PicEtiket, {ImgAdres});
 
-    connect(ButFont, &QPushButton::clicked, this, [this] { ButFont_Click(); });
     connect(butonizleme, &QPushButton::clicked, this, [this] { butonizleme_Click(); });
     connect(ButTamam, &QPushButton::clicked, this, [this] { ButTamam_Click(); });
     showSheet(defaultLabelSheet());
@@ -102,10 +95,8 @@ frmwizardLabel::frmwizardLabel()
 
 void frmwizardLabel::Setkayitlarioku()
 {
-    readSettingRecord(settingsRecord());
-    stored_ = ayartamponu;
     LabelSheet sheet = defaultLabelSheet();
-    if (applyLabelRecord(stored_, windowName, sheet))
+    if (applyLabelRecord(readRecord(), windowName, sheet))
         showSheet(sheet);
 }
 
@@ -114,10 +105,9 @@ void frmwizardLabel::setkayityaz()
     const std::optional<LabelSheet> sheet = sheetOfBoxes();
     if (!sheet)
         return;
-    ayartamponu = stored_;
-    fillLabelRecord(ayartamponu, windowName, *sheet);
-    writeSettingRecord(settingsRecord());
-    stored_ = ayartamponu;
+    ayarkaydi record = storedRecord();
+    fillLabelRecord(record, windowName, *sheet);
+    writeRecord(record);
 }
 
 void frmwizardLabel::showSheet(const LabelSheet& sheet)
@@ -133,17 +123,6 @@ void frmwizardLabel::showSheet(const LabelSheet& sheet)
     TxtYatay->setText(numberText(sheet.gap.width()));
     TxtDüşey->setText(numberText(sheet.gap.height()));
     setAddressFont(sheet.font, sheet.color);
-}
-
-void frmwizardLabel::setAddressFont(const printing::FontStyle& font, qint32 color)
-{
-    font_ = font;
-    color_ = color;
-    TxtAdres->setFont(printing::qtFontOf(font));
-    QPalette palette = TxtAdres->palette();
-    palette.setColor(QPalette::Text, printing::colorFromWin(color));
-    TxtAdres->setPalette(palette);
-    TxtFont->setText(font.name);
 }
 
 std::optional<LabelSheet> frmwizardLabel::sheetOfBoxes(Refusal* refusal) const
@@ -174,8 +153,8 @@ std::optional<LabelSheet> frmwizardLabel::sheetOfBoxes(Refusal* refusal) const
     sheet.margin = QPointF(values[5], values[4]);
     sheet.addressOffset = QPointF(values[7], values[6]);
     sheet.gap = QSizeF(values[8], values[9]);
-    sheet.font = font_;
-    sheet.color = color_;
+    sheet.font = addressFont();
+    sheet.color = addressColor();
     if (const std::optional<QString> why = labelSheetRefusal(sheet, printablePageMm())) {
         QLineEdit* box = sheet.rows < 1                ? TxtSıra
                          : sheet.columns < 1           ? TxtSütun
@@ -188,32 +167,15 @@ std::optional<LabelSheet> frmwizardLabel::sheetOfBoxes(Refusal* refusal) const
     return sheet;
 }
 
-bool frmwizardLabel::refuse(const Refusal& refusal)
-{
-    ui::MsgBox(dilmetni(refusal.key), ui::vbOKOnly | ui::vbInformation, mainWindowCaption());
-    if (pageInFront() == 1)
-        Butİleri_Click();
-    refusal.box->setFocus();
-    refusal.box->selectAll();
-    return false;
-}
-
 void frmwizardLabel::butonizleme_Click()
 {
     Refusal refusal;
     const std::optional<LabelSheet> sheet = sheetOfBoxes(&refusal);
     if (!sheet) {
-        refuse(refusal);
+        refuseBox(refusal.key, refusal.box);
         return;
     }
-    const QStringList chosen = chosenNames();
-    if (!chosen.isEmpty()) {
-        const QImage sample = addressSampleImage(personAddress(chosen.first()), font_, color_);
-        if (!sample.isNull()) {
-            ImgAdres->setPixmap(QPixmap::fromImage(sample));
-            ImgAdres->resize(sample.width() / 2, sample.height() / 2);
-        }
-    }
+    BoyutlandırYaz(*ImgAdres);
     PicEtiket->setGeometry(pixelsOfMm(sheet->margin.x()), pixelsOfMm(sheet->margin.y()),
                            pixelsOfMm(sheet->label.width()), pixelsOfMm(sheet->label.height()));
     ImgAdres->move(pixelsOfMm(sheet->addressOffset.x()), pixelsOfMm(sheet->addressOffset.y()));
@@ -229,21 +191,12 @@ void frmwizardLabel::ButTamam_Click()
     piconiz->hide();
 }
 
-void frmwizardLabel::ButFont_Click()
-{
-    printing::FontStyle font = font_;
-    qint32 color = color_;
-    // Cancel leaves the font and its colour as they were.
-    if (chooseFont(dlgCommonDialog, font, color, 65795))
-        setAddressFont(font, color);
-}
-
 bool frmwizardLabel::PEtiketYazdır()
 {
     Refusal refusal;
     const std::optional<LabelSheet> sheet = sheetOfBoxes(&refusal);
     if (!sheet)
-        return refuse(refusal);
+        return refuseBox(refusal.key, refusal.box);
     const QString caption = mainWindowCaption();
     const int empty = emptyLabelsOf(ui::InputBox(dilmetni(QStringLiteral("bosetiketsayisi")),
                                                  dilmetni(QStringLiteral("Etiket")), QStringLiteral("0")),
@@ -253,10 +206,7 @@ bool frmwizardLabel::PEtiketYazdır()
     const LabelRun run = printLabels(printing::Printer(), *sheet, chosenNames(), empty, [&caption](bool last) {
         return last ? endPrintJob(caption) : endDocumentOfJob();
     });
-    if (!run.missing.isEmpty())
-        ui::MsgBox(dilmetni(QStringLiteral("msgkayitsizkisiler")) + QStringLiteral("\r\n") +
-                       run.missing.join(QStringLiteral("\r\n")),
-                   ui::vbOKOnly | ui::vbExclamation, caption);
+    tellMissing(run.missing);
     return true;
 }
 

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "core/SettingRecords.h"
-#include "platform/ui/CommonDialog.h"
+#include "wizards/AddressWizard.h"
 #include "wizards/LabelSheet.h"
-#include "wizards/WizardFrame.h"
 
 #include <array>
 #include <optional>
@@ -19,7 +17,7 @@ class QLineEdit;
 // label, and Print: one label for each chosen person, after the labels the user leaves empty,
 // each full sheet a print document of its own. The sheet is kept in settings record 4 (the
 // gaps are not).
-class frmwizardLabel : public WizardFrame {
+class frmwizardLabel : public AddressWizard {
     Q_OBJECT
 
 public:
@@ -37,7 +35,6 @@ public:
     void setkayityaz();
     void butonizleme_Click();
     void ButTamam_Click();
-    void ButFont_Click();
     // Asks for the labels to leave empty and prints; false when a box was refused.
     bool PEtiketYazdır();
 
@@ -61,11 +58,7 @@ public:
     QLabel* LDüşey = nullptr;
     QLineEdit* TxtDüşey = nullptr;
     QLabel* LFont = nullptr;
-    QLabel* TxtFont = nullptr;
-    QPushButton* ButFont = nullptr;
     QPushButton* butonizleme = nullptr;
-    QLineEdit* TxtAdres = nullptr;
-    ui::CommonDialog dlgCommonDialog;
 
     LabelOverlay* piconiz = nullptr;
     QWidget* PicEtiket = nullptr;
@@ -78,10 +71,5 @@ protected:
 
 private:
     void showSheet(const LabelSheet& sheet);
-    void setAddressFont(const printing::FontStyle& font, qint32 color);
-    bool refuse(const Refusal& refusal);
 
-    ayarkaydi stored_;
-    printing::FontStyle font_;
-    qint32 color_ = 0;
 };

@@ -314,7 +314,7 @@ QStringList declaredWindows()
     static const QRegularExpression declaration(
         uR"(class\s+(\w+)\s*(?:final\s*)?:\s*public\s+(\w+)(\s*,\s*public\s+ui::WindowEvents)?)"_s);
     static const QSet<QString> bases{u"RecordWindow"_s, u"CardiologyWindow"_s, u"LayoutWizard"_s,
-                                     u"WizardFrame"_s};
+                                     u"WizardFrame"_s, u"AddressWizard"_s};
     QStringList found;
     QDirIterator files(testsupport::testSourceFolder() + u"/../src"_s, {u"*.h"_s}, QDir::Files,
                        QDirIterator::Subdirectories);

@@ -196,7 +196,7 @@ const QSet<QString> notTableWindows{QStringLiteral("RecordWindow"), QStringLiter
                                     QStringLiteral("LayoutWizard"), QStringLiteral("LayoutPage"),
                                     QStringLiteral("Logo"), QStringLiteral("CanvasView"),
                                     QStringLiteral("FloatingPicture"), QStringLiteral("FilmDisplay"),
-                                    QStringLiteral("WizardFrame"), QStringLiteral("EnvelopePanel"),
+                                    QStringLiteral("WizardFrame"), QStringLiteral("AddressWizard"), QStringLiteral("EnvelopePanel"),
                                     QStringLiteral("LabelOverlay")};
 
 TEST(EveryWindowShownTable, HoldsEveryWindowClassOfTheSources)
@@ -206,7 +206,7 @@ TEST(EveryWindowShownTable, HoldsEveryWindowClassOfTheSources)
         listed.insert(QString::fromLatin1(window.name));
     static const QRegularExpression windowClass(
         QStringLiteral("^class (\\w+)(?: final)? : public (?:QDialog|QWidget|QMainWindow|RecordWindow|"
-                       "CardiologyWindow|LayoutWizard|WizardFrame)\\b"),
+                       "CardiologyWindow|LayoutWizard|WizardFrame|AddressWizard)\\b"),
         QRegularExpression::MultilineOption);
     const QString sources = testsupport::testSourceFolder() + QStringLiteral("/../src");
     QStringList missing;
