@@ -82,13 +82,7 @@ EnvelopeRun printEnvelopes(printing::Surface& printer, const EnvelopeLayout& lay
 {
     using E = EnvelopeLayout;
     EnvelopeRun run;
-    QList<PersonAddress> persons;
-    for (const QString& name : names) {
-        if (std::optional<PersonAddress> address = personAddress(name))
-            persons.append(*address);
-        else
-            run.missing.append(name);
-    }
+    const QList<PersonAddress> persons = personAddresses(names, run.missing);
     printing::Picture icon;
     if (layout.shown[E::Icon]) {
         icon = letterheadIconPicture();

@@ -84,13 +84,7 @@ LabelRun printLabels(printing::Surface& printer, const LabelSheet& sheet, const 
     LabelRun run;
     if (sheet.rows < 1 || sheet.columns < 1)
         return run;
-    QList<PersonAddress> persons;
-    for (const QString& name : names) {
-        if (std::optional<PersonAddress> address = personAddress(name))
-            persons.append(*address);
-        else
-            run.missing.append(name);
-    }
+    const QList<PersonAddress> persons = personAddresses(names, run.missing);
     int row = emptyLabels / sheet.columns;
     int column = emptyLabels - row * sheet.columns;
     bool sheetBegun = false;

@@ -27,6 +27,18 @@ std::optional<PersonAddress> personAddress(const QString& name)
     return address;
 }
 
+QList<PersonAddress> personAddresses(const QStringList& names, QStringList& missing)
+{
+    QList<PersonAddress> persons;
+    for (const QString& name : names) {
+        if (std::optional<PersonAddress> address = personAddress(name))
+            persons.append(*address);
+        else
+            missing.append(name);
+    }
+    return persons;
+}
+
 QString printedName(const QString& storedName)
 {
     QString name = storedName;

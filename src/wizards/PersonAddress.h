@@ -25,6 +25,9 @@ struct PersonAddress {
 // workstation after the wizard listed the name).
 std::optional<PersonAddress> personAddress(const QString& name);
 
+// The persons of the names, in order; the names no longer stored are added to `missing`.
+QList<PersonAddress> personAddresses(const QStringList& names, QStringList& missing);
+
 // A stored name as printed: every trailing "*" removed (they tell apart persons of one name).
 QString printedName(const QString& storedName);
 

@@ -3,6 +3,7 @@
 // block at its millimetres, and envelopes printed to a PDF file read back with pdftotext.
 
 #include "WizardFixture.h"
+#include "core/DatabaseHandles.h"
 #include "core/ProgramVariables.h"
 #include "data/SettingFile.h"
 #include "platform/controls/SortedListBox.h"
@@ -95,6 +96,24 @@ TEST_F(Envelopes, EachPersonGetsOneDocumentWithTheAddressBlockAtItsMillimetres)
 
     for (const QString& text : printer.texts())
         EXPECT_FALSE(text.endsWith(u'*')) << text.toStdString();
+}
+
+TEST_F(Envelopes, ANameNoLongerStoredGetsNoEnvelopeAndIsNamedToTheUser)
+{
+    addAddressee(u"Ali"_s, {}, {u"Adres"_s});
+    addAddressee(u"Veli"_s, {}, {u"Adres"_s});
+    auto& printer = recordingPrinter();
+    auto& wizard = envelopeWizardFor({u"Ali"_s, u"Veli"_s});
+    dbPersonal.Execute(u"DELETE FROM IDCard WHERE Name = ?"_s, {dao::Value(u"Veli"_s)});
+    QString message;
+    ui::testing::answerMessageBox([&message](const ui::MessageBoxRequest& request) {
+        message = request.text;
+        return ui::vbOK;
+    });
+    ASSERT_TRUE(wizard.PZarfYazdır());
+    EXPECT_EQ(endedDocuments(printer), 1);
+    EXPECT_NE(drawnText(printer, u"Ali"_s), nullptr);
+    EXPECT_TRUE(message.endsWith(u"\r\nVeli"_s)) << message.toStdString();
 }
 
 TEST_F(Envelopes, PicturesAreLeftOutWhenSwitchedOffAndTheIconFallsBackWithoutItsFile)

@@ -92,6 +92,19 @@ TEST_F(Labels, LabelsFollowRowByRowAfterTheEmptyOnes)
     expectAt(printer, u"Kişi 03"_s, 22, 44);
 }
 
+TEST(EmptyLabels, TheAnswerIsReadAsAWholeNumberWithinOneSheet)
+{
+    const LabelSheet sheet = defaultLabelSheet(); // 7 x 2
+    const struct {
+        QString answer;
+        int empty;
+    } cases[] = {{u"0"_s, 0},   {u"3"_s, 3},    {u"2,7"_s, 2}, {u"2.7"_s, 2},  {u"-4"_s, 0},
+                 {u""_s, 0},    {u"beş"_s, 0},  {u"13"_s, 13}, {u"14"_s, 13}, {u"1e9"_s, 1},
+                 {u" 5 "_s, 5}, {u"5 adet"_s, 5}};
+    for (const auto& row : cases)
+        EXPECT_EQ(emptyLabelsOf(row.answer, sheet), row.empty) << row.answer.toStdString();
+}
+
 TEST_F(Labels, EachFullSheetIsADocumentAndNoBlankSheetFollows)
 {
     const QStringList names = persons(15);
