@@ -538,6 +538,8 @@ const TextTable::Row kRows[] = {
     {"msgkayityapilsinmi", "Do you want to save?"},
     {"msgdegisiklikyapilsinmi", "Değişiklikler kaydedilsin mi?"},
     {"msgsilinecekkayit", "Do you want to delete?\r\nRecort : "},
+    {"msgkayitsizkisiler", "These persons are not in the registry; nothing was printed for them:"},
+    {"msgetiketyerlesimi", "A label sheet needs at least one row and one column, and its labels must fit on the page."},
     {"msgbulunamadi", "Bulunamadı"},
     {"msgilaconcedenyazildi", " önceden reçeteye girildi. İkinci defa girmek istiyor musunuz?"},
     {"msgtestoncedenyazildi", " önceden istendi. İkinci defa istiyor musunuz?"},

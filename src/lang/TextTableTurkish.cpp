@@ -598,6 +598,8 @@ const TextTable::Row kRows[] = {
     {"msgkayityapilsinmi", "Kayıt yapılsın mı?"},
     {"msgdegisiklikyapilsinmi", "Değişiklikler kaydedilsin mi?"},
     {"msgsilinecekkayit", "Kaydı silmek istiyor musunuz?.\r\nSilinecek Kayıt : "},
+    {"msgkayitsizkisiler", "Bu kişiler kayıtlı değil; onlara basılmadı:"},
+    {"msgetiketyerlesimi", "Etiket sayfasının en az bir satırı ve bir sütunu olmalı, etiket sayfaya sığmalı."},
     {"msgbulunamadi", "Bulunamadı"},
     {"msgilaconcedenyazildi", " önceden reçeteye girildi. İkinci defa girmek istiyor musunuz?"},
     {"msgtestoncedenyazildi", " önceden istendi. İkinci defa istiyor musunuz?"},

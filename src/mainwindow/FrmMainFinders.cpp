@@ -10,6 +10,7 @@
 #include "mainwindow/ExaminationOpening.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/ui/Windows.h"
+#include "wizards/PersonFinderLink.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -19,11 +20,29 @@ namespace {
 // Registered as the finders' host for as long as the main window exists.
 class MainFinderHost : public QObject, public FinderHost {
 public:
-    explicit MainFinderHost(FrmMain& main) : QObject(&main), main_(main) { setFinderHost(this); }
+    explicit MainFinderHost(FrmMain& main) : QObject(&main), main_(main)
+    {
+        setFinderHost(this);
+        setPersonFinder([this](QWidget& owner) { return findForWizard(owner); });
+    }
     ~MainFinderHost() override
     {
         if (finderHost() == this)
             setFinderHost(nullptr);
+        setPersonFinder({});
+    }
+
+    // The wizards' Find: the finder shown over the wizard, then the names its OK left in the
+    // hidden list, however it was closed.
+    QStringList findForWizard(QWidget& owner)
+    {
+        FrmFind& finder = ui::Windows::get<FrmFind>();
+        finder.setWindowTitle(dilmetni(QStringLiteral("Bul")));
+        ui::showModal(&finder, &owner);
+        QStringList names;
+        for (int row = 0; row < main_.LstBulunan->count(); ++row)
+            names.append(main_.LstBulunan->item(row)->text());
+        return names;
     }
 
     bool takeUpListedPerson(const QString& name) override { return ::takeUpListedPerson(main_, name); }

@@ -24,8 +24,6 @@ const LaterCommand commands[] = {
     {"Randevu", true, "frmappoint", 28},
     {"mnucall", false, "frmCalList", 28},
     {"MnuEkle", false, "frmremplus", 28},
-    {"mnuzarf", false, "frmwizardEnvelop", 31},
-    {"mnuetiket", false, "frmwizardLabel", 31},
     {"mnuameliyatara", false, "frmsearchgen", 33},
     {"mnuekoara", false, "frmsearchgen", 33},
     {"mnueforara", false, "frmsearchgen", 33},

@@ -10,11 +10,10 @@
 
 void loadLetterheadPictures(LayoutContent& content, const printing::Picture& iconFallback)
 {
-    const QDir folder(programyolu);
-    content.icon = printing::Picture::Load(folder.filePath(QStringLiteral("Data/Baslik.ico")));
+    content.icon = letterheadIconPicture();
     if (content.icon.isNull())
         content.icon = iconFallback;
-    content.letterhead = printing::Picture::Load(folder.filePath(QStringLiteral("Data/Baslik.bmp")));
+    content.letterhead = letterheadTextPicture();
 }
 
 namespace {

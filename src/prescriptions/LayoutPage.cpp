@@ -41,11 +41,7 @@ void LayoutPage::paintEvent(QPaintEvent*)
     drawPageLayout(surface, *layout_, content_, pageTwipsPerMm);
     // The ruler: a dot every 10 mm along the top and the left edge, up to the page's width.
     surface.SetForeColor(QColor(Qt::black));
-    const double bound = sizeTwips().width();
-    for (double v = 10 * pageTwipsPerMm; v <= bound; v += 10 * pageTwipsPerMm) {
-        surface.PSet(QPointF(v, 0));
-        surface.PSet(QPointF(0, v));
-    }
+    drawRulerDots(surface, sizeTwips().width());
     painter.drawImage(rect(), surface.image());
 }
 
@@ -83,12 +79,6 @@ void LayoutPage::mouseReleaseEvent(QMouseEvent* event)
     if (!rect().contains(event->position().toPoint()))
         return;
     const QPointF twips = event->position() * controls::TwipsPerPixel;
-    double top = twips.y() - surukley_;
-    double left = twips.x() - suruklex_;
-    if (top < 0)
-        top = 0;
-    if (left < 0)
-        left = 0;
-    layout_->places[static_cast<int>(item)] = QPointF(left, top) / pageTwipsPerMm;
+    layout_->places[static_cast<int>(item)] = droppedItemPlace(twips, QPointF(suruklex_, surukley_)) / pageTwipsPerMm;
     update();
 }

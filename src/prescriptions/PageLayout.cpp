@@ -107,21 +107,3 @@ void fillLayoutRecord(ayarkaydi& record, const QString& windowName, const PageLa
     record.s0 = QString::number(layout.color);
     record.s1 = layout.font.name;
 }
-
-std::optional<QString> positionRefusal(const QString& text, double pageExtentMm)
-{
-    const std::optional<double> number = basic::parseNumber(text);
-    if (!number)
-        return QStringLiteral("msgsayiformati");
-    const double whole = std::floor(*number);
-    if (*number < 0 || *number > pageExtentMm || whole > std::numeric_limits<qint16>::max())
-        return QStringLiteral("msgsayfadisi");
-    return std::nullopt;
-}
-
-QSizeF printablePageMm()
-{
-    const printing::Surface& printer = printing::Printer();
-    return QSizeF(printer.widthToTwips(printer.ScaleWidth()) / twipsPerMm,
-                  printer.heightToTwips(printer.ScaleHeight()) / twipsPerMm);
-}

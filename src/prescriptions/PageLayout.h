@@ -2,6 +2,7 @@
 
 #include "core/SettingRecords.h"
 #include "platform/print/FontStyle.h"
+#include "print/MillimetreLayout.h"
 
 #include <QPointF>
 #include <QSizeF>
@@ -55,15 +56,3 @@ bool applyLayoutRecord(const ayarkaydi& record, const QString& windowName, PageL
 // a whole millimetre, the font size rounded to a whole point (a half to the even one).
 void fillLayoutRecord(ayarkaydi& record, const QString& windowName, const PageLayout& layout);
 
-// Why a typed position cannot be stored: nullopt when it can. Not a number gives
-// "msgsayiformati"; a number outside the page (below 0 or past its extent on that axis, in
-// millimetres) or past the 16-bit range gives "msgsayfadisi".
-std::optional<QString> positionRefusal(const QString& text, double pageExtentMm);
-
-// The printer's page in millimetres (its printable area).
-QSizeF printablePageMm();
-
-// Millimetres and twips.
-inline constexpr double twipsPerMm = 1440.0 / 25.4;
-// The wizards' half-scale page: 28.5 twips to the millimetre.
-inline constexpr double pageTwipsPerMm = 28.5;

@@ -28,15 +28,14 @@ bool loadLetterhead(richtext::RichTextBox& box)
     return box.LoadFile(dataPath(QStringLiteral("Baslik.rtf")));
 }
 
-// The main window's empty letterhead picture: a square of 480 twips in the window colour.
+} // namespace
+
 printing::Picture blankLogo()
 {
     QImage blank(blankLogoPixels, blankLogoPixels, QImage::Format_RGB32);
     blank.fill(QApplication::palette().color(QPalette::Base));
     return printing::Picture(blank, 15);
 }
-
-} // namespace
 
 void drawLetterheadText(printing::Surface& surface, int margin)
 {

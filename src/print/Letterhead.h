@@ -3,6 +3,7 @@
 class QWidget;
 
 namespace printing {
+class Picture;
 class PictureBox;
 class Surface;
 } // namespace printing
@@ -15,6 +16,10 @@ class Surface;
 // The width at which the letterhead's lines wrap: that of the main window's layout box
 // (3615 twips less its border).
 inline constexpr int letterheadWrapTwips = 3555;
+
+// The main window's empty letterhead picture, which printouts use in place of a missing logo:
+// a square of 480 twips in the window colour.
+printing::Picture blankLogo();
 
 // The letterhead text from the surface's current Y, character by character in each
 // character's font and colour (see drawCharacterWalk); every line starts at `margin` plus

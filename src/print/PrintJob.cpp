@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <utility>
 
 namespace {
 
@@ -20,11 +21,33 @@ QString& chosenFile()
     return file;
 }
 
+struct JobDocuments {
+    int ended = 0;       // documents ended before the last
+    bool failed = false; // one of them was not taken
+};
+
+JobDocuments& jobDocuments()
+{
+    static JobDocuments documents;
+    return documents;
+}
+
+// The file of the job's document `number` (from 1): the chosen file, then numbered after it.
+QString numberedFile(const QString& chosen, int number)
+{
+    if (number <= 1)
+        return chosen;
+    const QFileInfo file(chosen);
+    const QString suffix = file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
+    return file.dir().filePath(QStringLiteral("%1 %2%3").arg(file.completeBaseName()).arg(number).arg(suffix));
+}
+
 } // namespace
 
 bool beginPrintJob()
 {
     chosenFile().clear();
+    jobDocuments() = JobDocuments{};
     if (!printing::PrinterWritesPdfFiles())
         return true;
     ui::CommonDialog dialog;
@@ -51,7 +74,8 @@ bool endPrintJob(const QString& caption)
 {
     const bool asked = !chosenFile().isEmpty();
     chosenFile().clear();
-    if (!printing::Printer().EndDoc()) {
+    const bool earlierFailed = std::exchange(jobDocuments(), JobDocuments{}).failed;
+    if (!printing::Printer().EndDoc() || earlierFailed) {
         ui::MsgBox(dilmetni(QStringLiteral("msgyazdirilamadi")), ui::vbExclamation, caption);
         return false;
     }
@@ -61,4 +85,15 @@ bool endPrintJob(const QString& caption)
                        QDir::toNativeSeparators(written),
                    ui::vbInformation, caption);
     return true;
+}
+
+bool endDocumentOfJob()
+{
+    JobDocuments& documents = jobDocuments();
+    const bool ok = printing::Printer().EndDoc();
+    documents.failed = documents.failed || !ok;
+    ++documents.ended;
+    if (!chosenFile().isEmpty())
+        printing::SetNextPdfFile(numberedFile(chosenFile(), documents.ended + 1));
+    return ok;
 }

@@ -14,3 +14,9 @@ bool beginPrintJob();
 // Ends the job (the pages go out) and tells the user, in a box captioned `caption`, where the
 // PDF file he chose went, or that the job could not be ended; false when it could not.
 bool endPrintJob(const QString& caption);
+
+// Ends one document of a job of several (one per envelope, one per label sheet), all but the
+// last, which endPrintJob ends. Where the user chose a PDF file, the next document goes to a
+// file named after it with its number ("Zarf.pdf", "Zarf 2.pdf", ...). A document the printer
+// does not take is reported when the job ends; false for it.
+bool endDocumentOfJob();

@@ -377,6 +377,8 @@ const std::map<QString, Check>& wiredItems()
         {u"mnuhesaplar"_s, opensModal("frmhesap")},
         {u"mnuyazı"_s, opensModal("FrmWrite")},
         {u"smnuyeni"_s, opensModal("FrmWrite")},
+        {u"mnuzarf"_s, opensModal("frmwizardEnvelop")},
+        {u"mnuetiket"_s, opensModal("frmwizardLabel")},
         {u"smnuaç"_s,
          [](FrmMain&, const std::function<void()>& trigger) {
              // No file chosen: the editor closes again without being shown.

@@ -45,6 +45,8 @@
 #include "prescriptions/frmglaspw.h"
 #include "prescriptions/frmwizarddrug.h"
 #include "prescriptions/frmwizardglass.h"
+#include "wizards/frmwizardEnvelop.h"
+#include "wizards/frmwizardLabel.h"
 #include "print/frmpattern.h"
 #include "print/frmpreview1.h"
 #include "print/frmprewive.h"
@@ -200,6 +202,8 @@ const ShownWindow windows[] = {
     // the layout's grid runs under the list of what is shown in English
     {"frmwizarddrug", opener<frmwizarddrug>(), {}, {}, {u"GrdÖzellik and LstGörüntüle"_s}},
     {"frmwizardglass", opener<frmwizardglass>(), {}, {}, {u"GrdÖzellik and LstGörüntüle"_s}},
+    {"frmwizardEnvelop", opener<frmwizardEnvelop>()},
+    {"frmwizardLabel", opener<frmwizardLabel>()},
     // the left column without the ID number, the right column, the birth date, the ID number
     {"FrmFind",
      opener<FrmFind>(),
@@ -309,7 +313,8 @@ QStringList declaredWindows()
 {
     static const QRegularExpression declaration(
         uR"(class\s+(\w+)\s*(?:final\s*)?:\s*public\s+(\w+)(\s*,\s*public\s+ui::WindowEvents)?)"_s);
-    static const QSet<QString> bases{u"RecordWindow"_s, u"CardiologyWindow"_s, u"LayoutWizard"_s};
+    static const QSet<QString> bases{u"RecordWindow"_s, u"CardiologyWindow"_s, u"LayoutWizard"_s,
+                                     u"WizardFrame"_s, u"AddressWizard"_s};
     QStringList found;
     QDirIterator files(testsupport::testSourceFolder() + u"/../src"_s, {u"*.h"_s}, QDir::Files,
                        QDirIterator::Subdirectories);

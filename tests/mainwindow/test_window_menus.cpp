@@ -45,6 +45,8 @@
 #include "prescriptions/frmglaspw.h"
 #include "prescriptions/frmwizarddrug.h"
 #include "prescriptions/frmwizardglass.h"
+#include "wizards/frmwizardEnvelop.h"
+#include "wizards/frmwizardLabel.h"
 #include "print/frmpattern.h"
 #include "print/frmpreview1.h"
 #include "print/frmprewive.h"
@@ -134,6 +136,8 @@ const ShownWindow everyWindow[] = {
     row<frmglaspw>("frmglaspw"),
     row<frmwizarddrug>("frmwizarddrug"),
     row<frmwizardglass>("frmwizardglass"),
+    row<frmwizardEnvelop>("frmwizardEnvelop"),
+    row<frmwizardLabel>("frmwizardLabel"),
     row<frmpattern>("frmpattern"),
     row<frmprewive>("frmprewive"),
     row<frmpreview1>("frmpreview1"),
@@ -191,7 +195,9 @@ INSTANTIATE_TEST_SUITE_P(Program, EveryWindowShown,
 const QSet<QString> notTableWindows{QStringLiteral("RecordWindow"), QStringLiteral("CardiologyWindow"),
                                     QStringLiteral("LayoutWizard"), QStringLiteral("LayoutPage"),
                                     QStringLiteral("Logo"), QStringLiteral("CanvasView"),
-                                    QStringLiteral("FloatingPicture"), QStringLiteral("FilmDisplay")};
+                                    QStringLiteral("FloatingPicture"), QStringLiteral("FilmDisplay"),
+                                    QStringLiteral("WizardFrame"), QStringLiteral("AddressWizard"), QStringLiteral("EnvelopePanel"),
+                                    QStringLiteral("LabelOverlay")};
 
 TEST(EveryWindowShownTable, HoldsEveryWindowClassOfTheSources)
 {
@@ -200,7 +206,7 @@ TEST(EveryWindowShownTable, HoldsEveryWindowClassOfTheSources)
         listed.insert(QString::fromLatin1(window.name));
     static const QRegularExpression windowClass(
         QStringLiteral("^class (\\w+)(?: final)? : public (?:QDialog|QWidget|QMainWindow|RecordWindow|"
-                       "CardiologyWindow|LayoutWizard)\\b"),
+                       "CardiologyWindow|LayoutWizard|WizardFrame|AddressWizard)\\b"),
         QRegularExpression::MultilineOption);
     const QString sources = testsupport::testSourceFolder() + QStringLiteral("/../src");
     QStringList missing;
