@@ -13,6 +13,7 @@
 #include "media/MediaOpeners.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Toolbar.h"
+#include "paediatrics/PaediatricsOpening.h"
 #include "pregnancy/PregnancyOpening.h"
 #include "prescriptions/PrescriptionOpeners.h"
 #include "recordkit/FeeEntry.h"
@@ -74,9 +75,9 @@ const ExamModuleWindow moduleWindows[] = {
                          commandCaption(exam, "mnuresim"), exam.txttarih->date());
     }},
     {"mnufilm", "Frmmov", [](FrmExam& exam) { showFilmPlayer(exam, exam.txtmov->text()); }}, // `filmyolu` on OK
-    {"mnuasi", "frmvaccin", nullptr},
+    {"mnuasi", "frmvaccin", [](FrmExam& exam) { openVaccination(&exam); }},
     {"mnufizikgelişme", "frmpersantil", nullptr},
-    {"mnumotmengelişme", "frmmotor", nullptr},
+    {"mnumotmengelişme", "frmmotor", [](FrmExam& exam) { openMilestones(&exam); }},
     {"mnugebetakip", "FrmGravid",               // the person's pregnancies, opened on the newest
      [](FrmExam& exam) { openPregnancyWindow(&exam, mainwindowparts::cardName()); }},
     {"mnuameliyat", "frmoperation", nullptr},

@@ -622,6 +622,7 @@ const TextTable::Row kRows[] = {
     {"DoğumYeri", "DoğumYeri"},
     // The record windows: a record deleted meanwhile at another workstation.
     {"msgkayitbulunamadi", "Meanwhile this record was deleted at another workstation or given to another patient."},
+    {"msgisimayrilmis", "This name is reserved for the program's own records; please type another name."},
     // F1 or a Help command where no help is installed.
     {"msgyardimyok", "No help is installed."},
     // The accounts: a payer still named by rows, a VAT rate out of range, a payer's payments

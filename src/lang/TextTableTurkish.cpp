@@ -692,6 +692,7 @@ const TextTable::Row kRows[] = {
     {"kontrol", "kontrol"},
     {"Beklenen Doğum", "Beklenen Doğum"},
     {"msgkayitbulunamadi", "Bu kayıt bu arada başka bir bilgisayarda silinmiş ya da başka bir hastaya verilmiş."},
+    {"msgisimayrilmis", "Bu isim programın kendi kayıtlarına ayrılmıştır; lütfen başka bir isim yazınız."},
     // F1 or a Help command where no help is installed.
     {"msgyardimyok", "Yardım yüklü değil."},
     // The accounts: a payer still named by rows, a VAT rate out of range, a payer's payments

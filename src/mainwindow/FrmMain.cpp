@@ -183,6 +183,7 @@ FrmMain::FrmMain() : layout_(mainLayoutRules())
     connectCardiologyCommands();
     connectDocumentCommands();
     connectPregnancyCommands();
+    connectPaediatricsCommands();
     disableLaterCommands();
     connectCardEvents();
     setMainPatientCard(this);

@@ -353,6 +353,8 @@ private:
     void connectCommands();
     // The pregnancy window and the expected-births list.
     void connectPregnancyCommands();
+    // The paediatric records (FrmMainPaediatrics.cpp).
+    void connectPaediatricsCommands();
     void disableLaterCommands();
     // The patient finder and the examination search, and what they hand back
     // (FrmMainFinders.cpp).

@@ -5,6 +5,7 @@
 #include "core/IgnoringFailure.h"
 #include "core/ProgramErrors.h"
 #include "core/ProgramVariables.h"
+#include "data/MotorRows.h"
 #include "lang/dilmetni.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/dao/Recordset.h"
@@ -113,6 +114,11 @@ bool FrmMain::kayityap()
         ui::MsgBox(message, ui::vbExclamation, windowTitle());
         return false;
     };
+
+    // The names of the vaccination schedule's rows of `Motor` are no person's: a person of
+    // that name would write the milestones over the schedule.
+    if (motorrows::isScheduleRowName(Txtİsim->text()))
+        return notSaved(dilmetni(QStringLiteral("msgisimayrilmis")));
 
     // A save never writes over another person's row: whether the name is free, after the
     // taken-name question (a refusal told).

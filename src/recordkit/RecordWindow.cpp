@@ -28,6 +28,7 @@
 #include "recordkit/FeeText.h"
 #include "recordkit/LookupLists.h"
 #include "recordkit/MainWindowParts.h"
+#include "recordkit/RecordDateRule.h"
 #include "recordkit/ReportWriter.h"
 #include "recordkit/WindowReportFont.h"
 #include "services/BirthEntry.h"
@@ -850,14 +851,7 @@ bool RecordWindow::hatalitarih()
 bool RecordWindow::dateWrong(bool ownRuleToo)
 {
     const QDate date = parts_.date->date();
-    bool wrong = !date.isValid() || (kitDateRuleHolds() && date > basic::Date());
-    const QString birth = kitDateRuleHolds() ? mainwindowparts::cardBirth() : QString();
-    if (!wrong && !birth.isEmpty()) {
-        // A year of birth allows any day of that year; a birth text that is neither a date
-        // nor a year allows none.
-        const BirthEntry born = readBirthEntry(birth);
-        wrong = born.isNone() || (born.isYear() ? born.year > date.year() : born.date > date);
-    }
+    const bool wrong = kitDateRuleHolds() ? recordkit::recordDateBreaksBirthRule(date) : !date.isValid();
     const bool ownRule = ownRuleToo && !wrong && !dateAllowed(date);
     if (!wrong && !ownRule)
         return false;

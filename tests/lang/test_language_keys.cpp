@@ -27,6 +27,8 @@ const QSet<QString> turkishInBothLanguages = {
     QStringLiteral("Yenidoğan"),
     QStringLiteral("kontrol"),
     QStringLiteral("Beklenen Doğum"),
+    // The milestones window's caption, the key itself in both languages.
+    QStringLiteral("Motor Mental Gelişme"),
     // The accounts windows.
     QStringLiteral("adres"),
     QStringLiteral("ekle"),

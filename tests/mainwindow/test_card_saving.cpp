@@ -162,6 +162,22 @@ TEST_F(CardSaving, ANameWithNoRoomForAStarIsNotSaved)
     EXPECT_TRUE(saveEnabled());
 }
 
+// The names of the vaccination schedule's two rows of `Motor` are the program's own: a person
+// of either name would have the milestones window write over the schedule.
+TEST_F(CardSaving, TheScheduleRowNamesAreRefused)
+{
+    for (const QString& name : {QStringLiteral("-Vaccin Grids-"), QStringLiteral(" -vaccin standard- ")}) {
+        newCard(name, QStringLiteral("1990"));
+        ui::testing::answerMessageBox([](const ui::MessageBoxRequest& box) {
+            EXPECT_TRUE(box.text.startsWith(dilmetni(QStringLiteral("msgkartkaydedilmedi"))));
+            EXPECT_TRUE(box.text.endsWith(dilmetni(QStringLiteral("msgisimayrilmis"))));
+            return ui::vbOK;
+        });
+        EXPECT_FALSE(main->kayityap());
+        EXPECT_EQ(storedField(name.trimmed(), "Year of Birth"), QStringLiteral("<no row>"));
+    }
+}
+
 TEST_F(CardSaving, ARefusedRowIsReportedAndTheTypedCardStays)
 {
     loadPerson(*main, QStringLiteral("Ayşe Yılmaz"));

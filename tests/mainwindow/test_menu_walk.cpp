@@ -373,6 +373,19 @@ const std::map<QString, Check>& wiredItems()
         {QStringLiteral("mnutest"), opensModal("frmtest")},
         {QStringLiteral("mnugebetakip"), opensModal("FrmGravid")},
         {QStringLiteral("mnubekdoğum"), opensModal("frmsearchgrav")},
+        {u"mnumotmengelişme"_s, opensModal("frmmotor")},
+        {u"mnuasi"_s,
+         [](FrmMain&, const std::function<void()>& trigger) {
+             // Without a standard schedule stored the schedule editor comes first.
+             QStringList shown;
+             for (int window = 0; window < 2; ++window)
+                 ui::testing::answerModal([&shown](QWidget& opened) {
+                     shown << QString::fromLatin1(opened.metaObject()->className());
+                     opened.close();
+                 });
+             trigger();
+             EXPECT_EQ(shown, QStringList({u"frmvacstan"_s, u"frmvaccin"_s}));
+         }},
         {QStringLiteral("mnutestara"), opensModal("frmsearchtest")},
         {u"mnuhesaplar"_s, opensModal("frmhesap")},
         {u"mnuyazı"_s, opensModal("FrmWrite")},
@@ -570,12 +583,11 @@ TEST_F(MenuWalk, AWaitingItemStaysDisabledWhateverEnablesItsNeighbours)
 {
     setStartedAsForTest(QStringLiteral("/opt/corvane/Pediatrics"));
     FrmMain& main = startWithPerson();
-    main.setItemEnabled(QStringLiteral("mnuasi"), true);
+    main.setItemEnabled(QStringLiteral("mnufizikgelişme"), true);
     main.setToolbarButtonEnabled(QStringLiteral("Randevu"), true);
     emit main.menu(QStringLiteral("MnuPencere"))->aboutToShow();
     emit main.menu(QStringLiteral("MnuDosya"))->aboutToShow();
-    EXPECT_TRUE(main.menuItem(QStringLiteral("mnuasi"))->isVisible()) << "the edition shows it";
-    EXPECT_FALSE(main.menuItem(QStringLiteral("mnuasi"))->isEnabled());
+    EXPECT_TRUE(main.menuItem(QStringLiteral("mnufizikgelişme"))->isVisible()) << "the edition shows it";
     EXPECT_FALSE(main.menuItem(QStringLiteral("mnufizikgelişme"))->isEnabled());
     EXPECT_FALSE(main.menuItem(QStringLiteral("mnudosyaekle"))->isEnabled());
     EXPECT_FALSE(main.tbToolBar->ButtonEnabled(QStringLiteral("Randevu")));

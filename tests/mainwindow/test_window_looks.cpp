@@ -38,6 +38,10 @@
 #include "platform/ui/DialogAnswers.h"
 #include "pregnancy/FrmControl.h"
 #include "pregnancy/FrmGravid.h"
+#include "paediatrics/VaccinationSchedule.h"
+#include "paediatrics/frmmotor.h"
+#include "paediatrics/frmvaccin.h"
+#include "paediatrics/frmvacstan.h"
 #include "pregnancy/frmsearchgrav.h"
 #include "prescriptions/Frmglas.h"
 #include "prescriptions/frmdemand.h"
@@ -148,6 +152,13 @@ QWidget& openControl()
     return control;
 }
 
+// The vaccination window with a standard schedule stored, so the schedule editor does not come first.
+QWidget& openVaccination()
+{
+    vaccination::storeSchedule(vaccination::defaultSchedule());
+    return ui::Windows::get<frmvaccin>();
+}
+
 // The messages window asks for this workstation's message address first where none is stored.
 QWidget& openMessages()
 {
@@ -191,6 +202,15 @@ const ShownWindow windows[] = {
       u"Butİptal reaches out of "_s, u"LblBDT and lgebelikhaftasi"_s, u"LFizikmuayene \""_s,
       u"lgebelikhaftasi \""_s}},
     {"frmsearchgrav", opener<frmsearchgrav>()},
+    {"frmmotor", opener<frmmotor>()},
+    // the English captions of three buttons are longer than the buttons beside the grid
+    {"frmvacstan",
+     opener<frmvacstan>(),
+     {},
+     {},
+     {u"butaşıdüzenle \""_s, u"butaşıekle \""_s, u"butaşıçıkar \""_s}},
+    // the panel of the chosen tab stands on the tab strip's page
+    {"frmvaccin", openVaccination, {}, {u"TabStrip1 and paşı"_s}},
     {"frmtest", opener<frmtest>()},
     {"frmtestedit", opener<frmtestedit>()},
     {"frmtestfilter", opener<frmtestfilter>()},

@@ -38,6 +38,10 @@
 #include "platform/ui/Windows.h"
 #include "pregnancy/FrmControl.h"
 #include "pregnancy/FrmGravid.h"
+#include "paediatrics/VaccinationSchedule.h"
+#include "paediatrics/frmmotor.h"
+#include "paediatrics/frmvaccin.h"
+#include "paediatrics/frmvacstan.h"
 #include "pregnancy/frmsearchgrav.h"
 #include "prescriptions/Frmglas.h"
 #include "prescriptions/frmdemand.h"
@@ -112,6 +116,14 @@ const ShownWindow everyWindow[] = {
     recordRow<FrmGravid>("FrmGravid"),
     row<FrmControl>("FrmControl"),
     row<frmsearchgrav>("frmsearchgrav"),
+    row<frmmotor>("frmmotor"),
+    row<frmvacstan>("frmvacstan"),
+    // A standard schedule stored, so the window opens without the schedule editor first.
+    {"frmvaccin",
+     []() -> QWidget& {
+         vaccination::storeSchedule(vaccination::defaultSchedule());
+         return ui::Windows::get<frmvaccin>();
+     }},
     row<frmtest>("frmtest"),
     row<frmtestedit>("frmtestedit"),
     row<frmtestfilter>("frmtestfilter"),

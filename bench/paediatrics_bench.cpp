@@ -1,0 +1,347 @@
+// The paediatric windows on a large clinic's data folder: 100,000 persons, 100,000 vaccine
+// doses spread over them and one child with 20 doses, the standard schedule stored, and the
+// child's milestones. Each path runs through the program (BM_App_*) and as the same reads and
+// writes prepared straight on SQLite (BM_Raw_*); the ratios are printed at the end.
+//
+//   OpenVaccination  the vaccination window loaded for the child, the 20 doses listed with ages
+//   PickDose         a dose of the grid picked: its row read into the fields
+//   SaveDose         a new dose saved with its number reserved and the index row rewritten
+//   DueDatePage      the due-date tab filled and its page drawn on the preview page
+//   OpenMilestones   the milestones window loaded with the child's marks
+//
+// The data folder is built once and kept in the folder named by BENCH_DATA_FOLDER (default
+// /tmp/corvane-bench-paediatrics-1).
+
+#include "BenchFixtures.h"
+#include "MainWindowBench.h"
+#include "RatioReporter.h"
+#include "RawSqlite.h"
+#include "core/DatabaseHandles.h"
+#include "core/ProgramVariables.h"
+#include "mainwindow/FrmMain.h"
+#include "data/MotorRows.h"
+#include "paediatrics/Milestones.h"
+#include "paediatrics/VaccinationSchedule.h"
+#include "paediatrics/frmmotor.h"
+#include "paediatrics/frmvaccin.h"
+#include "platform/clock/Clock.h"
+#include "platform/controls/Grid.h"
+#include "platform/ui/Windows.h"
+#include "print/ReportCommands.h"
+#include "print/frmprewive.h"
+
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <sqlite3.h>
+
+namespace {
+
+using benchfixtures::closeWindow;
+using benchfixtures::putOnCard;
+
+const qint16 paediatrics = 3;
+constexpr int doseCount = 100000;
+constexpr int childDoses = 20;
+const QString section = QStringLiteral("Pediatrics");
+
+const benchfixtures::ClinicFolder clinic = [] {
+    benchfixtures::ClinicFolder folder;
+    folder.folder =
+        qEnvironmentVariable("BENCH_DATA_FOLDER", QStringLiteral("/tmp/corvane-bench-paediatrics-1"));
+    folder.examCount = 0;
+    return folder;
+}();
+
+const QString child = QStringLiteral("Aşı Kayıtlı Çocuk");
+const QString saver = QStringLiteral("Aşı Kaydeden Çocuk");
+const char* const vaccines[] = {"BCG", "DBT", "Polio", "HIB", "MMR", "HepatitB"};
+
+QByteArray utf8(const QString& text)
+{
+    return text.toUtf8();
+}
+
+QByteArray indexKey(const QString& person)
+{
+    return utf8(section + QStringLiteral("Vac\\") + person);
+}
+
+void seedDoses()
+{
+    const QString marker = clinic.folder + QStringLiteral("/Data/paediatrics-complete");
+    if (QFile::exists(marker))
+        return;
+    std::fprintf(stderr, "Adding %d vaccine doses ...\n", doseCount);
+    benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
+    sqlite3_exec(raw.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_stmt* insert = raw.prepare(
+        "INSERT INTO Vaccine (Count, Name, Date, Speciality, Vaccin, Firm, Note) VALUES (?, ?, ?, ?, ?, 'Firma', '')");
+    sqlite3_stmt* visit = raw.prepare("INSERT INTO Visit (spname, \"Visit Count\", \"Last Visit Date\", "
+                                      "\"Visit Numbers\") VALUES (?, ?, ?, ?)");
+    qint64 count = 0;
+    const auto add = [&](const QByteArray& name, QDate day, int n) {
+        const QByteArray date = day.toString(Qt::ISODate).toUtf8() + " 00:00:00";
+        sqlite3_bind_int64(insert, 1, ++count);
+        sqlite3_bind_text(insert, 2, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 3, date.constData(), int(date.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int(insert, 4, paediatrics);
+        sqlite3_bind_text(insert, 5, vaccines[n % 6], -1, SQLITE_STATIC);
+        if (sqlite3_step(insert) != SQLITE_DONE)
+            std::abort();
+        sqlite3_reset(insert);
+        return count;
+    };
+    for (int i = 0; i < doseCount - 2 * childDoses; ++i)
+        add(utf8(benchfixtures::personName(int((qint64(i) * 7919) % clinic.personCount))),
+            QDate(2015, 1, 1).addDays(i / 60), i);
+    for (const QString& person : {child, saver}) {
+        QString numbers;
+        for (int i = 0; i < childDoses; ++i)
+            numbers += QString::number(add(utf8(person), QDate(2022, 1, 1).addDays(20 * i), i)) + u';';
+        const QByteArray key = indexKey(person);
+        const QByteArray written = utf8(numbers);
+        sqlite3_bind_text(visit, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int(visit, 2, childDoses);
+        sqlite3_bind_text(visit, 3, "2023-01-01 00:00:00", -1, SQLITE_STATIC);
+        sqlite3_bind_text(visit, 4, written.constData(), int(written.size()), SQLITE_TRANSIENT);
+        sqlite3_step(visit);
+        sqlite3_reset(visit);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_finalize(visit);
+    sqlite3_exec(raw.db, "COMMIT", nullptr, nullptr, nullptr);
+    QFile file(marker);
+    if (!file.open(QIODevice::WriteOnly))
+        std::abort();
+}
+
+// The child's doses as the raw reads take them: the index row, then each dose by number.
+int readDosesRaw(benchfixtures::RawConnection& raw, sqlite3_stmt* index, sqlite3_stmt* dose, const QByteArray& key)
+{
+    sqlite3_bind_text(index, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(index) != SQLITE_ROW)
+        return 0;
+    const QStringList numbers =
+        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(index, 0))).split(u';', Qt::SkipEmptyParts);
+    sqlite3_reset(index);
+    int read = 0;
+    for (const QString& number : numbers) {
+        sqlite3_bind_int64(dose, 1, number.toLongLong());
+        if (sqlite3_step(dose) == SQLITE_ROW) {
+            for (int column = 0; column < 5; ++column) {
+                QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(dose, column)));
+                benchmark::DoNotOptimize(text);
+            }
+            ++read;
+        }
+        sqlite3_reset(dose);
+    }
+    (void)raw;
+    return read;
+}
+
+void BM_App_OpenVaccination(benchmark::State& state)
+{
+    putOnCard(child, QStringLiteral("01.01.2022"));
+    for (auto _ : state) {
+        frmvaccin& window = ui::Windows::get<frmvaccin>();
+        if (window.msgrid1->Rows() != childDoses + 1)
+            state.SkipWithError("the doses were not listed");
+        state.PauseTiming();
+        closeWindow<frmvaccin>();
+        state.ResumeTiming();
+    }
+}
+
+void BM_Raw_OpenVaccination(benchmark::State& state)
+{
+    benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
+    sqlite3_stmt* index = raw.prepare("SELECT \"Visit Numbers\" FROM Visit WHERE spname = ?");
+    sqlite3_stmt* dose = raw.prepare("SELECT Date, Vaccin, Firm, Note, Name FROM Vaccine WHERE Count = ?");
+    const QByteArray key = indexKey(child);
+    for (auto _ : state)
+        if (readDosesRaw(raw, index, dose, key) != childDoses)
+            state.SkipWithError("the doses were not read");
+    sqlite3_finalize(index);
+    sqlite3_finalize(dose);
+}
+
+void BM_App_PickDose(benchmark::State& state)
+{
+    putOnCard(child, QStringLiteral("01.01.2022"));
+    frmvaccin& window = ui::Windows::get<frmvaccin>();
+    int row = 0;
+    for (auto _ : state) {
+        window.msgrid1->setRow(row % childDoses + 1);
+        ++row;
+        if (window.txtaşı->text().isEmpty())
+            state.SkipWithError("the dose was not loaded");
+    }
+    closeWindow<frmvaccin>();
+}
+
+void BM_Raw_PickDose(benchmark::State& state)
+{
+    benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
+    sqlite3_stmt* dose = raw.prepare("SELECT Date, Vaccin, Firm, Note, Name FROM Vaccine WHERE Count = ?");
+    qint64 number = doseCount - 2 * childDoses;
+    for (auto _ : state) {
+        sqlite3_bind_int64(dose, 1, ++number);
+        if (sqlite3_step(dose) != SQLITE_ROW)
+            state.SkipWithError("no dose");
+        for (int column = 0; column < 5; ++column) {
+            QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(dose, column)));
+            benchmark::DoNotOptimize(text);
+        }
+        sqlite3_reset(dose);
+        if (number >= doseCount - childDoses)
+            number = doseCount - 2 * childDoses;
+    }
+    sqlite3_finalize(dose);
+}
+
+void BM_App_SaveDose(benchmark::State& state)
+{
+    putOnCard(saver, QStringLiteral("01.01.2020"));
+    frmvaccin& window = ui::Windows::get<frmvaccin>();
+    QDate day(2021, 12, 31);
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.Yeni();
+        window.txttarih->setDate(day);
+        day = day.addDays(-1);
+        window.txtaşı->setText(QStringLiteral("MMR"));
+        state.ResumeTiming();
+        if (!window.Kaydet())
+            state.SkipWithError("the dose was not saved");
+    }
+    closeWindow<frmvaccin>();
+    dbCorvane.Execute(QStringLiteral("DELETE FROM Vaccine WHERE Name = ? AND Date < ?"),
+                      {dao::Value(saver), dao::Value(QDate(2022, 1, 1))});
+}
+
+void BM_Raw_SaveDose(benchmark::State& state)
+{
+    benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
+    sqlite3_stmt* highest = raw.prepare("SELECT max(Count) FROM Vaccine");
+    sqlite3_stmt* insert =
+        raw.prepare("INSERT INTO Vaccine (Count, Name, Date, Speciality, Vaccin, Firm, Note) VALUES (?, ?, ?, ?, 'MMR', '', '')");
+    sqlite3_stmt* records = raw.prepare("SELECT Count, Date, Name FROM Vaccine WHERE Name = ? AND Speciality = ?");
+    sqlite3_stmt* index = raw.prepare("UPDATE Visit SET \"Visit Count\" = ?, \"Visit Numbers\" = ?, \"Last "
+                                      "Visit Date\" = ? WHERE spname = ?");
+    const QByteArray person = utf8(QStringLiteral("Ham SQLite Çocuğu"));
+    const QByteArray key = indexKey(QStringLiteral("Ham SQLite Çocuğu"));
+    QDate day(2021, 12, 31);
+    for (auto _ : state) {
+        const QByteArray date = day.toString(Qt::ISODate).toUtf8() + " 00:00:00";
+        day = day.addDays(-1);
+        benchfixtures::saveWithIndexRow(raw, highest, insert, records, index, person, paediatrics, date, key);
+    }
+    sqlite3_exec(raw.db, "DELETE FROM Vaccine WHERE Name = 'Ham SQLite Çocuğu'", nullptr, nullptr, nullptr);
+    sqlite3_finalize(highest);
+    sqlite3_finalize(insert);
+    sqlite3_finalize(records);
+    sqlite3_finalize(index);
+}
+
+void BM_App_DueDatePage(benchmark::State& state)
+{
+    putOnCard(child, QStringLiteral("01.01.2022"));
+    frmvaccin& window = ui::Windows::get<frmvaccin>();
+    for (auto _ : state) {
+        window.selectTab(QStringLiteral("TSaşıtarihleri"));
+        oniz(window);
+        state.PauseTiming();
+        window.selectTab(QStringLiteral("TSaşı"));
+        closeWindow<frmprewive>();
+        state.ResumeTiming();
+    }
+    closeWindow<frmvaccin>();
+}
+
+void BM_Raw_DueDatePage(benchmark::State& state)
+{
+    benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
+    sqlite3_stmt* schedule = raw.prepare("SELECT motortxt FROM Motor WHERE Name = ?");
+    sqlite3_stmt* index = raw.prepare("SELECT \"Visit Numbers\" FROM Visit WHERE spname = ?");
+    sqlite3_stmt* dose = raw.prepare("SELECT Date, Vaccin, Firm, Note, Name FROM Vaccine WHERE Count = ?");
+    const QByteArray key = indexKey(child);
+    for (auto _ : state) {
+        for (const char* row : {"-Vaccin Grids-", "-Vaccin Standard-"}) {
+            sqlite3_bind_text(schedule, 1, row, -1, SQLITE_STATIC);
+            if (sqlite3_step(schedule) != SQLITE_ROW)
+                state.SkipWithError("no schedule");
+            QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(schedule, 0)));
+            benchmark::DoNotOptimize(text);
+            sqlite3_reset(schedule);
+        }
+        if (readDosesRaw(raw, index, dose, key) != childDoses)
+            state.SkipWithError("the doses were not read");
+    }
+    sqlite3_finalize(schedule);
+    sqlite3_finalize(index);
+    sqlite3_finalize(dose);
+}
+
+void BM_App_OpenMilestones(benchmark::State& state)
+{
+    putOnCard(child, QStringLiteral("01.01.2022"));
+    for (auto _ : state) {
+        frmmotor& window = ui::Windows::get<frmmotor>();
+        benchmark::DoNotOptimize(window.msgrid1->TextMatrix(1, 1));
+        state.PauseTiming();
+        closeWindow<frmmotor>();
+        state.ResumeTiming();
+    }
+}
+
+void BM_Raw_OpenMilestones(benchmark::State& state)
+{
+    benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
+    sqlite3_stmt* marks = raw.prepare("SELECT motortxt FROM Motor WHERE Name = ?");
+    const QByteArray name = utf8(child);
+    for (auto _ : state) {
+        sqlite3_bind_text(marks, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(marks) != SQLITE_ROW)
+            state.SkipWithError("no marks");
+        QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(marks, 0)));
+        benchmark::DoNotOptimize(text);
+        sqlite3_reset(marks);
+    }
+    sqlite3_finalize(marks);
+}
+
+BENCHMARK(BM_App_OpenVaccination)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Raw_OpenVaccination)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_App_PickDose)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Raw_PickDose)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_App_SaveDose)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_Raw_SaveDose)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_App_DueDatePage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Raw_DueDatePage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_App_OpenMilestones)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Raw_OpenMilestones)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+static void preparePaediatricsBench()
+{
+    seedDoses();
+    bransturu = paediatrics;
+    aktifbrans = section;
+    basic::setClockForTest(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
+    if (!vaccination::scheduleStored())
+        vaccination::storeSchedule(vaccination::defaultSchedule());
+    milestones::Marks marks = milestones::marksOfText(QString());
+    milestones::clickMonth(marks, 0, 3);
+    motorrows::writeTexts({{child, milestones::storedText(marks)}});
+}
+
+int main(int argc, char** argv)
+{
+    return benchfixtures::runMainWindowBenchmarks(argc, argv, clinic, {.prepare = preparePaediatricsBench});
+}

@@ -1,0 +1,680 @@
+#include "paediatrics/frmvaccin.h"
+
+#include "core/DatabaseHandles.h"
+#include "core/ProgramErrors.h"
+#include "core/IgnoringFailure.h"
+#include "core/ProgramVariables.h"
+#include "data/PersonRecords.h"
+#include "data/RecordNumbers.h"
+#include "lang/dilmetni.h"
+#include "paediatrics/VaccinationSchedule.h"
+#include "paediatrics/frmvacstan.h"
+#include "platform/clock/Clock.h"
+#include "platform/controls/ColorValue.h"
+#include "platform/controls/ControlPlacement.h"
+#include "platform/controls/Grid.h"
+#include "platform/controls/ImageList.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/MenuBarFrame.h"
+#include "platform/controls/Toolbar.h"
+#include "platform/controls/Twips.h"
+#include "platform/dao/DaoError.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/Transaction.h"
+#include "platform/richtext/RichTextBox.h"
+#include "platform/runtime/DateText.h"
+#include "platform/runtime/RegionalSettings.h"
+#include "platform/runtime/RuntimeError.h"
+#include "platform/ui/EditCommands.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Windows.h"
+#include "print/PrinterDialog.h"
+#include "print/ReportCommands.h"
+#include "recordkit/ExamWindowParts.h"
+#include "recordkit/MainWindowParts.h"
+#include "recordkit/RecordCommands.h"
+#include "recordkit/RecordDateRule.h"
+#include "recordkit/VisitList.h"
+#include "recordkit/WindowReportFont.h"
+#include "services/yashesapla.h"
+#include "windowkit/MainPictures.h"
+#include "windowkit/MainWindowLink.h"
+#include "windowkit/ProgramHelp.h"
+#include "windowkit/formdili.h"
+#include "windowkit/formuortala.h"
+#include "windowkit/frmabout.h"
+#include "windowkit/metnisec.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalBlocker>
+#include <QTabBar>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int windowWidth = 6945;
+constexpr int bodyHeight = 5460;
+constexpr int settingsRecord = 13;
+const QString formName = u"frmvaccin"_s;
+const QString vaccineTable = u"Vaccine"_s;
+
+using E = controls::MenuEntry;
+
+// clang-format off
+const controls::MenuEntry menuEntries[] = {
+    {E::Menu, "mnudosya", nullptr},
+    {E::Item, "mnuyazıtipi", "mnudosya"},
+    {E::Item, "mnuyazıcıayarları", "mnudosya"},
+    {E::Item, "mnuşablon", "mnudosya"},
+    {E::Separator, "mnucizgi1", "mnudosya"},
+    {E::Item, "mnuçık", "mnudosya"},
+    {E::Menu, "mnudüzen", nullptr},
+    {E::Item, "mnugerial", "mnudüzen"},
+    {E::Separator, "mnucizgi2", "mnudüzen"},
+    {E::Item, "mnukes", "mnudüzen"},
+    {E::Item, "mnukopyala", "mnudüzen"},
+    {E::Item, "mnuyapıştır", "mnudüzen"},
+    {E::Menu, "mnupencere", nullptr},
+    {E::Item, "mnustandartaşıtakvimi", "mnupencere"},
+    {E::Menu, "mnuyardım", nullptr},
+    {E::Item, "mnuyardım1", "mnuyardım", "F1"},
+    {E::Item, "mnuhakkında", "mnuyardım"},
+};
+
+const struct {
+    const char* key;
+    const char* picture;
+} doseButtons[] = {{"New", "new"}, {"Save", "save"}, {"Delete", "delete"}, {"", nullptr},
+                   {"Prewive", "previve"}, {"Print", "print"}};
+
+const char* const headerKeys[] = {"Tarih", "yas", "asi", "Firma", "Notlar"};
+
+const char* const tabKeys[] = {"TSaşı", "TSaşıtakvimi", "TSaşıtarihleri"};
+// clang-format on
+
+QString fieldText(const dao::Recordset& row, const QString& field)
+{
+    const dao::Value value = row.Fields(field);
+    return value.isNull() ? QString() : value.toString();
+}
+
+} // namespace
+
+frmvaccin::frmvaccin()
+{
+    setObjectName(formName);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    menuBar_ = new QMenuBar(this);
+    body_ = new QWidget(this);
+    body_->setObjectName(u"body"_s);
+    body_->setFixedSize(controls::twipsToPixels(QSize(windowWidth, bodyHeight)));
+    controls::placeBelowMenuBar(*this, *menuBar_, *body_);
+
+    // clang-format off
+    controls::placeControls(body_, {
+        {Picture1, "Picture1", 0, 0, windowWidth, 435},
+        {lblisim, "lblisim", 120, 45, 3435, 240, "Picture1"},
+        {lbldtcins, "lbldtcins", 3120, 120, 0, 0, "Picture1"},
+        {Frame1, "Frame1", 3600, 3720, 3975, 1695},
+        {txtnumara, "txtnumara", 0, 0, 600, 285, "Frame1"},
+        {Lstkn, "Lstkn", 0, 300, 600, 600, "Frame1"},
+        {Lstönlist, "Lstönlist", 600, 300, 600, 600, "Frame1"},
+        {lblsablonno, "lblsablonno", 1200, 0, 600, 285, "Frame1"},
+        {visitDates_, "visitDates", 1800, 300, 600, 600, "Frame1"},
+        {TabStrip1, "TabStrip1", 240, 720, 6495, 4575},
+        {paşı, "paşı", 420, 1260, 6255, 3915},
+        {tbToolBar, "tbToolBar", 0, 0, 3735, 330, "paşı"},
+        // A little wider than the grid's column below it, so a whole date shows beside the
+        // calendar button.
+        {txttarih, "txttarih", 0, 360, 1290, 285, "paşı"},
+        {Lblyaş, "Lblyaş", 1680, 405, 0, 0, "paşı"},
+        {txtaşı, "txtaşı", 2440, 360, 1200, 285, "paşı"},
+        {txtfirma, "txtfirma", 3650, 360, 1200, 285, "paşı"},
+        {txtnot, "txtnot", 4850, 360, 1200, 285, "paşı"},
+        {msgrid1, "msgrid1", 0, 720, 6195, 3200, "paşı"},
+        {paşıtakvimi, "paşıtakvimi", 600, 1320, 5535, 3855},
+        {tbToolbar1, "tbToolbar1", 120, 0, 3735, 330, "paşıtakvimi"},
+        {msgrid2, "msgrid2", 0, 495, 5475, 3200, "paşıtakvimi"},
+        {Paşıtarihleri, "Paşıtarihleri", 600, 1320, 5535, 3855},
+        {tbToolbar2, "tbToolbar2", 120, 0, 3735, 330, "Paşıtarihleri"},
+        {msgrid3, "msgrid3", 0, 495, 5475, 3200, "Paşıtarihleri"},
+    });
+    // clang-format on
+    Yazı = new richtext::RichTextBox(Frame1);
+    Yazı->setObjectName(u"Yazı"_s);
+    Frame1->hide();
+    paşıtakvimi->hide();
+    Paşıtarihleri->hide();
+    lblsablonno->setText(u"0"_s);
+    Picture1->setAutoFillBackground(true);
+
+    QFont bold(u"MS Sans Serif"_s);
+    bold.setPointSizeF(9.75);
+    bold.setBold(true);
+    lblisim->setFont(bold);
+    lblisim->setForegroundRole(QPalette::Highlight);
+    lbldtcins->setAutoSize(true);
+    Lblyaş->setAutoSize(true);
+    Lblyaş->setAlignment(Qt::AlignCenter);
+    QPalette red = Lblyaş->palette();
+    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    Lblyaş->setPalette(red);
+    txttarih->setDisplayFormat(basic::regionalSettings().shortDatePattern);
+    txttarih->setCalendarPopup(true);
+    txtaşı->setMaxLength(50);
+    txtfirma->setMaxLength(50);
+    txtnot->setMaxLength(150);
+
+    TabStrip1->setDrawBase(true);
+    for (const char* key : tabKeys) {
+        const int tab = TabStrip1->addTab(QString());
+        TabStrip1->setTabData(tab, QString::fromUtf8(key));
+    }
+    TabStrip1->lower();
+
+    msgrid1->setCols(5);
+    msgrid1->setRows(1);
+    msgrid1->setFixedRows(1);
+    msgrid1->setFixedCols(0);
+    for (controls::Grid* grid : {msgrid2, msgrid3}) {
+        grid->setRows(2);
+        grid->setCols(2);
+        grid->setFixedRows(1);
+        grid->setFixedCols(1);
+    }
+
+    visits_ = std::make_unique<recordkit::VisitList>(
+        recordkit::RecordKind{vaccineTable, &rsVaccine, u"Vac\\"_s, true, false, true, false},
+        recordkit::VisitListControls{visitDates_, Lstönlist, Lstkn});
+    reportColor_ = controls::SystemColor::WindowText;
+
+    buildMenus();
+    buildToolbars();
+    connectEvents();
+}
+
+frmvaccin::~frmvaccin() = default;
+
+void frmvaccin::buildMenus()
+{
+    menus_ = controls::buildMenus(menuBar_, menuEntries);
+    connect(menuItem(u"mnuyazıtipi"_s), &QAction::triggered, this,
+            [this] { chooseWindowReportFont(*this, dlgCommonDialog, reportColor_); });
+    connect(menuItem(u"mnuyazıcıayarları"_s), &QAction::triggered, this,
+            [this] { ignoringFailure([this] { choosePrinter(dlgCommonDialog); }); });
+    connect(menuItem(u"mnuşablon"_s), &QAction::triggered, this, [this] { reportTemplateCommand(*this); });
+    connect(menuItem(u"mnuçık"_s), &QAction::triggered, this, [this] { ui::unload(this); });
+    connect(menuItem(u"mnustandartaşıtakvimi"_s), &QAction::triggered, this,
+            &frmvaccin::mnustandartaşıtakvimi_Click);
+    connect(menuItem(u"mnuyardım1"_s), &QAction::triggered, this, [] {
+        QString keyword = dilmetni(u"asi"_s);
+        showProgramHelp(u"Corhelp.hlp"_s, keyword.replace(u'ı', u'i'));
+    });
+    connect(menuItem(u"mnuhakkında"_s), &QAction::triggered, this,
+            [this] { ui::showModal(&ui::Windows::get<frmabout>(), this); });
+    connect(menus_.menu(u"mnudüzen"_s), &QMenu::aboutToShow, this, [this] {
+        QWidget* focused = focusWidget();
+        menuItem(u"mnukes"_s)->setEnabled(ui::edit::canCut(focused));
+        menuItem(u"mnukopyala"_s)->setEnabled(ui::edit::canCopy(focused));
+        menuItem(u"mnuyapıştır"_s)->setEnabled(ui::edit::clipboardHoldsText());
+    });
+    connect(menuItem(u"mnugerial"_s), &QAction::triggered, this, [] { ui::edit::undo(); });
+    connect(menuItem(u"mnukes"_s), &QAction::triggered, this, [] { ui::edit::cut(); });
+    connect(menuItem(u"mnukopyala"_s), &QAction::triggered, this, [] { ui::edit::copy(); });
+    connect(menuItem(u"mnuyapıştır"_s), &QAction::triggered, this, [] { ui::edit::paste(); });
+}
+
+void frmvaccin::buildToolbars()
+{
+    imlIcons = new controls::ImageList(this);
+    imlIcons->setObjectName(u"imlIcons"_s);
+    for (const char* picture : {"new", "save", "delete", "previve", "print", "asi"})
+        imlIcons->Add(QString::fromLatin1(picture), mainPicture(QString::fromLatin1(picture), 22));
+    for (controls::Toolbar* toolbar : {tbToolBar, tbToolbar1, tbToolbar2})
+        toolbar->setImageList(imlIcons);
+    for (const auto& button : doseButtons) {
+        if (!button.picture)
+            tbToolBar->AddButton(QString(), controls::ButtonStyle::Separator);
+        else
+            tbToolBar->AddButton(QString::fromLatin1(button.key), controls::ButtonStyle::Default,
+                                 QString::fromLatin1(button.picture));
+    }
+    for (controls::Toolbar* toolbar : {tbToolbar1, tbToolbar2}) {
+        toolbar->AddButton(u"Prewive"_s, controls::ButtonStyle::Default, u"previve"_s);
+        toolbar->AddButton(u"Print"_s, controls::ButtonStyle::Default, u"print"_s);
+    }
+    connect(tbToolBar, &controls::Toolbar::ButtonClick, this, &frmvaccin::tbToolBar_ButtonClick);
+    connect(tbToolbar1, &controls::Toolbar::ButtonClick, this, [this](const QString& key) {
+        if (key == u"Prewive"_s)
+            previewGrid(PrintedGrid::Schedule);
+        else if (key == u"Print"_s)
+            printGrid(PrintedGrid::Schedule);
+    });
+    connect(tbToolbar2, &controls::Toolbar::ButtonClick, this, [this](const QString& key) {
+        if (key == u"Prewive"_s)
+            previewGrid(PrintedGrid::DueDates);
+        else if (key == u"Print"_s)
+            printGrid(PrintedGrid::DueDates);
+    });
+}
+
+void frmvaccin::connectEvents()
+{
+    connect(lblisim, &controls::Label::changed, this, [this] {
+        alanlaribosalt();
+        QPalette strip = Picture1->palette();
+        strip.setColor(QPalette::Window, mainwindowparts::cardColour());
+        Picture1->setPalette(strip);
+        VAşıTarihleri();
+        Eskialan();
+    });
+    for (QLineEdit* box : {txtaşı, txtfirma, txtnot}) {
+        connect(box, &QLineEdit::textChanged, this, &frmvaccin::tuskontrol);
+        box->installEventFilter(this);
+    }
+    connect(txttarih, &QDateEdit::dateChanged, this, &frmvaccin::tuskontrol);
+    txttarih->installEventFilter(this);
+    connect(msgrid1, &controls::Grid::SelChange, this, [this] {
+        const int row = msgrid1->Row();
+        if (msgrid1->Rows() <= 1 || row < 1 || row >= msgrid1->Rows())
+            return;
+        chooseDose(msgrid1->RowData(row));
+        setAgeLabel(false);
+    });
+    connect(TabStrip1, &QTabBar::tabBarClicked, this, [this](int) {
+        // The tab is current once the click is handled.
+        QMetaObject::invokeMethod(this, &frmvaccin::TabStrip1_Click, Qt::QueuedConnection);
+    });
+    connect(msgrid2, &controls::Grid::DblClick, this, [this] { scheduleGridDoubleClicked(*msgrid2); });
+    connect(msgrid3, &controls::Grid::DblClick, this, [this] { scheduleGridDoubleClicked(*msgrid3); });
+}
+
+bool frmvaccin::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == txttarih)
+            eskitarih = basic::shortDateText(txttarih->date());
+        metnisec(*this);
+    } else if (event->type() == QEvent::FocusOut && watched == txttarih) {
+        hatalitarih();
+        setAgeLabel(false);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// --- Load and unload ------------------------------------------------------------------------
+
+void frmvaccin::onLoad()
+{
+    // The first opening on a database without a standard schedule asks for one first.
+    if (!vaccination::scheduleStored())
+        mnustandartaşıtakvimi_Click();
+    formdili(*this);
+    Grid1kontrol();
+    lblisim->setText(mainwindowparts::cardName());
+    lbldtcins->setText(dilmetni(u"dogumtarihi"_s) + u" : "_s + mainwindowparts::cardBirth() + QString(9, u' ') +
+                       dilmetni(u"Cinsiyet"_s) + u" : "_s + mainwindowparts::cardSexText());
+    ignoringFailure([this] { readWindowReportSettings(settingsRecord, formName, *this, lblsablonno, reportColor_); });
+    for (controls::Toolbar* toolbar : {tbToolBar, tbToolbar1, tbToolbar2}) {
+        toolbar->setButtonToolTip(u"Print"_s, dilmetni(u"yazdir"_s));
+        toolbar->setButtonToolTip(u"Prewive"_s, dilmetni(u"onizleme"_s));
+    }
+    setCommand("mnukaydet", "Save", false);
+    ignoringFailure([this] { formuortala(*this); });
+}
+
+void frmvaccin::onUnload()
+{
+    ignoringFailure([this] { writeWindowReportSettings(settingsRecord, formName, *this, lblsablonno, reportColor_); });
+}
+
+// --- The dose list and the record grid ---------------------------------------------------------
+
+void frmvaccin::Grid1kontrol()
+{
+    for (int column = 0; column < 5; ++column) {
+        msgrid1->setTextMatrix(0, column, dilmetni(QString::fromLatin1(headerKeys[column])));
+        msgrid1->gridModel()->changeCell(0, column, [](controls::GridCell& cell) { cell.bold = true; });
+        msgrid1->setColWidth(column, 1200);
+        msgrid1->setFixedAlignment(column, controls::GridAlignment::CenterCenter);
+    }
+}
+
+void frmvaccin::VAşıTarihleri()
+{
+    bool listed = false;
+    ignoringFailure([&] { listed = visits_->fromIndex(lblisim->text()); });
+    if (listed)
+        Gridleriyaz();
+    else
+        msgrid1->setRows(1);
+}
+
+void frmvaccin::aşıtarihleri()
+{
+    ignoringFailure([this] { visits_->rebuild(lblisim->text()); });
+    Gridleriyaz();
+}
+
+void frmvaccin::Gridleriyaz()
+{
+    const QSignalBlocker quiet(msgrid1);
+    msgrid1->setRows(1);
+    for (const recordkit::VisitList::Entry& entry : visits_->entries()) {
+        rsVaccine.Seek(u"="_s, dao::Value(entry.count));
+        if (rsVaccine.NoMatch())
+            continue;
+        const QDate day = rsVaccine.Fields(u"Date"_s).toDate();
+        dogumbilgisi = mainwindowparts::cardBirth();
+        hesaptarihi = basic::shortDateText(day);
+        QString age;
+        ignoringFailure([&age] { age = yashesapla(); });
+        const QString cells[] = {basic::shortDateText(day), age, fieldText(rsVaccine, u"Vaccin"_s),
+                                 fieldText(rsVaccine, u"Firm"_s).trimmed().isEmpty() ? QString()
+                                                                                     : fieldText(rsVaccine, u"Firm"_s),
+                                 fieldText(rsVaccine, u"Note"_s).trimmed().isEmpty() ? QString()
+                                                                                     : fieldText(rsVaccine, u"Note"_s)};
+        const int row = msgrid1->Rows();
+        msgrid1->setRows(row + 1);
+        for (int column = 0; column < 5; ++column)
+            msgrid1->setTextMatrix(row, column, cells[column]);
+        msgrid1->setRowData(row, static_cast<std::int32_t>(entry.count));
+    }
+    tbToolBar->setButtonEnabled(u"Prewive"_s, msgrid1->Rows() > 1);
+}
+
+// --- The entry fields --------------------------------------------------------------------------
+
+void frmvaccin::setCommand(const char* item, const char* button, bool enabled)
+{
+    if (QAction* action = menuItem(QString::fromUtf8(item)))
+        action->setEnabled(enabled);
+    tbToolBar->setButtonEnabled(QString::fromLatin1(button), enabled);
+}
+
+bool frmvaccin::commandEnabled(const char* item) const
+{
+    return tbToolBar->ButtonEnabled(QString::fromLatin1(item));
+}
+
+void frmvaccin::setAgeLabel(bool yearWord)
+{
+    dogumbilgisi = mainwindowparts::cardBirth();
+    hesaptarihi = basic::shortDateText(txttarih->date());
+    QString age;
+    ignoringFailure([&age] { age = yashesapla(); });
+    if (yearWord && age.size() < 3)
+        age += u' ' + dilmetni(u"yas"_s);
+    Lblyaş->setText(age);
+}
+
+void frmvaccin::alanlaribosalt()
+{
+    {
+        const QSignalBlocker quiet(txtnumara);
+        txtnumara->clear();
+    }
+    for (QLineEdit* box : {txtaşı, txtfirma, txtnot})
+        box->clear();
+    setCommand("mnuyeni", "New", false);
+    setCommand("mnusil", "Delete", false);
+    txttarih->setDate(basic::Date());
+    setAgeLabel(true);
+    if (isVisible())
+        txttarih->setFocus();
+    Eskialan();
+}
+
+void frmvaccin::Eskialan()
+{
+    formizi = YeniAlanlar();
+    setCommand("mnukaydet", "Save", false);
+}
+
+QString frmvaccin::YeniAlanlar() const
+{
+    return txtaşı->text() + txtfirma->text() + txtnot->text() + basic::shortDateText(txttarih->date());
+}
+
+void frmvaccin::tuskontrol()
+{
+    const bool save = YeniAlanlar() != formizi && !txtaşı->text().isEmpty();
+    bool anything = txttarih->date() != basic::Date();
+    for (const QLineEdit* box : {txtnumara, txtaşı, txtfirma, txtnot})
+        anything = anything || !box->text().isEmpty();
+    setCommand("mnukaydet", "Save", save);
+    setCommand("mnuyeni", "New", anything);
+}
+
+bool frmvaccin::kayitkontrol()
+{
+    if (!commandEnabled("Save"))
+        return true;
+    const QString key = txtnumara->text().isEmpty() ? u"msgkayityapilsinmi"_s : u"msgdegisiklikyapilsinmi"_s;
+    if (ui::MsgBox(dilmetni(key), ui::vbYesNo | ui::vbQuestion, mainWindowCaption()) == ui::vbYes)
+        return Kaydet();
+    return true;
+}
+
+void frmvaccin::Yeni()
+{
+    kayitkontrol();
+    alanlaribosalt();
+    setCommand("mnuyeni", "New", false);
+    Eskialan();
+    if (isVisible())
+        txttarih->setFocus();
+    Gridleriyaz();
+}
+
+bool frmvaccin::chooseDose(qint64 count)
+{
+    if (count == 0)
+        return false;
+    rsVaccine.Seek(u"="_s, dao::Value(count));
+    if (rsVaccine.NoMatch()) {
+        reportVanished();
+        return false;
+    }
+    {
+        const QSignalBlocker quiet(txtnumara);
+        txtnumara->setText(QString::number(count));
+    }
+    txtaşı->clear();
+    txtaşı->setText(fieldText(rsVaccine, u"Vaccin"_s));
+    txttarih->setDate(rsVaccine.Fields(u"Date"_s).toDate());
+    txtfirma->setText(fieldText(rsVaccine, u"Firm"_s));
+    txtnot->setText(fieldText(rsVaccine, u"Note"_s));
+    Eskialan();
+    tuskontrol();
+    setCommand("mnusil", "Delete", true);
+    return true;
+}
+
+QString frmvaccin::sisim() const
+{
+    QString name = lblisim->text();
+    while (name.endsWith(u'*'))
+        name.chop(1);
+    return name;
+}
+
+// --- Save and delete ---------------------------------------------------------------------------
+
+void frmvaccin::writeEntry(dao::Recordset& row) const
+{
+    row.SetField(u"Vaccin"_s, dao::Value(txtaşı->text().trimmed()));
+    row.SetField(u"Name"_s, dao::Value(lblisim->text().trimmed()));
+    row.SetField(u"Date"_s, dao::Value(txttarih->date()));
+    row.SetField(u"Firm"_s, dao::Value(txtfirma->text()));
+    row.SetField(u"Note"_s, dao::Value(txtnot->text()));
+    row.SetField(u"Speciality"_s, dao::Value::integer(bransturu));
+}
+
+void frmvaccin::Visitkaydet()
+{
+    const QString person = lblisim->text();
+    visits_->rebuild(person);
+    const bool indexed = visits_->writeIndex(person);
+    ignoringFailure(
+        [indexed] { examwindowparts::setModuleButtonPicture(u"asi"_s, indexed ? u"asiv"_s : u"asi"_s); });
+}
+
+bool frmvaccin::saveNew()
+{
+    qint64 saved = 0;
+    {
+        dao::Transaction transaction(dbCorvane);
+        if (!personCardStoredAs(lblisim->text()))
+            return false;
+        saved = addNumberedRecord(rsVaccine, vaccineTable, [this](dao::Recordset& row) { writeEntry(row); });
+        Visitkaydet();
+        transaction.Commit();
+    }
+    const QSignalBlocker quiet(txtnumara);
+    txtnumara->setText(QString::number(saved));
+    return true;
+}
+
+bool frmvaccin::saveChanged(qint64 count)
+{
+    dao::Transaction transaction(dbCorvane);
+    if (!personCardStoredAs(lblisim->text()))
+        return false;
+    rsVaccine.Seek(u"="_s, dao::Value(count));
+    const bool stillTheirs = !rsVaccine.NoMatch() &&
+                             rsVaccine.Fields(u"Name"_s).toString().trimmed() == lblisim->text().trimmed();
+    if (!stillTheirs) {
+        // Deleted at another workstation, or given to another person: nothing of it is
+        // written over. The dose on the screen may be stored as a new one.
+        transaction.Rollback();
+        if (ui::MsgBox(dilmetni(u"msgkayitbaskayerde"_s), ui::vbYesNo | ui::vbExclamation, mainWindowCaption()) !=
+            ui::vbYes)
+            return true;
+        return saveNew();
+    }
+    rsVaccine.Edit();
+    if (const std::exception_ptr refused = programErrorOf([this] {
+            writeEntry(rsVaccine);
+            rsVaccine.Update();
+        })) {
+        rsVaccine.CancelUpdate();
+        std::rethrow_exception(refused);
+    }
+    Visitkaydet();
+    transaction.Commit();
+    return true;
+}
+
+bool frmvaccin::Kaydet()
+{
+    bool whole = false;
+    const qint64 count = txtnumara->text().trimmed().toLongLong(&whole);
+    bool cardStored = true;
+    try {
+        cardStored = (!whole || count == 0) ? saveNew() : saveChanged(count);
+    } catch (const dao::DaoError& error) {
+        // Nothing of the save is kept; what was typed stays in the fields.
+        ui::MsgBox(dilmetni(u"msgkayitkaydedilemedi"_s) + u"\r\n"_s + error.message(), ui::vbExclamation,
+                   mainWindowCaption());
+        return false;
+    }
+    if (!cardStored) {
+        if (ui::MsgBox(dilmetni(u"msgkartartikyok"_s), ui::vbYesNo | ui::vbExclamation, mainWindowCaption()) ==
+            ui::vbYes)
+            lblisim->setText(mainwindowparts::cardName());
+        return false;
+    }
+    setCommand("mnukaydet", "Save", false);
+    setCommand("mnusil", "Delete", false);
+    aşıtarihleri();
+    Eskialan();
+    return true;
+}
+
+void frmvaccin::reportVanished()
+{
+    ui::MsgBox(dilmetni(u"msgkayitbulunamadi"_s), ui::vbExclamation, mainWindowCaption());
+    aşıtarihleri();
+    alanlaribosalt();
+}
+
+void frmvaccin::Sil()
+{
+    bool whole = false;
+    const qint64 count = txtnumara->text().trimmed().toLongLong(&whole);
+    if (!whole || count == 0)
+        return;
+    rsVaccine.Seek(u"="_s, dao::Value(count));
+    if (rsVaccine.NoMatch()) {
+        reportVanished();
+        return;
+    }
+    const QString question = dilmetni(u"msgsilinecekkayit"_s) + basic::shortDateText(txttarih->date());
+    if (ui::MsgBox(question, ui::vbYesNo + ui::vbQuestion, mainWindowCaption()) != ui::vbYes)
+        return;
+    bool gone = false;
+    try {
+        dao::Transaction transaction(dbCorvane);
+        rsVaccine.Seek(u"="_s, dao::Value(count));
+        gone = rsVaccine.NoMatch();
+        if (!gone) {
+            rsVaccine.Delete();
+            Visitkaydet();
+            transaction.Commit();
+        }
+    } catch (const dao::DaoError&) {
+        ui::MsgBox(dilmetni(u"msgkayitsilinemedi"_s), ui::vbExclamation, mainWindowCaption());
+        return;
+    }
+    if (gone) {
+        reportVanished();
+        return;
+    }
+    alanlaribosalt();
+    aşıtarihleri();
+    Eskialan();
+}
+
+bool frmvaccin::hatalitarih()
+{
+    if (!recordkit::recordDateBreaksBirthRule(txttarih->date()))
+        return false;
+    ui::MsgBox(dilmetni(u"msghatalitarih"_s), ui::vbInformation, mainWindowCaption());
+    if (const std::optional<QDateTime> earlier = basic::parseDate(eskitarih))
+        txttarih->setDate(earlier->date());
+    metnisec(*this);
+    txttarih->setFocus();
+    return true;
+}
+
+// --- Commands --------------------------------------------------------------------------------
+
+void frmvaccin::tbToolBar_ButtonClick(const QString& key)
+{
+    if (key == u"New"_s)
+        Yeni();
+    else if (key == u"Save"_s)
+        Kaydet();
+    else if (key == u"Delete"_s)
+        Sil();
+    else if (key == u"Prewive"_s)
+        previewGrid(PrintedGrid::Doses);
+    else if (key == u"Print"_s)
+        printGrid(PrintedGrid::Doses);
+}
+
+void frmvaccin::mnustandartaşıtakvimi_Click()
+{
+    ui::showModal(&ui::Windows::get<frmvacstan>(), this);
+    if (TabStrip1->tabData(TabStrip1->currentIndex()).toString() == u"TSaşıtakvimi"_s)
+        TabStrip1_Click();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <gtest/gtest.h>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace paediatricstest {
+
+// Opens the databases of a fresh Data folder for each test and closes them after it.
+class DatabaseTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
+// The text stored in the `Motor` row of `name`, or "<none>" when there is no such row.
+QString storedMotorText(const QString& name);
+
+} // namespace paediatricstest
+
+class FrmMain;
+
+namespace paediatricstest {
+
+// Loads the main window with `name` on its card, for the windows that take their person from it.
+FrmMain& loadMain(const QString& name, const QString& birth = QString());
+
+// Prints to a PDF file in the program folder instead of a printer; returns its path.
+QString printToPdf(const QString& fileName);
+
+} // namespace paediatricstest
