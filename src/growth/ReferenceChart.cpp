@@ -1,5 +1,6 @@
 #include "growth/ReferenceChart.h"
 
+#include "growth/ChartCurves18.h"
 #include "platform/print/Surface.h"
 
 #include <QColor>
@@ -17,6 +18,8 @@ constexpr int lastMonth = 24;
 const QColor fineGridColor(100, 255, 255);
 const QColor coarseGridColor(153, 204, 255);
 const QColor curveColor(51, 0, 153);
+// The caption of the years axis, the same in every language.
+const QString yearsCaption = QStringLiteral("Yaş ");
 
 Measure measureOf(ChartKind kind)
 {
@@ -27,6 +30,10 @@ Measure measureOf(ChartKind kind)
         return Measure::Height;
     case ChartKind::Head24:
         return Measure::Head;
+    case ChartKind::Height18:
+        return Measure::Height;
+    case ChartKind::Weight18:
+        return Measure::Weight;
     }
     return Measure::Weight;
 }
@@ -46,12 +53,14 @@ double labelX(const QString& text)
     }
 }
 
-// Labels every `step` from `first` to `last`, each printed 2 mm above its grid line.
-std::vector<AxisLabel> labelsEvery(ChartKind kind, int first, int last, int step, std::optional<double> x = {})
+// Labels every `step` from `first` to `last` in the table's unit, each printed 2 mm above its
+// grid line, showing the value divided by `shownPer` (grams shown as kilograms).
+std::vector<AxisLabel> labelsEvery(ChartKind kind, int first, int last, int step, std::optional<double> x = {},
+                                   int shownPer = 1)
 {
     std::vector<AxisLabel> labels;
     for (int value = first; value <= last; value += step) {
-        const QString text = QString::number(value);
+        const QString text = QString::number(value / shownPer);
         labels.push_back({text, QPointF(x.value_or(labelX(text)), chartPoint(kind, 0, value).y() - 2)});
     }
     return labels;
@@ -82,11 +91,12 @@ void printLine(printing::Surface& surface, const AxisLabel& label)
 }
 
 // A curve through its points, unbroken through the label point, where its label is printed.
-void drawCurve(printing::Surface& surface, const std::vector<QPointF>& points, const QString& label)
+void drawCurve(printing::Surface& surface, const std::vector<QPointF>& points, int labelIndex,
+               const QString& label)
 {
-    if (points.size() <= static_cast<std::size_t>(curveLabelIndex) + 1)
+    const auto labelPoint = static_cast<std::size_t>(labelIndex);
+    if (points.size() <= labelPoint + 1)
         return;
-    const auto labelPoint = static_cast<std::size_t>(curveLabelIndex);
     surface.Line(points[0], points[1]);
     for (std::size_t index = 2; index <= labelPoint; ++index)
         surface.LineTo(points[index]);
@@ -102,19 +112,24 @@ ChartFrame chartFrame(ChartKind kind)
 {
     switch (kind) {
     case ChartKind::Weight24:
-        return {15, 85, 80, labelsEvery(kind, 2000, 16000, 2000), {QStringLiteral("gr"), QPointF(2, 2)}};
+        return {15, 85, 80, labelsEvery(kind, 2000, 16000, 2000), {QStringLiteral("gr"), QPointF(2, 2)}, {}, 13};
     case ChartKind::Length24:
-        return {25, 65, 60, labelsEvery(kind, 40, 90, 10), {QStringLiteral("cm"), QPointF(2, 2)}};
+        return {25, 65, 60, labelsEvery(kind, 40, 90, 10), {QStringLiteral("cm"), QPointF(2, 2)}, {}, 13};
     case ChartKind::Head24: {
         std::vector<AxisLabel> labels = labelsEvery(kind, 32, 51, 1, 5);
         std::reverse(labels.begin(), labels.end());
-        return {8.5, 105, 100, labels, {QStringLiteral("cm"), QPointF(1, 2)}};
+        return {8.5, 105, 100, labels, {QStringLiteral("cm"), QPointF(1, 2)}, {}, 13};
     }
+    case ChartKind::Height18:
+        return {15, 85, 80, labelsEvery(kind, 40, 180, 20), {QStringLiteral("cm"), QPointF(2, 2)}, yearsCaption, 48};
+    case ChartKind::Weight18:
+        return {15, 90, 85, labelsEvery(kind, 10000, 80000, 10000, 5, 1000), {QStringLiteral("kg"), QPointF(1, 0)},
+                yearsCaption, 32};
     }
     return {};
 }
 
-QPointF chartPoint(ChartKind kind, double ageInMonths, double value)
+QPointF chartPoint(ChartKind kind, double age, double value)
 {
     double y = 0;
     switch (kind) {
@@ -127,9 +142,15 @@ QPointF chartPoint(ChartKind kind, double ageInMonths, double value)
     case ChartKind::Head24:
         y = 260 - 5 * value;
         break;
+    case ChartKind::Height18:
+        y = 100 - value / 2;
+        break;
+    case ChartKind::Weight18:
+        y = 85 - value / 1000;
+        break;
     }
     // The drawing receives single-precision coordinates.
-    return QPointF(static_cast<float>(gridLeft + 5 * ageInMonths), static_cast<float>(y));
+    return QPointF(static_cast<float>(gridLeft + 5 * age), static_cast<float>(y));
 }
 
 double ageAt(double x)
@@ -146,6 +167,10 @@ double valueAt(ChartKind kind, double y)
         return 100 - y;
     case ChartKind::Head24:
         return (260 - y) / 5;
+    case ChartKind::Height18:
+        return 2 * (100 - y);
+    case ChartKind::Weight18:
+        return 1000 * (85 - y);
     }
     return 0;
 }
@@ -153,11 +178,16 @@ double valueAt(ChartKind kind, double y)
 std::vector<CurvePoint> referenceCurve(Sex sex, ChartKind kind, Percentile percentile)
 {
     std::vector<CurvePoint> curve;
+    if (kind == ChartKind::Height18 || kind == ChartKind::Weight18) {
+        for (const CurveRow& row : kind == ChartKind::Height18 ? heightCurves18(sex) : weightCurves18(sex))
+            curve.push_back({row.years, row.value(percentile)});
+        return curve;
+    }
     for (const ReferencePoint& point : referencePoints(sex)) {
         if (point.months > lastMonth)
             break;
         if (const auto value = point.number(measureOf(kind), percentile))
-            curve.push_back({point.months, *value});
+            curve.push_back({static_cast<double>(point.months), *value});
     }
     return curve;
 }
@@ -175,14 +205,16 @@ void drawReferenceChart(printing::Surface& surface, Sex sex, ChartKind kind)
     surface.SetFontBold(false);
     drawAgeLabels(surface, frame.gridBottom);
     printLine(surface, frame.unitCaption);
+    if (!frame.ageCaption.isEmpty())
+        printLine(surface, {frame.ageCaption, QPointF(135, frame.gridBottom)});
     surface.SetFontBold(true);
     const std::pair<Percentile, const char*> curves[] = {
         {Percentile::P3, "%3"}, {Percentile::P50, "%50"}, {Percentile::P97, "%97"}};
     for (const auto& [percentile, label] : curves) {
         std::vector<QPointF> points;
         for (const CurvePoint& point : referenceCurve(sex, kind, percentile))
-            points.push_back(chartPoint(kind, point.months, point.value));
-        drawCurve(surface, points, QString::fromUtf8(label));
+            points.push_back(chartPoint(kind, point.age, point.value));
+        drawCurve(surface, points, frame.labelIndex, QString::fromUtf8(label));
     }
 }
 

@@ -98,7 +98,7 @@ TEST(ChartCurves, CurvesAreTheReferenceValuesFromBirthTo24Months)
     ASSERT_EQ(weights.size(), 25U);
     EXPECT_EQ(weights.front().value, 2500);
     EXPECT_EQ(weights[13].value, 7650);
-    EXPECT_EQ(weights.back().months, 24);
+    EXPECT_EQ(weights.back().age, 24);
     EXPECT_EQ(weights.back().value, 9500);
     const std::vector<CurvePoint> heads = referenceCurve(Sex::Girl, ChartKind::Head24, Percentile::P97);
     ASSERT_EQ(heads.size(), 25U);
@@ -191,4 +191,121 @@ TEST(ReferenceChartSurfaces, PictureBoxAndImageDrawTheSameChart)
     QImage blank(image.image().size(), image.image().format());
     blank.fill(Qt::white);
     EXPECT_FALSE(image.image() == blank);
+}
+
+TEST(ChartCurves18, QuarterYearsFromBirthTo18YearsInOrder)
+{
+    for (Sex sex : {Sex::Girl, Sex::Boy}) {
+        for (ChartKind kind : {ChartKind::Height18, ChartKind::Weight18}) {
+            const std::vector<CurvePoint> p3 = referenceCurve(sex, kind, Percentile::P3);
+            const std::vector<CurvePoint> p50 = referenceCurve(sex, kind, Percentile::P50);
+            const std::vector<CurvePoint> p97 = referenceCurve(sex, kind, Percentile::P97);
+            ASSERT_EQ(p3.size(), 73U);
+            ASSERT_EQ(p50.size(), 73U);
+            ASSERT_EQ(p97.size(), 73U);
+            for (std::size_t index = 0; index < p3.size(); ++index) {
+                EXPECT_DOUBLE_EQ(p3[index].age, 0.25 * static_cast<double>(index));
+                EXPECT_LT(p3[index].value, p50[index].value) << p3[index].age;
+                EXPECT_LT(p50[index].value, p97[index].value) << p3[index].age;
+                if (index == 0)
+                    continue;
+                EXPECT_LE(p3[index - 1].value, p3[index].value) << p3[index].age;
+                EXPECT_LE(p50[index - 1].value, p50[index].value) << p3[index].age;
+                EXPECT_LE(p97[index - 1].value, p97[index].value) << p3[index].age;
+            }
+        }
+    }
+}
+
+TEST(ChartCurves18, SampleValuesOfTheTables)
+{
+    struct Case {
+        Sex sex;
+        ChartKind kind;
+        Percentile percentile;
+        std::size_t index;
+        double value;
+    };
+    const Case cases[] = {
+        {Sex::Girl, ChartKind::Height18, Percentile::P3, 0, 47},
+        {Sex::Girl, ChartKind::Height18, Percentile::P97, 2, 71.6},
+        {Sex::Boy, ChartKind::Height18, Percentile::P50, 1, 60},
+        {Sex::Boy, ChartKind::Height18, Percentile::P97, 72, 184.5},
+        {Sex::Girl, ChartKind::Height18, Percentile::P3, 60, 148.5},
+        {Sex::Girl, ChartKind::Weight18, Percentile::P3, 0, 2350},
+        {Sex::Girl, ChartKind::Weight18, Percentile::P3, 29, 15750},
+        {Sex::Girl, ChartKind::Weight18, Percentile::P97, 72, 71500},
+        {Sex::Boy, ChartKind::Weight18, Percentile::P3, 1, 4100},
+        {Sex::Boy, ChartKind::Weight18, Percentile::P97, 1, 7500},
+    };
+    for (const Case& c : cases) {
+        const std::vector<CurvePoint> curve = referenceCurve(c.sex, c.kind, c.percentile);
+        ASSERT_LT(c.index, curve.size());
+        EXPECT_DOUBLE_EQ(curve[c.index].value, c.value) << c.index;
+    }
+    // The girls' weights from 4 years on: a point 3 or 9 months past a birthday lies midway
+    // between its neighbours, give or take the table's 50 g steps (the 97th percentile at
+    // 11.25 years stands 50 g above); the last half-year is flat.
+    for (Percentile percentile : {Percentile::P3, Percentile::P50, Percentile::P97}) {
+        const std::vector<CurvePoint> curve = referenceCurve(Sex::Girl, ChartKind::Weight18, percentile);
+        for (std::size_t index = 17; index < 72; index += 2)
+            EXPECT_LE(std::abs(2 * curve[index].value - curve[index - 1].value - curve[index + 1].value), 100) << index;
+        EXPECT_EQ(curve[70].value, curve[72].value);
+    }
+}
+
+TEST_F(ReferenceChartTest, ChartsTo18YearsLabelTheirCurvesAndTheYears)
+{
+    struct Case {
+        Sex sex;
+        ChartKind kind;
+        std::size_t gridLines;
+        QPointF p3;
+        QPointF p50;
+        QPointF p97;
+    };
+    const Case cases[] = {
+        {Sex::Girl, ChartKind::Height18, 244, {70, 29.75}, {70, 23.75}, {70, 17.5}},
+        {Sex::Boy, ChartKind::Height18, 244, {70, 32.5}, {70, 25}, {70, 17.5}},
+        {Sex::Girl, ChartKind::Weight18, 250, {50, 67.7}, {50, 59.6}, {50, 51}},
+    };
+    for (const Case& c : cases) {
+        surface.clearRecording();
+        drawReferenceChart(surface, c.sex, c.kind);
+        EXPECT_EQ(curveLines().size(), 216U);
+        EXPECT_EQ(lines().size() - curveLines().size(), c.gridLines);
+        EXPECT_TRUE(near(surface.fromTwips(textOperation(QStringLiteral("%3"))->at), c.p3));
+        EXPECT_TRUE(near(surface.fromTwips(textOperation(QStringLiteral("%50"))->at), c.p50));
+        EXPECT_TRUE(near(surface.fromTwips(textOperation(QStringLiteral("%97"))->at), c.p97));
+        const RecordingSurface::Operation* years = textOperation(QStringLiteral("Yaş "));
+        ASSERT_NE(years, nullptr);
+        EXPECT_TRUE(near(surface.fromTwips(years->at), {135, chartFrame(c.kind).gridBottom}));
+        EXPECT_TRUE(near(curveLines().back().to, chartPoint(c.kind, 18, referenceCurve(c.sex, c.kind,
+                                                                                       Percentile::P97).back().value)));
+        EXPECT_NEAR(curveLines().back().to.x(), 100, 1e-6);
+    }
+    EXPECT_TRUE(near(surface.fromTwips(textOperation(QStringLiteral("80"))->at), {5, 3}));
+    EXPECT_TRUE(near(surface.fromTwips(textOperation(QStringLiteral("kg"))->at), {1, 0}));
+    EXPECT_EQ(textOperation(QStringLiteral("85")), nullptr);
+}
+
+TEST(ChartScale, ChartsTo18YearsHandSinglePrecisionCoordinates)
+{
+    struct Case {
+        ChartKind kind;
+        double value;
+        double y;
+    };
+    const Case cases[] = {
+        {ChartKind::Height18, 51.2, 74.4}, {ChartKind::Height18, 138.7, 30.65}, {ChartKind::Height18, 148.2, 25.9},
+        {ChartKind::Height18, 200, 0},     {ChartKind::Weight18, 2350, 82.65},  {ChartKind::Weight18, 17300, 67.7},
+        {ChartKind::Weight18, 34000, 51},  {ChartKind::Weight18, 0, 85},
+    };
+    for (const Case& c : cases) {
+        const QPointF point = chartPoint(c.kind, 18, c.value);
+        EXPECT_EQ(point.y(), static_cast<double>(static_cast<float>(c.y))) << c.value;
+        EXPECT_EQ(point.x(), 100);
+        EXPECT_NEAR(valueAt(c.kind, point.y()), c.value, 0.01);
+        EXPECT_NEAR(ageAt(point.x()), 18, 1e-9);
+    }
 }
