@@ -35,8 +35,8 @@ const std::array<ReferenceBracket, 25> infantBrackets = {{
     {23, 24, 24, 27, "2 {yas}", "2 {yas} 3 {Ay}", nullptr},
 }};
 
-// Three months wide from 24 to 72 months, six months wide from 72 to 216 months; the bracket
-// of 216 months shows its point alone.
+// The girls' brackets from 2 to 18 years: three months wide from 24 to 72 months, six months
+// wide from 72 to 216 months; the bracket of 216 months shows its point alone.
 const std::array<ReferenceBracket, 41> girlsChildBrackets = {{
     {24, 26, 24, 27, "2 {yas}", "2 {yas} 3 {Ay}", nullptr},
     {26, 29, 27, 30, "2 {yas} 3 {Ay}", "2 {yas} 6 {Ay}", nullptr},
@@ -80,49 +80,19 @@ const std::array<ReferenceBracket, 41> girlsChildBrackets = {{
     {209, 215, 210, 216, "17 {yas} 6 {Ay}", "18 {yas}", nullptr},
     {215, 216, 216, -1, "18 {yas}", nullptr, nullptr},
 }};
-const std::array<ReferenceBracket, 41> boysChildBrackets = {{
-    {24, 26, 24, 27, "2 {yas}", "2 {yas} 3 {Ay}", nullptr},
-    {26, 29, 27, 30, "2 {yas} 3 {Ay}", "2 {yas} 6 {Ay}", nullptr},
-    {29, 32, 30, 33, "2 {yas} 6 {Ay}", "2 {yas} 9 {Ay}", nullptr},
-    {32, 35, 33, 36, "2 {yas} 9 {Ay}", "3 {yas}", nullptr},
-    {35, 38, 36, 39, "3 {yas}", "3 {yas}3 {Ay}", nullptr},
-    {38, 41, 39, 42, "3 {yas}3 {Ay}", "3 {yas}  6 {Ay}", nullptr},
-    {41, 44, 42, 45, "3 {yas}  6 {Ay}", "3 {yas} 9 {Ay}", nullptr},
-    {44, 47, 45, 48, "3 {yas} 9 {Ay}", "4 {yas}", nullptr},
-    {47, 50, 48, 51, "4 {yas}", "4 {yas} 3 {Ay}", nullptr},
-    {50, 53, 51, 54, "4 {yas} 3 {Ay}", "4 {yas} 6 {Ay}", nullptr},
-    {53, 56, 54, 57, "4 {yas} 6 {Ay}", "4 {yas} 9 {Ay}", nullptr},
-    {56, 59, 57, 60, "4 {yas} 9 {Ay}", "5 {yas}", nullptr},
-    {59, 62, 60, 63, "5 {yas}", "5 {yas} 3 {Ay}", nullptr},
-    {62, 65, 63, 66, "5 {yas} 3 {Ay}", "5 {yas} 6 {Ay}", nullptr},
-    {65, 68, 66, 69, "5 {yas} 6 {Ay}", "5 {yas} 9 {Ay}", nullptr},
-    {68, 71, 69, 72, "5 {yas} 9 {Ay}", "6 {yas}", nullptr},
-    {71, 77, 72, 78, "6 {yas}", "6 {yas} 6 {Ay}", nullptr},
-    {77, 83, 78, 84, "6 {yas} 6 {Ay}", "7 {yas}", nullptr},
-    {83, 89, 84, 90, "7 {yas}", "7 {yas} 6 {Ay}", nullptr},
-    {89, 95, 90, 96, "7 {yas} 6 {Ay}", "8 {yas}", nullptr},
-    {95, 101, 96, 102, "8 {yas}", "8 {yas} 6 {Ay}", nullptr},
-    {101, 107, 102, 108, "8 {yas} 6 {Ay}", "9 {yas}", nullptr},
-    {107, 113, 108, 114, "9 {yas}", "9 {yas} 6 {Ay}", nullptr},
-    {113, 119, 114, 120, "9 {yas} 6 {Ay}", "10 {yas}", nullptr},
-    {119, 125, 120, 126, "10 {yas}", "10 {yas} 6 {Ay}", nullptr},
-    {125, 131, 126, 132, "10 {yas} 6 {Ay}", "11 {yas}", nullptr},
-    {131, 137, 132, 138, "11 {yas}", "11 {yas} 6 {Ay}", nullptr},
-    {137, 143, 138, 144, "11 {yas} 6 {Ay}", "12 {yas}", nullptr},
-    {143, 149, 144, 150, "12 {yas}", "12 {yas} 6 {Ay}", nullptr},
-    {149, 155, 150, 156, "12 {yas} 6 {Ay}", "13 {yas}", nullptr},
-    {155, 161, 156, 162, "13 {yas}", "13 {yas} 6 {Ay}", nullptr},
-    {161, 167, 162, 168, "13 {yas} 6 {Ay}", "14 {yas}", nullptr},
-    {167, 173, 168, 174, "14 {yas}", "14 {yas} 6 {Ay}", nullptr},
-    {173, 179, 174, 180, "14 {yas} 6 {Ay}", "15 {yas}", nullptr},
-    {179, 185, 180, 186, "15 {yas}", "15 {yas} 6 {Ay}", nullptr},
-    {185, 191, 186, 192, "15 {yas} 6 {Ay}", "16 {yas}", nullptr},
-    {191, 197, 192, 198, "16 {yas}", "16 {yas} 6 {Ay}", nullptr},
-    {197, 203, 198, 204, "16 {yas} 6 {Ay}", "17 {yas}", nullptr},
-    {203, 209, 204, 210, "17 {yas}", "17 {yas} 6 {Ay}", nullptr},
-    {209, 215, 210, 216, "17 {yas} 6 {Ay}", "18 {yas}", nullptr},
-    {215, 216, 216, -1, "18 {yas}", nullptr, nullptr},
-}};
+
+// The boys' brackets are the girls' without titles, and the 42-month point is captioned with two
+// blanks before its "6" on the right as well as on the left.
+const std::array<ReferenceBracket, 41> boysChildBrackets = [] {
+    std::array<ReferenceBracket, 41> brackets = girlsChildBrackets;
+    for (ReferenceBracket& bracket : brackets) {
+        bracket.title = nullptr;
+        if (bracket.rightPoint == 42)
+            bracket.rightCaption = "3 {yas}  6 {Ay}";
+    }
+    return brackets;
+}();
+
 } // namespace
 
 std::span<const ReferenceBracket> referenceBrackets(Sex sex, ReferenceTable table)
