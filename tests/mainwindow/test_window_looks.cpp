@@ -154,40 +154,15 @@ QWidget& openMessages()
 }
 
 const ShownWindow windows[] = {
-    // Tab takes the card's left column before its right one
-    {"FrmMain",
-     opener<FrmMain>(),
-     {},
-     {},
-     {u"Tab visits Txtİsim, TxtDTarihi, ComCinsiyet, ComKanGrubu, comdogumyeri, ComMeslek, TxtAnaAdı"_s,
-      u"page 1 of TabStrip1: Tab visits Txtİsim, TxtDTarihi, ComCinsiyet, ComHitap, TxtAdres1, TxtAdres2"_s}},
+    {"FrmMain", opener<FrmMain>()},
     {"frmdailyexam", opener<frmdailyexam>()},
     {"frmexamdate", opener<frmexamdate>()},
-    // Tab takes the doctor box last, after the texts below it
-    {"FrmExam", openExam, {}, {}, {u"Tab visits txttarih, txtşikayet, Txthikaye"_s}},
+    {"FrmExam", openExam},
     {"frmangio", forPerson<frmangio>()},
     {"frmecho", forPerson<frmecho>()},
-    // the target and reached heart rates' caption is longer than its label
-    {"frmefor", forPerson<frmefor>(), {}, {}, {u"LHedUlKH \""_s}},
-    // the date and the control button stand below the body the menu bar leaves; captions longer
-    // than their labels run into the boxes beside them
-    {"FrmGravid",
-     forPerson<FrmGravid>(),
-     {},
-     {},
-     {u"lbltarih reaches out of "_s, u"ButKontrol reaches out of "_s, u"Chkakrabaevliliği \""_s,
-      u"lGebeliksonu \""_s, u"Leşininkangrubu \""_s, u"LEvliliktarihi \""_s, u"lsoygecmis \""_s,
-      u"Leşininkangrubu and ComKanGrubu"_s, u"LEvliliktarihi and txtevliliktarihi"_s,
-      u"lsoygecmis and txtsoygeçmiş"_s, u"lGebeliksonu and ComGebeliksonu"_s}},
-    // the buttons stand below the body the menu bar leaves; the weeks of pregnancy run into
-    // the expected date of birth
-    {"FrmControl",
-     openControl,
-     {},
-     {},
-     {u"ButYardım reaches out of "_s, u"ButTamam reaches out of "_s, u"ButSil reaches out of "_s,
-      u"Butİptal reaches out of "_s, u"LblBDT and lgebelikhaftasi"_s, u"LFizikmuayene \""_s,
-      u"lgebelikhaftasi \""_s}},
+    {"frmefor", forPerson<frmefor>()},
+    {"FrmGravid", forPerson<FrmGravid>()},
+    {"FrmControl", openControl},
     {"frmsearchgrav", opener<frmsearchgrav>()},
     {"frmtest", opener<frmtest>()},
     {"frmtestedit", opener<frmtestedit>()},
@@ -197,9 +172,8 @@ const ShownWindow windows[] = {
     {"frmdemand", opener<frmdemand>()},
     {"Frmglas", opener<Frmglas>()},
     {"frmglaspw", opener<frmglaspw>()},
-    // the layout's grid runs under the list of what is shown in English
-    {"frmwizarddrug", opener<frmwizarddrug>(), {}, {}, {u"GrdÖzellik and LstGörüntüle"_s}},
-    {"frmwizardglass", opener<frmwizardglass>(), {}, {}, {u"GrdÖzellik and LstGörüntüle"_s}},
+    {"frmwizarddrug", opener<frmwizarddrug>()},
+    {"frmwizardglass", opener<frmwizardglass>()},
     // the left column without the ID number, the right column, the birth date, the ID number
     {"FrmFind",
      opener<FrmFind>(),
@@ -207,27 +181,17 @@ const ShownWindow windows[] = {
       u"TxtAnneAdı"_s, u"TxtBabaAdı"_s, u"ComHitap"_s,    u"TxtAdres"_s,    u"TxtMail"_s,     u"TxtTelefon"_s,
       u"TxtMobil"_s,   u"TxtFax"_s,     u"ComKurum"_s,    u"TxtÇalışan"_s,  u"TxtSicil"_s,    u"comgorev"_s,
       u"comyakinlik"_s, u"TxtNot"_s,    u"ComRefere"_s,   u"TxtGün"_s,      u"TxtAy"_s,       u"TxtYıl"_s,
-      u"txtidno"_s},
-     {},
-     // the English caption of the staff number is longer than its label
-     {u"LSicil \""_s, u"TxtSicil and LSicil"_s}},
+      u"txtidno"_s}},
     {"frmsearch", opener<frmsearch>()},
     {"Frmaddress", opener<Frmaddress>()},
     {"frmphone", opener<frmphone>()},
     {"frmmesajlar", openMessages},
     {"Frmmsggon", opener<Frmmsggon>()},
     {"frmayar", opener<frmayar>()},
-    // the English caption of the sample page's signature is longer than its label
-    {"frmpattern", opener<frmpattern>(), {}, {}, {u"Limza \""_s}},
+    {"frmpattern", opener<frmpattern>()},
     {"frmprewive", opener<frmprewive>()},
-    // the scroll bars, the corner and the page's shadow are laid out only when a page is shown
-    {"frmpreview1",
-     opener<frmpreview1>(),
-     {},
-     {},
-     {u"Toolbar1 and Shape1"_s, u"Toolbar1 and SV1"_s, u"Toolbar1 and SH1"_s, u"Toolbar1 and Pickose"_s,
-      u"Shape1 and SV1"_s, u"Shape1 and SH1"_s, u"Shape1 and Pickose"_s, u"SV1 and SH1"_s, u"SV1 and Pickose"_s,
-      u"SH1 and Pickose"_s}},
+    // the page's shadow behind the page
+    {"frmpreview1", opener<frmpreview1>(), {}, {u"Shape1 and Picture1"_s}},
     {"frmpass", opener<frmpass>()},
     {"Frmkey", opener<Frmkey>()},
     {"FrmSave", opener<FrmSave>()},
@@ -242,18 +206,22 @@ const ShownWindow windows[] = {
      opener<frmpbar>(),
      {},
      {u"Picture1 and Picture2"_s, u"Picture1 and Picture3"_s, u"Picture2 and Picture3"_s}},
-    {"FrmWrite", opener<FrmWrite>(), {}, {}, {u"cbrenk and PicRenk"_s}},
+    {"FrmWrite", opener<FrmWrite>()},
     {"frmpicture", opener<frmpicture>()},
     {"frmpaint", opener<frmpaint>()},
     {"Frmmov", opener<Frmmov>()},
-    {"frmaccount", opener<frmaccount>(), {}, {}, {u"lblfinansor and comfinansor"_s}},
+    // the payer's name under the payer list, shown when the list is hidden
+    {"frmaccount", opener<frmaccount>(), {}, {u"lblfinansor and comfinansor"_s}},
     {"frmhesap", opener<frmhesap>()},
-    {"frmekstre", opener<frmekstre>(), {}, {}, {u"menuBar and msgrid1"_s}},
-    {"frminvoice", opener<frminvoice>(), {}, {}, {u"txttarih \""_s, u"menuBar and body"_s}},
-    {"frminpat", opener<frminpat>(), {}, {}, {u"ltoplam \""_s, u"ladres \""_s, u"Shape1 and pfatura"_s}},
+    {"frmekstre", opener<frmekstre>()},
+    // the date box of the invoice's fixed size is narrower than the widest date
+    {"frminvoice", opener<frminvoice>(), {}, {}, {u"txttarih \""_s}},
+    // the page's shadow behind the page
+    {"frminpat", opener<frminpat>(), {}, {u"Shape1 and pfatura"_s}},
     {"frminbox", opener<frminbox>()},
     {"frmfinansor", opener<frmfinansor>()},
-    {"frmcalc", opener<frmcalc>(), {}, {}, {u"Text1 and Cancel"_s}},
+    // the box that takes the keyboard lies under the C key
+    {"frmcalc", opener<frmcalc>(), {}, {u"Text1 and Cancel"_s}},
 };
 
 class WindowLooks : public ::testing::TestWithParam<std::tuple<ShownWindow, Language>> {
