@@ -145,6 +145,16 @@ TEST_F(MultiPagePreview, ZoomsBetween25And200Percent)
     }
 }
 
+// Shows the preview modally with one page, on page 1 at 100%, as the callers do.
+void showOnePage()
+{
+    frmpreview1& preview = ui::Windows::get<frmpreview1>();
+    preview.addPage(page(Qt::red));
+    preview.pageno->setText(QStringLiteral("1"));
+    preview.txtsize->setText(QStringLiteral("100%"));
+    ui::showModal(&preview);
+}
+
 QRectF twipsOf(const QWidget* widget)
 {
     return QRectF(widget->x() * 15.0, widget->y() * 15.0, widget->width() * 15.0, widget->height() * 15.0);
@@ -183,11 +193,7 @@ TEST_F(MultiPagePreview, ThePageFitsTheWindowAtAnySize)
         }
         press(shown, "exitt");
     });
-    frmpreview1& preview = ui::Windows::get<frmpreview1>();
-    preview.addPage(page(Qt::red));
-    preview.pageno->setText(QStringLiteral("1"));
-    preview.txtsize->setText(QStringLiteral("100%"));
-    ui::showModal(&preview);
+    showOnePage();
 }
 
 // A page larger than an inner area of 9000 x 7000 (at 400%): the view at 0, 420, both bars and
@@ -219,11 +225,7 @@ TEST_F(MultiPagePreview, LaysOutTheViewItsBarsAndItsShadow)
         EXPECT_NEAR(shown.Shape1->y() * 15, 420 - 3000 + 200, 15);
         press(shown, "exitt");
     });
-    frmpreview1& preview = ui::Windows::get<frmpreview1>();
-    preview.addPage(page(Qt::red));
-    preview.pageno->setText(QStringLiteral("1"));
-    preview.txtsize->setText(QStringLiteral("100%"));
-    ui::showModal(&preview);
+    showOnePage();
 }
 
 // Ranges stay what a scroll bar holds (never negative) and sizes stay sound in a window too
