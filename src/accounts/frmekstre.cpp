@@ -45,6 +45,7 @@ QString dayText(const QDate& day)
 void fitWidth(frmekstre& window, int gridTwips, int windowTwips)
 {
     const int menuHeight = window.menuBar->sizeHint().height();
+    window.menuBar->setGeometry(0, 0, controls::twipsToPixels(windowTwips), menuHeight);
     window.msgrid1->setGeometry(controls::twipsToPixels(120), menuHeight + controls::twipsToPixels(120),
                                 controls::twipsToPixels(gridTwips), controls::twipsToPixels(4215));
     window.setFixedSize(controls::twipsToPixels(windowTwips), menuHeight + controls::twipsToPixels(4470));

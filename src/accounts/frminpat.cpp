@@ -4,6 +4,7 @@
 #include "lang/dilmetni.h"
 #include "platform/controls/ColorValue.h"
 #include "platform/controls/ControlPlacement.h"
+#include "platform/controls/ElidedLabel.h"
 #include "platform/controls/Twips.h"
 #include "platform/print/FontStyle.h"
 #include "platform/ui/Windows.h"
@@ -121,7 +122,8 @@ frminpat::frminpat()
     pfatura = new accounts::DesignerPage(Picture1);
     pfatura->setObjectName(u"pfatura"_s);
     for (int i = 0; i < accounts::invoiceItemCount; ++i) {
-        auto* label = new QLabel(pfatura);
+        // Each box has its fixed size: a longer caption shows shortened, whole as its tip.
+        auto* label = new controls::ElidedLabel(pfatura);
         label->setObjectName(QString::fromUtf8(itemBoxes[i].label));
         label->setFrameShape(QFrame::Box);
         label->setAutoFillBackground(true);

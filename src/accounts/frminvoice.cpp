@@ -108,6 +108,7 @@ frminvoice::frminvoice()
             items_ << menus.item(QString::fromUtf8(entry.name));
     const int menuHeight = menuBar->sizeHint().height();
     const QSize client = controls::twipsToPixels(QSize(6090, 5235));
+    menuBar->setGeometry(0, 0, client.width(), menuHeight);
     body->setGeometry(0, menuHeight, client.width(), client.height());
     setFixedSize(client.width(), menuHeight + client.height());
 

@@ -104,7 +104,7 @@ FrmWrite::FrmWrite()
         {ComFontName, "ComFontName", 0, 0, 1935, 315, "picyazıtipi"},
         {ComFontSize, "ComFontSize", 2040, 15, 615, 315, "picyazıtipi"},
         {cbrenk, "cbrenk", 2760, 0, 350, 330, "picyazıtipi"},
-        {PicRenk, "PicRenk", 2840, 240, 160, 25, "picyazıtipi"},
+        {PicRenk, "PicRenk", 3140, 60, 120, 210, "picyazıtipi"},
         {rtfText, "rtfText", boxLeft, boxTop, 9000, 5000},
         {fraGizli, "fraGizli", 0, 0, 0, 0},
         {Labkonubaşlığı, "Labkonubaşlığı", 0, 0, 0, 0, "fraGizli"},

@@ -123,9 +123,6 @@ const MenuPicture menuPictures[] = {
 
 FrmExam::FrmExam()
 {
-    // Tab keeps the order the controls were made in here; the reading order is not yet set on
-    // this window.
-    tabInReadingOrder_ = false;
     setObjectName(QStringLiteral("FrmExam"));
     setWindowTitle(QStringLiteral("FrmExam"));
     setRecordKind({QStringLiteral("Physical Exam"), &rsPhysicalExam, QStringLiteral("\\"), true, true});

@@ -9,6 +9,7 @@
 #include "platform/controls/ColorValue.h"
 #include "platform/controls/ComboTypeAhead.h"
 #include "platform/controls/ControlPlacement.h"
+#include "platform/controls/ElidedLabel.h"
 #include "platform/controls/KeyCodes.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/RowListView.h"
@@ -170,7 +171,8 @@ void FrmFind::placeCriteria(QWidget* body)
     lblsablonno->hide();
     lblsablonno->setText(QStringLiteral("0"));
     for (const CriterionLabel& caption : criterionLabels) {
-        auto* label = new QLabel(body->findChild<QWidget*>(QString::fromUtf8(caption.container)));
+        // The places are fixed; a caption longer than its label shows shortened, whole as its tip.
+        auto* label = new controls::ElidedLabel(body->findChild<QWidget*>(QString::fromUtf8(caption.container)));
         label->setObjectName(QString::fromUtf8(caption.label));
         controls::placeInTwips(label, caption.left, caption.top, 1080, 255);
         QPalette palette = label->palette();

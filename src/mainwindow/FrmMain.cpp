@@ -25,6 +25,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/controls/ColorValue.h"
 #include "platform/controls/MenuPictures.h"
+#include "platform/controls/ReadingOrder.h"
 #include "platform/controls/Twips.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/print/Picture.h"
@@ -314,6 +315,8 @@ void FrmMain::onLoad()
     // The layout is recorded once every step that moves or hides controls has run, and before
     // the stored size is applied, which scales every control from it.
     layout_.record(centralWidget());
+    // Tab reads the card top to bottom, left to right in a row.
+    controls::orderTabByReading(this);
     ignoringFailure([this] { Setkayitlarioku(); });
     ignoringFailure([this] { arkaplanciz(*this); });
     ignoringFailure([this] {

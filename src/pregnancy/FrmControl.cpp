@@ -98,7 +98,8 @@ FrmControl::FrmControl()
     ButSil->setEnabled(false);
     KaydetT->setEnabled(false);
     connectEvents();
-    resize(controls::twipsToPixels(QSize(7770, 4365)));
+    // The client area below the menu bar.
+    resizeBody(controls::twipsToPixels(QSize(7770, 4365)));
 }
 
 std::vector<FieldBinding> FrmControl::bindingTable()
@@ -106,12 +107,12 @@ std::vector<FieldBinding> FrmControl::bindingTable()
     // In the order of the change snapshot.
     // clang-format off
     std::vector<FieldBinding> table{
-        {txttarih, "txttarih", "Date", {1080, 390, 1300, 315, "Picture3"}},
-        {txtşikayet, "txtşikayet", "Complain", {1200, 810, 4400, 300, "Picture3"}, finding},
-        {txtfizikmuayene, "txtfizikmuayene", "Physical Exam", {1200, 1170, 6400, 500, "Picture3"}, finding},
-        {txttahlil, "txttahlil", "Test", {1200, 1710, 6400, 500, "Picture3"}, finding},
-        {txtöneri, "txtöneri", "Advice", {1200, 2250, 6400, 500, "Picture3"}, finding},
-        {txtücret, "txtücret", "Fee", {1200, 2790, 1200, 285, "Picture3"}},
+        {txttarih, "txttarih", "Date", {1080, 630, 1300, 315, "Picture3"}},
+        {txtşikayet, "txtşikayet", "Complain", {1200, 1050, 4400, 300, "Picture3"}, finding},
+        {txtfizikmuayene, "txtfizikmuayene", "Physical Exam", {1200, 1410, 6400, 500, "Picture3"}, finding},
+        {txttahlil, "txttahlil", "Test", {1200, 1950, 6400, 500, "Picture3"}, finding},
+        {txtöneri, "txtöneri", "Advice", {1200, 2490, 6400, 500, "Picture3"}, finding},
+        {txtücret, "txtücret", "Fee", {1200, 3030, 1200, 285, "Picture3"}},
     };
     // clang-format on
     for (FieldBinding& row : table)
@@ -133,14 +134,14 @@ void FrmControl::placeControls()
         {LblBDT, "LblBDT", 3240, 330, 2400, 255, "Picture3"},
         {LKontroller, "LKontroller", 5760, 60, 1900, 255, "Picture3"},
         {Lstkontrol, "Lstkontrol", 5760, 330, 1900, 420, "Picture3"},
-        {LTarih, "LTarih", 120, 420, 900, 255, "Picture3"},
-        {lgebelikhaftasi, "lgebelikhaftasi", 2500, 420, 1400, 255, "Picture3"},
-        {lblgebelikhaftasi, "lblgebelikhaftasi", 3950, 420, 600, 255, "Picture3"},
-        {lsikayet, "lsikayet", 120, 840, 1000, 255, "Picture3"},
-        {LFizikmuayene, "LFizikmuayene", 120, 1200, 1000, 255, "Picture3"},
-        {LTetkik, "LTetkik", 120, 1740, 1000, 255, "Picture3"},
-        {loneri, "loneri", 120, 2280, 1000, 255, "Picture3"},
-        {LÜcret, "LÜcret", 120, 2820, 1000, 255, "Picture3"},
+        {LTarih, "LTarih", 120, 660, 900, 255, "Picture3"},
+        {lgebelikhaftasi, "lgebelikhaftasi", 2500, 660, 1600, 255, "Picture3"},
+        {lblgebelikhaftasi, "lblgebelikhaftasi", 4150, 660, 600, 255, "Picture3"},
+        {lsikayet, "lsikayet", 120, 1080, 1080, 255, "Picture3"},
+        {LFizikmuayene, "LFizikmuayene", 120, 1440, 1080, 255, "Picture3"},
+        {LTetkik, "LTetkik", 120, 1980, 1080, 255, "Picture3"},
+        {loneri, "loneri", 120, 2520, 1080, 255, "Picture3"},
+        {LÜcret, "LÜcret", 120, 3060, 1080, 255, "Picture3"},
         {ButYardım, "ButYardım", 120, 3900, 1500, 375},
         {ButTamam, "ButTamam", 1800, 3900, 1500, 375},
         {ButSil, "ButSil", 3480, 3900, 1500, 375},

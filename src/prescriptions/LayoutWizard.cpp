@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -159,6 +160,11 @@ void LayoutWizard::Gridkontrolleri()
     GrdÖzellik->setColumnWidth(1, controls::twipsToPixels(800));
     const int gridWidth = titleWidth + 800 + 350;
     GrdÖzellik->setFixedWidth(controls::twipsToPixels(gridWidth));
+    // Longer titles widen the grid: the item list then stands to its right, the gap between
+    // them kept.
+    constexpr int listLeft = 2280;
+    constexpr int listGap = listLeft - 2055;
+    LstGörüntüle->move(controls::twipsToPixels(std::max(listLeft, gridWidth + listGap)), LstGörüntüle->y());
     Picözellik->setFixedWidth(controls::twipsToPixels(gridWidth));
     butfont->move(Picözellik->width() - butfont->width(), 0);
     TxtGrid->setFixedWidth(Picözellik->width() - butfont->width() - 2);

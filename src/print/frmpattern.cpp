@@ -8,6 +8,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/controls/ColorValue.h"
 #include "platform/controls/ControlPlacement.h"
+#include "platform/controls/ElidedLabel.h"
 #include "platform/controls/ForeColor.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Twips.h"
@@ -149,7 +150,7 @@ frmpattern::frmpattern() : signatureColor_(controls::SystemColor::WindowText)
     QFont heading(QStringLiteral("MS Sans Serif"));
     heading.setPointSizeF(8.25);
     heading.setBold(true);
-    for (QLabel* label : {lblaciklama, Limza}) {
+    for (QLabel* label : std::initializer_list<QLabel*>{lblaciklama, Limza}) {
         label->setFont(heading);
         controls::setForeColor(*label, QApplication::palette().color(QPalette::Highlight));
     }

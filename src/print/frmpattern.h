@@ -15,8 +15,9 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace controls {
+class ElidedLabel;
 class Label;
-}
+} // namespace controls
 
 // The page-template and signature chooser, opened modally from the template menu item of
 // every printing window (through chooseTemplate). The user picks one of the ten templates while a
@@ -48,7 +49,8 @@ public:
     QLabel* lblaciklama = nullptr;
     QLabel* lblicerik = nullptr;
     QPushButton* butfont = nullptr;
-    QLabel* Limza = nullptr;
+    // The signature's caption, shortened where it is longer than its fixed size.
+    controls::ElidedLabel* Limza = nullptr;
     QPlainTextEdit* txtimza = nullptr;
     QPushButton* ButYardım = nullptr;
     QPushButton* ButTamam = nullptr;

@@ -30,6 +30,8 @@ constexpr int largeChange = 5000;
 constexpr double zoomStep = 25;
 constexpr double smallestZoom = 25;
 constexpr double largestZoom = 200;
+// The room kept around a page shown at 100%: its shadow and a margin, inside the scroll bars.
+constexpr double pageMargin = 300;
 
 double twips(int pixels)
 {
@@ -144,6 +146,9 @@ frmpreview1::frmpreview1()
     Pickose->setAutoFillBackground(true);
 
     resize(controls::twipsToPixels(QSize(6525, 4965)));
+    // Laid out at once: a window sized before it is first shown gets no resize event.
+    Toolbar1->setGeometry(0, 0, width(), Toolbar1->height());
+    ortala();
 
     connect(Toolbar1, &controls::Toolbar::ButtonClick, this, &frmpreview1::Toolbar1_ButtonClick);
     connect(pageno, &QLineEdit::textChanged, this, &frmpreview1::pageno_Change);
@@ -204,6 +209,7 @@ void frmpreview1::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     Toolbar1->setGeometry(0, 0, width(), Toolbar1->height());
+    scaleView();
     ortala();
 }
 
@@ -268,8 +274,9 @@ void frmpreview1::ortala()
     SV1->setRange(0, scrollRange(pageHeight - h / 2));
     SH1->setRange(0, scrollRange(pageWidth - w / 2));
 
+    // The view is centred in the room below the toolbar.
     const double left = std::max(0.0, (w - pageWidth) / 2);
-    const double top = std::max(viewTop, (h - pageHeight) / 2 + viewTop);
+    const double top = std::max(viewTop, viewTop + (h - viewTop - pageHeight) / 2);
     Picture1->move(pixels(left), pixels(top));
 
     const bool vertical = horizontalTop - top < pageHeight || horizontalTop < viewTop;
@@ -312,12 +319,31 @@ void frmpreview1::pageno_Change()
     setVerticalRange();
 }
 
+double frmpreview1::fittedShare(const printing::Picture& page) const
+{
+    const double roomWidth = twips(width()) - 2 * pageMargin;
+    const double roomHeight = twips(height()) - viewTop - 2 * pageMargin;
+    if (page.Width() <= 0 || page.Height() <= 0 || roomWidth <= 0 || roomHeight <= 0)
+        return 0;
+    return std::min(roomWidth / page.Width(), roomHeight / page.Height());
+}
+
+void frmpreview1::scaleView()
+{
+    const printing::Picture* page = shownPage();
+    if (!page)
+        return; // no page shown yet: the view keeps its size
+    const double share = zoom() / 100 * fittedShare(*page);
+    if (share <= 0)
+        return; // a window too small for any page keeps the view as it was
+    Picture1->SetSizeTwips(share * page->Width(), share * page->Height());
+    paintShownPage();
+}
+
 void frmpreview1::txtsize_Change()
 {
     const double z = zoom();
-    if (const printing::Picture* page = shownPage())
-        Picture1->SetSizeTwips(z / 100 * page->Width(), z / 100 * page->Height());
-    paintShownPage();
+    scaleView();
     ortala();
     Toolbar1->setButtonEnabled(QStringLiteral("small"), z > smallestZoom);
     Toolbar1->setButtonEnabled(QStringLiteral("big"), z < largestZoom);

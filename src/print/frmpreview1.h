@@ -47,8 +47,12 @@ public:
     int pageCount() const { return static_cast<int>(pages_.size()); }
     // The number of the last page as text (the tag of `pageno`).
     QString pagenoTag() const { return lastPage_; }
-    // The zoom z: the number at the start of `txtsize` (0 when empty).
+    // The zoom z: the number at the start of `txtsize` (0 when empty). At 100% the page fits
+    // the window whole (or fills its width where the window is narrower than the page), so
+    // the page grows and shrinks with the window at every zoom.
     double zoom() const;
+    // The share of a page's full size at which it fits the window at 100%.
+    double fittedShare(const printing::Picture& page) const;
 
     controls::Toolbar* Toolbar1 = nullptr;
     controls::ImageList* imlIcons = nullptr;
@@ -74,6 +78,8 @@ private:
     int pageNumber() const;
     const printing::Picture* shownPage() const;
     void paintShownPage();
+    // Sizes the view to the zoom's share of the page fitted to the window, and paints it.
+    void scaleView();
     void setVerticalRange();
     bool hasRoom() const;
 

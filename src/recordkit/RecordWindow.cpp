@@ -1124,12 +1124,14 @@ void RecordWindow::onLoad()
         formdili(*this);
         parts_.person->setText(QString());
     }
+    // A window is resized before it is first shown without a resize event: its body takes its
+    // place now, so the controls stand in it as they will be shown.
+    placeMenuBarAndBody();
     ignoringFailure([this] { recordLayout(); });
     ignoringFailure([this] { Setkayitlarioku(); });
     ignoringFailure([this] { AyarOku(); });
     // Tab reads the window's boxes top to bottom, left to right in a row.
-    if (tabInReadingOrder_)
-        controls::orderTabByReading(this);
+    controls::orderTabByReading(this);
 }
 
 bool RecordWindow::onQueryUnload()
@@ -1144,12 +1146,22 @@ void RecordWindow::onUnload()
     ignoringFailure([this] { Ayaryaz(); });
 }
 
-void RecordWindow::resizeEvent(QResizeEvent* event)
+void RecordWindow::placeMenuBarAndBody()
 {
-    QDialog::resizeEvent(event);
     const int menuHeight = menuBar_->sizeHint().height();
     menuBar_->setGeometry(0, 0, width(), menuHeight);
     body_->setGeometry(0, menuHeight, width(), std::max(0, height() - menuHeight));
+}
+
+void RecordWindow::resizeBody(QSize size)
+{
+    resize(size.width(), size.height() + menuBar_->sizeHint().height());
+}
+
+void RecordWindow::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    placeMenuBarAndBody();
     if (!layout_.entries().empty() && layout_.apply(this))
         ignoringFailure([this] { formuortala(*this); });
     afterResize();

@@ -202,9 +202,6 @@ public:
     void onUnload() override;
 
 protected:
-    // Whether the kit sets Tab to the reading order of the window's controls at load; a window
-    // whose controls Tab reaches in an order of its own turns it off.
-    bool tabInReadingOrder_ = true;
     RecordWindow();
 
     // Set by the window's constructor, in this order.
@@ -281,12 +278,16 @@ protected:
     virtual void personTakenUp() {}
 
     void resizeEvent(QResizeEvent* event) override;
+    // Sizes the window so that its body, below the menu bar, has this size in pixels.
+    void resizeBody(QSize size);
     // Escape closes the window as its close box does, so unsaved entries are settled.
     void reject() override { close(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct FillGuard;
+    // The menu bar across the top at the height its menus need, the body below it.
+    void placeMenuBarAndBody();
     void connectBinding(const recordkit::FieldBinding& binding);
     void onFieldChanged(const recordkit::FieldBinding& binding);
     void personChanged();

@@ -67,8 +67,6 @@ TEST_F(MultiPagePreview, AReportOfSeveralPagesIsSteppedThroughPageByPage)
         EXPECT_EQ(shown.pagenoTag(), QStringLiteral("3"));
         EXPECT_EQ(shown.pageno->text(), QStringLiteral("1"));
         EXPECT_EQ(shown.txtsize->text(), QStringLiteral("100%"));
-        // The preview page's 17000 twips are 1133 whole pixels.
-        EXPECT_EQ(shown.Picture1->sizeTwips(), QSizeF(12000, 16995));
         EXPECT_FALSE(enabled(shown, "pre"));
         EXPECT_TRUE(enabled(shown, "post"));
         const QImage first = shown.Picture1->image().copy();
@@ -113,7 +111,7 @@ TEST_F(MultiPagePreview, PrintHandsTheReportBack)
 
 // Zoom from 100% in steps of 25 down to 25% and up to 200%, where the buttons go off; a
 // click on the page switches between 100% and 50%. The view takes the zoom's share of the
-// page's size.
+// page fitted to the window.
 TEST_F(MultiPagePreview, ZoomsBetween25And200Percent)
 {
     frmpreview1& preview = ui::Windows::get<frmpreview1>();
@@ -122,6 +120,7 @@ TEST_F(MultiPagePreview, ZoomsBetween25And200Percent)
     preview.txtsize->setText(QStringLiteral("100%"));
     EXPECT_FALSE(enabled(preview, "pre"));
     EXPECT_FALSE(enabled(preview, "post"));
+    const QSizeF fitted = preview.Picture1->sizeTwips();
 
     for (const char* expected : {"75%", "50%", "25%"}) {
         EXPECT_TRUE(enabled(preview, "small"));
@@ -129,12 +128,14 @@ TEST_F(MultiPagePreview, ZoomsBetween25And200Percent)
         EXPECT_EQ(preview.txtsize->text(), QString::fromLatin1(expected));
     }
     EXPECT_FALSE(enabled(preview, "small"));
-    EXPECT_EQ(preview.Picture1->sizeTwips(), QSizeF(3000, 16995 / 4.0));
+    EXPECT_NEAR(preview.Picture1->sizeTwips().width(), fitted.width() / 4, 15);
+    EXPECT_NEAR(preview.Picture1->sizeTwips().height(), fitted.height() / 4, 15);
     for (int step = 0; step < 7; ++step)
         press(preview, "big");
     EXPECT_EQ(preview.txtsize->text(), QStringLiteral("200%"));
     EXPECT_FALSE(enabled(preview, "big"));
-    EXPECT_EQ(preview.Picture1->sizeTwips(), QSizeF(24000, 16995 * 2));
+    EXPECT_NEAR(preview.Picture1->sizeTwips().width(), fitted.width() * 2, 15);
+    EXPECT_NEAR(preview.Picture1->sizeTwips().height(), fitted.height() * 2, 15);
 
     for (const auto& [from, to] :
          {std::pair{"100%", "50%"}, std::pair{"50%", "100%"}, std::pair{"75%", "100%"}}) {
@@ -144,49 +145,87 @@ TEST_F(MultiPagePreview, ZoomsBetween25And200Percent)
     }
 }
 
-// A 12000 x 17000 page at 100% in an inner area of 9000 x 7000 under the 420 high toolbar:
-// the view at 0, 420, both bars and the corner box shown, the bars' ranges reaching half a
-// window past the page, the shadow 200 to the right and below.
-TEST_F(MultiPagePreview, LaysOutTheViewItsBarsAndItsShadow)
+// Shows the preview modally with one page, on page 1 at 100%, as the callers do.
+void showOnePage()
 {
-    ui::testing::answerModal<frmpreview1>([](frmpreview1& shown) {
-        resizeChildTo(shown, shown, QSizeF(9000, 7000));
-        const auto twips = [](const QWidget* widget) {
-            return QRectF(widget->x() * 15.0, widget->y() * 15.0, widget->width() * 15.0,
-                          widget->height() * 15.0);
-        };
-        EXPECT_EQ(twips(shown.Picture1).topLeft(), QPointF(0, 420));
-        EXPECT_FALSE(shown.SV1->isHidden());
-        EXPECT_FALSE(shown.SH1->isHidden());
-        EXPECT_FALSE(shown.Pickose->isHidden());
-        EXPECT_NEAR(shown.SV1->maximum(), 13500, 15);
-        EXPECT_NEAR(shown.SH1->maximum(), 7500, 15);
-        EXPECT_NEAR(twips(shown.SV1).left(), 8740, 15);
-        EXPECT_NEAR(twips(shown.SV1).height(), 6320, 15);
-        EXPECT_NEAR(twips(shown.SH1).top(), 6740, 15);
-        EXPECT_NEAR(twips(shown.SH1).width(), 8740, 15);
-        EXPECT_NEAR(twips(shown.Pickose).left(), 8740, 15);
-        EXPECT_NEAR(twips(shown.Pickose).top(), 6740, 15);
-        EXPECT_NEAR(twips(shown.Shape1).left(), 200, 15);
-        EXPECT_NEAR(twips(shown.Shape1).top(), 620, 15);
-
-        // Scrolling moves the view and its shadow.
-        shown.SV1->setValue(3000);
-        EXPECT_NEAR(shown.Picture1->y() * 15, 420 - 3000, 15);
-        EXPECT_NEAR(shown.Shape1->y() * 15, 420 - 3000 + 200, 15);
-
-        // A page that fits between the toolbar and the bottom but reaches below the upper
-        // edge of the horizontal bar still has the vertical bar.
-        shown.txtsize->setText(QStringLiteral("25%"));
-        resizeChildTo(shown, shown, QSizeF(2900, 4900));
-        EXPECT_FALSE(shown.SV1->isHidden());
-        press(shown, "exitt");
-    });
     frmpreview1& preview = ui::Windows::get<frmpreview1>();
     preview.addPage(page(Qt::red));
     preview.pageno->setText(QStringLiteral("1"));
     preview.txtsize->setText(QStringLiteral("100%"));
     ui::showModal(&preview);
+}
+
+QRectF twipsOf(const QWidget* widget)
+{
+    return QRectF(widget->x() * 15.0, widget->y() * 15.0, widget->width() * 15.0, widget->height() * 15.0);
+}
+
+// At 100% the page fits the window whole, with its shadow and a margin of 300 twips, below the
+// 420 high toolbar: by its height in a wide window, by its width in a narrow one. It grows with
+// the window, so a maximised preview shows it large, and no scroll bar is needed.
+TEST_F(MultiPagePreview, ThePageFitsTheWindowAtAnySize)
+{
+    ui::testing::answerModal<frmpreview1>([](frmpreview1& shown) {
+        const double pageRatio = 1133.0 / 800.0;
+        for (const QSizeF inner : {QSizeF(9000, 7000), QSizeF(18000, 14000), QSizeF(3000, 14000)}) {
+            resizeChildTo(shown, shown, inner);
+            const QRectF view = twipsOf(shown.Picture1);
+            const double byHeight = inner.height() - 420 - 600;
+            const double byWidth = inner.width() - 600;
+            if (byHeight / pageRatio <= byWidth) {
+                EXPECT_NEAR(view.height(), byHeight, 15) << inner.width();
+            } else {
+                EXPECT_NEAR(view.width(), byWidth, 15) << inner.width();
+            }
+            EXPECT_NEAR(view.height() / view.width(), pageRatio, 0.01) << inner.width();
+            EXPECT_TRUE(QRectF(0, 420, inner.width(), inner.height() - 420).contains(view)) << inner.width();
+            EXPECT_NEAR(view.center().x(), inner.width() / 2, 15) << inner.width();
+            EXPECT_TRUE(shown.SV1->isHidden()) << inner.width();
+            EXPECT_TRUE(shown.SH1->isHidden()) << inner.width();
+            EXPECT_NEAR(twipsOf(shown.Shape1).topLeft().x(), view.left() + 200, 15);
+        }
+        resizeChildTo(shown, shown, QSizeF(9000, 7000));
+        const double designHeight = shown.Picture1->height();
+        shown.showMaximized();
+        QApplication::processEvents();
+        if (shown.height() > 7000 / 15) {
+            EXPECT_GT(shown.Picture1->height(), designHeight);
+        }
+        press(shown, "exitt");
+    });
+    showOnePage();
+}
+
+// A page larger than an inner area of 9000 x 7000 (at 400%): the view at 0, 420, both bars and
+// the corner box shown, the bars' ranges reaching half a window past the page, the shadow 200
+// per 100% to the right and below; scrolling moves the view and its shadow.
+TEST_F(MultiPagePreview, LaysOutTheViewItsBarsAndItsShadow)
+{
+    ui::testing::answerModal<frmpreview1>([](frmpreview1& shown) {
+        resizeChildTo(shown, shown, QSizeF(9000, 7000));
+        shown.txtsize->setText(QStringLiteral("400%"));
+        const QRectF view = twipsOf(shown.Picture1);
+        EXPECT_EQ(view.topLeft(), QPointF(0, 420));
+        EXPECT_FALSE(shown.SV1->isHidden());
+        EXPECT_FALSE(shown.SH1->isHidden());
+        EXPECT_FALSE(shown.Pickose->isHidden());
+        EXPECT_NEAR(shown.SV1->maximum(), view.height() - 3500, 15);
+        EXPECT_NEAR(shown.SH1->maximum(), view.width() - 4500, 15);
+        EXPECT_NEAR(twipsOf(shown.SV1).left(), 8740, 15);
+        EXPECT_NEAR(twipsOf(shown.SV1).height(), 6320, 15);
+        EXPECT_NEAR(twipsOf(shown.SH1).top(), 6740, 15);
+        EXPECT_NEAR(twipsOf(shown.SH1).width(), 8740, 15);
+        EXPECT_NEAR(twipsOf(shown.Pickose).left(), 8740, 15);
+        EXPECT_NEAR(twipsOf(shown.Pickose).top(), 6740, 15);
+        EXPECT_NEAR(twipsOf(shown.Shape1).left(), 800, 15);
+        EXPECT_NEAR(twipsOf(shown.Shape1).top(), 1220, 15);
+
+        shown.SV1->setValue(3000);
+        EXPECT_NEAR(shown.Picture1->y() * 15, 420 - 3000, 15);
+        EXPECT_NEAR(shown.Shape1->y() * 15, 420 - 3000 + 200, 15);
+        press(shown, "exitt");
+    });
+    showOnePage();
 }
 
 // Ranges stay what a scroll bar holds (never negative) and sizes stay sound in a window too

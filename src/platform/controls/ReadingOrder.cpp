@@ -70,6 +70,23 @@ void appendInReadingOrder(const QWidget* container, QList<QWidget*>& into)
     }
 }
 
+// An inner part that hands its focus to its control (the line editor of an editable combo
+// box) joins the focus chain where it was made, which may be far from its control. Qt moves a
+// control in the chain together with everything up to that part, so the part is first put
+// right after its control.
+void keepInnerPartsWithTheirControls(const QList<QWidget*>& controls)
+{
+    for (QWidget* control : controls) {
+        for (QWidget* part : control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (part->focusProxy() != control || part->focusPolicy() == Qt::NoFocus)
+                continue;
+            part->setFocusProxy(nullptr);
+            QWidget::setTabOrder(control, part);
+            part->setFocusProxy(control);
+        }
+    }
+}
+
 } // namespace
 
 QList<QWidget*> tabStopsInReadingOrder(QWidget* window)
@@ -82,6 +99,7 @@ QList<QWidget*> tabStopsInReadingOrder(QWidget* window)
 void orderTabByReading(QWidget* window)
 {
     const QList<QWidget*> order = tabStopsInReadingOrder(window);
+    keepInnerPartsWithTheirControls(order);
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }

@@ -94,4 +94,34 @@ TEST(ReadingOrder, TabFollowsItOnceSet)
     EXPECT_EQ(visited, expected);
 }
 
+// A combo box made editable after the controls after it were made: its line editor joins the
+// focus chain at the end, far from the box, and Tab still visits every control once, in order.
+TEST(ReadingOrder, TabKeepsALateLineEditorWithItsComboBox)
+{
+    QWidget form;
+    QComboBox* doctor = nullptr;
+    QLineEdit* date = nullptr;
+    QLineEdit* complaint = nullptr;
+    controls::placeControls(&form, {
+                                       {doctor, "ComDoctor", 120, 600, 1500, 315},
+                                       {date, "TxtDate", 120, 120, 1500, 285},
+                                       {complaint, "TxtComplaint", 120, 1000, 1500, 285},
+                                   });
+    doctor->setEditable(true);
+    controls::orderTabByReading(&form);
+    QStringList visited;
+    QWidget* first = date;
+    QWidget* at = first;
+    do {
+        if ((at->focusPolicy() & Qt::TabFocus) && at->focusProxy() == nullptr) {
+            const QWidget* control = at->objectName().isEmpty() ? at->parentWidget() : at;
+            if (visited.isEmpty() || visited.last() != control->objectName())
+                visited << control->objectName();
+        }
+        at = at->nextInFocusChain();
+    } while (at != first && visited.size() < 10);
+    EXPECT_EQ(visited, (QStringList{QStringLiteral("TxtDate"), QStringLiteral("ComDoctor"),
+                                    QStringLiteral("TxtComplaint")}));
+}
+
 } // namespace

@@ -1,5 +1,7 @@
 #include "support/windows/WindowLooks.h"
 
+#include "platform/controls/ElidedLabel.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -77,6 +79,13 @@ QRect labelTextRect(const QLabel* label)
     return QStyle::alignedRect(label->layoutDirection(), label->alignment(), size, room);
 }
 
+// A caption of fixed size that shows a longer text shortened, and whole as its tool tip.
+bool isEliding(const QLabel* label)
+{
+    const auto* eliding = qobject_cast<const controls::ElidedLabel*>(label);
+    return eliding != nullptr && eliding->elides();
+}
+
 bool isPlainCaption(const QLabel* label)
 {
     return !label->text().isEmpty() && label->pixmap().isNull() && label->textFormat() != Qt::RichText &&
@@ -85,7 +94,7 @@ bool isPlainCaption(const QLabel* label)
 
 void checkLabel(const QLabel* label, QStringList& faults)
 {
-    if (!isPlainCaption(label))
+    if (!isPlainCaption(label) || isEliding(label))
         return;
     const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
                                                       -label->margin());
@@ -197,6 +206,8 @@ void checkColumnHeaders(const QWidget* list, const QHeaderView* header, QStringL
 QRect shownRect(const QWidget* control)
 {
     if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        if (isEliding(label))
+            return label->contentsRect().translated(label->pos());
         if (isPlainCaption(label))
             return labelTextRect(label).translated(label->pos());
         if (label->pixmap().isNull() && label->frameShape() == QFrame::NoFrame && !label->autoFillBackground())

@@ -1,0 +1,233 @@
+#include "support/windows/ProgramWindows.h"
+
+#include "accounts/frmaccount.h"
+#include "accounts/frmcalc.h"
+#include "accounts/frmekstre.h"
+#include "accounts/frmfinansor.h"
+#include "accounts/frmhesap.h"
+#include "accounts/frminbox.h"
+#include "accounts/frminpat.h"
+#include "accounts/frminvoice.h"
+#include "cardiology/frmangio.h"
+#include "cardiology/frmecho.h"
+#include "data/MessageFiles.h"
+#include "editor/FrmWrite.h"
+#include "efor/frmefor.h"
+#include "exam/FrmExam.h"
+#include "finder/FrmFind.h"
+#include "finder/frmsearch.h"
+#include "laboratory/frmsearchtest.h"
+#include "laboratory/frmtest.h"
+#include "laboratory/frmtestedit.h"
+#include "laboratory/frmtestfilter.h"
+#include "mainwindow/FrmMain.h"
+#include "mainwindow/frmdailyexam.h"
+#include "mainwindow/frmexamdate.h"
+#include "media/Frmmov.h"
+#include "media/frmpaint.h"
+#include "media/frmpicture.h"
+#include "messages/Frmmsggon.h"
+#include "messages/frmayar.h"
+#include "messages/frmmesajlar.h"
+#include "patients/Frmaddress.h"
+#include "paediatrics/VaccinationSchedule.h"
+#include "paediatrics/frmmotor.h"
+#include "paediatrics/frmvaccin.h"
+#include "paediatrics/frmvacstan.h"
+#include "patients/frmphone.h"
+#include "platform/ui/Windows.h"
+#include "pregnancy/FrmControl.h"
+#include "pregnancy/FrmGravid.h"
+#include "pregnancy/frmsearchgrav.h"
+#include "prescriptions/Frmglas.h"
+#include "prescriptions/frmdemand.h"
+#include "prescriptions/frmdrug.h"
+#include "prescriptions/frmglaspw.h"
+#include "prescriptions/frmwizarddrug.h"
+#include "prescriptions/frmwizardglass.h"
+#include "print/frmpattern.h"
+#include "print/frmpreview1.h"
+#include "print/frmprewive.h"
+#include "support/TestEnvironment.h"
+#include "windowkit/FrmSave.h"
+#include "windowkit/Frmaprec.h"
+#include "windowkit/Frmbirthday.h"
+#include "windowkit/Frmkey.h"
+#include "windowkit/SystemInfoWindow.h"
+#include "windowkit/frmabout.h"
+#include "windowkit/frmpass.h"
+#include "windowkit/frmpbar.h"
+#include "windowkit/frmtamir.h"
+#include "windowkit/tamirfrm.h"
+#include "wizards/frmwizardEnvelop.h"
+#include "wizards/frmwizardLabel.h"
+
+#include <QDate>
+#include <QDateEdit>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace windowtest {
+namespace {
+
+template <class Window> ProgramWindow row(const char* name)
+{
+    return {name, []() -> QWidget& { return ui::Windows::get<Window>(); }};
+}
+
+// A record window opened for the person on the card.
+template <class Window> ProgramWindow recordRow(const char* name)
+{
+    return {name, []() -> QWidget& {
+                Window& window = ui::Windows::get<Window>();
+                window.lblisim->setText(shownPerson());
+                return window;
+            }};
+}
+
+// The control-visit window for a new control of a pregnancy begun 200 days before the day the
+// checks run on.
+QWidget& openControl()
+{
+    const QDate today(2024, 6, 15);
+    FrmGravid& pregnancy = ui::Windows::get<FrmGravid>();
+    pregnancy.lblisim->setText(shownPerson());
+    pregnancy.txtSAT->setDate(today.addDays(-200));
+    pregnancy.txttarih->setDate(today.addDays(-190));
+    FrmControl& control = ui::Windows::get<FrmControl>();
+    pregnancy.prepareControl(control, -1);
+    return control;
+}
+
+// This workstation's message address given, so the window opens on its messages without asking.
+QWidget& openMessages()
+{
+    saveMessageAddress(QStringLiteral("Poliklinik"));
+    return ui::Windows::get<frmmesajlar>();
+}
+
+// The vaccination window with a standard schedule stored, so the schedule editor does not come first.
+QWidget& openVaccination()
+{
+    vaccination::storeSchedule(vaccination::defaultSchedule());
+    return ui::Windows::get<frmvaccin>();
+}
+
+const ProgramWindow everyWindow[] = {
+    row<FrmMain>("FrmMain"),
+    row<frmdailyexam>("frmdailyexam"),
+    row<frmexamdate>("frmexamdate"),
+    recordRow<FrmExam>("FrmExam"),
+    recordRow<frmangio>("frmangio"),
+    recordRow<frmecho>("frmecho"),
+    recordRow<frmefor>("frmefor"),
+    recordRow<FrmGravid>("FrmGravid"),
+    {"FrmControl", openControl},
+    row<frmsearchgrav>("frmsearchgrav"),
+    row<frmmotor>("frmmotor"),
+    row<frmvacstan>("frmvacstan"),
+    {"frmvaccin", openVaccination},
+    row<frmtest>("frmtest"),
+    row<frmtestedit>("frmtestedit"),
+    row<frmtestfilter>("frmtestfilter"),
+    row<frmsearchtest>("frmsearchtest"),
+    row<frmdrug>("frmdrug"),
+    row<frmdemand>("frmdemand"),
+    row<Frmglas>("Frmglas"),
+    row<frmglaspw>("frmglaspw"),
+    row<frmwizarddrug>("frmwizarddrug"),
+    row<frmwizardglass>("frmwizardglass"),
+    row<frmwizardEnvelop>("frmwizardEnvelop"),
+    row<frmwizardLabel>("frmwizardLabel"),
+    row<FrmFind>("FrmFind"),
+    row<frmsearch>("frmsearch"),
+    row<Frmaddress>("Frmaddress"),
+    row<frmphone>("frmphone"),
+    {"frmmesajlar", openMessages},
+    row<Frmmsggon>("Frmmsggon"),
+    row<frmayar>("frmayar"),
+    row<frmpattern>("frmpattern"),
+    row<frmprewive>("frmprewive"),
+    row<frmpreview1>("frmpreview1"),
+    row<frmpass>("frmpass"),
+    row<Frmkey>("Frmkey"),
+    row<FrmSave>("FrmSave"),
+    row<Frmbirthday>("Frmbirthday"),
+    row<Frmaprec>("Frmaprec"),
+    row<SystemInfoWindow>("SystemInfoWindow"),
+    row<frmabout>("frmabout"),
+    row<frmtamir>("frmtamir"),
+    row<tamirfrm>("tamirfrm"),
+    row<frmpbar>("frmpbar"),
+    row<FrmWrite>("FrmWrite"),
+    row<frmpicture>("frmpicture"),
+    row<frmpaint>("frmpaint"),
+    row<Frmmov>("Frmmov"),
+    row<frmaccount>("frmaccount"),
+    row<frmhesap>("frmhesap"),
+    row<frmekstre>("frmekstre"),
+    row<frminvoice>("frminvoice"),
+    row<frminpat>("frminpat"),
+    row<frminbox>("frminbox"),
+    row<frmfinansor>("frmfinansor"),
+    row<frmcalc>("frmcalc"),
+};
+
+// Classes that derive from a window class but are no windows of their own: the bases the
+// windows are built on, the drawings and the film inside a window, and the splash of the
+// start-up layer.
+const QSet<QString> notWindows{QStringLiteral("RecordWindow"), QStringLiteral("CardiologyWindow"),
+                               QStringLiteral("LayoutWizard"),  QStringLiteral("LayoutPage"),
+                               QStringLiteral("Logo"),          QStringLiteral("CanvasView"),
+                               QStringLiteral("FloatingPicture"), QStringLiteral("FilmDisplay"),
+                               QStringLiteral("WizardFrame"),   QStringLiteral("AddressWizard"),
+                               QStringLiteral("EnvelopePanel"), QStringLiteral("LabelOverlay")};
+
+} // namespace
+
+std::span<const ProgramWindow> programWindows()
+{
+    return everyWindow;
+}
+
+QStringList declaredWindowClasses()
+{
+    static const QRegularExpression windowClass(
+        QStringLiteral("^class (\\w+)(?: final)? : public (?:QDialog|QWidget|QMainWindow|RecordWindow|"
+                       "CardiologyWindow|LayoutWizard|WizardFrame|AddressWizard)\\b"),
+        QRegularExpression::MultilineOption);
+    QStringList found;
+    QDirIterator files(testsupport::testSourceFolder() + QStringLiteral("/../src"), {QStringLiteral("*.h")},
+                       QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (path.contains(QLatin1String("/platform/")))
+            continue;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        for (auto match = windowClass.globalMatch(QString::fromUtf8(file.readAll())); match.hasNext();) {
+            const QString name = match.next().captured(1);
+            if (!notWindows.contains(name))
+                found << name;
+        }
+    }
+    found.removeDuplicates();
+    return found;
+}
+
+QStringList windowsMissingFromTheTable()
+{
+    QSet<QString> listed;
+    for (const ProgramWindow& window : everyWindow)
+        listed.insert(QString::fromLatin1(window.name));
+    QStringList missing;
+    for (const QString& declared : declaredWindowClasses())
+        if (!listed.contains(declared))
+            missing << declared;
+    return missing;
+}
+
+} // namespace windowtest
