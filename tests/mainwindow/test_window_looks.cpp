@@ -37,6 +37,8 @@
 #include "platform/runtime/RegionalSettings.h"
 #include "platform/ui/DialogAnswers.h"
 #include "pregnancy/FrmControl.h"
+#include "recordkit/frmlist.h"
+#include "recordkit/frmlistef.h"
 #include "pregnancy/FrmGravid.h"
 #include "pregnancy/frmsearchgrav.h"
 #include "prescriptions/Frmglas.h"
@@ -254,6 +256,8 @@ const ShownWindow windows[] = {
     {"frminbox", opener<frminbox>()},
     {"frmfinansor", opener<frmfinansor>()},
     {"frmcalc", opener<frmcalc>(), {}, {}, {u"Text1 and Cancel"_s}},
+    {"frmlist", opener<frmlist>()},
+    {"frmlistef", opener<frmlistef>()},
 };
 
 class WindowLooks : public ::testing::TestWithParam<std::tuple<ShownWindow, Language>> {
@@ -309,7 +313,8 @@ QStringList declaredWindows()
 {
     static const QRegularExpression declaration(
         uR"(class\s+(\w+)\s*(?:final\s*)?:\s*public\s+(\w+)(\s*,\s*public\s+ui::WindowEvents)?)"_s);
-    static const QSet<QString> bases{u"RecordWindow"_s, u"CardiologyWindow"_s, u"LayoutWizard"_s};
+    static const QSet<QString> bases{u"RecordWindow"_s, u"CardiologyWindow"_s, u"LayoutWizard"_s,
+                                     u"ValueListEditor"_s};
     QStringList found;
     QDirIterator files(testsupport::testSourceFolder() + u"/../src"_s, {u"*.h"_s}, QDir::Files,
                        QDirIterator::Subdirectories);

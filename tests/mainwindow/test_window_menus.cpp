@@ -39,6 +39,8 @@
 #include "pregnancy/FrmControl.h"
 #include "pregnancy/FrmGravid.h"
 #include "pregnancy/frmsearchgrav.h"
+#include "recordkit/frmlist.h"
+#include "recordkit/frmlistef.h"
 #include "prescriptions/Frmglas.h"
 #include "prescriptions/frmdemand.h"
 #include "prescriptions/frmdrug.h"
@@ -159,6 +161,8 @@ const ShownWindow everyWindow[] = {
     row<frminbox>("frminbox"),
     row<frmfinansor>("frmfinansor"),
     row<frmcalc>("frmcalc"),
+    row<frmlist>("frmlist"),
+    row<frmlistef>("frmlistef"),
 };
 
 class EveryWindowShown : public ::testing::TestWithParam<std::tuple<ShownWindow, const char*>> {};
@@ -191,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(Program, EveryWindowShown,
 const QSet<QString> notTableWindows{QStringLiteral("RecordWindow"), QStringLiteral("CardiologyWindow"),
                                     QStringLiteral("LayoutWizard"), QStringLiteral("LayoutPage"),
                                     QStringLiteral("Logo"), QStringLiteral("CanvasView"),
-                                    QStringLiteral("FloatingPicture"), QStringLiteral("FilmDisplay")};
+                                    QStringLiteral("FloatingPicture"), QStringLiteral("FilmDisplay"),
+                                    QStringLiteral("ValueListEditor")};
 
 TEST(EveryWindowShownTable, HoldsEveryWindowClassOfTheSources)
 {
