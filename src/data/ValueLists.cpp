@@ -69,4 +69,17 @@ void rewriteTaggedList(const QString& tag, const QStringList& entries)
             entries);
 }
 
+void rewritePersonLists(const std::vector<PersonList>& lists)
+{
+    dao::Transaction rewriting(dbPersonal);
+    for (const PersonList& list : lists) {
+        const QString table = QLatin1Char('"') + list.table + QLatin1Char('"');
+        dbPersonal.Execute(QStringLiteral("DELETE FROM %1").arg(table));
+        const QString insert = QStringLiteral("INSERT INTO %1 (%1) VALUES (?)").arg(table);
+        for (const QString& entry : list.entries)
+            dbPersonal.Execute(insert, {dao::Value(entry)});
+    }
+    rewriting.Commit();
+}
+
 } // namespace valuelists

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 // The value lists of the main database that the list editors rewrite: the doctors, the
 // hospitals, the referring doctors and the referring departments behind a record window's
@@ -33,5 +34,16 @@ void rewriteLookupList(const LookupList& list, const QStringList& entries);
 // The same for the tagged list `tag`: its rows are those whose first four characters are "#"
 // and the tag exactly; the other tags' rows and the departments stay.
 void rewriteTaggedList(const QString& tag, const QStringList& entries);
+
+// One demographic list of the person database: a table whose one field is named like it.
+struct PersonList {
+    QString table;
+    QStringList entries;
+};
+
+// Rewrites the demographic lists, each from its entries in their order, all in one transaction
+// of the person database: a refused row leaves every table as it was and the error is thrown
+// (dao::DaoError). The persons' cards are not touched.
+void rewritePersonLists(const std::vector<PersonList>& lists);
 
 } // namespace valuelists

@@ -36,6 +36,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/runtime/RegionalSettings.h"
 #include "platform/ui/DialogAnswers.h"
+#include "options/FrmOption.h"
 #include "pregnancy/FrmControl.h"
 #include "recordkit/frmlist.h"
 #include "recordkit/frmlistef.h"
@@ -258,6 +259,7 @@ const ShownWindow windows[] = {
     {"frmcalc", opener<frmcalc>(), {}, {}, {u"Text1 and Cancel"_s}},
     {"frmlist", opener<frmlist>()},
     {"frmlistef", opener<frmlistef>()},
+    {"FrmOption", opener<FrmOption>()},
 };
 
 class WindowLooks : public ::testing::TestWithParam<std::tuple<ShownWindow, Language>> {

@@ -35,6 +35,7 @@
 #include "messages/frmmesajlar.h"
 #include "patients/Frmaddress.h"
 #include "patients/frmphone.h"
+#include "options/FrmOption.h"
 #include "platform/ui/Windows.h"
 #include "pregnancy/FrmControl.h"
 #include "pregnancy/FrmGravid.h"
@@ -163,6 +164,7 @@ const ShownWindow everyWindow[] = {
     row<frmcalc>("frmcalc"),
     row<frmlist>("frmlist"),
     row<frmlistef>("frmlistef"),
+    row<FrmOption>("FrmOption"),
 };
 
 class EveryWindowShown : public ::testing::TestWithParam<std::tuple<ShownWindow, const char*>> {};
