@@ -627,7 +627,8 @@ const TextTable::Row kRows[] = {
     {"msgfinansorkullaniliyor", "This payer is named by %1 account rows and %2 invoices; deleted, they are left without a payer. Delete it anyway?\r\nRecord : "},
     {"msgkdvorani", "The VAT rate must be a whole number from 0 to 99."},
     {"msgfaturabaskayerde", "Meanwhile these payments were invoiced at another workstation; that invoice is shown."},
-    // The options window: past appointments are deleted only when the user agrees.
+    // The options window: past appointments deleted only when the user agrees, a letterhead
+    // that could not be written.
     {"msgeskirandevularsilinsin", "%1 appointments are dated before today. Delete them? This cannot be undone."},
     {"msgbaslikyazilamadi", "The letterhead could not be written; the old letterhead is kept."},
 };

@@ -697,7 +697,8 @@ const TextTable::Row kRows[] = {
     {"msgfinansorkullaniliyor", "Bu ödeyen %1 hesap satırında ve %2 faturada geçiyor; silinirse bu satırlar ödeyensiz kalır. Yine de silinsin mi?\r\nSilinecek Kayıt : "},
     {"msgkdvorani", "KDV oranı 0 ile 99 arasında bir tam sayı olmalıdır."},
     {"msgfaturabaskayerde", "Bu ödemeler bu arada başka bir bilgisayarda faturalandı; o fatura gösteriliyor."},
-    // The options window: past appointments are deleted only when the user agrees.
+    // The options window: past appointments deleted only when the user agrees, a letterhead
+    // that could not be written.
     {"msgeskirandevularsilinsin", "Bugünden önceye tarihli %1 randevu var. Silinsin mi? Bu işlem geri alınamaz."},
     {"msgbaslikyazilamadi", "Başlık yazılamadı; eski başlık korunuyor."},
 };
