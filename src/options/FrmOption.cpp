@@ -6,12 +6,12 @@
 #include "platform/controls/Twips.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/Windows.h"
+#include "print/BusyPointer.h"
 #include "windowkit/ProgramHelp.h"
 #include "windowkit/formdili.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -95,10 +95,7 @@ void FrmOption::TabStrip1_Click()
 
 void FrmOption::ButTamam_Click()
 {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    struct CursorBack {
-        ~CursorBack() { QGuiApplication::restoreOverrideCursor(); }
-    } cursorBack;
+    const BusyPointer busy(*this);
     // The lists are written whole or not at all; a refusal is told and the window stays open,
     // so nothing of the other pages is saved either.
     if (ListKaydet->isEnabled() && !ListeleriKaydet())

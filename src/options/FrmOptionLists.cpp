@@ -14,6 +14,7 @@
 #include "platform/ui/MsgBox.h"
 #include "services/ListFillers.h"
 #include "windowkit/MainWindowLink.h"
+#include "windowkit/SortedList.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -50,15 +51,6 @@ QStringList entriesOf(const QListWidget* list)
     for (int i = 0; i < list->count(); ++i)
         entries << list->item(i)->text();
     return entries;
-}
-
-// Adds at the entry's place among the sorted entries (letter case ignored).
-void addSorted(QListWidget* list, const QString& text)
-{
-    int place = 0;
-    while (place < list->count() && QString::compare(list->item(place)->text(), text, Qt::CaseInsensitive) <= 0)
-        ++place;
-    list->insertItem(place, text);
 }
 
 } // namespace
@@ -137,7 +129,7 @@ void FrmOption::fillLists()
                 QStringLiteral("SELECT \"%1\" FROM \"%1\" WHERE \"%1\" IS NOT NULL AND \"%1\" <> '' ORDER BY \"%1\"")
                     .arg(table));
             for (; !rows.AtEOF(); rows.MoveNext())
-                addSorted(list, rows.Fields(0).toString());
+                addSorted(*list, rows.Fields(0).toString());
         });
     }
     MnuDüzen->setEnabled(false);
@@ -183,7 +175,7 @@ void FrmOption::MnuEkle_Click()
     QListWidget* list = listNamed(secililiste);
     if (answer.isEmpty() || !list || entriesOf(list).contains(answer))
         return;
-    addSorted(list, answer);
+    addSorted(*list, answer);
     ListKaydet->setEnabled(true);
 }
 

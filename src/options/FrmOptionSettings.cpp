@@ -13,6 +13,7 @@
 #include "platform/dao/DaoError.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
+#include "print/BusyPointer.h"
 #include "services/Appointments.h"
 #include "windowkit/FrmSave.h"
 #include "windowkit/frmpass.h"
@@ -21,7 +22,6 @@
 #include <QComboBox>
 #include <QDate>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -231,10 +231,7 @@ void FrmOption::butesransil_Click()
                                       ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2);
         if (answer != ui::vbYes)
             return;
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        struct CursorBack {
-            ~CursorBack() { QGuiApplication::restoreOverrideCursor(); }
-        } cursorBack;
+        const BusyPointer busy(*this);
         deletePastAppointments();
     } catch (const dao::DaoError& error) {
         reportDatabaseFailure(error);

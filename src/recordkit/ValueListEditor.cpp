@@ -5,6 +5,7 @@
 #include "platform/controls/Twips.h"
 #include "platform/dao/DaoError.h"
 #include "platform/ui/Windows.h"
+#include "windowkit/SortedList.h"
 #include "windowkit/formdili.h"
 
 #include <QLabel>
@@ -58,10 +59,7 @@ void ValueListEditor::onLoad()
 
 void ValueListEditor::addEntry(const QString& text)
 {
-    int place = 0;
-    while (place < List1->count() && QString::compare(List1->item(place)->text(), text, Qt::CaseInsensitive) <= 0)
-        ++place;
-    List1->insertItem(place, text);
+    addSorted(*List1, text);
 }
 
 QStringList ValueListEditor::entries() const
