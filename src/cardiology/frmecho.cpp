@@ -56,11 +56,8 @@ frmecho::frmecho()
     // The value lists' pop-up menu is built with the menus but kept off the menu bar.
     if (QAction* popup = menuItem(QStringLiteral("mnudüzeng")))
         popup->setVisible(false);
-    // The value-list editor is built later (the options and value lists); until then its
-    // item stands disabled on the lists' pop-up menu.
+    // The lists' pop-up menu offers their editor (`frmlistef`) for the list's tag.
     QAction* editList = menuItem(QStringLiteral("mnudüzen1"));
-    if (editList)
-        editList->setEnabled(false);
     methodList = new recordkit::ValueListPopup(txtyöntem, List1, QStringLiteral("ynt"), recordkit::ValueChoice::Several,
                                                recordkit::ValueListPopup::Place::Below, editList);
     windowsList = new recordkit::ValueListPopup(txtpencere, List2, QStringLiteral("pnc"), recordkit::ValueChoice::One,

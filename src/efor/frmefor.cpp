@@ -120,11 +120,8 @@ frmefor::frmefor()
 
 void frmefor::makeValueLists()
 {
-    // The value-list editor is built later (the options and value lists); until then its item
-    // stands disabled on the lists' pop-up menu.
+    // The lists' pop-up menu offers their editor (`frmlistef`) for the list's tag.
     QAction* editList = menuItem(u"mnudüzen1"_s);
-    if (editList)
-        editList->setEnabled(false);
     using recordkit::ValueChoice;
     using Place = recordkit::ValueListPopup::Place;
     const std::pair<QLineEdit*, const char*> several[] = {

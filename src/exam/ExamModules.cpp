@@ -18,6 +18,8 @@
 #include "prescriptions/PrescriptionOpeners.h"
 #include "recordkit/FeeEntry.h"
 #include "recordkit/MainWindowParts.h"
+#include "recordkit/frmlist.h"
+#include "services/ListFillers.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -97,7 +99,8 @@ const ExamModuleWindow moduleWindows[] = {
     {"smnuaç", "FrmWrite", [](FrmExam& exam) {     // a disease document chosen in the editor's dialog
         openChosenDocument(&exam, diseaseDocumentsCaption(exam), diseaseDocumentsFolder());
     }},
-    {"mnulistedüzenle", "frmlist", nullptr},
+    {"mnulistedüzenle", "frmlist",              // the doctors' list, while the doctor box has the focus
+     [](FrmExam& exam) { recordkit::editComboList(exam, *exam.comdoktor, [&exam] { doktorlaridoldur(exam); }); }},
     {"txtücret", "frmaccount",                  // a double-click on the fee: `girilenucret` on OK
      [](FrmExam& exam) { exam.openFeeWindow(); }},
 };

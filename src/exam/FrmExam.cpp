@@ -41,6 +41,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -552,6 +553,13 @@ bool FrmExam::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusOut) {
         if (watched == comdoktor)
             comdoktor_LostFocus();
+        // The doctors' list is edited while the doctor box has the focus; opening a menu to
+        // choose the item keeps it there.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (watched == comdoktor && reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason)
+            setCommandEnabled(QStringLiteral("mnulistedüzenle"), {}, false);
+    } else if (event->type() == QEvent::FocusIn && watched == comdoktor) {
+        setCommandEnabled(QStringLiteral("mnulistedüzenle"), {}, true);
     }
     return RecordWindow::eventFilter(watched, event);
 }

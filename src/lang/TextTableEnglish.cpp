@@ -647,6 +647,10 @@ const TextTable::Row kRows[] = {
     {"msgepostagonderildi", "Messages sent:"},
     {"msgepostaprogramina", "Recipients handed to the mail program:"},
     {"msgepostagonderilemedi", "Not sent:"},
+    // The options window: past appointments deleted only when the user agrees, a letterhead
+    // that could not be written.
+    {"msgeskirandevularsilinsin", "%1 appointments are dated before today. Delete them? This cannot be undone."},
+    {"msgbaslikyazilamadi", "The letterhead could not be written; the old letterhead is kept."},
 };
 // clang-format on
 

@@ -717,6 +717,10 @@ const TextTable::Row kRows[] = {
     {"msgepostagonderildi", "Gönderilen ileti:"},
     {"msgepostaprogramina", "E-posta programına verilen alıcı:"},
     {"msgepostagonderilemedi", "Gönderilemeyen:"},
+    // The options window: past appointments deleted only when the user agrees, a letterhead
+    // that could not be written.
+    {"msgeskirandevularsilinsin", "Bugünden önceye tarihli %1 randevu var. Silinsin mi? Bu işlem geri alınamaz."},
+    {"msgbaslikyazilamadi", "Başlık yazılamadı; eski başlık korunuyor."},
 };
 // clang-format on
 

@@ -373,6 +373,8 @@ private:
     void mnuyaziciayarlari_Click();
     void mnumedfor_Click();
     void PResim_DblClick();
+    // The options window, from `MnuSecenek` and a double click on the letterhead card.
+    void openOptionsWindow();
     void PBaslik_Resize();
 
     void tbToolBar_ButtonClick(const QString& key);

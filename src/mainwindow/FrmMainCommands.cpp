@@ -51,6 +51,7 @@ void FrmMain::connectCommands()
             [this] { openLaboratoryResults(*this, LaboratoryExamination{}); });
     connect(menuItem(QStringLiteral("mnutestara")), &QAction::triggered, this, [this] { openTestSearch(*this); });
     PBaslik->installEventFilter(this);
+    connect(menuItem(QStringLiteral("MnuSecenek")), &QAction::triggered, this, [this] { openOptionsWindow(); });
     // The accounts: the accounts window, the card's payer, and the fee window of every record
     // window's fee box.
     connect(menuItem(QStringLiteral("mnuhesaplar")), &QAction::triggered, this, [this] { accounts::openAccounts(*this); });

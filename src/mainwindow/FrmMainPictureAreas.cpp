@@ -53,6 +53,10 @@ bool FrmMain::pictureAreaEvent(QObject* watched, QEvent* event)
             PResim->SetAutoSize(true);
             presortala();
         });
+    if (watched == PBaslik && event->type() == QEvent::MouseButtonDblClick) {
+        openOptionsWindow();
+        return true;
+    }
     if (watched == PBaslik && event->type() == QEvent::Resize)
         ignoringFailure([this] { PBaslik_Resize(); });
     return false;

@@ -2,6 +2,9 @@
 
 #include "core/DatabaseHandles.h"
 #include "core/IgnoringFailure.h"
+#include "lang/dilmetni.h"
+#include "platform/ui/Windows.h"
+#include "recordkit/frmlistef.h"
 #include "platform/controls/Twips.h"
 #include "platform/dao/Recordset.h"
 
@@ -171,6 +174,18 @@ void ValueListPopup::close()
         box_->setText(textAfterChoice(phrases_, chosen, box_->text(), choice_));
 }
 
+void ValueListPopup::editValues()
+{
+    frmlistef& editor = ui::Windows::get<frmlistef>();
+    editor.setWindowTitle(dilmetni(QStringLiteral("listeduzenle")));
+    editor.Tag = tag_;
+    // The blank first item of a list of one choice is the list's own, no row of the table.
+    for (const QString& phrase : phrases_)
+        if (!blankFirst_ || !phrase.isEmpty())
+            editor.addEntry(phrase);
+    ui::showModal(&editor, box_->window());
+}
+
 bool ValueListPopup::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == box_ && event->type() == QEvent::FocusIn) {
@@ -199,7 +214,8 @@ bool ValueListPopup::eventFilter(QObject* watched, QEvent* event)
             if (editItem_) {
                 QMenu menu;
                 menu.addAction(editItem_);
-                menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+                if (menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos()) == editItem_)
+                    editValues();
                 return true;
             }
             break;

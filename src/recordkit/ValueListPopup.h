@@ -64,6 +64,9 @@ public:
     void close();
     // Whether the list is shown for this box.
     bool isOpen() const;
+    // The value-list editor for this list's tag, shown modally with the phrases the list
+    // offered. The list is filled from the table afresh the next time it opens.
+    void editValues();
     const QString& tag() const { return tag_; }
     QListWidget* list() const { return list_; }
     QLineEdit* box() const { return box_; }

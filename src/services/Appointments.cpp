@@ -37,6 +37,13 @@ bool hasPastAppointments(QDate today)
     return !old.AtEOF();
 }
 
+qint64 pastAppointmentCount(QDate today)
+{
+    dao::Recordset old = dbPersonal.OpenRecordset(
+        QStringLiteral("SELECT count(*) FROM \"Appointment\" WHERE \"Date\" < ?"), {dayStart(today)});
+    return old.AtEOF() ? 0 : old.Fields(0).toLongLong();
+}
+
 qint64 deletePastAppointments()
 {
     return dbPersonal.Execute(QStringLiteral("DELETE FROM \"Appointment\" WHERE \"Date\" < ?"),

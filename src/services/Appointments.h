@@ -24,6 +24,9 @@ QList<OpenAppointment> openAppointments(QDate day);
 // Whether an appointment is dated before `today`.
 bool hasPastAppointments(QDate today);
 
+// How many appointments are dated before `today`.
+qint64 pastAppointmentCount(QDate today);
+
 // Deletes every appointment dated before today (dates compared without their time of day);
 // returns how many.
 qint64 deletePastAppointments();

@@ -4,13 +4,17 @@
 
 #include "EforFixture.h"
 #include "efor/frmefor.h"
+#include "lang/dilmetni.h"
+#include "platform/ui/DialogAnswers.h"
 #include "recordkit/ValueListPopup.h"
+#include "recordkit/frmlistef.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QResizeEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -148,6 +152,51 @@ TEST_F(TaggedLists, AnEmptyBoxOpensWithNothingChosen)
     EXPECT_TRUE(chosen(window.List2).isEmpty());
     ecg->close();
     EXPECT_TRUE(window.txtEKG0->text().isEmpty());
+}
+
+// The pop-up menu's edit item opens the editor of the list's own tag with the phrases the list
+// offered; OK rewrites that tag's rows alone, and the list shows them when it opens again.
+TEST_F(TaggedLists, TheEditorRewritesTheRowsOfTheListsOwnTag)
+{
+    frmefor& window = efortest::openEfor(person);
+    ValueListPopup* protocol = window.valueList(u"upr"_s);
+    protocol->open();
+    protocol->close();
+    QStringList opened;
+    QString caption;
+    bool heldAdded = true;
+    bool okEnabled = false;
+    bool otherCaseAdded = false;
+    ui::testing::answerModal<frmlistef>([&](frmlistef& editor) {
+        opened = editor.entries();
+        caption = editor.windowTitle();
+        // the same text in the same case adds nothing, yet OK is offered
+        editor.Text1->setText(u"1 mm"_s);
+        editor.butartı->click();
+        heldAdded = editor.entries().size() != opened.size();
+        okEnabled = editor.ButTamam->isEnabled();
+        // in another case it is added (the table's key would refuse it, so it is taken out again)
+        editor.Text1->setText(u"1 MM"_s);
+        editor.butartı->click();
+        otherCaseAdded = editor.entries().contains(u"1 MM"_s);
+        editor.List1->setCurrentRow(editor.entries().indexOf(u"1 MM"_s));
+        editor.List1_Click();
+        editor.Buteksi->click();
+        editor.Text1->setText(u"2 mm"_s);
+        editor.butartı->click();
+        editor.ButTamam->click();
+    });
+    protocol->editValues();
+    EXPECT_EQ(opened, (QStringList{u"1 mm"_s, u"1 mm upsloping"_s}));
+    EXPECT_EQ(caption, dilmetni(u"listeduzenle"_s));
+    EXPECT_FALSE(heldAdded);
+    EXPECT_TRUE(okEnabled);
+    EXPECT_TRUE(otherCaseAdded);
+    EXPECT_EQ(recordkit::valueListPhrases(u"upr"_s, false), (QStringList{u"1 mm"_s, u"1 mm upsloping"_s, u"2 mm"_s}));
+    // the other tags' rows and the departments stay
+    EXPECT_EQ(recordkit::valueListPhrases(u"drg"_s, false), (QStringList{u"aspirin"_s, u"beta blocker"_s, u"nitrate"_s}));
+    protocol->open();
+    EXPECT_EQ(items(window.List2), (QStringList{QString(), u"1 mm"_s, u"1 mm upsloping"_s, u"2 mm"_s}));
 }
 
 } // namespace

@@ -141,7 +141,7 @@ TEST_F(ExamWindow, TheEditMenuOffersCutAndCopyForASelectionAndPasteForClipboardT
     EXPECT_TRUE(exam.menuItem(QStringLiteral("mnukes"))->isEnabled());
     EXPECT_TRUE(exam.menuItem(QStringLiteral("mnukopyala"))->isEnabled());
     EXPECT_TRUE(exam.menuItem(QStringLiteral("mnuyapıştır"))->isEnabled());
-    // The doctor list's editor comes with the value-list editors.
+    // The doctor list's editor is offered only while the doctor box has the focus.
     EXPECT_FALSE(exam.menuItem(QStringLiteral("mnulistedüzenle"))->isEnabled());
 }
 

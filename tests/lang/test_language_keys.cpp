@@ -43,6 +43,8 @@ const QSet<QString> turkishInBothLanguages = {
     QStringLiteral("satiryuksekligi"),
     QStringLiteral("sayfaduzeni"),
     QStringLiteral("yeni"),
+    // The options window's accounts password box.
+    QStringLiteral("hesaplardasifresor"),
 };
 
 // The keys the program's sources look up, each with the files it is looked up in: those written

@@ -348,6 +348,7 @@ const std::map<QString, Check>& wiredItems()
         {QStringLiteral("mnuyapistir"), editsTheFocusedBox("abc", "pano", "pano")},
         {QStringLiteral("mnuadresler"), opensModal("Frmaddress")},
         {QStringLiteral("MnuBul"), opensModal("FrmFind")},
+        {QStringLiteral("MnuSecenek"), opensModal("FrmOption")},
         {QStringLiteral("mnumuayeneara"), opensModal("frmsearch")},
         {QStringLiteral("mnumedfor"),
          [](FrmMain&, const std::function<void()>& trigger) {

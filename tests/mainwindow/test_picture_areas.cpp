@@ -3,18 +3,25 @@
 // from a file keeps its own size, centred in its area and cut evenly when larger.
 
 #include "MainWindowTestSupport.h"
+#include "lang/dilmetni.h"
+#include "options/FrmOption.h"
+#include "options/LetterheadFiles.h"
 #include "platform/controls/ProportionalLayout.h"
 #include "platform/controls/Twips.h"
 #include "platform/print/PictureBox.h"
+#include "platform/richtext/RichTextBox.h"
 #include "platform/ui/DialogAnswers.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
 
 using namespace mainwindowtest;
 
@@ -121,6 +128,29 @@ TEST_F(PictureAreas, ADoubleClickChoosesTheBackgroundPicture)
     EXPECT_EQ(mainSetting(QStringLiteral("Picture")), small);
     EXPECT_EQ(main.PResim->size(), QSize(40, 30));
     EXPECT_EQ(main.PResim->pos(), centredIn(*main.PResim, *main.panoresim));
+}
+
+} // namespace
+
+namespace {
+
+// A double click on the letterhead card opens the options window, captioned as from the options
+// item; a letterhead written there is drawn on the card at once.
+TEST(LetterheadCard, ADoubleClickOpensTheOptionsWindowAndItsLetterheadIsDrawn)
+{
+    FrmMain& main = mainwindowtest::startMainWindow();
+    ui::show(&main);
+    const QImage before = main.PBaslik->grab().toImage();
+    QString caption;
+    ui::testing::answerModal<FrmOption>([&caption](FrmOption& options) {
+        caption = options.windowTitle();
+        options.rtfText->SetText(u"Dr Ece Tan"_s);
+        options.ButTamam->click();
+    });
+    QTest::mouseDClick(main.PBaslik, Qt::LeftButton);
+    EXPECT_EQ(caption, dilmetni(u"secenek"_s));
+    EXPECT_TRUE(QFile::exists(letterheadFiles().rtf));
+    EXPECT_NE(main.PBaslik->grab().toImage(), before);
 }
 
 } // namespace

@@ -30,6 +30,7 @@
 #include "messages/frmayar.h"
 #include "messages/frmmesajlar.h"
 #include "patients/Frmaddress.h"
+#include "options/FrmOption.h"
 #include "paediatrics/VaccinationSchedule.h"
 #include "paediatrics/frmmotor.h"
 #include "paediatrics/frmvaccin.h"
@@ -48,6 +49,8 @@
 #include "print/frmpattern.h"
 #include "print/frmpreview1.h"
 #include "print/frmprewive.h"
+#include "recordkit/frmlist.h"
+#include "recordkit/frmlistef.h"
 #include "support/TestEnvironment.h"
 #include "windowkit/FrmSave.h"
 #include "windowkit/Frmaprec.h"
@@ -173,6 +176,9 @@ const ProgramWindow everyWindow[] = {
     row<frminbox>("frminbox"),
     row<frmfinansor>("frmfinansor"),
     row<frmcalc>("frmcalc"),
+    row<frmlist>("frmlist"),
+    row<frmlistef>("frmlistef"),
+    row<FrmOption>("FrmOption"),
 };
 
 // Classes that derive from a window class but are no windows of their own: the bases the
@@ -183,7 +189,8 @@ const QSet<QString> notWindows{QStringLiteral("RecordWindow"), QStringLiteral("C
                                QStringLiteral("Logo"),          QStringLiteral("CanvasView"),
                                QStringLiteral("FloatingPicture"), QStringLiteral("FilmDisplay"),
                                QStringLiteral("WizardFrame"),   QStringLiteral("AddressWizard"),
-                               QStringLiteral("EnvelopePanel"), QStringLiteral("LabelOverlay")};
+                               QStringLiteral("EnvelopePanel"), QStringLiteral("LabelOverlay"),
+                               QStringLiteral("ValueListEditor")};
 
 } // namespace
 
@@ -196,7 +203,7 @@ QStringList declaredWindowClasses()
 {
     static const QRegularExpression windowClass(
         QStringLiteral("^class (\\w+)(?: final)? : public (?:QDialog|QWidget|QMainWindow|RecordWindow|"
-                       "CardiologyWindow|LayoutWizard|WizardFrame|AddressWizard)\\b"),
+                       "CardiologyWindow|LayoutWizard|WizardFrame|AddressWizard|ValueListEditor)\\b"),
         QRegularExpression::MultilineOption);
     QStringList found;
     QDirIterator files(testsupport::testSourceFolder() + QStringLiteral("/../src"), {QStringLiteral("*.h")},

@@ -1,0 +1,156 @@
+// The letterhead page: nothing written without a change, text and format changes written to
+// the rich text and the bitmap, the icon written and removed, and a failed write leaving the
+// old letterhead.
+
+#include "OptionsFixture.h"
+#include "options/LetterheadFiles.h"
+#include "platform/controls/Toolbar.h"
+#include "platform/richtext/RichTextBox.h"
+#include "platform/ui/DialogAnswers.h"
+#include "platform/ui/MsgBox.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+using namespace optionstest;
+
+namespace {
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// An icon file of 16 x 16 pixels, written where the file dialog will find it.
+QString iconFile()
+{
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    const QString path = QDir::temp().filePath(u"corvane-letterhead-icon.ico"_s);
+    EXPECT_TRUE(picture.save(path, "ICO"));
+    return path;
+}
+
+using Letterhead = OptionsTest;
+
+TEST_F(Letterhead, WithoutFilesThePageIsEmptyAndOkWritesNothing)
+{
+    const LetterheadFiles files = letterheadFiles();
+    FrmOption& options = load();
+    EXPECT_TRUE(options.rtfText->Text().isEmpty());
+    EXPECT_FALSE(options.butsil1->isEnabled());
+    options.ButTamam->click();
+    for (const QString& path : {files.rtf, files.ico, files.bmp})
+        EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
+}
+
+TEST_F(Letterhead, TypedTextIsWrittenToTheRichTextAndTheBitmap)
+{
+    const LetterheadFiles files = letterheadFiles();
+    int redrawn = 0;
+    bool changed = false;
+    ui::testing::answerModal<FrmOption>([&changed](FrmOption& options) {
+        options.rtfText->SetText(u"Dr Ece Tan, Internal Medicine"_s);
+        changed = options.BaşlıkKaydet->isEnabled();
+        options.ButTamam->click();
+    });
+    openOptions(nullptr, {{}, {}, [&redrawn] { ++redrawn; }});
+    EXPECT_TRUE(changed);
+    EXPECT_TRUE(contentOf(files.rtf).contains("Internal Medicine"));
+    QImage bitmap;
+    ASSERT_TRUE(bitmap.load(files.bmp, "BMP"));
+    EXPECT_EQ(bitmap.size(), QSize(200, 88));
+    EXPECT_EQ(bitmap.pixelColor(bitmap.width() - 1, bitmap.height() - 1), QColor(Qt::white));
+    // the text is drawn from the top-left corner: some pixel of the first line is dark
+    bool drawn = false;
+    for (int x = 0; x < bitmap.width() && !drawn; ++x)
+        for (int y = 0; y < 15 && !drawn; ++y)
+            drawn = bitmap.pixelColor(x, y).lightness() < 128;
+    EXPECT_TRUE(drawn);
+    EXPECT_FALSE(QFile::exists(files.ico));
+    EXPECT_EQ(redrawn, 1);
+}
+
+// A change of format alone is a change of the letterhead.
+TEST_F(Letterhead, AFormatOnlyChangeIsWritten)
+{
+    const LetterheadFiles files = letterheadFiles();
+    {
+        FrmOption& options = load();
+        options.rtfText->SetText(u"Clinic"_s);
+        options.ButTamam->click();
+    }
+    ui::testing::discardAllWindows();
+    const QByteArray plain = contentOf(files.rtf);
+    FrmOption& options = load();
+    EXPECT_FALSE(options.BaşlıkKaydet->isEnabled());
+    options.rtfText->Select(0, 6);
+    options.tbToolBar_ButtonClick(u"Bold"_s);
+    EXPECT_TRUE(options.tbToolBar->ButtonValue(u"Bold"_s));
+    EXPECT_TRUE(options.BaşlıkKaydet->isEnabled());
+    options.ButTamam->click();
+    EXPECT_NE(contentOf(files.rtf), plain);
+    richtext::RichTextBox reread;
+    ASSERT_TRUE(reread.LoadFile(files.rtf));
+    EXPECT_EQ(reread.Text(), u"Clinic"_s);
+    reread.Select(0, 6);
+    EXPECT_EQ(reread.SelBold(), std::optional<bool>(true));
+}
+
+TEST_F(Letterhead, AnIconIsWrittenAndRemoved)
+{
+    const LetterheadFiles files = letterheadFiles();
+    const QString icon = iconFile();
+    {
+        FrmOption& options = load();
+        ui::testing::answerFileDialog(icon);
+        options.Butresaç->click();
+        EXPECT_TRUE(options.butsil1->isEnabled());
+        EXPECT_TRUE(options.BaşlıkKaydet->isEnabled());
+        options.ButTamam->click();
+    }
+    EXPECT_EQ(contentOf(files.ico), contentOf(icon));
+    EXPECT_TRUE(QFile::exists(files.rtf));
+    ui::testing::discardAllWindows();
+    FrmOption& options = load();
+    EXPECT_TRUE(options.butsil1->isEnabled());
+    options.butsil1->click();
+    options.ButTamam->click();
+    EXPECT_FALSE(QFile::exists(files.ico));
+}
+
+// The bitmap cannot be written (a folder stands where its temporary file would go): the user is
+// told and the old letterhead stays, its rich text included.
+TEST_F(Letterhead, AFailedWriteKeepsTheOldLetterhead)
+{
+    const LetterheadFiles files = letterheadFiles();
+    {
+        FrmOption& options = load();
+        options.rtfText->SetText(u"Old heading"_s);
+        options.ButTamam->click();
+    }
+    ui::testing::discardAllWindows();
+    const QByteArray oldRtf = contentOf(files.rtf);
+    const QByteArray oldBmp = contentOf(files.bmp);
+    ASSERT_TRUE(QDir().mkpath(files.bmp + u".new/blocked"_s));
+    FrmOption& options = load();
+    options.rtfText->SetText(u"New heading"_s);
+    QString told;
+    ui::testing::answerMessageBox([&](const ui::MessageBoxRequest& request) {
+        told = request.text;
+        return int(ui::vbOK);
+    });
+    options.ButTamam->click();
+    EXPECT_FALSE(told.isEmpty());
+    EXPECT_EQ(contentOf(files.rtf), oldRtf);
+    EXPECT_EQ(contentOf(files.bmp), oldBmp);
+    EXPECT_FALSE(QFile::exists(files.rtf + u".new"_s));
+    QDir(files.bmp + u".new"_s).removeRecursively();
+}
+
+} // namespace
