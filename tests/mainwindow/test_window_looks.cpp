@@ -47,6 +47,7 @@
 #include "prescriptions/frmwizardglass.h"
 #include "wizards/frmwizardEnvelop.h"
 #include "wizards/frmwizardLabel.h"
+#include "wizards/frmwizardmail.h"
 #include "print/frmpattern.h"
 #include "print/frmpreview1.h"
 #include "print/frmprewive.h"
@@ -204,6 +205,7 @@ const ShownWindow windows[] = {
     {"frmwizardglass", opener<frmwizardglass>(), {}, {}, {u"GrdÖzellik and LstGörüntüle"_s}},
     {"frmwizardEnvelop", opener<frmwizardEnvelop>()},
     {"frmwizardLabel", opener<frmwizardLabel>()},
+    {"frmwizardmail", opener<frmwizardmail>()},
     // the left column without the ID number, the right column, the birth date, the ID number
     {"FrmFind",
      opener<FrmFind>(),

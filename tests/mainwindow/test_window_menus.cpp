@@ -47,6 +47,7 @@
 #include "prescriptions/frmwizardglass.h"
 #include "wizards/frmwizardEnvelop.h"
 #include "wizards/frmwizardLabel.h"
+#include "wizards/frmwizardmail.h"
 #include "print/frmpattern.h"
 #include "print/frmpreview1.h"
 #include "print/frmprewive.h"
@@ -138,6 +139,7 @@ const ShownWindow everyWindow[] = {
     row<frmwizardglass>("frmwizardglass"),
     row<frmwizardEnvelop>("frmwizardEnvelop"),
     row<frmwizardLabel>("frmwizardLabel"),
+    row<frmwizardmail>("frmwizardmail"),
     row<frmpattern>("frmpattern"),
     row<frmprewive>("frmprewive"),
     row<frmpreview1>("frmpreview1"),
