@@ -81,9 +81,8 @@ const E menuEntries[] = {
 };
 // clang-format on
 
-// The wizards the File menu offers, built with the mail-merge subsystem; until then their
-// items stay disabled.
-const char* const waitingItems[] = {"mnumektup", "mnuemail"};
+// The letter wizard the File menu offers is not built yet; its item stays disabled.
+const char* const waitingItems[] = {"mnumektup"};
 
 } // namespace
 
@@ -164,6 +163,7 @@ void FrmWrite::buildMenus()
         {"mnuyazıtipi", &FrmWrite::mnuyazıtipi_Click},
         {"mnuyardım1", &FrmWrite::mnuyardım1_Click},
         {"mnuhakkında", &FrmWrite::mnuhakkında_Click},
+        {"mnuemail", &FrmWrite::mnuemail_Click},
     };
     for (const auto& command : commands)
         connect(menuItem(QString::fromUtf8(command.item)), &QAction::triggered, this, command.handler);

@@ -108,6 +108,8 @@ public:
     void mnubul_Click();
     void mnusonrakinibul_Click();
     void mnuyazıtipi_Click();
+    // The e-mail wizard with this document: its title as the subject, its text as the body.
+    void mnuemail_Click();
     void mnuyardım1_Click();
     void mnuhakkında_Click();
 

@@ -1,6 +1,6 @@
 // How other windows hand a document to the editor: the main window's writing item and
 // correspondence menu, the examination window's disease documents and the record windows'
-// dumps; the wizards' items wait for their windows.
+// dumps; the letter wizard's item waits for its window.
 
 #include "../exam/ExamFixture.h"
 #include "EditorFixture.h"
@@ -64,7 +64,7 @@ TEST_F(EditorOpening, TheWritingItemOpensAnEmptyDocumentUnderItsCaption)
     EXPECT_FALSE(shown.caption.startsWith(u'&'));
     EXPECT_TRUE(shown.text.isEmpty());
     EXPECT_FALSE(shown.letterEnabled) << "the letter wizard is not built yet";
-    EXPECT_FALSE(shown.mailEnabled) << "the e-mail wizard is not built yet";
+    EXPECT_TRUE(shown.mailEnabled);
     EXPECT_FALSE(ui::Windows::isLoaded<FrmWrite>());
 }
 

@@ -18,8 +18,13 @@ void MailFixture::addMailPerson(const QString& name, const QString& salutation, 
 
 void MailFixture::storeTestServer()
 {
+    storeMailServer(server_.port());
+}
+
+void MailFixture::storeMailServer(int port)
+{
     saveMainSetting(mainsettings::mailServer, QStringLiteral("127.0.0.1"));
-    saveMainSetting(mainsettings::mailPort, server_.port());
+    saveMainSetting(mainsettings::mailPort, port);
     saveMainSetting(mainsettings::mailSecurity, QStringLiteral("none"));
     saveMainSetting(mainsettings::mailSender, QStringLiteral("klinik@example.com"));
 }

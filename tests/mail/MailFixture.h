@@ -13,6 +13,8 @@ class MailFixture : public ::testing::Test {
 public:
     // Adds a person with a salutation and an e-mail field (a null text stores no value).
     static void addMailPerson(const QString& name, const QString& salutation, const QString& email);
+    // Stores a server on 127.0.0.1 at the port as the clinic's mail server, without a login.
+    static void storeMailServer(int port);
 
 protected:
     void SetUp() override;

@@ -5,6 +5,7 @@
 #include "support/windows/CaptionCoverage.h"
 #include "wizards/frmwizardEnvelop.h"
 #include "wizards/frmwizardLabel.h"
+#include "wizards/frmwizardmail.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,8 @@ TEST_P(CaptionedControls, EveryControlWithATextIsNamedInTheCaptionTable)
 }
 
 // Each sets itself: the count of chosen persons, the record's number, the font button's "...",
-// the font's name, and the pictures of the arrow buttons and of the drawing's items.
+// the font's name, the pictures of the arrow buttons, of the drawing's items and of the
+// attachment's button.
 INSTANTIATE_TEST_SUITE_P(
     Windows, CaptionedControls,
     ::testing::Values(CaptionedWindow{"frmwizardEnvelop", opener<frmwizardEnvelop>(),
@@ -31,7 +33,10 @@ INSTANTIATE_TEST_SUITE_P(
                                        u"ButGeriTaşı"_s, u"ImgIcon"_s, u"ImgBaşlık"_s, u"ImgAdres"_s, u"ImgPul"_s}},
                       CaptionedWindow{"frmwizardLabel", opener<frmwizardLabel>(),
                                       {u"SeçiliSayısı"_s, u"WizardNo"_s, u"ButFont"_s, u"TxtFont"_s, u"buttasi"_s,
-                                       u"ButGeriTaşı"_s, u"ImgAdres"_s}}),
+                                       u"ButGeriTaşı"_s, u"ImgAdres"_s}},
+                      CaptionedWindow{"frmwizardmail", opener<frmwizardmail>(),
+                                      {u"SeçiliSayısı"_s, u"WizardNo"_s, u"buttasi"_s, u"ButGeriTaşı"_s,
+                                       u"butdosyaekle"_s}}),
     windowtest::captionedWindowName);
 
 } // namespace

@@ -64,6 +64,7 @@
 #include "windowkit/tamirfrm.h"
 #include "wizards/frmwizardEnvelop.h"
 #include "wizards/frmwizardLabel.h"
+#include "wizards/frmwizardmail.h"
 
 #include <QDate>
 #include <QDateEdit>
@@ -144,6 +145,7 @@ const ProgramWindow everyWindow[] = {
     row<frmwizardglass>("frmwizardglass"),
     row<frmwizardEnvelop>("frmwizardEnvelop"),
     row<frmwizardLabel>("frmwizardLabel"),
+    row<frmwizardmail>("frmwizardmail"),
     row<FrmFind>("FrmFind"),
     row<frmsearch>("frmsearch"),
     row<Frmaddress>("Frmaddress"),
