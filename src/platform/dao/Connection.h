@@ -85,6 +85,8 @@ public:
     std::shared_ptr<const TableInfo> findTable(const QString& name, bool refresh = true);
     QStringList tableNames();
     void appendTable(const TableDef& def);
+    // Adds an index to a stored table, with its rows (3284 when the table has one of that name).
+    void appendIndex(const QString& tableName, const Index& index);
 
     // Transactions; nested ones become savepoints.
     void begin(bool immediate);
@@ -97,6 +99,8 @@ private:
     void attach(sqlite3* db, const QString& path);
     void installCollation(CollatingOrder order);
     void loadSchema();
+    // Records the index at `position` of the definition among the stored indexes.
+    void recordIndex(const TableDef& def, size_t position);
 
     sqlite3* db_ = nullptr;
     QString path_;
