@@ -424,12 +424,25 @@ QStringList Connection::tableNames()
     return tableOrder_;
 }
 
+void Connection::changeSchema(const std::function<void()>& change)
+{
+    begin(true);
+    try {
+        loadSchema(); // under the write lock, so another process's change is seen
+        change();
+        commit();
+    } catch (...) {
+        rollback();
+        throw;
+    }
+    ++changeStamp_;
+    loadSchema();
+}
+
 void Connection::appendTable(const TableDef& def)
 {
     validateTableDef(def);
-    begin(true);
-    try {
-        loadSchema(); // under the write lock, so another process's new table is seen
+    changeSchema([&] {
         if (tables_.contains(foldName(def.Name)))
             raise(errTableExists, def.Name);
         {
@@ -464,13 +477,7 @@ void Connection::appendTable(const TableDef& def)
         }
         for (size_t i = 0; i < def.Indexes.size(); ++i)
             recordIndex(def, i);
-        commit();
-    } catch (...) {
-        rollback();
-        throw;
-    }
-    ++changeStamp_;
-    loadSchema();
+    });
 }
 
 void Connection::recordIndex(const TableDef& def, size_t position)
@@ -494,9 +501,7 @@ void Connection::recordIndex(const TableDef& def, size_t position)
 
 void Connection::appendIndex(const QString& tableName, const Index& index)
 {
-    begin(true);
-    try {
-        loadSchema(); // under the write lock, so another process's new index is seen
+    changeSchema([&] {
         const auto found = tables_.constFind(foldName(tableName));
         if (found == tables_.constEnd())
             raise(errTableNotFound, tableName);
@@ -508,13 +513,7 @@ void Connection::appendIndex(const QString& tableName, const Index& index)
             create.finish();
         }
         recordIndex(def, def.Indexes.size() - 1);
-        commit();
-    } catch (...) {
-        rollback();
-        throw;
-    }
-    ++changeStamp_;
-    loadSchema();
+    });
 }
 
 } // namespace dao::detail

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -99,6 +100,9 @@ private:
     void attach(sqlite3* db, const QString& path);
     void installCollation(CollatingOrder order);
     void loadSchema();
+    // Runs a change of the stored definitions under the write lock, in one transaction, with
+    // the definitions read again before and after it.
+    void changeSchema(const std::function<void()>& change);
     // Records the index at `position` of the definition among the stored indexes.
     void recordIndex(const TableDef& def, size_t position);
 
