@@ -29,6 +29,7 @@ const QSet<QString> turkishInBothLanguages = {
     QStringLiteral("Beklenen Doğum"),
     // The accounts windows.
     QStringLiteral("adres"),
+    QStringLiteral("dokumtarihi"),
     QStringLiteral("ekle"),
     QStringLiteral("ekstre"),
     QStringLiteral("fatura"),
