@@ -12,6 +12,7 @@
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RegionalSettings.h"
 #include "platform/ui/Windows.h"
+#include "print/ListPrintout.h"
 #include "print/ReportFont.h"
 #include "windowkit/formdili.h"
 #include "windowkit/formuortala.h"
@@ -135,9 +136,14 @@ frmekstre::frmekstre()
     menuBar->setObjectName(u"menuBar"_s);
     controls::placeControls(this, {{msgrid1, "msgrid1", 120, 120, 8055, 4215}});
     const controls::MenuSet menus = controls::buildMenus(menuBar, menuEntries);
+    const auto pages = [this] {
+        return [printout = statementPrintout()](printing::Surface& surface, QSizeF page) {
+            accounts::drawStatementPrintout(surface, printout, page);
+        };
+    };
     connect(menus.item(u"mnuprintpreview"_s), &QAction::triggered, this,
-            [this] { listPreviewCommand(*this, listPrintout()); });
-    connect(menus.item(u"mnuprint"_s), &QAction::triggered, this, [this] { listPrintCommand(*this, listPrintout()); });
+            [this, pages] { pagesPreviewCommand(*this, pages()); });
+    connect(menus.item(u"mnuprint"_s), &QAction::triggered, this, [this, pages] { pagesPrintCommand(*this, pages()); });
     connect(menus.item(u"mnucik"_s), &QAction::triggered, this, [this] { ui::unload(this); });
     connect(msgrid1, &QTableView::doubleClicked, this, [this] { msgrid1_DblClick(); });
     fitWidth(*this, 8055, 8265);
@@ -149,18 +155,21 @@ void frmekstre::onLoad()
     formuortala(*this);
 }
 
-ListPrintout frmekstre::listPrintout() const
+accounts::StatementPrintout frmekstre::statementPrintout() const
 {
-    ListPrintout printout;
-    // The columns are laid out over the page by their texts, so the amounts print whole.
-    for (int column = 0; column < msgrid1->Cols(); ++column)
-        printout.headers << msgrid1->TextMatrix(0, column);
-    for (int row = 1; row < msgrid1->Rows(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < msgrid1->Cols(); ++column)
-            cells << msgrid1->TextMatrix(row, column);
-        printout.rows << cells;
-    }
+    const auto cells = [this](int row) {
+        QList<accounts::StatementCell> line;
+        for (int column = 0; column < msgrid1->Cols(); ++column) {
+            const controls::GridCell& cell = msgrid1->gridModel()->cell(row, column);
+            line.append({cell.text, cell.foreColor, cell.bold.value_or(false)});
+        }
+        return line;
+    };
+    accounts::StatementPrintout printout;
+    printout.title = windowTitle();
+    printout.header = cells(0);
+    for (int row = 1; row < msgrid1->Rows(); ++row)
+        printout.rows << cells(row);
     printout.font = windowReportFont(*this);
     return printout;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/WindowEvents.h"
-#include "print/ListPrintout.h"
+#include "accounts/StatementPrintout.h"
 
 #include <QDate>
 #include <QDialog>
@@ -18,8 +18,8 @@ class Grid;
 }
 
 // The statement window: a payer's statement or the general statement (rows of `Account` with a
-// running balance), or the invoice list of a period, printed and previewed through the list
-// printout. A double-click on an invoice of the list opens it.
+// running balance), or the invoice list of a period, printed and previewed with a title,
+// the date of printing and numbered pages. A double-click on an invoice of the list opens it.
 class frmekstre : public QDialog, public ui::WindowEvents {
     Q_OBJECT
 
@@ -31,8 +31,9 @@ public:
     // Lists statement rows: date, explanation (with the person), charge, payment, and the
     // balance after the row, red below 0.
     void fillStatement(const std::vector<accounts::StatementRow>& rows);
-    // The grid as the list printout prints it: its headers, rows and column places.
-    ListPrintout listPrintout() const;
+    // The grid as it prints: the caption, the header row and the rows, each cell with its
+    // colour and weight.
+    accounts::StatementPrintout statementPrintout() const;
 
     controls::Grid* msgrid1 = nullptr;
     QMenuBar* menuBar = nullptr;

@@ -240,9 +240,6 @@ void CardiologyWindow::picturesCommand()
 void CardiologyWindow::onLoad()
 {
     RecordWindow::onLoad();
-    // Height and weight are numbers: the body-mass index and the report read them.
-    recordkit::takeNumbersOnly(txtboy);
-    recordkit::takeNumbersOnly(txtkilo);
     ignoringFailure([this] { menuikon(); });
     ignoringFailure([this] { setCommandEnabled(QString::fromUtf8(names_.dump), QStringLiteral("dokum"), false); });
 }

@@ -63,12 +63,17 @@ void openRecordsetSteps(OpeningPhase& phase, dao::Database& handle, std::span<co
     }
 }
 
-void selectIndexSteps(OpeningPhase& phase, std::span<const HeldRecordset> recordsets)
+// A recordset whose index could not be chosen is opened again before the second try: the
+// builder has added the index its table lacked meanwhile.
+void selectIndexSteps(OpeningPhase& phase, dao::Database& handle, std::span<const HeldRecordset> recordsets)
 {
     for (const HeldRecordset& held : recordsets) {
         if (held.primaryKey)
-            phase.run(held.table.toString() + QStringLiteral(" (PrimaryKey)"),
-                      [&] { held.handle->setIndex(primaryKey); });
+            phase.run(held.table.toString() + QStringLiteral(" (PrimaryKey)"), [&, tried = false]() mutable {
+                if (std::exchange(tried, true))
+                    *held.handle = handle.OpenRecordset(held.table.toString());
+                held.handle->setIndex(primaryKey);
+            });
     }
 }
 
@@ -93,7 +98,7 @@ bool veritabanlariniac()
     OpeningPhase personal(personalPath, kisiselveritabaniolustur);
     openDatabaseStep(personal, dbPersonal, personalPath);
     openRecordsetSteps(personal, dbPersonal, personalRecordsets());
-    selectIndexSteps(personal, personalIndexOrder());
+    selectIndexSteps(personal, dbPersonal, personalIndexOrder());
     personal.setFile(dataPath(QStringLiteral("setting.dat")));
     personal.run(QString(), openSettingFile);
 
@@ -104,7 +109,7 @@ bool veritabanlariniac()
         OpeningPhase corvane(mainPath, anaveritabaniolustur);
         openDatabaseStep(corvane, dbCorvane, mainPath);
         openRecordsetSteps(corvane, dbCorvane, mainRecordsets());
-        selectIndexSteps(corvane, mainRecordsets());
+        selectIndexSteps(corvane, dbCorvane, mainRecordsets());
         failure = corvane.failure();
     }
 

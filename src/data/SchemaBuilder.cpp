@@ -25,6 +25,27 @@ dao::TableDef tableDefinition(const schema::TableLayout& table)
     return def;
 }
 
+namespace {
+
+// Adds the indexes of the schema that a stored table lacks, known by their names.
+void addMissingIndexes(dao::Database& target, const schema::TableLayout& table)
+{
+    const dao::TableDef stored = target.GetTableDef(table.name.toString());
+    const dao::TableDef wanted = tableDefinition(table);
+    for (const dao::Index& index : wanted.Indexes) {
+        if (stored.indexPosition(index.Name) >= 0)
+            continue;
+        try {
+            target.AppendIndex(stored.Name, index);
+        } catch (const dao::DaoError&) {
+            // A field it needs is missing, or the rows break a unique index: the table is
+            // used without it, as before.
+        }
+    }
+}
+
+} // namespace
+
 void addMissingTables(dao::Database& target, const schema::DatabaseLayout& database)
 {
     if (!target.isOpen())
@@ -33,7 +54,12 @@ void addMissingTables(dao::Database& target, const schema::DatabaseLayout& datab
         try {
             target.AppendTableDef(tableDefinition(table));
         } catch (const dao::DaoError&) {
-            // The table exists (it stays as it is), or the file refuses the change.
+            // The table exists (it keeps its fields and rows), or the file refuses the change.
+        }
+        try {
+            addMissingIndexes(target, table);
+        } catch (const dao::DaoError&) {
+            // The table could not be made: there is nothing to index.
         }
     }
 }

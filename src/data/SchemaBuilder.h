@@ -12,7 +12,8 @@
 dao::TableDef tableDefinition(const schema::TableLayout& table);
 
 // Appends every table of `database` that `target` lacks, in creation order; a table that
-// exists is left as it is, whatever it holds. A failing append is passed over.
+// exists keeps its fields and rows, whatever they are, and gains the indexes of the schema it
+// lacks (a file made before an index was added to its table). A failing append is passed over.
 void addMissingTables(dao::Database& target, const schema::DatabaseLayout& database);
 
 // Creates the database file when it is missing (with the schema's collating order), then

@@ -126,11 +126,15 @@ QList<ListColumn> listColumns(const ListPrintout& printout, double pageWidth)
 void drawListLine(printing::Surface& surface, const QStringList& texts, const QList<ListColumn>& columns)
 {
     const qsizetype count = columns.size();
-    for (qsizetype i = 0; i < count; ++i) {
-        surface.SetCurrentX(columns.at(i).left);
-        const QString text = i < texts.size() ? fitted(texts.at(i), columns.at(i).width, surface.Font()) : QString();
-        surface.Print(text, i + 1 == count ? printing::PrintEnd::NewLine : printing::PrintEnd::Stay);
-    }
+    for (qsizetype i = 0; i < count; ++i)
+        drawListCell(surface, i < texts.size() ? texts.at(i) : QString(), columns.at(i), i + 1 == count);
+}
+
+void drawListCell(printing::Surface& surface, const QString& text, const ListColumn& column, bool lineEnd)
+{
+    surface.SetCurrentX(column.left);
+    surface.Print(fitted(text, column.width, surface.Font()),
+                  lineEnd ? printing::PrintEnd::NewLine : printing::PrintEnd::Stay);
 }
 
 void takeListView(ListPrintout& printout, controls::ListView& view)
@@ -187,20 +191,34 @@ void drawListPrintout(printing::Surface& surface, const ListPrintout& printout, 
 
 void listPrintCommand(QWidget& window, const ListPrintout& printout)
 {
-    if (!beginPrintJob())
-        return;
-    BusyPointer busy(window);
-    drawListPrintout(printing::Printer(), printout, printerPageSize());
-    endPrintJob(mainWindowCaption());
+    pagesPrintCommand(window, [&printout](printing::Surface& surface, QSizeF page) {
+        drawListPrintout(surface, printout, page);
+    });
 }
 
 void listPreviewCommand(QWidget& window, const ListPrintout& printout)
 {
-    drawListPrintout(previewPage(), printout, printerPageSize());
+    pagesPreviewCommand(window, [&printout](printing::Surface& surface, QSizeF page) {
+        drawListPrintout(surface, printout, page);
+    });
+}
+
+void pagesPrintCommand(QWidget& window, const PagesDrawing& draw)
+{
+    if (!beginPrintJob())
+        return;
+    BusyPointer busy(window);
+    draw(printing::Printer(), printerPageSize());
+    endPrintJob(mainWindowCaption());
+}
+
+void pagesPreviewCommand(QWidget& window, const PagesDrawing& draw)
+{
+    draw(previewPage(), printerPageSize());
     yazdirilsin.clear();
     showPreviewPages(window);
     if (yazdirilsin == QLatin1String("1")) {
-        listPrintCommand(window, printout);
+        pagesPrintCommand(window, draw);
         yazdirilsin.clear();
     }
 }

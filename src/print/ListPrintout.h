@@ -5,6 +5,7 @@
 #include <QList>
 #include <QSizeF>
 #include <QStringList>
+#include <functional>
 
 class QWidget;
 
@@ -55,6 +56,9 @@ QList<ListColumn> listColumns(const ListPrintout& printout, double pageWidth);
 // One line of a table in its columns at the current Y, each text cut to what its column holds
 // in the surface's font; the line ends after the last column.
 void drawListLine(printing::Surface& surface, const QStringList& texts, const QList<ListColumn>& columns);
+// One cell of such a line: the text cut to what its column holds in the surface's font, at
+// the column's left; the line ends after it when `lineEnd`.
+void drawListCell(printing::Surface& surface, const QString& text, const ListColumn& column, bool lineEnd);
 
 // The headers of a list view and its rows in the order shown, each row its text and its
 // sub-items.
@@ -71,3 +75,9 @@ void listPrintCommand(QWidget& window, const ListPrintout& printout);
 // Preview: the same pages on the preview (one page in `frmprewive`, several in `frmpreview1`),
 // modal over `window`, and the Print command when the user chose Print there.
 void listPreviewCommand(QWidget& window, const ListPrintout& printout);
+
+// The same two commands for a printout drawn by its own window: `draw` draws every page on a
+// surface whose printable area is `page` twips.
+using PagesDrawing = std::function<void(printing::Surface& surface, QSizeF page)>;
+void pagesPrintCommand(QWidget& window, const PagesDrawing& draw);
+void pagesPreviewCommand(QWidget& window, const PagesDrawing& draw);

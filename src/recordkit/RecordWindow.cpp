@@ -107,6 +107,13 @@ int fieldSize(const QString& table, const QString& field)
     return column && column->type == schema::FieldType::Text ? column->size : 0;
 }
 
+bool holdsNumber(const QString& table, const QString& field)
+{
+    const schema::TableLayout* layout = schema::mainSchema().table(table);
+    const schema::FieldLayout* column = layout ? layout->field(field) : nullptr;
+    return column && column->holdsNumber;
+}
+
 } // namespace
 
 struct RecordWindow::FillGuard {
@@ -163,8 +170,11 @@ void RecordWindow::setParts(const Parts& parts)
             row.load = [](const dao::Value& value) { ucretmetni = value.toString(); };
             row.save = [this] { return dao::Value(feeText(parts_.fee->text(), parts_.fee->maxLength())); };
         }
-    // Every box takes no more than its field holds, so a save never fails on a length.
+    // Every box takes no more than its field holds, so a save never fails on a length; a box
+    // of a field that holds a number takes numbers only.
     for (const FieldBinding& row : bindings_) {
+        if (auto* box = qobject_cast<QLineEdit*>(row.widget()); box && holdsNumber(kind_.table, row.field))
+            recordkit::takeNumbersOnly(box);
         int limit = fieldSize(kind_.table, row.field);
         if (row.rules.boxLimit > 0 && (limit == 0 || row.rules.boxLimit < limit))
             limit = row.rules.boxLimit;

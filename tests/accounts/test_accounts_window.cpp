@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -154,6 +155,14 @@ TEST_F(AccountsWindow, AStatementOfManyRowsPrintsOnSeveralPagesWithItsBalances)
     EXPECT_GE(text.count(u'\f'), 2) << "several pages";
     EXPECT_TRUE(text.contains(u"-150,00"_s));
     EXPECT_TRUE(text.contains(dilmetni(u"bakiye"_s)));
+    EXPECT_TRUE(text.trimmed().startsWith(u"Acme Sigorta"_s)) << "the caption heads the printout";
+    EXPECT_TRUE(text.contains(dilmetni(u"dokumtarihi"_s) + u" : "_s));
+    // The second page is numbered on a line of its own, the first is not.
+    const auto numberLine = [](int page) {
+        return QRegularExpression(uR"(^\s*-\s*%1\s*-\s*$)"_s.arg(page), QRegularExpression::MultilineOption);
+    };
+    EXPECT_TRUE(text.contains(numberLine(2)));
+    EXPECT_FALSE(text.contains(numberLine(1)));
     ui::unload(&accounts);
 }
 

@@ -8,12 +8,15 @@
 #include "core/DatabaseHandles.h"
 #include "data/DatabaseBuilders.h"
 #include "data/DatabaseOpening.h"
+#include "data/SchemaBuilder.h"
 #include "data/klasorleriolustur.h"
 #include "data/schema/MainSchema.h"
 #include "data/schema/PersonalSchema.h"
 #include "data/schema/SmokeSchema.h"
+#include "platform/dao/Database.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -249,6 +252,43 @@ TEST_P(BuiltFiles, FileHoldsTheSchemasTablesColumnsAndIndexes)
     expectTables(file, database);
     expectColumns(file, database);
     expectIndexes(file, database);
+}
+
+// A file made before some of its tables' indexes were added to the schema: each table holds
+// its primary key alone. Building it again adds every other index,
+// once; a third build finds nothing to add.
+TEST_P(BuiltFiles, AnOlderFileGainsTheIndexesItsTablesLack)
+{
+    const schema::DatabaseLayout& database = GetParam().layout();
+    ASSERT_TRUE(QFile::remove(path_));
+    int plainIndexes = 0;
+    {
+        dao::Database old = dao::CreateDatabase(path_, database.collatingOrder.toString());
+        for (const schema::TableLayout& table : database.tables) {
+            dao::TableDef def = tableDefinition(table);
+            const auto plain = std::remove_if(def.Indexes.begin(), def.Indexes.end(),
+                                              [](const dao::Index& index) { return !index.Primary; });
+            plainIndexes += int(def.Indexes.end() - plain);
+            def.Indexes.erase(plain, def.Indexes.end());
+            old.AppendTableDef(def);
+        }
+        old.Close();
+    }
+    ASSERT_GT(plainIndexes, 0) << "every table holds its primary key alone";
+    GetParam().build();
+    GetParam().build();
+    closeDatabases();
+    RawFile file(path_);
+    ASSERT_TRUE(file.isOpen());
+    expectIndexes(file, database);
+
+    // The data layer's own catalogue names each index once.
+    dao::Database opened = dao::OpenDatabase(path_);
+    for (const schema::TableLayout& table : database.tables) {
+        const dao::TableDef def = opened.GetTableDef(table.name.toString());
+        EXPECT_EQ(def.Indexes.size(), table.indexes.size()) << str(table.name.toString());
+    }
+    opened.Close();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -233,8 +233,9 @@ TEST(DatabaseOpening, DamagedPersonDatabaseStopsBeforeTheMainDatabase)
     EXPECT_FALSE(QFile::exists(dataFile(QStringLiteral("Corvane.mdb"))));
 }
 
-// A table that exists without its index cannot be mended by the builder: the message names it.
-TEST(DatabaseOpening, TableWithoutItsIndexIsNamedInTheMessage)
+// A table that exists without its index (a file made before the index was added) gains it
+// at the opening, which then goes on; its rows are kept.
+TEST(DatabaseOpening, TableWithoutItsIndexGainsItAndTheOpeningGoesOn)
 {
     const schema::DatabaseLayout& personal = schema::personalSchema();
     buildDatabase(personal, QStringLiteral("Job"));
@@ -246,16 +247,12 @@ TEST(DatabaseOpening, TableWithoutItsIndexIsNamedInTheMessage)
         db.Execute(QStringLiteral("INSERT INTO Job (Job) VALUES (?)"), {QStringLiteral("Öğretmen")});
         addIdCard(db, QStringLiteral("Ali Veli"));
     }
-    QString text;
-    Report kind{};
-    captureReport(text, kind);
 
-    EXPECT_FALSE(veritabanlariniac());
-    EXPECT_TRUE(text.contains(dilmetni(QStringLiteral("msgtabloeksik")) + QStringLiteral("Job")))
-        << str(text);
+    EXPECT_TRUE(veritabanlariniac());
+    closeDatabases();
 
     dao::Database db = dao::OpenDatabase(dataFile(QStringLiteral("Personal.mdb")));
-    EXPECT_EQ(db.GetTableDef(QStringLiteral("Job")).Indexes.size(), 0u);
+    EXPECT_EQ(db.GetTableDef(QStringLiteral("Job")).Indexes.size(), 1u);
     EXPECT_EQ(db.OpenRecordset(QStringLiteral("SELECT count(*) FROM Job"), {}).Fields(0).toLongLong(), 1);
     EXPECT_EQ(db.OpenRecordset(QStringLiteral("SELECT count(*) FROM IDCard"), {}).Fields(0).toLongLong(), 1);
 }
@@ -455,9 +452,10 @@ TEST(DatabaseOpening, PersonIndexesAreSelectedPlaceOfBirthFirst)
             if (table.name != u"Adressing" && table.name != u"Place Of Birth")
                 db.AppendTableDef(tableDefinition(table));
         }
+        // Without the field of their index, which the builder therefore cannot add.
         for (const char* table : {"Adressing", "Place Of Birth"}) {
             dao::TableDef list(QString::fromLatin1(table));
-            list.CreateField(QString::fromLatin1(table), dao::DataType::Text, 20).AllowZeroLength = true;
+            list.CreateField(QStringLiteral("Other"), dao::DataType::Text, 20).AllowZeroLength = true;
             db.AppendTableDef(list);
         }
     }

@@ -185,6 +185,8 @@ Trials runTrials(const QString& work, int trials, const Arrangement& arranged, c
 }
 
 constexpr int trialsPerChange = 20;
+// How long another workstation renames a person back and forth while this one backs up.
+constexpr qint64 renamingMs = 4000;
 
 } // namespace
 
@@ -204,6 +206,12 @@ TEST(DISABLED_SuddenStopWorker, Works)
         EXPECT_TRUE(deletePerson(ayse, true));
     } else if (work == QLatin1String("backup")) {
         EXPECT_TRUE(backupDatabases(backupFolder(), databases).written);
+    } else if (work == QLatin1String("renames")) {
+        // Renamed there and back, one rename after the other, for a while.
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; timer.elapsed() < renamingMs; ++i)
+            EXPECT_TRUE(i % 2 == 0 ? renamePerson(ayse, renamed) : renamePerson(renamed, ayse));
     } else if (work == QLatin1String("restore")) {
         std::vector<RestoredFile> files;
         for (const QString& name : databases)
@@ -265,4 +273,37 @@ TEST(SuddenStop, ARestoreLeavesTheWorkingFilesOrTheBackupInTheDataFolder)
         return statesIn(dataFolder(), ayse, renamed);
     });
     EXPECT_EQ(trials.failures, 0) << trials.failed.join(u',').toStdString();
+}
+
+// Another workstation renames a person there and back, one rename after the other, while this
+// one takes backups: every backup holds the three files of one moment, the old name in all
+// three or the new one in all three.
+TEST(SuddenStop, ABackupTakenWhileAnotherWorkstationRenamesHoldsOneMomentOfAllThreeFiles)
+{
+    storePersonFixture(); // leaves the databases open, as a running workstation has them
+    ASSERT_TRUE(QDir().mkpath(backupFolder()));
+    testsupport::ChildProcess child(worker, QStringLiteral("renames"));
+    ASSERT_TRUE(child.waitForLine("ready", 60000));
+    Trials backups;
+    QStringList seen;
+    // Backs up until the child tells it is done (waiting a moment for its output each time).
+    while (!child.waitForLine("done", 1) && backups.trials < 500) {
+        if (!backupDatabases(backupFolder(), databases).written) {
+            ADD_FAILURE() << "a backup was not written";
+            break;
+        }
+        const QString found = statesIn(backupFolder(), ayse, renamed);
+        ++backups.trials;
+        if (!seen.contains(found))
+            seen << found;
+        if (!consistent(found)) {
+            ++backups.failures;
+            backups.failed << found;
+        }
+    }
+    ASSERT_TRUE(child.waitForEnd(60000));
+    std::printf("backups during renames: %d, mixed: %d, states seen: %s\n", backups.trials, backups.failures,
+                qPrintable(seen.join(u',')));
+    EXPECT_GE(backups.trials, 5);
+    EXPECT_EQ(backups.failures, 0) << backups.failed.join(u',').toStdString();
 }

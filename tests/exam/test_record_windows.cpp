@@ -16,6 +16,7 @@
 #include "pregnancy/FrmGravid.h"
 #include "recordkit/RecordWindow.h"
 #include "support/services/ServicesFixture.h"
+#include "support/services/Typing.h"
 #include "support/windows/CaptionCoverage.h"
 
 #include <QCheckBox>
@@ -184,6 +185,43 @@ TEST_P(RecordWindows, EveryBoundFieldHasRoomForWhatItsControlTakes)
         default:
             ADD_FAILURE() << name << " is bound to a field of an unexpected type";
         }
+    }
+}
+
+// A box bound to a field that holds a number refuses letters and signs, typed or pasted, and
+// takes digits with either decimal separator.
+TEST_P(RecordWindows, EveryBoxOfANumberFieldTakesNumbersOnly)
+{
+    RecordWindow& window = GetParam().open();
+    const schema::TableLayout* table = schema::mainSchema().table(window.recordKind().table);
+    ASSERT_NE(table, nullptr);
+    for (const recordkit::FieldBinding& binding : window.bindings()) {
+        const schema::FieldLayout* field = binding.rules.stored ? table->field(binding.field) : nullptr;
+        if (!field || !field->holdsNumber)
+            continue;
+        const std::string name = binding.control.toStdString();
+        auto* box = qobject_cast<QLineEdit*>(binding.widget());
+        ASSERT_NE(box, nullptr) << name << " holds a number but is no text box";
+        for (const auto& [typed, kept] : {std::pair{"a1b", "1"}, {"2,5", "2,5"}, {"3.5", "3.5"}, {"x-4 ", "4"}}) {
+            box->clear();
+            servicestest::typeText(box, QString::fromLatin1(typed));
+            EXPECT_EQ(box->text().toStdString(), kept) << name << " typed " << typed;
+        }
+        box->clear();
+        box->insert(QStringLiteral("12 kg"));
+        EXPECT_EQ(box->text().toStdString(), "") << name << " pasted a text that is not a number";
+    }
+}
+
+// The measurements of the examination are number fields: the check above is not empty for it.
+TEST(RecordWindowNumbers, TheExaminationsMeasurementsAreNumberFields)
+{
+    const schema::TableLayout* table = schema::mainSchema().table(u"Physical Exam");
+    ASSERT_NE(table, nullptr);
+    for (const char* measurement : {"Pulse", "Systol", "Diastol", "Fever", "Height", "Weight"}) {
+        const schema::FieldLayout* field = table->field(QString::fromLatin1(measurement));
+        ASSERT_NE(field, nullptr) << measurement;
+        EXPECT_TRUE(field->holdsNumber) << measurement;
     }
 }
 

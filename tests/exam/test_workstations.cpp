@@ -48,13 +48,32 @@ qint64 examinationsWhere(const QString& condition, const std::vector<dao::Value>
         .toLongLong();
 }
 
-// A new examination of the day `day` for the person the window holds, saved; whether it was.
-bool saveNewExamination(FrmExam& exam, QDate day)
+// A new examination of the day `day` typed into the window for the person it holds.
+void typeNewExamination(FrmExam& exam, QDate day)
 {
     exam.alanlaribosalt();
     exam.txttarih->setDate(day);
     typeInto(exam.txtşikayet, QStringLiteral("baş ağrısı"));
+}
+
+// The same, saved; whether it was.
+bool saveNewExamination(FrmExam& exam, QDate day)
+{
+    typeNewExamination(exam, day);
     return exam.Kaydet();
+}
+
+// Today's examination of the same-day person `i`, typed in its window, then saved at the
+// moment `at`: only the save itself falls at that moment. Whether it was saved.
+bool saveSameDayAt(int i, qint64 at)
+{
+    FrmExam& exam = openExam(sameDayPerson(i));
+    typeNewExamination(exam, today);
+    testsupport::waitUntil(at);
+    const bool saved = exam.Kaydet();
+    exam.Eskialan(); // a refused save is not asked about again on closing
+    ui::unload(&exam);
+    return saved;
 }
 
 // The boxes nobody answered (each took its closing button), read as the texts they showed.
@@ -85,13 +104,9 @@ TEST(DISABLED_ExamWorkstationWorker, Works)
         const qint64 start = testsupport::awaitCommonStart();
         int saved = 0;
         for (int i = 0; i < sameDayPersons; ++i) {
-            // Its moment swept from 60 ms before the parent's to 60 ms after, so that some
-            // saves meet the other workstation's in the middle of its save.
-            testsupport::waitUntil(start + i * stepMs + (i % 25 - 12) * 5);
-            FrmExam& exam = openExam(sameDayPerson(i));
-            saved += saveNewExamination(exam, today);
-            exam.Eskialan(); // a refused save is not asked about again on closing
-            ui::unload(&exam);
+            // Its save's moment swept from 4 ms before the parent's to 4 ms after, so that most
+            // saves begin while the other workstation's save of the same person is under way.
+            saved += saveSameDayAt(i, start + i * stepMs + (i % 9 - 4));
         }
         unansweredBoxes();
         testsupport::tellParent("saved " + QByteArray::number(saved));
@@ -128,8 +143,9 @@ TEST(ExamWorkstations, NoSaveLandsUnderANameWhoseCardWasRenamedAway)
         EXPECT_TRUE(box.contains(dilmetni(QStringLiteral("msgkartartikyok")))) << box.toStdString();
 }
 
-// Both workstations save today's examination of the same persons, one after the other, at
-// the same moment: each person keeps one examination of the day.
+// Both workstations save today's examination of the same persons, one after the other, each
+// save started within a few milliseconds of the other's: each person keeps one examination of
+// the day.
 TEST(ExamWorkstations, TwoWorkstationsSavingTheSameDayKeepOneExaminationOfTheDay)
 {
     setToday(today);
@@ -140,13 +156,8 @@ TEST(ExamWorkstations, TwoWorkstationsSavingTheSameDayKeepOneExaminationOfTheDay
     ASSERT_TRUE(child.waitForLine("ready", 60000));
     const qint64 start = testsupport::fixCommonStart(300);
     int savedHere = 0;
-    for (int i = 0; i < sameDayPersons; ++i) {
-        testsupport::waitUntil(start + i * stepMs);
-        FrmExam& exam = openExam(sameDayPerson(i));
-        savedHere += saveNewExamination(exam, today);
-        exam.Eskialan(); // a refused save is not asked about again on closing
-        ui::unload(&exam);
-    }
+    for (int i = 0; i < sameDayPersons; ++i)
+        savedHere += saveSameDayAt(i, start + i * stepMs);
     ASSERT_TRUE(child.waitForEnd(60000));
     const QStringList boxes = unansweredBoxes();
 

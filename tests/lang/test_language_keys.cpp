@@ -31,6 +31,7 @@ const QSet<QString> turkishInBothLanguages = {
     QStringLiteral("Motor Mental Gelişme"),
     // The accounts windows.
     QStringLiteral("adres"),
+    QStringLiteral("dokumtarihi"),
     QStringLiteral("ekle"),
     QStringLiteral("ekstre"),
     QStringLiteral("fatura"),

@@ -26,6 +26,7 @@ struct FieldLayout {
     bool allowZeroLength = false; // Text: accepts the empty text
     bool autoIncrement = false;   // Long: the engine numbers new rows
     bool required = false;        // refuses Null
+    bool holdsNumber = false;     // Text: a number the user types (a measurement); its box takes numbers only
 };
 
 // An index of the three databases, its fields in ascending order. Nearly every index has one
@@ -64,6 +65,14 @@ struct DatabaseLayout {
 constexpr FieldLayout text(QStringView name, int size)
 {
     return {name, FieldType::Text, size, true};
+}
+
+// A Text field that accepts the empty text and holds a number typed by the user.
+constexpr FieldLayout numberText(QStringView name, int size)
+{
+    FieldLayout field = text(name, size);
+    field.holdsNumber = true;
+    return field;
 }
 
 // A Text field that refuses the empty text.

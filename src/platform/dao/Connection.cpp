@@ -424,12 +424,25 @@ QStringList Connection::tableNames()
     return tableOrder_;
 }
 
+void Connection::changeSchema(const std::function<void()>& change)
+{
+    begin(true);
+    try {
+        loadSchema(); // under the write lock, so another process's change is seen
+        change();
+        commit();
+    } catch (...) {
+        rollback();
+        throw;
+    }
+    ++changeStamp_;
+    loadSchema();
+}
+
 void Connection::appendTable(const TableDef& def)
 {
     validateTableDef(def);
-    begin(true);
-    try {
-        loadSchema(); // under the write lock, so another process's new table is seen
+    changeSchema([&] {
         if (tables_.contains(foldName(def.Name)))
             raise(errTableExists, def.Name);
         {
@@ -462,30 +475,45 @@ void Connection::appendTable(const TableDef& def)
                           field.DefaultValue.isEmpty() ? Value() : Value(field.DefaultValue));
             insert.finish();
         }
-        for (size_t i = 0; i < def.Indexes.size(); ++i) {
-            const Index& index = def.Indexes[i];
-            QStringList fields;
-            for (const QString& name : index.Fields)
-                fields += def.Fields[def.fieldPosition(name)].Name;
-            Statement insert(*this, "INSERT INTO _dao_indexes VALUES (?, ?, ?, ?, ?, ?, ?)");
-            const Value values[] = {Value(def.Name),
-                                    Value(qint64(i)),
-                                    Value(index.Name),
-                                    Value(fields.join(QLatin1Char('\n'))),
-                                    Value(index.Primary ? 1 : 0),
-                                    Value(index.isUnique() ? 1 : 0),
-                                    Value(index.IgnoreNulls ? 1 : 0)};
-            for (int k = 0; k < 7; ++k)
-                storage::bind(insert.get(), k + 1, values[k]);
-            insert.finish();
+        for (size_t i = 0; i < def.Indexes.size(); ++i)
+            recordIndex(def, i);
+    });
+}
+
+void Connection::recordIndex(const TableDef& def, size_t position)
+{
+    const Index& index = def.Indexes[position];
+    QStringList fields;
+    for (const QString& name : index.Fields)
+        fields += def.Fields[def.fieldPosition(name)].Name;
+    Statement insert(*this, "INSERT INTO _dao_indexes VALUES (?, ?, ?, ?, ?, ?, ?)");
+    const Value values[] = {Value(def.Name),
+                            Value(qint64(position)),
+                            Value(index.Name),
+                            Value(fields.join(QLatin1Char('\n'))),
+                            Value(index.Primary ? 1 : 0),
+                            Value(index.isUnique() ? 1 : 0),
+                            Value(index.IgnoreNulls ? 1 : 0)};
+    for (int k = 0; k < 7; ++k)
+        storage::bind(insert.get(), k + 1, values[k]);
+    insert.finish();
+}
+
+void Connection::appendIndex(const QString& tableName, const Index& index)
+{
+    changeSchema([&] {
+        const auto found = tables_.constFind(foldName(tableName));
+        if (found == tables_.constEnd())
+            raise(errTableNotFound, tableName);
+        TableDef def = found.value()->def;
+        def.Indexes.push_back(index);
+        validateTableDef(def);
+        {
+            Statement create(*this, createIndexSql(def, def.Indexes.back()));
+            create.finish();
         }
-        commit();
-    } catch (...) {
-        rollback();
-        throw;
-    }
-    ++changeStamp_;
-    loadSchema();
+        recordIndex(def, def.Indexes.size() - 1);
+    });
 }
 
 } // namespace dao::detail

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -85,6 +86,8 @@ public:
     std::shared_ptr<const TableInfo> findTable(const QString& name, bool refresh = true);
     QStringList tableNames();
     void appendTable(const TableDef& def);
+    // Adds an index to a stored table, with its rows (3284 when the table has one of that name).
+    void appendIndex(const QString& tableName, const Index& index);
 
     // Transactions; nested ones become savepoints.
     void begin(bool immediate);
@@ -97,6 +100,11 @@ private:
     void attach(sqlite3* db, const QString& path);
     void installCollation(CollatingOrder order);
     void loadSchema();
+    // Runs a change of the stored definitions under the write lock, in one transaction, with
+    // the definitions read again before and after it.
+    void changeSchema(const std::function<void()>& change);
+    // Records the index at `position` of the definition among the stored indexes.
+    void recordIndex(const TableDef& def, size_t position);
 
     sqlite3* db_ = nullptr;
     QString path_;

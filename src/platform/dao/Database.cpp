@@ -63,6 +63,11 @@ void Database::AppendTableDef(const TableDef& def)
     connection().appendTable(def);
 }
 
+void Database::AppendIndex(const QString& tableName, const Index& index)
+{
+    connection().appendIndex(tableName, index);
+}
+
 Recordset Database::OpenRecordset(const QString& source)
 {
     auto& db = connection();

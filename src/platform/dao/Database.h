@@ -40,6 +40,9 @@ public:
     QStringList TableNames() const;
     TableDef GetTableDef(const QString& name) const;
     void AppendTableDef(const TableDef& def);
+    // Adds an index to a stored table and builds it over the table's rows (3078 when the
+    // table is missing, 3284 when it has an index of that name, 3265 when a field is missing).
+    void AppendIndex(const QString& tableName, const Index& index);
 
     // A table recordset when `source` names a table (no current index, standing on its first
     // row); the rows of a statement when `source` is a query (SELECT, WITH, PRAGMA, VALUES);
