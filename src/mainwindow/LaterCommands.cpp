@@ -10,7 +10,6 @@ const LaterCommand commands[] = {
     {"mnuasi", false, "frmvaccin", 17},
     {"mnufizikgelişme", false, "frmpersantil", 18},
     {"mnumotmengelişme", false, "frmmotor", 18},
-    {"mnumuayene14", false, "FrmRad", 21},
     {"Mnumuayene9", false, "frmpathology", 22},
     {"mnuameliyat", false, "frmoperation", 23},
     {"mnulens", false, "frmlens", 24},

@@ -16,6 +16,7 @@
 #include "cardiology/frmecho.h"
 #include "editor/FrmWrite.h"
 #include "efor/frmefor.h"
+#include "radiology/FrmRad.h"
 #include "exam/FrmExam.h"
 #include "finder/FrmFind.h"
 #include "finder/frmsearch.h"
@@ -169,6 +170,7 @@ const ShownWindow windows[] = {
     {"frmecho", forPerson<frmecho>()},
     // the target and reached heart rates' caption is longer than its label
     {"frmefor", forPerson<frmefor>(), {}, {}, {u"LHedUlKH \""_s}},
+    {"FrmRad", forPerson<FrmRad>()},
     // the date and the control button stand below the body the menu bar leaves; captions longer
     // than their labels run into the boxes beside them
     {"FrmGravid",

@@ -18,6 +18,7 @@
 #include "data/MessageFiles.h"
 #include "editor/FrmWrite.h"
 #include "efor/frmefor.h"
+#include "radiology/FrmRad.h"
 #include "exam/FrmExam.h"
 #include "finder/FrmFind.h"
 #include "finder/frmsearch.h"
@@ -107,6 +108,7 @@ const ShownWindow everyWindow[] = {
     recordRow<frmangio>("frmangio"),
     recordRow<frmecho>("frmecho"),
     recordRow<frmefor>("frmefor"),
+    recordRow<FrmRad>("FrmRad"),
     recordRow<FrmGravid>("FrmGravid"),
     row<FrmControl>("FrmControl"),
     row<frmsearchgrav>("frmsearchgrav"),
