@@ -327,6 +327,8 @@ void FrmRad::onLoad()
         menuItem(u"mnuyazitipi1"_s)->setText(dilmetni(u"yazitipi"_s));
     });
     ignoringFailure([this] { menuikon(); });
+    // The colour button shows its picture alone.
+    cbrenk->setText(QString());
     YazıNormaller();
     textayarlari();
     lbltarih->setText(basic::Now().toString(basic::regionalSettings().shortDatePattern + u" hh:mm:ss"_s));
@@ -402,6 +404,11 @@ bool FrmRad::outputAllowed() const
     return !rtfText->Text().isEmpty();
 }
 
+QString FrmRad::deleteQuestionTail() const
+{
+    return u"   '"_s + lblornek->text() + u"'"_s;
+}
+
 void FrmRad::setSampleName(const QString& name)
 {
     sampleName_ = name;
@@ -446,6 +453,31 @@ void FrmRad::personTakingUp()
 {
     recordkit::forgetConfirmedFee();
     ignoringFailure([this] { doktorlaridoldur(*this); });
+    // The sample chosen as the window opened is the new report of the person it opens for.
+    if (recordNumber() == 0 && !rtfText->Text().isEmpty())
+        openingSample_ = std::pair{rtfText->TextRTF(), lblornek->text()};
+}
+
+void FrmRad::personTakenUp()
+{
+    if (!openingSample_)
+        return;
+    const auto [rtf, name] = *openingSample_;
+    openingSample_.reset();
+    rtfText->SetTextRTF(rtf);
+    setSampleName(name);
+    textayarlari();
+}
+
+void FrmRad::beforeRecordDeleted()
+{
+    sampleBeforeDelete_ = lblornek->text();
+}
+
+void FrmRad::recordDeleted()
+{
+    // After a delete the sample's name stays for the next report.
+    setSampleName(sampleBeforeDelete_);
 }
 
 bool FrmRad::eventFilter(QObject* watched, QEvent* event)

@@ -3,7 +3,9 @@
 #include "platform/ui/CommonDialog.h"
 #include "recordkit/RecordWindow.h"
 
+#include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 class QComboBox;
@@ -128,12 +130,17 @@ protected:
     QString& snapshotStore() override;
     bool newAllowed() const override;
     bool outputAllowed() const override;
+    // The delete question names the sample the report was started from.
+    QString deleteQuestionTail() const override;
     void newRecordPrepared() override;
     void recordLoaded() override;
     void refreshAge() override;
     void visitListChanged() override;
     void indexRowWritten(bool remains) override;
     void personTakingUp() override;
+    void personTakenUp() override;
+    void beforeRecordDeleted() override;
+    void recordDeleted() override;
     void afterResize() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -150,4 +157,7 @@ private:
 
     QString sampleName_; // what `lblornek` shows: kept when a loaded report names no sample
     QString undoBaseline_; // `gerialmetni`: the report when the box last got the focus
+    // The sample chosen at opening, kept while the person is taken up.
+    std::optional<std::pair<QString, QString>> openingSample_;
+    QString sampleBeforeDelete_;
 };

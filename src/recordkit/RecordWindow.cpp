@@ -605,7 +605,7 @@ void RecordWindow::Sil()
         return;
     }
     const QString question =
-        dilmetni(QStringLiteral("msgsilinecekkayit")) + basic::shortDateText(parts_.date->date());
+        dilmetni(QStringLiteral("msgsilinecekkayit")) + basic::shortDateText(parts_.date->date()) + deleteQuestionTail();
     if (ui::MsgBox(question, ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton1, title) != ui::vbYes)
         return;
     bool indexRemains = false;

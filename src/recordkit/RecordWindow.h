@@ -251,6 +251,8 @@ protected:
     virtual bool kitDateRuleHolds() const { return true; }
     // Inside the delete's transaction, before the record is deleted (its child rows go first).
     virtual void beforeRecordDeleted() {}
+    // What the delete question names after the record's date.
+    virtual QString deleteQuestionTail() const { return {}; }
     // After a delete, once the new record is prepared.
     virtual void recordDeleted() {}
     // The blocks of the report, in order.

@@ -135,10 +135,15 @@ TEST_F(RadiologyWindow, TheVisitRowFollowsSaveRedateAndDelete)
     EXPECT_EQ(row->first, QString::number(first) + u';' + QString::number(second) + u';');
     EXPECT_EQ(row->second, today.addDays(-2));
 
-    // Both deleted: the row goes, and the examination button shows no reports.
+    // Both deleted: the row goes, and the examination button shows no reports. The question
+    // names the date and the sample.
+    window.setSampleName(u"tiroid"_s);
     for (const qint64 number : {second, first}) {
         ASSERT_TRUE(window.selectVisit(number));
-        ui::testing::answerMessageBox(ui::vbYes);
+        ui::testing::answerMessageBox([](const ui::MessageBoxRequest& box) {
+            EXPECT_TRUE(box.text.endsWith(u"   'tiroid'"_s)) << box.text.toStdString();
+            return ui::vbYes;
+        });
         window.menuItem(u"mnusil1"_s)->trigger();
         EXPECT_EQ(storedField(number, u"Count"_s), u"<none>"_s);
     }
@@ -164,6 +169,56 @@ TEST_F(RadiologyWindow, NewStartsAReportWithoutTheSamplePicturesAndFilmOfTheOneB
     EXPECT_EQ(storedField(window.recordNumber(), u"Picture2"_s), QString());
     EXPECT_EQ(storedField(window.recordNumber(), u"Mov"_s), QString());
     EXPECT_EQ(storedField(window.recordNumber(), u"Physical Exam2"_s), QString());
+}
+
+// A sample of Documents/Simples written as the report box writes it.
+QString writeSample(const QString& name, const QString& text)
+{
+    const QString folder = FrmRad::sampleFolder();
+    QDir().mkpath(folder);
+    richtext::RichTextBox box;
+    box.SetText(text);
+    const QString path = QDir(folder).filePath(name);
+    EXPECT_TRUE(box.SaveFile(path));
+    return path;
+}
+
+TEST_F(RadiologyWindow, TheSampleChosenAtOpeningStartsTheReport)
+{
+    const QString sample = writeSample(u"akciger.grafisi.rtf"_s, u"Akciğer grafisi: "_s);
+    ui::testing::answerFileDialog(sample);
+    FrmRad& window = open();
+    EXPECT_EQ(window.lblornek->text(), u"akciger"_s);
+    EXPECT_EQ(window.rtfText->Text(), u"Akciğer grafisi: "_s);
+    EXPECT_EQ(window.rtfText->RightMargin(), 9300);
+    EXPECT_TRUE(window.commandEnabled(u"mnukaydet"_s));
+}
+
+TEST_F(RadiologyWindow, WithoutASampleFolderItIsMadeAndNothingIsOffered)
+{
+    ASSERT_FALSE(QDir(FrmRad::sampleFolder()).exists());
+    FrmRad& window = open();
+    EXPECT_TRUE(QDir(FrmRad::sampleFolder()).exists());
+    EXPECT_TRUE(window.rtfText->Text().isEmpty());
+    EXPECT_TRUE(window.lblornek->text().isEmpty());
+}
+
+TEST_F(RadiologyWindow, UnsavedChangesAreAskedAboutBeforeASampleReplacesTheReport)
+{
+    FrmRad& window = open();
+    window.rtfText->SetText(u"Yazılmış rapor."_s);
+    const QString sample = writeSample(u"batin.rtf"_s, u"Batın USG: "_s);
+    // Cancel keeps the report and opens no dialog.
+    ui::testing::answerMessageBox(ui::vbCancel);
+    window.mnuaç_Click();
+    EXPECT_EQ(window.rtfText->Text(), u"Yazılmış rapor."_s);
+    // No gives the typed text up for the sample.
+    ui::testing::answerMessageBox(ui::vbNo);
+    ui::testing::answerFileDialog(sample);
+    window.mnuaç_Click();
+    EXPECT_EQ(window.rtfText->Text(), u"Batın USG: "_s);
+    EXPECT_EQ(window.lblornek->text(), u"batin"_s);
+    EXPECT_EQ(window.recordNumber(), 0);
 }
 
 TEST_F(RadiologyWindow, CopyPutsTheSelectionAsRichTextAndAsPlainText)
