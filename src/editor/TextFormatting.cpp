@@ -87,6 +87,8 @@ void connectControls(QObject* owner, const Controls& c)
     c.fontName->setInsertPolicy(QComboBox::NoInsert);
     c.fontSize->setEditable(true);
     c.fontSize->setInsertPolicy(QComboBox::NoInsert);
+    // The colour button shows its picture alone.
+    c.colourButton->setText(QString());
     c.swatch->setAutoFillBackground(true);
     c.swatch->setAttribute(Qt::WA_TransparentForMouseEvents);
     c.swatch->raise();

@@ -327,8 +327,6 @@ void FrmRad::onLoad()
         menuItem(u"mnuyazitipi1"_s)->setText(dilmetni(u"yazitipi"_s));
     });
     ignoringFailure([this] { menuikon(); });
-    // The colour button shows its picture alone.
-    cbrenk->setText(QString());
     YazıNormaller();
     textayarlari();
     lbltarih->setText(basic::Now().toString(basic::regionalSettings().shortDatePattern + u" hh:mm:ss"_s));

@@ -258,10 +258,11 @@ INSTANTIATE_TEST_SUITE_P(
                              return window;
                          },
                          {{QStringLiteral("txtücret"), QStringLiteral("125,50")}},
-                         // The labels the window sets itself, and the items captioned from others at load.
+                         // The labels the window sets itself, the items captioned from others at load,
+                         // and the colour button, which shows a picture.
                          {QStringLiteral("lblisim"), QStringLiteral("lblsablonno"), QStringLiteral("Lblyaş"),
                           QStringLiteral("lbltarih"), QStringLiteral("lblornek"), QStringLiteral("mnukaydet1"),
-                          QStringLiteral("mnusil1"), QStringLiteral("mnuyazitipi1")}},
+                          QStringLiteral("mnusil1"), QStringLiteral("mnuyazitipi1"), QStringLiteral("cbrenk")}},
         RecordWindowCase{
             "FrmGravid",
             // The record date after the last period, the outcome (the last of the list) after both.

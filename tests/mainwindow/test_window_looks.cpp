@@ -170,7 +170,8 @@ const ShownWindow windows[] = {
     {"frmecho", forPerson<frmecho>()},
     // the target and reached heart rates' caption is longer than its label
     {"frmefor", forPerson<frmefor>(), {}, {}, {u"LHedUlKH \""_s}},
-    {"FrmRad", forPerson<FrmRad>()},
+    // the colour swatch stands on its button, as the document editor's does
+    {"FrmRad", forPerson<FrmRad>(), {}, {u"cbrenk and PicRenk"_s}},
     // the date and the control button stand below the body the menu bar leaves; captions longer
     // than their labels run into the boxes beside them
     {"FrmGravid",
