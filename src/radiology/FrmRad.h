@@ -153,6 +153,10 @@ private:
     formatting::Controls formattingControls();
     // Loads a sample file into the report; false (the report as it was) when it cannot be read.
     bool loadSample(const QString& path);
+    // The window's file dialog set for the sample folder, titled with the text of `titleKey`.
+    void prepareSampleDialog(const QString& titleKey);
+    // The open dialog on the sample folder; the chosen sample loaded into the report.
+    void openChosenSample();
     void findFrom(const QString& what, int from);
 
     QString sampleName_; // what `lblornek` shows: kept when a loaded report names no sample

@@ -45,6 +45,25 @@ bool FrmRad::loadSample(const QString& path)
     return true;
 }
 
+void FrmRad::prepareSampleDialog(const QString& titleKey)
+{
+    dlgCommonDialog.InitDir = sampleFolder();
+    dlgCommonDialog.DialogTitle = dilmetni(titleKey);
+    dlgCommonDialog.Filter = sampleFilter;
+    dlgCommonDialog.CancelError = false;
+}
+
+void FrmRad::openChosenSample()
+{
+    prepareSampleDialog(u"ac"_s);
+    if (!dlgCommonDialog.ShowOpen() || dlgCommonDialog.FileName.isEmpty())
+        return;
+    // The sample's name is its file's title up to the first point.
+    const QString path = dlgCommonDialog.FileName;
+    if (loadSample(path))
+        setSampleName(QFileInfo(path).fileName().section(u'.', 0, 0));
+}
+
 void FrmRad::ornekac()
 {
     // A folder made now is empty: nothing to offer.
@@ -55,15 +74,7 @@ void FrmRad::ornekac()
     }
     if (QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty())
         return;
-    dlgCommonDialog.InitDir = folder;
-    dlgCommonDialog.DialogTitle = dilmetni(u"ac"_s);
-    dlgCommonDialog.Filter = sampleFilter;
-    dlgCommonDialog.CancelError = false;
-    if (!dlgCommonDialog.ShowOpen() || dlgCommonDialog.FileName.isEmpty())
-        return;
-    const QString path = dlgCommonDialog.FileName;
-    if (loadSample(path))
-        setSampleName(QFileInfo(path).fileName().section(u'.', 0, 0));
+    openChosenSample();
 }
 
 void FrmRad::mnuaç_Click()
@@ -72,24 +83,13 @@ void FrmRad::mnuaç_Click()
     if (!kayitkontrol(true))
         return;
     QDir().mkpath(sampleFolder());
-    dlgCommonDialog.InitDir = sampleFolder();
-    dlgCommonDialog.DialogTitle = dilmetni(u"ac"_s);
-    dlgCommonDialog.Filter = sampleFilter;
-    dlgCommonDialog.CancelError = false;
-    if (!dlgCommonDialog.ShowOpen() || dlgCommonDialog.FileName.isEmpty())
-        return;
-    const QString path = dlgCommonDialog.FileName;
-    if (loadSample(path))
-        setSampleName(QFileInfo(path).fileName().section(u'.', 0, 0));
+    openChosenSample();
 }
 
 void FrmRad::mnukaydet1_Click()
 {
     QDir().mkpath(sampleFolder());
-    dlgCommonDialog.InitDir = sampleFolder();
-    dlgCommonDialog.DialogTitle = dilmetni(u"farklikaydet"_s);
-    dlgCommonDialog.Filter = sampleFilter;
-    dlgCommonDialog.CancelError = false;
+    prepareSampleDialog(u"farklikaydet"_s);
     if (!dlgCommonDialog.ShowSave() || dlgCommonDialog.FileName.isEmpty())
         return;
     const QString path = dlgCommonDialog.FileName;
