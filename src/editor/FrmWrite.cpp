@@ -9,6 +9,7 @@
 #include "core/ProgramVariables.h"
 #include "data/SettingFile.h"
 #include "editor/DocumentPage.h"
+#include "editor/EditorSettingsRecord.h"
 #include "lang/dilmetni.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/ControlPlacement.h"
@@ -37,7 +38,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int settingRecord = 2;
 constexpr int wrapWidth = 9300;
 constexpr int toolStripHeight = 855;
 constexpr int boxLeft = 240;
@@ -407,61 +407,10 @@ void FrmWrite::onUnload()
 
 void FrmWrite::ayarlarioku()
 {
-    ignoringFailure([] { readSettingRecord(settingRecord); });
-    const ayarkaydi& record = ayartamponu;
-    QSize size = controls::twipsToPixels(smallestSize);
-    if (record.i0 != 0)
-        size.setWidth(controls::twipsToPixels(record.i0));
-    if (record.i1 != 0)
-        size.setHeight(controls::twipsToPixels(record.i1));
-    resize(size.expandedTo(minimumSize()));
-    if (record.i2 == 2)
-        setWindowState(Qt::WindowMaximized);
-    else if (record.i2 == 1)
-        setWindowState(Qt::WindowMinimized);
-    lblsablonno->setText(QString::number(record.i14));
-    // The format of the text typed next; a value the box refuses is passed over.
-    if (record.i15 > 0)
-        rtfText->SetSelFontSize(record.i15);
-    rtfText->SetSelBold(record.i16 != 0);
-    rtfText->SetSelItalic(record.i17 != 0);
-    rtfText->SetSelUnderline(record.i18 != 0);
-    rtfText->SetSelStrikeThru(record.i19 != 0);
-    bool numeric = false;
-    const qint32 color = basic::Trim(record.s0).toInt(&numeric);
-    if (numeric)
-        rtfText->SetSelColor(color);
-    if (const QString name = basic::Trim(record.s1); !name.isEmpty())
-        rtfText->SetSelFontName(name);
-    imzametni = record.s2;
+    editorrecord::apply(*this, *rtfText, *lblsablonno, smallestSize);
 }
 
 void FrmWrite::ayarlariyaz()
 {
-    ignoringFailure([] { readSettingRecord(settingRecord); });
-    ayarkaydi& record = ayartamponu;
-    record.formadi = u"FrmWrite"_s;
-    if (!isMaximized() && !isMinimized()) {
-        record.i0 = static_cast<qint16>(std::lround(controls::pixelsToTwips(width())));
-        record.i1 = static_cast<qint16>(std::lround(controls::pixelsToTwips(height())));
-    }
-    record.i2 = static_cast<qint16>(isMaximized() ? 2 : isMinimized() ? 1 : 0);
-    record.i14 = static_cast<qint16>(basic::Trim(lblsablonno->text()).toInt());
-    // A value the selection mixes keeps what was stored.
-    if (const auto size = rtfText->SelFontSize())
-        record.i15 = static_cast<qint16>(std::lround(*size));
-    const auto flag = [](std::optional<bool> value, qint16& field) {
-        if (value)
-            field = *value ? -1 : 0;
-    };
-    flag(rtfText->SelBold(), record.i16);
-    flag(rtfText->SelItalic(), record.i17);
-    flag(rtfText->SelUnderline(), record.i18);
-    flag(rtfText->SelStrikeThru(), record.i19);
-    if (const auto color = rtfText->SelColor())
-        record.s0 = QString::number(*color);
-    if (const auto name = rtfText->SelFontName())
-        record.s1 = *name;
-    record.s2 = imzametni;
-    ignoringFailure([] { writeSettingRecord(settingRecord); });
+    editorrecord::write(*this, *rtfText, *lblsablonno, u"FrmWrite"_s);
 }

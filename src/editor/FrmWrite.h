@@ -22,6 +22,9 @@ class Toolbar;
 namespace richtext {
 class RichTextBox;
 }
+namespace formatting {
+struct Controls;
+}
 
 // The document editor: a rich-text word processor for letters and other correspondence, and
 // for the report dumps the record windows hand it. Documents are rich-text files, normally in
@@ -148,6 +151,7 @@ private:
     // Searches forward from `from`; selects what it finds, or tells that nothing was found.
     void findFrom(const QString& what, int from);
     void showFormatButtons();
+    formatting::Controls formattingControls();
 
     QMenuBar* menuBar_ = nullptr;
     QWidget* body_ = nullptr;

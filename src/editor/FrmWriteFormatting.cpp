@@ -3,55 +3,25 @@
 // the selection, and the menu pictures.
 
 #include "editor/FrmWrite.h"
+#include "editor/TextFormatting.h"
 #include "lang/dilmetni.h"
 #include "platform/controls/ImageList.h"
-#include "platform/controls/KeyCodes.h"
 #include "platform/controls/MenuPictures.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
-#include "platform/richtext/RichFormat.h"
 #include "platform/richtext/RichTextBox.h"
-#include "platform/runtime/Numbers.h"
-#include "windowkit/MainPictures.h"
 #include "windowkit/MainWindowLink.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int pictureSize = 16;
-
-// The toolbars' pictures: the key of each picture, and the program's picture it shows.
-const std::pair<const char*, const char*> toolbarPictures[] = {
-    {"New", "new"},
-    {"Open", "open"},
-    {"Save", "save"},
-    {"Print", "print"},
-    {"Undo", "undo"},
-    {"Cut", "cut"},
-    {"Copy", "copy"},
-    {"Paste", "paste"},
-    {"Delete", "delete"},
-    {"Find", "find"},
-    {"Bold", "bold"},
-    {"Italic", "italic"},
-    {"Underline", "underline"},
-    {"StrikeThru", "strikethru"},
-    {"Align Left", "alignleft"},
-    {"Center", "center"},
-    {"Align Right", "alignright"},
-    {"Help", "help"},
-    {"Color", "color"},
-};
 
 // The standard toolbar: a button's key and the menu item it runs; no item makes a separator.
 const std::pair<const char*, const char*> standardButtons[] = {
@@ -83,23 +53,11 @@ const std::pair<const char*, const char*> menuPictures[] = {
     {"mnuyardım1", "help"},
 };
 
-// Screen and printer fonts, effects with colour, only fonts that exist.
-constexpr int fontDialogFlags =
-    ui::CommonDialog::BothFonts | ui::CommonDialog::Effects | ui::CommonDialog::ForceFontExist;
-
-void showSwatch(QFrame& swatch, const QColor& color)
-{
-    QPalette palette = swatch.palette();
-    palette.setColor(QPalette::Window, color);
-    swatch.setPalette(palette);
-}
-
 } // namespace
 
 void FrmWrite::buildToolbars()
 {
-    for (const auto& [key, picture] : toolbarPictures)
-        imlIcons->Add(QString::fromUtf8(key), mainPicture(QString::fromUtf8(picture), pictureSize));
+    formatting::addButtonPictures(*imlIcons);
 
     tbToolbar1 = new controls::Toolbar(Picture1);
     tbToolbar1->setObjectName(u"tbToolbar1"_s);
@@ -113,20 +71,17 @@ void FrmWrite::buildToolbars()
     }
     tbToolbar1->setGeometry(controls::twipsToPixels(0, 0, 3945, 390));
 
-    tbToolBar = new controls::Toolbar(Picture1);
-    tbToolBar->setObjectName(u"tbToolBar"_s);
-    tbToolBar->setImageList(imlIcons);
-    for (const char* key : {"Bold", "Italic", "Underline", "StrikeThru"})
-        tbToolBar->AddButton(QString::fromUtf8(key), controls::ButtonStyle::Check, QString::fromUtf8(key));
-    tbToolBar->AddButton(QString(), controls::ButtonStyle::Separator);
-    for (const char* key : {"Align Left", "Center", "Align Right"})
-        tbToolBar->AddButton(QString::fromUtf8(key), controls::ButtonStyle::ButtonGroup,
-                             QString::fromUtf8(key));
+    tbToolBar = formatting::buildStyleBar(Picture1, imlIcons);
     tbToolBar->setGeometry(controls::twipsToPixels(3645, 420, 2610, 390));
     for (const char* key : {"New", "Save"})
         tbToolbar1->setButtonEnabled(QString::fromUtf8(key), false);
     for (const char* key : {"Undo", "Cut", "Copy", "Find"})
         tbToolbar1->setButtonEnabled(QString::fromUtf8(key), false);
+}
+
+formatting::Controls FrmWrite::formattingControls()
+{
+    return {rtfText, tbToolBar, ComFontName, ComFontSize, cbrenk, PicRenk, imlIcons, &dlgCommonDialog};
 }
 
 void FrmWrite::menuikon()
@@ -141,20 +96,11 @@ void FrmWrite::menuikon()
 
 void FrmWrite::YazıNormaller()
 {
-    ComFontName->clear();
-    QStringList families = QFontDatabase::families();
-    families.sort(Qt::CaseInsensitive);
-    ComFontName->addItems(families);
-    ComFontName->setEditText(rtfText->document()->defaultFont().family());
-    ComFontSize->clear();
-    for (int size = 8; size <= 44; size += 2)
-        ComFontSize->addItem(QString::number(size));
-    ComFontSize->setEditText(u"8"_s);
+    formatting::fillFontLists(formattingControls());
     for (const char* item : {"mnuyeni", "mnukaydet", "mnufarklıkaydet", "mnugerial", "mnukes", "mnukopyala",
                              "mnusil", "mnubul", "mnusonrakinibul", "mnutümünüseç"})
         menuItem(QString::fromUtf8(item))->setEnabled(false);
     tbToolbar1->setButtonEnabled(u"Undo"_s, false);
-    cbrenk->setIcon(imlIcons->Icon(u"Color"_s));
     rtfText->SetSelIndent(200);
     rtfText->SetSelRightIndent(1000);
 }
@@ -163,105 +109,43 @@ void FrmWrite::YazıNormaller()
 
 bool FrmWrite::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool nameBox = watched == ComFontName->lineEdit();
-    if (nameBox && event->type() == QEvent::KeyRelease) {
-        ComFontName_KeyUp(controls::windowsKeyCode(static_cast<QKeyEvent*>(event)->key()));
-    } else if (nameBox && event->type() == QEvent::FocusOut) {
-        // Leaving the box applies the name; its own list opening, or another window taking
-        // the focus, is no leaving.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-            ComFontName_Click();
-    }
+    if (watched == ComFontName->lineEdit())
+        formatting::fontNameBoxEvent(formattingControls(), event);
     return QDialog::eventFilter(watched, event);
 }
 
 void FrmWrite::ComFontName_KeyUp(int keyCode)
 {
-    if (keyCode == 46 || keyCode < 32 || (keyCode >= 37 && keyCode <= 40))
-        return;
-    const QString typed = ComFontName->currentText();
-    const qsizetype length = typed.size();
-    const QString wanted = typed.toUpper().trimmed();
-    for (int i = 0; i < ComFontName->count(); ++i) {
-        const QString entry = ComFontName->itemText(i);
-        if (entry.left(length).toUpper().trimmed() != wanted)
-            continue;
-        ComFontName->setEditText(typed + entry.mid(length));
-        ComFontName->lineEdit()->setSelection(static_cast<int>(length),
-                                              static_cast<int>(entry.size() - length));
-        return;
-    }
+    formatting::completeFontName(*ComFontName, keyCode);
 }
 
 void FrmWrite::ComFontName_Click()
 {
-    const QString name = ComFontName->currentText();
-    if (!name.isEmpty())
-        rtfText->SetSelFontName(name);
-    rtfText->setFocus();
+    formatting::applyFontName(formattingControls());
 }
 
 void FrmWrite::ComFontSize_Click()
 {
-    // A text that is no number reads as 0 and changes nothing.
-    const double size = basic::Val(ComFontSize->currentText());
-    if (size > 0)
-        rtfText->SetSelFontSize(size);
-    rtfText->setFocus();
+    formatting::applyFontSize(formattingControls());
 }
 
 // The colour dialog; Cancel changes nothing.
 void FrmWrite::cbrenk_Click()
 {
-    dlgCommonDialog.CancelError = false;
-    if (dlgCommonDialog.ShowColor()) {
-        showSwatch(*PicRenk, dlgCommonDialog.Color);
-        rtfText->SetSelColor(richtext::toWindowsColor(dlgCommonDialog.Color));
-    }
-    rtfText->setFocus();
+    formatting::chooseColour(formattingControls());
 }
 
 // The font dialog, opened on the selection's format; Cancel changes nothing.
 void FrmWrite::mnuyazıtipi_Click()
 {
-    if (const auto size = rtfText->SelFontSize())
-        dlgCommonDialog.FontSize = *size;
-    if (const auto name = rtfText->SelFontName())
-        dlgCommonDialog.FontName = *name;
-    if (const auto bold = rtfText->SelBold())
-        dlgCommonDialog.FontBold = *bold;
-    if (const auto italic = rtfText->SelItalic())
-        dlgCommonDialog.FontItalic = *italic;
-    if (const auto underline = rtfText->SelUnderline())
-        dlgCommonDialog.FontUnderline = *underline;
-    if (const auto strike = rtfText->SelStrikeThru())
-        dlgCommonDialog.FontStrikethru = *strike;
-    if (const auto color = rtfText->SelColor())
-        dlgCommonDialog.Color = richtext::fromWindowsColor(*color);
-    dlgCommonDialog.DialogTitle = dilmetni(u"yazitipi"_s);
-    dlgCommonDialog.CancelError = false;
-    dlgCommonDialog.Flags = fontDialogFlags;
-    if (!dlgCommonDialog.ShowFont())
-        return;
-    rtfText->SetSelFont(printing::FontStyle{dlgCommonDialog.FontName, dlgCommonDialog.FontSize,
-                                            dlgCommonDialog.FontBold, dlgCommonDialog.FontItalic,
-                                            dlgCommonDialog.FontUnderline, dlgCommonDialog.FontStrikethru},
-                        richtext::toWindowsColor(dlgCommonDialog.Color));
-    showFormatButtons();
-    ComFontName->setEditText(dlgCommonDialog.FontName);
-    ComFontSize->setEditText(basic::Str(dlgCommonDialog.FontSize).trimmed());
-    showSwatch(*PicRenk, dlgCommonDialog.Color);
+    formatting::chooseSelectionFont(formattingControls(), dilmetni(u"yazitipi"_s));
 }
 
 // --- Following the selection ---------------------------------------------------------------
 
 void FrmWrite::showFormatButtons()
 {
-    tbToolBar->setButtonValue(u"Bold"_s, rtfText->SelBold().value_or(false));
-    tbToolBar->setButtonValue(u"Italic"_s, rtfText->SelItalic().value_or(false));
-    tbToolBar->setButtonValue(u"Underline"_s, rtfText->SelUnderline().value_or(false));
-    tbToolBar->setButtonValue(u"StrikeThru"_s, rtfText->SelStrikeThru().value_or(false));
+    formatting::showStyleButtons(formattingControls());
 }
 
 void FrmWrite::rtfText_SelChange()
@@ -271,44 +155,14 @@ void FrmWrite::rtfText_SelChange()
     for (const char* item : {"mnukes", "mnukopyala", "mnusil", "mnusonrakinibul"})
         menuItem(QString::fromUtf8(item))->setEnabled(selected != 0 && enabled);
     menuItem(u"mnutümünüseç"_s)->setEnabled(selected < rtfText->Text().size() && enabled);
-    showFormatButtons();
-    const auto alignment = rtfText->SelAlignment();
-    tbToolBar->setButtonValue(u"Align Left"_s, alignment == richtext::Alignment::Left);
-    tbToolBar->setButtonValue(u"Center"_s, alignment == richtext::Alignment::Center);
-    tbToolBar->setButtonValue(u"Align Right"_s, alignment == richtext::Alignment::Right);
     tbToolbar1->setButtonEnabled(u"Cut"_s, selected > 0 && enabled);
     tbToolbar1->setButtonEnabled(u"Copy"_s, selected > 0 && enabled);
-    if (const auto color = rtfText->SelColor())
-        showSwatch(*PicRenk, richtext::fromWindowsColor(*color));
-    if (const auto name = rtfText->SelFontName())
-        ComFontName->setEditText(*name);
-    if (const auto size = rtfText->SelFontSize())
-        ComFontSize->setEditText(basic::Str(*size).trimmed());
+    formatting::followSelection(formattingControls());
 }
 
 void FrmWrite::tbToolBar_ButtonClick(const QString& key)
 {
-    // A selection that mixes the attribute has no negation: it keeps its format.
-    const auto toggle = [this](const auto& get, const auto& set) {
-        if (const std::optional<bool> value = get())
-            set(!*value);
-        showFormatButtons();
-    };
-    richtext::RichTextBox& box = *rtfText;
-    if (key == u"Bold")
-        toggle([&] { return box.SelBold(); }, [&](bool on) { box.SetSelBold(on); });
-    else if (key == u"Italic")
-        toggle([&] { return box.SelItalic(); }, [&](bool on) { box.SetSelItalic(on); });
-    else if (key == u"Underline")
-        toggle([&] { return box.SelUnderline(); }, [&](bool on) { box.SetSelUnderline(on); });
-    else if (key == u"StrikeThru")
-        toggle([&] { return box.SelStrikeThru(); }, [&](bool on) { box.SetSelStrikeThru(on); });
-    else if (key == u"Align Left")
-        rtfText->SetSelAlignment(richtext::Alignment::Left);
-    else if (key == u"Center")
-        rtfText->SetSelAlignment(richtext::Alignment::Center);
-    else if (key == u"Align Right")
-        rtfText->SetSelAlignment(richtext::Alignment::Right);
+    formatting::styleButtonClick(formattingControls(), key);
 }
 
 void FrmWrite::tbToolbar1_ButtonClick(const QString& key)

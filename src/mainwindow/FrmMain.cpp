@@ -818,8 +818,12 @@ void FrmMain::muayenetusuboya()
 
 void FrmMain::muayenetus()
 {
-    // The item's command runs whether the item is enabled or not. The report windows of
-    // pathology and radiology (types 9 and 14) open through their own items, once built.
+    // The item's command runs whether the item is enabled or not. The radiology report window
+    // (type 14) opens through its own item; pathology's (type 9) will too, once built.
+    if (bransturu == 14) {
+        mnumuayene14_Click();
+        return;
+    }
     if (const ExamItem* item = examItemOf(bransturu))
         muayene_Click(item->type);
 }

@@ -368,6 +368,7 @@ private:
     void mnuanjiyo_Click();
     void mnueko_Click();
     void mnuefor_Click();
+    void mnumuayene14_Click();
     bool pictureAreaEvent(QObject* watched, QEvent* event);
     void mnuyazitipi_Click();
     void mnuyaziciayarlari_Click();

@@ -6,6 +6,7 @@
 #include "exam/FrmExam.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/ui/Windows.h"
+#include "radiology/RadiologyOpening.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -27,6 +28,7 @@ void FrmMain::connectCardiologyCommands()
     connect(menuItem(QStringLiteral("mnuanjiyo")), &QAction::triggered, this, [this] { mnuanjiyo_Click(); });
     connect(menuItem(QStringLiteral("mnueko")), &QAction::triggered, this, [this] { mnueko_Click(); });
     connect(menuItem(u"mnuefor"_s), &QAction::triggered, this, [this] { mnuefor_Click(); });
+    connect(menuItem(u"mnumuayene14"_s), &QAction::triggered, this, [this] { mnumuayene14_Click(); });
 }
 
 void FrmMain::mnuanjiyo_Click()
@@ -45,4 +47,16 @@ void FrmMain::mnuefor_Click()
 {
     openExerciseEcg(this, Txtİsim->text());
     unloadExamination();
+}
+
+void FrmMain::mnumuayene14_Click()
+{
+    // A changed card is saved first; one that could not be saved is not left. The card must
+    // name a person with a birth date or year.
+    const QAction* save = menuItem(u"mnukaydet"_s);
+    if (save != nullptr && save->isEnabled() && !kayityap())
+        return;
+    if (Txtİsim->text().isEmpty() || TxtDTarihi->text().isEmpty())
+        return;
+    openRadiology(this, Txtİsim->text());
 }

@@ -8,7 +8,6 @@ namespace {
 // clang-format off
 const LaterCommand commands[] = {
     {"mnufizikgelişme", false, "frmpersantil", 18},
-    {"mnumuayene14", false, "FrmRad", 21},
     {"Mnumuayene9", false, "frmpathology", 22},
     {"mnuameliyat", false, "frmoperation", 23},
     {"mnulens", false, "frmlens", 24},

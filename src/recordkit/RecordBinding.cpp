@@ -1,6 +1,7 @@
 #include "recordkit/RecordBinding.h"
 
 #include "platform/controls/ControlText.h"
+#include "platform/richtext/RichTextBox.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/Text.h"
 
@@ -62,6 +63,8 @@ QString shownText(const QWidget* control)
         return QString::number(checkValue(check->checkState()));
     if (auto* date = qobject_cast<const QDateEdit*>(control))
         return basic::shortDateText(date->date());
+    if (auto* rich = qobject_cast<const richtext::RichTextBox*>(control))
+        return rich->TextRTF();
     const QString text = controls::controlText(*control).value_or(QString());
     return qobject_cast<const QPlainTextEdit*>(control) ? storedLines(text) : text;
 }
@@ -72,6 +75,15 @@ bool isFilled(const QWidget* control)
         return combo->currentIndex() != -1;
     if (auto* check = qobject_cast<const QCheckBox*>(control))
         return check->checkState() != Qt::Unchecked;
+    if (auto* rich = qobject_cast<const richtext::RichTextBox*>(control))
+        return !rich->Text().isEmpty();
+    return !shownText(control).isEmpty();
+}
+
+bool hasText(const QWidget* control)
+{
+    if (auto* rich = qobject_cast<const richtext::RichTextBox*>(control))
+        return !rich->Text().isEmpty();
     return !shownText(control).isEmpty();
 }
 
@@ -79,6 +91,13 @@ void clearControl(QWidget* control)
 {
     if (auto* check = qobject_cast<QCheckBox*>(control)) {
         check->setCheckState(Qt::Unchecked);
+        return;
+    }
+    // An empty rich-text box is as emptying leaves it; emptying it again would reset the
+    // format of the text typed next.
+    if (auto* rich = qobject_cast<richtext::RichTextBox*>(control)) {
+        if (!rich->document()->isEmpty())
+            rich->SetTextRTF(QString());
         return;
     }
     // A many-line box that is empty and has nothing to undo or redo is as emptying leaves it;
@@ -93,12 +112,14 @@ void clearControl(QWidget* control)
 
 void loadValue(const FieldBinding& binding, const dao::Value& value)
 {
-    if (value.isNull())
+    if (value.isNull() || binding.rules.plainText)
         return;
     QWidget* control = binding.widget();
     const QString text = trimmedIf(value.toString(), binding.rules.trimOnLoad);
     if (auto* box = qobject_cast<QLineEdit*>(control))
         box->setText(text);
+    else if (auto* rich = qobject_cast<richtext::RichTextBox*>(control))
+        rich->SetTextRTF(text);
     else if (auto* box = qobject_cast<QPlainTextEdit*>(control))
         box->setPlainText(boxLines(text));
     else if (auto* combo = qobject_cast<QComboBox*>(control)) {
@@ -120,6 +141,8 @@ dao::Value savedValue(const FieldBinding& binding)
         return dao::Value::integer(combo->currentIndex());
     if (auto* date = qobject_cast<const QDateEdit*>(control))
         return dao::Value(date->date());
+    if (auto* rich = qobject_cast<const richtext::RichTextBox*>(control); rich && binding.rules.plainText)
+        return dao::Value(trimmedIf(rich->Text(), binding.rules.trimOnSave));
     QString text = trimmedIf(shownText(control), binding.rules.trimOnSave);
     if (const int limit = lengthLimit(control); limit > 0)
         text.truncate(limit);

@@ -20,6 +20,9 @@ class QWidget;
 //   QComboBox, a drop-down list  its list position (-1 for nothing chosen)
 //   QCheckBox                    its state as one digit, "0", "1" or "2"
 //   QDateEdit                    its date, without a time of day
+//   richtext::RichTextBox        its document as rich text (RTF); a row of the rule
+//                                `plainText` stores the box's plain text instead, for searches,
+//                                and is neither loaded nor part of the change snapshot
 namespace recordkit {
 
 struct FieldRules {
@@ -31,6 +34,7 @@ struct FieldRules {
     bool carriedOver = false; // a new record takes it from the person's newest record
     bool stored = true;       // has a field of the record; else shown, printed and tracked only
     bool changeChecked = true; // a change of the value runs the change check at once
+    bool plainText = false;    // a rich-text box's plain text: stored only, never loaded
 };
 
 // How a value is written into the report (patterns of the report composer):
@@ -108,6 +112,9 @@ QString shownText(const QWidget* control);
 // Whether the report counts the value as filled: a text that is not empty (blanks count), a
 // chosen list entry, a check box that is not clear.
 bool isFilled(const QWidget* control);
+// Whether the control shows any text: a rich-text box by its plain text, any other control by
+// its shown text.
+bool hasText(const QWidget* control);
 // Empties the control: no text, nothing chosen, not ticked. A date box is left alone.
 void clearControl(QWidget* control);
 // Puts a stored value into the control by the binding's rules; a Null leaves it as it is.

@@ -11,6 +11,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/controls/ColorValue.h"
 #include "platform/controls/Label.h"
+#include "platform/richtext/RichTextBox.h"
 #include "platform/controls/ReadingOrder.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
@@ -28,6 +29,7 @@
 #include "recordkit/FeeText.h"
 #include "recordkit/LookupLists.h"
 #include "recordkit/MainWindowParts.h"
+#include "recordkit/RecordCommands.h"
 #include "recordkit/RecordDateRule.h"
 #include "recordkit/ReportWriter.h"
 #include "recordkit/WindowReportFont.h"
@@ -43,6 +45,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QSet>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -69,7 +72,6 @@ bool leavesForAnotherControl(const QFocusEvent& event)
 const QString appName = QStringLiteral("Corvane");
 const QString newItem = QStringLiteral("mnuyeni");
 const QString saveItem = QStringLiteral("mnukaydet");
-const QString deleteItem = QStringLiteral("mnusil");
 const QString newButton = QStringLiteral("New");
 const QString saveButton = QStringLiteral("Save");
 const QString deleteButton = QStringLiteral("Delete");
@@ -153,8 +155,14 @@ void RecordWindow::setBindings(std::vector<FieldBinding> bindings)
     bindings_ = std::move(bindings);
     std::vector<controls::ControlPlacement> placements;
     placements.reserve(bindings_.size());
+    // A control that several rows bind (a rich-text box by its rich text and its plain text)
+    // is created by its first row.
+    QSet<QString> placed;
     for (const FieldBinding& row : bindings_)
-        placements.push_back(row.placement);
+        if (!placed.contains(row.placement.name)) {
+            placed.insert(row.placement.name);
+            placements.push_back(row.placement);
+        }
     controls::placeControls(body_, placements);
 }
 
@@ -210,7 +218,7 @@ void RecordWindow::setMenus(std::span<const controls::MenuEntry> entries)
     };
     command(newItem, [this] { newCommand(); });
     command(saveItem, [this] { saveCommand(); });
-    command(deleteItem, [this] { deleteCommand(); });
+    command(parts_.deleteItem, [this] { deleteCommand(); });
     command(QStringLiteral("mnuonizleme"), [this] { previewCommand(); });
     command(parts_.printItem, [this] { printCommand(); });
     command(parts_.templateItem, [this] { reportTemplateCommand(*this); });
@@ -276,6 +284,8 @@ void RecordWindow::connectBinding(const FieldBinding& row)
     const auto changed = [this, &row] { onFieldChanged(row); };
     if (auto* box = qobject_cast<QLineEdit*>(control))
         connect(box, &QLineEdit::textChanged, this, changed);
+    else if (auto* rich = qobject_cast<richtext::RichTextBox*>(control))
+        connect(rich, &richtext::RichTextBox::Change, this, changed);
     else if (auto* box = qobject_cast<QPlainTextEdit*>(control))
         connect(box, &QPlainTextEdit::textChanged, this, changed);
     else if (auto* combo = qobject_cast<QComboBox*>(control)) {
@@ -452,7 +462,7 @@ bool RecordWindow::alanlaribosalt()
             }
         }
         setCommandEnabled(newItem, newButton, false);
-        setCommandEnabled(deleteItem, deleteButton, false);
+        setCommandEnabled(parts_.deleteItem, deleteButton, false);
         newRecordPrepared();
         parts_.date->setDate(basic::Date());
     }
@@ -582,7 +592,7 @@ bool RecordWindow::writeRecord(qint64 number)
     listSelect(visits_->rowOf(written));
     visitListChanged();
     indexRowWritten(indexRemains);
-    setCommandEnabled(deleteItem, deleteButton, true);
+    setCommandEnabled(parts_.deleteItem, deleteButton, true);
     setCommandEnabled(saveItem, saveButton, false);
     Eskialan();
     return true;
@@ -606,7 +616,7 @@ void RecordWindow::Sil()
         return;
     }
     const QString question =
-        dilmetni(QStringLiteral("msgsilinecekkayit")) + basic::shortDateText(parts_.date->date());
+        dilmetni(QStringLiteral("msgsilinecekkayit")) + basic::shortDateText(parts_.date->date()) + deleteQuestionTail();
     if (ui::MsgBox(question, ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton1, title) != ui::vbYes)
         return;
     bool indexRemains = false;
@@ -660,8 +670,7 @@ bool RecordWindow::blankTest() const
                 return true;
             continue;
         }
-        if (qobject_cast<const QCheckBox*>(control) ? recordkit::isFilled(control)
-                                                    : !recordkit::shownText(control).isEmpty())
+        if (qobject_cast<const QCheckBox*>(control) ? recordkit::isFilled(control) : recordkit::hasText(control))
             return true;
     }
     if (!parts_.number->text().isEmpty())
@@ -681,7 +690,7 @@ void RecordWindow::tuskontrol()
     for (const FieldBinding& field : bindings_)
         if (field.rules.mainText) {
             hasMain = true;
-            anyMain = anyMain || !recordkit::shownText(field.widget()).isEmpty();
+            anyMain = anyMain || recordkit::hasText(field.widget());
         }
     if (hasMain && !anyMain)
         save = false;
@@ -817,7 +826,7 @@ void RecordWindow::visitPicked(int row)
         const QSignalBlocker quiet(parts_.number);
         parts_.number->setText(QString::number(wanted));
     }
-    setCommandEnabled(deleteItem, deleteButton, true);
+    setCommandEnabled(parts_.deleteItem, deleteButton, true);
     // A stored visit is never blank: New, Preview and Print come on.
     tuskontrol();
     showNumber();
@@ -830,7 +839,7 @@ void RecordWindow::numberChanged()
     if (!parts_.number->text().isEmpty()) {
         if (!loadRecord(recordNumber()))
             return;
-        setCommandEnabled(deleteItem, deleteButton, true);
+        setCommandEnabled(parts_.deleteItem, deleteButton, true);
     }
     setCommandEnabled(saveItem, saveButton, false);
     followNew();
@@ -985,11 +994,23 @@ QString RecordWindow::captionOf(const QString& control) const
 
 void RecordWindow::Yazılar()
 {
+    if (parts_.document) {
+        // A written document is printed as it stands, its lines wrapping at the document's
+        // width less the page's margin on both sides.
+        const int margin = pageOptions().margin.value_or(solmarj);
+        parts_.report->SetRightMargin(parts_.document->RightMargin() - 2 * margin);
+        parts_.report->SetTextRTF(parts_.document->TextRTF());
+        return;
+    }
     composeReport(*parts_.report);
 }
 
 void RecordWindow::composeReport(richtext::RichTextBox& into)
 {
+    if (parts_.document) {
+        recordkit::appendDocument(into, *parts_.document);
+        return;
+    }
     constexpr int hangingIndent = 3500;
     constexpr int rightMargin = 11500;
     recordkit::ReportWriter writer(*this, into);

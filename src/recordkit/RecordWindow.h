@@ -58,6 +58,9 @@ public:
         controls::Toolbar* toolbar = nullptr;
         QLabel* templateLabel = nullptr;         // `lblsablonno`: the page template number
         richtext::RichTextBox* report = nullptr; // `Yazı`: the report is composed into it
+        // A record that is a rich-text document written by the user (a radiology, pathology
+        // or operation report): its report is that document, printed and dumped whole.
+        richtext::RichTextBox* document = nullptr;
         QWidget* band = nullptr;        // the header band, in the colour of the person's card
         QComboBox* doctor = nullptr;    // `comdoktor`: a typed doctor joins `Doctors` on save
         QLineEdit* fee = nullptr;       // `txtücret`: stored with two decimals, an old fee offered
@@ -67,6 +70,7 @@ public:
         // The menu items of the report commands, as the window names them.
         QString printItem = QStringLiteral("mnuyazdır");
         QString templateItem = QStringLiteral("mnuşablon");
+        QString deleteItem = QStringLiteral("mnusil"); // deletes the record
         QWidget* saveFlag = nullptr;             // a hidden button whose enabled state is the Save flag too
     };
 
@@ -142,7 +146,7 @@ public:
     virtual void feeBoxDoubleClicked();
 
     // --- Report ---------------------------------------------------------------------------
-    // The report: the window's report blocks in order, each from its bound values by their
+    // The report: a written document as it stands (see Parts::document); otherwise the window's report blocks in order, each from its bound values by their
     // print roles, with the left indent `solmarj`, a hanging indent of 3500 and a right
     // margin of 11500 twips. Appends at the insertion point of `Yazı`; ends in the body
     // format.
@@ -244,6 +248,8 @@ protected:
     virtual bool kitDateRuleHolds() const { return true; }
     // Inside the delete's transaction, before the record is deleted (its child rows go first).
     virtual void beforeRecordDeleted() {}
+    // What the delete question names after the record's date.
+    virtual QString deleteQuestionTail() const { return {}; }
     // After a delete, once the new record is prepared.
     virtual void recordDeleted() {}
     // The blocks of the report, in order.

@@ -14,6 +14,8 @@
 #include "platform/ui/Windows.h"
 #include "pregnancy/FrmControl.h"
 #include "pregnancy/FrmGravid.h"
+#include "radiology/FrmRad.h"
+#include "platform/richtext/RichTextBox.h"
 #include "recordkit/RecordWindow.h"
 #include "support/services/ServicesFixture.h"
 #include "support/services/Typing.h"
@@ -170,7 +172,8 @@ TEST_P(RecordWindows, EveryBoundFieldHasRoomForWhatItsControlTakes)
             break;
         case schema::FieldType::LongBinary:
             EXPECT_TRUE(qobject_cast<const QPlainTextEdit*>(control) ||
-                        qobject_cast<const QLineEdit*>(control))
+                        qobject_cast<const QLineEdit*>(control) ||
+                        qobject_cast<const richtext::RichTextBox*>(control) || qobject_cast<const QLabel*>(control))
                 << name;
             break;
         case schema::FieldType::Date:
@@ -285,6 +288,19 @@ INSTANTIATE_TEST_SUITE_P(
                           QStringLiteral("txtHedUlKH"), QStringLiteral("LHedUlKH"), QStringLiteral("LTipi1"),
                           QStringLiteral("LZamanı1"), QStringLiteral("LZamanı2"), QStringLiteral("mnudüzen1"),
                           QStringLiteral("mnudüzeng")}},
+        RecordWindowCase{"FrmRad",
+                         []() -> RecordWindow& {
+                             FrmRad& window = ui::Windows::get<FrmRad>();
+                             servicestest::ensureCard(person);
+                             window.lblisim->setText(person);
+                             return window;
+                         },
+                         {{QStringLiteral("txtücret"), QStringLiteral("125,50")}},
+                         // The labels the window sets itself, the items captioned from others at load,
+                         // and the colour button, which shows a picture.
+                         {QStringLiteral("lblisim"), QStringLiteral("lblsablonno"), QStringLiteral("Lblyaş"),
+                          QStringLiteral("lbltarih"), QStringLiteral("lblornek"), QStringLiteral("mnukaydet1"),
+                          QStringLiteral("mnusil1"), QStringLiteral("mnuyazitipi1"), QStringLiteral("cbrenk")}},
         RecordWindowCase{
             "FrmGravid",
             // The record date after the last period, the outcome (the last of the list) after both.

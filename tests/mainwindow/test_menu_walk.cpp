@@ -370,6 +370,7 @@ const std::map<QString, Check>& wiredItems()
         {QStringLiteral("MnuMuayene7"), opensModal("FrmExam")},
         {QStringLiteral("MnuMuayene10"), opensModal("FrmExam")},
         {QStringLiteral("mnumuayene13"), opensModal("FrmExam")},
+        {u"mnumuayene14"_s, opensModal("FrmRad")},
         {QStringLiteral("MnuMuayene20"), opensModal("FrmExam")},
         {QStringLiteral("mnutest"), opensModal("frmtest")},
         {QStringLiteral("mnugebetakip"), opensModal("FrmGravid")},

@@ -62,6 +62,8 @@ const QHash<QString, WindowRules>& windowRules()
         {u"frmvacstan"_s, {{}, {}, {u"butaşıdüzenle \""_s, u"butaşıekle \""_s, u"butaşıçıkar \""_s}}},
         // the panel of the chosen tab stands on the tab strip's page
         {u"frmvaccin"_s, {{}, {u"TabStrip1 and paşı"_s}}},
+        // the colour swatch stands on its button, as the document editor's does
+        {u"FrmRad"_s, {{}, {u"cbrenk and PicRenk"_s}}},
     };
     return rules;
 }

@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QString>
 #include <QWidget>
 
@@ -17,6 +18,8 @@ inline void typeInto(QWidget* control, const QString& text)
     if (auto* box = qobject_cast<QLineEdit*>(control))
         box->setText(text);
     else if (auto* box = qobject_cast<QPlainTextEdit*>(control))
+        box->setPlainText(text);
+    else if (auto* box = qobject_cast<QTextEdit*>(control))
         box->setPlainText(text);
     else if (auto* combo = qobject_cast<QComboBox*>(control))
         combo->setEditText(text);

@@ -49,6 +49,7 @@
 #include "print/frmpattern.h"
 #include "print/frmpreview1.h"
 #include "print/frmprewive.h"
+#include "radiology/FrmRad.h"
 #include "recordkit/frmlist.h"
 #include "recordkit/frmlistef.h"
 #include "support/TestEnvironment.h"
@@ -128,6 +129,7 @@ const ProgramWindow everyWindow[] = {
     recordRow<frmecho>("frmecho"),
     recordRow<frmefor>("frmefor"),
     recordRow<FrmGravid>("FrmGravid"),
+    recordRow<FrmRad>("FrmRad"),
     {"FrmControl", openControl},
     row<frmsearchgrav>("frmsearchgrav"),
     row<frmmotor>("frmmotor"),

@@ -1,0 +1,183 @@
+// The radiology window's commands on the report: the sample documents, the Edit menu with
+// Find, the selection's font dialog, the pictures, the film and the dump.
+
+#include "radiology/FrmRad.h"
+
+#include "core/ProgramVariables.h"
+#include "editor/DocumentEditor.h"
+#include "editor/TextFormatting.h"
+#include "lang/dilmetni.h"
+#include "media/MediaOpeners.h"
+#include "platform/richtext/RichTextBox.h"
+#include "platform/ui/EditCommands.h"
+#include "platform/ui/MsgBox.h"
+#include "windowkit/MainWindowLink.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString sampleFilter = u"*.rtf|*.rtf"_s;
+
+} // namespace
+
+// --- Sample documents --------------------------------------------------------------------------
+
+QString FrmRad::sampleFolder()
+{
+    return QDir(documentsFolder()).filePath(u"Simples"_s);
+}
+
+bool FrmRad::loadSample(const QString& path)
+{
+    QString reason;
+    if (!rtfText->LoadFile(path, richtext::RichTextBox::FileType::Rtf, &reason)) {
+        ui::MsgBox(QDir::toNativeSeparators(path) + u"\r\n"_s + reason, ui::vbExclamation, mainWindowCaption());
+        return false;
+    }
+    textayarlari();
+    return true;
+}
+
+void FrmRad::prepareSampleDialog(const QString& titleKey)
+{
+    dlgCommonDialog.InitDir = sampleFolder();
+    dlgCommonDialog.DialogTitle = dilmetni(titleKey);
+    dlgCommonDialog.Filter = sampleFilter;
+    dlgCommonDialog.CancelError = false;
+}
+
+void FrmRad::openChosenSample()
+{
+    prepareSampleDialog(u"ac"_s);
+    if (!dlgCommonDialog.ShowOpen() || dlgCommonDialog.FileName.isEmpty())
+        return;
+    // The sample's name is its file's title up to the first point.
+    const QString path = dlgCommonDialog.FileName;
+    if (loadSample(path))
+        setSampleName(QFileInfo(path).fileName().section(u'.', 0, 0));
+}
+
+void FrmRad::ornekac()
+{
+    // A folder made now is empty: nothing to offer.
+    const QString folder = sampleFolder();
+    if (!QDir(folder).exists()) {
+        QDir().mkpath(folder);
+        return;
+    }
+    if (QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty())
+        return;
+    openChosenSample();
+}
+
+void FrmRad::mnuaç_Click()
+{
+    // Unsaved changes are asked about before a sample replaces the report.
+    if (!kayitkontrol(true))
+        return;
+    QDir().mkpath(sampleFolder());
+    openChosenSample();
+}
+
+void FrmRad::mnukaydet1_Click()
+{
+    QDir().mkpath(sampleFolder());
+    prepareSampleDialog(u"farklikaydet"_s);
+    if (!dlgCommonDialog.ShowSave() || dlgCommonDialog.FileName.isEmpty())
+        return;
+    const QString path = dlgCommonDialog.FileName;
+    QString reason;
+    if (!rtfText->SaveFile(path, richtext::RichTextBox::FileType::Rtf, &reason)) {
+        ui::MsgBox(QDir::toNativeSeparators(path) + u"\r\n"_s + reason, ui::vbExclamation, mainWindowCaption());
+        return;
+    }
+    setSampleName(path);
+}
+
+// --- Edit --------------------------------------------------------------------------------------
+
+void FrmRad::mnugerial_Click()
+{
+    rtfText->Undo();
+    rtfText_Change();
+}
+
+void FrmRad::mnukes_Click()
+{
+    ui::edit::cut(rtfText);
+}
+
+void FrmRad::mnukopyala_Click()
+{
+    // The selection goes to the clipboard as rich text and as plain text.
+    ui::edit::copy(rtfText);
+}
+
+void FrmRad::mnuyapıştır_Click()
+{
+    ui::edit::paste(rtfText);
+}
+
+void FrmRad::mnusil_Click()
+{
+    ui::edit::deleteSelection(rtfText);
+}
+
+void FrmRad::mnutümünüseç_Click()
+{
+    rtfText->Select(0, static_cast<int>(rtfText->Text().size()));
+}
+
+void FrmRad::findFrom(const QString& what, int from)
+{
+    const int start = rtfText->SelStart();
+    const int length = rtfText->SelLength();
+    if (rtfText->Find(what, from) >= 0)
+        return;
+    rtfText->Select(start, length);
+    ui::MsgBox(dilmetni(u"msgbulunamadi"_s), ui::vbInformation, mainWindowCaption());
+}
+
+void FrmRad::mnubul_Click()
+{
+    const QString what = ui::InputBox(dilmetni(u"inpbul"_s), QString(), rtfText->SelText());
+    if (!what.isEmpty())
+        findFrom(what, rtfText->SelStart());
+}
+
+void FrmRad::mnusonrakinibul_Click()
+{
+    const QString what = rtfText->SelText();
+    if (!what.isEmpty())
+        findFrom(what, rtfText->SelStart() + 1);
+}
+
+void FrmRad::mnuyazıtipi_Click()
+{
+    formatting::chooseSelectionFont(formattingControls(), QString());
+}
+
+// --- Pictures, film, dump ----------------------------------------------------------------------
+
+void FrmRad::mnuresim_Click()
+{
+    openPictureSlots(*this, {txtp1, txtp2, txtp3, txtp4, txtp5, txtp6}, captionOfItem(menuItem(u"mnuresim"_s)->text()),
+                     txttarih->date());
+}
+
+void FrmRad::mnufilm_Click()
+{
+    openFilmPlayer(*this, *txtmov);
+}
+
+void FrmRad::mnudöküm_Click()
+{
+    dumpCommand(u"muayenedokumu"_s, solmarj);
+}
