@@ -60,6 +60,10 @@ inline constexpr MainSettingKey openingReminder{u"openapp", u"0"};
 inline constexpr MainSettingKey closingReminder{u"closeapp", u"0"};
 inline constexpr MainSettingKey reminderDays{u"remday", u"0"};
 
+// The appointment book's proposals.
+inline constexpr MainSettingKey appointmentFirstTime{u"btime", u"12:00"}; // on a day without appointments
+inline constexpr MainSettingKey appointmentInterval{u"intapp", u"30"};    // minutes between proposals
+
 // The telephone dialer.
 inline constexpr MainSettingKey dialerPort{u"PortNo", u"0"};     // "1" to "5"; "0": none known
 inline constexpr MainSettingKey dialPrefix{u"SantralNo", u"9,"}; // dialled before the number
