@@ -183,6 +183,7 @@ FrmMain::FrmMain() : layout_(mainLayoutRules())
     connectCardiologyCommands();
     connectDocumentCommands();
     connectPregnancyCommands();
+    connectAppointmentCommands();
     disableLaterCommands();
     connectCardEvents();
     setMainPatientCard(this);
@@ -736,6 +737,8 @@ void FrmMain::tbToolBar_ButtonClick(const QString& key)
             mnuyardimkonulari_Click();
         } else if (key == QLatin1String("Find")) {
             MnuBul_Click();
+        } else if (key == QLatin1String("Randevu")) {
+            mnurandevu_Click();
         }
     });
 }

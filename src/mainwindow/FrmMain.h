@@ -353,6 +353,10 @@ private:
     void connectCommands();
     // The pregnancy window and the expected-births list.
     void connectPregnancyCommands();
+    // The appointment book (FrmMainAppointments.cpp).
+    void connectAppointmentCommands();
+    void mnurandevu_Click();
+    void takeUpAppointmentPerson(const QString& name);
     void disableLaterCommands();
     // The patient finder and the examination search, and what they hand back
     // (FrmMainFinders.cpp).

@@ -11,6 +11,7 @@
 #include "platform/ui/Windows.h"
 #include "services/WorkstationSlots.h"
 #include "support/services/ServicesFixture.h"
+#include "support/windows/CaptionCoverage.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -163,3 +164,23 @@ TEST_F(AppointmentWindow, TheDayListIsWhatThePrintoutPrints)
     ASSERT_EQ(printout.rows.size(), 1);
     EXPECT_EQ(printout.rows[0], QStringList({u"09:00:00"_s, u"Ali"_s, u"kontrol"_s, QString()}));
 }
+
+namespace {
+
+class AppointmentCaptions : public ::testing::TestWithParam<windowtest::CaptionedWindow> {
+protected:
+    void SetUp() override { openDatabases(); }
+};
+
+TEST_P(AppointmentCaptions, EveryShownTextIsCaptioned)
+{
+    windowtest::expectCaptioned(GetParam());
+}
+
+// The day and the clock are set by the window itself; the dial button shows a picture.
+INSTANTIATE_TEST_SUITE_P(Windows, AppointmentCaptions,
+                         ::testing::Values(windowtest::CaptionedWindow{
+                             "frmappoint", windowtest::opener<frmappoint>(), {u"lbltarih"_s, u"LSaat"_s, u"ButPhone"_s}}),
+                         windowtest::captionedWindowName);
+
+} // namespace

@@ -5,6 +5,7 @@
 
 #include "MainWindowTestSupport.h"
 #include "accounts/frmaccount.h"
+#include "appointments/frmappoint.h"
 #include "accounts/frmcalc.h"
 #include "accounts/frmekstre.h"
 #include "accounts/frmfinansor.h"
@@ -249,6 +250,7 @@ const ShownWindow windows[] = {
     {"frmaccount", opener<frmaccount>(), {}, {}, {u"lblfinansor and comfinansor"_s}},
     {"frmhesap", opener<frmhesap>()},
     {"frmekstre", opener<frmekstre>(), {}, {}, {u"menuBar and msgrid1"_s}},
+    {"frmappoint", opener<frmappoint>()},
     {"frminvoice", opener<frminvoice>(), {}, {}, {u"txttarih \""_s, u"menuBar and body"_s}},
     {"frminpat", opener<frminpat>(), {}, {}, {u"ltoplam \""_s, u"ladres \""_s, u"Shape1 and pfatura"_s}},
     {"frminbox", opener<frminbox>()},

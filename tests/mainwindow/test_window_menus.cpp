@@ -8,6 +8,7 @@
 #include "accounts/frmaccount.h"
 #include "accounts/frmcalc.h"
 #include "accounts/frmekstre.h"
+#include "appointments/frmappoint.h"
 #include "accounts/frmfinansor.h"
 #include "accounts/frmhesap.h"
 #include "accounts/frminbox.h"
@@ -154,6 +155,7 @@ const ShownWindow everyWindow[] = {
     row<frmaccount>("frmaccount"),
     row<frmhesap>("frmhesap"),
     row<frmekstre>("frmekstre"),
+    row<frmappoint>("frmappoint"),
     row<frminvoice>("frminvoice"),
     row<frminpat>("frminpat"),
     row<frminbox>("frminbox"),
