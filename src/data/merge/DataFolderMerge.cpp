@@ -96,6 +96,7 @@ MergeOutcome mergeDataFolder(const QString& sourceFolder, const QString& targetF
         outcome.failedTable = run.table();
         outcome.failedRow = run.row();
         outcome.failure = error.message();
+        outcome.failedFile = error.filePath();
         return outcome;
     }
     if (outcome.result == MergeOutcome::Result::Cancelled)
@@ -113,6 +114,7 @@ MergeOutcome mergeDataFolder(const QString& sourceFolder, const QString& targetF
         outcome.failedTable.clear();
         outcome.failedRow = 0;
         outcome.failure = error.message();
+        outcome.failedFile = error.filePath();
     }
     return outcome;
 }

@@ -34,11 +34,13 @@ struct MergedTable {
 struct MergeOutcome {
     enum class Result { Merged, Cancelled, Failed, SameFolder };
     Result result = Result::Failed;
-    // On failure: the table and the source row (counted from 1; 0 when no row was being
-    // merged) at which it failed, and why.
+    // On failure: the table and the source row (counted from 1) at which it failed, and why;
+    // no table when it failed outside the tables.
     QString failedTable;
     qint64 failedRow = 0;
     QString failure;
+    // A failure outside the tables (a file that cannot be opened or copied): the file.
+    QString failedFile;
     // The persons whom both installations hold under the same name: their cards now carry the
     // source's data, so the user should check them.
     QStringList sameNamePersons;
