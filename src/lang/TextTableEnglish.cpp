@@ -552,6 +552,7 @@ const TextTable::Row kRows[] = {
     {"msgdosyadegis", " ile değiştirmek istiyor musunuz?"},
     {"msgdosyayok", " dosyası bulunamadı."},
     {"msgmergefilefailed", "The merge could not use '%1' (%2). Nothing was changed."},
+    {"msgmergeotherstations", "Files can be merged only while no other workstation is running. Close the program at the other workstations and try again."},
     {"msgmergesamefolder", "The source is this installation's own data folder; nothing was merged."},
     {"msgmergefailed", "The merge stopped at the table %1, row %2 (%3). Nothing was changed."},
     {"msgmergesamenames", "Both installations hold these persons under the same name; their cards now carry the other installation's data. Please check them:"},

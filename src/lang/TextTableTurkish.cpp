@@ -612,6 +612,7 @@ const TextTable::Row kRows[] = {
     {"msgdosyadegis", " ile değiştirmek istiyor musunuz?"},
     {"msgdosyayok", " dosyası bulunamadı."},
     {"msgmergefilefailed", "Birleştirme '%1' dosyasını kullanamadı (%2). Hiçbir şey değiştirilmedi."},
+    {"msgmergeotherstations", "Dosya ekleme yalnızca başka iş istasyonu çalışmıyorken yapılabilir. Diğer iş istasyonlarında programı kapatıp yeniden deneyin."},
     {"msgmergesamefolder", "Kaynak, bu kurulumun kendi veri klasörü; hiçbir şey eklenmedi."},
     {"msgmergefailed", "Birleştirme %1 tablosunun %2. satırında durdu (%3). Hiçbir şey değiştirilmedi."},
     {"msgmergesamenames", "Bu kişiler iki kurulumda da aynı isimle kayıtlı; kartları artık diğer kurulumun bilgilerini taşıyor. Lütfen kontrol edin:"},

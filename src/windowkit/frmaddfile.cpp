@@ -11,6 +11,7 @@
 #include "platform/controls/Twips.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
+#include "services/WorkstationSlots.h"
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/ProgramHelp.h"
 #include "windowkit/dizinbul.h"
@@ -150,6 +151,14 @@ void frmaddfile::reject()
 
 void frmaddfile::buttamam_Click()
 {
+    // The target's files are replaced beneath every workstation that has them open: the merge
+    // runs only while no other one runs, tested again now that it is to begin.
+    int others = 1;
+    ignoringFailure([&others] { others = agdosyasiniac(); });
+    if (others != 0) {
+        ui::MsgBox(dilmetni(QStringLiteral("msgmergeotherstations")), ui::vbExclamation, mainWindowCaption());
+        return;
+    }
     merging_ = true;
     cancelAsked_ = false;
     Text_Change();

@@ -341,3 +341,26 @@ TEST_F(DataFolderMerge, TheTargetThroughALinkIsRefused)
 }
 
 } // namespace
+
+namespace {
+
+// A merge killed while it wrote its work copies leaves them behind and the working files as
+// they were; the next merge starts afresh and leaves no work copy.
+TEST_F(DataFolderMerge, AMergeKilledHalfWayLeavesTheWorkingFilesAndIsDoneAgainWhole)
+{
+    fillBoth();
+    const QByteArray before = fingerprint();
+    for (const char* file : {"Personal.mdb.merging", "Corvane.mdb.merging"}) {
+        QFile stale(QDir(target).filePath(QString::fromLatin1(file)));
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+        stale.write("half written");
+    }
+    RecordedProgress progress;
+    ASSERT_EQ(mergeDataFolder(source, target, progress).result, MergeOutcome::Result::Merged);
+    EXPECT_NE(fingerprint(), before);
+    EXPECT_EQ(QDir(target).entryList({QStringLiteral("*.merging*")}, QDir::Files), QStringList());
+    dao::Database t = open(target, u"Corvane.mdb");
+    EXPECT_EQ(rows(t, QStringLiteral("Operation"), QStringLiteral("\"Count\"")).size(), 2u);
+}
+
+} // namespace
