@@ -145,20 +145,25 @@ std::shared_ptr<Connection> Connection::create(const QString& path, CollatingOrd
     if (code != SQLITE_OK)
         failWith(db, code, path);
     connection->installCollation(order);
-    try {
-        connection->begin(true);
-        for (const char* sql : metadataSchema)
-            connection->execute(sql);
-        Statement insert(*connection, "INSERT INTO _dao_database(key, value) VALUES ('locale', ?)");
-        storage::bind(insert.get(), 1, Value(localeOf(order)));
-        insert.finish();
-        writeFileFormat(*connection);
-        connection->commit();
-    } catch (...) {
-        connection->close();
+    // A file that could not be made whole is not left behind half made. The creation's own
+    // error goes on to the caller, so a failing close is only logged.
+    auto discard = qScopeGuard([&connection, &path] {
+        try {
+            connection->close();
+        } catch (const DaoError& error) {
+            qWarning("The half-made database could not be closed: %s", error.what());
+        }
         QFile::remove(path);
-        throw;
-    }
+    });
+    connection->begin(true);
+    for (const char* sql : metadataSchema)
+        connection->execute(sql);
+    Statement insert(*connection, "INSERT INTO _dao_database(key, value) VALUES ('locale', ?)");
+    storage::bind(insert.get(), 1, Value(localeOf(order)));
+    insert.finish();
+    writeFileFormat(*connection);
+    connection->commit();
+    discard.dismiss();
     return connection;
 }
 

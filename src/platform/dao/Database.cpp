@@ -8,6 +8,7 @@
 #include "platform/dao/Transaction.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <sqlite3.h>
 
 namespace dao {
@@ -102,13 +103,9 @@ qint64 Database::Execute(const QString& sql, const std::vector<Value>& parameter
                                                 .arg(sqlite3_bind_parameter_count(statement.get())));
     for (size_t i = 0; i < parameters.size(); ++i)
         storage::bind(statement.get(), int(i) + 1, parameters[i]);
-    try {
-        statement.finish();
-    } catch (...) {
-        db.noteChange();
-        throw;
-    }
-    db.noteChange();
+    // Noted whether the statement ran or failed half-way: either may have changed the file.
+    const auto noted = qScopeGuard([&db] { db.noteChange(); });
+    statement.finish();
     return sqlite3_changes64(db.handle());
 }
 
@@ -142,18 +139,17 @@ qint64 Database::AddNumbered(Recordset& table, const QString& tableName, const Q
             next = sqlite3_column_int64(highest.get(), 0) + 1;
     }
     table.AddNew();
-    try {
-        table.SetField(field, Value(next));
-        if (fill)
-            fill(table);
-        table.Update();
-    } catch (...) {
-        // The refused row must not stay pending: a later Update would write the number
-        // outside this transaction.
+    // A refused row must not stay pending: a later Update would write the number outside
+    // this transaction.
+    auto cancel = qScopeGuard([&table] {
         if (table.isOpen() && table.EditMode() != EditMode::None)
             table.CancelUpdate();
-        throw;
-    }
+    });
+    table.SetField(field, Value(next));
+    if (fill)
+        fill(table);
+    table.Update();
+    cancel.dismiss();
     transaction.Commit();
     return next;
 }

@@ -119,14 +119,20 @@ void CompactDatabase(const QString& source, const QString& target)
     if (QFileInfo::exists(target))
         raise(errDatabaseExists);
     auto connection = Connection::open(source, Connection::Upgrade::Skip);
-    try {
+    {
+        // A copy that failed half-way is removed; the copy's own error goes on to the caller.
+        auto discard = qScopeGuard([&connection, &target] {
+            try {
+                connection->close();
+            } catch (const DaoError& error) {
+                qWarning("The source of a failed compaction could not be closed: %s", error.what());
+            }
+            removeWithJournal(target);
+        });
         Connection::Statement vacuum(*connection, "VACUUM INTO ?");
         storage::bind(vacuum.get(), 1, Value(target));
         vacuum.finish();
-    } catch (...) {
-        connection->close();
-        removeWithJournal(target);
-        throw;
+        discard.dismiss();
     }
     connection->close();
     flushToDisk(target, false);
@@ -222,7 +228,9 @@ RepairOutcome RepairDatabase(const QString& path)
     const QStringList tables = damaged->tableNames();
     const QString freshPath = path + QStringLiteral(".repair");
     removeWithJournal(freshPath);
-    try {
+    {
+        // A repair that fails leaves no half-made copy beside the damaged file.
+        auto discard = qScopeGuard([&freshPath] { removeWithJournal(freshPath); });
         auto fresh = Connection::create(freshPath, damaged->collation().order());
         fresh->begin(true);
         for (const QString& name : tables) {
@@ -232,9 +240,7 @@ RepairOutcome RepairDatabase(const QString& path)
         }
         fresh->commit();
         fresh->close();
-    } catch (...) {
-        removeWithJournal(freshPath);
-        throw;
+        discard.dismiss();
     }
     damaged->close();
     ReplaceDatabaseFile(freshPath, path);

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QScopeGuard>
 
 namespace ui {
 
@@ -95,13 +96,13 @@ void Windows::adopt(std::type_index type, QWidget* window)
     if (auto* dialog = qobject_cast<QDialog*>(window))
         connect(dialog, &QDialog::finished, this, [dialog] { unload(dialog); });
     if (WindowEvents* events = eventsOf(window)) {
-        try {
-            events->onLoad();
-        } catch (...) {
+        // A load that fails leaves no half-made window registered or alive.
+        auto discard = qScopeGuard([this, window] {
             forget(window);
             delete window;
-            throw;
-        }
+        });
+        events->onLoad();
+        discard.dismiss();
     }
 }
 
