@@ -81,9 +81,6 @@ const E menuEntries[] = {
 };
 // clang-format on
 
-// The letter wizard the File menu offers is not built yet; its item stays disabled.
-const char* const waitingItems[] = {"mnumektup"};
-
 } // namespace
 
 FrmWrite::FrmWrite()
@@ -129,8 +126,6 @@ FrmWrite::FrmWrite()
     buildMenus();
     buildToolbars();
     connectEvents();
-    for (const char* item : waitingItems)
-        menuItem(QString::fromUtf8(item))->setEnabled(false);
     setMinimumSize(controls::twipsToPixels(smallestSize));
     resize(controls::twipsToPixels(smallestSize));
 }
@@ -164,6 +159,7 @@ void FrmWrite::buildMenus()
         {"mnuyardım1", &FrmWrite::mnuyardım1_Click},
         {"mnuhakkında", &FrmWrite::mnuhakkında_Click},
         {"mnuemail", &FrmWrite::mnuemail_Click},
+        {"mnumektup", &FrmWrite::mnumektup_Click},
     };
     for (const auto& command : commands)
         connect(menuItem(QString::fromUtf8(command.item)), &QAction::triggered, this, command.handler);

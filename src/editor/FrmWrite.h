@@ -113,6 +113,7 @@ public:
     void mnuyazıtipi_Click();
     // The e-mail wizard with this document: its title as the subject, its text as the body.
     void mnuemail_Click();
+    void mnumektup_Click();
     void mnuyardım1_Click();
     void mnuhakkında_Click();
 

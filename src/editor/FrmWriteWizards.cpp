@@ -1,11 +1,13 @@
 // The wizards the editor's File menu opens with its document: the e-mail wizard sends the
-// document's text to persons of the registry under the document's title.
+// document's text to persons of the registry under the document's title; the letter wizard
+// prints it as a letter to each chosen person.
 
 #include "editor/DocumentEditor.h"
 #include "editor/FrmWrite.h"
 #include "mail/MailWizardPage.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/Windows.h"
+#include "wizards/frmwizardLetter.h"
 #include "wizards/frmwizardmail.h"
 
 #include <QAction>
@@ -25,4 +27,9 @@ void FrmWrite::mnuemail_Click()
         return editor ? editor->rtfText->Text() : QString();
     };
     ui::showModal(&wizard, this);
+}
+
+void FrmWrite::mnumektup_Click()
+{
+    openLetterWizard(this, menuItem(u"mnumektup"_s)->text(), *rtfText);
 }

@@ -120,9 +120,8 @@ const controls::MenuEntry radMenus[] = {
 };
 // clang-format on
 
-// The letter and e-mail wizards take the report once the mail-merge windows exist; until then
-// their items stand disabled.
-const char* const waitingItems[] = {"mnumektup", "mnuemail"};
+// The e-mail wizard takes the report once it can; until then its item stands disabled.
+const char* const waitingItems[] = {"mnuemail"};
 
 // Items enabled while the report holds text (and the window is enabled).
 const char* const textItems[] = {"mnubul", "mnukaydet1", "mnuyazdır", "mnutümünüseç", "mnuonizleme"};
@@ -298,6 +297,7 @@ void FrmRad::connectEvents()
         {"mnuyazıtipi", &FrmRad::mnuyazıtipi_Click},
         {"mnuresim", &FrmRad::mnuresim_Click},
         {"mnufilm", &FrmRad::mnufilm_Click},
+        {"mnumektup", &FrmRad::mnumektup_Click},
     };
     for (const auto& command : commands)
         connect(menuItem(QString::fromUtf8(command.item)), &QAction::triggered, this, command.handler);

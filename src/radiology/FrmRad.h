@@ -64,6 +64,7 @@ public:
 
     // --- Commands -------------------------------------------------------------------------
     void mnuaç_Click();
+    void mnumektup_Click();
     void mnukaydet1_Click();
     void mnugerial_Click();
     void mnukes_Click();

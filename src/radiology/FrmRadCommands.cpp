@@ -1,5 +1,5 @@
 // The radiology window's commands on the report: the sample documents, the Edit menu with
-// Find, the selection's font dialog, the pictures, the film and the dump.
+// Find, the selection's font dialog, the pictures, the film, the dump and the letter wizard.
 
 #include "radiology/FrmRad.h"
 
@@ -12,6 +12,7 @@
 #include "platform/ui/EditCommands.h"
 #include "platform/ui/MsgBox.h"
 #include "windowkit/MainWindowLink.h"
+#include "wizards/frmwizardLetter.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -180,4 +181,9 @@ void FrmRad::mnufilm_Click()
 void FrmRad::mnudöküm_Click()
 {
     dumpCommand(u"muayenedokumu"_s, solmarj);
+}
+
+void FrmRad::mnumektup_Click()
+{
+    openLetterWizard(this, menuItem(u"mnumektup"_s)->text(), *rtfText);
 }

@@ -22,7 +22,8 @@ void AddressWizard::prepareAddressControls()
     TxtAdres->hide();
     ButFont->setText(QStringLiteral("..."));
     ButFont->setAutoDefault(false);
-    TxtFont->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    if (TxtFont)
+        TxtFont->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     connect(ButFont, &QPushButton::clicked, this, [this] { ButFont_Click(); });
 }
 
@@ -34,7 +35,8 @@ void AddressWizard::setAddressFont(const printing::FontStyle& font, qint32 color
     QPalette palette = TxtAdres->palette();
     palette.setColor(QPalette::Text, printing::colorFromWin(color));
     TxtAdres->setPalette(palette);
-    TxtFont->setText(font.name);
+    if (TxtFont)
+        TxtFont->setText(font.name);
 }
 
 void AddressWizard::ButFont_Click()

@@ -21,7 +21,7 @@ public:
 
     void ButFont_Click();
 
-    QLabel* TxtFont = nullptr;
+    QLabel* TxtFont = nullptr; // the font's name, where the wizard shows it in a box of its own
     QPushButton* ButFont = nullptr;
     QLineEdit* TxtAdres = nullptr;
     ui::CommonDialog dlgCommonDialog;

@@ -63,7 +63,7 @@ TEST_F(EditorOpening, TheWritingItemOpensAnEmptyDocumentUnderItsCaption)
     EXPECT_EQ(shown.caption, itemCaption(main.menuItem(u"mnuyazı"_s)));
     EXPECT_FALSE(shown.caption.startsWith(u'&'));
     EXPECT_TRUE(shown.text.isEmpty());
-    EXPECT_FALSE(shown.letterEnabled) << "the letter wizard is not built yet";
+    EXPECT_TRUE(shown.letterEnabled);
     EXPECT_TRUE(shown.mailEnabled);
     EXPECT_FALSE(ui::Windows::isLoaded<FrmWrite>());
 }

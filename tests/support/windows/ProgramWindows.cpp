@@ -68,6 +68,7 @@
 #include "windowkit/tamirfrm.h"
 #include "wizards/frmwizardEnvelop.h"
 #include "wizards/frmwizardLabel.h"
+#include "wizards/frmwizardLetter.h"
 #include "wizards/frmwizardmail.h"
 
 #include <QDate>
@@ -150,6 +151,7 @@ const ProgramWindow everyWindow[] = {
     row<frmwizardglass>("frmwizardglass"),
     row<frmwizardEnvelop>("frmwizardEnvelop"),
     row<frmwizardLabel>("frmwizardLabel"),
+    row<frmwizardLetter>("frmwizardLetter"),
     row<frmwizardmail>("frmwizardmail"),
     row<FrmFind>("FrmFind"),
     row<frmsearch>("frmsearch"),
