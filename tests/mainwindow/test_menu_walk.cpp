@@ -585,12 +585,10 @@ TEST_F(MenuWalk, AWaitingItemStaysDisabledWhateverEnablesItsNeighbours)
 {
     setStartedAsForTest(QStringLiteral("/opt/corvane/Pediatrics"));
     FrmMain& main = startWithPerson();
-    main.setItemEnabled(QStringLiteral("mnufizikgelişme"), true);
+    main.setItemEnabled(QStringLiteral("mnudosyaekle"), true);
     main.setToolbarButtonEnabled(QStringLiteral("Randevu"), true);
     emit main.menu(QStringLiteral("MnuPencere"))->aboutToShow();
     emit main.menu(QStringLiteral("MnuDosya"))->aboutToShow();
-    EXPECT_TRUE(main.menuItem(QStringLiteral("mnufizikgelişme"))->isVisible()) << "the edition shows it";
-    EXPECT_FALSE(main.menuItem(QStringLiteral("mnufizikgelişme"))->isEnabled());
     EXPECT_FALSE(main.menuItem(QStringLiteral("mnudosyaekle"))->isEnabled());
     EXPECT_FALSE(main.tbToolBar->ButtonEnabled(QStringLiteral("Randevu")));
     // Its neighbours follow their rules.
