@@ -15,6 +15,7 @@
 #include "platform/controls/ImageList.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/MenuBarFrame.h"
+#include "platform/controls/ReadingOrder.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
 #include "platform/dao/DaoError.h"
@@ -184,6 +185,8 @@ frmpersantil::frmpersantil()
         recordkit::takeNumbersOnly(box);
         box->setMaxLength(8);
     }
+    // The panel draws at its size while hidden too.
+    Normal->SetSizeTwips(3660, 2190);
     growth::setUpReferencePanel(*Normal);
 
     msgrid1->setCols(columnCount);
@@ -199,6 +202,7 @@ frmpersantil::frmpersantil()
     buildMenus();
     buildToolbar();
     connectEvents();
+    controls::orderTabByReading(this);
 }
 
 frmpersantil::~frmpersantil() = default;

@@ -5,6 +5,7 @@
 #include "PaediatricsFixture.h"
 #include "core/DatabaseHandles.h"
 #include "exam/FrmExam.h"
+#include "growth/ReferencePanel.h"
 #include "paediatrics/PaediatricsOpening.h"
 #include "paediatrics/frmpersantil.h"
 #include "platform/clock/Clock.h"
@@ -12,6 +13,7 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/dao/Recordset.h"
+#include "platform/print/PictureBox.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
@@ -256,6 +258,36 @@ TEST(GrowthRecordWindow, ADateAfterTodayOrBeforeTheBirthIsRefused)
             ui::testing::answerMessageBox(ui::vbOK);
         EXPECT_EQ(window.hatalitarih(), row.refused) << row.day.toString().toStdString();
     }
+    ui::unload(&window);
+}
+
+QImage referenceDrawing(growth::Sex sex, int months)
+{
+    printing::PictureBox box;
+    box.SetSizeTwips(3660, 2190);
+    growth::setUpReferencePanel(box);
+    growth::drawReferencePanelFor(box, sex, months);
+    return box.image();
+}
+
+// The reference values follow the age at the visit: the tables to 24 months up to that age,
+// the tables to 18 years from 25 months; a child whose sex is not chosen gets the girls'.
+TEST(GrowthRecordWindow, TheReferencePanelFollowsTheAgeAtTheVisit)
+{
+    frmpersantil& window = openFor(u"10.03.2019"_s);
+    struct Case {
+        QDate day;
+        int months;
+    };
+    const Case cases[] = {{QDate(2021, 3, 10), 24}, {QDate(2021, 4, 9), 24}, {QDate(2021, 4, 10), 25},
+                          {QDate(2019, 9, 10), 6}};
+    for (const Case& row : cases) {
+        window.txttarih->setDate(row.day);
+        window.setAgeLabel();
+        EXPECT_EQ(window.Normal->image(), referenceDrawing(growth::Sex::Girl, row.months))
+            << row.day.toString().toStdString();
+    }
+    EXPECT_NE(referenceDrawing(growth::Sex::Girl, 6), referenceDrawing(growth::Sex::Girl, 7)) << "a drawing of each age";
     ui::unload(&window);
 }
 
