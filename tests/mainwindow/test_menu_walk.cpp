@@ -376,6 +376,7 @@ const std::map<QString, Check>& wiredItems()
         {QStringLiteral("mnugebetakip"), opensModal("FrmGravid")},
         {QStringLiteral("mnubekdoğum"), opensModal("frmsearchgrav")},
         {u"mnumotmengelişme"_s, opensModal("frmmotor")},
+        {u"mnufizikgelişme"_s, opensModal("frmpersantil")},
         {u"mnuasi"_s,
          [](FrmMain&, const std::function<void()>& trigger) {
              // Without a standard schedule stored the schedule editor comes first.
