@@ -78,7 +78,7 @@ const ExamModuleWindow moduleWindows[] = {
     }},
     {"mnufilm", "Frmmov", [](FrmExam& exam) { showFilmPlayer(exam, exam.txtmov->text()); }}, // `filmyolu` on OK
     {"mnuasi", "frmvaccin", [](FrmExam& exam) { openVaccination(&exam); }},
-    {"mnufizikgelişme", "frmpersantil", nullptr},
+    {"mnufizikgelişme", "frmpersantil", [](FrmExam& exam) { openGrowthRecord(&exam); }},
     {"mnumotmengelişme", "frmmotor", [](FrmExam& exam) { openMilestones(&exam); }},
     {"mnugebetakip", "FrmGravid",               // the person's pregnancies, opened on the newest
      [](FrmExam& exam) { openPregnancyWindow(&exam, mainwindowparts::cardName()); }},

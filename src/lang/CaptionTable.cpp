@@ -52,7 +52,7 @@ std::vector<CaptionEntry> buildTable()
         "Mobil", "Fax", "Kurum", "Sicil", "dosyano", "Hitap", "kaynak", "hedef", "Soyisim", "Ay", "Zarf",
         "Doktor", "en", "boy", "Yatay", "Etiket", "Kime", "Konu", "eklidosya", "sikayet", "Hikaye",
         "ozgecmis", "soygecmis", "nabiz", "Tansiyon", "Sistol", "Diastol", "ates", "Kilo", "fizikmuayene",
-        "Tetkik", "teshis", "Tedavi", "oneri", "Kontrol", "Tarih", "ucret", "Test", "Bilgi", "Birim",
+        "Tetkik", "teshis", "Tedavi", "oneri", "bascevresi", "goguscevresi", "karincevresi", "Kontrol", "Tarih", "ucret", "Test", "Bilgi", "Birim",
         "Ameliyat", "Asistan", "Hastane", "ameliyatnotu", "Komplikasyon", "oralkavite", "nazalkavite",
         "Otoskopi", "Boyun", "medenidurum", "Dismenore", "Korunma", "P", "G", "Y", "A", "C", "Keratometri",
         "Uzak", "Daimi", "Yakın", "renkcins", "Firma", "Lens", "Dioptr", "Renk", "Maliyet", "Fiyat", "Stok",

@@ -11,4 +11,5 @@ void FrmMain::connectPaediatricsCommands()
 {
     connect(menuItem(u"mnuasi"_s), &QAction::triggered, this, [this] { openVaccination(this); });
     connect(menuItem(u"mnumotmengelişme"_s), &QAction::triggered, this, [this] { openMilestones(this); });
+    connect(menuItem(u"mnufizikgelişme"_s), &QAction::triggered, this, [this] { openGrowthRecord(this); });
 }

@@ -7,7 +7,6 @@ namespace {
 
 // clang-format off
 const LaterCommand commands[] = {
-    {"mnufizikgelişme", false, "frmpersantil", 18},
     {"Mnumuayene9", false, "frmpathology", 22},
     {"mnuameliyat", false, "frmoperation", 23},
     {"mnulens", false, "frmlens", 24},

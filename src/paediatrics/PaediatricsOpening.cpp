@@ -2,6 +2,7 @@
 
 #include "lang/dilmetni.h"
 #include "paediatrics/frmmotor.h"
+#include "paediatrics/frmpersantil.h"
 #include "paediatrics/frmvaccin.h"
 #include "platform/ui/Windows.h"
 
@@ -20,4 +21,13 @@ void openVaccination(QWidget* owner)
     ui::showModal(&window, owner);
     if (ui::Windows::isLoaded<frmvaccin>())
         ui::unload(&ui::Windows::get<frmvaccin>());
+}
+
+void openGrowthRecord(QWidget* owner)
+{
+    frmpersantil& window = ui::Windows::get<frmpersantil>();
+    window.setWindowTitle(dilmetni(QStringLiteral("fizikgelisme")));
+    ui::showModal(&window, owner);
+    if (ui::Windows::isLoaded<frmpersantil>())
+        ui::unload(&ui::Windows::get<frmpersantil>());
 }

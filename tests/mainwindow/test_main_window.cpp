@@ -517,11 +517,9 @@ TEST_F(MainWindow, GrowthRecordsNeedAFullBirthDateWhenTheWindowMenuOpens)
     main.TxtDTarihi->setText(QStringLiteral("1990"));
     emit main.menu(QStringLiteral("MnuPencere"))->aboutToShow();
     EXPECT_FALSE(growth->isEnabled());
-    // A full date offers the growth records once their window exists; until then the item
-    // waits disabled (the architecture's list of waiting items).
     main.TxtDTarihi->setText(QStringLiteral("14.03.1990"));
     emit main.menu(QStringLiteral("MnuPencere"))->aboutToShow();
-    EXPECT_FALSE(growth->isEnabled());
+    EXPECT_TRUE(growth->isEnabled());
 }
 
 // The user selects part of the name and opens the Edit menu: Cut and Copy are offered, Paste

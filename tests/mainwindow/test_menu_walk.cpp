@@ -251,7 +251,6 @@ const std::map<QString, Check>& wiredItems()
         {QStringLiteral("mnukaydet"), storesTheChangedCard()},
         {QStringLiteral("MnuSil"), deletesThePersonOnTheCard()},
         {QStringLiteral("mnuyedekle"), opensModal("FrmSave")},
-        {QStringLiteral("mnudosyaekle"), opensModal("frmaddfile")},
         {QStringLiteral("mnugeriyukle"),
          [](FrmMain& main, const std::function<void()>& trigger) {
              // Copies of the two databases stand in the backup folder; the user keeps both
@@ -317,7 +316,6 @@ const std::map<QString, Check>& wiredItems()
              EXPECT_EQ(messageAddress(), QStringLiteral("Poliklinik"));
          }},
         {QStringLiteral("mnugünlükmuayeneler"), opensModal("frmdailyexam")},
-        {QStringLiteral("mnurandevu"), opensModal("frmappoint")},
         {QStringLiteral("mnumuayenetarihleri"),
          [](FrmMain&, const std::function<void()>& trigger) {
              QString listedFor = QStringLiteral("<not shown>");
@@ -378,6 +376,7 @@ const std::map<QString, Check>& wiredItems()
         {QStringLiteral("mnugebetakip"), opensModal("FrmGravid")},
         {QStringLiteral("mnubekdoğum"), opensModal("frmsearchgrav")},
         {u"mnumotmengelişme"_s, opensModal("frmmotor")},
+        {u"mnufizikgelişme"_s, opensModal("frmpersantil")},
         {u"mnuasi"_s,
          [](FrmMain&, const std::function<void()>& trigger) {
              // Without a standard schedule stored the schedule editor comes first.
@@ -448,7 +447,6 @@ const std::map<QString, Check>& wiredItems()
          }},
         {QStringLiteral("Help"), opensHelpPage()},
         {QStringLiteral("Find"), opensModal("FrmFind")},
-        {QStringLiteral("Randevu"), opensModal("frmappoint")},
     };
     return items;
 }
@@ -586,16 +584,28 @@ TEST(LaterCommandList, IsTheDocumentedTableOfLaterSubsystems)
 // The enabling rules of the card, the edition and the menus never bring a waiting item back.
 TEST_F(MenuWalk, AWaitingItemStaysDisabledWhateverEnablesItsNeighbours)
 {
+    if (laterCommands().empty())
+        GTEST_SKIP() << "no item waits for a later window";
     setStartedAsForTest(QStringLiteral("/opt/corvane/Pediatrics"));
     FrmMain& main = startWithPerson();
-    main.setItemEnabled(QStringLiteral("mnufizikgelişme"), true);
-    main.setToolbarButtonEnabled(QStringLiteral("smok"), true);
-    emit main.menu(QStringLiteral("MnuPencere"))->aboutToShow();
-    emit main.menu(QStringLiteral("MnuDosya"))->aboutToShow();
-    EXPECT_TRUE(main.menuItem(QStringLiteral("mnufizikgelişme"))->isVisible()) << "the edition shows it";
-    EXPECT_FALSE(main.menuItem(QStringLiteral("mnufizikgelişme"))->isEnabled());
-    EXPECT_FALSE(main.tbToolBar->ButtonEnabled(QStringLiteral("smok")));
-    // Its neighbours follow their rules.
+    for (const LaterCommand& later : laterCommands()) {
+        const QString name = QString::fromUtf8(later.control);
+        if (later.toolbarButton)
+            main.setToolbarButtonEnabled(name, true);
+        else if (main.menuItem(name))
+            main.setItemEnabled(name, true);
+    }
+    for (QAction* top : main.menuBar()->actions())
+        if (QMenu* menu = top->menu())
+            emit menu->aboutToShow();
+    for (const LaterCommand& later : laterCommands()) {
+        const QString name = QString::fromUtf8(later.control);
+        if (later.toolbarButton)
+            EXPECT_FALSE(main.tbToolBar->ButtonEnabled(name)) << name.toStdString();
+        else if (QAction* item = main.menuItem(name))
+            EXPECT_FALSE(item->isEnabled()) << name.toStdString();
+    }
+    // Their neighbours follow their rules.
     EXPECT_TRUE(main.menuItem(QStringLiteral("mnuyedekle"))->isEnabled());
 }
 

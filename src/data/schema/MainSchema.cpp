@@ -155,11 +155,11 @@ constexpr FieldLayout persantilFields[] = {
     date(u"Date"),
     longInteger(u"Count"),
     integer(u"Speciality"),
-    text(u"Weight", 8),
-    text(u"Height", 8),
-    text(u"Head", 8),
-    text(u"Chest", 8),
-    text(u"Abdomen", 8),
+    numberText(u"Weight", 8),
+    numberText(u"Height", 8),
+    numberText(u"Head", 8),
+    numberText(u"Chest", 8),
+    numberText(u"Abdomen", 8),
 };
 constexpr IndexLayout persantilIndexes[] = {primaryKey(u"Count")};
 

@@ -34,6 +34,7 @@
 #include "options/FrmOption.h"
 #include "paediatrics/VaccinationSchedule.h"
 #include "paediatrics/frmmotor.h"
+#include "paediatrics/frmpersantil.h"
 #include "paediatrics/frmvaccin.h"
 #include "paediatrics/frmvacstan.h"
 #include "patients/frmphone.h"
@@ -139,6 +140,7 @@ const ProgramWindow everyWindow[] = {
     row<frmmotor>("frmmotor"),
     row<frmvacstan>("frmvacstan"),
     {"frmvaccin", openVaccination},
+    row<frmpersantil>("frmpersantil"),
     row<frmtest>("frmtest"),
     row<frmtestedit>("frmtestedit"),
     row<frmtestfilter>("frmtestfilter"),

@@ -1,0 +1,744 @@
+#include "paediatrics/frmpersantil.h"
+
+#include "core/DatabaseHandles.h"
+#include "core/IgnoringFailure.h"
+#include "core/ProgramErrors.h"
+#include "core/ProgramVariables.h"
+#include "data/PersonRecords.h"
+#include "data/RecordNumbers.h"
+#include "growth/ReferencePanel.h"
+#include "lang/dilmetni.h"
+#include "platform/clock/Clock.h"
+#include "platform/controls/ColorValue.h"
+#include "platform/controls/ControlPlacement.h"
+#include "platform/controls/Grid.h"
+#include "platform/controls/ImageList.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/MenuBarFrame.h"
+#include "platform/controls/ReadingOrder.h"
+#include "platform/controls/Toolbar.h"
+#include "platform/controls/Twips.h"
+#include "platform/dao/DaoError.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/Transaction.h"
+#include "platform/print/PictureBox.h"
+#include "platform/print/Surface.h"
+#include "platform/print/TextMeasure.h"
+#include "platform/richtext/RichTextBox.h"
+#include "platform/runtime/DateText.h"
+#include "platform/runtime/RegionalSettings.h"
+#include "platform/ui/EditCommands.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Windows.h"
+#include "print/PrinterDialog.h"
+#include "print/ReportCommands.h"
+#include "print/ReportPage.h"
+#include "recordkit/ExamWindowParts.h"
+#include "recordkit/MainWindowParts.h"
+#include "recordkit/RecordBinding.h"
+#include "recordkit/RecordDateRule.h"
+#include "recordkit/VisitList.h"
+#include "recordkit/WindowReportFont.h"
+#include "services/aylar.h"
+#include "services/yashesapla.h"
+#include "windowkit/MainPictures.h"
+#include "windowkit/MainWindowLink.h"
+#include "windowkit/ProgramHelp.h"
+#include "windowkit/formdili.h"
+#include "windowkit/formuortala.h"
+#include "windowkit/frmabout.h"
+#include "windowkit/metnisec.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int windowWidth = 9720;
+constexpr int bodyHeight = 6300;
+constexpr int settingsRecord = 12;
+const QString formName = u"frmpersantil"_s;
+const QString growthTable = u"Persantil"_s;
+
+using E = controls::MenuEntry;
+
+// clang-format off
+const controls::MenuEntry menuEntries[] = {
+    {E::Menu, "mnudosya", nullptr},
+    {E::Item, "mnuyeni", "mnudosya"},
+    {E::Item, "mnukaydet", "mnudosya"},
+    {E::Item, "mnusil", "mnudosya"},
+    {E::Separator, "mnucizgi1", "mnudosya"},
+    {E::Item, "mnuyazıtipi", "mnudosya"},
+    {E::Item, "mnuyazıcıayarları", "mnudosya"},
+    {E::Item, "mnuşablon", "mnudosya"},
+    {E::Item, "mnuonizleme", "mnudosya"},
+    {E::Item, "mnuyazdır", "mnudosya"},
+    {E::Separator, "mnucizgi2", "mnudosya"},
+    {E::Item, "mnuçık", "mnudosya"},
+    {E::Menu, "mnudüzen", nullptr},
+    {E::Item, "mnugerial", "mnudüzen"},
+    {E::Separator, "mnucizgi3", "mnudüzen"},
+    {E::Item, "mnukes", "mnudüzen"},
+    {E::Item, "mnukopyala", "mnudüzen"},
+    {E::Item, "mnuyapıştır", "mnudüzen"},
+    {E::Menu, "mnupencere", nullptr},
+    {E::Item, "mnugrafik", "mnupencere"},
+    {E::Menu, "mnuyardım", nullptr},
+    {E::Item, "mnuyardım1", "mnuyardım", "F1"},
+    {E::Item, "mnuhakkında", "mnuyardım"},
+};
+
+const struct {
+    const char* key;
+    const char* picture;
+} toolbarButtons[] = {{"Exit", "exit"}, {"New", "new"}, {"Save", "save"}, {"Delete", "delete"}, {"", nullptr},
+                      {"grafik", "grafik"}, {"", nullptr}, {"Help", "help"}};
+
+const char* const headerKeys[] = {"Tarih", "yas", "Kilo", "boy", "bascevresi", "goguscevresi", "karincevresi"};
+constexpr int columnWidths[] = {1200, 1200, 1000, 1000, 1000, 1200, 1200};
+constexpr int columnCount = 7;
+// clang-format on
+
+QString fieldText(const dao::Recordset& row, const QString& field)
+{
+    const dao::Value value = row.Fields(field);
+    return value.isNull() ? QString() : value.toString();
+}
+
+} // namespace
+
+frmpersantil::frmpersantil()
+{
+    setObjectName(formName);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    menuBar_ = new QMenuBar(this);
+    body_ = new QWidget(this);
+    body_->setObjectName(u"body"_s);
+    body_->setFixedSize(controls::twipsToPixels(QSize(windowWidth, bodyHeight)));
+    controls::placeBelowMenuBar(*this, *menuBar_, *body_);
+
+    // clang-format off
+    controls::placeControls(body_, {
+        {Picture1, "Picture1", 0, 0, windowWidth, 435},
+        {lblisim, "lblisim", 120, 45, 3435, 240, "Picture1"},
+        {lbldtcins, "lbldtcins", 3720, 120, 0, 0, "Picture1"},
+        {Frame1, "Frame1", 3600, 3720, 3975, 1695},
+        {txtnumara, "txtnumara", 0, 0, 600, 285, "Frame1"},
+        {Lstkn, "Lstkn", 0, 300, 600, 600, "Frame1"},
+        {Lstönlist, "Lstönlist", 600, 300, 600, 600, "Frame1"},
+        {lblsablonno, "lblsablonno", 1200, 0, 600, 285, "Frame1"},
+        {visitDates_, "visitDates", 1800, 300, 600, 600, "Frame1"},
+        {tbToolBar, "tbToolBar", 0, 480, 4000, 330},
+        {LTarih, "LTarih", 120, 930, 1860, 240},
+        {txttarih, "txttarih", 2040, 900, 1290, 285},
+        {Lblyaş, "Lblyaş", 3480, 945, 0, 0},
+        {LKilo, "LKilo", 120, 1290, 1860, 240},
+        {txtkilo, "txtkilo", 2040, 1260, 1000, 285},
+        {Lboy, "Lboy", 120, 1620, 1860, 240},
+        {txtboy, "txtboy", 2040, 1590, 1000, 285},
+        {Lbascevresi, "Lbascevresi", 120, 1950, 1860, 240},
+        {txtbaşçevresi, "txtbaşçevresi", 2040, 1920, 1000, 285},
+        {Lgoguscevresi, "Lgoguscevresi", 120, 2280, 1860, 240},
+        {txtgöğüsçevresi, "txtgöğüsçevresi", 2040, 2250, 1000, 285},
+        {Lkarincevresi, "Lkarincevresi", 120, 2610, 1860, 240},
+        {txtkarınçevresi, "txtkarınçevresi", 2040, 2580, 1000, 285},
+        {Lfizikmuayene, "Lfizikmuayene", 3240, 1290, 2580, 240},
+        {txtfizikmuayene, "txtfizikmuayene", 3240, 1530, 2580, 600},
+        {Loneri, "Loneri", 3240, 2250, 2580, 240},
+        {txtöneri, "txtöneri", 3240, 2490, 2580, 600},
+        {Normal, "Normal", 5940, 900, 3660, 2190},
+        {msgrid1, "msgrid1", 120, 3240, 9480, 2940},
+    });
+    // clang-format on
+    Yazı = new richtext::RichTextBox(Frame1);
+    Yazı->setObjectName(u"Yazı"_s);
+    Frame1->hide();
+    lblsablonno->setText(u"0"_s);
+    Picture1->setAutoFillBackground(true);
+
+    QFont bold(u"MS Sans Serif"_s);
+    bold.setPointSizeF(9.75);
+    bold.setBold(true);
+    lblisim->setFont(bold);
+    lblisim->setForegroundRole(QPalette::Highlight);
+    lbldtcins->setAutoSize(true);
+    Lblyaş->setAutoSize(true);
+    QPalette red = Lblyaş->palette();
+    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    Lblyaş->setPalette(red);
+    txttarih->setDisplayFormat(basic::regionalSettings().shortDatePattern);
+    txttarih->setCalendarPopup(true);
+    // The measurements take numbers only, no longer than their fields hold.
+    for (QLineEdit* box : {txtkilo, txtboy, txtbaşçevresi, txtgöğüsçevresi, txtkarınçevresi}) {
+        recordkit::takeNumbersOnly(box);
+        box->setMaxLength(8);
+    }
+    // The panel draws at its size while hidden too.
+    Normal->SetSizeTwips(3660, 2190);
+    growth::setUpReferencePanel(*Normal);
+
+    msgrid1->setCols(columnCount);
+    msgrid1->setRows(1);
+    msgrid1->setFixedRows(1);
+    msgrid1->setFixedCols(0);
+
+    visits_ = std::make_unique<recordkit::VisitList>(
+        recordkit::RecordKind{growthTable, &rsPersantil, u"Per\\"_s, true, false, true, false},
+        recordkit::VisitListControls{visitDates_, Lstönlist, Lstkn});
+    reportColor_ = controls::SystemColor::WindowText;
+
+    buildMenus();
+    buildToolbar();
+    connectEvents();
+    controls::orderTabByReading(this);
+}
+
+frmpersantil::~frmpersantil() = default;
+
+void frmpersantil::buildMenus()
+{
+    menus_ = controls::buildMenus(menuBar_, menuEntries);
+    connect(menuItem(u"mnuyeni"_s), &QAction::triggered, this, &frmpersantil::Yeni);
+    connect(menuItem(u"mnukaydet"_s), &QAction::triggered, this, &frmpersantil::Kaydet);
+    connect(menuItem(u"mnusil"_s), &QAction::triggered, this, &frmpersantil::Sil);
+    connect(menuItem(u"mnuyazıtipi"_s), &QAction::triggered, this,
+            [this] { chooseWindowReportFont(*this, dlgCommonDialog, reportColor_); });
+    connect(menuItem(u"mnuyazıcıayarları"_s), &QAction::triggered, this,
+            [this] { ignoringFailure([this] { choosePrinter(dlgCommonDialog); }); });
+    connect(menuItem(u"mnuşablon"_s), &QAction::triggered, this, [this] { reportTemplateCommand(*this); });
+    connect(menuItem(u"mnuonizleme"_s), &QAction::triggered, this, [this] { reportPreviewCommand(*this); });
+    connect(menuItem(u"mnuyazdır"_s), &QAction::triggered, this, [this] { reportPrintCommand(*this); });
+    connect(menuItem(u"mnuçık"_s), &QAction::triggered, this, [this] { ui::unload(this); });
+    connect(menuItem(u"mnuyardım1"_s), &QAction::triggered, this,
+            [] { showProgramHelp(u"Corhelp.hlp"_s, dilmetni(u"Fizikgelişme"_s)); });
+    connect(menuItem(u"mnuhakkında"_s), &QAction::triggered, this,
+            [this] { ui::showModal(&ui::Windows::get<frmabout>(), this); });
+    connect(menus_.menu(u"mnudüzen"_s), &QMenu::aboutToShow, this, [this] {
+        QWidget* focused = focusWidget();
+        menuItem(u"mnukes"_s)->setEnabled(ui::edit::canCut(focused));
+        menuItem(u"mnukopyala"_s)->setEnabled(ui::edit::canCopy(focused));
+        menuItem(u"mnuyapıştır"_s)->setEnabled(ui::edit::clipboardHoldsText());
+    });
+    connect(menuItem(u"mnugerial"_s), &QAction::triggered, this, [] { ui::edit::undo(); });
+    connect(menuItem(u"mnukes"_s), &QAction::triggered, this, [] { ui::edit::cut(); });
+    connect(menuItem(u"mnukopyala"_s), &QAction::triggered, this, [] { ui::edit::copy(); });
+    connect(menuItem(u"mnuyapıştır"_s), &QAction::triggered, this, [] { ui::edit::paste(); });
+    // The growth chart window is not part of the program yet: its command stays off.
+    menuItem(u"mnugrafik"_s)->setEnabled(false);
+}
+
+void frmpersantil::buildToolbar()
+{
+    imlToolbarIcons = new controls::ImageList(this);
+    imlToolbarIcons->setObjectName(u"imlToolbarIcons"_s);
+    for (const auto& button : toolbarButtons)
+        if (button.picture)
+            imlToolbarIcons->Add(QString::fromLatin1(button.picture),
+                                 mainPicture(QString::fromLatin1(button.picture), 22));
+    tbToolBar->setImageList(imlToolbarIcons);
+    for (const auto& button : toolbarButtons) {
+        if (!button.picture)
+            tbToolBar->AddButton(QString(), controls::ButtonStyle::Separator);
+        else
+            tbToolBar->AddButton(QString::fromLatin1(button.key), controls::ButtonStyle::Default,
+                                 QString::fromLatin1(button.picture));
+    }
+    tbToolBar->setButtonEnabled(u"grafik"_s, false);
+    connect(tbToolBar, &controls::Toolbar::ButtonClick, this, &frmpersantil::tbToolBar_ButtonClick);
+}
+
+void frmpersantil::connectEvents()
+{
+    connect(lblisim, &controls::Label::changed, this, [this] {
+        alanlaribosalt();
+        QPalette strip = Picture1->palette();
+        strip.setColor(QPalette::Window, mainwindowparts::cardColour());
+        Picture1->setPalette(strip);
+        GelişimTarihleri();
+        formizisakla();
+    });
+    connect(Lblyaş, &controls::Label::changed, this, &frmpersantil::drawReferenceValues);
+    for (QLineEdit* box : {txtkilo, txtboy, txtbaşçevresi, txtgöğüsçevresi, txtkarınçevresi})
+        connect(box, &QLineEdit::textChanged, this, &frmpersantil::tuskontrol);
+    for (QLineEdit* box : {txtboy, txtbaşçevresi, txtgöğüsçevresi, txtkarınçevresi})
+        box->installEventFilter(this);
+    for (QPlainTextEdit* box : {txtfizikmuayene, txtöneri})
+        connect(box, &QPlainTextEdit::textChanged, this, &frmpersantil::tuskontrol);
+    connect(txttarih, &QDateEdit::dateChanged, this, &frmpersantil::tuskontrol);
+    txttarih->installEventFilter(this);
+    connect(msgrid1, &controls::Grid::SelChange, this, [this] {
+        const int row = msgrid1->Row();
+        if (msgrid1->Rows() <= 1 || row < 1 || row >= msgrid1->Rows())
+            return;
+        if (chooseVisit(msgrid1->RowData(row)))
+            setAgeLabel();
+    });
+}
+
+bool frmpersantil::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txttarih) {
+        if (event->type() == QEvent::FocusIn)
+            eskitarih = basic::shortDateText(txttarih->date());
+        else if (event->type() == QEvent::FocusOut)
+            dateLeft();
+    } else if (event->type() == QEvent::KeyPress) {
+        // The decimal point of a length is typed as the comma.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->text() == u"."_s) {
+            if (auto* box = qobject_cast<QLineEdit*>(watched)) {
+                box->insert(u","_s);
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// --- Load and unload ---------------------------------------------------------------------------
+
+void frmpersantil::onLoad()
+{
+    formdili(*this);
+    gridkontrol();
+    lblisim->setText(mainwindowparts::cardName());
+    lbldtcins->setText(dilmetni(u"dogumtarihi"_s) + u" : "_s + mainwindowparts::cardBirth() + QString(9, u' ') +
+                       dilmetni(u"Cinsiyet"_s) + u" : "_s + mainwindowparts::cardSexText());
+    ignoringFailure([this] { readWindowReportSettings(settingsRecord, formName, *this, lblsablonno, reportColor_); });
+    setCommand("mnukaydet", "Save", false);
+    ignoringFailure([this] { formuortala(*this); });
+}
+
+void frmpersantil::onUnload()
+{
+    ignoringFailure([this] { writeWindowReportSettings(settingsRecord, formName, *this, lblsablonno, reportColor_); });
+}
+
+// --- The visit list and the grid -----------------------------------------------------------------
+
+void frmpersantil::gridkontrol()
+{
+    for (int column = 0; column < columnCount; ++column) {
+        msgrid1->setTextMatrix(0, column, dilmetni(QString::fromLatin1(headerKeys[column])));
+        msgrid1->gridModel()->changeCell(0, column, [](controls::GridCell& cell) {
+            cell.foreColor = controls::SystemColor::Highlight;
+        });
+        msgrid1->setColWidth(column, columnWidths[column]);
+        msgrid1->setFixedAlignment(column, controls::GridAlignment::CenterCenter);
+        msgrid1->setColAlignment(column, controls::GridAlignment::CenterCenter);
+    }
+}
+
+void frmpersantil::GelişimTarihleri()
+{
+    ignoringFailure([this] { visits_->rebuild(lblisim->text()); });
+    const bool any = !visits_->isEmpty();
+    menuItem(u"mnuonizleme"_s)->setEnabled(any);
+    menuItem(u"mnuyazdır"_s)->setEnabled(any);
+    Gridleriyaz();
+}
+
+QString frmpersantil::ageAt(QDate day) const
+{
+    dogumbilgisi = mainwindowparts::cardBirth();
+    hesaptarihi = basic::shortDateText(day);
+    QString age;
+    ignoringFailure([&age] { age = yashesapla(); });
+    return age;
+}
+
+void frmpersantil::Gridleriyaz()
+{
+    const QSignalBlocker quiet(msgrid1);
+    msgrid1->setRows(1);
+    for (const recordkit::VisitList::Entry& entry : visits_->entries()) {
+        rsPersantil.Seek(u"="_s, dao::Value(entry.count));
+        if (rsPersantil.NoMatch())
+            continue;
+        const QDate day = rsPersantil.Fields(u"Date"_s).toDate();
+        const QString cells[columnCount] = {basic::shortDateText(day),
+                                            ageAt(day),
+                                            fieldText(rsPersantil, u"Weight"_s),
+                                            fieldText(rsPersantil, u"Height"_s),
+                                            fieldText(rsPersantil, u"Head"_s).trimmed(),
+                                            fieldText(rsPersantil, u"Chest"_s).trimmed(),
+                                            fieldText(rsPersantil, u"Abdomen"_s).trimmed()};
+        const int row = msgrid1->Rows();
+        msgrid1->setRows(row + 1);
+        for (int column = 0; column < columnCount; ++column)
+            msgrid1->setTextMatrix(row, column, cells[column]);
+        msgrid1->setRowData(row, static_cast<std::int32_t>(entry.count));
+    }
+}
+
+// --- The entry fields ------------------------------------------------------------------------------
+
+void frmpersantil::setCommand(const char* item, const char* button, bool enabled)
+{
+    if (QAction* action = menuItem(QString::fromUtf8(item)))
+        action->setEnabled(enabled);
+    tbToolBar->setButtonEnabled(QString::fromLatin1(button), enabled);
+}
+
+bool frmpersantil::commandEnabled(const char* item) const
+{
+    return tbToolBar->ButtonEnabled(QString::fromLatin1(item));
+}
+
+void frmpersantil::setAgeLabel()
+{
+    Lblyaş->setText(ageAt(txttarih->date()));
+}
+
+void frmpersantil::drawReferenceValues()
+{
+    dogumbilgisi = mainwindowparts::cardBirth();
+    hesaptarihi = basic::shortDateText(txttarih->date());
+    int months = -1;
+    ignoringFailure([&months] { months = aylar(); });
+    const growth::Sex sex = mainwindowparts::cardSexIndex() == 1 ? growth::Sex::Boy : growth::Sex::Girl;
+    // An age that is no age (no birth date, a visit before the birth) draws no bracket.
+    growth::drawReferencePanelFor(*Normal, sex, months);
+}
+
+void frmpersantil::alanlaribosalt()
+{
+    {
+        const QSignalBlocker quiet(txtnumara);
+        txtnumara->clear();
+    }
+    for (QLineEdit* box : {txtkilo, txtboy, txtbaşçevresi, txtgöğüsçevresi, txtkarınçevresi})
+        box->clear();
+    txtfizikmuayene->clear();
+    txtöneri->clear();
+    setCommand("mnuyeni", "New", false);
+    setCommand("mnusil", "Delete", false);
+    txttarih->setDate(basic::Date());
+    setAgeLabel();
+    if (isVisible())
+        txttarih->setFocus();
+    formizisakla();
+}
+
+void frmpersantil::formizisakla()
+{
+    formizi = YeniAlanlar();
+    setCommand("mnukaydet", "Save", false);
+}
+
+QString frmpersantil::YeniAlanlar() const
+{
+    QString texts;
+    for (const QLineEdit* box : {txtnumara, txtkilo, txtboy, txtbaşçevresi, txtgöğüsçevresi, txtkarınçevresi})
+        texts += box->text() + u'\x1f';
+    return texts + txtfizikmuayene->toPlainText() + u'\x1f' + txtöneri->toPlainText() + u'\x1f' +
+           basic::shortDateText(txttarih->date());
+}
+
+void frmpersantil::tuskontrol()
+{
+    bool measured = !txtfizikmuayene->toPlainText().isEmpty() || !txtöneri->toPlainText().isEmpty();
+    for (const QLineEdit* box : {txtkilo, txtboy, txtbaşçevresi, txtgöğüsçevresi, txtkarınçevresi})
+        measured = measured || !box->text().isEmpty();
+    setCommand("mnukaydet", "Save", measured && YeniAlanlar() != formizi);
+    setCommand("mnuyeni", "New", measured || !txtnumara->text().isEmpty() || txttarih->date() != basic::Date());
+}
+
+bool frmpersantil::kayitkontrol()
+{
+    if (!commandEnabled("Save"))
+        return true;
+    const QString key = txtnumara->text().isEmpty() ? u"msgkayityapilsinmi"_s : u"msgdegisiklikyapilsinmi"_s;
+    if (ui::MsgBox(dilmetni(key), ui::vbYesNo | ui::vbQuestion, mainWindowCaption()) != ui::vbNo)
+        return Kaydet();
+    return true;
+}
+
+void frmpersantil::Yeni()
+{
+    kayitkontrol();
+    alanlaribosalt();
+    setCommand("mnuyeni", "New", false);
+    if (isVisible())
+        txttarih->setFocus();
+    menuItem(u"mnuonizleme"_s)->setEnabled(false);
+    menuItem(u"mnuyazdır"_s)->setEnabled(false);
+    Gridleriyaz();
+    formizisakla();
+}
+
+bool frmpersantil::chooseVisit(qint64 count)
+{
+    if (count == 0)
+        return false;
+    rsPersantil.Seek(u"="_s, dao::Value(count));
+    if (rsPersantil.NoMatch()) {
+        reportVanished();
+        return false;
+    }
+    {
+        const QSignalBlocker quiet(txtnumara);
+        txtnumara->setText(QString::number(count));
+    }
+    txtkilo->setText(fieldText(rsPersantil, u"Weight"_s));
+    txtboy->setText(fieldText(rsPersantil, u"Height"_s));
+    txtbaşçevresi->setText(fieldText(rsPersantil, u"Head"_s));
+    txtgöğüsçevresi->setText(fieldText(rsPersantil, u"Chest"_s));
+    txtkarınçevresi->setText(fieldText(rsPersantil, u"Abdomen"_s));
+    txtfizikmuayene->setPlainText(fieldText(rsPersantil, u"Physical Exam"_s));
+    txtöneri->setPlainText(fieldText(rsPersantil, u"Advice"_s));
+    txttarih->setDate(rsPersantil.Fields(u"Date"_s).toDate());
+    formizisakla();
+    setCommand("mnusil", "Delete", true);
+    setCommand("mnuyeni", "New", true);
+    return true;
+}
+
+void frmpersantil::dateLeft()
+{
+    if (!hatalitarih()) {
+        for (const recordkit::VisitList::Entry& entry : visits_->entries()) {
+            if (entry.date == txttarih->date()) {
+                if (QString::number(entry.count) != txtnumara->text())
+                    chooseVisit(entry.count);
+                break;
+            }
+        }
+    }
+    setAgeLabel();
+}
+
+QString frmpersantil::sisim() const
+{
+    QString name = lblisim->text();
+    while (name.endsWith(u'*'))
+        name.chop(1);
+    return name;
+}
+
+// --- Save and delete ---------------------------------------------------------------------------------
+
+void frmpersantil::writeVisit(dao::Recordset& row) const
+{
+    row.SetField(u"Weight"_s, dao::Value(txtkilo->text().trimmed()));
+    row.SetField(u"Height"_s, dao::Value(txtboy->text().trimmed()));
+    row.SetField(u"Head"_s, dao::Value(txtbaşçevresi->text().trimmed()));
+    row.SetField(u"Chest"_s, dao::Value(txtgöğüsçevresi->text().trimmed()));
+    row.SetField(u"Abdomen"_s, dao::Value(txtkarınçevresi->text().trimmed()));
+    row.SetField(u"Physical Exam"_s, dao::Value(txtfizikmuayene->toPlainText().trimmed()));
+    row.SetField(u"Advice"_s, dao::Value(txtöneri->toPlainText().trimmed()));
+    row.SetField(u"Name"_s, dao::Value(lblisim->text().trimmed()));
+    row.SetField(u"Date"_s, dao::Value(txttarih->date()));
+    row.SetField(u"Speciality"_s, dao::Value::integer(bransturu));
+}
+
+void frmpersantil::Visitkaydet()
+{
+    const QString person = lblisim->text();
+    visits_->rebuild(person);
+    const bool indexed = visits_->writeIndex(person);
+    ignoringFailure([indexed] {
+        examwindowparts::setModuleButtonPicture(u"fizikgelişme"_s, indexed ? u"fizikgelişmev"_s : u"fizikgelişme"_s);
+    });
+}
+
+bool frmpersantil::saveNew()
+{
+    qint64 saved = 0;
+    {
+        dao::Transaction transaction(dbCorvane);
+        if (!personCardStoredAs(lblisim->text()))
+            return false;
+        saved = addNumberedRecord(rsPersantil, growthTable, [this](dao::Recordset& row) { writeVisit(row); });
+        Visitkaydet();
+        transaction.Commit();
+    }
+    const QSignalBlocker quiet(txtnumara);
+    txtnumara->setText(QString::number(saved));
+    return true;
+}
+
+bool frmpersantil::saveChanged(qint64 count)
+{
+    dao::Transaction transaction(dbCorvane);
+    if (!personCardStoredAs(lblisim->text()))
+        return false;
+    rsPersantil.Seek(u"="_s, dao::Value(count));
+    const bool stillTheirs = !rsPersantil.NoMatch() &&
+                             rsPersantil.Fields(u"Name"_s).toString().trimmed() == lblisim->text().trimmed();
+    if (!stillTheirs) {
+        // Deleted at another workstation, or given to another person: nothing of it is
+        // written over. The visit on the screen may be stored as a new one.
+        transaction.Rollback();
+        if (ui::MsgBox(dilmetni(u"msgkayitbaskayerde"_s), ui::vbYesNo | ui::vbExclamation, mainWindowCaption()) !=
+            ui::vbYes)
+            return true;
+        return saveNew();
+    }
+    rsPersantil.Edit();
+    if (const std::exception_ptr refused = programErrorOf([this] {
+            writeVisit(rsPersantil);
+            rsPersantil.Update();
+        })) {
+        rsPersantil.CancelUpdate();
+        std::rethrow_exception(refused);
+    }
+    Visitkaydet();
+    transaction.Commit();
+    return true;
+}
+
+bool frmpersantil::Kaydet()
+{
+    bool whole = false;
+    const qint64 count = txtnumara->text().trimmed().toLongLong(&whole);
+    bool cardStored = true;
+    try {
+        cardStored = (!whole || count == 0) ? saveNew() : saveChanged(count);
+    } catch (const dao::DaoError& error) {
+        // Nothing of the save is kept; what was typed stays in the fields.
+        ui::MsgBox(dilmetni(u"msgkayitkaydedilemedi"_s) + u"\r\n"_s + error.message(), ui::vbExclamation,
+                   mainWindowCaption());
+        return false;
+    }
+    if (!cardStored) {
+        if (ui::MsgBox(dilmetni(u"msgkartartikyok"_s), ui::vbYesNo | ui::vbExclamation, mainWindowCaption()) ==
+            ui::vbYes)
+            lblisim->setText(mainwindowparts::cardName());
+        return false;
+    }
+    setCommand("mnusil", "Delete", true);
+    GelişimTarihleri();
+    formizisakla();
+    return true;
+}
+
+void frmpersantil::reportVanished()
+{
+    ui::MsgBox(dilmetni(u"msgkayitbulunamadi"_s), ui::vbExclamation, mainWindowCaption());
+    alanlaribosalt();
+    GelişimTarihleri();
+}
+
+void frmpersantil::Sil()
+{
+    bool whole = false;
+    const qint64 count = txtnumara->text().trimmed().toLongLong(&whole);
+    if (!whole || count == 0)
+        return;
+    rsPersantil.Seek(u"="_s, dao::Value(count));
+    if (rsPersantil.NoMatch()) {
+        reportVanished();
+        return;
+    }
+    const QString question = dilmetni(u"msgsilinecekkayit"_s) + basic::shortDateText(txttarih->date());
+    if (ui::MsgBox(question, ui::vbYesNo + ui::vbQuestion, mainWindowCaption()) != ui::vbYes)
+        return;
+    bool gone = false;
+    try {
+        dao::Transaction transaction(dbCorvane);
+        rsPersantil.Seek(u"="_s, dao::Value(count));
+        gone = rsPersantil.NoMatch();
+        if (!gone) {
+            rsPersantil.Delete();
+            Visitkaydet();
+            transaction.Commit();
+        }
+    } catch (const dao::DaoError&) {
+        ui::MsgBox(dilmetni(u"msgkayitsilinemedi"_s), ui::vbExclamation, mainWindowCaption());
+        return;
+    }
+    if (gone) {
+        reportVanished();
+        return;
+    }
+    alanlaribosalt();
+    GelişimTarihleri();
+    formizisakla();
+}
+
+bool frmpersantil::hatalitarih()
+{
+    if (!recordkit::recordDateBreaksBirthRule(txttarih->date()))
+        return false;
+    ui::MsgBox(dilmetni(u"msghatalitarih"_s), ui::vbInformation, mainWindowCaption());
+    if (const std::optional<QDateTime> earlier = basic::parseDate(eskitarih))
+        txttarih->setDate(earlier->date());
+    metnisec(*this);
+    txttarih->setFocus();
+    return true;
+}
+
+// --- Commands and printing ------------------------------------------------------------------------
+
+void frmpersantil::tbToolBar_ButtonClick(const QString& key)
+{
+    ignoringFailure([this, &key] {
+        if (key == u"New"_s)
+            Yeni();
+        else if (key == u"Exit"_s)
+            ui::unload(this);
+        else if (key == u"Save"_s)
+            Kaydet();
+        else if (key == u"Delete"_s)
+            Sil();
+        else if (key == u"Help"_s)
+            menuItem(u"mnuyardım1"_s)->trigger();
+    });
+}
+
+QLabel& frmpersantil::templateLabel()
+{
+    return *lblsablonno;
+}
+
+QDate frmpersantil::reportDate() const
+{
+    return txttarih->date();
+}
+
+ReportPageOptions frmpersantil::pageOptions() const
+{
+    ReportPageOptions options;
+    options.blankLinesBeforeBody = false;
+    return options;
+}
+
+void frmpersantil::body(ReportPage& page)
+{
+    printing::Surface& surface = page.surface();
+    const printing::FontStyle windowFont = page.windowFont().font;
+    for (int row = 0; row < msgrid1->Rows(); ++row) {
+        printing::FontStyle font = windowFont;
+        font.bold = row == 0 || windowFont.bold;
+        font.underline = row == 0 || windowFont.underline;
+        surface.SetFont(font);
+        page.ensureRoom(printing::TextMeasure::lineHeight(font));
+        surface.SetFont(font);
+        const double top = surface.CurrentY();
+        for (int column = 0; column < msgrid1->Cols(); ++column) {
+            const QString text = msgrid1->TextMatrix(row, column);
+            if (text.isEmpty())
+                continue;
+            // The table stands at fixed places from the page's left edge, whatever the margin.
+            surface.SetCurrentX(300 + 1200.0 * column);
+            surface.SetCurrentY(top);
+            surface.Print(text, printing::PrintEnd::Stay);
+        }
+        surface.SetCurrentX(page.margin());
+        surface.SetCurrentY(top + printing::TextMeasure::lineHeight(font));
+    }
+    surface.SetFont(windowFont);
+}

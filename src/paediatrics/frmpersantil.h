@@ -1,0 +1,150 @@
+#pragma once
+
+#include "platform/controls/MenuTable.h"
+#include "platform/ui/CommonDialog.h"
+#include "platform/ui/WindowEvents.h"
+#include "print/ReportWindow.h"
+
+#include <QDialog>
+#include <memory>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenuBar;
+class QPlainTextEdit;
+
+namespace controls {
+class Grid;
+class ImageList;
+class Label;
+class Toolbar;
+} // namespace controls
+namespace dao {
+class Recordset;
+}
+namespace printing {
+class PictureBox;
+}
+namespace recordkit {
+class VisitList;
+}
+namespace richtext {
+class RichTextBox;
+}
+
+// The growth record of the person on the main window's card: one visit at a time entered,
+// changed, saved or deleted (weight in grams, height, head, chest and abdominal circumference,
+// physical-examination notes and advice), the person's visits listed in a grid with the age
+// and the measurements of each, and the growth reference values for the child's age and sex
+// beside them. The person's growth row of the visit index follows every save and deletion.
+// The grid prints and previews on the window's page template.
+class frmpersantil : public QDialog, public ui::WindowEvents, public ReportWindow {
+    Q_OBJECT
+
+public:
+    frmpersantil();
+    ~frmpersantil() override;
+
+    void onLoad() override;
+    void onUnload() override;
+
+    // --- Visits and the grid ------------------------------------------------------------------
+    // The visit list read from the table (the person's visits of the current speciality, in
+    // date order), then the grid and the commands that need a visit.
+    void GelişimTarihleri();
+    void Gridleriyaz();
+    void gridkontrol();
+
+    // --- The entry fields -----------------------------------------------------------------------
+    void alanlaribosalt();
+    void formizisakla();
+    QString YeniAlanlar() const;
+    void tuskontrol();
+    bool kayitkontrol();
+    void Yeni();
+    // Saves the visit in the fields; false (told) when nothing was saved.
+    bool Kaydet();
+    void Sil();
+    // Whether the date box's date is wrong for the person; when it is, says so and puts the
+    // date back as it was when the box got the focus.
+    bool hatalitarih();
+    // The visit of a record number into the fields; false (told) when it is no longer stored.
+    bool chooseVisit(qint64 count);
+    // The date box left: the listed visit of that date shown, then the age at the date.
+    void dateLeft();
+    // The age at the date box's date into `Lblyaş`; the reference values follow a change.
+    void setAgeLabel();
+    QString sisim() const override;
+    QAction* menuItem(const QString& name) const { return menus_.item(name); }
+    void tbToolBar_ButtonClick(const QString& key);
+
+    // --- Printing ---------------------------------------------------------------------------------
+    QWidget& reportWindow() override { return *this; }
+    richtext::RichTextBox& reportBox() override { return *Yazı; }
+    QLabel& templateLabel() override;
+    QDate reportDate() const override;
+    void Yazılar() override {}
+    ReportPageOptions pageOptions() const override;
+    void body(ReportPage& page) override;
+
+    // --- Controls ---------------------------------------------------------------------------------
+    QWidget* Picture1 = nullptr;
+    controls::Label* lblisim = nullptr;
+    controls::Label* lbldtcins = nullptr;
+    QWidget* Frame1 = nullptr;
+    QLineEdit* txtnumara = nullptr;
+    QListWidget* Lstkn = nullptr;
+    QListWidget* Lstönlist = nullptr;
+    controls::Label* lblsablonno = nullptr;
+    richtext::RichTextBox* Yazı = nullptr;
+    controls::Toolbar* tbToolBar = nullptr;
+    controls::Label* LTarih = nullptr;
+    QDateEdit* txttarih = nullptr;
+    controls::Label* Lblyaş = nullptr;
+    controls::Label* LKilo = nullptr;
+    QLineEdit* txtkilo = nullptr;
+    controls::Label* Lboy = nullptr;
+    QLineEdit* txtboy = nullptr;
+    controls::Label* Lbascevresi = nullptr;
+    QLineEdit* txtbaşçevresi = nullptr;
+    controls::Label* Lgoguscevresi = nullptr;
+    QLineEdit* txtgöğüsçevresi = nullptr;
+    controls::Label* Lkarincevresi = nullptr;
+    QLineEdit* txtkarınçevresi = nullptr;
+    controls::Label* Lfizikmuayene = nullptr;
+    QPlainTextEdit* txtfizikmuayene = nullptr;
+    controls::Label* Loneri = nullptr;
+    QPlainTextEdit* txtöneri = nullptr;
+    printing::PictureBox* Normal = nullptr;
+    controls::Grid* msgrid1 = nullptr;
+    controls::ImageList* imlToolbarIcons = nullptr;
+    ui::CommonDialog dlgCommonDialog;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolbar();
+    void connectEvents();
+    void setCommand(const char* item, const char* button, bool enabled);
+    bool commandEnabled(const char* item) const;
+    void writeVisit(dao::Recordset& row) const;
+    // Rewrites the person's index row from the stored visits and the examination window's
+    // button; inside the caller's transaction.
+    void Visitkaydet();
+    bool saveNew();
+    bool saveChanged(qint64 count);
+    void reportVanished();
+    void drawReferenceValues();
+    QString ageAt(QDate day) const;
+
+    QMenuBar* menuBar_ = nullptr;
+    QWidget* body_ = nullptr;
+    controls::MenuSet menus_;
+    QListWidget* visitDates_ = nullptr;
+    std::unique_ptr<recordkit::VisitList> visits_;
+    qint32 reportColor_ = 0;
+};

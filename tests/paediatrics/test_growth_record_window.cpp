@@ -1,0 +1,325 @@
+// The growth record window: visits saved, listed by date with the age and the measurements,
+// changed and deleted, the person's growth row of the visit index following each; the
+// measurement boxes; the visit date; and the grid printed.
+
+#include "PaediatricsFixture.h"
+#include "core/DatabaseHandles.h"
+#include "exam/FrmExam.h"
+#include "growth/ReferencePanel.h"
+#include "paediatrics/PaediatricsOpening.h"
+#include "paediatrics/frmpersantil.h"
+#include "platform/clock/Clock.h"
+#include "platform/controls/Grid.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Toolbar.h"
+#include "platform/dao/Recordset.h"
+#include "platform/print/PictureBox.h"
+#include "platform/ui/DialogAnswers.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Windows.h"
+#include "support/services/VisitIndexRows.h"
+#include "support/windows/CaptionCoverage.h"
+#include "support/windows/PdfText.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace paediatricstest;
+
+namespace {
+
+const QString child = u"Ali Can*"_s;
+const QDate today(2021, 6, 15);
+const QString key = u"PediatricsPer\\"_s + child;
+
+frmpersantil& openFor(const QString& birth = u"01.01.2020"_s)
+{
+    basic::setClockForTest(QDateTime(today, QTime(10, 0)));
+    loadMain(child, birth);
+    return ui::Windows::get<frmpersantil>();
+}
+
+void enter(frmpersantil& window, QDate day, const QString& weight, const QString& height,
+           const QString& head = QString())
+{
+    window.txttarih->setDate(day);
+    window.txtkilo->setText(weight);
+    window.txtboy->setText(height);
+    window.txtbaşçevresi->setText(head);
+}
+
+QString column(const frmpersantil& window, int column)
+{
+    QStringList cells;
+    for (int row = 1; row < window.msgrid1->Rows(); ++row)
+        cells << window.msgrid1->TextMatrix(row, column);
+    return cells.join(u'|');
+}
+
+TEST(GrowthRecordWindow, OpensEmptyForAChildWithoutVisits)
+{
+    frmpersantil& window = openFor();
+    EXPECT_EQ(window.lblisim->text(), child);
+    EXPECT_EQ(window.msgrid1->Rows(), 1);
+    EXPECT_EQ(window.msgrid1->Cols(), 7);
+    EXPECT_EQ(window.msgrid1->TextMatrix(0, 2), u"Kilo"_s);
+    EXPECT_EQ(window.txttarih->date(), today);
+    for (const char* button : {"New", "Save", "Delete", "grafik"})
+        EXPECT_FALSE(window.tbToolBar->ButtonEnabled(QString::fromLatin1(button))) << button;
+    EXPECT_FALSE(window.menuItem(u"mnuonizleme"_s)->isEnabled());
+    EXPECT_FALSE(window.menuItem(u"mnuyazdır"_s)->isEnabled());
+    EXPECT_FALSE(window.Lblyaş->text().isEmpty());
+    EXPECT_TRUE(window.lbldtcins->text().contains(u"01.01.2020"_s));
+    EXPECT_EQ(windowtest::uncaptionedControls(window, {u"lblisim"_s, u"lbldtcins"_s, u"Lblyaş"_s, u"lblsablonno"_s}),
+              QStringList());
+    ui::unload(&window);
+}
+
+TEST(GrowthRecordWindow, VisitsAreSavedUnderReservedNumbersAndListedByDateWithTheAge)
+{
+    frmpersantil& window = openFor();
+    enter(window, QDate(2021, 5, 1), u"9800"_s, u"76,5"_s, u"46"_s);
+    EXPECT_TRUE(window.tbToolBar->ButtonEnabled(u"Save"_s));
+    ASSERT_TRUE(window.Kaydet());
+    EXPECT_EQ(window.txtnumara->text(), u"1"_s);
+    EXPECT_TRUE(window.tbToolBar->ButtonEnabled(u"Delete"_s));
+    window.Yeni();
+    EXPECT_FALSE(window.menuItem(u"mnuyazdır"_s)->isEnabled()) << "a new visit prints nothing";
+    enter(window, QDate(2021, 1, 1), u"9000"_s, u"73"_s);
+    ASSERT_TRUE(window.Kaydet());
+    EXPECT_EQ(window.txtnumara->text(), u"2"_s);
+    EXPECT_EQ(column(window, 0), u"01.01.2021|01.05.2021"_s);
+    EXPECT_EQ(column(window, 1), window.msgrid1->TextMatrix(1, 1) + u'|' + window.msgrid1->TextMatrix(2, 1));
+    EXPECT_NE(window.msgrid1->TextMatrix(1, 1), window.msgrid1->TextMatrix(2, 1)) << "the age at each visit";
+    EXPECT_EQ(column(window, 2), u"9000|9800"_s);
+    EXPECT_EQ(column(window, 3), u"73|76,5"_s);
+    EXPECT_EQ(column(window, 4), u"|46"_s);
+    EXPECT_EQ(servicestest::visitNumbers(key), u"2;1;"_s);
+    EXPECT_TRUE(window.menuItem(u"mnuyazdır"_s)->isEnabled());
+
+    // Opened again, the same visits in the same order.
+    ui::unload(&window);
+    frmpersantil& again = ui::Windows::get<frmpersantil>();
+    EXPECT_EQ(column(again, 0), u"01.01.2021|01.05.2021"_s);
+    ui::unload(&again);
+}
+
+TEST(GrowthRecordWindow, AChangedVisitKeepsItsNumberAndMovesToItsNewDate)
+{
+    frmpersantil& window = openFor();
+    enter(window, QDate(2021, 5, 1), u"9800"_s, u"76"_s);
+    ASSERT_TRUE(window.Kaydet());
+    window.Yeni();
+    window.msgrid1->setRow(1);
+    EXPECT_EQ(window.txtkilo->text(), u"9800"_s);
+    EXPECT_FALSE(window.tbToolBar->ButtonEnabled(u"Save"_s));
+    window.txttarih->setDate(QDate(2021, 5, 3));
+    window.txtkilo->setText(u"9900"_s);
+    ASSERT_TRUE(window.Kaydet());
+    EXPECT_EQ(window.txtnumara->text(), u"1"_s);
+    EXPECT_EQ(column(window, 0), u"03.05.2021"_s);
+    EXPECT_EQ(column(window, 2), u"9900"_s);
+    ui::unload(&window);
+}
+
+TEST(GrowthRecordWindow, MeasurementsTakeNumbersOnlyAndLengthsTakeTheDecimalComma)
+{
+    frmpersantil& window = openFor();
+    struct Case {
+        QLineEdit* box;
+        const char* typed;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {window.txtkilo, "98a00", "9800"},  {window.txtkilo, "9.5", "9.5"},
+        {window.txtboy, "76.5", "76,5"},     {window.txtbaşçevresi, "4x6.2", "46,2"},
+        {window.txtgöğüsçevresi, "50.", "50,"}, {window.txtkarınçevresi, "4,5.1", "4,51"},
+    };
+    for (const Case& row : cases) {
+        row.box->clear();
+        QTest::keyClicks(row.box, QString::fromLatin1(row.typed));
+        EXPECT_EQ(row.box->text(), QString::fromLatin1(row.kept)) << row.typed;
+    }
+    ui::unload(&window);
+}
+
+TEST(GrowthRecordWindow, SaveNeedsAMeasurementOrANoteAndNewAsksForTheUnsavedEntries)
+{
+    frmpersantil& window = openFor();
+    window.txttarih->setDate(QDate(2021, 5, 1));
+    EXPECT_FALSE(window.tbToolBar->ButtonEnabled(u"Save"_s));
+    EXPECT_TRUE(window.tbToolBar->ButtonEnabled(u"New"_s));
+    window.txtöneri->setPlainText(u"vitamin D"_s);
+    EXPECT_TRUE(window.tbToolBar->ButtonEnabled(u"Save"_s));
+    QString asked;
+    ui::testing::answerMessageBox([&asked](const ui::MessageBoxRequest& box) {
+        asked = box.text;
+        return int(ui::vbNo);
+    });
+    window.Yeni();
+    EXPECT_EQ(asked, u"Kayıt yapılsın mı?"_s);
+    EXPECT_TRUE(window.txtöneri->toPlainText().isEmpty());
+    EXPECT_EQ(servicestest::visitNumbers(key), std::nullopt);
+    ui::unload(&window);
+}
+
+TEST(GrowthRecordWindow, LeavingTheDateOnAListedVisitShowsIt)
+{
+    frmpersantil& window = openFor();
+    enter(window, QDate(2021, 2, 1), u"9000"_s, u"73"_s);
+    window.txtfizikmuayene->setPlainText(u"normal"_s);
+    ASSERT_TRUE(window.Kaydet());
+    window.Yeni();
+    enter(window, QDate(2021, 2, 1), u"1"_s, u"2"_s);
+    window.dateLeft();
+    EXPECT_EQ(window.txtnumara->text(), u"1"_s);
+    EXPECT_EQ(window.txtkilo->text(), u"9000"_s);
+    EXPECT_EQ(window.txtfizikmuayene->toPlainText(), u"normal"_s);
+    ui::unload(&window);
+}
+
+TEST(GrowthRecordWindow, TheExaminationsButtonShowsWhetherTheChildHasVisits)
+{
+    frmpersantil& window = openFor();
+    FrmExam& exam = ui::Windows::get<FrmExam>();
+    exam.lblisim->setText(child);
+    enter(window, QDate(2021, 3, 1), u"9000"_s, u"70"_s);
+    ASSERT_TRUE(window.Kaydet());
+    EXPECT_EQ(servicestest::visitNumbers(key), u"1;"_s);
+    EXPECT_EQ(exam.tbToolBar->ButtonImage(u"fizikgelişme"_s), u"fizikgelişmev"_s);
+    QString asked;
+    ui::testing::answerMessageBox([&asked](const ui::MessageBoxRequest& box) {
+        asked = box.text;
+        return int(ui::vbYes);
+    });
+    window.Sil();
+    EXPECT_TRUE(asked.endsWith(u"01.03.2021"_s)) << asked.toStdString();
+    EXPECT_EQ(window.msgrid1->Rows(), 1);
+    EXPECT_EQ(servicestest::visitNumbers(key), std::nullopt);
+    EXPECT_EQ(exam.tbToolBar->ButtonImage(u"fizikgelişme"_s), u"fizikgelişme"_s);
+    EXPECT_FALSE(window.menuItem(u"mnuonizleme"_s)->isEnabled());
+    ui::unload(&window);
+    ui::unload(&exam);
+}
+
+TEST(GrowthRecordWindow, AVisitDeletedElsewhereIsReportedAndNoOtherRowIsEdited)
+{
+    frmpersantil& window = openFor();
+    enter(window, QDate(2021, 3, 1), u"9000"_s, u"70"_s);
+    ASSERT_TRUE(window.Kaydet());
+    window.Yeni();
+    enter(window, QDate(2021, 3, 2), u"9100"_s, u"71"_s);
+    ASSERT_TRUE(window.Kaydet());
+    window.msgrid1->setRow(1);
+    ASSERT_EQ(window.txtnumara->text(), u"1"_s);
+    window.txtkilo->setText(u"5"_s);
+    dbCorvane.Execute(u"DELETE FROM Persantil WHERE Count = 1"_s, {});
+
+    QString asked;
+    ui::testing::answerMessageBox([&asked](const ui::MessageBoxRequest& box) {
+        asked = box.text;
+        return int(ui::vbNo);
+    });
+    window.Kaydet();
+    EXPECT_TRUE(asked.contains(u"başka"_s) || asked.contains(u"another"_s)) << asked.toStdString();
+    dao::Recordset rows = dbCorvane.OpenRecordset(u"SELECT Count, Weight FROM Persantil"_s, {});
+    ASSERT_FALSE(rows.AtEOF());
+    EXPECT_EQ(rows.Fields(0).toLongLong(), 2);
+    EXPECT_EQ(rows.Fields(1).toString(), u"9100"_s) << "the other visit is untouched";
+
+    // Picking a row whose visit is gone is told too, and loads nothing.
+    window.Yeni();
+    dbCorvane.Execute(u"DELETE FROM Persantil WHERE Count = 2"_s, {});
+    ui::testing::answerMessageBox(ui::vbOK);
+    window.msgrid1->setRow(1);
+    EXPECT_TRUE(window.txtkilo->text().isEmpty());
+    EXPECT_EQ(window.msgrid1->Rows(), 1);
+    ui::unload(&window);
+}
+
+TEST(GrowthRecordWindow, ADateAfterTodayOrBeforeTheBirthIsRefused)
+{
+    frmpersantil& window = openFor(u"01.01.2020"_s);
+    struct Case {
+        QDate day;
+        bool refused;
+    };
+    const Case cases[] = {{today.addDays(1), true}, {today, false}, {QDate(2019, 12, 31), true},
+                          {QDate(2020, 1, 1), false}};
+    for (const Case& row : cases) {
+        window.txttarih->setDate(row.day);
+        if (row.refused)
+            ui::testing::answerMessageBox(ui::vbOK);
+        EXPECT_EQ(window.hatalitarih(), row.refused) << row.day.toString().toStdString();
+    }
+    ui::unload(&window);
+}
+
+QImage referenceDrawing(growth::Sex sex, int months)
+{
+    printing::PictureBox box;
+    box.SetSizeTwips(3660, 2190);
+    growth::setUpReferencePanel(box);
+    growth::drawReferencePanelFor(box, sex, months);
+    return box.image();
+}
+
+// The reference values follow the age at the visit: the tables to 24 months up to that age,
+// the tables to 18 years from 25 months; a child whose sex is not chosen gets the girls'.
+TEST(GrowthRecordWindow, TheReferencePanelFollowsTheAgeAtTheVisit)
+{
+    frmpersantil& window = openFor(u"10.03.2019"_s);
+    struct Case {
+        QDate day;
+        int months;
+    };
+    const Case cases[] = {{QDate(2021, 3, 10), 24}, {QDate(2021, 4, 9), 24}, {QDate(2021, 4, 10), 25},
+                          {QDate(2019, 9, 10), 6}};
+    for (const Case& row : cases) {
+        window.txttarih->setDate(row.day);
+        window.setAgeLabel();
+        EXPECT_EQ(window.Normal->image(), referenceDrawing(growth::Sex::Girl, row.months))
+            << row.day.toString().toStdString();
+    }
+    EXPECT_NE(referenceDrawing(growth::Sex::Girl, 6), referenceDrawing(growth::Sex::Girl, 7)) << "a drawing of each age";
+    ui::unload(&window);
+}
+
+TEST(GrowthRecordWindow, TheGridPrintsOnThePageTemplateWithTheName)
+{
+    frmpersantil& window = openFor();
+    enter(window, QDate(2021, 4, 11), u"9500"_s, u"74,5"_s, u"45"_s);
+    ASSERT_TRUE(window.Kaydet());
+    window.lblsablonno->setText(u"2"_s);
+    const QString file = printToPdf(u"growth.pdf"_s);
+    window.menuItem(u"mnuyazdır"_s)->trigger();
+    ASSERT_TRUE(QFile::exists(file));
+    const QString text = windowtest::pdfText(file);
+    EXPECT_TRUE(text.contains(u"Ali Can"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"Can*"_s));
+    for (const QString& expected : {u"Kilo"_s, u"11.04.2021"_s, u"9500"_s, u"74,5"_s, u"45"_s})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " in\n" << text.toStdString();
+    ui::unload(&window);
+}
+
+TEST(GrowthRecordWindow, TheMainWindowsItemOpensItCaptioned)
+{
+    frmpersantil& window = openFor();
+    ui::unload(&window);
+    QString caption;
+    ui::testing::answerModal([&caption](QWidget& shown) {
+        caption = shown.windowTitle();
+        shown.close();
+    });
+    openGrowthRecord(nullptr);
+    EXPECT_FALSE(caption.isEmpty());
+    EXPECT_FALSE(ui::Windows::isLoaded<frmpersantil>());
+}
+
+} // namespace
