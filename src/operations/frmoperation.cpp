@@ -196,14 +196,14 @@ std::vector<FieldBinding> frmoperation::bindingTable()
     constexpr FieldRules hospital{.trimOnSave = false, .mainText = true};
     // clang-format off
     std::vector<FieldBinding> table{
-        {txtasistan1, "txtasistan1", "Assistant1", {960, 240, 1935, 285, "Picture2"}, team},
-        {Txtasistan2, "Txtasistan2", "Assistant2", {960, 480, 1935, 285, "Picture2"}, team},
-        {txtasistan3, "txtasistan3", "Assistant3", {960, 720, 1935, 285, "Picture2"}, team},
-        {txtanastezi1, "txtanastezi1", "anes'thetist1", {3600, 240, 1935, 285, "Picture2"}, team},
-        {txtanastezi2, "txtanastezi2", "anes'thetist2", {3600, 480, 1935, 285, "Picture2"}, team},
-        {txtHemşire1, "txtHemşire1", "Nurse1", {6120, 240, 1935, 285, "Picture2"}, team},
-        {txtHemşire2, "txtHemşire2", "Nurse2", {6120, 480, 1935, 285, "Picture2"}, team},
-        {txtHemşire3, "txtHemşire3", "Nurse3", {6120, 720, 1935, 285, "Picture2"}, team},
+        {txtasistan1, "txtasistan1", "Assistant1", {960, 240, 1935, 240, "Picture2"}, team},
+        {Txtasistan2, "Txtasistan2", "Assistant2", {960, 480, 1935, 240, "Picture2"}, team},
+        {txtasistan3, "txtasistan3", "Assistant3", {960, 720, 1935, 240, "Picture2"}, team},
+        {txtanastezi1, "txtanastezi1", "anes'thetist1", {3600, 240, 1935, 240, "Picture2"}, team},
+        {txtanastezi2, "txtanastezi2", "anes'thetist2", {3600, 480, 1935, 240, "Picture2"}, team},
+        {txtHemşire1, "txtHemşire1", "Nurse1", {6120, 240, 1935, 240, "Picture2"}, team},
+        {txtHemşire2, "txtHemşire2", "Nurse2", {6120, 480, 1935, 240, "Picture2"}, team},
+        {txtHemşire3, "txtHemşire3", "Nurse3", {6120, 720, 1935, 240, "Picture2"}, team},
         {comhastane, "comhastane", "Hospital", {1680, 1080, 4935, 315, "Picture2"}, hospital},
         {txtöntanı, "txtöntanı", "Prodiagnosis", {1680, 1380, 7260, 280, "Picture2"}, finding},
         {txtanastezişekli, "txtanastezişekli", "Anesthetize", {1680, 1680, 7260, 280, "Picture2"}, finding},

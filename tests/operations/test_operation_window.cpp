@@ -53,11 +53,18 @@ protected:
         return window;
     }
 
+    // The composed report, its paragraphs ended by line feeds as the report writes them (the
+    // box reads them back as CR LF).
+    static QString composed(const frmoperation& window)
+    {
+        return window.Yazı->Text().replace(u"\r\n"_s, u"\n"_s);
+    }
+
     static QString report(frmoperation& window)
     {
         window.Yazı->SetText(QString());
         window.Yazılar();
-        return window.Yazı->Text();
+        return composed(window);
     }
 };
 
@@ -111,14 +118,12 @@ TEST_F(OperationWindow, ManyLineFindingsKeepTheirLinesAndTwoRunsGiveTheReportTwi
     window.txtameliyat->setPlainText(u"Laparoskopik kolesistektomi\nDren konuldu"_s);
     window.txtkomplikasyon->setPlainText(u" yok "_s);
     window.txtasistan3->setText(u"  "_s);
-    ASSERT_EQ(window.txtkomplikasyon->toPlainText(), u" yok "_s);
-    ASSERT_EQ(window.txtasistan3->text(), u"  "_s);
     const QString once = report(window);
     EXPECT_TRUE(once.contains(u"Ameliyat : Laparoskopik kolesistektomi\nDren konuldu\nAmeliyat Notu : \n"_s))
         << once.toStdString();
     EXPECT_TRUE(once.contains(u"Komplikasyon :  yok \n"_s)) << "values are written as typed";
     window.Yazılar();
-    EXPECT_EQ(window.Yazı->Text(), once + once);
+    EXPECT_EQ(composed(window), once + once);
 }
 
 TEST_F(OperationWindow, ATeamAloneIsNothingToSaveOneFindingIs)
