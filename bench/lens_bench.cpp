@@ -48,21 +48,24 @@ void fillLenses()
     {
         dao::Transaction work(dbCorvane);
         for (int line = 1; line <= stockLines; ++line)
-            dbCorvane.Execute(QStringLiteral("INSERT INTO \"Lens Stock\" (\"Count\", \"Firm\", \"Lens\", \"Dioptr\", "
-                                             "\"Diameter\", \"Color\", \"Cost price\", \"Price\", \"Stock\") "
-                                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                              {line, QStringLiteral("Firm %1").arg(line % 40), stockLens(line), QStringLiteral("-2.5"),
-                               QStringLiteral("14"), QStringLiteral("Blue"), QStringLiteral("100,00"),
-                               QStringLiteral("250,50"), QStringLiteral("1000000000")});
+            dbCorvane.Execute(
+                QStringLiteral("INSERT INTO \"Lens Stock\" (\"Count\", \"Firm\", \"Lens\", \"Dioptr\", "
+                               "\"Diameter\", \"Color\", \"Cost price\", \"Price\", \"Stock\") "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {line, QStringLiteral("Firm %1").arg(line % 40), stockLens(line), QStringLiteral("-2.5"),
+                 QStringLiteral("14"), QStringLiteral("Blue"), QStringLiteral("100,00"),
+                 QStringLiteral("250,50"), QStringLiteral("1000000000")});
         for (int sale = 1; sale <= saleCount; ++sale)
             dbCorvane.Execute(
-                QStringLiteral("INSERT INTO \"Lens\" (\"Count\", \"Name\", \"Date\", \"Speciality\", \"Eye\", "
-                               "\"number\", \"Firm\", \"Lens\", \"Dioptr\", \"Diameter\", \"Color\", \"Cost price\", "
-                               "\"Price\", \"Doctor\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {sale, benchfixtures::personName((sale * 7919) % clinic.personCount), firstDay.addDays(sale / 60),
-                 dao::Value::integer(sale % 2 == 0 ? speciality : 10), QStringLiteral("R&L"), QStringLiteral("2"),
-                 QStringLiteral("Firm %1").arg(sale % 40), stockLens(sale % stockLines + 1), QStringLiteral("-2.5"),
-                 QStringLiteral("14"), QStringLiteral("Blue"), QStringLiteral("100,00"), QStringLiteral("250,50"),
+                QStringLiteral(
+                    "INSERT INTO \"Lens\" (\"Count\", \"Name\", \"Date\", \"Speciality\", \"Eye\", "
+                    "\"number\", \"Firm\", \"Lens\", \"Dioptr\", \"Diameter\", \"Color\", \"Cost price\", "
+                    "\"Price\", \"Doctor\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {sale, benchfixtures::personName((sale * 7919) % clinic.personCount),
+                 firstDay.addDays(sale / 60), dao::Value::integer(sale % 2 == 0 ? speciality : 10),
+                 QStringLiteral("R&L"), QStringLiteral("2"), QStringLiteral("Firm %1").arg(sale % 40),
+                 stockLens(sale % stockLines + 1), QStringLiteral("-2.5"), QStringLiteral("14"),
+                 QStringLiteral("Blue"), QStringLiteral("100,00"), QStringLiteral("250,50"),
                  QStringLiteral("Dr. Kaya")});
         work.Commit();
     }
@@ -109,8 +112,10 @@ void BM_Raw_SaveSaleFromStock(benchmark::State& state)
     sqlite3_stmt* lower = raw.prepare("UPDATE \"Lens Stock\" SET \"Stock\" = ?1 WHERE \"Count\" = ?2");
     sqlite3_stmt* highest = raw.prepare("SELECT MAX(\"Count\") FROM \"Lens\"");
     sqlite3_stmt* insert = raw.prepare(
-        "INSERT INTO \"Lens\" (\"Count\", \"Name\", \"Date\", \"Speciality\", \"Eye\", \"number\", \"Firm\", \"Lens\", "
-        "\"Dioptr\", \"Diameter\", \"Color\", \"Cost price\", \"Price\", \"Doctor\") VALUES (?1, 'Ali Yılmaz 42', "
+        "INSERT INTO \"Lens\" (\"Count\", \"Name\", \"Date\", \"Speciality\", \"Eye\", \"number\", \"Firm\", "
+        "\"Lens\", "
+        "\"Dioptr\", \"Diameter\", \"Color\", \"Cost price\", \"Price\", \"Doctor\") VALUES (?1, 'Ali Yılmaz "
+        "42', "
         "45418, ?2, 'R&L', '1', 'Firm 1', ?3, '-2.5', '14', 'Blue', '100,00', '250,50', 'Dr. Kaya')");
     int line = 0;
     for (auto _ : state) {
@@ -164,7 +169,8 @@ void BM_Raw_SearchAllSales(benchmark::State& state)
 {
     benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
     sqlite3_stmt* rows = raw.prepare(
-        "SELECT \"Count\", \"Date\", \"Name\", \"Doctor\", \"Firm\", \"Lens\", \"Dioptr\", \"Diameter\", \"Color\", "
+        "SELECT \"Count\", \"Date\", \"Name\", \"Doctor\", \"Firm\", \"Lens\", \"Dioptr\", \"Diameter\", "
+        "\"Color\", "
         "\"Cost price\", \"Price\" FROM \"Lens\" WHERE \"Speciality\" = ?1 ORDER BY \"Date\", \"Count\"");
     sqlite3_bind_int(rows, 1, speciality);
     int found = 0;
@@ -172,8 +178,9 @@ void BM_Raw_SearchAllSales(benchmark::State& state)
         found = 0;
         while (sqlite3_step(rows) == SQLITE_ROW) {
             for (int column = 0; column < sqlite3_column_count(rows); ++column) {
-                QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(rows, column)),
-                                                 sqlite3_column_bytes(rows, column));
+                QString text =
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(rows, column)),
+                                      sqlite3_column_bytes(rows, column));
                 benchmark::DoNotOptimize(text);
             }
             ++found;

@@ -71,9 +71,10 @@ QString countText(double count)
 qint64 stockItemOf(dao::Database& db, const LensSale& sale)
 {
     dao::Recordset found = db.OpenRecordset(
-        QStringLiteral("SELECT \"Count\" FROM \"Lens Stock\" WHERE COALESCE(\"Firm\", '') = ? AND "
-                       "COALESCE(\"Lens\", '') = ? AND COALESCE(\"Dioptr\", '') = ? AND "
-                       "COALESCE(\"Diameter\", '') = ? AND COALESCE(\"Color\", '') = ? ORDER BY \"Count\" LIMIT 1"),
+        QStringLiteral(
+            "SELECT \"Count\" FROM \"Lens Stock\" WHERE COALESCE(\"Firm\", '') = ? AND "
+            "COALESCE(\"Lens\", '') = ? AND COALESCE(\"Dioptr\", '') = ? AND "
+            "COALESCE(\"Diameter\", '') = ? AND COALESCE(\"Color\", '') = ? ORDER BY \"Count\" LIMIT 1"),
         {sale.firm, sale.lens, sale.dioptr, sale.diameter, sale.color});
     return found.AtEOF() ? 0 : found.Fields(0).toLongLong();
 }
@@ -81,9 +82,10 @@ qint64 stockItemOf(dao::Database& db, const LensSale& sale)
 std::optional<LensSale> readSale(dao::Database& db, qint64 count)
 {
     dao::Recordset row = db.OpenRecordset(
-        QStringLiteral("SELECT \"Eye\", \"number\", \"Firm\", \"Lens\", \"Dioptr\", \"Diameter\", \"Color\", "
-                       "\"Cost price\", \"Price\", \"Name\", \"Doctor\", \"Date\", \"Speciality\" FROM \"Lens\" "
-                       "WHERE \"Count\" = ?"),
+        QStringLiteral(
+            "SELECT \"Eye\", \"number\", \"Firm\", \"Lens\", \"Dioptr\", \"Diameter\", \"Color\", "
+            "\"Cost price\", \"Price\", \"Name\", \"Doctor\", \"Date\", \"Speciality\" FROM \"Lens\" "
+            "WHERE \"Count\" = ?"),
         {count});
     if (row.AtEOF())
         return std::nullopt;
@@ -114,8 +116,8 @@ SaleResult saveNewSale(dao::Database& db, const LensSale& sale, qint64 stockItem
         return {SaleOutcome::StockShort, 0, item};
     dao::Recordset table = db.OpenRecordset(lensTable);
     table.setIndex(QStringLiteral("PrimaryKey"));
-    const qint64 count =
-        db.AddNumbered(table, lensTable, QStringLiteral("Count"), [&sale](dao::Recordset& row) { writeSale(row, sale); });
+    const qint64 count = db.AddNumbered(table, lensTable, QStringLiteral("Count"),
+                                        [&sale](dao::Recordset& row) { writeSale(row, sale); });
     if (alsoInTransaction)
         alsoInTransaction();
     transaction.Commit();

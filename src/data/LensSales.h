@@ -40,8 +40,8 @@ enum class SaleOutcome {
 
 struct SaleResult {
     SaleOutcome outcome = SaleOutcome::Saved;
-    qint64 count = 0;        // the sale's record number
-    qint64 shortItem = 0;    // with StockShort: the stock item that has too few
+    qint64 count = 0;     // the sale's record number
+    qint64 shortItem = 0; // with StockShort: the stock item that has too few
 };
 
 // The stock item a sale of these lens fields counts against; 0 when no item matches.

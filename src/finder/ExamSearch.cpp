@@ -1,9 +1,8 @@
 #include "finder/ExamSearch.h"
 
-#include "finder/HiddenNames.h"
-
 #include "core/DatabaseHandles.h"
 #include "core/TypedNumber.h"
+#include "finder/HiddenNames.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/RowReader.h"
 #include "platform/dao/TextCollation.h"
@@ -218,16 +217,6 @@ QList<FoundExamination> findExaminations(const ExamCriteria& typed, Folding fold
         examination.diagnosis = row.value(cDiagnosis).toString();
         found.append(examination);
     }
-    if (!isHiddenLockClosed() || found.isEmpty())
-        return found;
-    const dao::TextCollation collation(dbPersonal.collatingOrder());
-    QSet<QString> names;
-    for (const FoundExamination& examination : found)
-        names.insert(examination.name);
-    const QSet<QString> hidden = hiddenAmong(names, collation);
-    if (!hidden.isEmpty())
-        found.removeIf([&](const FoundExamination& examination) {
-            return isHiddenName(hidden, examination.name, collation);
-        });
+    leaveOutHidden(found, [](const FoundExamination& examination) { return examination.name; });
     return found;
 }

@@ -31,10 +31,11 @@ QSet<QString> hiddenAmong(const QSet<QString>& names, const dao::TextCollation& 
         for (qsizetype i = first; i < first + count; ++i)
             parameters.emplace_back(all.at(i));
         QStringList places(count, QStringLiteral("?"));
-        dao::RowReader cards(dbPersonal,
-                             QStringLiteral("SELECT \"Name\" FROM \"IDCard\" WHERE \"Key\" = ? AND \"Name\" IN (%1)")
-                                 .arg(places.join(QLatin1Char(','))),
-                             parameters, dao::RowReader::Through::DatabaseConnection);
+        dao::RowReader cards(
+            dbPersonal,
+            QStringLiteral("SELECT \"Name\" FROM \"IDCard\" WHERE \"Key\" = ? AND \"Name\" IN (%1)")
+                .arg(places.join(QLatin1Char(','))),
+            parameters, dao::RowReader::Through::DatabaseConnection);
         while (cards.next())
             hidden.insert(keyOf(cards.utf8(0)));
     }

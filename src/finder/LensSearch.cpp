@@ -5,10 +5,7 @@
 #include "finder/ExamSearch.h"
 #include "finder/HiddenNames.h"
 #include "platform/dao/RowReader.h"
-#include "platform/dao/TextCollation.h"
-#include "services/HiddenLock.h"
 
-#include <QSet>
 #include <vector>
 
 namespace {
@@ -57,9 +54,9 @@ QString unreadAmountBox(const LensCriteria& criteria)
 QList<FoundLensSale> findLensSales(const LensCriteria& criteria, Folding folding, int speciality)
 {
     std::vector<TextCriterion> texts;
-    const std::pair<int, const QString*> textBoxes[] = {{cDoctor, &criteria.doctor}, {cFirm, &criteria.firm},
-                                                        {cLens, &criteria.lens},     {cDioptr, &criteria.dioptr},
-                                                        {cDiameter, &criteria.diameter}, {cColor, &criteria.color}};
+    const std::pair<int, const QString*> textBoxes[] = {
+        {cDoctor, &criteria.doctor}, {cFirm, &criteria.firm},         {cLens, &criteria.lens},
+        {cDioptr, &criteria.dioptr}, {cDiameter, &criteria.diameter}, {cColor, &criteria.color}};
     for (const auto& [column, text] : textBoxes)
         if (!text->isEmpty())
             texts.push_back({column, FoldedMatcher(*text, folding)});
@@ -108,15 +105,7 @@ QList<FoundLensSale> findLensSales(const LensCriteria& criteria, Folding folding
         sale.price = row.value(cPrice).toString();
         found.append(sale);
     }
-    if (!isHiddenLockClosed() || found.isEmpty())
-        return found;
-    const dao::TextCollation collation(dbPersonal.collatingOrder());
-    QSet<QString> names;
-    for (const FoundLensSale& sale : found)
-        names.insert(sale.name);
-    const QSet<QString> hidden = hiddenAmong(names, collation);
-    if (!hidden.isEmpty())
-        found.removeIf([&](const FoundLensSale& sale) { return isHiddenName(hidden, sale.name, collation); });
+    leaveOutHidden(found, [](const FoundLensSale& sale) { return sale.name; });
     return found;
 }
 

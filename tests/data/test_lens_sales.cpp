@@ -141,17 +141,19 @@ TEST(LensSales, ChangingASalesLensMovesBothStocks)
     EXPECT_EQ(stockOf(soft), QStringLiteral("3"));
 
     // Another lens: the first item gets its lenses back, the second gives them.
-    EXPECT_EQ(lens::changeSale(dbCorvane, saved.count, saleOf(QStringLiteral("Hard"), QStringLiteral("2")), hard)
-                  .outcome,
-              lens::SaleOutcome::Saved);
+    EXPECT_EQ(
+        lens::changeSale(dbCorvane, saved.count, saleOf(QStringLiteral("Hard"), QStringLiteral("2")), hard)
+            .outcome,
+        lens::SaleOutcome::Saved);
     EXPECT_EQ(stockOf(soft), QStringLiteral("5"));
     EXPECT_EQ(stockOf(hard), QStringLiteral("0"));
     EXPECT_EQ(lens::readSale(dbCorvane, saved.count)->lens, QStringLiteral("Hard"));
 
     // A change the new item cannot serve is refused whole: both stocks and the sale stay.
-    EXPECT_EQ(lens::changeSale(dbCorvane, saved.count, saleOf(QStringLiteral("Soft"), QStringLiteral("9")), soft)
-                  .outcome,
-              lens::SaleOutcome::StockShort);
+    EXPECT_EQ(
+        lens::changeSale(dbCorvane, saved.count, saleOf(QStringLiteral("Soft"), QStringLiteral("9")), soft)
+            .outcome,
+        lens::SaleOutcome::StockShort);
     EXPECT_EQ(stockOf(soft), QStringLiteral("5"));
     EXPECT_EQ(stockOf(hard), QStringLiteral("0"));
     EXPECT_EQ(lens::readSale(dbCorvane, saved.count)->lens, QStringLiteral("Hard"));
@@ -169,19 +171,20 @@ TEST(LensSales, StockTextsReadByTheirLeadingNumber)
     };
     const Case cases[] = {
         {"10", "1", lens::SaleOutcome::Saved, "9"},
-        {"2,5", "2", lens::SaleOutcome::Saved, "0"},    // a comma is no decimal point: 2
-        {"2.5", "1", lens::SaleOutcome::Saved, "1.5"},  // a fraction written as such
-        {"", "1", lens::SaleOutcome::StockShort, ""},   // no number: none in stock
+        {"2,5", "2", lens::SaleOutcome::Saved, "0"},   // a comma is no decimal point: 2
+        {"2.5", "1", lens::SaleOutcome::Saved, "1.5"}, // a fraction written as such
+        {"", "1", lens::SaleOutcome::StockShort, ""},  // no number: none in stock
         {" 3 pcs", "3", lens::SaleOutcome::Saved, "0"},
-        {"1", "x", lens::SaleOutcome::Saved, "1"},      // a count that is no number takes none
+        {"1", "x", lens::SaleOutcome::Saved, "1"}, // a count that is no number takes none
     };
     ASSERT_TRUE(veritabanlariniac());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stock);
         const qint64 item = addStock(QStringLiteral("Soft"), QString::fromUtf8(c.stock), 1);
-        EXPECT_EQ(lens::saveNewSale(dbCorvane, saleOf(QStringLiteral("Soft"), QString::fromUtf8(c.number)), item)
-                      .outcome,
-                  c.outcome);
+        EXPECT_EQ(
+            lens::saveNewSale(dbCorvane, saleOf(QStringLiteral("Soft"), QString::fromUtf8(c.number)), item)
+                .outcome,
+            c.outcome);
         EXPECT_EQ(stockOf(item), QString::fromUtf8(c.left));
         dbCorvane.Execute(QStringLiteral("DELETE FROM \"Lens Stock\""));
         dbCorvane.Execute(QStringLiteral("DELETE FROM \"Lens\""));

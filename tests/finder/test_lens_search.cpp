@@ -21,10 +21,12 @@ constexpr int speciality = 7;
 void addSale(int number, const QString& name, QDate date, int ofSpeciality, const Fields& fields = {})
 {
     dbCorvane.Execute(
-        QStringLiteral("INSERT INTO \"Lens\" (\"Count\", \"Name\", \"Date\", \"Speciality\") VALUES (?, ?, ?, ?)"),
+        QStringLiteral(
+            "INSERT INTO \"Lens\" (\"Count\", \"Name\", \"Date\", \"Speciality\") VALUES (?, ?, ?, ?)"),
         {dao::Value(number), name, dao::Value(date), dao::Value::integer(ofSpeciality)});
     for (const auto& [field, value] : fields)
-        dbCorvane.Execute(QStringLiteral("UPDATE \"Lens\" SET \"%1\" = ? WHERE \"Count\" = ?").arg(QString::fromUtf8(field)),
+        dbCorvane.Execute(QStringLiteral("UPDATE \"Lens\" SET \"%1\" = ? WHERE \"Count\" = ?")
+                              .arg(QString::fromUtf8(field)),
                           {QString::fromUtf8(value), dao::Value(number)});
 }
 
@@ -79,28 +81,51 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LensCase{"NothingGiven", {}, tr, {{"Doctor", "Ali"}}, false},
         LensCase{"DateRangeAlone", dated(), tr, {}, true},
-        LensCase{"DoctorTurkishDottedI", typed(&LensCriteria::doctor, "ali"), tr, {{"Doctor", "Dr. ALİ"}}, true},
-        LensCase{"DoctorTurkishDotlessIMisses", typed(&LensCriteria::doctor, "ali"), tr, {{"Doctor", "ALI"}},
+        LensCase{
+            "DoctorTurkishDottedI", typed(&LensCriteria::doctor, "ali"), tr, {{"Doctor", "Dr. ALİ"}}, true},
+        LensCase{"DoctorTurkishDotlessIMisses",
+                 typed(&LensCriteria::doctor, "ali"),
+                 tr,
+                 {{"Doctor", "ALI"}},
                  false},
         LensCase{"DoctorPlainFolding", typed(&LensCriteria::doctor, "ali"), en, {{"Doctor", "ALI"}}, true},
-        LensCase{"DotlessIFindsCapitalI", typed(&LensCriteria::firm, "ışık"), tr, {{"Firm", "IŞIK Optik"}}, true},
+        LensCase{
+            "DotlessIFindsCapitalI", typed(&LensCriteria::firm, "ışık"), tr, {{"Firm", "IŞIK Optik"}}, true},
         LensCase{"FirmMissing", typed(&LensCriteria::firm, "acme"), tr, {{"Firm", "Optima"}}, false},
         LensCase{"FieldWithoutValueFails", typed(&LensCriteria::lens, "soft"), tr, {}, false},
         LensCase{"LensInside", typed(&LensCriteria::lens, "oft"), tr, {{"Lens", "Soft 30"}}, true},
         LensCase{"Dioptre", typed(&LensCriteria::dioptr, "-2.5"), tr, {{"Dioptr", "-2.50"}}, true},
         LensCase{"Diameter", typed(&LensCriteria::diameter, "14"), tr, {{"Diameter", "13.8"}}, false},
         LensCase{"Colour", typed(&LensCriteria::color, "mav"), tr, {{"Color", "Mavi"}}, true},
-        LensCase{"BoundsAloneListNothing", typed(&LensCriteria::lowestCost, "1"), tr, {{"Cost price", "5"}},
+        LensCase{"BoundsAloneListNothing",
+                 typed(&LensCriteria::lowestCost, "1"),
+                 tr,
+                 {{"Cost price", "5"}},
                  false},
-        LensCase{"LowestCostCommaStored", typed(&LensCriteria::lowestCost, "1250", true), tr,
-                 {{"Cost price", "1250,00"}}, true},
-        LensCase{"HighestCostKeepsDecimals", typed(&LensCriteria::highestCost, "1250,40", true), tr,
-                 {{"Cost price", "1250.50"}}, false},
-        LensCase{"LowestPriceBelow", typed(&LensCriteria::lowestPrice, "100", true), tr, {{"Price", "99,99"}},
+        LensCase{"LowestCostCommaStored",
+                 typed(&LensCriteria::lowestCost, "1250", true),
+                 tr,
+                 {{"Cost price", "1250,00"}},
+                 true},
+        LensCase{"HighestCostKeepsDecimals",
+                 typed(&LensCriteria::highestCost, "1250,40", true),
+                 tr,
+                 {{"Cost price", "1250.50"}},
                  false},
-        LensCase{"HighestPriceWithin", typed(&LensCriteria::highestPrice, "100.5", true), tr,
-                 {{"Price", "100,50"}}, true},
-        LensCase{"PriceNotANumberIsZero", typed(&LensCriteria::lowestPrice, "1", true), tr, {{"Price", "free"}},
+        LensCase{"LowestPriceBelow",
+                 typed(&LensCriteria::lowestPrice, "100", true),
+                 tr,
+                 {{"Price", "99,99"}},
+                 false},
+        LensCase{"HighestPriceWithin",
+                 typed(&LensCriteria::highestPrice, "100.5", true),
+                 tr,
+                 {{"Price", "100,50"}},
+                 true},
+        LensCase{"PriceNotANumberIsZero",
+                 typed(&LensCriteria::lowestPrice, "1", true),
+                 tr,
+                 {{"Price", "free"}},
                  false}),
     [](const ::testing::TestParamInfo<LensCase>& info) { return std::string(info.param.name); });
 
@@ -162,9 +187,12 @@ TEST_F(LensScan, ABoundThatIsNoNumberIsNamed)
         const char* refused;
     };
     const BoundCase cases[] = {
-        {&LensCriteria::lowestCost, "12,5", ""},          {&LensCriteria::lowestCost, "abc", "txtmaliyet0"},
-        {&LensCriteria::highestCost, "1e309", "txtmaliyet1"}, {&LensCriteria::lowestPrice, "5 TL", "txtfiyat0"},
-        {&LensCriteria::highestPrice, "1.250,75", ""},    {&LensCriteria::highestPrice, "", ""},
+        {&LensCriteria::lowestCost, "12,5", ""},
+        {&LensCriteria::lowestCost, "abc", "txtmaliyet0"},
+        {&LensCriteria::highestCost, "1e309", "txtmaliyet1"},
+        {&LensCriteria::lowestPrice, "5 TL", "txtfiyat0"},
+        {&LensCriteria::highestPrice, "1.250,75", ""},
+        {&LensCriteria::highestPrice, "", ""},
     };
     for (const BoundCase& c : cases)
         EXPECT_EQ(unreadAmountBox(typed(c.box, c.text)), QString::fromUtf8(c.refused)) << c.text;
