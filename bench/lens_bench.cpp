@@ -116,7 +116,7 @@ void BM_Raw_SaveSaleFromStock(benchmark::State& state)
         "\"Lens\", "
         "\"Dioptr\", \"Diameter\", \"Color\", \"Cost price\", \"Price\", \"Doctor\") VALUES (?1, 'Ali Yılmaz "
         "42', "
-        "45418, ?2, 'R&L', '1', 'Firm 1', ?3, '-2.5', '14', 'Blue', '100,00', '250,50', 'Dr. Kaya')");
+        "'2024-05-06 00:00:00', ?2, 'R&L', '1', 'Firm 1', ?3, '-2.5', '14', 'Blue', '100,00', '250,50', 'Dr. Kaya')");
     int line = 0;
     for (auto _ : state) {
         line = line % stockLines + 1;
