@@ -2,6 +2,7 @@
 
 #include "core/DatabaseHandles.h"
 #include "core/TypedNumber.h"
+#include "finder/HiddenNames.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/RowReader.h"
 #include "platform/dao/TextCollation.h"
@@ -131,46 +132,6 @@ bool holds(GivenCriterion& given, const dao::RowTestValues& row)
     return false;
 }
 
-// The found examinations' persons whose cards are marked hidden, as the person index compares
-// names. The cards are looked up by name through the person index, a batch of names at a time,
-// so a search reads the cards of the persons it found and not the whole registry; when it
-// found more persons than a walk over every card costs, the marked cards are read in one walk.
-QSet<QString> hiddenAmong(const QList<FoundExamination>& found, const dao::TextCollation& collation)
-{
-    const auto keyOf = [&collation](QByteArrayView name) {
-        return collation.equalityKey(name.data(), int(name.size()));
-    };
-    QSet<QString> names;
-    for (const FoundExamination& examination : found)
-        names.insert(examination.name);
-    QSet<QString> hidden;
-    const dao::Value mark(hiddenMark());
-    constexpr qsizetype mostLookedUp = 4000;
-    if (names.size() > mostLookedUp) {
-        dao::RowReader cards(dbPersonal, QStringLiteral("SELECT \"Name\" FROM \"IDCard\" WHERE \"Key\" = ?"),
-                             {mark}, dao::RowReader::Through::DatabaseConnection);
-        while (cards.next())
-            hidden.insert(keyOf(cards.utf8(0)));
-        return hidden;
-    }
-    constexpr qsizetype batch = 500;
-    const QStringList all(names.begin(), names.end());
-    for (qsizetype first = 0; first < all.size(); first += batch) {
-        const qsizetype count = std::min(batch, all.size() - first);
-        std::vector<dao::Value> parameters{mark};
-        for (qsizetype i = first; i < first + count; ++i)
-            parameters.emplace_back(all.at(i));
-        QStringList places(count, QStringLiteral("?"));
-        dao::RowReader cards(dbPersonal,
-                             QStringLiteral("SELECT \"Name\" FROM \"IDCard\" WHERE \"Key\" = ? AND \"Name\" IN (%1)")
-                                 .arg(places.join(QLatin1Char(','))),
-                             parameters, dao::RowReader::Through::DatabaseConnection);
-        while (cards.next())
-            hidden.insert(keyOf(cards.utf8(0)));
-    }
-    return hidden;
-}
-
 } // namespace
 
 double leadingStoredNumber(const QString& text)
@@ -256,14 +217,6 @@ QList<FoundExamination> findExaminations(const ExamCriteria& typed, Folding fold
         examination.diagnosis = row.value(cDiagnosis).toString();
         found.append(examination);
     }
-    if (!isHiddenLockClosed() || found.isEmpty())
-        return found;
-    const dao::TextCollation collation(dbPersonal.collatingOrder());
-    const QSet<QString> hidden = hiddenAmong(found, collation);
-    if (!hidden.isEmpty())
-        found.removeIf([&](const FoundExamination& examination) {
-            const QByteArray name = examination.name.toUtf8();
-            return hidden.contains(collation.equalityKey(name.constData(), int(name.size())));
-        });
+    leaveOutHidden(found, [](const FoundExamination& examination) { return examination.name; });
     return found;
 }

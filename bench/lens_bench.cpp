@@ -1,0 +1,204 @@
+// The contact-lens sales on a large clinic's data folder: 100,000 persons, 200,000 lens sales
+// and 5,000 stock lines. Each piece of work runs through the program (BM_App_*) and as the same
+// work put straight to SQLite (BM_Raw_*); the ratios are printed at the end. What they must stay
+// under:
+//
+//   SaveSaleFromStock  a new sale stored, its lenses taken from a stock line, in one
+//                      transaction                                               50 ms
+//   SearchAllSales     the lens sale search over every sale of the speciality    50 ms
+//
+// The data folder is built once and kept in the folder named by BENCH_DATA_FOLDER (default
+// /tmp/corvane-bench-lens).
+
+#include "ClinicBench.h"
+#include "RawSqlite.h"
+#include "data/LensSales.h"
+#include "finder/LensSearch.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int speciality = 20;
+constexpr int saleCount = 200000;
+constexpr int stockLines = 5000;
+const QDate firstDay{2010, 1, 1};
+
+const benchfixtures::ClinicFolder clinic = [] {
+    benchfixtures::ClinicFolder folder;
+    folder.folder = qEnvironmentVariable("BENCH_DATA_FOLDER", QStringLiteral("/tmp/corvane-bench-lens"));
+    folder.examCount = 1000;
+    return folder;
+}();
+
+QString stockLens(int line)
+{
+    return QStringLiteral("Lens %1").arg(line);
+}
+
+// The sales and the stock; done once on the shared folder.
+void fillLenses()
+{
+    const QString marker = clinic.dataFile("lens-filled");
+    if (QFile::exists(marker))
+        return;
+    {
+        dao::Transaction work(dbCorvane);
+        for (int line = 1; line <= stockLines; ++line)
+            dbCorvane.Execute(
+                QStringLiteral("INSERT INTO \"Lens Stock\" (\"Count\", \"Firm\", \"Lens\", \"Dioptr\", "
+                               "\"Diameter\", \"Color\", \"Cost price\", \"Price\", \"Stock\") "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {line, QStringLiteral("Firm %1").arg(line % 40), stockLens(line), QStringLiteral("-2.5"),
+                 QStringLiteral("14"), QStringLiteral("Blue"), QStringLiteral("100,00"),
+                 QStringLiteral("250,50"), QStringLiteral("1000000000")});
+        for (int sale = 1; sale <= saleCount; ++sale)
+            dbCorvane.Execute(
+                QStringLiteral(
+                    "INSERT INTO \"Lens\" (\"Count\", \"Name\", \"Date\", \"Speciality\", \"Eye\", "
+                    "\"number\", \"Firm\", \"Lens\", \"Dioptr\", \"Diameter\", \"Color\", \"Cost price\", "
+                    "\"Price\", \"Doctor\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {sale, benchfixtures::personName((sale * 7919) % clinic.personCount),
+                 firstDay.addDays(sale / 60), dao::Value::integer(sale % 2 == 0 ? speciality : 10),
+                 QStringLiteral("R&L"), QStringLiteral("2"), QStringLiteral("Firm %1").arg(sale % 40),
+                 stockLens(sale % stockLines + 1), QStringLiteral("-2.5"), QStringLiteral("14"),
+                 QStringLiteral("Blue"), QStringLiteral("100,00"), QStringLiteral("250,50"),
+                 QStringLiteral("Dr. Kaya")});
+        work.Commit();
+    }
+    QFile file(marker);
+    if (!file.open(QIODevice::WriteOnly))
+        std::abort();
+}
+
+lens::LensSale newSale(int line)
+{
+    lens::LensSale sale;
+    sale.eye = QStringLiteral("R&L");
+    sale.number = QStringLiteral("1");
+    sale.firm = QStringLiteral("Firm %1").arg(line % 40);
+    sale.lens = stockLens(line);
+    sale.dioptr = QStringLiteral("-2.5");
+    sale.diameter = QStringLiteral("14");
+    sale.color = QStringLiteral("Blue");
+    sale.costPrice = QStringLiteral("100,00");
+    sale.price = QStringLiteral("250,50");
+    sale.name = benchfixtures::personName(42);
+    sale.doctor = QStringLiteral("Dr. Kaya");
+    sale.date = QDate(2024, 5, 6);
+    sale.speciality = speciality;
+    return sale;
+}
+
+void BM_App_SaveSaleFromStock(benchmark::State& state)
+{
+    int line = 0;
+    for (auto _ : state) {
+        line = line % stockLines + 1;
+        if (lens::saveNewSale(dbCorvane, newSale(line), line).outcome != lens::SaleOutcome::Saved)
+            state.SkipWithError("the sale was not saved");
+    }
+}
+
+// The same work on SQLite: the stock line read and lowered, the highest number read and the
+// sale inserted under the next one, in one immediate transaction.
+void BM_Raw_SaveSaleFromStock(benchmark::State& state)
+{
+    benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
+    sqlite3_stmt* stock = raw.prepare("SELECT \"Stock\" FROM \"Lens Stock\" WHERE \"Count\" = ?1");
+    sqlite3_stmt* lower = raw.prepare("UPDATE \"Lens Stock\" SET \"Stock\" = ?1 WHERE \"Count\" = ?2");
+    sqlite3_stmt* highest = raw.prepare("SELECT MAX(\"Count\") FROM \"Lens\"");
+    sqlite3_stmt* insert = raw.prepare(
+        "INSERT INTO \"Lens\" (\"Count\", \"Name\", \"Date\", \"Speciality\", \"Eye\", \"number\", \"Firm\", "
+        "\"Lens\", "
+        "\"Dioptr\", \"Diameter\", \"Color\", \"Cost price\", \"Price\", \"Doctor\") VALUES (?1, 'Ali Yılmaz "
+        "42', "
+        "'2024-05-06 00:00:00', ?2, 'R&L', '1', 'Firm 1', ?3, '-2.5', '14', 'Blue', '100,00', '250,50', 'Dr. Kaya')");
+    int line = 0;
+    for (auto _ : state) {
+        line = line % stockLines + 1;
+        sqlite3_exec(raw.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_bind_int(stock, 1, line);
+        sqlite3_step(stock);
+        const double left = sqlite3_column_double(stock, 0) - 1;
+        sqlite3_reset(stock);
+        const QByteArray leftText = QByteArray::number(qint64(left));
+        sqlite3_bind_text(lower, 1, leftText.constData(), int(leftText.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int(lower, 2, line);
+        sqlite3_step(lower);
+        sqlite3_reset(lower);
+        sqlite3_step(highest);
+        const qint64 next = sqlite3_column_int64(highest, 0) + 1;
+        sqlite3_reset(highest);
+        const QByteArray lensName = stockLens(line).toUtf8();
+        sqlite3_bind_int64(insert, 1, next);
+        sqlite3_bind_int(insert, 2, speciality);
+        sqlite3_bind_text(insert, 3, lensName.constData(), int(lensName.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(insert) != SQLITE_DONE)
+            state.SkipWithError("the raw insert failed");
+        sqlite3_reset(insert);
+        sqlite3_exec(raw.db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    for (sqlite3_stmt* statement : {stock, lower, highest, insert})
+        sqlite3_finalize(statement);
+}
+
+LensCriteria allSales()
+{
+    LensCriteria criteria;
+    criteria.dateRange = std::make_pair(firstDay, firstDay.addYears(20));
+    return criteria;
+}
+
+void BM_App_SearchAllSales(benchmark::State& state)
+{
+    const LensCriteria criteria = allSales();
+    qsizetype found = 0;
+    for (auto _ : state) {
+        const QList<FoundLensSale> sales = findLensSales(criteria, Folding::Turkish, speciality);
+        found = sales.size();
+        benchmark::DoNotOptimize(lensTotals(sales));
+    }
+    state.counters["found"] = double(found);
+}
+
+void BM_Raw_SearchAllSales(benchmark::State& state)
+{
+    benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
+    sqlite3_stmt* rows = raw.prepare(
+        "SELECT \"Count\", \"Date\", \"Name\", \"Doctor\", \"Firm\", \"Lens\", \"Dioptr\", \"Diameter\", "
+        "\"Color\", "
+        "\"Cost price\", \"Price\" FROM \"Lens\" WHERE \"Speciality\" = ?1 ORDER BY \"Date\", \"Count\"");
+    sqlite3_bind_int(rows, 1, speciality);
+    int found = 0;
+    for (auto _ : state) {
+        found = 0;
+        while (sqlite3_step(rows) == SQLITE_ROW) {
+            for (int column = 0; column < sqlite3_column_count(rows); ++column) {
+                QString text =
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(rows, column)),
+                                      sqlite3_column_bytes(rows, column));
+                benchmark::DoNotOptimize(text);
+            }
+            ++found;
+        }
+        sqlite3_reset(rows);
+    }
+    state.counters["found"] = found;
+    sqlite3_finalize(rows);
+}
+
+BENCHMARK(BM_App_SaveSaleFromStock)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(BM_Raw_SaveSaleFromStock)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(BM_App_SearchAllSales)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(BM_Raw_SearchAllSales)->Unit(benchmark::kMillisecond)->MinTime(1);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return benchfixtures::runClinicBenchmarks<QCoreApplication>(argc, argv, clinic, {.prepare = fillLenses});
+}

@@ -1,0 +1,166 @@
+#include "data/LensSales.h"
+
+#include "platform/dao/Recordset.h"
+#include "platform/dao/Transaction.h"
+#include "platform/runtime/Numbers.h"
+
+#include <cmath>
+
+namespace lens {
+
+namespace {
+
+const QString lensTable = QStringLiteral("Lens");
+
+QString text(const dao::Value& value)
+{
+    return value.isNull() ? QString() : value.toString();
+}
+
+void writeSale(dao::Recordset& row, const LensSale& sale)
+{
+    row.SetField(QStringLiteral("Eye"), sale.eye);
+    row.SetField(QStringLiteral("number"), sale.number);
+    row.SetField(QStringLiteral("Firm"), sale.firm);
+    row.SetField(QStringLiteral("Lens"), sale.lens);
+    row.SetField(QStringLiteral("Dioptr"), sale.dioptr);
+    row.SetField(QStringLiteral("Diameter"), sale.diameter);
+    row.SetField(QStringLiteral("Color"), sale.color);
+    row.SetField(QStringLiteral("Cost price"), sale.costPrice);
+    row.SetField(QStringLiteral("Price"), sale.price);
+    row.SetField(QStringLiteral("Name"), sale.name.trimmed());
+    row.SetField(QStringLiteral("Doctor"), sale.doctor);
+    row.SetField(QStringLiteral("Date"), sale.date.isValid() ? dao::Value(sale.date) : dao::Value());
+    row.SetField(QStringLiteral("Speciality"), dao::Value::integer(sale.speciality));
+}
+
+// Moves `change` lenses into (positive) or out of (negative) the stock item `item`. Taking
+// out more than the item holds is refused: false, nothing written. An item that no longer
+// exists is left alone. Runs inside the caller's transaction, reading the stored count.
+bool moveStock(dao::Database& db, qint64 item, double change)
+{
+    if (item == 0 || change == 0)
+        return true;
+    dao::Recordset row =
+        db.OpenRecordset(QStringLiteral("SELECT \"Stock\" FROM \"Lens Stock\" WHERE \"Count\" = ?"), {item});
+    if (row.AtEOF())
+        return true;
+    const double stock = leadingCount(text(row.Fields(0)));
+    const double left = stock + change;
+    if (change < 0 && left < 0)
+        return false;
+    db.Execute(QStringLiteral("UPDATE \"Lens Stock\" SET \"Stock\" = ? WHERE \"Count\" = ?"),
+               {countText(left), item});
+    return true;
+}
+
+} // namespace
+
+double leadingCount(const QString& value)
+{
+    return basic::Val(value);
+}
+
+QString countText(double count)
+{
+    if (std::trunc(count) == count && std::fabs(count) < 1e15)
+        return QString::number(static_cast<qint64>(count));
+    return QString::number(count, 'g', 15);
+}
+
+qint64 stockItemOf(dao::Database& db, const LensSale& sale)
+{
+    dao::Recordset found = db.OpenRecordset(
+        QStringLiteral(
+            "SELECT \"Count\" FROM \"Lens Stock\" WHERE COALESCE(\"Firm\", '') = ? AND "
+            "COALESCE(\"Lens\", '') = ? AND COALESCE(\"Dioptr\", '') = ? AND "
+            "COALESCE(\"Diameter\", '') = ? AND COALESCE(\"Color\", '') = ? ORDER BY \"Count\" LIMIT 1"),
+        {sale.firm, sale.lens, sale.dioptr, sale.diameter, sale.color});
+    return found.AtEOF() ? 0 : found.Fields(0).toLongLong();
+}
+
+std::optional<LensSale> readSale(dao::Database& db, qint64 count)
+{
+    dao::Recordset row = db.OpenRecordset(
+        QStringLiteral(
+            "SELECT \"Eye\", \"number\", \"Firm\", \"Lens\", \"Dioptr\", \"Diameter\", \"Color\", "
+            "\"Cost price\", \"Price\", \"Name\", \"Doctor\", \"Date\", \"Speciality\" FROM \"Lens\" "
+            "WHERE \"Count\" = ?"),
+        {count});
+    if (row.AtEOF())
+        return std::nullopt;
+    LensSale sale;
+    sale.eye = text(row.Fields(0));
+    sale.number = text(row.Fields(1));
+    sale.firm = text(row.Fields(2));
+    sale.lens = text(row.Fields(3));
+    sale.dioptr = text(row.Fields(4));
+    sale.diameter = text(row.Fields(5));
+    sale.color = text(row.Fields(6));
+    sale.costPrice = text(row.Fields(7));
+    sale.price = text(row.Fields(8));
+    sale.name = text(row.Fields(9));
+    sale.doctor = text(row.Fields(10));
+    if (!row.Fields(11).isNull())
+        sale.date = row.Fields(11).toDateTime().date();
+    sale.speciality = row.Fields(12).isNull() ? 0 : static_cast<int>(row.Fields(12).toLongLong());
+    return sale;
+}
+
+SaleResult saveNewSale(dao::Database& db, const LensSale& sale, qint64 stockItem,
+                       const std::function<void()>& alsoInTransaction)
+{
+    dao::Transaction transaction(db);
+    const qint64 item = stockItem != 0 ? stockItem : stockItemOf(db, sale);
+    if (!moveStock(db, item, -leadingCount(sale.number)))
+        return {SaleOutcome::StockShort, 0, item};
+    dao::Recordset table = db.OpenRecordset(lensTable);
+    table.setIndex(QStringLiteral("PrimaryKey"));
+    const qint64 count = db.AddNumbered(table, lensTable, QStringLiteral("Count"),
+                                        [&sale](dao::Recordset& row) { writeSale(row, sale); });
+    if (alsoInTransaction)
+        alsoInTransaction();
+    transaction.Commit();
+    return {SaleOutcome::Saved, count, 0};
+}
+
+SaleResult changeSale(dao::Database& db, qint64 count, const LensSale& sale, qint64 stockItem,
+                      const std::function<void()>& alsoInTransaction)
+{
+    dao::Transaction transaction(db);
+    const std::optional<LensSale> stored = readSale(db, count);
+    if (!stored)
+        return {SaleOutcome::SaleGone, count, 0};
+    moveStock(db, stockItemOf(db, *stored), leadingCount(stored->number));
+    const qint64 item = stockItem != 0 ? stockItem : stockItemOf(db, sale);
+    if (!moveStock(db, item, -leadingCount(sale.number))) {
+        transaction.Rollback();
+        return {SaleOutcome::StockShort, count, item};
+    }
+    dao::Recordset table = db.OpenRecordset(lensTable);
+    table.setIndex(QStringLiteral("PrimaryKey"));
+    table.Seek(QStringLiteral("="), dao::Value(count));
+    table.Edit();
+    writeSale(table, sale);
+    table.Update();
+    if (alsoInTransaction)
+        alsoInTransaction();
+    transaction.Commit();
+    return {SaleOutcome::Saved, count, 0};
+}
+
+SaleOutcome deleteSale(dao::Database& db, qint64 count, const std::function<void()>& alsoInTransaction)
+{
+    dao::Transaction transaction(db);
+    const std::optional<LensSale> stored = readSale(db, count);
+    if (!stored)
+        return SaleOutcome::SaleGone;
+    moveStock(db, stockItemOf(db, *stored), leadingCount(stored->number));
+    db.Execute(QStringLiteral("DELETE FROM \"Lens\" WHERE \"Count\" = ?"), {count});
+    if (alsoInTransaction)
+        alsoInTransaction();
+    transaction.Commit();
+    return SaleOutcome::Saved;
+}
+
+} // namespace lens

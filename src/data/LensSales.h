@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/dao/Database.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <optional>
+
+// The contact-lens sales of table `Lens` and the counts of table `Lens Stock`, kept exact under
+// several workstations. A sale counts against one stock item: the item chosen when the sale was
+// entered, or else the item whose firm, lens, dioptre, diameter and colour are the sale's own
+// (the lowest record number when several are). Each write below runs in one write transaction:
+// the sale's row, the stock counts it moves and whatever `alsoInTransaction` writes (the
+// person's row of the visit index) are all kept or all undone. A count is read from the text
+// it is stored as by the number the text begins with.
+namespace lens {
+
+struct LensSale {
+    QString eye;
+    QString number; // how many lenses
+    QString firm;
+    QString lens;
+    QString dioptr;
+    QString diameter;
+    QString color;
+    QString costPrice;
+    QString price;
+    QString name;
+    QString doctor;
+    QDate date;
+    int speciality = 0;
+};
+
+enum class SaleOutcome {
+    Saved,
+    StockShort, // the stock item holds fewer lenses than the sale takes: nothing was written
+    SaleGone,   // the sale was deleted at another workstation: nothing was written
+};
+
+struct SaleResult {
+    SaleOutcome outcome = SaleOutcome::Saved;
+    qint64 count = 0;     // the sale's record number
+    qint64 shortItem = 0; // with StockShort: the stock item that has too few
+};
+
+// The stock item a sale of these lens fields counts against; 0 when no item matches.
+qint64 stockItemOf(dao::Database& db, const LensSale& sale);
+
+// Stores a new sale under the next record number and takes its lenses from `stockItem` (0: the
+// item matching its fields; none matching: the stock is left alone).
+SaleResult saveNewSale(dao::Database& db, const LensSale& sale, qint64 stockItem,
+                       const std::function<void()>& alsoInTransaction = {});
+
+// Writes `sale` over the stored sale `count`: the stored sale's lenses go back to its item and
+// the changed sale's lenses are taken from `stockItem` (0: the item matching its fields).
+SaleResult changeSale(dao::Database& db, qint64 count, const LensSale& sale, qint64 stockItem,
+                      const std::function<void()>& alsoInTransaction = {});
+
+// Deletes the sale `count` and returns its lenses to its item.
+SaleOutcome deleteSale(dao::Database& db, qint64 count, const std::function<void()>& alsoInTransaction = {});
+
+// The stored sale `count`; none when it does not exist (any more).
+std::optional<LensSale> readSale(dao::Database& db, qint64 count);
+
+// The number a stock or count text begins with (0 for none), and a count written back as text:
+// whole numbers without decimals.
+double leadingCount(const QString& text);
+QString countText(double count);
+
+} // namespace lens
