@@ -16,6 +16,7 @@
 #include "exam/FrmExam.h"
 #include "finder/FrmFind.h"
 #include "finder/frmsearch.h"
+#include "finder/frmsearchrad.h"
 #include "laboratory/frmsearchtest.h"
 #include "laboratory/frmtest.h"
 #include "laboratory/frmtestedit.h"
@@ -150,6 +151,7 @@ const ProgramWindow everyWindow[] = {
     row<frmwizardmail>("frmwizardmail"),
     row<FrmFind>("FrmFind"),
     row<frmsearch>("frmsearch"),
+    row<frmsearchrad>("frmsearchrad"),
     row<Frmaddress>("Frmaddress"),
     row<frmphone>("frmphone"),
     {"frmmesajlar", openMessages},
