@@ -20,7 +20,6 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QLabel>
-
 #include <cmath>
 
 namespace {
@@ -129,7 +128,8 @@ void showFoundList(QDialog& window, QWidget& body, int heightTwips, const ListWi
     menus.mnuyazdır->setEnabled(true);
 }
 
-ListPrintout foundListPrintout(controls::ListView& list, const ReportSettings& settings, const QLabel& lblsablonno)
+ListPrintout foundListPrintout(controls::ListView& list, const ReportSettings& settings,
+                               const QLabel& lblsablonno)
 {
     ListPrintout page;
     takeListView(page, list);

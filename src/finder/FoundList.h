@@ -53,4 +53,5 @@ void showFoundList(QDialog& window, QWidget& body, int heightTwips, const ListWi
 
 // The printout of a found list: its rows, the totals row bold, in the window's print font on
 // the template of `lblsablonno`.
-ListPrintout foundListPrintout(controls::ListView& list, const ReportSettings& settings, const QLabel& lblsablonno);
+ListPrintout foundListPrintout(controls::ListView& list, const ReportSettings& settings,
+                               const QLabel& lblsablonno);
