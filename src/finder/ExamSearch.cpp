@@ -12,6 +12,7 @@
 #include <QSet>
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace {
@@ -84,6 +85,15 @@ const Criterion criteria[] = {
     {u"Chkstres", "Stress", Kind::Flag},
 };
 
+// The radiology report search: the sample's name, the report's plain text, the doctor and
+// the fee, each a text criterion.
+const Criterion reportCriteria[] = {
+    {u"txtornek", "Physical Exam2", Kind::Text},
+    {u"txtrapor", "Physical Exam4", Kind::Text},
+    {u"comdoktor", "Doctor", Kind::Text},
+    {u"txtucret", "Fee", Kind::Text},
+};
+
 // The columns listed of every examination kept.
 enum Column { cCount, cDate, cName, cDoctor, cFee, cDiagnosis };
 
@@ -152,13 +162,18 @@ QString unreadNumberBox(const ExamCriteria& typed)
     return {};
 }
 
-QList<FoundExamination> findExaminations(const ExamCriteria& typed, Folding folding, int speciality)
+namespace {
+
+// The rows of `Physical Exam` of the speciality that meet every given criterion of the table,
+// by day; see findExaminations.
+QList<FoundExamination> scanPhysicalExam(std::span<const Criterion> table, const ExamCriteria& typed,
+                                         Folding folding, int speciality)
 {
     // The row test is given the date first, then each criterion's column.
     QStringList tested{QStringLiteral(":rowtest"), quoted("Date")};
     std::vector<GivenCriterion> given;
     bool marked = typed.dateRange.has_value();
-    for (const Criterion& criterion : criteria) {
+    for (const Criterion& criterion : table) {
         const QString box = QString::fromUtf16(criterion.box);
         if (criterion.kind == Kind::Flag ? !typed.ticked.contains(box) : typed.texts.value(box).isEmpty())
             continue;
@@ -219,4 +234,16 @@ QList<FoundExamination> findExaminations(const ExamCriteria& typed, Folding fold
     }
     leaveOutHidden(found, [](const FoundExamination& examination) { return examination.name; });
     return found;
+}
+
+} // namespace
+
+QList<FoundExamination> findExaminations(const ExamCriteria& typed, Folding folding, int speciality)
+{
+    return scanPhysicalExam(criteria, typed, folding, speciality);
+}
+
+QList<FoundExamination> findRadiologyReports(const ExamCriteria& typed, Folding folding, int speciality)
+{
+    return scanPhysicalExam(reportCriteria, typed, folding, speciality);
 }

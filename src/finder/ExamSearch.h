@@ -54,6 +54,12 @@ struct FoundExamination {
 // number within a day).
 QList<FoundExamination> findExaminations(const ExamCriteria& criteria, Folding folding, int speciality);
 
+// The radiology reports of speciality `speciality` that meet the criteria of the radiology
+// report search, by day: the text boxes `txtornek` (the sample's name, `Physical Exam2`),
+// `txtrapor` (the report's plain text, `Physical Exam4`), `comdoktor` and `txtucret` (the fee
+// as text), and the date range; the same rules as above.
+QList<FoundExamination> findRadiologyReports(const ExamCriteria& criteria, Folding folding, int speciality);
+
 // A number stored as text: read from its start up to the first character that cannot belong
 // to it, "." or "," taken as the one reader of typed numbers takes them; 0 when the text does
 // not begin with a number.

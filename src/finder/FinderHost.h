@@ -17,6 +17,9 @@ public:
     // Opens the examination window of the current speciality on the card's person, at the
     // examination with record number `count` (held on `day`).
     virtual void openFoundExamination(qint64 count, QDate day) = 0;
+    // Opens the radiology report window on the card's person, at the report with record
+    // number `count`.
+    virtual void openFoundRadiologyReport(qint64 count) = 0;
 };
 
 void setFinderHost(FinderHost* host);

@@ -2,9 +2,9 @@
 
 #include "core/IgnoringFailure.h"
 #include "core/ProgramVariables.h"
-#include "data/FeeConversion.h"
 #include "finder/ExamSearch.h"
 #include "finder/FinderHost.h"
+#include "finder/FoundList.h"
 #include "lang/dilmetni.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/ColorValue.h"
@@ -15,8 +15,6 @@
 #include "platform/controls/ReadingOrder.h"
 #include "platform/controls/Twips.h"
 #include "platform/runtime/DateText.h"
-#include "platform/runtime/Format.h"
-#include "platform/runtime/Numbers.h"
 #include "platform/shell/Help.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
@@ -42,14 +40,12 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace {
 
 constexpr int settingsRecord = 8;
 constexpr int openingHeight = 3465;
 constexpr int searchedHeight = 5700;
-constexpr int diagnosisCellLength = 50;
 
 // The labels: (name, key of the caption or a fixed caption, container, left, top).
 struct Caption {
@@ -131,13 +127,7 @@ frmsearch::frmsearch()
                         {&print_, lblsablonno, &dlgCommonDialog, TemplateNames::List,
                          QStringLiteral("muayeneara"), [this] { return printout(); }});
     connect(lstbul, &controls::ListView::DblClick, this, &frmsearch::lstbul_DblClick);
-    connect(ChkTariharalığı, &QCheckBox::toggled, this, [this](bool on) {
-        dpt1->setEnabled(on);
-        dpt2->setEnabled(dpt1->isEnabled());
-        tuskontrol();
-    });
-    for (QDateEdit* picker : {dpt1, dpt2})
-        connect(picker, &QDateEdit::dateChanged, this, &frmsearch::tuskontrol);
+    connectDateRange(*this, *ChkTariharalığı, *dpt1, *dpt2, [this] { tuskontrol(); });
     for (QLineEdit* box : body_->findChildren<QLineEdit*>())
         connect(box, &QLineEdit::textChanged, this, &frmsearch::tuskontrol);
     for (QCheckBox* box : {ChkHT, ChkDM, ChkHiperlipemi, Chksigara, Chkstres, LDoktor, LÜcret, lteshis})
@@ -250,8 +240,6 @@ void frmsearch::placeControls(QWidget* body)
     lblsablonno->setText(QStringLiteral("0"));
     for (QFrame* frame : {FrGenel1, Frgenel2, fraralık1, fraralık2, Frliste, riskFrame})
         frame->setFrameShape(QFrame::StyledPanel);
-    for (QDateEdit* picker : {dpt1, dpt2})
-        picker->setCalendarPopup(true);
     new controls::ComboTypeAhead(comdoktor);
     connect(comdoktor, &QComboBox::editTextChanged, this, &frmsearch::tuskontrol);
     lstbul->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -299,11 +287,7 @@ void frmsearch::onLoad()
     TabStrip1_Click(0);
     controls::orderTabByReading(this);
 
-    const QDate today = basic::Date();
-    dpt2->setDate(today);
-    dpt1->setDate(today.addMonths(-1));
-    dpt1->setEnabled(false);
-    dpt2->setEnabled(false);
+    startDateRange(*dpt1, *dpt2);
     ignoringFailure([this] { doktorlaridoldur(*this); });
     comdoktor->setEditText(QString());
     butbul->setEnabled(false);
@@ -414,68 +398,17 @@ void frmsearch::butbul_Click()
     BusyPointer busy(*this);
     butbul->setEnabled(false);
     listele();
-    body_->setFixedHeight(controls::twipsToPixels(searchedHeight));
-    formuortala(*this);
-    menus.mnuonizleme->setEnabled(true);
-    menus.mnuyazdır->setEnabled(true);
+    showFoundList(*this, *body_, searchedHeight, menus);
 }
 
 void frmsearch::listele()
 {
-    QList<FoundExamination> found;
-    bool again = true;
-    while (again) {
-        again = false;
-        found = findExaminations(criteria(), foldingOfLanguage(), bransturu);
-        if (!LÜcret->isChecked())
-            break;
-        // An old fee among the listed ones: the user may convert them all, and the list is
-        // made again from the converted fees.
-        for (const FoundExamination& examination : found) {
-            if (!isOldFee(examination.fee))
-                continue;
-            ucretmetni = examination.fee;
-            offerFeeConversion();
-            if (!isOldFee(ucretmetni)) {
-                again = true;
-                break;
-            }
-        }
-    }
-
-    lstbul->ClearItems();
-    lstbul->ClearColumnHeaders();
-    lstbul->AddColumnHeader(dilmetni(QStringLiteral("Tarih")), 1000);
-    lstbul->AddColumnHeader(dilmetni(QStringLiteral("isim")), 1200);
-    if (LDoktor->isChecked())
-        lstbul->AddColumnHeader(LDoktor->text(), 1200);
-    if (LÜcret->isChecked())
-        lstbul->AddColumnHeader(LÜcret->text(), 1200);
-    if (lteshis->isChecked())
-        lstbul->AddColumnHeader(lteshis->text(), 2000);
-    double total = 0;
-    for (const FoundExamination& examination : found) {
-        controls::ListItem* row = lstbul->AddItem(basic::shortDateText(examination.date));
-        row->setTag(examination.count);
-        int cell = 1;
-        row->setSubItems(cell++, examination.name);
-        if (LDoktor->isChecked())
-            row->setSubItems(cell++, examination.doctor);
-        if (LÜcret->isChecked()) {
-            row->setSubItems(cell++, examination.fee);
-            if (basic::IsNumeric(examination.fee))
-                total = std::round((total + basic::CDbl(examination.fee)) * 100) / 100;
-        }
-        if (lteshis->isChecked())
-            row->setSubItems(cell++, examination.diagnosis.left(diagnosisCellLength));
-    }
-    controls::ListItem* totals = lstbul->AddItem(dilmetni(QStringLiteral("Toplam")));
-    totals->setSubItems(1, QString::number(found.size()));
-    int cell = 2;
-    if (LDoktor->isChecked())
-        totals->setSubItems(cell++, QString());
-    if (LÜcret->isChecked())
-        totals->setSubItems(cell++, basic::Format(total, QStringLiteral("0.00")));
+    const QList<FoundExamination> found = findOfferingFeeConversion(
+        [this] { return findExaminations(criteria(), foldingOfLanguage(), bransturu); }, LÜcret->isChecked());
+    fillFoundList(*lstbul, found,
+                  {false, LDoktor->isChecked() ? LDoktor->text() : QString(),
+                   LÜcret->isChecked() ? LÜcret->text() : QString(),
+                   lteshis->isChecked() ? lteshis->text() : QString()});
 }
 
 void frmsearch::lstbul_DblClick()
@@ -493,10 +426,5 @@ void frmsearch::lstbul_DblClick()
 
 ListPrintout frmsearch::printout()
 {
-    ListPrintout page;
-    takeListView(page, *lstbul);
-    page.lastRowBold = true;
-    page.font = {print_.font, controls::toQColor(print_.color)};
-    page.templateNumber = templateNumber(lblsablonno->text());
-    return page;
+    return foundListPrintout(*lstbul, print_, *lblsablonno);
 }

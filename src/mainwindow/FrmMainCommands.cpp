@@ -64,6 +64,8 @@ void FrmMain::connectCommands()
 void FrmMain::disableLaterCommands()
 {
     for (const LaterCommand& later : laterCommands()) {
+        if (!waitsInThisEdition(later))
+            continue;
         const QString name = QString::fromUtf8(later.control);
         if (later.toolbarButton)
             tbToolBar->setButtonEnabled(name, false);

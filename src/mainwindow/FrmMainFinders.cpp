@@ -1,18 +1,22 @@
-// The patient finder and the examination search: the main window opens them and takes what
-// they hand back (a listed person for the card, the found names for the letter wizards, a
-// found examination for the examination window).
+// The patient finder, the examination search and the radiology report search: the main
+// window opens them and takes what they hand back (a listed person for the card, the found
+// names for the letter wizards, a found examination or report for its record window).
 
 #include "core/ProgramVariables.h"
 #include "finder/FinderHost.h"
 #include "finder/FrmFind.h"
 #include "finder/frmsearch.h"
+#include "finder/frmsearchrad.h"
 #include "lang/dilmetni.h"
 #include "mainwindow/ExaminationOpening.h"
 #include "mainwindow/FrmMain.h"
+#include "platform/controls/Label.h"
 #include "platform/ui/Windows.h"
+#include "radiology/FrmRad.h"
 #include "wizards/PersonFinderLink.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QListWidget>
 
 namespace {
@@ -58,9 +62,38 @@ public:
         openChosenExamination(main_, 0, count, day);
     }
 
+    // The report window lists the card's person's reports, selects the one of the record
+    // number, and opens through the main window's own command for the current speciality.
+    void openFoundRadiologyReport(qint64 count) override
+    {
+        const QString name = main_.Txtİsim->text();
+        if (!cardHoldsPerson(main_, name)) {
+            main_.inform(name + dilmetni(QStringLiteral("msgkisiacilamadi")));
+            return;
+        }
+        FrmRad& report = ui::Windows::get<FrmRad>();
+        report.lblisim->setText(name);
+        report.selectVisit(count);
+        main_.muayenetus();
+        // A window that was not shown is unloaded again.
+        if (FrmRad* left = ui::Windows::find<FrmRad>(); left && !left->isVisible())
+            ui::unload(left);
+    }
+
 private:
     FrmMain& main_;
 };
+
+// The report search of the edition: the radiology edition's opens over the main window; the
+// pathology edition's waits for its window, and its item stays disabled.
+void openReportSearch(FrmMain& main)
+{
+    if (surumkodu != 355)
+        return;
+    frmsearchrad& search = ui::Windows::get<frmsearchrad>();
+    search.setWindowTitle(dilmetni(QStringLiteral("raporara")));
+    ui::showModal(&search, &main);
+}
 
 } // namespace
 
@@ -73,6 +106,8 @@ void FrmMain::connectFinders()
     connect(menuItem(QStringLiteral("MnuBul")), &QAction::triggered, this, &FrmMain::MnuBul_Click);
     connect(menuItem(QStringLiteral("mnumuayeneara")), &QAction::triggered, this,
             &FrmMain::mnumuayeneara_Click);
+    connect(menuItem(QStringLiteral("mnuraporara")), &QAction::triggered, this,
+            [this] { openReportSearch(*this); });
 }
 
 void FrmMain::MnuBul_Click()

@@ -1,7 +1,11 @@
 #include "mainwindow/LaterCommands.h"
 
+#include "core/ProgramVariables.h"
+
 #include <QSet>
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace {
 
@@ -21,7 +25,7 @@ const LaterCommand commands[] = {
     {"mnuekoara", false, "frmsearchgen", 33},
     {"mnueforara", false, "frmsearchgen", 33},
     {"mnuanjiyoara", false, "frmsearchgen", 33},
-    {"mnuraporara", false, "frmsearchpat, frmsearchrad", 34},
+    {"mnuraporara", false, "frmsearchpat", 34, 295},
 };
 // clang-format on
 
@@ -32,14 +36,26 @@ std::span<const LaterCommand> laterCommands()
     return commands;
 }
 
+bool waitsInThisEdition(const LaterCommand& command)
+{
+    return command.edition == 0 || command.edition == surumkodu;
+}
+
 bool isLaterCommand(const QString& name, bool toolbarButton)
 {
     // The card's command rule asks on every keystroke: the names are converted once.
+    // A command that waits in one edition only is looked up among the few of its kind.
     static const auto names = [] {
         std::array<QSet<QString>, 2> byKind;
         for (const LaterCommand& command : commands)
-            byKind[command.toolbarButton].insert(QString::fromUtf8(command.control));
+            if (command.edition == 0)
+                byKind[command.toolbarButton].insert(QString::fromUtf8(command.control));
         return byKind;
     }();
-    return names[toolbarButton].contains(name);
+    if (names[toolbarButton].contains(name))
+        return true;
+    return std::any_of(std::begin(commands), std::end(commands), [&](const LaterCommand& command) {
+        return command.edition != 0 && command.toolbarButton == toolbarButton &&
+               waitsInThisEdition(command) && name == QLatin1String(command.control);
+    });
 }

@@ -12,7 +12,11 @@ struct LaterCommand {
     bool toolbarButton;
     const char* window; // the window it opens
     int subsystem;      // the subsystem that builds the window
+    int edition = 0;    // the edition code in which it waits; 0 in every edition
 };
+
+// Whether a listed command waits in the edition that runs (`surumkodu`).
+bool waitsInThisEdition(const LaterCommand& command);
 
 std::span<const LaterCommand> laterCommands();
 

@@ -21,6 +21,7 @@
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RegionalSettings.h"
 #include "platform/runtime/Text.h"
+#include "platform/ui/Windows.h"
 #include "recordkit/FeeEntry.h"
 #include "recordkit/FrameCommands.h"
 #include "recordkit/LookupLists.h"
@@ -334,6 +335,13 @@ void FrmRad::onLoad()
     setCommandEnabled(u"mnusil1"_s, u"Delete"_s, false);
     setCommandEnabled(u"mnudöküm"_s, u"dokum"_s, false);
     setCommandEnabled(u"mnukaydet"_s, u"Save"_s, false);
+    // Opened from the report search for a chosen report: no sample is offered, and the search
+    // stays open under this window. Opened otherwise, a hidden search is not left loaded.
+    if (QWidget* search = ui::Windows::instance().findByClassName(u"frmsearchrad"_s)) {
+        if (search->isVisible())
+            return;
+        ui::unload(search);
+    }
     ornekac();
 }
 

@@ -350,6 +350,16 @@ const std::map<QString, Check>& wiredItems()
         {QStringLiteral("MnuBul"), opensModal("FrmFind")},
         {QStringLiteral("MnuSecenek"), opensModal("FrmOption")},
         {QStringLiteral("mnumuayeneara"), opensModal("frmsearch")},
+        {QStringLiteral("mnuraporara"),
+         [](FrmMain&, const std::function<void()>& trigger) {
+             // The radiology edition searches its reports; no other edition opens a search.
+             if (surumkodu == 355) {
+                 EXPECT_EQ(modalClassOf(trigger), QLatin1String("frmsearchrad"));
+                 return;
+             }
+             trigger();
+             EXPECT_EQ(ui::Windows::instance().findByClassName(QStringLiteral("frmsearchrad")), nullptr);
+         }},
         {QStringLiteral("mnumedfor"),
          [](FrmMain&, const std::function<void()>& trigger) {
              shell::testing::takeCalls();
@@ -498,7 +508,8 @@ TEST_F(MenuWalk, EveryMenuItemOpensItsWindowOrWaitsOnTheDocumentedList)
         walked << name;
         EXPECT_FALSE(item->text().isEmpty());
         EXPECT_NE(item->text(), name) << "captioned in the language";
-        if (documented(rows, name, false) != nullptr) {
+        // A documented item that waits in another edition only is wired in this one.
+        if (documented(rows, name, false) != nullptr && isLaterCommand(name)) {
             EXPECT_FALSE(item->isEnabled()) << "its window is not built yet";
             // Triggering it nonetheless opens nothing.
             item->trigger();
@@ -590,6 +601,8 @@ TEST_F(MenuWalk, AWaitingItemStaysDisabledWhateverEnablesItsNeighbours)
     setStartedAsForTest(QStringLiteral("/opt/corvane/Pediatrics"));
     FrmMain& main = startWithPerson();
     for (const LaterCommand& later : laterCommands()) {
+        if (!waitsInThisEdition(later))
+            continue;
         const QString name = QString::fromUtf8(later.control);
         if (later.toolbarButton)
             main.setToolbarButtonEnabled(name, true);
@@ -600,6 +613,8 @@ TEST_F(MenuWalk, AWaitingItemStaysDisabledWhateverEnablesItsNeighbours)
         if (QMenu* menu = top->menu())
             emit menu->aboutToShow();
     for (const LaterCommand& later : laterCommands()) {
+        if (!waitsInThisEdition(later))
+            continue;
         const QString name = QString::fromUtf8(later.control);
         if (later.toolbarButton)
             EXPECT_FALSE(main.tbToolBar->ButtonEnabled(name)) << name.toStdString();

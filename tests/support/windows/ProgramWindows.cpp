@@ -17,6 +17,7 @@
 #include "exam/FrmExam.h"
 #include "finder/FrmFind.h"
 #include "finder/frmsearch.h"
+#include "finder/frmsearchrad.h"
 #include "laboratory/frmsearchtest.h"
 #include "laboratory/frmtest.h"
 #include "laboratory/frmtestedit.h"
@@ -159,6 +160,7 @@ const ProgramWindow everyWindow[] = {
     row<frmwizardmail>("frmwizardmail"),
     row<FrmFind>("FrmFind"),
     row<frmsearch>("frmsearch"),
+    row<frmsearchrad>("frmsearchrad"),
     row<Frmaddress>("Frmaddress"),
     row<frmphone>("frmphone"),
     {"frmmesajlar", openMessages},

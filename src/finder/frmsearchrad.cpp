@@ -1,0 +1,209 @@
+#include "finder/frmsearchrad.h"
+
+#include "core/IgnoringFailure.h"
+#include "core/ProgramVariables.h"
+#include "finder/ExamSearch.h"
+#include "finder/FinderHost.h"
+#include "finder/FoundList.h"
+#include "lang/dilmetni.h"
+#include "platform/clock/Clock.h"
+#include "platform/controls/ColorValue.h"
+#include "platform/controls/ComboTypeAhead.h"
+#include "platform/controls/ControlPlacement.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/ListView.h"
+#include "platform/controls/ReadingOrder.h"
+#include "platform/controls/Twips.h"
+#include "platform/ui/Windows.h"
+#include "print/BusyPointer.h"
+#include "print/ListPrintout.h"
+#include "print/ReportPage.h"
+#include "services/ListFillers.h"
+#include "windowkit/formuortala.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr int settingsRecord = 8;
+constexpr int openingHeight = 3435;
+constexpr int searchedHeight = 5700;
+
+// The labels: (name, key of the caption, left, top), on the criteria frame.
+struct Caption {
+    const char* name;
+    const char* key;
+    int left;
+    int top;
+};
+
+const Caption captions[] = {
+    {"lornek", "ornek", 120, 240},
+    {"lrapor", "rapor", 120, 720},
+    {"LDoktor1", "Doktor", 120, 1200},
+    {"lucret", "ucret", 120, 1680},
+};
+
+} // namespace
+
+frmsearchrad::frmsearchrad()
+{
+    setObjectName(QStringLiteral("frmsearchrad"));
+    body_ = buildListWindow(*this, menus, QSize(8625, openingHeight));
+    menus.mnuyardım1->setShortcut(QKeySequence(Qt::Key_F1));
+    placeControls(body_);
+
+    connect(butbul, &QPushButton::clicked, this, &frmsearchrad::butbul_Click);
+    connect(buttamam, &QPushButton::clicked, this, [this] { ui::unload(this); });
+    connect(ButYardım, &QPushButton::clicked, menus.mnuyardım1, &QAction::trigger);
+    connectListCommands(*this, menus,
+                        {&print_, lblsablonno, &dlgCommonDialog, TemplateNames::List,
+                         QStringLiteral("muayeneara"), [this] { return printout(); }});
+    connect(lstbul, &controls::ListView::DblClick, this, &frmsearchrad::lstbul_DblClick);
+    connectDateRange(*this, *ChkTariharalığı, *dpt1, *dpt2, [this] { tuskontrol(); });
+    for (QLineEdit* box : {txtornek, txtrapor, txtucret})
+        connect(box, &QLineEdit::textChanged, this, &frmsearchrad::tuskontrol);
+    connect(comdoktor, &QComboBox::editTextChanged, this, &frmsearchrad::tuskontrol);
+    for (QCheckBox* box : {Ldoktor, LÜcret, lteshis})
+        connect(box, &QCheckBox::clicked, this, &frmsearchrad::tuskontrol);
+}
+
+void frmsearchrad::placeControls(QWidget* body)
+{
+    QFrame* FrGenel1 = nullptr;
+    QFrame* Frliste = nullptr;
+    // clang-format off
+    controls::placeControls(body, {
+        {FrGenel1, "FrGenel1", 120, 240, 6615, 2295},
+        {txtornek, "txtornek", 1560, 240, 4800, 285, "FrGenel1"},
+        {txtrapor, "txtrapor", 1560, 720, 4800, 285, "FrGenel1"},
+        {comdoktor, "comdoktor", 1560, 1200, 4800, 315, "FrGenel1"},
+        {txtucret, "txtucret", 1560, 1680, 1800, 285, "FrGenel1"},
+        {Frliste, "Frliste", 7080, 480, 1455, 1000},
+        {Ldoktor, "Ldoktor", 120, 240, 1260, 255, "Frliste"},
+        {LÜcret, "LÜcret", 120, 480, 1260, 255, "Frliste"},
+        {lteshis, "lteshis", 120, 720, 1260, 255, "Frliste"},
+        {butbul, "butbul", 7200, 1800, 1215, 375},
+        {ButYardım, "ButYardım", 7200, 2280, 1215, 375},
+        {buttamam, "buttamam", 7200, 2760, 1215, 375},
+        {ChkTariharalığı, "ChkTariharalığı", 120, 3080, 1800, 285},
+        {dpt1, "dpt1", 2040, 3060, 1500, 315},
+        {dpt2, "dpt2", 3780, 3060, 1500, 315},
+        {lstbul, "lstbul", 0, 3480, 8625, 2200},
+        {lblsablonno, "lblsablonno", 0, 0, 0, 0},
+    });
+    // clang-format on
+    for (const Caption& caption : captions) {
+        auto* label = new QLabel(FrGenel1);
+        label->setObjectName(QString::fromUtf8(caption.name));
+        controls::placeInTwips(label, caption.left, caption.top, 1380, 255);
+    }
+    auto* dash = new QLabel(QStringLiteral("-"), body);
+    dash->setObjectName(QStringLiteral("Label1"));
+    controls::placeInTwips(dash, 3600, 3080, 120, 255);
+    lblsablonno->hide();
+    lblsablonno->setText(QStringLiteral("0"));
+    // The diagnosis column is not offered in this window.
+    lteshis->hide();
+    for (QFrame* frame : {FrGenel1, Frliste})
+        frame->setFrameShape(QFrame::StyledPanel);
+    new controls::ComboTypeAhead(comdoktor);
+    lstbul->setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void frmsearchrad::captionControls()
+{
+    for (const Caption& caption : captions)
+        if (auto* label = findChild<QLabel*>(QString::fromUtf8(caption.name)))
+            label->setText(dilmetni(QString::fromUtf8(caption.key)));
+    const struct {
+        QAbstractButton* control;
+        const char* key;
+    } buttons[] = {{Ldoktor, "Doktor"}, {LÜcret, "ucret"},   {lteshis, "teshis"},
+                   {butbul, "Bul"},     {buttamam, "Tamam"}, {ChkTariharalığı, "tariharaligi"}};
+    for (const auto& button : buttons)
+        button.control->setText(dilmetni(QString::fromLatin1(button.key)));
+    ButYardım->setText(QStringLiteral("&") + dilmetni(QStringLiteral("yardim")));
+    captionListMenus(menus);
+}
+
+void frmsearchrad::onLoad()
+{
+    captionControls();
+    setWindowTitle(dilmetni(QStringLiteral("muayeneara")));
+    controls::orderTabByReading(this);
+    startDateRange(*dpt1, *dpt2);
+    ignoringFailure([this] { doktorlaridoldur(*this); });
+    comdoktor->setEditText(QString());
+    butbul->setEnabled(false);
+    print_ = {printing::fontStyleOf(font()), controls::colorValue(palette().color(QPalette::WindowText))};
+    ignoringFailure([this] { readReportSettings(settingsRecord, objectName(), lblsablonno, print_, true); });
+    menus.mnuonizleme->setEnabled(false);
+    menus.mnuyazdır->setEnabled(false);
+    formuortala(*this);
+    txtornek->setFocus();
+}
+
+void frmsearchrad::onUnload()
+{
+    ignoringFailure([this] { writeReportSettings(settingsRecord, objectName(), lblsablonno, print_); });
+}
+
+void frmsearchrad::tuskontrol()
+{
+    const QString joined = txtornek->text() + txtrapor->text() + comdoktor->currentText() + txtucret->text();
+    butbul->setEnabled(!joined.isEmpty());
+}
+
+ExamCriteria frmsearchrad::criteria() const
+{
+    ExamCriteria typed;
+    for (const QLineEdit* box : {txtornek, txtrapor, txtucret})
+        typed.texts.insert(box->objectName(), box->text());
+    typed.texts.insert(QStringLiteral("comdoktor"), comdoktor->currentText());
+    if (ChkTariharalığı->isChecked())
+        typed.dateRange = std::make_pair(dpt1->date(), dpt2->date());
+    return typed;
+}
+
+void frmsearchrad::butbul_Click()
+{
+    BusyPointer busy(*this);
+    butbul->setEnabled(false);
+    listele();
+    showFoundList(*this, *body_, searchedHeight, menus);
+}
+
+void frmsearchrad::listele()
+{
+    const QList<FoundExamination> found = findOfferingFeeConversion(
+        [this] { return findRadiologyReports(criteria(), foldingOfLanguage(), bransturu); },
+        LÜcret->isChecked());
+    fillFoundList(*lstbul, found,
+                  {true, Ldoktor->isChecked() ? Ldoktor->text() : QString(),
+                   LÜcret->isChecked() ? LÜcret->text() : QString(), QString()});
+}
+
+void frmsearchrad::lstbul_DblClick()
+{
+    const controls::ListItem* row = lstbul->SelectedItem();
+    FinderHost* host = finderHost();
+    // The totals row opens nothing.
+    if (row == nullptr || host == nullptr || row == lstbul->ListItems(lstbul->ItemCount()))
+        return;
+    const qint64 count = row->Tag().toLongLong();
+    if (host->takeUpListedPerson(row->SubItems(2)))
+        host->openFoundRadiologyReport(count);
+}
+
+ListPrintout frmsearchrad::printout()
+{
+    return foundListPrintout(*lstbul, print_, *lblsablonno);
+}
