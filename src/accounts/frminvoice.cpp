@@ -84,7 +84,8 @@ frminvoice::frminvoice()
         {lVN, "lVN", 120, 2040, 1455, 255, "frfinansor"},
         {txtVN, "txtVN", 1680, 2040, 1455, 285, "frfinansor"},
         {ltarih, "ltarih", 4440, 120, 1215, 255},
-        {txttarih, "txttarih", 4440, 360, 1215, 375},
+        // 60 twips wider than drawn, so the widest date of either language shows its year whole.
+        {txttarih, "txttarih", 4440, 360, 1275, 375},
         {lbelgeno, "lbelgeno", 4440, 840, 1455, 255},
         {txtbelgeno, "txtbelgeno", 4560, 1080, 975, 285},
         {LKDV, "LKDV", 4440, 1560, 660, 255},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/ElidedButton.h"
 #include "platform/ui/WindowEvents.h"
 
 #include <QDialog>
@@ -28,10 +29,10 @@ public:
 
     QWidget* Pano1 = nullptr;
     controls::Grid* msgrid1 = nullptr;
-    QPushButton* butaşıdüzenle = nullptr;
-    QPushButton* butaşıekle = nullptr;
+    controls::ElidedButton* butaşıdüzenle = nullptr;
+    controls::ElidedButton* butaşıekle = nullptr;
     QPushButton* butdozekle = nullptr;
-    QPushButton* butaşıçıkar = nullptr;
+    controls::ElidedButton* butaşıçıkar = nullptr;
     QPushButton* butdozçıkar = nullptr;
     QPushButton* Buttamam = nullptr;
     QPushButton* Butİptal = nullptr;

@@ -251,6 +251,7 @@ const std::map<QString, Check>& wiredItems()
         {QStringLiteral("mnukaydet"), storesTheChangedCard()},
         {QStringLiteral("MnuSil"), deletesThePersonOnTheCard()},
         {QStringLiteral("mnuyedekle"), opensModal("FrmSave")},
+        {QStringLiteral("mnudosyaekle"), opensModal("frmaddfile")},
         {QStringLiteral("mnugeriyukle"),
          [](FrmMain& main, const std::function<void()>& trigger) {
              // Copies of the two databases stand in the backup folder; the user keeps both
@@ -316,6 +317,7 @@ const std::map<QString, Check>& wiredItems()
              EXPECT_EQ(messageAddress(), QStringLiteral("Poliklinik"));
          }},
         {QStringLiteral("mnugünlükmuayeneler"), opensModal("frmdailyexam")},
+        {QStringLiteral("mnurandevu"), opensModal("frmappoint")},
         {QStringLiteral("mnumuayenetarihleri"),
          [](FrmMain&, const std::function<void()>& trigger) {
              QString listedFor = QStringLiteral("<not shown>");
@@ -458,6 +460,7 @@ const std::map<QString, Check>& wiredItems()
          }},
         {QStringLiteral("Help"), opensHelpPage()},
         {QStringLiteral("Find"), opensModal("FrmFind")},
+        {QStringLiteral("Randevu"), opensModal("frmappoint")},
     };
     return items;
 }
@@ -616,10 +619,11 @@ TEST_F(MenuWalk, AWaitingItemStaysDisabledWhateverEnablesItsNeighbours)
         if (!waitsInThisEdition(later))
             continue;
         const QString name = QString::fromUtf8(later.control);
-        if (later.toolbarButton)
+        if (later.toolbarButton) {
             EXPECT_FALSE(main.tbToolBar->ButtonEnabled(name)) << name.toStdString();
-        else if (QAction* item = main.menuItem(name))
+        } else if (QAction* item = main.menuItem(name)) {
             EXPECT_FALSE(item->isEnabled()) << name.toStdString();
+        }
     }
     // Their neighbours follow their rules.
     EXPECT_TRUE(main.menuItem(QStringLiteral("mnuyedekle"))->isEnabled());

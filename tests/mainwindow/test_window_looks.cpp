@@ -52,14 +52,10 @@ const QHash<QString, WindowRules>& windowRules()
         {u"frmpbar"_s, {{}, {u"Picture1 and Picture2"_s, u"Picture1 and Picture3"_s, u"Picture2 and Picture3"_s}}},
         // the payer's name under the payer list, shown when the list is hidden
         {u"frmaccount"_s, {{}, {u"lblfinansor and comfinansor"_s}}},
-        // the date box of the invoice's fixed size is narrower than the widest date
-        {u"frminvoice"_s, {{}, {}, {u"txttarih \""_s}}},
         // the page's shadow behind the page
         {u"frminpat"_s, {{}, {u"Shape1 and pfatura"_s}}},
         // the box that takes the keyboard lies under the C key
         {u"frmcalc"_s, {{}, {u"Text1 and Cancel"_s}}},
-        // the English captions of three buttons are longer than the buttons beside the grid
-        {u"frmvacstan"_s, {{}, {}, {u"butaşıdüzenle \""_s, u"butaşıekle \""_s, u"butaşıçıkar \""_s}}},
         // the panel of the chosen tab stands on the tab strip's page
         {u"frmvaccin"_s, {{}, {u"TabStrip1 and paşı"_s}}},
         // the colour swatch stands on its button, as the document editor's does

@@ -1,6 +1,7 @@
-// A caption of fixed size: a longer text shows shortened and whole as its tool tip, while the
-// caption itself stays whole for whatever reads it.
+// A caption of fixed size, on a label or a command button: a longer text shows shortened and
+// whole as its tool tip, while the caption itself stays whole for whatever reads it.
 
+#include "platform/controls/ElidedButton.h"
 #include "platform/controls/ElidedLabel.h"
 
 #include <QApplication>
@@ -11,13 +12,23 @@
 
 namespace {
 
-// The label as it paints itself.
-QImage shownImage(controls::ElidedLabel& label)
+// The control as it paints itself.
+QImage shownImage(QWidget& control)
 {
-    QImage image(label.size(), QImage::Format_ARGB32);
+    QImage image(control.size(), QImage::Format_ARGB32);
     image.fill(Qt::white);
-    label.render(&image);
+    control.render(&image);
     return image;
+}
+
+QString toolTipShownBy(QWidget& control)
+{
+    control.show();
+    QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), control.mapToGlobal(QPoint(2, 2)));
+    EXPECT_TRUE(QApplication::sendEvent(&control, &tip));
+    const QString shown = QToolTip::text();
+    QToolTip::hideText();
+    return shown;
 }
 
 TEST(ElidedLabel, ALongerTextShowsShortenedAndWholeAsItsTip)
@@ -38,11 +49,26 @@ TEST(ElidedLabel, ALongerTextShowsShortenedAndWholeAsItsTip)
     EXPECT_FALSE(shortened.elides());
     EXPECT_EQ(shownImage(label), shownImage(shortened));
 
-    label.show();
-    QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), label.mapToGlobal(QPoint(2, 2)));
-    EXPECT_TRUE(QApplication::sendEvent(&label, &tip));
-    EXPECT_EQ(QToolTip::text(), whole);
-    QToolTip::hideText();
+    EXPECT_EQ(toolTipShownBy(label), whole);
+}
+
+TEST(ElidedButton, ALongerCaptionShowsShortenedAndWholeAsItsTip)
+{
+    controls::ElidedButton button;
+    const QString whole = QStringLiteral("Immunisation &Schedule");
+    button.setText(whole);
+    button.resize(button.fontMetrics().horizontalAdvance(whole) + 40, 20);
+    EXPECT_FALSE(button.elides());
+
+    button.resize(button.fontMetrics().horizontalAdvance(whole) / 2, 20);
+    EXPECT_TRUE(button.elides());
+    EXPECT_EQ(button.text(), whole) << "the caption and its access key stay whole";
+    // What is painted differs from the whole caption drawn cut at the edge.
+    QPushButton cut(whole);
+    cut.resize(button.size());
+    EXPECT_NE(shownImage(button), shownImage(cut));
+    // The tip shows the caption as read, without the access key's mark.
+    EXPECT_EQ(toolTipShownBy(button), QStringLiteral("Immunisation Schedule"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "support/windows/WindowLooks.h"
 
+#include "platform/controls/ElidedButton.h"
 #include "platform/controls/ElidedLabel.h"
 
 #include <QAbstractButton>
@@ -86,6 +87,12 @@ bool isEliding(const QLabel* label)
     return eliding != nullptr && eliding->elides();
 }
 
+bool isEliding(const QAbstractButton* button)
+{
+    const auto* eliding = qobject_cast<const controls::ElidedButton*>(button);
+    return eliding != nullptr && eliding->elides();
+}
+
 bool isPlainCaption(const QLabel* label)
 {
     return !label->text().isEmpty() && label->pixmap().isNull() && label->textFormat() != Qt::RichText &&
@@ -122,7 +129,7 @@ void checkLabel(const QLabel* label, QStringList& faults)
 void checkButton(const QAbstractButton* button, QStringList& faults)
 {
     const QString text = shownButtonText(button->text());
-    if (text.isEmpty() || showsWholeTextAsTip(button, button->text()))
+    if (text.isEmpty() || showsWholeTextAsTip(button, button->text()) || isEliding(button))
         return;
     QStyleOptionButton option;
     option.initFrom(button);
