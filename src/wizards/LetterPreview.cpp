@@ -75,31 +75,32 @@ void frmwizardLetter::preparePage()
     auto* dragging = new ItemDragging(*piconiz, {ImgIcon, ImgBaşlık, ImgAdres, ImgTarih, ImgMektup});
     dragging->refuseDropsOn(ButTamam);
     connect(dragging, &ItemDragging::moved, this, [this](QWidget* item, QPointF place) {
-        const auto pictures = pagePictures();
-        for (size_t index = 0; index < pictures.size(); ++index)
-            if (pictures[index] == item)
-                places_[index] = place;
+        if (const std::optional<size_t> index = pictureIndex(item))
+            places_[*index] = place;
     });
     connect(butonizleme, &QPushButton::clicked, this, [this] { butonizleme_Click(); });
     connect(ButTamam, &QPushButton::clicked, this, [this] { ButTamam_Click(); });
 }
 
-void frmwizardLetter::placePicture(printing::ImageBox* picture, const QPointF& twips)
+std::optional<size_t> frmwizardLetter::pictureIndex(const QWidget* picture) const
 {
     const auto pictures = pagePictures();
     for (size_t index = 0; index < pictures.size(); ++index)
         if (pictures[index] == picture)
-            places_[index] = twips;
-    picture->move(controls::twipsToPixels(twips.x()), controls::twipsToPixels(twips.y()));
+            return index;
+    return std::nullopt;
+}
+
+void frmwizardLetter::placePicture(size_t index, const QPointF& twips)
+{
+    places_[index] = twips;
+    pagePictures()[index]->move(controls::twipsToPixels(twips.x()), controls::twipsToPixels(twips.y()));
 }
 
 QPointF frmwizardLetter::placeOnPage(const printing::ImageBox* picture) const
 {
-    const auto pictures = pagePictures();
-    for (size_t index = 0; index < pictures.size(); ++index)
-        if (pictures[index] == picture)
-            return places_[index];
-    return {};
+    const std::optional<size_t> index = pictureIndex(picture);
+    return index ? places_[*index] : QPointF();
 }
 
 void frmwizardLetter::butonizleme_Click()
@@ -114,7 +115,7 @@ void frmwizardLetter::butonizleme_Click()
             place.setX(*left * pageTwipsPerMm);
         if (const std::optional<double> top = basic::parseNumber(GrdÖzellik->TextMatrix(yRow, 1)))
             place.setY(*top * pageTwipsPerMm);
-        placePicture(pictures[index], place);
+        placePicture(index, place);
     }
     GrdÖzellik->setRow(L::LetterY);
     GrdÖzellik->setCol(1);

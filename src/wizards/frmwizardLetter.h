@@ -1,11 +1,12 @@
 #pragma once
 
-#include "wizards/AddressWizard.h"
 #include "platform/print/ImageSurface.h"
+#include "wizards/AddressWizard.h"
 #include "wizards/LetterLayout.h"
 
 #include <QPointF>
 #include <array>
+#include <optional>
 
 class QListWidget;
 class QLineEdit;
@@ -22,7 +23,8 @@ class RichTextBox;
 
 // The letter wizard: persons chosen on the first page; on the second the letter's layout, the
 // places of its parts in millimetres in the grid `GrdÖzellik` (edited through the strip
-// `Picözellik`, whose `ButFont` chooses the address font while the font's row is current) and
+// `Picözellik`: a key typed on a cell starts its new text, a place is left only holding a
+// number, and `ButFont` chooses the address font while the font's row is current) and
 // the parts printed in `LstGörüntüle`. Print prints one letter for each chosen person from the
 // document the calling editor handed in, and keeps the layout in settings record 5.
 // The preview button `butonizleme` opens the half-scale layout page `piconiz` over the whole
@@ -89,7 +91,8 @@ protected:
 private:
     void preparePage();
     std::array<printing::ImageBox*, 5> pagePictures() const;
-    void placePicture(printing::ImageBox* picture, const QPointF& twips);
+    std::optional<size_t> pictureIndex(const QWidget* picture) const;
+    void placePicture(size_t index, const QPointF& twips);
 
     // Each picture's top left on the page in twips, in the order of `pagePictures`.
     std::array<QPointF, 5> places_{};
