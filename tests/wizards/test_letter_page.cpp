@@ -5,6 +5,7 @@
 // and name line that the print run prints.
 
 #include "WizardFixture.h"
+#include "core/DatabaseHandles.h"
 #include "core/ProgramVariables.h"
 #include "platform/controls/Grid.h"
 #include "platform/controls/SortedListBox.h"
@@ -299,6 +300,27 @@ TEST_F(LetterPage, WithoutTheNameLineTheTextStartsAtTheTopAndALongLetterStopsAtT
         for (int x = 0; x < body.width(); ++x)
             ink += qGray(body.pixel(x, y)) < 128;
     EXPECT_GT(ink, 100);
+    wizard.ButTamam->click();
+    wizard.Butİptal->click();
+}
+
+TEST_F(LetterPage, AFirstPersonNoLongerStoredLeavesTheDrawnPicturesAsTheyWereAndThePageStillOpens)
+{
+    addAddressee(u"Ali"_s, u"Bay"_s, {u"Adres"_s});
+    auto& wizard = letterWizardFor({u"Ali"_s});
+    wizard.butonizleme->click();
+    wizard.ButTamam->click();
+    const QImage address = wizard.ImgAdres->Picture().image();
+    const QImage body = wizard.ImgMektup->Picture().image();
+    ASSERT_FALSE(address.isNull());
+    dbPersonal.Execute(u"DELETE FROM IDCard WHERE Name = ?"_s, {dao::Value(u"Ali"_s)});
+    wizard.GrdÖzellik->setTextMatrix(5, 1, u"20"_s);
+    wizard.rtfText->SetText(u"Başka bir metin"_s);
+    wizard.butonizleme->click();
+    EXPECT_FALSE(wizard.piconiz->isHidden());
+    EXPECT_EQ(wizard.ImgAdres->Picture().image(), address);
+    EXPECT_EQ(wizard.ImgMektup->Picture().image(), body) << "the body is not redrawn either";
+    EXPECT_EQ(wizard.placeOnPage(wizard.ImgAdres), QPointF(570, 456)) << "the places are still taken";
     wizard.ButTamam->click();
     wizard.Butİptal->click();
 }
