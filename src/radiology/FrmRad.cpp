@@ -121,9 +121,6 @@ const controls::MenuEntry radMenus[] = {
 };
 // clang-format on
 
-// The e-mail wizard takes the report once it can; until then its item stands disabled.
-const char* const waitingItems[] = {"mnuemail"};
-
 // Items enabled while the report holds text (and the window is enabled).
 const char* const textItems[] = {"mnubul", "mnukaydet1", "mnuyazdır", "mnutümünüseç", "mnuonizleme"};
 
@@ -175,8 +172,6 @@ FrmRad::FrmRad()
 
     Frame1->hide();
     connectEvents();
-    for (const char* item : waitingItems)
-        menuItem(QString::fromUtf8(item))->setEnabled(false);
     resize(controls::twipsToPixels(QSize(9720, 6900)));
 }
 
@@ -299,6 +294,7 @@ void FrmRad::connectEvents()
         {"mnuresim", &FrmRad::mnuresim_Click},
         {"mnufilm", &FrmRad::mnufilm_Click},
         {"mnumektup", &FrmRad::mnumektup_Click},
+        {"mnuemail", &FrmRad::mnuemail_Click},
     };
     for (const auto& command : commands)
         connect(menuItem(QString::fromUtf8(command.item)), &QAction::triggered, this, command.handler);

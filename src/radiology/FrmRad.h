@@ -65,6 +65,8 @@ public:
     // --- Commands -------------------------------------------------------------------------
     void mnuaç_Click();
     void mnumektup_Click();
+    // The e-mail wizard with the report's text, under the name of its sample as the subject.
+    void mnuemail_Click();
     void mnukaydet1_Click();
     void mnugerial_Click();
     void mnukes_Click();

@@ -1,5 +1,6 @@
 // The radiology window's commands on the report: the sample documents, the Edit menu with
-// Find, the selection's font dialog, the pictures, the film, the dump and the letter wizard.
+// Find, the selection's font dialog, the pictures, the film, the dump, the letter wizard and
+// the e-mail wizard.
 
 #include "radiology/FrmRad.h"
 
@@ -7,18 +8,23 @@
 #include "editor/DocumentEditor.h"
 #include "editor/TextFormatting.h"
 #include "lang/dilmetni.h"
+#include "mail/MailWizardPage.h"
 #include "media/MediaOpeners.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/EditCommands.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/Windows.h"
 #include "windowkit/MainWindowLink.h"
 #include "wizards/frmwizardLetter.h"
+#include "wizards/frmwizardmail.h"
 
 #include <QAction>
 #include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
@@ -186,4 +192,14 @@ void FrmRad::mnudöküm_Click()
 void FrmRad::mnumektup_Click()
 {
     openLetterWizard(this, menuItem(u"mnumektup"_s)->text(), *rtfText);
+}
+
+void FrmRad::mnuemail_Click()
+{
+    auto& wizard = ui::Windows::get<frmwizardmail>();
+    wizard.setWindowTitle(captionOfItem(menuItem(u"mnuemail"_s)->text()));
+    wizard.page().txtkonu->setText(lblornek->text());
+    // The message carries the report on screen, read when the wizard composes it.
+    wizard.documentText = [window = QPointer<FrmRad>(this)] { return window ? window->rtfText->Text() : QString(); };
+    ui::showModal(&wizard, this);
 }

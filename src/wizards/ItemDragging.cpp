@@ -7,6 +7,15 @@
 #include <QWidget>
 #include <cmath>
 
+bool ItemDragging::refusesDrop(const QPoint& onDrawing) const
+{
+    const QWidget* under = drawing_.childAt(onDrawing);
+    for (const QWidget* control : refusing_)
+        if (under && (under == control || control->isAncestorOf(under)))
+            return true;
+    return false;
+}
+
 ItemDragging::ItemDragging(QWidget& drawing, const QList<QWidget*>& items)
     : QObject(&drawing), drawing_(drawing), items_(items)
 {
@@ -35,12 +44,12 @@ bool ItemDragging::eventFilter(QObject* watched, QEvent* event)
             return false;
         dragged_.clear();
         const QPointF onDrawing = item->mapTo(&drawing_, release->position());
-        if (!drawing_.rect().contains(onDrawing.toPoint()))
+        if (!drawing_.rect().contains(onDrawing.toPoint()) || refusesDrop(onDrawing.toPoint()))
             return true;
         const QPointF place =
             droppedItemPlace(onDrawing * controls::TwipsPerPixel, QPointF(suruklex_, surukley_));
         item->move(controls::twipsToPixels(place.x()), controls::twipsToPixels(place.y()));
-        emit moved(item);
+        emit moved(item, place);
         return true;
     }
     return false;

@@ -86,10 +86,8 @@ public:
         if (layout_.shown[L::Address])
             printAddress(person);
         moveTo(printer_, layout_, L::LetterX, L::LetterY);
-        if (layout_.shown[L::NameLine]) {
-            const QString prefix = person.hasSalutationLine() ? person.salutation + QLatin1Char(' ') : QString();
-            printer_.Print(prefix + printedName(person.name));
-        }
+        if (layout_.shown[L::NameLine])
+            printer_.Print(letterNameLine(person));
         toLetterLeft();
         printText();
     }
@@ -156,6 +154,12 @@ private:
 };
 
 } // namespace
+
+QString letterNameLine(const PersonAddress& person)
+{
+    const QString prefix = person.hasSalutationLine() ? person.salutation + QLatin1Char(' ') : QString();
+    return prefix + printedName(person.name);
+}
 
 void fillLetterRecord(ayarkaydi& record, const QString& windowName, const LetterLayout& layout)
 {

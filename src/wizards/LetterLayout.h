@@ -45,6 +45,12 @@ void fillLetterRecord(ayarkaydi& record, const QString& windowName, const Letter
 // false, the layout unchanged, otherwise.
 bool applyLetterRecord(const ayarkaydi& record, const QString& windowName, LetterLayout& layout);
 
+struct PersonAddress;
+
+// The name line above a letter's text: the form of address as stored and a blank when it is
+// not blank, then the name without its trailing "*".
+QString letterNameLine(const PersonAddress& person);
+
 // What a letter run printed: the letters that went out and the names no longer in the registry.
 struct LetterRun {
     int printed = 0;

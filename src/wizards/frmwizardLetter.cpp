@@ -4,13 +4,17 @@
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Grid.h"
 #include "platform/controls/Twips.h"
+#include "platform/print/ImageBox.h"
+#include "platform/print/PictureBox.h"
 #include "platform/print/Printer.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/runtime/Numbers.h"
-#include "print/PrintJob.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
+#include "print/PrintJob.h"
 #include "windowkit/MainWindowLink.h"
 
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
@@ -53,9 +57,18 @@ frmwizardLetter::frmwizardLetter()
         {hiddenFrame, "hiddenFrame", 3840, 1680, 1455, 735, "Pano2"},
         {TxtAdres, "TxtAdres", 0, 0, 600, 285, "hiddenFrame"},
         {rtfText, "rtfText", 0, 285, 600, 285, "hiddenFrame"},
+        {butonizleme, "butonizleme", 2280, 1680, 1455, 375, "Pano2"},
+        {piconiz, "piconiz", 0, 0, 5655, 3375},
+        {ImgIcon, "ImgIcon", 840, 120, 495, 495, "piconiz"},
+        {ImgBaşlık, "ImgBaşlık", 120, 600, 2295, 735, "piconiz"},
+        {ImgAdres, "ImgAdres", 3720, 480, 1575, 975, "piconiz"},
+        {ImgTarih, "ImgTarih", 3960, 120, 1200, 285, "piconiz"},
+        {ImgMektup, "ImgMektup", 240, 1800, 5055, 1455, "piconiz"},
+        {ButTamam, "ButTamam", 4320, 2760, 1000, 375, "piconiz"},
     });
     // clang-format on
     prepareAddressControls();
+    preparePage();
     hiddenFrame->hide();
     Picözellik->setFrameStyle(QFrame::Box | QFrame::Plain);
     GrdÖzellik->setRows(LetterLayout::rowCount);
@@ -64,7 +77,9 @@ frmwizardLetter::frmwizardLetter()
     GrdÖzellik->setFixedCols(1);
     connect(GrdÖzellik, &controls::Grid::EnterCell, this, [this] { GrdÖzellik_EnterCell(); });
     connect(GrdÖzellik, &controls::Grid::Click, this, [this] { GrdÖzellik_EnterCell(); });
+    connect(GrdÖzellik, &controls::Grid::KeyPress, this, [this](int keyAscii) { GrdÖzellik_KeyPress(keyAscii); });
     connect(TxtGrid, &QLineEdit::textEdited, this, [this] { TxtGrid_Change(); });
+    TxtGrid->installEventFilter(this);
     // After the font dialog (connected first), the grid's font row names the chosen font.
     connect(ButFont, &QPushButton::clicked, this,
             [this] { GrdÖzellik->setTextMatrix(fontRow, 1, addressFont().name); });
@@ -154,6 +169,44 @@ void frmwizardLetter::GrdÖzellik_EnterCell()
     Picözellik->show();
     TxtGrid->setText(GrdÖzellik->TextMatrix(GrdÖzellik->Row(), 1));
     ButFont->setEnabled(GrdÖzellik->Row() == fontRow);
+}
+
+void frmwizardLetter::GrdÖzellik_KeyPress(int keyAscii)
+{
+    // Typing on a cell starts its new text in the editor with the typed character; a key that
+    // makes no character (Enter, Backspace, Escape) leaves the cell empty.
+    TxtGrid->setText(GrdÖzellik->TextMatrix(GrdÖzellik->Row(), 1));
+    TxtGrid->setFocus();
+    TxtGrid->clear();
+    const QChar typed(static_cast<char16_t>(keyAscii));
+    if (keyAscii >= 32 && typed.isPrint())
+        TxtGrid->insert(typed);
+    TxtGrid->end(false);
+    TxtGrid_Change();
+}
+
+void frmwizardLetter::TxtGrid_LostFocus()
+{
+    // The font's row only names the font; a place must be a number before the editor is left.
+    if (checkingPlace_ || ButFont->isEnabled() || basic::parseNumber(TxtGrid->text()))
+        return;
+    checkingPlace_ = true;
+    ui::MsgBox(dilmetni(QStringLiteral("msgsayiformati")), ui::vbOKOnly, mainWindowCaption());
+    TxtGrid->clear();
+    TxtGrid_Change();
+    TxtGrid->setFocus();
+    checkingPlace_ = false;
+}
+
+bool frmwizardLetter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == TxtGrid && event->type() == QEvent::FocusOut) {
+        // Focus that goes to a message box or another application comes back; it is no leaving.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            TxtGrid_LostFocus();
+    }
+    return AddressWizard::eventFilter(watched, event);
 }
 
 void frmwizardLetter::TxtGrid_Change()
