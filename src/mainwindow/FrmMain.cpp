@@ -184,6 +184,7 @@ FrmMain::FrmMain() : layout_(mainLayoutRules())
     connectCardiologyCommands();
     connectDocumentCommands();
     connectPregnancyCommands();
+    connectSmokingListCommands();
     connectPaediatricsCommands();
     connectAppointmentCommands();
     disableLaterCommands();

@@ -53,6 +53,8 @@
 #include "radiology/FrmRad.h"
 #include "recordkit/frmlist.h"
 #include "recordkit/frmlistef.h"
+#include "smoking/frmsmoklist.h"
+#include "smoking/frmsmoksearch.h"
 #include "support/TestEnvironment.h"
 #include "windowkit/FrmSave.h"
 #include "windowkit/Frmaprec.h"
@@ -133,6 +135,8 @@ const ProgramWindow everyWindow[] = {
     recordRow<FrmRad>("FrmRad"),
     {"FrmControl", openControl},
     row<frmsearchgrav>("frmsearchgrav"),
+    row<frmsmoksearch>("frmsmoksearch"),
+    row<frmsmoklist>("frmsmoklist"),
     row<frmmotor>("frmmotor"),
     row<frmvacstan>("frmvacstan"),
     {"frmvaccin", openVaccination},
