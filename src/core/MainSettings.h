@@ -65,9 +65,6 @@ inline constexpr MainSettingKey reminderDays{u"remday", u"0"};
 inline constexpr MainSettingKey appointmentStart{u"btime", u"12:00"};
 inline constexpr MainSettingKey appointmentInterval{u"intapp", u"30"};
 
-// The smoking clinic's due-control list: the days ahead of a control date it lists, as typed.
-inline constexpr MainSettingKey smokingFollowUpDays{u"smoklist", u"0"};
-
 // The telephone dialer.
 inline constexpr MainSettingKey dialerPort{u"PortNo", u"0"};     // "1" to "5"; "0": none known
 inline constexpr MainSettingKey dialPrefix{u"SantralNo", u"9,"}; // dialled before the number

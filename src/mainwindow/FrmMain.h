@@ -353,7 +353,6 @@ private:
     void connectCommands();
     // The pregnancy window and the expected-births list.
     void connectPregnancyCommands();
-    void connectSmokingListCommands();
     // The paediatric records (FrmMainPaediatrics.cpp).
     void connectPaediatricsCommands();
     // The appointment book (FrmMainAppointments.cpp).

@@ -1,12 +1,12 @@
-// The main window's item of the smoking clinic's follow-up: the follow-up window with its
-// lists and statistics.
+#include "mainwindow/FrmMainSmokingLists.h"
 
 #include "mainwindow/FrmMain.h"
 #include "smoking/SmokingListOpening.h"
 
 #include <QAction>
 
-void FrmMain::connectSmokingListCommands()
+void connectSmokingListCommands(FrmMain& main)
 {
-    connect(menuItem(QStringLiteral("mnutakip")), &QAction::triggered, this, [this] { openSmokingFollowUp(this); });
+    QObject::connect(main.menuItem(QStringLiteral("mnutakip")), &QAction::triggered, &main,
+                     [&main] { openSmokingFollowUp(&main); });
 }

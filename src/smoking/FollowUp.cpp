@@ -3,6 +3,7 @@
 #include "core/DatabaseHandles.h"
 #include "core/TypedNumber.h"
 #include "platform/dao/Recordset.h"
+#include "services/HiddenLock.h"
 #include "smoking/SmokeDatabaseScope.h"
 
 #include <QHash>
@@ -247,12 +248,21 @@ OutcomeCounts outcomeCounts()
     const SmokeDatabaseScope database;
     if (!database.isOpen())
         return counts;
-    dao::Recordset attempts = dbSmoke.OpenRecordset(
-        QStringLiteral("SELECT s.\"name\", s.\"final\", s.\"FTT\", s.\"FTTnum\", s.\"date0\", s.\"date1\", "
-                       "(SELECT COUNT(*) FROM \"Smoke_Control\" AS c WHERE c.\"sm_num\" = s.\"sm_num\"), "
-                       "(SELECT c.\"CO\" FROM \"Smoke_Control\" AS c WHERE c.\"sm_num\" = s.\"sm_num\" "
-                       " ORDER BY c.\"date\", c.\"smc_num\" LIMIT 1) "
-                       "FROM \"Smoke\" AS s WHERE s.\"final\" <> ''"));
+    // The sex of every card, read once: an attempt is matched to the card stored under its
+    // name (an earlier attempt, stored under the name and its number, matches none).
+    QHash<QString, dao::Value> sexes;
+    for (dao::Recordset cards = dbPersonal.OpenRecordset(QStringLiteral("SELECT \"Name\", \"Sex\" FROM \"IDCard\""));
+         !cards.AtEOF(); cards.MoveNext())
+        sexes.insert(cards.Fields(0).toString(), cards.Fields(1));
+    // Each concluded attempt with the number of its visits and the CO of the first of them by
+    // date.
+    dao::Recordset attempts = dbSmoke.OpenRecordset(QStringLiteral(
+        "SELECT s.\"name\", s.\"final\", s.\"FTT\", s.\"FTTnum\", s.\"date0\", s.\"date1\", f.\"visits\", f.\"CO\" "
+        "FROM \"Smoke\" AS s LEFT JOIN ("
+        "  SELECT \"sm_num\", \"CO\", COUNT(*) OVER (PARTITION BY \"sm_num\") AS \"visits\", "
+        "  ROW_NUMBER() OVER (PARTITION BY \"sm_num\" ORDER BY \"date\", \"smc_num\") AS \"place\" "
+        "  FROM \"Smoke_Control\") AS f ON f.\"sm_num\" = s.\"sm_num\" AND f.\"place\" = 1 "
+        "WHERE s.\"final\" <> ''"));
     for (; !attempts.AtEOF(); attempts.MoveNext()) {
         const QString result = attempts.Fields(1).toString();
         const auto count = [&counts, column = outcomeColumnOf(result)](int row) {
@@ -263,19 +273,29 @@ OutcomeCounts outcomeCounts()
                 ++counts.cells[std::size_t(row)][std::size_t(column)];
         };
         count(1);
-        dao::Recordset card = dbPersonal.OpenRecordset(
-            QStringLiteral("SELECT \"Sex\" FROM \"IDCard\" WHERE \"Name\" = ?"), {attempts.Fields(0)});
-        if (!card.AtEOF())
-            count(sexRow(card.Fields(0)));
+        const auto card = sexes.constFind(attempts.Fields(0).toString());
+        if (card != sexes.constEnd())
+            count(sexRow(*card));
         count(scoreRow(attempts.Fields(2)));
         for (const int row : cigaretteRows(attempts.Fields(3)))
             count(row);
         count(yearsRow(attempts.Fields(4), dateOf(attempts.Fields(5))));
         const std::optional<dao::Value> firstCo =
-            attempts.Fields(6).toInt() > 0 ? std::optional<dao::Value>(attempts.Fields(7)) : std::nullopt;
+            attempts.Fields(6).isNull() ? std::nullopt : std::optional<dao::Value>(attempts.Fields(7));
         count(coRow(firstCo));
     }
     return counts;
+}
+
+QSet<QString> hiddenPersons()
+{
+    QSet<QString> hidden;
+    for (dao::Recordset cards = dbPersonal.OpenRecordset(QStringLiteral("SELECT \"Name\", \"Key\" FROM \"IDCard\" "
+                                                                        "WHERE TRIM(\"Key\") = ?"),
+                                                         {dao::Value(hiddenMark())});
+         !cards.AtEOF(); cards.MoveNext())
+        hidden.insert(cards.Fields(0).toString().trimmed());
+    return hidden;
 }
 
 } // namespace smoking

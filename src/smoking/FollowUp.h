@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QSet>
 #include <QString>
 #include <array>
 #include <optional>
@@ -63,5 +64,8 @@ struct OutcomeCounts {
     std::array<std::array<int, 3>, rowCount> cells{};
 };
 OutcomeCounts outcomeCounts();
+
+// The names of the hidden persons' cards, trimmed.
+QSet<QString> hiddenPersons();
 
 } // namespace smoking

@@ -1,6 +1,5 @@
 #include "smoking/frmsmoklist.h"
 
-#include "core/DatabaseHandles.h"
 #include "core/IgnoringFailure.h"
 #include "core/MainSettings.h"
 #include "core/ProgramVariables.h"
@@ -13,7 +12,6 @@
 #include "platform/controls/MenuBarFrame.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
-#include "platform/dao/Recordset.h"
 #include "platform/print/WinColor.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Windows.h"
@@ -47,6 +45,8 @@ namespace {
 constexpr int clientWidth = 6885;
 constexpr int clientHeight = 5625;
 const QColor highlightRed(255, 0, 0);
+// The day window of the due-control list, as typed, in section "Main".
+constexpr MainSettingKey dayWindowSetting{u"smoklist", u"0"};
 
 using E = controls::MenuEntry;
 // clang-format off
@@ -199,7 +199,7 @@ void frmsmoklist::onLoad()
 
     for (const char* days : {"0", "1", "2", "3", "5", "10", "15", "20", "30"})
         Combo1->addItem(QString::fromLatin1(days));
-    Combo1->setEditText(mainSetting(mainsettings::smokingFollowUpDays));
+    Combo1->setEditText(mainSetting(dayWindowSetting));
     Listeleriyaz();
     showFrame(frkontrol);
 
@@ -212,7 +212,7 @@ void frmsmoklist::onLoad()
 
 void frmsmoklist::onUnload()
 {
-    saveMainSetting(mainsettings::smokingFollowUpDays, Combo1->currentText());
+    saveMainSetting(dayWindowSetting, Combo1->currentText());
 }
 
 void frmsmoklist::paintEvent(QPaintEvent* event)
@@ -316,15 +316,13 @@ void frmsmoklist::gizlilerisil()
 {
     if (!isHiddenLockClosed())
         return;
-    for (int row = msgrid2->Rows() - 1; row >= 1; --row) {
-        dao::Recordset card = dbPersonal.OpenRecordset(QStringLiteral("SELECT \"Key\" FROM \"IDCard\" WHERE \"Name\" = ?"),
-                                                       {dao::Value(msgrid2->TextMatrix(row, 0).trimmed())});
-        if (card.AtEOF())
-            continue;
-        const dao::Value key = card.Fields(0);
-        if (!isPersonVisible(key.isNull() ? key : dao::Value(key.toString().trimmed())))
+    const QSet<QString> hidden = hiddenPersons();
+    if (hidden.isEmpty())
+        return;
+    // From the bottom up, so that a removed row moves none of those still to be seen.
+    for (int row = msgrid2->Rows() - 1; row >= 1; --row)
+        if (hidden.contains(msgrid2->TextMatrix(row, 0).trimmed()))
             msgrid2->RemoveItem(row);
-    }
 }
 
 void frmsmoklist::msgrid2_DblClick()

@@ -13,9 +13,11 @@
 #include "platform/ui/Windows.h"
 #include "print/ListPrintout.h"
 #include "smoking/FollowUp.h"
+#include "smoking/SmokeControlOpening.h"
 #include "smoking/frmsmoklist.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTabBar>
 #include <gtest/gtest.h>
@@ -112,7 +114,7 @@ TEST_F(FollowUpLists, AWiderDayWindowTakesTheControlsWithinItsLastDay)
     EXPECT_EQ(window.msgrid2->Rows(), 6);
     ui::unload(&window);
     // The typed day window is kept for the next opening.
-    EXPECT_EQ(mainSetting(mainsettings::smokingFollowUpDays), QStringLiteral("7 gün"));
+    EXPECT_EQ(mainSetting(MainSettingKey{u"smoklist", u"0"}), QStringLiteral("7 gün"));
 }
 
 TEST(FollowUpWithoutCalendar, TheDueAndDroppedOutListsAreEmptyTheConcludedListNot)
@@ -204,6 +206,30 @@ TEST_F(FollowUpLists, TheListPrintsAsTheGridShowsIt)
     ASSERT_EQ(printout.rows.size(), 1);
     EXPECT_EQ(printout.rows[0].value(0), QStringLiteral("Cem"));
     EXPECT_EQ(printout.rows[0].value(4), QStringLiteral("12.06.2024"));
+    ui::unload(&window);
+}
+
+TEST_F(FollowUpLists, ADoubleClickOpensTheVisitWindowOfAListedPersonOnly)
+{
+    open(QStringLiteral("Cem"), today.addDays(-30), {today.addDays(-10)});
+    addCard(QStringLiteral("Cem"), QStringLiteral("1"));
+    QStringList opened;
+    setSmokeControlOpener([&opened](QWidget*, const QString& name, const QString&) { opened << name; });
+    FrmMain& main = ui::Windows::get<FrmMain>();
+    frmsmoklist& window = ui::Windows::get<frmsmoklist>();
+
+    window.msgrid2->setRow(1);
+    window.msgrid2_DblClick();
+    EXPECT_EQ(opened, QStringList{QStringLiteral("Cem")});
+    EXPECT_EQ(main.Txtİsim->text(), QStringLiteral("Cem"));
+
+    // A statistics row names no card: the card keeps its person and nothing opens.
+    window.istatistik();
+    window.msgrid2->setRow(2);
+    window.msgrid2_DblClick();
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(main.Txtİsim->text(), QStringLiteral("Cem"));
+    setSmokeControlOpener(nullptr);
     ui::unload(&window);
 }
 

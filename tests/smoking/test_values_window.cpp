@@ -8,11 +8,14 @@
 #include "platform/controls/Grid.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Toolbar.h"
+#include "platform/print/PictureBox.h"
 #include "platform/print/PrinterChoice.h"
 #include "platform/print/Printer.h"
 #include "platform/print/RecordingSurface.h"
 #include "platform/print/WinColor.h"
+#include "platform/ui/DialogAnswers.h"
 #include "platform/ui/Windows.h"
+#include "core/ProgramVariables.h"
 #include "print/frmprewive.h"
 #include "smoking/frmsmoksearch.h"
 #include "support/TestEnvironment.h"
@@ -24,6 +27,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <memory>
 #include <gtest/gtest.h>
 
 using namespace smokingtest;
@@ -206,6 +210,55 @@ TEST_F(ValuesWindow, TheReportPrintsToAPdfUnderThePatientsNameAndTodaysDate)
     EXPECT_FALSE(text.contains(person + u'*'));
     EXPECT_TRUE(text.contains(QStringLiteral("01.06.2004"))) << text.toStdString();
     EXPECT_EQ(text.count(u'\f'), 1);
+    ui::unload(&window);
+}
+
+TEST_F(ValuesWindow, PrintInThePreviewPrintsThePageAgainWithThePrintersHeading)
+{
+    const qint64 attempt = addAttempt(person);
+    addVisit(attempt, QDate(2004, 1, 2), {{"CO", "12"}});
+    auto recording = std::make_unique<printing::RecordingSurface>();
+    const printing::RecordingSurface& printer = *recording;
+    printing::InstallPrinter(std::move(recording));
+    frmsmoksearch& window = open(attempt);
+    tick(window, {1});
+    QString caption;
+    bool previewed = false;
+    ui::testing::answerModal<frmprewive>([&](frmprewive& preview) {
+        caption = preview.windowTitle();
+        previewed = !preview.piconiz->Image().isNull();
+        preview.mnuyazdır->trigger();
+    });
+    emit window.tbToolBar->ButtonClick(QStringLiteral("Prewive"));
+    EXPECT_TRUE(previewed);
+    EXPECT_FALSE(caption.isEmpty());
+    EXPECT_TRUE(yazdirilsin.isEmpty());
+    // The printout's heading stands near the corner of the page, in a readable colour.
+    bool named = false;
+    for (const auto& operation : printer.operations())
+        if (operation.text == person) {
+            named = true;
+            EXPECT_EQ(operation.at, QPointF(50, 35));
+            EXPECT_EQ(operation.color, QColor(0, 0, 0));
+        }
+    EXPECT_TRUE(named);
+    ui::unload(&window);
+}
+
+TEST_F(ValuesWindow, EachGraphButtonReplacesTheGraphShown)
+{
+    const qint64 attempt = addAttempt(person);
+    addVisit(attempt, QDate(2004, 1, 2), {{"CO", "25"}, {"FVC", "4"}});
+    addVisit(attempt, QDate(2004, 2, 2), {{"CO", "12"}, {"FVC", "3,5"}});
+    frmsmoksearch& window = open(attempt);
+    window.comCO->click();
+    const QImage co = window.Picture1->Image().image();
+    window.ComFVC->click();
+    const QImage fvc = window.Picture1->Image().image();
+    EXPECT_NE(co, fvc);
+    // Drawn again, the CO graph is the same picture: nothing of the FVC graph is left.
+    window.comCO->click();
+    EXPECT_EQ(window.Picture1->Image().image(), co);
     ui::unload(&window);
 }
 
