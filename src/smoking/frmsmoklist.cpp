@@ -7,7 +7,6 @@
 #include "platform/clock/Clock.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Grid.h"
-#include "platform/controls/ImageList.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/MenuBarFrame.h"
 #include "platform/controls/Toolbar.h"
@@ -23,8 +22,8 @@
 #include "services/HiddenLock.h"
 #include "services/hastayiyukle.h"
 #include "smoking/FollowUpTables.h"
+#include "smoking/PrintingCommands.h"
 #include "smoking/SmokeControlOpening.h"
-#include "windowkit/MainPictures.h"
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/formdili.h"
 
@@ -47,18 +46,6 @@ constexpr int clientHeight = 5625;
 const QColor highlightRed(255, 0, 0);
 // The day window of the due-control list, as typed, in section "Main".
 constexpr MainSettingKey dayWindowSetting{u"smoklist", u"0"};
-
-using E = controls::MenuEntry;
-// clang-format off
-const controls::MenuEntry menuEntries[] = {
-    {E::Menu, "mnudosya", nullptr},
-    {E::Item, "mnuyaziciayarlari", "mnudosya"},
-    {E::Item, "mnuonizleme", "mnudosya"},
-    {E::Item, "mnuyazdir", "mnudosya"},
-    {E::Separator, "cizgi", "mnudosya"},
-    {E::Item, "mnucik", "mnudosya"},
-};
-// clang-format on
 
 // The four tabs: caption key and tab key.
 const std::pair<const char*, const char*> tabs[] = {
@@ -133,7 +120,7 @@ frmsmoklist::~frmsmoklist() = default;
 
 void frmsmoklist::buildMenus()
 {
-    menus_ = controls::buildMenus(menuBar_, menuEntries);
+    menus_ = controls::buildMenus(menuBar_, printingMenu());
     connect(menuItem(QStringLiteral("mnuyaziciayarlari")), &QAction::triggered, this,
             [this] { ignoringFailure([this] { choosePrinter(dlgCommonDialog); }); });
     connect(menuItem(QStringLiteral("mnuonizleme")), &QAction::triggered, this,
@@ -145,15 +132,7 @@ void frmsmoklist::buildMenus()
 
 void frmsmoklist::buildToolbar()
 {
-    imlToolbarIcons = new controls::ImageList(this);
-    imlToolbarIcons->setObjectName(QStringLiteral("imlToolbarIcons"));
-    imlToolbarIcons->Add(QStringLiteral("exit"), mainPicture(QStringLiteral("exit"), 22));
-    imlToolbarIcons->Add(QStringLiteral("print"), mainPicture(QStringLiteral("print"), 22));
-    imlToolbarIcons->Add(QStringLiteral("oniz"), mainPicture(QStringLiteral("previve"), 22));
-    tbToolBar->setImageList(imlToolbarIcons);
-    tbToolBar->AddButton(QStringLiteral("Exit"), controls::ButtonStyle::Default, QStringLiteral("exit"));
-    tbToolBar->AddButton(QStringLiteral("Print"), controls::ButtonStyle::Default, QStringLiteral("print"));
-    tbToolBar->AddButton(QStringLiteral("Prewive"), controls::ButtonStyle::Default, QStringLiteral("oniz"));
+    imlToolbarIcons = addPrintingButtons(*tbToolBar, this);
 }
 
 void frmsmoklist::connectEvents()
@@ -191,9 +170,7 @@ void frmsmoklist::onLoad()
     menuItem(QStringLiteral("mnucik"))->setText(dilmetni(QStringLiteral("cik")));
     for (int index = 0; index < TabStrip1->count(); ++index)
         TabStrip1->setTabText(index, dilmetni(QString::fromUtf8(tabs[index].first)));
-    tbToolBar->setButtonToolTip(QStringLiteral("Exit"), dilmetni(QStringLiteral("cik")));
-    tbToolBar->setButtonToolTip(QStringLiteral("Print"), dilmetni(QStringLiteral("yazdir")));
-    tbToolBar->setButtonToolTip(QStringLiteral("Prewive"), dilmetni(QStringLiteral("onizleme")));
+    captionPrintingButtons(*tbToolBar);
     Optumu1->setText(dilmetni(QStringLiteral("tum")));
     Opsonuclanan->setText(dilmetni(QStringLiteral("sonuclanan")));
 

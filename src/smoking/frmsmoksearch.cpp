@@ -6,7 +6,6 @@
 #include "platform/clock/Clock.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Grid.h"
-#include "platform/controls/ImageList.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/MenuBarFrame.h"
 #include "platform/controls/Toolbar.h"
@@ -21,9 +20,9 @@
 #include "print/PrinterDialog.h"
 #include "print/frmprewive.h"
 #include "recordkit/MainWindowParts.h"
+#include "smoking/PrintingCommands.h"
 #include "smoking/RowGradient.h"
 #include "smoking/ValueGraph.h"
-#include "windowkit/MainPictures.h"
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/formdili.h"
 
@@ -48,18 +47,6 @@ constexpr int clientHeight = 5910;
 constexpr int firstItemTop = 700;
 constexpr int itemPitch = 2300;
 constexpr double millimetresPerTwip = 25.4 / 1440;
-
-using E = controls::MenuEntry;
-// clang-format off
-const controls::MenuEntry menuEntries[] = {
-    {E::Menu, "mnudosya", nullptr},
-    {E::Item, "mnuyaziciayarlari", "mnudosya"},
-    {E::Item, "mnuonizleme", "mnudosya"},
-    {E::Item, "mnuyazdir", "mnudosya"},
-    {E::Separator, "cizgi", "mnudosya"},
-    {E::Item, "mnucik", "mnudosya"},
-};
-// clang-format on
 
 // The report list's items; items 1 to 5 are the graphs in the order of `Graph`.
 const char* const reportItems[] = {"Tablo", "CO", "FVC", "FEV1", "FER", "PEF"};
@@ -146,7 +133,7 @@ frmsmoksearch::~frmsmoksearch() = default;
 
 void frmsmoksearch::buildMenus()
 {
-    menus_ = controls::buildMenus(menuBar_, menuEntries);
+    menus_ = controls::buildMenus(menuBar_, printingMenu());
     connect(menus_.menu(QStringLiteral("mnudosya")), &QMenu::aboutToShow, this, &frmsmoksearch::mnudosya_Open);
     connect(menuItem(QStringLiteral("mnuyaziciayarlari")), &QAction::triggered, this,
             [this] { ignoringFailure([this] { choosePrinter(dlgCommonDialog); }); });
@@ -157,15 +144,7 @@ void frmsmoksearch::buildMenus()
 
 void frmsmoksearch::buildToolbar()
 {
-    imlToolbarIcons = new controls::ImageList(this);
-    imlToolbarIcons->setObjectName(QStringLiteral("imlToolbarIcons"));
-    imlToolbarIcons->Add(QStringLiteral("exit"), mainPicture(QStringLiteral("exit"), 22));
-    imlToolbarIcons->Add(QStringLiteral("print"), mainPicture(QStringLiteral("print"), 22));
-    imlToolbarIcons->Add(QStringLiteral("oniz"), mainPicture(QStringLiteral("previve"), 22));
-    tbToolBar->setImageList(imlToolbarIcons);
-    tbToolBar->AddButton(QStringLiteral("Exit"), controls::ButtonStyle::Default, QStringLiteral("exit"));
-    tbToolBar->AddButton(QStringLiteral("Print"), controls::ButtonStyle::Default, QStringLiteral("print"));
-    tbToolBar->AddButton(QStringLiteral("Prewive"), controls::ButtonStyle::Default, QStringLiteral("oniz"));
+    imlToolbarIcons = addPrintingButtons(*tbToolBar, this);
 }
 
 void frmsmoksearch::connectEvents()
@@ -180,9 +159,7 @@ void frmsmoksearch::connectEvents()
 void frmsmoksearch::onLoad()
 {
     formdili(*this);
-    tbToolBar->setButtonToolTip(QStringLiteral("Exit"), dilmetni(QStringLiteral("cik")));
-    tbToolBar->setButtonToolTip(QStringLiteral("Print"), dilmetni(QStringLiteral("yazdir")));
-    tbToolBar->setButtonToolTip(QStringLiteral("Prewive"), dilmetni(QStringLiteral("onizleme")));
+    captionPrintingButtons(*tbToolBar);
     {
         const QSignalBlocker quiet(List1);
         for (const char* item : reportItems) {
