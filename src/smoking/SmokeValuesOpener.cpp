@@ -15,4 +15,6 @@ void openSmokeValues(QWidget* parent, const QString& height, const QString& name
     window.lblisim->setText(name);
     window.txtsm_num->setText(attempt);
     ui::showModal(&window, parent);
+    if (ui::Windows::isLoaded<frmsmoksearch>())
+        ui::unload(&ui::Windows::get<frmsmoksearch>());
 }

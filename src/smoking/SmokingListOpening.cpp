@@ -6,4 +6,6 @@
 void openSmokingFollowUp(QWidget* owner)
 {
     ui::showModal(&ui::Windows::get<frmsmoklist>(), owner);
+    if (ui::Windows::isLoaded<frmsmoklist>())
+        ui::unload(&ui::Windows::get<frmsmoklist>());
 }

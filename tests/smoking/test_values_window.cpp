@@ -16,7 +16,9 @@
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/Windows.h"
 #include "core/ProgramVariables.h"
+#include "lang/dilmetni.h"
 #include "print/frmprewive.h"
+#include "smoking/SmokeValuesOpener.h"
 #include "smoking/frmsmoksearch.h"
 #include "support/TestEnvironment.h"
 #include "support/windows/PdfText.h"
@@ -86,6 +88,27 @@ TEST_F(ValuesWindow, TablesTheVisitsInDateOrderWithFerAndWeight)
     EXPECT_EQ(window.MSGrid1->TextMatrix(3, 6), QStringLiteral("80"));
     EXPECT_EQ(window.sisim(), person);
     ui::unload(&window);
+}
+
+TEST_F(ValuesWindow, TheOpenerHandsOverTheHeightNameAndAttemptAndUnloadsItAfterwards)
+{
+    const qint64 attempt = addAttempt(person);
+    addVisit(attempt, QDate(2004, 1, 2), {{"FVC", "4"}});
+    QString caption;
+    int rows = 0;
+    QString predicted;
+    ui::testing::answerModal<frmsmoksearch>([&](frmsmoksearch& window) {
+        caption = window.windowTitle();
+        rows = window.MSGrid1->Rows();
+        predicted = window.lblFVC->text();
+        ui::unload(&window);
+    });
+    openSmokeValues(nullptr, QStringLiteral("175"), person, QString::number(attempt));
+    EXPECT_EQ(caption, dilmetni(QStringLiteral("dokum")));
+    EXPECT_EQ(rows, 2);
+    // A man born in 1960, 175 cm, in 2004: the height reached the predictions.
+    EXPECT_EQ(predicted, QStringLiteral("4,57"));
+    EXPECT_FALSE(ui::Windows::isLoaded<frmsmoksearch>());
 }
 
 TEST_F(ValuesWindow, ColoursSpirometryAgainstThePredictionsAndCoByItsLevel)
