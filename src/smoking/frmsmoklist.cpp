@@ -163,7 +163,6 @@ void frmsmoklist::connectEvents()
 void frmsmoklist::onLoad()
 {
     formdili(*this);
-    menus_.menu(QStringLiteral("mnudosya"))->setTitle(dilmetni(QStringLiteral("Dosya")));
     menuItem(QStringLiteral("mnuyaziciayarlari"))->setText(dilmetni(QStringLiteral("yaziciayarlari")));
     menuItem(QStringLiteral("mnuonizleme"))->setText(dilmetni(QStringLiteral("onizleme")));
     menuItem(QStringLiteral("mnuyazdir"))->setText(dilmetni(QStringLiteral("yazdir")));
