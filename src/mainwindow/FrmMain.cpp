@@ -1,4 +1,5 @@
 #include "mainwindow/FrmMain.h"
+#include "mainwindow/FrmMainSmokingLists.h"
 
 #include "core/BranchSettings.h"
 #include "core/DatabaseHandles.h"
@@ -184,6 +185,7 @@ FrmMain::FrmMain() : layout_(mainLayoutRules())
     connectCardiologyCommands();
     connectDocumentCommands();
     connectPregnancyCommands();
+    connectSmokingListCommands(*this);
     connectPaediatricsCommands();
     connectAppointmentCommands();
     disableLaterCommands();

@@ -18,7 +18,6 @@ const LaterCommand commands[] = {
     {"mnusigara", false, "frmsmokcontrol", 25},
     {"smok", true, "frmsmokcontrol", 25},
     {"mnukontroltakvimi", false, "frmsmoktakvim", 25},
-    {"mnutakip", false, "frmsmoklist", 27},
     {"mnucall", false, "frmCalList", 28},
     {"MnuEkle", false, "frmremplus", 28},
     {"mnuameliyatara", false, "frmsearchgen", 33},

@@ -48,6 +48,14 @@ const QSet<QString> turkishInBothLanguages = {
     QStringLiteral("yeni"),
     // The options window's accounts password box.
     QStringLiteral("hesaplardasifresor"),
+    // The smoking clinic's follow-up window: its caption, options, headings and results.
+    QStringLiteral("takip"),
+    QStringLiteral("tum"),
+    QStringLiteral("sonuclanan"),
+    QStringLiteral("basarili"),
+    QStringLiteral("basarisiz"),
+    QStringLiteral("kisi"),
+    QStringLiteral("kontrolsayısıdoldu"),
 };
 
 // The keys the program's sources look up, each with the files it is looked up in: those written

@@ -388,6 +388,7 @@ const std::map<QString, Check>& wiredItems()
         {QStringLiteral("mnutest"), opensModal("frmtest")},
         {QStringLiteral("mnugebetakip"), opensModal("FrmGravid")},
         {QStringLiteral("mnubekdoğum"), opensModal("frmsearchgrav")},
+        {u"mnutakip"_s, opensModal("frmsmoklist")},
         {u"mnumotmengelişme"_s, opensModal("frmmotor")},
         {u"mnufizikgelişme"_s, opensModal("frmpersantil")},
         {u"mnuasi"_s,

@@ -56,6 +56,8 @@
 #include "radiology/FrmRad.h"
 #include "recordkit/frmlist.h"
 #include "recordkit/frmlistef.h"
+#include "smoking/frmsmoklist.h"
+#include "smoking/frmsmoksearch.h"
 #include "support/TestEnvironment.h"
 #include "windowkit/FrmSave.h"
 #include "windowkit/dizinbul.h"
@@ -140,6 +142,8 @@ const ProgramWindow everyWindow[] = {
     recordRow<frmoperation>("frmoperation"),
     {"FrmControl", openControl},
     row<frmsearchgrav>("frmsearchgrav"),
+    row<frmsmoksearch>("frmsmoksearch"),
+    row<frmsmoklist>("frmsmoklist"),
     row<frmmotor>("frmmotor"),
     row<frmvacstan>("frmvacstan"),
     {"frmvaccin", openVaccination},

@@ -1,0 +1,301 @@
+#include "smoking/FollowUp.h"
+
+#include "core/DatabaseHandles.h"
+#include "core/TypedNumber.h"
+#include "platform/dao/Recordset.h"
+#include "services/HiddenLock.h"
+#include "smoking/SmokeDatabaseScope.h"
+
+#include <QHash>
+
+namespace smoking {
+namespace {
+
+// The control calendar: the days after each visit count, and their sum.
+struct Calendar {
+    QHash<qint64, qint64> daysAfterVisit;
+    qint64 length = 0;
+    bool isEmpty() const { return daysAfterVisit.isEmpty(); }
+};
+
+Calendar readCalendar()
+{
+    Calendar calendar;
+    dao::Recordset rows = dbSmoke.OpenRecordset(QStringLiteral("SELECT \"inter_num\", \"day\" FROM \"interval\""));
+    for (; !rows.AtEOF(); rows.MoveNext()) {
+        const qint64 days = rows.Fields(1).toLongLong();
+        calendar.daysAfterVisit.insert(rows.Fields(0).toLongLong(), days);
+        calendar.length += days;
+    }
+    return calendar;
+}
+
+std::optional<QDate> dateOf(const dao::Value& value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    const QDate day = value.toDate();
+    return day.isValid() ? std::optional<QDate>(day) : std::nullopt;
+}
+
+// The attempts chosen by `condition` (over the attempt's fields, with `parameters`) that have
+// at least one visit, with their visit count and last visit, in the order of name.
+std::vector<FollowUpRow> attemptsWithVisits(const QString& condition, const std::vector<dao::Value>& parameters)
+{
+    std::vector<FollowUpRow> rows;
+    dao::Recordset found = dbSmoke.OpenRecordset(
+        QStringLiteral("SELECT s.\"name\", s.\"date1\", s.\"final\", COUNT(*), MAX(c.\"date\") "
+                       "FROM \"Smoke\" AS s JOIN \"Smoke_Control\" AS c ON c.\"sm_num\" = s.\"sm_num\" "
+                       "WHERE %1 GROUP BY s.\"sm_num\" ORDER BY s.\"name\", s.\"sm_num\"")
+            .arg(condition),
+        parameters);
+    for (; !found.AtEOF(); found.MoveNext()) {
+        FollowUpRow row;
+        row.name = found.Fields(0).toString();
+        row.quitDate = dateOf(found.Fields(1));
+        row.result = found.Fields(2).toString();
+        row.visitCount = found.Fields(3).toInt();
+        row.lastVisit = found.Fields(4).toDate();
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The day before which (strictly) a quit date lies more than `days` days before `today`.
+dao::Value dayBefore(QDate today, qint64 days)
+{
+    return dao::Value(today.addDays(-days));
+}
+
+int outcomeColumnOf(const QString& result)
+{
+    if (result == QLatin1String("+"))
+        return 1;
+    if (result == QLatin1String("-"))
+        return 2;
+    return -1;
+}
+
+std::optional<double> numberOf(const dao::Value& value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    return readTypedNumber(value.toString());
+}
+
+int sexRow(const dao::Value& sex)
+{
+    if (sex.isNull())
+        return 0;
+    if (sex.toString() == QLatin1String("2"))
+        return 4;
+    const std::optional<double> number = numberOf(sex);
+    if (number == 1.0)
+        return 2;
+    if (number == 0.0)
+        return 3;
+    return 0;
+}
+
+int scoreRow(const dao::Value& score)
+{
+    if (score.isNull())
+        return 0;
+    if (score.toString().isEmpty())
+        return 10;
+    const std::optional<double> number = numberOf(score);
+    if (!number)
+        return 0;
+    if (*number < 8)
+        return 5;
+    for (int whole = 8; whole <= 11; ++whole)
+        if (*number == whole)
+            return whole - 2;
+    return 0;
+}
+
+std::vector<int> cigaretteRows(const dao::Value& answers)
+{
+    if (answers.isNull())
+        return {};
+    const QString text = answers.toString();
+    if (text.isEmpty())
+        return {14};
+    std::vector<int> rows;
+    // Characters 7, 8 and 9 are the answers 1-15, 16-25 and more than 25 of the question on
+    // cigarettes a day.
+    for (int character = 7; character <= 9; ++character)
+        if (text.size() >= character && text.at(character - 1) == u'1')
+            rows.push_back(11 + character - 7);
+    return rows;
+}
+
+int yearsRow(const dao::Value& started, const std::optional<QDate>& quit)
+{
+    if (started.isNull())
+        return 0;
+    if (started.toString().isEmpty())
+        return 19;
+    const std::optional<double> year = numberOf(started);
+    if (!year || !quit)
+        return 0;
+    const double years = quit->year() - *year;
+    if (years > 30)
+        return 18;
+    if (years >= 20)
+        return 17;
+    if (years > 10)
+        return 16;
+    return 15;
+}
+
+int coRow(const std::optional<dao::Value>& firstCo)
+{
+    // No visit at all counts as an empty reading.
+    if (!firstCo || (!firstCo->isNull() && firstCo->toString().isEmpty()))
+        return 24;
+    if (firstCo->isNull())
+        return 0;
+    const std::optional<double> level = numberOf(*firstCo);
+    if (!level)
+        return 0;
+    if (*level > 20)
+        return 23;
+    if (*level > 10)
+        return 22;
+    if (*level >= 7)
+        return 21;
+    return 20;
+}
+
+} // namespace
+
+std::vector<FollowUpRow> dueControls(QDate today, int windowDays)
+{
+    const SmokeDatabaseScope database;
+    if (!database.isOpen())
+        return {};
+    const Calendar calendar = readCalendar();
+    if (calendar.isEmpty())
+        return {};
+    const qint64 limit = calendar.length + followUpMargin;
+    // Open attempts whose quit date lies fewer than `limit` days back (a future one included).
+    std::vector<FollowUpRow> rows = attemptsWithVisits(
+        QStringLiteral("s.\"final\" = '' AND s.\"date1\" >= ?"), {dayBefore(today, limit)});
+    std::erase_if(rows, [&](const FollowUpRow& row) { return !row.quitDate || row.quitDate->daysTo(today) >= limit; });
+    const QDate lastDay = today.addDays(windowDays);
+    std::erase_if(rows, [&](FollowUpRow& row) {
+        const auto days = calendar.daysAfterVisit.constFind(row.visitCount);
+        if (days == calendar.daysAfterVisit.constEnd())
+            return false;
+        row.nextControl = row.lastVisit.addDays(*days);
+        return *row.nextControl > lastDay;
+    });
+    return rows;
+}
+
+std::vector<FollowUpRow> concludedAttempts(const QString& leftOut)
+{
+    const SmokeDatabaseScope database;
+    if (!database.isOpen())
+        return {};
+    return attemptsWithVisits(QStringLiteral("TRIM(s.\"final\") <> '' AND s.\"final\" <> ?"), {dao::Value(leftOut)});
+}
+
+std::vector<FollowUpRow> droppedOutAttempts(QDate today)
+{
+    const SmokeDatabaseScope database;
+    if (!database.isOpen())
+        return {};
+    const Calendar calendar = readCalendar();
+    if (calendar.isEmpty())
+        return {};
+    const qint64 limit = calendar.length + followUpMargin;
+    std::vector<FollowUpRow> rows =
+        attemptsWithVisits(QStringLiteral("s.\"final\" = '' AND s.\"date1\" < ?"), {dayBefore(today, limit)});
+    std::erase_if(rows, [&](const FollowUpRow& row) { return !row.quitDate || row.quitDate->daysTo(today) <= limit; });
+    return rows;
+}
+
+ParticipationCounts participationCounts(QDate today)
+{
+    ParticipationCounts counts;
+    const SmokeDatabaseScope database;
+    if (!database.isOpen())
+        return counts;
+    const Calendar calendar = readCalendar();
+    // An open attempt drops out from the programme length + 61 days after quitting on; with
+    // a programme of no days nothing drops out.
+    const dao::Value cutoff = calendar.length != 0 ? dayBefore(today, calendar.length + followUpMargin) : dao::Value();
+    dao::Recordset totals = dbSmoke.OpenRecordset(
+        QStringLiteral("SELECT COUNT(*), "
+                       "COALESCE(SUM(\"final\" <> ''), 0), "
+                       "COALESCE(SUM(\"final\" = '+'), 0), "
+                       "COALESCE(SUM(\"final\" = '-'), 0), "
+                       "COALESCE(SUM(\"final\" = '' AND \"date1\" < ?), 0) FROM \"Smoke\""),
+        {cutoff});
+    counts.all = totals.Fields(0).toInt();
+    counts.concluded = totals.Fields(1).toInt();
+    counts.successful = totals.Fields(2).toInt();
+    counts.failed = totals.Fields(3).toInt();
+    counts.droppedOut = totals.Fields(4).toInt();
+    return counts;
+}
+
+OutcomeCounts outcomeCounts()
+{
+    OutcomeCounts counts;
+    const SmokeDatabaseScope database;
+    if (!database.isOpen())
+        return counts;
+    // The sex of every card, read once: an attempt is matched to the card stored under its
+    // name (an earlier attempt, stored under the name and its number, matches none).
+    QHash<QString, dao::Value> sexes;
+    for (dao::Recordset cards = dbPersonal.OpenRecordset(QStringLiteral("SELECT \"Name\", \"Sex\" FROM \"IDCard\""));
+         !cards.AtEOF(); cards.MoveNext())
+        sexes.insert(cards.Fields(0).toString(), cards.Fields(1));
+    // Each concluded attempt with the number of its visits and the CO of the first of them by
+    // date.
+    dao::Recordset attempts = dbSmoke.OpenRecordset(QStringLiteral(
+        "SELECT s.\"name\", s.\"final\", s.\"FTT\", s.\"FTTnum\", s.\"date0\", s.\"date1\", f.\"visits\", f.\"CO\" "
+        "FROM \"Smoke\" AS s LEFT JOIN ("
+        "  SELECT \"sm_num\", \"CO\", COUNT(*) OVER (PARTITION BY \"sm_num\") AS \"visits\", "
+        "  ROW_NUMBER() OVER (PARTITION BY \"sm_num\" ORDER BY \"date\", \"smc_num\") AS \"place\" "
+        "  FROM \"Smoke_Control\") AS f ON f.\"sm_num\" = s.\"sm_num\" AND f.\"place\" = 1 "
+        "WHERE s.\"final\" <> ''"));
+    for (; !attempts.AtEOF(); attempts.MoveNext()) {
+        const QString result = attempts.Fields(1).toString();
+        const auto count = [&counts, column = outcomeColumnOf(result)](int row) {
+            if (row <= 0)
+                return;
+            ++counts.cells[std::size_t(row)][0];
+            if (column > 0)
+                ++counts.cells[std::size_t(row)][std::size_t(column)];
+        };
+        count(1);
+        const auto card = sexes.constFind(attempts.Fields(0).toString());
+        if (card != sexes.constEnd())
+            count(sexRow(*card));
+        count(scoreRow(attempts.Fields(2)));
+        for (const int row : cigaretteRows(attempts.Fields(3)))
+            count(row);
+        count(yearsRow(attempts.Fields(4), dateOf(attempts.Fields(5))));
+        const std::optional<dao::Value> firstCo =
+            attempts.Fields(6).isNull() ? std::nullopt : std::optional<dao::Value>(attempts.Fields(7));
+        count(coRow(firstCo));
+    }
+    return counts;
+}
+
+QSet<QString> hiddenPersons()
+{
+    QSet<QString> hidden;
+    for (dao::Recordset cards = dbPersonal.OpenRecordset(QStringLiteral("SELECT \"Name\", \"Key\" FROM \"IDCard\" "
+                                                                        "WHERE TRIM(\"Key\") = ?"),
+                                                         {dao::Value(hiddenMark())});
+         !cards.AtEOF(); cards.MoveNext())
+        hidden.insert(cards.Fields(0).toString().trimmed());
+    return hidden;
+}
+
+} // namespace smoking

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QDate>
+#include <QSet>
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
+
+// The follow-up of the smoking clinic's attempts: who is due for a control, who has concluded,
+// who dropped out, and the counts of participation and outcome. Each call opens Data/Smoke.mdb,
+// reads what it needs and closes it again; a file that cannot be opened is reported by the
+// opener and gives nothing.
+//
+// The programme length is the sum of the control calendar's days. An attempt is open while its
+// result `final` is the empty text, concluded while it holds another text ("+" successful, "-"
+// failed); a result never written makes it neither. An open attempt is under follow-up while
+// the days since quitting are fewer than the programme length + 60, and dropped out when they
+// are more.
+namespace smoking {
+
+// The margin after the programme length within which an open attempt is still followed.
+inline constexpr int followUpMargin = 60;
+
+// One attempt of a name list.
+struct FollowUpRow {
+    QString name; // as stored with the attempt
+    std::optional<QDate> quitDate;
+    QDate lastVisit;
+    int visitCount = 0;
+    // Due-control list: the next control's date; none when the calendar has no row for the
+    // visit count (the controls are used up).
+    std::optional<QDate> nextControl;
+    QString result; // concluded list: `final` as stored
+};
+
+// The attempts under follow-up whose next control is overdue or falls within `windowDays`
+// days after `today`, those whose controls are used up included, in the order of name. Empty
+// while the calendar has no row.
+std::vector<FollowUpRow> dueControls(QDate today, int windowDays);
+// The concluded attempts with at least one visit, in the order of name, less those whose
+// result is exactly `leftOut` ("-" leaves the failed out, "+" the successful, "" none).
+std::vector<FollowUpRow> concludedAttempts(const QString& leftOut);
+// The dropped-out attempts with at least one visit, in the order of name. Empty while the
+// calendar has no row.
+std::vector<FollowUpRow> droppedOutAttempts(QDate today);
+
+// The participation counts over every attempt, hidden persons' and earlier attempts included.
+struct ParticipationCounts {
+    int all = 0;
+    int droppedOut = 0; // open, more than programme length + 60 days since quitting (none while the length is 0)
+    int concluded = 0;
+    int successful = 0;
+    int failed = 0;
+    int followed() const { return all - (concluded + droppedOut); }
+};
+ParticipationCounts participationCounts(QDate today);
+
+// The outcome counts of the concluded attempts: rows 1 to 24 of the outcome table (row 1 all,
+// 2-4 sex, 5-10 Fagerström score, 11-14 cigarettes a day, 15-19 years of smoking, 20-24 CO at
+// the first visit), each with the concluded, successful and failed attempts of its class.
+struct OutcomeCounts {
+    static constexpr int rowCount = 25; // row 0 is the heading
+    std::array<std::array<int, 3>, rowCount> cells{};
+};
+OutcomeCounts outcomeCounts();
+
+// The names of the hidden persons' cards, trimmed.
+QSet<QString> hiddenPersons();
+
+} // namespace smoking

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "print/ReportFont.h"
+#include "smoking/FollowUp.h"
+
+#include <QDate>
+#include <vector>
+
+struct ListPrintout;
+
+namespace controls {
+class Grid;
+}
+
+// The follow-up window's grid filled with one of its lists or statistics tables: each call
+// clears the grid and sets its rows, columns, headings, widths and cell formats itself.
+namespace smoking {
+
+// Name, quit date, last visit, the number of the next control ("3."), its date (red when
+// overdue) or "Kontrol Sayısı Doldu" when the calendar has no more controls.
+void showDueControls(controls::Grid& grid, const std::vector<FollowUpRow>& rows, QDate today);
+// Name, quit date, last visit, the controls after the first visit, the result in red.
+void showConcluded(controls::Grid& grid, const std::vector<FollowUpRow>& rows);
+// The same with "Takipten Çıktı" in red for the result.
+void showDroppedOut(controls::Grid& grid, const std::vector<FollowUpRow>& rows);
+// The participation table: counts of attempts with their shares of all attempts, of those not
+// dropped out and of the concluded ones; a count of 0 stays empty (but all and followed).
+void showParticipation(controls::Grid& grid, const ParticipationCounts& counts);
+// The outcome table: for each class the concluded, successful and failed attempts and their
+// shares of the column's total, rows shaded by group.
+void showOutcomes(controls::Grid& grid, const OutcomeCounts& counts);
+
+// The number of days a day-window text begins with; 0 when it begins with no number.
+int readLeadingDays(const QString& text);
+
+// The grid as the list printout prints it: row 0 the headers, the other rows below.
+ListPrintout gridPrintout(const controls::Grid& grid, const ReportFont& font);
+
+} // namespace smoking

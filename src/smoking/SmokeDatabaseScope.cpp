@@ -1,0 +1,14 @@
+#include "smoking/SmokeDatabaseScope.h"
+
+#include "data/DatabaseOpening.h"
+
+namespace smoking {
+
+SmokeDatabaseScope::SmokeDatabaseScope() : open_(sigaraveritabaniniac()) {}
+
+SmokeDatabaseScope::~SmokeDatabaseScope()
+{
+    closeSmokeDatabase();
+}
+
+} // namespace smoking

@@ -1,0 +1,236 @@
+// The follow-up window's name lists: the attempts due for a control around the day window,
+// the concluded ones by result, the dropped-out ones at the edges of the programme and its
+// margin, hidden persons left out while the lock is closed, and the day window kept.
+
+#include "SmokingFixture.h"
+
+#include "core/MainSettings.h"
+#include "mainwindow/FrmMain.h"
+#include "platform/controls/Grid.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Toolbar.h"
+#include "platform/print/WinColor.h"
+#include "platform/ui/Windows.h"
+#include "print/ListPrintout.h"
+#include "smoking/FollowUp.h"
+#include "smoking/SmokeControlOpening.h"
+#include "smoking/frmsmoklist.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <gtest/gtest.h>
+
+using namespace smokingtest;
+
+namespace {
+
+const QDate today(2024, 6, 15);
+
+class FollowUpLists : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setToday(today);
+        loadMain(QStringLiteral("Zeki Ak"), QStringLiteral("1970"), 1);
+        // Programme of 90 days: followed up to 149 days after quitting, dropped out from 151.
+        setCalendar({7, 14, 30, 39});
+    }
+
+    static qint64 open(const QString& name, std::optional<QDate> quit, const std::vector<QDate>& visits,
+                       const dao::Value& result = dao::Value(QString()))
+    {
+        const qint64 attempt = addAttempt(name, {{"date1", quit ? dao::Value(*quit) : dao::Value()}, {"final", result}});
+        for (const QDate& day : visits)
+            addVisit(attempt, day);
+        return attempt;
+    }
+
+    static QStringList rows(const controls::Grid& grid)
+    {
+        QStringList shown;
+        for (int row = 1; row < grid.Rows(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < grid.Cols(); ++column)
+                cells << grid.TextMatrix(row, column);
+            shown << cells.join(u'|');
+        }
+        return shown;
+    }
+
+    static QColor colourOf(controls::Grid& grid, int row, int column)
+    {
+        grid.setRow(row);
+        grid.setCol(column);
+        return printing::colorFromWin(grid.CellForeColor());
+    }
+
+    static void fillDueFixture()
+    {
+        open(QStringLiteral("Ayşe"), today.addDays(-149), {today.addDays(-20), today.addDays(-10)});
+        open(QStringLiteral("Bora"), today.addDays(-150), {today.addDays(-5)});
+        open(QStringLiteral("Cem"), today.addDays(-30), {today.addDays(-10)});
+        open(QStringLiteral("Deniz"), today.addDays(-40),
+             {today.addDays(-40), today.addDays(-33), today.addDays(-19), today.addDays(-12), today.addDays(-1)});
+        open(QStringLiteral("Ece"), today.addDays(-30), {today.addDays(-10)}, dao::Value(QStringLiteral("+")));
+        open(QStringLiteral("Fatma"), today.addDays(-30), {});
+        open(QStringLiteral("Gül"), std::nullopt, {today.addDays(-10)});
+        open(QStringLiteral("Hakan"), today.addDays(10), {today});
+        open(QStringLiteral("Kemal"), today.addDays(-20), {today.addDays(-7)});
+    }
+};
+
+TEST_F(FollowUpLists, TheDueListShowsOverdueAndTodaysControlsForADayWindowOfZero)
+{
+    fillDueFixture();
+    frmsmoklist& window = ui::Windows::get<frmsmoklist>();
+    EXPECT_EQ(window.Combo1->currentText(), QStringLiteral("0"));
+    EXPECT_EQ(rows(*window.msgrid2),
+              (QStringList{QStringLiteral("Cem|16.05.2024|05.06.2024|1.|12.06.2024"),
+                           QStringLiteral("Deniz|06.05.2024|14.06.2024|5.|Kontrol Sayısı Doldu"),
+                           QStringLiteral("Kemal|26.05.2024|08.06.2024|1.|15.06.2024")}));
+    EXPECT_EQ(colourOf(*window.msgrid2, 1, 4), QColor(255, 0, 0));
+    EXPECT_NE(colourOf(*window.msgrid2, 3, 4), QColor(255, 0, 0));
+    EXPECT_EQ(window.msgrid2->TextMatrix(0, 3), QStringLiteral("kontrol"));
+    ui::unload(&window);
+}
+
+TEST_F(FollowUpLists, AWiderDayWindowTakesTheControlsWithinItsLastDay)
+{
+    fillDueFixture();
+    frmsmoklist& window = ui::Windows::get<frmsmoklist>();
+    // Ayşe's next control is 4 days ahead, Hakan's (who quits in 10 days) 7 days ahead.
+    window.Combo1->setEditText(QStringLiteral("4"));
+    EXPECT_EQ(window.msgrid2->Rows(), 4); // nothing changes before "listele"
+    window.Listeleriyaz();
+    QStringList names;
+    for (int row = 1; row < window.msgrid2->Rows(); ++row)
+        names << window.msgrid2->TextMatrix(row, 0);
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Ayşe"), QStringLiteral("Cem"), QStringLiteral("Deniz"),
+                                  QStringLiteral("Kemal")}));
+    window.Combo1->setEditText(QStringLiteral("7 gün"));
+    window.Listeleriyaz();
+    EXPECT_EQ(window.msgrid2->Rows(), 6);
+    ui::unload(&window);
+    // The typed day window is kept for the next opening.
+    EXPECT_EQ(mainSetting(MainSettingKey{u"smoklist", u"0"}), QStringLiteral("7 gün"));
+}
+
+TEST(FollowUpWithoutCalendar, TheDueAndDroppedOutListsAreEmptyTheConcludedListNot)
+{
+    setToday(today);
+    loadMain(QStringLiteral("Zeki Ak"), QStringLiteral("1970"), 1);
+    const qint64 followed = addAttempt(QStringLiteral("Cem"), {{"date1", dao::Value(today.addDays(-30))}});
+    addVisit(followed, today.addDays(-10));
+    const qint64 gone = addAttempt(QStringLiteral("Kaan"), {{"date1", dao::Value(today.addDays(-500))}});
+    addVisit(gone, today.addDays(-500));
+    const qint64 done = addAttempt(QStringLiteral("Ece"), {{"final", dao::Value(QStringLiteral("+"))}});
+    addVisit(done, today.addDays(-10));
+    EXPECT_TRUE(smoking::dueControls(today, 30).empty());
+    EXPECT_TRUE(smoking::droppedOutAttempts(today).empty());
+    EXPECT_EQ(smoking::concludedAttempts(QString()).size(), 1u);
+}
+
+TEST_F(FollowUpLists, TheConcludedListFollowsTheResultFilter)
+{
+    open(QStringLiteral("Ece"), today.addDays(-30), {today.addDays(-10)}, dao::Value(QStringLiteral("+")));
+    open(QStringLiteral("Leyla"), today.addDays(-400), {today.addDays(-400), today.addDays(-390)},
+         dao::Value(QStringLiteral("-")));
+    open(QStringLiteral("Mert"), today.addDays(-30), {today.addDays(-10)}, dao::Value(QStringLiteral(" ")));
+    open(QStringLiteral("Nur"), today.addDays(-30), {}, dao::Value(QStringLiteral("+")));
+    open(QStringLiteral("Oya"), std::nullopt, {today.addDays(-10)}, dao::Value(QStringLiteral("+")));
+    open(QStringLiteral("Pelin"), today.addDays(-30), {today.addDays(-10)}, dao::Value());
+    frmsmoklist& window = ui::Windows::get<frmsmoklist>();
+
+    window.TabStrip1->setCurrentIndex(1);
+    EXPECT_EQ(rows(*window.msgrid2),
+              (QStringList{QStringLiteral("Ece|16.05.2024|05.06.2024|0|Başarılı"),
+                           QStringLiteral("Leyla|12.05.2023|22.05.2023|1|Başarısız"),
+                           QStringLiteral("Oya||05.06.2024|0|Başarılı")}));
+    EXPECT_EQ(colourOf(*window.msgrid2, 1, 4), QColor(255, 0, 0));
+
+    window.Opbasarili->click();
+    EXPECT_EQ(rows(*window.msgrid2).size(), 2);
+    window.Opbasarisiz->click();
+    EXPECT_EQ(rows(*window.msgrid2), QStringList{QStringLiteral("Leyla|12.05.2023|22.05.2023|1|Başarısız")});
+    // The filter holds across tabs.
+    window.TabStrip1->setCurrentIndex(3);
+    window.TabStrip1->setCurrentIndex(1);
+    EXPECT_EQ(rows(*window.msgrid2).size(), 1);
+    ui::unload(&window);
+}
+
+TEST_F(FollowUpLists, TheDroppedOutListStartsTheDayAfterTheMargin)
+{
+    open(QStringLiteral("Bora"), today.addDays(-150), {today.addDays(-150)});
+    open(QStringLiteral("Kaan"), today.addDays(-151), {today.addDays(-151), today.addDays(-140), today.addDays(-120)});
+    open(QStringLiteral("Leyla"), today.addDays(-400), {today.addDays(-400)}, dao::Value(QStringLiteral("-")));
+    open(QStringLiteral("Sema"), today.addDays(-200), {});
+    frmsmoklist& window = ui::Windows::get<frmsmoklist>();
+    window.TabStrip1->setCurrentIndex(2);
+    EXPECT_EQ(rows(*window.msgrid2),
+              QStringList{QStringLiteral("Kaan|16.01.2024|16.02.2024|2|Takipten Çıktı")});
+    ui::unload(&window);
+}
+
+TEST_F(FollowUpLists, HiddenPersonsAreLeftOutWhileTheLockIsClosed)
+{
+    open(QStringLiteral("Gizli"), today.addDays(-30), {today.addDays(-10)}, dao::Value(QStringLiteral("+")));
+    open(QStringLiteral("Gizli İki"), today.addDays(-30), {today.addDays(-10)}, dao::Value(QStringLiteral("+")));
+    open(QStringLiteral("Görünür"), today.addDays(-30), {today.addDays(-10)}, dao::Value(QStringLiteral("+")));
+    open(QStringLiteral("Kartsız"), today.addDays(-30), {today.addDays(-10)}, dao::Value(QStringLiteral("-")));
+    addCard(QStringLiteral("Gizli"), QStringLiteral("1"), true);
+    addCard(QStringLiteral("Gizli İki"), QStringLiteral("1"), true);
+    addCard(QStringLiteral("Görünür"), QStringLiteral("0"));
+    FrmMain& main = ui::Windows::get<FrmMain>();
+    frmsmoklist& window = ui::Windows::get<frmsmoklist>();
+    window.TabStrip1->setCurrentIndex(1);
+    QStringList names;
+    for (int row = 1; row < window.msgrid2->Rows(); ++row)
+        names << window.msgrid2->TextMatrix(row, 0);
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Görünür"), QStringLiteral("Kartsız")}));
+
+    main.tbToolBar->setButtonVisible(QStringLiteral("keyclose"), false);
+    window.sonuclist();
+    EXPECT_EQ(window.msgrid2->Rows(), 5);
+    ui::unload(&window);
+}
+
+TEST_F(FollowUpLists, TheListPrintsAsTheGridShowsIt)
+{
+    open(QStringLiteral("Cem"), today.addDays(-30), {today.addDays(-10)});
+    frmsmoklist& window = ui::Windows::get<frmsmoklist>();
+    const ListPrintout printout = window.listPrintout();
+    EXPECT_EQ(printout.headers.size(), 5);
+    ASSERT_EQ(printout.rows.size(), 1);
+    EXPECT_EQ(printout.rows[0].value(0), QStringLiteral("Cem"));
+    EXPECT_EQ(printout.rows[0].value(4), QStringLiteral("12.06.2024"));
+    ui::unload(&window);
+}
+
+TEST_F(FollowUpLists, ADoubleClickOpensTheVisitWindowOfAListedPersonOnly)
+{
+    open(QStringLiteral("Cem"), today.addDays(-30), {today.addDays(-10)});
+    addCard(QStringLiteral("Cem"), QStringLiteral("1"));
+    QStringList opened;
+    setSmokeControlOpener([&opened](QWidget*, const QString& name, const QString&) { opened << name; });
+    FrmMain& main = ui::Windows::get<FrmMain>();
+    frmsmoklist& window = ui::Windows::get<frmsmoklist>();
+
+    window.msgrid2->setRow(1);
+    window.msgrid2_DblClick();
+    EXPECT_EQ(opened, QStringList{QStringLiteral("Cem")});
+    EXPECT_EQ(main.Txtİsim->text(), QStringLiteral("Cem"));
+
+    // A statistics row names no card: the card keeps its person and nothing opens.
+    window.istatistik();
+    window.msgrid2->setRow(2);
+    window.msgrid2_DblClick();
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(main.Txtİsim->text(), QStringLiteral("Cem"));
+    setSmokeControlOpener(nullptr);
+    ui::unload(&window);
+}
+
+} // namespace

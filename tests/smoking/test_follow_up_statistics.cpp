@@ -1,0 +1,174 @@
+// The participation and outcome statistics over a small fixture with worked counts: every
+// attempt counted, open ones dropped out only past the programme and its margin, the shares of
+// their bases; the concluded attempts broken down by sex, Fagerström score, cigarettes a day,
+// years of smoking and CO at the first visit.
+
+#include "SmokingFixture.h"
+
+#include "platform/controls/Grid.h"
+#include "platform/print/WinColor.h"
+#include "platform/ui/Windows.h"
+#include "smoking/FollowUp.h"
+#include "smoking/frmsmoklist.h"
+
+#include <QRadioButton>
+#include <QTabBar>
+#include <gtest/gtest.h>
+
+using namespace smokingtest;
+
+namespace {
+
+const QDate today(2024, 6, 15);
+
+class FollowUpStatistics : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setToday(today);
+        loadMain(QStringLiteral("Zeki Ak"), QStringLiteral("1970"), 1);
+        setCalendar({30, 60}); // 90 days: dropped out from 151 days after quitting
+
+        addAttempt(QStringLiteral("Ahmet"), {{"date1", dao::Value(today.addDays(-151))}});
+        addAttempt(QStringLiteral("Bora"), {{"date1", dao::Value(today.addDays(-150))}});
+        addAttempt(QStringLiteral("Can"));
+        const qint64 deniz = addAttempt(QStringLiteral("Deniz"), {{"final", dao::Value(QStringLiteral("+"))},
+                                                                  {"date1", dao::Value(QDate(2014, 1, 1))},
+                                                                  {"FTT", dao::Value(QStringLiteral("7"))},
+                                                                  {"FTTnum", dao::Value(QStringLiteral("0000001000000000000"))},
+                                                                  {"date0", dao::Value(QStringLiteral("1990"))}});
+        addVisit(deniz, QDate(2014, 2, 1), {{"CO", dao::Value(QStringLiteral("25"))}});
+        addVisit(deniz, QDate(2014, 1, 1), {{"CO", dao::Value(QStringLiteral("6,9"))}});
+        addAttempt(QStringLiteral("Ece"), {{"final", dao::Value(QStringLiteral("+"))},
+                                           {"date1", dao::Value(QDate(2014, 1, 1))},
+                                           {"FTT", dao::Value(QStringLiteral("8"))},
+                                           {"FTTnum", dao::Value(QString())},
+                                           {"date0", dao::Value(QString())}});
+        const qint64 fatma = addAttempt(QStringLiteral("Fatma"), {{"final", dao::Value(QStringLiteral("-"))},
+                                                                  {"date1", dao::Value(QDate(2014, 1, 1))},
+                                                                  {"FTT", dao::Value(QStringLiteral("12"))},
+                                                                  {"FTTnum", dao::Value(QStringLiteral("0000000100000000000"))},
+                                                                  {"date0", dao::Value(QStringLiteral("2004"))}});
+        addVisit(fatma, QDate(2014, 1, 1), {{"CO", dao::Value(QString())}});
+        addVisit(fatma, QDate(2014, 3, 1), {{"CO", dao::Value(QStringLiteral("30"))}});
+        const qint64 gamze = addAttempt(QStringLiteral("Gamze"), {{"final", dao::Value(QStringLiteral(" "))},
+                                                                  {"date1", dao::Value(QDate(2014, 1, 1))},
+                                                                  {"FTT", dao::Value(QString())},
+                                                                  {"FTTnum", dao::Value(QStringLiteral("0000000010000000000"))},
+                                                                  {"date0", dao::Value(QStringLiteral("1983"))}});
+        addVisit(gamze, QDate(2014, 1, 1), {{"CO", dao::Value(QStringLiteral("10,5"))}});
+        addAttempt(QStringLiteral("Hale"), {{"final", dao::Value()}, {"date1", dao::Value(today.addDays(-400))}});
+        addCard(QStringLiteral("Deniz"), QStringLiteral("1"));
+        addCard(QStringLiteral("Ece"), QStringLiteral("0"));
+        addCard(QStringLiteral("Fatma"), QStringLiteral("2"));
+    }
+
+    static QStringList row(const controls::Grid& grid, int index)
+    {
+        QStringList cells;
+        for (int column = 1; column < grid.Cols(); ++column)
+            cells << grid.TextMatrix(index, column);
+        return cells;
+    }
+};
+
+TEST_F(FollowUpStatistics, ParticipationCountsEveryAttempt)
+{
+    const smoking::ParticipationCounts counts = smoking::participationCounts(today);
+    EXPECT_EQ(counts.all, 8);
+    EXPECT_EQ(counts.droppedOut, 1);
+    EXPECT_EQ(counts.concluded, 4);
+    EXPECT_EQ(counts.successful, 2);
+    EXPECT_EQ(counts.failed, 1);
+    EXPECT_EQ(counts.followed(), 3);
+
+    frmsmoklist& window = ui::Windows::get<frmsmoklist>();
+    window.TabStrip1->setCurrentIndex(3);
+    const controls::Grid& grid = *window.msgrid2;
+    ASSERT_EQ(grid.Rows(), 7);
+    EXPECT_EQ(grid.TextMatrix(0, 1), QStringLiteral("Kişi"));
+    EXPECT_EQ(grid.TextMatrix(3, 0), QStringLiteral("Takibi Devam Eden"));
+    EXPECT_EQ(row(grid, 1), (QStringList{QStringLiteral("8"), QStringLiteral("100"), QString(), QString()}));
+    EXPECT_EQ(row(grid, 2), (QStringList{QStringLiteral("1"), QStringLiteral("12,5"), QString(), QString()}));
+    EXPECT_EQ(row(grid, 3), (QStringList{QStringLiteral("3"), QStringLiteral("37,5"), QStringLiteral("100"), QString()}));
+    EXPECT_EQ(row(grid, 4), (QStringList{QStringLiteral("4"), QStringLiteral("50"), QStringLiteral("57,14"),
+                                         QStringLiteral("100")}));
+    EXPECT_EQ(row(grid, 5), (QStringList{QStringLiteral("2"), QStringLiteral("25"), QString(), QStringLiteral("50")}));
+    EXPECT_EQ(row(grid, 6), (QStringList{QStringLiteral("1"), QStringLiteral("12,5"), QString(), QStringLiteral("25")}));
+    ui::unload(&window);
+}
+
+TEST(ParticipationOfAnEmptyFile, ShowsOnlyTheFixedHundreds)
+{
+    setToday(today);
+    loadMain(QStringLiteral("Zeki Ak"), QStringLiteral("1970"), 1);
+    frmsmoklist& window = ui::Windows::get<frmsmoklist>();
+    window.istatistik();
+    const controls::Grid& grid = *window.msgrid2;
+    EXPECT_EQ(grid.TextMatrix(1, 1), QStringLiteral("0"));
+    EXPECT_EQ(grid.TextMatrix(1, 2), QStringLiteral("100"));
+    EXPECT_EQ(grid.TextMatrix(3, 1), QStringLiteral("0"));
+    EXPECT_EQ(grid.TextMatrix(3, 3), QStringLiteral("100"));
+    EXPECT_EQ(grid.TextMatrix(4, 4), QStringLiteral("100"));
+    for (int r = 2; r <= 6; ++r)
+        EXPECT_TRUE(grid.TextMatrix(r, 2).isEmpty()) << r;
+    EXPECT_TRUE(grid.TextMatrix(4, 3).isEmpty());
+    ui::unload(&window);
+}
+
+TEST_F(FollowUpStatistics, OutcomesBreakTheConcludedAttemptsDownByClass)
+{
+    frmsmoklist& window = ui::Windows::get<frmsmoklist>();
+    window.TabStrip1->setCurrentIndex(3);
+    window.Opsonuclanan->click();
+    const controls::Grid& grid = *window.msgrid2;
+    ASSERT_EQ(grid.Rows(), 25);
+    ASSERT_EQ(grid.Cols(), 7);
+    const auto counts = [&grid](int index) {
+        return QStringList{grid.TextMatrix(index, 1), grid.TextMatrix(index, 3), grid.TextMatrix(index, 5)};
+    };
+    const auto of = [](const char* total, const char* good, const char* bad) {
+        return QStringList{QString::fromLatin1(total), QString::fromLatin1(good), QString::fromLatin1(bad)};
+    };
+    EXPECT_EQ(counts(1), of("4", "2", "1"));
+    EXPECT_EQ(counts(2), of("1", "1", ""));
+    EXPECT_EQ(counts(3), of("1", "1", ""));
+    EXPECT_EQ(counts(4), of("1", "", "1"));
+    EXPECT_EQ(counts(5), of("1", "1", ""));
+    EXPECT_EQ(counts(6), of("1", "1", ""));
+    for (const int empty : {7, 8, 9, 16, 21, 23})
+        EXPECT_EQ(counts(empty), of("", "", "")) << empty;
+    EXPECT_EQ(counts(10), of("1", "", ""));
+    EXPECT_EQ(counts(11), of("1", "1", ""));
+    EXPECT_EQ(counts(12), of("1", "", "1"));
+    EXPECT_EQ(counts(13), of("1", "", ""));
+    EXPECT_EQ(counts(14), of("1", "1", ""));
+    EXPECT_EQ(counts(15), of("1", "", "1"));
+    EXPECT_EQ(counts(17), of("1", "1", ""));
+    EXPECT_EQ(counts(18), of("1", "", ""));
+    EXPECT_EQ(counts(19), of("1", "1", ""));
+    EXPECT_EQ(counts(20), of("1", "1", ""));
+    EXPECT_EQ(counts(22), of("1", "", ""));
+    EXPECT_EQ(counts(24), of("2", "1", "1"));
+
+    EXPECT_EQ(grid.TextMatrix(2, 2), QStringLiteral("25,00"));
+    EXPECT_EQ(grid.TextMatrix(2, 4), QStringLiteral("50,00"));
+    EXPECT_EQ(grid.TextMatrix(4, 6), QStringLiteral("100,00"));
+    EXPECT_EQ(grid.TextMatrix(24, 2), QStringLiteral("50,00"));
+    EXPECT_TRUE(grid.TextMatrix(1, 2).isEmpty());
+    EXPECT_TRUE(grid.TextMatrix(16, 2).isEmpty());
+    EXPECT_EQ(grid.TextMatrix(0, 1), QStringLiteral("TOPLAM"));
+    EXPECT_EQ(grid.TextMatrix(15, 0), QStringLiteral("Süre 1-10 yıl"));
+
+    controls::Grid& cells = *window.msgrid2;
+    cells.setRow(5);
+    cells.setCol(3);
+    EXPECT_EQ(printing::colorFromWin(cells.CellBackColor()), QColor(255, 255, 192));
+    cells.setRow(11);
+    EXPECT_EQ(printing::colorFromWin(cells.CellBackColor()), QColor(255, 255, 255));
+    cells.setCol(4);
+    EXPECT_EQ(printing::colorFromWin(cells.CellForeColor()), QColor(255, 0, 0));
+    ui::unload(&window);
+}
+
+} // namespace
