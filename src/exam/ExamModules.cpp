@@ -11,6 +11,7 @@
 #include "exam/FrmExam.h"
 #include "laboratory/LaboratoryExamination.h"
 #include "media/MediaOpeners.h"
+#include "operations/OperationOpening.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Toolbar.h"
 #include "paediatrics/PaediatricsOpening.h"
@@ -82,7 +83,7 @@ const ExamModuleWindow moduleWindows[] = {
     {"mnumotmengelişme", "frmmotor", [](FrmExam& exam) { openMilestones(&exam); }},
     {"mnugebetakip", "FrmGravid",               // the person's pregnancies, opened on the newest
      [](FrmExam& exam) { openPregnancyWindow(&exam, mainwindowparts::cardName()); }},
-    {"mnuameliyat", "frmoperation", nullptr},
+    {"mnuameliyat", "frmoperation", [](FrmExam& exam) { openOperations(&exam, mainwindowparts::cardName()); }},
     {"mnulens", "frmlens", nullptr},
     {"mnulensstok", "frmlensstock", nullptr},
     {"mnueko", "frmecho", [](FrmExam& exam) { openEchocardiography(&exam, exam.lblisim->text()); }},

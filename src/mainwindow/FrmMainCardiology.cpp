@@ -1,10 +1,12 @@
-// The main window's angiography, echocardiography and exercise-ECG items: the window for the
-// person on the card; afterwards the examination window, when loaded for it, is unloaded.
+// The main window's angiography, echocardiography, exercise-ECG and operation items: the
+// window for the person on the card; afterwards the examination window, when loaded for it, is
+// unloaded.
 
 #include "cardiology/CardiologyOpener.h"
 #include "efor/EforOpening.h"
 #include "exam/FrmExam.h"
 #include "mainwindow/FrmMain.h"
+#include "operations/OperationOpening.h"
 #include "platform/ui/Windows.h"
 #include "radiology/RadiologyOpening.h"
 
@@ -29,6 +31,10 @@ void FrmMain::connectCardiologyCommands()
     connect(menuItem(QStringLiteral("mnueko")), &QAction::triggered, this, [this] { mnueko_Click(); });
     connect(menuItem(u"mnuefor"_s), &QAction::triggered, this, [this] { mnuefor_Click(); });
     connect(menuItem(u"mnumuayene14"_s), &QAction::triggered, this, [this] { mnumuayene14_Click(); });
+    connect(menuItem(u"mnuameliyat"_s), &QAction::triggered, this, [this] {
+        openOperations(this, Txtİsim->text());
+        unloadExamination();
+    });
 }
 
 void FrmMain::mnuanjiyo_Click()

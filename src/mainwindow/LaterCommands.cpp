@@ -13,7 +13,6 @@ namespace {
 const LaterCommand commands[] = {
     {"mnufizikgelişme", false, "frmpersantil", 18},
     {"Mnumuayene9", false, "frmpathology", 22},
-    {"mnuameliyat", false, "frmoperation", 23},
     {"mnulens", false, "frmlens", 24},
     {"mnulensstok", false, "frmlensstock", 24},
     {"mnulensara", false, "frmsearchlens", 24},

@@ -9,6 +9,7 @@
 #include "data/schema/MainSchema.h"
 #include "efor/frmefor.h"
 #include "exam/FrmExam.h"
+#include "operations/frmoperation.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/ui/Windows.h"
@@ -301,6 +302,17 @@ INSTANTIATE_TEST_SUITE_P(
                          {QStringLiteral("lblisim"), QStringLiteral("lblsablonno"), QStringLiteral("Lblyaş"),
                           QStringLiteral("lbltarih"), QStringLiteral("lblornek"), QStringLiteral("mnukaydet1"),
                           QStringLiteral("mnusil1"), QStringLiteral("mnuyazitipi1"), QStringLiteral("cbrenk")}},
+        RecordWindowCase{"frmoperation",
+                         []() -> RecordWindow& {
+                             frmoperation& window = ui::Windows::get<frmoperation>();
+                             servicestest::ensureCard(person);
+                             window.lblisim->setText(person);
+                             return window;
+                         },
+                         {{QStringLiteral("txtücret"), QStringLiteral("125,50")}},
+                         // The labels the window sets itself.
+                         {QStringLiteral("lblisim"), QStringLiteral("lblsablonno"), QStringLiteral("Lblyaş"),
+                          QStringLiteral("lbltarih")}},
         RecordWindowCase{
             "FrmGravid",
             // The record date after the last period, the outcome (the last of the list) after both.

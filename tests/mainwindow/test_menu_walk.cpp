@@ -382,6 +382,7 @@ const std::map<QString, Check>& wiredItems()
         {QStringLiteral("MnuMuayene10"), opensModal("FrmExam")},
         {QStringLiteral("mnumuayene13"), opensModal("FrmExam")},
         {u"mnumuayene14"_s, opensModal("FrmRad")},
+        {u"mnuameliyat"_s, opensModal("frmoperation")},
         {QStringLiteral("MnuMuayene20"), opensModal("FrmExam")},
         {QStringLiteral("mnutest"), opensModal("frmtest")},
         {QStringLiteral("mnugebetakip"), opensModal("FrmGravid")},

@@ -48,6 +48,7 @@
 #include "prescriptions/frmglaspw.h"
 #include "prescriptions/frmwizarddrug.h"
 #include "prescriptions/frmwizardglass.h"
+#include "operations/frmoperation.h"
 #include "print/frmpattern.h"
 #include "print/frmpreview1.h"
 #include "print/frmprewive.h"
@@ -132,6 +133,7 @@ const ProgramWindow everyWindow[] = {
     recordRow<frmefor>("frmefor"),
     recordRow<FrmGravid>("FrmGravid"),
     recordRow<FrmRad>("FrmRad"),
+    recordRow<frmoperation>("frmoperation"),
     {"FrmControl", openControl},
     row<frmsearchgrav>("frmsearchgrav"),
     row<frmmotor>("frmmotor"),
