@@ -1,28 +1,9 @@
 #include "finder/ExamSearch.h"
 
-#include "core/DatabaseHandles.h"
-#include "core/TypedNumber.h"
-#include "platform/dao/Recordset.h"
-#include "platform/dao/RowReader.h"
-#include "platform/dao/TextCollation.h"
-#include "platform/runtime/Numbers.h"
-#include "services/HiddenLock.h"
-
-#include <QSet>
-#include <algorithm>
-#include <optional>
-#include <span>
-#include <vector>
-
 namespace {
 
-enum class Kind { Text, Minimum, Maximum, Exact, Position, Flag };
-
-struct Criterion {
-    const char16_t* box;
-    const char* field;
-    Kind kind;
-};
+using Kind = CriterionKind;
+using Criterion = SearchCriterion;
 
 // In the order in which they are tested; the five boxes of the obstetric history are exact
 // under Turkish folding.
@@ -93,204 +74,19 @@ const Criterion reportCriteria[] = {
     {u"txtucret", "Fee", Kind::Text},
 };
 
-// The columns listed of every examination kept.
-enum Column { cCount, cDate, cName, cDoctor, cFee, cDiagnosis };
-
-// A given criterion, ready to test: its column among those the row test is given, and its
-// text (a text criterion looks for it through a matcher) or its number.
-struct GivenCriterion {
-    Kind kind;
-    int column;
-    QString wanted;
-    double number = 0;
-    std::optional<FoldedMatcher> matcher;
-};
-
-bool marks(Kind kind)
-{
-    return kind != Kind::Position && kind != Kind::Flag;
-}
-
-QString quoted(const char* field)
-{
-    return QLatin1Char('"') + QString::fromLatin1(field) + QLatin1Char('"');
-}
-
-bool holds(GivenCriterion& given, const dao::RowTestValues& row)
-{
-    const QByteArrayView stored = row.utf8(given.column);
-    if (stored.isEmpty() && row.isNull(given.column))
-        return false;
-    if (given.kind == Kind::Text)
-        return given.matcher->foundIn(stored);
-    const QString text = QString::fromUtf8(stored);
-    switch (given.kind) {
-    case Kind::Text:
-        break;
-    case Kind::Exact:
-        return text == given.wanted;
-    case Kind::Minimum:
-        return leadingStoredNumber(text) >= given.number;
-    case Kind::Maximum:
-        return leadingStoredNumber(text) <= given.number;
-    case Kind::Position:
-        return basic::Val(text) == given.number;
-    case Kind::Flag:
-        return basic::IsNumeric(text) && basic::Val(text) == 1;
-    }
-    return false;
-}
-
-// The found examinations' persons whose cards are marked hidden, as the person index compares
-// names. The cards are looked up by name through the person index, a batch of names at a time,
-// so a search reads the cards of the persons it found and not the whole registry; when it
-// found more persons than a walk over every card costs, the marked cards are read in one walk.
-QSet<QString> hiddenAmong(const QList<FoundExamination>& found, const dao::TextCollation& collation)
-{
-    const auto keyOf = [&collation](QByteArrayView name) {
-        return collation.equalityKey(name.data(), int(name.size()));
-    };
-    QSet<QString> names;
-    for (const FoundExamination& examination : found)
-        names.insert(examination.name);
-    QSet<QString> hidden;
-    const dao::Value mark(hiddenMark());
-    constexpr qsizetype mostLookedUp = 4000;
-    if (names.size() > mostLookedUp) {
-        dao::RowReader cards(dbPersonal, QStringLiteral("SELECT \"Name\" FROM \"IDCard\" WHERE \"Key\" = ?"),
-                             {mark}, dao::RowReader::Through::DatabaseConnection);
-        while (cards.next())
-            hidden.insert(keyOf(cards.utf8(0)));
-        return hidden;
-    }
-    constexpr qsizetype batch = 500;
-    const QStringList all(names.begin(), names.end());
-    for (qsizetype first = 0; first < all.size(); first += batch) {
-        const qsizetype count = std::min(batch, all.size() - first);
-        std::vector<dao::Value> parameters{mark};
-        for (qsizetype i = first; i < first + count; ++i)
-            parameters.emplace_back(all.at(i));
-        QStringList places(count, QStringLiteral("?"));
-        dao::RowReader cards(dbPersonal,
-                             QStringLiteral("SELECT \"Name\" FROM \"IDCard\" WHERE \"Key\" = ? AND \"Name\" IN (%1)")
-                                 .arg(places.join(QLatin1Char(','))),
-                             parameters, dao::RowReader::Through::DatabaseConnection);
-        while (cards.next())
-            hidden.insert(keyOf(cards.utf8(0)));
-    }
-    return hidden;
-}
-
-} // namespace
-
-double leadingStoredNumber(const QString& text)
-{
-    return readLeadingTypedNumber(text).value_or(0);
-}
-
-QString unreadNumberBox(const ExamCriteria& typed)
-{
-    for (const Criterion& criterion : criteria) {
-        if (criterion.kind != Kind::Minimum && criterion.kind != Kind::Maximum)
-            continue;
-        const QString box = QString::fromUtf16(criterion.box);
-        const QString text = typed.texts.value(box);
-        if (!text.isEmpty() && !readTypedNumber(text))
-            return box;
-    }
-    return {};
-}
-
-namespace {
-
-// The rows of `Physical Exam` of the speciality that meet every given criterion of the table,
-// by day; see findExaminations.
-QList<FoundExamination> scanPhysicalExam(std::span<const Criterion> table, const ExamCriteria& typed,
-                                         Folding folding, int speciality)
-{
-    // The row test is given the date first, then each criterion's column.
-    QStringList tested{QStringLiteral(":rowtest"), quoted("Date")};
-    std::vector<GivenCriterion> given;
-    bool marked = typed.dateRange.has_value();
-    for (const Criterion& criterion : table) {
-        const QString box = QString::fromUtf16(criterion.box);
-        if (criterion.kind == Kind::Flag ? !typed.ticked.contains(box) : typed.texts.value(box).isEmpty())
-            continue;
-        GivenCriterion ready{criterion.kind, static_cast<int>(tested.size() - 1), typed.texts.value(box), 0,
-                             std::nullopt};
-        if (ready.kind == Kind::Exact && folding == Folding::Plain)
-            ready.kind = Kind::Text;
-        if (ready.kind == Kind::Text)
-            ready.matcher.emplace(ready.wanted, folding);
-        if (ready.kind == Kind::Minimum || ready.kind == Kind::Maximum)
-            ready.number = readTypedNumber(ready.wanted).value_or(0);
-        if (ready.kind == Kind::Position)
-            ready.number = typed.maritalIndex;
-        marked = marked || marks(ready.kind);
-        tested << quoted(criterion.field);
-        given.push_back(std::move(ready));
-    }
-    QList<FoundExamination> found;
-    // Only the marital status and the risk flags: they narrow, but list nothing.
-    if (!marked)
-        return found;
-
-    // The criteria are tested inside the statement, so only the examinations kept are read
-    // whole, and only they are sorted.
-    const dao::RowTest test = [&given](const dao::RowTestValues& values) {
-        if (values.isNull(0))
-            return false;
-        return std::all_of(given.begin(), given.end(),
-                           [&values](GivenCriterion& criterion) { return holds(criterion, values); });
-    };
-    QString sql = QStringLiteral("SELECT \"Count\",\"Date\",\"Name\",\"Doctor\",\"Fee\",\"Diagnosis\" FROM "
-                                 "\"Physical Exam\" WHERE \"Speciality\" = ?");
-    std::vector<dao::Value> parameters{dao::Value(speciality)};
-    if (typed.dateRange) {
-        // Whole days: from the first day's start to before the day after the last. The date
-        // index reads just that stretch.
-        sql += QStringLiteral(" AND \"Date\" >= ? AND \"Date\" < ?");
-        parameters.emplace_back(typed.dateRange->first);
-        parameters.emplace_back(typed.dateRange->second.addDays(1));
-    }
-    sql += QStringLiteral(" AND row_test(%1)").arg(tested.join(QLatin1Char(',')));
-    // Without a period the table is read in its stored order and the kept rows sorted: walking
-    // the date index would fetch every examination of every year from its own place.
-    sql += typed.dateRange ? QStringLiteral(" ORDER BY \"Date\", \"Count\"")
-                           : QStringLiteral(" ORDER BY +\"Date\", \"Count\"");
-    // Read through the database's own connection, whose cache keeps the pages of the last
-    // search: the walk only reads while it lasts.
-    dao::RowReader row(dbCorvane, sql, parameters, dao::RowReader::Through::DatabaseConnection, &test);
-    while (row.next()) {
-        FoundExamination examination;
-        examination.count = row.value(cCount).toLongLong();
-        examination.date = row.day(cDate);
-        examination.name = row.value(cName).toString();
-        examination.doctor = row.value(cDoctor).toString();
-        examination.fee = row.value(cFee).toString();
-        examination.diagnosis = row.value(cDiagnosis).toString();
-        found.append(examination);
-    }
-    if (!isHiddenLockClosed() || found.isEmpty())
-        return found;
-    const dao::TextCollation collation(dbPersonal.collatingOrder());
-    const QSet<QString> hidden = hiddenAmong(found, collation);
-    if (!hidden.isEmpty())
-        found.removeIf([&](const FoundExamination& examination) {
-            const QByteArray name = examination.name.toUtf8();
-            return hidden.contains(collation.equalityKey(name.constData(), int(name.size())));
-        });
-    return found;
-}
-
 } // namespace
 
 QList<FoundExamination> findExaminations(const ExamCriteria& typed, Folding folding, int speciality)
 {
-    return scanPhysicalExam(criteria, typed, folding, speciality);
+    return scanRecords({"Physical Exam", "Diagnosis"}, criteria, typed, folding, speciality);
 }
 
 QList<FoundExamination> findRadiologyReports(const ExamCriteria& typed, Folding folding, int speciality)
 {
-    return scanPhysicalExam(reportCriteria, typed, folding, speciality);
+    return scanRecords({"Physical Exam", "Diagnosis"}, reportCriteria, typed, folding, speciality);
+}
+
+QString unreadNumberBox(const ExamCriteria& typed)
+{
+    return unreadNumberBox(criteria, typed);
 }

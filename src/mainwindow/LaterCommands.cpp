@@ -22,10 +22,6 @@ const LaterCommand commands[] = {
     {"mnutakip", false, "frmsmoklist", 27},
     {"mnucall", false, "frmCalList", 28},
     {"MnuEkle", false, "frmremplus", 28},
-    {"mnuameliyatara", false, "frmsearchgen", 33},
-    {"mnuekoara", false, "frmsearchgen", 33},
-    {"mnueforara", false, "frmsearchgen", 33},
-    {"mnuanjiyoara", false, "frmsearchgen", 33},
     {"mnuraporara", false, "frmsearchpat", 34, 295},
     {"mnudosyaekle", false, "frmaddfile", 37},
 };
