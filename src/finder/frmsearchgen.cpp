@@ -4,50 +4,35 @@
 #include "core/ProgramVariables.h"
 #include "finder/FinderHost.h"
 #include "finder/FoundList.h"
+#include "finder/SearchWindowParts.h"
 #include "lang/dilmetni.h"
-#include "platform/controls/ColorValue.h"
 #include "platform/controls/ComboTypeAhead.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/ReadingOrder.h"
-#include "platform/controls/Twips.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "print/BusyPointer.h"
 #include "print/ListPrintout.h"
-#include "print/ReportPage.h"
 #include "services/ListFillers.h"
 #include "windowkit/MainWindowLink.h"
-#include "windowkit/formuortala.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
 
-constexpr int settingsRecord = 8;
 constexpr int openingHeight = 3060;
 constexpr int searchedHeight = 4740;
 
 // The labels: (name, key of the caption or a fixed caption, container, left, top, width).
-struct Caption {
-    const char* name;
-    const char* key;
-    const char* container;
-    int left;
-    int top;
-    int width;
-    bool fixed = false;
-};
-
-const Caption captions[] = {
+const SearchLabel captions[] = {
     {"LDoktor1", "Doktor", "Fr1", 60, 180, 1500},
     {"LHastane", "Hastane", "Fr1", 60, 630, 1500},
     {"Löntanı", "ontani", "Fr1", 60, 1080, 1500},
@@ -163,14 +148,7 @@ void frmsearchgen::placeControls(QWidget* body)
         {lblsablonno, "lblsablonno", 0, 0, 0, 0},
     });
     // clang-format on
-    for (const Caption& caption : captions) {
-        QWidget* container = QString::fromLatin1(caption.container) == QLatin1String("body")
-                                 ? body
-                                 : body->findChild<QWidget*>(QString::fromUtf8(caption.container));
-        auto* label = new QLabel(container);
-        label->setObjectName(QString::fromUtf8(caption.name));
-        controls::placeInTwips(label, caption.left, caption.top, caption.width, 255);
-    }
+    placeSearchLabels(*body, captions);
     lblsablonno->hide();
     lblsablonno->setText(QStringLiteral("0"));
     for (QFrame* frame : {Fr1, fr2, Frliste})
@@ -183,42 +161,25 @@ void frmsearchgen::placeControls(QWidget* body)
 
 void frmsearchgen::captionControls()
 {
-    for (const Caption& caption : captions)
-        if (auto* label = findChild<QLabel*>(QString::fromUtf8(caption.name)))
-            label->setText(caption.fixed ? QString::fromUtf8(caption.key)
-                                         : dilmetni(QString::fromUtf8(caption.key)));
-    const struct {
-        QAbstractButton* control;
-        const char* key;
-    } buttons[] = {{Ldoktor, "Doktor"}, {LÜcret, "ucret"},   {lteshis, "teshis"},
-                   {butbul, "Bul"},     {ButTamam, "Tamam"}, {ChkTariharalığı, "tariharaligi"}};
-    for (const auto& button : buttons)
-        button.control->setText(dilmetni(QString::fromLatin1(button.key)));
-    ButYardım->setText(QStringLiteral("&") + dilmetni(QStringLiteral("yardim")));
-    captionListMenus(menus);
+    captionSearchLabels(*this, captions);
+    captionSearchCommands({Ldoktor, LÜcret, lteshis, butbul, ButTamam, ChkTariharalığı, ButYardım}, menus);
 }
 
 void frmsearchgen::onLoad()
 {
     captionControls();
     controls::orderTabByReading(this);
-    startDateRange(*dpt1, *dpt2);
     ignoringFailure([this] { doktorlaridoldur(*this); });
     ignoringFailure([this] { hastaneleridoldur(*this); });
     dokHaslistele();
     for (QComboBox* box : {comdoktor, comhastane, Comdoktor2, ComDoktor3, Comdoktor4, ComHastane1})
         box->setEditText(QString());
-    butbul->setEnabled(false);
-    print_ = {printing::fontStyleOf(font()), controls::colorValue(palette().color(QPalette::WindowText))};
-    ignoringFailure([this] { readReportSettings(settingsRecord, objectName(), lblsablonno, print_, true); });
-    menus.mnuonizleme->setEnabled(false);
-    menus.mnuyazdır->setEnabled(false);
-    formuortala(*this);
+    startSearchWindow(*this, *dpt1, *dpt2, *butbul, print_, *lblsablonno, menus);
 }
 
 void frmsearchgen::onUnload()
 {
-    ignoringFailure([this] { writeReportSettings(settingsRecord, objectName(), lblsablonno, print_); });
+    keepSearchSettings(*this, *lblsablonno, print_);
 }
 
 QFrame* frmsearchgen::panel(SpecialKind kind) const
@@ -320,10 +281,9 @@ void frmsearchgen::listele(SpecialKind shown)
 void frmsearchgen::lstbul_DblClick()
 {
     const std::optional<SpecialKind> shown = kind();
-    const controls::ListItem* row = lstbul->SelectedItem();
+    const controls::ListItem* row = chosenFoundRow(*lstbul);
     FinderHost* host = finderHost();
-    // The totals row opens nothing.
-    if (!shown || row == nullptr || host == nullptr || row == lstbul->ListItems(lstbul->ItemCount()))
+    if (!shown || row == nullptr || host == nullptr)
         return;
     const qint64 count = row->Tag().toLongLong();
     if (host->takeUpListedPerson(row->SubItems(1)))
