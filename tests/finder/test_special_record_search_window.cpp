@@ -21,6 +21,7 @@
 #include "platform/controls/ListView.h"
 #include "platform/print/Printer.h"
 #include "platform/runtime/DateText.h"
+#include "platform/shell/ShellRecorder.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
@@ -36,6 +37,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
@@ -312,6 +314,25 @@ TEST_F(SpecialRecordSearchWindow, PrintSettingsAreKeptInRecordEight)
         EXPECT_EQ(search.lblsablonno->text(), u"3"_s);
         search.close();
     });
+}
+
+// Help opens the help page named by the window's caption, which is its kind's.
+TEST_F(SpecialRecordSearchWindow, HelpOpensThePageOfTheCaption)
+{
+    const QDir help(QDir(testsupport::programFolder()).filePath(u"Help"_s));
+    ASSERT_TRUE(help.mkpath(u"."_s));
+    for (const QString& page : {u"index.html"_s, u"Eko Ara.html"_s}) {
+        QFile file(help.filePath(page));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    shell::testing::takeCalls();
+    withSearch(SpecialKind::Echocardiography, [](frmsearchgen& search) {
+        search.ButYardım->click();
+        search.close();
+    });
+    const QList<shell::testing::ShellCall> calls = shell::testing::takeCalls();
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_TRUE(calls[0].url.toLocalFile().endsWith(u"/Help/Eko Ara.html"_s)) << calls[0].url.toString().toStdString();
 }
 
 // Print puts the list with its header, every row and the totals on the page, read back from
