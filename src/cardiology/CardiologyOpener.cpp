@@ -8,7 +8,7 @@
 
 namespace {
 
-template <class Window> void openFor(QWidget* owner, const QString& name, bool caption, const char* captionKey)
+template <class Window> void openFor(QWidget* owner, const QString& name, bool caption, const char* captionKey, qint64 count)
 {
     if (name.trimmed().isEmpty())
         return;
@@ -16,17 +16,19 @@ template <class Window> void openFor(QWidget* owner, const QString& name, bool c
     if (caption)
         window.setWindowTitle(dilmetni(QString::fromUtf8(captionKey)));
     window.lblisim->setText(name);
+    if (count != 0)
+        window.selectVisit(count);
     ui::showModal(&window, owner);
 }
 
 } // namespace
 
-void openAngiography(QWidget* owner, const QString& name, bool caption)
+void openAngiography(QWidget* owner, const QString& name, bool caption, qint64 count)
 {
-    openFor<frmangio>(owner, name, caption, "Anjiyo");
+    openFor<frmangio>(owner, name, caption, "Anjiyo", count);
 }
 
-void openEchocardiography(QWidget* owner, const QString& name, bool caption)
+void openEchocardiography(QWidget* owner, const QString& name, bool caption, qint64 count)
 {
-    openFor<frmecho>(owner, name, caption, "Eko");
+    openFor<frmecho>(owner, name, caption, "Eko", count);
 }

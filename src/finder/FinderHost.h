@@ -1,8 +1,12 @@
 #pragma once
 
+#include "finder/SpecialRecordSearch.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
+
+class QWidget;
 
 // What the finder windows hand to the main window, which registers itself as their host while
 // it exists (the windows lie below it).
@@ -20,6 +24,9 @@ public:
     // Opens the radiology report window on the card's person, at the report with record
     // number `count`.
     virtual void openFoundRadiologyReport(qint64 count) = 0;
+    // Opens the record window of the kind on the card's person, modally over `owner`, at the
+    // record with record number `count`.
+    virtual void openFoundSpecialRecord(QWidget& owner, SpecialKind kind, qint64 count) = 0;
 };
 
 void setFinderHost(FinderHost* host);

@@ -98,7 +98,8 @@ void connectListCommands(QDialog& window, const ListWindowMenus& menus, const Li
     QObject::connect(menus.mnuçık, &QAction::triggered, &window, [&window] { ui::unload(&window); });
     QObject::connect(menus.mnuhakkında, &QAction::triggered, &window,
                      [&window] { ui::showModal(&ui::Windows::get<frmabout>(), &window); });
-    QObject::connect(menus.mnuyardım1, &QAction::triggered, &window, [printing] {
-        showProgramHelp(QStringLiteral("Corhelp.hlp"), dilmetni(printing.helpKey));
+    QObject::connect(menus.mnuyardım1, &QAction::triggered, &window, [&window, printing] {
+        showProgramHelp(QStringLiteral("Corhelp.hlp"),
+                        printing.helpKey.isEmpty() ? window.windowTitle() : dilmetni(printing.helpKey));
     });
 }

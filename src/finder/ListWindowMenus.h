@@ -48,7 +48,7 @@ struct ListPrinting {
     QLabel* lblsablonno = nullptr;
     ui::CommonDialog* dialog = nullptr;
     TemplateNames templateNames = TemplateNames::Record;
-    // The help keyword's language key.
+    // The help keyword's language key; without one, the keyword is the window's caption.
     QString helpKey;
     std::function<ListPrintout()> printout;
 };

@@ -5,15 +5,14 @@
 #include "finder/ExamSearch.h"
 #include "finder/FinderHost.h"
 #include "finder/FoundList.h"
+#include "finder/SearchWindowParts.h"
 #include "lang/dilmetni.h"
 #include "platform/clock/Clock.h"
-#include "platform/controls/ColorValue.h"
 #include "platform/controls/ComboTypeAhead.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/ReadingOrder.h"
-#include "platform/controls/Twips.h"
 #include "platform/runtime/DateText.h"
 #include "platform/shell/Help.h"
 #include "platform/ui/MsgBox.h"
@@ -22,10 +21,8 @@
 #include "print/ListPrintout.h"
 #include "print/PrinterDialog.h"
 #include "print/ReportCommands.h"
-#include "print/ReportPage.h"
 #include "services/ListFillers.h"
 #include "windowkit/MainWindowLink.h"
-#include "windowkit/formuortala.h"
 #include "windowkit/frmabout.h"
 
 #include <QAction>
@@ -33,7 +30,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -43,71 +39,61 @@
 
 namespace {
 
-constexpr int settingsRecord = 8;
 constexpr int openingHeight = 3465;
 constexpr int searchedHeight = 5700;
 
-// The labels: (name, key of the caption or a fixed caption, container, left, top).
-struct Caption {
-    const char* name;
-    const char* key;
-    const char* container;
-    int left;
-    int top;
-    bool fixed = false;
-};
-
-const Caption captions[] = {
-    {"lsikayet", "sikayet", "FrGenel1", 60, 120},
-    {"LHikaye", "Hikaye", "FrGenel1", 60, 520},
-    {"lozgecmis", "ozgecmis", "FrGenel1", 60, 920},
-    {"lsoygecmis", "soygecmis", "FrGenel1", 60, 1320},
-    {"LFizikmuayene", "fizikmuayene", "FrGenel1", 60, 1720},
-    {"LDoktor1", "Doktor", "FrGenel1", 60, 2120},
-    {"LTetkik", "Tetkik", "Frgenel2", 60, 120},
-    {"lteshis1", "teshis", "Frgenel2", 60, 520},
-    {"LTedavi", "Tedavi", "Frgenel2", 60, 920},
-    {"loneri", "oneri", "Frgenel2", 60, 1320},
-    {"Lkontrol", "Kontrol", "Frgenel2", 60, 1720},
-    {"Lucret", "ucret", "Frgenel2", 60, 2120},
-    {"Lmin", "min", "fraralık1", 1260, 60, true},
-    {"Lmax", "max", "fraralık1", 2160, 60, true},
-    {"lnabiz", "nabiz", "fraralık1", 60, 420},
-    {"Ltansiyon", "Tansiyon", "fraralık1", 60, 820},
-    {"Lsistol", "Sistol", "fraralık1", 60, 1120},
-    {"Ldiastol", "Diastol", "fraralık1", 60, 1520},
-    {"lmin1", "min", "fraralık2", 1260, 60, true},
-    {"lmax1", "max", "fraralık2", 2160, 60, true},
-    {"Lates", "ates", "fraralık2", 60, 420},
-    {"lboy", "boy", "fraralık2", 60, 820},
-    {"LKilo", "Kilo", "fraralık2", 60, 1220},
-    {"Lekg", "EKG", "Frkalb", 60, 120},
-    {"Ltele", "Tele", "Frkalb", 60, 520},
-    {"LRiskFaktörleri", "riskfaktorleri", "Frkalb", 60, 960},
-    {"LOralkavite", "oralkavite", "frkbb", 60, 120},
-    {"LNazalkavite", "nazalkavite", "frkbb", 60, 520},
-    {"LOtoskopi", "Otoskopi", "frkbb", 60, 920},
-    {"Lsağ(0)", "sag", "frkbb", 900, 920},
-    {"Lsol(0)", "Sol", "frkbb", 900, 1320},
-    {"LBoyun", "Boyun", "frkbb", 60, 1720},
-    {"Lsağ(1)", "sag", "Frgöz", 1860, 60},
-    {"Lsol(1)", "Sol", "Frgöz", 3960, 60},
-    {"Lgörme", "gorme", "Frgöz", 60, 420},
-    {"LTasgörme", "tahsisligorme", "Frgöz", 60, 820},
-    {"Lgözlük", "gozluk", "Frgöz", 60, 1220},
-    {"LKeratometri", "Keratometri", "Frgöz", 60, 1620},
-    {"Lh", "Horizontal", "Frgöz", 900, 1920},
-    {"LV", "Vertical", "Frgöz", 900, 2280},
-    {"LMedenidurum", "medenidurum", "frKado", 60, 120},
-    {"LAdedleri", "Adetleri", "frKado", 60, 520},
-    {"LDismenore", "Dismenore", "frKado", 60, 920},
-    {"LVaginalAkıntı", "vajinalakinti", "frKado", 60, 1320},
-    {"LG", "G", "frKado", 60, 1800},
-    {"LP", "P", "frKado", 1260, 1800},
-    {"LY", "Y", "frKado", 2460, 1800},
-    {"LA", "A", "frKado", 3660, 1800},
-    {"LC", "C", "frKado", 4860, 1800},
-    {"Label1", "-", "body", 3600, 3060, true},
+// The labels: (name, key of the caption or a fixed caption, container, left, top, width).
+const SearchLabel captions[] = {
+    {"lsikayet", "sikayet", "FrGenel1", 60, 120, 1140},
+    {"LHikaye", "Hikaye", "FrGenel1", 60, 520, 1140},
+    {"lozgecmis", "ozgecmis", "FrGenel1", 60, 920, 1140},
+    {"lsoygecmis", "soygecmis", "FrGenel1", 60, 1320, 1140},
+    {"LFizikmuayene", "fizikmuayene", "FrGenel1", 60, 1720, 1140},
+    {"LDoktor1", "Doktor", "FrGenel1", 60, 2120, 1140},
+    {"LTetkik", "Tetkik", "Frgenel2", 60, 120, 1140},
+    {"lteshis1", "teshis", "Frgenel2", 60, 520, 1140},
+    {"LTedavi", "Tedavi", "Frgenel2", 60, 920, 1140},
+    {"loneri", "oneri", "Frgenel2", 60, 1320, 1140},
+    {"Lkontrol", "Kontrol", "Frgenel2", 60, 1720, 1140},
+    {"Lucret", "ucret", "Frgenel2", 60, 2120, 1140},
+    {"Lmin", "min", "fraralık1", 1260, 60, 800, true},
+    {"Lmax", "max", "fraralık1", 2160, 60, 800, true},
+    {"lnabiz", "nabiz", "fraralık1", 60, 420, 1140},
+    {"Ltansiyon", "Tansiyon", "fraralık1", 60, 820, 1140},
+    {"Lsistol", "Sistol", "fraralık1", 60, 1120, 1140},
+    {"Ldiastol", "Diastol", "fraralık1", 60, 1520, 1140},
+    {"lmin1", "min", "fraralık2", 1260, 60, 800, true},
+    {"lmax1", "max", "fraralık2", 2160, 60, 800, true},
+    {"Lates", "ates", "fraralık2", 60, 420, 1140},
+    {"lboy", "boy", "fraralık2", 60, 820, 1140},
+    {"LKilo", "Kilo", "fraralık2", 60, 1220, 1140},
+    {"Lekg", "EKG", "Frkalb", 60, 120, 1140},
+    {"Ltele", "Tele", "Frkalb", 60, 520, 1140},
+    {"LRiskFaktörleri", "riskfaktorleri", "Frkalb", 60, 960, 1140},
+    {"LOralkavite", "oralkavite", "frkbb", 60, 120, 1140},
+    {"LNazalkavite", "nazalkavite", "frkbb", 60, 520, 1140},
+    {"LOtoskopi", "Otoskopi", "frkbb", 60, 920, 1140},
+    {"Lsağ(0)", "sag", "frkbb", 900, 920, 1140},
+    {"Lsol(0)", "Sol", "frkbb", 900, 1320, 1140},
+    {"LBoyun", "Boyun", "frkbb", 60, 1720, 1140},
+    {"Lsağ(1)", "sag", "Frgöz", 1860, 60, 1140},
+    {"Lsol(1)", "Sol", "Frgöz", 3960, 60, 1140},
+    {"Lgörme", "gorme", "Frgöz", 60, 420, 1140},
+    {"LTasgörme", "tahsisligorme", "Frgöz", 60, 820, 1140},
+    {"Lgözlük", "gozluk", "Frgöz", 60, 1220, 1140},
+    {"LKeratometri", "Keratometri", "Frgöz", 60, 1620, 1140},
+    {"Lh", "Horizontal", "Frgöz", 900, 1920, 1140},
+    {"LV", "Vertical", "Frgöz", 900, 2280, 1140},
+    {"LMedenidurum", "medenidurum", "frKado", 60, 120, 1140},
+    {"LAdedleri", "Adetleri", "frKado", 60, 520, 1140},
+    {"LDismenore", "Dismenore", "frKado", 60, 920, 1140},
+    {"LVaginalAkıntı", "vajinalakinti", "frKado", 60, 1320, 1140},
+    {"LG", "G", "frKado", 60, 1800, 1140},
+    {"LP", "P", "frKado", 1260, 1800, 1140},
+    {"LY", "Y", "frKado", 2460, 1800, 1140},
+    {"LA", "A", "frKado", 3660, 1800, 1140},
+    {"LC", "C", "frKado", 4860, 1800, 1140},
+    {"Label1", "-", "body", 3600, 3060, 800, true},
 };
 
 } // namespace
@@ -228,14 +214,7 @@ void frmsearch::placeControls(QWidget* body)
         {lblsablonno, "lblsablonno", 0, 0, 0, 0},
     });
     // clang-format on
-    for (const Caption& caption : captions) {
-        QWidget* container = QString::fromLatin1(caption.container) == QLatin1String("body")
-                                 ? body
-                                 : body->findChild<QWidget*>(QString::fromUtf8(caption.container));
-        auto* label = new QLabel(container);
-        label->setObjectName(QString::fromUtf8(caption.name));
-        controls::placeInTwips(label, caption.left, caption.top, caption.fixed ? 800 : 1140, 255);
-    }
+    placeSearchLabels(*body, captions);
     lblsablonno->hide();
     lblsablonno->setText(QStringLiteral("0"));
     for (QFrame* frame : {FrGenel1, Frgenel2, fraralık1, fraralık2, Frliste, riskFrame})
@@ -247,28 +226,18 @@ void frmsearch::placeControls(QWidget* body)
 
 void frmsearch::captionControls()
 {
-    for (const Caption& caption : captions)
-        if (auto* label = findChild<QLabel*>(QString::fromUtf8(caption.name)))
-            label->setText(caption.fixed ? QString::fromUtf8(caption.key)
-                                         : dilmetni(QString::fromUtf8(caption.key)));
+    captionSearchLabels(*this, captions);
     const struct {
         QAbstractButton* control;
         const char* key;
-    } buttons[] = {{ChkHT, "HT"},
-                   {ChkDM, "DM"},
-                   {ChkHiperlipemi, "Hiperlipemi"},
-                   {Chksigara, "Sigara"},
-                   {Chkstres, "ailehikayesi"},
-                   {LDoktor, "Doktor"},
-                   {LÜcret, "ucret"},
-                   {lteshis, "teshis"},
-                   {butbul, "Bul"},
-                   {ButTamam, "Tamam"},
-                   {ChkTariharalığı, "tariharaligi"}};
-    for (const auto& button : buttons)
-        button.control->setText(dilmetni(QString::fromLatin1(button.key)));
-    ButYardım->setText(QStringLiteral("&") + dilmetni(QStringLiteral("yardim")));
-    captionListMenus(menus);
+    } risks[] = {{ChkHT, "HT"},
+                 {ChkDM, "DM"},
+                 {ChkHiperlipemi, "Hiperlipemi"},
+                 {Chksigara, "Sigara"},
+                 {Chkstres, "ailehikayesi"}};
+    for (const auto& risk : risks)
+        risk.control->setText(dilmetni(QString::fromLatin1(risk.key)));
+    captionSearchCommands({LDoktor, LÜcret, lteshis, butbul, ButTamam, ChkTariharalığı, ButYardım}, menus);
 }
 
 void frmsearch::onLoad()
@@ -287,14 +256,9 @@ void frmsearch::onLoad()
     TabStrip1_Click(0);
     controls::orderTabByReading(this);
 
-    startDateRange(*dpt1, *dpt2);
     ignoringFailure([this] { doktorlaridoldur(*this); });
     comdoktor->setEditText(QString());
-    butbul->setEnabled(false);
-    print_ = {printing::fontStyleOf(font()), controls::colorValue(palette().color(QPalette::WindowText))};
-    ignoringFailure([this] { readReportSettings(settingsRecord, objectName(), lblsablonno, print_, true); });
-    menus.mnuonizleme->setEnabled(false);
-    menus.mnuyazdır->setEnabled(false);
+    startSearchWindow(*this, *dpt1, *dpt2, *butbul, print_, *lblsablonno, menus);
     {
         const QSignalBlocker quiet(ComMedeniDurum);
         ComMedeniDurum->addItems({QString(), dilmetni(QStringLiteral("Bekar")),
@@ -302,13 +266,12 @@ void frmsearch::onLoad()
                                   dilmetni(QStringLiteral("Dul"))});
         ComMedeniDurum->setCurrentIndex(-1);
     }
-    formuortala(*this);
     txtşikayet->setFocus();
 }
 
 void frmsearch::onUnload()
 {
-    ignoringFailure([this] { writeReportSettings(settingsRecord, objectName(), lblsablonno, print_); });
+    keepSearchSettings(*this, *lblsablonno, print_);
 }
 
 void frmsearch::adaptToSpeciality(int speciality)
@@ -413,10 +376,9 @@ void frmsearch::listele()
 
 void frmsearch::lstbul_DblClick()
 {
-    const controls::ListItem* row = lstbul->SelectedItem();
+    const controls::ListItem* row = chosenFoundRow(*lstbul);
     FinderHost* host = finderHost();
-    // The totals row opens nothing.
-    if (row == nullptr || host == nullptr || row == lstbul->ListItems(lstbul->ItemCount()))
+    if (row == nullptr || host == nullptr)
         return;
     const qint64 count = row->Tag().toLongLong();
     const QDate day = basic::parseDate(row->Text()).value_or(QDateTime()).date();

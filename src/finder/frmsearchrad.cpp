@@ -5,9 +5,9 @@
 #include "finder/ExamSearch.h"
 #include "finder/FinderHost.h"
 #include "finder/FoundList.h"
+#include "finder/SearchWindowParts.h"
 #include "lang/dilmetni.h"
 #include "platform/clock/Clock.h"
-#include "platform/controls/ColorValue.h"
 #include "platform/controls/ComboTypeAhead.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Label.h"
@@ -17,9 +17,7 @@
 #include "platform/ui/Windows.h"
 #include "print/BusyPointer.h"
 #include "print/ListPrintout.h"
-#include "print/ReportPage.h"
 #include "services/ListFillers.h"
-#include "windowkit/formuortala.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -32,23 +30,15 @@
 
 namespace {
 
-constexpr int settingsRecord = 8;
 constexpr int openingHeight = 3435;
 constexpr int searchedHeight = 5700;
 
-// The labels: (name, key of the caption, left, top), on the criteria frame.
-struct Caption {
-    const char* name;
-    const char* key;
-    int left;
-    int top;
-};
-
-const Caption captions[] = {
-    {"lornek", "ornek", 120, 240},
-    {"lrapor", "rapor", 120, 720},
-    {"LDoktor1", "Doktor", 120, 1200},
-    {"lucret", "ucret", 120, 1680},
+// The labels: (name, key of the caption, container, left, top, width).
+const SearchLabel captions[] = {
+    {"lornek", "ornek", "FrGenel1", 120, 240, 1380},
+    {"lrapor", "rapor", "FrGenel1", 120, 720, 1380},
+    {"LDoktor1", "Doktor", "FrGenel1", 120, 1200, 1380},
+    {"lucret", "ucret", "FrGenel1", 120, 1680, 1380},
 };
 
 } // namespace
@@ -100,11 +90,7 @@ void frmsearchrad::placeControls(QWidget* body)
         {lblsablonno, "lblsablonno", 0, 0, 0, 0},
     });
     // clang-format on
-    for (const Caption& caption : captions) {
-        auto* label = new QLabel(FrGenel1);
-        label->setObjectName(QString::fromUtf8(caption.name));
-        controls::placeInTwips(label, caption.left, caption.top, 1380, 255);
-    }
+    placeSearchLabels(*body, captions);
     auto* dash = new QLabel(QStringLiteral("-"), body);
     dash->setObjectName(QStringLiteral("Label1"));
     controls::placeInTwips(dash, 3600, 3080, 120, 255);
@@ -120,18 +106,8 @@ void frmsearchrad::placeControls(QWidget* body)
 
 void frmsearchrad::captionControls()
 {
-    for (const Caption& caption : captions)
-        if (auto* label = findChild<QLabel*>(QString::fromUtf8(caption.name)))
-            label->setText(dilmetni(QString::fromUtf8(caption.key)));
-    const struct {
-        QAbstractButton* control;
-        const char* key;
-    } buttons[] = {{Ldoktor, "Doktor"}, {LÜcret, "ucret"},   {lteshis, "teshis"},
-                   {butbul, "Bul"},     {buttamam, "Tamam"}, {ChkTariharalığı, "tariharaligi"}};
-    for (const auto& button : buttons)
-        button.control->setText(dilmetni(QString::fromLatin1(button.key)));
-    ButYardım->setText(QStringLiteral("&") + dilmetni(QStringLiteral("yardim")));
-    captionListMenus(menus);
+    captionSearchLabels(*this, captions);
+    captionSearchCommands({Ldoktor, LÜcret, lteshis, butbul, buttamam, ChkTariharalığı, ButYardım}, menus);
 }
 
 void frmsearchrad::onLoad()
@@ -139,21 +115,15 @@ void frmsearchrad::onLoad()
     captionControls();
     setWindowTitle(dilmetni(QStringLiteral("muayeneara")));
     controls::orderTabByReading(this);
-    startDateRange(*dpt1, *dpt2);
     ignoringFailure([this] { doktorlaridoldur(*this); });
     comdoktor->setEditText(QString());
-    butbul->setEnabled(false);
-    print_ = {printing::fontStyleOf(font()), controls::colorValue(palette().color(QPalette::WindowText))};
-    ignoringFailure([this] { readReportSettings(settingsRecord, objectName(), lblsablonno, print_, true); });
-    menus.mnuonizleme->setEnabled(false);
-    menus.mnuyazdır->setEnabled(false);
-    formuortala(*this);
+    startSearchWindow(*this, *dpt1, *dpt2, *butbul, print_, *lblsablonno, menus);
     txtornek->setFocus();
 }
 
 void frmsearchrad::onUnload()
 {
-    ignoringFailure([this] { writeReportSettings(settingsRecord, objectName(), lblsablonno, print_); });
+    keepSearchSettings(*this, *lblsablonno, print_);
 }
 
 void frmsearchrad::tuskontrol()
@@ -193,10 +163,9 @@ void frmsearchrad::listele()
 
 void frmsearchrad::lstbul_DblClick()
 {
-    const controls::ListItem* row = lstbul->SelectedItem();
+    const controls::ListItem* row = chosenFoundRow(*lstbul);
     FinderHost* host = finderHost();
-    // The totals row opens nothing.
-    if (row == nullptr || host == nullptr || row == lstbul->ListItems(lstbul->ItemCount()))
+    if (row == nullptr || host == nullptr)
         return;
     const qint64 count = row->Tag().toLongLong();
     if (host->takeUpListedPerson(row->SubItems(2)))

@@ -1,21 +1,29 @@
-// The patient finder, the examination search and the radiology report search: the main
-// window opens them and takes what they hand back (a listed person for the card, the found
-// names for the letter wizards, a found examination or report for its record window).
+// The patient finder, the examination search, the radiology report search and the
+// special-record search: the main window opens them and takes what they hand back (a listed
+// person for the card, the found names for the letter wizards, a found examination, report or
+// special record for its record window).
 
+#include "cardiology/CardiologyOpener.h"
 #include "core/ProgramVariables.h"
+#include "efor/EforOpening.h"
+#include "exam/FrmExam.h"
 #include "finder/FinderHost.h"
 #include "finder/FrmFind.h"
 #include "finder/frmsearch.h"
+#include "finder/frmsearchgen.h"
 #include "finder/frmsearchrad.h"
 #include "lang/dilmetni.h"
 #include "mainwindow/ExaminationOpening.h"
 #include "mainwindow/FrmMain.h"
+#include "operations/OperationOpening.h"
 #include "platform/controls/Label.h"
 #include "platform/ui/Windows.h"
 #include "radiology/FrmRad.h"
 #include "wizards/PersonFinderLink.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -80,9 +88,50 @@ public:
             ui::unload(left);
     }
 
+    // The record window's own opener, at the record of the number; the angiography window
+    // reads the person's height and weight from the examination window, which is loaded
+    // unseen for the person first and unloaded afterwards.
+    void openFoundSpecialRecord(QWidget& owner, SpecialKind kind, qint64 count) override
+    {
+        const QString name = main_.Txtİsim->text();
+        if (!cardHoldsPerson(main_, name)) {
+            main_.inform(name + dilmetni(QStringLiteral("msgkisiacilamadi")));
+            return;
+        }
+        switch (kind) {
+        case SpecialKind::Operation:
+            openOperations(&owner, name, count);
+            break;
+        case SpecialKind::Echocardiography:
+            openEchocardiography(&owner, name, true, count);
+            break;
+        case SpecialKind::ExerciseTest:
+            openExerciseEcg(&owner, name, count);
+            break;
+        case SpecialKind::Angiography:
+            ui::Windows::get<FrmExam>().lblisim->setText(name);
+            openAngiography(&owner, name, true, count);
+            break;
+        }
+        if (FrmExam* exam = ui::Windows::find<FrmExam>(); exam && !exam->isVisible())
+            ui::unload(exam);
+    }
+
 private:
     FrmMain& main_;
 };
+
+// The special-record searches: the window captioned for its kind, with the kind's criteria
+// panel, and for exercise tests and echocardiographies the comment as its third column.
+void openSpecialRecordSearch(FrmMain& main, SpecialKind kind, const char* captionKey)
+{
+    frmsearchgen& search = ui::Windows::get<frmsearchgen>();
+    search.setWindowTitle(dilmetni(QString::fromUtf8(captionKey)));
+    search.panel(kind)->show();
+    if (kind == SpecialKind::ExerciseTest || kind == SpecialKind::Echocardiography)
+        search.lteshis->setText(dilmetni(QStringLiteral("Yorum")));
+    ui::showModal(&search, &main);
+}
 
 // The report search of the edition: the radiology edition's opens over the main window; the
 // pathology edition's waits for its window, and its item stays disabled.
@@ -108,6 +157,19 @@ void FrmMain::connectFinders()
             &FrmMain::mnumuayeneara_Click);
     connect(menuItem(QStringLiteral("mnuraporara")), &QAction::triggered, this,
             [this] { openReportSearch(*this); });
+    const struct {
+        const char* item;
+        SpecialKind kind;
+        const char* caption;
+    } specialSearches[] = {{"mnuameliyatara", SpecialKind::Operation, "ameliyatara"},
+                           {"mnuekoara", SpecialKind::Echocardiography, "ekoara"},
+                           {"mnueforara", SpecialKind::ExerciseTest, "eforara"},
+                           {"mnuanjiyoara", SpecialKind::Angiography, "anjiyoara"}};
+    for (const auto& search : specialSearches)
+        connect(menuItem(QString::fromUtf8(search.item)), &QAction::triggered, this,
+                [this, kind = search.kind, caption = search.caption] {
+                    openSpecialRecordSearch(*this, kind, caption);
+                });
 }
 
 void FrmMain::MnuBul_Click()

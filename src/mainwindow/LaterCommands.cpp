@@ -20,10 +20,6 @@ const LaterCommand commands[] = {
     {"mnukontroltakvimi", false, "frmsmoktakvim", 25},
     {"mnucall", false, "frmCalList", 28},
     {"MnuEkle", false, "frmremplus", 28},
-    {"mnuameliyatara", false, "frmsearchgen", 33},
-    {"mnuekoara", false, "frmsearchgen", 33},
-    {"mnueforara", false, "frmsearchgen", 33},
-    {"mnuanjiyoara", false, "frmsearchgen", 33},
     {"mnuraporara", false, "frmsearchpat", 34, 295},
 };
 // clang-format on

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <gtest/gtest.h>
 
 namespace printing {
 class RecordingSurface;
@@ -22,6 +23,20 @@ inline QStringList listed(const controls::RowListView& list, int column = 0)
     for (int i = 1; i <= list.ItemCount(); ++i)
         texts << list.ItemText(i, column);
     return texts;
+}
+
+// Whether `text` holds the parts in their order, each after the one before; the first part
+// missing is named with the text.
+inline ::testing::AssertionResult holdsInOrder(const QString& text, const QStringList& parts)
+{
+    qsizetype at = 0;
+    for (const QString& part : parts) {
+        const qsizetype found = text.indexOf(part, at);
+        if (found < 0)
+            return ::testing::AssertionFailure() << part.toStdString() << " in:\n" << text.toStdString();
+        at = found + part.size();
+    }
+    return ::testing::AssertionSuccess();
 }
 
 // The user double-clicks a row, counted from 1.

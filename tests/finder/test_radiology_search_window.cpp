@@ -180,13 +180,8 @@ TEST_F(RadiologySearchWindow, PrintedListReadsBackFromThePdf)
         search.close();
     });
     const QString text = windowtest::pdfText(file);
-    qsizetype at = 0;
-    for (const QString& part : {u"Tarih"_s, QString::number(report), basic::shortDateText(day), u"Ayşe"_s,
-                                u"75,50"_s, u"TOPLAM"_s, u"1"_s, u"75,50"_s}) {
-        const qsizetype found = text.indexOf(part, at);
-        ASSERT_GE(found, 0) << part.toStdString() << " in:\n" << text.toStdString();
-        at = found + part.size();
-    }
+    EXPECT_TRUE(holdsInOrder(text, {u"Tarih"_s, QString::number(report), basic::shortDateText(day), u"Ayşe"_s,
+                                    u"75,50"_s, u"TOPLAM"_s, u"1"_s, u"75,50"_s}));
 }
 
 } // namespace

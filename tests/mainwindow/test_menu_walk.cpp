@@ -362,6 +362,10 @@ const std::map<QString, Check>& wiredItems()
              trigger();
              EXPECT_EQ(ui::Windows::instance().findByClassName(QStringLiteral("frmsearchrad")), nullptr);
          }},
+        {u"mnuameliyatara"_s, opensModal("frmsearchgen")},
+        {u"mnuekoara"_s, opensModal("frmsearchgen")},
+        {u"mnueforara"_s, opensModal("frmsearchgen")},
+        {u"mnuanjiyoara"_s, opensModal("frmsearchgen")},
         {QStringLiteral("mnumedfor"),
          [](FrmMain&, const std::function<void()>& trigger) {
              shell::testing::takeCalls();

@@ -17,6 +17,7 @@
 #include "exam/FrmExam.h"
 #include "finder/FrmFind.h"
 #include "finder/frmsearch.h"
+#include "finder/frmsearchgen.h"
 #include "finder/frmsearchrad.h"
 #include "laboratory/frmsearchtest.h"
 #include "laboratory/frmtest.h"
@@ -129,6 +130,14 @@ QWidget& openVaccination()
     return ui::Windows::get<frmvaccin>();
 }
 
+// The special-record search with its operation panel, the fullest of its four.
+QWidget& openOperationSearch()
+{
+    frmsearchgen& search = ui::Windows::get<frmsearchgen>();
+    search.Pop->show();
+    return search;
+}
+
 const ProgramWindow everyWindow[] = {
     row<FrmMain>("FrmMain"),
     row<frmdailyexam>("frmdailyexam"),
@@ -165,6 +174,7 @@ const ProgramWindow everyWindow[] = {
     row<FrmFind>("FrmFind"),
     row<frmsearch>("frmsearch"),
     row<frmsearchrad>("frmsearchrad"),
+    {"frmsearchgen", openOperationSearch},
     row<Frmaddress>("Frmaddress"),
     row<frmphone>("frmphone"),
     {"frmmesajlar", openMessages},
