@@ -12,10 +12,7 @@
 #include <limits>
 #include <vector>
 
-namespace {
-
-// Keys compare without regard to letter case, the Turkish i's included, as the index does.
-QString foldedKey(const QString& key)
+QString foldedVisitKey(const QString& key)
 {
     QString folded = key;
     for (QChar& c : folded) {
@@ -24,6 +21,8 @@ QString foldedKey(const QString& key)
     }
     return folded.toLower();
 }
+
+namespace {
 
 // The persons met in a walk, numbered as they are met; spellings that differ only in letter
 // case count as the same person. A walk meets every name many times, so
@@ -65,7 +64,7 @@ private:
 
     std::uint32_t personOf(const QString& name)
     {
-        const QString folded = foldedKey(keyStart_ + name);
+        const QString folded = foldedVisitKey(keyStart_ + name);
         auto found = byFoldedKey_.constFind(folded);
         if (found == byFoldedKey_.constEnd())
             found = byFoldedKey_.insert(folded, personCount_++);

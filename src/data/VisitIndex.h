@@ -12,3 +12,7 @@
 // ever listed twice; rows of other sections, kinds and persons are not touched. All rows are written in one
 // transaction. Returns the number of rows written.
 int rebuildVisitIndex(const QString& table, const QString& prefix, bool writesDate);
+
+// A key of the visit index as the index compares it: without regard to letter case, the Turkish
+// i's included.
+QString foldedVisitKey(const QString& key);

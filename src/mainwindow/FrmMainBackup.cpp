@@ -7,6 +7,7 @@
 #include "data/DatabaseBackup.h"
 #include "data/DatabaseOpening.h"
 #include "data/FileMaintenance.h"
+#include "data/FirstRecord.h"
 #include "data/OpeningFailure.h"
 #include "lang/dilmetni.h"
 #include "mainwindow/FrmMain.h"
@@ -20,6 +21,7 @@
 #include "platform/files/FileError.h"
 #include "services/WorkstationSlots.h"
 #include "windowkit/FrmSave.h"
+#include "windowkit/frmaddfile.h"
 
 #include <QAction>
 #include <QDir>
@@ -69,6 +71,17 @@ void FrmMain::connectBackupAndExamLists()
             &FrmMain::mnugeriyukle_Click);
     connect(menuItem(QStringLiteral("mnudosyabakimi")), &QAction::triggered, this,
             [] { (void)dosyabakimiyap(); });
+    connect(menuItem(QStringLiteral("mnudosyaekle")), &QAction::triggered, this, [this] {
+        ui::showModal(&ui::Windows::get<frmaddfile>(), this);
+        // The person table may have gained its first rows, or be open anew.
+        ignoringFailure([this] {
+            const bool persons = tableHasRows(dbPersonal, "IDCard");
+            for (const char* name : {"mnugeri", "mnuileri"})
+                setItemEnabled(QString::fromLatin1(name), persons);
+            for (const char* key : {"Geri", "ileri"})
+                setToolbarButtonEnabled(QString::fromLatin1(key), persons);
+        });
+    });
     connect(menuItem(QStringLiteral("mnugünlükmuayeneler")), &QAction::triggered, this,
             [this] { ui::showModal(&ui::Windows::get<frmdailyexam>(), this); });
     connect(menuItem(QStringLiteral("mnumuayenetarihleri")), &QAction::triggered, this, [this] {

@@ -24,7 +24,6 @@ const LaterCommand commands[] = {
     {"mnueforara", false, "frmsearchgen", 33},
     {"mnuanjiyoara", false, "frmsearchgen", 33},
     {"mnuraporara", false, "frmsearchpat, frmsearchrad", 34},
-    {"mnudosyaekle", false, "frmaddfile", 37},
 };
 // clang-format on
 

@@ -564,8 +564,7 @@ TEST_F(MainWindow, TheEditMenuOffersWhatTheFocusedControlAndTheClipboardAllow)
 TEST_F(MainWindow, FileMenuOffersMaintenanceToALoneWorkstation)
 {
     FrmMain& main = loadMainWindow();
-    // The merge (the fourth of them) waits for its window and stays disabled.
-    const char* const items[] = {"mnuyedekle", "mnugeriyukle", "mnudosyabakimi"};
+    const char* const items[] = {"mnuyedekle", "mnugeriyukle", "mnudosyabakimi", "mnudosyaekle"};
     emit main.menu(QStringLiteral("MnuDosya"))->aboutToShow();
     for (const char* item : items)
         EXPECT_TRUE(main.menuItem(QString::fromLatin1(item))->isEnabled()) << item;
@@ -586,7 +585,6 @@ TEST_F(MainWindow, FileMenuOffersMaintenanceToALoneWorkstation)
     for (const char* item : items)
         EXPECT_TRUE(main.menuItem(QString::fromLatin1(item))->isEnabled()) << item;
     EXPECT_EQ(readSlot(1).kullanimda, 1) << "this workstation keeps its slot";
-    EXPECT_FALSE(main.menuItem(QStringLiteral("mnudosyaekle"))->isEnabled());
 }
 
 TEST_F(MainWindow, TheExitButtonEndsTheProgram)

@@ -251,6 +251,7 @@ const std::map<QString, Check>& wiredItems()
         {QStringLiteral("mnukaydet"), storesTheChangedCard()},
         {QStringLiteral("MnuSil"), deletesThePersonOnTheCard()},
         {QStringLiteral("mnuyedekle"), opensModal("FrmSave")},
+        {QStringLiteral("mnudosyaekle"), opensModal("frmaddfile")},
         {QStringLiteral("mnugeriyukle"),
          [](FrmMain& main, const std::function<void()>& trigger) {
              // Copies of the two databases stand in the backup folder; the user keeps both
@@ -593,7 +594,6 @@ TEST_F(MenuWalk, AWaitingItemStaysDisabledWhateverEnablesItsNeighbours)
     emit main.menu(QStringLiteral("MnuDosya"))->aboutToShow();
     EXPECT_TRUE(main.menuItem(QStringLiteral("mnufizikgelişme"))->isVisible()) << "the edition shows it";
     EXPECT_FALSE(main.menuItem(QStringLiteral("mnufizikgelişme"))->isEnabled());
-    EXPECT_FALSE(main.menuItem(QStringLiteral("mnudosyaekle"))->isEnabled());
     EXPECT_FALSE(main.tbToolBar->ButtonEnabled(QStringLiteral("smok")));
     // Its neighbours follow their rules.
     EXPECT_TRUE(main.menuItem(QStringLiteral("mnuyedekle"))->isEnabled());

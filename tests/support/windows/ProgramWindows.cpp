@@ -55,6 +55,8 @@
 #include "recordkit/frmlistef.h"
 #include "support/TestEnvironment.h"
 #include "windowkit/FrmSave.h"
+#include "windowkit/dizinbul.h"
+#include "windowkit/frmaddfile.h"
 #include "windowkit/Frmaprec.h"
 #include "windowkit/Frmbirthday.h"
 #include "windowkit/Frmkey.h"
@@ -162,6 +164,8 @@ const ProgramWindow everyWindow[] = {
     row<frmpass>("frmpass"),
     row<Frmkey>("Frmkey"),
     row<FrmSave>("FrmSave"),
+    row<frmaddfile>("frmaddfile"),
+    row<dizinbul>("dizinbul"),
     row<Frmbirthday>("Frmbirthday"),
     row<Frmaprec>("Frmaprec"),
     row<SystemInfoWindow>("SystemInfoWindow"),

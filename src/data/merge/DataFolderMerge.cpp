@@ -1,0 +1,120 @@
+#include "data/merge/DataFolderMerge.h"
+
+#include "data/InterruptedChanges.h"
+#include "data/merge/MergeSteps.h"
+#include "platform/dao/DaoError.h"
+#include "platform/dao/Maintenance.h"
+#include "platform/dao/Transaction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <optional>
+
+namespace {
+
+const QString kPersonFile = QStringLiteral("Personal.mdb");
+const QString kMainFile = QStringLiteral("Corvane.mdb");
+
+// The work copies the merge writes, beside the working files.
+QString workCopy(const QString& folder, const QString& fileName)
+{
+    return QDir(folder).filePath(fileName + QStringLiteral(".merging"));
+}
+
+bool sameFolder(const QString& a, const QString& b)
+{
+    const QString first = QFileInfo(a).canonicalFilePath();
+    return !first.isEmpty() && first == QFileInfo(b).canonicalFilePath();
+}
+
+void removeWorkCopies(const QString& targetFolder)
+{
+    for (const QString& file : {kPersonFile, kMainFile}) {
+        const QString copy = workCopy(targetFolder, file);
+        QFile::remove(copy);
+        QFile::remove(copy + QStringLiteral("-journal"));
+    }
+}
+
+// The two source files and the two work copies, open while the merge runs.
+struct OpenFiles {
+    dao::Database sourcePersons, sourceMain, persons, main;
+    ~OpenFiles()
+    {
+        for (dao::Database* database : {&sourcePersons, &sourceMain, &persons, &main})
+            if (database->isOpen())
+                database->Close();
+    }
+};
+
+void mergeInto(OpenFiles& files, MergeRun& run, MergeOutcome& outcome)
+{
+    // One transaction per file; both are committed only once everything is merged.
+    std::optional<dao::Transaction> personChanges(std::in_place, files.persons);
+    std::optional<dao::Transaction> mainChanges(std::in_place, files.main);
+    mergePersonDatabase(files.sourcePersons, files.persons, run, outcome);
+    mergeMainDatabase(files.sourceMain, files.main, run, outcome);
+    run.beginTable(QStringLiteral("Visit"), 0);
+    rebuildMergedVisitIndex(files.main);
+    personChanges->Commit();
+    mainChanges->Commit();
+}
+
+} // namespace
+
+MergeOutcome mergeDataFolder(const QString& sourceFolder, const QString& targetFolder, MergeProgress& progress,
+                             const std::function<void()>& closeTarget)
+{
+    MergeOutcome outcome;
+    if (sameFolder(sourceFolder, targetFolder)) {
+        outcome.result = MergeOutcome::Result::SameFolder;
+        return outcome;
+    }
+    const QDir source(sourceFolder);
+    const QDir target(targetFolder);
+    MergeRun run(progress, outcome);
+    // A merge cut short before (a sudden stop) may have left its work copies.
+    removeWorkCopies(targetFolder);
+    try {
+        {
+            OpenFiles files;
+            files.sourcePersons = dao::OpenDatabase(source.filePath(kPersonFile));
+            files.sourceMain = dao::OpenDatabase(source.filePath(kMainFile));
+            dao::CopyDatabasesTogether({{target.filePath(kPersonFile), workCopy(targetFolder, kPersonFile)},
+                                        {target.filePath(kMainFile), workCopy(targetFolder, kMainFile)}});
+            files.persons = dao::OpenDatabase(workCopy(targetFolder, kPersonFile));
+            files.main = dao::OpenDatabase(workCopy(targetFolder, kMainFile));
+            mergeInto(files, run, outcome);
+        }
+    } catch (const MergeCancelled&) {
+        removeWorkCopies(targetFolder);
+        outcome.result = MergeOutcome::Result::Cancelled;
+    } catch (const dao::DaoError& error) {
+        removeWorkCopies(targetFolder);
+        outcome.result = MergeOutcome::Result::Failed;
+        outcome.failedTable = run.table();
+        outcome.failedRow = run.row();
+        outcome.failure = error.message();
+        outcome.failedFile = error.filePath();
+        return outcome;
+    }
+    if (outcome.result == MergeOutcome::Result::Cancelled)
+        return outcome;
+    if (closeTarget)
+        closeTarget();
+    try {
+        // Once the switch has begun its record finishes it at the next opening, so the work
+        // copies stay where they are whatever happens here.
+        switchFilesTogether({{workCopy(targetFolder, kPersonFile), target.filePath(kPersonFile)},
+                             {workCopy(targetFolder, kMainFile), target.filePath(kMainFile)}});
+        outcome.result = MergeOutcome::Result::Merged;
+    } catch (const dao::DaoError& error) {
+        outcome.result = MergeOutcome::Result::Failed;
+        outcome.failedTable.clear();
+        outcome.failedRow = 0;
+        outcome.failure = error.message();
+        outcome.failedFile = error.filePath();
+    }
+    return outcome;
+}

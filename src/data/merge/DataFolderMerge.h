@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+// Merging another installation's Data folder (its Personal.mdb and Corvane.mdb) into this
+// installation's: persons, the records of every kind, the catalogues and value lists, then
+// the visit index `Visit` rebuilt from the merged record tables.
+//
+// All or nothing. The target files are first copied from one moment into work copies beside
+// them; the merge writes only the copies, each in one transaction; only when both are complete
+// do they take the working files' places, together (switchFilesTogether, so a stop in the
+// middle is finished at the next opening). A failure, a Cancel or a sudden stop before that
+// leaves every working file as it was.
+
+// What the merge reports while it runs, and how it is asked to stop.
+class MergeProgress {
+public:
+    virtual ~MergeProgress() = default;
+    // A table of the source is about to be merged; `rows` is its number of rows.
+    virtual void tableStarted(const QString& table, qint64 rows) = 0;
+    // `handled` rows of the current table are done. Returning false stops the merge (Cancel).
+    virtual bool rowDone(qint64 handled) = 0;
+};
+
+struct MergedTable {
+    QString table;
+    qint64 sourceRows = 0;
+    qint64 added = 0;
+};
+
+struct MergeOutcome {
+    enum class Result { Merged, Cancelled, Failed, SameFolder };
+    Result result = Result::Failed;
+    // On failure: the table and the source row (counted from 1) at which it failed, and why;
+    // no table when it failed outside the tables.
+    QString failedTable;
+    qint64 failedRow = 0;
+    QString failure;
+    // A failure outside the tables (a file that cannot be opened or copied): the file.
+    QString failedFile;
+    // The persons whom both installations hold under the same name: their cards now carry the
+    // source's data, so the user should check them.
+    QStringList sameNamePersons;
+    std::vector<MergedTable> tables;
+};
+
+// Merges the Data folder `sourceFolder` into the Data folder `targetFolder`. A source that is
+// the target itself (compared as canonical paths, links followed) is refused with SameFolder.
+// `closeTarget` runs once the merged copies are complete, just before they take the working
+// files' places: the caller closes its handles on the target files there (and reopens them
+// after this returns). The caller makes sure no other workstation has the target open.
+MergeOutcome mergeDataFolder(const QString& sourceFolder, const QString& targetFolder, MergeProgress& progress,
+                             const std::function<void()>& closeTarget = {});
+
+namespace datafoldermergetesting {
+// Makes the merge fail (as a refused write would) at the `row`-th source row of `table`, for
+// the rest of the test; an empty table name removes the failure.
+void failAtRow(const QString& table, qint64 row);
+} // namespace datafoldermergetesting

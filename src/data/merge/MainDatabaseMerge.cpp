@@ -1,0 +1,174 @@
+#include "data/RecordWalk.h"
+#include "data/merge/MergeSteps.h"
+#include "data/schema/MainSchema.h"
+#include "platform/dao/Recordset.h"
+
+#include <QSet>
+
+// The main database, walked table by table from its schema: each record table merged by its
+// match key (a record the target holds for the same speciality, person and date is passed
+// over, any other added with a new record number after the target's highest), the catalogues
+// and value lists merged by their keys.
+
+void mergeCatalogue(dao::Database& source, dao::Database& target, const schema::TableLayout& table, MergeRun& run);
+
+namespace {
+
+// Tables the merge leaves alone: the visit index is rebuilt afterwards; the reminders belong
+// to this installation.
+constexpr QStringView kNotMerged[] = {u"Visit", u"tblWarn", u"tblRem"};
+
+// The fields by which a record table's rows are taken for the same record.
+QStringList matchFields(const schema::TableLayout& table)
+{
+    if (table.name == u"Lens Stock")
+        return {QStringLiteral("Firm"), QStringLiteral("Lens"), QStringLiteral("Dioptr"), QStringLiteral("Diameter"),
+                QStringLiteral("Color")};
+    return {QStringLiteral("Speciality"), QStringLiteral("Name"), QStringLiteral("Date")};
+}
+
+QString primaryKeyField(const schema::TableLayout& table)
+{
+    for (const schema::IndexLayout& index : table.indexes)
+        if (index.primary)
+            return index.field.toString();
+    return {};
+}
+
+// The match key of a row: its key fields' texts, each followed by a separator so that no two
+// different rows join to the same text. None when every key field is empty.
+QString matchKey(const std::vector<dao::Value>& values, const std::vector<int>& positions)
+{
+    QString key;
+    bool any = false;
+    for (int position : positions) {
+        const dao::Value& value = values[std::size_t(position)];
+        any = any || !isEmptyValue(value);
+        key += value.toString();
+        key += QChar(0x1f);
+    }
+    return any ? key : QString();
+}
+
+// A table numbered by `Count`: every source row whose match key the target does not hold is
+// added with the next number. Into a target that was empty at the start every row is added.
+void mergeRecords(dao::Database& source, dao::Database& target, const schema::TableLayout& table, MergeRun& run)
+{
+    const QString name = table.name.toString();
+    const qint64 rowsInSource = rowCount(source, name);
+    if (rowsInSource == 0)
+        return;
+    const QStringList fields = sharedFields(source, table);
+    const int countAt = int(fields.indexOf(QStringLiteral("Count")));
+    std::vector<int> keyAt;
+    for (const QString& field : matchFields(table))
+        keyAt.push_back(int(fields.indexOf(field)));
+    const bool keyed = std::find(keyAt.begin(), keyAt.end(), -1) == keyAt.end();
+
+    QSet<QString> held;
+    const bool compare = keyed && rowCount(target, name) > 0;
+    if (compare) {
+        QStringList keyFields;
+        for (int position : keyAt)
+            keyFields << fields[position];
+        for (dao::Recordset rows = sourceRows(target, name, keyFields, {}); !rows.AtEOF(); rows.MoveNext()) {
+            const std::vector<dao::Value> values = rowValues(rows, keyFields);
+            std::vector<int> positions(values.size());
+            for (std::size_t i = 0; i < positions.size(); ++i)
+                positions[i] = int(i);
+            const QString key = matchKey(values, positions);
+            if (!key.isEmpty())
+                held.insert(key);
+        }
+    }
+    qint64 next = highestNumber(target, name, QStringLiteral("Count"));
+    QStringList written = fields;
+    if (countAt < 0)
+        written << QStringLiteral("Count");
+    const QString insert = insertStatement(name, written);
+
+    run.beginTable(name, rowsInSource);
+    for (dao::Recordset rows = sourceRows(source, name, fields, countAt < 0 ? QString() : QStringLiteral("\"Count\""));
+         !rows.AtEOF(); rows.MoveNext()) {
+        run.nextRow();
+        std::vector<dao::Value> values = rowValues(rows, fields);
+        bool add = true;
+        if (compare) {
+            const QString key = matchKey(values, keyAt);
+            if (!key.isEmpty()) {
+                add = !held.contains(key);
+                held.insert(key);
+            }
+        }
+        if (add) {
+            if (countAt < 0)
+                values.push_back(dao::Value(++next));
+            else
+                values[std::size_t(countAt)] = dao::Value(++next);
+            target.Execute(insert, values);
+        }
+        run.rowDone(add);
+    }
+}
+
+} // namespace
+
+// A catalogue or value list keyed by one field: an entry the target lacks is added; one it
+// holds takes the source's values, but never an empty one in place of the target's.
+void mergeCatalogue(dao::Database& source, dao::Database& target, const schema::TableLayout& table, MergeRun& run)
+{
+    const QString name = table.name.toString();
+    const qint64 rowsInSource = rowCount(source, name);
+    const QString keyField = primaryKeyField(table);
+    const QStringList fields = sharedFields(source, table);
+    const int keyAt = int(fields.indexOf(keyField));
+    if (rowsInSource == 0 || keyAt < 0)
+        return;
+    const QString insert = insertStatement(name, fields);
+    const QString lookup = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(quotedName(name), quotedName(keyField));
+
+    run.beginTable(name, rowsInSource);
+    for (dao::Recordset rows = sourceRows(source, name, fields, quotedName(keyField)); !rows.AtEOF(); rows.MoveNext()) {
+        run.nextRow();
+        const std::vector<dao::Value> values = rowValues(rows, fields);
+        const dao::Value& key = values[std::size_t(keyAt)];
+        if (isEmptyValue(key)) {
+            run.rowDone(false);
+            continue;
+        }
+        dao::Recordset found = target.OpenRecordset(lookup, {key});
+        const bool known = !found.AtEOF();
+        found.Close();
+        if (!known) {
+            target.Execute(insert, values);
+        } else {
+            QStringList assignments;
+            std::vector<dao::Value> changed;
+            for (int i = 0; i < fields.size(); ++i) {
+                if (i == keyAt || isEmptyValue(values[std::size_t(i)]))
+                    continue;
+                assignments << quotedName(fields[i]) + QStringLiteral(" = ?");
+                changed.push_back(values[std::size_t(i)]);
+            }
+            if (!assignments.isEmpty()) {
+                changed.push_back(key);
+                target.Execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                                   .arg(quotedName(name), assignments.join(u", "), quotedName(keyField)),
+                               changed);
+            }
+        }
+        run.rowDone(!known);
+    }
+}
+
+void mergeMainDatabase(dao::Database& source, dao::Database& target, MergeRun& run, MergeOutcome&)
+{
+    for (const schema::TableLayout& table : schema::mainSchema().tables) {
+        if (std::find(std::begin(kNotMerged), std::end(kNotMerged), table.name) != std::end(kNotMerged))
+            continue;
+        if (primaryKeyField(table) == u"Count")
+            mergeRecords(source, target, table, run);
+        else
+            mergeCatalogue(source, target, table, run);
+    }
+}

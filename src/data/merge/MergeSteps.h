@@ -1,0 +1,65 @@
+#pragma once
+
+#include "data/merge/DataFolderMerge.h"
+#include "data/schema/SchemaTypes.h"
+#include "platform/dao/Database.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// The pieces the person and main database merges share: the run (which table and row is being
+// merged, the progress, Cancel) and the reading and writing of rows by the schema's fields.
+
+// Thrown when the user cancels; the driver rolls everything back.
+struct MergeCancelled {};
+
+class MergeRun {
+public:
+    MergeRun(MergeProgress& progress, MergeOutcome& outcome) : progress_(progress), outcome_(outcome) {}
+
+    // A source table begins: its rows are counted and the progress is told.
+    void beginTable(const QString& table, qint64 sourceRows);
+    // The next source row of the current table is taken up.
+    void nextRow();
+    // The current row has been merged; `added` when it became a new row of the target.
+    // Throws MergeCancelled when the user asked to stop.
+    void rowDone(bool added);
+
+    const QString& table() const { return table_; }
+    qint64 row() const { return row_; }
+
+private:
+    MergeProgress& progress_;
+    MergeOutcome& outcome_;
+    QString table_;
+    qint64 row_ = 0;
+};
+
+// The fields of `table` that the source table holds too, in the schema's order (a source of an
+// older version may lack some; those stay empty in the rows it adds).
+QStringList sharedFields(dao::Database& source, const schema::TableLayout& table);
+
+qint64 rowCount(dao::Database& database, const QString& table);
+
+// The source table's rows in the order of `orderBy` (an SQL expression; empty for stored
+// order), with the columns `fields`.
+dao::Recordset sourceRows(dao::Database& source, const QString& table, const QStringList& fields,
+                          const QString& orderBy);
+
+std::vector<dao::Value> rowValues(const dao::Recordset& rows, const QStringList& fields);
+
+// INSERT INTO table (fields) VALUES (?, ...).
+QString insertStatement(const QString& table, const QStringList& fields);
+
+// The highest value of a number field, 0 for an empty table.
+qint64 highestNumber(dao::Database& database, const QString& table, const QString& field);
+
+// Whether a value holds nothing: Null or empty text.
+bool isEmptyValue(const dao::Value& value);
+
+// The person and main database merges; each runs inside its caller's transactions.
+void mergePersonDatabase(dao::Database& source, dao::Database& target, MergeRun& run, MergeOutcome& outcome);
+void mergeMainDatabase(dao::Database& source, dao::Database& target, MergeRun& run, MergeOutcome& outcome);
+// Writes the visit index afresh from the record tables of `target`.
+void rebuildMergedVisitIndex(dao::Database& target);

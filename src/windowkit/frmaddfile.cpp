@@ -1,0 +1,206 @@
+#include "windowkit/frmaddfile.h"
+
+#include "core/DatabaseHandles.h"
+#include "core/IgnoringFailure.h"
+#include "core/MainSettings.h"
+#include "core/ProgramVariables.h"
+#include "data/DatabaseOpening.h"
+#include "data/merge/DataFolderMerge.h"
+#include "lang/dilmetni.h"
+#include "platform/controls/ControlPlacement.h"
+#include "platform/controls/Twips.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Windows.h"
+#include "services/WorkstationSlots.h"
+#include "windowkit/MainWindowLink.h"
+#include "windowkit/ProgramHelp.h"
+#include "windowkit/dizinbul.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+const MainSettingKey sourceFolderSetting{u"AppPath1", u""};
+
+// Shows the merge's progress in the window and lets the window's events run now and then, so
+// that Cancel can be pressed.
+class WindowProgress : public MergeProgress {
+public:
+    WindowProgress(frmaddfile& window, const bool& cancelAsked) : window_(window), cancelAsked_(cancelAsked) {}
+
+    void tableStarted(const QString& table, qint64 rows) override
+    {
+        window_.LTablo->setText(QStringLiteral("%1 (%2)").arg(table).arg(rows));
+        window_.LTablo->show();
+        window_.Esel->setRange(0, int(std::min<qint64>(rows + 1, std::numeric_limits<int>::max())));
+        window_.Esel->setValue(0);
+        window_.Esel->show();
+        QCoreApplication::processEvents();
+    }
+    bool rowDone(qint64 handled) override
+    {
+        if (handled % 100 == 0) {
+            window_.Esel->setValue(int(std::min<qint64>(handled, window_.Esel->maximum())));
+            QCoreApplication::processEvents();
+        }
+        return !cancelAsked_;
+    }
+
+private:
+    frmaddfile& window_;
+    const bool& cancelAsked_;
+};
+
+// The target's Data folder, as the program opens it.
+QString targetFolder()
+{
+    return QDir::cleanPath(QFileInfo(programyolu + QStringLiteral("data")).absoluteFilePath());
+}
+
+} // namespace
+
+frmaddfile::frmaddfile()
+{
+    setObjectName(QStringLiteral("frmaddfile"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(controls::twipsToPixels(QSize(6030, 2250)));
+    setStyleSheet(QStringLiteral("frmaddfile { background: #C0C0FF; }"));
+
+    // clang-format off
+    controls::placeControls(this, {
+        {LKaynak, "LKaynak", 240, 240, 1500, 255},
+        {Text1, "Text1", 240, 480, 4815, 375},
+        {BBul1, "BBul1", 5280, 600, 615, 255},
+        {LHedef, "LHedef", 4320, 840, 1000, 255},
+        {BBul2, "BBul2", 5160, 840, 615, 255},
+        {LTablo, "LTablo", 240, 960, 4695, 255},
+        {Text2, "Text2", 4320, 1080, 1815, 375},
+        {Esel, "Esel", 240, 1200, 4695, 255},
+        {butyardim, "butyardim", 120, 1800, 1215, 375},
+        {buttamam, "buttamam", 1920, 1800, 1215, 375},
+        {butiptal, "butiptal", 3840, 1800, 1215, 375},
+    });
+    // clang-format on
+    for (QPushButton* finder : {BBul1, BBul2})
+        finder->setText(QStringLiteral("..."));
+    QFont bold = LTablo->font();
+    bold.setBold(true);
+    LTablo->setFont(bold);
+    for (QWidget* hidden : {static_cast<QWidget*>(LHedef), static_cast<QWidget*>(BBul2), static_cast<QWidget*>(LTablo),
+                            static_cast<QWidget*>(Text2), static_cast<QWidget*>(Esel)})
+        hidden->hide();
+    buttamam->setDefault(true);
+    for (QPushButton* button : {BBul1, BBul2, butyardim, butiptal})
+        button->setAutoDefault(false);
+
+    connect(Text1, &QLineEdit::textChanged, this, &frmaddfile::Text_Change);
+    connect(Text2, &QLineEdit::textChanged, this, &frmaddfile::Text_Change);
+    connect(BBul1, &QPushButton::clicked, this, &frmaddfile::BBul1_Click);
+    connect(buttamam, &QPushButton::clicked, this, &frmaddfile::buttamam_Click);
+    connect(butiptal, &QPushButton::clicked, this, &frmaddfile::butiptal_Click);
+    connect(butyardim, &QPushButton::clicked, this,
+            [] { showProgramHelp(QStringLiteral("Helpcor.chm"), dilmetni(QStringLiteral("dosyaekle"))); });
+}
+
+void frmaddfile::onLoad()
+{
+    setWindowTitle(dilmetni(QStringLiteral("dosyaekle")));
+    Text2->setText(targetFolder());
+    const QString stored = mainSetting(sourceFolderSetting);
+    Text1->setText(stored.isEmpty() ? Text2->text() : stored);
+    Text_Change();
+}
+
+void frmaddfile::Text_Change()
+{
+    const QString source = Text1->text().trimmed();
+    const QString target = Text2->text().trimmed();
+    buttamam->setEnabled(!merging_ && !source.isEmpty() && !target.isEmpty() && source != target);
+}
+
+void frmaddfile::BBul1_Click()
+{
+    dizinbul& picker = ui::Windows::get<dizinbul>();
+    picker.setWindowTitle(LKaynak->text());
+    picker.showFolder(Text1->text());
+    secilenklasor = Text1->text();
+    ui::showModal(&picker, this);
+    Text1->setText(secilenklasor);
+    saveMainSetting(sourceFolderSetting, Text1->text());
+}
+
+void frmaddfile::butiptal_Click()
+{
+    if (merging_) {
+        cancelAsked_ = true;
+        return;
+    }
+    ui::unload(this);
+}
+
+void frmaddfile::reject()
+{
+    butiptal_Click();
+}
+
+void frmaddfile::buttamam_Click()
+{
+    // The target's files are replaced beneath every workstation that has them open: the merge
+    // runs only while no other one runs, tested again now that it is to begin.
+    int others = 1;
+    ignoringFailure([&others] { others = agdosyasiniac(); });
+    if (others != 0) {
+        ui::MsgBox(dilmetni(QStringLiteral("msgmergeotherstations")), ui::vbExclamation, mainWindowCaption());
+        return;
+    }
+    merging_ = true;
+    cancelAsked_ = false;
+    Text_Change();
+    WindowProgress progress(*this, cancelAsked_);
+    bool closed = false;
+    const MergeOutcome outcome = mergeDataFolder(Text1->text(), Text2->text(), progress, [&closed] {
+        // The merged files take the working files' places: the program lets go of them first.
+        closeDatabases();
+        closeSmokeDatabase();
+        closed = true;
+    });
+    if (closed)
+        ignoringFailure([] { (void)veritabanlariniac(); });
+    merging_ = false;
+    LTablo->hide();
+    Esel->hide();
+    Text_Change();
+
+    const QString caption = mainWindowCaption();
+    switch (outcome.result) {
+    case MergeOutcome::Result::SameFolder:
+        ui::MsgBox(dilmetni(QStringLiteral("msgmergesamefolder")), ui::vbExclamation, caption);
+        return;
+    case MergeOutcome::Result::Cancelled:
+        return;
+    case MergeOutcome::Result::Failed: {
+        const QString text =
+            outcome.failedTable.isEmpty()
+                ? dilmetni(QStringLiteral("msgmergefilefailed"))
+                      .arg(QDir::toNativeSeparators(outcome.failedFile.isEmpty() ? Text1->text() : outcome.failedFile),
+                           outcome.failure)
+                : dilmetni(QStringLiteral("msgmergefailed"))
+                      .arg(outcome.failedTable, QString::number(outcome.failedRow), outcome.failure);
+        ui::MsgBox(text, ui::vbCritical, caption);
+        return;
+    }
+    case MergeOutcome::Result::Merged:
+        break;
+    }
+    if (!outcome.sameNamePersons.isEmpty())
+        ui::MsgBox(dilmetni(QStringLiteral("msgmergesamenames")) + QStringLiteral("\r\n") +
+                       outcome.sameNamePersons.join(QStringLiteral("\r\n")),
+                   ui::vbInformation, caption);
+    ui::unload(this);
+}

@@ -1,0 +1,366 @@
+#include "core/DatabaseHandles.h"
+#include "data/RecordWalk.h"
+#include "data/SchemaBuilder.h"
+#include "data/merge/DataFolderMerge.h"
+#include "data/schema/MainSchema.h"
+#include "data/schema/PersonalSchema.h"
+#include "platform/dao/Recordset.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records the progress and cancels at a chosen row of a chosen table.
+class RecordedProgress : public MergeProgress {
+public:
+    QStringList tables;
+    QString cancelTable;
+    qint64 cancelRow = 0;
+
+    void tableStarted(const QString& table, qint64 rows) override
+    {
+        tables << QStringLiteral("%1 %2").arg(table).arg(rows);
+        current_ = table;
+    }
+    bool rowDone(qint64 handled) override { return !(current_ == cancelTable && handled == cancelRow); }
+
+private:
+    QString current_;
+};
+
+void buildFile(const QString& folder, const schema::DatabaseLayout& layout)
+{
+    dao::Database database =
+        dao::CreateDatabase(QDir(folder).filePath(layout.fileName.toString()), layout.collatingOrder.toString());
+    addMissingTables(database, layout);
+    database.Close();
+}
+
+// A value that fills the field, different for each `seed`.
+dao::Value sampleValue(const schema::FieldLayout& field, int seed)
+{
+    switch (field.type) {
+    case schema::FieldType::Boolean:
+        return dao::Value(seed % 2 == 0);
+    case schema::FieldType::Byte:
+        return dao::Value::byte(seed % 200);
+    case schema::FieldType::Integer:
+        return dao::Value::integer(seed % 30000);
+    case schema::FieldType::Long:
+        return dao::Value(qint64(seed));
+    case schema::FieldType::Date:
+        return dao::Value(QDateTime(QDate(2020, 1, 1).addDays(seed), QTime(0, 0)));
+    case schema::FieldType::LongBinary:
+        return dao::Value(QStringLiteral("long text %1 of %2").arg(seed).arg(field.name.toString()));
+    case schema::FieldType::Text:
+        break;
+    }
+    return dao::Value(QStringLiteral("%1%2").arg(seed).arg(field.name.toString()).left(field.size));
+}
+
+class Fixture : public ::testing::Test {
+protected:
+    QTemporaryDir root;
+    QString source, target;
+
+    void SetUp() override
+    {
+        source = root.filePath(QStringLiteral("source"));
+        // The target is the program's Data folder, where a switch of files keeps its record.
+        target = QFileInfo(dataPath(QStringLiteral("Corvane.mdb"))).absolutePath();
+        for (const QString& folder : {source, target}) {
+            QDir().mkpath(folder);
+            for (const QString& file : {QStringLiteral("Personal.mdb"), QStringLiteral("Corvane.mdb")})
+                QFile::remove(QDir(folder).filePath(file));
+            buildFile(folder, schema::personalSchema());
+            buildFile(folder, schema::mainSchema());
+        }
+    }
+    void TearDown() override { datafoldermergetesting::failAtRow({}, 0); }
+
+    dao::Database open(const QString& folder, QStringView file)
+    {
+        return dao::OpenDatabase(QDir(folder).filePath(file.toString()));
+    }
+
+    // Adds a row of `table` with every field filled from `seed`, `overrides` taking precedence.
+    static void addRow(dao::Database& database, const schema::TableLayout& table, int seed,
+                       const QHash<QString, dao::Value>& overrides = {})
+    {
+        QStringList columns, marks;
+        std::vector<dao::Value> values;
+        for (const schema::FieldLayout& field : table.fields) {
+            columns << quotedName(field.name.toString());
+            marks << QStringLiteral("?");
+            values.push_back(overrides.value(field.name.toString(), sampleValue(field, seed)));
+        }
+        database.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                             .arg(quotedName(table.name.toString()), columns.join(u", "), marks.join(u", ")),
+                         values);
+    }
+
+    static std::vector<std::vector<dao::Value>> rows(dao::Database& database, const QString& table, const QString& order)
+    {
+        std::vector<std::vector<dao::Value>> all;
+        for (dao::Recordset r = database.OpenRecordset(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(quotedName(table), order));
+             !r.AtEOF(); r.MoveNext()) {
+            std::vector<dao::Value> row;
+            for (int i = 0; i < r.FieldCount(); ++i)
+                row.push_back(r.Fields(i));
+            all.push_back(row);
+        }
+        return all;
+    }
+
+    QByteArray fingerprint() const
+    {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        for (const QString& file : QDir(target).entryList(QDir::Files, QDir::Name)) {
+            QFile f(QDir(target).filePath(file));
+            EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+            hash.addData(file.toUtf8());
+            hash.addData(f.readAll());
+        }
+        return hash.result();
+    }
+
+    // One person in both installations, one only in the source; a record of every kind in
+    // both, the source's first a duplicate of the target's.
+    void fillBoth()
+    {
+        dao::Database sourcePersons = open(source, u"Personal.mdb");
+        dao::Database targetPersons = open(target, u"Personal.mdb");
+        const schema::TableLayout& card = *schema::personalSchema().table(u"IDCard");
+        addRow(targetPersons, card, 1, {{QStringLiteral("Name"), QStringLiteral("Ali")}});
+        addRow(sourcePersons, card, 2, {{QStringLiteral("Name"), QStringLiteral("Ali")}});
+        addRow(sourcePersons, card, 3, {{QStringLiteral("Name"), QStringLiteral("Veli")}});
+        dao::Database sourceMain = open(source, u"Corvane.mdb");
+        dao::Database targetMain = open(target, u"Corvane.mdb");
+        for (const schema::TableLayout& table : schema::mainSchema().tables) {
+            if (!table.field(u"Count") || !table.field(u"Speciality"))
+                continue;
+            const QHash<QString, dao::Value> same{{QStringLiteral("Name"), QStringLiteral("Ali")},
+                                                 {QStringLiteral("Speciality"), dao::Value::integer(2)},
+                                                 {QStringLiteral("Date"), QDateTime(QDate(2024, 5, 1), QTime(0, 0))}};
+            QHash<QString, dao::Value> targetRow = same;
+            targetRow.insert(QStringLiteral("Count"), dao::Value(qint64(57)));
+            addRow(targetMain, table, 10, targetRow);
+            QHash<QString, dao::Value> duplicate = same;
+            duplicate.insert(QStringLiteral("Count"), dao::Value(qint64(1)));
+            addRow(sourceMain, table, 20, duplicate);
+            addRow(sourceMain, table, 21,
+                   {{QStringLiteral("Count"), dao::Value(qint64(2))}, {QStringLiteral("Name"), QStringLiteral("Veli")},
+                    {QStringLiteral("Speciality"), dao::Value::integer(3)}});
+        }
+    }
+};
+
+using DataFolderMerge = Fixture;
+
+TEST_F(DataFolderMerge, RecordsOfEveryKindAreAddedWholeAfterTheTargetsNumbers)
+{
+    fillBoth();
+    RecordedProgress progress;
+    const MergeOutcome outcome = mergeDataFolder(source, target, progress);
+    ASSERT_EQ(outcome.result, MergeOutcome::Result::Merged) << outcome.failure.toStdString();
+    EXPECT_EQ(outcome.sameNamePersons, QStringList{QStringLiteral("Ali")});
+
+    dao::Database sourceMain = open(source, u"Corvane.mdb");
+    dao::Database targetMain = open(target, u"Corvane.mdb");
+    int kinds = 0;
+    for (const schema::TableLayout& table : schema::mainSchema().tables) {
+        if (!table.field(u"Count") || !table.field(u"Speciality"))
+            continue;
+        ++kinds;
+        const QString name = table.name.toString();
+        const auto merged = rows(targetMain, name, QStringLiteral("\"Count\""));
+        const auto from = rows(sourceMain, name, QStringLiteral("\"Count\""));
+        ASSERT_EQ(merged.size(), 2u) << name.toStdString(); // the duplicate is passed over
+        const int count = table.fieldPosition(u"Count");
+        EXPECT_EQ(merged[0][std::size_t(count)].toLongLong(), 57) << name.toStdString();
+        EXPECT_EQ(merged[1][std::size_t(count)].toLongLong(), 58) << name.toStdString();
+        for (std::size_t i = 0; i < table.fields.size(); ++i) {
+            if (int(i) != count) {
+                EXPECT_EQ(merged[1][i], from[1][i]) << name.toStdString() << " " << table.fields[i].name.toString().toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(kinds, 12);
+
+    // Every record is in the visit index under its own speciality and kind.
+    QStringList keys;
+    for (dao::Recordset visit = targetMain.OpenRecordset(QStringLiteral("SELECT spname, \"Visit Numbers\" FROM Visit"));
+         !visit.AtEOF(); visit.MoveNext())
+        keys << visit.Fields(0).toString() + u'=' + visit.Fields(1).toString();
+    EXPECT_TRUE(keys.contains(QStringLiteral("Surgery\\Ali=57;57;"))) << keys.join(u' ').toStdString();
+    EXPECT_TRUE(keys.contains(QStringLiteral("Pediatrics\\Veli=58;58;"))) << keys.join(u' ').toStdString();
+    EXPECT_TRUE(keys.contains(QStringLiteral("Pediatricscont\\Veli=58;")));
+    EXPECT_TRUE(keys.contains(QStringLiteral("PediatricsPer\\Veli=58;")));
+    EXPECT_TRUE(keys.contains(QStringLiteral("SurgeryTest\\Ali=57;")));
+}
+
+TEST_F(DataFolderMerge, PersonsListsAppointmentsAndAccountsKeepTheirLinks)
+{
+    {
+        dao::Database s = open(source, u"Personal.mdb");
+        dao::Database t = open(target, u"Personal.mdb");
+        t.Execute(QStringLiteral("INSERT INTO IDCard (Name, Sex, Option2) VALUES ('Ali', 'M', 'F-7')"));
+        s.Execute(QStringLiteral("INSERT INTO IDCard (Name, Sex, Option2) VALUES ('Ali', '', 'X-1')"));
+        s.Execute(QStringLiteral("INSERT INTO IDCard (Name, Key) VALUES ('Veli', '¬')"));
+        t.Execute(QStringLiteral("INSERT INTO Job (Job) VALUES ('Nurse')"));
+        s.Execute(QStringLiteral("INSERT INTO Job (Job) VALUES ('NURSE')"));
+        s.Execute(QStringLiteral("INSERT INTO Job (Job) VALUES ('Driver')"));
+        const dao::Value day(QDateTime(QDate(2025, 3, 1), QTime(0, 0)));
+        t.Execute(QStringLiteral("INSERT INTO Appointment (Name, Date, Time) VALUES ('Ali', ?, '09:00')"), {day});
+        s.Execute(QStringLiteral("INSERT INTO Appointment (Name, Date, Time) VALUES ('Ali', ?, '10:00')"), {day});
+        s.Execute(QStringLiteral("INSERT INTO Appointment (Name, Date, Time) VALUES ('Ali', ?, '11:00')"), {day});
+        t.Execute(QStringLiteral("INSERT INTO Financier (finance_num, financier) VALUES (4, 'Fund')"));
+        s.Execute(QStringLiteral("INSERT INTO Financier (finance_num, financier) VALUES (1, 'Fund')"));
+        s.Execute(QStringLiteral("INSERT INTO Financier (finance_num, financier) VALUES (2, 'Bank')"));
+        s.Execute(QStringLiteral("INSERT INTO Invoice (invoice_num, finance_num, document) VALUES (1, 2, 'A1')"));
+        t.Execute(QStringLiteral("INSERT INTO Invoice (invoice_num, finance_num, document) VALUES (9, 4, 'T9')"));
+        s.Execute(QStringLiteral("INSERT INTO Account (ac_num, name, finance_num, invoice_num) VALUES (1, 'Ali', 1, 0)"));
+        s.Execute(QStringLiteral("INSERT INTO Account (ac_num, name, finance_num, invoice_num) VALUES (2, 'Veli', 2, 1)"));
+    }
+    RecordedProgress progress;
+    ASSERT_EQ(mergeDataFolder(source, target, progress).result, MergeOutcome::Result::Merged);
+    dao::Database t = open(target, u"Personal.mdb");
+    const auto cards = rows(t, QStringLiteral("IDCard"), QStringLiteral("Name"));
+    ASSERT_EQ(cards.size(), 2u);
+    const schema::TableLayout& card = *schema::personalSchema().table(u"IDCard");
+    EXPECT_EQ(cards[0][std::size_t(card.fieldPosition(u"Sex"))].toString(), QString());         // the source's value
+    EXPECT_EQ(cards[0][std::size_t(card.fieldPosition(u"Option2"))].toString(), u"F-7");       // the target's own
+    EXPECT_EQ(cards[1][std::size_t(card.fieldPosition(u"Key"))].toString(), u"¬");
+    EXPECT_EQ(rows(t, QStringLiteral("Job"), QStringLiteral("Job")).size(), 2u);
+    const auto appointments = rows(t, QStringLiteral("Appointment"), QStringLiteral("rowid"));
+    ASSERT_EQ(appointments.size(), 1u);
+    EXPECT_EQ(appointments[0][2].toString(), u"11:00");
+    // Fund keeps 4, Bank becomes 5; the source invoice 1 becomes 10.
+    const auto payers = rows(t, QStringLiteral("Financier"), QStringLiteral("finance_num"));
+    ASSERT_EQ(payers.size(), 2u);
+    EXPECT_EQ(payers[1][0].toLongLong(), 5);
+    const auto invoices = rows(t, QStringLiteral("Invoice"), QStringLiteral("invoice_num"));
+    ASSERT_EQ(invoices.size(), 2u);
+    EXPECT_EQ(invoices[1][0].toLongLong(), 10);
+    EXPECT_EQ(invoices[1][1].toLongLong(), 5);
+    dao::Recordset accounts =
+        t.OpenRecordset(QStringLiteral("SELECT ac_num, finance_num, invoice_num FROM Account ORDER BY ac_num"));
+    std::vector<std::array<qint64, 3>> links;
+    for (; !accounts.AtEOF(); accounts.MoveNext())
+        links.push_back({accounts.Fields(0).toLongLong(), accounts.Fields(1).toLongLong(), accounts.Fields(2).toLongLong()});
+    EXPECT_EQ(links, (std::vector<std::array<qint64, 3>>{{1, 4, 0}, {2, 5, 10}}));
+}
+
+TEST_F(DataFolderMerge, CataloguesGainWhatTheyLackAndKeepWhatTheSourceLeavesEmpty)
+{
+    {
+        dao::Database s = open(source, u"Corvane.mdb");
+        dao::Database t = open(target, u"Corvane.mdb");
+        open(source, u"Personal.mdb").Execute(QStringLiteral("INSERT INTO IDCard (Name) VALUES ('Ali')"));
+        t.Execute(QStringLiteral("INSERT INTO drug (Drog, Dosage, number) VALUES ('Aspirin', '1x1', '20')"));
+        s.Execute(QStringLiteral("INSERT INTO drug (Drog, Dosage, number) VALUES ('aspirin', '', '30')"));
+        s.Execute(QStringLiteral("INSERT INTO drug (Drog, Dosage) VALUES ('Novalgin', '2x1')"));
+        t.Execute(QStringLiteral("INSERT INTO \"Corvane Center\" (\"Corvane Center\") VALUES ('#ECOnormal')"));
+        s.Execute(QStringLiteral("INSERT INTO \"Corvane Center\" (\"Corvane Center\") VALUES ('#ECOnormal')"));
+        s.Execute(QStringLiteral("INSERT INTO \"Corvane Center\" (\"Corvane Center\") VALUES ('#ECOmild')"));
+        t.Execute(QStringLiteral("INSERT INTO \"Lens Stock\" (Firm, Lens, Stock, \"Count\") VALUES ('A', 'B', '5', 3)"));
+        s.Execute(QStringLiteral("INSERT INTO \"Lens Stock\" (Firm, Lens, Stock, \"Count\") VALUES ('A', 'B', '9', 1)"));
+        s.Execute(QStringLiteral("INSERT INTO \"Lens Stock\" (Firm, Lens, Stock, \"Count\") VALUES ('A', 'C', '2', 2)"));
+        s.Execute(QStringLiteral("INSERT INTO Motor (Name, motortxt) VALUES ('Ali', 'grid')"));
+    }
+    RecordedProgress progress;
+    ASSERT_EQ(mergeDataFolder(source, target, progress).result, MergeOutcome::Result::Merged);
+    dao::Database t = open(target, u"Corvane.mdb");
+    const auto drugs = rows(t, QStringLiteral("drug"), QStringLiteral("Drog"));
+    ASSERT_EQ(drugs.size(), 2u);
+    EXPECT_EQ(drugs[0][2].toString(), u"1x1"); // an empty source value leaves the target's
+    EXPECT_EQ(drugs[0][3].toString(), u"30");
+    EXPECT_EQ(rows(t, QStringLiteral("Corvane Center"), QStringLiteral("\"Corvane Center\"")).size(), 2u);
+    const auto stock = rows(t, QStringLiteral("Lens Stock"), QStringLiteral("\"Count\""));
+    ASSERT_EQ(stock.size(), 2u);
+    EXPECT_EQ(stock[0][7].toString(), u"5");     // the target keeps its own amount
+    EXPECT_EQ(stock[1][8].toLongLong(), 4);
+    EXPECT_EQ(rows(t, QStringLiteral("Motor"), QStringLiteral("Name")).size(), 1u);
+}
+
+TEST_F(DataFolderMerge, MatchKeysKeepTheirFieldsApart)
+{
+    {
+        open(source, u"Personal.mdb").Execute(QStringLiteral("INSERT INTO IDCard (Name) VALUES ('Ali')"));
+        dao::Database s = open(source, u"Corvane.mdb");
+        dao::Database t = open(target, u"Corvane.mdb");
+        const dao::Value day(QDateTime(QDate(2025, 3, 1), QTime(0, 0)));
+        t.Execute(QStringLiteral("INSERT INTO Vaccine (\"Count\", Speciality, Name, Date) VALUES (1, 1, '2Ali', ?)"), {day});
+        s.Execute(QStringLiteral("INSERT INTO Vaccine (\"Count\", Speciality, Name, Date) VALUES (1, 12, 'Ali', ?)"), {day});
+        s.Execute(QStringLiteral("INSERT INTO Vaccine (\"Count\", Speciality, Name, Date) VALUES (2, 1, '2Ali', ?)"), {day});
+    }
+    RecordedProgress progress;
+    ASSERT_EQ(mergeDataFolder(source, target, progress).result, MergeOutcome::Result::Merged);
+    dao::Database t = open(target, u"Corvane.mdb");
+    EXPECT_EQ(rows(t, QStringLiteral("Vaccine"), QStringLiteral("\"Count\"")).size(), 2u);
+}
+
+TEST_F(DataFolderMerge, AFailureOrACancelInTheMiddleLeavesTheTargetAsItWas)
+{
+    fillBoth();
+    const QByteArray before = fingerprint();
+    struct Case {
+        QString failTable;
+        QString cancelTable;
+    };
+    for (const Case& stop : {Case{QStringLiteral("Operation"), {}}, Case{{}, QStringLiteral("Echo")}}) {
+        datafoldermergetesting::failAtRow(stop.failTable, 2);
+        RecordedProgress progress;
+        progress.cancelTable = stop.cancelTable;
+        progress.cancelRow = 1;
+        const MergeOutcome outcome = mergeDataFolder(source, target, progress);
+        if (stop.failTable.isEmpty()) {
+            EXPECT_EQ(outcome.result, MergeOutcome::Result::Cancelled);
+        } else {
+            EXPECT_EQ(outcome.result, MergeOutcome::Result::Failed);
+            EXPECT_EQ(outcome.failedTable, stop.failTable);
+            EXPECT_EQ(outcome.failedRow, 2);
+        }
+        EXPECT_EQ(fingerprint(), before);
+    }
+}
+
+TEST_F(DataFolderMerge, TheTargetThroughALinkIsRefused)
+{
+    const QString link = root.filePath(QStringLiteral("link"));
+    ASSERT_TRUE(QFile::link(target, link));
+    RecordedProgress progress;
+    EXPECT_EQ(mergeDataFolder(link + QStringLiteral("/."), target, progress).result, MergeOutcome::Result::SameFolder);
+    EXPECT_TRUE(progress.tables.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// A merge killed while it wrote its work copies leaves them behind and the working files as
+// they were; the next merge starts afresh and leaves no work copy.
+TEST_F(DataFolderMerge, AMergeKilledHalfWayLeavesTheWorkingFilesAndIsDoneAgainWhole)
+{
+    fillBoth();
+    const QByteArray before = fingerprint();
+    for (const char* file : {"Personal.mdb.merging", "Corvane.mdb.merging"}) {
+        QFile stale(QDir(target).filePath(QString::fromLatin1(file)));
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+        stale.write("half written");
+    }
+    RecordedProgress progress;
+    ASSERT_EQ(mergeDataFolder(source, target, progress).result, MergeOutcome::Result::Merged);
+    EXPECT_NE(fingerprint(), before);
+    EXPECT_EQ(QDir(target).entryList({QStringLiteral("*.merging*")}, QDir::Files), QStringList());
+    dao::Database t = open(target, u"Corvane.mdb");
+    EXPECT_EQ(rows(t, QStringLiteral("Operation"), QStringLiteral("\"Count\"")).size(), 2u);
+}
+
+} // namespace
