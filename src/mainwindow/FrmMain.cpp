@@ -185,6 +185,7 @@ FrmMain::FrmMain() : layout_(mainLayoutRules())
     connectDocumentCommands();
     connectPregnancyCommands();
     connectPaediatricsCommands();
+    connectLensCommands();
     connectAppointmentCommands();
     disableLaterCommands();
     connectCardEvents();
