@@ -20,6 +20,7 @@
 #include "platform/richtext/RichTextBox.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RegionalSettings.h"
+#include "platform/ui/MsgBox.h"
 #include "print/ListPrintout.h"
 #include "print/ReportPage.h"
 #include "recordkit/ExamWindowParts.h"
@@ -267,7 +268,7 @@ void frmlens::connectEvents()
     connect(msgrid1, &controls::Grid::SelChange, this, [this] {
         const int row = msgrid1->Row();
         if (msgrid1->Rows() > 1 && row >= 1 && row < msgrid1->Rows())
-            selectVisit(msgrid1->RowData(row));
+            chooseSale(msgrid1->RowData(row));
     });
     const auto stockChosen = [this] {
         const int row = msgrid2->Row();
@@ -400,6 +401,14 @@ void frmlens::forgetStockItem()
     const QSignalBlocker quietStock(txtstok);
     StokNo->clear();
     txtstok->clear();
+}
+
+void frmlens::chooseSale(qint64 count)
+{
+    // A sale deleted at another workstation since the list was read is said; the list then
+    // shows what is stored.
+    if (!selectVisit(count) && !lens::readSale(dbCorvane, count))
+        ui::MsgBox(dilmetni(u"msgkayitbulunamadi"_s), ui::vbInformation, mainWindowCaption());
 }
 
 // --- The grids ----------------------------------------------------------------------------------

@@ -51,6 +51,8 @@ public:
     void txtstok_Change();
     // The eye text from the two check boxes.
     void eyeRule();
+    // The sale of a row of the sales grid, by its record number.
+    void chooseSale(qint64 count);
     // The lens stock window, then the stock grid again.
     void mnulensstok_Click();
     void tbToolBar_ButtonClick(const QString& key);

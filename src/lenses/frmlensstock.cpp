@@ -11,6 +11,7 @@
 #include "platform/controls/ListItem.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/MenuBarFrame.h"
+#include "platform/controls/ReadingOrder.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
 #include "platform/dao/DaoError.h"
@@ -54,7 +55,7 @@ struct ListColumn {
     const char* key;
     int width;
 };
-const ListColumn listColumns[] = {{"Firma", 1000}, {"Lens", 1000}, {"Dioptr", 600}, {"cap", 600},
+const ListColumn listColumns[] = {{"Firma", 1000}, {"Lens", 1000}, {"Dioptr", 600}, {"cap", 800},
                                   {"Renk", 600}, {"Maliyet", 1000}, {"Fiyat", 1000}, {"Stok", 600}};
 // clang-format on
 
@@ -116,7 +117,7 @@ void frmlensstock::placeControls()
 {
     // clang-format off
     controls::placeControls(body_, {
-        {Frame2, "Frame2", 240, 360, 6615, 1935},
+        {Frame2, "Frame2", 240, 480, 6615, 1935},
         {LFirma, "LFirma", 120, 360, 1815, 255, "Frame2"},
         {comFirma, "comFirma", 120, 600, 1815, 315, "Frame2"},
         {LLens, "LLens", 120, 960, 1815, 255, "Frame2"},
@@ -133,10 +134,10 @@ void frmlensstock::placeControls()
         {txtfiyat, "txtfiyat", 5280, 960, 1215, 285, "Frame2"},
         {LStok, "LStok", 5280, 1320, 975, 255, "Frame2"},
         {txtstok, "txtstok", 5280, 1560, 975, 285, "Frame2"},
-        {LVLens, "LVLens", 120, 2400, 6855, 1335},
-        {ButYardım, "ButYardım", 2280, 3840, 1215, 375},
-        {buttamam, "buttamam", 3840, 3840, 1215, 375},
-        {Butİptal, "Butİptal", 5400, 3840, 1215, 375},
+        {LVLens, "LVLens", 120, 2520, 6855, 1335},
+        {ButYardım, "ButYardım", 2280, 3960, 1215, 375},
+        {buttamam, "buttamam", 3840, 3960, 1215, 375},
+        {Butİptal, "Butİptal", 5400, 3960, 1215, 375},
         {Frame1, "Frame1", 840, 3000, 1575, 1335},
         {txtnumara, "txtnumara", 0, 0, 800, 285, "Frame1"},
     });
@@ -154,7 +155,7 @@ void frmlensstock::placeControls()
     txtmaliyet->setMaxLength(30);
     txtfiyat->setMaxLength(30);
     txtstok->setMaxLength(20);
-    body_->setFixedSize(controls::twipsToPixels(QSize(7035, 4320)));
+    body_->setFixedSize(controls::twipsToPixels(QSize(7035, 4440)));
 }
 
 void frmlensstock::connectEvents()
@@ -201,6 +202,7 @@ void frmlensstock::onLoad()
     FirmaListele();
     Listele();
     LVLensListele();
+    controls::orderTabByReading(this);
     setCommand("mnusil", "Delete", false);
     setCommand("mnuyeni", "New", false);
     setCommand("mnukaydet", "Save", false);

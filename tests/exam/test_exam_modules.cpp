@@ -166,9 +166,9 @@ TEST_F(HandBacks, CommandsOfWindowsNotYetBuiltAreOff)
             EXPECT_FALSE(item->isEnabled()) << module.command;
         }
     }
-    EXPECT_FALSE(exam->tbToolBar->ButtonEnabled(QStringLiteral("Lens")));
+    EXPECT_FALSE(exam->tbToolBar->ButtonEnabled(QStringLiteral("operation")));
     // Triggering one anyway opens nothing.
-    exam->moduleCommand(QStringLiteral("mnulens"));
+    exam->moduleCommand(QStringLiteral("mnuameliyat"));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

@@ -333,8 +333,9 @@ INSTANTIATE_TEST_SUITE_P(
                           {QStringLiteral("txtfiyat"), QStringLiteral("125,50")},
                           {QStringLiteral("txtmaliyet"), QStringLiteral("80,00")},
                           {QStringLiteral("txteye"), QStringLiteral("R&L")}},
+                         // The eye boxes, which the labels R and L beside them name.
                          {QStringLiteral("lblisim"), QStringLiteral("lblsablonno"), QStringLiteral("LR"),
-                          QStringLiteral("LL"), QStringLiteral("LDoktor")}}),
+                          QStringLiteral("LL"), QStringLiteral("ChkSağ"), QStringLiteral("ChkSol")}}),
     [](const ::testing::TestParamInfo<RecordWindowCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -4,6 +4,7 @@
 // sale shown, the printout, and the windows opened from the main window.
 
 #include "LensFixture.h"
+#include "core/DatabaseHandles.h"
 #include "core/ProgramVariables.h"
 #include "lang/dilmetni.h"
 #include "lenses/frmlens.h"
@@ -174,6 +175,25 @@ TEST_F(LensRecordWindow, ALoadedSaleShowsItsOwnDoctorAndTheEyeBoxesFollowItsEye)
     EXPECT_EQ(window.comdoktor->currentText(), u"Dr. Kara"_s);
     EXPECT_TRUE(window.ChkSağ->isChecked());
     EXPECT_FALSE(window.ChkSol->isChecked());
+    ui::unload(&window);
+}
+
+TEST_F(LensRecordWindow, ASaleDeletedAtAnotherWorkstationIsSaidWhenChosen)
+{
+    frmlens& window = openLens(person);
+    ASSERT_TRUE(sellFromStock(window, 1, u"1"_s));
+    const qint64 sale = window.recordNumber();
+    window.menuItem(u"mnuyeni"_s)->trigger();
+    ASSERT_EQ(lens::deleteSale(dbCorvane, sale), lens::SaleOutcome::Saved);
+    QString said;
+    ui::testing::answerMessageBox([&said](const ui::MessageBoxRequest& box) {
+        said = box.text;
+        return ui::vbOK;
+    });
+    chooseSaleRow(window, 1);
+    EXPECT_EQ(said, dilmetni(u"msgkayitbulunamadi"_s));
+    EXPECT_EQ(window.recordNumber(), 0);
+    EXPECT_EQ(window.msgrid1->Rows(), 1);
     ui::unload(&window);
 }
 

@@ -126,4 +126,25 @@ TEST_F(LensSearchWindow, ADoubleClickedSaleOpensTheLensWindowForItsPersonAndTheT
     ui::unload(&window);
 }
 
+TEST_F(LensSearchWindow, ASalesPersonTheCardCannotTakeUpOpensNothing)
+{
+    // A sale whose person's card is no longer stored.
+    addSale(u"Gone Person"_s, QDate(2024, 6, 12), u"Acme"_s, u"1,00"_s, u"2,00"_s);
+    frmsearchlens& window = ui::Windows::get<frmsearchlens>();
+    window.comFirma->setEditText(u"Acme"_s);
+    window.butbul->click();
+    ASSERT_EQ(window.lstbul->ItemCount(), 4);
+    ASSERT_EQ(window.lstbul->ListItems(3)->SubItems(1), u"Gone Person"_s);
+    QString said;
+    ui::testing::answerMessageBox([&said](const ui::MessageBoxRequest& box) {
+        said = box.text;
+        return ui::vbOK;
+    });
+    window.lstbul->setSelectedItem(window.lstbul->ListItems(3));
+    emit window.lstbul->DblClick();
+    EXPECT_TRUE(said.startsWith(u"Gone Person"_s)) << said.toStdString();
+    EXPECT_FALSE(ui::Windows::isLoaded<frmlens>());
+    ui::unload(&window);
+}
+
 } // namespace

@@ -5,6 +5,8 @@
 #include "LensFixture.h"
 #include "lang/dilmetni.h"
 #include "lenses/frmlensstock.h"
+#include "lenses/frmsearchlens.h"
+#include "support/windows/CaptionCoverage.h"
 #include "platform/controls/ListItem.h"
 #include "platform/controls/ListView.h"
 #include "platform/ui/DialogAnswers.h"
@@ -121,5 +123,30 @@ TEST_F(LensStockWindow, TheListsOfferEachValueOnceWhateverItsLetterCase)
     EXPECT_EQ(lenses, (QStringList{u"Soft"_s}));
     ui::unload(&window);
 }
+
+} // namespace
+
+namespace {
+
+class LensWindowCaptions : public ::testing::TestWithParam<windowtest::CaptionedWindow> {
+protected:
+    void SetUp() override { loadMain(u"Selin Yurt"_s); }
+};
+
+TEST_P(LensWindowCaptions, EveryControlShowingATextHasItsLanguageKey)
+{
+    windowtest::expectCaptioned(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lenses, LensWindowCaptions,
+    ::testing::Values(windowtest::CaptionedWindow{"frmlensstock", windowtest::opener<frmlensstock>(), {}},
+                      // The amount columns' labels and the dash between the dates keep their design
+                      // texts; the date range and the column choices are captioned by the window's load.
+                      windowtest::CaptionedWindow{"frmsearchlens", windowtest::opener<frmsearchlens>(),
+                                                  {u"LMin"_s, u"LMax"_s, u"Label1"_s, u"lblsablonno"_s,
+                                                   u"ChkTariharalığı"_s, u"LDoktor1"_s, u"LFirma1"_s,
+                                                   u"LLens1"_s, u"LMaliyet1"_s, u"LFiyat1"_s}}),
+    windowtest::captionedWindowName);
 
 } // namespace

@@ -352,6 +352,9 @@ const std::map<QString, Check>& wiredItems()
         {QStringLiteral("MnuBul"), opensModal("FrmFind")},
         {QStringLiteral("MnuSecenek"), opensModal("FrmOption")},
         {QStringLiteral("mnumuayeneara"), opensModal("frmsearch")},
+        {QStringLiteral("mnulens"), opensModal("frmlens")},
+        {QStringLiteral("mnulensstok"), opensModal("frmlensstock")},
+        {QStringLiteral("mnulensara"), opensModal("frmsearchlens")},
         {QStringLiteral("mnumedfor"),
          [](FrmMain&, const std::function<void()>& trigger) {
              shell::testing::takeCalls();
