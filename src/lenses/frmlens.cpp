@@ -15,17 +15,15 @@
 #include "platform/controls/Twips.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
-#include "platform/print/Surface.h"
-#include "platform/print/TextMeasure.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RegionalSettings.h"
 #include "platform/ui/MsgBox.h"
-#include "print/ListPrintout.h"
 #include "print/ReportPage.h"
 #include "recordkit/ExamWindowParts.h"
 #include "recordkit/FeeText.h"
 #include "recordkit/FrameCommands.h"
+#include "recordkit/GridPageBody.h"
 #include "recordkit/MainWindowParts.h"
 #include "recordkit/RecordCommands.h"
 #include "windowkit/MainWindowLink.h"
@@ -525,30 +523,6 @@ ReportPageOptions frmlens::pageOptions() const
 
 void frmlens::body(ReportPage& page)
 {
-    // The sales grid set out as the list printouts are: the heading row bold and underlined,
-    // then a line per sale, over as many pages as it needs.
-    ListPrintout table;
-    table.font = page.windowFont();
-    for (int row = 0; row < msgrid1->Rows(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < msgrid1->Cols(); ++column)
-            cells.append(msgrid1->TextMatrix(row, column));
-        if (row == 0)
-            table.headers = cells;
-        else
-            table.rows.append(cells);
-    }
-    printing::Surface& surface = page.surface();
-    const printing::FontStyle windowFont = page.windowFont().font;
-    const QList<ListColumn> columns = listColumns(table, printerPageSize().width());
-    for (int row = 0; row <= table.rows.size(); ++row) {
-        printing::FontStyle font = windowFont;
-        font.bold = row == 0 || windowFont.bold;
-        font.underline = row == 0 || windowFont.underline;
-        surface.SetFont(font);
-        page.ensureRoom(printing::TextMeasure::lineHeight(font));
-        surface.SetFont(font);
-        drawListLine(surface, row == 0 ? table.headers : table.rows.at(row - 1), columns);
-    }
-    surface.SetFont(windowFont);
+    // The sales list, over as many pages as it needs.
+    recordkit::drawGridBody(page, *msgrid1);
 }
