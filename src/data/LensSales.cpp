@@ -107,13 +107,29 @@ std::optional<LensSale> readSale(dao::Database& db, qint64 count)
     return sale;
 }
 
+qint64 moveStockForSale(dao::Database& db, const std::optional<LensSale>& stored, const LensSale& sale,
+                        qint64 stockItem)
+{
+    if (stored)
+        moveStock(db, stockItemOf(db, *stored), leadingCount(stored->number));
+    const qint64 item = stockItem != 0 ? stockItem : stockItemOf(db, sale);
+    return moveStock(db, item, -leadingCount(sale.number)) ? 0 : item;
+}
+
+void returnStockOfSale(dao::Database& db, qint64 count)
+{
+    if (const std::optional<LensSale> stored = readSale(db, count))
+        moveStock(db, stockItemOf(db, *stored), leadingCount(stored->number));
+}
+
 SaleResult saveNewSale(dao::Database& db, const LensSale& sale, qint64 stockItem,
                        const std::function<void()>& alsoInTransaction)
 {
     dao::Transaction transaction(db);
-    const qint64 item = stockItem != 0 ? stockItem : stockItemOf(db, sale);
-    if (!moveStock(db, item, -leadingCount(sale.number)))
-        return {SaleOutcome::StockShort, 0, item};
+    if (const qint64 shortItem = moveStockForSale(db, std::nullopt, sale, stockItem)) {
+        transaction.Rollback();
+        return {SaleOutcome::StockShort, 0, shortItem};
+    }
     dao::Recordset table = db.OpenRecordset(lensTable);
     table.setIndex(QStringLiteral("PrimaryKey"));
     const qint64 count = db.AddNumbered(table, lensTable, QStringLiteral("Count"),
@@ -131,11 +147,9 @@ SaleResult changeSale(dao::Database& db, qint64 count, const LensSale& sale, qin
     const std::optional<LensSale> stored = readSale(db, count);
     if (!stored)
         return {SaleOutcome::SaleGone, count, 0};
-    moveStock(db, stockItemOf(db, *stored), leadingCount(stored->number));
-    const qint64 item = stockItem != 0 ? stockItem : stockItemOf(db, sale);
-    if (!moveStock(db, item, -leadingCount(sale.number))) {
+    if (const qint64 shortItem = moveStockForSale(db, stored, sale, stockItem)) {
         transaction.Rollback();
-        return {SaleOutcome::StockShort, count, item};
+        return {SaleOutcome::StockShort, count, shortItem};
     }
     dao::Recordset table = db.OpenRecordset(lensTable);
     table.setIndex(QStringLiteral("PrimaryKey"));
@@ -152,10 +166,9 @@ SaleResult changeSale(dao::Database& db, qint64 count, const LensSale& sale, qin
 SaleOutcome deleteSale(dao::Database& db, qint64 count, const std::function<void()>& alsoInTransaction)
 {
     dao::Transaction transaction(db);
-    const std::optional<LensSale> stored = readSale(db, count);
-    if (!stored)
+    if (!readSale(db, count))
         return SaleOutcome::SaleGone;
-    moveStock(db, stockItemOf(db, *stored), leadingCount(stored->number));
+    returnStockOfSale(db, count);
     db.Execute(QStringLiteral("DELETE FROM \"Lens\" WHERE \"Count\" = ?"), {count});
     if (alsoInTransaction)
         alsoInTransaction();

@@ -57,6 +57,16 @@ SaleResult saveNewSale(dao::Database& db, const LensSale& sale, qint64 stockItem
 SaleResult changeSale(dao::Database& db, qint64 count, const LensSale& sale, qint64 stockItem,
                       const std::function<void()>& alsoInTransaction = {});
 
+// The stock moves of a sale, inside the caller's write transaction (a record window's save or
+// delete): the lenses of the stored sale `stored` (none for a new sale) go back to its item,
+// then the sale's lenses are taken from `stockItem` (0: the item matching its fields). Returns
+// 0, or the stock item that holds too few, and then the caller undoes its transaction.
+qint64 moveStockForSale(dao::Database& db, const std::optional<LensSale>& stored, const LensSale& sale,
+                        qint64 stockItem);
+// Gives the lenses of the stored sale `count` back to its item, inside the caller's
+// transaction; a sale no longer stored moves nothing.
+void returnStockOfSale(dao::Database& db, qint64 count);
+
 // Deletes the sale `count` and returns its lenses to its item.
 SaleOutcome deleteSale(dao::Database& db, qint64 count, const std::function<void()>& alsoInTransaction = {});
 

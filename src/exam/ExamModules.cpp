@@ -10,6 +10,7 @@
 #include "exam/ExamTables.h"
 #include "exam/FrmExam.h"
 #include "laboratory/LaboratoryExamination.h"
+#include "lenses/LensOpening.h"
 #include "media/MediaOpeners.h"
 #include "operations/OperationOpening.h"
 #include "platform/controls/Label.h"
@@ -84,8 +85,8 @@ const ExamModuleWindow moduleWindows[] = {
     {"mnugebetakip", "FrmGravid",               // the person's pregnancies, opened on the newest
      [](FrmExam& exam) { openPregnancyWindow(&exam, mainwindowparts::cardName()); }},
     {"mnuameliyat", "frmoperation", [](FrmExam& exam) { openOperations(&exam, mainwindowparts::cardName()); }},
-    {"mnulens", "frmlens", nullptr},
-    {"mnulensstok", "frmlensstock", nullptr},
+    {"mnulens", "frmlens", [](FrmExam& exam) { openLensRecords(&exam, exam.lblisim->text()); }},
+    {"mnulensstok", "frmlensstock", [](FrmExam& exam) { openLensStock(&exam); }},
     {"mnueko", "frmecho", [](FrmExam& exam) { openEchocardiography(&exam, exam.lblisim->text()); }},
     {"mnuefor", "frmefor", [](FrmExam& exam) { openExerciseEcg(&exam, exam.lblisim->text()); }},
     {"mnuanjiyo", "frmangio", [](FrmExam& exam) { openAngiography(&exam, exam.lblisim->text()); }},

@@ -9,11 +9,9 @@
 #include "lang/dilmetni.h"
 #include "platform/controls/Grid.h"
 #include "platform/controls/Label.h"
-#include "platform/print/Surface.h"
-#include "platform/print/TextMeasure.h"
 #include "platform/ui/Windows.h"
-#include "print/ListPrintout.h"
 #include "print/ReportPage.h"
+#include "recordkit/GridPageBody.h"
 #include "windowkit/MainWindowLink.h"
 
 #include <QDateEdit>
@@ -42,36 +40,8 @@ ReportPageOptions frmtest::pageOptions() const
 
 void frmtest::body(ReportPage& page)
 {
-    printing::Surface& surface = page.surface();
-    const printing::FontStyle windowFont = page.windowFont().font;
-    // The grid is set out as the list printouts are: its columns by their content over the
-    // page's width, the heading row the list's header line.
-    ListPrintout table;
-    table.font = page.windowFont();
-    for (int row = 0; row < MSGrid1->Rows(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < MSGrid1->Cols(); ++column)
-            cells.append(MSGrid1->TextMatrix(row, column));
-        if (row == 0)
-            table.headers = cells;
-        else
-            table.rows.append(cells);
-    }
-    const QList<ListColumn> columns = listColumns(table, printerPageSize().width());
-    for (int row = 0; row < MSGrid1->Rows(); ++row) {
-        printing::FontStyle font = windowFont;
-        // The heading row in bold and underlined; the results in the window's own font, so a
-        // low or high result is known on paper by its mark alone.
-        if (row == 0) {
-            font.bold = true;
-            font.underline = true;
-        }
-        surface.SetFont(font);
-        page.ensureRoom(printing::TextMeasure::lineHeight(font));
-        surface.SetFont(font);
-        drawListLine(surface, row == 0 ? table.headers : table.rows.at(row - 1), columns);
-    }
-    surface.SetFont(windowFont);
+    // The grid as it stands; a low or high result is known on paper by its mark alone.
+    recordkit::drawGridBody(page, *MSGrid1);
 }
 
 // --- The catalogue editor and the filter ------------------------------------------------------------

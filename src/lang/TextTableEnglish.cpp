@@ -629,6 +629,7 @@ const TextTable::Row kRows[] = {
     {"DoğumYeri", "DoğumYeri"},
     // The record windows: a record deleted meanwhile at another workstation.
     {"msgkayitbulunamadi", "Meanwhile this record was deleted at another workstation or given to another patient."},
+    {"msgstokyetersiz", "The stock holds too few lenses for this sale; the sale was not saved. Stock item: "},
     {"msgisimayrilmis", "This name is reserved for the program's own records; please type another name."},
     // F1 or a Help command where no help is installed.
     {"msgyardimyok", "No help is installed."},

@@ -699,6 +699,7 @@ const TextTable::Row kRows[] = {
     {"kontrol", "kontrol"},
     {"Beklenen Doğum", "Beklenen Doğum"},
     {"msgkayitbulunamadi", "Bu kayıt bu arada başka bir bilgisayarda silinmiş ya da başka bir hastaya verilmiş."},
+    {"msgstokyetersiz", "Stokta bu satış için yeterli lens yok; satış kaydedilmedi. Stok kalemi: "},
     {"msgisimayrilmis", "Bu isim programın kendi kayıtlarına ayrılmıştır; lütfen başka bir isim yazınız."},
     // F1 or a Help command where no help is installed.
     {"msgyardimyok", "Yardım yüklü değil."},

@@ -187,6 +187,7 @@ FrmMain::FrmMain() : layout_(mainLayoutRules())
     connectPregnancyCommands();
     connectSmokingListCommands(*this);
     connectPaediatricsCommands();
+    connectLensCommands();
     connectAppointmentCommands();
     disableLaterCommands();
     connectCardEvents();

@@ -355,6 +355,8 @@ private:
     void connectPregnancyCommands();
     // The paediatric records (FrmMainPaediatrics.cpp).
     void connectPaediatricsCommands();
+    // The contact lenses (FrmMainLenses.cpp).
+    void connectLensCommands();
     // The appointment book (FrmMainAppointments.cpp).
     void connectAppointmentCommands();
     void mnurandevu_Click();

@@ -12,9 +12,6 @@ namespace {
 // clang-format off
 const LaterCommand commands[] = {
     {"Mnumuayene9", false, "frmpathology", 22},
-    {"mnulens", false, "frmlens", 24},
-    {"mnulensstok", false, "frmlensstock", 24},
-    {"mnulensara", false, "frmsearchlens", 24},
     {"mnusigara", false, "frmsmokcontrol", 25},
     {"smok", true, "frmsmokcontrol", 25},
     {"mnukontroltakvimi", false, "frmsmoktakvim", 25},

@@ -159,16 +159,20 @@ TEST_F(HandBacks, TheFeeComesBackOnlyFromAConfirmedEntry)
 
 TEST_F(HandBacks, CommandsOfWindowsNotYetBuiltAreOff)
 {
+    const ExamModuleWindow* waiting = nullptr;
     for (const ExamModuleWindow& module : examModuleWindows()) {
         if (module.open)
             continue;
+        if (waiting == nullptr)
+            waiting = &module;
         if (QAction* item = exam->menuItem(QString::fromUtf8(module.command))) {
             EXPECT_FALSE(item->isEnabled()) << module.command;
         }
     }
-    EXPECT_FALSE(exam->tbToolBar->ButtonEnabled(QStringLiteral("Lens")));
+    if (waiting == nullptr)
+        GTEST_SKIP() << "every module window is built";
     // Triggering one anyway opens nothing.
-    exam->moduleCommand(QStringLiteral("mnulens"));
+    exam->moduleCommand(QString::fromUtf8(waiting->command));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

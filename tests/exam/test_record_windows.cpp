@@ -13,6 +13,7 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/ui/Windows.h"
+#include "lenses/frmlens.h"
 #include "pregnancy/FrmControl.h"
 #include "pregnancy/FrmGravid.h"
 #include "radiology/FrmRad.h"
@@ -331,7 +332,22 @@ INSTANTIATE_TEST_SUITE_P(
                           {QStringLiteral("txttarih"), QStringLiteral("5")}},
                          {QStringLiteral("lblisim"), QStringLiteral("lblsablonno"), QStringLiteral("LblSAT"),
                           QStringLiteral("LblBDT"), QStringLiteral("lblgebelikhaftasi"),
-                          QStringLiteral("KaydetT")}}),
+                          QStringLiteral("KaydetT")}},
+        RecordWindowCase{"frmlens",
+                         []() -> RecordWindow& {
+                             frmlens& window = ui::Windows::get<frmlens>();
+                             servicestest::ensureCard(person);
+                             window.lblisim->setText(person);
+                             return window;
+                         },
+                         // A count of lenses, and prices as the window stores them.
+                         {{QStringLiteral("txtadet"), QStringLiteral("2")},
+                          {QStringLiteral("txtfiyat"), QStringLiteral("125,50")},
+                          {QStringLiteral("txtmaliyet"), QStringLiteral("80,00")},
+                          {QStringLiteral("txteye"), QStringLiteral("R&L")}},
+                         // The eye boxes, which the labels R and L beside them name.
+                         {QStringLiteral("lblisim"), QStringLiteral("lblsablonno"), QStringLiteral("LR"),
+                          QStringLiteral("LL"), QStringLiteral("ChkSağ"), QStringLiteral("ChkSol")}}),
     [](const ::testing::TestParamInfo<RecordWindowCase>& info) { return std::string(info.param.name); });
 
 } // namespace

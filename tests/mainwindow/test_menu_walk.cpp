@@ -366,6 +366,9 @@ const std::map<QString, Check>& wiredItems()
         {u"mnuekoara"_s, opensModal("frmsearchgen")},
         {u"mnueforara"_s, opensModal("frmsearchgen")},
         {u"mnuanjiyoara"_s, opensModal("frmsearchgen")},
+        {QStringLiteral("mnulens"), opensModal("frmlens")},
+        {QStringLiteral("mnulensstok"), opensModal("frmlensstock")},
+        {QStringLiteral("mnulensara"), opensModal("frmsearchlens")},
         {QStringLiteral("mnumedfor"),
          [](FrmMain&, const std::function<void()>& trigger) {
              shell::testing::takeCalls();

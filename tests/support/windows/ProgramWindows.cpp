@@ -23,6 +23,9 @@
 #include "laboratory/frmtest.h"
 #include "laboratory/frmtestedit.h"
 #include "laboratory/frmtestfilter.h"
+#include "lenses/frmlens.h"
+#include "lenses/frmlensstock.h"
+#include "lenses/frmsearchlens.h"
 #include "mainwindow/FrmMain.h"
 #include "mainwindow/frmdailyexam.h"
 #include "mainwindow/frmexamdate.h"
@@ -161,6 +164,7 @@ const ProgramWindow everyWindow[] = {
     row<frmtestedit>("frmtestedit"),
     row<frmtestfilter>("frmtestfilter"),
     row<frmsearchtest>("frmsearchtest"),
+    recordRow<frmlens>("frmlens"), row<frmlensstock>("frmlensstock"), row<frmsearchlens>("frmsearchlens"),
     row<frmdrug>("frmdrug"),
     row<frmdemand>("frmdemand"),
     row<Frmglas>("Frmglas"),

@@ -1,0 +1,256 @@
+// The lens record window: sales taken from the stock and the counts a save, a change and a
+// delete move, the refusal of a sale the stock cannot serve, the sales list and the person's
+// "Lens\" row, the eye boxes, when Save is offered, the loaded sale's doctor, Delete on the
+// sale shown, the printout, and the windows opened from the main window.
+
+#include "LensFixture.h"
+#include "core/DatabaseHandles.h"
+#include "core/ProgramVariables.h"
+#include "lang/dilmetni.h"
+#include "lenses/frmlens.h"
+#include "lenses/frmlensstock.h"
+#include "mainwindow/FrmMain.h"
+#include "platform/controls/Grid.h"
+#include "platform/controls/Label.h"
+#include "platform/runtime/DateText.h"
+#include "platform/ui/DialogAnswers.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Windows.h"
+#include "support/windows/PdfText.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+using namespace lenstest;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString person = u"Selin Yurt"_s;
+const QDate today(2024, 6, 15);
+
+class LensRecordWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setToday(today);
+        loadMain(person);
+        acme_ = addStockItem({u"Acme"_s, u"Soft"_s, u"-2"_s, u"14"_s, u"Blue"_s, u"3"_s, u"10,00"_s, u"25,00"_s});
+        beta_ = addStockItem({u"Beta"_s, u"Hard"_s, u"-1"_s, u"13"_s, u"Clear"_s, u"5"_s, u"8,00"_s, u"20,00"_s});
+    }
+
+    // A new sale of `count` lenses of the stock row `row`, saved from the menu.
+    bool sellFromStock(frmlens& window, int row, const QString& count, QDate day = today.addDays(-2))
+    {
+        window.menuItem(u"mnuyeni"_s)->trigger();
+        window.txttarih->setDate(day);
+        typeInto(window.txtadet, count);
+        chooseStockRow(window, row);
+        return window.saveCommand();
+    }
+
+    qint64 acme_ = 0;
+    qint64 beta_ = 0;
+};
+
+TEST_F(LensRecordWindow, ASaleFromStockLowersTheItemAndIsListedUnderThePersonsLensRow)
+{
+    frmlens& window = openLens(person);
+    EXPECT_EQ(window.windowTitle(), dilmetni(u"Lens"_s));
+    ASSERT_EQ(window.msgrid2->Rows(), 3); // the heading and the two items
+    ASSERT_TRUE(sellFromStock(window, 1, u"2"_s));
+
+    EXPECT_EQ(stockOf(acme_), u"1"_s);
+    EXPECT_EQ(stockOf(beta_), u"5"_s);
+    // The stock grid shows the lowered count; the chosen item is forgotten.
+    EXPECT_EQ(window.msgrid2->TextMatrix(1, 6), u"1"_s);
+    EXPECT_TRUE(window.StokNo->text().isEmpty());
+    // The sale carries the item's fields, both eyes and its prices with two decimals.
+    const qint64 sale = window.recordNumber();
+    EXPECT_EQ(saleField(sale, u"Firm"_s), u"Acme"_s);
+    EXPECT_EQ(saleField(sale, u"Eye"_s), u"R&L"_s);
+    EXPECT_EQ(saleField(sale, u"Price"_s), u"25,00"_s);
+    EXPECT_EQ(saleField(sale, u"Name"_s), person);
+    ASSERT_EQ(window.msgrid1->Rows(), 2);
+    EXPECT_EQ(window.msgrid1->TextMatrix(1, 5), u"Acme"_s);
+    EXPECT_EQ(window.msgrid1->RowData(1), sale);
+    EXPECT_EQ(visitNumbers(section + u"Lens\\"_s + person), QString::number(sale) + u";"_s);
+    ui::unload(&window);
+}
+
+TEST_F(LensRecordWindow, AChosenItemCapsTheCountAndASaleBeyondTheStockIsRefusedWithNothingWritten)
+{
+    frmlens& window = openLens(person);
+    window.menuItem(u"mnuyeni"_s)->trigger();
+    typeInto(window.txtadet, u"5"_s);
+    chooseStockRow(window, 1);
+    // The count typed first is capped at the item's three.
+    EXPECT_EQ(window.txtadet->text(), u"3"_s);
+    // A count typed after the choice is not capped here; the save is refused instead.
+    window.txtadet->setText(u"4"_s);
+    QString said;
+    ui::testing::answerMessageBox([&said](const ui::MessageBoxRequest& box) {
+        said = box.text;
+        return ui::vbOK;
+    });
+    EXPECT_FALSE(window.saveCommand());
+    EXPECT_TRUE(said.contains(dilmetni(u"msgstokyetersiz"_s))) << said.toStdString();
+    EXPECT_TRUE(said.contains(u"Acme"_s));
+    EXPECT_EQ(stockOf(acme_), u"3"_s);
+    EXPECT_EQ(storedSales(), 0);
+    EXPECT_FALSE(visitNumbers(section + u"Lens\\"_s + person).has_value());
+    // What was typed stays for the user to mend.
+    EXPECT_EQ(window.txtadet->text(), u"4"_s);
+    window.txtadet->setText(u"3"_s);
+    EXPECT_TRUE(window.saveCommand());
+    EXPECT_EQ(stockOf(acme_), u"0"_s);
+    ui::unload(&window);
+}
+
+TEST_F(LensRecordWindow, ChangingASalesLensMovesBothItemsAndDeletingTheShownSaleGivesItsLensesBack)
+{
+    frmlens& window = openLens(person);
+    ASSERT_TRUE(sellFromStock(window, 1, u"2"_s, today.addDays(-5)));
+    const qint64 first = window.recordNumber();
+    ASSERT_TRUE(sellFromStock(window, 2, u"1"_s, today.addDays(-1)));
+    const qint64 second = window.recordNumber();
+    EXPECT_EQ(stockOf(acme_), u"1"_s);
+    EXPECT_EQ(stockOf(beta_), u"4"_s);
+
+    // The first sale chosen in the list, its lens changed to the other item.
+    chooseSaleRow(window, 1);
+    ASSERT_EQ(window.recordNumber(), first);
+    EXPECT_TRUE(window.txtadet->isReadOnly());
+    chooseStockRow(window, 2);
+    ASSERT_TRUE(window.saveCommand());
+    EXPECT_EQ(stockOf(acme_), u"3"_s);
+    EXPECT_EQ(stockOf(beta_), u"2"_s);
+    EXPECT_EQ(saleField(first, u"Firm"_s), u"Beta"_s);
+
+    // A printout in between reads the whole list: Delete still takes the sale shown, and asks
+    // with its date and eye.
+    chooseSaleRow(window, 2);
+    ASSERT_EQ(window.recordNumber(), second);
+    printToPdf(u"between.pdf"_s);
+    window.menuItem(u"mnuyazdır"_s)->trigger();
+    ASSERT_EQ(window.recordNumber(), second);
+    QString question;
+    ui::testing::answerMessageBox([&question](const ui::MessageBoxRequest& box) {
+        question = box.text;
+        return ui::vbYes;
+    });
+    window.menuItem(u"mnusil"_s)->trigger();
+    EXPECT_EQ(question, dilmetni(u"msgsilinecekkayit"_s) + basic::shortDateText(today.addDays(-1)) + u" R&L"_s);
+    EXPECT_EQ(saleField(second, u"Firm"_s), u"<none>"_s);
+    EXPECT_EQ(saleField(first, u"Firm"_s), u"Beta"_s);
+    EXPECT_EQ(stockOf(beta_), u"3"_s);
+    EXPECT_EQ(visitNumbers(section + u"Lens\\"_s + person), QString::number(first) + u";"_s);
+    ui::unload(&window);
+}
+
+TEST_F(LensRecordWindow, ALoadedSaleShowsItsOwnDoctorAndTheEyeBoxesFollowItsEye)
+{
+    frmlens& window = openLens(person);
+    window.menuItem(u"mnuyeni"_s)->trigger();
+    window.comdoktor->setEditText(u"Dr. Kara"_s);
+    typeInto(window.txtadet, u"1"_s);
+    window.ChkSol->setChecked(false);
+    EXPECT_EQ(window.txteye->text(), u"R"_s);
+    ASSERT_TRUE(window.saveCommand());
+    const qint64 sale = window.recordNumber();
+    EXPECT_EQ(saleField(sale, u"Doctor"_s), u"Dr. Kara"_s);
+    EXPECT_EQ(saleField(sale, u"Eye"_s), u"R"_s);
+
+    window.menuItem(u"mnuyeni"_s)->trigger();
+    // A new sale is for both eyes.
+    EXPECT_TRUE(window.ChkSağ->isChecked());
+    EXPECT_TRUE(window.ChkSol->isChecked());
+    window.comdoktor->setEditText(u"Dr. Ak"_s);
+    chooseSaleRow(window, 1);
+    EXPECT_EQ(window.comdoktor->currentText(), u"Dr. Kara"_s);
+    EXPECT_TRUE(window.ChkSağ->isChecked());
+    EXPECT_FALSE(window.ChkSol->isChecked());
+    ui::unload(&window);
+}
+
+TEST_F(LensRecordWindow, ASaleDeletedAtAnotherWorkstationIsSaidWhenChosen)
+{
+    frmlens& window = openLens(person);
+    ASSERT_TRUE(sellFromStock(window, 1, u"1"_s));
+    const qint64 sale = window.recordNumber();
+    window.menuItem(u"mnuyeni"_s)->trigger();
+    ASSERT_EQ(lens::deleteSale(dbCorvane, sale), lens::SaleOutcome::Saved);
+    QString said;
+    ui::testing::answerMessageBox([&said](const ui::MessageBoxRequest& box) {
+        said = box.text;
+        return ui::vbOK;
+    });
+    chooseSaleRow(window, 1);
+    EXPECT_EQ(said, dilmetni(u"msgkayitbulunamadi"_s));
+    EXPECT_EQ(window.recordNumber(), 0);
+    EXPECT_EQ(window.msgrid1->Rows(), 1);
+    ui::unload(&window);
+}
+
+TEST_F(LensRecordWindow, SaveIsOfferedOnlyForACountThatBeginsWithANumberOtherThanZero)
+{
+    const struct {
+        const char* count;
+        bool offered;
+    } cases[] = {{"", false}, {"0", false}, {"pcs", false}, {"1", true}, {"2 pcs", true}};
+    frmlens& window = openLens(person);
+    typeInto(window.txtfirma, u"Acme"_s);
+    for (const auto& c : cases) {
+        window.txtadet->clear();
+        typeInto(window.txtadet, QString::fromUtf8(c.count));
+        EXPECT_EQ(window.menuItem(u"mnukaydet"_s)->isEnabled(), c.offered) << c.count;
+    }
+    // Closing asks about the typed sale; No drops it.
+    ui::testing::answerMessageBox(ui::vbNo);
+    ui::unload(&window);
+    EXPECT_EQ(storedSales(), 0);
+}
+
+TEST_F(LensRecordWindow, ThePrintoutCarriesTheNameWithoutStarsAndTheSales)
+{
+    frmlens& window = openLens(person);
+    ASSERT_TRUE(sellFromStock(window, 1, u"2"_s));
+    window.lblsablonno->setText(u"7"_s);
+    const QString file = printToPdf(u"lenses.pdf"_s);
+    window.menuItem(u"mnuyazdır"_s)->trigger();
+    ASSERT_TRUE(QFile::exists(file));
+    const QString text = windowtest::pdfText(file);
+    EXPECT_TRUE(text.contains(person)) << text.toStdString();
+    EXPECT_TRUE(text.contains(dilmetni(u"Firma"_s)));
+    EXPECT_TRUE(text.contains(u"Acme"_s));
+    EXPECT_TRUE(text.contains(u"25,00"_s));
+    ui::unload(&window);
+}
+
+TEST_F(LensRecordWindow, TheMainWindowsItemsOpenTheRecordAndStockWindows)
+{
+    FrmMain& main = ui::Windows::get<FrmMain>();
+    QString shown;
+    ui::testing::answerModal<frmlens>([&shown](frmlens& window) {
+        shown = window.lblisim->text();
+        window.close();
+    });
+    main.menuItem(u"mnulens"_s)->trigger();
+    EXPECT_EQ(shown, person);
+    EXPECT_FALSE(ui::Windows::isLoaded<frmlens>());
+
+    QString caption;
+    ui::testing::answerModal<frmlensstock>([&caption](frmlensstock& window) {
+        caption = window.windowTitle();
+        window.close();
+    });
+    main.menuItem(u"mnulensstok"_s)->trigger();
+    EXPECT_EQ(caption, dilmetni(u"lensstok"_s));
+}
+
+} // namespace
