@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabBar>
+#include <algorithm>
 #include <span>
 
 using namespace Qt::StringLiterals;
@@ -193,6 +194,25 @@ bool frmgraph::eventFilter(QObject* watched, QEvent* event)
 void frmgraph::onLoad()
 {
     formdili(*this);
+    placeTabsAndRanges();
+}
+
+void frmgraph::placeTabsAndRanges()
+{
+    // The tab rows stand above the chart surface, as wide as their captions, the range
+    // buttons on the same line to their right.
+    const int left = controls::twipsToPixels(120);
+    int right = left;
+    for (QTabBar* strip : {TabStrip1, TabStrip2}) {
+        const QSize row = strip->sizeHint();
+        strip->setGeometry(left, 0, row.width(), row.height());
+        right = std::max(right, left + row.width());
+    }
+    for (QRadioButton* range : {Opt24, Opt18}) {
+        right += controls::twipsToPixels(240);
+        range->setGeometry(right, 0, range->sizeHint().width(), range->sizeHint().height());
+        right += range->width();
+    }
 }
 
 void frmgraph::setMeasurements(std::vector<growth::MeasurementRow> rows)
@@ -234,26 +254,23 @@ void frmgraph::chooseRange(bool infant)
 
 void frmgraph::Opt24_Click()
 {
-    setWindowTitle(dilmetni(u"0_24ay"_s) + u" ("_s + mainwindowparts::cardSexText() + u")"_s);
-    TabStrip1->show();
-    TabStrip2->hide();
-    {
-        const QSignalBlocker quiet(TabStrip1);
-        TabStrip1->setCurrentIndex(0);
-    }
+    showRange(u"0_24ay"_s, *TabStrip1, *TabStrip2);
     TabStrip1_Click();
 }
 
 void frmgraph::Opt18_Click()
 {
-    setWindowTitle(dilmetni(u"0_18yas"_s) + u" ("_s + mainwindowparts::cardSexText() + u")"_s);
-    TabStrip2->show();
-    TabStrip1->hide();
-    {
-        const QSignalBlocker quiet(TabStrip2);
-        TabStrip2->setCurrentIndex(0);
-    }
+    showRange(u"0_18yas"_s, *TabStrip2, *TabStrip1);
     TabStrip2_Click();
+}
+
+void frmgraph::showRange(const QString& captionKey, QTabBar& shown, QTabBar& hidden)
+{
+    setWindowTitle(dilmetni(captionKey) + u" ("_s + mainwindowparts::cardSexText() + u")"_s);
+    shown.show();
+    hidden.hide();
+    const QSignalBlocker quiet(&shown);
+    shown.setCurrentIndex(0);
 }
 
 void frmgraph::TabStrip1_Click()

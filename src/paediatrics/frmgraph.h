@@ -88,7 +88,10 @@ private:
     void buildMenus();
     void connectEvents();
     void nameStep();
+    void placeTabsAndRanges();
     void chooseRange(bool infant);
+    // The caption of the range, its tab strip shown on its first tab; the chart is drawn by the caller.
+    void showRange(const QString& captionKey, QTabBar& shown, QTabBar& hidden);
     void drawChart(growth::ChartKind kind);
     void placeSurface(double topMillimetres, double heightMillimetres);
     void noteLeftOff(const std::vector<growth::LeftOffRow>& rows);

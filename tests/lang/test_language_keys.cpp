@@ -29,6 +29,8 @@ const QSet<QString> turkishInBothLanguages = {
     QStringLiteral("Beklenen Doğum"),
     // The milestones window's caption, the key itself in both languages.
     QStringLiteral("Motor Mental Gelişme"),
+    // The growth record window's help keyword, the key itself in both languages.
+    QStringLiteral("Fizikgelişme"),
     // The accounts windows.
     QStringLiteral("adres"),
     QStringLiteral("dokumtarihi"),
