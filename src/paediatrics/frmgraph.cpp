@@ -21,6 +21,7 @@
 #include "recordkit/MainWindowParts.h"
 #include "windowkit/ProgramHelp.h"
 #include "windowkit/formdili.h"
+#include "windowkit/formuortala.h"
 #include "windowkit/frmabout.h"
 
 #include <QAction>
@@ -195,6 +196,7 @@ void frmgraph::onLoad()
 {
     formdili(*this);
     placeTabsAndRanges();
+    ignoringFailure([this] { formuortala(*this); });
 }
 
 void frmgraph::placeTabsAndRanges()
