@@ -30,6 +30,7 @@
 #include "print/ReportCommands.h"
 #include "print/ReportFont.h"
 #include "recordkit/MainWindowParts.h"
+#include "recordkit/PersonRecordStore.h"
 #include "recordkit/WindowReportFont.h"
 #include "services/BirthEntry.h"
 #include "windowkit/MainPictures.h"
@@ -161,6 +162,9 @@ frmtest::frmtest()
     visits_ = std::make_unique<recordkit::VisitList>(
         recordkit::RecordKind{analyzeTable, &rsAnalyze, QStringLiteral("Test\\"), true, false},
         recordkit::VisitListControls{visitDates_, nullptr, Lstkn});
+    store_ = std::make_unique<recordkit::PersonRecordStore>(recordkit::PersonRecordStore::Parts{
+        analyzeTable, &rsAnalyze, lblisim, txtcount, [this](dao::Recordset& row) { writeEntry(row); },
+        [this] { Visitkaydet(); }});
     reportColor_ = controls::SystemColor::WindowText;
 
     buildMenus();
@@ -606,37 +610,21 @@ void frmtest::reportVanished()
 
 void frmtest::Sil()
 {
-    bool whole = false;
-    const qint64 count = txtcount->text().trimmed().toLongLong(&whole);
-    if (!whole || count == 0)
-        return;
-    if (!seekStored(count))
-        return;
     const QString question = dilmetni(QStringLiteral("msgsilinecekkayit")) +
                              basic::shortDateText(txttarih->date()) + QLatin1Char(' ') +
                              comtest->currentText();
-    if (ui::MsgBox(question, ui::vbYesNo + ui::vbQuestion, mainWindowCaption()) != ui::vbYes)
-        return;
-    bool gone = false;
-    try {
-        dao::Transaction transaction(dbCorvane);
-        rsAnalyze.Seek(QStringLiteral("="), dao::Value(count));
-        gone = rsAnalyze.NoMatch();
-        if (!gone) {
-            rsAnalyze.Delete();
-            Visitkaydet();
-            transaction.Commit();
-        }
-    } catch (const dao::DaoError&) {
-        ui::MsgBox(dilmetni(QStringLiteral("msgkayitsilinemedi")), ui::vbExclamation, mainWindowCaption());
-        return;
-    }
-    if (gone) {
+    switch (store_->remove(question)) {
+    case recordkit::PersonRecordStore::Removal::Vanished:
         reportVanished();
-        return;
+        break;
+    case recordkit::PersonRecordStore::Removal::Deleted:
+        VAnalizleriyaz();
+        alanlaribosalt();
+        break;
+    case recordkit::PersonRecordStore::Removal::Kept:
+    case recordkit::PersonRecordStore::Removal::Failed:
+        break;
     }
-    VAnalizleriyaz();
-    alanlaribosalt();
 }
 
 // --- The date check ---------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/WindowEvents.h"
 #include "print/ReportWindow.h"
+#include "recordkit/PersonRecordStore.h"
 #include "recordkit/VisitList.h"
 
 #include <QDialog>
@@ -140,6 +141,7 @@ private:
     controls::MenuSet menus_;
     QListWidget* visitDates_ = nullptr;
     std::unique_ptr<recordkit::VisitList> visits_;
+    std::unique_ptr<recordkit::PersonRecordStore> store_;
     LaboratoryExamination examination_;
     qint32 reportColor_ = 0;
 };

@@ -630,6 +630,9 @@ const TextTable::Row kRows[] = {
     // The record windows: a record deleted meanwhile at another workstation.
     {"msgkayitbulunamadi", "Meanwhile this record was deleted at another workstation or given to another patient."},
     {"msgstokyetersiz", "The stock holds too few lenses for this sale; the sale was not saved. Stock item: "},
+    {"msggrafikcinsiyet", "The growth chart needs the patient's sex: choose it on the card."},
+    {"msggrafikdogum", "The growth chart needs the patient's full date of birth on the card."},
+    {"msggrafikdisarida", "Left off the chart (not a number, or outside the chart):"},
     {"msgisimayrilmis", "This name is reserved for the program's own records; please type another name."},
     // F1 or a Help command where no help is installed.
     {"msgyardimyok", "No help is installed."},

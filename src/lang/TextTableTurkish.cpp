@@ -700,6 +700,9 @@ const TextTable::Row kRows[] = {
     {"Beklenen Doğum", "Beklenen Doğum"},
     {"msgkayitbulunamadi", "Bu kayıt bu arada başka bir bilgisayarda silinmiş ya da başka bir hastaya verilmiş."},
     {"msgstokyetersiz", "Stokta bu satış için yeterli lens yok; satış kaydedilmedi. Stok kalemi: "},
+    {"msggrafikcinsiyet", "Büyüme grafiği için hastanın cinsiyeti gerekli: kartta seçiniz."},
+    {"msggrafikdogum", "Büyüme grafiği için kartta hastanın tam doğum tarihi gerekli."},
+    {"msggrafikdisarida", "Grafiğe konmayanlar (sayı değil ya da grafik dışında):"},
     {"msgisimayrilmis", "Bu isim programın kendi kayıtlarına ayrılmıştır; lütfen başka bir isim yazınız."},
     // F1 or a Help command where no help is installed.
     {"msgyardimyok", "Yardım yüklü değil."},

@@ -1,5 +1,7 @@
 #include "paediatrics/frmpersantil.h"
 
+#include "paediatrics/frmgraph.h"
+
 #include "core/DatabaseHandles.h"
 #include "core/IgnoringFailure.h"
 #include "core/ProgramErrors.h"
@@ -14,7 +16,6 @@
 #include "platform/controls/Grid.h"
 #include "platform/controls/ImageList.h"
 #include "platform/controls/Label.h"
-#include "platform/controls/MenuBarFrame.h"
 #include "platform/controls/ReadingOrder.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
@@ -35,9 +36,11 @@
 #include "print/ReportPage.h"
 #include "recordkit/ExamWindowParts.h"
 #include "recordkit/MainWindowParts.h"
+#include "recordkit/PersonRecordStore.h"
 #include "recordkit/RecordBinding.h"
 #include "recordkit/RecordDateRule.h"
 #include "recordkit/VisitList.h"
+#include "recordkit/WindowGeometry.h"
 #include "recordkit/WindowReportFont.h"
 #include "services/aylar.h"
 #include "services/yashesapla.h"
@@ -66,6 +69,8 @@ namespace {
 
 constexpr int windowWidth = 9720;
 constexpr int bodyHeight = 6300;
+constexpr int designHeight = 6900;
+const QString geometryWords = u"Per."_s;
 constexpr int settingsRecord = 12;
 const QString formName = u"frmpersantil"_s;
 const QString growthTable = u"Persantil"_s;
@@ -121,13 +126,13 @@ QString fieldText(const dao::Recordset& row, const QString& field)
 frmpersantil::frmpersantil()
 {
     setObjectName(formName);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     menuBar_ = new QMenuBar(this);
+    menuBar_->setNativeMenuBar(false);
     body_ = new QWidget(this);
     body_->setObjectName(u"body"_s);
-    body_->setFixedSize(controls::twipsToPixels(QSize(windowWidth, bodyHeight)));
-    controls::placeBelowMenuBar(*this, *menuBar_, *body_);
+    body_->resize(controls::twipsToPixels(QSize(windowWidth, bodyHeight)));
 
     // clang-format off
     controls::placeControls(body_, {
@@ -197,12 +202,18 @@ frmpersantil::frmpersantil()
     visits_ = std::make_unique<recordkit::VisitList>(
         recordkit::RecordKind{growthTable, &rsPersantil, u"Per\\"_s, true, false, true, false},
         recordkit::VisitListControls{visitDates_, Lstönlist, Lstkn});
+    store_ = std::make_unique<recordkit::PersonRecordStore>(recordkit::PersonRecordStore::Parts{
+        growthTable, &rsPersantil, lblisim, txtnumara, [this](dao::Recordset& row) { writeVisit(row); },
+        [this] { Visitkaydet(); }});
     reportColor_ = controls::SystemColor::WindowText;
 
     buildMenus();
     buildToolbar();
     connectEvents();
     controls::orderTabByReading(this);
+    // The design places are what every later size scales from.
+    layout_.record(body_);
+    resize(controls::twipsToPixels(QSize(windowWidth, designHeight)));
 }
 
 frmpersantil::~frmpersantil() = default;
@@ -235,7 +246,7 @@ void frmpersantil::buildMenus()
     connect(menuItem(u"mnukes"_s), &QAction::triggered, this, [] { ui::edit::cut(); });
     connect(menuItem(u"mnukopyala"_s), &QAction::triggered, this, [] { ui::edit::copy(); });
     connect(menuItem(u"mnuyapıştır"_s), &QAction::triggered, this, [] { ui::edit::paste(); });
-    // The growth chart window is not part of the program yet: its command stays off.
+    connect(menuItem(u"mnugrafik"_s), &QAction::triggered, this, &frmpersantil::mnugrafik_Click);
     menuItem(u"mnugrafik"_s)->setEnabled(false);
 }
 
@@ -316,13 +327,25 @@ void frmpersantil::onLoad()
     lblisim->setText(mainwindowparts::cardName());
     lbldtcins->setText(dilmetni(u"dogumtarihi"_s) + u" : "_s + mainwindowparts::cardBirth() + QString(9, u' ') +
                        dilmetni(u"Cinsiyet"_s) + u" : "_s + mainwindowparts::cardSexText());
+    ignoringFailure([this] { recordkit::readWindowGeometry(*this, geometryWords); });
     ignoringFailure([this] { readWindowReportSettings(settingsRecord, formName, *this, lblsablonno, reportColor_); });
     setCommand("mnukaydet", "Save", false);
     ignoringFailure([this] { formuortala(*this); });
 }
 
+void frmpersantil::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    const int menuHeight = menuBar_->sizeHint().height();
+    menuBar_->setGeometry(0, 0, width(), menuHeight);
+    body_->setGeometry(0, menuHeight, width(), std::max(0, height() - menuHeight));
+    if (layout_.apply(this))
+        ignoringFailure([this] { formuortala(*this); });
+}
+
 void frmpersantil::onUnload()
 {
+    ignoringFailure([this] { recordkit::writeWindowGeometry(*this, geometryWords); });
     ignoringFailure([this] { writeWindowReportSettings(settingsRecord, formName, *this, lblsablonno, reportColor_); });
 }
 
@@ -347,7 +370,25 @@ void frmpersantil::GelişimTarihleri()
     const bool any = !visits_->isEmpty();
     menuItem(u"mnuonizleme"_s)->setEnabled(any);
     menuItem(u"mnuyazdır"_s)->setEnabled(any);
+    setCommand("mnugrafik", "grafik", any);
     Gridleriyaz();
+}
+
+std::vector<growth::MeasurementRow> frmpersantil::gridMeasurements() const
+{
+    std::vector<growth::MeasurementRow> rows;
+    for (int row = 1; row < msgrid1->Rows(); ++row)
+        rows.push_back({msgrid1->TextMatrix(row, 0), msgrid1->TextMatrix(row, 2), msgrid1->TextMatrix(row, 3),
+                        msgrid1->TextMatrix(row, 4)});
+    return rows;
+}
+
+void frmpersantil::mnugrafik_Click()
+{
+    frmgraph& chart = ui::Windows::get<frmgraph>();
+    chart.setMeasurements(gridMeasurements());
+    chart.lblisim->setText(lblisim->text());
+    ui::showModal(&chart, this);
 }
 
 QString frmpersantil::ageAt(QDate day) const
@@ -554,71 +595,10 @@ void frmpersantil::Visitkaydet()
     });
 }
 
-bool frmpersantil::saveNew()
-{
-    qint64 saved = 0;
-    {
-        dao::Transaction transaction(dbCorvane);
-        if (!personCardStoredAs(lblisim->text()))
-            return false;
-        saved = addNumberedRecord(rsPersantil, growthTable, [this](dao::Recordset& row) { writeVisit(row); });
-        Visitkaydet();
-        transaction.Commit();
-    }
-    const QSignalBlocker quiet(txtnumara);
-    txtnumara->setText(QString::number(saved));
-    return true;
-}
-
-bool frmpersantil::saveChanged(qint64 count)
-{
-    dao::Transaction transaction(dbCorvane);
-    if (!personCardStoredAs(lblisim->text()))
-        return false;
-    rsPersantil.Seek(u"="_s, dao::Value(count));
-    const bool stillTheirs = !rsPersantil.NoMatch() &&
-                             rsPersantil.Fields(u"Name"_s).toString().trimmed() == lblisim->text().trimmed();
-    if (!stillTheirs) {
-        // Deleted at another workstation, or given to another person: nothing of it is
-        // written over. The visit on the screen may be stored as a new one.
-        transaction.Rollback();
-        if (ui::MsgBox(dilmetni(u"msgkayitbaskayerde"_s), ui::vbYesNo | ui::vbExclamation, mainWindowCaption()) !=
-            ui::vbYes)
-            return true;
-        return saveNew();
-    }
-    rsPersantil.Edit();
-    if (const std::exception_ptr refused = programErrorOf([this] {
-            writeVisit(rsPersantil);
-            rsPersantil.Update();
-        })) {
-        rsPersantil.CancelUpdate();
-        std::rethrow_exception(refused);
-    }
-    Visitkaydet();
-    transaction.Commit();
-    return true;
-}
-
 bool frmpersantil::Kaydet()
 {
-    bool whole = false;
-    const qint64 count = txtnumara->text().trimmed().toLongLong(&whole);
-    bool cardStored = true;
-    try {
-        cardStored = (!whole || count == 0) ? saveNew() : saveChanged(count);
-    } catch (const dao::DaoError& error) {
-        // Nothing of the save is kept; what was typed stays in the fields.
-        ui::MsgBox(dilmetni(u"msgkayitkaydedilemedi"_s) + u"\r\n"_s + error.message(), ui::vbExclamation,
-                   mainWindowCaption());
+    if (!store_->save())
         return false;
-    }
-    if (!cardStored) {
-        if (ui::MsgBox(dilmetni(u"msgkartartikyok"_s), ui::vbYesNo | ui::vbExclamation, mainWindowCaption()) ==
-            ui::vbYes)
-            lblisim->setText(mainwindowparts::cardName());
-        return false;
-    }
     setCommand("mnusil", "Delete", true);
     GelişimTarihleri();
     formizisakla();
@@ -634,39 +614,20 @@ void frmpersantil::reportVanished()
 
 void frmpersantil::Sil()
 {
-    bool whole = false;
-    const qint64 count = txtnumara->text().trimmed().toLongLong(&whole);
-    if (!whole || count == 0)
-        return;
-    rsPersantil.Seek(u"="_s, dao::Value(count));
-    if (rsPersantil.NoMatch()) {
-        reportVanished();
-        return;
-    }
     const QString question = dilmetni(u"msgsilinecekkayit"_s) + basic::shortDateText(txttarih->date());
-    if (ui::MsgBox(question, ui::vbYesNo + ui::vbQuestion, mainWindowCaption()) != ui::vbYes)
-        return;
-    bool gone = false;
-    try {
-        dao::Transaction transaction(dbCorvane);
-        rsPersantil.Seek(u"="_s, dao::Value(count));
-        gone = rsPersantil.NoMatch();
-        if (!gone) {
-            rsPersantil.Delete();
-            Visitkaydet();
-            transaction.Commit();
-        }
-    } catch (const dao::DaoError&) {
-        ui::MsgBox(dilmetni(u"msgkayitsilinemedi"_s), ui::vbExclamation, mainWindowCaption());
-        return;
-    }
-    if (gone) {
+    switch (store_->remove(question)) {
+    case recordkit::PersonRecordStore::Removal::Vanished:
         reportVanished();
-        return;
+        break;
+    case recordkit::PersonRecordStore::Removal::Deleted:
+        alanlaribosalt();
+        GelişimTarihleri();
+        formizisakla();
+        break;
+    case recordkit::PersonRecordStore::Removal::Kept:
+    case recordkit::PersonRecordStore::Removal::Failed:
+        break;
     }
-    alanlaribosalt();
-    GelişimTarihleri();
-    formizisakla();
 }
 
 bool frmpersantil::hatalitarih()
@@ -694,6 +655,8 @@ void frmpersantil::tbToolBar_ButtonClick(const QString& key)
             Kaydet();
         else if (key == u"Delete"_s)
             Sil();
+        else if (key == u"grafik"_s)
+            mnugrafik_Click();
         else if (key == u"Help"_s)
             menuItem(u"mnuyardım1"_s)->trigger();
     });

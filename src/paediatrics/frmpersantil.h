@@ -1,6 +1,8 @@
 #pragma once
 
+#include "growth/ChartMeasurements.h"
 #include "platform/controls/MenuTable.h"
+#include "platform/controls/ProportionalLayout.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/WindowEvents.h"
 #include "print/ReportWindow.h"
@@ -28,8 +30,9 @@ namespace printing {
 class PictureBox;
 }
 namespace recordkit {
+class PersonRecordStore;
 class VisitList;
-}
+} // namespace recordkit
 namespace richtext {
 class RichTextBox;
 }
@@ -79,6 +82,10 @@ public:
     QString sisim() const override;
     QAction* menuItem(const QString& name) const { return menus_.item(name); }
     void tbToolBar_ButtonClick(const QString& key);
+    // Opens the growth chart of the person on the visits of the grid.
+    void mnugrafik_Click();
+    // The grid's visits: the date, weight, height and head circumference of each row.
+    std::vector<growth::MeasurementRow> gridMeasurements() const;
 
     // --- Printing ---------------------------------------------------------------------------------
     QWidget& reportWindow() override { return *this; }
@@ -124,6 +131,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Every resize lays the controls out in proportion; the window is never smaller than
+    // 7000 x 6000 twips and stands centred on the screen.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildMenus();
@@ -135,8 +145,6 @@ private:
     // Rewrites the person's index row from the stored visits and the examination window's
     // button; inside the caller's transaction.
     void Visitkaydet();
-    bool saveNew();
-    bool saveChanged(qint64 count);
     void reportVanished();
     void drawReferenceValues();
     QString ageAt(QDate day) const;
@@ -146,5 +154,7 @@ private:
     controls::MenuSet menus_;
     QListWidget* visitDates_ = nullptr;
     std::unique_ptr<recordkit::VisitList> visits_;
+    std::unique_ptr<recordkit::PersonRecordStore> store_;
     qint32 reportColor_ = 0;
+    controls::ProportionalLayout layout_{controls::ProportionalLayout::Rules{9720, 6900, 7000, 6000, false}};
 };

@@ -32,6 +32,7 @@
 #include "print/ReportCommands.h"
 #include "recordkit/ExamWindowParts.h"
 #include "recordkit/MainWindowParts.h"
+#include "recordkit/PersonRecordStore.h"
 #include "recordkit/RecordCommands.h"
 #include "recordkit/RecordDateRule.h"
 #include "recordkit/VisitList.h"
@@ -194,6 +195,9 @@ frmvaccin::frmvaccin()
     visits_ = std::make_unique<recordkit::VisitList>(
         recordkit::RecordKind{vaccineTable, &rsVaccine, u"Vac\\"_s, true, false, true, false},
         recordkit::VisitListControls{visitDates_, Lstönlist, Lstkn});
+    store_ = std::make_unique<recordkit::PersonRecordStore>(recordkit::PersonRecordStore::Parts{
+        vaccineTable, &rsVaccine, lblisim, txtnumara, [this](dao::Recordset& row) { writeEntry(row); },
+        [this] { Visitkaydet(); }});
     reportColor_ = controls::SystemColor::WindowText;
 
     buildMenus();
@@ -528,71 +532,10 @@ void frmvaccin::Visitkaydet()
         [indexed] { examwindowparts::setModuleButtonPicture(u"asi"_s, indexed ? u"asiv"_s : u"asi"_s); });
 }
 
-bool frmvaccin::saveNew()
-{
-    qint64 saved = 0;
-    {
-        dao::Transaction transaction(dbCorvane);
-        if (!personCardStoredAs(lblisim->text()))
-            return false;
-        saved = addNumberedRecord(rsVaccine, vaccineTable, [this](dao::Recordset& row) { writeEntry(row); });
-        Visitkaydet();
-        transaction.Commit();
-    }
-    const QSignalBlocker quiet(txtnumara);
-    txtnumara->setText(QString::number(saved));
-    return true;
-}
-
-bool frmvaccin::saveChanged(qint64 count)
-{
-    dao::Transaction transaction(dbCorvane);
-    if (!personCardStoredAs(lblisim->text()))
-        return false;
-    rsVaccine.Seek(u"="_s, dao::Value(count));
-    const bool stillTheirs = !rsVaccine.NoMatch() &&
-                             rsVaccine.Fields(u"Name"_s).toString().trimmed() == lblisim->text().trimmed();
-    if (!stillTheirs) {
-        // Deleted at another workstation, or given to another person: nothing of it is
-        // written over. The dose on the screen may be stored as a new one.
-        transaction.Rollback();
-        if (ui::MsgBox(dilmetni(u"msgkayitbaskayerde"_s), ui::vbYesNo | ui::vbExclamation, mainWindowCaption()) !=
-            ui::vbYes)
-            return true;
-        return saveNew();
-    }
-    rsVaccine.Edit();
-    if (const std::exception_ptr refused = programErrorOf([this] {
-            writeEntry(rsVaccine);
-            rsVaccine.Update();
-        })) {
-        rsVaccine.CancelUpdate();
-        std::rethrow_exception(refused);
-    }
-    Visitkaydet();
-    transaction.Commit();
-    return true;
-}
-
 bool frmvaccin::Kaydet()
 {
-    bool whole = false;
-    const qint64 count = txtnumara->text().trimmed().toLongLong(&whole);
-    bool cardStored = true;
-    try {
-        cardStored = (!whole || count == 0) ? saveNew() : saveChanged(count);
-    } catch (const dao::DaoError& error) {
-        // Nothing of the save is kept; what was typed stays in the fields.
-        ui::MsgBox(dilmetni(u"msgkayitkaydedilemedi"_s) + u"\r\n"_s + error.message(), ui::vbExclamation,
-                   mainWindowCaption());
+    if (!store_->save())
         return false;
-    }
-    if (!cardStored) {
-        if (ui::MsgBox(dilmetni(u"msgkartartikyok"_s), ui::vbYesNo | ui::vbExclamation, mainWindowCaption()) ==
-            ui::vbYes)
-            lblisim->setText(mainwindowparts::cardName());
-        return false;
-    }
     setCommand("mnukaydet", "Save", false);
     setCommand("mnusil", "Delete", false);
     aşıtarihleri();
@@ -609,39 +552,20 @@ void frmvaccin::reportVanished()
 
 void frmvaccin::Sil()
 {
-    bool whole = false;
-    const qint64 count = txtnumara->text().trimmed().toLongLong(&whole);
-    if (!whole || count == 0)
-        return;
-    rsVaccine.Seek(u"="_s, dao::Value(count));
-    if (rsVaccine.NoMatch()) {
-        reportVanished();
-        return;
-    }
     const QString question = dilmetni(u"msgsilinecekkayit"_s) + basic::shortDateText(txttarih->date());
-    if (ui::MsgBox(question, ui::vbYesNo + ui::vbQuestion, mainWindowCaption()) != ui::vbYes)
-        return;
-    bool gone = false;
-    try {
-        dao::Transaction transaction(dbCorvane);
-        rsVaccine.Seek(u"="_s, dao::Value(count));
-        gone = rsVaccine.NoMatch();
-        if (!gone) {
-            rsVaccine.Delete();
-            Visitkaydet();
-            transaction.Commit();
-        }
-    } catch (const dao::DaoError&) {
-        ui::MsgBox(dilmetni(u"msgkayitsilinemedi"_s), ui::vbExclamation, mainWindowCaption());
-        return;
-    }
-    if (gone) {
+    switch (store_->remove(question)) {
+    case recordkit::PersonRecordStore::Removal::Vanished:
         reportVanished();
-        return;
+        break;
+    case recordkit::PersonRecordStore::Removal::Deleted:
+        alanlaribosalt();
+        aşıtarihleri();
+        Eskialan();
+        break;
+    case recordkit::PersonRecordStore::Removal::Kept:
+    case recordkit::PersonRecordStore::Removal::Failed:
+        break;
     }
-    alanlaribosalt();
-    aşıtarihleri();
-    Eskialan();
 }
 
 bool frmvaccin::hatalitarih()

@@ -27,8 +27,9 @@ namespace dao {
 class Recordset;
 }
 namespace recordkit {
+class PersonRecordStore;
 class VisitList;
-}
+} // namespace recordkit
 namespace richtext {
 class RichTextBox;
 }
@@ -143,8 +144,6 @@ private:
     // Rewrites the person's index row from the stored doses and the examination window's
     // button; inside the caller's transaction.
     void Visitkaydet();
-    bool saveNew();
-    bool saveChanged(qint64 count);
     void reportVanished();
     void setAgeLabel(bool yearWord);
     void showGrid(controls::Grid& grid, const vaccination::MarkedGrid& marked);
@@ -155,6 +154,7 @@ private:
     controls::MenuSet menus_;
     QListWidget* visitDates_ = nullptr;
     std::unique_ptr<recordkit::VisitList> visits_;
+    std::unique_ptr<recordkit::PersonRecordStore> store_;
     qint32 reportColor_ = 0;
     PrintedGrid printed_ = PrintedGrid::Doses;
 };

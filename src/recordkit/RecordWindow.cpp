@@ -21,7 +21,6 @@
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/Text.h"
-#include "platform/settings/Registry.h"
 #include "platform/ui/MsgBox.h"
 #include "print/BusyPointer.h"
 #include "print/ReportCommands.h"
@@ -32,6 +31,7 @@
 #include "recordkit/RecordCommands.h"
 #include "recordkit/RecordDateRule.h"
 #include "recordkit/ReportWriter.h"
+#include "recordkit/WindowGeometry.h"
 #include "recordkit/WindowReportFont.h"
 #include "services/BirthEntry.h"
 #include "windowkit/MainWindowLink.h"
@@ -69,7 +69,6 @@ bool leavesForAnotherControl(const QFocusEvent& event)
     return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
 }
 
-const QString appName = QStringLiteral("Corvane");
 const QString newItem = QStringLiteral("mnuyeni");
 const QString saveItem = QStringLiteral("mnukaydet");
 const QString newButton = QStringLiteral("New");
@@ -1105,43 +1104,14 @@ void RecordWindow::setkayityaz()
 
 void RecordWindow::AyarOku()
 {
-    if (!settingsPlace_.geometryWords)
-        return;
-    const QString prefix = aktifbrans + *settingsPlace_.geometryWords;
-    const QSize outer = controls::ProportionalLayout::outerSizeInTwips(this);
-    const auto setting = [&prefix](const QString& suffix, int fallback) {
-        bool whole = false;
-        const int value =
-            registry::GetSetting(appName, aktifbrans, prefix + suffix, QString::number(fallback))
-                .trimmed()
-                .toInt(&whole);
-        return whole ? value : fallback;
-    };
-    const int width = setting(QStringLiteral(" Width"), outer.width());
-    const int height = setting(QStringLiteral(" Height"), outer.height());
-    const QSize frame = frameGeometry().size() - size();
-    resize(controls::twipsToPixels(width) - frame.width(), controls::twipsToPixels(height) - frame.height());
-    const int state = setting(QStringLiteral(" WindowState"), 0);
-    if (state == 2)
-        setWindowState(Qt::WindowMaximized);
-    else if (state == 1)
-        setWindowState(Qt::WindowMinimized);
+    if (settingsPlace_.geometryWords)
+        recordkit::readWindowGeometry(*this, *settingsPlace_.geometryWords);
 }
 
 void RecordWindow::Ayaryaz()
 {
-    if (!settingsPlace_.geometryWords)
-        return;
-    const QString prefix = aktifbrans + *settingsPlace_.geometryWords;
-    const auto save = [&prefix](const QString& suffix, int value) {
-        registry::SaveSetting(appName, aktifbrans, prefix + suffix, QString::number(value));
-    };
-    if (!isMaximized()) {
-        const QSize outer = controls::ProportionalLayout::outerSizeInTwips(this);
-        save(QStringLiteral(" Width"), outer.width());
-        save(QStringLiteral(" Height"), outer.height());
-    }
-    save(QStringLiteral(" WindowState"), isMaximized() ? 2 : isMinimized() ? 1 : 0);
+    if (settingsPlace_.geometryWords)
+        recordkit::writeWindowGeometry(*this, *settingsPlace_.geometryWords);
 }
 
 // --- Life of the window -----------------------------------------------------------------------

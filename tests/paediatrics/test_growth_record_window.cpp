@@ -12,6 +12,9 @@
 #include "platform/controls/Grid.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Toolbar.h"
+#include "platform/controls/ProportionalLayout.h"
+#include "platform/controls/Twips.h"
+#include "platform/settings/Registry.h"
 #include "platform/dao/Recordset.h"
 #include "platform/print/PictureBox.h"
 #include "platform/ui/DialogAnswers.h"
@@ -320,6 +323,50 @@ TEST(GrowthRecordWindow, TheMainWindowsItemOpensItCaptioned)
     openGrowthRecord(nullptr);
     EXPECT_FALSE(caption.isEmpty());
     EXPECT_FALSE(ui::Windows::isLoaded<frmpersantil>());
+}
+
+} // namespace
+
+namespace {
+
+QString geometrySetting(const char* key)
+{
+    return registry::GetSetting(u"Corvane"_s, u"Pediatrics"_s, u"Pediatrics"_s + QString::fromUtf8(key));
+}
+
+TEST(GrowthRecordWindow, KeepsItsSizeAndStateBetweenOpeningsPerSpeciality)
+{
+    using controls::ProportionalLayout;
+    frmpersantil& first = openFor();
+    first.resize(controls::twipsToPixels(QSize(8100, 7200)));
+    ui::unload(&first);
+    EXPECT_EQ(geometrySetting("Per. Width"), u"8100"_s);
+    EXPECT_EQ(geometrySetting("Per. Height"), u"7200"_s);
+    EXPECT_EQ(geometrySetting("Per. WindowState"), u"0"_s);
+
+    frmpersantil& second = openFor();
+    EXPECT_EQ(second.size(), controls::twipsToPixels(QSize(8100, 7200)));
+    second.show();
+    // The controls follow the size: the grid spans the same share of the width.
+    const QSize outer = ProportionalLayout::outerSizeInTwips(&second);
+    EXPECT_NEAR(second.msgrid1->width(), controls::twipsToPixels(9480.0 * outer.width() / 9720), 1);
+    second.setWindowState(Qt::WindowMaximized);
+    ui::unload(&second);
+    EXPECT_EQ(geometrySetting("Per. WindowState"), u"2"_s);
+    EXPECT_EQ(geometrySetting("Per. Width"), u"8100"_s) << "a maximised window keeps the normal size";
+}
+
+TEST(GrowthRecordWindow, ASmallerWindowSpringsBackTo7000By6000Twips)
+{
+    frmpersantil& window = openFor();
+    window.show();
+    window.resize(controls::twipsToPixels(QSize(5000, 4000)));
+    const QSize outer = controls::ProportionalLayout::outerSizeInTwips(&window);
+    EXPECT_GE(outer.width(), 7000);
+    EXPECT_LT(outer.width(), 7015);
+    EXPECT_GE(outer.height(), 6000);
+    EXPECT_LT(outer.height(), 6015);
+    ui::unload(&window);
 }
 
 } // namespace

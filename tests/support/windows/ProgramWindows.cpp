@@ -39,6 +39,8 @@
 #include "options/FrmOption.h"
 #include "paediatrics/VaccinationSchedule.h"
 #include "paediatrics/frmmotor.h"
+#include "paediatrics/frmgraph.h"
+#include "paediatrics/frmmax.h"
 #include "paediatrics/frmpersantil.h"
 #include "paediatrics/frmvaccin.h"
 #include "paediatrics/frmvacstan.h"
@@ -160,6 +162,8 @@ const ProgramWindow everyWindow[] = {
     row<frmvacstan>("frmvacstan"),
     {"frmvaccin", openVaccination},
     row<frmpersantil>("frmpersantil"),
+    row<frmgraph>("frmgraph"),
+    row<frmmax>("frmmax"),
     row<frmtest>("frmtest"),
     row<frmtestedit>("frmtestedit"),
     row<frmtestfilter>("frmtestfilter"),
