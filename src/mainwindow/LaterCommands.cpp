@@ -17,8 +17,6 @@ const LaterCommand commands[] = {
     {"smok", true, "frmsmokcontrol", 25},
     {"mnukontroltakvimi", false, "frmsmoktakvim", 25},
     {"mnutakip", false, "frmsmoklist", 27},
-    {"mnucall", false, "frmCalList", 28},
-    {"MnuEkle", false, "frmremplus", 28},
     {"mnuameliyatara", false, "frmsearchgen", 33},
     {"mnuekoara", false, "frmsearchgen", 33},
     {"mnueforara", false, "frmsearchgen", 33},

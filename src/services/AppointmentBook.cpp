@@ -3,6 +3,7 @@
 #include "core/DatabaseHandles.h"
 #include "core/MainSettings.h"
 #include "platform/dao/Transaction.h"
+#include "services/HiddenLock.h"
 
 #include <QTime>
 #include <algorithm>
@@ -64,20 +65,60 @@ std::vector<dao::Value> fieldValues(QDate day, const AppointmentEntry& entry)
             dao::Value(entry.explanation.trimmed()), dao::Value(entry.phone.trimmed()), dao::Value(entry.came ? 1 : 0)};
 }
 
+// Leaves out the appointments of hidden persons while the lock is closed: the condition on
+// `Appointment` rows, its value added to the parameters.
+QString visibleCondition(std::vector<dao::Value>& parameters)
+{
+    if (!isHiddenLockClosed())
+        return QStringLiteral("1");
+    parameters.emplace_back(hiddenMark());
+    return QStringLiteral("NOT EXISTS (SELECT 1 FROM \"IDCard\" WHERE \"IDCard\".\"Name\" = \"Appointment\".\"Name\" "
+                          "AND \"IDCard\".\"Key\" = ?)");
+}
+
+bool earlierTime(const BookedAppointment& a, const BookedAppointment& b)
+{
+    return QString::compare(a.time, b.time, Qt::CaseSensitive) < 0;
+}
+
 } // namespace
 
 QList<BookedAppointment> dayAppointments(QDate day)
 {
+    std::vector<dao::Value> parameters{dayValue(day)};
+    const QString visible = visibleCondition(parameters);
     dao::Recordset rows = dbPersonal.OpenRecordset(
         QStringLiteral("SELECT _rowid_, \"Name\", \"Time\", \"Explanation\", \"Phone\", \"OK\" FROM \"Appointment\" "
-                       "WHERE \"Date\" = ? ORDER BY _rowid_"),
-        {dayValue(day)});
+                       "WHERE \"Date\" = ? AND ") + visible + QStringLiteral(" ORDER BY _rowid_"),
+        parameters);
     QList<BookedAppointment> list;
     for (; !rows.AtEOF(); rows.MoveNext())
         list.append({rows.Fields(0).toLongLong(), rows.Fields(1).toString(), rows.Fields(2).toString(),
                      rows.Fields(3).toString(), rows.Fields(4).toString(), rows.Fields(5).toInt() == 1});
-    std::stable_sort(list.begin(), list.end(), [](const BookedAppointment& a, const BookedAppointment& b) {
-        return QString::compare(a.time, b.time, Qt::CaseSensitive) < 0;
+    std::stable_sort(list.begin(), list.end(), earlierTime);
+    return list;
+}
+
+QList<PeriodAppointment> periodAppointments(QDate first, QDate last)
+{
+    QList<PeriodAppointment> list;
+    if (first > last)
+        return list;
+    std::vector<dao::Value> parameters{dayValue(first), dayValue(last)};
+    const QString visible = visibleCondition(parameters);
+    dao::Recordset rows = dbPersonal.OpenRecordset(
+        QStringLiteral("SELECT _rowid_, \"Name\", \"Time\", \"Explanation\", \"Phone\", \"OK\", \"Date\" FROM "
+                       "\"Appointment\" WHERE \"Date\" >= ? AND \"Date\" <= ? AND ") +
+            visible + QStringLiteral(" ORDER BY \"Date\", _rowid_"),
+        parameters);
+    for (; !rows.AtEOF(); rows.MoveNext())
+        list.append({rows.Fields(6).toDate(),
+                     {rows.Fields(0).toLongLong(), rows.Fields(1).toString(), rows.Fields(2).toString(),
+                      rows.Fields(3).toString(), rows.Fields(4).toString(), rows.Fields(5).toInt() == 1}});
+    std::stable_sort(list.begin(), list.end(), [](const PeriodAppointment& a, const PeriodAppointment& b) {
+        if (a.day != b.day)
+            return a.day < b.day;
+        return earlierTime(a.appointment, b.appointment);
     });
     return list;
 }
