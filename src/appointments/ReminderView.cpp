@@ -2,6 +2,7 @@
 
 #include "appointments/ReminderContacts.h"
 
+#include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -43,4 +44,16 @@ qint64 reminderIdOf(const QString& label)
     bool number = false;
     const qint64 id = label.trimmed().toLongLong(&number);
     return number ? id : 0;
+}
+
+void limitPlainText(QPlainTextEdit& box, int length)
+{
+    box.setTabChangesFocus(true);
+    QObject::connect(&box, &QPlainTextEdit::textChanged, &box, [&box, length] {
+        const QString text = box.toPlainText();
+        if (text.size() > length) {
+            box.setPlainText(text.left(length));
+            box.moveCursor(QTextCursor::End);
+        }
+    });
 }

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+class QPlainTextEdit;
 class QTextEdit;
 class ReminderContacts;
 
@@ -15,3 +16,6 @@ void showReminder(const std::optional<CallReminder>& reminder, ReminderContacts&
 
 // The reminder id handed to a window in its hidden label: the label's number, 0 for none.
 qint64 reminderIdOf(const QString& label);
+
+// Keeps a many-line box to the length of its field: text typed or pasted beyond it is cut.
+void limitPlainText(QPlainTextEdit& box, int length);

@@ -5,6 +5,7 @@
 #include "appointments/frmOutcome.h"
 #include "data/DamagedFile.h"
 #include "platform/controls/ControlPlacement.h"
+#include "platform/controls/ReadingOrder.h"
 #include "platform/controls/Twips.h"
 #include "platform/dao/DaoError.h"
 #include "platform/ui/Windows.h"
@@ -34,6 +35,7 @@ frmCalDetail::frmCalDetail()
     btnOK->setText(u"Tamam"_s); // a fixed text, the same in both languages
     btnOK->setAutoDefault(false);
     connect(btnOK, &QPushButton::clicked, this, [this] { ui::unload(this); });
+    controls::orderTabByReading(this);
 }
 
 void frmCalDetail::alanlaritasi()

@@ -11,6 +11,7 @@
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Grid.h"
 #include "platform/controls/MenuBarFrame.h"
+#include "platform/controls/ReadingOrder.h"
 #include "platform/controls/Twips.h"
 #include "platform/dao/DaoError.h"
 #include "platform/ui/MsgBox.h"
@@ -100,6 +101,7 @@ frmCalList::frmCalList()
     connect(mnudetay, &QAction::triggered, this, &frmCalList::mnudetay_Click);
     connect(mnusil, &QAction::triggered, this, &frmCalList::mnusil_Click);
     connect(btnOK, &QPushButton::clicked, this, [this] { ui::unload(this); });
+    controls::orderTabByReading(this);
 }
 
 void frmCalList::onLoad()

@@ -4,6 +4,7 @@
 #include "appointments/ReminderView.h"
 #include "data/DamagedFile.h"
 #include "platform/controls/ControlPlacement.h"
+#include "platform/controls/ReadingOrder.h"
 #include "platform/controls/Twips.h"
 #include "platform/dao/DaoError.h"
 #include "platform/ui/Windows.h"
@@ -47,6 +48,7 @@ frmOutcome::frmOutcome()
         ui::unload(this);
     });
     connect(btnCancel, &QPushButton::clicked, this, [this] { ui::unload(this); });
+    controls::orderTabByReading(this);
 }
 
 void frmOutcome::alanlaritasi()

@@ -7,6 +7,7 @@
 #include "lang/dilmetni.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Grid.h"
+#include "platform/controls/ReadingOrder.h"
 #include "platform/controls/Twips.h"
 #include "platform/dao/DaoError.h"
 #include "platform/runtime/DateText.h"
@@ -59,6 +60,7 @@ frmRemFind::frmRemFind()
         openReminderDetail(currentReminderId(*msgrid1), this);
     });
     connect(btnOK, &QPushButton::clicked, this, [this] { ui::unload(this); });
+    controls::orderTabByReading(this);
 }
 
 void frmRemFind::onLoad()

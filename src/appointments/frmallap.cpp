@@ -8,6 +8,7 @@
 #include "platform/controls/GridModel.h"
 #include "platform/controls/ImageList.h"
 #include "platform/controls/MenuBarFrame.h"
+#include "platform/controls/ReadingOrder.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
 #include "platform/runtime/DateText.h"
@@ -80,7 +81,7 @@ frmallap::frmallap() : printing(*this, periodListRecord)
     const struct {
         const char* key;
         const char* picture;
-    } buttons[] = {{"Exit", "exit"}, {"Print", "print"}, {"Prewive", "oniz"}};
+    } buttons[] = {{"Exit", "exit"}, {"Print", "print"}, {"Prewive", "previve"}};
     for (const auto& button : buttons) {
         imlIcons->Add(QString::fromLatin1(button.key), mainPicture(QString::fromLatin1(button.picture), 16));
         tbToolBar->AddButton(QString::fromLatin1(button.key), controls::ButtonStyle::Default,
@@ -121,6 +122,7 @@ frmallap::frmallap() : printing(*this, periodListRecord)
         else if (key == u"Prewive"_s)
             mnuonizleme->trigger();
     });
+    controls::orderTabByReading(this);
 }
 
 void frmallap::onLoad()

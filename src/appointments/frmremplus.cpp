@@ -2,9 +2,11 @@
 
 #include "appointments/PopupDayChooser.h"
 #include "appointments/ReminderBook.h"
+#include "appointments/ReminderView.h"
 #include "data/DamagedFile.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/ControlPlacement.h"
+#include "platform/controls/ReadingOrder.h"
 #include "platform/controls/Twips.h"
 #include "platform/dao/DaoError.h"
 #include "platform/ui/MsgBox.h"
@@ -56,20 +58,14 @@ frmremplus::frmremplus()
     btnOK->setText(u"Tamam"_s);
     // Nothing longer than the fields hold is taken.
     txtSubject->setMaxLength(reminderSubjectLength);
-    txtExplanation->setTabChangesFocus(true);
-    connect(txtExplanation, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = txtExplanation->toPlainText();
-        if (text.size() > reminderTextLength) {
-            txtExplanation->setPlainText(text.left(reminderTextLength));
-            txtExplanation->moveCursor(QTextCursor::End);
-        }
-    });
+    limitPlainText(*txtExplanation, reminderTextLength);
     for (QPushButton* button : {btnDate, btnCancel, btnOK})
         button->setAutoDefault(false);
     dayChooser = new PopupDayChooser(lblDate, btnDate, dtRem, this);
     dayChooser->hideOnPressIn({this, Label2, Label3, lblName, txtSubject, txtExplanation});
     connect(btnOK, &QPushButton::clicked, this, &frmremplus::btnOK_Click);
     connect(btnCancel, &QPushButton::clicked, this, [this] { ui::unload(this); });
+    controls::orderTabByReading(this);
 }
 
 void frmremplus::onLoad()

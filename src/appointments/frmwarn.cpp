@@ -1,8 +1,10 @@
 #include "appointments/frmwarn.h"
 
 #include "appointments/ReminderBook.h"
+#include "appointments/ReminderView.h"
 #include "data/DamagedFile.h"
 #include "platform/controls/ControlPlacement.h"
+#include "platform/controls/ReadingOrder.h"
 #include "platform/controls/Twips.h"
 #include "platform/dao/DaoError.h"
 #include "platform/ui/Windows.h"
@@ -21,7 +23,7 @@ frmwarn::frmwarn()
     setFixedSize(controls::twipsToPixels(QSize(4725, 3015)));
     // clang-format off
     controls::placeControls(this, {
-        {Label1, "Label1", 240, 50, 975, 255},
+        {Label1, "Label1", 240, 50, 1335, 255},
         {txtUyari, "txtUyari", 120, 360, 4335, 2055},
         {Command1, "Command1", 2040, 2520, 1095, 375},
         {Command2, "Command2", 3360, 2520, 1095, 375},
@@ -31,19 +33,12 @@ frmwarn::frmwarn()
     Label1->setText(u"Uyarı Giriniz"_s);
     Command1->setText(u"Sil"_s);
     Command2->setText(u"Tamam"_s);
-    txtUyari->setTabChangesFocus(true);
-    // The box takes no more than the note holds.
-    connect(txtUyari, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = txtUyari->toPlainText();
-        if (text.size() > reminderTextLength) {
-            txtUyari->setPlainText(text.left(reminderTextLength));
-            txtUyari->moveCursor(QTextCursor::End);
-        }
-    });
+    limitPlainText(*txtUyari, reminderTextLength);
     for (QPushButton* button : {Command1, Command2})
         button->setAutoDefault(false);
     connect(Command1, &QPushButton::clicked, this, &frmwarn::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmwarn::Command2_Click);
+    controls::orderTabByReading(this);
 }
 
 void frmwarn::onActivate()

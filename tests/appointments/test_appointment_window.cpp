@@ -181,7 +181,9 @@ TEST_P(AppointmentCaptions, EveryShownTextIsCaptioned)
 // shows a picture.
 INSTANTIATE_TEST_SUITE_P(Windows, AppointmentCaptions,
                          ::testing::Values(windowtest::CaptionedWindow{
-                             "frmappoint", windowtest::opener<frmappoint>(), {u"lbltarih"_s, u"LSaat"_s, u"ButPhone"_s, u"lblsablonno"_s}}),
+                             "frmappoint",
+                             windowtest::opener<frmappoint>(),
+                             {u"lbltarih"_s, u"LSaat"_s, u"ButPhone"_s, u"lblsablonno"_s}}),
                          windowtest::captionedWindowName);
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/controls/Grid.h"
 #include "platform/print/Printer.h"
 #include "platform/print/PrinterChoice.h"
+#include "platform/print/RecordingSurface.h"
 #include "platform/runtime/DateText.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/Windows.h"
@@ -18,6 +19,7 @@
 #include "support/TestEnvironment.h"
 #include "support/services/ServicesFixture.h"
 #include "support/windows/CaptionCoverage.h"
+#include "support/windows/Overprint.h"
 #include "support/windows/PdfText.h"
 
 #include <QAction>
@@ -204,6 +206,33 @@ TEST_F(PeriodList, TheDayListPrintsItsTitleAndRowsToPdfAndKeepsRecord24)
     frmappoint& again = ui::Windows::get<frmappoint>();
     EXPECT_EQ(again.printing.lblsablonno->text(), u"2"_s);
     ui::unload(&again);
+}
+
+// Both lists under the letterhead of five lines with the date and the signature, a person of
+// a 40-character name: no text of the page stands over another.
+TEST_F(PeriodList, NoTextOfEitherListStandsOverAnother)
+{
+    windowtest::writeFiveLineLetterhead();
+    imzametni = u"Dr. Ayşe Öztürk\r\nKardiyoloji"_s;
+    const QDate day = QDate::currentDate();
+    addAppointment(windowtest::fortyCharacterName(), day, u"09:30:00"_s, QString(70, u'a'), dao::Value(1));
+    addAppointment(u"Ali"_s, day, u"10:00:00"_s, u"kontrol"_s, dao::Value(0));
+    const auto recorded = [](const std::function<void()>& print) {
+        auto recording = std::make_unique<printing::RecordingSurface>();
+        const printing::RecordingSurface& printer = *recording;
+        printing::InstallPrinter(std::move(recording));
+        print();
+        return windowtest::overprintedTexts(printer);
+    };
+    frmappoint& book = ui::Windows::get<frmappoint>();
+    book.printing.lblsablonno->setText(u"9"_s);
+    EXPECT_EQ(recorded([&book] { book.findChild<QAction*>(u"mnuyazdir"_s)->trigger(); }), QStringList());
+    ui::unload(&book);
+    frmallap& list = ui::Windows::get<frmallap>();
+    list.printing.lblsablonno->setText(u"9"_s);
+    list.ButListele->click();
+    EXPECT_EQ(recorded([&list] { list.mnuyazdir->trigger(); }), QStringList());
+    ui::unload(&list);
 }
 
 namespace {
