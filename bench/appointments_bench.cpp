@@ -125,12 +125,22 @@ void seed()
         std::abort();
 }
 
-// Steps a statement to its end, reading every column as text.
+// Reads every column of the current row as text, as a list shows it.
+void readColumns(sqlite3_stmt* row)
+{
+    for (int column = 0; column < sqlite3_column_count(row); ++column) {
+        QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(row, column)),
+                                         sqlite3_column_bytes(row, column));
+        benchmark::DoNotOptimize(text);
+    }
+}
+
+// Steps a statement to its end, reading every row.
 int readAll(sqlite3_stmt* statement)
 {
     int rows = 0;
     while (sqlite3_step(statement) == SQLITE_ROW) {
-        benchfixtures::readRow(statement);
+        readColumns(statement);
         ++rows;
     }
     sqlite3_reset(statement);
@@ -144,8 +154,10 @@ constexpr const char* visible = " AND NOT EXISTS (SELECT 1 FROM IDCard WHERE IDC
 void BM_App_OpenDay(benchmark::State& state)
 {
     frmappoint& book = ui::Windows::get<frmappoint>();
+    int turn = 0;
     for (auto _ : state) {
-        book.chooseDay(measuredDay.addDays(state.iterations() % 2));
+        // Another day each turn: choosing the day shown lists nothing anew.
+        book.chooseDay(measuredDay.addDays(++turn % 2));
         if (book.msgrid1->Rows() != perDay + 1)
             state.SkipWithError("the day was not listed");
     }
@@ -159,8 +171,9 @@ void BM_Raw_OpenDay(benchmark::State& state)
         (QByteArray("SELECT _rowid_, Name, Time, Explanation, Phone, OK FROM Appointment WHERE Date = ?") +
          visible + " ORDER BY Time")
             .constData());
+    int turn = 0;
     for (auto _ : state) {
-        const QByteArray shown = storedDay(measuredDay.addDays(state.iterations() % 2));
+        const QByteArray shown = storedDay(measuredDay.addDays(++turn % 2));
         sqlite3_bind_text(day, 1, shown.constData(), int(shown.size()), SQLITE_TRANSIENT);
         if (readAll(day) != perDay)
             state.SkipWithError("the day was not read");
@@ -275,7 +288,7 @@ void BM_Raw_CallList(benchmark::State& state)
         sqlite3_bind_text(day, 2, next.constData(), int(next.size()), SQLITE_TRANSIENT);
         int rows = 0;
         while (sqlite3_step(day) == SQLITE_ROW) {
-            benchfixtures::readRow(day);
+            readColumns(day);
             sqlite3_bind_text(hidden, 1, reinterpret_cast<const char*>(sqlite3_column_text(day, 1)), -1,
                               SQLITE_TRANSIENT);
             readAll(hidden);

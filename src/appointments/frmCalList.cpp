@@ -49,7 +49,6 @@ frmCalList::frmCalList()
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     menuBar = new QMenuBar(this);
-    menuBar->setObjectName(u"menuBar"_s);
     mnuduzen = menuBar->addMenu(u"Düzen"_s);
     mnuduzen->setObjectName(u"mnuduzen"_s);
     const auto item = [this](QAction*& member, const char* name, const QString& text) {

@@ -48,7 +48,6 @@ frmallap::frmallap() : printing(*this, periodListRecord)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     menuBar = new QMenuBar(this);
-    menuBar->setObjectName(u"menuBar"_s);
     QMenu* mnudosya = menuBar->addMenu(QString());
     mnudosya->setObjectName(u"mnudosya"_s);
     mnuyazitipi = addItem(mnudosya, "mnuyazitipi");
@@ -90,9 +89,9 @@ frmallap::frmallap() : printing(*this, periodListRecord)
     // clang-format off
     controls::placeControls(body, {
         {lblilktarih, "lblilktarih", 240, 600, 1575, 255},
-        {dpt1, "dpt1", 1920, 480, 1335, 375},
+        {dpt1, "dpt1", 1920, 480, 1455, 375},
         {lblsontarih, "lblsontarih", 240, 960, 1575, 255},
-        {dpt2, "dpt2", 1920, 960, 1335, 375},
+        {dpt2, "dpt2", 1920, 960, 1455, 375},
         {ButListele, "ButListele", 4200, 720, 1215, 375},
         {msgrid1, "msgrid1", 480, 1560, 5475, 2415},
         {buttamam, "buttamam", 4920, 4080, 1215, 375},

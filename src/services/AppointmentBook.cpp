@@ -68,13 +68,8 @@ std::vector<dao::Value> fieldValues(QDate day, const AppointmentEntry& entry)
             dao::Value(entry.phone.trimmed()),      dao::Value(entry.came ? 1 : 0)};
 }
 
-bool earlierTime(const BookedAppointment& a, const BookedAppointment& b)
-{
-    return QString::compare(a.time, b.time, Qt::CaseSensitive) < 0;
-}
-
-} // namespace
-
+// Leaves out the appointments of hidden persons while the lock is closed: the condition on
+// `Appointment` rows, its value added to the parameters.
 QString visibleAppointmentCondition(std::vector<dao::Value>& parameters)
 {
     if (!isHiddenLockClosed())
@@ -84,6 +79,13 @@ QString visibleAppointmentCondition(std::vector<dao::Value>& parameters)
         "NOT EXISTS (SELECT 1 FROM \"IDCard\" WHERE \"IDCard\".\"Name\" = \"Appointment\".\"Name\" "
         "AND \"IDCard\".\"Key\" = ?)");
 }
+
+bool earlierTime(const BookedAppointment& a, const BookedAppointment& b)
+{
+    return QString::compare(a.time, b.time, Qt::CaseSensitive) < 0;
+}
+
+} // namespace
 
 QList<BookedAppointment> dayAppointments(QDate day)
 {

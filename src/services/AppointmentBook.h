@@ -1,22 +1,15 @@
 #pragma once
 
-#include "platform/dao/Value.h"
-
 #include <QDate>
 #include <QList>
 #include <QSet>
 #include <QString>
 #include <optional>
-#include <vector>
 
 // The appointment book's reads and writes of `Appointment` (person database). An appointment
 // is known by its own row, so two appointments of one person on one day are each opened,
 // changed and deleted on their own. Every value is bound as a parameter; failures of the
 // database reach the caller as dao::DaoError.
-
-// The condition on `Appointment` rows that leaves out hidden persons while the hidden-patients
-// lock is closed ("1" while it is open); its value is added to `parameters`.
-QString visibleAppointmentCondition(std::vector<dao::Value>& parameters);
 
 // One appointment as the day list shows it.
 struct BookedAppointment {

@@ -2,7 +2,6 @@
 
 #include "core/DatabaseHandles.h"
 #include "platform/clock/Clock.h"
-#include "services/AppointmentBook.h"
 
 namespace {
 
@@ -21,13 +20,10 @@ bool hasAppointments()
 
 QList<OpenAppointment> openAppointments(QDate day)
 {
-    std::vector<dao::Value> parameters{dayStart(day)};
-    const QString visible = visibleAppointmentCondition(parameters);
     dao::Recordset rows = dbPersonal.OpenRecordset(
         QStringLiteral("SELECT \"Name\", \"Time\", \"Explanation\" FROM \"Appointment\" "
-                       "WHERE \"Date\" = ? AND \"OK\" IS NOT NULL AND \"OK\" <> 1 AND ") +
-            visible + QStringLiteral(" ORDER BY _rowid_"),
-        parameters);
+                       "WHERE \"Date\" = ? AND \"OK\" IS NOT NULL AND \"OK\" <> 1 ORDER BY _rowid_"),
+        {dayStart(day)});
     QList<OpenAppointment> open;
     for (; !rows.AtEOF(); rows.MoveNext())
         open.append({rows.Fields(0).toString(), rows.Fields(1).toString(), rows.Fields(2).toString()});

@@ -18,8 +18,7 @@ struct OpenAppointment {
 bool hasAppointments();
 
 // The appointments of `day` whose person has not come (`OK` holds a value other than 1; an
-// appointment without one is left out), in the order they are stored; a hidden person's are left
-// out while the hidden-patients lock is closed.
+// appointment without one is left out), in the order they are stored.
 QList<OpenAppointment> openAppointments(QDate day);
 
 // Whether an appointment is dated before `today`.

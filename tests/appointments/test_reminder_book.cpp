@@ -6,7 +6,6 @@
 #include "appointments/ReminderBook.h"
 #include "core/DatabaseHandles.h"
 #include "services/AppointmentBook.h"
-#include "services/Appointments.h"
 #include "support/services/ServicesFixture.h"
 
 #include <gtest/gtest.h>
@@ -101,9 +100,7 @@ TEST_F(ReminderBook, HiddenPersonsAreLeftOutWhileTheLockIsClosed)
     EXPECT_TRUE(personReminders(u"Gizli"_s).isEmpty());
     EXPECT_EQ(dayAppointments(day).size(), 1);
     EXPECT_EQ(periodAppointments(day, day).size(), 1);
-    EXPECT_EQ(openAppointments(day).size(), 1) << "the reminder of the day's appointments at start";
     setLockOpen(true);
-    EXPECT_EQ(openAppointments(day).size(), 2);
     EXPECT_EQ(subjects(dayReminders(day, false)), QStringList({u"shown"_s, u"hidden"_s}));
     EXPECT_EQ(dayAppointments(day).size(), 2);
     EXPECT_EQ(periodAppointments(day, day).size(), 2);

@@ -69,7 +69,12 @@ TEST(PersonalSchema, IndexesOfEveryTable)
         }
     }
     EXPECT_EQ(seen, std::size(cases));
-    EXPECT_TRUE(schema::personalSchema().table(u"Appointment")->indexes.empty());
+    // Appointments are read by their day; the index is neither primary nor unique.
+    const auto appointmentIndexes = schema::personalSchema().table(u"Appointment")->indexes;
+    ASSERT_EQ(appointmentIndexes.size(), 1u);
+    EXPECT_EQ(appointmentIndexes[0].field, u"Date");
+    EXPECT_FALSE(appointmentIndexes[0].primary);
+    EXPECT_FALSE(appointmentIndexes[0].unique);
 }
 
 TEST(PersonalSchema, OnlyTheCardNameAndThePayerNameRefuseTheEmptyText)
