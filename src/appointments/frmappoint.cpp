@@ -1,5 +1,6 @@
 #include "appointments/frmappoint.h"
 
+#include "appointments/frmallap.h"
 #include "core/ProgramVariables.h"
 #include "lang/dilmetni.h"
 #include "patients/frmphone.h"
@@ -12,12 +13,12 @@
 #include "platform/runtime/RegionalSettings.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
-#include "print/ReportFont.h"
 #include "services/WorkstationSlots.h"
 #include "windowkit/MainPictures.h"
 #include "windowkit/ProgramHelp.h"
 #include "windowkit/formdili.h"
 #include "windowkit/formuortala.h"
+#include "windowkit/frmabout.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -41,6 +42,9 @@ const controls::MenuEntry menuEntries[] = {
     {E::Item, "mnukaydet", "mnudosya", "Ctrl+S"},
     {E::Item, "mnusil", "mnudosya"},
     {E::Separator, "", "mnudosya"},
+    {E::Item, "mnuyazitipi", "mnudosya"},
+    {E::Item, "mnuyaziciayarlari", "mnudosya"},
+    {E::Item, "mnusablon", "mnudosya"},
     {E::Item, "mnuonizleme", "mnudosya"},
     {E::Item, "mnuyazdir", "mnudosya", "Ctrl+P"},
     {E::Separator, "", "mnudosya"},
@@ -48,9 +52,15 @@ const controls::MenuEntry menuEntries[] = {
     {E::Menu, "mnuduzen", nullptr},
     {E::Item, "mnuacildioi", "mnuduzen"},
     {E::Item, "mnuacilmadioi", "mnuduzen"},
+    {E::Menu, "mnuaraclar", nullptr},
+    {E::Item, "mnurandevular", "mnuaraclar"},
     {E::Menu, "mnuyardim", nullptr},
     {E::Item, "mnuyardim1", "mnuyardim", "F1"},
+    {E::Item, "mnuhakkinda", "mnuyardim"},
 };
+
+// Settings record of the appointment book in Data/setting.dat.
+constexpr int appointmentBookRecord = 24;
 
 // The text colour of a row whose person came: the system colour of the application
 // workspace.
@@ -77,7 +87,7 @@ void frmappoint::setPersonOpener(std::function<void(const QString& name)> opener
     personOpener() = std::move(opener);
 }
 
-frmappoint::frmappoint()
+frmappoint::frmappoint() : printing(*this, appointmentBookRecord)
 {
     setObjectName(u"frmappoint"_s);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
@@ -112,10 +122,22 @@ void frmappoint::buildMenus()
         Kaydet();
     });
     connect(mnuduzen, &QMenu::aboutToShow, this, [this] { showPopupStates(); });
-    connect(menus.item(u"mnuonizleme"_s), &QAction::triggered, this,
-            [this] { listPreviewCommand(*this, listPrintout()); });
-    connect(menus.item(u"mnuyazdir"_s), &QAction::triggered, this,
-            [this] { listPrintCommand(*this, listPrintout()); });
+    printing.connectItems({menus.item(u"mnuyazitipi"_s), menus.item(u"mnuyaziciayarlari"_s),
+                           menus.item(u"mnusablon"_s), menus.item(u"mnuonizleme"_s),
+                           menus.item(u"mnuyazdir"_s)},
+                          [this] { return listPrintout(); });
+    QAction* mnurandevular = menus.item(u"mnurandevular"_s);
+    connect(mnurandevular, &QAction::triggered, this, [this, mnurandevular] {
+        frmallap& period = ui::Windows::get<frmallap>();
+        period.setWindowTitle(mnurandevular->text().mid(1));
+        ui::showModal(&period, this);
+    });
+    QAction* mnuhakkinda = menus.item(u"mnuhakkinda"_s);
+    connect(mnuhakkinda, &QAction::triggered, this, [this, mnuhakkinda] {
+        frmabout& about = ui::Windows::get<frmabout>();
+        about.setWindowTitle(mnuhakkinda->text().mid(1));
+        ui::showModal(&about, this);
+    });
     connect(menus.item(u"mnutamam"_s), &QAction::triggered, this, [this] { buttamam_Click(); });
     connect(menus.item(u"mnuyardim1"_s), &QAction::triggered, this, [this] { butyardim->click(); });
 
@@ -276,8 +298,14 @@ void frmappoint::onLoad()
     LSaat->setText(QTime::currentTime().toString(u"HH:mm:ss"_s));
     randevularilistele();
     alanlaribosalt();
+    printing.Setkayitlarioku();
     formuortala(*this);
     Timer1->start();
+}
+
+void frmappoint::onUnload()
+{
+    printing.setkayityaz();
 }
 
 QDate frmappoint::chosenDay() const
@@ -298,7 +326,8 @@ void frmappoint::randevularilistele()
     msgrid1->setRows(int(list_.size()) + 1);
     for (int line = 1; line <= int(list_.size()); ++line) {
         const BookedAppointment& appointment = list_[line - 1];
-        const QString cells[] = {appointment.time, appointment.name, appointment.explanation, appointment.phone};
+        const QString cells[] = {appointment.time, appointment.name, appointment.explanation,
+                                 appointment.phone};
         for (int column = 0; column < 4; ++column) {
             msgrid1->setTextMatrix(line, column, cells[column]);
             msgrid1->setRow(line);
@@ -417,15 +446,15 @@ void frmappoint::Kaydet()
     QSet<qint64> listed;
     for (const BookedAppointment& appointment : list_)
         listed.insert(appointment.row);
-    const AppointmentEntry entry{txtisim->text(), txtsaat->time().toString(u"HH:mm:ss"_s), txtaçıklama->text(),
-                                 txttelefon->text(), came};
+    const AppointmentEntry entry{txtisim->text(), txtsaat->time().toString(u"HH:mm:ss"_s),
+                                 txtaçıklama->text(), txttelefon->text(), came};
     const AppointmentSave outcome = saveAppointment(chosenDay(), entry, loaded_, listed);
     if (outcome != AppointmentSave::Saved) {
         // The entry stays as typed over the list as it now stands.
         randevularilistele();
         ui::MsgBox(dilmetni(outcome == AppointmentSave::TimeTakenElsewhere ? u"randevusaatidolu"_s
-                                                                        : u"randevudegisti"_s),
-               ui::vbExclamation, windowTitle());
+                                                                           : u"randevudegisti"_s),
+                   ui::vbExclamation, windowTitle());
         tuskontrol();
         return;
     }
@@ -475,15 +504,18 @@ void frmappoint::lookAtRefreshFlag()
 
 ListPrintout frmappoint::listPrintout() const
 {
-    ListPrintout printout;
+    QStringList headers;
     for (int column = 0; column < msgrid1->Cols(); ++column)
-        printout.headers << msgrid1->TextMatrix(0, column);
+        headers << msgrid1->TextMatrix(0, column);
+    QList<QStringList> rows;
     for (int row = 1; row < msgrid1->Rows(); ++row) {
         QStringList cells;
         for (int column = 0; column < msgrid1->Cols(); ++column)
             cells << msgrid1->TextMatrix(row, column);
-        printout.rows << cells;
+        rows << cells;
     }
-    printout.font = windowReportFont(*this);
+    ListPrintout printout = printing.printout(headers, rows);
+    // The day of the list above it.
+    printout.title = dilmetni(u"Tarih"_s) + u" : "_s + lbltarih->text();
     return printout;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appointments/AppointmentPrinting.h"
 #include "platform/ui/WindowEvents.h"
 #include "print/ListPrintout.h"
 #include "services/AppointmentBook.h"
@@ -36,6 +37,7 @@ public:
     frmappoint();
 
     void onLoad() override;
+    void onUnload() override;
 
     // Who opens an appointment's person in the main window; the main window sets it.
     static void setPersonOpener(std::function<void(const QString& name)> opener);
@@ -86,6 +88,8 @@ public:
     QMenu* mnuduzen = nullptr;
     QTimer* Timer1 = nullptr;
     bool came = false; // `lblok`: the entry is marked as came
+    // The page template, print font and settings record 24 of the day list.
+    AppointmentPrinting printing;
 
 private:
     void buildMenus();

@@ -3,6 +3,9 @@
 // prescription into the therapy and the glasses of both eyes, the picture slots and the film
 // into their paths, the fee from the accounts window.
 
+#include "appointments/frmRemFind.h"
+#include "appointments/frmremplus.h"
+#include "appointments/frmwarn.h"
 #include "cardiology/CardiologyOpener.h"
 #include "core/ProgramVariables.h"
 #include "editor/DocumentEditor.h"
@@ -92,9 +95,12 @@ const ExamModuleWindow moduleWindows[] = {
     {"mnuanjiyo", "frmangio", [](FrmExam& exam) { openAngiography(&exam, exam.lblisim->text()); }},
     {"mnutest", "frmtest", openLaboratory},     // writes its results into `txttahlil` itself
     {"mnusigara", "frmsmokcontrol", nullptr},
-    {"mnuwarn", "frmwarn", nullptr},            // also shown when a person with a warning is taken up
-    {"mnufind", "frmRemFind", nullptr},
-    {"mnuekle", "frmremplus", nullptr},
+    {"mnuwarn", "frmwarn",                      // also shown when a person with a warning is taken up
+     [](FrmExam& exam) { openWarningNote(exam.lblisim->text(), &exam); }},
+    {"mnufind", "frmRemFind", [](FrmExam& exam) { openPersonReminders(exam.lblisim->text(), &exam); }},
+    {"mnuekle", "frmremplus", [](FrmExam& exam) {
+        openReminderEntry(commandCaption(exam, "mnuekle"), exam.lblisim->text(), &exam);
+    }},
     {"smnuyeni", "FrmWrite", [](FrmExam& exam) {   // a new disease document
         openEmptyDocument(&exam, diseaseDocumentsCaption(exam), diseaseDocumentsFolder());
     }},

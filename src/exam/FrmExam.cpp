@@ -1,5 +1,7 @@
 #include "exam/FrmExam.h"
 
+#include "appointments/frmwarn.h"
+
 #include "core/BranchSettings.h"
 #include "core/DatabaseHandles.h"
 #include "core/IgnoringFailure.h"
@@ -395,8 +397,7 @@ void FrmExam::personTakenUp()
     });
     // A person with a warning note sees it before the examination.
     ignoringFailure([this] {
-        rsWarn.Seek(QStringLiteral("="), dao::Value(lblisim->text()));
-        if (!rsWarn.NoMatch())
+        if (hasWarningNote(lblisim->text()))
             openModule(QStringLiteral("mnuwarn"));
     });
 }

@@ -1,7 +1,10 @@
 // The main window's appointment book item and toolbar button: the book opened on the person of
-// the card, and the person of an appointment taken up on the card when the book opens it.
+// the card, and the person of an appointment taken up on the card when the book opens it. Its
+// reminders menu: the call list, and a new reminder for the person of the card.
 
+#include "appointments/frmCalList.h"
 #include "appointments/frmappoint.h"
+#include "appointments/frmremplus.h"
 #include "core/ProgramVariables.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/ui/Windows.h"
@@ -19,6 +22,11 @@ void FrmMain::connectAppointmentCommands()
             main->takeUpAppointmentPerson(name);
     });
     connect(menuItem(QStringLiteral("mnurandevu")), &QAction::triggered, this, [this] { mnurandevu_Click(); });
+    connect(menuItem(QStringLiteral("mnucall")), &QAction::triggered, this,
+            [this] { ui::showModal(&ui::Windows::get<frmCalList>(), this); });
+    QAction* mnuekle = menuItem(QStringLiteral("MnuEkle"));
+    connect(mnuekle, &QAction::triggered, this,
+            [this, mnuekle] { openReminderEntry(mnuekle->text().mid(1), Txtİsim->text(), this); });
 }
 
 void FrmMain::mnurandevu_Click()

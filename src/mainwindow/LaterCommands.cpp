@@ -15,8 +15,6 @@ const LaterCommand commands[] = {
     {"mnusigara", false, "frmsmokcontrol", 25},
     {"smok", true, "frmsmokcontrol", 25},
     {"mnukontroltakvimi", false, "frmsmoktakvim", 25},
-    {"mnucall", false, "frmCalList", 28},
-    {"MnuEkle", false, "frmremplus", 28},
     {"mnuraporara", false, "frmsearchpat", 34, 295},
 };
 // clang-format on

@@ -90,6 +90,19 @@ double sharedWidth(QList<double> widths, double room)
     return room;
 }
 
+// A line whose cells may have colours of their own; the colour is the font's again after it.
+void drawColouredLine(printing::Surface& surface, const QStringList& texts, const QList<QColor>& colors,
+                      const QList<ListColumn>& columns, const QColor& fontColor)
+{
+    const qsizetype count = columns.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        const QColor color = colors.value(i);
+        surface.SetForeColor(color.isValid() ? color : fontColor);
+        drawListCell(surface, texts.value(i), columns.at(i), i + 1 == count);
+    }
+    surface.SetForeColor(fontColor);
+}
+
 } // namespace
 
 QList<ListColumn> listColumns(const ListPrintout& printout, double pageWidth)
@@ -162,6 +175,11 @@ void drawListPrintout(printing::Surface& surface, const ListPrintout& printout, 
 
     const QList<ListColumn> columns = listColumns(printout, page.width());
     const double pageBottom = page.height();
+    if (!printout.title.isEmpty()) {
+        surface.SetFontBold(true);
+        surface.SetCurrentX(listEdge);
+        surface.Print(printout.title);
+    }
     surface.SetFontBold(true);
     surface.SetFontUnderline(true);
     drawListLine(surface, printout.headers, columns);
@@ -174,7 +192,11 @@ void drawListPrintout(printing::Surface& surface, const ListPrintout& printout, 
         const bool last = row + 1 == printout.rows.size();
         if (printout.lastRowBold && last)
             surface.SetFontBold(true);
-        drawListLine(surface, printout.rows.at(row), columns);
+        if (row < printout.cellColors.size())
+            drawColouredLine(surface, printout.rows.at(row), printout.cellColors.at(row), columns,
+                             printout.font.color);
+        else
+            drawListLine(surface, printout.rows.at(row), columns);
         // No page is begun for nothing: after the last row only for the signature.
         if (surface.CurrentY() + rowRoom > pageBottom && (!last || signed_))
             surface.NewPage();

@@ -2,6 +2,7 @@
 
 #include "print/ReportFont.h"
 
+#include <QColor>
 #include <QList>
 #include <QSizeF>
 #include <QStringList>
@@ -21,6 +22,7 @@ class Surface;
 // line, one line per row, and the signature under templates 5 to 9. Positions are twips from
 // the top left of the printable area:
 //
+//   title        a bold line under the head when the printout has one
 //   head         nothing (list from Y 300), top space (from Y 2700), today's date at X 7000,
 //                Y 2100 and/or the letterhead from the margin `solmarj` (list from Y 2700, or
 //                under a letterhead taller than that)
@@ -38,6 +40,11 @@ struct ListPrintout {
     int templateNumber = 0;
     // The last row (a totals row) in bold.
     bool lastRowBold = false;
+    // A bold line above the header line (the day of a day list); none when empty.
+    QString title;
+    // The text colours of single cells, by row and column; a cell without one, or with an
+    // invalid colour, is in the print font's colour.
+    QList<QList<QColor>> cellColors;
 };
 
 // Where one column of a list printout stands and how wide its texts may be.

@@ -3,6 +3,7 @@
 #include "core/DatabaseHandles.h"
 #include "core/MainSettings.h"
 #include "platform/dao/Transaction.h"
+#include "services/HiddenLock.h"
 
 #include <QTime>
 #include <algorithm>
@@ -17,8 +18,8 @@ dao::Value dayValue(QDate day)
 QTime timeOfText(const QString& text)
 {
     const QString trimmed = text.trimmed();
-    for (const QString& form : {QStringLiteral("HH:mm:ss"), QStringLiteral("H:mm:ss"), QStringLiteral("HH:mm"),
-                                QStringLiteral("H:mm")}) {
+    for (const QString& form : {QStringLiteral("HH:mm:ss"), QStringLiteral("H:mm:ss"),
+                                QStringLiteral("HH:mm"), QStringLiteral("H:mm")}) {
         const QTime time = QTime::fromString(trimmed, form);
         if (time.isValid())
             return time;
@@ -33,14 +34,16 @@ bool storedAsListed(const BookedAppointment& listed)
         QStringLiteral("SELECT 1 FROM \"Appointment\" WHERE _rowid_ = ? AND \"Name\" IS ? AND \"Time\" IS ? "
                        "AND coalesce(\"Explanation\", '') = ? AND coalesce(\"Phone\", '') = ? "
                        "AND (coalesce(\"OK\", 0) = 1) = ?"),
-        {dao::Value(listed.row), dao::Value(listed.name), dao::Value(listed.time), dao::Value(listed.explanation),
-         dao::Value(listed.phone), dao::Value(listed.came ? 1 : 0)});
+        {dao::Value(listed.row), dao::Value(listed.name), dao::Value(listed.time),
+         dao::Value(listed.explanation), dao::Value(listed.phone), dao::Value(listed.came ? 1 : 0)});
     return !row.AtEOF();
 }
 
 bool isStored(qint64 row)
 {
-    return !dbPersonal.OpenRecordset(QStringLiteral("SELECT 1 FROM \"Appointment\" WHERE _rowid_ = ?"), {dao::Value(row)})
+    return !dbPersonal
+                .OpenRecordset(QStringLiteral("SELECT 1 FROM \"Appointment\" WHERE _rowid_ = ?"),
+                               {dao::Value(row)})
                 .AtEOF();
 }
 
@@ -60,24 +63,69 @@ bool timeTakenUnseen(QDate day, const QString& time, const QSet<qint64>& listed,
 
 std::vector<dao::Value> fieldValues(QDate day, const AppointmentEntry& entry)
 {
-    return {dao::Value(entry.name.trimmed()), dayValue(day),          dao::Value(storedTimeText(entry.time)),
-            dao::Value(entry.explanation.trimmed()), dao::Value(entry.phone.trimmed()), dao::Value(entry.came ? 1 : 0)};
+    return {dao::Value(entry.name.trimmed()),       dayValue(day),
+            dao::Value(storedTimeText(entry.time)), dao::Value(entry.explanation.trimmed()),
+            dao::Value(entry.phone.trimmed()),      dao::Value(entry.came ? 1 : 0)};
+}
+
+// Leaves out the appointments of hidden persons while the lock is closed: the condition on
+// `Appointment` rows, its value added to the parameters.
+QString visibleAppointmentCondition(std::vector<dao::Value>& parameters)
+{
+    if (!isHiddenLockClosed())
+        return QStringLiteral("1");
+    parameters.emplace_back(hiddenMark());
+    return QStringLiteral(
+        "NOT EXISTS (SELECT 1 FROM \"IDCard\" WHERE \"IDCard\".\"Name\" = \"Appointment\".\"Name\" "
+        "AND \"IDCard\".\"Key\" = ?)");
+}
+
+bool earlierTime(const BookedAppointment& a, const BookedAppointment& b)
+{
+    return QString::compare(a.time, b.time, Qt::CaseSensitive) < 0;
 }
 
 } // namespace
 
 QList<BookedAppointment> dayAppointments(QDate day)
 {
+    std::vector<dao::Value> parameters{dayValue(day)};
+    const QString visible = visibleAppointmentCondition(parameters);
     dao::Recordset rows = dbPersonal.OpenRecordset(
-        QStringLiteral("SELECT _rowid_, \"Name\", \"Time\", \"Explanation\", \"Phone\", \"OK\" FROM \"Appointment\" "
-                       "WHERE \"Date\" = ? ORDER BY _rowid_"),
-        {dayValue(day)});
+        QStringLiteral(
+            "SELECT _rowid_, \"Name\", \"Time\", \"Explanation\", \"Phone\", \"OK\" FROM \"Appointment\" "
+            "WHERE \"Date\" = ? AND ") +
+            visible + QStringLiteral(" ORDER BY _rowid_"),
+        parameters);
     QList<BookedAppointment> list;
     for (; !rows.AtEOF(); rows.MoveNext())
         list.append({rows.Fields(0).toLongLong(), rows.Fields(1).toString(), rows.Fields(2).toString(),
                      rows.Fields(3).toString(), rows.Fields(4).toString(), rows.Fields(5).toInt() == 1});
-    std::stable_sort(list.begin(), list.end(), [](const BookedAppointment& a, const BookedAppointment& b) {
-        return QString::compare(a.time, b.time, Qt::CaseSensitive) < 0;
+    std::stable_sort(list.begin(), list.end(), earlierTime);
+    return list;
+}
+
+QList<PeriodAppointment> periodAppointments(QDate first, QDate last)
+{
+    QList<PeriodAppointment> list;
+    if (first > last)
+        return list;
+    std::vector<dao::Value> parameters{dayValue(first), dayValue(last)};
+    const QString visible = visibleAppointmentCondition(parameters);
+    dao::Recordset rows = dbPersonal.OpenRecordset(
+        QStringLiteral(
+            "SELECT _rowid_, \"Name\", \"Time\", \"Explanation\", \"Phone\", \"OK\", \"Date\" FROM "
+            "\"Appointment\" WHERE \"Date\" >= ? AND \"Date\" <= ? AND ") +
+            visible + QStringLiteral(" ORDER BY \"Date\", _rowid_"),
+        parameters);
+    for (; !rows.AtEOF(); rows.MoveNext())
+        list.append({rows.Fields(6).toDate(),
+                     {rows.Fields(0).toLongLong(), rows.Fields(1).toString(), rows.Fields(2).toString(),
+                      rows.Fields(3).toString(), rows.Fields(4).toString(), rows.Fields(5).toInt() == 1}});
+    std::stable_sort(list.begin(), list.end(), [](const PeriodAppointment& a, const PeriodAppointment& b) {
+        if (a.day != b.day)
+            return a.day < b.day;
+        return earlierTime(a.appointment, b.appointment);
     });
     return list;
 }
@@ -116,15 +164,17 @@ AppointmentSave saveAppointment(QDate day, const AppointmentEntry& entry,
     std::vector<dao::Value> values = fieldValues(day, entry);
     if (loaded && storedAsListed(*loaded)) {
         values.push_back(dao::Value(loaded->row));
-        dbPersonal.Execute(QStringLiteral("UPDATE \"Appointment\" SET \"Name\" = ?, \"Date\" = ?, \"Time\" = ?, "
-                                          "\"Explanation\" = ?, \"Phone\" = ?, \"OK\" = ? WHERE _rowid_ = ?"),
-                           values);
+        dbPersonal.Execute(
+            QStringLiteral("UPDATE \"Appointment\" SET \"Name\" = ?, \"Date\" = ?, \"Time\" = ?, "
+                           "\"Explanation\" = ?, \"Phone\" = ?, \"OK\" = ? WHERE _rowid_ = ?"),
+            values);
     } else if (loaded && isStored(loaded->row)) {
         return AppointmentSave::ChangedElsewhere;
     } else {
-        dbPersonal.Execute(QStringLiteral("INSERT INTO \"Appointment\" (\"Name\", \"Date\", \"Time\", \"Explanation\", "
-                                          "\"Phone\", \"OK\") VALUES (?, ?, ?, ?, ?, ?)"),
-                           values);
+        dbPersonal.Execute(
+            QStringLiteral("INSERT INTO \"Appointment\" (\"Name\", \"Date\", \"Time\", \"Explanation\", "
+                           "\"Phone\", \"OK\") VALUES (?, ?, ?, ?, ?, ?)"),
+            values);
     }
     transaction.Commit();
     return AppointmentSave::Saved;
@@ -132,5 +182,6 @@ AppointmentSave saveAppointment(QDate day, const AppointmentEntry& entry,
 
 bool deleteAppointment(qint64 row)
 {
-    return dbPersonal.Execute(QStringLiteral("DELETE FROM \"Appointment\" WHERE _rowid_ = ?"), {dao::Value(row)}) > 0;
+    return dbPersonal.Execute(QStringLiteral("DELETE FROM \"Appointment\" WHERE _rowid_ = ?"),
+                              {dao::Value(row)}) > 0;
 }

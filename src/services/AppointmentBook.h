@@ -31,8 +31,18 @@ struct AppointmentEntry {
 };
 
 // The appointments of `day`, sorted on their time text by plain character comparison (rows of
-// one time in the order they are stored).
+// one time in the order they are stored). A hidden person's appointments are left out while
+// the hidden-patients lock is closed.
 QList<BookedAppointment> dayAppointments(QDate day);
+
+// One appointment of a period and its day.
+struct PeriodAppointment {
+    QDate day;
+    BookedAppointment appointment;
+};
+// The appointments from `first` to `last`, both days included, by day and then by time text
+// (hidden persons as above); none when `first` is after `last`.
+QList<PeriodAppointment> periodAppointments(QDate first, QDate last);
 
 // The time text a stored `Time` is written as: hours on the 24-hour clock, minutes and
 // seconds, two digits each.

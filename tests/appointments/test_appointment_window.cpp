@@ -177,10 +177,13 @@ TEST_P(AppointmentCaptions, EveryShownTextIsCaptioned)
     windowtest::expectCaptioned(GetParam());
 }
 
-// The day and the clock are set by the window itself; the dial button shows a picture.
+// The day, the clock and the template number are set by the window itself; the dial button
+// shows a picture.
 INSTANTIATE_TEST_SUITE_P(Windows, AppointmentCaptions,
                          ::testing::Values(windowtest::CaptionedWindow{
-                             "frmappoint", windowtest::opener<frmappoint>(), {u"lbltarih"_s, u"LSaat"_s, u"ButPhone"_s}}),
+                             "frmappoint",
+                             windowtest::opener<frmappoint>(),
+                             {u"lbltarih"_s, u"LSaat"_s, u"ButPhone"_s, u"lblsablonno"_s}}),
                          windowtest::captionedWindowName);
 
 } // namespace

@@ -47,6 +47,7 @@ TEST(PersonalSchema, IndexesOfEveryTable)
         {u"Relationship", u"PrimaryKey", u"Relationship", true},
         {u"Adressing", u"PrimaryKey", u"Adressing", true},
         {u"Referance", u"PrimaryKey", u"Referance", true},
+        {u"Appointment", u"Date", u"Date", false},
         {u"Account", u"PrimaryKey", u"ac_num", true},
         {u"Account", u"finance_num", u"finance_num", false},
         {u"Financier", u"PrimaryKey", u"finance_num", true},
@@ -69,7 +70,6 @@ TEST(PersonalSchema, IndexesOfEveryTable)
         }
     }
     EXPECT_EQ(seen, std::size(cases));
-    EXPECT_TRUE(schema::personalSchema().table(u"Appointment")->indexes.empty());
 }
 
 TEST(PersonalSchema, OnlyTheCardNameAndThePayerNameRefuseTheEmptyText)

@@ -474,7 +474,9 @@ constexpr FieldLayout tblRemFields[] = {
     text(u"explanation", 250),
     text(u"outcome", 250),
 };
-constexpr IndexLayout tblRemIndexes[] = {primaryKey(u"id")};
+// The call list reads the reminders of a day, and a person's reminders are read by name.
+constexpr IndexLayout tblRemIndexes[] = {primaryKey(u"id"), plainIndex(u"rem_date", u"rem_date"),
+                                         plainIndex(u"name", u"name")};
 
 // clang-format on
 

@@ -70,6 +70,8 @@ constexpr FieldLayout appointmentFields[] = {
     text(u"Phone", 20),
     byteField(u"OK"),
 };
+// The appointment book and the period list read the appointments of their days.
+constexpr IndexLayout appointmentIndexes[] = {plainIndex(u"Date", u"Date")};
 
 constexpr FieldLayout accountFields[] = {
     counter(u"ac_num"),
@@ -128,7 +130,7 @@ constexpr TableLayout tables[] = {
     {u"Relationship", relationshipFields, relationshipIndexes},
     {u"Adressing", adressingFields, adressingIndexes},
     {u"Referance", referanceFields, referanceIndexes},
-    {u"Appointment", appointmentFields, {}},
+    {u"Appointment", appointmentFields, appointmentIndexes},
     {u"Account", accountFields, accountIndexes},
     {u"Financier", financierFields, financierIndexes},
     {u"Invoice", invoiceFields, invoiceIndexes},

@@ -8,7 +8,14 @@
 #include "accounts/frminbox.h"
 #include "accounts/frminpat.h"
 #include "accounts/frminvoice.h"
+#include "appointments/frmCalDetail.h"
+#include "appointments/frmCalList.h"
+#include "appointments/frmOutcome.h"
+#include "appointments/frmRemFind.h"
+#include "appointments/frmallap.h"
 #include "appointments/frmappoint.h"
+#include "appointments/frmremplus.h"
+#include "appointments/frmwarn.h"
 #include "cardiology/frmangio.h"
 #include "cardiology/frmecho.h"
 #include "data/MessageFiles.h"
@@ -216,6 +223,13 @@ const ProgramWindow everyWindow[] = {
     row<frmfinansor>("frmfinansor"),
     row<frmcalc>("frmcalc"),
     row<frmappoint>("frmappoint"),
+    row<frmallap>("frmallap"),
+    row<frmwarn>("frmwarn"),
+    row<frmremplus>("frmremplus"),
+    row<frmCalList>("frmCalList"),
+    row<frmRemFind>("frmRemFind"),
+    row<frmOutcome>("frmOutcome"),
+    row<frmCalDetail>("frmCalDetail"),
     row<frmlist>("frmlist"),
     row<frmlistef>("frmlistef"),
     row<FrmOption>("FrmOption"),
