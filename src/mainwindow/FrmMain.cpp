@@ -184,6 +184,7 @@ FrmMain::FrmMain() : layout_(mainLayoutRules())
     connectCardiologyCommands();
     connectDocumentCommands();
     connectPregnancyCommands();
+    connectSmokingCommands();
     connectPaediatricsCommands();
     connectAppointmentCommands();
     disableLaterCommands();
@@ -743,6 +744,8 @@ void FrmMain::tbToolBar_ButtonClick(const QString& key)
             MnuBul_Click();
         } else if (key == QLatin1String("Randevu")) {
             mnurandevu_Click();
+        } else if (key == QLatin1String("smok")) {
+            menuItem(QStringLiteral("mnusigara"))->trigger();
         }
     });
 }

@@ -13,6 +13,7 @@
 #include "platform/controls/ImageList.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/MenuBarFrame.h"
+#include "platform/controls/ReadingOrder.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
 #include "platform/runtime/DateText.h"
@@ -93,6 +94,7 @@ frmsmokcontrol::frmsmokcontrol()
     buildMenus();
     buildToolbar();
     connectEvents();
+    controls::orderTabByReading(this);
 }
 
 frmsmokcontrol::~frmsmokcontrol() = default;

@@ -5,6 +5,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/ReadingOrder.h"
 #include "platform/controls/Twips.h"
 #include "platform/runtime/RegionalSettings.h"
 #include "platform/ui/Windows.h"
@@ -112,6 +113,7 @@ frmsmok::frmsmok()
     connect(txtsure, &QLineEdit::textChanged, this, &frmsmok::txtsure_Change);
     txtdate0->installEventFilter(this);
     txtdate1->installEventFilter(this);
+    controls::orderTabByReading(this);
 }
 
 void frmsmok::onLoad()

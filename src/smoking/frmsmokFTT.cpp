@@ -2,6 +2,7 @@
 
 #include "lang/dilmetni.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/ReadingOrder.h"
 #include "platform/controls/Twips.h"
 #include "platform/ui/Windows.h"
 
@@ -96,6 +97,7 @@ frmsmokFTT::frmsmokFTT()
     Label9->setText(u"English"_s);
     connect(buttamam, &QPushButton::clicked, this, &frmsmokFTT::buttamam_Click);
     connect(butiptal, &QPushButton::clicked, this, [this] { ui::unload(this); });
+    controls::orderTabByReading(this);
 }
 
 void frmsmokFTT::onLoad()

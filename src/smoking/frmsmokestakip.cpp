@@ -4,6 +4,7 @@
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Grid.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/ReadingOrder.h"
 #include "platform/controls/Twips.h"
 #include "platform/runtime/DateText.h"
 #include "platform/ui/Windows.h"
@@ -29,11 +30,11 @@ QString yhsure(QDate quit, QDate result)
             --months;
             days = quit.addMonths(months).daysTo(result);
         }
-        return QString::number(months) + u" "_s + dilmetni(u"ay"_s) + u" "_s + QString::number(days) + u" "_s +
+        return QString::number(months) + u" "_s + dilmetni(u"Ay"_s) + u" "_s + QString::number(days) + u" "_s +
                dilmetni(u"gun"_s);
     }
     return QString::number(months / 12) + u" "_s + dilmetni(u"yil"_s) + u" "_s + QString::number(months % 12) +
-           u" "_s + dilmetni(u"ay"_s);
+           u" "_s + dilmetni(u"Ay"_s);
 }
 
 frmsmokestakip::frmsmokestakip()
@@ -55,6 +56,7 @@ frmsmokestakip::frmsmokestakip()
     connect(lblisim, &controls::Label::changed, this, &frmsmokestakip::gridleretasi);
     connect(mnucik, &QPushButton::clicked, this, [this] { ui::unload(this); });
     installEventFilter(this);
+    controls::orderTabByReading(this);
 }
 
 void frmsmokestakip::onLoad()

@@ -4,6 +4,7 @@
 #include "lang/dilmetni.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Grid.h"
+#include "platform/controls/ReadingOrder.h"
 #include "platform/controls/Twips.h"
 #include "platform/ui/Windows.h"
 #include "smoking/SmokeCatalogues.h"
@@ -52,6 +53,7 @@ frmsmoktakvim::frmsmoktakvim()
     });
     connect(butiptal, &QPushButton::clicked, this, [this] { ui::unload(this); });
     txtks->installEventFilter(this);
+    controls::orderTabByReading(this);
 }
 
 void frmsmoktakvim::onLoad()

@@ -4,6 +4,7 @@
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Grid.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/ReadingOrder.h"
 #include "platform/controls/Twips.h"
 #include "platform/ui/Windows.h"
 #include "smoking/SmokeCatalogues.h"
@@ -84,6 +85,7 @@ frmsmoktestedit::frmsmoktestedit()
         ui::unload(this);
     });
     connect(butiptal, &QPushButton::clicked, this, [this] { ui::unload(this); });
+    controls::orderTabByReading(this);
 }
 
 bool frmsmoktestedit::takeListChanged()
