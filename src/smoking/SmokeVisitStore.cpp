@@ -156,41 +156,51 @@ std::vector<qint64> writeResults(const VisitSave& save, qint64 attempt, qint64 v
     return numbers;
 }
 
-// The drug rows of the visit are replaced as a whole. Rows of drugs that are no longer in the
-// catalogue (the grid could not show them) are kept as the visit recorded them.
+// The rows of a visit that name a catalogue entry: the drugs (`prescription` on `Drug`) and
+// the side effects (`sec` on `Side_Effect`).
+struct EntryRows {
+    QString table, catalogue, catalogueKey;
+    dao::Recordset* rows;
+    dao::Recordset* entries;
+};
+
+// A visit's rows of one kind are replaced as a whole. Rows of entries that are no longer in
+// the catalogue (the grid could not show them) are kept as the visit recorded them. `fill`
+// writes a grid row's own fields; a row whose name the catalogue lacks is not stored.
+template <class Row, class Fill>
+void replaceEntryRows(const EntryRows& kind, const std::vector<Row>& grid, qint64 attempt, qint64 visit, Fill fill)
+{
+    dbSmoke.Execute(u"DELETE FROM "_s + kind.table + u" WHERE smc_num = ? AND "_s + kind.catalogueKey +
+                        u" IN (SELECT "_s + kind.catalogueKey + u" FROM "_s + kind.catalogue + u")"_s,
+                    {visit});
+    for (const Row& row : grid) {
+        if (!seek(*kind.entries, u"PrimaryKey"_s, row.name()))
+            continue;
+        const qint64 entry = kind.entries->Fields(kind.catalogueKey).toLongLong();
+        kind.rows->AddNew();
+        kind.rows->SetField(u"sm_num"_s, attempt);
+        kind.rows->SetField(u"smc_num"_s, visit);
+        kind.rows->SetField(kind.catalogueKey, entry);
+        fill(*kind.rows, row);
+        kind.rows->Update();
+    }
+}
+
 void writeDrugs(const VisitSave& save, qint64 attempt, qint64 visit)
 {
-    dbSmoke.Execute(u"DELETE FROM prescription WHERE smc_num = ? AND drug_num IN (SELECT drug_num FROM Drug)"_s,
-                    {visit});
-    for (const DrugRow& row : save.drugs) {
-        if (!seek(rsSmokeDrug, u"PrimaryKey"_s, row.drug))
-            continue;
-        const qint64 drug = rsSmokeDrug.Fields(u"drug_num"_s).toLongLong();
-        rsSmokePrescription.AddNew();
-        rsSmokePrescription.SetField(u"sm_num"_s, attempt);
-        rsSmokePrescription.SetField(u"smc_num"_s, visit);
-        rsSmokePrescription.SetField(u"drug_num"_s, drug);
-        rsSmokePrescription.SetField(u"dosage"_s, row.dosage);
-        rsSmokePrescription.SetField(u"number"_s, row.amount);
-        rsSmokePrescription.Update();
-    }
+    replaceEntryRows(EntryRows{u"prescription"_s, u"Drug"_s, u"drug_num"_s, &rsSmokePrescription,
+                               &rsSmokeDrug},
+                     save.drugs, attempt, visit, [](dao::Recordset& stored, const DrugRow& row) {
+                         stored.SetField(u"dosage"_s, row.dosage);
+                         stored.SetField(u"number"_s, row.amount);
+                     });
 }
 
 void writeSideEffects(const VisitSave& save, qint64 attempt, qint64 visit)
 {
-    dbSmoke.Execute(u"DELETE FROM sec WHERE smc_num = ? AND se_num IN (SELECT se_num FROM Side_Effect)"_s,
-                    {visit});
-    for (const SideEffectRow& row : save.sideEffects) {
-        if (!seek(rsSmokeSideEffect, u"PrimaryKey"_s, row.sideEffect))
-            continue;
-        const qint64 sideEffect = rsSmokeSideEffect.Fields(u"se_num"_s).toLongLong();
-        rsSmokeSec.AddNew();
-        rsSmokeSec.SetField(u"sm_num"_s, attempt);
-        rsSmokeSec.SetField(u"smc_num"_s, visit);
-        rsSmokeSec.SetField(u"se_num"_s, sideEffect);
-        rsSmokeSec.SetField(u"therapy"_s, row.therapy);
-        rsSmokeSec.Update();
-    }
+    replaceEntryRows(EntryRows{u"sec"_s, u"Side_Effect"_s, u"se_num"_s, &rsSmokeSec, &rsSmokeSideEffect},
+                     save.sideEffects, attempt, visit,
+                     [](dao::Recordset& stored, const SideEffectRow& row) { stored.SetField(u"therapy"_s, row.therapy); });
 }
 
 } // namespace

@@ -82,9 +82,11 @@ struct ResultRow {
 };
 struct DrugRow {
     QString drug, dosage, amount;
+    const QString& name() const { return drug; }
 };
 struct SideEffectRow {
     QString sideEffect, therapy;
+    const QString& name() const { return sideEffect; }
 };
 
 // A stored result of a visit.

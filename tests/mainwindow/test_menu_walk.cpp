@@ -376,6 +376,9 @@ const std::map<QString, Check>& wiredItems()
         {QStringLiteral("mnutest"), opensModal("frmtest")},
         {QStringLiteral("mnugebetakip"), opensModal("FrmGravid")},
         {QStringLiteral("mnubekdoğum"), opensModal("frmsearchgrav")},
+        {u"mnusigara"_s, opensModal("frmsmokcontrol")},
+        {u"mnukontroltakvimi"_s, opensModal("frmsmoktakvim")},
+        {u"smok"_s, opensModal("frmsmokcontrol")},
         {u"mnumotmengelişme"_s, opensModal("frmmotor")},
         {u"mnuasi"_s,
          [](FrmMain&, const std::function<void()>& trigger) {
