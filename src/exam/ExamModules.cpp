@@ -25,6 +25,7 @@
 #include "recordkit/MainWindowParts.h"
 #include "recordkit/frmlist.h"
 #include "services/ListFillers.h"
+#include "smoking/SmokingOpening.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -94,7 +95,9 @@ const ExamModuleWindow moduleWindows[] = {
     {"mnuefor", "frmefor", [](FrmExam& exam) { openExerciseEcg(&exam, exam.lblisim->text()); }},
     {"mnuanjiyo", "frmangio", [](FrmExam& exam) { openAngiography(&exam, exam.lblisim->text()); }},
     {"mnutest", "frmtest", openLaboratory},     // writes its results into `txttahlil` itself
-    {"mnusigara", "frmsmokcontrol", nullptr},
+    {"mnusigara", "frmsmokcontrol", [](FrmExam& exam) {
+        openSmokingClinic(&exam, exam.lblisim->text(), commandCaption(exam, "mnusigara"));
+    }},
     {"mnuwarn", "frmwarn",                      // also shown when a person with a warning is taken up
      [](FrmExam& exam) { openWarningNote(exam.lblisim->text(), &exam); }},
     {"mnufind", "frmRemFind", [](FrmExam& exam) { openPersonReminders(exam.lblisim->text(), &exam); }},

@@ -233,6 +233,18 @@ const TextTable::Row kRows[] = {
     {"testduzenle", "Edit the Test"},
     {"testfiltrele", "Filter the Test"},
     {"Tarihler", "Dates"},
+    // The smoking clinic's visit window and its dialogs
+    {"yanetki", "Side Effect"},
+    {"Yan Etki", "Side Effect"},
+    {"Miktar", "Amount"},
+    {"Not", "Note"},
+    {"Gün", "Days"},
+    {"basarili", "Successful"},
+    {"basarisiz", "Failed"},
+    {"deneme", "Attempt"},
+    {"eskitakipler", "Earlier Follow-ups"},
+    {"kontroltakvimi", "Control Calendar"},
+    {"kalicidegisiklik", "Shall the changes be permanent?"},
 
     // Appointments, reminders, backup folders and the dialer
     {"Randevu", "Appointment"},

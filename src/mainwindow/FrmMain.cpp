@@ -185,6 +185,7 @@ FrmMain::FrmMain() : layout_(mainLayoutRules())
     connectCardiologyCommands();
     connectDocumentCommands();
     connectPregnancyCommands();
+    connectSmokingCommands();
     connectSmokingListCommands(*this);
     connectPaediatricsCommands();
     connectLensCommands();
@@ -746,6 +747,8 @@ void FrmMain::tbToolBar_ButtonClick(const QString& key)
             MnuBul_Click();
         } else if (key == QLatin1String("Randevu")) {
             mnurandevu_Click();
+        } else if (key == QLatin1String("smok")) {
+            menuItem(QStringLiteral("mnusigara"))->trigger();
         }
     });
 }

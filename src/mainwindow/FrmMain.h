@@ -353,6 +353,8 @@ private:
     void connectCommands();
     // The pregnancy window and the expected-births list.
     void connectPregnancyCommands();
+    // The smoking clinic's visit window and control calendar (FrmMainSmoking.cpp).
+    void connectSmokingCommands();
     // The paediatric records (FrmMainPaediatrics.cpp).
     void connectPaediatricsCommands();
     // The contact lenses (FrmMainLenses.cpp).

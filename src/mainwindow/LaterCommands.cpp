@@ -12,9 +12,6 @@ namespace {
 // clang-format off
 const LaterCommand commands[] = {
     {"Mnumuayene9", false, "frmpathology", 22},
-    {"mnusigara", false, "frmsmokcontrol", 25},
-    {"smok", true, "frmsmokcontrol", 25},
-    {"mnukontroltakvimi", false, "frmsmoktakvim", 25},
     {"mnuraporara", false, "frmsearchpat", 34, 295},
 };
 // clang-format on

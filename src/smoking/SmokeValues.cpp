@@ -49,13 +49,7 @@ double decimalValue(const QString& text)
 
 QString ferText(const QString& fev1, const QString& fvc)
 {
-    if (fev1.isEmpty() || fvc.isEmpty())
-        return QString();
-    const std::optional<double> volume = readTypedNumber(fvc.trimmed());
-    const std::optional<double> second = readTypedNumber(fev1.trimmed());
-    if (!volume || !second || *volume == 0)
-        return QString();
-    return clinicNumberText(100 * *second / *volume).left(2);
+    return spirometry::ferText(fev1, fvc).value_or(QString());
 }
 
 bool belowPrediction(const QString& measured, const QString& predicted)

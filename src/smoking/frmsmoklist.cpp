@@ -23,7 +23,7 @@
 #include "services/hastayiyukle.h"
 #include "smoking/FollowUpTables.h"
 #include "smoking/PrintingCommands.h"
-#include "smoking/SmokeControlOpening.h"
+#include "smoking/SmokingOpening.h"
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/formdili.h"
 
@@ -315,7 +315,7 @@ void frmsmoklist::msgrid2_DblClick()
     if (QWidget* main = mainWindow())
         if (const auto* item = main->findChild<QAction*>(QStringLiteral("mnusigara")))
             caption = item->text();
-    openSmokeControl(this, mainwindowparts::cardName(), caption);
+    openSmokingClinic(this, mainwindowparts::cardName(), caption.remove(QLatin1Char('&')));
 }
 
 ListPrintout frmsmoklist::listPrintout() const

@@ -208,25 +208,24 @@ QPushButton* frmsmoksearch::graphButton(Graph graph) const
     return comCO;
 }
 
-PredictedValues frmsmoksearch::predictedAt(QDate visitDate) const
+spirometry::PredictedValues frmsmoksearch::predictedAt(QDate visitDate) const
 {
     const std::optional<int> born = birthYear(mainwindowparts::cardBirth());
     if (!born || !visitDate.isValid())
-        return PredictedValues{QString(), QString(), QString(), QString(), true};
-    return predictedValues(mainwindowparts::cardSexIndex(), visitDate.year() - *born, txtboy->text());
+        return spirometry::PredictedValues{QString(), QString(), QString(), QString()};
+    return spirometry::predictedValues(mainwindowparts::cardSexIndex(), visitDate.year() - *born,
+                                       spirometry::measuredNumber(txtboy->text()));
 }
 
 void frmsmoksearch::SFTnormaller(QDate visitDate)
 {
-    const PredictedValues values = predictedAt(visitDate);
-    if (values.computed) {
-        lblFVC->setText(values.fvc);
-        lblFEV1->setText(values.fev1);
-        lblPEF->setText(values.pef);
-        lblFER->setText(values.fer);
-    } else if (!values.fer.isEmpty()) {
-        lblFER->setText(values.fer);
-    }
+    // A value not computed (a sex that is neither) leaves its label as it is.
+    const spirometry::PredictedValues values = predictedAt(visitDate);
+    const std::pair<controls::Label*, const std::optional<QString>*> labels[] = {
+        {lblFVC, &values.fvc}, {lblFEV1, &values.fev1}, {lblPEF, &values.pef}, {lblFER, &values.fer}};
+    for (const auto& [label, value] : labels)
+        if (value->has_value())
+            label->setText(**value);
 }
 
 void frmsmoksearch::Gridkontrollistele()

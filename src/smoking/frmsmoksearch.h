@@ -101,7 +101,7 @@ private:
     void tbToolBar_ButtonClick(const QString& key);
     void mnudosya_Open();
     // The visit's predicted values, empty when they cannot be computed (no birth year).
-    smoking::PredictedValues predictedAt(QDate visitDate) const;
+    spirometry::PredictedValues predictedAt(QDate visitDate) const;
 
     QMenuBar* menuBar_ = nullptr;
     QWidget* body_ = nullptr;

@@ -1,111 +1,104 @@
 #include "SmokingFixture.h"
-#include "support/services/ServicesFixture.h"
 
 #include "core/DatabaseHandles.h"
-#include "data/DatabaseOpening.h"
-#include "mainwindow/FrmMain.h"
-#include "platform/clock/Clock.h"
+#include "platform/controls/Label.h"
+#include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Windows.h"
-#include "services/WorkstationSlots.h"
-#include "smoking/SmokeDatabaseScope.h"
-#include "support/TestEnvironment.h"
-#include "windowkit/MainWindowLink.h"
+#include "smoking/FrmSmokControl.h"
 
-#include <QComboBox>
-#include <QDir>
-#include <QLineEdit>
-#include <QStringList>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
+namespace smokingtest {
 namespace {
 
-const testsupport::PerTestHooks
-    smokingHooks([] { QDir(testsupport::programFolder()).mkpath(QStringLiteral("Data")); },
-                 [] {
-                     closeDatabases();
-                     closeSmokeDatabase();
-                     closeSlotFile();
-                     connectMainWindow(nullptr);
-                 });
-
-void insert(const QString& table, std::vector<std::pair<QString, dao::Value>> fields)
+// Runs a step on the open database, as a session of another workstation would.
+template <class Step> auto withDatabase(Step step)
 {
-    const smoking::SmokeDatabaseScope database;
-    ASSERT_TRUE(database.isOpen());
-    QStringList names;
-    QStringList marks;
-    std::vector<dao::Value> values;
-    for (const auto& [name, value] : fields) {
-        names << u'"' + name + u'"';
-        marks << QStringLiteral("?");
-        values.push_back(value);
-    }
-    dbSmoke.Execute(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)").arg(table, names.join(u','), marks.join(u',')),
-                    values);
+    const smokevisit::Session session;
+    EXPECT_TRUE(session.isOpen());
+    return step();
 }
 
-qint64 highest(const QString& table, const QString& field)
+qint64 addRow(dao::Recordset& table, const QString& key, const std::vector<std::pair<QString, dao::Value>>& fields)
 {
-    const smoking::SmokeDatabaseScope database;
-    dao::Recordset found = dbSmoke.OpenRecordset(QStringLiteral("SELECT MAX(\"%1\") FROM \"%2\"").arg(field, table));
-    return found.Fields(0).toLongLong();
+    table.AddNew();
+    for (const auto& [field, value] : fields)
+        table.SetField(field, value);
+    table.Update();
+    table.setBookmark(table.LastModified());
+    return table.Fields(key).toLongLong();
 }
 
 } // namespace
 
-namespace smokingtest {
-
-FrmMain& loadMain(const QString& name, const QString& birth, int sexIndex)
+qint64 addAttempt(const QString& name, int relapse, const QString& final, const QString& height)
 {
-    FrmMain& main = ui::Windows::get<FrmMain>();
-    EXPECT_TRUE(main.isLoaded());
-    main.Txtİsim->setText(name);
-    main.TxtDTarihi->setText(birth);
-    main.ComCinsiyet->setCurrentIndex(sexIndex);
-    return main;
+    return withDatabase([&] {
+        return addRow(rsSmoke, u"sm_num"_s,
+                      {{u"name"_s, name}, {u"relapse"_s, dao::Value::integer(relapse)}, {u"final"_s, final},
+                       {u"height"_s, height}, {u"date1"_s, QDate(2024, 1, 10)}});
+    });
 }
 
-void setToday(QDate today)
+qint64 addVisit(qint64 attempt, QDate day, const QString& complaint)
 {
-    basic::setClockForTest(QDateTime(today, QTime(10, 30)));
+    return withDatabase([&] {
+        return addRow(rsSmokeControl, u"smc_num"_s,
+                      {{u"sm_num"_s, attempt}, {u"date"_s, day}, {u"complain"_s, complaint}});
+    });
 }
 
-qint64 addAttempt(const QString& name, FieldValues fields)
+qint64 addTest(const QString& name, const QString& unit, int position)
 {
-    std::vector<std::pair<QString, dao::Value>> row{{QStringLiteral("name"), dao::Value(name)},
-                                                     {QStringLiteral("relapse"), dao::Value::integer(1)}};
-    bool finalGiven = false;
-    for (const auto& [field, value] : fields) {
-        row.emplace_back(QString::fromLatin1(field), value);
-        finalGiven = finalGiven || QLatin1String(field) == QLatin1String("final");
-    }
-    if (!finalGiven)
-        row.emplace_back(QStringLiteral("final"), dao::Value(QString()));
-    insert(QStringLiteral("Smoke"), row);
-    return highest(QStringLiteral("Smoke"), QStringLiteral("sm_num"));
+    return withDatabase([&] {
+        return addRow(rsSmokeTest, u"test_num"_s,
+                      {{u"Test"_s, name}, {u"Unit"_s, unit}, {u"number"_s, dao::Value::integer(position)}});
+    });
 }
 
-void addVisit(qint64 attempt, QDate day, FieldValues fields)
+qint64 addDrug(const QString& name, const QString& dosage)
 {
-    std::vector<std::pair<QString, dao::Value>> row{{QStringLiteral("sm_num"), dao::Value(attempt)},
-                                                     {QStringLiteral("date"), dao::Value(day)}};
-    for (const auto& [field, value] : fields)
-        row.emplace_back(QString::fromLatin1(field), value);
-    insert(QStringLiteral("Smoke_Control"), row);
+    return withDatabase([&] { return addRow(rsSmokeDrug, u"drug_num"_s, {{u"drug"_s, name}, {u"dosage"_s, dosage}}); });
 }
 
-void setCalendar(const std::vector<int>& days)
+qint64 addSideEffect(const QString& name)
 {
-    for (std::size_t row = 0; row < days.size(); ++row)
-        insert(QStringLiteral("interval"), {{QStringLiteral("inter_num"), dao::Value(qint64(row + 1))},
-                                            {QStringLiteral("count"), dao::Value::integer(int(row + 1))},
-                                            {QStringLiteral("day"), dao::Value(qint64(days[row]))}});
+    return withDatabase([&] { return addRow(rsSmokeSideEffect, u"se_num"_s, {{u"se"_s, name}}); });
 }
 
-void addCard(const QString& name, const QString& sex, bool hidden)
+qint64 countRows(const QString& table, const QString& condition, const dao::Value& value)
 {
-    servicestest::addPerson(name, {{"Sex", dao::Value(sex)}, {"Key", hidden ? dao::Value(QStringLiteral("¬")) : dao::Value()}});
+    return withDatabase([&] {
+        const QString where = condition.isEmpty() ? QString() : u" WHERE "_s + condition;
+        dao::Recordset rows = condition.isEmpty()
+                                  ? dbSmoke.OpenRecordset(u"SELECT COUNT(*) AS n FROM \""_s + table + u"\""_s)
+                                  : dbSmoke.OpenRecordset(u"SELECT COUNT(*) AS n FROM \""_s + table + u"\""_s + where,
+                                                          std::vector<dao::Value>{value});
+        const qint64 count = rows.Fields(u"n"_s).toLongLong();
+        rows.Close();
+        return count;
+    });
+}
+
+dao::Value fieldOf(const QString& table, const QString& keyField, qint64 key, const QString& field)
+{
+    return withDatabase([&] {
+        dao::Recordset rows = dbSmoke.OpenRecordset(
+            u"SELECT * FROM \""_s + table + u"\" WHERE "_s + keyField + u" = ?"_s, std::vector<dao::Value>{key});
+        const dao::Value value = rows.AtEOF() ? dao::Value() : rows.Fields(field);
+        rows.Close();
+        return value;
+    });
+}
+
+frmsmokcontrol& openVisitWindow(const QString& name)
+{
+    frmsmokcontrol& window = ui::Windows::get<frmsmokcontrol>();
+    window.lblisim->setText(name);
+    return window;
 }
 
 } // namespace smokingtest

@@ -1,33 +1,34 @@
 #pragma once
 
-#include "platform/dao/Value.h"
+#include "exam/ExamFixture.h"
+#include "smoking/SmokeVisitStore.h"
 
-#include <QDate>
-#include <QString>
-#include <initializer_list>
-#include <utility>
-#include <vector>
+class frmsmokcontrol;
 
-class FrmMain;
-
-// The smoking clinic's tests work on a loaded main window (the databases open, a person on the
-// card) and on attempts, visits and a control calendar written straight into Data/Smoke.mdb, as
-// the visit window would have left them.
+// The smoking clinic's tests work on a loaded main window with a person on its card, and on
+// attempts and visits written straight into Data/Smoke.mdb, as another session would have
+// left them.
 namespace smokingtest {
 
-using FieldValues = std::initializer_list<std::pair<const char*, dao::Value>>;
+using examtest::loadMain;
+using examtest::setToday;
 
-// Loads the main window with a person on its card: the birth entry and the sex list position.
-FrmMain& loadMain(const QString& name, const QString& birth, int sexIndex);
-void setToday(QDate today);
+// Adds an attempt row for a name; returns its key.
+qint64 addAttempt(const QString& name, int relapse, const QString& final = QString(),
+                  const QString& height = QString());
+// Adds a visit of an attempt on a day; returns its key.
+qint64 addVisit(qint64 attempt, QDate day, const QString& complaint = QString());
+// Adds a catalogue test, drug or side effect; returns its key.
+qint64 addTest(const QString& name, const QString& unit, int position);
+qint64 addDrug(const QString& name, const QString& dosage = QString());
+qint64 addSideEffect(const QString& name);
+// The number of rows of a table of Data/Smoke.mdb, optionally under a condition with one
+// parameter ("smc_num = ?").
+qint64 countRows(const QString& table, const QString& condition = QString(), const dao::Value& value = {});
+// One field of the row of a table whose key field has a value.
+dao::Value fieldOf(const QString& table, const QString& keyField, qint64 key, const QString& field);
 
-// Adds an attempt of `name` (its `final` the empty text unless given); returns its `sm_num`.
-qint64 addAttempt(const QString& name, FieldValues fields = {});
-// Adds a control visit of an attempt on a day.
-void addVisit(qint64 attempt, QDate day, FieldValues fields = {});
-// The control calendar: row n (from 1) holds the days after the n-th visit.
-void setCalendar(const std::vector<int>& days);
-// A card of the person registry, hidden ("¬") or not, with a sex ("0", "1", "2").
-void addCard(const QString& name, const QString& sex, bool hidden = false);
+// The visit window loaded for a person, as its opener leaves it just before showing it.
+frmsmokcontrol& openVisitWindow(const QString& name);
 
 } // namespace smokingtest

@@ -2,7 +2,7 @@
 // the concluded ones by result, the dropped-out ones at the edges of the programme and its
 // margin, hidden persons left out while the lock is closed, and the day window kept.
 
-#include "SmokingFixture.h"
+#include "FollowUpFixture.h"
 
 #include "core/MainSettings.h"
 #include "mainwindow/FrmMain.h"
@@ -10,10 +10,11 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/print/WinColor.h"
+#include "platform/ui/DialogAnswers.h"
 #include "platform/ui/Windows.h"
 #include "print/ListPrintout.h"
 #include "smoking/FollowUp.h"
-#include "smoking/SmokeControlOpening.h"
+#include "smoking/FrmSmokControl.h"
 #include "smoking/frmsmoklist.h"
 
 #include <QComboBox>
@@ -22,7 +23,7 @@
 #include <QTabBar>
 #include <gtest/gtest.h>
 
-using namespace smokingtest;
+using namespace followuptest;
 
 namespace {
 
@@ -214,22 +215,29 @@ TEST_F(FollowUpLists, ADoubleClickOpensTheVisitWindowOfAListedPersonOnly)
     open(QStringLiteral("Cem"), today.addDays(-30), {today.addDays(-10)});
     addCard(QStringLiteral("Cem"), QStringLiteral("1"));
     QStringList opened;
-    setSmokeControlOpener([&opened](QWidget*, const QString& name, const QString&) { opened << name; });
+    const auto answerVisitWindow = [&opened] {
+        ui::testing::answerModal([&opened](QWidget& shown) {
+            if (auto* visit = qobject_cast<frmsmokcontrol*>(&shown))
+                opened << visit->lblisim->text();
+            shown.close();
+        });
+    };
     FrmMain& main = ui::Windows::get<FrmMain>();
     frmsmoklist& window = ui::Windows::get<frmsmoklist>();
 
+    answerVisitWindow();
     window.msgrid2->setRow(1);
     window.msgrid2_DblClick();
     EXPECT_EQ(opened, QStringList{QStringLiteral("Cem")});
     EXPECT_EQ(main.Txtİsim->text(), QStringLiteral("Cem"));
 
     // A statistics row names no card: the card keeps its person and nothing opens.
+    EXPECT_EQ(ui::testing::pendingAnswers(), 0);
     window.istatistik();
     window.msgrid2->setRow(2);
     window.msgrid2_DblClick();
     EXPECT_EQ(opened.size(), 1);
     EXPECT_EQ(main.Txtİsim->text(), QStringLiteral("Cem"));
-    setSmokeControlOpener(nullptr);
     ui::unload(&window);
 }
 

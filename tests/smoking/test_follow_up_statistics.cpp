@@ -3,7 +3,7 @@
 // their bases; the concluded attempts broken down by sex, Fagerström score, cigarettes a day,
 // years of smoking and CO at the first visit.
 
-#include "SmokingFixture.h"
+#include "FollowUpFixture.h"
 
 #include "platform/controls/Grid.h"
 #include "platform/print/WinColor.h"
@@ -15,7 +15,7 @@
 #include <QTabBar>
 #include <gtest/gtest.h>
 
-using namespace smokingtest;
+using namespace followuptest;
 
 namespace {
 

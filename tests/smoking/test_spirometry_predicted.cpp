@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace smoking;
+using namespace spirometry;
 
 namespace {
 
@@ -45,8 +45,7 @@ class Predictions : public ::testing::TestWithParam<PredictionCase> {};
 TEST_P(Predictions, FollowTheEquationsAndBands)
 {
     const PredictionCase& c = GetParam();
-    const PredictedValues values = predictedValues(c.sex, c.age, QString::fromUtf8(c.height));
-    EXPECT_TRUE(values.computed);
+    const PredictedValues values = predictedValues(c.sex, c.age, measuredNumber(QString::fromUtf8(c.height)));
     EXPECT_EQ(values.fvc, QString::fromUtf8(c.fvc));
     EXPECT_EQ(values.fev1, QString::fromUtf8(c.fev1));
     EXPECT_EQ(values.pef, QString::fromUtf8(c.pef));
@@ -65,42 +64,39 @@ INSTANTIATE_TEST_SUITE_P(Cases, Predictions, ::testing::ValuesIn(predictionCases
 TEST(PredictionsWithoutHeight, AreEmptyForAnEmptyZeroOrLetteredHeight)
 {
     for (const char* height : {"", "0", "abc", " "}) {
-        const PredictedValues values = predictedValues(1, 45, QString::fromUtf8(height));
-        EXPECT_TRUE(values.computed) << height;
-        EXPECT_TRUE(values.fvc.isEmpty() && values.fev1.isEmpty() && values.pef.isEmpty() && values.fer.isEmpty())
-            << height;
+        const PredictedValues values = predictedValues(1, 45, measuredNumber(QString::fromUtf8(height)));
+        for (const std::optional<QString>& value : {values.fvc, values.fev1, values.pef, values.fer})
+            EXPECT_EQ(value, QString()) << height;
     }
 }
 
 TEST(PredictionsOfAnUnknownSex, ComputeNothingButTheYoungFer)
 {
     for (const int sex : {2, -1}) {
-        const PredictedValues adult = predictedValues(sex, 45, QStringLiteral("175"));
-        EXPECT_FALSE(adult.computed);
-        EXPECT_TRUE(adult.fer.isEmpty());
-        const PredictedValues young = predictedValues(sex, 12, QStringLiteral("150"));
-        EXPECT_FALSE(young.computed);
+        const PredictedValues adult = predictedValues(sex, 45, 175);
+        EXPECT_FALSE(adult.fvc || adult.fev1 || adult.pef || adult.fer);
+        const PredictedValues young = predictedValues(sex, 12, 150);
         EXPECT_EQ(young.fer, QStringLiteral("85"));
-        EXPECT_TRUE(young.fvc.isEmpty());
+        EXPECT_FALSE(young.fvc || young.fev1 || young.pef);
     }
 }
 
 TEST(HeightText, IsReadWithEitherSeparatorUpToTheFirstOtherCharacter)
 {
-    EXPECT_DOUBLE_EQ(heightOfText(QStringLiteral("172")), 172);
-    EXPECT_DOUBLE_EQ(heightOfText(QStringLiteral("172.5")), 172.5);
-    EXPECT_DOUBLE_EQ(heightOfText(QStringLiteral("172,5")), 172.5);
-    EXPECT_DOUBLE_EQ(heightOfText(QStringLiteral("172 cm")), 172);
-    EXPECT_DOUBLE_EQ(heightOfText(QString()), 0);
+    EXPECT_EQ(measuredNumber(QStringLiteral("172")), 172);
+    EXPECT_EQ(measuredNumber(QStringLiteral("172.5")), 172.5);
+    EXPECT_EQ(measuredNumber(QStringLiteral("172,5")), 172.5);
+    EXPECT_EQ(measuredNumber(QStringLiteral("172 cm")), 172);
+    EXPECT_EQ(measuredNumber(QString()), std::nullopt);
 }
 
 TEST(ClinicNumbers, AreWrittenWithTheDecimalComma)
 {
-    EXPECT_EQ(clinicNumberText(537.1), QStringLiteral("537,1"));
-    EXPECT_EQ(clinicNumberText(515), QStringLiteral("515"));
-    EXPECT_EQ(clinicNumberText(0.65), QStringLiteral("0,65"));
-    EXPECT_EQ(clinicNumberText(-0.24), QStringLiteral("-0,24"));
-    EXPECT_EQ(clinicNumberText(0), QStringLiteral("0"));
+    EXPECT_EQ(numberText(537.1), QStringLiteral("537,1"));
+    EXPECT_EQ(numberText(515), QStringLiteral("515"));
+    EXPECT_EQ(numberText(0.65), QStringLiteral("0,65"));
+    EXPECT_EQ(numberText(-0.24), QStringLiteral("-0,24"));
+    EXPECT_EQ(numberText(0), QStringLiteral("0"));
 }
 
 TEST(TwoDecimalForm, IsTheVisitWindowsLabelForm)
@@ -109,7 +105,7 @@ TEST(TwoDecimalForm, IsTheVisitWindowsLabelForm)
                                                          {"-0,2", "-,20"},  {"537", "537,00"},  {"4,55", "4,55"},
                                                          {"", ""},         {"abc", "abc"}};
     for (const auto& [text, form] : cases)
-        EXPECT_EQ(twoDecimalLabelText(QString::fromUtf8(text)), QString::fromUtf8(form)) << text;
+        EXPECT_EQ(twoDecimalForm(QString::fromUtf8(text)), QString::fromUtf8(form)) << text;
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // following the columns that have values, the report list's check, and the one-page report on
 // the preview page and printed to a PDF.
 
-#include "SmokingFixture.h"
+#include "FollowUpFixture.h"
 
 #include "platform/controls/Grid.h"
 #include "platform/controls/Label.h"
@@ -32,7 +32,7 @@
 #include <memory>
 #include <gtest/gtest.h>
 
-using namespace smokingtest;
+using namespace followuptest;
 
 namespace {
 

@@ -69,6 +69,13 @@
 #include "radiology/FrmRad.h"
 #include "recordkit/frmlist.h"
 #include "recordkit/frmlistef.h"
+#include "smoking/FrmSmokControl.h"
+#include "smoking/frmsmok.h"
+#include "smoking/frmsmokFTT.h"
+#include "smoking/frmsmokdrug.h"
+#include "smoking/frmsmokestakip.h"
+#include "smoking/frmsmoktakvim.h"
+#include "smoking/frmsmoktestedit.h"
 #include "smoking/frmsmoklist.h"
 #include "smoking/frmsmoksearch.h"
 #include "support/TestEnvironment.h"
@@ -233,6 +240,13 @@ const ProgramWindow everyWindow[] = {
     row<frmlist>("frmlist"),
     row<frmlistef>("frmlistef"),
     row<FrmOption>("FrmOption"),
+    recordRow<frmsmokcontrol>("frmsmokcontrol"),
+    row<frmsmok>("frmsmok"),
+    row<frmsmokFTT>("frmsmokFTT"),
+    row<frmsmokdrug>("frmsmokdrug"),
+    row<frmsmoktestedit>("frmsmoktestedit"),
+    row<frmsmoktakvim>("frmsmoktakvim"),
+    recordRow<frmsmokestakip>("frmsmokestakip"),
 };
 
 // Classes that derive from a window class but are no windows of their own: the bases the

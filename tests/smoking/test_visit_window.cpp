@@ -1,0 +1,226 @@
+// The visit window for a person: opening with and without an attempt, the visit of today, the
+// change timer and Save, a height alone, New and Delete, the predicted values and lamps, a new
+// attempt after a failed one, and the earlier attempts.
+
+#include "SmokingFixture.h"
+#include "mainwindow/FrmMain.h"
+#include "platform/controls/Grid.h"
+#include "platform/controls/Label.h"
+#include "platform/ui/DialogAnswers.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Windows.h"
+#include "smoking/FrmSmokControl.h"
+#include "smoking/frmsmokestakip.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace smokingtest;
+
+namespace {
+
+const QString person = u"Deniz Ak"_s;
+const QDate today(2024, 6, 15);
+
+class VisitWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setToday(today);
+        FrmMain& main = loadMain(person, u"1979"_s);
+        main.ComCinsiyet->setCurrentIndex(1);
+    }
+};
+
+bool enabled(const frmsmokcontrol& window, const char* item)
+{
+    return window.menuItem(QString::fromUtf8(item))->isEnabled();
+}
+
+QStringList listed(const frmsmokcontrol& window)
+{
+    QStringList dates;
+    for (int row = 0; row < window.lstdate->count(); ++row)
+        dates.append(window.lstdate->item(row)->text());
+    return dates;
+}
+
+TEST_F(VisitWindow, APersonWithoutAnAttemptGetsAnEmptyVisitOfToday)
+{
+    frmsmokcontrol& window = openVisitWindow(person);
+    EXPECT_EQ(window.lstdate->count(), 0);
+    EXPECT_FALSE(enabled(window, "mnudokum"));
+    EXPECT_FALSE(enabled(window, "mnusil"));
+    EXPECT_TRUE(window.butsonuc->isHidden());
+    EXPECT_TRUE(window.butdeneme->isHidden());
+    EXPECT_FALSE(window.menuItem(u"mnuestakip"_s)->isVisible());
+    EXPECT_EQ(window.txttarih->date(), today);
+    EXPECT_TRUE(window.txtsm_num->text().isEmpty());
+    EXPECT_TRUE(window.alanlar().isEmpty());
+    window.Timer1_Timer();
+    EXPECT_FALSE(enabled(window, "mnukaydet"));
+    EXPECT_FALSE(enabled(window, "mnuyeni"));
+    ui::unload(&window);
+}
+
+TEST_F(VisitWindow, TypingAComplaintAndSavingCreatesTheAttemptAndTheVisit)
+{
+    frmsmokcontrol& window = openVisitWindow(person);
+    window.txtcomplain->setPlainText(u"cough"_s);
+    window.Timer1_Timer();
+    EXPECT_EQ(window.kcont->text(), u"1"_s);
+    ASSERT_TRUE(enabled(window, "mnukaydet"));
+    window.menuItem(u"mnukaydet"_s)->trigger();
+
+    EXPECT_FALSE(window.txtsm_num->text().isEmpty());
+    EXPECT_FALSE(window.txtsmc_num->text().isEmpty());
+    EXPECT_TRUE(enabled(window, "mnusil"));
+    EXPECT_FALSE(enabled(window, "mnukaydet"));
+    window.Timer1_Timer();
+    for (const controls::Label* flag : {window.ksmok, window.kcont, window.ktest, window.kdrug, window.kse})
+        EXPECT_EQ(flag->text(), u"0"_s);
+    EXPECT_EQ(countRows(u"Smoke"_s, u"name = ?"_s, person), 1);
+    EXPECT_EQ(countRows(u"Smoke_Control"_s), 1);
+    EXPECT_EQ(listed(window).size(), 1);
+    ui::unload(&window);
+}
+
+TEST_F(VisitWindow, AHeightAloneWritesTheAttemptAndNoVisit)
+{
+    frmsmokcontrol& window = openVisitWindow(person);
+    window.txtboy->setText(u"172"_s);
+    window.Timer1_Timer();
+    ASSERT_TRUE(enabled(window, "mnukaydet"));
+    window.mnukaydet_Click();
+    EXPECT_EQ(countRows(u"Smoke"_s), 1);
+    EXPECT_EQ(countRows(u"Smoke_Control"_s), 0);
+    EXPECT_TRUE(window.txtsmc_num->text().isEmpty());
+    ui::unload(&window);
+}
+
+TEST_F(VisitWindow, OnlyTheDateOfAnEmptyVisitEnablesNewButNotSave)
+{
+    frmsmokcontrol& window = openVisitWindow(person);
+    window.txttarih->setDate(today.addDays(-3));
+    window.Timer1_Timer();
+    EXPECT_TRUE(enabled(window, "mnuyeni"));
+    EXPECT_FALSE(enabled(window, "mnukaydet"));
+    window.txtcomplain->setPlainText(u"x"_s);
+    window.Timer1_Timer();
+    EXPECT_TRUE(enabled(window, "mnukaydet"));
+    ui::unload(&window);
+}
+
+TEST_F(VisitWindow, OpensOnTheVisitOfTodayAndListsTheOthersInDateOrder)
+{
+    const qint64 attempt = addAttempt(person, 1, QString(), u" 175 "_s);
+    addVisit(attempt, today.addDays(-30), u"first"_s);
+    const qint64 todays = addVisit(attempt, today, u"today"_s);
+    addVisit(attempt, today.addDays(-60), u"earliest"_s);
+    frmsmokcontrol& window = openVisitWindow(person);
+    ASSERT_EQ(window.lstdate->count(), 3);
+    EXPECT_EQ(window.lstdate->currentRow(), 2);
+    EXPECT_EQ(window.txtsmc_num->text(), QString::number(todays));
+    EXPECT_EQ(window.txtcomplain->toPlainText(), u"today"_s);
+    EXPECT_EQ(window.txtboy->text(), u"175"_s);
+    EXPECT_TRUE(enabled(window, "mnudokum"));
+    EXPECT_FALSE(window.butsonuc->isHidden());
+    // A man born in 1979 is 45 in 2024; the stored height gives the predictions.
+    EXPECT_EQ(window.lblFVC->text(), u"4,55"_s);
+    EXPECT_EQ(window.lblFEV1->text(), u"3,72"_s);
+    EXPECT_EQ(window.lblPEF->text(), u"537,00"_s);
+    EXPECT_EQ(window.lblFER->text(), u"79,4"_s);
+    window.Timer1_Timer();
+    EXPECT_FALSE(enabled(window, "mnukaydet"));
+    ui::unload(&window);
+}
+
+TEST_F(VisitWindow, MeasuredValuesTurnRedBelowThePredictionAndCoLightsOneLamp)
+{
+    addAttempt(person, 1, QString(), u"175"_s);
+    frmsmokcontrol& window = openVisitWindow(person);
+    window.TxtFVC->setText(u"3,5"_s);
+    window.txtFEV1->setText(u"3,25"_s);
+    window.txtCO->setText(u"21"_s);
+    window.SFTyorum();
+    EXPECT_EQ(window.TxtFVC->palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_EQ(window.txtFER->text(), u"92"_s);
+    EXPECT_EQ(window.renkkirmizi->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(window.renkyesil->frameShape(), QFrame::Box);
+    window.txtCO->setText(QString());
+    EXPECT_EQ(window.renkkirmizi->frameShape(), QFrame::Box);
+    ui::unload(&window);
+}
+
+TEST_F(VisitWindow, DeletingAVisitAsksWithItsDateAndLeavesANewVisit)
+{
+    const qint64 attempt = addAttempt(person, 1);
+    addVisit(attempt, today, u"today"_s);
+    frmsmokcontrol& window = openVisitWindow(person);
+    ASSERT_TRUE(enabled(window, "mnusil"));
+    QString asked;
+    ui::testing::answerMessageBox([&asked](const ui::MessageBoxRequest& box) {
+        asked = box.text;
+        return ui::vbYes;
+    });
+    window.mnusil_Click();
+    EXPECT_TRUE(asked.endsWith(u"15.06.2024"_s)) << asked.toStdString();
+    EXPECT_EQ(countRows(u"Smoke_Control"_s), 0);
+    EXPECT_EQ(countRows(u"Smoke"_s), 1);
+    EXPECT_EQ(window.lstdate->count(), 0);
+    EXPECT_TRUE(window.txtsmc_num->text().isEmpty());
+    EXPECT_TRUE(window.alanlar().isEmpty());
+    ui::unload(&window);
+}
+
+TEST_F(VisitWindow, ANewAttemptAfterAFailedOneStartsEmptyAndListsTheEarlierOne)
+{
+    const qint64 failed = addAttempt(person, 1, u"-"_s);
+    addVisit(failed, today, u"visit of the failed attempt"_s);
+    frmsmokcontrol& window = openVisitWindow(person);
+    ASSERT_FALSE(window.butdeneme->isHidden());
+    EXPECT_TRUE(window.butdeneme->text().startsWith(u"2."_s));
+    window.butdeneme_Click();
+    EXPECT_TRUE(window.butdeneme->isHidden());
+    EXPECT_EQ(window.lblrelapse->text(), u"2"_s);
+    EXPECT_NE(window.txtsm_num->text(), QString::number(failed));
+    EXPECT_EQ(window.lstdate->count(), 0);
+    // The visit of the closed attempt is no longer on screen, so no save can move it.
+    EXPECT_TRUE(window.txtsmc_num->text().isEmpty());
+    EXPECT_TRUE(window.menuItem(u"mnuestakip"_s)->isVisible());
+
+    ui::testing::answerModal<frmsmokestakip>([](frmsmokestakip& earlier) {
+        ASSERT_EQ(earlier.MSGrid1->Rows(), 2);
+        EXPECT_EQ(earlier.MSGrid1->TextMatrix(1, 0), u"1"_s);
+        ui::unload(&earlier);
+    });
+    window.mnuestakip_Click();
+    ui::unload(&window);
+}
+
+TEST(AttemptDurations, CountLikeTheAgeText)
+{
+    const struct {
+        QDate quit;
+        QDate result;
+        const char* text;
+    } cases[] = {
+        {QDate(2024, 3, 10), QDate(2024, 5, 5), "1 Ay 25 Gün"},
+        {QDate(2020, 1, 15), QDate(2022, 1, 20), "24 Ay 5 Gün"},
+        {QDate(2020, 1, 15), QDate(2022, 2, 20), "2 Yıl 1 Ay"},
+        {QDate(2020, 1, 31), QDate(2022, 3, 1), "2 Yıl 2 Ay"},
+        {QDate(2000, 1, 1), QDate(2011, 12, 1), "11 Yıl 11 Ay"},
+        {QDate(2000, 1, 1), QDate(2012, 1, 1), "12"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(yhsure(c.quit, c.result), QString::fromUtf8(c.text)) << c.text;
+}
+
+} // namespace
