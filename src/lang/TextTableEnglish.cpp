@@ -239,8 +239,6 @@ const TextTable::Row kRows[] = {
     {"Miktar", "Amount"},
     {"Not", "Note"},
     {"Gün", "Days"},
-    {"basarili", "Successful"},
-    {"basarisiz", "Failed"},
     {"deneme", "Attempt"},
     {"eskitakipler", "Earlier Follow-ups"},
     {"kontroltakvimi", "Control Calendar"},
