@@ -60,7 +60,8 @@ inline constexpr MainSettingKey openingReminder{u"openapp", u"0"};
 inline constexpr MainSettingKey closingReminder{u"closeapp", u"0"};
 inline constexpr MainSettingKey reminderDays{u"remday", u"0"};
 
-// The appointment book's day: its first time ("HH:mm") and the minutes between appointments.
+// The appointment book's proposals: the first time of a day without appointments ("HH:mm") and
+// the minutes between proposals.
 inline constexpr MainSettingKey appointmentStart{u"btime", u"12:00"};
 inline constexpr MainSettingKey appointmentInterval{u"intapp", u"30"};
 

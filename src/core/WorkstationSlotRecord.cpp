@@ -5,7 +5,6 @@ namespace {
 constexpr int nameOffset = 0;
 constexpr int inUseOffset = 40;
 constexpr int reservedOffset = 42;
-constexpr int refreshOffset = 44;
 
 } // namespace
 
@@ -15,7 +14,7 @@ files::RecordBuffer slotBytes(const agsirasi& slot)
     bytes.setText(nameOffset, slotNameLength, slot.hastaismi);
     bytes.setInt16(inUseOffset, slot.kullanimda);
     bytes.setInt16(reservedOffset, slot.ayrilmis);
-    bytes.setInt16(refreshOffset, slot.yenile);
+    bytes.setInt16(slotRefreshOffset, slot.yenile);
     return bytes;
 }
 
@@ -25,6 +24,13 @@ agsirasi slotFromBytes(const files::RecordBuffer& bytes)
     slot.hastaismi = bytes.text(nameOffset, slotNameLength);
     slot.kullanimda = bytes.int16(inUseOffset);
     slot.ayrilmis = bytes.int16(reservedOffset);
-    slot.yenile = bytes.int16(refreshOffset);
+    slot.yenile = bytes.int16(slotRefreshOffset);
     return slot;
+}
+
+QByteArray slotRefreshBytes(qint16 refresh)
+{
+    files::RecordBuffer field(2);
+    field.setInt16(0, refresh);
+    return field.bytes();
 }

@@ -24,6 +24,10 @@ struct agsirasi {
 
 inline constexpr int slotRecordLength = 128;
 inline constexpr int slotNameLength = 40;
+inline constexpr int slotRefreshOffset = 44;
+
+// The two bytes of the refresh flag `yenile` as the slot stores them.
+QByteArray slotRefreshBytes(qint16 refresh);
 
 // The slot's 128 bytes: the name blank-padded or cut to 40 characters, padding zero.
 files::RecordBuffer slotBytes(const agsirasi& slot);

@@ -261,6 +261,8 @@ const TextTable::Row kRows[] = {
     {"eskirandevularisil", "Eski Randevuları Sil"},
     {"acilistarandevularigoster", "Açılışta Randevuları Göster"},
     {"kapanistarandevularigoster", "Kapanışta Randevuları Göster"},
+    {"randevusaatidolu", "Another workstation has just given an appointment at this time. The list is refreshed: choose another time."},
+    {"randevudegisti", "Another workstation has just changed this appointment. The list is refreshed: open the appointment again."},
     {"randevusaati", "Randevu Saati"},
 
     // Languages, blood pressure, reminders

@@ -266,6 +266,8 @@ const TextTable::Row kRows[] = {
     {"eskirandevularisil", "Eski Randevuları Sil"},
     {"acilistarandevularigoster", "Açılışta Randevuları Göster"},
     {"kapanistarandevularigoster", "Kapanışta Randevuları Göster"},
+    {"randevusaatidolu", "Bu saate az önce başka bir iş istasyonunda randevu verildi. Liste yenilendi: başka bir saat seçin."},
+    {"randevudegisti", "Bu randevu az önce başka bir iş istasyonunda değiştirildi. Liste yenilendi: randevuyu yeniden açın."},
     {"randevusaati", "Randevu Saati"},
 
     // Languages, blood pressure, reminders

@@ -185,6 +185,7 @@ FrmMain::FrmMain() : layout_(mainLayoutRules())
     connectDocumentCommands();
     connectPregnancyCommands();
     connectPaediatricsCommands();
+    connectAppointmentCommands();
     disableLaterCommands();
     connectCardEvents();
     setMainPatientCard(this);
@@ -740,6 +741,8 @@ void FrmMain::tbToolBar_ButtonClick(const QString& key)
             mnuyardimkonulari_Click();
         } else if (key == QLatin1String("Find")) {
             MnuBul_Click();
+        } else if (key == QLatin1String("Randevu")) {
+            mnurandevu_Click();
         }
     });
 }

@@ -355,6 +355,10 @@ private:
     void connectPregnancyCommands();
     // The paediatric records (FrmMainPaediatrics.cpp).
     void connectPaediatricsCommands();
+    // The appointment book (FrmMainAppointments.cpp).
+    void connectAppointmentCommands();
+    void mnurandevu_Click();
+    void takeUpAppointmentPerson(const QString& name);
     void disableLaterCommands();
     // The patient finder and the examination search, and what they hand back
     // (FrmMainFinders.cpp).

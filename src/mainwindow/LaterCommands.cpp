@@ -16,8 +16,6 @@ const LaterCommand commands[] = {
     {"smok", true, "frmsmokcontrol", 25},
     {"mnukontroltakvimi", false, "frmsmoktakvim", 25},
     {"mnutakip", false, "frmsmoklist", 27},
-    {"mnurandevu", false, "frmappoint", 28},
-    {"Randevu", true, "frmappoint", 28},
     {"mnucall", false, "frmCalList", 28},
     {"MnuEkle", false, "frmremplus", 28},
     {"mnuameliyatara", false, "frmsearchgen", 33},

@@ -172,9 +172,12 @@ int agdosyasiniac()
 
 void agsiralariniisaretle()
 {
-    forEachOtherSlot([](int number) {
+    // Only the flag is written: another workstation may be writing its name into its slot
+    // at this moment, and a whole slot written back would put its old name over the new one.
+    const QByteArray raised = slotRefreshBytes(1);
+    forEachOtherSlot([&raised](int number) {
         agkaydi.yenile = 1;
-        writeSlot(number);
+        openSlotFile().writeField(number, slotRefreshOffset, raised);
         return false;
     });
 }
@@ -243,7 +246,13 @@ bool slotRefreshRequested()
 
 void clearSlotRefresh()
 {
-    changeOwnSlot([](agsirasi& slot, const QString&) { slot.yenile = 0; }, QString());
+    const int own = ownSlot();
+    if (own == 0)
+        return;
+    // Only the own flag is written, so a flag raised meanwhile by another workstation's save
+    // is the only thing this can lower, and nothing else of the slot is touched.
+    openSlotFile().writeField(own, slotRefreshOffset, slotRefreshBytes(0));
+    agkaydi.yenile = 0;
 }
 
 bool isPersonBusyElsewhere(const QString& name)

@@ -212,8 +212,9 @@ TEST_F(ReferencePanelTest, TitledBracketsLeaveThePanelBlack)
     EXPECT_EQ(title.font.size, 12);
     EXPECT_EQ(textAt(35, 2), QStringLiteral("3 Yaş"));
     EXPECT_EQ(textAt(75, 2), QStringLiteral("3 Yaş3 Ay"));
-    for (std::size_t index = 10; index < texts().size(); ++index) {
-        const PanelText& text = texts().at(index);
+    const std::vector<PanelText> drawn = texts();
+    for (std::size_t index = 10; index < drawn.size(); ++index) {
+        const PanelText& text = drawn.at(index);
         EXPECT_EQ(text.color, QColor(0, 0, 0)) << text.text.toStdString();
         EXPECT_FALSE(text.font.bold) << text.text.toStdString();
         EXPECT_EQ(text.font.size, 8);

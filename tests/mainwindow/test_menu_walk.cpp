@@ -316,6 +316,7 @@ const std::map<QString, Check>& wiredItems()
              EXPECT_EQ(messageAddress(), QStringLiteral("Poliklinik"));
          }},
         {QStringLiteral("mnugünlükmuayeneler"), opensModal("frmdailyexam")},
+        {QStringLiteral("mnurandevu"), opensModal("frmappoint")},
         {QStringLiteral("mnumuayenetarihleri"),
          [](FrmMain&, const std::function<void()>& trigger) {
              QString listedFor = QStringLiteral("<not shown>");
@@ -447,6 +448,7 @@ const std::map<QString, Check>& wiredItems()
          }},
         {QStringLiteral("Help"), opensHelpPage()},
         {QStringLiteral("Find"), opensModal("FrmFind")},
+        {QStringLiteral("Randevu"), opensModal("frmappoint")},
     };
     return items;
 }
@@ -587,13 +589,13 @@ TEST_F(MenuWalk, AWaitingItemStaysDisabledWhateverEnablesItsNeighbours)
     setStartedAsForTest(QStringLiteral("/opt/corvane/Pediatrics"));
     FrmMain& main = startWithPerson();
     main.setItemEnabled(QStringLiteral("mnufizikgelişme"), true);
-    main.setToolbarButtonEnabled(QStringLiteral("Randevu"), true);
+    main.setToolbarButtonEnabled(QStringLiteral("smok"), true);
     emit main.menu(QStringLiteral("MnuPencere"))->aboutToShow();
     emit main.menu(QStringLiteral("MnuDosya"))->aboutToShow();
     EXPECT_TRUE(main.menuItem(QStringLiteral("mnufizikgelişme"))->isVisible()) << "the edition shows it";
     EXPECT_FALSE(main.menuItem(QStringLiteral("mnufizikgelişme"))->isEnabled());
     EXPECT_FALSE(main.menuItem(QStringLiteral("mnudosyaekle"))->isEnabled());
-    EXPECT_FALSE(main.tbToolBar->ButtonEnabled(QStringLiteral("Randevu")));
+    EXPECT_FALSE(main.tbToolBar->ButtonEnabled(QStringLiteral("smok")));
     // Its neighbours follow their rules.
     EXPECT_TRUE(main.menuItem(QStringLiteral("mnuyedekle"))->isEnabled());
 }

@@ -162,6 +162,42 @@ TEST_F(WorkstationSlots, RefreshFlagsAreRaisedInEveryOtherSlot)
     EXPECT_FALSE(slotRefreshRequested());
 }
 
+// Another workstation owns its slot's other bytes and may write them at any moment: raising
+// or lowering a refresh flag writes the flag alone, never the slot read a moment before.
+TEST_F(WorkstationSlots, RefreshFlagsAreWrittenAlone)
+{
+    putSlot(1, QStringLiteral("Ali"), 1);
+    ASSERT_EQ(takeSlot(), 2);
+    QByteArray bytes = slotFileBytes();
+    bytes.replace(46, 82, QByteArray(82, '\x5A')); // what slot 1's holder keeps past the fields
+    bytes.replace(128 + 46, 82, QByteArray(82, '\x5B'));
+    {
+        QFile file(slotFilePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    agsiralariniisaretle();
+    QByteArray after = slotFileBytes();
+    EXPECT_EQ(after.mid(46, 82), QByteArray(82, '\x5A'));
+    EXPECT_EQ(after.mid(44, 2), QByteArray("\x01\x00", 2));
+    EXPECT_EQ(after.size(), 3 * 128) << "slot 3, past the file's end, is written whole";
+
+    putSlot(1, QStringLiteral("Ali"), 1, 0, 1);
+    after = slotFileBytes();
+    after.replace(128 + 44, 2, QByteArray("\x01\x00", 2)); // raised by slot 1's workstation
+    {
+        QFile file(slotFilePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_EQ(file.write(after), after.size());
+    }
+    ASSERT_TRUE(slotRefreshRequested());
+    clearSlotRefresh();
+    const QByteArray cleared = slotFileBytes();
+    EXPECT_EQ(cleared.mid(128 + 44, 2), QByteArray("\x00\x00", 2));
+    EXPECT_EQ(cleared.mid(128 + 46, 82), QByteArray(82, '\x5B'));
+}
+
 TEST_F(WorkstationSlots, TheOwnRefreshFlagIsReadAndCleared)
 {
     ASSERT_EQ(takeSlot(), 1);

@@ -10,6 +10,8 @@
 #include "platform/dao/Storage.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QtGlobal>
 #include <sqlite3.h>
 #include <utility>
 
@@ -427,14 +429,19 @@ QStringList Connection::tableNames()
 void Connection::changeSchema(const std::function<void()>& change)
 {
     begin(true);
-    try {
-        loadSchema(); // under the write lock, so another process's change is seen
-        change();
-        commit();
-    } catch (...) {
-        rollback();
-        throw;
-    }
+    // A change that fails is undone, and its own error goes on to the caller. A failing undo
+    // must not replace that error, so it is only logged.
+    auto undo = qScopeGuard([this] {
+        try {
+            rollback();
+        } catch (const DaoError& error) {
+            qWarning("The failed schema change could not be undone: %s", error.what());
+        }
+    });
+    loadSchema(); // under the write lock, so another process's change is seen
+    change();
+    commit();
+    undo.dismiss();
     ++changeStamp_;
     loadSchema();
 }

@@ -189,6 +189,35 @@ void RecordFile::write(qint64 number, const RecordBuffer& record)
     }
 }
 
+void RecordFile::writeField(qint64 number, int offset, const QByteArray& bytes)
+{
+    requireOpen();
+    if (offset < 0 || offset + bytes.size() > recordLength_)
+        throw FileError(FileError::PathFileAccessError,
+                        QStringLiteral("A field of %1 bytes at %2 for a file of %3-byte records")
+                            .arg(bytes.size())
+                            .arg(offset)
+                            .arg(recordLength_));
+    if (number > recordCount()) {
+        RecordBuffer record = read(number);
+        QByteArray whole = record.bytes();
+        whole.replace(offset, bytes.size(), bytes);
+        write(number, RecordBuffer(whole));
+        return;
+    }
+    const qint64 start = offsetOf(number) + offset;
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = ::pwrite(fd_, bytes.constData() + done, size_t(bytes.size() - done), start + done);
+        if (put < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(QStringLiteral("Cannot write"));
+        }
+        done += put;
+    }
+}
+
 void RecordFile::modify(qint64 number, const std::function<void(RecordBuffer&)>& change)
 {
     RecordBuffer record = read(number);

@@ -56,6 +56,10 @@ public:
     // Writes the whole record `number`; a record past the end extends the file (a gap
     // reads as zero bytes). `record` must be one record long.
     void write(qint64 number, const RecordBuffer& record);
+    // Writes only `bytes` at `offset` within record `number`, leaving the record's other bytes
+    // as whoever wrote them last left them; a record not wholly in the file is written whole,
+    // its other bytes as read.
+    void writeField(qint64 number, int offset, const QByteArray& bytes);
     // Reads the record, lets `change` set the fields it names and writes the whole record back.
     void modify(qint64 number, const std::function<void(RecordBuffer&)>& change);
 

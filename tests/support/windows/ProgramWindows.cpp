@@ -8,6 +8,7 @@
 #include "accounts/frminbox.h"
 #include "accounts/frminpat.h"
 #include "accounts/frminvoice.h"
+#include "appointments/frmappoint.h"
 #include "cardiology/frmangio.h"
 #include "cardiology/frmecho.h"
 #include "data/MessageFiles.h"
@@ -182,6 +183,7 @@ const ProgramWindow everyWindow[] = {
     row<frminbox>("frminbox"),
     row<frmfinansor>("frmfinansor"),
     row<frmcalc>("frmcalc"),
+    row<frmappoint>("frmappoint"),
     row<frmlist>("frmlist"),
     row<frmlistef>("frmlistef"),
     row<FrmOption>("FrmOption"),
