@@ -8,7 +8,6 @@ namespace {
 // clang-format off
 const LaterCommand commands[] = {
     {"mnufizikgelişme", false, "frmpersantil", 18},
-    {"Mnumuayene9", false, "frmpathology", 22},
     {"mnulens", false, "frmlens", 24},
     {"mnulensstok", false, "frmlensstock", 24},
     {"mnulensara", false, "frmsearchlens", 24},

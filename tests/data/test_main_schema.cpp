@@ -46,6 +46,7 @@ TEST(MainSchema, TablesInCreationOrderWithTheirKeyAndFieldCount)
         {u"Corvane Center", u"Corvane Center", 1},
         {u"tblWarn", u"name", 2},
         {u"tblRem", u"id", 6},
+        {u"Given Numbers", u"Table Name", 2},
     };
     const auto tables = schema::mainSchema().tables;
     ASSERT_EQ(tables.size(), std::size(cases));

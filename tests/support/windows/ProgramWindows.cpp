@@ -48,6 +48,7 @@
 #include "prescriptions/frmwizarddrug.h"
 #include "prescriptions/frmwizardglass.h"
 #include "operations/frmoperation.h"
+#include "pathology/frmpathology.h"
 #include "print/frmpattern.h"
 #include "print/frmpreview1.h"
 #include "print/frmprewive.h"
@@ -133,6 +134,7 @@ const ProgramWindow everyWindow[] = {
     recordRow<FrmGravid>("FrmGravid"),
     recordRow<FrmRad>("FrmRad"),
     recordRow<frmoperation>("frmoperation"),
+    recordRow<frmpathology>("frmpathology"),
     {"FrmControl", openControl},
     row<frmsearchgrav>("frmsearchgrav"),
     row<frmmotor>("frmmotor"),
