@@ -2,6 +2,7 @@
 
 #include "platform/controls/ComboTypeAhead.h"
 #include "recordkit/LookupLists.h"
+#include "recordkit/RecordBinding.h"
 #include "recordkit/RecordWindow.h"
 #include "recordkit/frmlist.h"
 
@@ -22,9 +23,13 @@ LookupBoxes::LookupBoxes(RecordWindow& window, std::vector<Box> boxes)
     : QObject(&window), window_(window), boxes_(std::move(boxes))
 {
     for (const Box& entry : boxes_) {
+        // The box keeps the length its field allows through the change to a typed box.
+        const int limit = lengthLimit(entry.box);
         entry.box->setEditable(true);
         entry.box->setInsertPolicy(QComboBox::NoInsert);
         new controls::ComboTypeAhead(entry.box);
+        if (limit > 0)
+            limitLength(entry.box, limit);
         entry.box->installEventFilter(this);
     }
     if (QAction* item = window_.menuItem(listEditorItem))

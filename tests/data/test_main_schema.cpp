@@ -95,8 +95,8 @@ TEST(MainSchema, FieldTypesAsTheDescriptionTotalsThem)
             ++byType[field.type];
     }
     const std::map<FieldType, int> expected{
-        {FieldType::Text, 281}, {FieldType::LongBinary, 34}, {FieldType::Date, 17},
-        {FieldType::Long, 15},  {FieldType::Integer, 13},
+        {FieldType::Text, 282}, {FieldType::LongBinary, 34}, {FieldType::Date, 17},
+        {FieldType::Long, 16},  {FieldType::Integer, 13},
     };
     EXPECT_EQ(byType, expected);
 }
