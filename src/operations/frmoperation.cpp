@@ -111,6 +111,8 @@ frmoperation::frmoperation()
     setBindings(bindingTable());
 
     recordkit::setUpTopBand(*lblisim, *lblsablonno, *Picture1, {txttarih});
+    lookups_ = new recordkit::LookupBoxes(*this, {{comdoktor, [this] { doktorlaridoldur(*this); }},
+                                                  {comhastane, [this] { hastaneleridoldur(*this); }}});
 
     Parts parts;
     parts.person = lblisim;
@@ -134,7 +136,12 @@ frmoperation::frmoperation()
     recordLayout();
 }
 
-frmoperation::~frmoperation() = default;
+frmoperation::~frmoperation()
+{
+    // The lookup boxes stop watching before the window's parts go: a box losing the focus as it
+    // is destroyed must not reach a window that is half gone.
+    delete lookups_;
+}
 
 void frmoperation::placeControls()
 {
@@ -217,8 +224,7 @@ void frmoperation::connectEvents()
     recordkit::connectFrameCommands(*this, frame, dlgCommonDialog, [this] { mnuameliyatdökümü_Click(); },
                                     u"Ameliyat"_s);
     recordkit::connectEditMenu(*this);
-    lookups_ = new recordkit::LookupBoxes(*this, {{comdoktor, [this] { doktorlaridoldur(*this); }},
-                                                  {comhastane, [this] { hastaneleridoldur(*this); }}});
+    connect(menuItem(u"mnulistedüzenle"_s), &QAction::triggered, this, &frmoperation::mnulistedüzenle_Click);
     connect(menuItem(u"mnuresim"_s), &QAction::triggered, this, &frmoperation::mnuresim_Click);
     connect(menuItem(u"mnufilm"_s), &QAction::triggered, this, [this] { openFilmPlayer(*this, *txtmov); });
     for (QPlainTextEdit* box : {txtameliyat, txtameliyatnotu, txttanı, txtHPtanı})

@@ -160,7 +160,12 @@ frmpathology::frmpathology()
     recordLayout();
 }
 
-frmpathology::~frmpathology() = default;
+frmpathology::~frmpathology()
+{
+    // The lookup boxes stop watching before the window's parts go: a box losing the focus as it
+    // is destroyed must not reach a window that is half gone.
+    delete lookups_;
+}
 
 void frmpathology::placeControls()
 {
