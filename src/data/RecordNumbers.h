@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 
 #include <QString>
@@ -11,3 +12,10 @@
 // `fill` sets the row's other fields. Returns the number given.
 qint64 addNumberedRecord(dao::Recordset& table, const QString& tableName,
                          const std::function<void(dao::Recordset&)>& fill);
+
+// The same for a table whose numbers are never given twice: the number is one more than the
+// highest ever given in the table (kept in `Given Numbers`), so it stays new after the record
+// with the highest number was deleted. The mark and the row are written in one write
+// transaction, so two workstations saving at once never take the same number.
+qint64 addRecordUnderNewNumber(dao::Database& database, dao::Recordset& table, const QString& tableName,
+                               const std::function<void(dao::Recordset&)>& fill);

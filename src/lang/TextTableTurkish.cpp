@@ -496,6 +496,7 @@ const TextTable::Row kRows[] = {
     {"Alınma Yeri", "Alınma Yeri"},
     {"Alınma Şekli", "Alınma Şekli"},
     {"Klinik Tanı", "Klinik Tanı"},
+    {"Bulgu", "Bulgu"},
     {"Klinik Bulgu", "Klinik Bulgu"},
     {"Gönderen Doktor", "Gönderen Doktor"},
     {"Gönderen Bölüm", "Gönderen Bölüm"},

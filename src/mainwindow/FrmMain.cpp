@@ -827,10 +827,14 @@ void FrmMain::muayenetusuboya()
 
 void FrmMain::muayenetus()
 {
-    // The item's command runs whether the item is enabled or not. The radiology report window
-    // (type 14) opens through its own item; pathology's (type 9) will too, once built.
+    // The item's command runs whether the item is enabled or not. The radiology (type 14) and
+    // pathology (type 9) report windows open through their own items.
     if (bransturu == 14) {
         mnumuayene14_Click();
+        return;
+    }
+    if (bransturu == 9) {
+        Mnumuayene9_Click();
         return;
     }
     if (const ExamItem* item = examItemOf(bransturu))

@@ -377,6 +377,8 @@ private:
     void mnueko_Click();
     void mnuefor_Click();
     void mnumuayene14_Click();
+    void Mnumuayene9_Click();
+    bool cardReadyForReport();
     bool pictureAreaEvent(QObject* watched, QEvent* event);
     void mnuyazitipi_Click();
     void mnuyaziciayarlari_Click();

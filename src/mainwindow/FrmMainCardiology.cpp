@@ -1,12 +1,13 @@
-// The main window's angiography, echocardiography, exercise-ECG and operation items: the
-// window for the person on the card; afterwards the examination window, when loaded for it, is
-// unloaded.
+// The main window's angiography, echocardiography, exercise-ECG, operation, radiology and
+// pathology items: the window for the person on the card; after the first four the
+// examination window, when loaded for it, is unloaded.
 
 #include "cardiology/CardiologyOpener.h"
 #include "efor/EforOpening.h"
 #include "exam/FrmExam.h"
 #include "mainwindow/FrmMain.h"
 #include "operations/OperationOpening.h"
+#include "pathology/PathologyOpening.h"
 #include "platform/ui/Windows.h"
 #include "radiology/RadiologyOpening.h"
 
@@ -31,6 +32,7 @@ void FrmMain::connectCardiologyCommands()
     connect(menuItem(QStringLiteral("mnueko")), &QAction::triggered, this, [this] { mnueko_Click(); });
     connect(menuItem(u"mnuefor"_s), &QAction::triggered, this, [this] { mnuefor_Click(); });
     connect(menuItem(u"mnumuayene14"_s), &QAction::triggered, this, [this] { mnumuayene14_Click(); });
+    connect(menuItem(u"Mnumuayene9"_s), &QAction::triggered, this, [this] { Mnumuayene9_Click(); });
     connect(menuItem(u"mnuameliyat"_s), &QAction::triggered, this, [this] {
         openOperations(this, Txtİsim->text());
         unloadExamination();
@@ -55,14 +57,24 @@ void FrmMain::mnuefor_Click()
     unloadExamination();
 }
 
-void FrmMain::mnumuayene14_Click()
+bool FrmMain::cardReadyForReport()
 {
     // A changed card is saved first; one that could not be saved is not left. The card must
     // name a person with a birth date or year.
     const QAction* save = menuItem(u"mnukaydet"_s);
     if (save != nullptr && save->isEnabled() && !kayityap())
-        return;
-    if (Txtİsim->text().isEmpty() || TxtDTarihi->text().isEmpty())
-        return;
-    openRadiology(this, Txtİsim->text());
+        return false;
+    return !Txtİsim->text().isEmpty() && !TxtDTarihi->text().isEmpty();
+}
+
+void FrmMain::mnumuayene14_Click()
+{
+    if (cardReadyForReport())
+        openRadiology(this, Txtİsim->text());
+}
+
+void FrmMain::Mnumuayene9_Click()
+{
+    if (cardReadyForReport())
+        openPathology(this, Txtİsim->text());
 }

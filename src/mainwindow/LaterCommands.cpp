@@ -11,7 +11,6 @@ namespace {
 
 // clang-format off
 const LaterCommand commands[] = {
-    {"Mnumuayene9", false, "frmpathology", 22},
     {"mnuraporara", false, "frmsearchpat", 34, 295},
 };
 // clang-format on

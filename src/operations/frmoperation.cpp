@@ -10,7 +10,6 @@
 #include "lang/dilmetni.h"
 #include "media/MediaOpeners.h"
 #include "platform/clock/Clock.h"
-#include "platform/controls/ComboTypeAhead.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/ImageList.h"
 #include "platform/controls/Label.h"
@@ -21,18 +20,18 @@
 #include "platform/runtime/RegionalSettings.h"
 #include "recordkit/ExamWindowParts.h"
 #include "recordkit/FrameCommands.h"
+#include "recordkit/LookupBoxes.h"
 #include "recordkit/LookupLists.h"
 #include "recordkit/MainWindowParts.h"
 #include "recordkit/MediaPaths.h"
 #include "recordkit/RecordCommands.h"
-#include "recordkit/frmlist.h"
+#include "recordkit/RecordHeader.h"
 #include "services/ListFillers.h"
 #include "services/yashesapla.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,20 +110,9 @@ frmoperation::frmoperation()
     placeControls();
     setBindings(bindingTable());
 
-    txttarih->setDisplayFormat(basic::regionalSettings().shortDatePattern);
-    txttarih->setCalendarPopup(true);
-    for (QComboBox* box : {comdoktor, comhastane}) {
-        box->setEditable(true);
-        box->setInsertPolicy(QComboBox::NoInsert);
-        new controls::ComboTypeAhead(box);
-    }
-    QFont nameFont = lblisim->font();
-    nameFont.setBold(true);
-    lblisim->setFont(nameFont);
-    lblisim->setTextFormat(Qt::PlainText);
-    lblsablonno->setText(u"0"_s);
-    Picture1->setFrameShape(QFrame::StyledPanel);
-    Picture1->setAutoFillBackground(true);
+    recordkit::setUpTopBand(*lblisim, *lblsablonno, *Picture1, {txttarih});
+    lookups_ = new recordkit::LookupBoxes(*this, {{comdoktor, [this] { doktorlaridoldur(*this); }},
+                                                  {comhastane, [this] { hastaneleridoldur(*this); }}});
 
     Parts parts;
     parts.person = lblisim;
@@ -148,7 +136,12 @@ frmoperation::frmoperation()
     recordLayout();
 }
 
-frmoperation::~frmoperation() = default;
+frmoperation::~frmoperation()
+{
+    // The lookup boxes stop watching before the window's parts go: a box losing the focus as it
+    // is destroyed must not reach a window that is half gone.
+    delete lookups_;
+}
 
 void frmoperation::placeControls()
 {
@@ -234,8 +227,6 @@ void frmoperation::connectEvents()
     connect(menuItem(u"mnulistedüzenle"_s), &QAction::triggered, this, &frmoperation::mnulistedüzenle_Click);
     connect(menuItem(u"mnuresim"_s), &QAction::triggered, this, &frmoperation::mnuresim_Click);
     connect(menuItem(u"mnufilm"_s), &QAction::triggered, this, [this] { openFilmPlayer(*this, *txtmov); });
-    for (QComboBox* box : {comdoktor, comhastane})
-        box->installEventFilter(this);
     for (QPlainTextEdit* box : {txtameliyat, txtameliyatnotu, txttanı, txtHPtanı})
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
@@ -265,15 +256,7 @@ void frmoperation::tbToolBar_ButtonClick(const QString& key)
 
 void frmoperation::mnulistedüzenle_Click()
 {
-    if (!listBox_)
-        return;
-    QComboBox* box = listBox_;
-    recordkit::editComboList(*this, *box, [this, box] {
-        if (box == comdoktor)
-            doktorlaridoldur(*this);
-        else
-            hastaneleridoldur(*this);
-    });
+    lookups_->editList();
 }
 
 void frmoperation::mnuresim_Click()
@@ -285,21 +268,6 @@ void frmoperation::mnuresim_Click()
 void frmoperation::mnuameliyatdökümü_Click()
 {
     dumpCommand(u"ameliyatdokumu"_s, solmarj);
-}
-
-bool frmoperation::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* box = qobject_cast<QComboBox*>(watched);
-    if (box && (box == comdoktor || box == comhastane)) {
-        if (event->type() == QEvent::FocusIn) {
-            listBox_ = box;
-            menuItem(u"mnulistedüzenle"_s)->setEnabled(true);
-        } else if (event->type() == QEvent::FocusOut) {
-            recordkit::addTypedItem(box);
-            menuItem(u"mnulistedüzenle"_s)->setEnabled(false);
-        }
-    }
-    return RecordWindow::eventFilter(watched, event);
 }
 
 // --- Kit hooks -----------------------------------------------------------------------------------

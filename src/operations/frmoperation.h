@@ -19,6 +19,9 @@ class ImageList;
 class Label;
 class Toolbar;
 } // namespace controls
+namespace recordkit {
+class LookupBoxes;
+}
 namespace richtext {
 class RichTextBox;
 }
@@ -116,7 +119,6 @@ protected:
     void visitListChanged() override;
     void indexRowWritten(bool remains) override;
     void personTakingUp() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void placeControls();
@@ -124,5 +126,5 @@ private:
     void connectEvents();
     void writeReport(recordkit::ReportWriter& writer) const;
 
-    QComboBox* listBox_ = nullptr; // the lookup combo box the list editor works on
+    recordkit::LookupBoxes* lookups_ = nullptr; // the doctor and hospital boxes
 };

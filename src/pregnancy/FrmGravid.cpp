@@ -307,7 +307,7 @@ bool FrmGravid::GebeKaydet()
     return true;
 }
 
-void FrmGravid::numberShown()
+void FrmGravid::followNumberShown()
 {
     setCommandEnabled(u"mnusil"_s, u"Delete"_s, recordNumber() != 0);
     const bool shown = !txtnumaraGebe->text().isEmpty();

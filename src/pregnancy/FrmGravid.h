@@ -198,7 +198,7 @@ protected:
     QString& snapshotStore() override;
     // The window's rule for the record date is its own alone: no message, Save waits.
     bool kitDateRuleHolds() const override { return false; }
-    void showFollowUp(bool) override { numberShown(); }
+    void showFollowUp(bool) override { followNumberShown(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -221,7 +221,7 @@ private:
     void GebeKay_Change();
     // The commands that follow the number shown: Delete while it is not 0, Preview and
     // Print while the box is not empty.
-    void numberShown();
+    void followNumberShown();
     // Leaving the record date: a listed pregnancy of that date is opened.
     void txttarih_LostFocus();
     void fillLists();

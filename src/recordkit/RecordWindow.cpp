@@ -4,6 +4,7 @@
 #include "core/IgnoringFailure.h"
 #include "core/ProgramVariables.h"
 #include "data/FeeConversion.h"
+#include "data/RecordNumbers.h"
 #include "data/PersonRecords.h"
 #include "data/SettingFile.h"
 #include "data/schema/MainSchema.h"
@@ -543,8 +544,10 @@ bool RecordWindow::writeRecord(qint64 number)
                     written = number;
                 }
             } else {
-                written = dbCorvane.AddNumbered(records, kind_.table, QStringLiteral("Count"),
-                                                [this](dao::Recordset& row) { Forumalanlaritasi(row); });
+                const auto fill = [this](dao::Recordset& row) { Forumalanlaritasi(row); };
+                written = kind_.numbersNeverReused
+                              ? addRecordUnderNewNumber(dbCorvane, records, kind_.table, fill)
+                              : dbCorvane.AddNumbered(records, kind_.table, QStringLiteral("Count"), fill);
             }
             if (!vanished) {
                 visits_->rebuild(person);
@@ -847,11 +850,12 @@ void RecordWindow::numberChanged()
 
 void RecordWindow::showNumber()
 {
-    if (!parts_.numberLabel)
-        return;
-    parts_.numberLabel->setText(dilmetni(QStringLiteral("Numara")) + QStringLiteral(" : ") +
-                                parts_.number->text());
-    parts_.numberLabel->setVisible(!parts_.number->text().isEmpty());
+    if (parts_.numberLabel) {
+        parts_.numberLabel->setText(dilmetni(QStringLiteral("Numara")) + QStringLiteral(" : ") +
+                                    parts_.number->text());
+        parts_.numberLabel->setVisible(!parts_.number->text().isEmpty());
+    }
+    numberShown();
 }
 
 void RecordWindow::followNew()

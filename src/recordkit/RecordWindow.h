@@ -264,6 +264,9 @@ protected:
     virtual void recordLoaded() {}
     // After the kit filled or cleared the fields (a record loaded, a new record prepared).
     virtual void fieldsFilled() {}
+    // The record number shown changed (a record loaded or saved, a new one prepared): the
+    // window's own showing of it.
+    virtual void numberShown() {}
     // After a new record was prepared (before the snapshot): tabs, visible fields.
     virtual void newRecordPrepared() {}
     // Inside the save's transaction, before the record is written.

@@ -33,6 +33,7 @@ struct RecordKind {
     bool oneRecordPerDay = true;         // a person has one record per day (and speciality)
     bool lastVisitDate = true;           // the index row carries the newest record's date
     bool opensTodaysRecord = true;       // taking up a person shows their record of today, if any
+    bool numbersNeverReused = false;     // a new record's number is higher than every one ever given
 };
 
 struct VisitListControls {

@@ -46,6 +46,7 @@ TEST(MainSchema, TablesInCreationOrderWithTheirKeyAndFieldCount)
         {u"Corvane Center", u"Corvane Center", 1},
         {u"tblWarn", u"name", 2},
         {u"tblRem", u"id", 6},
+        {u"Given Numbers", u"Table Name", 2},
     };
     const auto tables = schema::mainSchema().tables;
     ASSERT_EQ(tables.size(), std::size(cases));
@@ -96,8 +97,8 @@ TEST(MainSchema, FieldTypesAsTheDescriptionTotalsThem)
             ++byType[field.type];
     }
     const std::map<FieldType, int> expected{
-        {FieldType::Text, 281}, {FieldType::LongBinary, 34}, {FieldType::Date, 17},
-        {FieldType::Long, 15},  {FieldType::Integer, 13},
+        {FieldType::Text, 282}, {FieldType::LongBinary, 34}, {FieldType::Date, 17},
+        {FieldType::Long, 16},  {FieldType::Integer, 13},
     };
     EXPECT_EQ(byType, expected);
 }

@@ -393,6 +393,7 @@ const std::map<QString, Check>& wiredItems()
         {QStringLiteral("mnumuayene13"), opensModal("FrmExam")},
         {u"mnumuayene14"_s, opensModal("FrmRad")},
         {u"mnuameliyat"_s, opensModal("frmoperation")},
+        {u"Mnumuayene9"_s, opensModal("frmpathology")},
         {QStringLiteral("MnuMuayene20"), opensModal("FrmExam")},
         {QStringLiteral("mnutest"), opensModal("frmtest")},
         {QStringLiteral("mnugebetakip"), opensModal("FrmGravid")},

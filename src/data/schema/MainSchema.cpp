@@ -478,6 +478,14 @@ constexpr FieldLayout tblRemFields[] = {
 constexpr IndexLayout tblRemIndexes[] = {primaryKey(u"id"), plainIndex(u"rem_date", u"rem_date"),
                                          plainIndex(u"name", u"name")};
 
+// The highest record number ever given in a table whose numbers are never given again (the
+// biopsy numbers of `Pathology`), kept so that deleting the highest record frees no number.
+constexpr FieldLayout givenNumbersFields[] = {
+    text(u"Table Name", 64),
+    longInteger(u"Highest"),
+};
+constexpr IndexLayout givenNumbersIndexes[] = {primaryKey(u"Table Name")};
+
 // clang-format on
 
 // The tables in creation order.
@@ -505,6 +513,7 @@ constexpr TableLayout tables[] = {
     {u"Corvane Center", corvaneCenterFields, corvaneCenterIndexes},
     {u"tblWarn", tblWarnFields, tblWarnIndexes},
     {u"tblRem", tblRemFields, tblRemIndexes},
+    {u"Given Numbers", givenNumbersFields, givenNumbersIndexes},
 };
 
 } // namespace

@@ -63,6 +63,7 @@
 #include "prescriptions/frmwizarddrug.h"
 #include "prescriptions/frmwizardglass.h"
 #include "operations/frmoperation.h"
+#include "pathology/frmpathology.h"
 #include "print/frmpattern.h"
 #include "print/frmpreview1.h"
 #include "print/frmprewive.h"
@@ -168,6 +169,7 @@ const ProgramWindow everyWindow[] = {
     recordRow<FrmGravid>("FrmGravid"),
     recordRow<FrmRad>("FrmRad"),
     recordRow<frmoperation>("frmoperation"),
+    recordRow<frmpathology>("frmpathology"),
     {"FrmControl", openControl},
     row<frmsearchgrav>("frmsearchgrav"),
     row<frmsmoksearch>("frmsmoksearch"),
