@@ -76,9 +76,26 @@ INSTANTIATE_TEST_SUITE_P(
                       DispatchCase{"Cardiology", 10, true, true, "FKalp", false},
                       DispatchCase{"GeneralMedicine", 20, true, false, nullptr, false},
                       DispatchCase{"PolyclinicHasNoWindow", 8, false, false, nullptr, false},
-                      DispatchCase{"PathologyReportWaitsForItsWindow", 9, false, false, nullptr, false},
                       DispatchCase{"UnknownType", 99, false, false, nullptr, false}),
     [](const ::testing::TestParamInfo<DispatchCase>& info) { return std::string(info.param.name); });
+
+// The pathology speciality's examination is its report window.
+TEST(ExaminationItems, ThePathologySpecialityOpensThePathologyReport)
+{
+    saveMain(QStringLiteral("Language"), QStringLiteral("en"));
+    FrmMain& main = startMainWindow();
+    main.Txtİsim->setText(QStringLiteral("Filiz Oral"));
+    main.TxtDTarihi->setText(QStringLiteral("1975"));
+    bransturu = 9;
+    QString shown;
+    ui::testing::answerModal([&shown](QWidget& window) {
+        shown = QString::fromLatin1(window.metaObject()->className());
+        window.close();
+    });
+    main.muayenetus();
+    EXPECT_EQ(shown, QStringLiteral("frmpathology"));
+    EXPECT_FALSE(ui::Windows::isLoaded<FrmExam>());
+}
 
 TEST(ExaminationItems, EachItemOpensItsOwnLayoutWhateverTheCurrentSpeciality)
 {
