@@ -4,6 +4,7 @@
 #include "services/HiddenLock.h"
 
 #include <QHash>
+#include <QScopeGuard>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -83,6 +84,15 @@ std::optional<CallReminder> reminderOf(qint64 id)
     return found.first();
 }
 
+// Writes the row being edited; a refused write does not leave it pending, where a later
+// Update would write it after all. The refusal goes on to the caller.
+static void updateOrCancel(dao::Recordset& rows)
+{
+    auto cancel = qScopeGuard([&rows] { rows.CancelUpdate(); });
+    rows.Update();
+    cancel.dismiss();
+}
+
 bool hasReminderOn(const QString& name, QDate day)
 {
     std::vector<dao::Value> parameters{dao::Value(name)};
@@ -103,12 +113,7 @@ void addReminder(const QString& name, QDate day, const QString& subject, const Q
     rsRem.SetField(u"subject"_s, dao::Value(subject));
     rsRem.SetField(u"explanation"_s, dao::Value(explanation));
     rsRem.SetField(u"outcome"_s, dao::Value(QString()));
-    try {
-        rsRem.Update();
-    } catch (...) {
-        rsRem.CancelUpdate();
-        throw;
-    }
+    updateOrCancel(rsRem);
 }
 
 bool setReminderOutcome(qint64 id, const QString& outcome)
@@ -142,12 +147,7 @@ void saveWarningNote(const QString& name, const QString& note)
         rsWarn.Edit();
     rsWarn.SetField(u"name"_s, dao::Value(key));
     rsWarn.SetField(u"warn"_s, dao::Value(note.left(reminderTextLength)));
-    try {
-        rsWarn.Update();
-    } catch (...) {
-        rsWarn.CancelUpdate();
-        throw;
-    }
+    updateOrCancel(rsWarn);
 }
 
 bool deleteWarningNote(const QString& name)

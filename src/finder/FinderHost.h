@@ -1,6 +1,6 @@
 #pragma once
 
-#include "finder/SpecialRecordSearch.h"
+#include "finder/ClinicalRecordSearch.h"
 
 #include <QDate>
 #include <QString>

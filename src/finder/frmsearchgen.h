@@ -1,7 +1,7 @@
 #pragma once
 
 #include "finder/ListWindowMenus.h"
-#include "finder/SpecialRecordSearch.h"
+#include "finder/ClinicalRecordSearch.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/WindowEvents.h"
 #include "print/ReportSettingsRecord.h"

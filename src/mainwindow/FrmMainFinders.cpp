@@ -123,7 +123,7 @@ private:
 
 // The special-record searches: the window captioned for its kind, with the kind's criteria
 // panel, and for exercise tests and echocardiographies the comment as its third column.
-void openSpecialRecordSearch(FrmMain& main, SpecialKind kind, const char* captionKey)
+void openClinicalRecordSearch(FrmMain& main, SpecialKind kind, const char* captionKey)
 {
     frmsearchgen& search = ui::Windows::get<frmsearchgen>();
     search.setWindowTitle(dilmetni(QString::fromUtf8(captionKey)));
@@ -168,7 +168,7 @@ void FrmMain::connectFinders()
     for (const auto& search : specialSearches)
         connect(menuItem(QString::fromUtf8(search.item)), &QAction::triggered, this,
                 [this, kind = search.kind, caption = search.caption] {
-                    openSpecialRecordSearch(*this, kind, caption);
+                    openClinicalRecordSearch(*this, kind, caption);
                 });
 }
 

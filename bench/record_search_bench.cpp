@@ -18,7 +18,7 @@
 #include "core/DatabaseHandles.h"
 #include "core/ProgramVariables.h"
 #include "finder/FoundList.h"
-#include "finder/SpecialRecordSearch.h"
+#include "finder/ClinicalRecordSearch.h"
 #include "platform/controls/ListView.h"
 #include "platform/print/PrinterSurface.h"
 #include "print/ListPrintout.h"

@@ -1,4 +1,4 @@
-#include "finder/SpecialRecordSearch.h"
+#include "finder/ClinicalRecordSearch.h"
 
 namespace {
 

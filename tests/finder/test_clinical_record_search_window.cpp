@@ -77,7 +77,7 @@ const KindRow& rowOf(SpecialKind kind)
     return kinds[0];
 }
 
-class SpecialRecordSearchWindow : public ::testing::Test {
+class ClinicalRecordSearchWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -137,7 +137,7 @@ protected:
 
 // Each item opens the window captioned for its kind with that kind's panel alone, the comment
 // as the third column of echocardiographies and exercise tests, and Find off.
-TEST_F(SpecialRecordSearchWindow, EachItemOpensItsPanel)
+TEST_F(ClinicalRecordSearchWindow, EachItemOpensItsPanel)
 {
     const struct {
         SpecialKind kind;
@@ -164,7 +164,7 @@ TEST_F(SpecialRecordSearchWindow, EachItemOpensItsPanel)
 
 // Find follows the boxes that can list a record and the date range; a floor alone never
 // enables it, a blank does; the doctor lists reach every panel's doctor box.
-TEST_F(SpecialRecordSearchWindow, FindRule)
+TEST_F(ClinicalRecordSearchWindow, FindRule)
 {
     dbCorvane.Execute(u"INSERT INTO \"Doctors\" (\"Doctor\") VALUES (?)"_s, {dao::Value(u"Dr. Anka"_s)});
     dbCorvane.Execute(u"INSERT INTO \"Hospitals\" (\"Hospital\") VALUES (?)"_s, {dao::Value(u"Ata Hastanesi"_s)});
@@ -191,7 +191,7 @@ TEST_F(SpecialRecordSearchWindow, FindRule)
 
 // Find lists the dates in their order, the names and the chosen columns, and closes with the
 // totals row; Find is off again afterwards and the list may be printed.
-TEST_F(SpecialRecordSearchWindow, FindListsTheRecordsAndEndsWithTheTotalsRow)
+TEST_F(ClinicalRecordSearchWindow, FindListsTheRecordsAndEndsWithTheTotalsRow)
 {
     const qint64 late = addRecord(SpecialKind::Echocardiography, u"Ayşe Kaya"_s, QDateTime(day, QTime(15, 0)),
                                   {{"Explanation", dao::Value(u"İleri derece darlık"_s)},
@@ -228,7 +228,7 @@ TEST_F(SpecialRecordSearchWindow, FindListsTheRecordsAndEndsWithTheTotalsRow)
 
 // A double-click opens the row's record in its kind's window by its record number, among two
 // of the same day; the totals row opens nothing; the card shows the row's person.
-TEST_F(SpecialRecordSearchWindow, DoubleClickOpensTheFoundRecordByItsNumber)
+TEST_F(ClinicalRecordSearchWindow, DoubleClickOpensTheFoundRecordByItsNumber)
 {
     for (const KindRow& kind : kinds) {
         addRecord(kind.kind, u"Ayşe Kaya"_s, QDateTime(day, QTime(8, 0)), {{"Doctor", dao::Value(u"Dr. Can"_s)}});
@@ -271,7 +271,7 @@ TEST_F(SpecialRecordSearchWindow, DoubleClickOpensTheFoundRecordByItsNumber)
 }
 
 // A person who cannot be loaded (no card) opens no record window.
-TEST_F(SpecialRecordSearchWindow, APersonThatCannotBeLoadedOpensNothing)
+TEST_F(ClinicalRecordSearchWindow, APersonThatCannotBeLoadedOpensNothing)
 {
     addRecord(SpecialKind::Operation, u"Kartı Yok"_s, QDateTime(day, QTime()),
               {{"Complication", dao::Value(u"kanama"_s)}});
@@ -288,7 +288,7 @@ TEST_F(SpecialRecordSearchWindow, APersonThatCannotBeLoadedOpensNothing)
 }
 
 // A number box that holds no number refuses the search and says so; Find stays as it was.
-TEST_F(SpecialRecordSearchWindow, ANumberBoxWithoutANumberRefusesTheSearch)
+TEST_F(ClinicalRecordSearchWindow, ANumberBoxWithoutANumberRefusesTheSearch)
 {
     withSearch(SpecialKind::Echocardiography, [&](frmsearchgen& search) {
         search.txtEjeksiyonfraksiyonu->setText(u"%60"_s);
@@ -304,7 +304,7 @@ TEST_F(SpecialRecordSearchWindow, ANumberBoxWithoutANumberRefusesTheSearch)
 
 // The template number is written into record 8 at closing and read at the next opening, from
 // any item.
-TEST_F(SpecialRecordSearchWindow, PrintSettingsAreKeptInRecordEight)
+TEST_F(ClinicalRecordSearchWindow, PrintSettingsAreKeptInRecordEight)
 {
     withSearch(SpecialKind::Operation, [](frmsearchgen& search) {
         search.lblsablonno->setText(u"3"_s);
@@ -317,7 +317,7 @@ TEST_F(SpecialRecordSearchWindow, PrintSettingsAreKeptInRecordEight)
 }
 
 // Help opens the help page named by the window's caption, which is its kind's.
-TEST_F(SpecialRecordSearchWindow, HelpOpensThePageOfTheCaption)
+TEST_F(ClinicalRecordSearchWindow, HelpOpensThePageOfTheCaption)
 {
     const QDir help(QDir(testsupport::programFolder()).filePath(u"Help"_s));
     ASSERT_TRUE(help.mkpath(u"."_s));
@@ -337,7 +337,7 @@ TEST_F(SpecialRecordSearchWindow, HelpOpensThePageOfTheCaption)
 
 // Print puts the list with its header, every row and the totals on the page, read back from
 // the PDF.
-TEST_F(SpecialRecordSearchWindow, PrintedListReadsBackFromThePdf)
+TEST_F(ClinicalRecordSearchWindow, PrintedListReadsBackFromThePdf)
 {
     addRecord(SpecialKind::ExerciseTest, u"Ayşe Kaya"_s, QDateTime(day, QTime()),
               {{"Chest pain", dao::Value(u"tipik"_s)}, {"Fee", dao::Value(u"75,50"_s)}});

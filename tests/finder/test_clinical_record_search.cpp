@@ -5,7 +5,7 @@
 // speciality and hidden persons.
 
 #include "core/DatabaseHandles.h"
-#include "finder/SpecialRecordSearch.h"
+#include "finder/ClinicalRecordSearch.h"
 #include "support/services/ServicesFixture.h"
 
 #include <gtest/gtest.h>
