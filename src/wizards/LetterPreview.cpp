@@ -59,6 +59,7 @@ std::array<printing::ImageBox*, 5> frmwizardLetter::pagePictures() const
 void frmwizardLetter::preparePage()
 {
     piconiz->hide();
+    piconiz->SetBorderStyle(1);
     piconiz->SetBackColor(printing::colorFromWin(controls::SystemColor::WindowBackground));
     piconiz->SetForeColor(printing::colorFromWin(controls::SystemColor::WindowText));
     const auto pictures = pagePictures();

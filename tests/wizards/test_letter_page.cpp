@@ -124,6 +124,8 @@ TEST_F(LetterPage, ThePreviewPlacesThePicturesAtTheGridsMillimetresAndOkGivesThe
     wizard.butonizleme->click();
     ASSERT_FALSE(wizard.piconiz->isHidden());
     EXPECT_TRUE(wizard.piconiz->geometry().contains(wizard.rect())) << "the page covers the whole window";
+    EXPECT_EQ(wizard.piconiz->BorderStyle(), 1) << "the page has a single-line border";
+    EXPECT_EQ(wizard.piconiz->grab().toImage().pixelColor(0, 0), wizard.piconiz->palette().color(QPalette::WindowText));
 
     const struct {
         printing::ImageBox* picture;

@@ -60,6 +60,13 @@ void PictureBox::SetAutoSize(bool on)
     fitToPicture();
 }
 
+void PictureBox::SetBorderStyle(int style)
+{
+    borderStyle_ = style == 0 ? 0 : 1;
+    followWidgetSize();
+    update();
+}
+
 void PictureBox::SetPicture(const printing::Picture& picture)
 {
     picture_ = picture;
@@ -70,7 +77,8 @@ void PictureBox::SetPicture(const printing::Picture& picture)
 void PictureBox::SetSizeTwips(double width, double height)
 {
     resize(qMax(0, qRound(width / twipsPerScreenPixel)), qMax(0, qRound(height / twipsPerScreenPixel)));
-    resizeTwips(QSizeF(qMax(0.0, width), qMax(0.0, height)));
+    const double edge = 2 * borderPixels() * twipsPerScreenPixel;
+    resizeTwips(QSizeF(qMax(0.0, width - edge), qMax(0.0, height - edge)));
 }
 
 void PictureBox::fitToPicture()
@@ -84,8 +92,15 @@ void PictureBox::followWidgetSize()
     // A size given in twips (17000) is kept while the box has its whole pixels (1133).
     const QSize held(qRound(sizeTwips().width() / twipsPerScreenPixel),
                      qRound(sizeTwips().height() / twipsPerScreenPixel));
-    if (held != size())
-        resizeTwips(QSizeF(width() * twipsPerScreenPixel, height() * twipsPerScreenPixel));
+    const QSize drawing = drawingPixels();
+    if (held != drawing)
+        resizeTwips(QSizeF(drawing.width() * twipsPerScreenPixel, drawing.height() * twipsPerScreenPixel));
+}
+
+QSize PictureBox::drawingPixels() const
+{
+    const int edge = 2 * borderPixels();
+    return QSize(qMax(0, width() - edge), qMax(0, height() - edge));
 }
 
 QPainter* PictureBox::painter()
@@ -114,7 +129,12 @@ void PictureBox::paintEvent(QPaintEvent*)
         emit Paint();
     QPainter screen(this);
     screen.fillRect(rect(), BackQColor());
-    screen.drawImage(0, 0, image());
+    screen.drawImage(borderPixels(), borderPixels(), image());
+    if (borderStyle_ != 0) {
+        screen.setPen(QPen(palette().color(QPalette::WindowText), 0));
+        screen.setBrush(Qt::NoBrush);
+        screen.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event)
@@ -125,7 +145,8 @@ void PictureBox::resizeEvent(QResizeEvent* event)
 
 QPointF PictureBox::scalePosition(const QPointF& pixels) const
 {
-    return fromTwips(pixels * twipsPerScreenPixel);
+    const QPointF inside = pixels - QPointF(borderPixels(), borderPixels());
+    return fromTwips(inside * twipsPerScreenPixel);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event)

@@ -34,6 +34,11 @@ public:
     const printing::Picture& Picture() const { return picture_; }
     void SetPicture(const printing::Picture& picture);
 
+    // The box's edge: 0 none, 1 a single line in the window-text colour. The line takes a
+    // pixel on each side: the drawing (and its scale's origin) lies inside it.
+    int BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(int style);
+
     // Places the box's size in twips (15 twips a pixel); works on hidden boxes too.
     void SetSizeTwips(double width, double height);
 
@@ -57,6 +62,8 @@ protected:
 
 private:
     void followWidgetSize();
+    int borderPixels() const { return borderStyle_ == 0 ? 0 : 1; }
+    QSize drawingPixels() const;
     void fitToPicture();
     QPointF scalePosition(const QPointF& pixels) const;
 
@@ -64,6 +71,7 @@ private:
     bool autoRedraw_ = true;
     bool autoSize_ = false;
     bool pressedInside_ = false;
+    int borderStyle_ = 0;
 };
 
 } // namespace printing

@@ -164,3 +164,34 @@ TEST(PictureBox, WithoutAutoRedrawRaisesPaintOnRepaint)
     box.repaint();
     EXPECT_EQ(paint.size(), 1);
 }
+
+// A single border takes the outermost pixel on each side; the drawing, its scale and the
+// mouse positions start inside it. Taking the border off gives the whole box back.
+TEST(PictureBox, ASingleBorderFramesTheDrawingInsideIt)
+{
+    BoxInWindow fixture;
+    PictureBox& box = *fixture.box;
+    box.SetBorderStyle(1);
+    EXPECT_EQ(box.ScaleWidth(), 198 * 15);
+    EXPECT_EQ(box.ScaleHeight(), 98 * 15);
+    box.SetBackColor(QColor(Qt::white));
+    box.Cls();
+    box.PSet(QPointF(0, 0), QColor(Qt::red));
+
+    const QImage shown = box.grab().toImage();
+    const QColor border = box.palette().color(QPalette::WindowText);
+    for (const QPoint edge : {QPoint(0, 0), QPoint(100, 0), QPoint(0, 50), QPoint(199, 99)})
+        EXPECT_EQ(shown.pixelColor(edge), border) << edge.x() << "," << edge.y();
+    EXPECT_EQ(shown.pixelColor(1, 1), QColor(Qt::red)) << "the drawing's origin lies inside the border";
+
+    QSignalSpy down(&box, &PictureBox::MouseDown);
+    QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(1, 1));
+    QTest::mouseRelease(&box, Qt::LeftButton, {}, QPoint(1, 1));
+    ASSERT_EQ(down.size(), 1);
+    EXPECT_EQ(reportOf(down.first()).x, 0);
+    EXPECT_EQ(reportOf(down.first()).y, 0);
+
+    box.SetBorderStyle(0);
+    EXPECT_EQ(box.ScaleWidth(), 200 * 15);
+    EXPECT_EQ(box.Image().image().size(), QSize(200, 100));
+}
