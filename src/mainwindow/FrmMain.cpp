@@ -34,6 +34,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "print/Letterhead.h"
+#include "print/frmpattern.h"
 #include "services/BirthEntry.h"
 #include "services/ChangeSnapshots.h"
 #include "services/EditionSetup.h"
@@ -201,6 +202,7 @@ FrmMain::~FrmMain()
     if (mainPatientCard() == this)
         setMainPatientCard(nullptr);
     setHiddenLockHolder(nullptr);
+    frmpattern::optionsOpener = nullptr;
 }
 
 void FrmMain::buildMenus()

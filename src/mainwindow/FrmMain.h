@@ -384,8 +384,9 @@ private:
     void mnuyaziciayarlari_Click();
     void mnumedfor_Click();
     void PResim_DblClick();
-    // The options window, from `MnuSecenek` and a double click on the letterhead card.
-    void openOptionsWindow();
+    // The options window, from `MnuSecenek` and a double click on the letterhead card over the
+    // main window, and from the template chooser's sample letterhead over the chooser.
+    void openOptionsWindow(QWidget* owner = nullptr);
     void PBaslik_Resize();
 
     void tbToolBar_ButtonClick(const QString& key);

@@ -13,6 +13,7 @@
 #include "platform/shell/Desktop.h"
 #include "platform/ui/MsgBox.h"
 #include "print/PrinterDialog.h"
+#include "print/frmpattern.h"
 #include "print/ReportFont.h"
 #include "windowkit/frmabout.h"
 
@@ -52,6 +53,7 @@ void FrmMain::connectCommands()
     connect(menuItem(QStringLiteral("mnutestara")), &QAction::triggered, this, [this] { openTestSearch(*this); });
     PBaslik->installEventFilter(this);
     connect(menuItem(QStringLiteral("MnuSecenek")), &QAction::triggered, this, [this] { openOptionsWindow(); });
+    frmpattern::optionsOpener = [this](QWidget& chooser) { openOptionsWindow(&chooser); };
     // The accounts: the accounts window, the card's payer, and the fee window of every record
     // window's fee box.
     connect(menuItem(QStringLiteral("mnuhesaplar")), &QAction::triggered, this, [this] { accounts::openAccounts(*this); });

@@ -10,7 +10,7 @@
 
 #include <QAction>
 
-void FrmMain::openOptionsWindow()
+void FrmMain::openOptionsWindow(QWidget* owner)
 {
     OptionsEffects effects;
     effects.showSmokingClinic = [this](bool shown) {
@@ -23,5 +23,5 @@ void FrmMain::openOptionsWindow()
         arkaplanciz(*this);
     };
     effects.letterheadWritten = [this] { baslikresmiyukle(*PBaslik, *PBaslik1); };
-    openOptions(this, std::move(effects));
+    openOptions(owner != nullptr ? owner : this, std::move(effects));
 }

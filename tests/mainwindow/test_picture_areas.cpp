@@ -11,6 +11,7 @@
 #include "platform/print/PictureBox.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/DialogAnswers.h"
+#include "print/frmpattern.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
@@ -151,6 +152,32 @@ TEST(LetterheadCard, ADoubleClickOpensTheOptionsWindowAndItsLetterheadIsDrawn)
     EXPECT_EQ(caption, dilmetni(u"secenek"_s));
     EXPECT_TRUE(QFile::exists(letterheadFiles().rtf));
     EXPECT_NE(main.PBaslik->grab().toImage(), before);
+}
+
+// The template chooser's sample letterhead and its icon open the options window over the
+// chooser, captioned as from the options item; the letterhead written there reaches the card.
+TEST(LetterheadCard, TheTemplateChoosersSampleLetterheadAndIconOpenTheOptionsWindow)
+{
+    FrmMain& main = mainwindowtest::startMainWindow();
+    ui::show(&main);
+    frmpattern& chooser = ui::Windows::get<frmpattern>();
+    for (QWidget* sample : {static_cast<QWidget*>(chooser.ImgBaşlık), static_cast<QWidget*>(chooser.Imgicon)}) {
+        SCOPED_TRACE(sample->objectName().toStdString());
+        const QImage before = main.PBaslik->grab().toImage();
+        QString caption;
+        QWidget* over = nullptr;
+        ui::testing::answerModal<FrmOption>([&](FrmOption& options) {
+            caption = options.windowTitle();
+            over = options.parentWidget();
+            options.rtfText->SetText(u"Dr Ece Tan "_s + sample->objectName());
+            options.ButTamam->click();
+        });
+        QTest::mouseClick(sample, Qt::LeftButton);
+        EXPECT_EQ(caption, dilmetni(u"secenek"_s));
+        EXPECT_EQ(over, &chooser);
+        EXPECT_NE(main.PBaslik->grab().toImage(), before);
+    }
+    ui::unload(&chooser);
 }
 
 } // namespace
