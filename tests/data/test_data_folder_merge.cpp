@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <span>
 
 namespace {
 
@@ -203,6 +204,57 @@ TEST_F(DataFolderMerge, RecordsOfEveryKindAreAddedWholeAfterTheTargetsNumbers)
     EXPECT_TRUE(keys.contains(QStringLiteral("Pediatricscont\\Veli=58;")));
     EXPECT_TRUE(keys.contains(QStringLiteral("PediatricsPer\\Veli=58;")));
     EXPECT_TRUE(keys.contains(QStringLiteral("SurgeryTest\\Ali=57;")));
+}
+
+// Whether a record is already held does not depend on how the target is read: a large target is
+// read person by person through the name's index (the tables that have one), a small one whole.
+// Either way names compare exactly, an unnamed record matches an unnamed one, and a record
+// the source holds twice is added once.
+TEST_F(DataFolderMerge, ARecordHeldIsPassedOverWhetherTheTargetIsReadWholeOrPersonByPerson)
+{
+    dao::Database sourceMain = open(source, u"Corvane.mdb");
+    dao::Database targetMain = open(target, u"Corvane.mdb");
+    const auto day = [](int d) { return dao::Value(QDateTime(QDate(2024, 5, d), QTime(0, 0))); };
+    struct Row {
+        const char* name; // nullptr: no name
+        int speciality;
+        int day;
+    };
+    const Row held[] = {{"Ali", 2, 1}, {"Ali", 2, 2}, {"Veli", 3, 1}, {nullptr, 2, 1}, {"Zeki", 1, 1}, {"Zeki", 1, 2}};
+    const Row offered[] = {{"Ali", 2, 1}, {"ali", 2, 1}, {nullptr, 2, 1}, {"Veli", 3, 3}, {"Veli", 3, 3}};
+    std::vector<const schema::TableLayout*> tables;
+    for (const schema::TableLayout& table : schema::mainSchema().tables) {
+        if (!table.field(u"Count") || !table.field(u"Speciality") || !table.field(u"Name") || table.name == u"Visit")
+            continue;
+        tables.push_back(&table);
+        int number = 0;
+        for (const auto& [rows, into] : {std::pair{std::span<const Row>(held), &targetMain}, std::pair{std::span<const Row>(offered), &sourceMain}})
+            for (const auto& row : rows) {
+                ++number;
+                addRow(*into, table, number,
+                       {{QStringLiteral("Count"), dao::Value(qint64(number))},
+                        {QStringLiteral("Name"), row.name ? dao::Value(QString::fromUtf8(row.name)) : dao::Value()},
+                        {QStringLiteral("Speciality"), dao::Value::integer(row.speciality)},
+                        {QStringLiteral("Date"), day(row.day)}});
+            }
+    }
+    sourceMain.Close();
+    targetMain.Close();
+
+    RecordedProgress progress;
+    const MergeOutcome outcome = mergeDataFolder(source, target, progress);
+    ASSERT_EQ(outcome.result, MergeOutcome::Result::Merged) << outcome.failure.toStdString();
+    dao::Database merged = open(target, u"Corvane.mdb");
+    for (const schema::TableLayout* table : tables) {
+        const QString name = table->name.toString();
+        QStringList added;
+        for (dao::Recordset r = merged.OpenRecordset(
+                 QStringLiteral("SELECT Name, Speciality FROM %1 WHERE \"Count\" > 6 ORDER BY \"Count\"").arg(quotedName(name)));
+             !r.AtEOF(); r.MoveNext())
+            added << r.Fields(0).toString() + u'/' + r.Fields(1).toString();
+        EXPECT_EQ(added, (QStringList{QStringLiteral("ali/2"), QStringLiteral("Veli/3")})) << name.toStdString();
+    }
+    EXPECT_GE(tables.size(), 10u);
 }
 
 TEST_F(DataFolderMerge, PersonsListsAppointmentsAndAccountsKeepTheirLinks)

@@ -2,8 +2,11 @@
 #include "data/merge/MergeSteps.h"
 #include "data/schema/MainSchema.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/RowReader.h"
 
 #include <QSet>
+#include <algorithm>
+#include <optional>
 
 // The main database, walked table by table from its schema: each record table merged by its
 // match key (a record the target holds for the same speciality, person and date is passed
@@ -50,6 +53,82 @@ QString matchKey(const std::vector<dao::Value>& values, const std::vector<int>& 
     return any ? key : QString();
 }
 
+bool hasIndexOn(const schema::TableLayout& table, QStringView field)
+{
+    return std::any_of(table.indexes.begin(), table.indexes.end(),
+                       [field](const schema::IndexLayout& index) { return index.field == field; });
+}
+
+// The match keys a table of the target holds, and those of the source rows added so far. A
+// large target whose persons can be found through the name's index is read person by person,
+// as the source names them, so that a merge of a few persons does not read every record; any
+// other target is read whole at the start.
+class HeldKeys {
+public:
+    HeldKeys(dao::Database& target, const schema::TableLayout& table, const QStringList& keyFields,
+             qint64 rowsInTarget, qint64 rowsInSource)
+        : target_(target), table_(table.name.toString()), keyFields_(keyFields)
+    {
+        byPerson_ = keyFields.contains(QStringLiteral("Name")) && hasIndexOn(table, u"Name") && rowsInTarget > rowsInSource;
+        if (!byPerson_)
+            addTargetRows(QString(), {});
+    }
+
+    // Whether the key of a source row naming the person `name` was held; it is held from now on.
+    bool take(const QString& key, const dao::Value& name)
+    {
+        if (byPerson_)
+            readPerson(name);
+        if (held_.contains(key))
+            return true;
+        held_.insert(key);
+        return false;
+    }
+
+private:
+    void readPerson(const dao::Value& name)
+    {
+        const QString person = name.toString();
+        if (personsRead_.contains(person))
+            return;
+        personsRead_.insert(person);
+        // The index compares names as the database does; the keys compare them exactly.
+        if (isEmptyValue(name))
+            addTargetRows(QStringLiteral(" WHERE Name IS NULL OR Name = ''"), {});
+        else
+            addTargetRows(QStringLiteral(" WHERE Name = ?"), {name});
+    }
+
+    // The keys of the target's rows that `condition` chooses (all when it is empty), read one
+    // row at a time through the merge's own connection.
+    void addTargetRows(const QString& condition, const std::vector<dao::Value>& parameters)
+    {
+        QStringList columns;
+        for (const QString& field : keyFields_)
+            columns << quotedName(field);
+        dao::RowReader rows(target_, QStringLiteral("SELECT %1 FROM %2").arg(columns.join(u", "), quotedName(table_)) + condition,
+                            parameters, dao::RowReader::Through::DatabaseConnection);
+        std::vector<int> positions(std::size_t(keyFields_.size()));
+        std::vector<dao::Value> values(positions.size());
+        for (std::size_t i = 0; i < positions.size(); ++i)
+            positions[i] = int(i);
+        while (rows.next()) {
+            for (std::size_t i = 0; i < values.size(); ++i)
+                values[i] = rows.value(int(i));
+            const QString key = matchKey(values, positions);
+            if (!key.isEmpty())
+                held_.insert(key);
+        }
+    }
+
+    dao::Database& target_;
+    QString table_;
+    QStringList keyFields_;
+    bool byPerson_ = false;
+    QSet<QString> held_;
+    QSet<QString> personsRead_;
+};
+
 // A table numbered by `Count`: every source row whose match key the target does not hold is
 // added with the next number. Into a target that was empty at the start every row is added.
 void mergeRecords(dao::Database& source, dao::Database& target, const schema::TableLayout& table, MergeRun& run)
@@ -61,26 +140,17 @@ void mergeRecords(dao::Database& source, dao::Database& target, const schema::Ta
     const QStringList fields = sharedFields(source, table);
     const int countAt = int(fields.indexOf(QStringLiteral("Count")));
     std::vector<int> keyAt;
-    for (const QString& field : matchFields(table))
+    QStringList keyFields;
+    for (const QString& field : matchFields(table)) {
         keyAt.push_back(int(fields.indexOf(field)));
-    const bool keyed = std::find(keyAt.begin(), keyAt.end(), -1) == keyAt.end();
-
-    QSet<QString> held;
-    const bool compare = keyed && rowCount(target, name) > 0;
-    if (compare) {
-        QStringList keyFields;
-        for (int position : keyAt)
-            keyFields << fields[position];
-        for (dao::Recordset rows = sourceRows(target, name, keyFields, {}); !rows.AtEOF(); rows.MoveNext()) {
-            const std::vector<dao::Value> values = rowValues(rows, keyFields);
-            std::vector<int> positions(values.size());
-            for (std::size_t i = 0; i < positions.size(); ++i)
-                positions[i] = int(i);
-            const QString key = matchKey(values, positions);
-            if (!key.isEmpty())
-                held.insert(key);
-        }
+        keyFields << field;
     }
+    const bool keyed = std::find(keyAt.begin(), keyAt.end(), -1) == keyAt.end();
+    const int nameAt = int(fields.indexOf(QStringLiteral("Name")));
+    std::optional<HeldKeys> held;
+    if (const qint64 rowsInTarget = rowCount(target, name); keyed && rowsInTarget > 0)
+        held.emplace(target, table, keyFields, rowsInTarget, rowsInSource);
+
     qint64 next = highestNumber(target, name, QStringLiteral("Count"));
     QStringList written = fields;
     if (countAt < 0)
@@ -93,12 +163,10 @@ void mergeRecords(dao::Database& source, dao::Database& target, const schema::Ta
         run.nextRow();
         std::vector<dao::Value> values = rowValues(rows, fields);
         bool add = true;
-        if (compare) {
+        if (held) {
             const QString key = matchKey(values, keyAt);
-            if (!key.isEmpty()) {
-                add = !held.contains(key);
-                held.insert(key);
-            }
+            if (!key.isEmpty())
+                add = !held->take(key, nameAt < 0 ? dao::Value() : values[std::size_t(nameAt)]);
         }
         if (add) {
             if (countAt < 0)

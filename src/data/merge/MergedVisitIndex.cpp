@@ -4,8 +4,11 @@
 #include "data/merge/MergeSteps.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/RowReader.h"
 
 #include <QHash>
+#include <algorithm>
+#include <compare>
 #include <vector>
 
 // The visit index written afresh after a merge: every record of the twelve record tables falls
@@ -38,22 +41,28 @@ constexpr SpecialityKey kSpecialityKeys[] = {
     {11, u"Neurology"},        {12, u"Urology"},    {20, u"GenMed"},
 };
 
-QString specialityKey(const dao::Value& speciality)
+// The section of a speciality number; none for an empty or unknown one.
+QString specialityKey(qint64 type)
 {
-    if (speciality.isNull())
-        return {};
-    const qint64 type = speciality.toLongLong();
     for (const SpecialityKey& row : kSpecialityKeys)
         if (row.type == type)
             return row.key.toString();
     return {};
 }
 
+// A record's place in the order of the index: the kinds in their order, then the record number.
+struct Place {
+    std::size_t kind;
+    qint64 number;
+    auto operator<=>(const Place&) const = default;
+};
+
 struct VisitRow {
-    QString key; // as first met
-    qint64 count = 0;
-    QString numbers;
-    dao::Value lastDate;
+    QString key; // as spelled by the first record in place order
+    Place first;
+    Place last;
+    dao::Value lastDate; // of the last record in place order
+    std::vector<Place> places;
 };
 
 } // namespace
@@ -62,34 +71,57 @@ void rebuildMergedVisitIndex(dao::Database& target)
 {
     std::vector<VisitRow> rows;
     QHash<QString, std::size_t> rowOfKey;
-    for (const RecordKind& kind : kKinds) {
-        // Read through the merge's own connection, which sees the rows its transaction added.
-        dao::Recordset records = target.OpenRecordset(
-            QStringLiteral("SELECT \"Count\", Speciality, Name, Date FROM %1 ORDER BY \"Count\"")
-                .arg(quotedName(kind.table.toString())));
-        for (; !records.AtEOF(); records.MoveNext()) {
-            const QString name = records.Fields(2).toString();
+    // The row of each key as spelled in the records, so each spelling is folded once and not
+    // at every one of its records.
+    QHash<QString, std::size_t> rowOfSpelling;
+    for (std::size_t kindAt = 0; kindAt < std::size(kKinds); ++kindAt) {
+        const RecordKind& kind = kKinds[kindAt];
+        // Read as stored, one row at a time, through the merge's own connection, which sees the
+        // rows its transaction added; the numbers are put in order afterwards.
+        dao::RowReader records(target,
+                               QStringLiteral("SELECT \"Count\", Speciality, Name, Date FROM %1")
+                                   .arg(quotedName(kind.table.toString())),
+                               {}, dao::RowReader::Through::DatabaseConnection);
+        while (records.next()) {
+            const QByteArrayView name = records.utf8(2);
             if (name.isEmpty())
                 continue; // a record without a name belongs to no person's row
-            const QString key = specialityKey(records.Fields(1)) + kind.prefix.toString() + name;
-            const QString folded = foldedVisitKey(key);
-            auto found = rowOfKey.constFind(folded);
-            if (found == rowOfKey.constEnd()) {
-                found = rowOfKey.insert(folded, rows.size());
-                rows.push_back({key, 0, {}, {}});
+            const QString key = specialityKey(records.integer(1)) + kind.prefix.toString() + QString::fromUtf8(name);
+            const Place place{kindAt, records.integer(0)};
+            auto spelled = rowOfSpelling.constFind(key);
+            if (spelled == rowOfSpelling.constEnd()) {
+                const QString folded = foldedVisitKey(key);
+                auto found = rowOfKey.constFind(folded);
+                if (found == rowOfKey.constEnd()) {
+                    found = rowOfKey.insert(folded, rows.size());
+                    rows.push_back({key, place, place, records.value(3), {}});
+                }
+                spelled = rowOfSpelling.insert(key, found.value());
             }
-            VisitRow& row = rows[found.value()];
-            ++row.count;
-            row.numbers += QString::number(records.Fields(0).toLongLong()) + u';';
-            row.lastDate = records.Fields(3);
+            VisitRow& row = rows[spelled.value()];
+            row.places.push_back(place);
+            if (place < row.first) {
+                row.first = place;
+                row.key = key;
+            }
+            if (place > row.last) {
+                row.last = place;
+                row.lastDate = records.value(3);
+            }
         }
     }
     target.Execute(QStringLiteral("DELETE FROM Visit"));
     const QString insert = QStringLiteral(
         "INSERT INTO Visit (spname, \"Visit Count\", \"Last Visit Date\", \"Visit Numbers\") VALUES (?, ?, ?, ?)");
-    for (const VisitRow& row : rows) {
+    for (VisitRow& row : rows) {
+        std::sort(row.places.begin(), row.places.end());
+        QString numbers;
+        for (const Place& place : row.places) {
+            numbers += QString::number(place.number);
+            numbers += u';';
+        }
         try {
-            target.Execute(insert, {row.key, dao::Value(row.count), row.lastDate, row.numbers});
+            target.Execute(insert, {row.key, dao::Value(qint64(row.places.size())), row.lastDate, numbers});
         } catch (const dao::DaoError& error) {
             // A key too long for the index's field gets no row; the others are still written.
             if (!isRowRefusal(error))
