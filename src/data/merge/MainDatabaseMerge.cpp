@@ -158,10 +158,13 @@ void mergeRecords(dao::Database& source, dao::Database& target, const schema::Ta
     const QString insert = insertStatement(name, written);
 
     run.beginTable(name, rowsInSource);
-    for (dao::Recordset rows = sourceRows(source, name, fields, countAt < 0 ? QString() : QStringLiteral("\"Count\""));
-         !rows.AtEOF(); rows.MoveNext()) {
+    dao::RowReader rows = sourceRowReader(source, name, fields, countAt < 0 ? QString() : QStringLiteral("\"Count\""));
+    // The row as written: the source's fields, then `Count` where the source has none.
+    std::vector<dao::Value> values(std::size_t(written.size()));
+    while (rows.next()) {
         run.nextRow();
-        std::vector<dao::Value> values = rowValues(rows, fields);
+        for (int i = 0; i < fields.size(); ++i)
+            values[std::size_t(i)] = rows.value(i);
         bool add = true;
         if (held) {
             const QString key = matchKey(values, keyAt);
@@ -169,10 +172,7 @@ void mergeRecords(dao::Database& source, dao::Database& target, const schema::Ta
                 add = !held->take(key, nameAt < 0 ? dao::Value() : values[std::size_t(nameAt)]);
         }
         if (add) {
-            if (countAt < 0)
-                values.push_back(dao::Value(++next));
-            else
-                values[std::size_t(countAt)] = dao::Value(++next);
+            values[std::size_t(countAt < 0 ? fields.size() : countAt)] = dao::Value(++next);
             target.Execute(insert, values);
         }
         run.rowDone(add);

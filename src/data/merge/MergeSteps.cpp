@@ -66,8 +66,9 @@ qint64 rowCount(dao::Database& database, const QString& table)
     return count.Fields(0).toLongLong();
 }
 
-dao::Recordset sourceRows(dao::Database& source, const QString& table, const QStringList& fields,
-                          const QString& orderBy)
+namespace {
+
+QString selectRows(const QString& table, const QStringList& fields, const QString& orderBy)
 {
     QStringList columns;
     for (const QString& field : fields)
@@ -75,7 +76,21 @@ dao::Recordset sourceRows(dao::Database& source, const QString& table, const QSt
     QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns.join(u", "), quotedName(table));
     if (!orderBy.isEmpty())
         sql += QStringLiteral(" ORDER BY ") + orderBy;
-    return source.OpenRecordset(sql);
+    return sql;
+}
+
+} // namespace
+
+dao::Recordset sourceRows(dao::Database& source, const QString& table, const QStringList& fields,
+                          const QString& orderBy)
+{
+    return source.OpenRecordset(selectRows(table, fields, orderBy));
+}
+
+dao::RowReader sourceRowReader(dao::Database& source, const QString& table, const QStringList& fields,
+                               const QString& orderBy)
+{
+    return dao::RowReader(source, selectRows(table, fields, orderBy), {}, dao::RowReader::Through::DatabaseConnection);
 }
 
 std::vector<dao::Value> rowValues(const dao::Recordset& rows, const QStringList& fields)

@@ -3,6 +3,7 @@
 #include "data/merge/DataFolderMerge.h"
 #include "data/schema/SchemaTypes.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/RowReader.h"
 
 #include <QString>
 #include <QStringList>
@@ -46,6 +47,9 @@ qint64 rowCount(dao::Database& database, const QString& table);
 // order), with the columns `fields`.
 dao::Recordset sourceRows(dao::Database& source, const QString& table, const QStringList& fields,
                           const QString& orderBy);
+// The same rows read one at a time, for the large tables.
+dao::RowReader sourceRowReader(dao::Database& source, const QString& table, const QStringList& fields,
+                               const QString& orderBy);
 
 std::vector<dao::Value> rowValues(const dao::Recordset& rows, const QStringList& fields);
 
