@@ -18,6 +18,7 @@
 #include "data/schema/MainSchema.h"
 #include "data/schema/PersonalSchema.h"
 #include "platform/dao/Transaction.h"
+#include "support/data/SampleRows.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -77,47 +78,9 @@ std::vector<const schema::TableLayout*> recordTables()
     return tables;
 }
 
-// A value that fills the field, different for each row.
-dao::Value sampleValue(const schema::FieldLayout& field, int seed)
-{
-    switch (field.type) {
-    case schema::FieldType::Boolean:
-        return dao::Value(seed % 2 == 0);
-    case schema::FieldType::Byte:
-        return dao::Value::byte(seed % 200);
-    case schema::FieldType::Integer:
-        return dao::Value::integer(seed % 30000);
-    case schema::FieldType::Long:
-        return dao::Value(qint64(seed));
-    case schema::FieldType::Date:
-        return dao::Value(QDateTime(QDate(2010, 1, 1).addDays(seed % 5000), QTime(0, 0)));
-    case schema::FieldType::LongBinary:
-        return dao::Value(QStringLiteral("Uzun metin %1").arg(seed));
-    case schema::FieldType::Text:
-        break;
-    }
-    return dao::Value(QStringLiteral("%1 %2").arg(field.name.toString()).arg(seed).left(field.size));
-}
-
 QString sourcePersonName(int i)
 {
     return benchfixtures::personName(i < sharedNames ? i : target.personCount + i);
-}
-
-void insertRow(dao::Database& database, const schema::TableLayout& table, const QHash<QString, dao::Value>& given, int seed)
-{
-    QStringList columns, marks;
-    std::vector<dao::Value> values;
-    for (const schema::FieldLayout& field : table.fields) {
-        if (field.autoIncrement)
-            continue;
-        columns << quotedName(field.name.toString());
-        marks << QStringLiteral("?");
-        values.push_back(given.value(field.name.toString(), sampleValue(field, seed)));
-    }
-    database.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                         .arg(quotedName(table.name.toString()), columns.join(u", "), marks.join(u", ")),
-                     values);
 }
 
 void buildSource()
@@ -136,17 +99,16 @@ void buildSource()
         if (layout == &schema::personalSchema()) {
             const schema::TableLayout& card = *layout->table(u"IDCard");
             for (int i = 0; i < sourcePersons; ++i)
-                insertRow(database, card, {{QStringLiteral("Name"), sourcePersonName(i)}}, i);
+                samplerows::addRow(database, card, i, {{QStringLiteral("Name"), sourcePersonName(i)}});
         } else {
             const auto tables = recordTables();
             for (int i = 0; i < sourceRecords; ++i) {
                 const schema::TableLayout& table = *tables[size_t(i) % tables.size()];
-                insertRow(database, table,
-                          {{QStringLiteral("Count"), dao::Value(qint64(i + 1))},
-                           {QStringLiteral("Name"), sourcePersonName(i % sourcePersons)},
-                           {QStringLiteral("Speciality"), dao::Value::integer(i % 15 + 1)},
-                           {QStringLiteral("Date"), dao::Value(QDateTime(QDate(2021, 1, 1).addDays(i / 97), QTime(0, 0)))}},
-                          i);
+                samplerows::addRow(database, table, i,
+                                   {{QStringLiteral("Count"), dao::Value(qint64(i + 1))},
+                                    {QStringLiteral("Name"), sourcePersonName(i % sourcePersons)},
+                                    {QStringLiteral("Speciality"), dao::Value::integer(i % 15 + 1)},
+                                    {QStringLiteral("Date"), dao::Value(QDateTime(QDate(2021, 1, 1).addDays(i / 97), QTime(0, 0)))}});
             }
         }
         work.Commit();

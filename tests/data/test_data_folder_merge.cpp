@@ -5,6 +5,7 @@
 #include "data/schema/MainSchema.h"
 #include "data/schema/PersonalSchema.h"
 #include "platform/dao/Recordset.h"
+#include "support/data/SampleRows.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -43,27 +44,7 @@ void buildFile(const QString& folder, const schema::DatabaseLayout& layout)
     database.Close();
 }
 
-// A value that fills the field, different for each `seed`.
-dao::Value sampleValue(const schema::FieldLayout& field, int seed)
-{
-    switch (field.type) {
-    case schema::FieldType::Boolean:
-        return dao::Value(seed % 2 == 0);
-    case schema::FieldType::Byte:
-        return dao::Value::byte(seed % 200);
-    case schema::FieldType::Integer:
-        return dao::Value::integer(seed % 30000);
-    case schema::FieldType::Long:
-        return dao::Value(qint64(seed));
-    case schema::FieldType::Date:
-        return dao::Value(QDateTime(QDate(2020, 1, 1).addDays(seed), QTime(0, 0)));
-    case schema::FieldType::LongBinary:
-        return dao::Value(QStringLiteral("long text %1 of %2").arg(seed).arg(field.name.toString()));
-    case schema::FieldType::Text:
-        break;
-    }
-    return dao::Value(QStringLiteral("%1%2").arg(seed).arg(field.name.toString()).left(field.size));
-}
+using samplerows::addRow;
 
 class Fixture : public ::testing::Test {
 protected:
@@ -88,22 +69,6 @@ protected:
     dao::Database open(const QString& folder, QStringView file)
     {
         return dao::OpenDatabase(QDir(folder).filePath(file.toString()));
-    }
-
-    // Adds a row of `table` with every field filled from `seed`, `overrides` taking precedence.
-    static void addRow(dao::Database& database, const schema::TableLayout& table, int seed,
-                       const QHash<QString, dao::Value>& overrides = {})
-    {
-        QStringList columns, marks;
-        std::vector<dao::Value> values;
-        for (const schema::FieldLayout& field : table.fields) {
-            columns << quotedName(field.name.toString());
-            marks << QStringLiteral("?");
-            values.push_back(overrides.value(field.name.toString(), sampleValue(field, seed)));
-        }
-        database.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                             .arg(quotedName(table.name.toString()), columns.join(u", "), marks.join(u", ")),
-                         values);
     }
 
     static std::vector<std::vector<dao::Value>> rows(dao::Database& database, const QString& table, const QString& order)
