@@ -222,6 +222,42 @@ TEST_F(DataFolderMerge, ARecordHeldIsPassedOverWhetherTheTargetIsReadWholeOrPers
     EXPECT_GE(tables.size(), 10u);
 }
 
+// Spellings of one name that differ in letter case make one row of the visit index, keyed as
+// the first record spells it; examinations come before pathology reports, each in number order,
+// and the date is the last record's in that order, not the latest.
+TEST_F(DataFolderMerge, TheVisitIndexJoinsSpellingsAndKeepsTheKindsInOrder)
+{
+    {
+        dao::Database sourceMain = open(source, u"Corvane.mdb");
+        const struct {
+            QStringView table;
+            qint64 count;
+            const char* name;
+            int day;
+        } records[] = {{u"Physical Exam", 5, "ali", 9}, {u"Physical Exam", 3, "Ali", 8}, {u"Pathology", 1, "ALI", 2},
+                       {u"Pathology", 4, "Ali", 7}, {u"Pathology", 6, "ali", 1}};
+        for (const auto& record : records)
+            addRow(sourceMain, *schema::mainSchema().table(record.table), int(record.count),
+                   {{QStringLiteral("Count"), dao::Value(record.count)},
+                    {QStringLiteral("Name"), QString::fromUtf8(record.name)},
+                    {QStringLiteral("Speciality"), dao::Value::integer(2)},
+                    {QStringLiteral("Date"), QDateTime(QDate(2024, 6, record.day), QTime(0, 0))}});
+    }
+    RecordedProgress progress;
+    ASSERT_EQ(mergeDataFolder(source, target, progress).result, MergeOutcome::Result::Merged);
+    dao::Database merged = open(target, u"Corvane.mdb");
+    dao::Recordset row = merged.OpenRecordset(
+        QStringLiteral("SELECT spname, \"Visit Count\", \"Visit Numbers\", \"Last Visit Date\" FROM Visit"));
+    ASSERT_FALSE(row.AtEOF());
+    EXPECT_EQ(row.Fields(0).toString(), QStringLiteral("Surgery\\Ali"));
+    EXPECT_EQ(row.Fields(1).toLongLong(), 5);
+    // Renumbered after the target's highest (none): the examinations 1 and 2, the reports 1 to 3.
+    EXPECT_EQ(row.Fields(2).toString(), QStringLiteral("1;2;1;2;3;"));
+    EXPECT_EQ(row.Fields(3), dao::Value(QDateTime(QDate(2024, 6, 1), QTime(0, 0))));
+    row.MoveNext();
+    EXPECT_TRUE(row.AtEOF());
+}
+
 TEST_F(DataFolderMerge, PersonsListsAppointmentsAndAccountsKeepTheirLinks)
 {
     {

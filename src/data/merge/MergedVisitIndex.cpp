@@ -7,6 +7,7 @@
 #include "platform/dao/RowReader.h"
 
 #include <QHash>
+#include <map>
 #include <algorithm>
 #include <compare>
 #include <vector>
@@ -67,13 +68,70 @@ struct VisitRow {
 
 } // namespace
 
+namespace {
+
+// The rows met in a walk. A record's row is found by the start of its key (speciality and kind)
+// and its name as read (UTF-8), which makes no text of the name for a spelling met before; a new
+// spelling is folded once and joins the row of its folded key.
+class MetRows {
+public:
+    std::vector<VisitRow> rows;
+
+    VisitRow& of(const RecordKind& kind, qint64 speciality, QByteArrayView name, const Place& place,
+                 const dao::RowReader& record)
+    {
+        Spellings& spellings = spellingsOf(kind, speciality);
+        const auto spelled = spellings.rowOfName.constFind(QByteArray::fromRawData(name.data(), name.size()));
+        if (spelled != spellings.rowOfName.constEnd()) {
+            VisitRow& row = rows[spelled.value()];
+            if (place < row.first)
+                row.key = spellings.keyStart + QString::fromUtf8(name);
+            return row;
+        }
+        const QString key = spellings.keyStart + QString::fromUtf8(name);
+        const QString folded = foldedVisitKey(key);
+        auto found = rowOfKey_.constFind(folded);
+        if (found == rowOfKey_.constEnd()) {
+            found = rowOfKey_.insert(folded, rows.size());
+            rows.push_back({key, place, place, record.value(3), {}});
+        } else if (place < rows[found.value()].first) {
+            rows[found.value()].key = key;
+        }
+        spellings.rowOfName.insert(name.toByteArray(), found.value());
+        return rows[found.value()];
+    }
+
+private:
+    struct Spellings {
+        QString keyStart;
+        QHash<QByteArray, std::size_t> rowOfName;
+    };
+
+    Spellings& spellingsOf(const RecordKind& kind, qint64 speciality)
+    {
+        if (last_ && lastKind_ == &kind && lastSpeciality_ == speciality)
+            return *last_;
+        const QString keyStart = specialityKey(speciality) + kind.prefix.toString();
+        last_ = &byKeyStart_[keyStart];
+        last_->keyStart = keyStart;
+        lastKind_ = &kind;
+        lastSpeciality_ = speciality;
+        return *last_;
+    }
+
+    QHash<QString, std::size_t> rowOfKey_;
+    // Kinds that share a prefix share their spellings.
+    std::map<QString, Spellings> byKeyStart_;
+    Spellings* last_ = nullptr;
+    const RecordKind* lastKind_ = nullptr;
+    qint64 lastSpeciality_ = 0;
+};
+
+} // namespace
+
 void rebuildMergedVisitIndex(dao::Database& target)
 {
-    std::vector<VisitRow> rows;
-    QHash<QString, std::size_t> rowOfKey;
-    // The row of each key as spelled in the records, so each spelling is folded once and not
-    // at every one of its records.
-    QHash<QString, std::size_t> rowOfSpelling;
+    MetRows met;
     for (std::size_t kindAt = 0; kindAt < std::size(kKinds); ++kindAt) {
         const RecordKind& kind = kKinds[kindAt];
         // Read as stored, one row at a time, through the merge's own connection, which sees the
@@ -86,30 +144,17 @@ void rebuildMergedVisitIndex(dao::Database& target)
             const QByteArrayView name = records.utf8(2);
             if (name.isEmpty())
                 continue; // a record without a name belongs to no person's row
-            const QString key = specialityKey(records.integer(1)) + kind.prefix.toString() + QString::fromUtf8(name);
             const Place place{kindAt, records.integer(0)};
-            auto spelled = rowOfSpelling.constFind(key);
-            if (spelled == rowOfSpelling.constEnd()) {
-                const QString folded = foldedVisitKey(key);
-                auto found = rowOfKey.constFind(folded);
-                if (found == rowOfKey.constEnd()) {
-                    found = rowOfKey.insert(folded, rows.size());
-                    rows.push_back({key, place, place, records.value(3), {}});
-                }
-                spelled = rowOfSpelling.insert(key, found.value());
-            }
-            VisitRow& row = rows[spelled.value()];
+            VisitRow& row = met.of(kind, records.integer(1), name, place, records);
             row.places.push_back(place);
-            if (place < row.first) {
-                row.first = place;
-                row.key = key;
-            }
+            row.first = std::min(row.first, place);
             if (place > row.last) {
                 row.last = place;
                 row.lastDate = records.value(3);
             }
         }
     }
+    std::vector<VisitRow>& rows = met.rows;
     target.Execute(QStringLiteral("DELETE FROM Visit"));
     const QString insert = QStringLiteral(
         "INSERT INTO Visit (spname, \"Visit Count\", \"Last Visit Date\", \"Visit Numbers\") VALUES (?, ?, ?, ?)");
