@@ -9,6 +9,8 @@
 #include "platform/print/WinColor.h"
 #include "print/GridPrintout.h"
 
+#include <algorithm>
+
 using namespace printtest;
 
 namespace {
@@ -28,14 +30,10 @@ GridPrintCell cell(const QString& text, double left, double width, bool bold = f
     return made;
 }
 
-// The texts drawn in order, with where they start.
+// The rules drawn, in order.
 QList<Operation> lines(const printing::RecordingSurface& surface)
 {
-    QList<Operation> drawn;
-    for (const Operation& operation : surface.operations())
-        if (operation.kind == Kind::Line)
-            drawn << operation;
-    return drawn;
+    return operationsOf(surface, Kind::Line);
 }
 
 const Operation* textAt(const QList<Operation>& texts, const QString& text)
@@ -232,4 +230,32 @@ TEST_F(GridPrintouts, TakesEveryCellOfTheGridWithItsPlaceFontAndColours)
     EXPECT_NEAR(printout.rows[1][2].width, 600, 15);
     EXPECT_EQ(grid.Row(), 1);
     EXPECT_EQ(grid.Col(), 2);
+}
+
+// Rows past the bottom of the paper go on at the top of the next page with nothing repeated;
+// the one preview page keeps what fits and shows no more.
+TEST_F(GridPrintouts, ALongGridGoesOnOverPagesOnPaperWithNothingRepeated)
+{
+    GridPrintout printout;
+    printout.letterWidth = letter;
+    printout.rows = {{cell(QStringLiteral("İsim"), 0, 1300, true)}};
+    for (int row = 1; row <= 300; ++row)
+        printout.rows.append({cell(QStringLiteral("Kişi %1").arg(row), 0, 1300)});
+
+    printing::RecordingSurface paper;
+    drawGridPrintout(paper, printout, gridPaperLayout());
+    const QList<Operation> texts = textOperations(paper);
+    ASSERT_EQ(texts.size(), 301);
+    EXPECT_EQ(texts.first().page, 1);
+    EXPECT_GT(texts.last().page, 1);
+    const auto firstOnPageTwo =
+        std::find_if(texts.begin(), texts.end(), [](const Operation& text) { return text.page == 2; });
+    ASSERT_NE(firstOnPageTwo, texts.end());
+    EXPECT_TRUE(firstOnPageTwo->text.startsWith(QStringLiteral("Kişi"))) << firstOnPageTwo->text.toStdString();
+    EXPECT_LT(firstOnPageTwo->at.y(), printing::TextMeasure::lineHeight(arial(10)));
+
+    const std::unique_ptr<printing::RecordingSurface> preview = previewShapedRecording();
+    drawGridPrintout(*preview, printout, gridPreviewLayout());
+    for (const Operation& text : textOperations(*preview))
+        EXPECT_EQ(text.page, 1);
 }
