@@ -1,22 +1,33 @@
-// The smoking clinic's follow-up lists and statistics over a large clinic: 20,000 smokers with
-// 5 attempts of 10 control visits each (100,000 attempts, 1,000,000 visits), the attempts
-// spread over the last ten years, a calendar of 4 controls. Each list and statistic runs
-// through the program (BM_App_*) and as the same statements prepared straight on SQLite
+// The smoking clinic over a large clinic: 20,000 smokers with 5 attempts of 10 control visits
+// each (100,000 attempts, 1,000,000 visits, each visit with a test result, a drug and a side
+// effect), the attempts spread over the last ten years, a calendar of 4 controls. Each path
+// runs through the program (BM_App_*) and as the same statements prepared straight on SQLite
 // (BM_Raw_*); the ratios are printed at the end.
 //
+//   OpenVisits   the visit window opened on a smoker: the current attempt and its visit list
+//   PickVisit    a visit of the list chosen and shown with its result, drug and side effect
+//   SaveVisit    a visit's complaint changed and saved, the visit list read again
+//   the follow-up lists and statistics over the whole file
+//
 // The data folder is built once and kept in the folder named by BENCH_DATA_FOLDER (default
-// /tmp/corvane-bench-smoking); remove it after the run, it takes some 150 MB.
+// /tmp/corvane-bench-smoking); remove it after the run, it takes some 300 MB.
 
-#include "ClinicBench.h"
+#include "MainWindowBench.h"
 #include "RawSqlite.h"
 #include "core/DatabaseHandles.h"
 #include "platform/clock/Clock.h"
+#include "platform/controls/Label.h"
 #include "platform/dao/Transaction.h"
 #include "smoking/FollowUp.h"
+#include "smoking/FrmSmokControl.h"
 #include "smoking/SmokeDatabaseScope.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -55,6 +66,13 @@ void fillSmokingClinic()
     for (int row = 0; row < 4; ++row)
         dbSmoke.Execute(QStringLiteral("INSERT INTO \"interval\" (\"inter_num\", \"count\", \"day\") VALUES (?, ?, ?)"),
                         {dao::Value(row + 1), dao::Value::integer(row + 1), dao::Value(days[row])});
+    dbSmoke.Execute(QStringLiteral("INSERT INTO \"Test\" (\"test_num\", \"Test\", \"Unit\", \"number\") VALUES (1, ?, ?, 1)"),
+                    {QStringLiteral("Kotinin"), QStringLiteral("ng/ml")});
+    dbSmoke.Execute(QStringLiteral("INSERT INTO \"Drug\" (\"drug_num\", \"drug\", \"dosage\") VALUES (1, ?, ?)"),
+                    {QStringLiteral("Vareniklin"), QStringLiteral("1 mg")});
+    dbSmoke.Execute(QStringLiteral("INSERT INTO \"Side_Effect\" (\"se_num\", \"se\", \"therapy\") VALUES (1, ?, ?)"),
+                    {QStringLiteral("Bulantı"), QStringLiteral("tok karnına")});
+    qint64 visitNumber = 0;
     qint64 attempt = 0;
     for (int smoker = 0; smoker < smokerCount; ++smoker) {
         const QString name = benchfixtures::personName(smoker);
@@ -69,12 +87,24 @@ void fillSmokingClinic()
                 {dao::Value(attempt), dao::Value::integer(relapse),
                  current ? name : name + QStringLiteral("(%1)").arg(relapse), QStringLiteral("1990"), dao::Value(quit),
                  QString::number(attempt % 12), QStringLiteral("0000001000000000000"), result});
-            for (int visit = 0; visit < visitsEach; ++visit)
-                dbSmoke.Execute(QStringLiteral("INSERT INTO \"Smoke_Control\" (\"sm_num\", \"date\", \"CO\", \"FVC\", "
-                                               "\"FEV1\", \"PEF\") VALUES (?, ?, ?, ?, ?, ?)"),
-                                {dao::Value(attempt), dao::Value(quit.addDays(visit * 7)),
+            for (int visit = 0; visit < visitsEach; ++visit) {
+                ++visitNumber;
+                dbSmoke.Execute(QStringLiteral("INSERT INTO \"Smoke_Control\" (\"smc_num\", \"sm_num\", \"date\", \"CO\", "
+                                               "\"FVC\", \"FEV1\", \"PEF\") VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                                {dao::Value(visitNumber), dao::Value(attempt), dao::Value(quit.addDays(visit * 7)),
                                  QString::number((attempt + visit) % 30), QStringLiteral("4,1"),
                                  QStringLiteral("3,2"), QStringLiteral("510")});
+                const std::vector<dao::Value> keys = {dao::Value(attempt), dao::Value(visitNumber)};
+                dbSmoke.Execute(QStringLiteral("INSERT INTO \"Resuld\" (\"sm_num\", \"smc_num\", \"test_num\", "
+                                               "\"Resuld\") VALUES (?, ?, 1, '12')"),
+                                keys);
+                dbSmoke.Execute(QStringLiteral("INSERT INTO \"prescription\" (\"sm_num\", \"smc_num\", \"drug_num\", "
+                                               "\"dosage\", \"number\") VALUES (?, ?, 1, '1 mg', '1')"),
+                                keys);
+                dbSmoke.Execute(QStringLiteral("INSERT INTO \"sec\" (\"sm_num\", \"smc_num\", \"se_num\", "
+                                               "\"therapy\") VALUES (?, ?, 1, '')"),
+                                keys);
+            }
         }
     }
     work.Commit();
@@ -82,6 +112,85 @@ void fillSmokingClinic()
     if (!file.open(QIODevice::WriteOnly))
         std::abort();
 }
+
+// The smoker whose visit window is measured, with the number of the current attempt (the
+// newest of the smoker's five) and of its first visit.
+const int measuredSmoker = 12345;
+const qint64 measuredAttempt = qint64(measuredSmoker + 1) * attemptsEach;
+const qint64 firstVisitOfAttempt = (measuredAttempt - 1) * visitsEach + 1;
+
+QString measuredName()
+{
+    return benchfixtures::personName(measuredSmoker);
+}
+
+frmsmokcontrol& openVisitWindow()
+{
+    frmsmokcontrol& window = ui::Windows::get<frmsmokcontrol>();
+    window.lblisim->setText(measuredName());
+    return window;
+}
+
+void BM_App_OpenVisits(benchmark::State& state)
+{
+    benchfixtures::putOnCard(measuredName());
+    for (auto _ : state) {
+        frmsmokcontrol& window = openVisitWindow();
+        if (window.lstdate->count() != visitsEach)
+            state.SkipWithError("the attempt was not shown with its visits");
+        state.PauseTiming();
+        benchfixtures::closeWindow<frmsmokcontrol>();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_App_OpenVisits)->Unit(benchmark::kMillisecond);
+
+// Chooses the visit in row `row` of the list, as a click does.
+void pickVisit(frmsmokcontrol& window, int row)
+{
+    window.lstdate->setCurrentRow(row);
+    window.lstdate_Click();
+}
+
+void BM_App_PickVisit(benchmark::State& state)
+{
+    benchfixtures::putOnCard(measuredName());
+    frmsmokcontrol& window = openVisitWindow();
+    window.Timer1_Timer();
+    int row = 0;
+    for (auto _ : state) {
+        pickVisit(window, row);
+        if (window.txtsmc_num->text().isEmpty())
+            state.SkipWithError("no visit was shown");
+        // The change timer's turn between two clicks: nothing changed, nothing to save.
+        state.PauseTiming();
+        window.Timer1_Timer();
+        state.ResumeTiming();
+        row = (row + 1) % visitsEach;
+    }
+    benchfixtures::closeWindow<frmsmokcontrol>();
+}
+BENCHMARK(BM_App_PickVisit)->Unit(benchmark::kMillisecond);
+
+void BM_App_SaveVisit(benchmark::State& state)
+{
+    benchfixtures::putOnCard(measuredName());
+    frmsmokcontrol& window = openVisitWindow();
+    window.Timer1_Timer();
+    pickVisit(window, 0);
+    int saved = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.txtcomplain->setPlainText(QStringLiteral("öksürük %1").arg(++saved));
+        window.Timer1_Timer();
+        state.ResumeTiming();
+        window.mnukaydet_Click();
+        if (window.lstdate->count() != visitsEach)
+            state.SkipWithError("the visit list was not read again");
+    }
+    benchfixtures::closeWindow<frmsmokcontrol>();
+}
+BENCHMARK(BM_App_SaveVisit)->Unit(benchmark::kMillisecond);
 
 void BM_App_DueControls(benchmark::State& state)
 {
@@ -118,20 +227,28 @@ void BM_App_Outcomes(benchmark::State& state)
 }
 BENCHMARK(BM_App_Outcomes)->Unit(benchmark::kMillisecond);
 
+void bindText(sqlite3_stmt* statement, int place, const QByteArray& text)
+{
+    sqlite3_bind_text(statement, place, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+}
+
+void readAll(sqlite3_stmt* statement)
+{
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        for (int column = 0; column < sqlite3_column_count(statement); ++column)
+            benchmark::DoNotOptimize(sqlite3_column_text(statement, column));
+    sqlite3_reset(statement);
+}
+
 // The same statements straight on SQLite, every row read.
 void runRaw(benchmark::State& state, const char* sql, const std::vector<QString>& parameters)
 {
     benchfixtures::RawConnection raw(smokeFile());
     sqlite3_stmt* statement = raw.prepare(sql);
     for (auto _ : state) {
-        for (std::size_t i = 0; i < parameters.size(); ++i) {
-            const QByteArray text = parameters[i].toUtf8();
-            sqlite3_bind_text(statement, int(i + 1), text.constData(), int(text.size()), SQLITE_TRANSIENT);
-        }
-        while (sqlite3_step(statement) == SQLITE_ROW)
-            for (int column = 0; column < sqlite3_column_count(statement); ++column)
-                benchmark::DoNotOptimize(sqlite3_column_text(statement, column));
-        sqlite3_reset(statement);
+        for (std::size_t i = 0; i < parameters.size(); ++i)
+            bindText(statement, int(i + 1), parameters[i].toUtf8());
+        readAll(statement);
     }
     sqlite3_finalize(statement);
 }
@@ -149,6 +266,78 @@ QString dayText(QDate day)
 {
     return day.toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
 }
+
+// The attempt found by the name, and its visit list.
+void BM_Raw_OpenVisits(benchmark::State& state)
+{
+    benchfixtures::RawConnection raw(smokeFile());
+    sqlite3_stmt* attempt = raw.prepare("SELECT * FROM \"Smoke\" WHERE \"name\" = ?");
+    sqlite3_stmt* visits =
+        raw.prepare("SELECT \"smc_num\", \"date\" FROM \"Smoke_Control\" WHERE \"sm_num\" = ? ORDER BY \"date\", \"smc_num\"");
+    const QByteArray name = measuredName().toUtf8();
+    for (auto _ : state) {
+        bindText(attempt, 1, name);
+        readAll(attempt);
+        sqlite3_bind_int64(visits, 1, measuredAttempt);
+        readAll(visits);
+    }
+    sqlite3_finalize(attempt);
+    sqlite3_finalize(visits);
+}
+BENCHMARK(BM_Raw_OpenVisits)->Unit(benchmark::kMillisecond);
+
+const char* const visitReads[] = {
+    "SELECT * FROM \"Smoke_Control\" WHERE \"smc_num\" = ?",
+    "SELECT \"res_num\", \"test_num\", \"Resuld\" FROM \"Resuld\" WHERE \"smc_num\" = ? ORDER BY \"res_num\"",
+    "SELECT d.\"drug\", p.\"dosage\", p.\"number\" FROM \"prescription\" p JOIN \"Drug\" d ON d.\"drug_num\" = "
+    "p.\"drug_num\" WHERE p.\"smc_num\" = ? ORDER BY p.\"presc_num\"",
+    "SELECT e.\"se\", s.\"therapy\" FROM \"sec\" s JOIN \"Side_Effect\" e ON e.\"se_num\" = s.\"se_num\" "
+    "WHERE s.\"smc_num\" = ? ORDER BY s.\"sec_num\"",
+};
+
+// The visit row with its result, drug and side effect.
+void BM_Raw_PickVisit(benchmark::State& state)
+{
+    benchfixtures::RawConnection raw(smokeFile());
+    std::vector<sqlite3_stmt*> reads;
+    for (const char* sql : visitReads)
+        reads.push_back(raw.prepare(sql));
+    qint64 visit = 0;
+    for (auto _ : state) {
+        for (sqlite3_stmt* read : reads) {
+            sqlite3_bind_int64(read, 1, firstVisitOfAttempt + visit);
+            readAll(read);
+        }
+        visit = (visit + 1) % visitsEach;
+    }
+    for (sqlite3_stmt* read : reads)
+        sqlite3_finalize(read);
+}
+BENCHMARK(BM_Raw_PickVisit)->Unit(benchmark::kMillisecond);
+
+// The visit row written in a transaction, and the visit list read again.
+void BM_Raw_SaveVisit(benchmark::State& state)
+{
+    benchfixtures::RawConnection raw(smokeFile());
+    sqlite3_stmt* write = raw.prepare("UPDATE \"Smoke_Control\" SET \"complain\" = ?, \"edittime\" = ? WHERE \"smc_num\" = ?");
+    sqlite3_stmt* visits =
+        raw.prepare("SELECT \"smc_num\", \"date\" FROM \"Smoke_Control\" WHERE \"sm_num\" = ? ORDER BY \"date\", \"smc_num\"");
+    int saved = 0;
+    for (auto _ : state) {
+        sqlite3_exec(raw.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        bindText(write, 1, QStringLiteral("öksürük %1").arg(++saved).toUtf8());
+        bindText(write, 2, QByteArrayLiteral("2024-06-15 10:00:00"));
+        sqlite3_bind_int64(write, 3, firstVisitOfAttempt);
+        sqlite3_step(write);
+        sqlite3_reset(write);
+        sqlite3_exec(raw.db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_bind_int64(visits, 1, measuredAttempt);
+        readAll(visits);
+    }
+    sqlite3_finalize(write);
+    sqlite3_finalize(visits);
+}
+BENCHMARK(BM_Raw_SaveVisit)->Unit(benchmark::kMillisecond);
 
 void BM_Raw_DueControls(benchmark::State& state)
 {
@@ -182,14 +371,7 @@ BENCHMARK(BM_Raw_Participation)->Unit(benchmark::kMillisecond);
 
 void BM_Raw_Outcomes(benchmark::State& state)
 {
-    runRaw(state,
-           "SELECT s.\"name\", s.\"final\", s.\"FTT\", s.\"FTTnum\", s.\"date0\", s.\"date1\", f.\"visits\", f.\"CO\" "
-           "FROM \"Smoke\" AS s LEFT JOIN ("
-           "  SELECT \"sm_num\", \"CO\", COUNT(*) OVER (PARTITION BY \"sm_num\") AS \"visits\", "
-           "  ROW_NUMBER() OVER (PARTITION BY \"sm_num\" ORDER BY \"date\", \"smc_num\") AS \"place\" "
-           "  FROM \"Smoke_Control\") AS f ON f.\"sm_num\" = s.\"sm_num\" AND f.\"place\" = 1 "
-           "WHERE s.\"final\" <> ''",
-           {});
+    runRaw(state, smoking::concludedWithFirstCo, {});
 }
 BENCHMARK(BM_Raw_Outcomes)->Unit(benchmark::kMillisecond);
 
@@ -197,10 +379,10 @@ BENCHMARK(BM_Raw_Outcomes)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    benchfixtures::ClinicRun run;
+    benchfixtures::MainWindowRun run;
     run.prepare = [] {
         basic::setClockForTest(QDateTime(today, QTime(10, 0)));
         fillSmokingClinic();
     };
-    return benchfixtures::runClinicBenchmarks<QApplication>(argc, argv, clinic, run);
+    return benchfixtures::runMainWindowBenchmarks(argc, argv, clinic, run);
 }

@@ -22,3 +22,8 @@ void sigaraveritabaniolustur()
     completeDatabase(own, schema::smokeSchema());
     own.Close();
 }
+
+void completeSmokeIndexes()
+{
+    addMissingIndexes(dbSmoke, schema::smokeSchema());
+}

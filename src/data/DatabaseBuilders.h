@@ -11,3 +11,5 @@ void anaveritabaniolustur();
 // Works on a handle of its own and closes it; `dbSmoke` is not touched. An existing file
 // that lacks a table gets it too, as the other two builders do.
 void sigaraveritabaniolustur();
+// Gives an open `dbSmoke` the indexes its file lacks (one made before they were added).
+void completeSmokeIndexes();

@@ -148,8 +148,11 @@ bool sigaraveritabaniniac()
     OpeningPhase smoke(path, sigaraveritabaniolustur);
     openDatabaseStep(smoke, dbSmoke, path);
     openRecordsetSteps(smoke, dbSmoke, smokeRecordsets());
-    if (!smoke.failure())
+    if (!smoke.failure()) {
+        // A file made before an index was added gains it here, for every later reading.
+        completeSmokeIndexes();
         return true;
+    }
     closeSmokeDatabase();
     if (smoke.failure()->reason == OpeningFailure::Reason::Damaged)
         reportDamagedFile(*smoke.failure(), QStringLiteral("msgsigaraveritabaniacilamadi"));

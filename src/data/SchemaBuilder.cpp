@@ -28,7 +28,7 @@ dao::TableDef tableDefinition(const schema::TableLayout& table)
 namespace {
 
 // Adds the indexes of the schema that a stored table lacks, known by their names.
-void addMissingIndexes(dao::Database& target, const schema::TableLayout& table)
+void addTableIndexes(dao::Database& target, const schema::TableLayout& table)
 {
     const dao::TableDef stored = target.GetTableDef(table.name.toString());
     const dao::TableDef wanted = tableDefinition(table);
@@ -57,9 +57,22 @@ void addMissingTables(dao::Database& target, const schema::DatabaseLayout& datab
             // The table exists (it keeps its fields and rows), or the file refuses the change.
         }
         try {
-            addMissingIndexes(target, table);
+            addTableIndexes(target, table);
         } catch (const dao::DaoError&) {
             // The table could not be made: there is nothing to index.
+        }
+    }
+}
+
+void addMissingIndexes(dao::Database& target, const schema::DatabaseLayout& database)
+{
+    if (!target.isOpen())
+        return;
+    for (const schema::TableLayout& table : database.tables) {
+        try {
+            addTableIndexes(target, table);
+        } catch (const dao::DaoError&) {
+            // The table is missing: the opening has found that out already.
         }
     }
 }

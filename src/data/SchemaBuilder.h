@@ -16,6 +16,11 @@ dao::TableDef tableDefinition(const schema::TableLayout& table);
 // lacks (a file made before an index was added to its table). A failing append is passed over.
 void addMissingTables(dao::Database& target, const schema::DatabaseLayout& database);
 
+// Adds to an open database the indexes of the schema that its tables lack; a table that is
+// missing, or an index that cannot be made (another workstation holds the file), is passed
+// over and the file is used as it is.
+void addMissingIndexes(dao::Database& target, const schema::DatabaseLayout& database);
+
 // Creates the database file when it is missing (with the schema's collating order), then
 // opens it shared into `handle` and adds the tables it lacks. A handle already open on the
 // file is kept, so the recordsets opened from it and the new ones share one connection. A step

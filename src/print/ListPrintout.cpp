@@ -236,11 +236,16 @@ void pagesPrintCommand(QWidget& window, const PagesDrawing& draw)
 
 void pagesPreviewCommand(QWidget& window, const PagesDrawing& draw)
 {
-    draw(previewPage(), printerPageSize());
+    pagesPreviewCommand(window, draw, draw);
+}
+
+void pagesPreviewCommand(QWidget& window, const PagesDrawing& preview, const PagesDrawing& print)
+{
+    preview(previewPage(), printerPageSize());
     yazdirilsin.clear();
     showPreviewPages(window);
     if (yazdirilsin == QLatin1String("1")) {
-        pagesPrintCommand(window, draw);
+        pagesPrintCommand(window, print);
         yazdirilsin.clear();
     }
 }

@@ -88,3 +88,6 @@ void listPreviewCommand(QWidget& window, const ListPrintout& printout);
 using PagesDrawing = std::function<void(printing::Surface& surface, QSizeF page)>;
 void pagesPrintCommand(QWidget& window, const PagesDrawing& draw);
 void pagesPreviewCommand(QWidget& window, const PagesDrawing& draw);
+// The same for a printout laid out otherwise on the preview page than on paper: `preview`
+// draws the preview, `print` the pages the preview's Print prints.
+void pagesPreviewCommand(QWidget& window, const PagesDrawing& preview, const PagesDrawing& print);

@@ -3,6 +3,7 @@
 #include "core/DatabaseHandles.h"
 #include "core/TypedNumber.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/ValueDay.h"
 #include "services/HiddenLock.h"
 #include "smoking/SmokeDatabaseScope.h"
 
@@ -34,7 +35,7 @@ std::optional<QDate> dateOf(const dao::Value& value)
 {
     if (value.isNull())
         return std::nullopt;
-    const QDate day = value.toDate();
+    const QDate day = dao::dayOf(value);
     return day.isValid() ? std::optional<QDate>(day) : std::nullopt;
 }
 
@@ -55,7 +56,7 @@ std::vector<FollowUpRow> attemptsWithVisits(const QString& condition, const std:
         row.quitDate = dateOf(found.Fields(1));
         row.result = found.Fields(2).toString();
         row.visitCount = found.Fields(3).toInt();
-        row.lastVisit = found.Fields(4).toDate();
+        row.lastVisit = dao::dayOf(found.Fields(4));
         rows.push_back(row);
     }
     return rows;
@@ -170,6 +171,13 @@ int coRow(const std::optional<dao::Value>& firstCo)
 
 } // namespace
 
+const char* const concludedWithFirstCo =
+    "SELECT s.\"name\", s.\"final\", s.\"FTT\", s.\"FTTnum\", s.\"date0\", s.\"date1\", "
+    "(SELECT COUNT(*) FROM \"Smoke_Control\" AS c WHERE c.\"sm_num\" = s.\"sm_num\"), "
+    "(SELECT c.\"CO\" FROM \"Smoke_Control\" AS c WHERE c.\"sm_num\" = s.\"sm_num\" "
+    "ORDER BY c.\"date\", c.\"smc_num\" LIMIT 1) "
+    "FROM \"Smoke\" AS s WHERE s.\"final\" <> ''";
+
 std::vector<FollowUpRow> dueControls(QDate today, int windowDays)
 {
     const SmokeDatabaseScope database;
@@ -255,14 +263,8 @@ OutcomeCounts outcomeCounts()
          !cards.AtEOF(); cards.MoveNext())
         sexes.insert(cards.Fields(0).toString(), cards.Fields(1));
     // Each concluded attempt with the number of its visits and the CO of the first of them by
-    // date.
-    dao::Recordset attempts = dbSmoke.OpenRecordset(QStringLiteral(
-        "SELECT s.\"name\", s.\"final\", s.\"FTT\", s.\"FTTnum\", s.\"date0\", s.\"date1\", f.\"visits\", f.\"CO\" "
-        "FROM \"Smoke\" AS s LEFT JOIN ("
-        "  SELECT \"sm_num\", \"CO\", COUNT(*) OVER (PARTITION BY \"sm_num\") AS \"visits\", "
-        "  ROW_NUMBER() OVER (PARTITION BY \"sm_num\" ORDER BY \"date\", \"smc_num\") AS \"place\" "
-        "  FROM \"Smoke_Control\") AS f ON f.\"sm_num\" = s.\"sm_num\" AND f.\"place\" = 1 "
-        "WHERE s.\"final\" <> ''"));
+    // date, both found through the visits' index by attempt.
+    dao::Recordset attempts = dbSmoke.OpenRecordset(QString::fromLatin1(concludedWithFirstCo));
     for (; !attempts.AtEOF(); attempts.MoveNext()) {
         const QString result = attempts.Fields(1).toString();
         const auto count = [&counts, column = outcomeColumnOf(result)](int row) {
@@ -281,7 +283,7 @@ OutcomeCounts outcomeCounts()
             count(row);
         count(yearsRow(attempts.Fields(4), dateOf(attempts.Fields(5))));
         const std::optional<dao::Value> firstCo =
-            attempts.Fields(6).isNull() ? std::nullopt : std::optional<dao::Value>(attempts.Fields(7));
+            attempts.Fields(6).toLongLong() == 0 ? std::nullopt : std::optional<dao::Value>(attempts.Fields(7));
         count(coRow(firstCo));
     }
     return counts;

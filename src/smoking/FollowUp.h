@@ -64,6 +64,10 @@ struct OutcomeCounts {
     std::array<std::array<int, 3>, rowCount> cells{};
 };
 OutcomeCounts outcomeCounts();
+// The statement the outcome counts read: each concluded attempt's name, result, Fagerström
+// score and answers, the year smoking began and the quit date, the number of its visits and
+// the CO of its first visit by date (the benchmarks run it on SQLite alone too).
+extern const char* const concludedWithFirstCo;
 
 // The names of the hidden persons' cards, trimmed.
 QSet<QString> hiddenPersons();

@@ -7,9 +7,9 @@
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Numbers.h"
-#include "print/ListPrintout.h"
 
 #include <cmath>
+#include <functional>
 
 namespace smoking {
 namespace {
@@ -225,21 +225,6 @@ int readLeadingDays(const QString& text)
 {
     const double days = readLeadingTypedNumber(text.trimmed()).value_or(0);
     return days > 100000 || days < -100000 ? 0 : int(days);
-}
-
-ListPrintout gridPrintout(const controls::Grid& grid, const ReportFont& font)
-{
-    ListPrintout printout;
-    printout.font = font;
-    for (int column = 0; column < grid.Cols(); ++column)
-        printout.headers << grid.TextMatrix(0, column);
-    for (int row = 1; row < grid.Rows(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < grid.Cols(); ++column)
-            cells << grid.TextMatrix(row, column);
-        printout.rows << cells;
-    }
-    return printout;
 }
 
 } // namespace smoking

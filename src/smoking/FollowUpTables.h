@@ -1,12 +1,9 @@
 #pragma once
 
-#include "print/ReportFont.h"
 #include "smoking/FollowUp.h"
 
 #include <QDate>
 #include <vector>
-
-struct ListPrintout;
 
 namespace controls {
 class Grid;
@@ -32,8 +29,5 @@ void showOutcomes(controls::Grid& grid, const OutcomeCounts& counts);
 
 // The number of days a day-window text begins with; 0 when it begins with no number.
 int readLeadingDays(const QString& text);
-
-// The grid as the list printout prints it: row 0 the headers, the other rows below.
-ListPrintout gridPrintout(const controls::Grid& grid, const ReportFont& font);
 
 } // namespace smoking

@@ -2,6 +2,7 @@
 
 #include "platform/controls/MenuTable.h"
 #include "platform/ui/WindowEvents.h"
+#include "smoking/PredictedLabels.h"
 #include "smoking/SmokeVisitStore.h"
 
 #include <QDialog>
@@ -28,7 +29,7 @@ class Toolbar;
 // texts and the grids of its test results, drugs and side effects. Saving writes the attempt
 // and the changed sections of the visit in one transaction; a failed attempt can be closed
 // and a new one started.
-class frmsmokcontrol : public QDialog, public ui::WindowEvents {
+class frmsmokcontrol : public QDialog, public ui::WindowEvents, public smoking::PredictedLabels {
     Q_OBJECT
 
 public:
@@ -124,10 +125,6 @@ public:
     QLineEdit* txtPEF = nullptr;
     QLineEdit* txtFER = nullptr;
     QLineEdit* txtCO = nullptr;
-    controls::Label* lblFVC = nullptr;
-    controls::Label* lblFEV1 = nullptr;
-    controls::Label* lblPEF = nullptr;
-    controls::Label* lblFER = nullptr;
     QWidget* Picture7 = nullptr;
     controls::Label* renkyesil = nullptr;
     controls::Label* renksari = nullptr;

@@ -6,9 +6,7 @@
 #include "core/ProgramVariables.h"
 #include "platform/controls/Label.h"
 #include "platform/runtime/DateText.h"
-#include "platform/runtime/RuntimeError.h"
 #include "recordkit/MainWindowParts.h"
-#include "services/yashesapla.h"
 #include "smoking/SpirometryPredicted.h"
 
 #include <QDateEdit>
@@ -34,12 +32,6 @@ void setLamp(controls::Label& lamp, QColor colour, bool lit)
     lamp.setFrameShape(lit ? QFrame::NoFrame : QFrame::Box);
 }
 
-void writePrediction(controls::Label& label, const std::optional<QString>& value)
-{
-    if (value)
-        label.setText(*value);
-}
-
 } // namespace
 
 QString frmsmokcontrol::yhyas() const
@@ -47,11 +39,7 @@ QString frmsmokcontrol::yhyas() const
     dogumbilgisi = mainwindowparts::cardBirth();
     hesaptarihi = basic::shortDateText(visitDate());
     // A card without a birth date or year has no age: the label shows none.
-    try {
-        return yashesapla();
-    } catch (const basic::RuntimeError&) {
-        return QString();
-    }
+    return smoking::ageAtComputationDate();
 }
 
 void frmsmokcontrol::SFTnormaller()
@@ -62,16 +50,12 @@ void frmsmokcontrol::SFTnormaller()
     const std::optional<int> age = spirometry::ageInYears(dogumbilgisi, visitDate());
     if (!age) {
         // Without an age nothing can be predicted.
-        for (controls::Label* label : {lblFVC, lblFEV1, lblPEF, lblFER})
-            label->setText(QString());
+        clearPredicted();
         return;
     }
     const spirometry::PredictedValues values =
         spirometry::predictedValues(mainwindowparts::cardSexIndex(), *age, height);
-    writePrediction(*lblFVC, values.fvc);
-    writePrediction(*lblFEV1, values.fev1);
-    writePrediction(*lblPEF, values.pef);
-    writePrediction(*lblFER, values.fer);
+    showPredicted(values);
     for (controls::Label* label : {lblFEV1, lblFVC, lblPEF})
         label->setText(spirometry::twoDecimalForm(label->text()));
 }

@@ -15,8 +15,9 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Windows.h"
 #include "print/BusyPointer.h"
-#include "print/ListPrintout.h"
+#include "print/GridPrintout.h"
 #include "print/PrinterDialog.h"
+#include "print/ReportFont.h"
 #include "recordkit/MainWindowParts.h"
 #include "services/ChangeSnapshots.h"
 #include "services/HiddenLock.h"
@@ -124,9 +125,9 @@ void frmsmoklist::buildMenus()
     connect(menuItem(QStringLiteral("mnuyaziciayarlari")), &QAction::triggered, this,
             [this] { ignoringFailure([this] { choosePrinter(dlgCommonDialog); }); });
     connect(menuItem(QStringLiteral("mnuonizleme")), &QAction::triggered, this,
-            [this] { listPreviewCommand(*this, listPrintout()); });
+            [this] { gridPreviewCommand(*this, gridPrintout()); });
     connect(menuItem(QStringLiteral("mnuyazdir")), &QAction::triggered, this,
-            [this] { listPrintCommand(*this, listPrintout()); });
+            [this] { gridPrintCommand(*this, gridPrintout()); });
     connect(menuItem(QStringLiteral("mnucik")), &QAction::triggered, this, [this] { ui::unload(this); });
 }
 
@@ -318,9 +319,9 @@ void frmsmoklist::msgrid2_DblClick()
     openSmokingClinic(this, mainwindowparts::cardName(), caption.remove(QLatin1Char('&')));
 }
 
-ListPrintout frmsmoklist::listPrintout() const
+GridPrintout frmsmoklist::gridPrintout()
 {
-    return gridPrintout(*msgrid2, windowReportFont(*msgrid2));
+    return takeGrid(*msgrid2, windowReportFont(*this).font);
 }
 
 void frmsmoklist::tbToolBar_ButtonClick(const QString& key)
@@ -328,7 +329,7 @@ void frmsmoklist::tbToolBar_ButtonClick(const QString& key)
     if (key == QLatin1String("Exit"))
         ui::unload(this);
     else if (key == QLatin1String("Print"))
-        listPrintCommand(*this, listPrintout());
+        gridPrintCommand(*this, gridPrintout());
     else if (key == QLatin1String("Prewive"))
-        listPreviewCommand(*this, listPrintout());
+        gridPreviewCommand(*this, gridPrintout());
 }

@@ -12,7 +12,7 @@ class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QTabBar;
-struct ListPrintout;
+struct GridPrintout;
 
 namespace controls {
 class Grid;
@@ -24,7 +24,7 @@ class Toolbar;
 // The follow-up window of the smoking clinic: one grid whose content follows the tab chosen,
 // the attempts due for a control within the day window, the concluded attempts (all, the
 // successful or the failed ones), the attempts that dropped out, and the participation or the
-// outcome statistics. The grid prints and previews through the list printout; a double-click on
+// outcome statistics. The grid prints and previews as it stands; a double-click on
 // a listed person makes that person current and opens the visit window.
 class frmsmoklist : public QDialog, public ui::WindowEvents {
     Q_OBJECT
@@ -48,8 +48,8 @@ public:
     // --- Commands -----------------------------------------------------------------------
     void TabStrip1_Click();
     void msgrid2_DblClick();
-    // The grid as the list printout prints it: the header row and every row below it.
-    ListPrintout listPrintout() const;
+    // The grid as its printout and preview put it on the page: every cell as it stands.
+    GridPrintout gridPrintout();
 
     QAction* menuItem(const QString& name) const { return menus_.item(name); }
 

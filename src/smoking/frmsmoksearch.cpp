@@ -208,24 +208,26 @@ QPushButton* frmsmoksearch::graphButton(Graph graph) const
     return comCO;
 }
 
-spirometry::PredictedValues frmsmoksearch::predictedAt(QDate visitDate) const
+QString frmsmoksearch::yhyas() const
 {
-    const std::optional<int> born = birthYear(mainwindowparts::cardBirth());
-    if (!born || !visitDate.isValid())
-        return spirometry::PredictedValues{QString(), QString(), QString(), QString()};
-    return spirometry::predictedValues(mainwindowparts::cardSexIndex(), visitDate.year() - *born,
-                                       spirometry::measuredNumber(txtboy->text()));
+    return ageAtComputationDate();
 }
 
-void frmsmoksearch::SFTnormaller(QDate visitDate)
+void frmsmoksearch::SFTnormaller()
 {
-    // A value not computed (a sex that is neither) leaves its label as it is.
-    const spirometry::PredictedValues values = predictedAt(visitDate);
-    const std::pair<controls::Label*, const std::optional<QString>*> labels[] = {
-        {lblFVC, &values.fvc}, {lblFEV1, &values.fev1}, {lblPEF, &values.pef}, {lblFER, &values.fer}};
-    for (const auto& [label, value] : labels)
-        if (value->has_value())
-            label->setText(**value);
+    const std::optional<double> height = spirometry::measuredNumber(txtboy->text());
+    // The age is the year of the visit minus the birth year alone, whatever the card holds.
+    const QString birth = mainwindowparts::cardBirth().trimmed();
+    const std::optional<int> born = birthYear(birth);
+    if (born)
+        dogumbilgisi = birth.size() < 7 ? birth : QStringLiteral("%1").arg(*born, 4, 10, QLatin1Char('0'));
+    bool isAge = false;
+    const int age = born ? yhyas().toInt(&isAge) : 0;
+    if (!isAge) {
+        clearPredicted();
+        return;
+    }
+    showPredicted(spirometry::predictedValues(mainwindowparts::cardSexIndex(), age, height));
 }
 
 void frmsmoksearch::Gridkontrollistele()
@@ -245,7 +247,8 @@ void frmsmoksearch::Gridkontrollistele()
         return;
     visits_ = attemptVisits(attempt);
     for (const VisitValues& visit : visits_) {
-        SFTnormaller(visit.date);
+        hesaptarihi = basic::shortDateText(visit.date);
+        SFTnormaller();
         const int row = MSGrid1->Rows();
         MSGrid1->setRows(row + 1);
         const QString cells[columnCount] = {basic::shortDateText(visit.date), visit.co, visit.fvc, visit.fev1,
@@ -291,7 +294,8 @@ void frmsmoksearch::drawGraph(Graph graph)
         if (co) {
             row.predicted = QStringLiteral("6");
         } else {
-            SFTnormaller(row.date);
+            hesaptarihi = basic::shortDateText(row.date);
+            SFTnormaller();
             row.predicted = labels[int(graph)]->text();
         }
         rows.push_back(row);

@@ -3,6 +3,7 @@
 #include "platform/controls/MenuTable.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/WindowEvents.h"
+#include "smoking/PredictedLabels.h"
 #include "smoking/SmokeValues.h"
 #include "smoking/SpirometryPredicted.h"
 
@@ -36,7 +37,7 @@ class Surface;
 //
 // The opener sets the caption, then the height `txtboy`, the name `lblisim` and the attempt
 // number `txtsm_num`, whose change fills the table.
-class frmsmoksearch : public QDialog, public ui::WindowEvents {
+class frmsmoksearch : public QDialog, public ui::WindowEvents, public smoking::PredictedLabels {
     Q_OBJECT
 
 public:
@@ -50,8 +51,12 @@ public:
 
     // Fills the table from the attempt in `txtsm_num` and enables the graph buttons.
     void Gridkontrollistele();
-    // The predicted values for a visit's date into the four hidden labels.
-    void SFTnormaller(QDate visitDate);
+    // The age at the date in `hesaptarihi` of the birth entry in `dogumbilgisi`, as text; empty
+    // when the entry is neither a year nor a date.
+    QString yhyas() const;
+    // The predicted values into the four hidden labels, at the date the caller set in
+    // `hesaptarihi`; sets `dogumbilgisi` to the card's birth year alone.
+    void SFTnormaller();
     // The patient's name for the report: the name label without its trailing "*".
     QString sisim() const;
     // Draws a graph into the panel and its plot, as a press of its button does.
@@ -78,10 +83,6 @@ public:
     QFrame* Frame1 = nullptr;
     QLineEdit* txtboy = nullptr;
     controls::Label* txtsm_num = nullptr;
-    controls::Label* lblFVC = nullptr;
-    controls::Label* lblFEV1 = nullptr;
-    controls::Label* lblFER = nullptr;
-    controls::Label* lblPEF = nullptr;
     printing::PictureBox* Picture2 = nullptr;
     printing::PictureBox* Picture1 = nullptr;
     QPushButton* comCO = nullptr;
@@ -100,8 +101,6 @@ private:
     void connectEvents();
     void tbToolBar_ButtonClick(const QString& key);
     void mnudosya_Open();
-    // The visit's predicted values, empty when they cannot be computed (no birth year).
-    spirometry::PredictedValues predictedAt(QDate visitDate) const;
 
     QMenuBar* menuBar_ = nullptr;
     QWidget* body_ = nullptr;

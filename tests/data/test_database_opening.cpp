@@ -257,6 +257,48 @@ TEST(DatabaseOpening, TableWithoutItsIndexGainsItAndTheOpeningGoesOn)
     EXPECT_EQ(db.OpenRecordset(QStringLiteral("SELECT count(*) FROM IDCard"), {}).Fields(0).toLongLong(), 1);
 }
 
+// A smoking-clinic file made before its tables had the indexes by attempt and by visit gains
+// them when it is opened; its rows are kept.
+TEST(DatabaseOpening, SmokingClinicFileWithoutItsNewerIndexesGainsThem)
+{
+    klasorleriolustur();
+    std::vector<schema::TableLayout> older;
+    std::vector<std::vector<schema::IndexLayout>> olderIndexes;
+    for (const schema::TableLayout& table : schema::smokeSchema().tables) {
+        std::vector<schema::IndexLayout> kept;
+        for (const schema::IndexLayout& index : table.indexes)
+            if (index.name.startsWith(u"PrimaryKey"))
+                kept.push_back(index);
+        olderIndexes.push_back(kept);
+    }
+    for (std::size_t i = 0; i < schema::smokeSchema().tables.size(); ++i) {
+        const schema::TableLayout& table = schema::smokeSchema().tables[i];
+        older.push_back({table.name, table.fields, olderIndexes[i]});
+    }
+    const schema::DatabaseLayout olderFile{schema::smokeSchema().fileName, schema::smokeSchema().collatingOrder,
+                                           older};
+    {
+        dao::Database db;
+        completeDatabase(db, olderFile);
+        db.Execute(QStringLiteral("INSERT INTO Smoke_Control (sm_num) VALUES (?)"), {dao::Value(7)});
+        ASSERT_LT(db.GetTableDef(QStringLiteral("Smoke_Control")).indexPosition(QStringLiteral("sm_num")), 0);
+    }
+
+    ASSERT_TRUE(sigaraveritabaniniac());
+    closeSmokeDatabase();
+
+    dao::Database db = dao::OpenDatabase(dataFile(QStringLiteral("Smoke.mdb")));
+    const struct {
+        const char* table;
+        const char* index;
+    } gained[] = {{"Smoke", "final"},  {"Smoke_Control", "sm_num"}, {"Resuld", "smc_num"},
+                  {"prescription", "smc_num"}, {"sec", "smc_num"}};
+    for (const auto& [table, index] : gained)
+        EXPECT_GE(db.GetTableDef(QString::fromLatin1(table)).indexPosition(QString::fromLatin1(index)), 0) << table;
+    expectMatchesSchema(db, schema::smokeSchema());
+    EXPECT_EQ(db.OpenRecordset(QStringLiteral("SELECT sm_num FROM Smoke_Control"), {}).Fields(0).toLongLong(), 7);
+}
+
 // A folder standing where the main database should be: it can be neither opened nor created.
 TEST(DatabaseOpening, MainDatabaseThatCannotBeCreatedIsReported)
 {

@@ -131,13 +131,18 @@ void writeSimpleLetterhead(int renderedWidthTwips, QSize logoTwips)
                     renderedWidthTwips, logoTwips);
 }
 
+QList<Operation> operationsOf(const printing::RecordingSurface& surface, Kind kind)
+{
+    QList<Operation> found;
+    for (const Operation& operation : surface.operations())
+        if (operation.kind == kind)
+            found << operation;
+    return found;
+}
+
 QList<Operation> textOperations(const printing::RecordingSurface& surface)
 {
-    QList<Operation> texts;
-    for (const Operation& operation : surface.operations())
-        if (operation.kind == Kind::Text)
-            texts << operation;
-    return texts;
+    return operationsOf(surface, Kind::Text);
 }
 
 QString drawnText(const printing::RecordingSurface& surface)
@@ -166,11 +171,7 @@ const Operation* findText(const printing::RecordingSurface& surface, const QStri
 
 QList<Operation> imageOperations(const printing::RecordingSurface& surface)
 {
-    QList<Operation> images;
-    for (const Operation& operation : surface.operations())
-        if (operation.kind == Kind::Image)
-            images << operation;
-    return images;
+    return operationsOf(surface, Kind::Image);
 }
 
 std::unique_ptr<printing::RecordingSurface> previewShapedRecording()

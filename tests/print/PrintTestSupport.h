@@ -70,6 +70,8 @@ void writeLetterhead(const QString& rtf, int renderedWidthTwips, QSize logoTwips
 // A letterhead of one line ("Corvane Kliniği") in Arial 12, and its pictures.
 void writeSimpleLetterhead(int renderedWidthTwips = 4800, QSize logoTwips = QSize(960, 720));
 
+// The operations of one kind of a recording, in order.
+QList<Operation> operationsOf(const printing::RecordingSurface& surface, Kind kind);
 // Texts and images of a recording, and where they stand.
 QList<Operation> textOperations(const printing::RecordingSurface& surface);
 QString drawnText(const printing::RecordingSurface& surface);

@@ -12,7 +12,6 @@
 #include "platform/print/WinColor.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/Windows.h"
-#include "print/ListPrintout.h"
 #include "smoking/FollowUp.h"
 #include "smoking/FrmSmokControl.h"
 #include "smoking/frmsmoklist.h"
@@ -195,18 +194,6 @@ TEST_F(FollowUpLists, HiddenPersonsAreLeftOutWhileTheLockIsClosed)
     main.tbToolBar->setButtonVisible(QStringLiteral("keyclose"), false);
     window.sonuclist();
     EXPECT_EQ(window.msgrid2->Rows(), 5);
-    ui::unload(&window);
-}
-
-TEST_F(FollowUpLists, TheListPrintsAsTheGridShowsIt)
-{
-    open(QStringLiteral("Cem"), today.addDays(-30), {today.addDays(-10)});
-    frmsmoklist& window = ui::Windows::get<frmsmoklist>();
-    const ListPrintout printout = window.listPrintout();
-    EXPECT_EQ(printout.headers.size(), 5);
-    ASSERT_EQ(printout.rows.size(), 1);
-    EXPECT_EQ(printout.rows[0].value(0), QStringLiteral("Cem"));
-    EXPECT_EQ(printout.rows[0].value(4), QStringLiteral("12.06.2024"));
     ui::unload(&window);
 }
 

@@ -17,6 +17,7 @@
 #include "platform/ui/Windows.h"
 #include "core/ProgramVariables.h"
 #include "lang/dilmetni.h"
+#include "platform/runtime/DateText.h"
 #include "print/frmprewive.h"
 #include "smoking/SmokeValuesOpener.h"
 #include "smoking/frmsmoksearch.h"
@@ -134,6 +135,43 @@ TEST_F(ValuesWindow, ColoursSpirometryAgainstThePredictionsAndCoByItsLevel)
     EXPECT_EQ(colourOf(window, 3, 1), QColor(255, 255, 0));
     EXPECT_EQ(colourOf(window, 4, 1), QColor(0, 255, 0));
     ui::unload(&window);
+}
+
+// Each visit's predictions are computed at its own date, handed over in `hesaptarihi`, for the
+// birth year alone: a card with a full birth date gives every visit of a year the same age.
+TEST_F(ValuesWindow, PredictsAtEachVisitsDateFromTheBirthYearAlone)
+{
+    const struct {
+        const char* birth;
+        QDate visit;
+        const char* fvc; // a man of 175 cm
+        const char* fer;
+        const char* birthYear;
+    } cases[] = {
+        {"12.05.1960", QDate(2004, 1, 2), "4,57", "79,6", "1960"},   // 44, though not 44 until May
+        {"12.05.1960", QDate(2003, 12, 30), "4,60", "79,7", "1960"}, // 43
+        {"1960", QDate(2005, 6, 1), "4,55", "79,4", "1960"},         // 45
+        {"01.01.1985", QDate(2004, 6, 1), "4,60", "85", "1985"},     // 19: the table under 20
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.birth);
+        loadMain(person, QString::fromLatin1(c.birth), 1);
+        const qint64 attempt = addAttempt(person);
+        addVisit(attempt, c.visit, {{"FVC", "4"}});
+        dogumbilgisi.clear();
+        hesaptarihi.clear();
+        frmsmoksearch& window = open(attempt);
+        EXPECT_EQ(window.lblFVC->text(), QString::fromLatin1(c.fvc));
+        EXPECT_EQ(window.lblFER->text(), QString::fromLatin1(c.fer));
+        EXPECT_EQ(dogumbilgisi, QString::fromLatin1(c.birthYear));
+        EXPECT_EQ(hesaptarihi, basic::shortDateText(c.visit));
+
+        // The graph sets the date of every visit it draws again.
+        hesaptarihi.clear();
+        window.drawGraph(frmsmoksearch::Graph::FVC);
+        EXPECT_EQ(hesaptarihi, basic::shortDateText(c.visit));
+        ui::unload(&window);
+    }
 }
 
 TEST_F(ValuesWindow, WithoutHeightEverySpirometryCellStaysBlack)

@@ -35,9 +35,11 @@ constexpr FieldLayout smokeFields[] = {
     text(u"final", 2),
     date(u"finaldate"),
 };
+// The follow-up lists read the open attempts by their quit dates.
 constexpr IndexLayout smokeIndexes[] = {
     plainIndex(u"PrimaryKey", u"sm_num"),
     plainIndex(u"PrimaryKey1", u"name"),
+    plainIndex(u"final", u"final;date1"),
 };
 
 constexpr FieldLayout smokeControlFields[] = {
@@ -58,8 +60,11 @@ constexpr FieldLayout smokeControlFields[] = {
     text(u"weight", 8),
     text(u"note", 200),
 };
+// The visit window, the values window and the follow-up lists read the visits of an attempt
+// in the order of their dates (the date kept in the index spares reading the rows for it).
 constexpr IndexLayout smokeControlIndexes[] = {
     plainIndex(u"PrimaryKey", u"smc_num"),
+    plainIndex(u"sm_num", u"sm_num;date"),
 };
 
 constexpr FieldLayout testFields[] = {
@@ -86,9 +91,11 @@ constexpr FieldLayout resuldFields[] = {
     date(u"edittime"),
     date(u"date"),
 };
+// A visit's test results, drugs and side effects are read and replaced by the visit's number.
 constexpr IndexLayout resuldIndexes[] = {
     plainIndex(u"PrimaryKey", u"res_num"),
     plainIndex(u"PrimaryKey1", u"test_num"),
+    plainIndex(u"smc_num", u"smc_num"),
 };
 
 constexpr FieldLayout drugFields[] = {
@@ -114,6 +121,7 @@ constexpr FieldLayout prescriptionFields[] = {
 constexpr IndexLayout prescriptionIndexes[] = {
     plainIndex(u"PrimaryKey", u"presc_num"),
     plainIndex(u"PrimaryKey1", u"drug_num"),
+    plainIndex(u"smc_num", u"smc_num"),
 };
 
 constexpr FieldLayout sideEffectFields[] = {
@@ -137,6 +145,7 @@ constexpr FieldLayout secFields[] = {
 constexpr IndexLayout secIndexes[] = {
     plainIndex(u"PrimaryKey", u"sec_num"),
     plainIndex(u"PrimaryKey1", u"se_num"),
+    plainIndex(u"smc_num", u"smc_num"),
 };
 
 constexpr FieldLayout intervalFields[] = {

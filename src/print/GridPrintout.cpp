@@ -1,0 +1,116 @@
+#include "print/GridPrintout.h"
+
+#include "platform/controls/Grid.h"
+#include "platform/print/Surface.h"
+#include "platform/print/TextMeasure.h"
+#include "platform/print/WinColor.h"
+#include "print/ListPrintout.h"
+
+#include <cmath>
+
+namespace {
+
+// Every cell stands this far right of its left edge on the grid.
+constexpr double cellIndent = 400;
+// Columns 0 to 2 are left-aligned; the others right-aligned.
+constexpr int leftAlignedColumns = 3;
+
+void drawCell(printing::Surface& surface, const GridPrintCell& cell, int column, int letterWidth,
+              const GridPrintLayout& layout, qint32& previousBack)
+{
+    printing::FontStyle font = surface.Font();
+    font.name = cell.font.name;
+    font.size = cell.font.size;
+    font.bold = cell.font.bold;
+    surface.SetFont(font);
+    surface.SetForeColor(cell.textColour);
+    surface.SetCurrentX(cell.left + cellIndent);
+    if (cell.backColour != previousBack) {
+        const double y = surface.CurrentY();
+        surface.Line(QPointF(layout.ruleFrom, y), QPointF(layout.ruleTo, y), cell.textColour);
+        surface.SetCurrentY(y);
+        surface.SetCurrentX(cell.left + cellIndent);
+    }
+    if (column < leftAlignedColumns) {
+        surface.Print(cell.text.left(fittingCharacters(cell.width, letterWidth)), printing::PrintEnd::Stay);
+    } else {
+        const qsizetype spaces = (cell.font.bold ? layout.boldField : layout.field) - cell.text.size();
+        if (spaces > 0)
+            surface.Print(QString(spaces, u' '), printing::PrintEnd::Stay);
+        surface.Print(cell.text, printing::PrintEnd::Stay);
+    }
+    previousBack = cell.backColour;
+}
+
+} // namespace
+
+GridPrintLayout gridPaperLayout()
+{
+    return {std::nullopt, 100, 8000, 8, 6};
+}
+
+GridPrintLayout gridPreviewLayout()
+{
+    return {500.0, 300, 6500, 6, 4};
+}
+
+GridPrintout takeGrid(controls::Grid& grid, const printing::FontStyle& windowFont)
+{
+    GridPrintout printout;
+    printout.letterWidth = int(std::lround(printing::TextMeasure::width(windowFont, QStringLiteral("n"))));
+    for (int row = 0; row < grid.Rows(); ++row) {
+        grid.setRow(row);
+        QList<GridPrintCell> cells;
+        for (int column = 0; column < grid.Cols(); ++column) {
+            grid.setCol(column);
+            GridPrintCell cell;
+            cell.text = grid.Text();
+            cell.left = grid.CellLeft();
+            cell.width = grid.CellWidth();
+            cell.font.name = grid.CellFontName();
+            cell.font.size = grid.CellFontSize();
+            cell.font.bold = grid.CellFontBold();
+            cell.textColour = printing::colorFromWin(grid.CellForeColor());
+            cell.backColour = grid.CellBackColor();
+            cells.append(cell);
+        }
+        printout.rows.append(cells);
+    }
+    return printout;
+}
+
+int fittingCharacters(double cellWidth, int letterWidth)
+{
+    if (letterWidth <= 0)
+        return 0;
+    return int(cellWidth) / letterWidth;
+}
+
+void drawGridPrintout(printing::Surface& surface, const GridPrintout& printout, const GridPrintLayout& layout)
+{
+    surface.SetScaleMode(printing::ScaleMode::Twips);
+    if (layout.top)
+        surface.SetCurrentY(*layout.top);
+    surface.Print();
+    qint32 previousBack = 0;
+    for (const QList<GridPrintCell>& row : printout.rows) {
+        for (qsizetype column = 0; column < row.size(); ++column)
+            drawCell(surface, row.at(column), int(column), printout.letterWidth, layout, previousBack);
+        surface.Print();
+    }
+}
+
+void gridPrintCommand(QWidget& window, const GridPrintout& printout)
+{
+    pagesPrintCommand(window, [&printout](printing::Surface& surface, QSizeF) {
+        drawGridPrintout(surface, printout, gridPaperLayout());
+    });
+}
+
+void gridPreviewCommand(QWidget& window, const GridPrintout& printout)
+{
+    pagesPreviewCommand(
+        window,
+        [&printout](printing::Surface& surface, QSizeF) { drawGridPrintout(surface, printout, gridPreviewLayout()); },
+        [&printout](printing::Surface& surface, QSizeF) { drawGridPrintout(surface, printout, gridPaperLayout()); });
+}
