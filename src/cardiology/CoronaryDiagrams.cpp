@@ -21,9 +21,7 @@ void label(QPainter& painter, int x, int y, const QString& text, bool bold = fal
     painter.drawText(QPoint(x, y), text);
 }
 
-} // namespace
-
-QImage coronaryArteriesDiagram()
+QImage drawCoronaryArteries()
 {
     QImage image = blank(254, 269);
     QPainter painter(&image);
@@ -74,7 +72,7 @@ QImage coronaryArteriesDiagram()
     return image;
 }
 
-QImage ventricleViewsDiagram(bool turkish)
+QImage drawVentricleViews(bool turkish)
 {
     QImage image = turkish ? blank(264, 268) : blank(262, 263);
     QPainter painter(&image);
@@ -105,4 +103,19 @@ QImage ventricleViewsDiagram(bool turkish)
     label(painter, 20, 215, QStringLiteral("Septal"));
     label(painter, 190, 215, QStringLiteral("Posterolateral"));
     return image;
+}
+
+} // namespace
+
+QImage coronaryArteriesDiagram()
+{
+    static const QImage drawn = drawCoronaryArteries();
+    return drawn;
+}
+
+QImage ventricleViewsDiagram(bool turkish)
+{
+    static const QImage turkishViews = drawVentricleViews(true);
+    static const QImage englishViews = drawVentricleViews(false);
+    return turkish ? turkishViews : englishViews;
 }

@@ -33,16 +33,24 @@ void RecordWindow::composeDump(int indent)
     std::vector<qint64> numbers;
     for (const recordkit::VisitList::Entry& entry : visits().entries())
         numbers.push_back(entry.count);
+    // Neither document is laid out while it grows: the visit once it is composed, the dump
+    // once it is whole.
     richtext::RichTextBox visit;
     visit.SetRightMargin(dump.RightMargin());
-    for (const qint64 number : numbers) {
-        selectVisit(number);
-        visit.SetText(QString());
-        recordkit::dumpTyping(*this, visit, indent);
-        visit.SetSelText(basic::shortDateText(parts_.date->date()) + u'\n');
-        composeReport(visit);
-        visit.SetSelText(QStringLiteral("    ------------------   \n"));
-        recordkit::appendDocument(dump, visit);
+    {
+        const richtext::LayoutHeldBack wholeDump(dump);
+        for (const qint64 number : numbers) {
+            selectVisit(number);
+            visit.SetText(QString());
+            {
+                const richtext::LayoutHeldBack oneVisit(visit);
+                recordkit::dumpTyping(*this, visit, indent);
+                visit.SetSelText(basic::shortDateText(parts_.date->date()) + u'\n');
+                composeReport(visit);
+                visit.SetSelText(QStringLiteral("    ------------------   \n"));
+            }
+            recordkit::appendDocument(dump, visit);
+        }
     }
     dump.SetRightMargin(visit.RightMargin());
     dump.SetSelStart(static_cast<int>(dump.Text().size()));

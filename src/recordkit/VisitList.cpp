@@ -5,6 +5,7 @@
 #include "data/RecordsByNumber.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/ValueDay.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
@@ -58,10 +59,11 @@ bool VisitList::fromIndex(const QString& person)
     const std::vector<qint64> numbers =
         storedNumbers(rsVisit.Fields(QStringLiteral("Visit Numbers")).toString(), controls_.numbers);
 
-    // The dates of the listed records, read by their numbers.
+    // The dates of the listed records, read by their numbers; each day is taken from the stored
+    // date alone, without asking the system for the time zone's rules.
     std::vector<Entry> found;
     readRecordsByNumber(kind_.table, QStringLiteral("\"Count\", \"Date\""), numbers, [&found](dao::Recordset& rows) {
-        found.push_back({rows.Fields(0).toLongLong(), rows.Fields(1).toDate()});
+        found.push_back({rows.Fields(0).toLongLong(), dao::dayOf(rows.Fields(1))});
     });
     show(std::move(found));
     return true;
@@ -82,7 +84,7 @@ void VisitList::rebuild(const QString& person)
     // The name matches as written, letter case included (the table's comparison ignores it).
     for (; !rows.AtEOF(); rows.MoveNext())
         if (basic::Trim(rows.Fields(2).toString()) == name)
-            found.push_back({rows.Fields(0).toLongLong(), rows.Fields(1).toDate()});
+            found.push_back({rows.Fields(0).toLongLong(), dao::dayOf(rows.Fields(1))});
     show(std::move(found));
 }
 

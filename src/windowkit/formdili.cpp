@@ -72,20 +72,16 @@ void applyArrayBlock(const QHash<QString, QObject*>& objects)
             const char* key;
         } labels[] = {{"LGörünür", "Görünür"}, {"LÜst", "ust"}, {"Lsağ", "sag"}, {"Lsol", "Sol"}};
         for (const auto& label : labels)
+            if (QObject* target = element(objects, QString::fromUtf8(label.array), index))
+                ignoringFailure([&] { controls::setControlCaption(*target, dilmetni(QString::fromUtf8(label.key))); });
+        if (auto* box = qobject_cast<QComboBox*>(element(objects, QStringLiteral("ComGörünür"), index)))
             ignoringFailure([&] {
-                const QString text = dilmetni(QString::fromUtf8(label.key));
-                if (QObject* target = element(objects, QString::fromUtf8(label.array), index))
-                    controls::setControlCaption(*target, text);
-            });
-        ignoringFailure([&] {
-            const QString no = dilmetni(QStringLiteral("hayir"));
-            const QString yes = dilmetni(QStringLiteral("Evet"));
-            if (auto* box = qobject_cast<QComboBox*>(element(objects, QStringLiteral("ComGörünür"), index))) {
+                const QString no = dilmetni(QStringLiteral("hayir"));
+                const QString yes = dilmetni(QStringLiteral("Evet"));
                 box->addItem(no);
                 box->addItem(yes);
                 box->setCurrentIndex(1);
-            }
-        });
+            });
     }
 }
 
@@ -99,11 +95,13 @@ void formdili(QWidget& window)
             applyArrayBlock(objects);
             continue;
         }
+        // The table serves every window: a row whose control this window lacks is passed by
+        // before its text is looked up.
+        QObject* target = objects.value(controlNameKey(entry.control), nullptr);
+        if (!target)
+            continue;
         ignoringFailure([&] {
             const QString value = decorated(dilmetni(entry.key), entry.decoration);
-            QObject* target = objects.value(controlNameKey(entry.control), nullptr);
-            if (!target)
-                return;
             switch (entry.target) {
             case CaptionTarget::Caption:
                 controls::setControlCaption(*target, value);

@@ -186,3 +186,28 @@ TEST_F(AngioReport, PrintsTheStoredDrawingsOfTheRecord)
 }
 
 } // namespace
+
+// The diagrams are drawn once and handed out as copies: a window that paints on its copy leaves
+// the next one as drawn, and each language keeps its own ventricle views.
+TEST(CoronaryDiagrams, EachCopyIsTheDiagramAsDrawnWhateverAnEarlierOneWasMadeInto)
+{
+    struct Case {
+        const char* name;
+        QImage (*diagram)();
+    };
+    const Case cases[] = {
+        {"coronary arteries", [] { return coronaryArteriesDiagram(); }},
+        {"ventricle views, Turkish", [] { return ventricleViewsDiagram(true); }},
+        {"ventricle views, English", [] { return ventricleViewsDiagram(false); }},
+    };
+    for (const Case& diagram : cases) {
+        SCOPED_TRACE(diagram.name);
+        const QImage first = diagram.diagram();
+        ASSERT_FALSE(first.isNull());
+        QImage painted = diagram.diagram();
+        painted.fill(Qt::black);
+        EXPECT_EQ(diagram.diagram(), first);
+        EXPECT_NE(painted, first);
+    }
+    EXPECT_NE(ventricleViewsDiagram(true), ventricleViewsDiagram(false));
+}

@@ -210,8 +210,11 @@ void Connection::close()
         sqlite3_finalize(statement);
     for (sqlite3_stmt* statement : std::as_const(callerStatements_))
         sqlite3_finalize(statement);
+    for (sqlite3_stmt* statement : std::as_const(readerStatements_))
+        sqlite3_finalize(statement);
     statements_.clear();
     callerStatements_.clear();
+    readerStatements_.clear();
     if (depth_ > 0)
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     depth_ = 0;
@@ -277,6 +280,36 @@ sqlite3_stmt* Connection::prepare(const QByteArray& sql, bool fromCaller)
     }
     cache.insert(sql, statement);
     return statement;
+}
+
+sqlite3_stmt* Connection::takeReaderStatement(const QByteArray& sql, int& code)
+{
+    sqlite3* db = handle();
+    code = SQLITE_OK;
+    if (sqlite3_stmt* kept = readerStatements_.take(sql))
+        return kept;
+    sqlite3_stmt* statement = nullptr;
+    code = sqlite3_prepare_v3(db, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement,
+                              nullptr);
+    if (code != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    return statement;
+}
+
+void Connection::giveBackReaderStatement(const QByteArray& sql, sqlite3_stmt* statement)
+{
+    constexpr qsizetype readerCacheSize = 32;
+    if (statement == nullptr)
+        return;
+    if (!db_ || readerStatements_.contains(sql) || readerStatements_.size() >= readerCacheSize) {
+        sqlite3_finalize(statement);
+        return;
+    }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    readerStatements_.insert(sql, statement);
 }
 
 Connection::Statement::~Statement()

@@ -67,6 +67,14 @@ public:
 
     // The cached prepared statement for the SQL (prepared on first use; owned by the connection).
     sqlite3_stmt* prepare(const QByteArray& sql, bool fromCaller = false);
+    // A statement for a reader that walks rows through this connection and owns the statement
+    // until it gives it back: one kept from an earlier reader of the same SQL when there is one
+    // (a repeated walk is not compiled again), else prepared anew. Null with the error code
+    // when the SQL cannot be prepared.
+    sqlite3_stmt* takeReaderStatement(const QByteArray& sql, int& code);
+    // Takes the statement back, reset and cleared, for the next reader of the SQL; finalised
+    // when one is kept already, too many are kept or the connection has been closed.
+    void giveBackReaderStatement(const QByteArray& sql, sqlite3_stmt* statement);
     void execute(const char* sql); // runs SQL without parameters
     [[noreturn]] void fail(int code);
     void check(int code)
@@ -111,6 +119,7 @@ private:
     std::unique_ptr<TextCollation> collation_;
     QHash<QByteArray, sqlite3_stmt*> statements_;
     QHash<QByteArray, sqlite3_stmt*> callerStatements_;
+    QHash<QByteArray, sqlite3_stmt*> readerStatements_; // given back, unused
     QHash<QString, std::shared_ptr<const TableInfo>> tables_; // by folded name
     QStringList tableOrder_;
     quint64 changeStamp_ = 0;

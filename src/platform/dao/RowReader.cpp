@@ -16,9 +16,16 @@ RowReader::RowReader(const Database& database, const QString& sql, const std::ve
                       : database.sharedConnection()),
       ownConnection_(through == Through::OwnConnection)
 {
-    const QByteArray utf8 = sql.toUtf8();
-    const int prepared =
-        sqlite3_prepare_v2(connection_->handle(), utf8.constData(), int(utf8.size()), &statement_, nullptr);
+    int prepared = SQLITE_OK;
+    if (ownConnection_) {
+        const QByteArray utf8 = sql.toUtf8();
+        prepared =
+            sqlite3_prepare_v2(connection_->handle(), utf8.constData(), int(utf8.size()), &statement_, nullptr);
+    } else {
+        // The database's connection keeps the statement between walks of the same SQL.
+        sql_ = sql.toUtf8();
+        statement_ = connection_->takeReaderStatement(sql_, prepared);
+    }
     if (prepared != SQLITE_OK) {
         sqlite3_finalize(statement_);
         statement_ = nullptr;
@@ -53,9 +60,12 @@ RowReader::RowReader(const Database& database, const QString& sql, const std::ve
 
 RowReader::~RowReader()
 {
-    sqlite3_finalize(statement_);
-    if (ownConnection_)
+    if (ownConnection_) {
+        sqlite3_finalize(statement_);
         connection_->close();
+    } else {
+        connection_->giveBackReaderStatement(sql_, statement_);
+    }
 }
 
 bool RowReader::next()

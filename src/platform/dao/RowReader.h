@@ -53,6 +53,7 @@ private:
     std::shared_ptr<detail::Connection> connection_;
     bool ownConnection_;
     sqlite3_stmt* statement_ = nullptr;
+    QByteArray sql_; // through the database's connection: the statement's SQL, to give it back
     std::vector<std::optional<DataType>> types_;
 };
 

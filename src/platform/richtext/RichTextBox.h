@@ -159,4 +159,18 @@ private:
     mutable std::unique_ptr<TwipLayout> layout_;
 };
 
+// Holds a box's layout back while a composer appends piece after piece: the text is laid out
+// once, when the holder goes (also when composing stops on an error), rather than after every
+// piece. The pieces become one step of the box's undo history.
+class LayoutHeldBack {
+public:
+    explicit LayoutHeldBack(RichTextBox& box) : cursor_(box.document()) { cursor_.beginEditBlock(); }
+    ~LayoutHeldBack() { cursor_.endEditBlock(); }
+    LayoutHeldBack(const LayoutHeldBack&) = delete;
+    LayoutHeldBack& operator=(const LayoutHeldBack&) = delete;
+
+private:
+    QTextCursor cursor_;
+};
+
 } // namespace richtext

@@ -366,6 +366,46 @@ TEST(Sql, RowTestKeepsTheRowsItAcceptsBesideTheParameters)
               errTooFewParameters);
 }
 
+// Readers of the same SQL through the database's connection: one inside the other's walk
+// walks apart from it with its own parameters, a later one sees what was changed since and
+// binds afresh, one whose parameters do not fit leaves the next one working, and once the
+// database is closed a reader fails as any use of it does.
+TEST(Sql, ReadersOfTheSameSqlThroughTheDatabaseWalkApartAndAfresh)
+{
+    Database db = cardDatabase(CollatingOrder::General, {u"Ali"_s, u"Ayşe"_s, u"Bora"_s, u"Can"_s});
+    const QString sql = u"SELECT Name FROM IDCard WHERE Name >= ? ORDER BY Name"_s;
+    const auto names = [&](const QString& from) {
+        QStringList read;
+        for (RowReader reader(db, sql, {Value(from)}, RowReader::Through::DatabaseConnection); reader.next();)
+            read << QString::fromUtf8(reader.utf8(0));
+        return read;
+    };
+    QStringList outer;
+    QList<QStringList> inner;
+    for (RowReader reader(db, sql, {Value(u"B"_s)}, RowReader::Through::DatabaseConnection); reader.next();) {
+        outer << QString::fromUtf8(reader.utf8(0));
+        inner << names(u"C"_s);
+    }
+    EXPECT_EQ(outer, (QStringList{u"Bora"_s, u"Can"_s}));
+    EXPECT_EQ(inner, (QList<QStringList>{{u"Can"_s}, {u"Can"_s}}));
+
+    db.Execute(u"INSERT INTO IDCard (Name) VALUES (?)"_s, {Value(u"Cem"_s)});
+    EXPECT_EQ(names(u"C"_s), (QStringList{u"Can"_s, u"Cem"_s}));
+    EXPECT_EQ(names(u"A"_s), (QStringList{u"Ali"_s, u"Ayşe"_s, u"Bora"_s, u"Can"_s, u"Cem"_s}));
+    EXPECT_EQ(errorOf([&] { RowReader reader(db, sql, {}, RowReader::Through::DatabaseConnection); }),
+              errTooFewParameters);
+    EXPECT_EQ(names(u"Bz"_s), (QStringList{u"Can"_s, u"Cem"_s}));
+    // A reader left half-way gives its statement back ready for the next one.
+    {
+        RowReader half(db, sql, {Value(u"A"_s)}, RowReader::Through::DatabaseConnection);
+        ASSERT_TRUE(half.next());
+    }
+    EXPECT_EQ(names(u"Ca"_s), (QStringList{u"Can"_s, u"Cem"_s}));
+
+    db.Close();
+    EXPECT_EQ(errorOf([&] { names(u"A"_s); }), errObjectClosed);
+}
+
 TEST(Walk, AnIndexThatIgnoresNullsLeavesThoseRowsOutOfItsWalk)
 {
     Database db = CreateDatabase(databasePath(), CollatingOrder::General);

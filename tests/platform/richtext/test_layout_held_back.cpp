@@ -1,0 +1,97 @@
+// A composition written into a rich-text box while its layout is held back reads, once the
+// holder goes, exactly as the same composition written piece by piece: the same text, formats,
+// display lines and document size, also when the composing stops on an error.
+
+#include "platform/richtext/RichTextBox.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using namespace richtext;
+
+namespace {
+
+// A dump-like composition: a heading in a larger bold font, then paragraphs long enough to
+// wrap at the margin, each with a bold title.
+void compose(RichTextBox& box, int paragraphs)
+{
+    box.SetSelText(QStringLiteral("\n"));
+    box.SetSelBold(true);
+    box.SetSelFontSize(14);
+    box.SetSelText(QStringLiteral("\tHeading of the document\n"));
+    box.SetSelFontSize(10);
+    for (int i = 0; i < paragraphs; ++i) {
+        box.SetSelBold(true);
+        box.SetSelText(QStringLiteral("Title %1 : ").arg(i));
+        box.SetSelBold(false);
+        box.SetSelText(QStringLiteral("words that wrap onto more lines when the margin is narrow, %1\n")
+                           .arg(QString(i % 4 * 10, QLatin1Char('x'))));
+    }
+}
+
+struct Layout {
+    QString text;
+    QString rtf;
+    std::vector<int> lines; // the display line of each position
+    QSizeF size;
+};
+
+Layout layoutOf(const RichTextBox& box)
+{
+    Layout layout{box.Text(), box.TextRTF(), {}, box.document()->documentLayout()->documentSize()};
+    for (int position = 0; position <= int(layout.text.size()); ++position)
+        layout.lines.push_back(box.GetLineFromChar(position));
+    return layout;
+}
+
+void expectSame(const Layout& held, const Layout& direct)
+{
+    EXPECT_EQ(held.text, direct.text);
+    EXPECT_EQ(held.rtf, direct.rtf);
+    EXPECT_EQ(held.lines, direct.lines);
+    EXPECT_EQ(held.size, direct.size);
+}
+
+} // namespace
+
+TEST(LayoutHeldBack, ACompositionReadsAsOneWrittenPieceByPiece)
+{
+    for (const int paragraphs : {0, 1, 12}) {
+        SCOPED_TRACE(paragraphs);
+        RichTextBox direct;
+        direct.SetRightMargin(2880);
+        compose(direct, paragraphs);
+        RichTextBox held;
+        held.SetRightMargin(2880);
+        {
+            const LayoutHeldBack holder(held);
+            compose(held, paragraphs);
+        }
+        const Layout expected = layoutOf(direct);
+        ASSERT_GT(expected.lines.back(), paragraphs); // the paragraphs wrap
+        expectSame(layoutOf(held), expected);
+        // The box takes further text as usual.
+        held.SetSelText(QStringLiteral("after"));
+        direct.SetSelText(QStringLiteral("after"));
+        expectSame(layoutOf(held), layoutOf(direct));
+    }
+}
+
+TEST(LayoutHeldBack, AnErrorWhileComposingStillLaysOutWhatWasWritten)
+{
+    RichTextBox direct;
+    compose(direct, 3);
+    RichTextBox held;
+    try {
+        const LayoutHeldBack holder(held);
+        compose(held, 3);
+        throw std::runtime_error("composing stopped");
+    } catch (const std::runtime_error&) {
+    }
+    expectSame(layoutOf(held), layoutOf(direct));
+    EXPECT_TRUE(held.CanUndo());
+    held.Undo();
+    EXPECT_TRUE(held.Text().isEmpty());
+}
