@@ -152,6 +152,11 @@ QList<FoundLensSale> findLensSales(const LensCriteria& criteria, Folding folding
     dao::RowReader row(dbCorvane, sql, parameters, dao::RowReader::Through::DatabaseConnection,
                        rowTest ? &test : nullptr);
     RepeatedTexts doctors, firms, lenses, costs, prices;
+    // Room for every sale of the table at once: a list grown step by step would move what it
+    // holds each time, and room never filled costs no memory pages.
+    dao::RowReader sales(dbCorvane, QStringLiteral("SELECT count(*) FROM \"Lens\""), {},
+                         dao::RowReader::Through::DatabaseConnection);
+    found.reserve(sales.next() ? sales.integer(0) : 0);
     while (row.next()) {
         FoundLensSale& sale = found.emplace_back();
         sale.count = row.integer(cCount);

@@ -48,6 +48,9 @@ struct FoundLensSale {
     double costAmount = 0;
     double priceAmount = 0;
 };
+// Its members may be moved in memory as bytes, so a growing list of many sales moves them
+// without copying each.
+Q_DECLARE_TYPEINFO(FoundLensSale, Q_RELOCATABLE_TYPE);
 
 // The sales of speciality `speciality` that meet the criteria, by their date and time (and
 // record number within one). The criteria are tested inside the one statement, so the rows

@@ -1,8 +1,8 @@
 // The lens sale search window: the list with its chosen columns and a totals row that keeps
 // the decimals of amounts written with either separator, an amount bound that is no number
-// refused, a found sale opened in the lens record window for its person (the examination
-// window left loaded behind it unloaded afterwards), and the print settings of the record the
-// search windows share, applied only by the window that closed last.
+// refused, the list printed, a found sale opened in the lens record window for its person (the
+// examination window left loaded behind it unloaded afterwards), and the print settings of the
+// record the search windows share, applied only by the window that closed last.
 
 #include "LensFixture.h"
 #include "core/DatabaseHandles.h"
@@ -22,6 +22,7 @@
 #include "platform/ui/Windows.h"
 #include "print/ListPrintout.h"
 #include "support/services/ServicesFixture.h"
+#include "support/windows/PdfText.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -95,6 +96,25 @@ TEST_F(LensSearchWindow, ListsTheSalesByDateWithATotalsRowThatKeepsTheDecimals)
               (QStringList{dilmetni(u"Toplam"_s), u"2"_s, u"12,75"_s, u"55,75"_s}));
     EXPECT_FALSE(window.butbul->isEnabled());
     EXPECT_TRUE(window.menus.mnuyazdır->isEnabled());
+    ui::unload(&window);
+}
+
+// The printed list carries the header row, each sale and the totals row, read back from the PDF.
+TEST_F(LensSearchWindow, ThePrintedListCarriesTheSalesAndTheTotals)
+{
+    frmsearchlens& window = ui::Windows::get<frmsearchlens>();
+    window.comFirma->setEditText(u"acme"_s);
+    window.LFiyat1->setChecked(true);
+    window.butbul->click();
+    ASSERT_EQ(window.lstbul->ItemCount(), 3);
+    const QString file = printToPdf(u"lens-sales.pdf"_s);
+    window.menus.mnuyazdır->trigger();
+    const QString text = windowtest::pdfText(file);
+    for (const QString& shown : {dilmetni(u"Tarih"_s), dilmetni(u"Fiyat"_s), u"Selin Yurt"_s, u"Deniz Kaya"_s,
+                                 u"30,50"_s, u"25,25"_s, dilmetni(u"Toplam"_s), u"55,75"_s})
+        EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << " in " << text.toStdString();
+    // The sale of another firm is not listed.
+    EXPECT_FALSE(text.contains(u"5,00"_s));
     ui::unload(&window);
 }
 
