@@ -3,29 +3,44 @@
 // work put straight to SQLite (BM_Raw_*); the ratios are printed at the end. What they must stay
 // under:
 //
+//   OpenLensWindow     the lens record window loaded for a person with 30 sales: the sales
+//                      listed, the 5,000 stock lines in their grid, the doctors   50 ms
 //   SaveSaleFromStock  a new sale stored, its lenses taken from a stock line, in one
 //                      transaction                                               50 ms
 //   SearchAllSales     the lens sale search over every sale of the speciality    50 ms
+//   ListAllSales       the same search from the search window, every column chosen, the list
+//                      and its totals row filled (measured beside the same raw read)
 //
 // The data folder is built once and kept in the folder named by BENCH_DATA_FOLDER (default
 // /tmp/corvane-bench-lens).
 
-#include "ClinicBench.h"
+#include "MainWindowBench.h"
 #include "RawSqlite.h"
+#include "core/ProgramVariables.h"
 #include "data/LensSales.h"
 #include "finder/LensSearch.h"
+#include "lenses/frmlens.h"
+#include "lenses/frmsearchlens.h"
+#include "platform/controls/ListView.h"
+#include "platform/controls/Grid.h"
 
-#include <QCoreApplication>
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QFile>
+#include <QPushButton>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 namespace {
 
 constexpr int speciality = 20;
+const QString section = QStringLiteral("GenMed");
 constexpr int saleCount = 200000;
 constexpr int stockLines = 5000;
+constexpr int buyersSales = 30;
 const QDate firstDay{2010, 1, 1};
+// The person whose lens window is opened: 30 sales of the speciality, listed in the visit index.
+const QString buyer = QStringLiteral("Lens Alıcısı Deniz");
 
 const benchfixtures::ClinicFolder clinic = [] {
     benchfixtures::ClinicFolder folder;
@@ -72,6 +87,121 @@ void fillLenses()
     QFile file(marker);
     if (!file.open(QIODevice::WriteOnly))
         std::abort();
+}
+
+QString buyersKey()
+{
+    return section + QStringLiteral("Lens\\") + buyer;
+}
+
+// The buyer's sales and "Lens\" row; done once on the shared folder.
+void addBuyersSales()
+{
+    dao::Recordset row = dbCorvane.OpenRecordset(QStringLiteral("SELECT count(*) FROM Visit WHERE spname = ?"),
+                                                 {dao::Value(buyersKey())});
+    if (row.Fields(0).toLongLong() > 0)
+        return;
+    dao::Transaction work(dbCorvane);
+    dao::Recordset highest = dbCorvane.OpenRecordset(QStringLiteral("SELECT max(\"Count\") FROM \"Lens\""), {});
+    qint64 next = highest.Fields(0).toLongLong();
+    QString numbers;
+    for (int sale = 0; sale < buyersSales; ++sale) {
+        ++next;
+        dbCorvane.Execute(
+            QStringLiteral("INSERT INTO \"Lens\" (\"Count\", \"Name\", \"Date\", \"Speciality\", \"Eye\", "
+                           "\"number\", \"Firm\", \"Lens\", \"Dioptr\", \"Diameter\", \"Color\", "
+                           "\"Cost price\", \"Price\", \"Doctor\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {dao::Value(next), buyer, firstDay.addDays(30 * sale), dao::Value::integer(speciality),
+             QStringLiteral("R&L"), QStringLiteral("2"), QStringLiteral("Firm %1").arg(sale % 40),
+             stockLens(sale + 1), QStringLiteral("-2.5"), QStringLiteral("14"), QStringLiteral("Blue"),
+             QStringLiteral("100,00"), QStringLiteral("250,50"), QStringLiteral("Dr. Kaya")});
+        numbers += QString::number(next) + u';';
+    }
+    dbCorvane.Execute(QStringLiteral("INSERT INTO Visit (spname, \"Visit Count\", \"Visit Numbers\", "
+                                     "\"Last Visit Date\") VALUES (?, ?, ?, ?)"),
+                      {dao::Value(buyersKey()), dao::Value(qint64(buyersSales)), dao::Value(numbers),
+                       dao::Value(firstDay.addDays(30 * (buyersSales - 1)))});
+    work.Commit();
+}
+
+void prepareLensBench()
+{
+    fillLenses();
+    addBuyersSales();
+    bransturu = speciality;
+    aktifbrans = section;
+    benchfixtures::putOnCard(buyer);
+}
+
+QString textColumn(sqlite3_stmt* statement, int column)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                             sqlite3_column_bytes(statement, column));
+}
+
+// Every column of every row as text; the number of rows.
+int readRows(sqlite3_stmt* statement)
+{
+    int rows = 0;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+            QString text = textColumn(statement, column);
+            benchmark::DoNotOptimize(text);
+        }
+        ++rows;
+    }
+    sqlite3_reset(statement);
+    return rows;
+}
+
+void BM_App_OpenLensWindow(benchmark::State& state)
+{
+    for (auto _ : state) {
+        frmlens& window = ui::Windows::get<frmlens>();
+        if (window.msgrid1->Rows() != buyersSales + 1 || window.msgrid2->Rows() < stockLines + 1)
+            state.SkipWithError("the sales or the stock were not listed");
+        state.PauseTiming();
+        benchfixtures::closeWindow<frmlens>();
+        state.ResumeTiming();
+    }
+}
+
+// The same reads on SQLite: the buyer's "Lens\" row, the sales it names by date, the stock
+// lines by number and the doctors by name.
+void BM_Raw_OpenLensWindow(benchmark::State& state)
+{
+    benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
+    sqlite3_stmt* index = raw.prepare("SELECT \"Visit Numbers\" FROM Visit WHERE spname = ?1");
+    sqlite3_stmt* stock = raw.prepare("SELECT \"Firm\", \"Lens\", \"Dioptr\", \"Diameter\", \"Color\", "
+                                      "\"Price\", \"Stock\", \"Count\" FROM \"Lens Stock\" ORDER BY \"Count\"");
+    sqlite3_stmt* doctors = raw.prepare("SELECT \"Doctor\" FROM \"Doctors\" ORDER BY \"Doctor\"");
+    const QByteArray key = buyersKey().toUtf8();
+    int listed = 0;
+    for (auto _ : state) {
+        sqlite3_bind_text(index, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
+        sqlite3_step(index);
+        const QStringList pieces = textColumn(index, 0).split(u';', Qt::SkipEmptyParts);
+        sqlite3_reset(index);
+        QStringList places;
+        for (qsizetype i = 0; i < pieces.size(); ++i)
+            places << QStringLiteral("?");
+        const QByteArray sql = QStringLiteral("SELECT \"Date\", \"Eye\", \"Dioptr\", \"Diameter\", "
+                                              "\"Color\", \"Firm\", \"Lens\", \"Price\", \"number\", "
+                                              "\"Count\" FROM \"Lens\" WHERE \"Count\" IN (%1) ORDER BY \"Date\"")
+                                   .arg(places.join(u','))
+                                   .toUtf8();
+        sqlite3_stmt* sales = raw.prepare(sql.constData());
+        for (qsizetype i = 0; i < pieces.size(); ++i)
+            sqlite3_bind_int64(sales, int(i + 1), pieces[i].toLongLong());
+        listed = readRows(sales);
+        sqlite3_finalize(sales);
+        readRows(stock);
+        readRows(doctors);
+    }
+    if (listed != buyersSales)
+        state.SkipWithError("the sales were not read");
+    for (sqlite3_stmt* statement : {index, stock, doctors})
+        sqlite3_finalize(statement);
 }
 
 lens::LensSale newSale(int line)
@@ -165,40 +295,48 @@ void BM_App_SearchAllSales(benchmark::State& state)
     state.counters["found"] = double(found);
 }
 
+void BM_App_ListAllSales(benchmark::State& state)
+{
+    frmsearchlens& window = ui::Windows::get<frmsearchlens>();
+    window.ChkTariharalığı->setChecked(true);
+    window.dpt1->setDate(allSales().dateRange->first);
+    window.dpt2->setDate(allSales().dateRange->second);
+    for (QCheckBox* column : {window.LDoktor, window.LFirma1, window.LLens1, window.LMaliyet1, window.LFiyat1})
+        column->setChecked(true);
+    int listed = 0;
+    for (auto _ : state) {
+        window.Listele();
+        listed = window.lstbul->ItemCount();
+    }
+    state.counters["found"] = double(listed - 1);
+    benchfixtures::closeWindow<frmsearchlens>();
+}
+
 void BM_Raw_SearchAllSales(benchmark::State& state)
 {
     benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
     sqlite3_stmt* rows = raw.prepare(
-        "SELECT \"Count\", \"Date\", \"Name\", \"Doctor\", \"Firm\", \"Lens\", \"Dioptr\", \"Diameter\", "
-        "\"Color\", "
-        "\"Cost price\", \"Price\" FROM \"Lens\" WHERE \"Speciality\" = ?1 ORDER BY \"Date\", \"Count\"");
+        "SELECT \"Count\", \"Date\", \"Name\", \"Doctor\", \"Firm\", \"Lens\", \"Cost price\", \"Price\" "
+        "FROM \"Lens\" WHERE \"Speciality\" = ?1 ORDER BY \"Date\", \"Count\"");
     sqlite3_bind_int(rows, 1, speciality);
     int found = 0;
-    for (auto _ : state) {
-        found = 0;
-        while (sqlite3_step(rows) == SQLITE_ROW) {
-            for (int column = 0; column < sqlite3_column_count(rows); ++column) {
-                QString text =
-                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(rows, column)),
-                                      sqlite3_column_bytes(rows, column));
-                benchmark::DoNotOptimize(text);
-            }
-            ++found;
-        }
-        sqlite3_reset(rows);
-    }
+    for (auto _ : state)
+        found = readRows(rows);
     state.counters["found"] = found;
     sqlite3_finalize(rows);
 }
 
+BENCHMARK(BM_App_OpenLensWindow)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(BM_Raw_OpenLensWindow)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(BM_App_SaveSaleFromStock)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(BM_Raw_SaveSaleFromStock)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(BM_App_SearchAllSales)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(BM_Raw_SearchAllSales)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(BM_App_ListAllSales)->Unit(benchmark::kMillisecond)->MinTime(1);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return benchfixtures::runClinicBenchmarks<QCoreApplication>(argc, argv, clinic, {.prepare = fillLenses});
+    return benchfixtures::runMainWindowBenchmarks(argc, argv, clinic, {.prepare = prepareLensBench});
 }

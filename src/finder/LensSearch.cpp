@@ -2,39 +2,88 @@
 
 #include "core/DatabaseHandles.h"
 #include "core/TypedNumber.h"
-#include "finder/ExamSearch.h"
 #include "finder/HiddenNames.h"
+#include "finder/RecordScan.h"
 #include "platform/dao/RowReader.h"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
 
-enum Column { cCount, cDate, cName, cDoctor, cFirm, cLens, cDioptr, cDiameter, cColor, cCost, cPrice };
+// The columns read of every sale kept.
+enum Column { cCount, cDate, cName, cDoctor, cFirm, cLens, cCost, cPrice };
 
+// A given text criterion: the place of its field among the values the row test is given.
 struct TextCriterion {
-    int column;
+    int place;
     FoldedMatcher matcher;
 };
 
 struct AmountBound {
-    int column;
+    int place;
     bool lowest;
     double bound;
 };
 
-bool holds(TextCriterion& criterion, const dao::RowReader& row)
+double storedAmount(QByteArrayView stored)
 {
-    const QByteArrayView stored = row.utf8(criterion.column);
-    if (stored.isEmpty() && row.value(criterion.column).isNull())
+    return leadingStoredNumber(QString::fromUtf8(stored));
+}
+
+bool holds(TextCriterion& criterion, const dao::RowTestValues& row)
+{
+    const QByteArrayView stored = row.utf8(criterion.place);
+    if (stored.isEmpty() && row.isNull(criterion.place))
         return false;
     return criterion.matcher.foundIn(stored);
 }
 
-bool holds(const AmountBound& bound, const dao::RowReader& row)
+bool holds(const AmountBound& bound, const dao::RowTestValues& row)
 {
-    const double amount = leadingStoredNumber(QString::fromUtf8(row.utf8(bound.column)));
+    const double amount = storedAmount(row.utf8(bound.place));
     return bound.lowest ? amount >= bound.bound : amount <= bound.bound;
+}
+
+// The texts of a column that repeat from sale to sale (the clinic's doctors, firms, lenses and
+// prices) decoded once and shared, with the amount each reads as; a column of ever new texts
+// stops being remembered after a few thousand.
+class RepeatedTexts {
+public:
+    struct Entry {
+        QString text;
+        double amount = 0;
+    };
+
+    const Entry& of(QByteArrayView stored)
+    {
+        const std::string_view key(stored.data(), size_t(stored.size()));
+        if (const auto known = known_.find(key); known != known_.end())
+            return known->second;
+        Entry entry{QString::fromUtf8(stored), storedAmount(stored)};
+        if (known_.size() >= mostRemembered) {
+            once_ = std::move(entry);
+            return once_;
+        }
+        return known_.emplace(std::string(key), std::move(entry)).first->second;
+    }
+
+private:
+    static constexpr size_t mostRemembered = 4096;
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> known_;
+    Entry once_;
+};
+
+QString quoted(const char* field)
+{
+    return QLatin1Char('"') + QString::fromUtf8(field) + QLatin1Char('"');
 }
 
 } // namespace
@@ -53,28 +102,34 @@ QString unreadAmountBox(const LensCriteria& criteria)
 
 QList<FoundLensSale> findLensSales(const LensCriteria& criteria, Folding folding, int speciality)
 {
+    // The row test is given the fields of the given criteria, in the order they are tested.
+    QStringList tested{QStringLiteral(":rowtest")};
     std::vector<TextCriterion> texts;
-    const std::pair<int, const QString*> textBoxes[] = {
-        {cDoctor, &criteria.doctor}, {cFirm, &criteria.firm},         {cLens, &criteria.lens},
-        {cDioptr, &criteria.dioptr}, {cDiameter, &criteria.diameter}, {cColor, &criteria.color}};
-    for (const auto& [column, text] : textBoxes)
-        if (!text->isEmpty())
-            texts.push_back({column, FoldedMatcher(*text, folding)});
+    const std::pair<const char*, const QString*> textBoxes[] = {
+        {"Doctor", &criteria.doctor}, {"Firm", &criteria.firm},         {"Lens", &criteria.lens},
+        {"Dioptr", &criteria.dioptr}, {"Diameter", &criteria.diameter}, {"Color", &criteria.color}};
+    for (const auto& [field, text] : textBoxes)
+        if (!text->isEmpty()) {
+            texts.push_back({int(tested.size() - 1), FoldedMatcher(*text, folding)});
+            tested << quoted(field);
+        }
     QList<FoundLensSale> found;
     if (!criteria.dateRange && texts.empty())
         return found;
     std::vector<AmountBound> bounds;
-    const std::tuple<int, bool, const QString*> amountBoxes[] = {{cCost, true, &criteria.lowestCost},
-                                                                 {cCost, false, &criteria.highestCost},
-                                                                 {cPrice, true, &criteria.lowestPrice},
-                                                                 {cPrice, false, &criteria.highestPrice}};
-    for (const auto& [column, lowest, text] : amountBoxes)
-        if (!text->isEmpty())
-            bounds.push_back({column, lowest, readTypedNumber(*text).value_or(0)});
+    const std::tuple<const char*, bool, const QString*> amountBoxes[] = {
+        {"Cost price", true, &criteria.lowestCost},
+        {"Cost price", false, &criteria.highestCost},
+        {"Price", true, &criteria.lowestPrice},
+        {"Price", false, &criteria.highestPrice}};
+    for (const auto& [field, lowest, text] : amountBoxes)
+        if (!text->isEmpty()) {
+            bounds.push_back({int(tested.size() - 1), lowest, readTypedNumber(*text).value_or(0)});
+            tested << quoted(field);
+        }
 
-    QString sql = QStringLiteral("SELECT \"Count\",\"Date\",\"Name\",\"Doctor\",\"Firm\",\"Lens\",\"Dioptr\","
-                                 "\"Diameter\",\"Color\",\"Cost price\",\"Price\" FROM \"Lens\" WHERE "
-                                 "\"Speciality\" = ?");
+    QString sql = QStringLiteral("SELECT \"Count\",\"Date\",\"Name\",\"Doctor\",\"Firm\",\"Lens\",\"Cost price\","
+                                 "\"Price\" FROM \"Lens\" WHERE \"Speciality\" = ?");
     std::vector<dao::Value> parameters{dao::Value(speciality)};
     if (criteria.dateRange) {
         // Whole days: from the first day's start to before the day after the last.
@@ -82,28 +137,40 @@ QList<FoundLensSale> findLensSales(const LensCriteria& criteria, Folding folding
         parameters.emplace_back(criteria.dateRange->first);
         parameters.emplace_back(criteria.dateRange->second.addDays(1));
     }
+    // The criteria are tested inside the statement, so only the sales kept are read whole, and
+    // only they are sorted.
+    const dao::RowTest test = [&texts, &bounds](const dao::RowTestValues& values) {
+        return std::all_of(texts.begin(), texts.end(),
+                           [&values](TextCriterion& criterion) { return holds(criterion, values); }) &&
+               std::all_of(bounds.begin(), bounds.end(),
+                           [&values](const AmountBound& bound) { return holds(bound, values); });
+    };
+    const bool rowTest = tested.size() > 1;
+    if (rowTest)
+        sql += QStringLiteral(" AND row_test(%1)").arg(tested.join(QLatin1Char(',')));
     sql += QStringLiteral(" ORDER BY \"Date\", \"Count\"");
-    dao::RowReader row(dbCorvane, sql, parameters, dao::RowReader::Through::DatabaseConnection);
+    dao::RowReader row(dbCorvane, sql, parameters, dao::RowReader::Through::DatabaseConnection,
+                       rowTest ? &test : nullptr);
+    RepeatedTexts doctors, firms, lenses, costs, prices;
+    // Room for every sale of the table at once: a list grown step by step would move what it
+    // holds each time, and room never filled costs no memory pages.
+    dao::RowReader sales(dbCorvane, QStringLiteral("SELECT count(*) FROM \"Lens\""), {},
+                         dao::RowReader::Through::DatabaseConnection);
+    found.reserve(sales.next() ? sales.integer(0) : 0);
     while (row.next()) {
-        bool kept = true;
-        for (TextCriterion& criterion : texts)
-            if (!(kept = holds(criterion, row)))
-                break;
-        for (const AmountBound& bound : bounds)
-            if (kept && !(kept = holds(bound, row)))
-                break;
-        if (!kept)
-            continue;
-        FoundLensSale sale;
+        FoundLensSale& sale = found.emplace_back();
         sale.count = row.integer(cCount);
         sale.date = row.day(cDate);
-        sale.name = row.value(cName).toString();
-        sale.doctor = row.value(cDoctor).toString();
-        sale.firm = row.value(cFirm).toString();
-        sale.lens = row.value(cLens).toString();
-        sale.costPrice = row.value(cCost).toString();
-        sale.price = row.value(cPrice).toString();
-        found.append(sale);
+        sale.name = QString::fromUtf8(row.utf8(cName));
+        sale.doctor = doctors.of(row.utf8(cDoctor)).text;
+        sale.firm = firms.of(row.utf8(cFirm)).text;
+        sale.lens = lenses.of(row.utf8(cLens)).text;
+        const RepeatedTexts::Entry& cost = costs.of(row.utf8(cCost));
+        sale.costPrice = cost.text;
+        sale.costAmount = cost.amount;
+        const RepeatedTexts::Entry& price = prices.of(row.utf8(cPrice));
+        sale.price = price.text;
+        sale.priceAmount = price.amount;
     }
     leaveOutHidden(found, [](const FoundLensSale& sale) { return sale.name; });
     return found;
@@ -114,8 +181,8 @@ LensTotals lensTotals(const QList<FoundLensSale>& found)
     LensTotals totals;
     for (const FoundLensSale& sale : found) {
         ++totals.sales;
-        totals.cost += leadingStoredNumber(sale.costPrice);
-        totals.price += leadingStoredNumber(sale.price);
+        totals.cost += sale.costAmount;
+        totals.price += sale.priceAmount;
     }
     return totals;
 }

@@ -34,6 +34,8 @@ struct LensCriteria {
     QString highestPrice;
 };
 
+// A sale found: its number, day and person, the texts of the optional columns as stored, and
+// its cost and price as the totals read them.
 struct FoundLensSale {
     qint64 count = 0;
     QDate date;
@@ -43,10 +45,16 @@ struct FoundLensSale {
     QString lens;
     QString costPrice;
     QString price;
+    double costAmount = 0;
+    double priceAmount = 0;
 };
+// Its members may be moved in memory as bytes, so a growing list of many sales moves them
+// without copying each.
+Q_DECLARE_TYPEINFO(FoundLensSale, Q_RELOCATABLE_TYPE);
 
-// The sales of speciality `speciality` that meet the criteria, by day (and record number
-// within a day).
+// The sales of speciality `speciality` that meet the criteria, by their date and time (and
+// record number within one). The criteria are tested inside the one statement, so the rows
+// left out are never read whole.
 QList<FoundLensSale> findLensSales(const LensCriteria& criteria, Folding folding, int speciality);
 
 // The first amount bound whose text is no number the one reader of typed numbers reads, by

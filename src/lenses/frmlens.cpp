@@ -15,6 +15,7 @@
 #include "platform/controls/Twips.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/RowReader.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RegionalSettings.h"
@@ -441,16 +442,19 @@ void frmlens::GridLensyaz()
 {
     const QSignalBlocker quiet(msgrid2);
     headerRow(*msgrid2, stockColumns);
-    dao::Recordset items = dbCorvane.OpenRecordset(
-        u"SELECT \"Firm\", \"Lens\", \"Dioptr\", \"Diameter\", \"Color\", \"Price\", \"Stock\", \"Count\" "
-        u"FROM \"Lens Stock\" ORDER BY \"Count\""_s);
-    for (; !items.AtEOF(); items.MoveNext()) {
-        const int row = msgrid2->Rows();
-        msgrid2->setRows(row + 1);
+    // Read in one pass and added to the grid at once: the stock may hold thousands of lines.
+    dao::RowReader items(dbCorvane,
+                         u"SELECT \"Firm\", \"Lens\", \"Dioptr\", \"Diameter\", \"Color\", \"Price\", "
+                         u"\"Stock\", \"Count\" FROM \"Lens Stock\" ORDER BY \"Count\""_s,
+                         {}, dao::RowReader::Through::DatabaseConnection);
+    std::vector<controls::GridRowTexts> rows;
+    while (items.next()) {
+        controls::GridRowTexts& row = rows.emplace_back();
         for (int column = 0; column < 7; ++column)
-            msgrid2->setTextMatrix(row, column, text(items.Fields(column)));
-        msgrid2->setRowData(row, static_cast<std::int32_t>(items.Fields(7).toLongLong()));
+            row.texts << text(items.value(column));
+        row.data = static_cast<std::int32_t>(items.integer(7));
     }
+    msgrid2->AddRows(std::move(rows));
     msgrid2->setRow(0);
 }
 

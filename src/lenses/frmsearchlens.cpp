@@ -26,6 +26,7 @@
 #include "print/ListPrintout.h"
 #include "print/PageTemplates.h"
 #include "print/ReportPage.h"
+#include "recordkit/ExamWindowParts.h"
 #include "services/ListFillers.h"
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/formdili.h"
@@ -36,6 +37,7 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -302,20 +304,32 @@ void frmsearchlens::Listele()
     for (const auto& [column, label] : optional)
         if (column->isChecked())
             lstbul->AddColumnHeader(label ? label->text() : column->text(), 1200);
+    // The rows are made whole and join the list at once; an amount text shown once is not
+    // formatted again for the next sale of the same price.
+    QHash<QString, QString> amounts;
+    const auto shownAmount = [&amounts](const QString& stored) {
+        auto known = amounts.constFind(stored);
+        if (known == amounts.cend())
+            known = amounts.insert(stored, amountText(stored));
+        return *known;
+    };
+    QList<QStringList> rows;
+    rows.reserve(found.size());
     for (const FoundLensSale& sale : found) {
-        controls::ListItem* row = lstbul->AddItem(basic::shortDateText(sale.date));
-        row->setTag(sale.count);
-        int cell = 1;
-        row->setSubItems(cell++, sale.name);
-        const std::pair<QCheckBox*, QString> cells[] = {{LDoktor, sale.doctor},
-                                                        {LFirma1, sale.firm},
-                                                        {LLens1, sale.lens},
-                                                        {LMaliyet1, amountText(sale.costPrice)},
-                                                        {LFiyat1, amountText(sale.price)}};
-        for (const auto& [column, value] : cells)
-            if (column->isChecked())
-                row->setSubItems(cell++, value);
+        QStringList& row = rows.emplace_back();
+        row << basic::shortDateText(sale.date) << sale.name;
+        if (LDoktor->isChecked())
+            row << sale.doctor;
+        if (LFirma1->isChecked())
+            row << sale.firm;
+        if (LLens1->isChecked())
+            row << sale.lens;
+        if (LMaliyet1->isChecked())
+            row << shownAmount(sale.costPrice);
+        if (LFiyat1->isChecked())
+            row << shownAmount(sale.price);
     }
+    lstbul->AddItems(rows);
     const LensTotals totals = lensTotals(found);
     controls::ListItem* last = lstbul->AddItem(dilmetni(u"Toplam"_s));
     last->setSubItems(1, QString::number(totals.sales));
@@ -342,6 +356,7 @@ void frmsearchlens::lstbul_DblClick()
     if (host == nullptr || !host->takeUpListedPerson(person))
         return;
     openLensRecords(this, person);
+    examwindowparts::unloadHiddenExamWindow();
 }
 
 ListPrintout frmsearchlens::printout() const

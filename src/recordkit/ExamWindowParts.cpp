@@ -52,4 +52,10 @@ QString moduleButtonPicture(const QString& buttonKey)
     return toolbar ? toolbar->ButtonImage(buttonKey) : QString();
 }
 
+void unloadHiddenExamWindow()
+{
+    if (QWidget* exam = examWindow(); exam && !exam->isVisible())
+        ui::unload(exam);
+}
+
 } // namespace examwindowparts

@@ -13,5 +13,9 @@ QString examHeight(); // `txtboy`
 QString examWeight(); // `txtkilo`
 void setModuleButtonPicture(const QString& buttonKey, const QString& pictureKey);
 QString moduleButtonPicture(const QString& buttonKey);
+// Unloads the examination window when it is loaded but not shown: a record window opened over
+// the main window or a search may have loaded it to set a module picture, and it is not left
+// loaded behind them. A shown examination window (the record window opened from it) stays.
+void unloadHiddenExamWindow();
 
 } // namespace examwindowparts

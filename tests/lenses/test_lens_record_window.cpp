@@ -1,14 +1,17 @@
 // The lens record window: sales taken from the stock and the counts a save, a change and a
 // delete move, the refusal of a sale the stock cannot serve, the sales list and the person's
 // "Lens\" row, the eye boxes, when Save is offered, the loaded sale's doctor, Delete on the
-// sale shown, the printout, and the windows opened from the main window.
+// sale shown, the printout, and the windows opened from the main window (the examination
+// window left loaded behind the record and stock windows unloaded when they have closed).
 
 #include "LensFixture.h"
 #include "core/DatabaseHandles.h"
 #include "core/ProgramVariables.h"
+#include "exam/FrmExam.h"
 #include "lang/dilmetni.h"
 #include "lenses/frmlens.h"
 #include "lenses/frmlensstock.h"
+#include "lenses/frmsearchlens.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/controls/Grid.h"
 #include "platform/controls/Label.h"
@@ -252,5 +255,52 @@ TEST_F(LensRecordWindow, TheMainWindowsItemsOpenTheRecordAndStockWindows)
     main.menuItem(u"mnulensstok"_s)->trigger();
     EXPECT_EQ(caption, dilmetni(u"lensstok"_s));
 }
+
+// After the record window or the stock window opened from the main window has closed, an
+// examination window loaded but not shown meanwhile is unloaded; the lens search alone leaves
+// it, and so does a record window opened over the shown examination window.
+struct ExamLeftCase {
+    const char* name;
+    const char* item;
+    bool examShown;
+    bool examStaysLoaded;
+};
+
+void PrintTo(const ExamLeftCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LensItemsAndTheExamWindow : public LensRecordWindow, public ::testing::WithParamInterface<ExamLeftCase> {};
+
+TEST_P(LensItemsAndTheExamWindow, UnloadTheExamWindowLeftBehindTheRecordAndStockWindows)
+{
+    const ExamLeftCase& c = GetParam();
+    FrmMain& main = ui::Windows::get<FrmMain>();
+    FrmExam& exam = ui::Windows::get<FrmExam>();
+    if (c.examShown)
+        ui::show(&exam);
+    int answered = 0;
+    ui::testing::answerModal([&answered](QWidget& window) {
+        ++answered;
+        window.close();
+    });
+    main.menuItem(QString::fromLatin1(c.item))->trigger();
+    EXPECT_EQ(answered, 1);
+    EXPECT_FALSE(ui::Windows::isLoaded<frmlens>());
+    EXPECT_FALSE(ui::Windows::isLoaded<frmlensstock>());
+    EXPECT_FALSE(ui::Windows::isLoaded<frmsearchlens>());
+    EXPECT_EQ(ui::Windows::isLoaded<FrmExam>(), c.examStaysLoaded);
+    if (FrmExam* left = ui::Windows::find<FrmExam>())
+        ui::unload(left);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindowItems, LensItemsAndTheExamWindow,
+    ::testing::Values(ExamLeftCase{"RecordWindow", "mnulens", false, false},
+                      ExamLeftCase{"StockWindow", "mnulensstok", false, false},
+                      ExamLeftCase{"SearchAlone", "mnulensara", false, true},
+                      ExamLeftCase{"RecordWindowOverTheShownExamWindow", "mnulens", true, true}),
+    [](const ::testing::TestParamInfo<ExamLeftCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,11 +1,16 @@
 // The lens sale search window: the list with its chosen columns and a totals row that keeps
 // the decimals of amounts written with either separator, an amount bound that is no number
-// refused, and a found sale opened in the lens record window for its person.
+// refused, the list printed, a found sale opened in the lens record window for its person (the
+// examination window left loaded behind it unloaded afterwards), and the print settings of the
+// record the search windows share, applied only by the window that closed last.
 
 #include "LensFixture.h"
 #include "core/DatabaseHandles.h"
 #include "core/ProgramVariables.h"
 #include "data/LensSales.h"
+#include "exam/FrmExam.h"
+#include "finder/frmsearch.h"
+#include "finder/frmsearchrad.h"
 #include "lang/dilmetni.h"
 #include "lenses/frmlens.h"
 #include "lenses/frmsearchlens.h"
@@ -15,10 +20,13 @@
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
+#include "print/ListPrintout.h"
 #include "support/services/ServicesFixture.h"
+#include "support/windows/PdfText.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFont>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -91,6 +99,25 @@ TEST_F(LensSearchWindow, ListsTheSalesByDateWithATotalsRowThatKeepsTheDecimals)
     ui::unload(&window);
 }
 
+// The printed list carries the header row, each sale and the totals row, read back from the PDF.
+TEST_F(LensSearchWindow, ThePrintedListCarriesTheSalesAndTheTotals)
+{
+    frmsearchlens& window = ui::Windows::get<frmsearchlens>();
+    window.comFirma->setEditText(u"acme"_s);
+    window.LFiyat1->setChecked(true);
+    window.butbul->click();
+    ASSERT_EQ(window.lstbul->ItemCount(), 3);
+    const QString file = printToPdf(u"lens-sales.pdf"_s);
+    window.menus.mnuyazdır->trigger();
+    const QString text = windowtest::pdfText(file);
+    for (const QString& shown : {dilmetni(u"Tarih"_s), dilmetni(u"Fiyat"_s), u"Selin Yurt"_s, u"Deniz Kaya"_s,
+                                 u"30,50"_s, u"25,25"_s, dilmetni(u"Toplam"_s), u"55,75"_s})
+        EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << " in " << text.toStdString();
+    // The sale of another firm is not listed.
+    EXPECT_FALSE(text.contains(u"5,00"_s));
+    ui::unload(&window);
+}
+
 TEST_F(LensSearchWindow, AnAmountBoundThatIsNoNumberIsSaidAndNothingIsSearched)
 {
     frmsearchlens& window = ui::Windows::get<frmsearchlens>();
@@ -146,5 +173,97 @@ TEST_F(LensSearchWindow, ASalesPersonTheCardCannotTakeUpOpensNothing)
     EXPECT_FALSE(ui::Windows::isLoaded<frmlens>());
     ui::unload(&window);
 }
+
+// A sale opened from the list leaves no examination window behind it: one loaded but not shown
+// while the lens record window was open is unloaded when that window has closed.
+TEST_F(LensSearchWindow, AnExaminationWindowLeftLoadedIsUnloadedAfterAnOpenedSale)
+{
+    frmsearchlens& window = ui::Windows::get<frmsearchlens>();
+    window.comFirma->setEditText(u"Acme"_s);
+    window.butbul->click();
+    ASSERT_EQ(window.lstbul->ItemCount(), 3);
+    bool examLoadedMeanwhile = false;
+    ui::testing::answerModal<frmlens>([&examLoadedMeanwhile](frmlens& lensWindow) {
+        ui::Windows::get<FrmExam>();
+        examLoadedMeanwhile = ui::Windows::isLoaded<FrmExam>();
+        lensWindow.close();
+    });
+    window.lstbul->setSelectedItem(window.lstbul->ListItems(1));
+    emit window.lstbul->DblClick();
+    EXPECT_TRUE(examLoadedMeanwhile);
+    EXPECT_FALSE(ui::Windows::isLoaded<FrmExam>());
+    EXPECT_TRUE(ui::Windows::isLoaded<frmsearchlens>());
+    ui::unload(&window);
+}
+
+// The search windows share one settings record: each writes its own name into it when it
+// closes and applies it only when that name is its own. The lens search finds its template,
+// font and signature again only when it was the last of them to close; after another search
+// window it opens with its design font and template "0" and leaves the signature as it is.
+struct LastClosedCase {
+    const char* name;
+    std::function<void()> closeAnother; // empty: the lens search closed last
+};
+
+void PrintTo(const LastClosedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LensSearchSettings : public LensSearchWindow, public ::testing::WithParamInterface<LastClosedCase> {};
+
+template <class Window> void openAndClose()
+{
+    Window& other = ui::Windows::get<Window>();
+    ui::unload(&other);
+}
+
+TEST_P(LensSearchSettings, AreAppliedOnlyWhenTheLensSearchClosedLast)
+{
+    const LastClosedCase& c = GetParam();
+    imzametni = u"Dr. Selin Yurt"_s;
+    ReportFont design;
+    {
+        frmsearchlens& window = ui::Windows::get<frmsearchlens>();
+        design = window.printout().font;
+        ui::testing::answerFontDialog([](const ui::FontDialogRequest&) {
+            QFont chosen(u"DejaVu Serif"_s);
+            chosen.setPointSize(14);
+            chosen.setItalic(true);
+            return std::optional<ui::FontDialogAnswer>(ui::FontDialogAnswer{chosen, QColor(0, 0, 128)});
+        });
+        window.menus.mnuyazıtipi->trigger();
+        window.lblsablonno->setText(u"4"_s);
+        ASSERT_NE(window.printout().font, design);
+        ui::unload(&window);
+    }
+    if (c.closeAnother)
+        c.closeAnother();
+    imzametni = u"changed meanwhile"_s;
+
+    frmsearchlens& window = ui::Windows::get<frmsearchlens>();
+    const ReportFont shown = window.printout().font;
+    if (c.closeAnother) {
+        EXPECT_EQ(window.lblsablonno->text(), u"0"_s);
+        EXPECT_EQ(shown, design);
+        EXPECT_EQ(imzametni, u"changed meanwhile"_s);
+    } else {
+        EXPECT_EQ(window.lblsablonno->text(), u"4"_s);
+        EXPECT_EQ(shown.font.name, u"DejaVu Serif"_s);
+        EXPECT_EQ(shown.font.size, 14);
+        EXPECT_TRUE(shown.font.italic);
+        EXPECT_FALSE(shown.font.bold);
+        EXPECT_EQ(shown.color, QColor(0, 0, 128));
+        EXPECT_EQ(imzametni.trimmed(), u"Dr. Selin Yurt"_s);
+    }
+    ui::unload(&window);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LastToClose, LensSearchSettings,
+    ::testing::Values(LastClosedCase{"LensSearch", {}},
+                      LastClosedCase{"ExaminationSearch", &openAndClose<frmsearch>},
+                      LastClosedCase{"RadiologySearch", &openAndClose<frmsearchrad>}),
+    [](const ::testing::TestParamInfo<LastClosedCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -374,6 +374,12 @@ void Grid::AddItem(const QString& item, int index)
     showSelection();
 }
 
+void Grid::AddRows(std::vector<GridRowTexts> rows)
+{
+    model_->appendRows(std::move(rows));
+    showSelection();
+}
+
 void Grid::RemoveItem(int index)
 {
     requireRow(index);

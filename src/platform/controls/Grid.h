@@ -94,6 +94,10 @@ public:
 
     // Adds a row with tab-separated cell texts before `index` (at the end when -1).
     void AddItem(const QString& item, int index = -1);
+    // Appends many rows at once, each with its cell texts and row data: they are filled
+    // before they join the grid, where AddItem and setTextMatrix would insert and change
+    // them one by one.
+    void AddRows(std::vector<GridRowTexts> rows);
     void RemoveItem(int index);
     // Empties every cell's text and format; the sizes stay.
     void Clear();

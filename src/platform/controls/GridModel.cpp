@@ -237,6 +237,22 @@ void GridModel::insertRowAt(int row, const QStringList& texts)
     endInsertRows();
 }
 
+void GridModel::appendRows(std::vector<GridRowTexts> rows)
+{
+    if (rows.empty())
+        return;
+    const int first = rowCount();
+    beginInsertRows(QModelIndex(), first, first + static_cast<int>(rows.size()) - 1);
+    rows_.reserve(rows_.size() + rows.size());
+    for (GridRowTexts& row : rows) {
+        Row added{std::vector<GridCell>(columns_.size()), row.data};
+        for (qsizetype i = 0; i < row.texts.size() && i < static_cast<qsizetype>(added.cells.size()); ++i)
+            added.cells[static_cast<std::size_t>(i)].text = std::move(row.texts[i]);
+        rows_.push_back(std::move(added));
+    }
+    endInsertRows();
+}
+
 void GridModel::removeRowAt(int row)
 {
     beginRemoveRows(QModelIndex(), row, row);

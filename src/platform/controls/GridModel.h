@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QFont>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -49,6 +50,12 @@ struct GridCell {
     std::optional<GridAlignment> alignment;
 };
 
+// A row to append: its cell texts from the first column, and its data number.
+struct GridRowTexts {
+    QStringList texts;
+    std::int32_t data = 0;
+};
+
 class GridModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -87,6 +94,8 @@ public:
 
     // Inserts a row before `row` (rows() appends) with the given cell texts.
     void insertRowAt(int row, const QStringList& texts);
+    // Appends the rows in one insertion, filled before they join the model.
+    void appendRows(std::vector<GridRowTexts> rows);
     void removeRowAt(int row);
     // Empties every cell's text and format; the sizes and row data stay.
     void clearCells();

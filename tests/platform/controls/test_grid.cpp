@@ -161,6 +161,28 @@ TEST(Grid, RowDataAndFormatsTravelWithTheirRowsWhenSorted)
     }
 }
 
+// Rows added at once join after those there, with their texts (cut to the grid's columns, the
+// missing ones empty) and row data, in one insertion the view is told of.
+TEST(Grid, RowsAddedAtOnceJoinAfterThoseThereWithTheirData)
+{
+    RecordGrid records;
+    records.addRow(QStringLiteral("1\tHb\t12"), 7);
+    QSignalSpy inserted(records.grid->gridModel(), &QAbstractItemModel::rowsInserted);
+    std::vector<controls::GridRowTexts> rows;
+    rows.push_back({{QStringLiteral("2"), QStringLiteral("Glukoz"), QStringLiteral("90"), QStringLiteral("cut")}, 8});
+    rows.push_back({{QStringLiteral("3")}, -9});
+    records.grid->AddRows(std::move(rows));
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(records.grid->Rows(), 4);
+    EXPECT_EQ(records.column(0), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_EQ(records.column(1), (QStringList{QStringLiteral("Hb"), QStringLiteral("Glukoz"), QString()}));
+    EXPECT_EQ(records.column(2), (QStringList{QStringLiteral("12"), QStringLiteral("90"), QString()}));
+    EXPECT_EQ(records.rowData(), (QList<std::int32_t>{7, 8, -9}));
+    records.grid->AddRows({});
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(records.grid->Rows(), 4);
+}
+
 // Texts sort in the alphabet of the regional language, Turkish letters in their places.
 TEST(Grid, TextsSortInTheAlphabetOfTheRegionalLanguage)
 {
