@@ -8,7 +8,6 @@
 #include "platform/clock/Clock.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Label.h"
-#include "platform/controls/MenuBarFrame.h"
 #include "platform/controls/Twips.h"
 #include "platform/print/PictureBox.h"
 #include "platform/print/Printer.h"
@@ -18,6 +17,7 @@
 #include "print/PrintJob.h"
 #include "print/PrinterDialog.h"
 #include "print/frmprewive.h"
+#include "recordkit/EntryCommands.h"
 #include "recordkit/MainWindowParts.h"
 #include "windowkit/ProgramHelp.h"
 #include "windowkit/formdili.h"
@@ -30,6 +30,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <algorithm>
@@ -43,6 +44,14 @@ constexpr int bodyWidth = 9720;
 constexpr int bodyHeight = 6840;
 constexpr int surfaceWidthTwips = 8175;
 constexpr double twipsPerMillimetre = 1440.0 / 25.4;
+// The window's designed outer size, the reference of its layout and its smallest size; its
+// controls' places are kept in whole millimetres, the window's measure.
+constexpr controls::ProportionalLayout::Rules layoutRules{.referenceWidth = 9720,
+                                                          .referenceHeight = 6900,
+                                                          .minimumWidth = 9720,
+                                                          .minimumHeight = 6900,
+                                                          .scaleFonts = true,
+                                                          .unitTwips = twipsPerMillimetre};
 
 using E = controls::MenuEntry;
 
@@ -86,15 +95,16 @@ std::optional<growth::ChartKind> chartOfTab(const QTabBar& strip, std::span<cons
 } // namespace
 
 frmgraph::frmgraph()
+    : layout_(layoutRules)
 {
     setObjectName(u"frmgraph"_s);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     menuBar_ = new QMenuBar(this);
+    menuBar_->setNativeMenuBar(false);
     body_ = new QWidget(this);
     body_->setObjectName(u"body"_s);
-    body_->setFixedSize(controls::twipsToPixels(QSize(bodyWidth, bodyHeight)));
-    controls::placeBelowMenuBar(*this, *menuBar_, *body_);
+    body_->resize(controls::twipsToPixels(QSize(bodyWidth, bodyHeight)));
 
     // clang-format off
     controls::placeControls(body_, {
@@ -146,6 +156,7 @@ frmgraph::frmgraph()
 
     buildMenus();
     connectEvents();
+    resize(body_->width(), menuBar_->sizeHint().height() + body_->height());
 }
 
 frmgraph::~frmgraph() = default;
@@ -196,6 +207,23 @@ void frmgraph::onLoad()
 {
     formdili(*this);
     placeTabsAndRanges();
+    // The design places are what every later size scales from.
+    layout_.record(body_);
+    ignoringFailure([this] { formuortala(*this); });
+}
+
+void frmgraph::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    const int menuHeight = menuBar_->sizeHint().height();
+    menuBar_->setGeometry(0, 0, width(), menuHeight);
+    body_->setGeometry(0, menuHeight, width(), std::max(0, height() - menuHeight));
+    if (!layout_.apply(this))
+        return;
+    // The layout puts the chart surface back at its recorded top and height; the chart shown
+    // is drawn again at its own, and the age read-out follows the surface's height.
+    if (shown_)
+        drawChart(*shown_);
     ignoringFailure([this] { formuortala(*this); });
 }
 
@@ -296,9 +324,9 @@ QSizeF frmgraph::surfaceMillimetres() const
 
 void frmgraph::placeSurface(double topMillimetres, double heightMillimetres)
 {
-    const QPoint at(controls::twipsToPixels(720), millimetresToPixels(topMillimetres));
-    Picture1->move(at);
-    Picture1->SetSizeTwips(surfaceWidthTwips, heightMillimetres * twipsPerMillimetre);
+    // A chart gives the surface its top and height; its left and width are the layout's.
+    Picture1->move(Picture1->x(), millimetresToPixels(topMillimetres));
+    Picture1->SetSizeTwips(controls::pixelsToTwips(Picture1->width()), heightMillimetres * twipsPerMillimetre);
     Picture1->SetScaleMode(printing::ScaleMode::Millimeters);
     // The age read-out stands 20 mm above the surface's bottom edge.
     Label2->move(Label2->x(), millimetresToPixels(heightMillimetres - 20));
@@ -373,10 +401,7 @@ void frmgraph::readOut(double x, double y)
 
 QString frmgraph::sisim() const
 {
-    QString name = lblisim->text();
-    while (name.endsWith(u'*'))
-        name.chop(1);
-    return name;
+    return recordkit::printedName(lblisim->text());
 }
 
 GrowthChartPage frmgraph::page() const

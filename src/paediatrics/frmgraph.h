@@ -3,6 +3,7 @@
 #include "growth/ChartMeasurements.h"
 #include "paediatrics/GrowthChartPage.h"
 #include "platform/controls/MenuTable.h"
+#include "platform/controls/ProportionalLayout.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/WindowEvents.h"
 
@@ -83,6 +84,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The layout on every resize: the controls scaled from their design places by the outer
+    // size over 9720 x 6900 twips, fonts by the height's ratio, the window never smaller than
+    // that, centred on the screen.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildMenus();
@@ -106,4 +111,5 @@ private:
     std::optional<growth::ChartKind> shown_;
     GrowthChart chart_;
     QDate birth_;
+    controls::ProportionalLayout layout_;
 };

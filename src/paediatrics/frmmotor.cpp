@@ -22,6 +22,7 @@
 #include "print/PrinterDialog.h"
 #include "print/frmprewive.h"
 #include "core/ProgramVariables.h"
+#include "recordkit/EntryCommands.h"
 #include "recordkit/MainWindowParts.h"
 #include "windowkit/ProgramHelp.h"
 #include "windowkit/formdili.h"
@@ -203,10 +204,7 @@ bool frmmotor::Kayıt()
 
 QString frmmotor::sisim() const
 {
-    QString name = lblisim->text();
-    while (name.endsWith(u'*'))
-        name.chop(1);
-    return name;
+    return recordkit::printedName(lblisim->text());
 }
 
 void frmmotor::msgrid1_Click()

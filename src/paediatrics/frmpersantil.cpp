@@ -28,17 +28,16 @@
 #include "platform/richtext/RichTextBox.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RegionalSettings.h"
-#include "platform/ui/EditCommands.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "print/PrinterDialog.h"
 #include "print/ReportCommands.h"
 #include "print/ReportPage.h"
+#include "recordkit/EntryCommands.h"
 #include "recordkit/ExamWindowParts.h"
 #include "recordkit/MainWindowParts.h"
 #include "recordkit/PersonRecordStore.h"
 #include "recordkit/RecordBinding.h"
-#include "recordkit/RecordDateRule.h"
 #include "recordkit/VisitList.h"
 #include "recordkit/WindowGeometry.h"
 #include "recordkit/WindowReportFont.h"
@@ -50,7 +49,6 @@
 #include "windowkit/formdili.h"
 #include "windowkit/formuortala.h"
 #include "windowkit/frmabout.h"
-#include "windowkit/metnisec.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -58,7 +56,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
@@ -167,6 +164,8 @@ frmpersantil::frmpersantil()
         {msgrid1, "msgrid1", 120, 3240, 9480, 2940},
     });
     // clang-format on
+    commands_ = recordkit::EntryCommands({this, &menus_, tbToolBar, txtnumara, txttarih});
+    geometry_ = new recordkit::WindowGeometry(*this, geometryWords);
     Yazı = new richtext::RichTextBox(Frame1);
     Yazı->setObjectName(u"Yazı"_s);
     Frame1->hide();
@@ -236,16 +235,7 @@ void frmpersantil::buildMenus()
             [] { showProgramHelp(u"Corhelp.hlp"_s, dilmetni(u"Fizikgelişme"_s)); });
     connect(menuItem(u"mnuhakkında"_s), &QAction::triggered, this,
             [this] { ui::showModal(&ui::Windows::get<frmabout>(), this); });
-    connect(menus_.menu(u"mnudüzen"_s), &QMenu::aboutToShow, this, [this] {
-        QWidget* focused = focusWidget();
-        menuItem(u"mnukes"_s)->setEnabled(ui::edit::canCut(focused));
-        menuItem(u"mnukopyala"_s)->setEnabled(ui::edit::canCopy(focused));
-        menuItem(u"mnuyapıştır"_s)->setEnabled(ui::edit::clipboardHoldsText());
-    });
-    connect(menuItem(u"mnugerial"_s), &QAction::triggered, this, [] { ui::edit::undo(); });
-    connect(menuItem(u"mnukes"_s), &QAction::triggered, this, [] { ui::edit::cut(); });
-    connect(menuItem(u"mnukopyala"_s), &QAction::triggered, this, [] { ui::edit::copy(); });
-    connect(menuItem(u"mnuyapıştır"_s), &QAction::triggered, this, [] { ui::edit::paste(); });
+    commands_.connectEditMenu();
     connect(menuItem(u"mnugrafik"_s), &QAction::triggered, this, &frmpersantil::mnugrafik_Click);
     menuItem(u"mnugrafik"_s)->setEnabled(false);
 }
@@ -327,9 +317,9 @@ void frmpersantil::onLoad()
     lblisim->setText(mainwindowparts::cardName());
     lbldtcins->setText(dilmetni(u"dogumtarihi"_s) + u" : "_s + mainwindowparts::cardBirth() + QString(9, u' ') +
                        dilmetni(u"Cinsiyet"_s) + u" : "_s + mainwindowparts::cardSexText());
-    ignoringFailure([this] { recordkit::readWindowGeometry(*this, geometryWords); });
+    ignoringFailure([this] { geometry_->read(); });
     ignoringFailure([this] { readWindowReportSettings(settingsRecord, formName, *this, lblsablonno, reportColor_); });
-    setCommand("mnukaydet", "Save", false);
+    commands_.set("mnukaydet", "Save", false);
     ignoringFailure([this] { formuortala(*this); });
 }
 
@@ -345,7 +335,7 @@ void frmpersantil::resizeEvent(QResizeEvent* event)
 
 void frmpersantil::onUnload()
 {
-    ignoringFailure([this] { recordkit::writeWindowGeometry(*this, geometryWords); });
+    ignoringFailure([this] { geometry_->write(); });
     ignoringFailure([this] { writeWindowReportSettings(settingsRecord, formName, *this, lblsablonno, reportColor_); });
 }
 
@@ -370,7 +360,7 @@ void frmpersantil::GelişimTarihleri()
     const bool any = !visits_->isEmpty();
     menuItem(u"mnuonizleme"_s)->setEnabled(any);
     menuItem(u"mnuyazdır"_s)->setEnabled(any);
-    setCommand("mnugrafik", "grafik", any);
+    commands_.set("mnugrafik", "grafik", any);
     Gridleriyaz();
 }
 
@@ -426,18 +416,6 @@ void frmpersantil::Gridleriyaz()
 
 // --- The entry fields ------------------------------------------------------------------------------
 
-void frmpersantil::setCommand(const char* item, const char* button, bool enabled)
-{
-    if (QAction* action = menuItem(QString::fromUtf8(item)))
-        action->setEnabled(enabled);
-    tbToolBar->setButtonEnabled(QString::fromLatin1(button), enabled);
-}
-
-bool frmpersantil::commandEnabled(const char* item) const
-{
-    return tbToolBar->ButtonEnabled(QString::fromLatin1(item));
-}
-
 void frmpersantil::setAgeLabel()
 {
     Lblyaş->setText(ageAt(txttarih->date()));
@@ -464,8 +442,8 @@ void frmpersantil::alanlaribosalt()
         box->clear();
     txtfizikmuayene->clear();
     txtöneri->clear();
-    setCommand("mnuyeni", "New", false);
-    setCommand("mnusil", "Delete", false);
+    commands_.set("mnuyeni", "New", false);
+    commands_.set("mnusil", "Delete", false);
     txttarih->setDate(basic::Date());
     setAgeLabel();
     if (isVisible())
@@ -476,7 +454,7 @@ void frmpersantil::alanlaribosalt()
 void frmpersantil::formizisakla()
 {
     formizi = YeniAlanlar();
-    setCommand("mnukaydet", "Save", false);
+    commands_.set("mnukaydet", "Save", false);
 }
 
 QString frmpersantil::YeniAlanlar() const
@@ -493,25 +471,20 @@ void frmpersantil::tuskontrol()
     bool measured = !txtfizikmuayene->toPlainText().isEmpty() || !txtöneri->toPlainText().isEmpty();
     for (const QLineEdit* box : {txtkilo, txtboy, txtbaşçevresi, txtgöğüsçevresi, txtkarınçevresi})
         measured = measured || !box->text().isEmpty();
-    setCommand("mnukaydet", "Save", measured && YeniAlanlar() != formizi);
-    setCommand("mnuyeni", "New", measured || !txtnumara->text().isEmpty() || txttarih->date() != basic::Date());
+    commands_.set("mnukaydet", "Save", measured && YeniAlanlar() != formizi);
+    commands_.set("mnuyeni", "New", measured || !txtnumara->text().isEmpty() || txttarih->date() != basic::Date());
 }
 
 bool frmpersantil::kayitkontrol()
 {
-    if (!commandEnabled("Save"))
-        return true;
-    const QString key = txtnumara->text().isEmpty() ? u"msgkayityapilsinmi"_s : u"msgdegisiklikyapilsinmi"_s;
-    if (ui::MsgBox(dilmetni(key), ui::vbYesNo | ui::vbQuestion, mainWindowCaption()) != ui::vbNo)
-        return Kaydet();
-    return true;
+    return commands_.askToSave([this] { return Kaydet(); });
 }
 
 void frmpersantil::Yeni()
 {
     kayitkontrol();
     alanlaribosalt();
-    setCommand("mnuyeni", "New", false);
+    commands_.set("mnuyeni", "New", false);
     if (isVisible())
         txttarih->setFocus();
     menuItem(u"mnuonizleme"_s)->setEnabled(false);
@@ -542,8 +515,8 @@ bool frmpersantil::chooseVisit(qint64 count)
     txtöneri->setPlainText(fieldText(rsPersantil, u"Advice"_s));
     txttarih->setDate(rsPersantil.Fields(u"Date"_s).toDate());
     formizisakla();
-    setCommand("mnusil", "Delete", true);
-    setCommand("mnuyeni", "New", true);
+    commands_.set("mnusil", "Delete", true);
+    commands_.set("mnuyeni", "New", true);
     return true;
 }
 
@@ -563,10 +536,7 @@ void frmpersantil::dateLeft()
 
 QString frmpersantil::sisim() const
 {
-    QString name = lblisim->text();
-    while (name.endsWith(u'*'))
-        name.chop(1);
-    return name;
+    return recordkit::printedName(lblisim->text());
 }
 
 // --- Save and delete ---------------------------------------------------------------------------------
@@ -599,7 +569,7 @@ bool frmpersantil::Kaydet()
 {
     if (!store_->save())
         return false;
-    setCommand("mnusil", "Delete", true);
+    commands_.set("mnusil", "Delete", true);
     GelişimTarihleri();
     formizisakla();
     return true;
@@ -632,14 +602,7 @@ void frmpersantil::Sil()
 
 bool frmpersantil::hatalitarih()
 {
-    if (!recordkit::recordDateBreaksBirthRule(txttarih->date()))
-        return false;
-    ui::MsgBox(dilmetni(u"msghatalitarih"_s), ui::vbInformation, mainWindowCaption());
-    if (const std::optional<QDateTime> earlier = basic::parseDate(eskitarih))
-        txttarih->setDate(earlier->date());
-    metnisec(*this);
-    txttarih->setFocus();
-    return true;
+    return commands_.refuseDate();
 }
 
 // --- Commands and printing ------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "growth/ChartMeasurements.h"
 #include "platform/controls/MenuTable.h"
+#include "recordkit/EntryCommands.h"
 #include "platform/controls/ProportionalLayout.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/WindowEvents.h"
@@ -32,6 +33,7 @@ class PictureBox;
 namespace recordkit {
 class PersonRecordStore;
 class VisitList;
+class WindowGeometry;
 } // namespace recordkit
 namespace richtext {
 class RichTextBox;
@@ -139,8 +141,6 @@ private:
     void buildMenus();
     void buildToolbar();
     void connectEvents();
-    void setCommand(const char* item, const char* button, bool enabled);
-    bool commandEnabled(const char* item) const;
     void writeVisit(dao::Recordset& row) const;
     // Rewrites the person's index row from the stored visits and the examination window's
     // button; inside the caller's transaction.
@@ -152,9 +152,11 @@ private:
     QMenuBar* menuBar_ = nullptr;
     QWidget* body_ = nullptr;
     controls::MenuSet menus_;
+    recordkit::EntryCommands commands_{{}};
     QListWidget* visitDates_ = nullptr;
     std::unique_ptr<recordkit::VisitList> visits_;
     std::unique_ptr<recordkit::PersonRecordStore> store_;
     qint32 reportColor_ = 0;
+    recordkit::WindowGeometry* geometry_ = nullptr; // owned by the window
     controls::ProportionalLayout layout_{controls::ProportionalLayout::Rules{9720, 6900, 7000, 6000, false}};
 };

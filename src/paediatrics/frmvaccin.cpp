@@ -25,16 +25,15 @@
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RegionalSettings.h"
 #include "platform/runtime/RuntimeError.h"
-#include "platform/ui/EditCommands.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "print/PrinterDialog.h"
 #include "print/ReportCommands.h"
+#include "recordkit/EntryCommands.h"
 #include "recordkit/ExamWindowParts.h"
 #include "recordkit/MainWindowParts.h"
 #include "recordkit/PersonRecordStore.h"
 #include "recordkit/RecordCommands.h"
-#include "recordkit/RecordDateRule.h"
 #include "recordkit/VisitList.h"
 #include "recordkit/WindowReportFont.h"
 #include "services/yashesapla.h"
@@ -51,7 +50,6 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QMenuBar>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -149,6 +147,7 @@ frmvaccin::frmvaccin()
         {msgrid3, "msgrid3", 0, 495, 5475, 3200, "Paşıtarihleri"},
     });
     // clang-format on
+    commands_ = recordkit::EntryCommands({this, &menus_, tbToolBar, txtnumara, txttarih});
     Yazı = new richtext::RichTextBox(Frame1);
     Yazı->setObjectName(u"Yazı"_s);
     Frame1->hide();
@@ -224,16 +223,7 @@ void frmvaccin::buildMenus()
     });
     connect(menuItem(u"mnuhakkında"_s), &QAction::triggered, this,
             [this] { ui::showModal(&ui::Windows::get<frmabout>(), this); });
-    connect(menus_.menu(u"mnudüzen"_s), &QMenu::aboutToShow, this, [this] {
-        QWidget* focused = focusWidget();
-        menuItem(u"mnukes"_s)->setEnabled(ui::edit::canCut(focused));
-        menuItem(u"mnukopyala"_s)->setEnabled(ui::edit::canCopy(focused));
-        menuItem(u"mnuyapıştır"_s)->setEnabled(ui::edit::clipboardHoldsText());
-    });
-    connect(menuItem(u"mnugerial"_s), &QAction::triggered, this, [] { ui::edit::undo(); });
-    connect(menuItem(u"mnukes"_s), &QAction::triggered, this, [] { ui::edit::cut(); });
-    connect(menuItem(u"mnukopyala"_s), &QAction::triggered, this, [] { ui::edit::copy(); });
-    connect(menuItem(u"mnuyapıştır"_s), &QAction::triggered, this, [] { ui::edit::paste(); });
+    commands_.connectEditMenu();
 }
 
 void frmvaccin::buildToolbars()
@@ -331,7 +321,7 @@ void frmvaccin::onLoad()
         toolbar->setButtonToolTip(u"Print"_s, dilmetni(u"yazdir"_s));
         toolbar->setButtonToolTip(u"Prewive"_s, dilmetni(u"onizleme"_s));
     }
-    setCommand("mnukaydet", "Save", false);
+    commands_.set("mnukaydet", "Save", false);
     ignoringFailure([this] { formuortala(*this); });
 }
 
@@ -397,18 +387,6 @@ void frmvaccin::Gridleriyaz()
 
 // --- The entry fields --------------------------------------------------------------------------
 
-void frmvaccin::setCommand(const char* item, const char* button, bool enabled)
-{
-    if (QAction* action = menuItem(QString::fromUtf8(item)))
-        action->setEnabled(enabled);
-    tbToolBar->setButtonEnabled(QString::fromLatin1(button), enabled);
-}
-
-bool frmvaccin::commandEnabled(const char* item) const
-{
-    return tbToolBar->ButtonEnabled(QString::fromLatin1(item));
-}
-
 void frmvaccin::setAgeLabel(bool yearWord)
 {
     dogumbilgisi = mainwindowparts::cardBirth();
@@ -428,8 +406,8 @@ void frmvaccin::alanlaribosalt()
     }
     for (QLineEdit* box : {txtaşı, txtfirma, txtnot})
         box->clear();
-    setCommand("mnuyeni", "New", false);
-    setCommand("mnusil", "Delete", false);
+    commands_.set("mnuyeni", "New", false);
+    commands_.set("mnusil", "Delete", false);
     txttarih->setDate(basic::Date());
     setAgeLabel(true);
     if (isVisible())
@@ -440,7 +418,7 @@ void frmvaccin::alanlaribosalt()
 void frmvaccin::Eskialan()
 {
     formizi = YeniAlanlar();
-    setCommand("mnukaydet", "Save", false);
+    commands_.set("mnukaydet", "Save", false);
 }
 
 QString frmvaccin::YeniAlanlar() const
@@ -454,25 +432,20 @@ void frmvaccin::tuskontrol()
     bool anything = txttarih->date() != basic::Date();
     for (const QLineEdit* box : {txtnumara, txtaşı, txtfirma, txtnot})
         anything = anything || !box->text().isEmpty();
-    setCommand("mnukaydet", "Save", save);
-    setCommand("mnuyeni", "New", anything);
+    commands_.set("mnukaydet", "Save", save);
+    commands_.set("mnuyeni", "New", anything);
 }
 
 bool frmvaccin::kayitkontrol()
 {
-    if (!commandEnabled("Save"))
-        return true;
-    const QString key = txtnumara->text().isEmpty() ? u"msgkayityapilsinmi"_s : u"msgdegisiklikyapilsinmi"_s;
-    if (ui::MsgBox(dilmetni(key), ui::vbYesNo | ui::vbQuestion, mainWindowCaption()) == ui::vbYes)
-        return Kaydet();
-    return true;
+    return commands_.askToSave([this] { return Kaydet(); });
 }
 
 void frmvaccin::Yeni()
 {
     kayitkontrol();
     alanlaribosalt();
-    setCommand("mnuyeni", "New", false);
+    commands_.set("mnuyeni", "New", false);
     Eskialan();
     if (isVisible())
         txttarih->setFocus();
@@ -499,16 +472,13 @@ bool frmvaccin::chooseDose(qint64 count)
     txtnot->setText(fieldText(rsVaccine, u"Note"_s));
     Eskialan();
     tuskontrol();
-    setCommand("mnusil", "Delete", true);
+    commands_.set("mnusil", "Delete", true);
     return true;
 }
 
 QString frmvaccin::sisim() const
 {
-    QString name = lblisim->text();
-    while (name.endsWith(u'*'))
-        name.chop(1);
-    return name;
+    return recordkit::printedName(lblisim->text());
 }
 
 // --- Save and delete ---------------------------------------------------------------------------
@@ -536,8 +506,8 @@ bool frmvaccin::Kaydet()
 {
     if (!store_->save())
         return false;
-    setCommand("mnukaydet", "Save", false);
-    setCommand("mnusil", "Delete", false);
+    commands_.set("mnukaydet", "Save", false);
+    commands_.set("mnusil", "Delete", false);
     aşıtarihleri();
     Eskialan();
     return true;
@@ -570,14 +540,7 @@ void frmvaccin::Sil()
 
 bool frmvaccin::hatalitarih()
 {
-    if (!recordkit::recordDateBreaksBirthRule(txttarih->date()))
-        return false;
-    ui::MsgBox(dilmetni(u"msghatalitarih"_s), ui::vbInformation, mainWindowCaption());
-    if (const std::optional<QDateTime> earlier = basic::parseDate(eskitarih))
-        txttarih->setDate(earlier->date());
-    metnisec(*this);
-    txttarih->setFocus();
-    return true;
+    return commands_.refuseDate();
 }
 
 // --- Commands --------------------------------------------------------------------------------

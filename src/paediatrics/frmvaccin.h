@@ -2,6 +2,7 @@
 
 #include "paediatrics/DueDates.h"
 #include "platform/controls/MenuTable.h"
+#include "recordkit/EntryCommands.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/WindowEvents.h"
 #include "print/ReportWindow.h"
@@ -138,8 +139,6 @@ private:
     void buildMenus();
     void buildToolbars();
     void connectEvents();
-    void setCommand(const char* item, const char* button, bool enabled);
-    bool commandEnabled(const char* item) const;
     void writeEntry(dao::Recordset& row) const;
     // Rewrites the person's index row from the stored doses and the examination window's
     // button; inside the caller's transaction.
@@ -152,6 +151,7 @@ private:
     QMenuBar* menuBar_ = nullptr;
     QWidget* body_ = nullptr;
     controls::MenuSet menus_;
+    recordkit::EntryCommands commands_{{}};
     QListWidget* visitDates_ = nullptr;
     std::unique_ptr<recordkit::VisitList> visits_;
     std::unique_ptr<recordkit::PersonRecordStore> store_;

@@ -1108,14 +1108,17 @@ void RecordWindow::setkayityaz()
 
 void RecordWindow::AyarOku()
 {
-    if (settingsPlace_.geometryWords)
-        recordkit::readWindowGeometry(*this, *settingsPlace_.geometryWords);
+    if (!settingsPlace_.geometryWords)
+        return;
+    if (!geometry_)
+        geometry_ = new recordkit::WindowGeometry(*this, *settingsPlace_.geometryWords);
+    geometry_->read();
 }
 
 void RecordWindow::Ayaryaz()
 {
-    if (settingsPlace_.geometryWords)
-        recordkit::writeWindowGeometry(*this, *settingsPlace_.geometryWords);
+    if (geometry_)
+        geometry_->write();
 }
 
 // --- Life of the window -----------------------------------------------------------------------

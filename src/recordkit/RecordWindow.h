@@ -27,6 +27,9 @@ namespace controls {
 class Label;
 class Toolbar;
 } // namespace controls
+namespace recordkit {
+class WindowGeometry;
+}
 namespace richtext {
 class RichTextBox;
 }
@@ -322,6 +325,7 @@ private:
     Parts parts_;
     controls::MenuSet menus_;
     SettingsPlace settingsPlace_;
+    recordkit::WindowGeometry* geometry_ = nullptr; // owned by the window, made by the first AyarOku
     std::unique_ptr<recordkit::VisitList> visits_;
     controls::ProportionalLayout layout_{controls::ProportionalLayout::Rules{9720, 6900, 9720, 6900, true}};
     QMenuBar* menuBar_ = nullptr;

@@ -1,54 +1,98 @@
 #include "recordkit/WindowGeometry.h"
 
 #include "core/ProgramVariables.h"
-#include "platform/controls/ProportionalLayout.h"
 #include "platform/controls/Twips.h"
 #include "platform/settings/Registry.h"
 
+#include <QEvent>
 #include <QWidget>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace recordkit {
 
 namespace {
+
 const QString appName = u"Corvane"_s;
+
+QSize frameOf(const QWidget& window)
+{
+    return window.frameGeometry().size() - window.size();
 }
 
-void readWindowGeometry(QWidget& window, const QString& words)
+} // namespace
+
+WindowGeometry::WindowGeometry(QWidget& window, QString words)
+    : QObject(&window), window_(window), words_(std::move(words))
 {
-    const QString prefix = aktifbrans + words;
-    const QSize outer = controls::ProportionalLayout::outerSizeInTwips(&window);
-    const auto setting = [&prefix](const QString& suffix, int fallback) {
+    window.installEventFilter(this);
+}
+
+void WindowGeometry::read()
+{
+    const QString prefix = aktifbrans + words_;
+    const auto setting = [&prefix](const QString& suffix) -> std::optional<int> {
         bool whole = false;
-        const int value = registry::GetSetting(appName, aktifbrans, prefix + suffix, QString::number(fallback))
-                              .trimmed()
-                              .toInt(&whole);
-        return whole ? value : fallback;
+        const int value = registry::GetSetting(appName, aktifbrans, prefix + suffix).trimmed().toInt(&whole);
+        return whole ? std::optional<int>(value) : std::nullopt;
     };
-    const int width = setting(u" Width"_s, outer.width());
-    const int height = setting(u" Height"_s, outer.height());
-    const QSize frame = window.frameGeometry().size() - window.size();
-    window.resize(controls::twipsToPixels(width) - frame.width(), controls::twipsToPixels(height) - frame.height());
-    const int state = setting(u" WindowState"_s, 0);
+    frame_ = frameOf(window_);
+    const QSize outer = window_.size() + frame_;
+    const std::optional<int> width = setting(u" Width"_s);
+    const std::optional<int> height = setting(u" Height"_s);
+    if (width || height) {
+        storedOuter_ = QSize(width ? controls::twipsToPixels(*width) : outer.width(),
+                             height ? controls::twipsToPixels(*height) : outer.height());
+        window_.resize(std::max(1, storedOuter_->width() - frame_.width()),
+                       std::max(1, storedOuter_->height() - frame_.height()));
+    }
+    sizeRead_ = window_.size();
+    const int state = setting(u" WindowState"_s).value_or(0);
     if (state == 2)
-        window.setWindowState(Qt::WindowMaximized);
+        window_.setWindowState(Qt::WindowMaximized);
     else if (state == 1)
-        window.setWindowState(Qt::WindowMinimized);
+        window_.setWindowState(Qt::WindowMinimized);
 }
 
-void writeWindowGeometry(const QWidget& window, const QString& words)
+void WindowGeometry::write() const
 {
-    const QString prefix = aktifbrans + words;
+    const QString prefix = aktifbrans + words_;
     const auto save = [&prefix](const QString& suffix, int value) {
         registry::SaveSetting(appName, aktifbrans, prefix + suffix, QString::number(value));
     };
-    if (!window.isMaximized()) {
-        const QSize outer = controls::ProportionalLayout::outerSizeInTwips(&window);
-        save(u" Width"_s, outer.width());
-        save(u" Height"_s, outer.height());
+    if (!window_.isMaximized()) {
+        const QSize outer = window_.size() + frame_;
+        save(u" Width"_s, static_cast<int>(controls::pixelsToTwips(outer.width())));
+        save(u" Height"_s, static_cast<int>(controls::pixelsToTwips(outer.height())));
     }
-    save(u" WindowState"_s, window.isMaximized() ? 2 : window.isMinimized() ? 1 : 0);
+    save(u" WindowState"_s, window_.isMaximized() ? 2 : window_.isMinimized() ? 1 : 0);
+}
+
+bool WindowGeometry::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &window_ && event->type() == QEvent::Show && !shown_) {
+        shown_ = true;
+        takeFrameAtFirstShow();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void WindowGeometry::takeFrameAtFirstShow()
+{
+    // A maximised or minimised window keeps the frame of the reading, which its normal size
+    // was given with; a window sized since the reading keeps that size and that frame too.
+    if (window_.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
+        return;
+    if (window_.size() != sizeRead_)
+        return;
+    const QSize frame = frameOf(window_);
+    if (frame == frame_)
+        return;
+    frame_ = frame;
+    if (storedOuter_)
+        window_.resize(std::max(1, storedOuter_->width() - frame_.width()),
+                       std::max(1, storedOuter_->height() - frame_.height()));
 }
 
 } // namespace recordkit

@@ -59,10 +59,11 @@ void ProportionalLayout::record(QWidget* window)
         const QRect geometry = widget->geometry();
         Entry entry;
         entry.control = widget;
-        entry.left = toInt16(pixelsToTwips(geometry.x()));
-        entry.width = toInt16(pixelsToTwips(geometry.width()));
-        entry.top = toInt16(pixelsToTwips(geometry.y()));
-        entry.height = toInt16(pixelsToTwips(geometry.height()));
+        const auto units = [this](int pixels) { return toInt16(pixelsToTwips(pixels) / rules_.unitTwips); };
+        entry.left = units(geometry.x());
+        entry.width = units(geometry.width());
+        entry.top = units(geometry.y());
+        entry.height = units(geometry.height());
         const double points = widget->font().pointSizeF();
         entry.fontSize = points > 0 ? toInt16(points) : 0;
         entries_.push_back(entry);
@@ -77,9 +78,10 @@ void ProportionalLayout::scale(double widthRatio, double heightRatio) const
             continue;
         // A toolbar's height follows its buttons: it refuses a scaled height.
         const bool keepsHeight = qobject_cast<QToolBar*>(control) != nullptr;
-        control->setGeometry(twipsToPixels(widthRatio * entry.left), twipsToPixels(heightRatio * entry.top),
-                             twipsToPixels(widthRatio * entry.width),
-                             keepsHeight ? control->height() : twipsToPixels(heightRatio * entry.height));
+        const double unit = rules_.unitTwips;
+        control->setGeometry(twipsToPixels(widthRatio * entry.left * unit), twipsToPixels(heightRatio * entry.top * unit),
+                             twipsToPixels(widthRatio * entry.width * unit),
+                             keepsHeight ? control->height() : twipsToPixels(heightRatio * entry.height * unit));
         if (rules_.scaleFonts && entry.fontSize > 0 && heightRatio * entry.fontSize >= 1) {
             QFont font = control->font();
             font.setPointSizeF(heightRatio * entry.fontSize);

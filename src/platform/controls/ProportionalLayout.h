@@ -6,7 +6,8 @@
 #include <vector>
 
 // Proportional resizing of a window's controls. At load a window records every control's
-// left, width, top, height (twips) and font size (whole points) as 16-bit integers; on each
+// left, width, top, height (whole units of the window's measure, twips unless the window
+// measures in another unit) and font size (whole points) as 16-bit integers; on each
 // resize every control is placed again from that record, scaled by the window's outer width
 // and height over the reference size, so rounding never accumulates. Then automatic sizing
 // is switched on where a control has it (the `autoSize` property: labels then fit their
@@ -21,6 +22,7 @@ public:
         int minimumWidth = 9720; // twips: the window never stays smaller than this
         int minimumHeight = 6900;
         bool scaleFonts = false; // font size follows the height ratio
+        double unitTwips = 1;    // the unit places are recorded in (a millimetre is 1440 / 25.4)
     };
 
     struct Entry {
@@ -38,7 +40,7 @@ public:
     // Records every control of the window in its order of creation: each named child
     // widget (objectName set, not one of Qt's own parts) whose parent is the window or
     // another control, menus and status bars excepted. A toolbar keeps its height. A value outside the 16-bit
-    // range is recorded as 0; halves round to even.
+    // range is recorded as 0; halves round to even, in whole units.
     void record(QWidget* window);
 
     // The resize handling: nothing while the window is minimised (returns false); otherwise

@@ -152,3 +152,24 @@ TEST(ProportionalLayout, ValuesBeyondSixteenBitsAreRecordedAsZero)
     EXPECT_EQ(layout.entries()[0].width, 0);
     EXPECT_EQ(layout.entries()[0].left, 150);
 }
+
+// A window measured in millimetres records whole millimetres and scales them back.
+TEST(ProportionalLayout, AWindowMeasuredInMillimetresRecordsWholeMillimetres)
+{
+    constexpr double millimetre = 1440.0 / 25.4;
+    QWidget window;
+    auto* surface = new QFrame(&window);
+    surface->setObjectName(QStringLiteral("surface"));
+    surface->setGeometry(48, 32, 545, 393); // 720, 480, 8175 and 5895 twips
+    controls::ProportionalLayout layout({.unitTwips = millimetre});
+    layout.record(&window);
+    ASSERT_EQ(layout.entries().size(), 1u);
+    const auto& entry = layout.entries()[0];
+    // 12.7, 8.47, 144.2 and 104.0 millimetres.
+    EXPECT_EQ(std::vector<int>({entry.left, entry.top, entry.width, entry.height}),
+              std::vector<int>({13, 8, 144, 104}));
+    layout.scale(1.5, 2);
+    EXPECT_EQ(surface->geometry(),
+              QRect(controls::twipsToPixels(1.5 * 13 * millimetre), controls::twipsToPixels(2 * 8 * millimetre),
+                    controls::twipsToPixels(1.5 * 144 * millimetre), controls::twipsToPixels(2 * 104 * millimetre)));
+}
