@@ -514,7 +514,9 @@ void FrmRad::rtfText_Change()
     const bool hasText = !rtfText->Text().isEmpty();
     for (const char* item : textItems)
         menuItem(QString::fromUtf8(item))->setEnabled(hasText && enabled);
-    const bool undo = rtfText->TextRTF() != undoBaseline_;
+    // Before the box first had the focus there is no baseline: an empty report then is
+    // nothing to undo, any other is.
+    const bool undo = undoBaseline_.isEmpty() ? hasText : rtfText->TextRTF() != undoBaseline_;
     menuItem(u"mnugerial"_s)->setEnabled(undo);
     tbToolbar1->setButtonEnabled(u"Undo"_s, undo);
     tbToolbar1->setButtonEnabled(u"Find"_s, hasText && enabled);

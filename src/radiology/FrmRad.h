@@ -160,7 +160,6 @@ private:
     void prepareSampleDialog(const QString& titleKey);
     // The open dialog on the sample folder; the chosen sample loaded into the report.
     void openChosenSample();
-    void findFrom(const QString& what, int from);
 
     QString sampleName_; // what `lblornek` shows: kept when a loaded report names no sample
     QString undoBaseline_; // `gerialmetni`: the report when the box last got the focus
