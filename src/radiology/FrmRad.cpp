@@ -22,6 +22,7 @@
 #include "platform/runtime/RegionalSettings.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Windows.h"
+#include "print/ReportPage.h"
 #include "recordkit/FeeEntry.h"
 #include "recordkit/FrameCommands.h"
 #include "recordkit/LookupLists.h"
@@ -49,6 +50,8 @@ namespace {
 constexpr int wrapWidth = 9300;
 // The printout's own margin, local to its pages: the program's `solmarj` is left as it is.
 constexpr int printMargin = 1150;
+// Where the body of a page of the text alone starts.
+constexpr double textOnlyTop = 1150;
 constexpr int editorTop = 2040;
 
 // clang-format off
@@ -379,6 +382,16 @@ void FrmRad::afterResize()
     const QRect list = Lsttarihler->geometry();
     Lsttarihler->setGeometry(list.left(), editor.top(), list.width(), std::max(0, area.height() - editor.top()));
     textayarlari();
+}
+
+void FrmRad::heading(ReportPage& page)
+{
+    const int number = page.templateNumber();
+    HeadingPlaces places;
+    if (number == 0)
+        places.withoutHeaderSpace = textOnlyTop;
+    page.useHeading(places, pageTemplate(number));
+    page.drawTemplateHeading();
 }
 
 ReportPageOptions FrmRad::pageOptions() const

@@ -86,6 +86,9 @@ public:
     void rtfText_SelChange();
 
     ReportPageOptions pageOptions() const override;
+    // The template's heading; a page of the text alone (template 0) starts its body at the
+    // margin's depth, Y 1150, where the signed page without heading (template 5) starts at 300.
+    void heading(ReportPage& page) override;
 
     // --- Controls -------------------------------------------------------------------------
     controls::Toolbar* tbToolbar2 = nullptr; // the record toolbar
