@@ -20,10 +20,12 @@
 #include "mainwindow/FrmMain.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/Label.h"
+#include "platform/print/PictureBox.h"
 #include "platform/dao/Recordset.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/Windows.h"
 #include "print/ReportCommands.h"
+#include "print/frmprewive.h"
 #include "radiology/FrmRad.h"
 
 #include <QDateEdit>
@@ -256,6 +258,11 @@ void BM_App_PreviewReport(benchmark::State& state)
     for (auto _ : state) {
         window.Yazı->SetText(QString());
         oniz(window);
+        // Closing the preview discards its pages, as the user's closing does.
+        state.PauseTiming();
+        state.counters["pages"] = double(previewPage().finishedPages().size() + 1);
+        closeWindow<frmprewive>();
+        state.ResumeTiming();
     }
     state.counters["characters"] = double(window.Yazı->Text().size());
     closeWindow<FrmRad>();

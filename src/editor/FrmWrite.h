@@ -149,8 +149,6 @@ private:
     void askToSave();
     bool loadFile(const QString& path);
     bool writeFile(const QString& path);
-    // Searches forward from `from`; selects what it finds, or tells that nothing was found.
-    void findFrom(const QString& what, int from);
     void showFormatButtons();
     formatting::Controls formattingControls();
 

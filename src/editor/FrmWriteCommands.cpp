@@ -1,14 +1,13 @@
-// The document editor's Edit menu with Find, and its page template, printer, preview, print,
+// The document editor's Edit menu with Find (the find shared with the radiology report), and its page template, printer, preview, print,
 // help and about commands. Printing and the preview go through the printing engine's one page
 // procedure, so the preview shows the pages that print.
 
 #include "editor/FrmWrite.h"
-#include "lang/dilmetni.h"
+#include "editor/DocumentFind.h"
 #include "platform/controls/Label.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/shell/Help.h"
 #include "platform/ui/EditCommands.h"
-#include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "print/PrinterDialog.h"
 #include "print/ReportCommands.h"
@@ -29,30 +28,14 @@ constexpr int printMargin = 1150;
 
 // --- Find ----------------------------------------------------------------------------------
 
-void FrmWrite::findFrom(const QString& what, int from)
-{
-    const int start = rtfText->SelStart();
-    const int length = rtfText->SelLength();
-    if (rtfText->Find(what, from) >= 0)
-        return;
-    rtfText->Select(start, length);
-    ui::MsgBox(dilmetni(u"msgbulunamadi"_s), ui::vbInformation, mainWindowCaption());
-}
-
 void FrmWrite::mnubul_Click()
 {
-    const QString what = ui::InputBox(dilmetni(u"inpbul"_s), QString(), rtfText->SelText());
-    if (what.isEmpty())
-        return;
-    findFrom(what, rtfText->SelStart());
+    documentfind::find(*rtfText);
 }
 
 void FrmWrite::mnusonrakinibul_Click()
 {
-    const QString what = rtfText->SelText();
-    if (what.isEmpty())
-        return;
-    findFrom(what, rtfText->SelStart() + 1);
+    documentfind::findNext(*rtfText);
 }
 
 // --- Edit ----------------------------------------------------------------------------------
@@ -86,7 +69,7 @@ void FrmWrite::mnusil_Click()
 
 void FrmWrite::mnutümünüseç_Click()
 {
-    rtfText->Select(0, static_cast<int>(rtfText->Text().size()));
+    documentfind::selectAll(*rtfText);
 }
 
 // --- Page, printer, preview, print ---------------------------------------------------------

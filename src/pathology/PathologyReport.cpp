@@ -26,6 +26,9 @@ namespace {
 
 // The pathology page's own left margin.
 constexpr int pageMargin = 700;
+// Its heading: the name line higher than on the other reports, and the header block from
+// where their bodies would start near the top of the page.
+constexpr HeadingPlaces headingPlaces{.nameLine = 1200, .underHeaderSpace = 1650, .withoutHeaderSpace = 300};
 // Where the values of the header block start, and where its rules end.
 constexpr int headerValueLeft = 3500;
 constexpr int ruleRight = 8000;
@@ -130,6 +133,18 @@ ReportPageOptions frmpathology::pageOptions() const
     ReportPageOptions options;
     options.margin = pageMargin;
     return options;
+}
+
+void frmpathology::heading(ReportPage& page)
+{
+    // The header block names the person and the date: the letterhead with the signature
+    // carries no name line.
+    const int number = page.templateNumber();
+    PageTemplate carried = pageTemplate(number);
+    if (number == 9)
+        carried.nameLine = false;
+    page.useHeading(headingPlaces, carried);
+    page.drawTemplateHeading();
 }
 
 void frmpathology::beforeBody(ReportPage& page)

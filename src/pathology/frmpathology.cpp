@@ -132,6 +132,9 @@ frmpathology::frmpathology()
     setBindings(bindingTable());
 
     recordkit::setUpTopBand(*lblisim, *lblsablonno, *Picture1, {txttarih, txtGelTar});
+    // The lookup boxes are typed into: editable before the kit limits them to their fields.
+    for (QComboBox* box : {comdoktor, comgönderendoktor, comgönderenbölüm})
+        box->setEditable(true);
     TabStrip1->addTab(QString());
     TabStrip1->setTabData(0, biopsyTab);
     TabStrip1->addTab(QString());
@@ -222,8 +225,8 @@ std::vector<FieldBinding> frmpathology::bindingTable()
         {txtGelTar, "txtGelTar", "Biopsi Date", {2400, 480, 1335, 315, "PBiyopsi"}, biopsyDate},
         {txtAlınmayeri, "txtAlınmayeri", "Alınma Yeri", {2400, 840, 4140, 315, "PBiyopsi"}, text},
         {txtAlınmaşekli, "txtAlınmaşekli", "Alınma Şekli", {2400, 1200, 4140, 315, "PBiyopsi"}, text},
-        {txtKliniktanı, "txtKliniktanı", "Klinik tanı", {2400, 1560, 4140, 315, "PBiyopsi"}, text},
-        {txtKlinikbulgu, "txtKlinikbulgu", "Klinik bulgu", {2400, 1920, 4140, 315, "PBiyopsi"}, text},
+        {txtKliniktanı, "txtKliniktanı", "klinik tanı", {2400, 1560, 4140, 315, "PBiyopsi"}, text},
+        {txtKlinikbulgu, "txtKlinikbulgu", "klinik bulgu", {2400, 1920, 4140, 315, "PBiyopsi"}, text},
         {comgönderendoktor, "comgönderendoktor", "Referance", {2400, 2280, 2055, 315, "PBiyopsi"}, asTyped},
         {comgönderenbölüm, "comgönderenbölüm", "Corvane Center", {2400, 2640, 2055, 315, "PBiyopsi"}, asTyped},
         {comdoktor, "comdoktor", "Doctor", {5640, 40, 1815, 315, "Picture1"}, asTyped},

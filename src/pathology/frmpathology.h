@@ -129,6 +129,10 @@ public:
     // --- Page --------------------------------------------------------------------------
     // The page's margin is the pathology page's own, 700 twips, whatever other printouts use.
     ReportPageOptions pageOptions() const override;
+    // The template's heading with the name line at Y 1200 and the header block from Y 1650
+    // (300 on templates 0 and 5); template 9 is the letterhead with the signature, without
+    // the name line.
+    void heading(ReportPage& page) override;
     // The header block under the template's heading: the person, the age at the biopsy date
     // and the sex, the clinical diagnosis and finding, the report date and the referring
     // doctor, ruled apart.

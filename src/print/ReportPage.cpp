@@ -22,9 +22,6 @@
 
 namespace {
 
-constexpr double nameLineTop = 2100;
-constexpr double headerSpaceBodyTop = 2700;
-constexpr double plainBodyTop = 300;
 constexpr double dateLeft = 7000;
 const QString resetFontName = QStringLiteral("MS Sans Serif");
 
@@ -74,7 +71,7 @@ ReportPage::ReportPage(ReportWindow& window, printing::Surface& surface, double 
     : window_(window), surface_(surface), pageBottom_(pageBottom),
       margin_(window.pageOptions().margin.value_or(solmarj)),
       windowFont_(windowReportFont(window.reportWindow())),
-      templateNumber_(templateNumber(window.templateLabel().text())), template_(pageTemplate(templateNumber_))
+      templateNumber_(::templateNumber(window.templateLabel().text())), template_(pageTemplate(templateNumber_))
 {
 }
 
@@ -114,13 +111,20 @@ void ReportPage::drawTemplateHeading()
         nameLine(headingBottom);
         headingBottom = surface_.CurrentY();
     }
-    surface_.SetCurrentY(std::max(template_.headerSpace ? headerSpaceBodyTop : plainBodyTop, headingBottom));
+    surface_.SetCurrentY(
+        std::max(template_.headerSpace ? places_.underHeaderSpace : places_.withoutHeaderSpace, headingBottom));
+}
+
+void ReportPage::useHeading(const HeadingPlaces& places, const PageTemplate& page)
+{
+    places_ = places;
+    template_ = page;
 }
 
 void ReportPage::nameLine(double top)
 {
     using printing::PrintEnd;
-    surface_.SetCurrentY(std::max(nameLineTop, top));
+    surface_.SetCurrentY(std::max(places_.nameLine, top));
     surface_.SetCurrentX(margin_);
     surface_.Print({{dilmetni(QStringLiteral("isim")), PrintEnd::NextZone},
                     {QStringLiteral(": "), PrintEnd::Stay},

@@ -10,13 +10,26 @@ class ReportWindow;
 namespace printing {
 class Surface;
 }
+
+// Where the heading of a report page puts its parts, in twips from the top of the printable
+// area. A part never stands over what the heading drew above it: a letterhead that reaches
+// lower moves it down.
+struct HeadingPlaces {
+    // The name and date line.
+    double nameLine = 2100;
+    // Where the page goes on (the window's additions, the body) under the header space.
+    double underHeaderSpace = 2700;
+    // Where it goes on on a template without header space.
+    double withoutHeaderSpace = 300;
+};
 namespace richtext {
 class RichTextBox;
 }
 
 // The one page procedure of the record reports, run on the printer and on the preview page
 // alike. Positions are twips from the top left of the printable area (of the preview page),
-// the numbers being the same on both:
+// the numbers being the same on both; a window whose page differs gives its own places of the
+// name line and of what follows the heading (`useHeading`):
 //
 //   logo            centred over the letterhead's width from the margin, Y 300
 //   letterhead      from right under the logo, each line at the margin plus its indent
@@ -54,6 +67,12 @@ public:
     void drawRichText(const richtext::RichTextBox& box);
     // The heading of the page template: letterhead, name and date line, header space.
     void drawTemplateHeading();
+    // For a page whose heading differs from the common one, set by the window's `heading`
+    // before it draws the heading: the places of its parts and what its template carries
+    // (which also holds for the continuation pages and the signature).
+    void useHeading(const HeadingPlaces& places, const PageTemplate& page);
+    // The template number of `lblsablonno` as read.
+    int templateNumber() const { return templateNumber_; }
 
 private:
     // The name and date line at Y 2100, or at `top` when that is lower.
@@ -68,6 +87,7 @@ private:
     ReportFont windowFont_;
     int templateNumber_;
     PageTemplate template_;
+    HeadingPlaces places_;
     // Where the body starts on a continuation page.
     double continuationTop_ = 0;
 };

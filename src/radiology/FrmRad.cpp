@@ -22,6 +22,7 @@
 #include "platform/runtime/RegionalSettings.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Windows.h"
+#include "print/ReportPage.h"
 #include "recordkit/FeeEntry.h"
 #include "recordkit/FrameCommands.h"
 #include "recordkit/LookupLists.h"
@@ -49,6 +50,8 @@ namespace {
 constexpr int wrapWidth = 9300;
 // The printout's own margin, local to its pages: the program's `solmarj` is left as it is.
 constexpr int printMargin = 1150;
+// Where the body of a page of the text alone starts.
+constexpr double textOnlyTop = 1150;
 constexpr int editorTop = 2040;
 
 // clang-format off
@@ -381,6 +384,16 @@ void FrmRad::afterResize()
     textayarlari();
 }
 
+void FrmRad::heading(ReportPage& page)
+{
+    const int number = page.templateNumber();
+    HeadingPlaces places;
+    if (number == 0)
+        places.withoutHeaderSpace = textOnlyTop;
+    page.useHeading(places, pageTemplate(number));
+    page.drawTemplateHeading();
+}
+
 ReportPageOptions FrmRad::pageOptions() const
 {
     ReportPageOptions options;
@@ -514,7 +527,9 @@ void FrmRad::rtfText_Change()
     const bool hasText = !rtfText->Text().isEmpty();
     for (const char* item : textItems)
         menuItem(QString::fromUtf8(item))->setEnabled(hasText && enabled);
-    const bool undo = rtfText->TextRTF() != undoBaseline_;
+    // Before the box first had the focus there is no baseline: an empty report then is
+    // nothing to undo, any other is.
+    const bool undo = undoBaseline_.isEmpty() ? hasText : rtfText->TextRTF() != undoBaseline_;
     menuItem(u"mnugerial"_s)->setEnabled(undo);
     tbToolbar1->setButtonEnabled(u"Undo"_s, undo);
     tbToolbar1->setButtonEnabled(u"Find"_s, hasText && enabled);

@@ -86,6 +86,9 @@ public:
     void rtfText_SelChange();
 
     ReportPageOptions pageOptions() const override;
+    // The template's heading; a page of the text alone (template 0) starts its body at the
+    // margin's depth, Y 1150, where the signed page without heading (template 5) starts at 300.
+    void heading(ReportPage& page) override;
 
     // --- Controls -------------------------------------------------------------------------
     controls::Toolbar* tbToolbar2 = nullptr; // the record toolbar
@@ -160,7 +163,6 @@ private:
     void prepareSampleDialog(const QString& titleKey);
     // The open dialog on the sample folder; the chosen sample loaded into the report.
     void openChosenSample();
-    void findFrom(const QString& what, int from);
 
     QString sampleName_; // what `lblornek` shows: kept when a loaded report names no sample
     QString undoBaseline_; // `gerialmetni`: the report when the box last got the focus

@@ -6,6 +6,7 @@
 
 #include "core/ProgramVariables.h"
 #include "editor/DocumentEditor.h"
+#include "editor/DocumentFind.h"
 #include "editor/TextFormatting.h"
 #include "lang/dilmetni.h"
 #include "mail/MailWizardPage.h"
@@ -139,31 +140,17 @@ void FrmRad::mnusil_Click()
 
 void FrmRad::mnutümünüseç_Click()
 {
-    rtfText->Select(0, static_cast<int>(rtfText->Text().size()));
-}
-
-void FrmRad::findFrom(const QString& what, int from)
-{
-    const int start = rtfText->SelStart();
-    const int length = rtfText->SelLength();
-    if (rtfText->Find(what, from) >= 0)
-        return;
-    rtfText->Select(start, length);
-    ui::MsgBox(dilmetni(u"msgbulunamadi"_s), ui::vbInformation, mainWindowCaption());
+    documentfind::selectAll(*rtfText);
 }
 
 void FrmRad::mnubul_Click()
 {
-    const QString what = ui::InputBox(dilmetni(u"inpbul"_s), QString(), rtfText->SelText());
-    if (!what.isEmpty())
-        findFrom(what, rtfText->SelStart());
+    documentfind::find(*rtfText);
 }
 
 void FrmRad::mnusonrakinibul_Click()
 {
-    const QString what = rtfText->SelText();
-    if (!what.isEmpty())
-        findFrom(what, rtfText->SelStart() + 1);
+    documentfind::findNext(*rtfText);
 }
 
 void FrmRad::mnuyazıtipi_Click()

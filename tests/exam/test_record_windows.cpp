@@ -10,6 +10,7 @@
 #include "efor/frmefor.h"
 #include "exam/FrmExam.h"
 #include "operations/frmoperation.h"
+#include "pathology/frmpathology.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/ui/Windows.h"
@@ -314,6 +315,17 @@ INSTANTIATE_TEST_SUITE_P(
                          // The labels the window sets itself.
                          {QStringLiteral("lblisim"), QStringLiteral("lblsablonno"), QStringLiteral("Lblyaş"),
                           QStringLiteral("lbltarih")}},
+        RecordWindowCase{"frmpathology",
+                         []() -> RecordWindow& {
+                             frmpathology& window = ui::Windows::get<frmpathology>();
+                             servicestest::ensureCard(person);
+                             window.lblisim->setText(person);
+                             return window;
+                         },
+                         {{QStringLiteral("txtücret"), QStringLiteral("125,50")}},
+                         // The labels the window sets itself: the biopsy number among them.
+                         {QStringLiteral("lblisim"), QStringLiteral("lblsablonno"), QStringLiteral("Lblyaş"),
+                          QStringLiteral("lbltarih"), QStringLiteral("Lblbiyopsino")}},
         RecordWindowCase{
             "FrmGravid",
             // The record date after the last period, the outcome (the last of the list) after both.

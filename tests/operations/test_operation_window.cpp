@@ -16,8 +16,7 @@
 #include "recordkit/ExamWindowParts.h"
 #include "support/TestEnvironment.h"
 #include "support/services/ServicesFixture.h"
-#include "support/windows/EditorAnswers.h"
-#include "support/windows/PdfText.h"
+#include "support/windows/RecordWindowCases.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -36,6 +35,11 @@ namespace {
 const QString person = u"Deniz Yıldırım"_s;
 const QDate today(2024, 6, 15);
 
+QString storedField(qint64 count, const QString& field)
+{
+    return recordtest::storedField(rsOperation, count, field);
+}
+
 class OperationWindow : public ::testing::Test {
 protected:
     void SetUp() override
@@ -45,20 +49,8 @@ protected:
         examtest::loadMain(person, u"1975"_s);
     }
 
-    static frmoperation& open()
-    {
-        servicestest::ensureCard(person);
-        frmoperation& window = ui::Windows::get<frmoperation>();
-        window.lblisim->setText(person);
-        return window;
-    }
-
-    // The composed report, its paragraphs ended by line feeds as the report writes them (the
-    // box reads them back as CR LF).
-    static QString composed(const frmoperation& window)
-    {
-        return window.Yazı->Text().replace(u"\r\n"_s, u"\n"_s);
-    }
+    static frmoperation& open() { return recordtest::openFor<frmoperation>(person); }
+    static QString composed(const frmoperation& window) { return recordtest::composed(*window.Yazı); }
 
     static QString report(frmoperation& window)
     {
@@ -66,21 +58,23 @@ protected:
         window.Yazılar();
         return composed(window);
     }
+
+    // The operation window in the cases of the record windows built alike: several
+    // operations a day are kept.
+    static recordtest::RecordCase recordCase(frmoperation& window)
+    {
+        recordtest::RecordCase c;
+        c.indexKey = u"GenMedOp\\"_s + person;
+        c.dates = window.Lstmuayeneler;
+        c.summaryItem = u"mnuameliyatdökümü"_s;
+        c.writeFinding = [&window](const QString& text) { window.txtameliyat->setPlainText(text); };
+        c.summaryLine = [](const QString& text) { return u"Ameliyat : "_s + text; };
+        c.writeOther = [&window](const QString& text) { window.txtkomplikasyon->setPlainText(text); };
+        c.storedOther = [](qint64 count) { return storedField(count, u"Complication"_s); };
+        c.severalADay = true;
+        return c;
+    }
 };
-
-QString storedField(qint64 count, const QString& field)
-{
-    rsOperation.Seek(u"="_s, dao::Value(count));
-    return rsOperation.NoMatch() ? u"<none>"_s : rsOperation.Fields(field).toString();
-}
-
-std::optional<std::pair<QString, QDate>> visitRow()
-{
-    rsVisit.Seek(u"="_s, dao::Value(u"GenMedOp\\"_s + person));
-    if (rsVisit.NoMatch())
-        return std::nullopt;
-    return std::pair{rsVisit.Fields(u"Visit Numbers"_s).toString(), rsVisit.Fields(u"Last Visit Date"_s).toDate()};
-}
 
 TEST_F(OperationWindow, TheReportWritesEveryFindingAndTheTeamMembersGiven)
 {
@@ -186,101 +180,23 @@ TEST_F(OperationWindow, TheTeamWithQuotedFieldNamesComesBackAndTheHospitalJoinsI
 TEST_F(OperationWindow, TheVisitRowFollowsSaveRedateAndDelete)
 {
     frmoperation& window = open();
-    window.txtameliyat->setPlainText(u"Apendektomi"_s);
-    window.txttarih->setDate(today.addDays(-10));
-    ASSERT_TRUE(window.saveCommand());
-    const qint64 first = window.recordNumber();
-    auto row = visitRow();
-    ASSERT_TRUE(row);
-    EXPECT_EQ(row->first, QString::number(first) + u';');
-    EXPECT_EQ(row->second, today.addDays(-10));
-    EXPECT_EQ(window.Lstmuayeneler->count(), 1);
-    EXPECT_TRUE(window.commandEnabled(u"mnuameliyatdökümü"_s));
-
-    // A second operation of the same day is one of its own.
-    window.newCommand();
-    window.txtameliyat->setPlainText(u"Herni onarımı"_s);
-    window.txttarih->setDate(today.addDays(-10));
-    ASSERT_TRUE(window.saveCommand());
-    const qint64 second = window.recordNumber();
-    EXPECT_NE(second, first);
-    EXPECT_EQ(window.Lstmuayeneler->count(), 2);
-
-    // Re-dated to a later day: the index row's last date follows.
-    window.txttarih->setDate(today.addDays(-2));
-    window.txtameliyatnotu->setPlainText(u"Sorunsuz"_s);
-    ASSERT_TRUE(window.saveCommand());
-    row = visitRow();
-    ASSERT_TRUE(row);
-    EXPECT_EQ(row->first, QString::number(first) + u';' + QString::number(second) + u';');
-    EXPECT_EQ(row->second, today.addDays(-2));
-
-    // Both deleted: the row goes and the summary is no longer offered.
-    for (const qint64 number : {second, first}) {
-        ASSERT_TRUE(window.selectVisit(number));
-        ui::testing::answerMessageBox(ui::vbYes);
-        window.menuItem(u"mnusil"_s)->trigger();
-        EXPECT_EQ(storedField(number, u"Count"_s), u"<none>"_s);
-    }
-    EXPECT_FALSE(visitRow());
-    EXPECT_EQ(window.Lstmuayeneler->count(), 0);
-    EXPECT_FALSE(window.commandEnabled(u"mnuameliyatdökümü"_s));
-    EXPECT_TRUE(window.txttarih->date() == today);
+    recordtest::visitRowFollowsSaveRedateAndDelete(window, recordCase(window), today);
 }
 
 TEST_F(OperationWindow, TheSummaryListsEveryOperationAfterUnsavedEntriesAreSettled)
 {
     frmoperation& window = open();
-    window.txtameliyat->setPlainText(u"Apendektomi"_s);
-    window.txttarih->setDate(today.addDays(-30));
-    ASSERT_TRUE(window.saveCommand());
-    window.newCommand();
-    window.txtameliyat->setPlainText(u"Herni onarımı"_s);
-    window.txttarih->setDate(today.addDays(-5));
-    ASSERT_TRUE(window.saveCommand());
-    const qint64 shown = window.recordNumber();
-    // An unsaved change to the operation shown is asked about first; Yes saves it.
-    window.txtkomplikasyon->setPlainText(u"Yok"_s);
-    bool asked = false;
-    ui::testing::answerMessageBox([&asked](const ui::MessageBoxRequest&) {
-        asked = true;
-        return ui::vbYes;
-    });
-    windowtest::EditorSeen seen;
-    ui::testing::answerModal<FrmWrite>([&seen](FrmWrite& editor) {
-        seen.caption = editor.windowTitle();
-        seen.text = editor.rtfText->Text();
-        editor.close();
-    });
-    ui::testing::answerMessageBox(ui::vbNo); // the editor's question about its unsaved summary
-    window.menuItem(u"mnuameliyatdökümü"_s)->trigger();
-
-    EXPECT_TRUE(asked);
-    EXPECT_EQ(storedField(shown, u"Complication"_s), u"Yok"_s);
-    EXPECT_TRUE(seen.caption.endsWith(u"..."_s)) << seen.caption.toStdString();
-    const qsizetype name = seen.text.indexOf(person);
-    const qsizetype first = seen.text.indexOf(u"Ameliyat : Apendektomi"_s);
-    const qsizetype second = seen.text.indexOf(u"Ameliyat : Herni onarımı"_s);
-    EXPECT_TRUE(name >= 0 && first > name && second > first) << seen.text.toStdString();
-    EXPECT_EQ(seen.text.count(u"------------------"_s), 2);
-    EXPECT_EQ(window.recordNumber(), shown) << "the window shows the operation it showed before";
+    recordtest::summaryListsEveryRecordAfterUnsavedEntriesAreSettled(window, recordCase(window), today, person);
 }
 
 TEST_F(OperationWindow, ThePrintoutCarriesTheReport)
 {
-    const QString file = QDir(testsupport::programFolder()).filePath(u"ameliyat.pdf"_s);
-    printing::InstallPrinter(nullptr);
-    printing::SetPrinterChoice(printing::PrinterChoice{QString(), file, std::nullopt, 1});
     frmoperation& window = open();
     window.comhastane->setEditText(u"Şehir Hastanesi"_s);
     window.txtameliyat->setPlainText(u"Laparoskopik kolesistektomi"_s);
     window.txtasistan1->setText(u"Dr. Ali"_s);
     const qint16 margin = solmarj;
-    ui::testing::answerMessageBox(ui::vbNo); // print without saving
-    window.menuItem(u"mnuyazdır"_s)->trigger();
-
-    ASSERT_TRUE(QFile::exists(file));
-    const QString text = windowtest::pdfText(file);
+    const QString text = recordtest::printedText(window, u"ameliyat.pdf"_s);
     for (const QString& expected : {u"Hastane : Şehir Hastanesi"_s,
                                     u"Ameliyat : Laparoskopik kolesistektomi"_s, u"Dr. Ali"_s})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();

@@ -17,8 +17,7 @@
 #include "platform/ui/Windows.h"
 #include "support/TestEnvironment.h"
 #include "support/services/ServicesFixture.h"
-#include "support/windows/EditorAnswers.h"
-#include "support/windows/PdfText.h"
+#include "support/windows/RecordWindowCases.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -39,6 +38,8 @@ namespace {
 const QString person = u"Deniz Yıldırım"_s;
 const QDate today(2024, 6, 15);
 
+QString storedField(qint64 count, const QString& field);
+
 class PathologyWindow : public ::testing::Test {
 protected:
     void SetUp() override
@@ -48,32 +49,27 @@ protected:
         examtest::loadMain(person, u"1975"_s, 9, u"Pathology"_s);
     }
 
-    static frmpathology& open()
-    {
-        servicestest::ensureCard(person);
-        frmpathology& window = ui::Windows::get<frmpathology>();
-        window.lblisim->setText(person);
-        return window;
-    }
+    static frmpathology& open() { return recordtest::openFor<frmpathology>(person); }
+    static QString composed(const frmpathology& window) { return recordtest::composed(*window.Yazı); }
 
-    static QString composed(const frmpathology& window)
+    // The pathology window in the cases of the record windows built alike.
+    static recordtest::RecordCase recordCase(frmpathology& window)
     {
-        return window.Yazı->Text().replace(u"\r\n"_s, u"\n"_s);
+        recordtest::RecordCase c;
+        c.indexKey = u"Pathology\\"_s + person;
+        c.dates = window.Lsttarihler;
+        c.summaryItem = u"mnudöküm"_s;
+        c.writeFinding = [&window](const QString& text) { window.txtmakroskopi->setPlainText(text); };
+        c.summaryLine = [](const QString& text) { return u"Makroskopik Bulgu : "_s + text; };
+        c.writeOther = [&window](const QString& text) { window.txtyorum->setPlainText(text); };
+        c.storedOther = [](qint64 count) { return storedField(count, u"Yorum"_s); };
+        return c;
     }
 };
 
 QString storedField(qint64 count, const QString& field)
 {
-    rsPathology.Seek(u"="_s, dao::Value(count));
-    return rsPathology.NoMatch() ? u"<none>"_s : rsPathology.Fields(field).toString();
-}
-
-std::optional<std::pair<QString, QDate>> visitRow()
-{
-    rsVisit.Seek(u"="_s, dao::Value(u"Pathology\\"_s + person));
-    if (rsVisit.NoMatch())
-        return std::nullopt;
-    return std::pair{rsVisit.Fields(u"Visit Numbers"_s).toString(), rsVisit.Fields(u"Last Visit Date"_s).toDate()};
+    return recordtest::storedField(rsPathology, count, field);
 }
 
 bool listed(const QComboBox* box, const QString& text)
@@ -192,40 +188,7 @@ TEST_F(PathologyWindow, DeletingTheNewestReportFreesNoBiopsyNumber)
 TEST_F(PathologyWindow, TheVisitRowFollowsSaveRedateAndDelete)
 {
     frmpathology& window = open();
-    window.txtmakroskopi->setPlainText(u"Doku"_s);
-    window.txttarih->setDate(today.addDays(-10));
-    ASSERT_TRUE(window.saveCommand());
-    const qint64 first = window.recordNumber();
-    auto row = visitRow();
-    ASSERT_TRUE(row);
-    EXPECT_EQ(row->first, QString::number(first) + u';');
-    EXPECT_EQ(row->second, today.addDays(-10));
-    EXPECT_TRUE(window.commandEnabled(u"mnudöküm"_s));
-
-    window.newCommand();
-    window.txtmakroskopi->setPlainText(u"İkinci"_s);
-    window.txttarih->setDate(today.addDays(-20));
-    ASSERT_TRUE(window.saveCommand());
-    const qint64 second = window.recordNumber();
-    ASSERT_EQ(window.Lsttarihler->count(), 2);
-    EXPECT_EQ(window.Lsttarihler->item(0)->data(Qt::UserRole).toLongLong(), second) << "listed by date";
-
-    window.txttarih->setDate(today.addDays(-2));
-    window.txtyorum->setPlainText(u"Yeni tarih"_s);
-    ASSERT_TRUE(window.saveCommand());
-    row = visitRow();
-    ASSERT_TRUE(row);
-    EXPECT_EQ(row->first, QString::number(first) + u';' + QString::number(second) + u';');
-    EXPECT_EQ(row->second, today.addDays(-2));
-
-    for (const qint64 number : {second, first}) {
-        ASSERT_TRUE(window.selectVisit(number));
-        ui::testing::answerMessageBox(ui::vbYes);
-        window.menuItem(u"mnusil"_s)->trigger();
-    }
-    EXPECT_FALSE(visitRow());
-    EXPECT_EQ(window.Lsttarihler->count(), 0);
-    EXPECT_FALSE(window.commandEnabled(u"mnudöküm"_s));
+    recordtest::visitRowFollowsSaveRedateAndDelete(window, recordCase(window), today);
 }
 
 TEST_F(PathologyWindow, TheReportTabChosenAtClosingIsTheOneOpenedNextTime)
@@ -246,43 +209,11 @@ TEST_F(PathologyWindow, TheReportTabChosenAtClosingIsTheOneOpenedNextTime)
 TEST_F(PathologyWindow, TheSummaryListsEveryReportAfterUnsavedEntriesAreSettled)
 {
     frmpathology& window = open();
-    window.txtmakroskopi->setPlainText(u"Birinci doku"_s);
-    window.txttarih->setDate(today.addDays(-30));
-    ASSERT_TRUE(window.saveCommand());
-    window.newCommand();
-    window.txtmakroskopi->setPlainText(u"İkinci doku"_s);
-    window.txttarih->setDate(today.addDays(-5));
-    ASSERT_TRUE(window.saveCommand());
-    const qint64 shown = window.recordNumber();
-    window.txtyorum->setPlainText(u"Eklendi"_s);
-    bool asked = false;
-    ui::testing::answerMessageBox([&asked](const ui::MessageBoxRequest&) {
-        asked = true;
-        return ui::vbYes;
-    });
-    windowtest::EditorSeen seen;
-    ui::testing::answerModal<FrmWrite>([&seen](FrmWrite& editor) {
-        seen.text = editor.rtfText->Text();
-        editor.close();
-    });
-    ui::testing::answerMessageBox(ui::vbNo); // the editor's question about its unsaved summary
-    window.menuItem(u"mnudöküm"_s)->trigger();
-
-    EXPECT_TRUE(asked);
-    EXPECT_EQ(storedField(shown, u"Yorum"_s), u"Eklendi"_s);
-    const qsizetype name = seen.text.indexOf(person);
-    const qsizetype first = seen.text.indexOf(u"Makroskopik Bulgu : Birinci doku"_s);
-    const qsizetype second = seen.text.indexOf(u"Makroskopik Bulgu : İkinci doku"_s);
-    EXPECT_TRUE(name >= 0 && first > name && second > first) << seen.text.toStdString();
-    EXPECT_EQ(seen.text.count(u"------------------"_s), 2);
-    EXPECT_EQ(window.recordNumber(), shown);
+    recordtest::summaryListsEveryRecordAfterUnsavedEntriesAreSettled(window, recordCase(window), today, person);
 }
 
 TEST_F(PathologyWindow, ThePrintoutCarriesTheHeaderBlockAndTheBodyOnItsOwnMargin)
 {
-    const QString file = QDir(testsupport::programFolder()).filePath(u"patoloji.pdf"_s);
-    printing::InstallPrinter(nullptr);
-    printing::SetPrinterChoice(printing::PrinterChoice{QString(), file, std::nullopt, 1});
     frmpathology& window = open();
     window.txtKliniktanı->setText(u"Gastrit"_s);
     window.txtKlinikbulgu->setText(u"Ağrı"_s);
@@ -290,11 +221,7 @@ TEST_F(PathologyWindow, ThePrintoutCarriesTheHeaderBlockAndTheBodyOnItsOwnMargin
     window.txtGelTar->setDate(QDate(2024, 6, 1));
     window.txtmakroskopi->setPlainText(u"3 adet doku"_s);
     const qint16 margin = solmarj;
-    ui::testing::answerMessageBox(ui::vbNo); // print without saving
-    window.menuItem(u"mnuyazdır"_s)->trigger();
-
-    ASSERT_TRUE(QFile::exists(file));
-    const QString text = windowtest::pdfText(file);
+    const QString text = recordtest::printedText(window, u"patoloji.pdf"_s);
     for (const QString& expected :
          {u"İsim"_s, person, u"Yaş/Cinsiyet"_s, u"49 /"_s, u"Klinik Tanı/Bulgu"_s, u": Gastrit / Ağrı"_s,
           u"Gönderen Doktor"_s, u": Dr. Ali"_s, u"Makroskopik Bulgu : 3 adet doku"_s})

@@ -8,6 +8,7 @@
 #include "platform/controls/Label.h"
 #include "platform/dao/Recordset.h"
 #include "platform/print/Printer.h"
+#include "platform/print/RecordingSurface.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
@@ -30,7 +31,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -257,6 +260,37 @@ TEST_F(RadiologyWindow, AFivePageReportPrintsEveryLineOnceOverItsPages)
     for (int i = 1; i <= lines; ++i)
         EXPECT_EQ(text.count(u"Bulgu %1 şğı görüntü"_s.arg(i)), 1) << i;
     EXPECT_EQ(solmarj, margin) << "the printout's margin is its own";
+}
+
+TEST_F(RadiologyWindow, TheBodyStartsWhereTheTemplatePutsIt)
+{
+    struct Case {
+        int number;
+        double top;
+    };
+    // The text alone at the margin's depth, the signed page without heading near the top, the
+    // page with header space under it.
+    const Case cases[] = {{0, 1150}, {5, 300}, {1, 2700}};
+    FrmRad& window = open();
+    window.rtfText->SetText(u"Batın USG normal."_s);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        window.lblsablonno->setText(QString::number(c.number));
+        auto recording = std::make_unique<printing::RecordingSurface>();
+        const printing::RecordingSurface& printer = *recording;
+        printing::InstallPrinter(std::move(recording));
+        ui::testing::answerMessageBox(ui::vbNo); // print without saving
+        window.menuItem(u"mnuyazdır"_s)->trigger();
+        const auto first = std::find_if(printer.operations().begin(), printer.operations().end(),
+                                        [](const printing::RecordingSurface::Operation& operation) {
+                                            return operation.kind == printing::RecordingSurface::Kind::Text;
+                                        });
+        ASSERT_NE(first, printer.operations().end());
+        EXPECT_EQ(first->text, u"B"_s);
+        EXPECT_EQ(first->at.y(), c.top);
+    }
+    ui::testing::answerMessageBox(ui::vbNo); // closing asks about the unsaved report
+    ui::unload(&window);
 }
 
 // --- Through LibreOffice, where it is installed -------------------------------------------------

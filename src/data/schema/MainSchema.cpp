@@ -146,7 +146,8 @@ constexpr FieldLayout operationFields[] = {
     text(u"Fee", 20),
     text(u"Mov", 255),
 };
-constexpr IndexLayout operationIndexes[] = {primaryKey(u"Count")};
+// The person's records are read by name after every save and delete.
+constexpr IndexLayout operationIndexes[] = {primaryKey(u"Count"), {u"Name", u"Name"}};
 
 constexpr FieldLayout persantilFields[] = {
     longBinary(u"Physical Exam"),
@@ -448,7 +449,8 @@ constexpr FieldLayout pathologyFields[] = {
     text(u"Picture5", 255),
     text(u"Picture6", 255),
 };
-constexpr IndexLayout pathologyIndexes[] = {primaryKey(u"Count")};
+// The person's records are read by name after every save and delete.
+constexpr IndexLayout pathologyIndexes[] = {primaryKey(u"Count"), {u"Name", u"Name"}};
 
 constexpr FieldLayout referanceFields[] = {
     text(u"Referance", 40),
