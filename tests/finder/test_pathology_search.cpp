@@ -3,6 +3,7 @@
 // ends, the order by the exact time of each report, the reports of every speciality and hidden
 // persons.
 
+#include "FinderTestSupport.h"
 #include "core/DatabaseHandles.h"
 #include "finder/PathologySearch.h"
 #include "support/services/ServicesFixture.h"
@@ -12,6 +13,8 @@
 #include <vector>
 
 using namespace servicestest;
+
+using findertest::counts;
 
 namespace {
 
@@ -31,14 +34,6 @@ void setFields(qint64 number, const Fields& fields)
         dbCorvane.Execute(QStringLiteral("UPDATE \"Pathology\" SET \"%1\" = ? WHERE \"Count\" = ?")
                               .arg(QString::fromUtf8(field)),
                           {value, dao::Value(number)});
-}
-
-QList<qint64> counts(const QList<FoundExamination>& found)
-{
-    QList<qint64> numbers;
-    for (const FoundExamination& report : found)
-        numbers << report.count;
-    return numbers;
 }
 
 struct ReportCase {
