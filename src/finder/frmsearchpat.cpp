@@ -101,8 +101,8 @@ void frmsearchpat::placeControls(QWidget* body)
         {ButYardım, "ButYardım", 7080, 1680, 1215, 375},
         {buttamam, "buttamam", 7080, 2160, 1215, 375},
         {ChkTariharalığı, "ChkTariharalığı", 120, 2640, 2175, 255},
-        {dpt1, "dpt1", 2520, 2640, 1335, 255},
-        {dpt2, "dpt2", 4200, 2655, 1335, 255},
+        {dpt1, "dpt1", 2520, 2640, 1440, 255},
+        {dpt2, "dpt2", 4200, 2655, 1440, 255},
         {lstbul, "lstbul", 120, 3120, 8295, 1575},
         {lblsablonno, "lblsablonno", 0, 0, 0, 0},
     });
