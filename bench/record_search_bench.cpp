@@ -1,12 +1,16 @@
-// The special-record search on a large clinic's data folder: 100,000 persons and 300,000
-// records in each of the echocardiography, exercise-test and operation tables. Each search runs
-// through the program (BM_App_*) and as the same question put straight to SQLite (BM_Raw_*);
-// the ratios are printed at the end. What they must stay under:
+// The special-record and pathology report searches on a large clinic's data folder: 100,000
+// persons and 300,000 records in each of the echocardiography, exercise-test, operation and
+// pathology tables. Each search runs through the program (BM_App_*) and as the same question
+// put straight to SQLite (BM_Raw_*); the ratios are printed at the end. What they must stay
+// under:
 //
 //   EchoYearComment        a year's echocardiographies by a comment text           200 ms
 //   ExerciseYearChestPain  a year's exercise tests by a chest-pain text            200 ms
 //   OperationYearDiagnosis a year's operations by a diagnosis text (a long field)  200 ms
+//   PathologyYearDiagnosis a year's pathology reports of every speciality by a
+//                          pathological diagnosis (a long field)                   200 ms
 //   OperationListPrintout  the operations found, listed and printed to a PDF file  (for reading)
+//   PathologyListPrintout  the pathology reports found, listed and printed         (for reading)
 //
 // The data folder is built once and kept in the folder named by BENCH_DATA_FOLDER (default
 // /tmp/corvane-bench-special).
@@ -19,6 +23,7 @@
 #include "core/ProgramVariables.h"
 #include "finder/FoundList.h"
 #include "finder/ClinicalRecordSearch.h"
+#include "finder/PathologySearch.h"
 #include "platform/controls/ListView.h"
 #include "platform/print/PrinterSurface.h"
 #include "print/ListPrintout.h"
@@ -27,6 +32,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <functional>
 #include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
@@ -67,17 +73,32 @@ FROM (SELECT i, (i * 7919) % 100000 AS p FROM n))"_s.arg(recordsEach - 1)
             .arg(cardiology));
 }
 
+// Adds the records of `fill` once: a marker file in the data folder tells they are there.
+void addOnce(const char* marker, void (*fill)())
+{
+    const QString file = clinic.dataFile(marker);
+    if (QFile::exists(file))
+        return;
+    fill();
+    QFile written(file);
+    if (!written.open(QIODevice::WriteOnly))
+        std::abort();
+}
+
 void addSpecialRecords()
 {
-    const QString marker = clinic.dataFile("special-records");
-    if (QFile::exists(marker))
-        return;
-    addRecords(u"Echo"_s, u"Explanation"_s, u"Sol ventrikül fonksiyonları normal, kayıt"_s);
-    addRecords(u"Efor"_s, u"Chest pain"_s, u"Tipik göğüs ağrısı"_s);
-    addRecords(u"Operation"_s, u"Diagnosis"_s, u"Akut apandisit, kayıt"_s);
-    QFile file(marker);
-    if (!file.open(QIODevice::WriteOnly))
-        std::abort();
+    addOnce("special-records", [] {
+        addRecords(u"Echo"_s, u"Explanation"_s, u"Sol ventrikül fonksiyonları normal, kayıt"_s);
+        addRecords(u"Efor"_s, u"Chest pain"_s, u"Tipik göğüs ağrısı"_s);
+        addRecords(u"Operation"_s, u"Diagnosis"_s, u"Akut apandisit, kayıt"_s);
+    });
+    // The pathology reports, with the biopsy's place and the referring department filled as a
+    // pathology edition fills them.
+    addOnce("pathology-reports", [] {
+        addRecords(u"Pathology"_s, u"Diagnosis"_s, u"İnvaziv duktal karsinom, kayıt"_s);
+        dbCorvane.Execute(u"UPDATE \"Pathology\" SET \"Alınma Yeri\" = 'Sol meme', "
+                          "\"Corvane Center\" = 'Genel Cerrahi', \"Makroscopi\" = 'Üç adet doku parçası'"_s);
+    });
 }
 
 ExamCriteria yearCriteria(const char* box, const QString& text)
@@ -88,12 +109,17 @@ ExamCriteria yearCriteria(const char* box, const QString& text)
     return criteria;
 }
 
-void runApp(benchmark::State& state, SpecialKind kind, const ExamCriteria& criteria)
+void runApp(benchmark::State& state, const std::function<QList<FoundExamination>()>& find)
 {
     qsizetype found = 0;
     for (auto _ : state)
-        found = findSpecialRecords(kind, criteria, Folding::Turkish, cardiology).size();
+        found = find().size();
     state.counters["found"] = double(found);
+}
+
+void runApp(benchmark::State& state, SpecialKind kind, const ExamCriteria& criteria)
+{
+    runApp(state, [&] { return findSpecialRecords(kind, criteria, Folding::Turkish, cardiology); });
 }
 
 // The same question straight on SQLite: the rows of the year whose field holds the text, read
@@ -165,11 +191,25 @@ void BM_Raw_OperationYearDiagnosis(benchmark::State& state)
            operationText);
 }
 
-// The operations found listed with every column and their totals row, then printed to PDF.
-void BM_App_OperationListPrintout(benchmark::State& state)
+const QString pathologyText = u"kayıt 7"_s;
+
+void BM_App_PathologyYearDiagnosis(benchmark::State& state)
 {
-    const QList<FoundExamination> found = findSpecialRecords(
-        SpecialKind::Operation, yearCriteria("txttanı", operationText), Folding::Turkish, cardiology);
+    const ExamCriteria criteria = yearCriteria("txttanı", pathologyText);
+    runApp(state, [&] { return findPathologyReports(criteria, Folding::Turkish); });
+}
+
+void BM_Raw_PathologyYearDiagnosis(benchmark::State& state)
+{
+    runRaw(state,
+           "SELECT Count, Date, Name, Doctor, Fee, Diagnosis FROM Pathology WHERE Date >= ?1 AND Date < ?2 "
+           "AND instr(Diagnosis, ?3) > 0 ORDER BY Date, Count",
+           pathologyText);
+}
+
+// The records found listed with every column and their totals row, then printed to PDF.
+void runListPrintout(benchmark::State& state, const QList<FoundExamination>& found)
+{
     controls::ListView list;
     QTemporaryDir folder;
     printing::PrinterSurface printer(
@@ -190,13 +230,27 @@ void BM_App_OperationListPrintout(benchmark::State& state)
     state.counters["pages"] = pages;
 }
 
+void BM_App_OperationListPrintout(benchmark::State& state)
+{
+    runListPrintout(state, findSpecialRecords(SpecialKind::Operation, yearCriteria("txttanı", operationText),
+                                              Folding::Turkish, cardiology));
+}
+
+void BM_App_PathologyListPrintout(benchmark::State& state)
+{
+    runListPrintout(state, findPathologyReports(yearCriteria("txttanı", pathologyText), Folding::Turkish));
+}
+
 BENCHMARK(BM_App_EchoYearComment)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(BM_Raw_EchoYearComment)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(BM_App_ExerciseYearChestPain)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(BM_Raw_ExerciseYearChestPain)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(BM_App_OperationYearDiagnosis)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(BM_Raw_OperationYearDiagnosis)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(BM_App_PathologyYearDiagnosis)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(BM_Raw_PathologyYearDiagnosis)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(BM_App_OperationListPrintout)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(BM_App_PathologyListPrintout)->Unit(benchmark::kMillisecond)->MinTime(1);
 
 } // namespace
 

@@ -24,6 +24,9 @@ public:
     // Opens the radiology report window on the card's person, at the report with record
     // number `count`.
     virtual void openFoundRadiologyReport(qint64 count) = 0;
+    // Opens the pathology report window on the card's person, at the report with record
+    // number `count`.
+    virtual void openFoundPathologyReport(qint64 count) = 0;
     // Opens the record window of the kind on the card's person, modally over `owner`, at the
     // record with record number `count`.
     virtual void openFoundSpecialRecord(QWidget& owner, SpecialKind kind, qint64 count) = 0;

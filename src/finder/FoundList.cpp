@@ -1,6 +1,7 @@
 #include "finder/FoundList.h"
 
 #include "core/ProgramVariables.h"
+#include "core/TypedNumber.h"
 #include "data/FeeConversion.h"
 #include "finder/ListWindowMenus.h"
 #include "lang/dilmetni.h"
@@ -10,7 +11,6 @@
 #include "platform/controls/Twips.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/Format.h"
-#include "platform/runtime/Numbers.h"
 #include "print/ListPrintout.h"
 #include "print/ReportPage.h"
 #include "windowkit/formuortala.h"
@@ -79,8 +79,9 @@ void fillFoundList(controls::ListView& list, const QList<FoundExamination>& foun
             row->setSubItems(cell++, record.doctor);
         if (!columns.fee.isEmpty()) {
             row->setSubItems(cell++, record.fee);
-            if (basic::IsNumeric(record.fee))
-                total = std::round((total + basic::CDbl(record.fee)) * 100) / 100;
+            // A fee is read as it was typed, with either decimal separator.
+            if (const std::optional<double> fee = readTypedNumber(record.fee))
+                total = std::round((total + *fee) * 100) / 100;
         }
         if (!columns.diagnosis.isEmpty())
             row->setSubItems(cell++, record.diagnosis.left(diagnosisCellLength));

@@ -35,8 +35,8 @@ struct FoundColumns {
 
 // Fills `list` with one row per found record (its record number as the row's tag; the date,
 // the name, then the optional columns) and the totals row: "Toplam", the number of records,
-// an empty doctor cell, the fee total "0.00" (the fees that read as numbers, each sum kept to
-// two decimals).
+// an empty doctor cell, the fee total "0.00" (the fees that read as numbers with either decimal
+// separator, each sum kept to two decimals).
 void fillFoundList(controls::ListView& list, const QList<FoundExamination>& found,
                    const FoundColumns& columns);
 

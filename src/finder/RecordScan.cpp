@@ -93,7 +93,8 @@ QString unreadNumberBox(std::span<const SearchCriterion> criteria, const ExamCri
 }
 
 QList<FoundExamination> scanRecords(const ScannedTable& source, std::span<const SearchCriterion> criteria,
-                                    const ExamCriteria& typed, Folding folding, int speciality)
+                                    const ExamCriteria& typed, Folding folding,
+                                    std::optional<int> speciality)
 {
     // The row test is given the date first, then each criterion's column.
     QStringList tested{QStringLiteral(":rowtest"), quoted("Date")};
@@ -130,18 +131,21 @@ QList<FoundExamination> scanRecords(const ScannedTable& source, std::span<const 
         return std::all_of(given.begin(), given.end(),
                            [&values](GivenCriterion& criterion) { return holds(criterion, values); });
     };
-    QString sql = QStringLiteral("SELECT \"Count\",\"Date\",\"Name\",\"Doctor\",\"Fee\",%1 FROM %2 WHERE "
-                                 "\"Speciality\" = ?")
+    QString sql = QStringLiteral("SELECT \"Count\",\"Date\",\"Name\",\"Doctor\",\"Fee\",%1 FROM %2 WHERE ")
                       .arg(quoted(source.thirdColumn), quoted(source.table));
-    std::vector<dao::Value> parameters{dao::Value(speciality)};
+    std::vector<dao::Value> parameters;
+    if (speciality) {
+        sql += QStringLiteral("\"Speciality\" = ? AND ");
+        parameters.emplace_back(*speciality);
+    }
     if (typed.dateRange) {
         // Whole days: from the first day's start to before the day after the last. A date
         // index reads just that stretch.
-        sql += QStringLiteral(" AND \"Date\" >= ? AND \"Date\" < ?");
+        sql += QStringLiteral("\"Date\" >= ? AND \"Date\" < ? AND ");
         parameters.emplace_back(typed.dateRange->first);
         parameters.emplace_back(typed.dateRange->second.addDays(1));
     }
-    sql += QStringLiteral(" AND row_test(%1)").arg(tested.join(QLatin1Char(',')));
+    sql += QStringLiteral("row_test(%1)").arg(tested.join(QLatin1Char(',')));
     // Without a period the table is read in its stored order and the kept rows sorted: walking
     // a date index would fetch every record of every year from its own place.
     sql += typed.dateRange ? QStringLiteral(" ORDER BY \"Date\", \"Count\"")

@@ -72,10 +72,12 @@ struct ScannedTable {
     const char* thirdColumn;
 };
 
-// The records of speciality `speciality` in `table` that meet the given criteria of
-// `criteria`, by their exact date and time (and record number within one).
+// The records of speciality `speciality` in `table` (of every speciality without one) that
+// meet the given criteria of `criteria`, by their exact date and time (and record number
+// within one).
 QList<FoundExamination> scanRecords(const ScannedTable& table, std::span<const SearchCriterion> criteria,
-                                    const ExamCriteria& typed, Folding folding, int speciality);
+                                    const ExamCriteria& typed, Folding folding,
+                                    std::optional<int> speciality);
 
 // The first number box among `criteria` whose text is no number the one reader of typed
 // numbers reads ("1e309", "38,5 C", "abc"): such a criterion is refused before any search.

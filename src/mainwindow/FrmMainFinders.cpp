@@ -1,7 +1,7 @@
-// The patient finder, the examination search, the radiology report search and the
-// special-record search: the main window opens them and takes what they hand back (a listed
-// person for the card, the found names for the letter wizards, a found examination, report or
-// special record for its record window).
+// The patient finder, the examination search, the radiology and pathology report searches and
+// the special-record search: the main window opens them and takes what they hand back (a
+// listed person for the card, the found names for the letter wizards, a found examination,
+// report or special record for its record window).
 
 #include "cardiology/CardiologyOpener.h"
 #include "core/ProgramVariables.h"
@@ -11,11 +11,13 @@
 #include "finder/FrmFind.h"
 #include "finder/frmsearch.h"
 #include "finder/frmsearchgen.h"
+#include "finder/frmsearchpat.h"
 #include "finder/frmsearchrad.h"
 #include "lang/dilmetni.h"
 #include "mainwindow/ExaminationOpening.h"
 #include "mainwindow/FrmMain.h"
 #include "operations/OperationOpening.h"
+#include "pathology/frmpathology.h"
 #include "platform/controls/Label.h"
 #include "platform/ui/Windows.h"
 #include "radiology/FrmRad.h"
@@ -70,23 +72,9 @@ public:
         openChosenExamination(main_, 0, count, day);
     }
 
-    // The report window lists the card's person's reports, selects the one of the record
-    // number, and opens through the main window's own command for the current speciality.
-    void openFoundRadiologyReport(qint64 count) override
-    {
-        const QString name = main_.Txtİsim->text();
-        if (!cardHoldsPerson(main_, name)) {
-            main_.inform(name + dilmetni(QStringLiteral("msgkisiacilamadi")));
-            return;
-        }
-        FrmRad& report = ui::Windows::get<FrmRad>();
-        report.lblisim->setText(name);
-        report.selectVisit(count);
-        main_.muayenetus();
-        // A window that was not shown is unloaded again.
-        if (FrmRad* left = ui::Windows::find<FrmRad>(); left && !left->isVisible())
-            ui::unload(left);
-    }
+    void openFoundRadiologyReport(qint64 count) override { openFoundReport<FrmRad>(count); }
+
+    void openFoundPathologyReport(qint64 count) override { openFoundReport<frmpathology>(count); }
 
     // The record window's own opener, at the record of the number; the angiography window
     // reads the person's height and weight from the examination window, which is loaded
@@ -118,6 +106,24 @@ public:
     }
 
 private:
+    // The report window lists the card's person's reports, selects the one of the record
+    // number, and opens through the main window's own command for the current speciality.
+    template <class ReportWindow> void openFoundReport(qint64 count)
+    {
+        const QString name = main_.Txtİsim->text();
+        if (!cardHoldsPerson(main_, name)) {
+            main_.inform(name + dilmetni(QStringLiteral("msgkisiacilamadi")));
+            return;
+        }
+        ReportWindow& report = ui::Windows::get<ReportWindow>();
+        report.lblisim->setText(name);
+        report.selectVisit(count);
+        main_.muayenetus();
+        // A window that was not shown is unloaded again.
+        if (ReportWindow* left = ui::Windows::find<ReportWindow>(); left && !left->isVisible())
+            ui::unload(left);
+    }
+
     FrmMain& main_;
 };
 
@@ -133,15 +139,22 @@ void openClinicalRecordSearch(FrmMain& main, SpecialKind kind, const char* capti
     ui::showModal(&search, &main);
 }
 
-// The report search of the edition: the radiology edition's opens over the main window; the
-// pathology edition's waits for its window, and its item stays disabled.
-void openReportSearch(FrmMain& main)
+template <class SearchWindow> void openReportSearchWindow(FrmMain& main)
 {
-    if (surumkodu != 355)
-        return;
-    frmsearchrad& search = ui::Windows::get<frmsearchrad>();
+    SearchWindow& search = ui::Windows::get<SearchWindow>();
     search.setWindowTitle(dilmetni(QStringLiteral("raporara")));
     ui::showModal(&search, &main);
+}
+
+// The report search of the edition, over the main window: the pathology edition's searches
+// its pathology reports, the radiology edition's its radiology reports; any other edition's
+// item does nothing.
+void openReportSearch(FrmMain& main)
+{
+    if (surumkodu == 295)
+        openReportSearchWindow<frmsearchpat>(main);
+    else if (surumkodu == 355)
+        openReportSearchWindow<frmsearchrad>(main);
 }
 
 } // namespace

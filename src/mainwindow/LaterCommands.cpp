@@ -5,15 +5,12 @@
 #include <QSet>
 #include <algorithm>
 #include <array>
-#include <iterator>
 
 namespace {
 
-// clang-format off
-const LaterCommand commands[] = {
-    {"mnuraporara", false, "frmsearchpat", 34, 295},
-};
-// clang-format on
+// Every item's window is built: none waits. A row reads
+// {"item", toolbarButton, "window", subsystem, edition}.
+constexpr std::array<LaterCommand, 0> commands{};
 
 } // namespace
 
@@ -40,7 +37,7 @@ bool isLaterCommand(const QString& name, bool toolbarButton)
     }();
     if (names[toolbarButton].contains(name))
         return true;
-    return std::any_of(std::begin(commands), std::end(commands), [&](const LaterCommand& command) {
+    return std::any_of(commands.begin(), commands.end(), [&](const LaterCommand& command) {
         return command.edition != 0 && command.toolbarButton == toolbarButton &&
                waitsInThisEdition(command) && name == QLatin1String(command.control);
     });

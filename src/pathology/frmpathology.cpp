@@ -102,21 +102,6 @@ const controls::MenuEntry pathologyMenus[] = {
 };
 // clang-format on
 
-// Fills a lookup box from a list of the main database in its key order, leaving out the rows
-// that begin with "#" when `leaveTagged` (the tagged lists of other windows).
-void fillLookupBox(QComboBox& box, dao::Recordset& list, const QString& field, bool leaveTagged)
-{
-    box.clear();
-    box.setEditText(QString());
-    if (list.RecordCount() == 0)
-        return;
-    for (list.MoveFirst(); !list.AtEOF(); list.MoveNext()) {
-        const QString value = list.Fields(field).toString();
-        if (!(leaveTagged && value.startsWith(u'#')))
-            box.addItem(value);
-    }
-}
-
 } // namespace
 
 frmpathology::frmpathology()

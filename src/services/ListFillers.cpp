@@ -28,23 +28,29 @@ QComboBox& requireBox(QWidget& window, const QString& name)
     throw basic::RuntimeError(objectRequired, QStringLiteral("Object required: %1").arg(name));
 }
 
-// Every value of a list table, walked through its current index ("PrimaryKey").
 void fillFromList(QWidget& window, const char* boxName, dao::Recordset& list, const char* fieldName)
 {
-    QComboBox& box = requireBox(window, QString::fromLatin1(boxName));
+    fillLookupBox(requireBox(window, QString::fromLatin1(boxName)), list, QString::fromLatin1(fieldName));
+}
+
+} // namespace
+
+void fillLookupBox(QComboBox& box, dao::Recordset& list, const QString& field, bool leaveTagged)
+{
     box.clear();
+    box.setEditText(QString());
     if (list.RecordCount() == 0)
         return;
-    const QString field = QString::fromLatin1(fieldName);
     QStringList values;
-    for (list.MoveFirst(); !list.AtEOF(); list.MoveNext())
-        values << list.Fields(field).toString();
+    for (list.MoveFirst(); !list.AtEOF(); list.MoveNext()) {
+        const QString value = list.Fields(field).toString();
+        if (!(leaveTagged && value.startsWith(u'#')))
+            values << value;
+    }
     box.addItems(values);
     // Adding to an empty box chooses its first line; the fillers choose none.
     box.setCurrentIndex(-1);
 }
-
-} // namespace
 
 void doktorlaridoldur(QWidget& window)
 {

@@ -2,7 +2,12 @@
 
 #include <QStringList>
 
+class QComboBox;
 class QWidget;
+
+namespace dao {
+class Recordset;
+}
 
 // The pick-list fillers. Each is bound to one combo-box name and fills the combo box of that
 // name on the window it is given (names compared without regard to letter case), so every
@@ -22,6 +27,12 @@ void hitaplaridoldur(QWidget& window);      // ComHitap: Adressing
 void kurumlaridoldur(QWidget& window);      // ComKurum: Company
 void gorevleridoldur(QWidget& window);      // comgorev: Job
 void meslekleridoldur(QWidget& window);     // ComMeslek: Profession
+
+// Fills `box` with the values of `field` of every row of a list table, walked through its
+// current index ("PrimaryKey"), choosing none and leaving the box's text empty; with
+// `leaveTagged`, the rows that begin with "#" (the tagged value lists of other windows) are
+// left out.
+void fillLookupBox(QComboBox& box, dao::Recordset& list, const QString& field, bool leaveTagged = false);
 
 // The fixed lists: `ComCinsiyet` gets the texts of "kadin" and "Erkek" and an empty line (so
 // line 0 is female and line 1 male), `ComKanGrubu` the eight blood groups. Each step is tried

@@ -2,6 +2,7 @@
 
 #include "platform/controls/RowListView.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -15,6 +16,15 @@ namespace findertest {
 
 // A printer that records, in the printer's place until the test ends.
 printing::RecordingSurface& recordingPrinter();
+
+// The record numbers of the records a scan found, in their order.
+template <class Found> QList<qint64> counts(const QList<Found>& found)
+{
+    QList<qint64> numbers;
+    for (const Found& record : found)
+        numbers << record.count;
+    return numbers;
+}
 
 // The texts of a result list's column (0 for the rows' own texts), in the order shown.
 inline QStringList listed(const controls::RowListView& list, int column = 0)

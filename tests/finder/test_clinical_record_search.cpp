@@ -4,6 +4,7 @@
 // either separator), the date range's ends, the order by the exact time of each record, the
 // speciality and hidden persons.
 
+#include "FinderTestSupport.h"
 #include "core/DatabaseHandles.h"
 #include "finder/ClinicalRecordSearch.h"
 #include "support/services/ServicesFixture.h"
@@ -13,6 +14,8 @@
 #include <vector>
 
 using namespace servicestest;
+
+using findertest::counts;
 
 namespace {
 
@@ -46,14 +49,6 @@ void addRecord(SpecialKind kind, qint64 number, const QString& name, const QDate
         dbCorvane.Execute(QStringLiteral("UPDATE \"%1\" SET \"%2\" = ? WHERE \"Count\" = ?")
                               .arg(table, QString::fromUtf8(field)),
                           {value, dao::Value(number)});
-}
-
-QList<qint64> counts(const QList<FoundExamination>& found)
-{
-    QList<qint64> numbers;
-    for (const FoundExamination& record : found)
-        numbers << record.count;
-    return numbers;
 }
 
 struct SpecialCase {

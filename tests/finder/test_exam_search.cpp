@@ -2,6 +2,7 @@
 // field without a value, Turkish letters, regional numbers), the criteria that mark nothing,
 // the date range's ends, the speciality and hidden persons.
 
+#include "FinderTestSupport.h"
 #include "core/DatabaseHandles.h"
 #include "finder/ExamSearch.h"
 #include "platform/runtime/RegionalSettings.h"
@@ -12,6 +13,8 @@
 #include <vector>
 
 using namespace servicestest;
+
+using findertest::counts;
 
 namespace {
 
@@ -25,14 +28,6 @@ void setFields(int number, const Fields& fields)
         dbCorvane.Execute(QStringLiteral("UPDATE \"Physical Exam\" SET \"%1\" = ? WHERE \"Count\" = ?")
                               .arg(QString::fromUtf8(field)),
                           {value, dao::Value(number)});
-}
-
-QList<qint64> counts(const QList<FoundExamination>& found)
-{
-    QList<qint64> numbers;
-    for (const FoundExamination& examination : found)
-        numbers << examination.count;
-    return numbers;
 }
 
 struct ExamCase {

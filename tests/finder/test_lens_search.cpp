@@ -1,6 +1,7 @@
 // The lens sale search: each criterion as a table of cases, the date range's ends and order,
 // the speciality, hidden persons, amounts with either decimal separator and the totals.
 
+#include "FinderTestSupport.h"
 #include "core/DatabaseHandles.h"
 #include "finder/LensSearch.h"
 #include "platform/runtime/RegionalSettings.h"
@@ -11,6 +12,8 @@
 #include <vector>
 
 using namespace servicestest;
+
+using findertest::counts;
 
 namespace {
 
@@ -28,14 +31,6 @@ void addSale(int number, const QString& name, QDate date, int ofSpeciality, cons
         dbCorvane.Execute(QStringLiteral("UPDATE \"Lens\" SET \"%1\" = ? WHERE \"Count\" = ?")
                               .arg(QString::fromUtf8(field)),
                           {QString::fromUtf8(value), dao::Value(number)});
-}
-
-QList<qint64> counts(const QList<FoundLensSale>& found)
-{
-    QList<qint64> numbers;
-    for (const FoundLensSale& sale : found)
-        numbers << sale.count;
-    return numbers;
 }
 
 struct LensCase {

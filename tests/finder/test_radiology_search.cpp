@@ -2,6 +2,7 @@
 // (Turkish letters, fields without a value, the fee as text), the date range's ends, the order
 // by the exact time of each report, the speciality and hidden persons.
 
+#include "FinderTestSupport.h"
 #include "core/DatabaseHandles.h"
 #include "finder/ExamSearch.h"
 #include "support/services/ServicesFixture.h"
@@ -11,6 +12,8 @@
 #include <vector>
 
 using namespace servicestest;
+
+using findertest::counts;
 
 namespace {
 
@@ -24,14 +27,6 @@ void setFields(qint64 number, const Fields& fields)
         dbCorvane.Execute(QStringLiteral("UPDATE \"Physical Exam\" SET \"%1\" = ? WHERE \"Count\" = ?")
                               .arg(QString::fromUtf8(field)),
                           {value, dao::Value(number)});
-}
-
-QList<qint64> counts(const QList<FoundExamination>& found)
-{
-    QList<qint64> numbers;
-    for (const FoundExamination& report : found)
-        numbers << report.count;
-    return numbers;
 }
 
 struct ReportCase {

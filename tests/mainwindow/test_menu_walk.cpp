@@ -45,6 +45,7 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -84,7 +85,11 @@ QList<DocumentedRow> documentedRows()
         if (match.hasMatch())
             rows.append({match.captured(1), !match.captured(2).isEmpty(), match.captured(3).toInt()});
     }
-    EXPECT_FALSE(rows.isEmpty()) << "the architecture lists no waiting items";
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const QString& line) {
+                                return line == QLatin1String("## The main window's items waiting for their windows");
+                            }))
+        << "the architecture has no table of waiting items";
     return rows;
 }
 
@@ -356,13 +361,16 @@ const std::map<QString, Check>& wiredItems()
         {QStringLiteral("mnumuayeneara"), opensModal("frmsearch")},
         {QStringLiteral("mnuraporara"),
          [](FrmMain&, const std::function<void()>& trigger) {
-             // The radiology edition searches its reports; no other edition opens a search.
-             if (surumkodu == 355) {
-                 EXPECT_EQ(modalClassOf(trigger), QLatin1String("frmsearchrad"));
+             // The pathology and radiology editions search their reports; no other edition
+             // opens a search.
+             if (surumkodu == 295 || surumkodu == 355) {
+                 EXPECT_EQ(modalClassOf(trigger),
+                           QLatin1String(surumkodu == 295 ? "frmsearchpat" : "frmsearchrad"));
                  return;
              }
              trigger();
-             EXPECT_EQ(ui::Windows::instance().findByClassName(QStringLiteral("frmsearchrad")), nullptr);
+             for (const char* search : {"frmsearchpat", "frmsearchrad"})
+                 EXPECT_EQ(ui::Windows::instance().findByClassName(QString::fromLatin1(search)), nullptr);
          }},
         {u"mnuameliyatara"_s, opensModal("frmsearchgen")},
         {u"mnuekoara"_s, opensModal("frmsearchgen")},

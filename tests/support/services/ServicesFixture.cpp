@@ -79,8 +79,14 @@ void addExamination(int number, const QString& name, QDate day, int speciality)
 // the section.
 qint64 addIndexedExamination(const QString& name, QDate day, int speciality, const QString& section)
 {
+    return addIndexedRecord(rsPhysicalExam, QStringLiteral("Physical Exam"), name, day, speciality, section);
+}
+
+qint64 addIndexedRecord(dao::Recordset& records, const QString& table, const QString& name, QDate day,
+                        int speciality, const QString& section)
+{
     const qint64 number = dbCorvane.AddNumbered(
-        rsPhysicalExam, QStringLiteral("Physical Exam"), QStringLiteral("Count"), [&](dao::Recordset& row) {
+        records, table, QStringLiteral("Count"), [&](dao::Recordset& row) {
             row.SetField(QStringLiteral("Name"), dao::Value(name));
             row.SetField(QStringLiteral("Date"), dao::Value(day));
             row.SetField(QStringLiteral("Speciality"), dao::Value::integer(speciality));

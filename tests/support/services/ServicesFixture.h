@@ -9,6 +9,10 @@
 
 // Small fixtures for the shared services and the windows above them: the databases opened on
 // the test's fresh Data folder, rows written into them, settings, and the hidden-patients lock.
+namespace dao {
+class Recordset;
+}
+
 namespace servicestest {
 
 using FieldValues = std::initializer_list<std::pair<const char*, dao::Value>>;
@@ -31,6 +35,9 @@ void addExamination(int number, const QString& name, QDate day, int speciality);
 // An examination as a save leaves it: the row under the next record number, and that number in
 // the person's index row of the section. Returns the record number.
 qint64 addIndexedExamination(const QString& name, QDate day, int speciality, const QString& section);
+// The same for a record of `table`, read and written through `records`.
+qint64 addIndexedRecord(dao::Recordset& records, const QString& table, const QString& name, QDate day,
+                        int speciality, const QString& section);
 // Adds a visit-index row.
 void addVisit(const QString& key);
 

@@ -25,6 +25,7 @@
 #include "finder/FrmFind.h"
 #include "finder/frmsearch.h"
 #include "finder/frmsearchgen.h"
+#include "finder/frmsearchpat.h"
 #include "finder/frmsearchrad.h"
 #include "laboratory/frmsearchtest.h"
 #include "laboratory/frmtest.h"
@@ -198,6 +199,7 @@ const ProgramWindow everyWindow[] = {
     row<FrmFind>("FrmFind"),
     row<frmsearch>("frmsearch"),
     row<frmsearchrad>("frmsearchrad"),
+    row<frmsearchpat>("frmsearchpat"),
     {"frmsearchgen", openOperationSearch},
     row<Frmaddress>("Frmaddress"),
     row<frmphone>("frmphone"),

@@ -1,0 +1,221 @@
+// The pathology report scan: each of the ten criteria alone and in combination as a table of
+// cases (Turkish letters, fields without a value, blanks, "%" and "_" typed), the date range's
+// ends, the order by the exact time of each report, the reports of every speciality and hidden
+// persons.
+
+#include "FinderTestSupport.h"
+#include "core/DatabaseHandles.h"
+#include "finder/PathologySearch.h"
+#include "support/services/ServicesFixture.h"
+
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
+using namespace servicestest;
+
+using findertest::counts;
+
+namespace {
+
+using Fields = std::vector<std::pair<const char*, dao::Value>>;
+const QDate day{2026, 3, 10};
+
+void addReport(qint64 number, const QString& name, const QDateTime& moment, int speciality = 9)
+{
+    dbCorvane.Execute(
+        QStringLiteral("INSERT INTO \"Pathology\" (\"Count\", \"Name\", \"Date\", \"Speciality\") VALUES (?, ?, ?, ?)"),
+        {dao::Value(number), dao::Value(name), dao::Value(moment), dao::Value(speciality)});
+}
+
+void setFields(qint64 number, const Fields& fields)
+{
+    for (const auto& [field, value] : fields)
+        dbCorvane.Execute(QStringLiteral("UPDATE \"Pathology\" SET \"%1\" = ? WHERE \"Count\" = ?")
+                              .arg(QString::fromUtf8(field)),
+                          {value, dao::Value(number)});
+}
+
+struct ReportCase {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> typed;
+    Folding folding;
+    Fields fields;
+    bool found;
+};
+
+class PathologyCriteriaCases : public ::testing::TestWithParam<ReportCase> {
+protected:
+    void SetUp() override { openDatabases(); }
+};
+
+TEST_P(PathologyCriteriaCases, ReportIsListedExactlyWhenEveryGivenCriterionHolds)
+{
+    const ReportCase& test = GetParam();
+    addReport(1, QStringLiteral("Ayşe Kaya"), QDateTime(day, QTime(10, 0)));
+    setFields(1, test.fields);
+    ExamCriteria criteria;
+    for (const auto& [box, text] : test.typed)
+        criteria.texts.insert(QString::fromUtf8(box), QString::fromUtf8(text));
+    EXPECT_EQ(counts(findPathologyReports(criteria, test.folding)),
+              test.found ? QList<qint64>{1} : QList<qint64>{});
+}
+
+const Folding tr = Folding::Turkish;
+const Folding en = Folding::Plain;
+const Fields report{{"Alınma Yeri", "Sol meme dış kadran"},
+                    {"Alınma Şekli", "Tru-cut biyopsi"},
+                    {"klinik tanı", "Kitle"},
+                    {"klinik bulgu", "Ele gelen sert nodül"},
+                    {"Referance", "Dr. Ali Veli"},
+                    {"Corvane Center", "Genel Cerrahi"},
+                    {"Makroscopi", "Üç adet doku parçası"},
+                    {"Microscopi", "İnvaziv duktal yapılar"},
+                    {"Diagnosis", "İnvaziv duktal karsinom"},
+                    {"Yorum", "%50 oranında östrojen_reseptörü"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Criteria, PathologyCriteriaCases,
+    ::testing::Values(
+        // Each criterion alone finds its own field, and misses with a text it does not hold.
+        ReportCase{"PlaceAlone", {{"txtAlınmayeri", "meme"}}, tr, report, true},
+        ReportCase{"PlaceOther", {{"txtAlınmayeri", "akciğer"}}, tr, report, false},
+        ReportCase{"MannerAlone", {{"txtAlınmaşekli", "tru-cut"}}, tr, report, true},
+        ReportCase{"MannerOther", {{"txtAlınmaşekli", "eksizyon"}}, tr, report, false},
+        ReportCase{"ClinicalDiagnosisAlone", {{"txtKliniktanı", "kitle"}}, tr, report, true},
+        ReportCase{"ClinicalDiagnosisOther", {{"txtKliniktanı", "kist"}}, tr, report, false},
+        ReportCase{"ClinicalFindingAlone", {{"txtKlinikbulgu", "nodül"}}, tr, report, true},
+        ReportCase{"ClinicalFindingOther", {{"txtKlinikbulgu", "ağrı"}}, tr, report, false},
+        ReportCase{"ReferrerAlone", {{"Comgönderendoktor", "veli"}}, tr, report, true},
+        ReportCase{"ReferrerOther", {{"Comgönderendoktor", "Dr. Can"}}, tr, report, false},
+        ReportCase{"DepartmentAlone", {{"comGönderenbölüm", "cerrahi"}}, tr, report, true},
+        ReportCase{"DepartmentOther", {{"comGönderenbölüm", "dahiliye"}}, tr, report, false},
+        ReportCase{"MacroscopyAlone", {{"txtmakroskopi", "doku"}}, tr, report, true},
+        ReportCase{"MacroscopyOther", {{"txtmakroskopi", "kemik"}}, tr, report, false},
+        ReportCase{"MicroscopyAlone", {{"txtmikroskopi", "yapılar"}}, tr, report, true},
+        ReportCase{"MicroscopyOther", {{"txtmikroskopi", "hücre"}}, tr, report, false},
+        ReportCase{"DiagnosisAlone", {{"txttanı", "karsinom"}}, tr, report, true},
+        ReportCase{"DiagnosisOther", {{"txttanı", "lenfoma"}}, tr, report, false},
+        ReportCase{"CommentAlone", {{"txtyorum", "östrojen"}}, tr, report, true},
+        ReportCase{"CommentOther", {{"txtyorum", "progesteron"}}, tr, report, false},
+        // Every given criterion is applied: one that fails keeps the report out, wherever it stands.
+        ReportCase{"AllTenHold",
+                   {{"txtAlınmayeri", "sol"}, {"txtAlınmaşekli", "cut"}, {"txtKliniktanı", "kit"},
+                    {"txtKlinikbulgu", "sert"}, {"Comgönderendoktor", "ali"}, {"comGönderenbölüm", "genel"},
+                    {"txtmakroskopi", "üç"}, {"txtmikroskopi", "duktal"}, {"txttanı", "invaziv"},
+                    {"txtyorum", "oran"}},
+                   tr,
+                   report,
+                   true},
+        ReportCase{"LastOfTenFails",
+                   {{"txtAlınmayeri", "sol"}, {"txtAlınmaşekli", "cut"}, {"txtKliniktanı", "kit"},
+                    {"txtKlinikbulgu", "sert"}, {"Comgönderendoktor", "ali"}, {"comGönderenbölüm", "genel"},
+                    {"txtmakroskopi", "üç"}, {"txtmikroskopi", "duktal"}, {"txttanı", "invaziv"},
+                    {"txtyorum", "negatif"}},
+                   tr,
+                   report,
+                   false},
+        ReportCase{"FirstFails", {{"txtAlınmayeri", "sağ"}, {"txttanı", "karsinom"}}, tr, report, false},
+        ReportCase{"ReferrerFailsAmongOthers", {{"txttanı", "karsinom"}, {"Comgönderendoktor", "zeki"}}, tr,
+                   report, false},
+        // Turkish folding: "i" finds i and İ, not I or ı; "ı" finds ı and I, not i or İ.
+        ReportCase{"TurkishIFindsDotted", {{"txttanı", "invaziv"}}, tr, report, true},
+        ReportCase{"TurkishINotDotless", {{"txttanı", "i"}}, tr, {{"Diagnosis", "KARSINOM"}}, false},
+        ReportCase{"TurkishDotlessFindsI", {{"txttanı", "ı"}}, tr, {{"Diagnosis", "KIST"}}, true},
+        ReportCase{"TurkishDotlessNotDotted", {{"txttanı", "ı"}}, tr, {{"Diagnosis", "kist İ"}}, false},
+        ReportCase{"TurkishOtherLetters", {{"txtmakroskopi", "ÜÇ ADET"}}, tr, report, true},
+        // Plain folding: letter case only.
+        ReportCase{"PlainCase", {{"txtKliniktanı", "KITLE"}}, en, report, true},
+        ReportCase{"PlainINotDotted", {{"txttanı", "invaziv"}}, en, {{"Diagnosis", "İNVAZİV"}}, false},
+        // The box is used whole: blanks count.
+        ReportCase{"BlankFindsBlank", {{"txtKliniktanı", " "}}, tr, {{"klinik tanı", "a b"}}, true},
+        ReportCase{"BlankNotWithout", {{"txtKliniktanı", " "}}, tr, {{"klinik tanı", "ab"}}, false},
+        ReportCase{"DoubleBlankCounts", {{"txttanı", "duktal  karsinom"}}, tr, report, false},
+        // "%" and "_" are letters like any other, never patterns.
+        ReportCase{"PercentItself", {{"txtyorum", "%50"}}, tr, report, true},
+        ReportCase{"PercentNotAny", {{"txtyorum", "%"}}, tr, {{"Yorum", "elli"}}, false},
+        ReportCase{"UnderscoreItself", {{"txtyorum", "östrojen_r"}}, tr, report, true},
+        ReportCase{"UnderscoreNotAny", {{"txtyorum", "östrojen_r"}}, tr, {{"Yorum", "östrojen reseptörü"}}, false},
+        // A field without a value fails its criterion, in both foldings.
+        ReportCase{"NullFieldTurkish", {{"comGönderenbölüm", "a"}}, tr, {}, false},
+        ReportCase{"NullFieldPlain", {{"txtyorum", " "}}, en, {}, false},
+        ReportCase{"NoCriterion", {}, tr, report, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class PathologyScan : public ::testing::Test {
+protected:
+    void SetUp() override { openDatabases(); }
+};
+
+// The range holds its first and last day; the reports of every speciality are read; the list
+// follows the exact time of each report: one dated after noon stays on its own day, before the
+// next morning's.
+TEST_F(PathologyScan, DateRangeEndsEverySpecialityAndExactOrder)
+{
+    addReport(1, QStringLiteral("Ayşe Kaya"), QDateTime(day.addDays(1), QTime(8, 0)));
+    addReport(2, QStringLiteral("Ayşe Kaya"), QDateTime(day, QTime(16, 30)));
+    addReport(3, QStringLiteral("Ayşe Kaya"), QDateTime(day, QTime(9, 15)), 20);
+    addReport(4, QStringLiteral("Ayşe Kaya"), QDateTime(day.addDays(2), QTime(23, 59)));
+    addReport(5, QStringLiteral("Ayşe Kaya"), QDateTime(day.addDays(-1), QTime(23, 59)));
+    addReport(6, QStringLiteral("Ayşe Kaya"), QDateTime(day.addDays(3), QTime(0, 0)));
+    ExamCriteria criteria;
+    criteria.dateRange = std::make_pair(day, day.addDays(2));
+    EXPECT_EQ(counts(findPathologyReports(criteria, Folding::Turkish)), (QList<qint64>{3, 2, 1, 4}));
+    // A first day after the last finds nothing.
+    criteria.dateRange = std::make_pair(day.addDays(2), day);
+    EXPECT_TRUE(findPathologyReports(criteria, Folding::Turkish).isEmpty());
+    // Without a range a criterion searches every report, in the same order.
+    criteria.dateRange.reset();
+    criteria.texts.insert(QStringLiteral("txtAlınmayeri"), QStringLiteral("x"));
+    setFields(5, {{"Alınma Yeri", "x"}});
+    setFields(1, {{"Alınma Yeri", "x"}});
+    setFields(2, {{"Alınma Yeri", "x"}});
+    EXPECT_EQ(counts(findPathologyReports(criteria, Folding::Turkish)), (QList<qint64>{5, 2, 1}));
+}
+
+// A found report carries its cells: the person, the doctor, the fee as stored and the whole
+// diagnosis.
+TEST_F(PathologyScan, FoundReportCarriesItsCells)
+{
+    addReport(7, QStringLiteral("Ayşe Kaya"), QDateTime(day, QTime(11, 0)));
+    setFields(7, {{"Doctor", "Dr. Patolog"}, {"Fee", "150,00"}, {"Diagnosis", "Benign"}});
+    ExamCriteria criteria;
+    criteria.dateRange = std::make_pair(day, day);
+    const QList<FoundExamination> found = findPathologyReports(criteria, Folding::Turkish);
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found[0].count, 7);
+    EXPECT_EQ(found[0].date, day);
+    EXPECT_EQ(found[0].name, QStringLiteral("Ayşe Kaya"));
+    EXPECT_EQ(found[0].doctor, QStringLiteral("Dr. Patolog"));
+    EXPECT_EQ(found[0].fee, QStringLiteral("150,00"));
+    EXPECT_EQ(found[0].diagnosis, QStringLiteral("Benign"));
+}
+
+// The reports of a person marked "¬" are left out while the lock is closed; a report whose
+// person has no card stays.
+TEST_F(PathologyScan, HiddenPersonsFollowTheLock)
+{
+    addPerson(QStringLiteral("Gizli Kişi"), {{"Key", dao::Value(QStringLiteral("¬"))}});
+    addPerson(QStringLiteral("Açık Kişi"));
+    addReport(1, QStringLiteral("Gizli Kişi"), QDateTime(day, QTime(9, 0)));
+    addReport(2, QStringLiteral("Açık Kişi"), QDateTime(day, QTime(10, 0)));
+    addReport(3, QStringLiteral("Kartı Yok"), QDateTime(day, QTime(11, 0)));
+    ExamCriteria criteria;
+    criteria.dateRange = std::make_pair(day, day);
+    setLockOpen(false);
+    EXPECT_EQ(counts(findPathologyReports(criteria, Folding::Turkish)), (QList<qint64>{2, 3}));
+    setLockOpen(true);
+    EXPECT_EQ(counts(findPathologyReports(criteria, Folding::Turkish)), (QList<qint64>{1, 2, 3}));
+}
+
+TEST(PathologyCriteria, TheTenBoxesInTheirOrder)
+{
+    EXPECT_EQ(pathologyCriteriaBoxes(),
+              (QStringList{QStringLiteral("txtAlınmayeri"), QStringLiteral("txtAlınmaşekli"),
+                           QStringLiteral("txtKliniktanı"), QStringLiteral("txtKlinikbulgu"),
+                           QStringLiteral("Comgönderendoktor"), QStringLiteral("comGönderenbölüm"),
+                           QStringLiteral("txtmakroskopi"), QStringLiteral("txtmikroskopi"),
+                           QStringLiteral("txttanı"), QStringLiteral("txtyorum")}));
+}
+
+} // namespace
