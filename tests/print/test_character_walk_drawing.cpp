@@ -10,15 +10,6 @@ using namespace printtest;
 
 namespace {
 
-printing::FontStyle arial(double size, bool bold = false)
-{
-    printing::FontStyle font;
-    font.name = QStringLiteral("Arial");
-    font.size = size;
-    font.bold = bold;
-    return font;
-}
-
 // The walk of `text`, every character in `font` and `color` at `indent`; a character listed in
 // `lineEnds` ends its display line.
 std::vector<richtext::WalkCharacter> walkOf(const QString& text, const printing::FontStyle& font, qint32 color,

@@ -263,23 +263,36 @@ TEST(Maintenance, CopiesTakenTogetherHoldEveryCommittedRow)
 TEST(Maintenance, ACopyOfAFileWithAWriteAheadLogHoldsWhatTheLogHolds)
 {
     const QString first = filledDatabase(QStringLiteral("First.mdb"));
-    const QString logged = filledDatabase(QStringLiteral("Logged.mdb"));
+    const QString logged = databasePath(QStringLiteral("Logged.mdb"));
     // Another program holds the file open in write-ahead mode, its last change still in the
     // log: the log is folded into the file only when the last connection closes.
     sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(logged).constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(logged).constData(), &other,
+                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
               SQLITE_OK);
     auto closeOther = qScopeGuard([other] { sqlite3_close_v2(other); });
-    ASSERT_EQ(sqlite3_exec(other, "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; "
-                                  "DELETE FROM Smoke WHERE sm_num <= 10",
+    ASSERT_EQ(sqlite3_exec(other,
+                           "CREATE TABLE Numbers (n INTEGER); WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL "
+                           "SELECT n + 1 FROM k WHERE n < 100) INSERT INTO Numbers SELECT n FROM k; "
+                           "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; DELETE FROM Numbers WHERE n <= 10",
                            nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    ASSERT_TRUE(QFileInfo(logged + QStringLiteral("-wal")).size() > 0);
+              SQLITE_OK)
+        << sqlite3_errmsg(other);
+    ASSERT_GT(QFileInfo(logged + QStringLiteral("-wal")).size(), 0);
 
     const QString firstCopy = databasePath(QStringLiteral("First copy.mdb"));
     const QString loggedCopy = databasePath(QStringLiteral("Logged copy.mdb"));
     CopyDatabasesTogether({{first, firstCopy}, {logged, loggedCopy}});
 
     EXPECT_EQ(soundRows(firstCopy), std::make_pair(rowCount, rowCount));
-    EXPECT_EQ(soundRows(loggedCopy), std::make_pair(rowCount - 10, rowCount - 10));
+    sqlite3* copy = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(loggedCopy).constData(), &copy, SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
+    auto closeCopy = qScopeGuard([copy] { sqlite3_close_v2(copy); });
+    sqlite3_stmt* numbers = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(copy, "SELECT count(*), min(n) FROM Numbers", -1, &numbers, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(numbers), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(numbers, 0), 90);
+    EXPECT_EQ(sqlite3_column_int(numbers, 1), 11);
+    sqlite3_finalize(numbers);
 }
