@@ -8,7 +8,9 @@
 // (BENCH_DATA_FOLDER, default /tmp/corvane-bench-app-paths), built once and kept.
 //
 // BM_Start_LaunchToShown measures from the process's launch; the run's own figure from the
-// application's creation to the window shown is printed as "in process".
+// application's creation to the window shown is printed as "in process". The first paint of
+// the splash, the first thing on the screen, is counted as "splash ms" from the launch (the
+// median of the runs) and "splash in process ms".
 
 #include "BenchFixtures.h"
 #include "app/Main.h"
@@ -19,11 +21,15 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -38,6 +44,29 @@ const benchfixtures::ClinicFolder clinic = [] {
     return folder;
 }();
 
+// Reports the first paint of the splash (the first thing the program puts on the screen), as
+// "splash <ms since the start>".
+class SplashWatch : public QObject {
+public:
+    explicit SplashWatch(const QElapsedTimer& sinceStart) : sinceStart_(sinceStart) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!reported_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window()->objectName() == QLatin1String("Logo")) {
+            reported_ = true;
+            std::printf("splash %.1f\n", double(sinceStart_.nsecsElapsed()) / 1e6);
+            std::fflush(stdout);
+        }
+        return false;
+    }
+
+private:
+    const QElapsedTimer& sinceStart_;
+    bool reported_ = false;
+};
+
 // The program's run: as src/main.cpp, with the splash not held and a report when shown.
 int runProgram(int argc, char** argv)
 {
@@ -45,6 +74,8 @@ int runProgram(int argc, char** argv)
     sinceStart.start();
     QApplication app(argc, argv);
     controls::useStandInFonts();
+    SplashWatch splash(sinceStart);
+    app.installEventFilter(&splash);
     // Dialogs are answered as in the tests: the splash is not held, and nothing waits.
     ui::testing::setAnswering(true);
     Main();
@@ -66,6 +97,8 @@ int runProgram(int argc, char** argv)
 void BM_Start_LaunchToShown(benchmark::State& state)
 {
     double inProcess = 0;
+    double splashInProcess = 0;
+    std::vector<double> splashes;
     for (auto _ : state) {
         QTemporaryDir settings;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -78,22 +111,37 @@ void BM_Start_LaunchToShown(benchmark::State& state)
         launch.start();
         run.start(QCoreApplication::applicationFilePath(), {});
         QByteArray reported;
-        while (!reported.contains('\n') && run.waitForReadyRead(60000))
+        double splashFromLaunch = -1;
+        while (!reported.contains("shown ") && !reported.contains("failed") && run.waitForReadyRead(60000)) {
             reported += run.readAll();
+            if (splashFromLaunch < 0 && reported.contains("splash "))
+                splashFromLaunch = double(launch.nsecsElapsed()) / 1e6;
+        }
         const double elapsed = double(launch.nsecsElapsed()) / 1e9;
-        if (!reported.startsWith("shown ")) {
+        // The lines the run reported: the splash's first paint, then the main window shown.
+        const QList<QByteArray> lines = reported.split('\n');
+        if (lines.size() < 2 || !lines[0].startsWith("splash ") || !lines[1].startsWith("shown ")) {
             state.SkipWithError("the main window was not shown");
             run.kill();
             run.waitForFinished();
             break;
         }
-        inProcess = reported.mid(6).trimmed().toDouble();
-        std::fprintf(stderr, "run: %.1f ms from launch, %.1f ms in process\n", elapsed * 1000, inProcess);
+        inProcess = lines[1].mid(6).trimmed().toDouble();
+        splashInProcess = lines[0].mid(7).trimmed().toDouble();
+        splashes.push_back(splashFromLaunch);
+        std::fprintf(stderr, "run: %.1f ms from launch, %.1f ms in process; splash at %.1f ms from launch, %.1f ms in process\n",
+                     elapsed * 1000, inProcess, splashFromLaunch, splashInProcess);
         state.SetIterationTime(elapsed);
         run.closeWriteChannel();
         run.waitForFinished(60000);
     }
     state.counters["in process ms"] = inProcess;
+    state.counters["splash in process ms"] = splashInProcess;
+    // The splash's median time from the launch, the figure it must stay under.
+    if (!splashes.empty()) {
+        std::sort(splashes.begin(), splashes.end());
+        state.counters["splash ms"] = splashes[splashes.size() / 2];
+    }
 }
 
 BENCHMARK(BM_Start_LaunchToShown)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include "core/DatabaseHandles.h"
 #include "laboratory/ResultFlags.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/RowReader.h"
 #include "platform/dao/TextCollation.h"
 #include "services/HiddenLock.h"
 
@@ -108,19 +109,22 @@ void addResultsInRange(const TestCriterion& criterion, const std::optional<Searc
                    " AND ((%1) OR %2 = 0 OR instr(\"result\", '.') > 0 OR instr(\"result\", ',') > 0)")
                    .arg(sieve.join(QStringLiteral(" AND ")), value);
     }
-    dao::Recordset rows = dbCorvane.OpenRecordset(sql, parameters);
+    // Read in one forward pass, each row as it comes (a recordset would first copy every row),
+    // through the database's own connection, whose cache keeps the pages of the last search.
+    dao::RowReader rows(dbCorvane, sql, parameters, dao::RowReader::Through::DatabaseConnection);
     // Many results share a date: each stored date is made a date and time in local time (which
     // asks the system for the time zone's rules) once.
     QHash<qint64, QDateTime> moments;
-    for (; !rows.AtEOF(); rows.MoveNext()) {
-        QString value = text(rows.Fields(1));
-        if (!bounds.contain(value) || !found.insert(rows.Fields(0).toLongLong()).second)
+    while (rows.next()) {
+        QString value = QString::fromUtf8(rows.utf8(1));
+        const qint64 count = rows.integer(0);
+        if (!bounds.contain(value) || !found.insert(count).second)
             continue;
         LabResult result;
-        result.count = rows.Fields(0).toLongLong();
+        result.count = count;
         result.result = std::move(value);
-        result.name = text(rows.Fields(2));
-        if (const dao::Value date = rows.Fields(3); date.kind() == dao::Value::Kind::Date) {
+        result.name = QString::fromUtf8(rows.utf8(2));
+        if (const dao::Value date = rows.value(3); date.kind() == dao::Value::Kind::Date) {
             auto moment = moments.constFind(date.rawInteger());
             if (moment == moments.constEnd())
                 moment = moments.insert(date.rawInteger(), date.toDateTime());
@@ -128,7 +132,7 @@ void addResultsInRange(const TestCriterion& criterion, const std::optional<Searc
         } else if (!date.isNull()) {
             result.date = date.toDateTime();
         }
-        result.test = text(rows.Fields(4));
+        result.test = QString::fromUtf8(rows.utf8(4));
         results.push_back(std::move(result));
     }
 }

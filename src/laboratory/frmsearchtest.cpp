@@ -351,15 +351,17 @@ void frmsearchtest::Listele()
     lstbul->AddColumnHeader(dilmetni(QStringLiteral("isim")), 1400);
     lstbul->AddColumnHeader(dilmetni(QStringLiteral("Test")), 1200);
     lstbul->AddColumnHeader(dilmetni(QStringLiteral("sonuc")), 2000);
+    // The lines and the totals row are put in the list together: one insertion, rather than
+    // one for each line and another for each of its cells.
+    QList<QStringList> lines;
+    lines.reserve(qsizetype(found.size()) + 1);
+    foundDays_.reserve(found.size());
     for (const laboratory::LabResult& result : found) {
-        controls::ListItem* line = lstbul->AddItem(basic::shortDateText(result.date.date()));
-        line->setSubItems(1, result.name);
-        line->setSubItems(2, result.test);
-        line->setSubItems(3, result.result);
+        lines.append({basic::shortDateText(result.date.date()), result.name, result.test, result.result});
         foundDays_.push_back(result.date.date());
     }
-    controls::ListItem* total = lstbul->AddItem(dilmetni(QStringLiteral("Toplam")));
-    total->setSubItems(1, QString::number(found.size()));
+    lines.append({dilmetni(QStringLiteral("Toplam")), QString::number(found.size())});
+    lstbul->AddItems(lines);
 }
 
 void frmsearchtest::lstbul_DblClick()

@@ -27,6 +27,29 @@ bool isBlank(const QString& character)
     return character.isEmpty() || character.front().isSpace();
 }
 
+// Whether two characters are drawn alike: same font and colour.
+bool sameFormat(const WalkCharacter& a, const WalkCharacter& b)
+{
+    return a.color == b.color && a.font == b.font;
+}
+
+// The characters from `first` up to the line's end (not taking the character that ends the
+// line) in the format of `first`: drawn as one text, so a line of one format is one piece on
+// the page rather than a piece per character. `last` is set to the run's last position.
+QString runFrom(const std::vector<WalkCharacter>& walk, size_t first, size_t& last)
+{
+    QString run = walk[first].text;
+    last = first;
+    while (last + 1 < walk.size()) {
+        const WalkCharacter& next = walk[last + 1];
+        if (next.endsLine || next.text.isEmpty() || !sameFormat(next, walk[first]))
+            break;
+        run += next.text;
+        ++last;
+    }
+    return run;
+}
+
 } // namespace
 
 void drawCharacterWalk(const std::vector<WalkCharacter>& walk, printing::Surface& surface,
@@ -67,7 +90,9 @@ void drawCharacterWalk(const std::vector<WalkCharacter>& walk, printing::Surface
             surface.SetCurrentX(step.indent + how.indentOffset);
             lineStart = true;
         } else if (!step.text.isEmpty()) {
-            surface.Print(step.text, printing::PrintEnd::Stay);
+            size_t last = i;
+            surface.Print(runFrom(walk, i, last), printing::PrintEnd::Stay);
+            i = last;
         }
     }
     // A last line the text leaves open, ended when asked, so the position is under all of it.

@@ -25,8 +25,8 @@ struct WalkDrawing {
 };
 
 // Draws a rich-text box's character walk (richtext::RichTextBox::CharacterWalk) from the
-// surface's current Y: every character by itself in its own font and colour, so one line
-// can mix fonts; where the box's layout ends a line, the line ends on the surface (one line
+// surface's current Y: each run of characters of one font and colour on a line as one text
+// in that font and colour, so one line can mix fonts; where the box's layout ends a line, the line ends on the surface (one line
 // of that character's font, but at least as high as the line's tallest character) and the next starts at its paragraph's indent. The first line
 // starts at the first paragraph's indent.
 //

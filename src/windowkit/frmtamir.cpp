@@ -14,7 +14,13 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QHash>
 #include <QSet>
+
+#include <algorithm>
+#include <limits>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -97,22 +103,41 @@ void frmtamir::addMissingCards()
         while (cards.next())
             carded.insert(keyOf(cards.utf8(0)));
     }
-    // A person's examinations repeat the name: each name is taken once, in the order of the
-    // examinations' numbers, and those no card holds are kept.
-    QSet<QByteArray> handled;
-    QStringList missing;
-    walkRecordsByNumber(dbCorvane, QStringLiteral("Physical Exam"), {QStringLiteral("\"Name\"")},
+    // A person's examinations repeat the name: each name is taken once, with the lowest number
+    // among its examinations. The examinations are read as they are stored (one pass over the
+    // table, rather than a look-up through the number's index for each), and the names no card
+    // holds are then put in the order of those numbers, as a walk in that order meets them.
+    struct FirstMet {
+        qint64 number; // the lowest number; a record without one comes first
+        qint64 place;  // where that record is stored, for records of the same number
+    };
+    QHash<QByteArray, FirstMet> firstMet;
+    qint64 place = 0;
+    walkRecordsAsStored(dbCorvane, QStringLiteral("Physical Exam"), {QStringLiteral("\"Name\"")},
                         [&](const dao::RowReader& examination) {
+                            ++place;
                             const QByteArrayView name = examination.utf8(1);
                             if (name.isEmpty())
                                 return; // a card's name is its key and cannot be empty
-                            const QByteArray bytes = name.toByteArray();
-                            if (handled.contains(bytes))
-                                return;
-                            handled.insert(bytes);
-                            if (!carded.contains(keyOf(name)))
-                                missing << QString::fromUtf8(bytes);
+                            const qint64 number = examination.value(0).isNull()
+                                                      ? std::numeric_limits<qint64>::min()
+                                                      : examination.integer(0);
+                            // Looked up without a copy of the name; a new name is copied.
+                            const auto known =
+                                firstMet.find(QByteArray::fromRawData(name.data(), name.size()));
+                            if (known == firstMet.end())
+                                firstMet.insert(name.toByteArray(), {number, place});
+                            else if (number < known->number)
+                                *known = {number, place};
                         });
+    std::vector<std::tuple<qint64, qint64, QString>> uncarded;
+    for (auto name = firstMet.cbegin(); name != firstMet.cend(); ++name)
+        if (!carded.contains(keyOf(name.key())))
+            uncarded.emplace_back(name->number, name->place, QString::fromUtf8(name.key()));
+    std::sort(uncarded.begin(), uncarded.end());
+    QStringList missing;
+    for (auto& [number, stored, name] : uncarded)
+        missing << std::move(name);
     for (const QString& name : missing) {
         // Looked up again, as a card written meanwhile (also by this run, for a name that
         // differs only in letter case) holds the name.

@@ -117,8 +117,10 @@ TEST_F(AngioReport, PrintsHeadingAndTextThenBothBlankDiagramsSideBySideBelowWith
     EXPECT_FALSE(text.contains(QStringLiteral("Dr. Signer")));
     EXPECT_FALSE(text.contains(dilmetni(QStringLiteral("isim"))));
     const auto& operations = printer.operations();
+    // The name, drawn a character at a time or within a run of the name's format.
     const auto nameChar = std::find_if(operations.begin(), operations.end(), [](const auto& op) {
-        return op.kind == RecordingSurface::Kind::Text && op.text == QStringLiteral("S");
+        return op.kind == RecordingSurface::Kind::Text &&
+               (op.text == QStringLiteral("S") || op.text.contains(person));
     });
     ASSERT_NE(nameChar, operations.end());
     EXPECT_TRUE(nameChar->font.bold && nameChar->font.underline);

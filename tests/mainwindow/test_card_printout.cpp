@@ -41,6 +41,15 @@ const Operation* textAt(const printing::RecordingSurface& surface, const QString
     return nullptr;
 }
 
+// The first text drawn that begins with `text`: a character drawn alone, or a run of one format.
+const Operation* textBeginningWith(const printing::RecordingSurface& surface, const QString& text)
+{
+    for (const Operation& op : surface.operations())
+        if (op.kind == Kind::Text && op.text.startsWith(text))
+            return &op;
+    return nullptr;
+}
+
 QList<Operation> images(const printing::RecordingSurface& surface)
 {
     QList<Operation> found;
@@ -114,7 +123,7 @@ TEST_F(CardPrintout, PhotoIsDrawnBesideTheTextAtItsFittedSize)
     EXPECT_NEAR(photo.size.height(), fitted.height(), 1);
     EXPECT_EQ(photo.imageSize, QSize(300, 400));
     // The text starts on the photo's line.
-    const Operation* first = textAt(printer, main->lisim->text().left(1));
+    const Operation* first = textBeginningWith(printer, main->lisim->text().left(1));
     ASSERT_NE(first, nullptr);
 }
 

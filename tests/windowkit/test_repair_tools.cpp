@@ -109,6 +109,29 @@ TEST(PersonRepairTool, AddsOneCardPerExaminedNameWithoutOne)
         3);
 }
 
+// Names are added in the order of their lowest examination numbers, whatever order the
+// examinations were stored in; of two spellings of one name, the one of the lower number gets
+// the card.
+TEST(PersonRepairTool, AddsCardsInTheOrderOfTheExaminationNumbers)
+{
+    ASSERT_TRUE(veritabanlariniac());
+    addExamination(40, QStringLiteral("Cem Tan"));
+    addExamination(7, QStringLiteral("Deniz Ak"));
+    addExamination(30, QStringLiteral("Ela Su"));
+    addExamination(3, QStringLiteral("Cem Tan")); // Cem's lowest number: before Deniz
+    addExamination(20, QStringLiteral("ELA SU")); // the lower number of the two spellings
+    addExamination(9, QStringLiteral("Deniz Ak"));
+
+    frmtamir& window = ui::Windows::get<frmtamir>();
+    QTest::mouseClick(window.Command1, Qt::LeftButton);
+
+    ASSERT_EQ(window.List1->count(), 3);
+    EXPECT_EQ(window.List1->item(0)->text(), QStringLiteral("Cem Tan"));
+    EXPECT_EQ(window.List1->item(1)->text(), QStringLiteral("Deniz Ak"));
+    EXPECT_EQ(window.List1->item(2)->text(), QStringLiteral("ELA SU"));
+    EXPECT_EQ(window.Label1->text(), QStringLiteral("3"));
+}
+
 TEST(PersonRepairTool, EmptyExaminationTableShowsZero)
 {
     ASSERT_TRUE(veritabanlariniac());

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -138,6 +139,83 @@ void CompactDatabase(const QString& source, const QString& target)
     flushToDisk(target, false);
 }
 
+namespace {
+
+// Whether the file of `schema` keeps committed changes in a write-ahead log beside it, which a
+// copy of the file alone would lack.
+bool keepsWriteAheadLog(Connection& connection, const QByteArray& schema)
+{
+    Connection::Statement mode(connection, "PRAGMA " + schema + ".journal_mode");
+    return mode.step() &&
+           QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(mode.get(), 0))).toLower() == "wal";
+}
+
+// Copies the file of `schema` as stored into the new file `target`, in large pieces. The
+// connection holds the file's write lock, so no change is made to it meanwhile and no
+// unfinished one is in it. The file is read through the engine's own handle of it: a handle of
+// this program's own, once closed, would drop every lock the process holds on the file.
+void copyLockedFile(Connection& locks, const QByteArray& schema, const QString& target)
+{
+    sqlite3_file* source = nullptr;
+    const int found =
+        sqlite3_file_control(locks.handle(), schema.constData(), SQLITE_FCNTL_FILE_POINTER, &source);
+    if (found != SQLITE_OK || !source || !source->pMethods)
+        detail::failWith(locks.handle(), found == SQLITE_OK ? SQLITE_CANTOPEN : found, target);
+    sqlite3_int64 size = 0;
+    if (const int sized = source->pMethods->xFileSize(source, &size); sized != SQLITE_OK)
+        detail::failWith(locks.handle(), sized, target);
+    QFile copy(target);
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        raise(errCannotOpenFile, target);
+    constexpr sqlite3_int64 piece = 1 << 20;
+    QByteArray buffer(int(piece), Qt::Uninitialized);
+    for (sqlite3_int64 offset = 0; offset < size; offset += piece) {
+        const int length = int(std::min(piece, size - offset));
+        if (const int read = source->pMethods->xRead(source, buffer.data(), length, offset); read != SQLITE_OK)
+            detail::failWith(locks.handle(), read, target);
+        if (copy.write(buffer.constData(), length) != length)
+            raise(errDiskFull);
+    }
+    if (!copy.flush())
+        raise(errDiskFull);
+    copy.close();
+    flushToDisk(target, false);
+}
+
+// Copies the file of `schema` page by page through the engine's online backup, from a
+// connection that is not itself writing, into the new file `target`.
+void copyThroughBackup(Connection& connection, const QByteArray& schema, const QString& target)
+{
+    sqlite3* copy = nullptr;
+    // Whatever ends the copying early leaves the new file's connection closed.
+    auto closeCopy = qScopeGuard([&copy] { sqlite3_close_v2(copy); });
+    const int opened =
+        sqlite3_open_v2(QFile::encodeName(target).constData(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (opened != SQLITE_OK)
+        detail::failWith(copy, opened, target);
+    // The copy is a new file that is removed whenever the copying ends early, and flushed to
+    // disk once it is whole: its own journal and flushes on the way would only write
+    // everything twice.
+    const int unjournalled =
+        sqlite3_exec(copy, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+    if (unjournalled != SQLITE_OK)
+        detail::failWith(copy, unjournalled, target);
+    sqlite3_backup* backup = sqlite3_backup_init(copy, "main", connection.handle(), schema.constData());
+    if (!backup)
+        detail::failWith(copy, sqlite3_errcode(copy), target);
+    const int stepped = sqlite3_backup_step(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    if (stepped != SQLITE_DONE)
+        detail::failWith(copy, stepped, target);
+    if (finished != SQLITE_OK)
+        detail::failWith(copy, finished, target);
+    closeCopy.dismiss();
+    sqlite3_close_v2(copy);
+    flushToDisk(target, false);
+}
+
+} // namespace
+
 void CopyDatabasesTogether(const std::vector<DatabaseCopy>& copies)
 {
     if (copies.empty())
@@ -163,51 +241,36 @@ void CopyDatabasesTogether(const std::vector<DatabaseCopy>& copies)
     };
     // The write locks of every file, taken together by a connection that writes nothing: a
     // change over several files holds them until its last commit, so none is half made while
-    // the copies are read, and none begins. The engine copies only from a connection that is
-    // not itself writing, so the copies are read through a second one.
+    // the copies are read, and none begins. Taking them finishes a change a sudden stop left
+    // in a file's journal, so each file then holds exactly what is committed, and is copied as
+    // it stands. A file that keeps a write-ahead log is copied through the engine's online
+    // backup instead, which only copies from a connection that is not itself writing: it is
+    // read through a second one.
     auto locks = openAll();
     locks->begin(true);
-    auto connection = openAll();
+    std::shared_ptr<Connection> reader;
     std::vector<QString> written;
-    sqlite3* target = nullptr;
     // Whatever ends the copying early leaves no copy behind, and no connection open.
     auto undo = qScopeGuard([&] {
-        if (target)
-            sqlite3_close_v2(target);
-        connection->close();
+        if (reader)
+            reader->close();
         locks->close();
         for (const QString& path : written)
             removeWithJournal(path);
     });
     for (size_t i = 0; i < copies.size(); ++i) {
-        const QString& path = copies[i].target;
-        written.push_back(path);
-        const int opened = sqlite3_open_v2(QFile::encodeName(path).constData(), &target,
-                                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        if (opened != SQLITE_OK)
-            detail::failWith(target, opened, path);
-        // The copy is a new file that is removed whenever the copying ends early, and flushed to
-        // disk once it is whole: its own journal and flushes on the way would only write
-        // everything twice.
-        const int unjournalled = sqlite3_exec(target, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF",
-                                              nullptr, nullptr, nullptr);
-        if (unjournalled != SQLITE_OK)
-            detail::failWith(target, unjournalled, path);
-        sqlite3_backup* backup = sqlite3_backup_init(target, "main", connection->handle(), schemas[i].constData());
-        if (!backup)
-            detail::failWith(target, sqlite3_errcode(target), path);
-        const int stepped = sqlite3_backup_step(backup, -1);
-        const int finished = sqlite3_backup_finish(backup);
-        if (stepped != SQLITE_DONE)
-            detail::failWith(target, stepped, path);
-        if (finished != SQLITE_OK)
-            detail::failWith(target, finished, path);
-        sqlite3_close_v2(target);
-        target = nullptr;
-        flushToDisk(path, false);
+        written.push_back(copies[i].target);
+        if (!keepsWriteAheadLog(*locks, schemas[i])) {
+            copyLockedFile(*locks, schemas[i], copies[i].target);
+            continue;
+        }
+        if (!reader)
+            reader = openAll();
+        copyThroughBackup(*reader, schemas[i], copies[i].target);
     }
     undo.dismiss();
-    connection->close();
+    if (reader)
+        reader->close();
     locks->close();
 }
 

@@ -19,9 +19,10 @@ struct DatabaseCopy {
 // Copies every source into its new target (3204 when a target exists, 3024 when a source is
 // missing) as all of them stood at one moment: the files are opened on one connection, their
 // write locks taken together (a change another process makes over several of them holds its
-// locks until its last commit, so none is half made), and each is copied page by page through
-// the engine's online backup. Every target is written completely and flushed before this
-// returns; on failure none is left behind. The sources are not changed.
+// locks until its last commit, so none is half made), and each file is copied as it stands
+// while they are held (one kept with a write-ahead log through the engine's online backup).
+// Every target is written completely and flushed before this returns; on failure none is left
+// behind. The sources are not changed.
 void CopyDatabasesTogether(const std::vector<DatabaseCopy>& copies);
 
 enum class RepairOutcome { Healthy, Repaired };

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace richtext {
@@ -517,40 +518,55 @@ std::vector<WalkCharacter> RichTextBox::CharacterWalk() const
     const TwipLayout& lines = layout();
     const QString text = Text();
     const int total = static_cast<int>(text.size());
-    // The look of every document position, taken in one pass over the runs.
-    std::vector<CharAttributes> looks(static_cast<size_t>(doc.characterCount()));
+    // The font and colour of every document position, taken in one pass over the runs: each
+    // run's look is worked out once and shared by its characters.
+    struct Look {
+        printing::FontStyle font;
+        qint32 color = 0;
+    };
+    const auto lookOf = [](const CharAttributes& attributes) {
+        return std::make_shared<const Look>(Look{fontStyleOf(attributes), toWindowsColor(attributes.color)});
+    };
+    std::vector<std::shared_ptr<const Look>> looks(static_cast<size_t>(doc.characterCount()));
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            const CharAttributes look = charAttributes(fragment.charFormat(), doc.defaultFont());
+            const auto look = lookOf(charAttributes(fragment.charFormat(), doc.defaultFont()));
             for (int p = fragment.position(); p < fragment.position() + fragment.length(); ++p)
                 looks[static_cast<size_t>(p)] = look;
         }
         const int separator = block.position() + block.length() - 1;
-        looks[static_cast<size_t>(separator)] = characterAt(doc, separator);
+        looks[static_cast<size_t>(separator)] = lookOf(characterAt(doc, separator));
     }
     std::vector<WalkCharacter> walk;
     walk.reserve(static_cast<size_t>(total) + 1);
+    // The paragraph of the position before, whose indent and page break its next positions share.
+    QTextBlock paragraphBlock;
+    ParagraphAttributes paragraph;
     for (int i = 0; i <= total; ++i) {
         const int position = TextPositions::toDocument(doc, i);
         WalkCharacter step;
-        CharAttributes attributes;
         if (i < total) {
             step.text = text.mid(i, 1);
-            attributes = looks[static_cast<size_t>(position)];
+            const Look& look = *looks[static_cast<size_t>(position)];
+            step.font = look.font;
+            step.color = look.color;
         } else {
             QTextCursor end(const_cast<QTextDocument*>(&doc));
             end.movePosition(QTextCursor::End);
-            attributes = charAttributes(end.charFormat(), doc.defaultFont());
+            const CharAttributes attributes = charAttributes(end.charFormat(), doc.defaultFont());
+            step.font = fontStyleOf(attributes);
+            step.color = toWindowsColor(attributes.color);
         }
-        step.font = fontStyleOf(attributes);
-        step.color = toWindowsColor(attributes.color);
         const QTextBlock block = doc.findBlock(position);
-        const ParagraphAttributes paragraph = paragraphAttributes(block.blockFormat());
+        if (block != paragraphBlock) {
+            paragraphBlock = block;
+            paragraph = paragraphAttributes(block.blockFormat());
+        }
         step.indent = paragraph.leftIndent + paragraph.firstLineIndent;
         step.startsPage = paragraph.pageBreakBefore && block.position() == position && block.blockNumber() > 0;
         step.line = lines.lineOf(position);
-        walk.push_back(step);
+        walk.push_back(std::move(step));
     }
     for (size_t i = 0; i + 1 < walk.size(); ++i)
         walk[i].endsLine = walk[i + 1].line != walk[i].line;

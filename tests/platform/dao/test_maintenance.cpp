@@ -4,7 +4,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <csignal>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -223,4 +225,74 @@ TEST(Maintenance, ARepairThatCannotWriteItsRowsFailsAndKeepsTheOriginal)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), damaged);
     EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".repair")));
+}
+
+// Copies of two files taken together hold every row as committed, and the sources stay as
+// they were and can still be written once the copying is done (the locks it held are gone,
+// and none of another connection's is lost).
+TEST(Maintenance, CopiesTakenTogetherHoldEveryCommittedRow)
+{
+    const QString first = filledDatabase(QStringLiteral("First.mdb"));
+    const QString second = filledDatabase(QStringLiteral("Second.mdb"));
+    QFile original(second);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray before = original.readAll();
+    original.close();
+    // A connection of the program's own stays open on the first file meanwhile.
+    Database open = OpenDatabase(first);
+
+    const QString firstCopy = databasePath(QStringLiteral("First copy.mdb"));
+    const QString secondCopy = databasePath(QStringLiteral("Second copy.mdb"));
+    CopyDatabasesTogether({{first, firstCopy}, {second, secondCopy}});
+
+    EXPECT_EQ(soundRows(firstCopy), std::make_pair(rowCount, rowCount));
+    EXPECT_EQ(soundRows(secondCopy), std::make_pair(rowCount, rowCount));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(original.readAll(), before);
+    original.close();
+    // A copy that exists is never written over.
+    EXPECT_EQ(errorOf([&] { CopyDatabasesTogether({{first, firstCopy}}); }), int(errDatabaseExists));
+    Transaction change(open);
+    open.Execute(QStringLiteral("DELETE FROM Smoke WHERE sm_num = ?"), {Value(1)});
+    change.Commit();
+    EXPECT_EQ(soundRows(first), std::make_pair(rowCount - 1, rowCount - 1));
+    EXPECT_EQ(soundRows(firstCopy), std::make_pair(rowCount, rowCount));
+}
+
+// A file that keeps its committed changes in a write-ahead log beside it is copied with them.
+TEST(Maintenance, ACopyOfAFileWithAWriteAheadLogHoldsWhatTheLogHolds)
+{
+    const QString first = filledDatabase(QStringLiteral("First.mdb"));
+    const QString logged = databasePath(QStringLiteral("Logged.mdb"));
+    // Another program holds the file open in write-ahead mode, its last change still in the
+    // log: the log is folded into the file only when the last connection closes.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(logged).constData(), &other,
+                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+              SQLITE_OK);
+    auto closeOther = qScopeGuard([other] { sqlite3_close_v2(other); });
+    ASSERT_EQ(sqlite3_exec(other,
+                           "CREATE TABLE Numbers (n INTEGER); WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL "
+                           "SELECT n + 1 FROM k WHERE n < 100) INSERT INTO Numbers SELECT n FROM k; "
+                           "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; DELETE FROM Numbers WHERE n <= 10",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(other);
+    ASSERT_GT(QFileInfo(logged + QStringLiteral("-wal")).size(), 0);
+
+    const QString firstCopy = databasePath(QStringLiteral("First copy.mdb"));
+    const QString loggedCopy = databasePath(QStringLiteral("Logged copy.mdb"));
+    CopyDatabasesTogether({{first, firstCopy}, {logged, loggedCopy}});
+
+    EXPECT_EQ(soundRows(firstCopy), std::make_pair(rowCount, rowCount));
+    sqlite3* copy = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(loggedCopy).constData(), &copy, SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
+    auto closeCopy = qScopeGuard([copy] { sqlite3_close_v2(copy); });
+    sqlite3_stmt* numbers = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(copy, "SELECT count(*), min(n) FROM Numbers", -1, &numbers, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(numbers), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(numbers, 0), 90);
+    EXPECT_EQ(sqlite3_column_int(numbers, 1), 11);
+    sqlite3_finalize(numbers);
 }
