@@ -5,6 +5,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/RowReader.h"
 #include "platform/dao/Transaction.h"
+#include "platform/dao/ValueDay.h"
 #include "services/HiddenLock.h"
 
 #include <QSet>
@@ -245,7 +246,7 @@ std::vector<StatementRow> AccountBook::statement(std::optional<qint64> payer, QD
         const QString charge = textOf(rows.value(4));
         const QString payment = textOf(rows.value(5));
         balance += amountOrZero(payment) - amountOrZero(charge);
-        if (rows.integer(6) != 0 || !inRange(rows.value(0).toDate(), first, last))
+        if (rows.integer(6) != 0 || !inRange(dao::dayOf(rows.value(0)), first, last))
             continue;
         listed.push_back({rows.value(1).toDateTime(), textOf(rows.value(2)), textOf(rows.value(3)), charge, payment,
                           balance});
@@ -262,7 +263,7 @@ std::vector<InvoiceListRow> AccountBook::invoiceList(QDate first, QDate last) co
                         uR"( ORDER BY "invoice_num")"_s,
                         {}, dao::RowReader::Through::DatabaseConnection);
     while (rows.next()) {
-        const QDate day = rows.value(0).toDate();
+        const QDate day = dao::dayOf(rows.value(0));
         if (!inRange(day, first, last))
             continue;
         listed.push_back({day, rows.integer(1), textOf(rows.value(2)), textOf(rows.value(3)), rows.integer(4)});
@@ -279,7 +280,7 @@ std::vector<std::pair<QDate, qint64>> AccountBook::invoicesOf(qint64 payer) cons
                         uR"(SELECT "date", "invoice_num" FROM "Invoice" WHERE "finance_num" = ? ORDER BY "invoice_num")"_s,
                         {dao::Value(payer)}, dao::RowReader::Through::DatabaseConnection);
     while (rows.next())
-        found.emplace_back(rows.value(0).toDate(), rows.integer(1));
+        found.emplace_back(dao::dayOf(rows.value(0)), rows.integer(1));
     return found;
 }
 
@@ -291,7 +292,7 @@ std::vector<PaymentLine> AccountBook::paymentLines(qint64 payer, qint64 invoice)
                         uR"( WHERE "finance_num" = ? AND "invoice_num" = ? AND "credit" <> '' ORDER BY "ac_num")"_s,
                         {dao::Value(payer), dao::Value(invoice)}, dao::RowReader::Through::DatabaseConnection);
     while (rows.next())
-        lines.push_back({rows.integer(0), rows.value(1).toDate(), textOf(rows.value(2)),
+        lines.push_back({rows.integer(0), dao::dayOf(rows.value(1)), textOf(rows.value(2)),
                          amountOrZero(textOf(rows.value(3)))});
     return lines;
 }

@@ -8,10 +8,12 @@
 #include "platform/print/TextMeasure.h"
 #include "platform/runtime/DateText.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/Windows.h"
 #include "print/BusyPointer.h"
-#include "print/ReportCommands.h"
-#include "print/frmprewive.h"
+#include "print/frmpreview1.h"
 #include "windowkit/MainWindowLink.h"
+
+#include <QLineEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -74,7 +76,8 @@ QStringList addressLines(const QString& address)
     return lines;
 }
 
-void drawInvoice(printing::Surface& surface, const InvoiceContent& invoice, const InvoiceLayout& layout, double scale)
+void drawInvoice(printing::Surface& surface, const InvoiceContent& invoice, const InvoiceLayout& layout,
+                 double scale)
 {
     const LayoutItem& address = layout[InvoiceItem::Address];
     if (placeItem(surface, address, scale, address.top)) {
@@ -118,11 +121,18 @@ void printInvoice(QWidget& window, const InvoiceContent& invoice)
 void previewInvoice(QWidget& window, const InvoiceContent& invoice)
 {
     const InvoiceLayout layout = readInvoiceLayout();
-    printing::PictureBox& page = previewPage();
+    // The invoice is drawn on the multi-page preview's page view and handed over as its one
+    // page, shown whole at 100%.
+    frmpreview1& preview = ui::Windows::get<frmpreview1>();
+    preview.setWindowTitle(dilmetni(u"onizleme"_s));
+    printing::PictureBox& page = *preview.Picture1;
     page.SetSizeTwips(layout.width * previewTwipsPerMillimetre, layout.height * previewTwipsPerMillimetre);
     drawInvoice(page, invoice, layout, previewTwipsPerMillimetre);
+    preview.addDrawnPage();
+    preview.pageno->setText(u"1"_s);
+    preview.txtsize->setText(u"100%"_s);
     yazdirilsin.clear();
-    showPreviewPages(window);
+    ui::showModal(&preview, &window);
     if (yazdirilsin == u"1"_s) {
         printInvoice(window, invoice);
         yazdirilsin.clear();

@@ -37,8 +37,8 @@ QStringList addressLines(const QString& address);
 
 // Print: the invoice on the program's printer, the job ended; a failure is told to the user.
 void printInvoice(QWidget& window, const InvoiceContent& invoice);
-// Preview: the invoice on a page of the layout's size in the preview, and Print when the
-// user chose it there.
+// Preview: the invoice as the one page of the multi-page preview, a page of the layout's size
+// at 57 twips to the millimetre; Print there prints it once, drawn anew.
 void previewInvoice(QWidget& window, const InvoiceContent& invoice);
 
 } // namespace accounts

@@ -4,19 +4,30 @@
 
 #include <QComboBox>
 #include <QStandardItemModel>
+#include <algorithm>
 
 void fillPayerList(QComboBox& box)
 {
-    // Built whole and handed to the box at once: a clinic may have thousands of payers.
-    auto* payers = new QStandardItemModel(&box);
-    for (const accounts::Payer& payer : accounts::personalBook().payers()) {
+    // Built whole and handed to the box at once: a clinic may have thousands of payers. They
+    // are put in order before they become items, in the order the box's model sorts its
+    // items in (by text, character by character, entries of one name in the order of their
+    // numbers), and go in as one column.
+    std::vector<accounts::Payer> payers = accounts::personalBook().payers();
+    std::stable_sort(payers.begin(), payers.end(), [](const accounts::Payer& a, const accounts::Payer& b) {
+        return QString::compare(a.name, b.name, Qt::CaseSensitive) < 0;
+    });
+    QList<QStandardItem*> entries;
+    entries.reserve(qsizetype(payers.size()));
+    for (const accounts::Payer& payer : payers) {
         auto* entry = new QStandardItem(payer.name);
         entry->setData(payer.number, Qt::UserRole);
-        payers->appendRow(entry);
+        entries.append(entry);
     }
-    payers->sort(0);
+    auto* model = new QStandardItemModel(&box);
+    if (!entries.isEmpty())
+        model->appendColumn(entries);
     // The box deletes the model it held, which it owns.
-    box.setModel(payers);
+    box.setModel(model);
     box.setCurrentIndex(-1);
     box.setEditText(QString());
 }

@@ -6,7 +6,7 @@
 #include "platform/controls/ColorValue.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Grid.h"
-#include "platform/controls/GridModel.h"
+#include "platform/controls/GridBatch.h"
 #include "platform/controls/MenuTable.h"
 #include "platform/controls/Twips.h"
 #include "platform/runtime/DateText.h"
@@ -19,7 +19,6 @@
 
 #include <QAction>
 #include <QMenuBar>
-#include <QSignalBlocker>
 
 using namespace Qt::StringLiterals;
 
@@ -27,10 +26,8 @@ namespace {
 
 using E = controls::MenuEntry;
 const controls::MenuEntry menuEntries[] = {
-    {E::Menu, "mnufile", nullptr},
-    {E::Item, "mnuprintpreview", "mnufile"},
-    {E::Item, "mnuprint", "mnufile"},
-    {E::Separator, "mnucizgi", "mnufile"},
+    {E::Menu, "mnufile", nullptr},    {E::Item, "mnuprintpreview", "mnufile"},
+    {E::Item, "mnuprint", "mnufile"}, {E::Separator, "mnucizgi", "mnufile"},
     {E::Item, "mnucik", "mnufile"},
 };
 
@@ -50,14 +47,6 @@ void fitWidth(frmekstre& window, int gridTwips, int windowTwips)
     window.msgrid1->setGeometry(controls::twipsToPixels(120), menuHeight + controls::twipsToPixels(120),
                                 controls::twipsToPixels(gridTwips), controls::twipsToPixels(4215));
     window.setFixedSize(controls::twipsToPixels(windowTwips), menuHeight + controls::twipsToPixels(4470));
-}
-
-// Shows the cells written while the model was quiet.
-void repaintCells(controls::Grid& grid)
-{
-    if (grid.Rows() > 1)
-        emit grid.gridModel()->dataChanged(grid.gridModel()->index(1, 0),
-                                           grid.gridModel()->index(grid.Rows() - 1, grid.Cols() - 1));
 }
 
 void setHeaders(controls::Grid& grid, const std::vector<std::pair<QString, int>>& columns, bool coloured)
@@ -86,38 +75,39 @@ void frmekstre::fillStatement(const std::vector<accounts::StatementRow>& rows)
 {
     frmekstre& window = *this;
     controls::Grid& grid = *window.msgrid1;
-    setHeaders(grid, {{u"Tarih"_s, 2000}, {u"aciklama"_s, 2500}, {u"borc"_s, 1000}, {u"alacak"_s, 1000},
-                      {u"bakiye"_s, 1000}},
+    setHeaders(grid,
+               {{u"Tarih"_s, 2000},
+                {u"aciklama"_s, 2500},
+                {u"borc"_s, 1000},
+                {u"alacak"_s, 1000},
+                {u"bakiye"_s, 1000}},
                true);
     grid.setRows(int(rows.size()) + 1);
     {
-        // The cells are written with the model quiet and shown in one repaint: a statement
-        // may hold ten thousand rows.
-        const QSignalBlocker quiet(grid.gridModel());
+        // A statement may hold ten thousand rows: written in one batch, shown in one repaint.
+        controls::GridBatch cells(grid);
         int line = 1;
         for (const accounts::StatementRow& row : rows) {
-            grid.setTextMatrix(line, 0, basic::CStr(row.recorded));
-            grid.setTextMatrix(line, 1, row.person.isEmpty() ? row.explanation
-                                                             : row.explanation + u" ("_s + row.person + u')');
-            grid.setTextMatrix(line, 2, row.charge);
-            grid.setTextMatrix(line, 3, row.payment);
-            grid.setTextMatrix(line, 4, accounts::amountText(row.balance));
+            cells.setText(line, 0, basic::CStr(row.recorded));
+            cells.setText(line, 1,
+                          row.person.isEmpty() ? row.explanation
+                                               : row.explanation + u" ("_s + row.person + u')');
+            cells.setText(line, 2, row.charge);
+            cells.setText(line, 3, row.payment);
+            cells.setText(line, 4, accounts::amountText(row.balance));
             grid.setRowData(line, 0);
-            if (row.balance < 0) {
-                grid.setRow(line);
-                grid.setCol(4);
-                grid.setCellForeColor(red);
-            }
+            if (row.balance < 0)
+                cells.setForeColor(line, 4, red);
             ++line;
         }
     }
-    repaintCells(grid);
     fitWidth(window, 8055, 8265);
 }
 
 namespace {
 
-void showStatement(QWidget& owner, std::optional<qint64> payer, const QString& caption, QDate first, QDate last)
+void showStatement(QWidget& owner, std::optional<qint64> payer, const QString& caption, QDate first,
+                   QDate last)
 {
     frmekstre& window = ui::Windows::get<frmekstre>();
     window.fillStatement(accounts::personalBook().statement(payer, first, last));
@@ -143,7 +133,8 @@ frmekstre::frmekstre()
     };
     connect(menus.item(u"mnuprintpreview"_s), &QAction::triggered, this,
             [this, pages] { pagesPreviewCommand(*this, pages()); });
-    connect(menus.item(u"mnuprint"_s), &QAction::triggered, this, [this, pages] { pagesPrintCommand(*this, pages()); });
+    connect(menus.item(u"mnuprint"_s), &QAction::triggered, this,
+            [this, pages] { pagesPrintCommand(*this, pages()); });
     connect(menus.item(u"mnucik"_s), &QAction::triggered, this, [this] { ui::unload(this); });
     connect(msgrid1, &QTableView::doubleClicked, this, [this] { msgrid1_DblClick(); });
     fitWidth(*this, 8055, 8265);
@@ -196,7 +187,8 @@ void showInvoiceList(QWidget& owner, QDate first, QDate last)
 {
     frmekstre& window = ui::Windows::get<frmekstre>();
     controls::Grid& grid = *window.msgrid1;
-    setHeaders(grid, {{u"Tarih"_s, 1200}, {u"kayitno"_s, 1000}, {u"belgeno"_s, 1000}, {u"odemeyiyapan"_s, 2000}},
+    setHeaders(grid,
+               {{u"Tarih"_s, 1200}, {u"kayitno"_s, 1000}, {u"belgeno"_s, 1000}, {u"odemeyiyapan"_s, 2000}},
                false);
     const std::vector<accounts::InvoiceListRow> invoices = accounts::personalBook().invoiceList(first, last);
     grid.setRows(int(invoices.size()) + 1);

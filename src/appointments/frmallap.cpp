@@ -5,6 +5,7 @@
 #include "platform/controls/ColorValue.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Grid.h"
+#include "platform/controls/GridBatch.h"
 #include "platform/controls/GridModel.h"
 #include "platform/controls/ImageList.h"
 #include "platform/controls/MenuBarFrame.h"
@@ -159,17 +160,16 @@ void frmallap::randevularilistele()
 {
     const QList<PeriodAppointment> list = periodAppointments(dpt1->date(), dpt2->date());
     msgrid1->setRows(int(list.size()) + 1);
+    controls::GridBatch cells(*msgrid1);
     for (int line = 1; line <= int(list.size()); ++line) {
         const PeriodAppointment& found = list.at(line - 1);
         const BookedAppointment& appointment = found.appointment;
-        const QString cells[] = {basic::shortDateText(found.day), appointment.time, appointment.name,
+        const QString texts[] = {basic::shortDateText(found.day), appointment.time, appointment.name,
                                  appointment.explanation, appointment.phone};
-        msgrid1->setRow(line);
         for (int column = 0; column < 5; ++column) {
-            msgrid1->setTextMatrix(line, column, cells[column]);
-            msgrid1->setCol(column);
+            cells.setText(line, column, texts[column]);
             // The telephone keeps the grid's colour.
-            msgrid1->setCellForeColor(appointment.came && column < 4 ? cameColour : windowTextColour);
+            cells.setForeColor(line, column, appointment.came && column < 4 ? cameColour : windowTextColour);
         }
     }
 }

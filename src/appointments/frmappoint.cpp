@@ -6,6 +6,7 @@
 #include "patients/frmphone.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Grid.h"
+#include "platform/controls/GridBatch.h"
 #include "platform/controls/ImageList.h"
 #include "platform/controls/MenuTable.h"
 #include "platform/controls/Toolbar.h"
@@ -324,15 +325,14 @@ void frmappoint::randevularilistele()
 {
     list_ = dayAppointments(chosenDay());
     msgrid1->setRows(int(list_.size()) + 1);
+    controls::GridBatch cells(*msgrid1);
     for (int line = 1; line <= int(list_.size()); ++line) {
         const BookedAppointment& appointment = list_[line - 1];
-        const QString cells[] = {appointment.time, appointment.name, appointment.explanation,
+        const QString texts[] = {appointment.time, appointment.name, appointment.explanation,
                                  appointment.phone};
         for (int column = 0; column < 4; ++column) {
-            msgrid1->setTextMatrix(line, column, cells[column]);
-            msgrid1->setRow(line);
-            msgrid1->setCol(column);
-            msgrid1->setCellForeColor(appointment.came ? cameColour : std::int32_t(0x80000008));
+            cells.setText(line, column, texts[column]);
+            cells.setForeColor(line, column, appointment.came ? cameColour : std::int32_t(0x80000008));
         }
     }
     // A loaded appointment no longer listed (deleted or moved elsewhere) is saved as new.

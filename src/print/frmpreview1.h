@@ -45,6 +45,8 @@ public:
     // page after it.
     void addDrawnPage();
     int pageCount() const { return static_cast<int>(pages_.size()); }
+    // The picture handed over as page `number` (from 1).
+    const printing::Picture& page(int number) const { return pages_.at(number - 1); }
     // The number of the last page as text (the tag of `pageno`).
     QString pagenoTag() const { return lastPage_; }
     // The zoom z: the number at the start of `txtsize` (0 when empty). At 100% the page fits

@@ -3,7 +3,8 @@
 #include "core/DatabaseHandles.h"
 #include "core/MainSettings.h"
 #include "platform/dao/Transaction.h"
-#include "services/HiddenLock.h"
+#include "platform/dao/ValueDay.h"
+#include "services/Appointments.h"
 
 #include <QTime>
 #include <algorithm>
@@ -68,18 +69,6 @@ std::vector<dao::Value> fieldValues(QDate day, const AppointmentEntry& entry)
             dao::Value(entry.phone.trimmed()),      dao::Value(entry.came ? 1 : 0)};
 }
 
-// Leaves out the appointments of hidden persons while the lock is closed: the condition on
-// `Appointment` rows, its value added to the parameters.
-QString visibleAppointmentCondition(std::vector<dao::Value>& parameters)
-{
-    if (!isHiddenLockClosed())
-        return QStringLiteral("1");
-    parameters.emplace_back(hiddenMark());
-    return QStringLiteral(
-        "NOT EXISTS (SELECT 1 FROM \"IDCard\" WHERE \"IDCard\".\"Name\" = \"Appointment\".\"Name\" "
-        "AND \"IDCard\".\"Key\" = ?)");
-}
-
 bool earlierTime(const BookedAppointment& a, const BookedAppointment& b)
 {
     return QString::compare(a.time, b.time, Qt::CaseSensitive) < 0;
@@ -119,7 +108,7 @@ QList<PeriodAppointment> periodAppointments(QDate first, QDate last)
             visible + QStringLiteral(" ORDER BY \"Date\", _rowid_"),
         parameters);
     for (; !rows.AtEOF(); rows.MoveNext())
-        list.append({rows.Fields(6).toDate(),
+        list.append({dao::dayOf(rows.Fields(6)),
                      {rows.Fields(0).toLongLong(), rows.Fields(1).toString(), rows.Fields(2).toString(),
                       rows.Fields(3).toString(), rows.Fields(4).toString(), rows.Fields(5).toInt() == 1}});
     std::stable_sort(list.begin(), list.end(), [](const PeriodAppointment& a, const PeriodAppointment& b) {

@@ -2,6 +2,7 @@
 
 #include "core/DatabaseHandles.h"
 #include "platform/clock/Clock.h"
+#include "services/HiddenLock.h"
 
 namespace {
 
@@ -12,6 +13,16 @@ dao::Value dayStart(QDate day)
 
 } // namespace
 
+QString visibleAppointmentCondition(std::vector<dao::Value>& parameters)
+{
+    if (!isHiddenLockClosed())
+        return QStringLiteral("1");
+    parameters.emplace_back(hiddenMark());
+    return QStringLiteral(
+        "NOT EXISTS (SELECT 1 FROM \"IDCard\" WHERE \"IDCard\".\"Name\" = \"Appointment\".\"Name\" "
+        "AND \"IDCard\".\"Key\" = ?)");
+}
+
 bool hasAppointments()
 {
     dao::Recordset any = dbPersonal.OpenRecordset(QStringLiteral("SELECT 1 FROM \"Appointment\" LIMIT 1"));
@@ -20,10 +31,13 @@ bool hasAppointments()
 
 QList<OpenAppointment> openAppointments(QDate day)
 {
+    std::vector<dao::Value> parameters{dayStart(day)};
+    const QString visible = visibleAppointmentCondition(parameters);
     dao::Recordset rows = dbPersonal.OpenRecordset(
         QStringLiteral("SELECT \"Name\", \"Time\", \"Explanation\" FROM \"Appointment\" "
-                       "WHERE \"Date\" = ? AND \"OK\" IS NOT NULL AND \"OK\" <> 1 ORDER BY _rowid_"),
-        {dayStart(day)});
+                       "WHERE \"Date\" = ? AND \"OK\" IS NOT NULL AND \"OK\" <> 1 AND ") +
+            visible + QStringLiteral(" ORDER BY _rowid_"),
+        parameters);
     QList<OpenAppointment> open;
     for (; !rows.AtEOF(); rows.MoveNext())
         open.append({rows.Fields(0).toString(), rows.Fields(1).toString(), rows.Fields(2).toString()});

@@ -5,6 +5,7 @@
 #include "accounts/frmaccount.h"
 #include "accounts/frmekstre.h"
 #include "accounts/frmhesap.h"
+#include "core/DatabaseHandles.h"
 #include "accounts/frminvoice.h"
 #include "core/ProgramVariables.h"
 #include "data/SettingFile.h"
@@ -66,6 +67,29 @@ TEST_F(AccountsWindow, ThePayerTypedExactlyIsChosenAndAnyOtherTextChoosesNone)
     choose(u"acme"_s);
     EXPECT_TRUE(accounts.lfinno->text().isEmpty());
     EXPECT_FALSE(accounts.butfatura->isEnabled());
+    ui::unload(&accounts);
+}
+
+// The payer list: in the order of the names' characters, payers of one name in the order of
+// their numbers, each entry carrying its payer's number; a payer without a name is left out.
+TEST_F(AccountsWindow, ThePayersAreListedInOrderOfTheirNamesWithTheirNumbers)
+{
+    const qint64 second = book.addPayer({0, u"Acme Sigorta"_s, {}, {}, {}, {}});
+    const qint64 lower = book.addPayer({0, u"acme"_s, {}, {}, {}, {}});
+    const qint64 first = book.addPayer({0, u"Aba"_s, {}, {}, {}, {}});
+    dbPersonal.Execute(u"INSERT INTO \"Financier\" (\"financier\") VALUES (NULL)"_s);
+    const qint64 abdul = *book.payerNamed(u"Abdul Kerim"_s);
+    frmhesap& accounts = window();
+    QStringList names;
+    QList<qint64> numbers;
+    for (int at = 0; at < accounts.comfinansor->count(); ++at) {
+        names << accounts.comfinansor->itemText(at);
+        numbers << accounts.comfinansor->itemData(at).toLongLong();
+    }
+    EXPECT_EQ(names, (QStringList{u"Aba"_s, u"Abdul Kerim"_s, u"Acme Sigorta"_s, u"Acme Sigorta"_s, u"acme"_s}));
+    EXPECT_EQ(numbers, (QList<qint64>{first, abdul, acme, second, lower}));
+    EXPECT_EQ(accounts.comfinansor->currentIndex(), -1);
+    EXPECT_TRUE(accounts.comfinansor->currentText().isEmpty());
     ui::unload(&accounts);
 }
 

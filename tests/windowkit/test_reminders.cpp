@@ -250,13 +250,55 @@ TEST_F(AppointmentReminder, OpeningListsTodaysOpenAppointmentsInStoredOrder)
     expectWindow();
     acilisrandevulari();
 
-    EXPECT_EQ(shown, (Rows{{u"Berk"_s, u"10:00"_s, u"kontrol"_s}, {u"Filiz"_s, u"09:00"_s, u"ilk"_s}, {u"Gizli"_s, u"12:00"_s, u""_s}}));
+    // The hidden person is left out: the lock is closed.
+    EXPECT_EQ(shown, (Rows{{u"Berk"_s, u"10:00"_s, u"kontrol"_s}, {u"Filiz"_s, u"09:00"_s, u"ilk"_s}}));
     EXPECT_EQ(caption, dilmetni(QStringLiteral("Randevu")) + QStringLiteral("  17.12.2026"));
     EXPECT_EQ(headers, (QStringList{dilmetni(QStringLiteral("isim")) + u"/1800"_s,
                                     dilmetni(QStringLiteral("randevusaati")) + u"/1500"_s,
                                     dilmetni(QStringLiteral("aciklama")) + u"/2000"_s}));
     EXPECT_TRUE(deleteOffered);
     EXPECT_EQ(buttons, (QStringList{u"Eski Randevuları Sil"_s, dilmetni(QStringLiteral("Tamam"))}));
+    EXPECT_FALSE(ui::Windows::isLoaded<Frmaprec>());
+}
+
+// A hidden person's appointments are listed at opening and at closing only while the lock is
+// open; with only such appointments and the lock closed, no window shows.
+TEST_F(AppointmentReminder, HiddenPersonsOnlyWhileTheLockIsOpen)
+{
+    const QDate saturday(2026, 12, 19);
+    today(saturday);
+    const QDate monday = saturday.addDays(2);
+    dbPersonal.Execute(
+        QStringLiteral("INSERT INTO \"IDCard\" (\"Name\", \"Key\") VALUES ('Gizli', ?), ('Açık', 'x')"),
+        {dao::Value(QStringLiteral("\u00AC"))});
+    for (const QDate day : {saturday, monday}) {
+        addAppointment(QStringLiteral("Gizli"), day, QStringLiteral("09:00"), QString(), dao::Value::byte(0));
+        addAppointment(QStringLiteral("Açık"), day, QStringLiteral("10:00"), QString(), dao::Value::byte(0));
+    }
+    const struct {
+        bool lockOpen;
+        void (*reminder)();
+        Rows listed;
+    } cases[] = {
+        {false, acilisrandevulari, {{u"Açık"_s, u"10:00"_s, u""_s}}},
+        {false, kapanisrandevulari, {{u"Açık"_s, u"10:00"_s, u""_s}}},
+        {true, acilisrandevulari, {{u"Gizli"_s, u"09:00"_s, u""_s}, {u"Açık"_s, u"10:00"_s, u""_s}}},
+        {true, kapanisrandevulari, {{u"Gizli"_s, u"09:00"_s, u""_s}, {u"Açık"_s, u"10:00"_s, u""_s}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lockOpen ? "lock open" : "lock closed");
+        setLockOpen(c.lockOpen);
+        shown.clear();
+        expectWindow();
+        c.reminder();
+        EXPECT_EQ(shown, c.listed);
+    }
+
+    // Only a hidden person's appointment, the lock closed: nothing to show.
+    setLockOpen(false);
+    dbPersonal.Execute(QStringLiteral("DELETE FROM \"Appointment\" WHERE \"Name\" = 'Açık'"));
+    acilisrandevulari();
+    kapanisrandevulari();
     EXPECT_FALSE(ui::Windows::isLoaded<Frmaprec>());
 }
 
