@@ -15,6 +15,7 @@
 #include "BenchFixtures.h"
 #include "MainWindowBench.h"
 #include "RatioReporter.h"
+#include "SavedRecordsRestored.h"
 #include "RawSqlite.h"
 #include "cardiology/frmangio.h"
 #include "cardiology/frmecho.h"
@@ -185,34 +186,9 @@ void BM_Raw_PickEcho(benchmark::State& state)
     sqlite3_finalize(row);
 }
 
-// The records a run of SaveEcho added are taken away again and the index row put back.
-class SavedRecordsRestored {
-public:
-    SavedRecordsRestored()
-    {
-        dao::Recordset row = dbCorvane.OpenRecordset(
-            QStringLiteral("SELECT \"Visit Numbers\" FROM Visit WHERE spname = ?"), {dao::Value(key())});
-        numbers_ = row.AtEOF() ? QString() : row.Fields(0).toString();
-    }
-    ~SavedRecordsRestored()
-    {
-        dbCorvane.Execute(QStringLiteral("DELETE FROM Echo WHERE Name = ? AND Date < ?"),
-                          {dao::Value(saved), dao::Value(QDate(2021, 1, 1))});
-        dbCorvane.Execute(
-            QStringLiteral("UPDATE Visit SET \"Visit Numbers\" = ?, \"Visit Count\" = ? WHERE spname = ?"),
-            {dao::Value(numbers_), dao::Value(recordsEach), dao::Value(key())});
-    }
-    SavedRecordsRestored(const SavedRecordsRestored&) = delete;
-    SavedRecordsRestored& operator=(const SavedRecordsRestored&) = delete;
-
-private:
-    static QString key() { return QStringLiteral("CardiologyEcho\\") + saved; }
-    QString numbers_;
-};
-
 void BM_App_SaveEcho(benchmark::State& state)
 {
-    const SavedRecordsRestored restored;
+    const benchfixtures::SavedRecordsRestored restored(saved, {{QStringLiteral("Echo"), QStringLiteral("CardiologyEcho\\") + saved, recordsEach}});
     putOnCard(saved);
     frmecho& echo = open<frmecho>(saved);
     QDate day(2020, 12, 31);

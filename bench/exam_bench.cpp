@@ -19,6 +19,7 @@
 #include "BenchFixtures.h"
 #include "MainWindowBench.h"
 #include "RatioReporter.h"
+#include "SavedRecordsRestored.h"
 #include "RawSqlite.h"
 #include "core/ProgramVariables.h"
 #include "exam/FrmExam.h"
@@ -190,36 +191,9 @@ void BM_Raw_PickVisit(benchmark::State& state)
     sqlite3_finalize(row);
 }
 
-// The examinations a run of SaveNew added are taken away again, and the person's index row
-// put back, so every run starts from the same 200 visits.
-class SavedVisitsRestored {
-public:
-    SavedVisitsRestored() : numbers_(*storedNumbers()) {}
-    ~SavedVisitsRestored()
-    {
-        dbCorvane.Execute(QStringLiteral("DELETE FROM \"Physical Exam\" WHERE Name = ? AND Date < ?"),
-                          {dao::Value(saved), dao::Value(QDate(2021, 1, 1))});
-        dbCorvane.Execute(
-            QStringLiteral("UPDATE Visit SET \"Visit Numbers\" = ?, \"Visit Count\" = ? WHERE spname = ?"),
-            {dao::Value(numbers_), dao::Value(visitsEach), dao::Value(key())});
-    }
-    SavedVisitsRestored(const SavedVisitsRestored&) = delete;
-    SavedVisitsRestored& operator=(const SavedVisitsRestored&) = delete;
-
-private:
-    static QString key() { return QStringLiteral("GenMed\\") + saved; }
-    static std::optional<QString> storedNumbers()
-    {
-        dao::Recordset row = dbCorvane.OpenRecordset(
-            QStringLiteral("SELECT \"Visit Numbers\" FROM Visit WHERE spname = ?"), {dao::Value(key())});
-        return row.AtEOF() ? QString() : row.Fields(0).toString();
-    }
-    QString numbers_;
-};
-
 void BM_App_SaveNew(benchmark::State& state)
 {
-    const SavedVisitsRestored restored;
+    const benchfixtures::SavedRecordsRestored restored(saved, {{QStringLiteral("Physical Exam"), QStringLiteral("GenMed\\") + saved, visitsEach}});
     putOnCard(saved);
     FrmExam& exam = openExam(saved);
     // Each new examination on a day of its own before the stored ones.

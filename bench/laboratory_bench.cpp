@@ -16,6 +16,7 @@
 #include "BenchFixtures.h"
 #include "MainWindowBench.h"
 #include "RatioReporter.h"
+#include "SavedRecordsRestored.h"
 #include "RawSqlite.h"
 #include "core/ProgramVariables.h"
 #include "laboratory/frmsearchtest.h"
@@ -181,35 +182,9 @@ void BM_Raw_OpenResults(benchmark::State& state)
     }
 }
 
-// The results a run of SaveResult added are taken away again, and the person's index row put
-// back, so every run starts from the same results.
-class SavedResultsRestored {
-public:
-    SavedResultsRestored()
-    {
-        dao::Recordset row = dbCorvane.OpenRecordset(
-            QStringLiteral("SELECT \"Visit Numbers\" FROM Visit WHERE spname = ?"), {dao::Value(key())});
-        numbers_ = row.AtEOF() ? QString() : row.Fields(0).toString();
-    }
-    ~SavedResultsRestored()
-    {
-        dbCorvane.Execute(QStringLiteral("DELETE FROM Analyze WHERE Name = ? AND Date < ?"),
-                          {dao::Value(saved), dao::Value(QDate(2021, 1, 1))});
-        dbCorvane.Execute(
-            QStringLiteral("UPDATE Visit SET \"Visit Numbers\" = ?, \"Visit Count\" = ? WHERE spname = ?"),
-            {dao::Value(numbers_), dao::Value(savedResults), dao::Value(key())});
-    }
-    SavedResultsRestored(const SavedResultsRestored&) = delete;
-    SavedResultsRestored& operator=(const SavedResultsRestored&) = delete;
-
-private:
-    static QString key() { return QStringLiteral("GenMedTest\\") + saved; }
-    QString numbers_;
-};
-
 void BM_App_SaveResult(benchmark::State& state)
 {
-    const SavedResultsRestored restored;
+    const benchfixtures::SavedRecordsRestored restored(saved, {{QStringLiteral("Analyze"), QStringLiteral("GenMedTest\\") + saved, savedResults}});
     putOnCard(saved);
     frmtest& window = ui::Windows::get<frmtest>();
     QDate day(2020, 12, 31);

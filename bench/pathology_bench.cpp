@@ -17,6 +17,7 @@
 #include "BenchFixtures.h"
 #include "MainWindowBench.h"
 #include "RatioReporter.h"
+#include "SavedRecordsRestored.h"
 #include "RawSqlite.h"
 #include "core/ProgramVariables.h"
 #include "data/RecordNumbers.h"
@@ -262,24 +263,6 @@ void BM_Raw_PickOperation(benchmark::State& state)
     rawPick(state, "Operation", opened);
 }
 
-// The records a run of a Save benchmark added are taken away again and the index rows put
-// back.
-class SavedRecordsRestored {
-public:
-    SavedRecordsRestored()
-    {
-        for (const QString& key : {pathologyKey(saved), operationKey(saved)}) {
-            dao::Recordset row = dbCorvane.OpenRecordset(
-                QStringLiteral("SELECT \"Visit Numbers\" FROM Visit WHERE spname = ?"), {dao::Value(key)});
-            numbers_.append(row.AtEOF() ? QString() : row.Fields(0).toString());
-        }
-    }
-    ~SavedRecordsRestored()
-    {
-        for (const char* table : {"Pathology", "Operation"})
-            dbCorvane.Execute(QStringLiteral("DELETE FROM \"%1\" WHERE Name = ? AND Date < ?").arg(QString::fromLatin1(table)),
-                              {dao::Value(saved), dao::Value(QDate(2021, 1, 1))});
-        const QString keys[] = {pathologyKey(saved), operationKey(saved)};
         for (int i = 0; i < 2; ++i)
             dbCorvane.Execute(
                 QStringLiteral("UPDATE Visit SET \"Visit Numbers\" = ?, \"Visit Count\" = ? WHERE spname = ?"),
@@ -294,7 +277,7 @@ private:
 
 template <class Window> void saveRecord(benchmark::State& state, const std::function<void(Window&, int)>& fill)
 {
-    const SavedRecordsRestored restored;
+    const benchfixtures::SavedRecordsRestored restored(saved, {{QStringLiteral("Pathology"), pathologyKey(saved), recordsEach}, {QStringLiteral("Operation"), operationKey(saved), recordsEach}});
     putOnCard(saved);
     Window& window = open<Window>(saved);
     QDate day(2020, 12, 31);

@@ -15,6 +15,7 @@
 #include "BenchFixtures.h"
 #include "MainWindowBench.h"
 #include "RatioReporter.h"
+#include "SavedRecordsRestored.h"
 #include "RawSqlite.h"
 #include "core/ProgramVariables.h"
 #include "mainwindow/FrmMain.h"
@@ -172,34 +173,9 @@ void BM_Raw_PickReport(benchmark::State& state)
     sqlite3_finalize(row);
 }
 
-// The reports a run of SaveReport added are taken away again and the index row put back.
-class SavedReportsRestored {
-public:
-    SavedReportsRestored()
-    {
-        dao::Recordset row = dbCorvane.OpenRecordset(
-            QStringLiteral("SELECT \"Visit Numbers\" FROM Visit WHERE spname = ?"), {dao::Value(key())});
-        numbers_ = row.AtEOF() ? QString() : row.Fields(0).toString();
-    }
-    ~SavedReportsRestored()
-    {
-        dbCorvane.Execute(QStringLiteral("DELETE FROM \"Physical Exam\" WHERE Name = ? AND Date < ?"),
-                          {dao::Value(saved), dao::Value(QDate(2021, 1, 1))});
-        dbCorvane.Execute(
-            QStringLiteral("UPDATE Visit SET \"Visit Numbers\" = ?, \"Visit Count\" = ? WHERE spname = ?"),
-            {dao::Value(numbers_), dao::Value(reportsEach), dao::Value(key())});
-    }
-    SavedReportsRestored(const SavedReportsRestored&) = delete;
-    SavedReportsRestored& operator=(const SavedReportsRestored&) = delete;
-
-private:
-    static QString key() { return QStringLiteral("Radiology\\") + saved; }
-    QString numbers_;
-};
-
 void BM_App_SaveReport(benchmark::State& state)
 {
-    const SavedReportsRestored restored;
+    const benchfixtures::SavedRecordsRestored restored(saved, {{QStringLiteral("Physical Exam"), QStringLiteral("Radiology\\") + saved, reportsEach}});
     putOnCard(saved);
     FrmRad& window = open(saved);
     const QString report = fivePageReport();

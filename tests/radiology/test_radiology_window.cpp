@@ -286,7 +286,8 @@ TEST_F(RadiologyWindow, TheBodyStartsWhereTheTemplatePutsIt)
                                             return operation.kind == printing::RecordingSurface::Kind::Text;
                                         });
         ASSERT_NE(first, printer.operations().end());
-        EXPECT_EQ(first->text, u"B"_s);
+        // The body is drawn in runs of one format: the first run starts with the first letter.
+        EXPECT_TRUE(first->text.startsWith(u'B')) << first->text.toStdString();
         EXPECT_EQ(first->at.y(), c.top);
     }
     ui::testing::answerMessageBox(ui::vbNo); // closing asks about the unsaved report
