@@ -18,15 +18,17 @@ class SavedRecordsRestored {
 public:
     struct Kind {
         QString table;
-        QString indexKey;  // the person's row of the visit index
-        int recordCount;   // the records the person had before the run
+        QString indexKey; // the person's row of the visit index
+        int recordCount;  // the records the person had before the run
     };
 
-    SavedRecordsRestored(QString person, std::vector<Kind> kinds) : person_(std::move(person)), kinds_(std::move(kinds))
+    SavedRecordsRestored(QString person, std::vector<Kind> kinds)
+        : person_(std::move(person)), kinds_(std::move(kinds))
     {
         for (const Kind& kind : kinds_) {
             dao::Recordset row = dbCorvane.OpenRecordset(
-                QStringLiteral("SELECT \"Visit Numbers\" FROM Visit WHERE spname = ?"), {dao::Value(kind.indexKey)});
+                QStringLiteral("SELECT \"Visit Numbers\" FROM Visit WHERE spname = ?"),
+                {dao::Value(kind.indexKey)});
             numbers_.push_back(row.AtEOF() ? QString() : row.Fields(0).toString());
         }
     }
@@ -39,7 +41,8 @@ public:
             dbCorvane.Execute(QStringLiteral("DELETE FROM \"%1\" WHERE Name = ? AND Date < ?").arg(table),
                               {dao::Value(person_), dao::Value(QDate(2021, 1, 1))});
             dbCorvane.Execute(
-                QStringLiteral("UPDATE Visit SET \"Visit Numbers\" = ?, \"Visit Count\" = ? WHERE spname = ?"),
+                QStringLiteral(
+                    "UPDATE Visit SET \"Visit Numbers\" = ?, \"Visit Count\" = ? WHERE spname = ?"),
                 {dao::Value(numbers_[i]), dao::Value(kind.recordCount), dao::Value(kind.indexKey)});
         }
     }

@@ -188,7 +188,8 @@ void BM_Raw_PickEcho(benchmark::State& state)
 
 void BM_App_SaveEcho(benchmark::State& state)
 {
-    const benchfixtures::SavedRecordsRestored restored(saved, {{QStringLiteral("Echo"), QStringLiteral("CardiologyEcho\\") + saved, recordsEach}});
+    const benchfixtures::SavedRecordsRestored restored(
+        saved, {{QStringLiteral("Echo"), QStringLiteral("CardiologyEcho\\") + saved, recordsEach}});
     putOnCard(saved);
     frmecho& echo = open<frmecho>(saved);
     QDate day(2020, 12, 31);

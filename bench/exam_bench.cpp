@@ -193,7 +193,8 @@ void BM_Raw_PickVisit(benchmark::State& state)
 
 void BM_App_SaveNew(benchmark::State& state)
 {
-    const benchfixtures::SavedRecordsRestored restored(saved, {{QStringLiteral("Physical Exam"), QStringLiteral("GenMed\\") + saved, visitsEach}});
+    const benchfixtures::SavedRecordsRestored restored(
+        saved, {{QStringLiteral("Physical Exam"), QStringLiteral("GenMed\\") + saved, visitsEach}});
     putOnCard(saved);
     FrmExam& exam = openExam(saved);
     // Each new examination on a day of its own before the stored ones.

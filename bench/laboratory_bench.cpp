@@ -184,7 +184,8 @@ void BM_Raw_OpenResults(benchmark::State& state)
 
 void BM_App_SaveResult(benchmark::State& state)
 {
-    const benchfixtures::SavedRecordsRestored restored(saved, {{QStringLiteral("Analyze"), QStringLiteral("GenMedTest\\") + saved, savedResults}});
+    const benchfixtures::SavedRecordsRestored restored(
+        saved, {{QStringLiteral("Analyze"), QStringLiteral("GenMedTest\\") + saved, savedResults}});
     putOnCard(saved);
     frmtest& window = ui::Windows::get<frmtest>();
     QDate day(2020, 12, 31);

@@ -72,7 +72,8 @@ std::vector<const schema::TableLayout*> recordTables()
     for (const schema::TableLayout& table : schema::mainSchema().tables) {
         if (table.name == u"Visit" || table.name == u"tblWarn" || table.name == u"tblRem")
             continue;
-        if (table.field(u"Count") && table.field(u"Name") && table.field(u"Date") && table.field(u"Speciality"))
+        if (table.field(u"Count") && table.field(u"Name") && table.field(u"Date") &&
+            table.field(u"Speciality"))
             tables.push_back(&table);
     }
     return tables;
@@ -108,7 +109,8 @@ void buildSource()
                                    {{QStringLiteral("Count"), dao::Value(qint64(i + 1))},
                                     {QStringLiteral("Name"), sourcePersonName(i % sourcePersons)},
                                     {QStringLiteral("Speciality"), dao::Value::integer(i % 15 + 1)},
-                                    {QStringLiteral("Date"), dao::Value(QDateTime(QDate(2021, 1, 1).addDays(i / 97), QTime(0, 0)))}});
+                                    {QStringLiteral("Date"),
+                                     dao::Value(QDateTime(QDate(2021, 1, 1).addDays(i / 97), QTime(0, 0)))}});
             }
         }
         work.Commit();
@@ -136,7 +138,8 @@ void BM_App_Merge(benchmark::State& state)
         CountingProgress progress;
         const MergeOutcome outcome = mergeDataFolder(sourceData(), targetData(), progress);
         if (outcome.result != MergeOutcome::Result::Merged)
-            state.SkipWithError(qPrintable(QStringLiteral("the merge failed: %1 %2").arg(outcome.failedTable, outcome.failure)));
+            state.SkipWithError(qPrintable(
+                QStringLiteral("the merge failed: %1 %2").arg(outcome.failedTable, outcome.failure)));
         else if (outcome.sameNamePersons.size() != sharedNames)
             state.SkipWithError("the same-name persons were not listed");
     }
@@ -153,7 +156,8 @@ void BM_Raw_Merge(benchmark::State& state)
         state.ResumeTiming();
         for (const schema::DatabaseLayout* layout : {&schema::personalSchema(), &schema::mainSchema()}) {
             benchfixtures::RawConnection raw(QDir(targetData()).filePath(layout->fileName.toString()));
-            const QByteArray attach = "ATTACH '" + QDir(sourceData()).filePath(layout->fileName.toString()).toUtf8() + "' AS src";
+            const QByteArray attach =
+                "ATTACH '" + QDir(sourceData()).filePath(layout->fileName.toString()).toUtf8() + "' AS src";
             sqlite3_exec(raw.db, attach.constData(), nullptr, nullptr, nullptr);
             sqlite3_exec(raw.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
             QStringList statements;
@@ -171,16 +175,19 @@ void BM_Raw_Merge(benchmark::State& state)
                     for (const schema::FieldLayout& field : table->fields) {
                         columns << quotedName(field.name.toString());
                         selected << (field.name == u"Count"
-                                         ? QStringLiteral("Count + (SELECT coalesce(max(Count), 0) FROM main.%1)")
+                                         ? QStringLiteral(
+                                               "Count + (SELECT coalesce(max(Count), 0) FROM main.%1)")
                                                .arg(quotedName(table->name.toString()))
                                          : quotedName(field.name.toString()));
                     }
                     statements << QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM src.%1")
-                                      .arg(quotedName(table->name.toString()), columns.join(u", "), selected.join(u", "));
+                                      .arg(quotedName(table->name.toString()), columns.join(u", "),
+                                           selected.join(u", "));
                 }
             }
             for (const QString& statement : statements)
-                if (sqlite3_exec(raw.db, statement.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+                if (sqlite3_exec(raw.db, statement.toUtf8().constData(), nullptr, nullptr, nullptr) !=
+                    SQLITE_OK)
                     state.SkipWithError(sqlite3_errmsg(raw.db));
             sqlite3_exec(raw.db, "COMMIT", nullptr, nullptr, nullptr);
         }

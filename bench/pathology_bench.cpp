@@ -263,21 +263,11 @@ void BM_Raw_PickOperation(benchmark::State& state)
     rawPick(state, "Operation", opened);
 }
 
-        for (int i = 0; i < 2; ++i)
-            dbCorvane.Execute(
-                QStringLiteral("UPDATE Visit SET \"Visit Numbers\" = ?, \"Visit Count\" = ? WHERE spname = ?"),
-                {dao::Value(numbers_[i]), dao::Value(recordsEach), dao::Value(keys[i])});
-    }
-    SavedRecordsRestored(const SavedRecordsRestored&) = delete;
-    SavedRecordsRestored& operator=(const SavedRecordsRestored&) = delete;
-
-private:
-    QStringList numbers_;
-};
-
 template <class Window> void saveRecord(benchmark::State& state, const std::function<void(Window&, int)>& fill)
 {
-    const benchfixtures::SavedRecordsRestored restored(saved, {{QStringLiteral("Pathology"), pathologyKey(saved), recordsEach}, {QStringLiteral("Operation"), operationKey(saved), recordsEach}});
+    const benchfixtures::SavedRecordsRestored restored(
+        saved, {{QStringLiteral("Pathology"), pathologyKey(saved), recordsEach},
+                {QStringLiteral("Operation"), operationKey(saved), recordsEach}});
     putOnCard(saved);
     Window& window = open<Window>(saved);
     QDate day(2020, 12, 31);

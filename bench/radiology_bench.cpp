@@ -175,7 +175,8 @@ void BM_Raw_PickReport(benchmark::State& state)
 
 void BM_App_SaveReport(benchmark::State& state)
 {
-    const benchfixtures::SavedRecordsRestored restored(saved, {{QStringLiteral("Physical Exam"), QStringLiteral("Radiology\\") + saved, reportsEach}});
+    const benchfixtures::SavedRecordsRestored restored(
+        saved, {{QStringLiteral("Physical Exam"), QStringLiteral("Radiology\\") + saved, reportsEach}});
     putOnCard(saved);
     FrmRad& window = open(saved);
     const QString report = fivePageReport();
