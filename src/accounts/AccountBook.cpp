@@ -95,6 +95,20 @@ std::vector<Payer> AccountBook::payers() const
     return found;
 }
 
+std::vector<PayerName> AccountBook::payerNames() const
+{
+    std::vector<PayerName> found;
+    dao::RowReader rows(
+        database_,
+        uR"(SELECT "finance_num", "financier" FROM "Financier" WHERE "financier" IS NOT NULL ORDER BY "finance_num")"_s,
+        {}, dao::RowReader::Through::DatabaseConnection);
+    while (rows.next()) {
+        const QByteArrayView name = rows.utf8(1);
+        found.push_back({rows.integer(0), QString::fromUtf8(name.data(), name.size())});
+    }
+    return found;
+}
+
 std::optional<Payer> AccountBook::payer(qint64 number) const
 {
     dao::RowReader rows(database_, u"SELECT "_s + payerColumns + uR"( FROM "Financier" WHERE "finance_num" = ?)"_s,

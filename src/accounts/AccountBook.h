@@ -27,6 +27,12 @@ struct Payer {
     QString taxNumber;
 };
 
+// A payer as the payer boxes list it: its number and name.
+struct PayerName {
+    qint64 number = 0;
+    QString name;
+};
+
 // One row of `Account`: a charge (`lean`) or a payment (`credit`, `invoice_num` 0).
 struct AccountEntry {
     QString person; // `name`; empty for a payment booked for a payer alone
@@ -88,6 +94,9 @@ public:
     // --- Payers ----------------------------------------------------------------------------
     // Every payer that has a name, in the order of their numbers.
     std::vector<Payer> payers() const;
+    // The same payers with their numbers and names only, read in one forward pass: what the
+    // payer boxes list (a clinic may have thousands).
+    std::vector<PayerName> payerNames() const;
     std::optional<Payer> payer(qint64 number) const;
     // The first payer of that name, letter case ignored.
     std::optional<qint64> payerNamed(const QString& name) const;

@@ -12,13 +12,13 @@ void fillPayerList(QComboBox& box)
     // are put in order before they become items, in the order the box's model sorts its
     // items in (by text, character by character, entries of one name in the order of their
     // numbers), and go in as one column.
-    std::vector<accounts::Payer> payers = accounts::personalBook().payers();
-    std::stable_sort(payers.begin(), payers.end(), [](const accounts::Payer& a, const accounts::Payer& b) {
+    std::vector<accounts::PayerName> payers = accounts::personalBook().payerNames();
+    std::stable_sort(payers.begin(), payers.end(), [](const accounts::PayerName& a, const accounts::PayerName& b) {
         return QString::compare(a.name, b.name, Qt::CaseSensitive) < 0;
     });
     QList<QStandardItem*> entries;
     entries.reserve(qsizetype(payers.size()));
-    for (const accounts::Payer& payer : payers) {
+    for (const accounts::PayerName& payer : payers) {
         auto* entry = new QStandardItem(payer.name);
         entry->setData(payer.number, Qt::UserRole);
         entries.append(entry);

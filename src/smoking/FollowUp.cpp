@@ -180,8 +180,7 @@ const char* const concludedWithFirstCo =
 
 std::vector<FollowUpRow> dueControls(QDate today, int windowDays)
 {
-    const SmokeDatabaseScope database;
-    if (!database.isOpen())
+    if (!keepSmokeDatabaseOpen())
         return {};
     const Calendar calendar = readCalendar();
     if (calendar.isEmpty())
@@ -204,16 +203,14 @@ std::vector<FollowUpRow> dueControls(QDate today, int windowDays)
 
 std::vector<FollowUpRow> concludedAttempts(const QString& leftOut)
 {
-    const SmokeDatabaseScope database;
-    if (!database.isOpen())
+    if (!keepSmokeDatabaseOpen())
         return {};
     return attemptsWithVisits(QStringLiteral("TRIM(s.\"final\") <> '' AND s.\"final\" <> ?"), {dao::Value(leftOut)});
 }
 
 std::vector<FollowUpRow> droppedOutAttempts(QDate today)
 {
-    const SmokeDatabaseScope database;
-    if (!database.isOpen())
+    if (!keepSmokeDatabaseOpen())
         return {};
     const Calendar calendar = readCalendar();
     if (calendar.isEmpty())
@@ -228,8 +225,7 @@ std::vector<FollowUpRow> droppedOutAttempts(QDate today)
 ParticipationCounts participationCounts(QDate today)
 {
     ParticipationCounts counts;
-    const SmokeDatabaseScope database;
-    if (!database.isOpen())
+    if (!keepSmokeDatabaseOpen())
         return counts;
     const Calendar calendar = readCalendar();
     // An open attempt drops out from the programme length + 61 days after quitting on; with
@@ -253,8 +249,7 @@ ParticipationCounts participationCounts(QDate today)
 OutcomeCounts outcomeCounts()
 {
     OutcomeCounts counts;
-    const SmokeDatabaseScope database;
-    if (!database.isOpen())
+    if (!keepSmokeDatabaseOpen())
         return counts;
     // The sex of every card, read once: an attempt is matched to the card stored under its
     // name (an earlier attempt, stored under the name and its number, matches none).

@@ -8,8 +8,9 @@
 #include <vector>
 
 // The follow-up of the smoking clinic's attempts: who is due for a control, who has concluded,
-// who dropped out, and the counts of participation and outcome. Each call opens Data/Smoke.mdb,
-// reads what it needs and closes it again; a file that cannot be opened is reported by the
+// who dropped out, and the counts of participation and outcome. Each call reads Data/Smoke.mdb
+// through the handle kept open between them (keepSmokeDatabaseOpen), so the lists and counts
+// of one sitting read the file's pages once; a file that cannot be opened is reported by the
 // opener and gives nothing.
 //
 // The programme length is the sum of the control calendar's days. An attempt is open while its

@@ -1,5 +1,6 @@
 #include "smoking/SmokeDatabaseScope.h"
 
+#include "core/DatabaseHandles.h"
 #include "data/DatabaseOpening.h"
 
 namespace smoking {
@@ -9,6 +10,11 @@ SmokeDatabaseScope::SmokeDatabaseScope() : open_(sigaraveritabaniniac()) {}
 SmokeDatabaseScope::~SmokeDatabaseScope()
 {
     closeSmokeDatabase();
+}
+
+bool keepSmokeDatabaseOpen()
+{
+    return dbSmoke.isOpen() || sigaraveritabaniniac();
 }
 
 } // namespace smoking

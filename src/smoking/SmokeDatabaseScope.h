@@ -18,4 +18,13 @@ private:
     bool open_ = false;
 };
 
+// Data/Smoke.mdb open for reading, as the person and main databases are for the whole run: a
+// handle open already is used as it stands, otherwise the file is opened and left open, so
+// the follow-up lists and counts read from pages kept since the last of them instead of
+// reading the file afresh each time. It is closed where the program closes it (backup,
+// maintenance, another data folder, a procedure's scope). Other workstations' changes are
+// seen at each reading. False, after the opener has reported it, when the file cannot be
+// opened.
+bool keepSmokeDatabaseOpen();
+
 } // namespace smoking

@@ -4,6 +4,7 @@
 
 #include "accounts/AccountBook.h"
 #include "accounts/frmfinansor.h"
+#include "core/DatabaseHandles.h"
 #include "core/ProgramVariables.h"
 #include "exam/ExamFixture.h"
 #include "platform/controls/Label.h"
@@ -169,6 +170,21 @@ TEST_F(PayerRecord, ANewNameIsTakenWithoutItsBlanksAndStoredWithThem)
             EXPECT_EQ(finansorno, QString());
         }
     }
+}
+
+TEST_F(PayerRecord, TheListedNamesAreThePayersWithANameByNumber)
+{
+    const qint64 beta = book.addPayer({0, u"Beta Şirketi"_s, u"Adres"_s, {}, {}, {}});
+    const qint64 acme = book.addPayer({0, u"Acme"_s, {}, u"555"_s, {}, {}});
+    // A payer row without a name is not listed.
+    dbPersonal.Execute(u"INSERT INTO \"Financier\" (\"finance_num\") VALUES (?)"_s, {dao::Value(acme + 100)});
+    const std::vector<accounts::PayerName> listed = book.payerNames();
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0].number, beta);
+    EXPECT_EQ(listed[0].name, u"Beta Şirketi"_s);
+    EXPECT_EQ(listed[1].number, acme);
+    EXPECT_EQ(listed[1].name, u"Acme"_s);
+    EXPECT_EQ(book.payers().size(), listed.size());
 }
 
 TEST_F(PayerRecord, CancelWritesAndHandsBackNothing)

@@ -4,7 +4,9 @@
 
 #include "FollowUpFixture.h"
 
+#include "core/DatabaseHandles.h"
 #include "core/MainSettings.h"
+#include "data/DatabaseOpening.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/controls/Grid.h"
 #include "platform/controls/Label.h"
@@ -14,6 +16,7 @@
 #include "platform/ui/Windows.h"
 #include "smoking/FollowUp.h"
 #include "smoking/FrmSmokControl.h"
+#include "smoking/SmokeDatabaseScope.h"
 #include "smoking/frmsmoklist.h"
 
 #include <QComboBox>
@@ -115,6 +118,44 @@ TEST_F(FollowUpLists, AWiderDayWindowTakesTheControlsWithinItsLastDay)
     ui::unload(&window);
     // The typed day window is kept for the next opening.
     EXPECT_EQ(mainSetting(MainSettingKey{u"smoklist", u"0"}), QStringLiteral("7 gün"));
+}
+
+TEST_F(FollowUpLists, TheListsKeepTheFileOpenAndSeeAnotherWorkstationsRows)
+{
+    const qint64 cem = open(QStringLiteral("Cem"), today.addDays(-30), {today.addDays(-10)});
+    const auto dueNames = [] {
+        QStringList names;
+        for (const smoking::FollowUpRow& row : smoking::dueControls(today, 0))
+            names << row.name;
+        return names;
+    };
+    ASSERT_FALSE(dbSmoke.isOpen());
+    EXPECT_EQ(dueNames(), QStringList{QStringLiteral("Cem")});
+    EXPECT_TRUE(dbSmoke.isOpen()) << "the file is kept open for the next list";
+
+    // Another workstation adds an attempt with an overdue control meanwhile.
+    {
+        dao::Database other = dao::OpenDatabase(dataPath(QStringLiteral("Smoke.mdb")));
+        const qint64 kemal = cem + 100;
+        other.Execute(QStringLiteral("INSERT INTO \"Smoke\" (\"sm_num\", \"name\", \"relapse\", \"final\", \"date1\") "
+                                     "VALUES (?, ?, ?, ?, ?)"),
+                      {dao::Value(kemal), dao::Value(QStringLiteral("Kemal")), dao::Value::integer(1),
+                       dao::Value(QString()), dao::Value(today.addDays(-20))});
+        other.Execute(QStringLiteral("INSERT INTO \"Smoke_Control\" (\"sm_num\", \"date\") VALUES (?, ?)"),
+                      {dao::Value(kemal), dao::Value(today.addDays(-7))});
+    }
+    EXPECT_EQ(dueNames(), (QStringList{QStringLiteral("Cem"), QStringLiteral("Kemal")}));
+
+    // A list read while a procedure holds the file open leaves it open for that procedure.
+    closeSmokeDatabase();
+    {
+        const smoking::SmokeDatabaseScope procedure;
+        ASSERT_TRUE(procedure.isOpen());
+        EXPECT_EQ(dueNames().size(), 2);
+        EXPECT_EQ(smoking::participationCounts(today).all, 2);
+        EXPECT_TRUE(dbSmoke.isOpen());
+    }
+    EXPECT_FALSE(dbSmoke.isOpen());
 }
 
 TEST(FollowUpWithoutCalendar, TheDueAndDroppedOutListsAreEmptyTheConcludedListNot)
