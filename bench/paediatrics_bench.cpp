@@ -8,6 +8,15 @@
 //   SaveDose         a new dose saved with its number reserved and the index row rewritten
 //   DueDatePage      the due-date tab filled and its page drawn on the preview page
 //   OpenMilestones   the milestones window loaded with the child's marks
+//   SaveMilestones   a month of the milestones grid marked and the person's row written
+//   MilestonesPage   the milestones page drawn on the preview page
+//   DosesPage        the dose list's page drawn on the preview page
+//   OpenGrowth       the growth record window loaded for the child, the 30 visits listed with ages
+//   PickVisit        a visit of the grid picked: its row read into the fields
+//   SaveVisit        a new visit saved with its number reserved and the index row rewritten
+//   GrowthPage       the visit grid's page drawn on the preview page
+//
+// The growth table holds 100,000 visits spread over the persons and 30 for the child.
 //
 // The data folder is built once and kept in the folder named by BENCH_DATA_FOLDER (default
 // /tmp/corvane-bench-paediatrics-1).
@@ -23,9 +32,11 @@
 #include "paediatrics/Milestones.h"
 #include "paediatrics/VaccinationSchedule.h"
 #include "paediatrics/frmmotor.h"
+#include "paediatrics/frmpersantil.h"
 #include "paediatrics/frmvaccin.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/Grid.h"
+#include "platform/ui/DialogAnswers.h"
 #include "platform/ui/Windows.h"
 #include "print/ReportCommands.h"
 #include "print/frmprewive.h"
@@ -46,6 +57,8 @@ using benchfixtures::putOnCard;
 const qint16 paediatrics = 3;
 constexpr int doseCount = 100000;
 constexpr int childDoses = 20;
+constexpr int visitCount = 100000;
+constexpr int childVisits = 30;
 const QString section = QStringLiteral("Pediatrics");
 
 const benchfixtures::ClinicFolder clinic = [] {
@@ -68,6 +81,20 @@ QByteArray utf8(const QString& text)
 QByteArray indexKey(const QString& person)
 {
     return utf8(section + QStringLiteral("Vac\\") + person);
+}
+
+// The rows a raw save added, by the person's name.
+void deleteRows(benchfixtures::RawConnection& raw, const char* sql, const QByteArray& name)
+{
+    sqlite3_stmt* remove = raw.prepare(sql);
+    sqlite3_bind_text(remove, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+    sqlite3_step(remove);
+    sqlite3_finalize(remove);
+}
+
+QByteArray growthKey(const QString& person)
+{
+    return utf8(section + QStringLiteral("Per\\") + person);
 }
 
 void seedDoses()
@@ -107,6 +134,63 @@ void seedDoses()
         sqlite3_bind_text(visit, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
         sqlite3_bind_int(visit, 2, childDoses);
         sqlite3_bind_text(visit, 3, "2023-01-01 00:00:00", -1, SQLITE_STATIC);
+        sqlite3_bind_text(visit, 4, written.constData(), int(written.size()), SQLITE_TRANSIENT);
+        sqlite3_step(visit);
+        sqlite3_reset(visit);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_finalize(visit);
+    sqlite3_exec(raw.db, "COMMIT", nullptr, nullptr, nullptr);
+    QFile file(marker);
+    if (!file.open(QIODevice::WriteOnly))
+        std::abort();
+}
+
+// The growth visits: 100,000 spread over the persons, then 30 a month apart for the child and
+// for the person whose saves are measured, each with its index row.
+void seedVisits()
+{
+    const QString marker = clinic.folder + QStringLiteral("/Data/growth-complete");
+    if (QFile::exists(marker))
+        return;
+    std::fprintf(stderr, "Adding %d growth visits ...\n", visitCount);
+    benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
+    sqlite3_exec(raw.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_stmt* insert = raw.prepare("INSERT INTO Persantil (Count, Name, Date, Speciality, Weight, Height, Head, "
+                                       "Chest, Abdomen, \"Physical Exam\", Advice) VALUES (?, ?, ?, ?, ?, ?, ?, '', '', "
+                                       "'Olağan', '')");
+    sqlite3_stmt* visit = raw.prepare("INSERT INTO Visit (spname, \"Visit Count\", \"Last Visit Date\", "
+                                      "\"Visit Numbers\") VALUES (?, ?, ?, ?)");
+    qint64 count = 0;
+    const auto add = [&](const QByteArray& name, QDate day, int n) {
+        const QByteArray date = day.toString(Qt::ISODate).toUtf8() + " 00:00:00";
+        const QByteArray weight = QByteArray::number(3500 + 250 * (n % 40));
+        const QByteArray height = QByteArray::number(50 + n % 40);
+        const QByteArray head = QByteArray::number(35 + (n % 40) / 4);
+        sqlite3_bind_int64(insert, 1, ++count);
+        sqlite3_bind_text(insert, 2, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 3, date.constData(), int(date.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int(insert, 4, paediatrics);
+        sqlite3_bind_text(insert, 5, weight.constData(), int(weight.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 6, height.constData(), int(height.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 7, head.constData(), int(head.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(insert) != SQLITE_DONE)
+            std::abort();
+        sqlite3_reset(insert);
+        return count;
+    };
+    for (int i = 0; i < visitCount - 2 * childVisits; ++i)
+        add(utf8(benchfixtures::personName(int((qint64(i) * 7919) % clinic.personCount))),
+            QDate(2015, 1, 1).addDays(i / 60), i);
+    for (const QString& person : {child, saver}) {
+        QString numbers;
+        for (int i = 0; i < childVisits; ++i)
+            numbers += QString::number(add(utf8(person), QDate(2022, 1, 5).addMonths(i), i)) + u';';
+        const QByteArray key = growthKey(person);
+        const QByteArray written = utf8(numbers);
+        sqlite3_bind_text(visit, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int(visit, 2, childVisits);
+        sqlite3_bind_text(visit, 3, "2024-06-05 00:00:00", -1, SQLITE_STATIC);
         sqlite3_bind_text(visit, 4, written.constData(), int(written.size()), SQLITE_TRANSIENT);
         sqlite3_step(visit);
         sqlite3_reset(visit);
@@ -315,6 +399,263 @@ void BM_Raw_OpenMilestones(benchmark::State& state)
     sqlite3_finalize(marks);
 }
 
+void BM_App_SaveMilestones(benchmark::State& state)
+{
+    putOnCard(saver, QStringLiteral("01.01.2020"));
+    frmmotor& window = ui::Windows::get<frmmotor>();
+    int month = 0;
+    for (auto _ : state) {
+        window.msgrid1->setRow(1 + month % milestones::milestoneCount);
+        window.msgrid1->setCol(1 + month % milestones::monthCount);
+        ++month;
+        window.msgrid1_Click();
+        if (!window.Kayıt())
+            state.SkipWithError("the marks were not saved");
+    }
+    closeWindow<frmmotor>();
+}
+
+void BM_Raw_SaveMilestones(benchmark::State& state)
+{
+    benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
+    sqlite3_stmt* find = raw.prepare("SELECT motortxt FROM Motor WHERE Name = ?");
+    sqlite3_stmt* update = raw.prepare("UPDATE Motor SET motortxt = ? WHERE Name = ?");
+    sqlite3_stmt* insert = raw.prepare("INSERT INTO Motor (Name, motortxt) VALUES (?, ?)");
+    const QByteArray name = utf8(QStringLiteral("Ham SQLite Çocuğu"));
+    int month = 0;
+    for (auto _ : state) {
+        sqlite3_exec(raw.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_bind_text(find, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        const bool found = sqlite3_step(find) == SQLITE_ROW;
+        sqlite3_reset(find);
+        milestones::Marks marks = milestones::marksOfText(QString());
+        milestones::clickMonth(marks, month % milestones::milestoneCount, 1 + month % milestones::monthCount);
+        ++month;
+        const QByteArray text = utf8(milestones::storedText(marks));
+        sqlite3_stmt* write = found ? update : insert;
+        sqlite3_bind_text(write, found ? 2 : 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(write, found ? 1 : 2, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(write) != SQLITE_DONE)
+            state.SkipWithError("the marks were not written");
+        sqlite3_reset(write);
+        sqlite3_exec(raw.db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    deleteRows(raw, "DELETE FROM Motor WHERE Name = ?", name);
+    sqlite3_finalize(find);
+    sqlite3_finalize(update);
+    sqlite3_finalize(insert);
+}
+
+// The page drawn as the preview command draws it; the preview window is answered by closing.
+void BM_App_MilestonesPage(benchmark::State& state)
+{
+    putOnCard(child, QStringLiteral("01.01.2022"));
+    frmmotor& window = ui::Windows::get<frmmotor>();
+    for (auto _ : state) {
+        bool shown = false;
+        ui::testing::answerModal<frmprewive>([&shown](frmprewive& preview) {
+            shown = true;
+            preview.close();
+        });
+        window.mnuonizleme_Click();
+        if (!shown)
+            state.SkipWithError("the page was not previewed");
+    }
+    closeWindow<frmmotor>();
+}
+
+void BM_App_DosesPage(benchmark::State& state)
+{
+    putOnCard(child, QStringLiteral("01.01.2022"));
+    frmvaccin& window = ui::Windows::get<frmvaccin>();
+    window.selectTab(QStringLiteral("TSaşı"));
+    for (auto _ : state) {
+        oniz(window);
+        state.PauseTiming();
+        closeWindow<frmprewive>();
+        state.ResumeTiming();
+    }
+    closeWindow<frmvaccin>();
+}
+
+// The child's visits as the raw reads take them: the person's visit numbers and dates, then
+// each visit's measurements by number.
+int readVisitsRaw(sqlite3_stmt* list, sqlite3_stmt* visit, const QByteArray& person)
+{
+    sqlite3_bind_text(list, 1, person.constData(), int(person.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int(list, 2, paediatrics);
+    std::vector<qint64> numbers;
+    while (sqlite3_step(list) == SQLITE_ROW)
+        numbers.push_back(sqlite3_column_int64(list, 0));
+    sqlite3_reset(list);
+    int read = 0;
+    for (const qint64 number : numbers) {
+        sqlite3_bind_int64(visit, 1, number);
+        if (sqlite3_step(visit) == SQLITE_ROW) {
+            for (int column = 0; column < 6; ++column) {
+                QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(visit, column)));
+                benchmark::DoNotOptimize(text);
+            }
+            ++read;
+        }
+        sqlite3_reset(visit);
+    }
+    return read;
+}
+
+struct RawVisitReads {
+    explicit RawVisitReads(benchfixtures::RawConnection& raw)
+        : list(raw.prepare("SELECT Count, Date, Name FROM Persantil WHERE Name = ? AND Speciality = ?")),
+          visit(raw.prepare("SELECT Date, Weight, Height, Head, Chest, Abdomen FROM Persantil WHERE Count = ?"))
+    {
+    }
+    ~RawVisitReads()
+    {
+        sqlite3_finalize(list);
+        sqlite3_finalize(visit);
+    }
+    RawVisitReads(const RawVisitReads&) = delete;
+    RawVisitReads& operator=(const RawVisitReads&) = delete;
+
+    sqlite3_stmt* list;
+    sqlite3_stmt* visit;
+};
+
+void BM_App_OpenGrowth(benchmark::State& state)
+{
+    putOnCard(child, QStringLiteral("01.12.2021"));
+    for (auto _ : state) {
+        frmpersantil& window = ui::Windows::get<frmpersantil>();
+        if (window.msgrid1->Rows() != childVisits + 1)
+            state.SkipWithError("the visits were not listed");
+        state.PauseTiming();
+        closeWindow<frmpersantil>();
+        state.ResumeTiming();
+    }
+}
+
+void BM_Raw_OpenGrowth(benchmark::State& state)
+{
+    benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
+    const RawVisitReads reads(raw);
+    const QByteArray person = utf8(child);
+    for (auto _ : state)
+        if (readVisitsRaw(reads.list, reads.visit, person) != childVisits)
+            state.SkipWithError("the visits were not read");
+}
+
+void BM_App_PickVisit(benchmark::State& state)
+{
+    putOnCard(child, QStringLiteral("01.12.2021"));
+    frmpersantil& window = ui::Windows::get<frmpersantil>();
+    int row = 0;
+    for (auto _ : state) {
+        window.msgrid1->setRow(row % childVisits + 1);
+        ++row;
+        if (window.txtkilo->text().isEmpty())
+            state.SkipWithError("the visit was not loaded");
+    }
+    closeWindow<frmpersantil>();
+}
+
+void BM_Raw_PickVisit(benchmark::State& state)
+{
+    benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
+    sqlite3_stmt* visit = raw.prepare("SELECT Date, Weight, Height, Head, Chest, Abdomen, \"Physical Exam\", Advice, "
+                                      "Name FROM Persantil WHERE Count = ?");
+    qint64 number = visitCount - 2 * childVisits;
+    for (auto _ : state) {
+        sqlite3_bind_int64(visit, 1, ++number);
+        if (sqlite3_step(visit) != SQLITE_ROW)
+            state.SkipWithError("no visit");
+        for (int column = 0; column < 9; ++column) {
+            QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(visit, column)));
+            benchmark::DoNotOptimize(text);
+        }
+        sqlite3_reset(visit);
+        if (number >= visitCount - childVisits)
+            number = visitCount - 2 * childVisits;
+    }
+    sqlite3_finalize(visit);
+}
+
+void BM_App_SaveVisit(benchmark::State& state)
+{
+    putOnCard(saver, QStringLiteral("01.12.2019"));
+    frmpersantil& window = ui::Windows::get<frmpersantil>();
+    QDate day(2021, 12, 31);
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.Yeni();
+        window.txttarih->setDate(day);
+        day = day.addDays(-1);
+        window.txtkilo->setText(QStringLiteral("9000"));
+        window.txtboy->setText(QStringLiteral("75"));
+        state.ResumeTiming();
+        if (!window.Kaydet())
+            state.SkipWithError("the visit was not saved");
+    }
+    closeWindow<frmpersantil>();
+    dbCorvane.Execute(QStringLiteral("DELETE FROM Persantil WHERE Name = ? AND Date < ?"),
+                      {dao::Value(saver), dao::Value(QDate(2022, 1, 1))});
+}
+
+void BM_Raw_SaveVisit(benchmark::State& state)
+{
+    benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
+    sqlite3_stmt* highest = raw.prepare("SELECT max(Count) FROM Persantil");
+    sqlite3_stmt* insert = raw.prepare("INSERT INTO Persantil (Count, Name, Date, Speciality, Weight, Height, Head, "
+                                       "Chest, Abdomen, \"Physical Exam\", Advice) VALUES (?, ?, ?, ?, '9000', '75', "
+                                       "'', '', '', '', '')");
+    sqlite3_stmt* records = raw.prepare("SELECT Count, Date, Name FROM Persantil WHERE Name = ? AND Speciality = ?");
+    sqlite3_stmt* index = raw.prepare("UPDATE Visit SET \"Visit Count\" = ?, \"Visit Numbers\" = ?, \"Last "
+                                      "Visit Date\" = ? WHERE spname = ?");
+    const QByteArray person = utf8(QStringLiteral("Ham SQLite Çocuğu"));
+    const QByteArray key = growthKey(QStringLiteral("Ham SQLite Çocuğu"));
+    QDate day(2021, 12, 31);
+    for (auto _ : state) {
+        const QByteArray date = day.toString(Qt::ISODate).toUtf8() + " 00:00:00";
+        day = day.addDays(-1);
+        benchfixtures::saveWithIndexRow(raw, highest, insert, records, index, person, paediatrics, date, key);
+    }
+    deleteRows(raw, "DELETE FROM Persantil WHERE Name = ?", person);
+    sqlite3_finalize(highest);
+    sqlite3_finalize(insert);
+    sqlite3_finalize(records);
+    sqlite3_finalize(index);
+}
+
+void BM_App_GrowthPage(benchmark::State& state)
+{
+    putOnCard(child, QStringLiteral("01.12.2021"));
+    frmpersantil& window = ui::Windows::get<frmpersantil>();
+    for (auto _ : state) {
+        oniz(window);
+        state.PauseTiming();
+        closeWindow<frmprewive>();
+        state.ResumeTiming();
+    }
+    closeWindow<frmpersantil>();
+}
+
+// A printout page's data read straight on SQLite: the visits of the grid.
+void BM_Raw_GrowthPage(benchmark::State& state)
+{
+    BM_Raw_OpenGrowth(state);
+}
+
+// The doses page reads what the dose list shows.
+void BM_Raw_DosesPage(benchmark::State& state)
+{
+    BM_Raw_OpenVaccination(state);
+}
+
+// The milestones page shows the person's marks.
+void BM_Raw_MilestonesPage(benchmark::State& state)
+{
+    BM_Raw_OpenMilestones(state);
+}
+
 BENCHMARK(BM_App_OpenVaccination)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Raw_OpenVaccination)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_App_PickDose)->Unit(benchmark::kMillisecond);
@@ -325,12 +666,27 @@ BENCHMARK(BM_App_DueDatePage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Raw_DueDatePage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_App_OpenMilestones)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Raw_OpenMilestones)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_App_SaveMilestones)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_Raw_SaveMilestones)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_App_MilestonesPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Raw_MilestonesPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_App_DosesPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Raw_DosesPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_App_OpenGrowth)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Raw_OpenGrowth)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_App_PickVisit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Raw_PickVisit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_App_SaveVisit)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_Raw_SaveVisit)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_App_GrowthPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Raw_GrowthPage)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 static void preparePaediatricsBench()
 {
     seedDoses();
+    seedVisits();
     bransturu = paediatrics;
     aktifbrans = section;
     basic::setClockForTest(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
