@@ -47,6 +47,7 @@
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <functional>
 #include <sqlite3.h>
 
 namespace {
@@ -97,16 +98,31 @@ QByteArray growthKey(const QString& person)
     return utf8(section + QStringLiteral("Per\\") + person);
 }
 
-void seedDoses()
+// Person records seeded once, behind a marker file: `total` rows, most spread over the persons
+// from 2015 on, then `perChild` for the child and for the saver, each of the two with its
+// index row.
+struct Seeding {
+    const char* marker;
+    const char* what;
+    int total;
+    int perChild;
+    // The row's number, name, date and speciality, then what `bindRest` binds for the n-th row.
+    const char* insert;
+    std::function<void(sqlite3_stmt*, int)> bindRest;
+    std::function<QDate(int)> childDay;
+    QByteArray (*key)(const QString&);
+    const char* lastDate;
+};
+
+void seed(const Seeding& seeding)
 {
-    const QString marker = clinic.folder + QStringLiteral("/Data/paediatrics-complete");
+    const QString marker = clinic.folder + QStringLiteral("/Data/") + QString::fromLatin1(seeding.marker);
     if (QFile::exists(marker))
         return;
-    std::fprintf(stderr, "Adding %d vaccine doses ...\n", doseCount);
+    std::fprintf(stderr, "Adding %d %s ...\n", seeding.total, seeding.what);
     benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
     sqlite3_exec(raw.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    sqlite3_stmt* insert = raw.prepare(
-        "INSERT INTO Vaccine (Count, Name, Date, Speciality, Vaccin, Firm, Note) VALUES (?, ?, ?, ?, ?, 'Firma', '')");
+    sqlite3_stmt* insert = raw.prepare(seeding.insert);
     sqlite3_stmt* visit = raw.prepare("INSERT INTO Visit (spname, \"Visit Count\", \"Last Visit Date\", "
                                       "\"Visit Numbers\") VALUES (?, ?, ?, ?)");
     qint64 count = 0;
@@ -116,24 +132,24 @@ void seedDoses()
         sqlite3_bind_text(insert, 2, name.constData(), int(name.size()), SQLITE_TRANSIENT);
         sqlite3_bind_text(insert, 3, date.constData(), int(date.size()), SQLITE_TRANSIENT);
         sqlite3_bind_int(insert, 4, paediatrics);
-        sqlite3_bind_text(insert, 5, vaccines[n % 6], -1, SQLITE_STATIC);
+        seeding.bindRest(insert, n);
         if (sqlite3_step(insert) != SQLITE_DONE)
             std::abort();
         sqlite3_reset(insert);
         return count;
     };
-    for (int i = 0; i < doseCount - 2 * childDoses; ++i)
+    for (int i = 0; i < seeding.total - 2 * seeding.perChild; ++i)
         add(utf8(benchfixtures::personName(int((qint64(i) * 7919) % clinic.personCount))),
             QDate(2015, 1, 1).addDays(i / 60), i);
     for (const QString& person : {child, saver}) {
         QString numbers;
-        for (int i = 0; i < childDoses; ++i)
-            numbers += QString::number(add(utf8(person), QDate(2022, 1, 1).addDays(20 * i), i)) + u';';
-        const QByteArray key = indexKey(person);
+        for (int i = 0; i < seeding.perChild; ++i)
+            numbers += QString::number(add(utf8(person), seeding.childDay(i), i)) + u';';
+        const QByteArray key = seeding.key(person);
         const QByteArray written = utf8(numbers);
         sqlite3_bind_text(visit, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int(visit, 2, childDoses);
-        sqlite3_bind_text(visit, 3, "2023-01-01 00:00:00", -1, SQLITE_STATIC);
+        sqlite3_bind_int(visit, 2, seeding.perChild);
+        sqlite3_bind_text(visit, 3, seeding.lastDate, -1, SQLITE_STATIC);
         sqlite3_bind_text(visit, 4, written.constData(), int(written.size()), SQLITE_TRANSIENT);
         sqlite3_step(visit);
         sqlite3_reset(visit);
@@ -146,61 +162,87 @@ void seedDoses()
         std::abort();
 }
 
-// The growth visits: 100,000 spread over the persons, then 30 a month apart for the child and
-// for the person whose saves are measured, each with its index row.
+// The doses: 20 days apart for the child.
+void seedDoses()
+{
+    seed({"paediatrics-complete", "vaccine doses", doseCount, childDoses,
+          "INSERT INTO Vaccine (Count, Name, Date, Speciality, Vaccin, Firm, Note) VALUES (?, ?, ?, ?, ?, 'Firma', '')",
+          [](sqlite3_stmt* insert, int n) { sqlite3_bind_text(insert, 5, vaccines[n % 6], -1, SQLITE_STATIC); },
+          [](int i) { return QDate(2022, 1, 1).addDays(20 * i); }, &indexKey, "2023-01-01 00:00:00"});
+}
+
+// The growth visits: a month apart for the child, growing steadily.
 void seedVisits()
 {
-    const QString marker = clinic.folder + QStringLiteral("/Data/growth-complete");
-    if (QFile::exists(marker))
-        return;
-    std::fprintf(stderr, "Adding %d growth visits ...\n", visitCount);
-    benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
-    sqlite3_exec(raw.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    sqlite3_stmt* insert = raw.prepare("INSERT INTO Persantil (Count, Name, Date, Speciality, Weight, Height, Head, "
-                                       "Chest, Abdomen, \"Physical Exam\", Advice) VALUES (?, ?, ?, ?, ?, ?, ?, '', '', "
-                                       "'Olağan', '')");
-    sqlite3_stmt* visit = raw.prepare("INSERT INTO Visit (spname, \"Visit Count\", \"Last Visit Date\", "
-                                      "\"Visit Numbers\") VALUES (?, ?, ?, ?)");
-    qint64 count = 0;
-    const auto add = [&](const QByteArray& name, QDate day, int n) {
-        const QByteArray date = day.toString(Qt::ISODate).toUtf8() + " 00:00:00";
-        const QByteArray weight = QByteArray::number(3500 + 250 * (n % 40));
-        const QByteArray height = QByteArray::number(50 + n % 40);
-        const QByteArray head = QByteArray::number(35 + (n % 40) / 4);
-        sqlite3_bind_int64(insert, 1, ++count);
-        sqlite3_bind_text(insert, 2, name.constData(), int(name.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(insert, 3, date.constData(), int(date.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int(insert, 4, paediatrics);
-        sqlite3_bind_text(insert, 5, weight.constData(), int(weight.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(insert, 6, height.constData(), int(height.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(insert, 7, head.constData(), int(head.size()), SQLITE_TRANSIENT);
-        if (sqlite3_step(insert) != SQLITE_DONE)
-            std::abort();
-        sqlite3_reset(insert);
-        return count;
-    };
-    for (int i = 0; i < visitCount - 2 * childVisits; ++i)
-        add(utf8(benchfixtures::personName(int((qint64(i) * 7919) % clinic.personCount))),
-            QDate(2015, 1, 1).addDays(i / 60), i);
-    for (const QString& person : {child, saver}) {
-        QString numbers;
-        for (int i = 0; i < childVisits; ++i)
-            numbers += QString::number(add(utf8(person), QDate(2022, 1, 5).addMonths(i), i)) + u';';
-        const QByteArray key = growthKey(person);
-        const QByteArray written = utf8(numbers);
-        sqlite3_bind_text(visit, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int(visit, 2, childVisits);
-        sqlite3_bind_text(visit, 3, "2024-06-05 00:00:00", -1, SQLITE_STATIC);
-        sqlite3_bind_text(visit, 4, written.constData(), int(written.size()), SQLITE_TRANSIENT);
-        sqlite3_step(visit);
-        sqlite3_reset(visit);
+    seed({"growth-complete", "growth visits", visitCount, childVisits,
+          "INSERT INTO Persantil (Count, Name, Date, Speciality, Weight, Height, Head, Chest, Abdomen, "
+          "\"Physical Exam\", Advice) VALUES (?, ?, ?, ?, ?, ?, ?, '', '', 'Olağan', '')",
+          [](sqlite3_stmt* insert, int n) {
+              const QByteArray weight = QByteArray::number(3500 + 250 * (n % 40));
+              const QByteArray height = QByteArray::number(50 + n % 40);
+              const QByteArray head = QByteArray::number(35 + (n % 40) / 4);
+              sqlite3_bind_text(insert, 5, weight.constData(), int(weight.size()), SQLITE_TRANSIENT);
+              sqlite3_bind_text(insert, 6, height.constData(), int(height.size()), SQLITE_TRANSIENT);
+              sqlite3_bind_text(insert, 7, head.constData(), int(head.size()), SQLITE_TRANSIENT);
+          },
+          [](int i) { return QDate(2022, 1, 5).addMonths(i); }, &growthKey, "2024-06-05 00:00:00"});
+}
+
+// Each column of the row read as text, as a window reads its fields.
+void readColumns(sqlite3_stmt* row, int columns)
+{
+    for (int column = 0; column < columns; ++column) {
+        QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(row, column)));
+        benchmark::DoNotOptimize(text);
     }
+}
+
+// One of the child's `count` records from number `first` on read by its number, in turn.
+void pickRaw(benchmark::State& state, const char* sql, int columns, qint64 first, int count)
+{
+    benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
+    sqlite3_stmt* record = raw.prepare(sql);
+    qint64 number = first;
+    for (auto _ : state) {
+        sqlite3_bind_int64(record, 1, number);
+        if (sqlite3_step(record) != SQLITE_ROW)
+            state.SkipWithError("no record");
+        readColumns(record, columns);
+        sqlite3_reset(record);
+        number = number + 1 < first + count ? number + 1 : first;
+    }
+    sqlite3_finalize(record);
+}
+
+// A record saved as a record window saves one, for a person of no other rows, who is removed
+// after. `insertTail` gives the row's further fields after its number, name, date and speciality.
+void saveRaw(benchmark::State& state, const QString& table, const QString& insertTail, QByteArray (*key)(const QString&))
+{
+    benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
+    const QByteArray highestSql = utf8(QStringLiteral("SELECT max(Count) FROM %1").arg(table));
+    const QByteArray insertSql = utf8(QStringLiteral("INSERT INTO %1 %2").arg(table, insertTail));
+    const QByteArray recordsSql =
+        utf8(QStringLiteral("SELECT Count, Date, Name FROM %1 WHERE Name = ? AND Speciality = ?").arg(table));
+    const QByteArray removeSql = utf8(QStringLiteral("DELETE FROM %1 WHERE Name = ?").arg(table));
+    sqlite3_stmt* highest = raw.prepare(highestSql.constData());
+    sqlite3_stmt* insert = raw.prepare(insertSql.constData());
+    sqlite3_stmt* records = raw.prepare(recordsSql.constData());
+    sqlite3_stmt* index = raw.prepare("UPDATE Visit SET \"Visit Count\" = ?, \"Visit Numbers\" = ?, \"Last "
+                                      "Visit Date\" = ? WHERE spname = ?");
+    const QString name = QStringLiteral("Ham SQLite Çocuğu");
+    const QByteArray person = utf8(name);
+    const QByteArray indexRow = key(name);
+    QDate day(2021, 12, 31);
+    for (auto _ : state) {
+        const QByteArray date = day.toString(Qt::ISODate).toUtf8() + " 00:00:00";
+        day = day.addDays(-1);
+        benchfixtures::saveWithIndexRow(raw, highest, insert, records, index, person, paediatrics, date, indexRow);
+    }
+    deleteRows(raw, removeSql.constData(), person);
+    sqlite3_finalize(highest);
     sqlite3_finalize(insert);
-    sqlite3_finalize(visit);
-    sqlite3_exec(raw.db, "COMMIT", nullptr, nullptr, nullptr);
-    QFile file(marker);
-    if (!file.open(QIODevice::WriteOnly))
-        std::abort();
+    sqlite3_finalize(records);
+    sqlite3_finalize(index);
 }
 
 // The child's doses as the raw reads take them: the index row, then each dose by number.
@@ -216,10 +258,7 @@ int readDosesRaw(benchfixtures::RawConnection& raw, sqlite3_stmt* index, sqlite3
     for (const QString& number : numbers) {
         sqlite3_bind_int64(dose, 1, number.toLongLong());
         if (sqlite3_step(dose) == SQLITE_ROW) {
-            for (int column = 0; column < 5; ++column) {
-                QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(dose, column)));
-                benchmark::DoNotOptimize(text);
-            }
+            readColumns(dose, 5);
             ++read;
         }
         sqlite3_reset(dose);
@@ -270,22 +309,8 @@ void BM_App_PickDose(benchmark::State& state)
 
 void BM_Raw_PickDose(benchmark::State& state)
 {
-    benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
-    sqlite3_stmt* dose = raw.prepare("SELECT Date, Vaccin, Firm, Note, Name FROM Vaccine WHERE Count = ?");
-    qint64 number = doseCount - 2 * childDoses;
-    for (auto _ : state) {
-        sqlite3_bind_int64(dose, 1, ++number);
-        if (sqlite3_step(dose) != SQLITE_ROW)
-            state.SkipWithError("no dose");
-        for (int column = 0; column < 5; ++column) {
-            QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(dose, column)));
-            benchmark::DoNotOptimize(text);
-        }
-        sqlite3_reset(dose);
-        if (number >= doseCount - childDoses)
-            number = doseCount - 2 * childDoses;
-    }
-    sqlite3_finalize(dose);
+    pickRaw(state, "SELECT Date, Vaccin, Firm, Note, Name FROM Vaccine WHERE Count = ?", 5,
+            doseCount - 2 * childDoses + 1, childDoses);
 }
 
 void BM_App_SaveDose(benchmark::State& state)
@@ -310,26 +335,9 @@ void BM_App_SaveDose(benchmark::State& state)
 
 void BM_Raw_SaveDose(benchmark::State& state)
 {
-    benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
-    sqlite3_stmt* highest = raw.prepare("SELECT max(Count) FROM Vaccine");
-    sqlite3_stmt* insert =
-        raw.prepare("INSERT INTO Vaccine (Count, Name, Date, Speciality, Vaccin, Firm, Note) VALUES (?, ?, ?, ?, 'MMR', '', '')");
-    sqlite3_stmt* records = raw.prepare("SELECT Count, Date, Name FROM Vaccine WHERE Name = ? AND Speciality = ?");
-    sqlite3_stmt* index = raw.prepare("UPDATE Visit SET \"Visit Count\" = ?, \"Visit Numbers\" = ?, \"Last "
-                                      "Visit Date\" = ? WHERE spname = ?");
-    const QByteArray person = utf8(QStringLiteral("Ham SQLite Çocuğu"));
-    const QByteArray key = indexKey(QStringLiteral("Ham SQLite Çocuğu"));
-    QDate day(2021, 12, 31);
-    for (auto _ : state) {
-        const QByteArray date = day.toString(Qt::ISODate).toUtf8() + " 00:00:00";
-        day = day.addDays(-1);
-        benchfixtures::saveWithIndexRow(raw, highest, insert, records, index, person, paediatrics, date, key);
-    }
-    sqlite3_exec(raw.db, "DELETE FROM Vaccine WHERE Name = 'Ham SQLite Çocuğu'", nullptr, nullptr, nullptr);
-    sqlite3_finalize(highest);
-    sqlite3_finalize(insert);
-    sqlite3_finalize(records);
-    sqlite3_finalize(index);
+    saveRaw(state, QStringLiteral("Vaccine"),
+            QStringLiteral("(Count, Name, Date, Speciality, Vaccin, Firm, Note) VALUES (?, ?, ?, ?, 'MMR', '', '')"),
+            &indexKey);
 }
 
 void BM_App_DueDatePage(benchmark::State& state)
@@ -359,8 +367,7 @@ void BM_Raw_DueDatePage(benchmark::State& state)
             sqlite3_bind_text(schedule, 1, row, -1, SQLITE_STATIC);
             if (sqlite3_step(schedule) != SQLITE_ROW)
                 state.SkipWithError("no schedule");
-            QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(schedule, 0)));
-            benchmark::DoNotOptimize(text);
+            readColumns(schedule, 1);
             sqlite3_reset(schedule);
         }
         if (readDosesRaw(raw, index, dose, key) != childDoses)
@@ -392,8 +399,7 @@ void BM_Raw_OpenMilestones(benchmark::State& state)
         sqlite3_bind_text(marks, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
         if (sqlite3_step(marks) != SQLITE_ROW)
             state.SkipWithError("no marks");
-        QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(marks, 0)));
-        benchmark::DoNotOptimize(text);
+        readColumns(marks, 1);
         sqlite3_reset(marks);
     }
     sqlite3_finalize(marks);
@@ -492,10 +498,7 @@ int readVisitsRaw(sqlite3_stmt* list, sqlite3_stmt* visit, const QByteArray& per
     for (const qint64 number : numbers) {
         sqlite3_bind_int64(visit, 1, number);
         if (sqlite3_step(visit) == SQLITE_ROW) {
-            for (int column = 0; column < 6; ++column) {
-                QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(visit, column)));
-                benchmark::DoNotOptimize(text);
-            }
+            readColumns(visit, 6);
             ++read;
         }
         sqlite3_reset(visit);
@@ -560,23 +563,10 @@ void BM_App_PickVisit(benchmark::State& state)
 
 void BM_Raw_PickVisit(benchmark::State& state)
 {
-    benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
-    sqlite3_stmt* visit = raw.prepare("SELECT Date, Weight, Height, Head, Chest, Abdomen, \"Physical Exam\", Advice, "
-                                      "Name FROM Persantil WHERE Count = ?");
-    qint64 number = visitCount - 2 * childVisits;
-    for (auto _ : state) {
-        sqlite3_bind_int64(visit, 1, ++number);
-        if (sqlite3_step(visit) != SQLITE_ROW)
-            state.SkipWithError("no visit");
-        for (int column = 0; column < 9; ++column) {
-            QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(visit, column)));
-            benchmark::DoNotOptimize(text);
-        }
-        sqlite3_reset(visit);
-        if (number >= visitCount - childVisits)
-            number = visitCount - 2 * childVisits;
-    }
-    sqlite3_finalize(visit);
+    pickRaw(state,
+            "SELECT Date, Weight, Height, Head, Chest, Abdomen, \"Physical Exam\", Advice, Name FROM Persantil "
+            "WHERE Count = ?",
+            9, visitCount - 2 * childVisits + 1, childVisits);
 }
 
 void BM_App_SaveVisit(benchmark::State& state)
@@ -602,27 +592,10 @@ void BM_App_SaveVisit(benchmark::State& state)
 
 void BM_Raw_SaveVisit(benchmark::State& state)
 {
-    benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
-    sqlite3_stmt* highest = raw.prepare("SELECT max(Count) FROM Persantil");
-    sqlite3_stmt* insert = raw.prepare("INSERT INTO Persantil (Count, Name, Date, Speciality, Weight, Height, Head, "
-                                       "Chest, Abdomen, \"Physical Exam\", Advice) VALUES (?, ?, ?, ?, '9000', '75', "
-                                       "'', '', '', '', '')");
-    sqlite3_stmt* records = raw.prepare("SELECT Count, Date, Name FROM Persantil WHERE Name = ? AND Speciality = ?");
-    sqlite3_stmt* index = raw.prepare("UPDATE Visit SET \"Visit Count\" = ?, \"Visit Numbers\" = ?, \"Last "
-                                      "Visit Date\" = ? WHERE spname = ?");
-    const QByteArray person = utf8(QStringLiteral("Ham SQLite Çocuğu"));
-    const QByteArray key = growthKey(QStringLiteral("Ham SQLite Çocuğu"));
-    QDate day(2021, 12, 31);
-    for (auto _ : state) {
-        const QByteArray date = day.toString(Qt::ISODate).toUtf8() + " 00:00:00";
-        day = day.addDays(-1);
-        benchfixtures::saveWithIndexRow(raw, highest, insert, records, index, person, paediatrics, date, key);
-    }
-    deleteRows(raw, "DELETE FROM Persantil WHERE Name = ?", person);
-    sqlite3_finalize(highest);
-    sqlite3_finalize(insert);
-    sqlite3_finalize(records);
-    sqlite3_finalize(index);
+    saveRaw(state, QStringLiteral("Persantil"),
+            QStringLiteral("(Count, Name, Date, Speciality, Weight, Height, Head, Chest, Abdomen, \"Physical Exam\", "
+                           "Advice) VALUES (?, ?, ?, ?, '9000', '75', '', '', '', '', '')"),
+            &growthKey);
 }
 
 void BM_App_GrowthPage(benchmark::State& state)
