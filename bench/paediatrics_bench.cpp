@@ -267,17 +267,64 @@ int readDosesRaw(benchfixtures::RawConnection& raw, sqlite3_stmt* index, sqlite3
     return read;
 }
 
-void BM_App_OpenVaccination(benchmark::State& state)
+// A record window opened for the child on the card, its `records` listed in its grid.
+template <class Window> void openRecordWindow(benchmark::State& state, const QString& birth, int records)
 {
-    putOnCard(child, QStringLiteral("01.01.2022"));
+    putOnCard(child, birth);
     for (auto _ : state) {
-        frmvaccin& window = ui::Windows::get<frmvaccin>();
-        if (window.msgrid1->Rows() != childDoses + 1)
-            state.SkipWithError("the doses were not listed");
+        Window& window = ui::Windows::get<Window>();
+        if (window.msgrid1->Rows() != records + 1)
+            state.SkipWithError("the records were not listed");
         state.PauseTiming();
-        closeWindow<frmvaccin>();
+        closeWindow<Window>();
         state.ResumeTiming();
     }
+}
+
+// The child's `records` picked in the grid in turn, each read into the window's `field` and the
+// others.
+template <class Window>
+void pickRecord(benchmark::State& state, const QString& birth, int records, QLineEdit* Window::*field)
+{
+    putOnCard(child, birth);
+    Window& window = ui::Windows::get<Window>();
+    int row = 0;
+    for (auto _ : state) {
+        window.msgrid1->setRow(row % records + 1);
+        ++row;
+        if ((window.*field)->text().isEmpty())
+            state.SkipWithError("the record was not loaded");
+    }
+    closeWindow<Window>();
+}
+
+// New records saved for the saver, a day apart going back from the end of 2021, each filled by
+// `fill`; they are removed from `table` after.
+template <class Window>
+void saveRecord(benchmark::State& state, const QString& birth, const QString& table,
+                const std::function<void(Window&)>& fill)
+{
+    putOnCard(saver, birth);
+    Window& window = ui::Windows::get<Window>();
+    QDate day(2021, 12, 31);
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.Yeni();
+        window.txttarih->setDate(day);
+        day = day.addDays(-1);
+        fill(window);
+        state.ResumeTiming();
+        if (!window.Kaydet())
+            state.SkipWithError("the record was not saved");
+    }
+    closeWindow<Window>();
+    dbCorvane.Execute(QStringLiteral("DELETE FROM %1 WHERE Name = ? AND Date < ?").arg(table),
+                      {dao::Value(saver), dao::Value(QDate(2022, 1, 1))});
+}
+
+void BM_App_OpenVaccination(benchmark::State& state)
+{
+    openRecordWindow<frmvaccin>(state, QStringLiteral("01.01.2022"), childDoses);
 }
 
 void BM_Raw_OpenVaccination(benchmark::State& state)
@@ -295,16 +342,7 @@ void BM_Raw_OpenVaccination(benchmark::State& state)
 
 void BM_App_PickDose(benchmark::State& state)
 {
-    putOnCard(child, QStringLiteral("01.01.2022"));
-    frmvaccin& window = ui::Windows::get<frmvaccin>();
-    int row = 0;
-    for (auto _ : state) {
-        window.msgrid1->setRow(row % childDoses + 1);
-        ++row;
-        if (window.txtaşı->text().isEmpty())
-            state.SkipWithError("the dose was not loaded");
-    }
-    closeWindow<frmvaccin>();
+    pickRecord(state, QStringLiteral("01.01.2022"), childDoses, &frmvaccin::txtaşı);
 }
 
 void BM_Raw_PickDose(benchmark::State& state)
@@ -315,22 +353,8 @@ void BM_Raw_PickDose(benchmark::State& state)
 
 void BM_App_SaveDose(benchmark::State& state)
 {
-    putOnCard(saver, QStringLiteral("01.01.2020"));
-    frmvaccin& window = ui::Windows::get<frmvaccin>();
-    QDate day(2021, 12, 31);
-    for (auto _ : state) {
-        state.PauseTiming();
-        window.Yeni();
-        window.txttarih->setDate(day);
-        day = day.addDays(-1);
-        window.txtaşı->setText(QStringLiteral("MMR"));
-        state.ResumeTiming();
-        if (!window.Kaydet())
-            state.SkipWithError("the dose was not saved");
-    }
-    closeWindow<frmvaccin>();
-    dbCorvane.Execute(QStringLiteral("DELETE FROM Vaccine WHERE Name = ? AND Date < ?"),
-                      {dao::Value(saver), dao::Value(QDate(2022, 1, 1))});
+    saveRecord<frmvaccin>(state, QStringLiteral("01.01.2020"), QStringLiteral("Vaccine"),
+                          [](frmvaccin& window) { window.txtaşı->setText(QStringLiteral("MMR")); });
 }
 
 void BM_Raw_SaveDose(benchmark::State& state)
@@ -526,15 +550,7 @@ struct RawVisitReads {
 
 void BM_App_OpenGrowth(benchmark::State& state)
 {
-    putOnCard(child, QStringLiteral("01.12.2021"));
-    for (auto _ : state) {
-        frmpersantil& window = ui::Windows::get<frmpersantil>();
-        if (window.msgrid1->Rows() != childVisits + 1)
-            state.SkipWithError("the visits were not listed");
-        state.PauseTiming();
-        closeWindow<frmpersantil>();
-        state.ResumeTiming();
-    }
+    openRecordWindow<frmpersantil>(state, QStringLiteral("01.12.2021"), childVisits);
 }
 
 void BM_Raw_OpenGrowth(benchmark::State& state)
@@ -549,16 +565,7 @@ void BM_Raw_OpenGrowth(benchmark::State& state)
 
 void BM_App_PickVisit(benchmark::State& state)
 {
-    putOnCard(child, QStringLiteral("01.12.2021"));
-    frmpersantil& window = ui::Windows::get<frmpersantil>();
-    int row = 0;
-    for (auto _ : state) {
-        window.msgrid1->setRow(row % childVisits + 1);
-        ++row;
-        if (window.txtkilo->text().isEmpty())
-            state.SkipWithError("the visit was not loaded");
-    }
-    closeWindow<frmpersantil>();
+    pickRecord(state, QStringLiteral("01.12.2021"), childVisits, &frmpersantil::txtkilo);
 }
 
 void BM_Raw_PickVisit(benchmark::State& state)
@@ -571,23 +578,11 @@ void BM_Raw_PickVisit(benchmark::State& state)
 
 void BM_App_SaveVisit(benchmark::State& state)
 {
-    putOnCard(saver, QStringLiteral("01.12.2019"));
-    frmpersantil& window = ui::Windows::get<frmpersantil>();
-    QDate day(2021, 12, 31);
-    for (auto _ : state) {
-        state.PauseTiming();
-        window.Yeni();
-        window.txttarih->setDate(day);
-        day = day.addDays(-1);
-        window.txtkilo->setText(QStringLiteral("9000"));
-        window.txtboy->setText(QStringLiteral("75"));
-        state.ResumeTiming();
-        if (!window.Kaydet())
-            state.SkipWithError("the visit was not saved");
-    }
-    closeWindow<frmpersantil>();
-    dbCorvane.Execute(QStringLiteral("DELETE FROM Persantil WHERE Name = ? AND Date < ?"),
-                      {dao::Value(saver), dao::Value(QDate(2022, 1, 1))});
+    saveRecord<frmpersantil>(state, QStringLiteral("01.12.2019"), QStringLiteral("Persantil"),
+                             [](frmpersantil& window) {
+                                 window.txtkilo->setText(QStringLiteral("9000"));
+                                 window.txtboy->setText(QStringLiteral("75"));
+                             });
 }
 
 void BM_Raw_SaveVisit(benchmark::State& state)
