@@ -15,6 +15,9 @@ constexpr int lastInfantMonth = 24;
 constexpr double axisEnd = 24;
 
 const QColor dotColor(255, 0, 0);
+// A dot is 4 pixels of a screen across, 60 twips, on every surface: a width counted in the
+// device's own pixels would shrink to a speck at a printer's resolution.
+constexpr double dotRadiusTwips = 30;
 const QColor joinColor(255, 150, 100);
 
 bool infantChart(ChartKind kind)
@@ -82,13 +85,19 @@ MeasurementPoints measurementPoints(ChartKind kind, QDate birth, const std::vect
 
 void drawMeasurements(printing::Surface& surface, const std::vector<QPointF>& points)
 {
+    const printing::FillStyle fillStyle = surface.FillStyle();
+    const qint32 fillColor = surface.FillColor();
+    surface.SetDrawWidth(1);
+    surface.SetFillStyle(printing::FillStyle::Solid);
+    surface.SetFillColor(dotColor);
+    const double radius = surface.widthFromTwips(dotRadiusTwips);
     for (std::size_t index = 0; index < points.size(); ++index) {
-        surface.SetDrawWidth(4);
-        surface.PSet(points[index], dotColor);
-        surface.SetDrawWidth(1);
+        surface.Circle(points[index], radius, dotColor);
         if (index + 1 < points.size())
             surface.Line(points[index], points[index + 1], joinColor);
     }
+    surface.SetFillStyle(fillStyle);
+    surface.SetFillColor(fillColor);
 }
 
 } // namespace growth

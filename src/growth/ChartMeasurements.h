@@ -49,8 +49,9 @@ int completedMonths(QDate birth, QDate date);
 // chart and reported, and the drawing goes on without it.
 MeasurementPoints measurementPoints(ChartKind kind, QDate birth, const std::vector<MeasurementRow>& rows);
 
-// Draws the points over what the surface shows: each a red dot 4 pixels across, a line of one
-// pixel to the next one drawn after it.
+// Draws the points over what the surface shows: each a red dot 4 screen pixels (60 twips)
+// across on any surface, so it keeps its size on paper, a line of one pixel to the next one
+// drawn after it.
 void drawMeasurements(printing::Surface& surface, const std::vector<QPointF>& points);
 
 } // namespace growth

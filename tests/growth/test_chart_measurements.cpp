@@ -104,10 +104,17 @@ TEST(ChartMeasurements, DotsAreJoinedInRecordOrder)
     for (const auto& operation : surface.operations())
         kinds.push_back(operation.kind);
     using Kind = printing::RecordingSurface::Kind;
-    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Point, Kind::Line, Kind::Point, Kind::Line, Kind::Point}));
-    EXPECT_EQ(surface.operations().at(0).color, QColor(255, 0, 0));
+    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Ellipse, Kind::Line, Kind::Ellipse, Kind::Line, Kind::Ellipse}));
+    const auto& dot = surface.operations().at(0);
+    EXPECT_EQ(dot.color, QColor(255, 0, 0));
+    EXPECT_EQ(dot.fillColor, QColor(255, 0, 0));
+    EXPECT_EQ(dot.fillStyle, printing::FillStyle::Solid);
+    // 4 screen pixels across (60 twips) whatever the surface's resolution.
+    EXPECT_NEAR(dot.size.width(), 30, 0.01);
+    EXPECT_NEAR(dot.size.height(), 30, 0.01);
     EXPECT_EQ(surface.operations().at(1).color, QColor(255, 150, 100));
     EXPECT_EQ(surface.DrawWidth(), 1);
+    EXPECT_EQ(surface.FillStyle(), printing::FillStyle::Transparent) << "the surface's fill is left as it was";
 
     surface.clearRecording();
     drawMeasurements(surface, {QPointF(20, 50)});
