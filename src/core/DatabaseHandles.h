@@ -9,12 +9,14 @@
 
 // The open databases and their table recordsets, shared by every window for the whole run.
 // The person and main databases and the settings file are opened at start and stay open;
-// the smoking-clinic database is opened by each procedure that needs it and closed again.
+// the smoking-clinic database is opened by the smoking clinic's procedures; the follow-up
+// lists keep it open once opened, and backup, restore, file maintenance, a change of data
+// folder and a card change close it again.
 // Each is declared and defined here once; the tables below list them with their tables.
 
 inline dao::Database dbPersonal; // Data/Personal.mdb
 inline dao::Database dbCorvane;  // Data/Corvane.mdb
-inline dao::Database dbSmoke;    // Data/Smoke.mdb, open only while a smoking-clinic procedure runs
+inline dao::Database dbSmoke;    // Data/Smoke.mdb, open while the smoking clinic uses it
 
 // Person database.
 inline dao::Recordset rsIDCard, rsAdressing, rsPlaceOfBirth, rsProfession, rsCompany, rsJob, rsRelationship,
