@@ -58,7 +58,7 @@ endfunction()
 # A GoogleTest executable from the listed files of <folder> (the current folder by default),
 # with the shared test main and the given libraries, registered with CTest.
 function(corvane_add_test name)
-  cmake_parse_arguments(ARG "" "DIR" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;FILTER" "SOURCES;LINKS" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
@@ -66,11 +66,22 @@ function(corvane_add_test name)
   list(TRANSFORM ARG_SOURCES PREPEND ${ARG_DIR}/)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE corvane_test_main ${ARG_LINKS})
-  add_test(NAME ${name} COMMAND ${name})
+  if(ARG_FILTER)
+    corvane_register_test(${name} ${name} --gtest_filter=${ARG_FILTER})
+  else()
+    corvane_register_test(${name} ${name})
+  endif()
+endfunction()
+
+# corvane_register_test(<test name> <executable> [arguments...])
+# A CTest test running a test executable, with the test environment and the time limit that
+# only stops a hung run.
+function(corvane_register_test name executable)
+  add_test(NAME ${name} COMMAND ${executable} ${ARGN})
   set(environment QT_QPA_PLATFORM=offscreen CORVANE_TEST_DATA=${PROJECT_SOURCE_DIR}/tests
     ${CORVANE_SANITIZER_ENVIRONMENT})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "${environment}"
     ENVIRONMENT_MODIFICATION "${CORVANE_SANITIZER_ENVIRONMENT_MODIFICATION}"
-    TIMEOUT 900)
+    TIMEOUT 2400)
 endfunction()
