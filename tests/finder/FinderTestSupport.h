@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DatabaseHandles.h"
 #include "platform/controls/RowListView.h"
 
 #include <QList>
@@ -7,12 +8,26 @@
 #include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace printing {
 class RecordingSurface;
 }
 
 namespace findertest {
+
+// Values of a stored record's fields, by field name.
+using Fields = std::vector<std::pair<const char*, dao::Value>>;
+
+// Gives record `number` of the main database's table `table` the values `fields`.
+inline void setRecordFields(const QString& table, qint64 number, const Fields& fields)
+{
+    for (const auto& [field, value] : fields)
+        dbCorvane.Execute(QStringLiteral("UPDATE \"%1\" SET \"%2\" = ? WHERE \"Count\" = ?")
+                              .arg(table, QString::fromUtf8(field)),
+                          {value, dao::Value(number)});
+}
 
 // A printer that records, in the printer's place until the test ends.
 printing::RecordingSurface& recordingPrinter();

@@ -16,10 +16,11 @@
 using namespace servicestest;
 
 using findertest::counts;
+using findertest::Fields;
+using findertest::setRecordFields;
 
 namespace {
 
-using Fields = std::vector<std::pair<const char*, dao::Value>>;
 const QDate day{2026, 3, 10};
 constexpr int cardiology = 10;
 
@@ -45,10 +46,7 @@ void addRecord(SpecialKind kind, qint64 number, const QString& name, const QDate
     dbCorvane.Execute(
         QStringLiteral("INSERT INTO \"%1\" (\"Count\",\"Name\",\"Date\",\"Speciality\") VALUES (?,?,?,?)").arg(table),
         {dao::Value(number), dao::Value(name), dao::Value(when), dao::Value::integer(speciality)});
-    for (const auto& [field, value] : fields)
-        dbCorvane.Execute(QStringLiteral("UPDATE \"%1\" SET \"%2\" = ? WHERE \"Count\" = ?")
-                              .arg(table, QString::fromUtf8(field)),
-                          {value, dao::Value(number)});
+    setRecordFields(table, number, fields);
 }
 
 struct SpecialCase {

@@ -15,19 +15,17 @@
 using namespace servicestest;
 
 using findertest::counts;
+using findertest::Fields;
+using findertest::setRecordFields;
 
 namespace {
 
-using Fields = std::vector<std::pair<const char*, dao::Value>>;
 const QDate day{2026, 3, 10};
 constexpr int speciality = 20;
 
 void setFields(int number, const Fields& fields)
 {
-    for (const auto& [field, value] : fields)
-        dbCorvane.Execute(QStringLiteral("UPDATE \"Physical Exam\" SET \"%1\" = ? WHERE \"Count\" = ?")
-                              .arg(QString::fromUtf8(field)),
-                          {value, dao::Value(number)});
+    setRecordFields(QStringLiteral("Physical Exam"), number, fields);
 }
 
 struct ExamCase {

@@ -15,10 +15,11 @@
 using namespace servicestest;
 
 using findertest::counts;
+using findertest::Fields;
+using findertest::setRecordFields;
 
 namespace {
 
-using Fields = std::vector<std::pair<const char*, dao::Value>>;
 const QDate day{2026, 3, 10};
 
 void addReport(qint64 number, const QString& name, const QDateTime& moment, int speciality = 9)
@@ -30,10 +31,7 @@ void addReport(qint64 number, const QString& name, const QDateTime& moment, int 
 
 void setFields(qint64 number, const Fields& fields)
 {
-    for (const auto& [field, value] : fields)
-        dbCorvane.Execute(QStringLiteral("UPDATE \"Pathology\" SET \"%1\" = ? WHERE \"Count\" = ?")
-                              .arg(QString::fromUtf8(field)),
-                          {value, dao::Value(number)});
+    setRecordFields(QStringLiteral("Pathology"), number, fields);
 }
 
 struct ReportCase {
