@@ -5,6 +5,8 @@
 
 #include "platform/dao/TextCollation.h"
 
+#include <QByteArray>
+#include <QDate>
 #include <QString>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -90,5 +92,83 @@ inline void saveWithIndexRow(RawConnection& raw, sqlite3_stmt* highest, sqlite3_
     sqlite3_reset(index);
     sqlite3_exec(raw.db, "COMMIT", nullptr, nullptr, nullptr);
 }
+
+// The raw side of a record window's Save benchmark: the statements of `saveWithIndexRow` for
+// one table, records saved for one person of the raw side, each a day before the last, and
+// that person's records deleted again at the end.
+class RawRecordSaves {
+public:
+    struct Table {
+        // The record table, unquoted.
+        QByteArray name;
+        // Columns written beside number, name, date and speciality, with their values in SQL
+        // (literals, or parameters from ?5 on, which the caller binds on `insert()`).
+        QByteArray extraColumns;
+        QByteArray extraValues;
+        // The statement giving the highest number; the table's max(Count) when empty.
+        QByteArray highestSql;
+        // The index row's rewrite; count, numbers, last date and key when empty.
+        QByteArray indexSql;
+    };
+
+    RawRecordSaves(RawConnection& raw, const Table& table, const QByteArray& person, int speciality,
+                   const QByteArray& key)
+        : raw_(raw), table_('"' + table.name + '"'), person_(person), speciality_(speciality), key_(key)
+    {
+        highest_ = raw.prepare(table.highestSql.isEmpty() ? ("SELECT max(Count) FROM " + table_).constData()
+                                                          : table.highestSql.constData());
+        const QByteArray columns = table.extraColumns.isEmpty() ? QByteArray() : ", " + table.extraColumns;
+        const QByteArray values = table.extraValues.isEmpty() ? QByteArray() : ", " + table.extraValues;
+        insert_ = raw.prepare(("INSERT INTO " + table_ + " (Count, Name, Date, Speciality" + columns +
+                               ") VALUES (?, ?, ?, ?" + values + ")")
+                                  .constData());
+        records_ = raw.prepare(
+            ("SELECT Count, Date, Name FROM " + table_ + " WHERE Name = ? AND Speciality = ?").constData());
+        index_ = raw.prepare(table.indexSql.isEmpty()
+                                 ? "UPDATE Visit SET \"Visit Count\" = ?, \"Visit Numbers\" = ?, "
+                                   "\"Last Visit Date\" = ? WHERE spname = ?"
+                                 : table.indexSql.constData());
+    }
+
+    ~RawRecordSaves()
+    {
+        sqlite3_stmt* cleanUp = raw_.prepare(("DELETE FROM " + table_ + " WHERE Name = ?").constData());
+        sqlite3_bind_text(cleanUp, 1, person_.constData(), int(person_.size()), SQLITE_TRANSIENT);
+        sqlite3_step(cleanUp);
+        for (sqlite3_stmt* statement : {cleanUp, highest_, insert_, records_, index_})
+            sqlite3_finalize(statement);
+    }
+
+    RawRecordSaves(const RawRecordSaves&) = delete;
+    RawRecordSaves& operator=(const RawRecordSaves&) = delete;
+
+    // The insert statement, for binding the values of the extra columns.
+    sqlite3_stmt* insert() const { return insert_; }
+
+    // Saves a record dated `date`.
+    void save(const QByteArray& date)
+    {
+        saveWithIndexRow(raw_, highest_, insert_, records_, index_, person_, speciality_, date, key_);
+    }
+
+    // Saves a record dated a day before the last one saved (the first on 31 December 2020).
+    void saveADayEarlier()
+    {
+        save(day_.toString(Qt::ISODate).toUtf8() + " 00:00:00");
+        day_ = day_.addDays(-1);
+    }
+
+private:
+    RawConnection& raw_;
+    QByteArray table_;
+    QByteArray person_;
+    int speciality_;
+    QByteArray key_;
+    QDate day_{2020, 12, 31};
+    sqlite3_stmt* highest_ = nullptr;
+    sqlite3_stmt* insert_ = nullptr;
+    sqlite3_stmt* records_ = nullptr;
+    sqlite3_stmt* index_ = nullptr;
+};
 
 } // namespace benchfixtures

@@ -214,27 +214,11 @@ void BM_App_SaveEcho(benchmark::State& state)
 void BM_Raw_SaveEcho(benchmark::State& state)
 {
     benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
-    sqlite3_stmt* highest = raw.prepare("SELECT max(Count) FROM Echo");
-    sqlite3_stmt* insert =
-        raw.prepare("INSERT INTO Echo (Count, Name, Date, Speciality, Aorta) VALUES (?, ?, ?, ?, ?)");
-    sqlite3_stmt* records = raw.prepare("SELECT Count, Date, Name FROM Echo WHERE Name = ? AND Speciality = ?");
-    sqlite3_stmt* index = raw.prepare(
-        "UPDATE Visit SET \"Visit Count\" = ?, \"Visit Numbers\" = ?, \"Last Visit Date\" = ? WHERE spname = ?");
     const QByteArray person = QStringLiteral("Ham SQLite Hastası").toUtf8();
-    const QByteArray key = (QStringLiteral("CardiologyEcho\\") + QStringLiteral("Ham SQLite Hastası")).toUtf8();
-    // The measurement beyond the four the shared save binds.
-    sqlite3_bind_text(insert, 5, "3,2", -1, SQLITE_STATIC);
-    QDate day(2020, 12, 31);
-    for (auto _ : state) {
-        const QByteArray date = day.toString(Qt::ISODate).toUtf8() + " 00:00:00";
-        day = day.addDays(-1);
-        benchfixtures::saveWithIndexRow(raw, highest, insert, records, index, person, cardiology, date, key);
-    }
-    sqlite3_exec(raw.db, "DELETE FROM Echo WHERE Name = 'Ham SQLite Hastası'", nullptr, nullptr, nullptr);
-    sqlite3_finalize(highest);
-    sqlite3_finalize(insert);
-    sqlite3_finalize(records);
-    sqlite3_finalize(index);
+    benchfixtures::RawRecordSaves saves(raw, {"Echo", "Aorta", "'3,2'", {}, {}}, person, cardiology,
+                                        "CardiologyEcho\\" + person);
+    for (auto _ : state)
+        saves.saveADayEarlier();
 }
 
 void BM_App_PreviewEcho(benchmark::State& state)

@@ -220,28 +220,11 @@ void BM_App_SaveNew(benchmark::State& state)
 void BM_Raw_SaveNew(benchmark::State& state)
 {
     benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
-    sqlite3_stmt* highest = raw.prepare("SELECT max(Count) FROM \"Physical Exam\"");
-    sqlite3_stmt* insert = raw.prepare(
-        "INSERT INTO \"Physical Exam\" (Count, Name, Date, Speciality, Complain) VALUES (?, ?, ?, ?, ?)");
-    sqlite3_stmt* visits =
-        raw.prepare("SELECT Count, Date, Name FROM \"Physical Exam\" WHERE Name = ? AND Speciality = ?");
-    sqlite3_stmt* index = raw.prepare("UPDATE Visit SET \"Visit Count\" = ?, \"Visit Numbers\" = ?, \"Last "
-                                      "Visit Date\" = ? WHERE spname = ?");
     const QByteArray person = QStringLiteral("Ham SQLite Hastası").toUtf8();
-    const QByteArray key = (QStringLiteral("GenMed\\") + QStringLiteral("Ham SQLite Hastası")).toUtf8();
-    sqlite3_bind_text(insert, 5, "Yeni şikayet", -1, SQLITE_STATIC);
-    QDate day(2020, 12, 31);
-    for (auto _ : state) {
-        const QByteArray date = day.toString(Qt::ISODate).toUtf8() + " 00:00:00";
-        day = day.addDays(-1);
-        benchfixtures::saveWithIndexRow(raw, highest, insert, visits, index, person, generalMedicine, date, key);
-    }
-    sqlite3_exec(raw.db, "DELETE FROM \"Physical Exam\" WHERE Name = 'Ham SQLite Hastası'", nullptr, nullptr,
-                 nullptr);
-    sqlite3_finalize(highest);
-    sqlite3_finalize(insert);
-    sqlite3_finalize(visits);
-    sqlite3_finalize(index);
+    benchfixtures::RawRecordSaves saves(raw, {"Physical Exam", "Complain", "'Yeni şikayet'", {}, {}}, person,
+                                        generalMedicine, "GenMed\\" + person);
+    for (auto _ : state)
+        saves.saveADayEarlier();
 }
 
 void BM_App_Dump200(benchmark::State& state)

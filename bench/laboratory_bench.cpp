@@ -211,28 +211,12 @@ void BM_App_SaveResult(benchmark::State& state)
 void BM_Raw_SaveResult(benchmark::State& state)
 {
     benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
-    sqlite3_stmt* highest = raw.prepare("SELECT max(Count) FROM Analyze");
-    sqlite3_stmt* insert =
-        raw.prepare("INSERT INTO Analyze (Count, Name, Date, Speciality, Test, result, Unit, Min, Max) "
-                    "VALUES (?, ?, ?, ?, 'Glucose', '120', '', '70', '110')");
-    sqlite3_stmt* results =
-        raw.prepare("SELECT Count, Date, Name FROM Analyze WHERE Name = ? AND Speciality = ?");
-    sqlite3_stmt* index = raw.prepare("UPDATE Visit SET \"Visit Count\" = ?, \"Visit Numbers\" = ?, \"Last "
-                                      "Visit Date\" = ? WHERE spname = ?");
     const QByteArray person = QStringLiteral("Ham SQLite Hastası").toUtf8();
-    const QByteArray key = utf8(QStringLiteral("GenMedTest\\Ham SQLite Hastası"));
-    QDate day(2020, 12, 31);
-    for (auto _ : state) {
-        const QByteArray date = day.toString(Qt::ISODate).toUtf8() + " 00:00:00";
-        day = day.addDays(-1);
-        benchfixtures::saveWithIndexRow(raw, highest, insert, results, index, person, generalMedicine, date,
-                                        key);
-    }
-    sqlite3_exec(raw.db, "DELETE FROM Analyze WHERE Name = 'Ham SQLite Hastası'", nullptr, nullptr, nullptr);
-    sqlite3_finalize(highest);
-    sqlite3_finalize(insert);
-    sqlite3_finalize(results);
-    sqlite3_finalize(index);
+    benchfixtures::RawRecordSaves saves(
+        raw, {"Analyze", "Test, result, Unit, Min, Max", "'Glucose', '120', '', '70', '110'", {}, {}}, person,
+        generalMedicine, "GenMedTest\\" + person);
+    for (auto _ : state)
+        saves.saveADayEarlier();
 }
 
 // The searched test and range: glucose from 140 to 149.

@@ -270,35 +270,27 @@ void BM_App_SaveControl(benchmark::State& state)
 void BM_Raw_SaveControl(benchmark::State& state)
 {
     benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
-    sqlite3_stmt* highest = raw.prepare("SELECT max(Count) FROM \"Gravid Control\"");
-    sqlite3_stmt* insert = raw.prepare(
-        "INSERT INTO \"Gravid Control\" (Count, Name, Date, Speciality, Complain) VALUES (?, ?, ?, ?, ?)");
-    sqlite3_stmt* visits =
-        raw.prepare("SELECT Count, Date, Name FROM \"Gravid Control\" WHERE Name = ? AND Speciality = ?");
-    sqlite3_stmt* index =
-        // The control visits' index row keeps no last date: the date is parameter 3, unused.
-        raw.prepare("UPDATE Visit SET \"Visit Count\" = ?1, \"Visit Numbers\" = ?2 WHERE spname = ?4");
+    const QByteArray person = QStringLiteral("Ham SQLite Annesi").toUtf8();
+    // The control visits' index row keeps no last date: the date is parameter 3, unused.
+    benchfixtures::RawRecordSaves saves(
+        raw,
+        {"Gravid Control",
+         "Complain",
+         "'Yeni kontrol'",
+         {},
+         "UPDATE Visit SET \"Visit Count\" = ?1, \"Visit Numbers\" = ?2 WHERE spname = ?4"},
+        person, generalMedicine, "GenMedCont\\" + person);
     sqlite3_stmt* grid = raw.prepare(
         "SELECT * FROM \"Gravid Control\" WHERE Name = ? AND Date > ? AND Date <= ? ORDER BY Date");
-    const QByteArray person = QStringLiteral("Ham SQLite Annesi").toUtf8();
-    const QByteArray key = QByteArray("GenMedCont\\") + person;
     const QByteArray date = today.toString(Qt::ISODate).toUtf8() + " 00:00:00";
     const QByteArray from = today.addDays(-250).toString(Qt::ISODate).toUtf8() + " 00:00:00";
-    // The complaint beyond the four the shared save binds.
-    sqlite3_bind_text(insert, 5, "Yeni kontrol", -1, SQLITE_STATIC);
     for (auto _ : state) {
-        benchfixtures::saveWithIndexRow(raw, highest, insert, visits, index, person, generalMedicine, date, key);
+        saves.save(date);
         sqlite3_bind_text(grid, 1, person.constData(), int(person.size()), SQLITE_TRANSIENT);
         sqlite3_bind_text(grid, 2, from.constData(), int(from.size()), SQLITE_TRANSIENT);
         sqlite3_bind_text(grid, 3, date.constData(), int(date.size()), SQLITE_TRANSIENT);
         readRows(grid);
     }
-    sqlite3_exec(raw.db, "DELETE FROM \"Gravid Control\" WHERE Name = 'Ham SQLite Annesi'", nullptr, nullptr,
-                 nullptr);
-    sqlite3_finalize(highest);
-    sqlite3_finalize(insert);
-    sqlite3_finalize(visits);
-    sqlite3_finalize(index);
     sqlite3_finalize(grid);
 }
 
