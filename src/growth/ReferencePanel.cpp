@@ -154,4 +154,24 @@ void drawReferencePanelFor(printing::Surface& box, Sex sex, int ageInMonths)
     drawReferencePanel(box, sex, referenceTableFor(ageInMonths), ageInMonths);
 }
 
+void ReferencePanelDrawing::draw(printing::Surface& box, Sex sex, int ageInMonths)
+{
+    const ReferenceTable table = referenceTableFor(ageInMonths);
+    // The row label of the weights stands for the language of every text drawn.
+    const Drawn drawing{sex,
+                        table,
+                        findReferenceBracket(sex, table, ageInMonths),
+                        dilmetni(QStringLiteral("Kilo")),
+                        QSizeF(box.Width(), box.Height()),
+                        box.Font(),
+                        box.ForeQColor(),
+                        box.BackQColor(),
+                        box.DrawWidth(),
+                        static_cast<int>(box.DrawStyle())};
+    if (last_ == drawing)
+        return;
+    drawReferencePanel(box, sex, table, ageInMonths);
+    last_ = drawing;
+}
+
 } // namespace growth

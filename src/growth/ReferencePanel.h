@@ -2,7 +2,12 @@
 
 #include "growth/ReferenceBrackets.h"
 
+#include "platform/print/FontStyle.h"
+
+#include <QColor>
+#include <QSizeF>
 #include <QString>
+#include <optional>
 
 namespace printing {
 class Surface;
@@ -33,6 +38,33 @@ void ErkekNormaller18(printing::Surface& box, int ageInMonths);
 // The drawing the growth record window chooses for a child: the boys' drawings for a boy, the
 // girls' for every other child; the table by the age in months.
 void drawReferencePanelFor(printing::Surface& box, Sex sex, int ageInMonths);
+
+// The growth record window's panel: draws as `drawReferencePanelFor` does, except when the box
+// already shows that very drawing. A drawing is the same when it is of the same bracket of the
+// same sex and table, in the same language, on a box of the same size, started from the same
+// font, colours and pen (a titled bracket leaves the box black and small, so the drawing after
+// it differs from the one before it even for the same bracket). Picking visits whose ages fall
+// in one bracket thus draws the panel once.
+class ReferencePanelDrawing {
+public:
+    void draw(printing::Surface& box, Sex sex, int ageInMonths);
+
+private:
+    struct Drawn {
+        Sex sex = Sex::Girl;
+        ReferenceTable table = ReferenceTable::Infant;
+        const ReferenceBracket* bracket = nullptr;
+        QString language;
+        QSizeF size;
+        printing::FontStyle font;
+        QColor foreColor;
+        QColor backColor;
+        int drawWidth = 1;
+        int drawStyle = 0;
+        friend bool operator==(const Drawn&, const Drawn&) = default;
+    };
+    std::optional<Drawn> last_;
+};
 
 // A caption with its language keys replaced by their texts.
 QString referenceCaption(const char* caption);

@@ -58,6 +58,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 using namespace Qt::StringLiterals;
@@ -198,6 +199,15 @@ frmpersantil::frmpersantil()
     msgrid1->setFixedRows(1);
     msgrid1->setFixedCols(0);
 
+    // The boxes in the order their fields are copied both ways.
+    entryFields_ = {{txtkilo, u"Weight"_s},
+                    {txtboy, u"Height"_s},
+                    {txtbaşçevresi, u"Head"_s},
+                    {txtgöğüsçevresi, u"Chest"_s},
+                    {txtkarınçevresi, u"Abdomen"_s},
+                    {txtfizikmuayene, u"Physical Exam"_s},
+                    {txtöneri, u"Advice"_s},
+                    {txttarih, u"Date"_s}};
     visits_ = std::make_unique<recordkit::VisitList>(
         recordkit::RecordKind{growthTable, &rsPersantil, u"Per\\"_s, true, false, true, false},
         recordkit::VisitListControls{visitDates_, Lstönlist, Lstkn});
@@ -429,7 +439,7 @@ void frmpersantil::drawReferenceValues()
     ignoringFailure([&months] { months = aylar(); });
     const growth::Sex sex = mainwindowparts::cardSexIndex() == 1 ? growth::Sex::Boy : growth::Sex::Girl;
     // An age that is no age (no birth date, a visit before the birth) draws no bracket.
-    growth::drawReferencePanelFor(*Normal, sex, months);
+    referencePanel_.draw(*Normal, sex, months);
 }
 
 void frmpersantil::alanlaribosalt()
@@ -468,6 +478,8 @@ QString frmpersantil::YeniAlanlar() const
 
 void frmpersantil::tuskontrol()
 {
+    if (loadingVisit_)
+        return;
     bool measured = !txtfizikmuayene->toPlainText().isEmpty() || !txtöneri->toPlainText().isEmpty();
     for (const QLineEdit* box : {txtkilo, txtboy, txtbaşçevresi, txtgöğüsçevresi, txtkarınçevresi})
         measured = measured || !box->text().isEmpty();
@@ -506,14 +518,10 @@ bool frmpersantil::chooseVisit(qint64 count)
         const QSignalBlocker quiet(txtnumara);
         txtnumara->setText(QString::number(count));
     }
-    txtkilo->setText(fieldText(rsPersantil, u"Weight"_s));
-    txtboy->setText(fieldText(rsPersantil, u"Height"_s));
-    txtbaşçevresi->setText(fieldText(rsPersantil, u"Head"_s));
-    txtgöğüsçevresi->setText(fieldText(rsPersantil, u"Chest"_s));
-    txtkarınçevresi->setText(fieldText(rsPersantil, u"Abdomen"_s));
-    txtfizikmuayene->setPlainText(fieldText(rsPersantil, u"Physical Exam"_s));
-    txtöneri->setPlainText(fieldText(rsPersantil, u"Advice"_s));
-    txttarih->setDate(rsPersantil.Fields(u"Date"_s).toDate());
+    {
+        const QScopedValueRollback<bool> loading(loadingVisit_, true);
+        recordkit::loadEntryFields(entryFields_, rsPersantil);
+    }
     formizisakla();
     commands_.set("mnusil", "Delete", true);
     commands_.set("mnuyeni", "New", true);
@@ -543,15 +551,8 @@ QString frmpersantil::sisim() const
 
 void frmpersantil::writeVisit(dao::Recordset& row) const
 {
-    row.SetField(u"Weight"_s, dao::Value(txtkilo->text().trimmed()));
-    row.SetField(u"Height"_s, dao::Value(txtboy->text().trimmed()));
-    row.SetField(u"Head"_s, dao::Value(txtbaşçevresi->text().trimmed()));
-    row.SetField(u"Chest"_s, dao::Value(txtgöğüsçevresi->text().trimmed()));
-    row.SetField(u"Abdomen"_s, dao::Value(txtkarınçevresi->text().trimmed()));
-    row.SetField(u"Physical Exam"_s, dao::Value(txtfizikmuayene->toPlainText().trimmed()));
-    row.SetField(u"Advice"_s, dao::Value(txtöneri->toPlainText().trimmed()));
+    recordkit::writeEntryFields(entryFields_, row);
     row.SetField(u"Name"_s, dao::Value(lblisim->text().trimmed()));
-    row.SetField(u"Date"_s, dao::Value(txttarih->date()));
     row.SetField(u"Speciality"_s, dao::Value::integer(bransturu));
 }
 
