@@ -14,6 +14,7 @@
 #include "platform/controls/ColorValue.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Grid.h"
+#include "platform/controls/GridBatch.h"
 #include "platform/controls/ImageList.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ReadingOrder.h"
@@ -60,6 +61,7 @@
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -402,26 +404,34 @@ QString frmpersantil::ageAt(QDate day) const
 
 void frmpersantil::Gridleriyaz()
 {
-    const QSignalBlocker quiet(msgrid1);
-    msgrid1->setRows(1);
+    // The visits are read first, then the grid takes all their rows at once.
+    struct VisitRow {
+        std::array<QString, columnCount> cells;
+        qint64 count = 0;
+    };
+    std::vector<VisitRow> rows;
+    rows.reserve(visits_->entries().size());
     for (const recordkit::VisitList::Entry& entry : visits_->entries()) {
         rsPersantil.Seek(u"="_s, dao::Value(entry.count));
         if (rsPersantil.NoMatch())
             continue;
         const QDate day = rsPersantil.Fields(u"Date"_s).toDate();
-        const QString cells[columnCount] = {basic::shortDateText(day),
-                                            ageAt(day),
-                                            fieldText(rsPersantil, u"Weight"_s),
-                                            fieldText(rsPersantil, u"Height"_s),
-                                            fieldText(rsPersantil, u"Head"_s).trimmed(),
-                                            fieldText(rsPersantil, u"Chest"_s).trimmed(),
-                                            fieldText(rsPersantil, u"Abdomen"_s).trimmed()};
-        const int row = msgrid1->Rows();
-        msgrid1->setRows(row + 1);
-        for (int column = 0; column < columnCount; ++column)
-            msgrid1->setTextMatrix(row, column, cells[column]);
-        msgrid1->setRowData(row, static_cast<std::int32_t>(entry.count));
+        rows.push_back({{basic::shortDateText(day), ageAt(day), fieldText(rsPersantil, u"Weight"_s),
+                         fieldText(rsPersantil, u"Height"_s), fieldText(rsPersantil, u"Head"_s).trimmed(),
+                         fieldText(rsPersantil, u"Chest"_s).trimmed(), fieldText(rsPersantil, u"Abdomen"_s).trimmed()},
+                        entry.count});
     }
+    const QSignalBlocker quiet(msgrid1);
+    msgrid1->setRows(1);
+    msgrid1->setRows(1 + static_cast<int>(rows.size()));
+    {
+        controls::GridBatch batch(*msgrid1);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            for (int column = 0; column < columnCount; ++column)
+                batch.setText(static_cast<int>(i) + 1, column, rows[i].cells[static_cast<std::size_t>(column)]);
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        msgrid1->setRowData(static_cast<int>(i) + 1, static_cast<std::int32_t>(rows[i].count));
 }
 
 // --- The entry fields ------------------------------------------------------------------------------
