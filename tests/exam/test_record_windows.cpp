@@ -183,7 +183,8 @@ void expectNumbersOnlyWhereHeld(const schema::TableLayout& table, const QString&
     EXPECT_EQ(box->text().toStdString(), "") << name << " pasted a text that is not a number";
 }
 
-class RecordWindows : public ::testing::TestWithParam<RecordWindowCase> {
+// The cases of a kind of window, each run for the person on the main window's card.
+template <class Case> class WindowsOnTheCard : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override
     {
@@ -191,6 +192,8 @@ protected:
         loadMain(person, QStringLiteral("1960"));
     }
 };
+
+using RecordWindows = WindowsOnTheCard<RecordWindowCase>;
 
 TEST_P(RecordWindows, EveryBoundValueComesBackAfterSavingAndLoadingAgain)
 {
@@ -457,14 +460,7 @@ QStringList unboundEntryControls(const QWidget& window, const std::vector<BoundC
     return unbound;
 }
 
-class EntryWindows : public ::testing::TestWithParam<EntryWindowCase> {
-protected:
-    void SetUp() override
-    {
-        setToday(today);
-        loadMain(person, QStringLiteral("01.02.2020"));
-    }
-};
+using EntryWindows = WindowsOnTheCard<EntryWindowCase>;
 
 TEST_P(EntryWindows, EveryBoundValueComesBackAfterSavingAndLoadingAgain)
 {
