@@ -111,6 +111,9 @@ bool veritabanlariniac()
         openRecordsetSteps(corvane, dbCorvane, mainRecordsets());
         selectIndexSteps(corvane, dbCorvane, mainRecordsets());
         failure = corvane.failure();
+        // A file made before an index was added gains it here, for every later reading.
+        if (!failure)
+            completeMainIndexes();
     }
 
     if (!failure)

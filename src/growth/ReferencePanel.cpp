@@ -2,11 +2,14 @@
 
 #include "lang/dilmetni.h"
 #include "platform/controls/ColorValue.h"
+#include "platform/print/ImageSurface.h"
+#include "platform/print/Picture.h"
 #include "platform/print/Surface.h"
 
 #include <QColor>
 #include <QPointF>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace growth {
 namespace {
@@ -152,6 +155,49 @@ void ErkekNormaller18(printing::Surface& box, int ageInMonths)
 void drawReferencePanelFor(printing::Surface& box, Sex sex, int ageInMonths)
 {
     drawReferencePanel(box, sex, referenceTableFor(ageInMonths), ageInMonths);
+}
+
+void ReferencePanelDrawing::draw(printing::Surface& box, Sex sex, int ageInMonths)
+{
+    const ReferenceTable table = referenceTableFor(ageInMonths);
+    // The row label of the weights stands for the language of every text drawn.
+    const Drawn drawing{sex,
+                        table,
+                        findReferenceBracket(sex, table, ageInMonths),
+                        dilmetni(QStringLiteral("Kilo")),
+                        QSizeF(box.Width(), box.Height()),
+                        box.Font(),
+                        box.ForeQColor(),
+                        box.BackQColor(),
+                        box.DrawWidth(),
+                        static_cast<int>(box.DrawStyle())};
+    if (last_ == drawing)
+        return;
+    auto* image = dynamic_cast<printing::ImageSurface*>(&box);
+    if (image) {
+        const auto same = std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.drawn == drawing; });
+        if (same != kept_.end()) {
+            box.Cls();
+            box.PaintPicture(printing::Picture(same->image, image->twipsPerPixel()), box.ScaleLeft(), box.ScaleTop());
+            box.SetFont(same->font);
+            box.SetForeColor(same->foreColor);
+            box.SetDrawWidth(same->drawWidth);
+            box.SetDrawStyle(static_cast<printing::DrawStyle>(same->drawStyle));
+            box.SetCurrentX(same->position.x());
+            box.SetCurrentY(same->position.y());
+            last_ = drawing;
+            return;
+        }
+    }
+    drawReferencePanel(box, sex, table, ageInMonths);
+    last_ = drawing;
+    if (!image)
+        return;
+    if (kept_.size() >= keptDrawings)
+        kept_.clear();
+    // A copy of its own: the box goes on drawing into its image.
+    kept_.push_back({drawing, image->image().copy(), box.Font(), box.ForeQColor(), box.DrawWidth(),
+                     static_cast<int>(box.DrawStyle()), QPointF(box.CurrentX(), box.CurrentY())});
 }
 
 } // namespace growth

@@ -14,6 +14,7 @@
 #include "platform/controls/ColorValue.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Grid.h"
+#include "platform/controls/GridBatch.h"
 #include "platform/controls/ImageList.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ReadingOrder.h"
@@ -58,7 +59,9 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -198,6 +201,15 @@ frmpersantil::frmpersantil()
     msgrid1->setFixedRows(1);
     msgrid1->setFixedCols(0);
 
+    // The boxes in the order their fields are copied both ways.
+    entryFields_ = {{txtkilo, u"Weight"_s},
+                    {txtboy, u"Height"_s},
+                    {txtbaşçevresi, u"Head"_s},
+                    {txtgöğüsçevresi, u"Chest"_s},
+                    {txtkarınçevresi, u"Abdomen"_s},
+                    {txtfizikmuayene, u"Physical Exam"_s},
+                    {txtöneri, u"Advice"_s},
+                    {txttarih, u"Date"_s}};
     visits_ = std::make_unique<recordkit::VisitList>(
         recordkit::RecordKind{growthTable, &rsPersantil, u"Per\\"_s, true, false, true, false},
         recordkit::VisitListControls{visitDates_, Lstönlist, Lstkn});
@@ -392,26 +404,34 @@ QString frmpersantil::ageAt(QDate day) const
 
 void frmpersantil::Gridleriyaz()
 {
-    const QSignalBlocker quiet(msgrid1);
-    msgrid1->setRows(1);
+    // The visits are read first, then the grid takes all their rows at once.
+    struct VisitRow {
+        std::array<QString, columnCount> cells;
+        qint64 count = 0;
+    };
+    std::vector<VisitRow> rows;
+    rows.reserve(visits_->entries().size());
     for (const recordkit::VisitList::Entry& entry : visits_->entries()) {
         rsPersantil.Seek(u"="_s, dao::Value(entry.count));
         if (rsPersantil.NoMatch())
             continue;
         const QDate day = rsPersantil.Fields(u"Date"_s).toDate();
-        const QString cells[columnCount] = {basic::shortDateText(day),
-                                            ageAt(day),
-                                            fieldText(rsPersantil, u"Weight"_s),
-                                            fieldText(rsPersantil, u"Height"_s),
-                                            fieldText(rsPersantil, u"Head"_s).trimmed(),
-                                            fieldText(rsPersantil, u"Chest"_s).trimmed(),
-                                            fieldText(rsPersantil, u"Abdomen"_s).trimmed()};
-        const int row = msgrid1->Rows();
-        msgrid1->setRows(row + 1);
-        for (int column = 0; column < columnCount; ++column)
-            msgrid1->setTextMatrix(row, column, cells[column]);
-        msgrid1->setRowData(row, static_cast<std::int32_t>(entry.count));
+        rows.push_back({{basic::shortDateText(day), ageAt(day), fieldText(rsPersantil, u"Weight"_s),
+                         fieldText(rsPersantil, u"Height"_s), fieldText(rsPersantil, u"Head"_s).trimmed(),
+                         fieldText(rsPersantil, u"Chest"_s).trimmed(), fieldText(rsPersantil, u"Abdomen"_s).trimmed()},
+                        entry.count});
     }
+    const QSignalBlocker quiet(msgrid1);
+    msgrid1->setRows(1);
+    msgrid1->setRows(1 + static_cast<int>(rows.size()));
+    {
+        controls::GridBatch batch(*msgrid1);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            for (int column = 0; column < columnCount; ++column)
+                batch.setText(static_cast<int>(i) + 1, column, rows[i].cells[static_cast<std::size_t>(column)]);
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        msgrid1->setRowData(static_cast<int>(i) + 1, static_cast<std::int32_t>(rows[i].count));
 }
 
 // --- The entry fields ------------------------------------------------------------------------------
@@ -429,7 +449,7 @@ void frmpersantil::drawReferenceValues()
     ignoringFailure([&months] { months = aylar(); });
     const growth::Sex sex = mainwindowparts::cardSexIndex() == 1 ? growth::Sex::Boy : growth::Sex::Girl;
     // An age that is no age (no birth date, a visit before the birth) draws no bracket.
-    growth::drawReferencePanelFor(*Normal, sex, months);
+    referencePanel_.draw(*Normal, sex, months);
 }
 
 void frmpersantil::alanlaribosalt()
@@ -468,6 +488,8 @@ QString frmpersantil::YeniAlanlar() const
 
 void frmpersantil::tuskontrol()
 {
+    if (loadingVisit_)
+        return;
     bool measured = !txtfizikmuayene->toPlainText().isEmpty() || !txtöneri->toPlainText().isEmpty();
     for (const QLineEdit* box : {txtkilo, txtboy, txtbaşçevresi, txtgöğüsçevresi, txtkarınçevresi})
         measured = measured || !box->text().isEmpty();
@@ -506,14 +528,10 @@ bool frmpersantil::chooseVisit(qint64 count)
         const QSignalBlocker quiet(txtnumara);
         txtnumara->setText(QString::number(count));
     }
-    txtkilo->setText(fieldText(rsPersantil, u"Weight"_s));
-    txtboy->setText(fieldText(rsPersantil, u"Height"_s));
-    txtbaşçevresi->setText(fieldText(rsPersantil, u"Head"_s));
-    txtgöğüsçevresi->setText(fieldText(rsPersantil, u"Chest"_s));
-    txtkarınçevresi->setText(fieldText(rsPersantil, u"Abdomen"_s));
-    txtfizikmuayene->setPlainText(fieldText(rsPersantil, u"Physical Exam"_s));
-    txtöneri->setPlainText(fieldText(rsPersantil, u"Advice"_s));
-    txttarih->setDate(rsPersantil.Fields(u"Date"_s).toDate());
+    {
+        const QScopedValueRollback<bool> loading(loadingVisit_, true);
+        recordkit::loadEntryFields(entryFields_, rsPersantil);
+    }
     formizisakla();
     commands_.set("mnusil", "Delete", true);
     commands_.set("mnuyeni", "New", true);
@@ -543,15 +561,8 @@ QString frmpersantil::sisim() const
 
 void frmpersantil::writeVisit(dao::Recordset& row) const
 {
-    row.SetField(u"Weight"_s, dao::Value(txtkilo->text().trimmed()));
-    row.SetField(u"Height"_s, dao::Value(txtboy->text().trimmed()));
-    row.SetField(u"Head"_s, dao::Value(txtbaşçevresi->text().trimmed()));
-    row.SetField(u"Chest"_s, dao::Value(txtgöğüsçevresi->text().trimmed()));
-    row.SetField(u"Abdomen"_s, dao::Value(txtkarınçevresi->text().trimmed()));
-    row.SetField(u"Physical Exam"_s, dao::Value(txtfizikmuayene->toPlainText().trimmed()));
-    row.SetField(u"Advice"_s, dao::Value(txtöneri->toPlainText().trimmed()));
+    recordkit::writeEntryFields(entryFields_, row);
     row.SetField(u"Name"_s, dao::Value(lblisim->text().trimmed()));
-    row.SetField(u"Date"_s, dao::Value(txttarih->date()));
     row.SetField(u"Speciality"_s, dao::Value::integer(bransturu));
 }
 

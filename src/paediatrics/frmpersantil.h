@@ -1,8 +1,10 @@
 #pragma once
 
 #include "growth/ChartMeasurements.h"
+#include "growth/ReferencePanel.h"
 #include "platform/controls/MenuTable.h"
 #include "recordkit/EntryCommands.h"
+#include "recordkit/EntryFields.h"
 #include "platform/controls/ProportionalLayout.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/WindowEvents.h"
@@ -88,6 +90,8 @@ public:
     void mnugrafik_Click();
     // The grid's visits: the date, weight, height and head circumference of each row.
     std::vector<growth::MeasurementRow> gridMeasurements() const;
+    // The entry boxes and the fields of `Persantil` they show, as the window loads and saves them.
+    const recordkit::EntryFields& entryFields() const { return entryFields_; }
 
     // --- Printing ---------------------------------------------------------------------------------
     QWidget& reportWindow() override { return *this; }
@@ -156,6 +160,11 @@ private:
     QListWidget* visitDates_ = nullptr;
     std::unique_ptr<recordkit::VisitList> visits_;
     std::unique_ptr<recordkit::PersonRecordStore> store_;
+    recordkit::EntryFields entryFields_;
+    // While a stored visit is put into the boxes, their changes check nothing: the snapshot
+    // taken after it settles the commands.
+    bool loadingVisit_ = false;
+    growth::ReferencePanelDrawing referencePanel_;
     qint32 reportColor_ = 0;
     recordkit::WindowGeometry* geometry_ = nullptr; // owned by the window
     controls::ProportionalLayout layout_{controls::ProportionalLayout::Rules{9720, 6900, 7000, 6000, false}};

@@ -191,6 +191,9 @@ frmvaccin::frmvaccin()
         grid->setFixedCols(1);
     }
 
+    // The boxes in the order their fields are copied both ways; the manufacturer and the note
+    // are stored as typed.
+    entryFields_ = {{txtaşı, u"Vaccin"_s}, {txttarih, u"Date"_s}, {txtfirma, u"Firm"_s, false}, {txtnot, u"Note"_s, false}};
     visits_ = std::make_unique<recordkit::VisitList>(
         recordkit::RecordKind{vaccineTable, &rsVaccine, u"Vac\\"_s, true, false, true, false},
         recordkit::VisitListControls{visitDates_, Lstönlist, Lstkn});
@@ -465,11 +468,9 @@ bool frmvaccin::chooseDose(qint64 count)
         const QSignalBlocker quiet(txtnumara);
         txtnumara->setText(QString::number(count));
     }
+    // The vaccine box is emptied before it takes the stored name.
     txtaşı->clear();
-    txtaşı->setText(fieldText(rsVaccine, u"Vaccin"_s));
-    txttarih->setDate(rsVaccine.Fields(u"Date"_s).toDate());
-    txtfirma->setText(fieldText(rsVaccine, u"Firm"_s));
-    txtnot->setText(fieldText(rsVaccine, u"Note"_s));
+    recordkit::loadEntryFields(entryFields_, rsVaccine);
     Eskialan();
     tuskontrol();
     commands_.set("mnusil", "Delete", true);
@@ -485,11 +486,8 @@ QString frmvaccin::sisim() const
 
 void frmvaccin::writeEntry(dao::Recordset& row) const
 {
-    row.SetField(u"Vaccin"_s, dao::Value(txtaşı->text().trimmed()));
+    recordkit::writeEntryFields(entryFields_, row);
     row.SetField(u"Name"_s, dao::Value(lblisim->text().trimmed()));
-    row.SetField(u"Date"_s, dao::Value(txttarih->date()));
-    row.SetField(u"Firm"_s, dao::Value(txtfirma->text()));
-    row.SetField(u"Note"_s, dao::Value(txtnot->text()));
     row.SetField(u"Speciality"_s, dao::Value::integer(bransturu));
 }
 

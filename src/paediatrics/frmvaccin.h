@@ -3,6 +3,7 @@
 #include "paediatrics/DueDates.h"
 #include "platform/controls/MenuTable.h"
 #include "recordkit/EntryCommands.h"
+#include "recordkit/EntryFields.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/WindowEvents.h"
 #include "print/ReportWindow.h"
@@ -87,6 +88,8 @@ public:
     void scheduleGridDoubleClicked(controls::Grid& grid);
     // The given doses as the record grid lists them.
     std::vector<vaccination::GivenDose> givenDoses() const;
+    // The entry boxes and the fields of `Vaccine` they show, as the window loads and saves them.
+    const recordkit::EntryFields& entryFields() const { return entryFields_; }
 
     // --- Commands -------------------------------------------------------------------------
     void mnustandartaşıtakvimi_Click();
@@ -155,6 +158,7 @@ private:
     QListWidget* visitDates_ = nullptr;
     std::unique_ptr<recordkit::VisitList> visits_;
     std::unique_ptr<recordkit::PersonRecordStore> store_;
+    recordkit::EntryFields entryFields_;
     qint32 reportColor_ = 0;
     PrintedGrid printed_ = PrintedGrid::Doses;
 };

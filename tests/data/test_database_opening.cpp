@@ -257,29 +257,38 @@ TEST(DatabaseOpening, TableWithoutItsIndexGainsItAndTheOpeningGoesOn)
     EXPECT_EQ(db.OpenRecordset(QStringLiteral("SELECT count(*) FROM IDCard"), {}).Fields(0).toLongLong(), 1);
 }
 
+// A file's layout as made before its tables had any index but the primary key.
+struct PrimaryKeysOnly {
+    explicit PrimaryKeysOnly(const schema::DatabaseLayout& current)
+    {
+        for (const schema::TableLayout& table : current.tables) {
+            std::vector<schema::IndexLayout> kept;
+            for (const schema::IndexLayout& index : table.indexes)
+                if (index.name.startsWith(u"PrimaryKey"))
+                    kept.push_back(index);
+            indexes.push_back(kept);
+        }
+        for (std::size_t i = 0; i < current.tables.size(); ++i)
+            tables.push_back({current.tables[i].name, current.tables[i].fields, indexes[i]});
+        layout = {current.fileName, current.collatingOrder, tables};
+    }
+    PrimaryKeysOnly(const PrimaryKeysOnly&) = delete;
+    PrimaryKeysOnly& operator=(const PrimaryKeysOnly&) = delete;
+
+    std::vector<std::vector<schema::IndexLayout>> indexes;
+    std::vector<schema::TableLayout> tables;
+    schema::DatabaseLayout layout;
+};
+
 // A smoking-clinic file made before its tables had the indexes by attempt and by visit gains
 // them when it is opened; its rows are kept.
 TEST(DatabaseOpening, SmokingClinicFileWithoutItsNewerIndexesGainsThem)
 {
     klasorleriolustur();
-    std::vector<schema::TableLayout> older;
-    std::vector<std::vector<schema::IndexLayout>> olderIndexes;
-    for (const schema::TableLayout& table : schema::smokeSchema().tables) {
-        std::vector<schema::IndexLayout> kept;
-        for (const schema::IndexLayout& index : table.indexes)
-            if (index.name.startsWith(u"PrimaryKey"))
-                kept.push_back(index);
-        olderIndexes.push_back(kept);
-    }
-    for (std::size_t i = 0; i < schema::smokeSchema().tables.size(); ++i) {
-        const schema::TableLayout& table = schema::smokeSchema().tables[i];
-        older.push_back({table.name, table.fields, olderIndexes[i]});
-    }
-    const schema::DatabaseLayout olderFile{schema::smokeSchema().fileName, schema::smokeSchema().collatingOrder,
-                                           older};
+    const PrimaryKeysOnly older(schema::smokeSchema());
     {
         dao::Database db;
-        completeDatabase(db, olderFile);
+        completeDatabase(db, older.layout);
         db.Execute(QStringLiteral("INSERT INTO Smoke_Control (sm_num) VALUES (?)"), {dao::Value(7)});
         ASSERT_LT(db.GetTableDef(QStringLiteral("Smoke_Control")).indexPosition(QStringLiteral("sm_num")), 0);
     }
@@ -297,6 +306,33 @@ TEST(DatabaseOpening, SmokingClinicFileWithoutItsNewerIndexesGainsThem)
         EXPECT_GE(db.GetTableDef(QString::fromLatin1(table)).indexPosition(QString::fromLatin1(index)), 0) << table;
     expectMatchesSchema(db, schema::smokeSchema());
     EXPECT_EQ(db.OpenRecordset(QStringLiteral("SELECT sm_num FROM Smoke_Control"), {}).Fields(0).toLongLong(), 7);
+}
+
+// A main database made before its record tables were indexed by name (and the laboratory
+// results by test) gains those indexes when it is opened; its rows are kept.
+TEST(DatabaseOpening, MainFileWithoutItsNewerIndexesGainsThem)
+{
+    klasorleriolustur();
+    const PrimaryKeysOnly older(schema::mainSchema());
+    {
+        dao::Database db;
+        completeDatabase(db, older.layout);
+        db.Execute(QStringLiteral("INSERT INTO Persantil (Count, Name) VALUES (?, ?)"),
+                   {dao::Value(3), dao::Value(QStringLiteral("Ece Tan"))});
+        ASSERT_LT(db.GetTableDef(QStringLiteral("Persantil")).indexPosition(QStringLiteral("Name")), 0);
+    }
+
+    ASSERT_TRUE(veritabanlariniac());
+    closeDatabases();
+
+    dao::Database db = dao::OpenDatabase(dataFile(QStringLiteral("Corvane.mdb")));
+    for (const char* table : {"Persantil", "Physical Exam", "Operation", "Gravid", "Analyze"})
+        EXPECT_GE(db.GetTableDef(QString::fromLatin1(table)).indexPosition(QStringLiteral("Name")), 0) << table;
+    expectMatchesSchema(db, schema::mainSchema());
+    EXPECT_EQ(db.OpenRecordset(QStringLiteral("SELECT Name FROM Persantil WHERE Count = ?"), {dao::Value(3)})
+                  .Fields(0)
+                  .toString(),
+              QStringLiteral("Ece Tan"));
 }
 
 // A folder standing where the main database should be: it can be neither opened nor created.

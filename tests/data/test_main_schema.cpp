@@ -58,8 +58,8 @@ TEST(MainSchema, TablesInCreationOrderWithTheirKeyAndFieldCount)
         // Every table's first index is "PrimaryKey", primary and unique, on the key; only the
         // examinations have more, on the date and on the name, the laboratory results two, on
         // the name and on the test (with the fields the search reads), and the angiography,
-        // echocardiography, operation, pathology, pregnancy and control-visit records one on the
-        // name, the reminders to call two, on the day and on the name, neither primary nor
+        // echocardiography, operation, pathology, pregnancy, control-visit and growth records one
+        // on the name, the reminders to call two, on the day and on the name, neither primary nor
         // unique.
         std::vector<const char16_t*> more;
         if (table.name == u"Physical Exam")
@@ -67,7 +67,8 @@ TEST(MainSchema, TablesInCreationOrderWithTheirKeyAndFieldCount)
         else if (table.name == u"Analyze")
             more = {u"Name", u"Test;Speciality;Date;result;Count;Name"};
         else if (table.name == u"Echo" || table.name == u"Angio" || table.name == u"Gravid" ||
-                 table.name == u"Gravid Control" || table.name == u"Operation" || table.name == u"Pathology")
+                 table.name == u"Gravid Control" || table.name == u"Operation" || table.name == u"Pathology" ||
+                 table.name == u"Persantil")
             more = {u"Name"};
         else if (table.name == u"tblRem")
             more = {u"rem_date", u"name"};

@@ -1,5 +1,6 @@
 #include "growth/ReferencePanel.h"
 
+#include "platform/print/ImageSurface.h"
 #include "platform/print/RecordingSurface.h"
 #include "platform/settings/Registry.h"
 
@@ -245,4 +246,48 @@ TEST_F(ReferencePanelTest, TheWindowsChoiceFollowsSexAndAge)
     drawReferencePanelFor(box, Sex::Girl, 215);
     EXPECT_EQ(textAt(35, 2), QStringLiteral("17 Yaş 6 Ay"));
     EXPECT_EQ(textAt(75, 2), QStringLiteral("18 Yaş"));
+}
+
+// The growth record window's panel drawn again for each picked visit: a drawing the box shows
+// already is not made again, and a drawing put back from before leaves the same pixels and the
+// same state as drawing it anew, through the titled brackets that change the state they leave.
+TEST_F(ReferencePanelTest, ThePanelIsNotDrawnAgainOverTheSameDrawing)
+{
+    ReferencePanelDrawing panel;
+    // The first drawing leaves the box's font bold, so the second starts from another state.
+    panel.draw(box, Sex::Girl, 5);
+    panel.draw(box, Sex::Girl, 5);
+    const qsizetype drawn = box.operations().size();
+    ASSERT_GT(drawn, 0);
+    panel.draw(box, Sex::Girl, 5);
+    EXPECT_EQ(box.operations().size(), drawn) << "the same bracket again";
+    panel.draw(box, Sex::Girl, 75);
+    panel.draw(box, Sex::Girl, 77);
+    const qsizetype child = box.operations().size();
+    EXPECT_GT(child, drawn) << "another bracket";
+    panel.draw(box, Sex::Girl, 73);
+    EXPECT_EQ(box.operations().size(), child) << "another age of the same bracket";
+    panel.draw(box, Sex::Boy, 73);
+    EXPECT_GT(box.operations().size(), child) << "the other sex";
+}
+
+TEST_F(ReferencePanelTest, ADrawingPutBackIsTheDrawingMadeAnew)
+{
+    printing::ImageSurface kept(QSizeF(3660, 2190));
+    printing::ImageSurface anew(QSizeF(3660, 2190));
+    setUpReferencePanel(kept);
+    setUpReferencePanel(anew);
+    ReferencePanelDrawing panel;
+    const std::pair<Sex, int> ages[] = {{Sex::Girl, 5},  {Sex::Girl, 30}, {Sex::Girl, 5},  {Sex::Girl, 37},
+                                        {Sex::Girl, 37}, {Sex::Girl, 5},  {Sex::Girl, 40}, {Sex::Girl, 30},
+                                        {Sex::Boy, 5},   {Sex::Girl, 5},  {Sex::Girl, 37}, {Sex::Girl, -3}};
+    for (const auto& [sex, age] : ages) {
+        panel.draw(kept, sex, age);
+        drawReferencePanelFor(anew, sex, age);
+        const std::string step = (sex == Sex::Boy ? "boy " : "girl ") + std::to_string(age);
+        EXPECT_TRUE(kept.image() == anew.image()) << step;
+        EXPECT_EQ(kept.Font(), anew.Font()) << step;
+        EXPECT_EQ(kept.ForeColor(), anew.ForeColor()) << step;
+        EXPECT_EQ(kept.DrawWidth(), anew.DrawWidth()) << step;
+    }
 }

@@ -162,7 +162,9 @@ constexpr FieldLayout persantilFields[] = {
     numberText(u"Chest", 8),
     numberText(u"Abdomen", 8),
 };
-constexpr IndexLayout persantilIndexes[] = {primaryKey(u"Count")};
+// The person's visits are read by name when the growth record window opens and after every
+// save and delete.
+constexpr IndexLayout persantilIndexes[] = {primaryKey(u"Count"), {u"Name", u"Name"}};
 
 constexpr FieldLayout vaccineFields[] = {
     text(u"Name", 40),
