@@ -5,6 +5,8 @@
 #include "data/RecordWalk.h"
 #include "data/RowRefusal.h"
 #include "platform/dao/DaoError.h"
+#include "platform/dao/RowReader.h"
+#include "platform/dao/TextCollation.h"
 #include "platform/dao/Transaction.h"
 
 #include <QHash>
@@ -24,42 +26,63 @@ QString foldedVisitKey(const QString& key)
 
 namespace {
 
-// The persons met in a walk, numbered as they are met; spellings that differ only in letter
-// case count as the same person. A walk meets every name many times, so
-// a name as read (UTF-8) is looked up in a flat table of its own before any text is made of it.
-class Persons {
+// The spellings of names met in a walk, and the persons they make: spellings that differ only in
+// letter case count as the same person, numbered as they are met. A walk meets every name many
+// times, so a name as read (UTF-8) is looked up in a flat table of its own before any text is
+// made of it, and each spelling keeps the figures of its own records (its lowest and highest
+// numbers, the date of the highest) beside it; the persons' figures are gathered from their
+// spellings afterwards.
+class Spellings {
 public:
-    explicit Persons(QString keyStart) : keyStart_(std::move(keyStart)), slots_(1024) {}
+    struct Spelling {
+        qsizetype offset;
+        qsizetype length;
+        std::uint32_t person;
+        qint64 lowest;
+        qint64 highest;
+        dao::Value lastDate; // of the highest number
+    };
 
-    std::uint32_t of(QByteArrayView name)
+    explicit Spellings(QString keyStart) : keyStart_(std::move(keyStart)), slots_(1024) {}
+
+    // The spelling `name`, taken up with the record `number` when it is new (`isNew` then true).
+    std::uint32_t of(QByteArrayView name, qint64 number, bool& isNew)
     {
         const std::size_t hash = qHashBits(name.data(), std::size_t(name.size()));
         std::size_t slot = hash & (slots_.size() - 1);
         for (; slots_[slot].spelling != noSpelling; slot = (slot + 1) & (slots_.size() - 1)) {
+            if (slots_[slot].hash != hash || slots_[slot].length != name.size())
+                continue;
             const Spelling& spelling = spellings_[slots_[slot].spelling];
-            if (slots_[slot].hash == hash && spelling.length == name.size() &&
-                QByteArrayView(spellingText_.constData() + spelling.offset, spelling.length) == name)
-                return spelling.person;
+            if (QByteArrayView(text_.constData() + spelling.offset, spelling.length) == name) {
+                isNew = false;
+                return slots_[slot].spelling;
+            }
         }
-        const std::uint32_t person = personOf(QString::fromUtf8(name));
-        slots_[slot] = {hash, std::uint32_t(spellings_.size())};
-        spellings_.push_back({spellingText_.size(), name.size(), person});
-        spellingText_.append(name);
+        isNew = true;
+        const auto id = std::uint32_t(spellings_.size());
+        slots_[slot] = {hash, name.size(), id};
+        spellings_.push_back({text_.size(), name.size(), personOf(QString::fromUtf8(name)), number, number, {}});
+        text_.append(name);
         if (spellings_.size() * 2 > slots_.size())
             grow();
-        return person;
+        return id;
     }
+
+    Spelling& operator[](std::uint32_t id) { return spellings_[id]; }
+    const std::vector<Spelling>& all() const { return spellings_; }
+    QByteArrayView text(const Spelling& spelling) const
+    {
+        return QByteArrayView(text_.constData() + spelling.offset, spelling.length);
+    }
+    std::uint32_t personCount() const { return personCount_; }
 
 private:
     static constexpr std::uint32_t noSpelling = std::numeric_limits<std::uint32_t>::max();
     struct Slot {
         std::size_t hash = 0;
+        qsizetype length = 0;
         std::uint32_t spelling = noSpelling;
-    };
-    struct Spelling {
-        qsizetype offset;
-        qsizetype length;
-        std::uint32_t person;
     };
 
     std::uint32_t personOf(const QString& name)
@@ -88,15 +111,41 @@ private:
     QString keyStart_;
     std::vector<Slot> slots_;
     std::vector<Spelling> spellings_;
-    QByteArray spellingText_;
+    QByteArray text_;
     QHash<QString, std::uint32_t> byFoldedKey_;
     std::uint32_t personCount_ = 0;
 };
 
 struct Record {
-    std::uint32_t person;
+    std::uint32_t spelling;
     qint64 number;
 };
+
+// A row of the index as it stands.
+struct HeldRow {
+    qint64 count = 0;
+    QString numbers;
+    dao::Value lastDate;
+};
+
+// The rows the index holds under keys that begin with `keyStart`, by the key as the index
+// compares it (the database's collating order), so a row that would be written with the values
+// it holds can be left as it is.
+QHash<QString, HeldRow> heldRows(const dao::TextCollation& collation, const QString& keyStart)
+{
+    const QByteArray start = keyStart.toUtf8();
+    const QString comparedStart = collation.equalityKey(start.constData(), int(start.size()));
+    QHash<QString, HeldRow> held;
+    dao::RowReader rows(dbCorvane, QStringLiteral("SELECT spname, \"Visit Count\", \"Visit Numbers\", \"Last Visit Date\" FROM Visit"),
+                        {}, dao::RowReader::Through::DatabaseConnection);
+    while (rows.next()) {
+        const QByteArrayView key = rows.utf8(0);
+        QString compared = collation.equalityKey(key.data(), int(key.size()));
+        if (compared.startsWith(comparedStart))
+            held.insert(std::move(compared), {rows.integer(1), QString::fromUtf8(rows.utf8(2)), rows.value(3)});
+    }
+    return held;
+}
 
 } // namespace
 
@@ -111,15 +160,8 @@ int rebuildVisitIndex(const QString& table, const QString& prefix, bool writesDa
     // records are read as they are stored and put in the order of their numbers here: each
     // person under the spelling of its lowest number, the persons in the order of their lowest
     // numbers, each person's numbers ascending and the date of its highest one.
-    Persons persons(aktifbrans + prefix);
+    Spellings spellings(aktifbrans + prefix);
     std::vector<Record> records;
-    struct Seen {
-        qint64 lowest;
-        QByteArray spelling; // of the lowest number
-        qint64 highest;
-        dao::Value lastDate; // of the highest number
-    };
-    std::vector<Seen> seen;
     QStringList columns{QStringLiteral("Name")};
     if (writesDate)
         columns << QStringLiteral("Date");
@@ -127,27 +169,43 @@ int rebuildVisitIndex(const QString& table, const QString& prefix, bool writesDa
         const QByteArrayView name = record.utf8(1);
         if (name.isEmpty())
             return; // a record without a name belongs to no person's row
-        const std::uint32_t person = persons.of(name);
         const qint64 number = record.integer(0);
-        records.push_back({person, number});
-        if (person == seen.size()) {
-            seen.push_back({number, name.toByteArray(), number, writesDate ? record.value(2) : dao::Value()});
-            return;
-        }
-        Seen& met = seen[person];
-        if (number < met.lowest) {
-            met.lowest = number;
-            if (met.spelling != name)
-                met.spelling = name.toByteArray();
-        }
-        if (number > met.highest) {
-            met.highest = number;
+        bool isNew = false;
+        const std::uint32_t id = spellings.of(name, number, isNew);
+        records.push_back({id, number});
+        Spellings::Spelling& spelling = spellings[id];
+        spelling.lowest = std::min(spelling.lowest, number);
+        if (isNew || number > spelling.highest) {
+            spelling.highest = number;
             if (writesDate)
-                met.lastDate = record.value(2);
+                spelling.lastDate = record.value(2);
         }
     });
-    if (seen.empty())
+    if (records.empty())
         return 0;
+
+    // Each person's figures gathered from its spellings: the spelling of its lowest number, and
+    // the date of its highest.
+    struct Seen {
+        qint64 lowest;
+        std::uint32_t spelling; // of the lowest number
+        qint64 highest;
+        dao::Value lastDate; // of the highest number
+    };
+    std::vector<Seen> seen(spellings.personCount(), Seen{std::numeric_limits<qint64>::max(), 0,
+                                                         std::numeric_limits<qint64>::min(), {}});
+    for (std::uint32_t id = 0; id < spellings.all().size(); ++id) {
+        const Spellings::Spelling& spelling = spellings.all()[id];
+        Seen& met = seen[spelling.person];
+        if (spelling.lowest < met.lowest) {
+            met.lowest = spelling.lowest;
+            met.spelling = id;
+        }
+        if (spelling.highest > met.highest) {
+            met.highest = spelling.highest;
+            met.lastDate = spelling.lastDate;
+        }
+    }
 
     // The persons in the order of their lowest numbers.
     std::vector<std::uint32_t> rankOf(seen.size());
@@ -167,19 +225,22 @@ int rebuildVisitIndex(const QString& table, const QString& prefix, bool writesDa
     std::vector<QString> keys;
     keys.reserve(seen.size());
     for (const Seen& met : seen)
-        keys.push_back(aktifbrans + prefix + QString::fromUtf8(met.spelling));
+        keys.push_back(aktifbrans + prefix + QString::fromUtf8(spellings.text(spellings.all()[met.spelling])));
 
     // Each person's numbers in ascending order.
+    std::vector<std::uint32_t> rankOfSpelling(spellings.all().size());
+    for (std::size_t id = 0; id < rankOfSpelling.size(); ++id)
+        rankOfSpelling[id] = rankOf[spellings.all()[id].person];
     std::vector<std::size_t> firstOf(keys.size() + 1, 0);
     for (const Record& record : records)
-        ++firstOf[rankOf[record.person] + 1];
+        ++firstOf[rankOfSpelling[record.spelling] + 1];
     for (std::size_t person = 1; person < firstOf.size(); ++person)
         firstOf[person] += firstOf[person - 1];
     std::vector<qint64> numbers(records.size());
     {
         std::vector<std::size_t> next(firstOf.begin(), firstOf.end() - 1);
         for (const Record& record : records)
-            numbers[next[rankOf[record.person]]++] = record.number;
+            numbers[next[rankOfSpelling[record.spelling]]++] = record.number;
         for (std::size_t person = 0; person < keys.size(); ++person)
             if (!std::is_sorted(numbers.begin() + qsizetype(firstOf[person]),
                                 numbers.begin() + qsizetype(firstOf[person + 1])))
@@ -199,6 +260,8 @@ int rebuildVisitIndex(const QString& table, const QString& prefix, bool writesDa
                                     "VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET "
                                     "\"Visit Count\" = excluded.\"Visit Count\", "
                                     "\"Visit Numbers\" = excluded.\"Visit Numbers\"");
+    const dao::TextCollation collation(dbCorvane.collatingOrder());
+    QHash<QString, HeldRow> held = heldRows(collation, aktifbrans + prefix);
     int written = 0;
     std::vector<dao::Value> values;
     QString list;
@@ -208,11 +271,19 @@ int rebuildVisitIndex(const QString& table, const QString& prefix, bool writesDa
             list += QString::number(numbers[i]);
             list += u';';
         }
-        values = {keys[person], dao::Value(qint64(firstOf[person + 1] - firstOf[person])), list};
+        const qint64 count = qint64(firstOf[person + 1] - firstOf[person]);
+        const QByteArray key = keys[person].toUtf8();
+        HeldRow& row = held[collation.equalityKey(key.constData(), int(key.size()))];
+        if (row.count == count && row.numbers == list && (!writesDate || row.lastDate == seen[person].lastDate)) {
+            ++written; // the row holds these values already
+            continue;
+        }
+        values = {keys[person], dao::Value(count), list};
         if (writesDate)
             values.push_back(seen[person].lastDate);
         try {
             dbCorvane.Execute(write, values);
+            row = {count, list, writesDate ? seen[person].lastDate : row.lastDate};
             ++written;
         } catch (const dao::DaoError& error) {
             // A row the table refuses (a key too long for it) is left out; the others are
