@@ -124,25 +124,21 @@ struct Record {
 // A row of the index as it stands.
 struct HeldRow {
     qint64 count = 0;
-    QString numbers;
+    QByteArray numbers;
     dao::Value lastDate;
 };
 
-// The rows the index holds under keys that begin with `keyStart`, by the key as the index
-// compares it (the database's collating order), so a row that would be written with the values
-// it holds can be left as it is.
-QHash<QString, HeldRow> heldRows(const dao::TextCollation& collation, const QString& keyStart)
+// The rows the index holds under keys that begin with `keyStart`, by their keys as spelled
+// (UTF-8), so a row that would be written with the values it holds can be left as it is.
+QHash<QByteArray, HeldRow> heldRows(const QByteArray& keyStart)
 {
-    const QByteArray start = keyStart.toUtf8();
-    const QString comparedStart = collation.equalityKey(start.constData(), int(start.size()));
-    QHash<QString, HeldRow> held;
+    QHash<QByteArray, HeldRow> held;
     dao::RowReader rows(dbCorvane, QStringLiteral("SELECT spname, \"Visit Count\", \"Visit Numbers\", \"Last Visit Date\" FROM Visit"),
                         {}, dao::RowReader::Through::DatabaseConnection);
     while (rows.next()) {
         const QByteArrayView key = rows.utf8(0);
-        QString compared = collation.equalityKey(key.data(), int(key.size()));
-        if (compared.startsWith(comparedStart))
-            held.insert(std::move(compared), {rows.integer(1), QString::fromUtf8(rows.utf8(2)), rows.value(3)});
+        if (key.startsWith(keyStart))
+            held.insert(key.toByteArray(), {rows.integer(1), rows.utf8(2).toByteArray(), rows.value(3)});
     }
     return held;
 }
@@ -222,10 +218,19 @@ int rebuildVisitIndex(const QString& table, const QString& prefix, bool writesDa
             ranked[rankOf[person]] = std::move(seen[person]);
         seen = std::move(ranked);
     }
-    std::vector<QString> keys;
+    // The keys as spelled (UTF-8). A row held under the same spelling is the one a key
+    // finds in the index: the index's comparison only joins spellings that the persons'
+    // folding joins too, as long as every key is in the form it compares (composed); with one
+    // that is not, every row is written.
+    const QByteArray keyStart = (aktifbrans + prefix).toUtf8();
+    std::vector<QByteArray> keys;
     keys.reserve(seen.size());
-    for (const Seen& met : seen)
-        keys.push_back(aktifbrans + prefix + QString::fromUtf8(spellings.text(spellings.all()[met.spelling])));
+    bool composedKeys = dao::isNormalisedText(keyStart.constData(), int(keyStart.size()));
+    for (const Seen& met : seen) {
+        keys.push_back(keyStart);
+        keys.back().append(spellings.text(spellings.all()[met.spelling]));
+        composedKeys = composedKeys && dao::isNormalisedText(keys.back().constData(), int(keys.back().size()));
+    }
 
     // Each person's numbers in ascending order.
     std::vector<std::uint32_t> rankOfSpelling(spellings.all().size());
@@ -260,30 +265,28 @@ int rebuildVisitIndex(const QString& table, const QString& prefix, bool writesDa
                                     "VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET "
                                     "\"Visit Count\" = excluded.\"Visit Count\", "
                                     "\"Visit Numbers\" = excluded.\"Visit Numbers\"");
-    const dao::TextCollation collation(dbCorvane.collatingOrder());
-    QHash<QString, HeldRow> held = heldRows(collation, aktifbrans + prefix);
+    const QHash<QByteArray, HeldRow> held = composedKeys ? heldRows(keyStart) : QHash<QByteArray, HeldRow>();
     int written = 0;
     std::vector<dao::Value> values;
-    QString list;
+    QByteArray list;
     for (std::size_t person = 0; person < keys.size(); ++person) {
         list.clear();
         for (std::size_t i = firstOf[person]; i < firstOf[person + 1]; ++i) {
-            list += QString::number(numbers[i]);
-            list += u';';
+            list += QByteArray::number(numbers[i]);
+            list += ';';
         }
         const qint64 count = qint64(firstOf[person + 1] - firstOf[person]);
-        const QByteArray key = keys[person].toUtf8();
-        HeldRow& row = held[collation.equalityKey(key.constData(), int(key.size()))];
-        if (row.count == count && row.numbers == list && (!writesDate || row.lastDate == seen[person].lastDate)) {
+        const auto row = held.constFind(keys[person]);
+        if (row != held.constEnd() && row->count == count && row->numbers == list &&
+            (!writesDate || row->lastDate == seen[person].lastDate)) {
             ++written; // the row holds these values already
             continue;
         }
-        values = {keys[person], dao::Value(count), list};
+        values = {QString::fromUtf8(keys[person]), dao::Value(count), QString::fromLatin1(list)};
         if (writesDate)
             values.push_back(seen[person].lastDate);
         try {
             dbCorvane.Execute(write, values);
-            row = {count, list, writesDate ? seen[person].lastDate : row.lastDate};
             ++written;
         } catch (const dao::DaoError& error) {
             // A row the table refuses (a key too long for it) is left out; the others are
