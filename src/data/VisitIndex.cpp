@@ -49,19 +49,21 @@ public:
     std::uint32_t of(QByteArrayView name, qint64 number, bool& isNew)
     {
         const std::size_t hash = qHashBits(name.data(), std::size_t(name.size()));
+        const auto tag = std::uint32_t(hash >> 32);
         std::size_t slot = hash & (slots_.size() - 1);
         for (; slots_[slot].spelling != noSpelling; slot = (slot + 1) & (slots_.size() - 1)) {
-            if (slots_[slot].hash != hash || slots_[slot].length != name.size())
+            if (slots_[slot].tag != tag)
                 continue;
             const Spelling& spelling = spellings_[slots_[slot].spelling];
-            if (QByteArrayView(text_.constData() + spelling.offset, spelling.length) == name) {
+            if (spelling.length == name.size() &&
+                QByteArrayView(text_.constData() + spelling.offset, spelling.length) == name) {
                 isNew = false;
                 return slots_[slot].spelling;
             }
         }
         isNew = true;
         const auto id = std::uint32_t(spellings_.size());
-        slots_[slot] = {hash, name.size(), id};
+        slots_[slot] = {tag, id};
         spellings_.push_back({text_.size(), name.size(), personOf(QString::fromUtf8(name)), number, number, {}});
         text_.append(name);
         if (spellings_.size() * 2 > slots_.size())
@@ -79,9 +81,10 @@ public:
 
 private:
     static constexpr std::uint32_t noSpelling = std::numeric_limits<std::uint32_t>::max();
+    // A slot of the table: the spelling and the high half of its hash (the low bits choose the
+    // slot), small so that the table stays in the processor's caches.
     struct Slot {
-        std::size_t hash = 0;
-        qsizetype length = 0;
+        std::uint32_t tag = 0;
         std::uint32_t spelling = noSpelling;
     };
 
@@ -101,7 +104,9 @@ private:
         for (const Slot& entry : old) {
             if (entry.spelling == noSpelling)
                 continue;
-            std::size_t slot = entry.hash & (slots_.size() - 1);
+            const Spelling& spelling = spellings_[entry.spelling];
+            std::size_t slot = qHashBits(text_.constData() + spelling.offset, std::size_t(spelling.length)) &
+                               (slots_.size() - 1);
             while (slots_[slot].spelling != noSpelling)
                 slot = (slot + 1) & (slots_.size() - 1);
             slots_[slot] = entry;
