@@ -45,10 +45,23 @@ public:
 
     explicit Spellings(QString keyStart) : keyStart_(std::move(keyStart)), slots_(1024) {}
 
-    // The spelling `name`, taken up with the record `number` when it is new (`isNew` then true).
-    std::uint32_t of(QByteArrayView name, qint64 number, bool& isNew)
+    static std::size_t hashOf(QByteArrayView name) { return qHashBits(name.data(), std::size_t(name.size())); }
+
+    // Asks for the slot of `hash` from memory ahead of its look-up.
+    void prefetchSlot(std::size_t hash) const { __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]); }
+    // Asks for the spelling the slot of `hash` first names ahead of its look-up (the slot asked
+    // for before).
+    void prefetchSpelling(std::size_t hash) const
     {
-        const std::size_t hash = qHashBits(name.data(), std::size_t(name.size()));
+        const std::uint32_t id = slots_[hash & (slots_.size() - 1)].spelling;
+        if (id != noSpelling)
+            __builtin_prefetch(&spellings_[id]);
+    }
+
+    // The spelling `name` (of hash `hash`), taken up with the record `number` when it is new
+    // (`isNew` then true).
+    std::uint32_t of(QByteArrayView name, std::size_t hash, qint64 number, bool& isNew)
+    {
         const auto tag = std::uint32_t(hash >> 32);
         std::size_t slot = hash & (slots_.size() - 1);
         for (; slots_[slot].spelling != noSpelling; slot = (slot + 1) & (slots_.size() - 1)) {
@@ -105,7 +118,7 @@ private:
             if (entry.spelling == noSpelling)
                 continue;
             const Spelling& spelling = spellings_[entry.spelling];
-            std::size_t slot = qHashBits(text_.constData() + spelling.offset, std::size_t(spelling.length)) &
+            std::size_t slot = hashOf(QByteArrayView(text_.constData() + spelling.offset, spelling.length)) &
                                (slots_.size() - 1);
             while (slots_[slot].spelling != noSpelling)
                 slot = (slot + 1) & (slots_.size() - 1);
@@ -163,6 +176,41 @@ int rebuildVisitIndex(const QString& table, const QString& prefix, bool writesDa
     // numbers, each person's numbers ascending and the date of its highest one.
     Spellings spellings(aktifbrans + prefix);
     std::vector<Record> records;
+    // The records are taken up in batches: the spellings' places in memory are asked for, all
+    // of the batch's at once, before the first is looked up, so the waits for memory overlap.
+    struct Pending {
+        qint64 number;
+        qsizetype nameAt;
+        qsizetype nameLength;
+        std::size_t hash;
+        dao::Value date;
+    };
+    constexpr std::size_t batchSize = 32;
+    std::vector<Pending> batch;
+    batch.reserve(batchSize);
+    QByteArray batchNames;
+    const auto takeUpBatch = [&] {
+        for (Pending& pending : batch) {
+            pending.hash = Spellings::hashOf(QByteArrayView(batchNames.constData() + pending.nameAt, pending.nameLength));
+            spellings.prefetchSlot(pending.hash);
+        }
+        for (const Pending& pending : batch)
+            spellings.prefetchSpelling(pending.hash);
+        for (Pending& pending : batch) {
+            bool isNew = false;
+            const std::uint32_t id = spellings.of(QByteArrayView(batchNames.constData() + pending.nameAt, pending.nameLength),
+                                                  pending.hash, pending.number, isNew);
+            records.push_back({id, pending.number});
+            Spellings::Spelling& spelling = spellings[id];
+            spelling.lowest = std::min(spelling.lowest, pending.number);
+            if (isNew || pending.number > spelling.highest) {
+                spelling.highest = pending.number;
+                spelling.lastDate = std::move(pending.date);
+            }
+        }
+        batch.clear();
+        batchNames.clear();
+    };
     QStringList columns{QStringLiteral("Name")};
     if (writesDate)
         columns << QStringLiteral("Date");
@@ -170,18 +218,12 @@ int rebuildVisitIndex(const QString& table, const QString& prefix, bool writesDa
         const QByteArrayView name = record.utf8(1);
         if (name.isEmpty())
             return; // a record without a name belongs to no person's row
-        const qint64 number = record.integer(0);
-        bool isNew = false;
-        const std::uint32_t id = spellings.of(name, number, isNew);
-        records.push_back({id, number});
-        Spellings::Spelling& spelling = spellings[id];
-        spelling.lowest = std::min(spelling.lowest, number);
-        if (isNew || number > spelling.highest) {
-            spelling.highest = number;
-            if (writesDate)
-                spelling.lastDate = record.value(2);
-        }
+        batch.push_back({record.integer(0), batchNames.size(), name.size(), 0, writesDate ? record.value(2) : dao::Value()});
+        batchNames.append(name);
+        if (batch.size() == batchSize)
+            takeUpBatch();
     });
+    takeUpBatch();
     if (records.empty())
         return 0;
 
