@@ -62,7 +62,7 @@ public:
     // (`isNew` then true).
     std::uint32_t of(QByteArrayView name, std::size_t hash, qint64 number, bool& isNew)
     {
-        const auto tag = std::uint32_t(hash >> 32);
+        const auto tag = std::uint32_t(std::uint64_t(hash) >> 32);
         std::size_t slot = hash & (slots_.size() - 1);
         for (; slots_[slot].spelling != noSpelling; slot = (slot + 1) & (slots_.size() - 1)) {
             if (slots_[slot].tag != tag)
