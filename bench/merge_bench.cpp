@@ -5,7 +5,7 @@
 // (BM_Raw_Merge: INSERT ... SELECT over the attached source file, in one transaction). Before
 // each run the target's files are put back as they were built, outside the time measured.
 //
-// The target is built once in the folder named by BENCH_DATA_FOLDER (default
+// The target holds the visit index of its records, as a clinic's does. It is built once in the folder named by BENCH_DATA_FOLDER (default
 // /tmp/corvane-bench-merge), the source beside it (folder name + "-source").
 
 #include "BenchFixtures.h"
@@ -15,6 +15,7 @@
 #include "data/RecordWalk.h"
 #include "data/SchemaBuilder.h"
 #include "data/merge/DataFolderMerge.h"
+#include "data/merge/MergeSteps.h"
 #include "data/schema/MainSchema.h"
 #include "data/schema/PersonalSchema.h"
 #include "platform/dao/Transaction.h"
@@ -82,6 +83,18 @@ std::vector<const schema::TableLayout*> recordTables()
 QString sourcePersonName(int i)
 {
     return benchfixtures::personName(i < sharedNames ? i : target.personCount + i);
+}
+
+// The visit index of the target's records, written once into the kept copy.
+void indexPristineTarget()
+{
+    dao::Database main = dao::OpenDatabase(QDir(pristineData()).filePath(QStringLiteral("Corvane.mdb")));
+    if (main.OpenRecordset(QStringLiteral("SELECT count(*) FROM Visit")).Fields(0).toLongLong() == 0) {
+        dao::Transaction work(main);
+        rebuildMergedVisitIndex(main);
+        work.Commit();
+    }
+    main.Close();
 }
 
 void buildSource()
@@ -206,6 +219,7 @@ int main(int argc, char** argv)
     if (!QFile::exists(QDir(pristineData()).filePath(QStringLiteral("Corvane.mdb"))) &&
         !copyFiles(targetData(), pristineData()))
         std::abort();
+    indexPristineTarget();
     buildSource();
     benchmark::Initialize(&argc, argv);
     benchfixtures::RatioReporter reporter;

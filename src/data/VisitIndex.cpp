@@ -5,6 +5,8 @@
 #include "data/RecordWalk.h"
 #include "data/RowRefusal.h"
 #include "platform/dao/DaoError.h"
+#include "platform/dao/RowReader.h"
+#include "platform/dao/TextCollation.h"
 #include "platform/dao/Transaction.h"
 
 #include <QHash>
@@ -24,42 +26,79 @@ QString foldedVisitKey(const QString& key)
 
 namespace {
 
-// The persons met in a walk, numbered as they are met; spellings that differ only in letter
-// case count as the same person. A walk meets every name many times, so
-// a name as read (UTF-8) is looked up in a flat table of its own before any text is made of it.
-class Persons {
+// The spellings of names met in a walk, and the persons they make: spellings that differ only in
+// letter case count as the same person, numbered as they are met. A walk meets every name many
+// times, so a name as read (UTF-8) is looked up in a flat table of its own before any text is
+// made of it, and each spelling keeps the figures of its own records (its lowest and highest
+// numbers, the date of the highest) beside it; the persons' figures are gathered from their
+// spellings afterwards.
+class Spellings {
 public:
-    explicit Persons(QString keyStart) : keyStart_(std::move(keyStart)), slots_(1024) {}
-
-    std::uint32_t of(QByteArrayView name)
-    {
-        const std::size_t hash = qHashBits(name.data(), std::size_t(name.size()));
-        std::size_t slot = hash & (slots_.size() - 1);
-        for (; slots_[slot].spelling != noSpelling; slot = (slot + 1) & (slots_.size() - 1)) {
-            const Spelling& spelling = spellings_[slots_[slot].spelling];
-            if (slots_[slot].hash == hash && spelling.length == name.size() &&
-                QByteArrayView(spellingText_.constData() + spelling.offset, spelling.length) == name)
-                return spelling.person;
-        }
-        const std::uint32_t person = personOf(QString::fromUtf8(name));
-        slots_[slot] = {hash, std::uint32_t(spellings_.size())};
-        spellings_.push_back({spellingText_.size(), name.size(), person});
-        spellingText_.append(name);
-        if (spellings_.size() * 2 > slots_.size())
-            grow();
-        return person;
-    }
-
-private:
-    static constexpr std::uint32_t noSpelling = std::numeric_limits<std::uint32_t>::max();
-    struct Slot {
-        std::size_t hash = 0;
-        std::uint32_t spelling = noSpelling;
-    };
     struct Spelling {
         qsizetype offset;
         qsizetype length;
         std::uint32_t person;
+        qint64 lowest;
+        qint64 highest;
+        dao::Value lastDate; // of the highest number
+    };
+
+    explicit Spellings(QString keyStart) : keyStart_(std::move(keyStart)), slots_(1024) {}
+
+    static std::size_t hashOf(QByteArrayView name) { return qHashBits(name.data(), std::size_t(name.size())); }
+
+    // Asks for the slot of `hash` from memory ahead of its look-up.
+    void prefetchSlot(std::size_t hash) const { __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]); }
+    // Asks for the spelling the slot of `hash` first names ahead of its look-up (the slot asked
+    // for before).
+    void prefetchSpelling(std::size_t hash) const
+    {
+        const std::uint32_t id = slots_[hash & (slots_.size() - 1)].spelling;
+        if (id != noSpelling)
+            __builtin_prefetch(&spellings_[id]);
+    }
+
+    // The spelling `name` (of hash `hash`), taken up with the record `number` when it is new
+    // (`isNew` then true).
+    std::uint32_t of(QByteArrayView name, std::size_t hash, qint64 number, bool& isNew)
+    {
+        const auto tag = std::uint32_t(std::uint64_t(hash) >> 32);
+        std::size_t slot = hash & (slots_.size() - 1);
+        for (; slots_[slot].spelling != noSpelling; slot = (slot + 1) & (slots_.size() - 1)) {
+            if (slots_[slot].tag != tag)
+                continue;
+            const Spelling& spelling = spellings_[slots_[slot].spelling];
+            if (spelling.length == name.size() &&
+                QByteArrayView(text_.constData() + spelling.offset, spelling.length) == name) {
+                isNew = false;
+                return slots_[slot].spelling;
+            }
+        }
+        isNew = true;
+        const auto id = std::uint32_t(spellings_.size());
+        slots_[slot] = {tag, id};
+        spellings_.push_back({text_.size(), name.size(), personOf(QString::fromUtf8(name)), number, number, {}});
+        text_.append(name);
+        if (spellings_.size() * 2 > slots_.size())
+            grow();
+        return id;
+    }
+
+    Spelling& operator[](std::uint32_t id) { return spellings_[id]; }
+    const std::vector<Spelling>& all() const { return spellings_; }
+    QByteArrayView text(const Spelling& spelling) const
+    {
+        return QByteArrayView(text_.constData() + spelling.offset, spelling.length);
+    }
+    std::uint32_t personCount() const { return personCount_; }
+
+private:
+    static constexpr std::uint32_t noSpelling = std::numeric_limits<std::uint32_t>::max();
+    // A slot of the table: the spelling and the high half of its hash (the low bits choose the
+    // slot), small so that the table stays in the processor's caches.
+    struct Slot {
+        std::uint32_t tag = 0;
+        std::uint32_t spelling = noSpelling;
     };
 
     std::uint32_t personOf(const QString& name)
@@ -78,7 +117,9 @@ private:
         for (const Slot& entry : old) {
             if (entry.spelling == noSpelling)
                 continue;
-            std::size_t slot = entry.hash & (slots_.size() - 1);
+            const Spelling& spelling = spellings_[entry.spelling];
+            std::size_t slot = hashOf(QByteArrayView(text_.constData() + spelling.offset, spelling.length)) &
+                               (slots_.size() - 1);
             while (slots_[slot].spelling != noSpelling)
                 slot = (slot + 1) & (slots_.size() - 1);
             slots_[slot] = entry;
@@ -88,15 +129,37 @@ private:
     QString keyStart_;
     std::vector<Slot> slots_;
     std::vector<Spelling> spellings_;
-    QByteArray spellingText_;
+    QByteArray text_;
     QHash<QString, std::uint32_t> byFoldedKey_;
     std::uint32_t personCount_ = 0;
 };
 
 struct Record {
-    std::uint32_t person;
+    std::uint32_t spelling;
     qint64 number;
 };
+
+// A row of the index as it stands.
+struct HeldRow {
+    qint64 count = 0;
+    QByteArray numbers;
+    dao::Value lastDate;
+};
+
+// The rows the index holds under keys that begin with `keyStart`, by their keys as spelled
+// (UTF-8), so a row that would be written with the values it holds can be left as it is.
+QHash<QByteArray, HeldRow> heldRows(const QByteArray& keyStart)
+{
+    QHash<QByteArray, HeldRow> held;
+    dao::RowReader rows(dbCorvane, QStringLiteral("SELECT spname, \"Visit Count\", \"Visit Numbers\", \"Last Visit Date\" FROM Visit"),
+                        {}, dao::RowReader::Through::DatabaseConnection);
+    while (rows.next()) {
+        const QByteArrayView key = rows.utf8(0);
+        if (key.startsWith(keyStart))
+            held.insert(key.toByteArray(), {rows.integer(1), rows.utf8(2).toByteArray(), rows.value(3)});
+    }
+    return held;
+}
 
 } // namespace
 
@@ -111,15 +174,43 @@ int rebuildVisitIndex(const QString& table, const QString& prefix, bool writesDa
     // records are read as they are stored and put in the order of their numbers here: each
     // person under the spelling of its lowest number, the persons in the order of their lowest
     // numbers, each person's numbers ascending and the date of its highest one.
-    Persons persons(aktifbrans + prefix);
+    Spellings spellings(aktifbrans + prefix);
     std::vector<Record> records;
-    struct Seen {
-        qint64 lowest;
-        QByteArray spelling; // of the lowest number
-        qint64 highest;
-        dao::Value lastDate; // of the highest number
+    // The records are taken up in batches: the spellings' places in memory are asked for, all
+    // of the batch's at once, before the first is looked up, so the waits for memory overlap.
+    struct Pending {
+        qint64 number;
+        qsizetype nameAt;
+        qsizetype nameLength;
+        std::size_t hash;
+        dao::Value date;
     };
-    std::vector<Seen> seen;
+    constexpr std::size_t batchSize = 32;
+    std::vector<Pending> batch;
+    batch.reserve(batchSize);
+    QByteArray batchNames;
+    const auto takeUpBatch = [&] {
+        for (Pending& pending : batch) {
+            pending.hash = Spellings::hashOf(QByteArrayView(batchNames.constData() + pending.nameAt, pending.nameLength));
+            spellings.prefetchSlot(pending.hash);
+        }
+        for (const Pending& pending : batch)
+            spellings.prefetchSpelling(pending.hash);
+        for (Pending& pending : batch) {
+            bool isNew = false;
+            const std::uint32_t id = spellings.of(QByteArrayView(batchNames.constData() + pending.nameAt, pending.nameLength),
+                                                  pending.hash, pending.number, isNew);
+            records.push_back({id, pending.number});
+            Spellings::Spelling& spelling = spellings[id];
+            spelling.lowest = std::min(spelling.lowest, pending.number);
+            if (isNew || pending.number > spelling.highest) {
+                spelling.highest = pending.number;
+                spelling.lastDate = std::move(pending.date);
+            }
+        }
+        batch.clear();
+        batchNames.clear();
+    };
     QStringList columns{QStringLiteral("Name")};
     if (writesDate)
         columns << QStringLiteral("Date");
@@ -127,27 +218,37 @@ int rebuildVisitIndex(const QString& table, const QString& prefix, bool writesDa
         const QByteArrayView name = record.utf8(1);
         if (name.isEmpty())
             return; // a record without a name belongs to no person's row
-        const std::uint32_t person = persons.of(name);
-        const qint64 number = record.integer(0);
-        records.push_back({person, number});
-        if (person == seen.size()) {
-            seen.push_back({number, name.toByteArray(), number, writesDate ? record.value(2) : dao::Value()});
-            return;
-        }
-        Seen& met = seen[person];
-        if (number < met.lowest) {
-            met.lowest = number;
-            if (met.spelling != name)
-                met.spelling = name.toByteArray();
-        }
-        if (number > met.highest) {
-            met.highest = number;
-            if (writesDate)
-                met.lastDate = record.value(2);
-        }
+        batch.push_back({record.integer(0), batchNames.size(), name.size(), 0, writesDate ? record.value(2) : dao::Value()});
+        batchNames.append(name);
+        if (batch.size() == batchSize)
+            takeUpBatch();
     });
-    if (seen.empty())
+    takeUpBatch();
+    if (records.empty())
         return 0;
+
+    // Each person's figures gathered from its spellings: the spelling of its lowest number, and
+    // the date of its highest.
+    struct Seen {
+        qint64 lowest;
+        std::uint32_t spelling; // of the lowest number
+        qint64 highest;
+        dao::Value lastDate; // of the highest number
+    };
+    std::vector<Seen> seen(spellings.personCount(), Seen{std::numeric_limits<qint64>::max(), 0,
+                                                         std::numeric_limits<qint64>::min(), {}});
+    for (std::uint32_t id = 0; id < spellings.all().size(); ++id) {
+        const Spellings::Spelling& spelling = spellings.all()[id];
+        Seen& met = seen[spelling.person];
+        if (spelling.lowest < met.lowest) {
+            met.lowest = spelling.lowest;
+            met.spelling = id;
+        }
+        if (spelling.highest > met.highest) {
+            met.highest = spelling.highest;
+            met.lastDate = spelling.lastDate;
+        }
+    }
 
     // The persons in the order of their lowest numbers.
     std::vector<std::uint32_t> rankOf(seen.size());
@@ -164,22 +265,34 @@ int rebuildVisitIndex(const QString& table, const QString& prefix, bool writesDa
             ranked[rankOf[person]] = std::move(seen[person]);
         seen = std::move(ranked);
     }
-    std::vector<QString> keys;
+    // The keys as spelled (UTF-8). A row held under the same spelling is the one a key
+    // finds in the index: the index's comparison only joins spellings that the persons'
+    // folding joins too, as long as every key is in the form it compares (composed); with one
+    // that is not, every row is written.
+    const QByteArray keyStart = (aktifbrans + prefix).toUtf8();
+    std::vector<QByteArray> keys;
     keys.reserve(seen.size());
-    for (const Seen& met : seen)
-        keys.push_back(aktifbrans + prefix + QString::fromUtf8(met.spelling));
+    bool composedKeys = dao::isNormalisedText(keyStart.constData(), int(keyStart.size()));
+    for (const Seen& met : seen) {
+        keys.push_back(keyStart);
+        keys.back().append(spellings.text(spellings.all()[met.spelling]));
+        composedKeys = composedKeys && dao::isNormalisedText(keys.back().constData(), int(keys.back().size()));
+    }
 
     // Each person's numbers in ascending order.
+    std::vector<std::uint32_t> rankOfSpelling(spellings.all().size());
+    for (std::size_t id = 0; id < rankOfSpelling.size(); ++id)
+        rankOfSpelling[id] = rankOf[spellings.all()[id].person];
     std::vector<std::size_t> firstOf(keys.size() + 1, 0);
     for (const Record& record : records)
-        ++firstOf[rankOf[record.person] + 1];
+        ++firstOf[rankOfSpelling[record.spelling] + 1];
     for (std::size_t person = 1; person < firstOf.size(); ++person)
         firstOf[person] += firstOf[person - 1];
     std::vector<qint64> numbers(records.size());
     {
         std::vector<std::size_t> next(firstOf.begin(), firstOf.end() - 1);
         for (const Record& record : records)
-            numbers[next[rankOf[record.person]]++] = record.number;
+            numbers[next[rankOfSpelling[record.spelling]]++] = record.number;
         for (std::size_t person = 0; person < keys.size(); ++person)
             if (!std::is_sorted(numbers.begin() + qsizetype(firstOf[person]),
                                 numbers.begin() + qsizetype(firstOf[person + 1])))
@@ -199,16 +312,24 @@ int rebuildVisitIndex(const QString& table, const QString& prefix, bool writesDa
                                     "VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET "
                                     "\"Visit Count\" = excluded.\"Visit Count\", "
                                     "\"Visit Numbers\" = excluded.\"Visit Numbers\"");
+    const QHash<QByteArray, HeldRow> held = composedKeys ? heldRows(keyStart) : QHash<QByteArray, HeldRow>();
     int written = 0;
     std::vector<dao::Value> values;
-    QString list;
+    QByteArray list;
     for (std::size_t person = 0; person < keys.size(); ++person) {
         list.clear();
         for (std::size_t i = firstOf[person]; i < firstOf[person + 1]; ++i) {
-            list += QString::number(numbers[i]);
-            list += u';';
+            list += QByteArray::number(numbers[i]);
+            list += ';';
         }
-        values = {keys[person], dao::Value(qint64(firstOf[person + 1] - firstOf[person])), list};
+        const qint64 count = qint64(firstOf[person + 1] - firstOf[person]);
+        const auto row = held.constFind(keys[person]);
+        if (row != held.constEnd() && row->count == count && row->numbers == list &&
+            (!writesDate || row->lastDate == seen[person].lastDate)) {
+            ++written; // the row holds these values already
+            continue;
+        }
+        values = {QString::fromUtf8(keys[person]), dao::Value(count), QString::fromLatin1(list)};
         if (writesDate)
             values.push_back(seen[person].lastDate);
         try {

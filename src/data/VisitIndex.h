@@ -9,7 +9,8 @@
 // make one row keyed `aktifbrans` + `prefix` + name: the number of records, their record
 // numbers each followed by ";" in ascending order, and, when `writesDate`, the date of the record with the
 // highest number. A row that exists before the run is written afresh from the table, so no record number is
-// ever listed twice; rows of other sections, kinds and persons are not touched. All rows are written in one
+// ever listed twice (one that already holds those values is left as it is); rows of other sections, kinds and
+// persons are not touched. All rows are written in one
 // transaction. Returns the number of rows written.
 int rebuildVisitIndex(const QString& table, const QString& prefix, bool writesDate);
 

@@ -2,9 +2,11 @@
 #include "data/RecordWalk.h"
 #include "data/SchemaBuilder.h"
 #include "data/merge/DataFolderMerge.h"
+#include "data/merge/MergeSteps.h"
 #include "data/schema/MainSchema.h"
 #include "data/schema/PersonalSchema.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/Transaction.h"
 #include "support/data/SampleRows.h"
 
 #include <QCryptographicHash>
@@ -256,6 +258,92 @@ TEST_F(DataFolderMerge, TheVisitIndexJoinsSpellingsAndKeepsTheKindsInOrder)
     EXPECT_EQ(row.Fields(3), dao::Value(QDateTime(QDate(2024, 6, 1), QTime(0, 0))));
     row.MoveNext();
     EXPECT_TRUE(row.AtEOF());
+}
+
+// A record of a fixture: its table, number, person, speciality and day.
+struct SampleRecord {
+    QStringView table;
+    qint64 count;
+    const char* name;
+    int speciality;
+    int day;
+};
+
+void addRecords(dao::Database& database, std::span<const SampleRecord> records)
+{
+    for (const SampleRecord& record : records)
+        addRow(database, *schema::mainSchema().table(record.table), int(record.count),
+               {{QStringLiteral("Count"), dao::Value(record.count)},
+                {QStringLiteral("Name"), QString::fromUtf8(record.name)},
+                {QStringLiteral("Speciality"), dao::Value::integer(record.speciality)},
+                {QStringLiteral("Date"), QDateTime(QDate(2024, 6, record.day), QTime(0, 0))}});
+}
+
+QStringList visitRows(dao::Database& database)
+{
+    QStringList rows;
+    for (dao::Recordset row = database.OpenRecordset(QStringLiteral(
+             "SELECT spname, \"Visit Count\", \"Visit Numbers\", \"Last Visit Date\" FROM Visit"));
+         !row.AtEOF(); row.MoveNext())
+        rows << QStringLiteral("%1|%2|%3|%4").arg(row.Fields(0).toString(), row.Fields(1).toString(),
+                                                  row.Fields(2).toString(), row.Fields(3).toString());
+    rows.sort();
+    return rows;
+}
+
+// A target whose visit index lists its records as the program keeps it gets only the rows the
+// merged records fall into changed, and ends with the index the whole rebuild gives: each kind's
+// held numbers before its new ones (an examination number between the held examinations and
+// reports, also where a report has the number of an examination), the key spelled by the first
+// record and the date of the last, spellings joined as the index compares them.
+TEST_F(DataFolderMerge, TheVisitIndexOfAnIndexedTargetIsJoinedAsTheWholeRebuildWritesIt)
+{
+    {
+        dao::Database targetMain = open(target, u"Corvane.mdb");
+        const SampleRecord held[] = {
+            {u"Physical Exam", 1, "Ali", 2, 1},   {u"Physical Exam", 3, "ali", 2, 2},   {u"Physical Exam", 5, "ALI", 2, 3},
+            {u"Pathology", 2, "Ali", 2, 4},       {u"Pathology", 3, "ali", 2, 5},       {u"Pathology", 4, "Ali", 2, 6},
+            {u"Pathology", 6, "mehmet", 2, 7},    {u"Operation", 7, "Işık", 1, 8},     {u"Vaccine", 2, "Veli", 3, 9},
+            {u"Physical Exam", 8, "Ayşe", 20, 10}, {u"Physical Exam", 9, "Can", 14, 11}, {u"Physical Exam", 10, "", 2, 12},
+        };
+        addRecords(targetMain, held);
+        dao::Transaction work(targetMain);
+        rebuildMergedVisitIndex(targetMain);
+        work.Commit();
+        // The row of a person the merge does not touch is marked by its place in the table.
+        targetMain.Execute(QStringLiteral("UPDATE Visit SET _rowid_ = 1000 WHERE spname = ?"), {QStringLiteral("GenMed\\Ayşe")});
+        dao::Database sourceMain = open(source, u"Corvane.mdb");
+        const SampleRecord added[] = {
+            {u"Physical Exam", 1, "ali", 2, 20}, {u"Physical Exam", 2, "Mehmet", 2, 21}, {u"Pathology", 1, "ALI", 2, 19},
+            {u"Operation", 1, "IŞIK", 1, 22},    {u"Gravid Control", 1, "Zeynep", 4, 23}, {u"Physical Exam", 3, "Veli", 3, 24},
+            {u"Physical Exam", 4, "Can", 14, 25}, {u"Vaccine", 1, "veli", 3, 26},
+        };
+        addRecords(sourceMain, added);
+    }
+    RecordedProgress progress;
+    ASSERT_EQ(mergeDataFolder(source, target, progress).result, MergeOutcome::Result::Merged);
+    dao::Database merged = open(target, u"Corvane.mdb");
+    const QStringList joined = visitRows(merged);
+    const auto rowOf = [&joined](const QString& key) {
+        QStringList found;
+        for (const QString& row : joined)
+            if (row.startsWith(key + u'|'))
+                found << row;
+        return found.size() == 1 ? found.front() : found.join(u' ');
+    };
+    EXPECT_EQ(rowOf(QStringLiteral("Surgery\\Ali")),
+              QStringLiteral("Surgery\\Ali|8|1;3;5;11;2;3;4;7;|") +
+                  dao::Value(QDateTime(QDate(2024, 6, 19), QTime(0, 0))).toString());
+    EXPECT_EQ(rowOf(QStringLiteral("Surgery\\Mehmet")),
+              QStringLiteral("Surgery\\Mehmet|2|12;6;|") + dao::Value(QDateTime(QDate(2024, 6, 7), QTime(0, 0))).toString());
+    EXPECT_EQ(merged.OpenRecordset(QStringLiteral("SELECT spname FROM Visit WHERE _rowid_ = 1000")).Fields(0).toString(),
+              QStringLiteral("GenMed\\Ayşe"));
+    {
+        dao::Transaction work(merged);
+        rebuildMergedVisitIndex(merged);
+        work.Commit();
+    }
+    EXPECT_EQ(joined, visitRows(merged));
 }
 
 TEST_F(DataFolderMerge, PersonsListsAppointmentsAndAccountsKeepTheirLinks)

@@ -275,3 +275,33 @@ TEST(VisitRebuildTool, FailureIsReportedAndLeavesTheIndex)
     EXPECT_EQ(visitRow(QStringLiteral("PediatricsPer\\Can Er")).numbers, QStringLiteral("4;"));
     EXPECT_EQ(visitRows(), 1);
 }
+
+// A row that already lists what the records make is left as it is; one that differs in its
+// count, its numbers or its date is written again.
+TEST(VisitRebuildTool, RowsThatDifferFromTheRecordsAreWrittenAgain)
+{
+    ASSERT_TRUE(veritabanlariniac());
+    aktifbrans = QStringLiteral("Pediatrics");
+    addGrowthRecord(4, QStringLiteral("Can Er"), QDate(2024, 3, 1));
+    addGrowthRecord(9, QStringLiteral("Can Er"), QDate(2024, 6, 1));
+    const QString key = QStringLiteral("PediatricsPer\\Can Er");
+    tamirfrm& window = ui::Windows::get<tamirfrm>();
+    window.Persantil();
+    const struct {
+        const char* change;
+        dao::Value value;
+    } changes[] = {{"\"Visit Count\"", dao::Value(qint64(5))},
+                   {"\"Visit Numbers\"", dao::Value(QStringLiteral("4;"))},
+                   {"\"Last Visit Date\"", dao::Value(QDate(2024, 3, 1))},
+                   {"\"Last Visit Date\"", dao::Value()}};
+    for (const auto& change : changes) {
+        dbCorvane.Execute(QStringLiteral("UPDATE Visit SET %1 = ? WHERE spname = ?").arg(QLatin1String(change.change)),
+                          {change.value, key});
+        window.Persantil();
+        const VisitRowRead row = visitRow(key);
+        EXPECT_EQ(row.count, 2) << change.change;
+        EXPECT_EQ(row.numbers, QStringLiteral("4;9;")) << change.change;
+        EXPECT_EQ(row.lastDate.toDate(), QDate(2024, 6, 1)) << change.change;
+    }
+    EXPECT_EQ(visitRows(), 1);
+}

@@ -53,10 +53,11 @@ void mergeInto(OpenFiles& files, MergeRun& run, MergeOutcome& outcome)
     // One transaction per file; both are committed only once everything is merged.
     std::optional<dao::Transaction> personChanges(std::in_place, files.persons);
     std::optional<dao::Transaction> mainChanges(std::in_place, files.main);
+    MergedVisitIndex visits(files.main);
     mergePersonDatabase(files.sourcePersons, files.persons, run, outcome);
     mergeMainDatabase(files.sourceMain, files.main, run, outcome);
     run.beginTable(QStringLiteral("Visit"), 0);
-    rebuildMergedVisitIndex(files.main);
+    visits.write();
     personChanges->Commit();
     mainChanges->Commit();
 }

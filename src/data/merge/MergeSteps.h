@@ -67,3 +67,21 @@ void mergePersonDatabase(dao::Database& source, dao::Database& target, MergeRun&
 void mergeMainDatabase(dao::Database& source, dao::Database& target, MergeRun& run, MergeOutcome& outcome);
 // Writes the visit index afresh from the record tables of `target`.
 void rebuildMergedVisitIndex(dao::Database& target);
+
+// The visit index brought up to date with the records a merge adds. Made before the merge, it
+// notes each record table's highest number and whether the index then lists every named record
+// (its rows' counts add up to them). When it does, write() changes only the rows the added
+// records fall into (each kind's held numbers, then the new ones; the key spelled by the first
+// record, the date of the last), which gives the rows the whole rebuild gives, as the merge only
+// adds records numbered after the held ones; otherwise write() rebuilds the index whole.
+class MergedVisitIndex {
+public:
+    explicit MergedVisitIndex(dao::Database& target);
+    void write();
+
+private:
+    dao::Database& target_;
+    std::vector<qint64> highestBefore_;
+    std::vector<qint64> namedBefore_;
+    bool wholeBefore_ = false;
+};

@@ -153,7 +153,9 @@ bool keepsWriteAheadLog(Connection& connection, const QByteArray& schema)
 // Copies the file of `schema` as stored into the new file `target`, in large pieces. The
 // connection holds the file's write lock, so no change is made to it meanwhile and no
 // unfinished one is in it. The file is read through the engine's own handle of it: a handle of
-// this program's own, once closed, would drop every lock the process holds on the file.
+// this program's own, once closed, would drop every lock the process holds on the file. Each
+// piece's way to the disk is started as soon as it is written, so the disk works while the
+// next pieces are copied and the flush at the end has little left to wait for.
 void copyLockedFile(Connection& locks, const QByteArray& schema, const QString& target)
 {
     sqlite3_file* source = nullptr;
@@ -165,7 +167,7 @@ void copyLockedFile(Connection& locks, const QByteArray& schema, const QString& 
     if (const int sized = source->pMethods->xFileSize(source, &size); sized != SQLITE_OK)
         detail::failWith(locks.handle(), sized, target);
     QFile copy(target);
-    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
         raise(errCannotOpenFile, target);
     constexpr sqlite3_int64 piece = 1 << 20;
     QByteArray buffer(int(piece), Qt::Uninitialized);
@@ -175,9 +177,9 @@ void copyLockedFile(Connection& locks, const QByteArray& schema, const QString& 
             detail::failWith(locks.handle(), read, target);
         if (copy.write(buffer.constData(), length) != length)
             raise(errDiskFull);
+        // Only a start: a failure to write shows in the flush below.
+        ::sync_file_range(copy.handle(), offset, length, SYNC_FILE_RANGE_WRITE);
     }
-    if (!copy.flush())
-        raise(errDiskFull);
     copy.close();
     flushToDisk(target, false);
 }
