@@ -383,6 +383,9 @@ int main(int argc, char** argv)
     run.prepare = [] {
         basic::setClockForTest(QDateTime(today, QTime(10, 0)));
         fillSmokingClinic();
+        // Opened once, so that a file made before an index was added gains it before the
+        // measuring starts.
+        const smoking::SmokeDatabaseScope opened;
     };
     return benchfixtures::runMainWindowBenchmarks(argc, argv, clinic, run);
 }
