@@ -16,13 +16,16 @@
 #include "RawSqlite.h"
 #include "core/DatabaseHandles.h"
 #include "platform/clock/Clock.h"
+#include "platform/controls/Grid.h"
 #include "platform/controls/Label.h"
 #include "platform/dao/Transaction.h"
 #include "smoking/FollowUp.h"
 #include "smoking/FrmSmokControl.h"
 #include "smoking/SmokeDatabaseScope.h"
+#include "smoking/frmsmoklist.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -226,6 +229,50 @@ void BM_App_Outcomes(benchmark::State& state)
         benchmark::DoNotOptimize(smoking::outcomeCounts());
 }
 BENCHMARK(BM_App_Outcomes)->Unit(benchmark::kMillisecond);
+
+// The follow-up window's tabs as the user sees them: the list or table read and written into
+// the grid, the hidden persons' rows left out while the lock is closed.
+void runListWindow(benchmark::State& state, void (frmsmoklist::*build)())
+{
+    frmsmoklist& window = ui::Windows::get<frmsmoklist>();
+    window.Combo1->setEditText(QStringLiteral("30"));
+    for (auto _ : state) {
+        (window.*build)();
+        if (window.msgrid2->Rows() < 2)
+            state.SkipWithError("the grid holds no rows");
+    }
+    benchfixtures::closeWindow<frmsmoklist>();
+}
+
+void BM_App_DueControlsWindow(benchmark::State& state)
+{
+    runListWindow(state, &frmsmoklist::Listeleriyaz);
+}
+BENCHMARK(BM_App_DueControlsWindow)->Unit(benchmark::kMillisecond);
+
+void BM_App_ConcludedWindow(benchmark::State& state)
+{
+    runListWindow(state, &frmsmoklist::sonuclist);
+}
+BENCHMARK(BM_App_ConcludedWindow)->Unit(benchmark::kMillisecond);
+
+void BM_App_DroppedOutWindow(benchmark::State& state)
+{
+    runListWindow(state, &frmsmoklist::takciklist);
+}
+BENCHMARK(BM_App_DroppedOutWindow)->Unit(benchmark::kMillisecond);
+
+void BM_App_ParticipationWindow(benchmark::State& state)
+{
+    runListWindow(state, &frmsmoklist::istatistik);
+}
+BENCHMARK(BM_App_ParticipationWindow)->Unit(benchmark::kMillisecond);
+
+void BM_App_OutcomesWindow(benchmark::State& state)
+{
+    runListWindow(state, &frmsmoklist::istsonuclanan);
+}
+BENCHMARK(BM_App_OutcomesWindow)->Unit(benchmark::kMillisecond);
 
 void bindText(sqlite3_stmt* statement, int place, const QByteArray& text)
 {
