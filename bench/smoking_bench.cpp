@@ -300,15 +300,6 @@ void runRaw(benchmark::State& state, const char* sql, const std::vector<QString>
     sqlite3_finalize(statement);
 }
 
-const char* const namedAttempts = "SELECT s.\"name\", s.\"date1\", s.\"final\", COUNT(*), MAX(c.\"date\") "
-                                  "FROM \"Smoke\" AS s JOIN \"Smoke_Control\" AS c ON c.\"sm_num\" = s.\"sm_num\" "
-                                  "WHERE %1 GROUP BY s.\"sm_num\" ORDER BY s.\"name\", s.\"sm_num\"";
-
-QByteArray attemptsWhere(const char* condition)
-{
-    return QString::fromLatin1(namedAttempts).arg(QString::fromLatin1(condition)).toUtf8();
-}
-
 QString dayText(QDate day)
 {
     return day.toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
@@ -388,22 +379,19 @@ BENCHMARK(BM_Raw_SaveVisit)->Unit(benchmark::kMillisecond);
 
 void BM_Raw_DueControls(benchmark::State& state)
 {
-    const QByteArray sql = attemptsWhere("s.\"final\" = '' AND s.\"date1\" >= ?");
-    runRaw(state, sql.constData(), {dayText(today.addDays(-171))});
+    runRaw(state, smoking::dueControlsSql().toUtf8().constData(), {dayText(today.addDays(-171))});
 }
 BENCHMARK(BM_Raw_DueControls)->Unit(benchmark::kMillisecond);
 
 void BM_Raw_Concluded(benchmark::State& state)
 {
-    const QByteArray sql = attemptsWhere("TRIM(s.\"final\") <> '' AND s.\"final\" <> ?");
-    runRaw(state, sql.constData(), {QString()});
+    runRaw(state, smoking::concludedSql().toUtf8().constData(), {QString()});
 }
 BENCHMARK(BM_Raw_Concluded)->Unit(benchmark::kMillisecond);
 
 void BM_Raw_DroppedOut(benchmark::State& state)
 {
-    const QByteArray sql = attemptsWhere("s.\"final\" = '' AND s.\"date1\" < ?");
-    runRaw(state, sql.constData(), {dayText(today.addDays(-171))});
+    runRaw(state, smoking::droppedOutSql().toUtf8().constData(), {dayText(today.addDays(-171))});
 }
 BENCHMARK(BM_Raw_DroppedOut)->Unit(benchmark::kMillisecond);
 

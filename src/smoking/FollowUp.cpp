@@ -52,17 +52,22 @@ QString textOf(const dao::RowReader& row, int column)
     return QString::fromUtf8(row.utf8(column));
 }
 
-// The attempts chosen by `condition` (over the attempt's fields, with `parameters`) that have
-// at least one visit, with their visit count and last visit, in the order of name.
-std::vector<FollowUpRow> attemptsWithVisits(const QString& condition, const std::vector<dao::Value>& parameters)
+// The attempts of `attempts` chosen by `condition` that have at least one visit, with their
+// visit count and last visit, in the order of name. The visits are counted through the index by
+// attempt, and the last one's date is sought at the end of the attempt's entries there.
+QString attemptsWithVisitsSql(const char* attempts, const char* condition)
+{
+    return QStringLiteral("SELECT s.\"name\", s.\"date1\", s.\"final\", COUNT(*), "
+                          "(SELECT MAX(l.\"date\") FROM \"Smoke_Control\" AS l WHERE l.\"sm_num\" = s.\"sm_num\") "
+                          "FROM %1 JOIN \"Smoke_Control\" AS c ON c.\"sm_num\" = s.\"sm_num\" "
+                          "WHERE %2 GROUP BY s.\"sm_num\" ORDER BY s.\"name\", s.\"sm_num\"")
+        .arg(QLatin1String(attempts), QLatin1String(condition));
+}
+
+std::vector<FollowUpRow> attemptsWithVisits(const QString& sql, const std::vector<dao::Value>& parameters)
 {
     std::vector<FollowUpRow> rows;
-    dao::RowReader found = readSmoke(
-        QStringLiteral("SELECT s.\"name\", s.\"date1\", s.\"final\", COUNT(*), MAX(c.\"date\") "
-                       "FROM \"Smoke\" AS s JOIN \"Smoke_Control\" AS c ON c.\"sm_num\" = s.\"sm_num\" "
-                       "WHERE %1 GROUP BY s.\"sm_num\" ORDER BY s.\"name\", s.\"sm_num\"")
-            .arg(condition),
-        parameters);
+    dao::RowReader found = readSmoke(sql, parameters);
     while (found.next()) {
         FollowUpRow& row = rows.emplace_back();
         row.name = textOf(found, 0);
@@ -204,6 +209,24 @@ const char* const concludedWithFirstCo =
     "WHERE c.\"sm_num\" = s.\"sm_num\" ORDER BY c.\"date\", c.\"smc_num\" LIMIT 1) "
     "FROM \"Smoke\" AS s WHERE s.\"final\" <> ''";
 
+QString dueControlsSql()
+{
+    // The few open attempts of the last months are found through the index by result and date.
+    return attemptsWithVisitsSql("\"Smoke\" AS s", "s.\"final\" = '' AND s.\"date1\" >= ?");
+}
+
+QString concludedSql()
+{
+    return attemptsWithVisitsSql("\"Smoke\" AS s", "TRIM(s.\"final\") <> '' AND s.\"final\" <> ?");
+}
+
+QString droppedOutSql()
+{
+    // Most open attempts have dropped out: walked in the order of their numbers, their visits
+    // are read from the index by attempt in its own order, each page of it once.
+    return attemptsWithVisitsSql("\"Smoke\" AS s NOT INDEXED", "s.\"final\" = '' AND s.\"date1\" < ?");
+}
+
 std::vector<FollowUpRow> dueControls(QDate today, int windowDays)
 {
     if (!keepSmokeDatabaseOpen())
@@ -213,8 +236,7 @@ std::vector<FollowUpRow> dueControls(QDate today, int windowDays)
         return {};
     const qint64 limit = calendar.length + followUpMargin;
     // Open attempts whose quit date lies fewer than `limit` days back (a future one included).
-    std::vector<FollowUpRow> rows = attemptsWithVisits(
-        QStringLiteral("s.\"final\" = '' AND s.\"date1\" >= ?"), {dayBefore(today, limit)});
+    std::vector<FollowUpRow> rows = attemptsWithVisits(dueControlsSql(), {dayBefore(today, limit)});
     std::erase_if(rows, [&](const FollowUpRow& row) { return !row.quitDate || row.quitDate->daysTo(today) >= limit; });
     const QDate lastDay = today.addDays(windowDays);
     std::erase_if(rows, [&](FollowUpRow& row) {
@@ -231,7 +253,7 @@ std::vector<FollowUpRow> concludedAttempts(const QString& leftOut)
 {
     if (!keepSmokeDatabaseOpen())
         return {};
-    return attemptsWithVisits(QStringLiteral("TRIM(s.\"final\") <> '' AND s.\"final\" <> ?"), {dao::Value(leftOut)});
+    return attemptsWithVisits(concludedSql(), {dao::Value(leftOut)});
 }
 
 std::vector<FollowUpRow> droppedOutAttempts(QDate today)
@@ -243,7 +265,7 @@ std::vector<FollowUpRow> droppedOutAttempts(QDate today)
         return {};
     const qint64 limit = calendar.length + followUpMargin;
     std::vector<FollowUpRow> rows =
-        attemptsWithVisits(QStringLiteral("s.\"final\" = '' AND s.\"date1\" < ?"), {dayBefore(today, limit)});
+        attemptsWithVisits(droppedOutSql(), {dayBefore(today, limit)});
     std::erase_if(rows, [&](const FollowUpRow& row) { return !row.quitDate || row.quitDate->daysTo(today) <= limit; });
     return rows;
 }
