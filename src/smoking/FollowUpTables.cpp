@@ -9,6 +9,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Numbers.h"
 
+#include <QHash>
 #include <cmath>
 #include <functional>
 
@@ -56,6 +57,12 @@ void fillNameList(controls::Grid& grid, const std::vector<FollowUpRow>& rows,
                   const std::function<QString(const FollowUpRow&)>& controls,
                   const std::function<bool(controls::GridBatch&, int, const FollowUpRow&)>& result)
 {
+    // Long lists repeat their days: each day's text is made once.
+    QHash<qint64, QString> dayTexts;
+    const auto dayText = [&dayTexts](QDate day) {
+        const auto known = dayTexts.constFind(day.toJulianDay());
+        return known != dayTexts.constEnd() ? *known : *dayTexts.insert(day.toJulianDay(), basic::shortDateText(day));
+    };
     int lastFormatted = 0;
     {
         controls::GridBatch cells(grid);
@@ -63,8 +70,8 @@ void fillNameList(controls::Grid& grid, const std::vector<FollowUpRow>& rows,
         for (const FollowUpRow& row : rows) {
             ++index;
             cells.setText(index, 0, row.name);
-            cells.setText(index, 1, row.quitDate ? basic::shortDateText(*row.quitDate) : QString());
-            cells.setText(index, 2, basic::shortDateText(row.lastVisit));
+            cells.setText(index, 1, row.quitDate ? dayText(*row.quitDate) : QString());
+            cells.setText(index, 2, dayText(row.lastVisit));
             cells.setText(index, 3, controls(row));
             if (result(cells, index, row))
                 lastFormatted = index;
