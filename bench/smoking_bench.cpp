@@ -7,7 +7,8 @@
 //   OpenVisits   the visit window opened on a smoker: the current attempt and its visit list
 //   PickVisit    a visit of the list chosen and shown with its result, drug and side effect
 //   SaveVisit    a visit's complaint changed and saved, the visit list read again
-//   the follow-up lists and statistics over the whole file
+//   the follow-up lists and statistics over the whole file, as read (BM_App_DueControls ...)
+//   and as the follow-up window's tab shows them, written into its grid (BM_App_...Window)
 //
 // The data folder is built once and kept in the folder named by BENCH_DATA_FOLDER (default
 // /tmp/corvane-bench-smoking); remove it after the run, it takes some 300 MB.
