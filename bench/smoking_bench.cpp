@@ -7,7 +7,8 @@
 //   OpenVisits   the visit window opened on a smoker: the current attempt and its visit list
 //   PickVisit    a visit of the list chosen and shown with its result, drug and side effect
 //   SaveVisit    a visit's complaint changed and saved, the visit list read again
-//   the follow-up lists and statistics over the whole file
+//   the follow-up lists and statistics over the whole file, as read (BM_App_DueControls ...)
+//   and as the follow-up window's tab shows them, written into its grid (BM_App_...Window)
 //
 // The data folder is built once and kept in the folder named by BENCH_DATA_FOLDER (default
 // /tmp/corvane-bench-smoking); remove it after the run, it takes some 300 MB.
@@ -16,13 +17,16 @@
 #include "RawSqlite.h"
 #include "core/DatabaseHandles.h"
 #include "platform/clock/Clock.h"
+#include "platform/controls/Grid.h"
 #include "platform/controls/Label.h"
 #include "platform/dao/Transaction.h"
 #include "smoking/FollowUp.h"
 #include "smoking/FrmSmokControl.h"
 #include "smoking/SmokeDatabaseScope.h"
+#include "smoking/frmsmoklist.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -227,6 +231,50 @@ void BM_App_Outcomes(benchmark::State& state)
 }
 BENCHMARK(BM_App_Outcomes)->Unit(benchmark::kMillisecond);
 
+// The follow-up window's tabs as the user sees them: the list or table read and written into
+// the grid, the hidden persons' rows left out while the lock is closed.
+void runListWindow(benchmark::State& state, void (frmsmoklist::*build)())
+{
+    frmsmoklist& window = ui::Windows::get<frmsmoklist>();
+    window.Combo1->setEditText(QStringLiteral("30"));
+    for (auto _ : state) {
+        (window.*build)();
+        if (window.msgrid2->Rows() < 2)
+            state.SkipWithError("the grid holds no rows");
+    }
+    benchfixtures::closeWindow<frmsmoklist>();
+}
+
+void BM_App_DueControlsWindow(benchmark::State& state)
+{
+    runListWindow(state, &frmsmoklist::Listeleriyaz);
+}
+BENCHMARK(BM_App_DueControlsWindow)->Unit(benchmark::kMillisecond);
+
+void BM_App_ConcludedWindow(benchmark::State& state)
+{
+    runListWindow(state, &frmsmoklist::sonuclist);
+}
+BENCHMARK(BM_App_ConcludedWindow)->Unit(benchmark::kMillisecond);
+
+void BM_App_DroppedOutWindow(benchmark::State& state)
+{
+    runListWindow(state, &frmsmoklist::takciklist);
+}
+BENCHMARK(BM_App_DroppedOutWindow)->Unit(benchmark::kMillisecond);
+
+void BM_App_ParticipationWindow(benchmark::State& state)
+{
+    runListWindow(state, &frmsmoklist::istatistik);
+}
+BENCHMARK(BM_App_ParticipationWindow)->Unit(benchmark::kMillisecond);
+
+void BM_App_OutcomesWindow(benchmark::State& state)
+{
+    runListWindow(state, &frmsmoklist::istsonuclanan);
+}
+BENCHMARK(BM_App_OutcomesWindow)->Unit(benchmark::kMillisecond);
+
 void bindText(sqlite3_stmt* statement, int place, const QByteArray& text)
 {
     sqlite3_bind_text(statement, place, text.constData(), int(text.size()), SQLITE_TRANSIENT);
@@ -251,15 +299,6 @@ void runRaw(benchmark::State& state, const char* sql, const std::vector<QString>
         readAll(statement);
     }
     sqlite3_finalize(statement);
-}
-
-const char* const namedAttempts = "SELECT s.\"name\", s.\"date1\", s.\"final\", COUNT(*), MAX(c.\"date\") "
-                                  "FROM \"Smoke\" AS s JOIN \"Smoke_Control\" AS c ON c.\"sm_num\" = s.\"sm_num\" "
-                                  "WHERE %1 GROUP BY s.\"sm_num\" ORDER BY s.\"name\", s.\"sm_num\"";
-
-QByteArray attemptsWhere(const char* condition)
-{
-    return QString::fromLatin1(namedAttempts).arg(QString::fromLatin1(condition)).toUtf8();
 }
 
 QString dayText(QDate day)
@@ -341,22 +380,19 @@ BENCHMARK(BM_Raw_SaveVisit)->Unit(benchmark::kMillisecond);
 
 void BM_Raw_DueControls(benchmark::State& state)
 {
-    const QByteArray sql = attemptsWhere("s.\"final\" = '' AND s.\"date1\" >= ?");
-    runRaw(state, sql.constData(), {dayText(today.addDays(-171))});
+    runRaw(state, smoking::dueControlsSql().toUtf8().constData(), {dayText(today.addDays(-171))});
 }
 BENCHMARK(BM_Raw_DueControls)->Unit(benchmark::kMillisecond);
 
 void BM_Raw_Concluded(benchmark::State& state)
 {
-    const QByteArray sql = attemptsWhere("TRIM(s.\"final\") <> '' AND s.\"final\" <> ?");
-    runRaw(state, sql.constData(), {QString()});
+    runRaw(state, smoking::concludedSql().toUtf8().constData(), {QString()});
 }
 BENCHMARK(BM_Raw_Concluded)->Unit(benchmark::kMillisecond);
 
 void BM_Raw_DroppedOut(benchmark::State& state)
 {
-    const QByteArray sql = attemptsWhere("s.\"final\" = '' AND s.\"date1\" < ?");
-    runRaw(state, sql.constData(), {dayText(today.addDays(-171))});
+    runRaw(state, smoking::droppedOutSql().toUtf8().constData(), {dayText(today.addDays(-171))});
 }
 BENCHMARK(BM_Raw_DroppedOut)->Unit(benchmark::kMillisecond);
 
@@ -383,6 +419,9 @@ int main(int argc, char** argv)
     run.prepare = [] {
         basic::setClockForTest(QDateTime(today, QTime(10, 0)));
         fillSmokingClinic();
+        // Opened once, so that a file made before an index was added gains it before the
+        // measuring starts.
+        const smoking::SmokeDatabaseScope opened;
     };
     return benchfixtures::runMainWindowBenchmarks(argc, argv, clinic, run);
 }

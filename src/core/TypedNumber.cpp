@@ -62,8 +62,35 @@ std::optional<QString> typedDecimal(const QString& text)
     return sign == QLatin1String("-") ? QLatin1Char('-') + plain : plain;
 }
 
+namespace {
+
+// A text of at most fifteen digits with an optional sign and nothing else, which holds in most
+// stored numbers (scores, years, counts): its value, read without building the plain decimal
+// text. Such a number is exact in a double, so it reads as the general way reads it.
+std::optional<double> plainWholeNumber(const QString& text)
+{
+    qsizetype at = 0;
+    const bool negative = !text.isEmpty() && text[0] == u'-';
+    if (negative || (!text.isEmpty() && text[0] == u'+'))
+        ++at;
+    const qsizetype digits = text.size() - at;
+    if (digits < 1 || digits > 15)
+        return std::nullopt;
+    qint64 value = 0;
+    for (; at < text.size(); ++at) {
+        if (!isAsciiDigit(text[at]))
+            return std::nullopt;
+        value = value * 10 + (text[at].unicode() - u'0');
+    }
+    return negative ? -double(value) : double(value);
+}
+
+} // namespace
+
 std::optional<double> readTypedNumber(const QString& text)
 {
+    if (const std::optional<double> whole = plainWholeNumber(text))
+        return whole;
     const std::optional<QString> plain = typedDecimal(text);
     if (!plain)
         return std::nullopt;

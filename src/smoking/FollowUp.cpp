@@ -3,6 +3,7 @@
 #include "core/DatabaseHandles.h"
 #include "core/TypedNumber.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/RowReader.h"
 #include "platform/dao/ValueDay.h"
 #include "services/HiddenLock.h"
 #include "smoking/SmokeDatabaseScope.h"
@@ -39,25 +40,41 @@ std::optional<QDate> dateOf(const dao::Value& value)
     return day.isValid() ? std::optional<QDate>(day) : std::nullopt;
 }
 
-// The attempts chosen by `condition` (over the attempt's fields, with `parameters`) that have
-// at least one visit, with their visit count and last visit, in the order of name.
-std::vector<FollowUpRow> attemptsWithVisits(const QString& condition, const std::vector<dao::Value>& parameters)
+// Reads a statement's rows in one pass through the smoking clinic's own connection, which keeps
+// the pages and the prepared statement between one list and the next.
+dao::RowReader readSmoke(const QString& sql, const std::vector<dao::Value>& parameters = {})
+{
+    return dao::RowReader(dbSmoke, sql, parameters, dao::RowReader::Through::DatabaseConnection);
+}
+
+QString textOf(const dao::RowReader& row, int column)
+{
+    return QString::fromUtf8(row.utf8(column));
+}
+
+// The attempts of `attempts` chosen by `condition` that have at least one visit, with their
+// visit count and last visit, in the order of name. The visits are counted through the index by
+// attempt, and the last one's date is sought at the end of the attempt's entries there.
+QString attemptsWithVisitsSql(const char* attempts, const char* condition)
+{
+    return QStringLiteral("SELECT s.\"name\", s.\"date1\", s.\"final\", COUNT(*), "
+                          "(SELECT MAX(l.\"date\") FROM \"Smoke_Control\" AS l WHERE l.\"sm_num\" = s.\"sm_num\") "
+                          "FROM %1 JOIN \"Smoke_Control\" AS c ON c.\"sm_num\" = s.\"sm_num\" "
+                          "WHERE %2 GROUP BY s.\"sm_num\" ORDER BY s.\"name\", s.\"sm_num\"")
+        .arg(QLatin1String(attempts), QLatin1String(condition));
+}
+
+std::vector<FollowUpRow> attemptsWithVisits(const QString& sql, const std::vector<dao::Value>& parameters)
 {
     std::vector<FollowUpRow> rows;
-    dao::Recordset found = dbSmoke.OpenRecordset(
-        QStringLiteral("SELECT s.\"name\", s.\"date1\", s.\"final\", COUNT(*), MAX(c.\"date\") "
-                       "FROM \"Smoke\" AS s JOIN \"Smoke_Control\" AS c ON c.\"sm_num\" = s.\"sm_num\" "
-                       "WHERE %1 GROUP BY s.\"sm_num\" ORDER BY s.\"name\", s.\"sm_num\"")
-            .arg(condition),
-        parameters);
-    for (; !found.AtEOF(); found.MoveNext()) {
-        FollowUpRow row;
-        row.name = found.Fields(0).toString();
-        row.quitDate = dateOf(found.Fields(1));
-        row.result = found.Fields(2).toString();
-        row.visitCount = found.Fields(3).toInt();
-        row.lastVisit = dao::dayOf(found.Fields(4));
-        rows.push_back(row);
+    dao::RowReader found = readSmoke(sql, parameters);
+    while (found.next()) {
+        FollowUpRow& row = rows.emplace_back();
+        row.name = textOf(found, 0);
+        row.quitDate = dateOf(found.value(1));
+        row.result = textOf(found, 2);
+        row.visitCount = int(found.integer(3));
+        row.lastVisit = found.day(4);
     }
     return rows;
 }
@@ -169,14 +186,46 @@ int coRow(const std::optional<dao::Value>& firstCo)
     return 20;
 }
 
+// The first visit's CO from its mark (see concludedWithFirstCo): none without a visit, else
+// the value, Null or text.
+std::optional<dao::Value> firstCoOf(const dao::Value& mark)
+{
+    if (mark.isNull())
+        return std::nullopt;
+    const QString text = mark.toString();
+    if (text.startsWith(u't'))
+        return dao::Value(text.mid(1));
+    return dao::Value();
+}
+
 } // namespace
 
+// The first visit's CO comes marked: "n" when it holds no value, "t" followed by the text
+// otherwise; an attempt without visits gets no mark at all (Null). The index on the visits by
+// attempt, date, number and CO answers it without reading the visits' rows.
 const char* const concludedWithFirstCo =
     "SELECT s.\"name\", s.\"final\", s.\"FTT\", s.\"FTTnum\", s.\"date0\", s.\"date1\", "
-    "(SELECT COUNT(*) FROM \"Smoke_Control\" AS c WHERE c.\"sm_num\" = s.\"sm_num\"), "
-    "(SELECT c.\"CO\" FROM \"Smoke_Control\" AS c WHERE c.\"sm_num\" = s.\"sm_num\" "
-    "ORDER BY c.\"date\", c.\"smc_num\" LIMIT 1) "
+    "(SELECT CASE WHEN c.\"CO\" IS NULL THEN 'n' ELSE 't' || c.\"CO\" END FROM \"Smoke_Control\" AS c "
+    "WHERE c.\"sm_num\" = s.\"sm_num\" ORDER BY c.\"date\", c.\"smc_num\" LIMIT 1) "
     "FROM \"Smoke\" AS s WHERE s.\"final\" <> ''";
+
+QString dueControlsSql()
+{
+    // The few open attempts of the last months are found through the index by result and date.
+    return attemptsWithVisitsSql("\"Smoke\" AS s", "s.\"final\" = '' AND s.\"date1\" >= ?");
+}
+
+QString concludedSql()
+{
+    return attemptsWithVisitsSql("\"Smoke\" AS s", "TRIM(s.\"final\") <> '' AND s.\"final\" <> ?");
+}
+
+QString droppedOutSql()
+{
+    // Most open attempts have dropped out: walked in the order of their numbers, their visits
+    // are read from the index by attempt in its own order, each page of it once.
+    return attemptsWithVisitsSql("\"Smoke\" AS s NOT INDEXED", "s.\"final\" = '' AND s.\"date1\" < ?");
+}
 
 std::vector<FollowUpRow> dueControls(QDate today, int windowDays)
 {
@@ -187,8 +236,7 @@ std::vector<FollowUpRow> dueControls(QDate today, int windowDays)
         return {};
     const qint64 limit = calendar.length + followUpMargin;
     // Open attempts whose quit date lies fewer than `limit` days back (a future one included).
-    std::vector<FollowUpRow> rows = attemptsWithVisits(
-        QStringLiteral("s.\"final\" = '' AND s.\"date1\" >= ?"), {dayBefore(today, limit)});
+    std::vector<FollowUpRow> rows = attemptsWithVisits(dueControlsSql(), {dayBefore(today, limit)});
     std::erase_if(rows, [&](const FollowUpRow& row) { return !row.quitDate || row.quitDate->daysTo(today) >= limit; });
     const QDate lastDay = today.addDays(windowDays);
     std::erase_if(rows, [&](FollowUpRow& row) {
@@ -205,7 +253,7 @@ std::vector<FollowUpRow> concludedAttempts(const QString& leftOut)
 {
     if (!keepSmokeDatabaseOpen())
         return {};
-    return attemptsWithVisits(QStringLiteral("TRIM(s.\"final\") <> '' AND s.\"final\" <> ?"), {dao::Value(leftOut)});
+    return attemptsWithVisits(concludedSql(), {dao::Value(leftOut)});
 }
 
 std::vector<FollowUpRow> droppedOutAttempts(QDate today)
@@ -217,7 +265,7 @@ std::vector<FollowUpRow> droppedOutAttempts(QDate today)
         return {};
     const qint64 limit = calendar.length + followUpMargin;
     std::vector<FollowUpRow> rows =
-        attemptsWithVisits(QStringLiteral("s.\"final\" = '' AND s.\"date1\" < ?"), {dayBefore(today, limit)});
+        attemptsWithVisits(droppedOutSql(), {dayBefore(today, limit)});
     std::erase_if(rows, [&](const FollowUpRow& row) { return !row.quitDate || row.quitDate->daysTo(today) <= limit; });
     return rows;
 }
@@ -254,14 +302,14 @@ OutcomeCounts outcomeCounts()
     // The sex of every card, read once: an attempt is matched to the card stored under its
     // name (an earlier attempt, stored under the name and its number, matches none).
     QHash<QString, dao::Value> sexes;
-    for (dao::Recordset cards = dbPersonal.OpenRecordset(QStringLiteral("SELECT \"Name\", \"Sex\" FROM \"IDCard\""));
-         !cards.AtEOF(); cards.MoveNext())
-        sexes.insert(cards.Fields(0).toString(), cards.Fields(1));
-    // Each concluded attempt with the number of its visits and the CO of the first of them by
-    // date, both found through the visits' index by attempt.
-    dao::Recordset attempts = dbSmoke.OpenRecordset(QString::fromLatin1(concludedWithFirstCo));
-    for (; !attempts.AtEOF(); attempts.MoveNext()) {
-        const QString result = attempts.Fields(1).toString();
+    for (dao::RowReader cards(dbPersonal, QStringLiteral("SELECT \"Name\", \"Sex\" FROM \"IDCard\""), {},
+                              dao::RowReader::Through::DatabaseConnection);
+         cards.next();)
+        sexes.insert(textOf(cards, 0), cards.value(1));
+    // Each concluded attempt with the CO of its first visit by date (see concludedWithFirstCo).
+    dao::RowReader attempts = readSmoke(QString::fromLatin1(concludedWithFirstCo));
+    while (attempts.next()) {
+        const QString result = textOf(attempts, 1);
         const auto count = [&counts, column = outcomeColumnOf(result)](int row) {
             if (row <= 0)
                 return;
@@ -270,16 +318,14 @@ OutcomeCounts outcomeCounts()
                 ++counts.cells[std::size_t(row)][std::size_t(column)];
         };
         count(1);
-        const auto card = sexes.constFind(attempts.Fields(0).toString());
+        const auto card = sexes.constFind(textOf(attempts, 0));
         if (card != sexes.constEnd())
             count(sexRow(*card));
-        count(scoreRow(attempts.Fields(2)));
-        for (const int row : cigaretteRows(attempts.Fields(3)))
+        count(scoreRow(attempts.value(2)));
+        for (const int row : cigaretteRows(attempts.value(3)))
             count(row);
-        count(yearsRow(attempts.Fields(4), dateOf(attempts.Fields(5))));
-        const std::optional<dao::Value> firstCo =
-            attempts.Fields(6).toLongLong() == 0 ? std::nullopt : std::optional<dao::Value>(attempts.Fields(7));
-        count(coRow(firstCo));
+        count(yearsRow(attempts.value(4), dateOf(attempts.value(5))));
+        count(coRow(firstCoOf(attempts.value(6))));
     }
     return counts;
 }

@@ -46,6 +46,13 @@ std::vector<FollowUpRow> concludedAttempts(const QString& leftOut);
 // calendar has no row.
 std::vector<FollowUpRow> droppedOutAttempts(QDate today);
 
+// The statements of the three lists, each with its one parameter: the earliest quit date
+// under follow-up, the result left out, the day before which a dropped-out attempt's quit date
+// lies (the benchmarks run them on SQLite alone too).
+QString dueControlsSql();
+QString concludedSql();
+QString droppedOutSql();
+
 // The participation counts over every attempt, hidden persons' and earlier attempts included.
 struct ParticipationCounts {
     int all = 0;

@@ -3,11 +3,13 @@
 #include "core/TypedNumber.h"
 #include "lang/dilmetni.h"
 #include "platform/controls/Grid.h"
+#include "platform/controls/GridBatch.h"
 #include "platform/print/WinColor.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Numbers.h"
 
+#include <QHash>
 #include <cmath>
 #include <functional>
 
@@ -18,46 +20,65 @@ const QColor red(255, 0, 0);
 const QColor lightYellow(255, 255, 192);
 const QColor white(255, 255, 255);
 
-void setCellFormat(controls::Grid& grid, int row, int column, const std::function<void()>& format)
+// Makes a cell the grid's current cell, where formatting the cells one by one through the
+// current cell leaves it.
+void moveToCell(controls::Grid& grid, int row, int column)
 {
     grid.setRow(row);
     grid.setCol(column);
-    format();
 }
 
-void colourCell(controls::Grid& grid, int row, int column, const QColor& colour)
-{
-    setCellFormat(grid, row, column, [&] { grid.setCellForeColor(printing::winFromColor(colour)); });
-}
-
-void boldCell(controls::Grid& grid, int row, int column)
-{
-    setCellFormat(grid, row, column, [&] { grid.setCellFontBold(true); });
-}
-
-// Clears the grid to its header row of `headerKeys` (bold) with the widths given.
-void resetNameList(controls::Grid& grid, const QStringList& headerKeys, const std::vector<int>& widths)
+// Clears the grid to its header row of `headerKeys` (bold) with the widths given, and gives it
+// a data row for each of `rowCount` attempts. The current cell is the last heading's.
+void resetNameList(controls::Grid& grid, const QStringList& headerKeys, const std::vector<int>& widths, int rowCount)
 {
     grid.Clear();
     grid.setRows(1);
     grid.setFixedCols(0);
     grid.setCols(int(headerKeys.size()));
-    for (int column = 0; column < headerKeys.size(); ++column) {
-        grid.setTextMatrix(0, column, dilmetni(headerKeys[column]));
-        boldCell(grid, 0, column);
-        grid.setColWidth(column, widths[std::size_t(column)]);
+    {
+        controls::GridBatch cells(grid, 0);
+        for (int column = 0; column < headerKeys.size(); ++column) {
+            cells.setText(0, column, dilmetni(headerKeys[column]));
+            cells.setBold(0, column, true);
+        }
     }
+    for (int column = 0; column < headerKeys.size(); ++column)
+        grid.setColWidth(column, widths[std::size_t(column)]);
+    moveToCell(grid, 0, int(headerKeys.size()) - 1);
+    grid.setRows(rowCount + 1);
 }
 
-int appendNameRow(controls::Grid& grid, const FollowUpRow& row, const QString& controls)
+// Writes a name list's rows in one batch: name, quit date, last visit, `controls` of the row in
+// column 3, and column 4 by `result`, which tells whether it formatted the cell. The current
+// cell then stands on the last formatted result cell, where a format set through the current
+// cell would have left it (it stays on the headings when none was formatted).
+void fillNameList(controls::Grid& grid, const std::vector<FollowUpRow>& rows,
+                  const std::function<QString(const FollowUpRow&)>& controls,
+                  const std::function<bool(controls::GridBatch&, int, const FollowUpRow&)>& result)
 {
-    const int index = grid.Rows();
-    grid.setRows(index + 1);
-    grid.setTextMatrix(index, 0, row.name);
-    grid.setTextMatrix(index, 1, row.quitDate ? basic::shortDateText(*row.quitDate) : QString());
-    grid.setTextMatrix(index, 2, basic::shortDateText(row.lastVisit));
-    grid.setTextMatrix(index, 3, controls);
-    return index;
+    // Long lists repeat their days: each day's text is made once.
+    QHash<qint64, QString> dayTexts;
+    const auto dayText = [&dayTexts](QDate day) {
+        const auto known = dayTexts.constFind(day.toJulianDay());
+        return known != dayTexts.constEnd() ? *known : *dayTexts.insert(day.toJulianDay(), basic::shortDateText(day));
+    };
+    int lastFormatted = 0;
+    {
+        controls::GridBatch cells(grid);
+        int index = 0;
+        for (const FollowUpRow& row : rows) {
+            ++index;
+            cells.setText(index, 0, row.name);
+            cells.setText(index, 1, row.quitDate ? dayText(*row.quitDate) : QString());
+            cells.setText(index, 2, dayText(row.lastVisit));
+            cells.setText(index, 3, controls(row));
+            if (result(cells, index, row))
+                lastFormatted = index;
+        }
+    }
+    if (lastFormatted > 0)
+        grid.setRow(lastFormatted);
 }
 
 // A count cell: empty while the count is 0.
@@ -88,49 +109,58 @@ void showDueControls(controls::Grid& grid, const std::vector<FollowUpRow>& rows,
 {
     resetNameList(grid, {QStringLiteral("isim"), QStringLiteral("sigarabrakma"), QStringLiteral("sonmuayene"),
                          QStringLiteral("kontrol"), QStringLiteral("Tarih")},
-                  {1300, 1300, 1300, 800, 1300});
+                  {1300, 1300, 1300, 800, 1300}, int(rows.size()));
     for (int column = 1; column <= 4; ++column)
         grid.setFixedAlignment(column, controls::GridAlignment::CenterCenter);
-    for (const FollowUpRow& row : rows) {
-        const int index = appendNameRow(grid, row, QString::number(row.visitCount) + u'.');
-        if (!row.nextControl) {
-            grid.setTextMatrix(index, 4, dilmetni(QStringLiteral("kontrolsayısıdoldu")));
-            continue;
-        }
-        grid.setTextMatrix(index, 4, basic::shortDateText(*row.nextControl));
-        if (*row.nextControl < today)
-            colourCell(grid, index, 4, red);
-    }
+    const QString usedUp = dilmetni(QStringLiteral("kontrolsayısıdoldu"));
+    fillNameList(
+        grid, rows, [](const FollowUpRow& row) { return QString::number(row.visitCount) + u'.'; },
+        [&](controls::GridBatch& cells, int index, const FollowUpRow& row) {
+            if (!row.nextControl) {
+                cells.setText(index, 4, usedUp);
+                return false;
+            }
+            cells.setText(index, 4, basic::shortDateText(*row.nextControl));
+            if (*row.nextControl >= today)
+                return false;
+            cells.setForeColor(index, 4, printing::winFromColor(red));
+            return true;
+        });
 }
 
 void showConcluded(controls::Grid& grid, const std::vector<FollowUpRow>& rows)
 {
     resetNameList(grid, {QStringLiteral("isim"), QStringLiteral("sigarabrakma"), QStringLiteral("sonmuayene"),
                          QStringLiteral("kontrol"), QStringLiteral("Sonuc")},
-                  {1300, 1300, 1300, 800, 1000});
-    for (const FollowUpRow& row : rows) {
-        const int index = appendNameRow(grid, row, QString::number(row.visitCount - 1));
-        QString result = row.result;
-        result.replace(u'+', dilmetni(QStringLiteral("basarili")));
-        result.replace(u'-', dilmetni(QStringLiteral("basarisiz")));
-        grid.setTextMatrix(index, 4, result);
-        setCellFormat(grid, index, 4, [&] {
-            grid.setCellAlignment(controls::GridAlignment::CenterCenter);
-            grid.setCellForeColor(printing::winFromColor(red));
+                  {1300, 1300, 1300, 800, 1000}, int(rows.size()));
+    const QString successful = dilmetni(QStringLiteral("basarili"));
+    const QString failed = dilmetni(QStringLiteral("basarisiz"));
+    fillNameList(
+        grid, rows, [](const FollowUpRow& row) { return QString::number(row.visitCount - 1); },
+        [&](controls::GridBatch& cells, int index, const FollowUpRow& row) {
+            QString result = row.result;
+            result.replace(u'+', successful);
+            result.replace(u'-', failed);
+            cells.setText(index, 4, result);
+            cells.setAlignment(index, 4, controls::GridAlignment::CenterCenter);
+            cells.setForeColor(index, 4, printing::winFromColor(red));
+            return true;
         });
-    }
 }
 
 void showDroppedOut(controls::Grid& grid, const std::vector<FollowUpRow>& rows)
 {
     resetNameList(grid, {QStringLiteral("isim"), QStringLiteral("sigarabrakma"), QStringLiteral("sonmuayene"),
                          QStringLiteral("kontrol"), QStringLiteral("Sonuc")},
-                  {1300, 1300, 1300, 800, 1300});
-    for (const FollowUpRow& row : rows) {
-        const int index = appendNameRow(grid, row, QString::number(row.visitCount - 1));
-        grid.setTextMatrix(index, 4, QStringLiteral("Takipten Çıktı"));
-        colourCell(grid, index, 4, red);
-    }
+                  {1300, 1300, 1300, 800, 1300}, int(rows.size()));
+    const QString droppedOut = QStringLiteral("Takipten Çıktı");
+    fillNameList(
+        grid, rows, [](const FollowUpRow& row) { return QString::number(row.visitCount - 1); },
+        [&](controls::GridBatch& cells, int index, const FollowUpRow&) {
+            cells.setText(index, 4, droppedOut);
+            cells.setForeColor(index, 4, printing::winFromColor(red));
+            return true;
+        });
 }
 
 void showParticipation(controls::Grid& grid, const ParticipationCounts& counts)
@@ -139,37 +169,42 @@ void showParticipation(controls::Grid& grid, const ParticipationCounts& counts)
     grid.setRows(7);
     grid.setCols(5);
     grid.setFixedCols(1);
-    const QString headings[] = {QString(), dilmetni(QStringLiteral("kisi")), QStringLiteral("%"), QStringLiteral("%"),
-                                QStringLiteral("%")};
     const int widths[] = {2000, 800, 800, 800, 800};
-    for (int column = 0; column < 5; ++column) {
-        grid.setTextMatrix(0, column, headings[column]);
-        boldCell(grid, 0, column);
+    for (int column = 0; column < 5; ++column)
         grid.setColWidth(column, widths[column]);
-    }
-    const char* const labels[] = {"programakatilan", "takiptencikan", "takibidevameden",
-                                  "sonuclanan",      "basarili",      "basarisiz"};
-    for (int row = 1; row <= 6; ++row) {
-        grid.setTextMatrix(row, 0, dilmetni(QString::fromLatin1(labels[row - 1])));
-        boldCell(grid, row, 0);
-    }
     const int followed = counts.followed();
-    const int byRow[] = {counts.all, counts.droppedOut, followed, counts.concluded, counts.successful, counts.failed};
-    grid.setTextMatrix(1, 1, QString::number(counts.all));
-    grid.setTextMatrix(2, 1, countText(counts.droppedOut));
-    grid.setTextMatrix(3, 1, QString::number(followed));
-    grid.setTextMatrix(4, 1, countText(counts.concluded));
-    grid.setTextMatrix(5, 1, countText(counts.successful));
-    grid.setTextMatrix(6, 1, countText(counts.failed));
+    {
+        controls::GridBatch cells(grid, 0);
+        const QString headings[] = {QString(), dilmetni(QStringLiteral("kisi")), QStringLiteral("%"),
+                                    QStringLiteral("%"), QStringLiteral("%")};
+        for (int column = 0; column < 5; ++column) {
+            cells.setText(0, column, headings[column]);
+            cells.setBold(0, column, true);
+        }
+        const char* const labels[] = {"programakatilan", "takiptencikan", "takibidevameden",
+                                      "sonuclanan",      "basarili",      "basarisiz"};
+        for (int row = 1; row <= 6; ++row) {
+            cells.setText(row, 0, dilmetni(QString::fromLatin1(labels[row - 1])));
+            cells.setBold(row, 0, true);
+        }
+        const int byRow[] = {counts.all, counts.droppedOut, followed, counts.concluded, counts.successful, counts.failed};
+        cells.setText(1, 1, QString::number(counts.all));
+        cells.setText(2, 1, countText(counts.droppedOut));
+        cells.setText(3, 1, QString::number(followed));
+        cells.setText(4, 1, countText(counts.concluded));
+        cells.setText(5, 1, countText(counts.successful));
+        cells.setText(6, 1, countText(counts.failed));
 
-    grid.setTextMatrix(1, 2, QStringLiteral("100"));
-    for (int row = 2; row <= 6; ++row)
-        grid.setTextMatrix(row, 2, cutShare(byRow[row - 1], counts.all));
-    grid.setTextMatrix(3, 3, QStringLiteral("100"));
-    grid.setTextMatrix(4, 3, cutShare(counts.concluded, followed + counts.concluded));
-    grid.setTextMatrix(4, 4, QStringLiteral("100"));
-    grid.setTextMatrix(5, 4, cutShare(counts.successful, counts.concluded));
-    grid.setTextMatrix(6, 4, cutShare(counts.failed, counts.concluded));
+        cells.setText(1, 2, QStringLiteral("100"));
+        for (int row = 2; row <= 6; ++row)
+            cells.setText(row, 2, cutShare(byRow[row - 1], counts.all));
+        cells.setText(3, 3, QStringLiteral("100"));
+        cells.setText(4, 3, cutShare(counts.concluded, followed + counts.concluded));
+        cells.setText(4, 4, QStringLiteral("100"));
+        cells.setText(5, 4, cutShare(counts.successful, counts.concluded));
+        cells.setText(6, 4, cutShare(counts.failed, counts.concluded));
+    }
+    moveToCell(grid, 6, 0);
 }
 
 void showOutcomes(controls::Grid& grid, const OutcomeCounts& counts)
@@ -179,46 +214,50 @@ void showOutcomes(controls::Grid& grid, const OutcomeCounts& counts)
     grid.setRows(rows);
     grid.setCols(7);
     grid.setFixedCols(1);
-    const QString headings[] = {QString(),
-                                dilmetni(QStringLiteral("toplam")),
-                                QStringLiteral("%"),
-                                dilmetni(QStringLiteral("basarili")),
-                                QStringLiteral("%"),
-                                dilmetni(QStringLiteral("basarisiz")),
-                                QStringLiteral("%")};
     const int widths[] = {1600, 800, 600, 800, 600, 900, 600};
-    for (int column = 0; column < 7; ++column) {
-        grid.setTextMatrix(0, column, headings[column]);
-        boldCell(grid, 0, column);
+    for (int column = 0; column < 7; ++column)
         grid.setColWidth(column, widths[column]);
-    }
-    const char* const labels[rows] = {nullptr,         "sonuclanan",      "Erkek",          "kadin",
-                                      "belirtilmemis", "FTT <  8",        "FTT =  8",       "FTT =  9",
-                                      "FTT = 10",      "FTT = 11",        "belirtilmemis",  "Sigara (1-15)",
-                                      "Sigara (16-25)", "Sigara > 25 ",   "belirtilmemis",  "Süre 1-10 yıl",
-                                      "Süre 11-20 yıl", "Süre 21- 30 yıl", "Süre 30 < yıl", "belirtilmemis",
-                                      "CO  7<",        "CO  7-10",        "CO  11-20",      "CO  > 20 ",
-                                      "belirtilmemis"};
-    for (int row = 1; row < rows; ++row) {
-        grid.setTextMatrix(row, 0, dilmetni(QString::fromUtf8(labels[row])));
-        boldCell(grid, row, 0);
-        const bool shaded = row == 1 || (row >= 5 && row <= 10) || (row >= 15 && row <= 19);
-        for (int column = 0; column < 7; ++column)
-            setCellFormat(grid, row, column,
-                          [&] { grid.setCellBackColor(printing::winFromColor(shaded ? lightYellow : white)); });
-        for (const int share : {2, 4, 6})
-            colourCell(grid, row, share, red);
-    }
-    for (int row = 1; row < rows; ++row)
-        for (int kind = 0; kind < 3; ++kind)
-            grid.setTextMatrix(row, 1 + 2 * kind, countText(counts.cells[std::size_t(row)][std::size_t(kind)]));
-    for (int row = 2; row < rows; ++row)
-        for (int kind = 0; kind < 3; ++kind) {
-            const int count = counts.cells[std::size_t(row)][std::size_t(kind)];
-            const int total = counts.cells[1][std::size_t(kind)];
-            if (count != 0 && total != 0)
-                grid.setTextMatrix(row, 2 + 2 * kind, roundedShare(count, total));
+    {
+        controls::GridBatch cells(grid, 0);
+        const QString headings[] = {QString(),
+                                    dilmetni(QStringLiteral("toplam")),
+                                    QStringLiteral("%"),
+                                    dilmetni(QStringLiteral("basarili")),
+                                    QStringLiteral("%"),
+                                    dilmetni(QStringLiteral("basarisiz")),
+                                    QStringLiteral("%")};
+        for (int column = 0; column < 7; ++column) {
+            cells.setText(0, column, headings[column]);
+            cells.setBold(0, column, true);
         }
+        const char* const labels[rows] = {nullptr,         "sonuclanan",      "Erkek",          "kadin",
+                                          "belirtilmemis", "FTT <  8",        "FTT =  8",       "FTT =  9",
+                                          "FTT = 10",      "FTT = 11",        "belirtilmemis",  "Sigara (1-15)",
+                                          "Sigara (16-25)", "Sigara > 25 ",   "belirtilmemis",  "Süre 1-10 yıl",
+                                          "Süre 11-20 yıl", "Süre 21- 30 yıl", "Süre 30 < yıl", "belirtilmemis",
+                                          "CO  7<",        "CO  7-10",        "CO  11-20",      "CO  > 20 ",
+                                          "belirtilmemis"};
+        for (int row = 1; row < rows; ++row) {
+            cells.setText(row, 0, dilmetni(QString::fromUtf8(labels[row])));
+            cells.setBold(row, 0, true);
+            const bool shaded = row == 1 || (row >= 5 && row <= 10) || (row >= 15 && row <= 19);
+            for (int column = 0; column < 7; ++column)
+                cells.setBackColor(row, column, printing::winFromColor(shaded ? lightYellow : white));
+            for (const int share : {2, 4, 6})
+                cells.setForeColor(row, share, printing::winFromColor(red));
+        }
+        for (int row = 1; row < rows; ++row)
+            for (int kind = 0; kind < 3; ++kind)
+                cells.setText(row, 1 + 2 * kind, countText(counts.cells[std::size_t(row)][std::size_t(kind)]));
+        for (int row = 2; row < rows; ++row)
+            for (int kind = 0; kind < 3; ++kind) {
+                const int count = counts.cells[std::size_t(row)][std::size_t(kind)];
+                const int total = counts.cells[1][std::size_t(kind)];
+                if (count != 0 && total != 0)
+                    cells.setText(row, 2 + 2 * kind, roundedShare(count, total));
+            }
+    }
+    moveToCell(grid, rows - 1, 6);
 }
 
 int readLeadingDays(const QString& text)

@@ -29,6 +29,11 @@ const NumberCase numberCases[] = {
     {"EnglishThousands", false, "1,250", 1250, 1250},
     {"GroupedWithDecimals", true, "1.250,75", 1250.75, 1250.75},
     {"SignAndBlanks", false, " -5 ", -5, -5},
+    {"WholeNumber", true, "12", 12, 12},
+    {"SignedWholeNumber", false, "+007", 7, 7},
+    {"NegativeZero", false, "-0", -0.0, -0.0},
+    {"FifteenDigits", false, "123456789012345", 123456789012345.0, 123456789012345.0},
+    {"SixteenDigits", false, "1234567890123456", 1234567890123456.0, 1234567890123456.0},
     {"SeparatorWithoutDecimals", true, "5,", std::nullopt, 5},
     {"Exponent", false, "1e309", std::nullopt, 1},
     {"BeyondADouble", false, "1" "000000000000000000000000000000000000000000000000000000000000000000000000000000"

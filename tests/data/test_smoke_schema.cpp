@@ -69,6 +69,7 @@ TEST(SmokeSchema, IndexesInTheirOrderNoneUnique)
         {u"Smoke", u"final", u"final;date1"},
         {u"Smoke_Control", u"PrimaryKey", u"smc_num"},
         {u"Smoke_Control", u"sm_num", u"sm_num;date"},
+        {u"Smoke_Control", u"firstco", u"sm_num;date;smc_num;CO"},
         {u"Test", u"PrimaryKey", u"test_num"},
         {u"Test", u"PrimaryKey1", u"Test"},
         {u"Test", u"PrimaryKey2", u"number"},

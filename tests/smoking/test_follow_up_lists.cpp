@@ -215,6 +215,74 @@ TEST_F(FollowUpLists, TheDroppedOutListStartsTheDayAfterTheMargin)
     ui::unload(&window);
 }
 
+// Attempts of one name come in the order they were added, visits without a date count but give
+// no last visit, and an attempt without visits is left out: in the concluded and in the
+// dropped-out list alike. The current cell stands on the last result cell, as writing the
+// results cell by cell leaves it.
+TEST_F(FollowUpLists, NamesTieByTheirAttemptAndUndatedVisitsCountWithoutALastVisit)
+{
+    const auto visitWithoutDate = [](qint64 attempt) {
+        addVisit(attempt, today);
+        const smoking::SmokeDatabaseScope database;
+        ASSERT_EQ(dbSmoke.Execute(QStringLiteral("UPDATE \"Smoke_Control\" SET \"date\" = NULL WHERE \"smc_num\" = "
+                                                 "(SELECT MAX(\"smc_num\") FROM \"Smoke_Control\")")),
+                  1);
+    };
+    const struct {
+        const char* name;
+        int tab;
+        dao::Value result;
+        QString shown;
+    } cases[] = {
+        {"concluded", 1, dao::Value(QStringLiteral("+")), QStringLiteral("Başarılı")},
+        {"dropped out", 2, dao::Value(QString()), QStringLiteral("Takipten Çıktı")},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const QDate quit = today.addDays(-200);
+        visitWithoutDate(open(QStringLiteral("Zafer"), quit, {quit.addDays(3), quit}, each.result));
+        const qint64 second = open(QStringLiteral("Ali"), quit, {quit}, each.result);
+        open(QStringLiteral("Ali"), quit, {quit.addDays(1), quit.addDays(2)}, each.result);
+        open(QStringLiteral("Ali"), quit, {}, each.result);
+        visitWithoutDate(open(QStringLiteral("Banu"), quit, {}, each.result));
+        visitWithoutDate(second);
+
+        frmsmoklist& window = ui::Windows::get<frmsmoklist>();
+        window.TabStrip1->setCurrentIndex(each.tab);
+        const QString tail = u'|' + each.shown;
+        EXPECT_EQ(rows(*window.msgrid2), (QStringList{QStringLiteral("Ali|28.11.2023|28.11.2023|1") + tail,
+                                                     QStringLiteral("Ali|28.11.2023|30.11.2023|1") + tail,
+                                                     QStringLiteral("Banu|28.11.2023||0") + tail,
+                                                     QStringLiteral("Zafer|28.11.2023|01.12.2023|2") + tail}));
+        EXPECT_EQ(window.msgrid2->Row(), 4);
+        EXPECT_EQ(window.msgrid2->Col(), 4);
+        ui::unload(&window);
+        const smoking::SmokeDatabaseScope database;
+        dbSmoke.Execute(QStringLiteral("DELETE FROM \"Smoke_Control\""));
+        dbSmoke.Execute(QStringLiteral("DELETE FROM \"Smoke\""));
+    }
+}
+
+// The due list leaves the current cell on its headings when no control is overdue, and on
+// the last overdue date otherwise.
+TEST_F(FollowUpLists, TheDueListsCurrentCellStandsOnTheLastOverdueDate)
+{
+    open(QStringLiteral("Cem"), today.addDays(-30), {today.addDays(-3)});
+    frmsmoklist& window = ui::Windows::get<frmsmoklist>();
+    window.Combo1->setEditText(QStringLiteral("30"));
+    window.Listeleriyaz();
+    ASSERT_EQ(rows(*window.msgrid2).size(), 1);
+    EXPECT_EQ(window.msgrid2->Row(), 0);
+    EXPECT_EQ(window.msgrid2->Col(), 4);
+    open(QStringLiteral("Ayşe"), today.addDays(-30), {today.addDays(-20)});
+    open(QStringLiteral("Deniz"), today.addDays(-30), {today.addDays(-1)});
+    window.Listeleriyaz();
+    ASSERT_EQ(rows(*window.msgrid2).size(), 3);
+    EXPECT_EQ(window.msgrid2->Row(), 1);
+    EXPECT_EQ(window.msgrid2->Col(), 4);
+    ui::unload(&window);
+}
+
 TEST_F(FollowUpLists, HiddenPersonsAreLeftOutWhileTheLockIsClosed)
 {
     open(QStringLiteral("Gizli"), today.addDays(-30), {today.addDays(-10)}, dao::Value(QStringLiteral("+")));

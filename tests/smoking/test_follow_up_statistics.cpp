@@ -5,10 +5,12 @@
 
 #include "FollowUpFixture.h"
 
+#include "core/DatabaseHandles.h"
 #include "platform/controls/Grid.h"
 #include "platform/print/WinColor.h"
 #include "platform/ui/Windows.h"
 #include "smoking/FollowUp.h"
+#include "smoking/SmokeDatabaseScope.h"
 #include "smoking/frmsmoklist.h"
 
 #include <QRadioButton>
@@ -169,6 +171,58 @@ TEST_F(FollowUpStatistics, OutcomesBreakTheConcludedAttemptsDownByClass)
     cells.setCol(4);
     EXPECT_EQ(printing::colorFromWin(cells.CellForeColor()), QColor(255, 0, 0));
     ui::unload(&window);
+}
+
+// The CO of an attempt's first visit: visits of one day taken in the order they were added, a
+// visit without a date before the dated ones, a first visit without a CO counted in no CO row,
+// an attempt without visits in the row of the value not stated.
+TEST(OutcomeFirstVisit, TheFirstVisitByDateAndNumberGivesTheCoRow)
+{
+    setToday(today);
+    loadMain(QStringLiteral("Zeki Ak"), QStringLiteral("1970"), 1);
+    const auto addVisitWithCo = [](qint64 attempt, QDate day, const char* text) {
+        addVisit(attempt, day, {{"CO", text ? dao::Value(QString::fromLatin1(text)) : dao::Value()}});
+    };
+    const struct {
+        const char* name;
+        std::vector<std::pair<QDate, const char*>> visits; // in the order they are added
+        int row; // 0: none of rows 20 to 24
+    } cases[] = {
+        {"no visit", {}, 24},
+        {"one visit", {{QDate(2014, 1, 1), "15"}}, 22},
+        {"earlier added first on one day", {{QDate(2014, 1, 1), "5"}, {QDate(2014, 1, 1), "25"}}, 20},
+        {"later added second on one day", {{QDate(2014, 1, 1), "25"}, {QDate(2014, 1, 1), "5"}}, 23},
+        {"earlier date added last", {{QDate(2014, 2, 1), "5"}, {QDate(2014, 1, 1), "8"}}, 21},
+        {"no date first", {{QDate(2014, 1, 1), "5"}, {QDate(), "25"}}, 23},
+        {"first without CO", {{QDate(2014, 1, 1), nullptr}, {QDate(2014, 2, 1), "5"}}, 0},
+        {"first with an empty CO", {{QDate(2014, 1, 1), ""}, {QDate(2014, 2, 1), "5"}}, 24},
+        {"first with a CO that is no number", {{QDate(2014, 1, 1), "t5"}}, 0},
+        {"first with a decimal comma", {{QDate(2014, 1, 1), "10,5"}}, 22},
+    };
+    smoking::OutcomeCounts before = smoking::outcomeCounts();
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const qint64 attempt = addAttempt(QString::fromLatin1(each.name), {{"final", dao::Value(QStringLiteral("+"))}});
+        for (const auto& [day, text] : each.visits) {
+            if (day.isValid()) {
+                addVisitWithCo(attempt, day, text);
+            } else {
+                addVisitWithCo(attempt, QDate(2014, 1, 1), text);
+                const smoking::SmokeDatabaseScope database;
+                ASSERT_EQ(dbSmoke.Execute(QStringLiteral("UPDATE \"Smoke_Control\" SET \"date\" = NULL "
+                                                         "WHERE \"smc_num\" = (SELECT MAX(\"smc_num\") FROM \"Smoke_Control\")")),
+                          1);
+            }
+        }
+        const smoking::OutcomeCounts after = smoking::outcomeCounts();
+        for (int row = 20; row <= 24; ++row) {
+            SCOPED_TRACE(row);
+            EXPECT_EQ(after.cells[std::size_t(row)][0] - before.cells[std::size_t(row)][0], row == each.row ? 1 : 0);
+            EXPECT_EQ(after.cells[std::size_t(row)][1] - before.cells[std::size_t(row)][1], row == each.row ? 1 : 0);
+        }
+        EXPECT_EQ(after.cells[1][0] - before.cells[1][0], 1);
+        before = after;
+    }
 }
 
 } // namespace

@@ -61,10 +61,12 @@ constexpr FieldLayout smokeControlFields[] = {
     text(u"note", 200),
 };
 // The visit window, the values window and the follow-up lists read the visits of an attempt
-// in the order of their dates (the date kept in the index spares reading the rows for it).
+// in the order of their dates (the date kept in the index spares reading the rows for it); the
+// outcome statistics read the CO of each attempt's first visit from "firstco" alone.
 constexpr IndexLayout smokeControlIndexes[] = {
     plainIndex(u"PrimaryKey", u"smc_num"),
     plainIndex(u"sm_num", u"sm_num;date"),
+    plainIndex(u"firstco", u"sm_num;date;smc_num;CO"),
 };
 
 constexpr FieldLayout testFields[] = {

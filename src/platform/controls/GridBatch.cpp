@@ -22,11 +22,31 @@ void GridBatch::setText(int row, int column, const QString& text)
     grid_.setTextMatrix(row, column, text);
 }
 
-void GridBatch::setForeColor(int row, int column, std::int32_t color)
+template <class Change> void GridBatch::changeCell(int row, int column, Change change)
 {
     // A cell outside the grid raises the grid's own error, as writing its text would.
     static_cast<void>(grid_.TextMatrix(row, column));
-    grid_.gridModel()->changeCell(row, column, [color](GridCell& cell) { cell.foreColor = color; });
+    grid_.gridModel()->changeCell(row, column, change);
+}
+
+void GridBatch::setForeColor(int row, int column, std::int32_t color)
+{
+    changeCell(row, column, [color](GridCell& cell) { cell.foreColor = color; });
+}
+
+void GridBatch::setBackColor(int row, int column, std::int32_t color)
+{
+    changeCell(row, column, [color](GridCell& cell) { cell.backColor = color; });
+}
+
+void GridBatch::setBold(int row, int column, bool bold)
+{
+    changeCell(row, column, [bold](GridCell& cell) { cell.bold = bold; });
+}
+
+void GridBatch::setAlignment(int row, int column, GridAlignment alignment)
+{
+    changeCell(row, column, [alignment](GridCell& cell) { cell.alignment = alignment; });
 }
 
 } // namespace controls

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/controls/GridModel.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -22,8 +24,15 @@ public:
     // The same checks as the grid's TextMatrix and CellForeColor (0: the grid's own colour).
     void setText(int row, int column, const QString& text);
     void setForeColor(int row, int column, std::int32_t color);
+    // A cell's back colour, bold flag and alignment, as CellBackColor, CellFontBold and
+    // CellAlignment set them on the current cell.
+    void setBackColor(int row, int column, std::int32_t color);
+    void setBold(int row, int column, bool bold);
+    void setAlignment(int row, int column, GridAlignment alignment);
 
 private:
+    template <class Change> void changeCell(int row, int column, Change change);
+
     Grid& grid_;
     int firstRow_;
     bool wasBlocked_;

@@ -260,10 +260,47 @@ bool Value::toBool() const
     return kind_ == Kind::Single || kind_ == Kind::Double ? real_ != 0 : toLongLong() != 0;
 }
 
+namespace {
+
+// The day of a text as stored for a date, "yyyy-MM-dd" or "yyyy-MM-dd HH:mm:ss" (what a date
+// computed by a statement, such as MAX over a date field, reads as); invalid for any other text.
+// Such a text names its day whatever the time zone, so it is read without going through the
+// local time the general reading uses.
+QDate dayOfStoredText(QStringView text)
+{
+    const auto digits = [&text](qsizetype from, qsizetype count) {
+        int number = 0;
+        for (qsizetype i = from; i < from + count; ++i) {
+            if (text[i] < u'0' || text[i] > u'9')
+                return -1;
+            number = number * 10 + (text[i].unicode() - u'0');
+        }
+        return number;
+    };
+    if ((text.size() != 10 && text.size() != 19) || text[4] != u'-' || text[7] != u'-')
+        return QDate();
+    if (text.size() == 19) {
+        if (text[10] != u' ' || text[13] != u':' || text[16] != u':')
+            return QDate();
+        const int hours = digits(11, 2), minutes = digits(14, 2), seconds = digits(17, 2);
+        if (!QTime::isValid(hours, minutes, seconds, 0))
+            return QDate();
+    }
+    return QDate(digits(0, 4), digits(5, 2), digits(8, 2));
+}
+
+} // namespace
+
 QDate dayOf(const Value& value)
 {
     if (value.kind() == Value::Kind::Date)
         return QDate::fromJulianDay(dayOfRaw(value.rawInteger()));
+    if (value.kind() == Value::Kind::Text) {
+        const QString text = value.toString();
+        const QDate day = dayOfStoredText(QStringView(text).trimmed());
+        if (day.isValid())
+            return day;
+    }
     return value.toDate();
 }
 

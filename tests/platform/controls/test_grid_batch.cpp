@@ -1,6 +1,6 @@
-// Many rows of a grid written in one batch: the texts and colours land in their cells, the
-// current cell stays where it was, the view hears of the rows once at the end, and a cell
-// outside the grid raises the grid's own error.
+// Many rows of a grid written in one batch: the texts, colours, bold flags and alignments land
+// in their cells, the current cell stays where it was, the view hears of the rows once at the
+// end, and a cell outside the grid raises the grid's own error.
 
 #include "platform/controls/Grid.h"
 #include "platform/controls/GridBatch.h"
@@ -31,6 +31,9 @@ TEST(GridBatch, WritesTextsAndColoursAndTellsTheViewOnceAtTheEnd)
             if (row % 2 == 0)
                 cells.setForeColor(row, 2, 0x0000FF);
         }
+        cells.setBackColor(5, 1, 0xC0FFFF);
+        cells.setBold(6, 0, true);
+        cells.setAlignment(7, 2, controls::GridAlignment::CenterCenter);
         EXPECT_EQ(changed.count(), 0) << "nothing is told while the batch lives";
     }
     ASSERT_EQ(changed.count(), 1);
@@ -43,6 +46,12 @@ TEST(GridBatch, WritesTextsAndColoursAndTellsTheViewOnceAtTheEnd)
     EXPECT_EQ(grid.gridModel()->cell(58, 2).foreColor, 0x0000FF);
     EXPECT_EQ(grid.gridModel()->cell(57, 2).foreColor, 0);
     EXPECT_EQ(grid.gridModel()->cell(58, 0).foreColor, 0);
+    EXPECT_EQ(grid.gridModel()->cell(5, 1).backColor, 0xC0FFFF);
+    EXPECT_EQ(grid.gridModel()->cell(5, 2).backColor, 0);
+    EXPECT_EQ(grid.gridModel()->cell(6, 0).bold, std::optional<bool>(true));
+    EXPECT_FALSE(grid.gridModel()->cell(6, 1).bold.has_value());
+    EXPECT_EQ(grid.gridModel()->cell(7, 2).alignment, std::optional(controls::GridAlignment::CenterCenter));
+    EXPECT_FALSE(grid.gridModel()->cell(7, 1).alignment.has_value());
     // The model speaks again after the batch.
     grid.setTextMatrix(3, 1, u"y"_s);
     EXPECT_EQ(changed.count(), 2);
@@ -65,6 +74,9 @@ TEST(GridBatch, ACellOutsideTheGridRaisesTheGridsError)
     EXPECT_EQ(code([&] { cells.setText(3, 0, u"a"_s); }), 381);
     EXPECT_EQ(code([&] { cells.setForeColor(1, 2, 1); }), 381);
     EXPECT_EQ(code([&] { cells.setForeColor(-1, 0, 1); }), 381);
+    EXPECT_EQ(code([&] { cells.setBackColor(3, 0, 1); }), 381);
+    EXPECT_EQ(code([&] { cells.setBold(0, 2, true); }), 381);
+    EXPECT_EQ(code([&] { cells.setAlignment(5, 0, controls::GridAlignment::CenterCenter); }), 381);
 }
 
 } // namespace

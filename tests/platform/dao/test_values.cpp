@@ -186,6 +186,13 @@ TEST(Values, TheDayAndTheTextOfADateAgreeWithItsDateAndTime)
         Value(QDateTime(QDate(2023, 3, 26), QTime(2, 30))),
         Value::fromDaySerial(-1.25),
         Value(QStringLiteral("2024-02-29 10:00:00")),
+        Value(QStringLiteral("2024-02-29")),
+        Value(QStringLiteral(" 2023-03-26 02:30:00 ")),
+        Value(QStringLiteral("2024-02-30 10:00:00")),
+        Value(QStringLiteral("2024-12-31 24:00:00")),
+        Value(QStringLiteral("2024-12-31T23:59:59")),
+        Value(QStringLiteral("2024-1-05 10:00:00")),
+        Value(QStringLiteral("0000-01-01")),
         Value(45296.375),
         Value(),
     };
