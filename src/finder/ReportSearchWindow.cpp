@@ -2,9 +2,9 @@
 
 #include "finder/FoundList.h"
 #include "finder/SearchWindowParts.h"
-#include "platform/controls/Twips.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ListView.h"
+#include "platform/controls/Twips.h"
 #include "platform/ui/Windows.h"
 #include "print/BusyPointer.h"
 #include "print/ListPrintout.h"

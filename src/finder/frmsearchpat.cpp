@@ -43,7 +43,8 @@ const SearchLabel captions[] = {
 
 } // namespace
 
-frmsearchpat::frmsearchpat() : ReportSearchWindow(QStringLiteral("frmsearchpat"), QSize(8505, openingHeight), searchedHeight)
+frmsearchpat::frmsearchpat()
+    : ReportSearchWindow(QStringLiteral("frmsearchpat"), QSize(8505, openingHeight), searchedHeight)
 {
     placeControls();
     // The help keyword is the window's caption.

@@ -38,7 +38,8 @@ const SearchLabel captions[] = {
 
 } // namespace
 
-frmsearchrad::frmsearchrad() : ReportSearchWindow(QStringLiteral("frmsearchrad"), QSize(8625, openingHeight), searchedHeight)
+frmsearchrad::frmsearchrad()
+    : ReportSearchWindow(QStringLiteral("frmsearchrad"), QSize(8625, openingHeight), searchedHeight)
 {
     placeControls();
     connectSharedControls(QStringLiteral("muayeneara"));

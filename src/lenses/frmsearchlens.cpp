@@ -375,8 +375,8 @@ ListPrintout frmsearchlens::printout() const
     page.font = {print_.font, controls::toQColor(print_.color)};
     page.templateNumber = templateNumber(lblsablonno->text());
     const double letterWidth = printing::TextMeasure::width(print_.font, u"m"_s);
-    const int characters =
-        letterWidth > 0 ? int(std::nearbyint(paperColumnStep / letterWidth)) : std::numeric_limits<int>::max();
+    const int characters = letterWidth > 0 ? int(std::nearbyint(paperColumnStep / letterWidth))
+                                           : std::numeric_limits<int>::max();
     page.columnSteps = ColumnSteps{paperColumnStep, previewColumnStep, characters};
     return page;
 }

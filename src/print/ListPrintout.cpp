@@ -111,8 +111,8 @@ QList<ListColumn> steppedColumns(const ListPrintout& printout, double pageWidth,
 {
     const qsizetype count = printout.headers.size();
     const double room = pageWidth - listEdge - steppedCellIndent;
-    const double step = count > 0 ? std::min(printout.columnSteps->step, room / double(count))
-                                   : printout.columnSteps->step;
+    const double step =
+        count > 0 ? std::min(printout.columnSteps->step, room / double(count)) : printout.columnSteps->step;
     QList<ListColumn> columns;
     for (qsizetype i = 0; i < count; ++i)
         columns.append({listEdge + indent + step * double(i), step});

@@ -35,8 +35,10 @@ protected:
         servicestest::useLanguage(QStringLiteral("tr"));
         bransturu = speciality_;
         aktifbrans = section_;
-        servicestest::addPerson(QStringLiteral("Ayşe Kaya"), {{"Year of Birth", dao::Value(QStringLiteral("1970"))}});
-        servicestest::addPerson(QStringLiteral("Mehmet Demir"), {{"Year of Birth", dao::Value(QStringLiteral("1965"))}});
+        servicestest::addPerson(QStringLiteral("Ayşe Kaya"),
+                                {{"Year of Birth", dao::Value(QStringLiteral("1970"))}});
+        servicestest::addPerson(QStringLiteral("Mehmet Demir"),
+                                {{"Year of Birth", dao::Value(QStringLiteral("1965"))}});
     }
 
     // Opens the search through the main window's report-search menu and acts on it while it

@@ -7,9 +7,9 @@
 
 #include "FinderTestSupport.h"
 #include "ReportSearchFixture.h"
-#include "mainwindow/MainWindowTestSupport.h"
 #include "core/DatabaseHandles.h"
 #include "finder/frmsearchpat.h"
+#include "mainwindow/MainWindowTestSupport.h"
 #include "pathology/frmpathology.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ListView.h"

@@ -5,9 +5,9 @@
 
 #include "FinderTestSupport.h"
 #include "ReportSearchFixture.h"
-#include "mainwindow/MainWindowTestSupport.h"
 #include "core/DatabaseHandles.h"
 #include "finder/frmsearchrad.h"
+#include "mainwindow/MainWindowTestSupport.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ListView.h"
 #include "platform/print/Printer.h"

@@ -1,9 +1,9 @@
 // The lens sale search window: the list with its chosen columns and a totals row that keeps
 // the decimals of amounts written with either separator, an amount bound that is no number
 // refused, the list printed (its columns 1800 twips apart on paper and 1200 on the preview,
-// each text cut to as many characters as letters "m" fill 1800 twips), a found sale opened in the lens record window for its person (the
-// examination window left loaded behind it unloaded afterwards), and the print settings of the
-// record the search windows share, applied only by the window that closed last.
+// each text cut to as many characters as letters "m" fill 1800 twips), a found sale opened in the lens record
+// window for its person (the examination window left loaded behind it unloaded afterwards), and the print
+// settings of the record the search windows share, applied only by the window that closed last.
 
 #include "LensFixture.h"
 #include "core/DatabaseHandles.h"
@@ -32,8 +32,8 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QFont>
 #include <QComboBox>
+#include <QFont>
 #include <QLineEdit>
 #include <QPushButton>
 #include <cmath>

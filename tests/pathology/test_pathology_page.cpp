@@ -34,8 +34,8 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPlainTextEdit>
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 
-
 using namespace printtest;
 
 namespace {
