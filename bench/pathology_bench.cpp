@@ -305,7 +305,7 @@ void BM_App_SaveOperation(benchmark::State& state)
 
 // The same writes on SQLite: the next number and the row in one transaction (for pathology
 // with the mark of the highest number ever given), the person's records read again, the
-// index row rewritten.
+// person's index row rewritten (one stands from the start, as the program's person has one).
 void rawSave(benchmark::State& state, const char* table, bool givenNumbers)
 {
     benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
@@ -326,6 +326,11 @@ void rawSave(benchmark::State& state, const char* table, bool givenNumbers)
     const QByteArray key = (givenNumbers ? pathologyKey(QStringLiteral("Ham SQLite Hastası"))
                                          : operationKey(QStringLiteral("Ham SQLite Hastası")))
                                .toUtf8();
+    // The person's index row, which every save rewrites as the program's saves rewrite theirs.
+    sqlite3_stmt* indexRow = raw.prepare("INSERT INTO Visit (spname, \"Visit Count\") VALUES (?, 0)");
+    sqlite3_bind_text(indexRow, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
+    sqlite3_step(indexRow);
+    sqlite3_finalize(indexRow);
     QDate day(2020, 12, 31);
     for (auto _ : state) {
         const QByteArray date = day.toString(Qt::ISODate).toUtf8() + " 00:00:00";
@@ -337,6 +342,10 @@ void rawSave(benchmark::State& state, const char* table, bool givenNumbers)
     sqlite3_bind_text(cleanUp, 1, person.constData(), int(person.size()), SQLITE_TRANSIENT);
     sqlite3_step(cleanUp);
     sqlite3_finalize(cleanUp);
+    sqlite3_stmt* cleanUpIndex = raw.prepare("DELETE FROM Visit WHERE spname = ?");
+    sqlite3_bind_text(cleanUpIndex, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
+    sqlite3_step(cleanUpIndex);
+    sqlite3_finalize(cleanUpIndex);
     sqlite3_finalize(highest);
     sqlite3_finalize(insert);
     sqlite3_finalize(records);

@@ -4,6 +4,7 @@
 #include "core/TypedNumber.h"
 #include "data/FeeConversion.h"
 #include "finder/ListWindowMenus.h"
+#include "finder/SearchWindowParts.h"
 #include "lang/dilmetni.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/ColorValue.h"
@@ -59,7 +60,7 @@ void fillFoundList(controls::ListView& list, const QList<FoundExamination>& foun
     if (columns.recordNumber)
         list.AddColumnHeader(QString(), 10);
     list.AddColumnHeader(dilmetni(QStringLiteral("Tarih")), 1000);
-    list.AddColumnHeader(dilmetni(QStringLiteral("isim")), 1200);
+    list.AddColumnHeader(nameColumnHeader(), 1200);
     const std::pair<const QString&, int> optional[] = {
         {columns.doctor, 1200}, {columns.fee, 1200}, {columns.diagnosis, 2000}};
     for (const auto& [header, width] : optional)

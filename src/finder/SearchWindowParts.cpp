@@ -9,6 +9,7 @@
 #include "platform/controls/ListView.h"
 #include "platform/controls/Twips.h"
 #include "print/ReportSettingsRecord.h"
+#include "windowkit/MainWindowLink.h"
 #include "windowkit/formuortala.h"
 
 #include <QAbstractButton>
@@ -82,4 +83,12 @@ const controls::ListItem* chosenFoundRow(controls::ListView& list)
     if (row == nullptr || row == list.ListItems(list.ItemCount()))
         return nullptr;
     return row;
+}
+
+QString nameColumnHeader()
+{
+    if (const QWidget* main = mainWindow())
+        if (const auto* label = main->findChild<const QLabel*>(QStringLiteral("lisim")))
+            return label->text();
+    return dilmetni(QStringLiteral("isim"));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <span>
 
 class QAbstractButton;
@@ -58,6 +59,10 @@ void startSearchWindow(QDialog& window, QDateEdit& first, QDateEdit& last, QPush
                        ReportSettings& print, QLabel& lblsablonno, const ListWindowMenus& menus);
 // At closing: the print settings written into record 8 under the window's name.
 void keepSearchSettings(const QDialog& window, const QLabel& lblsablonno, const ReportSettings& print);
+
+// The header of a search list's name column: the caption of the main window's label `lisim`
+// (the text of "isim" while no main window is loaded).
+QString nameColumnHeader();
 
 // The chosen row of a found list; nullptr when none is chosen or the chosen one is the totals
 // row, which opens nothing.

@@ -12,18 +12,13 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/ReadingOrder.h"
-#include "platform/controls/Twips.h"
 #include "platform/ui/Windows.h"
-#include "print/BusyPointer.h"
-#include "print/ListPrintout.h"
 #include "services/ListFillers.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -49,38 +44,26 @@ const SearchLabel captions[] = {
 } // namespace
 
 frmsearchpat::frmsearchpat()
+    : ReportSearchWindow(QStringLiteral("frmsearchpat"), QSize(8505, openingHeight), searchedHeight)
 {
-    setObjectName(QStringLiteral("frmsearchpat"));
-    body_ = buildListWindow(*this, menus, QSize(8505, openingHeight));
-    menus.mnuyardım1->setShortcut(QKeySequence(Qt::Key_F1));
-    placeControls(body_);
-
-    connect(butbul, &QPushButton::clicked, this, &frmsearchpat::butbul_Click);
-    connect(buttamam, &QPushButton::clicked, this, [this] { ui::unload(this); });
-    connect(ButYardım, &QPushButton::clicked, menus.mnuyardım1, &QAction::trigger);
+    placeControls();
     // The help keyword is the window's caption.
-    connectListCommands(*this, menus,
-                        {&print_, lblsablonno, &dlgCommonDialog, TemplateNames::List, QString(),
-                         [this] { return printout(); }});
-    connect(lstbul, &controls::ListView::DblClick, this, &frmsearchpat::lstbul_DblClick);
-    connectDateRange(*this, *ChkTariharalığı, *dpt1, *dpt2, [this] { tuskontrol(); });
+    connectSharedControls(QString());
     for (QLineEdit* box : textBoxes())
         connect(box, &QLineEdit::textChanged, this, &frmsearchpat::tuskontrol);
     for (QComboBox* box : {Comgönderendoktor, comGönderenbölüm}) {
         new controls::ComboTypeAhead(box);
         connect(box, &QComboBox::editTextChanged, this, &frmsearchpat::tuskontrol);
     }
-    for (QCheckBox* box : {Ldoktor, LÜcret, lteshis})
-        connect(box, &QCheckBox::clicked, this, &frmsearchpat::tuskontrol);
 }
 
-void frmsearchpat::placeControls(QWidget* body)
+void frmsearchpat::placeControls()
 {
     QFrame* Frbiyopsi = nullptr;
     QFrame* frrapor = nullptr;
     QFrame* Frliste = nullptr;
     // clang-format off
-    controls::placeControls(body, {
+    controls::placeControls(body_, {
         {Frbiyopsi, "Frbiyopsi", 120, 120, 3300, 2415},
         {txtAlınmayeri, "txtAlınmayeri", 1920, 240, 1260, 315, "Frbiyopsi"},
         {txtAlınmaşekli, "txtAlınmaşekli", 1920, 600, 1275, 315, "Frbiyopsi"},
@@ -107,15 +90,10 @@ void frmsearchpat::placeControls(QWidget* body)
         {lblsablonno, "lblsablonno", 0, 0, 0, 0},
     });
     // clang-format on
-    placeSearchLabels(*body, captions);
-    auto* dash = new QLabel(QStringLiteral("-"), body);
-    dash->setObjectName(QStringLiteral("Label1"));
-    controls::placeInTwips(dash, 3975, 2520, 120, 255);
-    lblsablonno->hide();
-    lblsablonno->setText(QStringLiteral("0"));
+    placeSearchLabels(*body_, captions);
+    finishPlacement(QRect(3975, 2520, 120, 255));
     for (QFrame* frame : {Frbiyopsi, frrapor, Frliste})
         frame->setFrameShape(QFrame::StyledPanel);
-    lstbul->setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
 QList<QLineEdit*> frmsearchpat::textBoxes() const
@@ -127,7 +105,7 @@ QList<QLineEdit*> frmsearchpat::textBoxes() const
 void frmsearchpat::captionControls()
 {
     captionSearchLabels(*this, captions);
-    captionSearchCommands({Ldoktor, LÜcret, lteshis, butbul, buttamam, ChkTariharalığı, ButYardım}, menus);
+    captionSharedControls();
 }
 
 void frmsearchpat::onLoad()
@@ -138,11 +116,6 @@ void frmsearchpat::onLoad()
     ListGönönderen();
     startSearchWindow(*this, *dpt1, *dpt2, *butbul, print_, *lblsablonno, menus);
     txtAlınmayeri->setFocus();
-}
-
-void frmsearchpat::onUnload()
-{
-    keepSearchSettings(*this, *lblsablonno, print_);
 }
 
 void frmsearchpat::ListGönönderen()
@@ -172,14 +145,6 @@ ExamCriteria frmsearchpat::criteria() const
     return typed;
 }
 
-void frmsearchpat::butbul_Click()
-{
-    BusyPointer busy(*this);
-    butbul->setEnabled(false);
-    listele();
-    showFoundList(*this, *body_, searchedHeight, menus);
-}
-
 void frmsearchpat::listele()
 {
     const QList<FoundExamination> found = findOfferingFeeConversion(
@@ -200,9 +165,4 @@ void frmsearchpat::lstbul_DblClick()
     const qint64 count = row->Tag().toLongLong();
     if (host->takeUpListedPerson(row->SubItems(1)))
         host->openFoundPathologyReport(count);
-}
-
-ListPrintout frmsearchpat::printout()
-{
-    return foundListPrintout(*lstbul, print_, *lblsablonno);
 }

@@ -1,24 +1,10 @@
 #pragma once
 
-#include "finder/ListWindowMenus.h"
-#include "platform/ui/CommonDialog.h"
-#include "platform/ui/WindowEvents.h"
-#include "print/ReportSettingsRecord.h"
+#include "finder/ReportSearchWindow.h"
 
-#include <QDialog>
-
-class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLineEdit;
-class QPushButton;
 struct ExamCriteria;
-struct ListPrintout;
-
-namespace controls {
-class Label;
-class ListView;
-} // namespace controls
 
 // The pathology report search: ten text criteria over the reports of every speciality (six of
 // the biopsy: where and how the sample was taken, the clinical diagnosis and finding, the
@@ -28,14 +14,13 @@ class ListView;
 // double-click that opens the found report in the pathology report window by its record
 // number. The referrer boxes list the lookup tables and complete what is typed from them. Its
 // print font, template and signature are kept in record 8 of Data/setting.dat.
-class frmsearchpat : public QDialog, public ui::WindowEvents {
+class frmsearchpat : public ReportSearchWindow {
     Q_OBJECT
 
 public:
     frmsearchpat();
 
     void onLoad() override;
-    void onUnload() override;
 
     QLineEdit* txtAlınmayeri = nullptr;
     QLineEdit* txtAlınmaşekli = nullptr;
@@ -47,40 +32,17 @@ public:
     QLineEdit* txtmikroskopi = nullptr;
     QLineEdit* txttanı = nullptr;
     QLineEdit* txtyorum = nullptr;
-    QCheckBox* Ldoktor = nullptr;
-    QCheckBox* LÜcret = nullptr;
-    QCheckBox* lteshis = nullptr;
-    QPushButton* butbul = nullptr;
-    QPushButton* ButYardım = nullptr;
-    QPushButton* buttamam = nullptr;
-    QCheckBox* ChkTariharalığı = nullptr;
-    QDateEdit* dpt1 = nullptr;
-    QDateEdit* dpt2 = nullptr;
-    controls::ListView* lstbul = nullptr;
-    controls::Label* lblsablonno = nullptr;
-    ui::CommonDialog dlgCommonDialog;
-
-    ListWindowMenus menus;
-
-    ReportSettings printSettings() const { return print_; }
 
     // Enables Find while the date range is ticked or a criterion holds text.
-    void tuskontrol();
+    void tuskontrol() override;
     ExamCriteria criteria() const;
-    // Find: the list with its totals row.
-    void butbul_Click();
-    // Opens the report of the chosen row.
-    void lstbul_DblClick();
+    void lstbul_DblClick() override;
     // The referring doctors and departments, every row of their tables in key order.
     void ListGönönderen();
-    ListPrintout printout();
 
 private:
-    void placeControls(QWidget* body);
+    void placeControls();
     void captionControls();
-    void listele();
+    void listele() override;
     QList<QLineEdit*> textBoxes() const;
-
-    QWidget* body_ = nullptr;
-    ReportSettings print_;
 };

@@ -13,18 +13,13 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/ReadingOrder.h"
-#include "platform/controls/Twips.h"
 #include "platform/ui/Windows.h"
-#include "print/BusyPointer.h"
-#include "print/ListPrintout.h"
 #include "services/ListFillers.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -44,33 +39,21 @@ const SearchLabel captions[] = {
 } // namespace
 
 frmsearchrad::frmsearchrad()
+    : ReportSearchWindow(QStringLiteral("frmsearchrad"), QSize(8625, openingHeight), searchedHeight)
 {
-    setObjectName(QStringLiteral("frmsearchrad"));
-    body_ = buildListWindow(*this, menus, QSize(8625, openingHeight));
-    menus.mnuyardım1->setShortcut(QKeySequence(Qt::Key_F1));
-    placeControls(body_);
-
-    connect(butbul, &QPushButton::clicked, this, &frmsearchrad::butbul_Click);
-    connect(buttamam, &QPushButton::clicked, this, [this] { ui::unload(this); });
-    connect(ButYardım, &QPushButton::clicked, menus.mnuyardım1, &QAction::trigger);
-    connectListCommands(*this, menus,
-                        {&print_, lblsablonno, &dlgCommonDialog, TemplateNames::List,
-                         QStringLiteral("muayeneara"), [this] { return printout(); }});
-    connect(lstbul, &controls::ListView::DblClick, this, &frmsearchrad::lstbul_DblClick);
-    connectDateRange(*this, *ChkTariharalığı, *dpt1, *dpt2, [this] { tuskontrol(); });
+    placeControls();
+    connectSharedControls(QStringLiteral("muayeneara"));
     for (QLineEdit* box : {txtornek, txtrapor, txtucret})
         connect(box, &QLineEdit::textChanged, this, &frmsearchrad::tuskontrol);
     connect(comdoktor, &QComboBox::editTextChanged, this, &frmsearchrad::tuskontrol);
-    for (QCheckBox* box : {Ldoktor, LÜcret, lteshis})
-        connect(box, &QCheckBox::clicked, this, &frmsearchrad::tuskontrol);
 }
 
-void frmsearchrad::placeControls(QWidget* body)
+void frmsearchrad::placeControls()
 {
     QFrame* FrGenel1 = nullptr;
     QFrame* Frliste = nullptr;
     // clang-format off
-    controls::placeControls(body, {
+    controls::placeControls(body_, {
         {FrGenel1, "FrGenel1", 120, 240, 6615, 2295},
         {txtornek, "txtornek", 1560, 240, 4800, 285, "FrGenel1"},
         {txtrapor, "txtrapor", 1560, 720, 4800, 285, "FrGenel1"},
@@ -90,24 +73,19 @@ void frmsearchrad::placeControls(QWidget* body)
         {lblsablonno, "lblsablonno", 0, 0, 0, 0},
     });
     // clang-format on
-    placeSearchLabels(*body, captions);
-    auto* dash = new QLabel(QStringLiteral("-"), body);
-    dash->setObjectName(QStringLiteral("Label1"));
-    controls::placeInTwips(dash, 3600, 3080, 120, 255);
-    lblsablonno->hide();
-    lblsablonno->setText(QStringLiteral("0"));
+    placeSearchLabels(*body_, captions);
+    finishPlacement(QRect(3600, 3080, 120, 255));
     // The diagnosis column is not offered in this window.
     lteshis->hide();
     for (QFrame* frame : {FrGenel1, Frliste})
         frame->setFrameShape(QFrame::StyledPanel);
     new controls::ComboTypeAhead(comdoktor);
-    lstbul->setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
 void frmsearchrad::captionControls()
 {
     captionSearchLabels(*this, captions);
-    captionSearchCommands({Ldoktor, LÜcret, lteshis, butbul, buttamam, ChkTariharalığı, ButYardım}, menus);
+    captionSharedControls();
 }
 
 void frmsearchrad::onLoad()
@@ -119,11 +97,6 @@ void frmsearchrad::onLoad()
     comdoktor->setEditText(QString());
     startSearchWindow(*this, *dpt1, *dpt2, *butbul, print_, *lblsablonno, menus);
     txtornek->setFocus();
-}
-
-void frmsearchrad::onUnload()
-{
-    keepSearchSettings(*this, *lblsablonno, print_);
 }
 
 void frmsearchrad::tuskontrol()
@@ -141,14 +114,6 @@ ExamCriteria frmsearchrad::criteria() const
     if (ChkTariharalığı->isChecked())
         typed.dateRange = std::make_pair(dpt1->date(), dpt2->date());
     return typed;
-}
-
-void frmsearchrad::butbul_Click()
-{
-    BusyPointer busy(*this);
-    butbul->setEnabled(false);
-    listele();
-    showFoundList(*this, *body_, searchedHeight, menus);
 }
 
 void frmsearchrad::listele()
@@ -170,9 +135,4 @@ void frmsearchrad::lstbul_DblClick()
     const qint64 count = row->Tag().toLongLong();
     if (host->takeUpListedPerson(row->SubItems(2)))
         host->openFoundRadiologyReport(count);
-}
-
-ListPrintout frmsearchrad::printout()
-{
-    return foundListPrintout(*lstbul, print_, *lblsablonno);
 }

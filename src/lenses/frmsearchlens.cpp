@@ -5,6 +5,7 @@
 #include "core/TypedNumber.h"
 #include "finder/ExamSearch.h"
 #include "finder/FinderHost.h"
+#include "finder/SearchWindowParts.h"
 #include "finder/TextFolding.h"
 #include "lang/dilmetni.h"
 #include "lenses/LensOpening.h"
@@ -18,6 +19,7 @@
 #include "platform/controls/ListView.h"
 #include "platform/controls/ReadingOrder.h"
 #include "platform/controls/Twips.h"
+#include "platform/print/TextMeasure.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/RegionalSettings.h"
@@ -41,6 +43,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -50,6 +54,10 @@ namespace {
 constexpr int settingsRecord = 8;
 constexpr int openingHeight = 3060;
 constexpr int searchedHeight = 4800;
+// The printout's columns stand 1800 twips apart on paper and 1200 on the preview page; each
+// text keeps as many characters as letters "m" of the print font fill 1800 twips.
+constexpr double paperColumnStep = 1800;
+constexpr double previewColumnStep = 1200;
 
 // An amount as the list shows it: grouped, with its decimals; a text that is no number as it stands.
 QString amountText(const QString& stored)
@@ -298,7 +306,7 @@ void frmsearchlens::Listele()
     lstbul->ClearItems();
     lstbul->ClearColumnHeaders();
     lstbul->AddColumnHeader(dilmetni(u"Tarih"_s), 1000);
-    lstbul->AddColumnHeader(dilmetni(u"isim"_s), 1200);
+    lstbul->AddColumnHeader(nameColumnHeader(), 1200);
     const std::pair<QCheckBox*, QLabel*> optional[] = {
         {LDoktor, nullptr}, {LFirma1, LFirma}, {LLens1, LLens}, {LMaliyet1, LMaliyet}, {LFiyat1, LFiyat}};
     for (const auto& [column, label] : optional)
@@ -366,6 +374,10 @@ ListPrintout frmsearchlens::printout() const
     page.lastRowBold = true;
     page.font = {print_.font, controls::toQColor(print_.color)};
     page.templateNumber = templateNumber(lblsablonno->text());
+    const double letterWidth = printing::TextMeasure::width(print_.font, u"m"_s);
+    const int characters = letterWidth > 0 ? int(std::nearbyint(paperColumnStep / letterWidth))
+                                           : std::numeric_limits<int>::max();
+    page.columnSteps = ColumnSteps{paperColumnStep, previewColumnStep, characters};
     return page;
 }
 

@@ -6,6 +6,7 @@
 #include "core/ProgramVariables.h"
 #include "lang/dilmetni.h"
 #include "services/WholeMonthsAge.h"
+#include "platform/print/Printer.h"
 #include "platform/print/Surface.h"
 #include "platform/print/TextMeasure.h"
 #include "platform/richtext/RichTextBox.h"
@@ -32,10 +33,10 @@ constexpr HeadingPlaces headingPlaces{.nameLine = 1200, .underHeaderSpace = 1650
 // Where the values of the header block start, and where its rules end.
 constexpr int headerValueLeft = 3500;
 constexpr int ruleRight = 8000;
-// The report body's paragraphs: their left indent, the indent of their later lines and the
-// width at which they wrap.
+// The report body's paragraphs: their left indent, and their right indent within the box's
+// right margin, so that every line ends by 8000 twips from the box's left edge.
 constexpr int bodyIndent = 200;
-constexpr int hangingIndent = 3500;
+constexpr int bodyRightIndent = 3500;
 constexpr int rightMargin = 11500;
 
 QString textOf(const QWidget* control)
@@ -100,7 +101,8 @@ void frmpathology::YazıPrint()
 {
     Yazı->SetText(QString());
     recordkit::ReportWriter writer(*this, *Yazı);
-    writer.paragraph(bodyIndent, hangingIndent, rightMargin);
+    writer.paragraph(bodyIndent, 0, rightMargin);
+    Yazı->SetSelRightIndent(bodyRightIndent);
     const double size = reportFont().size;
     // The findings that hold more than blanks, each under its caption two points larger; the
     // macroscopic and microscopic findings without blanks around them, the diagnosis and the
@@ -132,6 +134,9 @@ ReportPageOptions frmpathology::pageOptions() const
 {
     ReportPageOptions options;
     options.margin = pageMargin;
+    // The header block ends in the window font with bold on, and the two empty lines above the
+    // body are in that font (beforeBody).
+    options.blankLinesBeforeBody = false;
     return options;
 }
 
@@ -194,6 +199,11 @@ void frmpathology::beforeBody(ReportPage& page)
     }
     surface.SetDrawStyle(printing::DrawStyle::Solid);
     surface.SetDrawWidth(1);
+    // Bold is on again after the last row; two empty lines in that font part the header block
+    // from the body.
+    surface.SetFontBold(true);
+    surface.Print();
+    surface.Print();
 }
 
 void frmpathology::body(ReportPage& page)
@@ -203,7 +213,21 @@ void frmpathology::body(ReportPage& page)
         QTextCursor composition(Yazı->document());
         composition.beginEditBlock();
         YazıPrint();
+        // On paper the body's lines start at their paragraph's indent; on the preview page at
+        // the page's margin. The preview moves the paragraphs there and the box's right margin
+        // by as much, so its lines break where the printout's do.
+        if (&page.surface() != &printing::Printer())
+            moveBodyTo(page.margin());
         composition.endEditBlock();
     }
     page.drawRichText(*Yazı);
+}
+
+void frmpathology::moveBodyTo(int left)
+{
+    Yazı->SetSelStart(0);
+    Yazı->SetSelLength(int(Yazı->Text().size()));
+    Yazı->SetSelIndent(left);
+    Yazı->SetRightMargin(rightMargin + left - bodyIndent);
+    Yazı->SetSelStart(0);
 }

@@ -157,6 +157,9 @@ private:
     void connectEvents();
     void writeSummary(recordkit::ReportWriter& writer) const;
     void showBiopsyNumber();
+    // Moves the composed report body so that its lines start at `left`, breaking where they
+    // did.
+    void moveBodyTo(int left);
     QString selectedTab() const;
 
     recordkit::LookupBoxes* lookups_ = nullptr;

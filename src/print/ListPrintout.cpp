@@ -34,6 +34,8 @@ constexpr double dateLineLeft = 7000;
 constexpr double rowRoom = 300;
 // The list stands between 200 twips from either edge of the printable area.
 constexpr double listEdge = 200;
+// Where columns stand at fixed steps, their cells stand this far right of their headers.
+constexpr double steppedCellIndent = 100;
 
 void drawHead(printing::Surface& surface, const ListPrintout& printout)
 {
@@ -103,10 +105,37 @@ void drawColouredLine(printing::Surface& surface, const QStringList& texts, cons
     surface.SetForeColor(fontColor);
 }
 
+// The columns at a printout's fixed steps, `indent` right of the headers' places; the step
+// shrinks where the last column would run past the printable width.
+QList<ListColumn> steppedColumns(const ListPrintout& printout, double pageWidth, double indent)
+{
+    const qsizetype count = printout.headers.size();
+    const double room = pageWidth - listEdge - steppedCellIndent;
+    const double step =
+        count > 0 ? std::min(printout.columnSteps->step, room / double(count)) : printout.columnSteps->step;
+    QList<ListColumn> columns;
+    for (qsizetype i = 0; i < count; ++i)
+        columns.append({listEdge + indent + step * double(i), step});
+    return columns;
+}
+
+// The texts as a printout of fixed column steps shows them: each cut to its first characters.
+QStringList shownTexts(const ListPrintout& printout, const QStringList& texts)
+{
+    if (!printout.columnSteps)
+        return texts;
+    QStringList shown;
+    for (const QString& text : texts)
+        shown.append(text.left(printout.columnSteps->characters));
+    return shown;
+}
+
 } // namespace
 
 QList<ListColumn> listColumns(const ListPrintout& printout, double pageWidth)
 {
+    if (printout.columnSteps)
+        return steppedColumns(printout, pageWidth, 0);
     printing::FontStyle header = printout.font.font;
     header.bold = true;
     header.underline = true;
@@ -174,6 +203,8 @@ void drawListPrintout(printing::Surface& surface, const ListPrintout& printout, 
     drawHead(surface, printout);
 
     const QList<ListColumn> columns = listColumns(printout, page.width());
+    const QList<ListColumn> cellColumns =
+        printout.columnSteps ? steppedColumns(printout, page.width(), steppedCellIndent) : columns;
     const double pageBottom = page.height();
     if (!printout.title.isEmpty()) {
         surface.SetFontBold(true);
@@ -182,7 +213,7 @@ void drawListPrintout(printing::Surface& surface, const ListPrintout& printout, 
     }
     surface.SetFontBold(true);
     surface.SetFontUnderline(true);
-    drawListLine(surface, printout.headers, columns);
+    drawListLine(surface, shownTexts(printout, printout.headers), columns);
     surface.SetFontBold(printout.font.font.bold);
     surface.SetFontUnderline(printout.font.font.underline);
     surface.Print();
@@ -192,11 +223,11 @@ void drawListPrintout(printing::Surface& surface, const ListPrintout& printout, 
         const bool last = row + 1 == printout.rows.size();
         if (printout.lastRowBold && last)
             surface.SetFontBold(true);
+        const QStringList cells = shownTexts(printout, printout.rows.at(row));
         if (row < printout.cellColors.size())
-            drawColouredLine(surface, printout.rows.at(row), printout.cellColors.at(row), columns,
-                             printout.font.color);
+            drawColouredLine(surface, cells, printout.cellColors.at(row), cellColumns, printout.font.color);
         else
-            drawListLine(surface, printout.rows.at(row), columns);
+            drawListLine(surface, cells, cellColumns);
         // No page is begun for nothing: after the last row only for the signature.
         if (surface.CurrentY() + rowRoom > pageBottom && (!last || signed_))
             surface.NewPage();
@@ -218,11 +249,20 @@ void listPrintCommand(QWidget& window, const ListPrintout& printout)
     });
 }
 
+ListPrintout previewedPrintout(const ListPrintout& printout)
+{
+    ListPrintout shown = printout;
+    if (shown.columnSteps)
+        shown.columnSteps->step = shown.columnSteps->previewStep;
+    return shown;
+}
+
 void listPreviewCommand(QWidget& window, const ListPrintout& printout)
 {
-    pagesPreviewCommand(window, [&printout](printing::Surface& surface, QSizeF page) {
-        drawListPrintout(surface, printout, page);
-    });
+    const ListPrintout shown = previewedPrintout(printout);
+    pagesPreviewCommand(
+        window, [&shown](printing::Surface& surface, QSizeF page) { drawListPrintout(surface, shown, page); },
+        [&printout](printing::Surface& surface, QSizeF page) { drawListPrintout(surface, printout, page); });
 }
 
 void pagesPrintCommand(QWidget& window, const PagesDrawing& draw)

@@ -7,6 +7,7 @@
 #include <QSizeF>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -32,6 +33,17 @@ class Surface;
 //                on to its last row
 //   signature    200 below the last row, its widest line ending at X 8000 in the print font,
 //                in the signature font of the template chooser when one is stored
+// Columns at a fixed step instead of by their content: the header of column i (from 0) at
+// X 200 + step × i, its cells 100 twips further right; every header and cell cut to its first
+// `characters` characters and to what its column holds before the next one. The preview page
+// steps its columns by `previewStep`. A step with which the last column would run past the
+// printable width shrinks so that the columns fill it.
+struct ColumnSteps {
+    double step = 0;
+    double previewStep = 0;
+    int characters = 0;
+};
+
 struct ListPrintout {
     QStringList headers;
     // Each row's cells in column order; a row shorter than the headers leaves the rest empty.
@@ -45,6 +57,8 @@ struct ListPrintout {
     // The text colours of single cells, by row and column; a cell without one, or with an
     // invalid colour, is in the print font's colour.
     QList<QList<QColor>> cellColors;
+    // Columns at fixed steps; without them, by their content (listColumns).
+    std::optional<ColumnSteps> columnSteps;
 };
 
 // Where one column of a list printout stands and how wide its texts may be.
@@ -57,7 +71,8 @@ struct ListColumn {
 // X 200, each as wide as its widest text (the header in bold, the totals row in bold when it
 // is one), a gap between two. When they do not all fit before 200 twips from the right edge,
 // the widest give way, down to one width they share, so a narrow column keeps its whole texts;
-// a text wider than its column is cut to the characters that fit.
+// a text wider than its column is cut to the characters that fit. A printout of fixed column
+// steps has them at its steps (the headers' places; its cells stand 100 twips further right).
 QList<ListColumn> listColumns(const ListPrintout& printout, double pageWidth);
 
 // One line of a table in its columns at the current Y, each text cut to what its column holds
@@ -71,6 +86,9 @@ void drawListCell(printing::Surface& surface, const QString& text, const ListCol
 // sub-items.
 void takeListView(ListPrintout& printout, controls::ListView& list);
 
+// The printout as the preview page lays it out: fixed column steps at their preview step.
+ListPrintout previewedPrintout(const ListPrintout& printout);
+
 // Draws the whole printout on a surface, its columns over the width of `page` (the printable
 // area, in twips), breaking pages at its height.
 void drawListPrintout(printing::Surface& surface, const ListPrintout& printout, QSizeF page);
@@ -79,8 +97,9 @@ void drawListPrintout(printing::Surface& surface, const ListPrintout& printout, 
 // of the job; a job that cannot be ended (no printer, a file that cannot be written) is
 // reported to the user.
 void listPrintCommand(QWidget& window, const ListPrintout& printout);
-// Preview: the same pages on the preview (one page in `frmprewive`, several in `frmpreview1`),
-// modal over `window`, and the Print command when the user chose Print there.
+// Preview: the same pages on the preview (one page in `frmprewive`, several in `frmpreview1`;
+// fixed column steps at their preview step), modal over `window`, and the Print command when
+// the user chose Print there.
 void listPreviewCommand(QWidget& window, const ListPrintout& printout);
 
 // The same two commands for a printout drawn by its own window: `draw` draws every page on a

@@ -6,13 +6,11 @@
 // cannot be loaded, and the list printed to PDF and read back.
 
 #include "FinderTestSupport.h"
+#include "ReportSearchFixture.h"
 #include "core/DatabaseHandles.h"
-#include "core/ProgramVariables.h"
 #include "finder/frmsearchpat.h"
-#include "mainwindow/FrmMain.h"
 #include "mainwindow/MainWindowTestSupport.h"
 #include "pathology/frmpathology.h"
-#include "platform/clock/Clock.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ListView.h"
 #include "platform/dao/Recordset.h"
@@ -21,9 +19,7 @@
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
-#include "services/ExecutableName.h"
 #include "support/TestEnvironment.h"
-#include "support/services/LanguageChoice.h"
 #include "support/services/ServicesFixture.h"
 #include "support/windows/PdfText.h"
 
@@ -44,22 +40,9 @@ using namespace servicestest;
 
 namespace {
 
-const QDate today{2026, 3, 20};
-const QDate day{2026, 3, 10};
-
-class PathologySearchWindow : public ::testing::Test {
+class PathologySearchWindow : public ReportSearchFixture<frmsearchpat> {
 protected:
-    void SetUp() override
-    {
-        basic::setClockForTest(QDateTime(today, QTime(10, 0)));
-        setStartedAsForTest(u"/opt/corvane/Pathology"_s);
-        main = &mainwindowtest::startMainWindow();
-        useLanguage(u"tr"_s);
-        bransturu = 9;
-        aktifbrans = u"Pathology"_s;
-        addPerson(u"Ayşe Kaya"_s, {{"Year of Birth", dao::Value(u"1970"_s)}});
-        addPerson(u"Mehmet Demir"_s, {{"Year of Birth", dao::Value(u"1965"_s)}});
-    }
+    PathologySearchWindow() : ReportSearchFixture(u"Pathology"_s, 9, u"Pathology"_s) {}
 
     static qint64 addReport(const QString& name, QDate on)
     {
@@ -68,9 +51,7 @@ protected:
 
     static void setField(qint64 count, const char* field, const dao::Value& value)
     {
-        dbCorvane.Execute(
-            u"UPDATE \"Pathology\" SET \"%1\" = ? WHERE \"Count\" = ?"_s.arg(QString::fromUtf8(field)),
-            {value, dao::Value(count)});
+        setRecordFields(u"Pathology"_s, count, {{field, value}});
     }
 
     static void addLookupRow(dao::Recordset& list, const QString& field, const QString& value)
@@ -79,14 +60,6 @@ protected:
         list.SetField(field, dao::Value(value));
         list.Update();
     }
-
-    void withSearch(const std::function<void(frmsearchpat&)>& act)
-    {
-        ui::testing::answerModal<frmsearchpat>([act](frmsearchpat& search) { act(search); });
-        main->findChild<QAction*>(u"mnuraporara"_s)->trigger();
-    }
-
-    FrmMain* main = nullptr;
 };
 
 // The caption is the report search's; the date range alone enables Find; Find lists the dates
@@ -171,6 +144,23 @@ TEST_F(PathologySearchWindow, TheLanguageSettingChoosesTheFolding)
         search.close();
     });
     EXPECT_EQ(rows, (QList<int>{1, 2})) << "only the totals row, then the report and the totals row";
+}
+
+// The name column is headed as the card's name box is labelled.
+TEST_F(PathologySearchWindow, TheNameColumnCarriesTheCaptionOfTheCardsNameLabel)
+{
+    addReport(u"Ayşe Kaya"_s, day);
+    main->lisim->setText(u"Hasta"_s);
+    withSearch([&](frmsearchpat& search) {
+        search.ChkTariharalığı->click();
+        search.dpt1->setDate(day);
+        search.dpt2->setDate(day);
+        search.butbul->click();
+        ASSERT_EQ(search.lstbul->ColumnHeaderCount(), 2);
+        EXPECT_EQ(search.lstbul->ColumnHeaderText(1), u"Hasta"_s);
+        EXPECT_EQ(listed(*search.lstbul, 1), (QStringList{u"Ayşe Kaya"_s, u"1"_s}));
+        search.close();
+    });
 }
 
 // The referrer boxes list every row of their tables, the department rows that begin with "#"

@@ -4,12 +4,10 @@
 // who cannot be loaded; the list printed to PDF and read back.
 
 #include "FinderTestSupport.h"
+#include "ReportSearchFixture.h"
 #include "core/DatabaseHandles.h"
-#include "core/ProgramVariables.h"
 #include "finder/frmsearchrad.h"
-#include "mainwindow/FrmMain.h"
 #include "mainwindow/MainWindowTestSupport.h"
-#include "platform/clock/Clock.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ListView.h"
 #include "platform/print/Printer.h"
@@ -18,9 +16,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "radiology/FrmRad.h"
-#include "services/ExecutableName.h"
 #include "support/TestEnvironment.h"
-#include "support/services/LanguageChoice.h"
 #include "support/services/ServicesFixture.h"
 #include "support/windows/PdfText.h"
 
@@ -41,37 +37,14 @@ using namespace servicestest;
 
 namespace {
 
-const QDate today{2026, 3, 20};
-const QDate day{2026, 3, 10};
-
-class RadiologySearchWindow : public ::testing::Test {
+class RadiologySearchWindow : public ReportSearchFixture<frmsearchrad> {
 protected:
-    void SetUp() override
-    {
-        basic::setClockForTest(QDateTime(today, QTime(10, 0)));
-        setStartedAsForTest(u"/opt/corvane/Radiology"_s);
-        main = &mainwindowtest::startMainWindow();
-        useLanguage(u"tr"_s);
-        bransturu = 14;
-        aktifbrans = u"Radiology"_s;
-        addPerson(u"Ayşe Kaya"_s, {{"Year of Birth", dao::Value(u"1970"_s)}});
-        addPerson(u"Mehmet Demir"_s, {{"Year of Birth", dao::Value(u"1965"_s)}});
-    }
+    RadiologySearchWindow() : ReportSearchFixture(u"Radiology"_s, 14, u"Radiology"_s) {}
 
     static void setField(qint64 count, const char* field, const dao::Value& value)
     {
-        dbCorvane.Execute(
-            u"UPDATE \"Physical Exam\" SET \"%1\" = ? WHERE \"Count\" = ?"_s.arg(QString::fromUtf8(field)),
-            {value, dao::Value(count)});
+        setRecordFields(u"Physical Exam"_s, count, {{field, value}});
     }
-
-    void withSearch(const std::function<void(frmsearchrad&)>& act)
-    {
-        ui::testing::answerModal<frmsearchrad>([act](frmsearchrad& search) { act(search); });
-        main->findChild<QAction*>(u"mnuraporara"_s)->trigger();
-    }
-
-    FrmMain* main = nullptr;
 };
 
 // The caption is the report search's; Find lists the record numbers in a narrow first column,

@@ -1,8 +1,9 @@
 // The lens sale search window: the list with its chosen columns and a totals row that keeps
 // the decimals of amounts written with either separator, an amount bound that is no number
-// refused, the list printed, a found sale opened in the lens record window for its person (the
-// examination window left loaded behind it unloaded afterwards), and the print settings of the
-// record the search windows share, applied only by the window that closed last.
+// refused, the list printed (its columns 1800 twips apart on paper and 1200 on the preview,
+// each text cut to as many characters as letters "m" fill 1800 twips), a found sale opened in the lens record
+// window for its person (the examination window left loaded behind it unloaded afterwards), and the print
+// settings of the record the search windows share, applied only by the window that closed last.
 
 #include "LensFixture.h"
 #include "core/DatabaseHandles.h"
@@ -17,20 +18,27 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/ListItem.h"
 #include "platform/controls/ListView.h"
+#include "platform/print/Printer.h"
+#include "platform/print/RecordingSurface.h"
+#include "platform/print/TextMeasure.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "print/ListPrintout.h"
+#include "print/ReportPage.h"
+#include "print/frmprewive.h"
 #include "support/services/ServicesFixture.h"
 #include "support/windows/PdfText.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QFont>
 #include <QComboBox>
+#include <QFont>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace lenstest;
 using namespace Qt::StringLiterals;
@@ -115,6 +123,57 @@ TEST_F(LensSearchWindow, ThePrintedListCarriesTheSalesAndTheTotals)
         EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << " in " << text.toStdString();
     // The sale of another firm is not listed.
     EXPECT_FALSE(text.contains(u"5,00"_s));
+    ui::unload(&window);
+}
+
+TEST_F(LensSearchWindow, ThePrintoutStepsItsColumns1800ApartOnPaperAnd1200OnThePreview)
+{
+    frmsearchlens& window = ui::Windows::get<frmsearchlens>();
+    window.comFirma->setEditText(u"acme"_s);
+    window.LMaliyet1->setChecked(true);
+    window.LFiyat1->setChecked(true);
+    window.butbul->click();
+    ASSERT_EQ(window.lstbul->ItemCount(), 3);
+    const ListPrintout printout = window.printout();
+    ASSERT_TRUE(printout.columnSteps.has_value());
+    const int characters =
+        int(std::nearbyint(1800 / printing::TextMeasure::width(printout.font.font, u"m"_s)));
+    EXPECT_EQ(printout.columnSteps->characters, characters);
+
+    // The preview command shows the preview's steps; its Print prints the paper's.
+    auto recording = std::make_unique<printing::RecordingSurface>();
+    const printing::RecordingSurface& printer = *recording;
+    printing::InstallPrinter(std::move(recording));
+    ui::testing::answerModal<frmprewive>([](frmprewive& preview) { preview.mnuyazdır->trigger(); });
+    window.menus.mnuonizleme->trigger();
+    printing::RecordingSurface previewed;
+    drawListPrintout(previewed, previewedPrintout(printout), printerPageSize());
+
+    struct Case {
+        const printing::RecordingSurface* surface;
+        double step;
+    };
+    for (const Case& c : {Case{&printer, 1800}, Case{&previewed, 1200}}) {
+        SCOPED_TRACE(c.step);
+        const QStringList headers{dilmetni(u"Tarih"_s), dilmetni(u"isim"_s), dilmetni(u"Maliyet"_s),
+                                  dilmetni(u"Fiyat"_s)};
+        const QStringList cells{u"20.05.2024"_s, u"Selin Yurt"_s, u"2,25"_s, u"30,50"_s};
+        for (qsizetype i = 0; i < headers.size(); ++i) {
+            SCOPED_TRACE(i);
+            QList<QPointF> header;
+            QList<QPointF> cell;
+            for (const auto& operation : c.surface->operations()) {
+                if (operation.text == headers[i].left(characters))
+                    header << operation.at;
+                if (operation.text == cells[i])
+                    cell << operation.at;
+            }
+            ASSERT_EQ(header.size(), 1);
+            ASSERT_EQ(cell.size(), 1);
+            EXPECT_DOUBLE_EQ(header[0].x(), 200 + c.step * double(i));
+            EXPECT_DOUBLE_EQ(cell[0].x(), 300 + c.step * double(i));
+        }
+    }
     ui::unload(&window);
 }
 

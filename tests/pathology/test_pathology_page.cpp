@@ -1,7 +1,10 @@
 // The pathology report's printed page: under every template the letterhead, the name line at
 // Y 1200 and the header block at Y 1650 (300 on templates 0 and 5) from the page's margin,
-// template 9 without the name line, the ruled header rows, the signature; no text over
-// another for a long name and a tall letterhead; and the page read back from PDF.
+// template 9 without the name line, the ruled header rows, the signature; a letterhead taller
+// than its place moving the name line and the header block down below it; no text over
+// another for a long name and a tall letterhead; the two bold empty lines above the body; the
+// body's lines from their indent on paper and from the margin on the preview, ending 8000
+// twips from the box's edge; and the page read back from PDF.
 
 #include "../exam/ExamFixture.h"
 #include "core/DatabaseHandles.h"
@@ -11,10 +14,13 @@
 #include "platform/controls/Label.h"
 #include "platform/print/Printer.h"
 #include "platform/print/RecordingSurface.h"
+#include "platform/print/TextMeasure.h"
 #include "platform/runtime/DateText.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
+#include "print/ReportPage.h"
+#include "recordkit/WindowReportFont.h"
 #include "support/windows/Overprint.h"
 #include "support/windows/RecordWindowCases.h"
 
@@ -26,7 +32,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -226,6 +234,153 @@ TEST_F(PathologyPage, TheNameAndDateArePrintedTwiceOnlyWhereTheTemplateHasANameL
         EXPECT_EQ(text.count(basic::shortDateText(reportDay)), c.names);
         EXPECT_TRUE(text.contains(u"Makroskopik Bulgu : 3 adet doku"_s)) << text.toStdString();
         EXPECT_EQ(text.contains(u"Patoloji Uzmanı"_s), c.number >= 5);
+    }
+    ui::testing::answerMessageBox(ui::vbNo);
+    ui::unload(&window);
+}
+
+// The texts drawn below Y `top`, in order.
+QList<Operation> textsBelow(const printing::RecordingSurface& printer, double top)
+{
+    QList<Operation> found;
+    for (const Operation& operation : printer.operations())
+        if (operation.kind == Kind::Text && operation.at.y() > top)
+            found << operation;
+    return found;
+}
+
+TEST_F(PathologyPage, ATallLetterheadMovesTheNameLineAndTheHeaderBlockBelowIt)
+{
+    enum class Letterhead { Small, Tall };
+    struct Case {
+        int number;
+        Letterhead letterhead;
+    };
+    const Case cases[] = {{3, Letterhead::Small}, {3, Letterhead::Tall}, {4, Letterhead::Small},
+                          {4, Letterhead::Tall},  {8, Letterhead::Tall}, {9, Letterhead::Tall}};
+    const QString name = dilmetni(u"isim"_s);
+    frmpathology& window = openFilled();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        const bool tall = c.letterhead == Letterhead::Tall;
+        SCOPED_TRACE(tall ? "tall letterhead" : "small letterhead");
+        if (tall)
+            windowtest::writeFiveLineLetterhead();
+        else
+            writeSmallLetterhead();
+        const printing::RecordingSurface& printer = printRecorded(window, c.number);
+        // The letterhead is everything drawn before the first label "İsim".
+        double letterheadBottom = 0;
+        const QList<Operation> labels = textsOf(printer, name);
+        ASSERT_FALSE(labels.isEmpty());
+        for (const Operation& operation : printer.operations()) {
+            if (operation.kind == Kind::Text && operation.text == name)
+                break;
+            if (operation.kind == Kind::Text)
+                letterheadBottom = std::max(letterheadBottom, windowtest::textRect(operation).bottom());
+            if (operation.kind == Kind::Image)
+                letterheadBottom = std::max(letterheadBottom, operation.at.y() + operation.size.height());
+        }
+        EXPECT_EQ(letterheadBottom > 1200, tall);
+        const bool nameLine = c.number == 3;
+        ASSERT_EQ(labels.size(), nameLine ? 2 : 1);
+        const double header = labels.back().at.y();
+        if (nameLine) {
+            const Operation& line = labels.front();
+            const double lineHeight = printing::TextMeasure::lineHeight(line.font);
+            if (tall) {
+                // Right under the letterhead, not over it.
+                EXPECT_GE(line.at.y(), letterheadBottom - 1);
+                EXPECT_LT(line.at.y(), letterheadBottom + lineHeight);
+                EXPECT_DOUBLE_EQ(header, line.at.y() + lineHeight) << "the header block under the name line";
+            } else {
+                EXPECT_EQ(line.at.y(), 1200);
+                EXPECT_EQ(header, 1650);
+            }
+        } else if (tall) {
+            EXPECT_GE(header, letterheadBottom - 1);
+            EXPECT_LT(header, letterheadBottom + printing::TextMeasure::lineHeight(labels.back().font));
+        } else {
+            EXPECT_EQ(header, 1650);
+        }
+        EXPECT_EQ(windowtest::overprintedTexts(printer), QStringList());
+    }
+    ui::testing::answerMessageBox(ui::vbNo);
+    ui::unload(&window);
+}
+
+// The header block ends in the window font with bold on, and the two empty lines before the
+// body are in it: a face whose bold has a taller line shows which font they were in.
+TEST_F(PathologyPage, TheTwoEmptyLinesBeforeTheBodyAreInTheBoldWindowFont)
+{
+    frmpathology& window = openFilled();
+    printing::FontStyle font;
+    font.name = u"DejaVu Serif"_s;
+    font.size = 12;
+    setWindowReportFont(window, font, 0);
+    printing::FontStyle bold = font;
+    bold.bold = true;
+    ASSERT_NE(printing::TextMeasure::lineHeight(bold), printing::TextMeasure::lineHeight(font))
+        << "the test needs a face whose bold line is taller";
+    const printing::RecordingSurface& printer = printRecorded(window, 0);
+    const QList<Operation> doctor = textsOf(printer, u": Dr. Ali"_s);
+    ASSERT_EQ(doctor.size(), 1);
+    EXPECT_FALSE(doctor[0].font.bold);
+    const QList<Operation> body = textsBelow(printer, doctor[0].at.y());
+    ASSERT_FALSE(body.isEmpty());
+    EXPECT_TRUE(body[0].text.startsWith(dilmetni(u"Makroskopik Bulgu"_s))) << body[0].text.toStdString();
+    EXPECT_DOUBLE_EQ(body[0].at.y(), doctor[0].at.y() + printing::TextMeasure::lineHeight(font) +
+                                         2 * printing::TextMeasure::lineHeight(bold));
+    ui::testing::answerMessageBox(ui::vbNo);
+    ui::unload(&window);
+}
+
+// The body's paragraphs stand at an indent of 200 twips and end by 8000 twips from the box's
+// edge. On paper every line, the first included, starts at that indent; on the preview page
+// at the page's margin, each line holding the same words as on paper.
+TEST_F(PathologyPage, BodyLinesStartAtTheirIndentOnPaperAndAtTheMarginOnThePreview)
+{
+    frmpathology& window = openFilled();
+    QStringList words;
+    for (int i = 1; i <= 60; ++i)
+        words << u"parça%1"_s.arg(i);
+    window.txtmakroskopi->setPlainText(words.join(u' '));
+    const printing::RecordingSurface& printer = printRecorded(window, 0);
+    const QList<Operation> doctor = textsOf(printer, u": Dr. Ali"_s);
+    ASSERT_EQ(doctor.size(), 1);
+    const QList<Operation> onPaper = textsBelow(printer, doctor[0].at.y());
+
+    printing::RecordingSurface preview;
+    window.Yazı->SetText(QString());
+    drawReport(window, preview);
+    const QList<Operation> onPreview = textsBelow(preview, doctor[0].at.y());
+
+    // The caption's line, then the lines of the long finding.
+    const auto lines = [](const QList<Operation>& texts) {
+        QMap<double, QList<Operation>> byLine;
+        for (const Operation& text : texts)
+            byLine[text.at.y()] << text;
+        return byLine.values();
+    };
+    const QList<QList<Operation>> paperLines = lines(onPaper);
+    const QList<QList<Operation>> previewLines = lines(onPreview);
+    ASSERT_GE(paperLines.size(), 3) << "the finding wraps";
+    ASSERT_EQ(paperLines.size(), previewLines.size());
+    for (qsizetype i = 0; i < paperLines.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QList<Operation>& paper = paperLines[i];
+        const QList<Operation>& shown = previewLines[i];
+        EXPECT_EQ(paper.front().at.x(), 200);
+        EXPECT_EQ(shown.front().at.x(), margin);
+        const Operation& last = paper.back();
+        EXPECT_LE(last.at.x() + printing::TextMeasure::width(last.font, last.text.trimmed()), 8000);
+        QString paperText;
+        QString shownText;
+        for (const Operation& text : paper)
+            paperText += text.text;
+        for (const Operation& text : shown)
+            shownText += text.text;
+        EXPECT_EQ(shownText, paperText);
     }
     ui::testing::answerMessageBox(ui::vbNo);
     ui::unload(&window);

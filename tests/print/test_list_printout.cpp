@@ -1,6 +1,6 @@
 // The printout of a result list: the header line, the rows at their columns, the bold totals
 // row, the cut of long texts, the head by template, the pages of a long list and the signature;
-// and the preview showing the same pages.
+// columns at fixed steps, on paper and on the preview; and the preview showing the same pages.
 
 #include "PrintTestSupport.h"
 #include "core/ProgramVariables.h"
@@ -10,7 +10,9 @@
 #include "platform/ui/DialogAnswers.h"
 #include "print/ListPrintout.h"
 #include "print/frmpreview1.h"
+#include "support/windows/Overprint.h"
 
+#include <algorithm>
 
 using namespace printtest;
 
@@ -180,6 +182,75 @@ TEST_F(ListPrintouts, ColumnsUseThePagesWidthAndTheWidestGiveWay)
         if (text.at.x() == columns[0].left && text.at.y() > 400) {
             EXPECT_TRUE(longer.startsWith(text.text) && text.text.size() < longer.size()) << "cut, from its start";
         }
+    }
+}
+
+// Columns at fixed steps stand there whatever their content: the headers from X 200, the cells
+// 100 further right, each text cut to its first characters and to its column, so nothing
+// stands over the next column; the preview steps its own way. Where the last column would run
+// past the page, the step shrinks to fill it. The last row stays bold.
+TEST_F(ListPrintouts, FixedColumnStepsPlaceEveryColumnWhateverItsContent)
+{
+    struct Case {
+        const char* name;
+        int columns;
+        bool preview;
+        double step; // expected
+    };
+    const Case cases[] = {
+        {"paper", 4, false, 1800},
+        {"preview", 4, true, 1200},
+        {"paper, six columns", 6, false, 1800},
+        {"paper, seven columns past the page", 7, false, (printableWidth - 300) / 7},
+        {"preview, seven columns", 7, true, 1200},
+    };
+    const QString wide = QStringLiteral("WWWWWWWWWWWWWWWWWWWW");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListPrintout printout;
+        printout.font.font = arial(10);
+        printout.lastRowBold = true;
+        for (int i = 0; i < c.columns; ++i)
+            printout.headers << QStringLiteral("Sütun %1").arg(i + 1);
+        QStringList cells;
+        for (int i = 0; i < c.columns; ++i)
+            cells << (i == 1 ? wide : QStringLiteral("h%1").arg(i));
+        printout.rows = {cells, {QStringLiteral("TOPLAM"), QStringLiteral("1")}};
+        printout.columnSteps = ColumnSteps{1800, 1200, 12};
+        const ListPrintout drawn = c.preview ? previewedPrintout(printout) : printout;
+
+        const QList<ListColumn> columns = listColumns(drawn, printableWidth);
+        ASSERT_EQ(columns.size(), c.columns);
+        printing::RecordingSurface& printer = recordingPrinter();
+        drawListPrintout(printer, drawn, printablePage);
+        for (int i = 0; i < c.columns; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(columns[i].left, 200 + c.step * i, 0.01);
+            const Operation* header = findText(printer, QStringLiteral("Sütun %1").arg(i + 1));
+            ASSERT_TRUE(header);
+            EXPECT_NEAR(header->at.x(), 200 + c.step * i, 0.01);
+            if (i == 1)
+                continue;
+            const Operation* cell = findText(printer, QStringLiteral("h%1").arg(i));
+            ASSERT_TRUE(cell);
+            EXPECT_NEAR(cell->at.x(), 300 + c.step * i, 0.01);
+        }
+        // The wide text keeps at most 12 characters, and no more than its column holds.
+        const QList<Operation> texts = textOperations(printer);
+        const auto cut = std::find_if(texts.begin(), texts.end(), [](const Operation& text) {
+            return text.text.startsWith(QLatin1Char('W'));
+        });
+        ASSERT_NE(cut, texts.end());
+        EXPECT_LE(cut->text.size(), 12);
+        EXPECT_LE(printing::TextMeasure::width(cut->font, cut->text), c.step + 0.01);
+        EXPECT_EQ(windowtest::overprintedTexts(printer), QStringList());
+        for (const Operation& text : texts)
+            EXPECT_LE(text.at.x() + printing::TextMeasure::width(text.font, text.text), printableWidth + 0.01)
+                << text.text.toStdString();
+        const Operation* totals = findText(printer, QStringLiteral("TOPLAM"));
+        ASSERT_TRUE(totals);
+        EXPECT_TRUE(totals->font.bold);
+        EXPECT_DOUBLE_EQ(totals->at.x(), 300);
     }
 }
 

@@ -262,7 +262,7 @@ const QSet<QString> notWindows{QStringLiteral("RecordWindow"), QStringLiteral("C
                                QStringLiteral("FloatingPicture"), QStringLiteral("FilmDisplay"),
                                QStringLiteral("WizardFrame"),   QStringLiteral("AddressWizard"),
                                QStringLiteral("EnvelopePanel"), QStringLiteral("LabelOverlay"),
-                               QStringLiteral("ValueListEditor")};
+                               QStringLiteral("ValueListEditor"), QStringLiteral("ReportSearchWindow")};
 
 } // namespace
 
@@ -275,7 +275,8 @@ QStringList declaredWindowClasses()
 {
     static const QRegularExpression windowClass(
         QStringLiteral("^class (\\w+)(?: final)? : public (?:QDialog|QWidget|QMainWindow|RecordWindow|"
-                       "CardiologyWindow|LayoutWizard|WizardFrame|AddressWizard|ValueListEditor)\\b"),
+                       "CardiologyWindow|LayoutWizard|WizardFrame|AddressWizard|ValueListEditor|"
+                       "ReportSearchWindow)\\b"),
         QRegularExpression::MultilineOption);
     QStringList found;
     QDirIterator files(testsupport::testSourceFolder() + QStringLiteral("/../src"), {QStringLiteral("*.h")},
