@@ -447,12 +447,15 @@ void frmlens::GridLensyaz()
                          u"SELECT \"Firm\", \"Lens\", \"Dioptr\", \"Diameter\", \"Color\", \"Price\", "
                          u"\"Stock\", \"Count\" FROM \"Lens Stock\" ORDER BY \"Count\""_s,
                          {}, dao::RowReader::Through::DatabaseConnection);
+    // The seven shown fields are texts: each is taken as stored, without a value made of it.
+    constexpr int shownFields = 7;
     std::vector<controls::GridRowTexts> rows;
     while (items.next()) {
         controls::GridRowTexts& row = rows.emplace_back();
-        for (int column = 0; column < 7; ++column)
-            row.texts << text(items.value(column));
-        row.data = static_cast<std::int32_t>(items.integer(7));
+        row.texts.reserve(shownFields);
+        for (int column = 0; column < shownFields; ++column)
+            row.texts << QString::fromUtf8(items.utf8(column));
+        row.data = static_cast<std::int32_t>(items.integer(shownFields));
     }
     msgrid2->AddRows(std::move(rows));
     msgrid2->setRow(0);
