@@ -12,6 +12,7 @@ class QWidget;
 
 namespace controls {
 class ListView;
+class RowListView;
 }
 namespace printing {
 class Surface;
@@ -70,6 +71,7 @@ void drawListCell(printing::Surface& surface, const QString& text, const ListCol
 // The headers of a list view and its rows in the order shown, each row its text and its
 // sub-items.
 void takeListView(ListPrintout& printout, controls::ListView& list);
+void takeListView(ListPrintout& printout, const controls::RowListView& list);
 
 // Draws the whole printout on a surface, its columns over the width of `page` (the printable
 // area, in twips), breaking pages at its height.
