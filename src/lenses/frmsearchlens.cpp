@@ -305,7 +305,16 @@ void frmsearchlens::Listele()
             lstbul->AddColumnHeader(label ? label->text() : column->text(), 1200);
     // The rows are made whole and handed to the list at once, which makes no item of its own
     // for a row; an amount text shown once is not formatted again for the next sale of the
-    // same price.
+    // same price, nor the day of a sale on the day of the sale before it (they come by date).
+    QDate lastDay;
+    QString lastDayText;
+    const auto shownDay = [&lastDay, &lastDayText](QDate day) {
+        if (day != lastDay || lastDayText.isNull()) {
+            lastDay = day;
+            lastDayText = basic::shortDateText(day);
+        }
+        return lastDayText;
+    };
     QHash<QString, QString> amounts;
     const auto shownAmount = [&amounts](const QString& stored) {
         auto known = amounts.constFind(stored);
@@ -319,7 +328,7 @@ void frmsearchlens::Listele()
     for (const FoundLensSale& sale : found) {
         QStringList& row = rows.emplace_back();
         row.reserve(columns);
-        row << basic::shortDateText(sale.date) << sale.name;
+        row << shownDay(sale.date) << sale.name;
         if (LDoktor->isChecked())
             row << sale.doctor;
         if (LFirma1->isChecked())
