@@ -4,6 +4,8 @@
 #include "platform/dao/Transaction.h"
 #include "platform/runtime/Numbers.h"
 
+#include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace lens {
@@ -79,16 +81,15 @@ qint64 stockItemOf(dao::Database& db, const LensSale& sale)
     return found.AtEOF() ? 0 : found.Fields(0).toLongLong();
 }
 
-std::optional<LensSale> readSale(dao::Database& db, qint64 count)
+namespace {
+
+// The fields of a sale as `saleOf` reads them, then its number.
+const QString saleFields = QStringLiteral(
+    "SELECT \"Eye\", \"number\", \"Firm\", \"Lens\", \"Dioptr\", \"Diameter\", \"Color\", "
+    "\"Cost price\", \"Price\", \"Name\", \"Doctor\", \"Date\", \"Speciality\", \"Count\" FROM \"Lens\" ");
+
+LensSale saleOf(dao::Recordset& row)
 {
-    dao::Recordset row = db.OpenRecordset(
-        QStringLiteral(
-            "SELECT \"Eye\", \"number\", \"Firm\", \"Lens\", \"Dioptr\", \"Diameter\", \"Color\", "
-            "\"Cost price\", \"Price\", \"Name\", \"Doctor\", \"Date\", \"Speciality\" FROM \"Lens\" "
-            "WHERE \"Count\" = ?"),
-        {count});
-    if (row.AtEOF())
-        return std::nullopt;
     LensSale sale;
     sale.eye = text(row.Fields(0));
     sale.number = text(row.Fields(1));
@@ -105,6 +106,38 @@ std::optional<LensSale> readSale(dao::Database& db, qint64 count)
         sale.date = row.Fields(11).toDateTime().date();
     sale.speciality = row.Fields(12).isNull() ? 0 : static_cast<int>(row.Fields(12).toLongLong());
     return sale;
+}
+
+} // namespace
+
+std::optional<LensSale> readSale(dao::Database& db, qint64 count)
+{
+    dao::Recordset row = db.OpenRecordset(saleFields + QStringLiteral("WHERE \"Count\" = ?"), {count});
+    if (row.AtEOF())
+        return std::nullopt;
+    return saleOf(row);
+}
+
+std::map<qint64, LensSale> readSales(dao::Database& db, const std::vector<qint64>& counts)
+{
+    // A statement of one place per number, a few hundred numbers at a time, well within the
+    // places a statement may have.
+    constexpr std::size_t numbersAtOnce = 500;
+    std::map<qint64, LensSale> sales;
+    for (std::size_t first = 0; first < counts.size(); first += numbersAtOnce) {
+        const std::size_t last = std::min(counts.size(), first + numbersAtOnce);
+        std::vector<dao::Value> numbers;
+        QStringList places;
+        for (std::size_t i = first; i < last; ++i) {
+            numbers.emplace_back(counts[i]);
+            places << QStringLiteral("?");
+        }
+        dao::Recordset row = db.OpenRecordset(
+            saleFields + QStringLiteral("WHERE \"Count\" IN (%1)").arg(places.join(u',')), numbers);
+        for (; !row.AtEOF(); row.MoveNext())
+            sales.emplace(row.Fields(13).toLongLong(), saleOf(row));
+    }
+    return sales;
 }
 
 qint64 moveStockForSale(dao::Database& db, const std::optional<LensSale>& stored, const LensSale& sale,

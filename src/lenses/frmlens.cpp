@@ -424,10 +424,16 @@ void frmlens::Gridleriyaz()
 {
     const QSignalBlocker quiet(msgrid1);
     gridkontrol();
+    // The sales of the visit list read together; one deleted meanwhile is left out.
+    std::vector<qint64> numbers;
+    for (const recordkit::VisitList::Entry& entry : visits().entries())
+        numbers.push_back(entry.count);
+    const std::map<qint64, lens::LensSale> stored = lens::readSales(dbCorvane, numbers);
     for (const recordkit::VisitList::Entry& entry : visits().entries()) {
-        const std::optional<lens::LensSale> sale = lens::readSale(dbCorvane, entry.count);
-        if (!sale)
+        const auto found = stored.find(entry.count);
+        if (found == stored.end())
             continue;
+        const lens::LensSale* sale = &found->second;
         const int row = msgrid1->Rows();
         msgrid1->setRows(row + 1);
         const QString cells[] = {basic::shortDateText(sale->date), sale->eye, sale->dioptr, sale->diameter,
