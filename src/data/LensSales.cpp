@@ -1,11 +1,10 @@
 #include "data/LensSales.h"
 
+#include "data/RecordsByNumber.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
 #include "platform/runtime/Numbers.h"
 
-#include <QStringList>
-#include <algorithm>
 #include <cmath>
 
 namespace lens {
@@ -85,8 +84,8 @@ namespace {
 
 // The fields of a sale as `saleOf` reads them, then its number.
 const QString saleFields = QStringLiteral(
-    "SELECT \"Eye\", \"number\", \"Firm\", \"Lens\", \"Dioptr\", \"Diameter\", \"Color\", "
-    "\"Cost price\", \"Price\", \"Name\", \"Doctor\", \"Date\", \"Speciality\", \"Count\" FROM \"Lens\" ");
+    "\"Eye\", \"number\", \"Firm\", \"Lens\", \"Dioptr\", \"Diameter\", \"Color\", "
+    "\"Cost price\", \"Price\", \"Name\", \"Doctor\", \"Date\", \"Speciality\", \"Count\"");
 
 LensSale saleOf(dao::Recordset& row)
 {
@@ -112,31 +111,18 @@ LensSale saleOf(dao::Recordset& row)
 
 std::optional<LensSale> readSale(dao::Database& db, qint64 count)
 {
-    dao::Recordset row = db.OpenRecordset(saleFields + QStringLiteral("WHERE \"Count\" = ?"), {count});
+    dao::Recordset row =
+        db.OpenRecordset(QStringLiteral("SELECT %1 FROM \"Lens\" WHERE \"Count\" = ?").arg(saleFields), {count});
     if (row.AtEOF())
         return std::nullopt;
     return saleOf(row);
 }
 
-std::map<qint64, LensSale> readSales(dao::Database& db, const std::vector<qint64>& counts)
+std::map<qint64, LensSale> readSales(const std::vector<qint64>& counts)
 {
-    // A statement of one place per number, a few hundred numbers at a time, well within the
-    // places a statement may have.
-    constexpr std::size_t numbersAtOnce = 500;
     std::map<qint64, LensSale> sales;
-    for (std::size_t first = 0; first < counts.size(); first += numbersAtOnce) {
-        const std::size_t last = std::min(counts.size(), first + numbersAtOnce);
-        std::vector<dao::Value> numbers;
-        QStringList places;
-        for (std::size_t i = first; i < last; ++i) {
-            numbers.emplace_back(counts[i]);
-            places << QStringLiteral("?");
-        }
-        dao::Recordset row = db.OpenRecordset(
-            saleFields + QStringLiteral("WHERE \"Count\" IN (%1)").arg(places.join(u',')), numbers);
-        for (; !row.AtEOF(); row.MoveNext())
-            sales.emplace(row.Fields(13).toLongLong(), saleOf(row));
-    }
+    readRecordsByNumber(lensTable, saleFields, counts,
+                        [&sales](dao::Recordset& row) { sales.emplace(row.Fields(13).toLongLong(), saleOf(row)); });
     return sales;
 }
 

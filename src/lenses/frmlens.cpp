@@ -428,7 +428,7 @@ void frmlens::Gridleriyaz()
     std::vector<qint64> numbers;
     for (const recordkit::VisitList::Entry& entry : visits().entries())
         numbers.push_back(entry.count);
-    const std::map<qint64, lens::LensSale> stored = lens::readSales(dbCorvane, numbers);
+    const std::map<qint64, lens::LensSale> stored = lens::readSales(numbers);
     for (const recordkit::VisitList::Entry& entry : visits().entries()) {
         const auto found = stored.find(entry.count);
         if (found == stored.end())

@@ -102,7 +102,7 @@ TEST(LensSales, SalesReadTogetherAreThoseReadOneByOne)
     }
     ASSERT_EQ(lens::deleteSale(dbCorvane, numbers[3]), lens::SaleOutcome::Saved);
     numbers.push_back(9999);
-    const std::map<qint64, lens::LensSale> read = lens::readSales(dbCorvane, numbers);
+    const std::map<qint64, lens::LensSale> read = lens::readSales(numbers);
     EXPECT_EQ(read.size(), 619U);
     EXPECT_FALSE(read.contains(numbers[3]));
     EXPECT_FALSE(read.contains(9999));
@@ -116,7 +116,7 @@ TEST(LensSales, SalesReadTogetherAreThoseReadOneByOne)
         EXPECT_EQ(together.name, alone->name);
         EXPECT_EQ(together.speciality, alone->speciality);
     }
-    EXPECT_TRUE(lens::readSales(dbCorvane, {}).empty());
+    EXPECT_TRUE(lens::readSales({}).empty());
 }
 
 TEST(LensSales, ASaleBeyondTheStockIsRefusedAndNothingIsWritten)
