@@ -21,7 +21,7 @@
 #include "finder/LensSearch.h"
 #include "lenses/frmlens.h"
 #include "lenses/frmsearchlens.h"
-#include "platform/controls/ListView.h"
+#include "platform/controls/RowListView.h"
 #include "platform/controls/Grid.h"
 
 #include <QCheckBox>

@@ -10,6 +10,7 @@
 #include "core/IgnoringFailure.h"
 #include "core/ProgramVariables.h"
 #include "data/SettingFile.h"
+#include "lang/ProgramLanguage.h"
 #include "lang/dilmetni.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/ComboTypeAhead.h"
@@ -123,6 +124,8 @@ frmhesap::frmhesap()
 
 void frmhesap::onLoad()
 {
+    // One read of the language setting serves the window's captions and lists.
+    const LanguageHold oneLanguage;
     formdili(*this);
     setWindowTitle(dilmetni(u"hesaplar"_s));
     LKDV->setText(dilmetni(u"kdv"_s) + u" % "_s);

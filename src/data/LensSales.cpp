@@ -1,5 +1,6 @@
 #include "data/LensSales.h"
 
+#include "data/RecordsByNumber.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
 #include "platform/runtime/Numbers.h"
@@ -79,16 +80,15 @@ qint64 stockItemOf(dao::Database& db, const LensSale& sale)
     return found.AtEOF() ? 0 : found.Fields(0).toLongLong();
 }
 
-std::optional<LensSale> readSale(dao::Database& db, qint64 count)
+namespace {
+
+// The fields of a sale as `saleOf` reads them, then its number.
+const QString saleFields = QStringLiteral(
+    "\"Eye\", \"number\", \"Firm\", \"Lens\", \"Dioptr\", \"Diameter\", \"Color\", "
+    "\"Cost price\", \"Price\", \"Name\", \"Doctor\", \"Date\", \"Speciality\", \"Count\"");
+
+LensSale saleOf(dao::Recordset& row)
 {
-    dao::Recordset row = db.OpenRecordset(
-        QStringLiteral(
-            "SELECT \"Eye\", \"number\", \"Firm\", \"Lens\", \"Dioptr\", \"Diameter\", \"Color\", "
-            "\"Cost price\", \"Price\", \"Name\", \"Doctor\", \"Date\", \"Speciality\" FROM \"Lens\" "
-            "WHERE \"Count\" = ?"),
-        {count});
-    if (row.AtEOF())
-        return std::nullopt;
     LensSale sale;
     sale.eye = text(row.Fields(0));
     sale.number = text(row.Fields(1));
@@ -105,6 +105,25 @@ std::optional<LensSale> readSale(dao::Database& db, qint64 count)
         sale.date = row.Fields(11).toDateTime().date();
     sale.speciality = row.Fields(12).isNull() ? 0 : static_cast<int>(row.Fields(12).toLongLong());
     return sale;
+}
+
+} // namespace
+
+std::optional<LensSale> readSale(dao::Database& db, qint64 count)
+{
+    dao::Recordset row =
+        db.OpenRecordset(QStringLiteral("SELECT %1 FROM \"Lens\" WHERE \"Count\" = ?").arg(saleFields), {count});
+    if (row.AtEOF())
+        return std::nullopt;
+    return saleOf(row);
+}
+
+std::map<qint64, LensSale> readSales(const std::vector<qint64>& counts)
+{
+    std::map<qint64, LensSale> sales;
+    readRecordsByNumber(lensTable, saleFields, counts,
+                        [&sales](dao::Recordset& row) { sales.emplace(row.Fields(13).toLongLong(), saleOf(row)); });
+    return sales;
 }
 
 qint64 moveStockForSale(dao::Database& db, const std::optional<LensSale>& stored, const LensSale& sale,

@@ -5,7 +5,9 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <map>
 #include <optional>
+#include <vector>
 
 // The contact-lens sales of table `Lens` and the counts of table `Lens Stock`, kept exact under
 // several workstations. A sale counts against one stock item: the item chosen when the sale was
@@ -72,6 +74,9 @@ SaleOutcome deleteSale(dao::Database& db, qint64 count, const std::function<void
 
 // The stored sale `count`; none when it does not exist (any more).
 std::optional<LensSale> readSale(dao::Database& db, qint64 count);
+// The stored sales of the main database with the numbers `counts`, by their numbers, read in few
+// statements; a number no longer stored is not among them.
+std::map<qint64, LensSale> readSales(const std::vector<qint64>& counts);
 
 // The number a stock or count text begins with (0 for none), and a count written back as text:
 // whole numbers without decimals.

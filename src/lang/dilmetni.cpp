@@ -20,15 +20,36 @@ QString storeDefaultLanguage(bool keyMissing)
     return language;
 }
 
-} // namespace
-
-QString programLanguage()
+// The setting as stored, or the system's language stored first; one read of the store.
+QString readLanguage()
 {
-    // The setting is read afresh on every call, so a change of language applies at once; one
-    // read of the store serves the call.
     const std::optional<QString> stored = storedMainSetting(mainsettings::language);
     const QString language = stored.value_or(QString());
     return language.isEmpty() ? storeDefaultLanguage(!stored.has_value()) : language;
+}
+
+// The holds alive, and the language the first of them read.
+int holds = 0;
+QString heldLanguage;
+
+} // namespace
+
+LanguageHold::LanguageHold()
+{
+    if (holds == 0)
+        heldLanguage = readLanguage();
+    ++holds;
+}
+
+LanguageHold::~LanguageHold()
+{
+    if (--holds == 0)
+        heldLanguage.clear();
+}
+
+QString programLanguage()
+{
+    return holds > 0 ? heldLanguage : readLanguage();
 }
 
 QString dilmetni(QString key)

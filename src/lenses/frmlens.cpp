@@ -424,10 +424,16 @@ void frmlens::Gridleriyaz()
 {
     const QSignalBlocker quiet(msgrid1);
     gridkontrol();
+    // The sales of the visit list read together; one deleted meanwhile is left out.
+    std::vector<qint64> numbers;
+    for (const recordkit::VisitList::Entry& entry : visits().entries())
+        numbers.push_back(entry.count);
+    const std::map<qint64, lens::LensSale> stored = lens::readSales(numbers);
     for (const recordkit::VisitList::Entry& entry : visits().entries()) {
-        const std::optional<lens::LensSale> sale = lens::readSale(dbCorvane, entry.count);
-        if (!sale)
+        const auto found = stored.find(entry.count);
+        if (found == stored.end())
             continue;
+        const lens::LensSale* sale = &found->second;
         const int row = msgrid1->Rows();
         msgrid1->setRows(row + 1);
         const QString cells[] = {basic::shortDateText(sale->date), sale->eye, sale->dioptr, sale->diameter,
@@ -447,12 +453,15 @@ void frmlens::GridLensyaz()
                          u"SELECT \"Firm\", \"Lens\", \"Dioptr\", \"Diameter\", \"Color\", \"Price\", "
                          u"\"Stock\", \"Count\" FROM \"Lens Stock\" ORDER BY \"Count\""_s,
                          {}, dao::RowReader::Through::DatabaseConnection);
+    // The seven shown fields are texts: each is taken as stored, without a value made of it.
+    constexpr int shownFields = 7;
     std::vector<controls::GridRowTexts> rows;
     while (items.next()) {
         controls::GridRowTexts& row = rows.emplace_back();
-        for (int column = 0; column < 7; ++column)
-            row.texts << text(items.value(column));
-        row.data = static_cast<std::int32_t>(items.integer(7));
+        row.texts.reserve(shownFields);
+        for (int column = 0; column < shownFields; ++column)
+            row.texts << QString::fromUtf8(items.utf8(column));
+        row.data = static_cast<std::int32_t>(items.integer(shownFields));
     }
     msgrid2->AddRows(std::move(rows));
     msgrid2->setRow(0);

@@ -15,8 +15,7 @@
 #include "platform/controls/ComboTypeAhead.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Label.h"
-#include "platform/controls/ListItem.h"
-#include "platform/controls/ListView.h"
+#include "platform/controls/RowListView.h"
 #include "platform/controls/ReadingOrder.h"
 #include "platform/controls/Twips.h"
 #include "platform/print/TextMeasure.h"
@@ -148,7 +147,7 @@ void frmsearchlens::connectEvents()
     connectListCommands(*this, menus,
                         {&print_, lblsablonno, &dlgCommonDialog, TemplateNames::List, u"lensara"_s,
                          [this] { return printout(); }});
-    connect(lstbul, &controls::ListView::DblClick, this, &frmsearchlens::lstbul_DblClick);
+    connect(lstbul, &controls::RowListView::DblClick, this, &frmsearchlens::lstbul_DblClick);
     connect(ChkTariharalığı, &QCheckBox::toggled, this, [this](bool on) {
         dpt1->setEnabled(on);
         dpt2->setEnabled(dpt1->isEnabled());
@@ -312,8 +311,18 @@ void frmsearchlens::Listele()
     for (const auto& [column, label] : optional)
         if (column->isChecked())
             lstbul->AddColumnHeader(label ? label->text() : column->text(), 1200);
-    // The rows are made whole and join the list at once; an amount text shown once is not
-    // formatted again for the next sale of the same price.
+    // The rows are made whole and handed to the list at once, which makes no item of its own
+    // for a row; an amount text shown once is not formatted again for the next sale of the
+    // same price, nor the day of a sale on the day of the sale before it (they come by date).
+    QDate lastDay;
+    QString lastDayText;
+    const auto shownDay = [&lastDay, &lastDayText](QDate day) {
+        if (day != lastDay || lastDayText.isNull()) {
+            lastDay = day;
+            lastDayText = basic::shortDateText(day);
+        }
+        return lastDayText;
+    };
     QHash<QString, QString> amounts;
     const auto shownAmount = [&amounts](const QString& stored) {
         auto known = amounts.constFind(stored);
@@ -321,11 +330,13 @@ void frmsearchlens::Listele()
             known = amounts.insert(stored, amountText(stored));
         return *known;
     };
+    const int columns = lstbul->ColumnHeaderCount();
     QList<QStringList> rows;
-    rows.reserve(found.size());
+    rows.reserve(found.size() + 1);
     for (const FoundLensSale& sale : found) {
         QStringList& row = rows.emplace_back();
-        row << basic::shortDateText(sale.date) << sale.name;
+        row.reserve(columns);
+        row << shownDay(sale.date) << sale.name;
         if (LDoktor->isChecked())
             row << sale.doctor;
         if (LFirma1->isChecked())
@@ -337,27 +348,26 @@ void frmsearchlens::Listele()
         if (LFiyat1->isChecked())
             row << shownAmount(sale.price);
     }
-    lstbul->AddItems(rows);
     const LensTotals totals = lensTotals(found);
-    controls::ListItem* last = lstbul->AddItem(dilmetni(u"Toplam"_s));
-    last->setSubItems(1, QString::number(totals.sales));
-    int cell = 2;
+    QStringList& last = rows.emplace_back();
+    last << dilmetni(u"Toplam"_s) << QString::number(totals.sales);
     for (QCheckBox* column : {LDoktor, LFirma1, LLens1})
         if (column->isChecked())
-            last->setSubItems(cell++, QString());
+            last << QString();
     if (LMaliyet1->isChecked())
-        last->setSubItems(cell++, basic::Format(totals.cost, u"#,##0.00"_s));
+        last << basic::Format(totals.cost, u"#,##0.00"_s);
     if (LFiyat1->isChecked())
-        last->setSubItems(cell++, basic::Format(totals.price, u"#,##0.00"_s));
+        last << basic::Format(totals.price, u"#,##0.00"_s);
+    lstbul->setRows(std::move(rows));
 }
 
 void frmsearchlens::lstbul_DblClick()
 {
-    const controls::ListItem* row = lstbul->SelectedItem();
+    const int row = lstbul->SelectedIndex();
     // The totals row opens nothing.
-    if (row == nullptr || row == lstbul->ListItems(lstbul->ItemCount()))
+    if (row == 0 || row == lstbul->ItemCount())
         return;
-    const QString person = row->SubItems(1);
+    const QString person = lstbul->ItemText(row, 1);
     // A person the card cannot take up (held at another workstation, hidden, no longer
     // stored) opens nothing: the user has been told why.
     FinderHost* host = finderHost();

@@ -18,7 +18,7 @@ class QPushButton;
 
 namespace controls {
 class Label;
-class ListView;
+class RowListView;
 } // namespace controls
 
 // The lens sale search: the sales of the current speciality found by a date range, the
@@ -88,7 +88,8 @@ public:
     QPushButton* butbul = nullptr;
     QPushButton* ButYardım = nullptr;
     QPushButton* ButTamam = nullptr;
-    controls::ListView* lstbul = nullptr;
+    // The found sales and the totals row; the list reads each row as it shows it.
+    controls::RowListView* lstbul = nullptr;
     QLabel* lblsablonno = nullptr;
     ui::CommonDialog dlgCommonDialog;
 

@@ -4,6 +4,7 @@
 #include "lang/dilmetni.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/ListView.h"
+#include "platform/controls/RowListView.h"
 #include "platform/print/PictureBox.h"
 #include "platform/print/Printer.h"
 #include "platform/print/Surface.h"
@@ -179,20 +180,40 @@ void drawListCell(printing::Surface& surface, const QString& text, const ListCol
                   lineEnd ? printing::PrintEnd::NewLine : printing::PrintEnd::Stay);
 }
 
-void takeListView(ListPrintout& printout, controls::ListView& view)
+namespace {
+
+// The headers of a list and its rows in the order shown, each row its cells from the first
+// column; `cell` gives the text of a row counted from 1 in a column.
+template <class List, class Cell> void takeRows(ListPrintout& printout, List& list, Cell cell)
 {
     printout.headers.clear();
     printout.rows.clear();
-    const int columns = view.ColumnHeaderCount();
+    const int columns = list.ColumnHeaderCount();
     for (int column = 0; column < columns; ++column)
-        printout.headers.append(view.ColumnHeaderText(column));
-    for (int index = 1; index <= view.ItemCount(); ++index) {
-        const controls::ListItem* item = view.ListItems(index);
+        printout.headers.append(list.ColumnHeaderText(column));
+    printout.rows.reserve(list.ItemCount());
+    for (int index = 1; index <= list.ItemCount(); ++index) {
         QStringList cells;
+        cells.reserve(columns);
         for (int column = 0; column < columns; ++column)
-            cells.append(column == 0 ? item->Text() : item->SubItems(column));
+            cells.append(cell(index, column));
         printout.rows.append(cells);
     }
+}
+
+} // namespace
+
+void takeListView(ListPrintout& printout, controls::ListView& view)
+{
+    takeRows(printout, view, [&view](int index, int column) {
+        const controls::ListItem* item = view.ListItems(index);
+        return column == 0 ? item->Text() : item->SubItems(column);
+    });
+}
+
+void takeListView(ListPrintout& printout, const controls::RowListView& view)
+{
+    takeRows(printout, view, [&view](int index, int column) { return view.ItemText(index, column); });
 }
 
 void drawListPrintout(printing::Surface& surface, const ListPrintout& printout, QSizeF page)

@@ -13,6 +13,7 @@ class QWidget;
 
 namespace controls {
 class ListView;
+class RowListView;
 }
 namespace printing {
 class Surface;
@@ -85,6 +86,7 @@ void drawListCell(printing::Surface& surface, const QString& text, const ListCol
 // The headers of a list view and its rows in the order shown, each row its text and its
 // sub-items.
 void takeListView(ListPrintout& printout, controls::ListView& list);
+void takeListView(ListPrintout& printout, const controls::RowListView& list);
 
 // The printout as the preview page lays it out: fixed column steps at their preview step.
 ListPrintout previewedPrintout(const ListPrintout& printout);

@@ -3,6 +3,7 @@
 #include "core/ControlNames.h"
 #include "core/IgnoringFailure.h"
 #include "lang/CaptionTable.h"
+#include "lang/ProgramLanguage.h"
 #include "lang/dilmetni.h"
 #include "platform/controls/ControlText.h"
 #include "platform/controls/Toolbar.h"
@@ -89,6 +90,8 @@ void applyArrayBlock(const QHash<QString, QObject*>& objects)
 
 void formdili(QWidget& window)
 {
+    // One read of the language setting serves every caption of the window.
+    const LanguageHold oneLanguage;
     const QHash<QString, QObject*> objects = namedObjects(window);
     for (const CaptionEntry& entry : captionTable()) {
         if (entry.target == CaptionTarget::ArrayBlock) {

@@ -4,6 +4,7 @@
 #include "accounts/AccountBook.h"
 #include "accounts/frmaccount.h"
 #include "accounts/frmekstre.h"
+#include "accounts/frmfinansor.h"
 #include "accounts/frmhesap.h"
 #include "core/DatabaseHandles.h"
 #include "accounts/frminvoice.h"
@@ -90,6 +91,42 @@ TEST_F(AccountsWindow, ThePayersAreListedInOrderOfTheirNamesWithTheirNumbers)
     EXPECT_EQ(numbers, (QList<qint64>{first, abdul, acme, second, lower}));
     EXPECT_EQ(accounts.comfinansor->currentIndex(), -1);
     EXPECT_TRUE(accounts.comfinansor->currentText().isEmpty());
+    ui::unload(&accounts);
+}
+
+// A payer added or renamed in the payer record joins the list or changes its entry there, and
+// is chosen by its name at once.
+TEST_F(AccountsWindow, APayerAddedOrRenamedInThePayerRecordIsChosenByItsNewName)
+{
+    frmhesap& accounts = window();
+    const int listed = accounts.comfinansor->count();
+    ui::testing::answerModal<frmfinansor>([](frmfinansor& record) {
+        record.txtfinansor->setText(u"Zeta Vakfı"_s);
+        record.buttamam->click();
+    });
+    accounts.butekle->click();
+    const std::optional<qint64> zeta = book.payerNamed(u"Zeta Vakfı"_s);
+    ASSERT_TRUE(zeta.has_value());
+    ASSERT_EQ(accounts.comfinansor->count(), listed + 1);
+    EXPECT_EQ(accounts.comfinansor->itemText(listed), u"Zeta Vakfı"_s);
+    EXPECT_EQ(accounts.comfinansor->itemData(listed).toLongLong(), *zeta);
+    choose(u"zeta vakfı"_s);
+    EXPECT_EQ(accounts.lfinno->text(), QString::number(*zeta));
+
+    choose(u"Acme Sigorta"_s);
+    ui::testing::answerModal<frmfinansor>([](frmfinansor& record) {
+        record.txtfinansor->setText(u"Acme Hayat"_s);
+        record.buttamam->click();
+    });
+    accounts.butduzen->click();
+    const int at = accounts.comfinansor->findData(acme);
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(accounts.comfinansor->itemText(at), u"Acme Hayat"_s);
+    EXPECT_EQ(accounts.comfinansor->count(), listed + 1);
+    choose(u"Acme Sigorta"_s);
+    EXPECT_TRUE(accounts.lfinno->text().isEmpty());
+    choose(u"Acme Hayat"_s);
+    EXPECT_EQ(accounts.lfinno->text(), QString::number(acme));
     ui::unload(&accounts);
 }
 

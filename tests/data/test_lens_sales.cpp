@@ -6,6 +6,7 @@
 #include "data/DatabaseOpening.h"
 #include "data/LensSales.h"
 #include "platform/dao/DaoError.h"
+#include "platform/dao/Transaction.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
@@ -79,6 +80,43 @@ TEST(LensSales, NewSaleIsStoredWithItsFieldsAndTakesFromTheChosenItem)
     EXPECT_EQ(stored->date, QDate(2024, 3, 5));
     EXPECT_EQ(stored->speciality, 3);
     EXPECT_FALSE(lens::readSale(dbCorvane, 99));
+}
+
+// Many sales read at once, past the numbers one statement takes: each as it reads alone, the
+// numbers no longer stored left out.
+TEST(LensSales, SalesReadTogetherAreThoseReadOneByOne)
+{
+    ASSERT_TRUE(veritabanlariniac());
+    std::vector<qint64> numbers;
+    {
+        dao::Transaction work(dbCorvane);
+        for (qint64 sale = 1; sale <= 620; ++sale) {
+            dbCorvane.Execute(QStringLiteral("INSERT INTO \"Lens\" (\"Count\", \"Name\", \"Date\", \"Speciality\", "
+                                             "\"Lens\", \"Price\") VALUES (?, ?, ?, ?, ?, ?)"),
+                              {sale, QStringLiteral("Ayşe Yılmaz"), QDate(2024, 1, 1).addDays(int(sale)),
+                               dao::Value::integer(3), QStringLiteral("Lens %1").arg(sale),
+                               QStringLiteral("%1,50").arg(sale)});
+            numbers.push_back(sale);
+        }
+        work.Commit();
+    }
+    ASSERT_EQ(lens::deleteSale(dbCorvane, numbers[3]), lens::SaleOutcome::Saved);
+    numbers.push_back(9999);
+    const std::map<qint64, lens::LensSale> read = lens::readSales(numbers);
+    EXPECT_EQ(read.size(), 619U);
+    EXPECT_FALSE(read.contains(numbers[3]));
+    EXPECT_FALSE(read.contains(9999));
+    for (const qint64 number : {numbers[0], numbers[510], numbers[619]}) {
+        const std::optional<lens::LensSale> alone = lens::readSale(dbCorvane, number);
+        ASSERT_TRUE(alone && read.contains(number)) << number;
+        const lens::LensSale& together = read.at(number);
+        EXPECT_EQ(together.lens, alone->lens);
+        EXPECT_EQ(together.date, alone->date);
+        EXPECT_EQ(together.price, alone->price);
+        EXPECT_EQ(together.name, alone->name);
+        EXPECT_EQ(together.speciality, alone->speciality);
+    }
+    EXPECT_TRUE(lens::readSales({}).empty());
 }
 
 TEST(LensSales, ASaleBeyondTheStockIsRefusedAndNothingIsWritten)

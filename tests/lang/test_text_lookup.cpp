@@ -1,4 +1,5 @@
 #include "LanguageFixture.h"
+#include "lang/ProgramLanguage.h"
 #include "lang/dilmetni.h"
 
 #include <QDir>
@@ -50,6 +51,22 @@ TEST_F(DilmetniTest, TurkishAndEnglishTextsOfTheTellingKeys)
         setLanguage(QStringLiteral("eng"));
         EXPECT_EQ(dilmetni(key), QString::fromUtf8(c.english)) << "English, key \"" << c.key << '"';
     }
+}
+
+TEST_F(DilmetniTest, WhileALanguageHoldLivesTheLanguageReadWhenItBeganServes)
+{
+    setLanguage(QStringLiteral("tr"));
+    {
+        const LanguageHold outer;
+        setLanguage(QStringLiteral("eng"));
+        EXPECT_EQ(dilmetni(QStringLiteral("isim")), QStringLiteral("İsim"));
+        {
+            const LanguageHold inner;
+            EXPECT_EQ(programLanguage(), QStringLiteral("tr")) << "an inner hold reads nothing anew";
+        }
+        EXPECT_EQ(dilmetni(QStringLiteral("isim")), QStringLiteral("İsim")) << "the outer hold still lives";
+    }
+    EXPECT_EQ(dilmetni(QStringLiteral("isim")), QStringLiteral("Name")) << "after the last hold, read afresh";
 }
 
 TEST_F(DilmetniTest, OnlyTheExactValueTrSelectsTurkish)

@@ -16,8 +16,7 @@
 #include "lenses/frmlens.h"
 #include "lenses/frmsearchlens.h"
 #include "platform/controls/Label.h"
-#include "platform/controls/ListItem.h"
-#include "platform/controls/ListView.h"
+#include "platform/controls/RowListView.h"
 #include "platform/print/Printer.h"
 #include "platform/print/RecordingSurface.h"
 #include "platform/print/TextMeasure.h"
@@ -63,12 +62,11 @@ void addSale(const QString& name, QDate day, const QString& firm, const QString&
     servicestest::listInVisitIndex(section + u"Lens\\"_s + name, saved.count, day);
 }
 
-QStringList rowTexts(controls::ListView& list, int index)
+QStringList rowTexts(const controls::RowListView& list, int index)
 {
-    controls::ListItem* item = list.ListItems(index);
-    QStringList texts{item->Text()};
-    for (int column = 1; column < list.ColumnHeaderCount(); ++column)
-        texts << item->SubItems(column);
+    QStringList texts;
+    for (int column = 0; column < list.ColumnHeaderCount(); ++column)
+        texts << list.ItemText(index, column);
     return texts;
 }
 
@@ -195,7 +193,7 @@ TEST_F(LensSearchWindow, ADoubleClickedSaleOpensTheLensWindowForItsPersonAndTheT
     window.butbul->click();
     ASSERT_EQ(window.lstbul->ItemCount(), 3);
 
-    window.lstbul->setSelectedItem(window.lstbul->ListItems(3));
+    window.lstbul->setSelectedIndex(3);
     emit window.lstbul->DblClick();
 
     QString shown;
@@ -205,7 +203,7 @@ TEST_F(LensSearchWindow, ADoubleClickedSaleOpensTheLensWindowForItsPersonAndTheT
         sales = static_cast<int>(lensWindow.visits().entries().size());
         lensWindow.close();
     });
-    window.lstbul->setSelectedItem(window.lstbul->ListItems(2));
+    window.lstbul->setSelectedIndex(2);
     emit window.lstbul->DblClick();
     EXPECT_EQ(shown, u"Deniz Kaya"_s);
     EXPECT_EQ(sales, 1);
@@ -220,13 +218,13 @@ TEST_F(LensSearchWindow, ASalesPersonTheCardCannotTakeUpOpensNothing)
     window.comFirma->setEditText(u"Acme"_s);
     window.butbul->click();
     ASSERT_EQ(window.lstbul->ItemCount(), 4);
-    ASSERT_EQ(window.lstbul->ListItems(3)->SubItems(1), u"Gone Person"_s);
+    ASSERT_EQ(window.lstbul->ItemText(3, 1), u"Gone Person"_s);
     QString said;
     ui::testing::answerMessageBox([&said](const ui::MessageBoxRequest& box) {
         said = box.text;
         return ui::vbOK;
     });
-    window.lstbul->setSelectedItem(window.lstbul->ListItems(3));
+    window.lstbul->setSelectedIndex(3);
     emit window.lstbul->DblClick();
     EXPECT_TRUE(said.startsWith(u"Gone Person"_s)) << said.toStdString();
     EXPECT_FALSE(ui::Windows::isLoaded<frmlens>());
@@ -247,7 +245,7 @@ TEST_F(LensSearchWindow, AnExaminationWindowLeftLoadedIsUnloadedAfterAnOpenedSal
         examLoadedMeanwhile = ui::Windows::isLoaded<FrmExam>();
         lensWindow.close();
     });
-    window.lstbul->setSelectedItem(window.lstbul->ListItems(1));
+    window.lstbul->setSelectedIndex(1);
     emit window.lstbul->DblClick();
     EXPECT_TRUE(examLoadedMeanwhile);
     EXPECT_FALSE(ui::Windows::isLoaded<FrmExam>());

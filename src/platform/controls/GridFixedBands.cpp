@@ -7,8 +7,7 @@
 
 namespace controls {
 
-GridFixedBands::GridFixedBands(QTableView* grid)
-    : QObject(grid), grid_(grid), top_(makeBand()), left_(makeBand()), corner_(makeBand())
+GridFixedBands::GridFixedBands(QTableView* grid) : QObject(grid), grid_(grid)
 {
     connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this, &GridFixedBands::update);
     connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, &GridFixedBands::update);
@@ -39,8 +38,23 @@ QTableView* GridFixedBands::makeBand()
     band->setFocusPolicy(Qt::NoFocus);
     band->setWordWrap(grid_->wordWrap());
     band->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (int column = 0; column < grid_->model()->columnCount(); ++column)
+        band->setColumnWidth(column, grid_->columnWidth(column));
     band->hide();
     return band;
+}
+
+void GridFixedBands::placeBand(QTableView*& band, const QRect& place, bool shown)
+{
+    // A band is made the first time it is shown: most grids are never scrolled, and each band
+    // is a whole view over the grid's model that every row added would otherwise reach.
+    if (band == nullptr) {
+        if (!shown)
+            return;
+        band = makeBand();
+    }
+    band->setGeometry(place);
+    band->setVisible(shown);
 }
 
 void GridFixedBands::setFixed(int rows, int columns)
@@ -53,7 +67,8 @@ void GridFixedBands::setFixed(int rows, int columns)
 void GridFixedBands::setColumnWidth(int column, int pixels)
 {
     for (QTableView* band : {top_, left_, corner_})
-        band->setColumnWidth(column, pixels);
+        if (band != nullptr)
+            band->setColumnWidth(column, pixels);
     update();
 }
 
@@ -73,29 +88,32 @@ void GridFixedBands::update()
     const bool showTop = rows > 0 && down > 0;
     const bool showLeft = columns > 0 && right > 0;
 
-    top_->setGeometry(area.x(), area.y(), area.width(), std::min(height, area.height()));
-    top_->horizontalScrollBar()->setRange(0, grid_->horizontalScrollBar()->maximum());
-    top_->horizontalScrollBar()->setValue(right);
-    top_->setVisible(showTop);
+    placeBand(top_, QRect(area.x(), area.y(), area.width(), std::min(height, area.height())), showTop);
+    if (top_ != nullptr) {
+        top_->horizontalScrollBar()->setRange(0, grid_->horizontalScrollBar()->maximum());
+        top_->horizontalScrollBar()->setValue(right);
+    }
 
-    left_->setGeometry(area.x(), area.y(), std::min(width, area.width()), area.height());
-    left_->verticalScrollBar()->setRange(0, grid_->verticalScrollBar()->maximum());
-    left_->verticalScrollBar()->setValue(down);
-    left_->setVisible(showLeft);
+    placeBand(left_, QRect(area.x(), area.y(), std::min(width, area.width()), area.height()), showLeft);
+    if (left_ != nullptr) {
+        left_->verticalScrollBar()->setRange(0, grid_->verticalScrollBar()->maximum());
+        left_->verticalScrollBar()->setValue(down);
+    }
 
-    corner_->setGeometry(area.x(), area.y(), std::min(width, area.width()), std::min(height, area.height()));
-    corner_->setVisible(showTop && showLeft);
+    placeBand(corner_, QRect(area.x(), area.y(), std::min(width, area.width()), std::min(height, area.height())),
+              showTop && showLeft);
     for (QTableView* band : {top_, left_, corner_})
-        if (band->isVisible())
+        if (band != nullptr && band->isVisible())
             band->raise();
-    corner_->raise();
+    if (corner_ != nullptr)
+        corner_->raise();
 }
 
 bool GridFixedBands::cellAt(QPoint viewportPosition, int* row, int* column) const
 {
     const QPoint inGrid = grid_->viewport()->mapTo(grid_, viewportPosition);
     for (const QTableView* band : {corner_, top_, left_}) {
-        if (!band->isVisible() || !band->geometry().contains(inGrid))
+        if (band == nullptr || !band->isVisible() || !band->geometry().contains(inGrid))
             continue;
         const QPoint inBand = band->viewport()->mapFrom(grid_, inGrid);
         *row = band->rowAt(inBand.y());

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 
 class QTableView;
 
@@ -36,11 +37,13 @@ protected:
 
 private:
     QTableView* makeBand();
+    // Places a band and shows or hides it; a band not made yet is made when it is to be shown.
+    void placeBand(QTableView*& band, const QRect& place, bool shown);
 
     QTableView* grid_;
-    QTableView* top_;
-    QTableView* left_;
-    QTableView* corner_;
+    QTableView* top_ = nullptr;
+    QTableView* left_ = nullptr;
+    QTableView* corner_ = nullptr;
     int fixedRows_ = 0;
     int fixedColumns_ = 0;
 };

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <algorithm>
+#include <numeric>
 
 namespace controls {
 
@@ -75,7 +76,7 @@ GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent)
 
 int GridModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    return parent.isValid() ? 0 : static_cast<int>(rowData_.size());
 }
 
 int GridModel::columnCount(const QModelIndex& parent) const
@@ -85,7 +86,7 @@ int GridModel::columnCount(const QModelIndex& parent) const
 
 const GridCell& GridModel::cell(int row, int column) const
 {
-    return rows_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)];
+    return cells_[place(row, column)];
 }
 
 Qt::Alignment GridModel::alignmentOf(int row, int column) const
@@ -158,11 +159,13 @@ void GridModel::setRowCountTo(int rows)
     const int now = rowCount();
     if (rows > now) {
         beginInsertRows(QModelIndex(), now, rows - 1);
-        rows_.resize(static_cast<std::size_t>(rows), Row{std::vector<GridCell>(columns_.size()), 0});
+        rowData_.resize(static_cast<std::size_t>(rows), 0);
+        cells_.resize(static_cast<std::size_t>(rows) * columns_.size());
         endInsertRows();
     } else if (rows < now) {
         beginRemoveRows(QModelIndex(), rows, now - 1);
-        rows_.resize(static_cast<std::size_t>(rows));
+        rowData_.resize(static_cast<std::size_t>(rows));
+        cells_.resize(static_cast<std::size_t>(rows) * columns_.size());
         endRemoveRows();
     }
     fixedRows_ = std::min(fixedRows_, rows);
@@ -178,9 +181,15 @@ void GridModel::setColumnCountTo(int columns)
         beginRemoveColumns(QModelIndex(), columns, now - 1);
     else
         return;
+    // Each row keeps its first cells and gains empty ones, or loses its last.
+    const auto kept = static_cast<std::size_t>(std::min(columns, now));
+    std::vector<GridCell> cells(rowData_.size() * static_cast<std::size_t>(columns));
+    for (std::size_t row = 0; row < rowData_.size(); ++row)
+        std::move(cells_.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(now)),
+                  cells_.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(now) + kept),
+                  cells.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(columns)));
+    cells_ = std::move(cells);
     columns_.resize(static_cast<std::size_t>(columns));
-    for (Row& row : rows_)
-        row.cells.resize(static_cast<std::size_t>(columns));
     if (columns > now)
         endInsertColumns();
     else
@@ -229,11 +238,12 @@ void GridModel::setFixedAlignment(int column, GridAlignment alignment)
 void GridModel::insertRowAt(int row, const QStringList& texts)
 {
     row = std::clamp(row, 0, rowCount());
-    Row added{std::vector<GridCell>(columns_.size()), 0};
-    for (qsizetype i = 0; i < texts.size() && i < static_cast<qsizetype>(added.cells.size()); ++i)
-        added.cells[static_cast<std::size_t>(i)].text = texts.at(i);
     beginInsertRows(QModelIndex(), row, row);
-    rows_.insert(rows_.begin() + row, std::move(added));
+    const auto at = cells_.begin() + static_cast<std::ptrdiff_t>(place(row, 0));
+    cells_.insert(at, columns_.size(), GridCell());
+    rowData_.insert(rowData_.begin() + row, 0);
+    for (qsizetype i = 0; i < texts.size() && i < static_cast<qsizetype>(columns_.size()); ++i)
+        cells_[place(row, static_cast<int>(i))].text = texts.at(i);
     endInsertRows();
 }
 
@@ -243,12 +253,14 @@ void GridModel::appendRows(std::vector<GridRowTexts> rows)
         return;
     const int first = rowCount();
     beginInsertRows(QModelIndex(), first, first + static_cast<int>(rows.size()) - 1);
-    rows_.reserve(rows_.size() + rows.size());
+    const std::size_t columns = columns_.size();
+    rowData_.reserve(rowData_.size() + rows.size());
+    cells_.resize(cells_.size() + rows.size() * columns);
     for (GridRowTexts& row : rows) {
-        Row added{std::vector<GridCell>(columns_.size()), row.data};
-        for (qsizetype i = 0; i < row.texts.size() && i < static_cast<qsizetype>(added.cells.size()); ++i)
-            added.cells[static_cast<std::size_t>(i)].text = std::move(row.texts[i]);
-        rows_.push_back(std::move(added));
+        const int at = static_cast<int>(rowData_.size());
+        rowData_.push_back(row.data);
+        for (qsizetype i = 0; i < row.texts.size() && i < static_cast<qsizetype>(columns); ++i)
+            cells_[place(at, static_cast<int>(i))].text = std::move(row.texts[i]);
     }
     endInsertRows();
 }
@@ -256,15 +268,16 @@ void GridModel::appendRows(std::vector<GridRowTexts> rows)
 void GridModel::removeRowAt(int row)
 {
     beginRemoveRows(QModelIndex(), row, row);
-    rows_.erase(rows_.begin() + row);
+    const auto first = cells_.begin() + static_cast<std::ptrdiff_t>(place(row, 0));
+    cells_.erase(first, first + static_cast<std::ptrdiff_t>(columns_.size()));
+    rowData_.erase(rowData_.begin() + row);
     endRemoveRows();
     fixedRows_ = std::min(fixedRows_, rowCount());
 }
 
 void GridModel::clearCells()
 {
-    for (Row& row : rows_)
-        std::fill(row.cells.begin(), row.cells.end(), GridCell());
+    std::fill(cells_.begin(), cells_.end(), GridCell());
     if (rowCount() > 0 && columnCount() > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
@@ -274,11 +287,26 @@ void GridModel::sortRows(int column, GridSort mode)
     if (column < 0 || column >= columnCount() || fixedRows_ >= rowCount())
         return;
     const auto column_index = static_cast<std::size_t>(column);
-    emit layoutAboutToBeChanged();
-    std::stable_sort(rows_.begin() + fixedRows_, rows_.end(), [&](const Row& a, const Row& b) {
-        const int order = compareTexts(a.cells[column_index].text, b.cells[column_index].text, mode);
-        return descending(mode) ? order > 0 : order < 0;
+    const std::size_t columns = columns_.size();
+    // The rows' new order, then their cells and data moved into it.
+    std::vector<std::size_t> order(rowData_.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin() + fixedRows_, order.end(), [&](std::size_t a, std::size_t b) {
+        const int compared =
+            compareTexts(cells_[a * columns + column_index].text, cells_[b * columns + column_index].text, mode);
+        return descending(mode) ? compared > 0 : compared < 0;
     });
+    emit layoutAboutToBeChanged();
+    std::vector<GridCell> cells(cells_.size());
+    std::vector<std::int32_t> data(rowData_.size());
+    for (std::size_t row = 0; row < order.size(); ++row) {
+        const auto from = cells_.begin() + static_cast<std::ptrdiff_t>(order[row] * columns);
+        std::move(from, from + static_cast<std::ptrdiff_t>(columns),
+                  cells.begin() + static_cast<std::ptrdiff_t>(row * columns));
+        data[row] = rowData_[order[row]];
+    }
+    cells_ = std::move(cells);
+    rowData_ = std::move(data);
     emit layoutChanged();
 }
 

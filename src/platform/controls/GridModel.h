@@ -79,13 +79,13 @@ public:
     // Changes one cell through `change` and repaints it.
     template <class Change> void changeCell(int row, int column, Change change)
     {
-        change(rows_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)]);
+        change(cells_[place(row, column)]);
         const QModelIndex at = index(row, column);
         emit dataChanged(at, at);
     }
 
-    std::int32_t rowData(int row) const { return rows_[static_cast<std::size_t>(row)].data; }
-    void setRowData(int row, std::int32_t value) { rows_[static_cast<std::size_t>(row)].data = value; }
+    std::int32_t rowData(int row) const { return rowData_[static_cast<std::size_t>(row)]; }
+    void setRowData(int row, std::int32_t value) { rowData_[static_cast<std::size_t>(row)] = value; }
 
     GridAlignment columnAlignment(int column) const;
     void setColumnAlignment(int column, GridAlignment alignment);
@@ -104,18 +104,23 @@ public:
     void sortRows(int column, GridSort mode);
 
 private:
-    struct Row {
-        std::vector<GridCell> cells;
-        std::int32_t data = 0;
-    };
     struct Column {
         GridAlignment alignment = GridAlignment::General;
         std::optional<GridAlignment> fixedAlignment;
     };
 
     Qt::Alignment alignmentOf(int row, int column) const;
+    // Where a cell stands in `cells_`.
+    std::size_t place(int row, int column) const
+    {
+        return static_cast<std::size_t>(row) * columns_.size() + static_cast<std::size_t>(column);
+    }
 
-    std::vector<Row> rows_;
+    // The cells row after row, each row as many as there are columns, in one block: a grid of
+    // thousands of rows costs no allocation of its own per row, to fill or to free.
+    std::vector<GridCell> cells_;
+    // Each row's data number.
+    std::vector<std::int32_t> rowData_;
     std::vector<Column> columns_;
     int fixedRows_ = 1;
     int fixedColumns_ = 1;

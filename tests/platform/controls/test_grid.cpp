@@ -404,6 +404,36 @@ TEST(Grid, AddItemAndRemoveItem)
     EXPECT_EQ(grid->RowData(grid->Row()), 0);
 }
 
+TEST(Grid, RowsKeepTheirCellsWhenColumnsComeAndGo)
+{
+    // Each row keeps its first cells, formats and data; a column added is empty in every row.
+    RecordGrid records;
+    Grid* grid = records.grid;
+    records.addRow(u"a\tb\tc"_s, 7);
+    records.addRow(u"d\te\tf"_s, 8);
+    grid->gridModel()->changeCell(2, 1, [](controls::GridCell& cell) { cell.foreColor = 255; });
+    grid->setCols(2);
+    grid->setCols(4);
+    EXPECT_EQ(grid->Rows(), 3);
+    EXPECT_EQ(grid->TextMatrix(0, 1), u"Test"_s);
+    EXPECT_EQ(grid->TextMatrix(1, 0), u"a"_s);
+    EXPECT_EQ(grid->TextMatrix(1, 1), u"b"_s);
+    EXPECT_EQ(grid->TextMatrix(1, 2), QString());
+    EXPECT_EQ(grid->TextMatrix(2, 0), u"d"_s);
+    EXPECT_EQ(grid->TextMatrix(2, 3), QString());
+    EXPECT_EQ(grid->gridModel()->cell(2, 1).foreColor, 255);
+    EXPECT_EQ(grid->RowData(1), 7);
+    EXPECT_EQ(grid->RowData(2), 8);
+
+    // A row put in between moves the later ones down whole.
+    grid->AddItem(u"x\ty\tz\tw"_s, 2);
+    EXPECT_EQ(grid->TextMatrix(2, 3), u"w"_s);
+    EXPECT_EQ(grid->TextMatrix(3, 1), u"e"_s);
+    EXPECT_EQ(grid->gridModel()->cell(3, 1).foreColor, 255);
+    EXPECT_EQ(grid->gridModel()->cell(2, 1).foreColor, 0);
+    EXPECT_EQ(grid->RowData(3), 8);
+}
+
 TEST(Grid, RowsAndColumnsOutsideTheGridAreAnError)
 {
     RecordGrid records;
