@@ -95,7 +95,8 @@ inline void saveWithIndexRow(RawConnection& raw, sqlite3_stmt* highest, sqlite3_
 
 // The raw side of a record window's Save benchmark: the statements of `saveWithIndexRow` for
 // one table, records saved for one person of the raw side, each a day before the last, and
-// that person's records deleted again at the end.
+// that person's records deleted again at the end. The person's index row stands from the start,
+// as the program's person has one, so every save rewrites a row as the program's saves do.
 class RawRecordSaves {
 public:
     struct Table {
@@ -112,9 +113,11 @@ public:
     };
 
     RawRecordSaves(RawConnection& raw, const Table& table, const QByteArray& person, int speciality,
-                   const QByteArray& key)
-        : raw_(raw), table_('"' + table.name + '"'), person_(person), speciality_(speciality), key_(key)
+                   const QByteArray& key, QDate firstDay = QDate(2020, 12, 31))
+        : raw_(raw), table_('"' + table.name + '"'), person_(person), speciality_(speciality), key_(key),
+          day_(firstDay)
     {
+        runWithText("INSERT INTO Visit (spname, \"Visit Count\") VALUES (?, 0)", key_);
         highest_ = raw.prepare(table.highestSql.isEmpty() ? ("SELECT max(Count) FROM " + table_).constData()
                                                           : table.highestSql.constData());
         const QByteArray columns = table.extraColumns.isEmpty() ? QByteArray() : ", " + table.extraColumns;
@@ -132,17 +135,18 @@ public:
 
     ~RawRecordSaves()
     {
-        sqlite3_stmt* cleanUp = raw_.prepare(("DELETE FROM " + table_ + " WHERE Name = ?").constData());
-        sqlite3_bind_text(cleanUp, 1, person_.constData(), int(person_.size()), SQLITE_TRANSIENT);
-        sqlite3_step(cleanUp);
-        for (sqlite3_stmt* statement : {cleanUp, highest_, insert_, records_, index_})
+        runWithText("DELETE FROM " + table_ + " WHERE Name = ?", person_);
+        runWithText("DELETE FROM Visit WHERE spname = ?", key_);
+        for (sqlite3_stmt* statement : {highest_, insert_, records_, index_})
             sqlite3_finalize(statement);
     }
 
     RawRecordSaves(const RawRecordSaves&) = delete;
     RawRecordSaves& operator=(const RawRecordSaves&) = delete;
 
-    // The insert statement, for binding the values of the extra columns.
+    // The statements whose own parameters the caller binds: the highest number's, and the
+    // insert's for the values of the extra columns.
+    sqlite3_stmt* highest() const { return highest_; }
     sqlite3_stmt* insert() const { return insert_; }
 
     // Saves a record dated `date`.
@@ -159,12 +163,21 @@ public:
     }
 
 private:
+    // Runs a statement once with one text bound.
+    void runWithText(const QByteArray& sql, const QByteArray& text)
+    {
+        sqlite3_stmt* statement = raw_.prepare(sql.constData());
+        sqlite3_bind_text(statement, 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        sqlite3_step(statement);
+        sqlite3_finalize(statement);
+    }
+
     RawConnection& raw_;
     QByteArray table_;
     QByteArray person_;
     int speciality_;
     QByteArray key_;
-    QDate day_{2020, 12, 31};
+    QDate day_;
     sqlite3_stmt* highest_ = nullptr;
     sqlite3_stmt* insert_ = nullptr;
     sqlite3_stmt* records_ = nullptr;

@@ -215,34 +215,16 @@ void pickRaw(benchmark::State& state, const char* sql, int columns, qint64 first
 }
 
 // A record saved as a record window saves one, for a person of no other rows, who is removed
-// after. `insertTail` gives the row's further fields after its number, name, date and speciality.
-void saveRaw(benchmark::State& state, const QString& table, const QString& insertTail, QByteArray (*key)(const QString&))
+// after, with the row's further fields and their values.
+void saveRaw(benchmark::State& state, const QByteArray& table, const QByteArray& columns,
+             const QByteArray& values, QByteArray (*key)(const QString&))
 {
     benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
-    const QByteArray highestSql = utf8(QStringLiteral("SELECT max(Count) FROM %1").arg(table));
-    const QByteArray insertSql = utf8(QStringLiteral("INSERT INTO %1 %2").arg(table, insertTail));
-    const QByteArray recordsSql =
-        utf8(QStringLiteral("SELECT Count, Date, Name FROM %1 WHERE Name = ? AND Speciality = ?").arg(table));
-    const QByteArray removeSql = utf8(QStringLiteral("DELETE FROM %1 WHERE Name = ?").arg(table));
-    sqlite3_stmt* highest = raw.prepare(highestSql.constData());
-    sqlite3_stmt* insert = raw.prepare(insertSql.constData());
-    sqlite3_stmt* records = raw.prepare(recordsSql.constData());
-    sqlite3_stmt* index = raw.prepare("UPDATE Visit SET \"Visit Count\" = ?, \"Visit Numbers\" = ?, \"Last "
-                                      "Visit Date\" = ? WHERE spname = ?");
     const QString name = QStringLiteral("Ham SQLite Çocuğu");
-    const QByteArray person = utf8(name);
-    const QByteArray indexRow = key(name);
-    QDate day(2021, 12, 31);
-    for (auto _ : state) {
-        const QByteArray date = day.toString(Qt::ISODate).toUtf8() + " 00:00:00";
-        day = day.addDays(-1);
-        benchfixtures::saveWithIndexRow(raw, highest, insert, records, index, person, paediatrics, date, indexRow);
-    }
-    deleteRows(raw, removeSql.constData(), person);
-    sqlite3_finalize(highest);
-    sqlite3_finalize(insert);
-    sqlite3_finalize(records);
-    sqlite3_finalize(index);
+    benchfixtures::RawRecordSaves saves(raw, {table, columns, values, {}, {}}, utf8(name), paediatrics,
+                                        key(name), QDate(2021, 12, 31));
+    for (auto _ : state)
+        saves.saveADayEarlier();
 }
 
 // The child's doses as the raw reads take them: the index row, then each dose by number.
@@ -359,9 +341,7 @@ void BM_App_SaveDose(benchmark::State& state)
 
 void BM_Raw_SaveDose(benchmark::State& state)
 {
-    saveRaw(state, QStringLiteral("Vaccine"),
-            QStringLiteral("(Count, Name, Date, Speciality, Vaccin, Firm, Note) VALUES (?, ?, ?, ?, 'MMR', '', '')"),
-            &indexKey);
+    saveRaw(state, "Vaccine", "Vaccin, Firm, Note", "'MMR', '', ''", &indexKey);
 }
 
 void BM_App_DueDatePage(benchmark::State& state)
@@ -587,10 +567,8 @@ void BM_App_SaveVisit(benchmark::State& state)
 
 void BM_Raw_SaveVisit(benchmark::State& state)
 {
-    saveRaw(state, QStringLiteral("Persantil"),
-            QStringLiteral("(Count, Name, Date, Speciality, Weight, Height, Head, Chest, Abdomen, \"Physical Exam\", "
-                           "Advice) VALUES (?, ?, ?, ?, '9000', '75', '', '', '', '', '')"),
-            &growthKey);
+    saveRaw(state, "Persantil", "Weight, Height, Head, Chest, Abdomen, \"Physical Exam\", Advice",
+            "'9000', '75', '', '', '', '', ''", &growthKey);
 }
 
 void BM_App_GrowthPage(benchmark::State& state)

@@ -309,47 +309,21 @@ void BM_App_SaveOperation(benchmark::State& state)
 void rawSave(benchmark::State& state, const char* table, bool givenNumbers)
 {
     benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
-    const QByteArray name = table;
-    sqlite3_stmt* highest = raw.prepare(
-        givenNumbers ? "SELECT max(coalesce((SELECT max(Count) FROM Pathology), 0), "
-                       "coalesce((SELECT Highest FROM \"Given Numbers\" WHERE \"Table Name\" = ?), 0))"
-                     : "SELECT max(Count) FROM Operation");
+    const QString person = QStringLiteral("Ham SQLite Hastası");
+    benchfixtures::RawRecordSaves saves(
+        raw,
+        {table,
+         {},
+         {},
+         givenNumbers ? "SELECT max(coalesce((SELECT max(Count) FROM Pathology), 0), "
+                        "coalesce((SELECT Highest FROM \"Given Numbers\" WHERE \"Table Name\" = ?), 0))"
+                      : QByteArray(),
+         {}},
+        person.toUtf8(), pathology, (givenNumbers ? pathologyKey(person) : operationKey(person)).toUtf8());
     if (givenNumbers)
-        sqlite3_bind_text(highest, 1, "Pathology", -1, SQLITE_STATIC);
-    const QByteArray insertSql = "INSERT INTO \"" + name + "\" (Count, Name, Date, Speciality) VALUES (?, ?, ?, ?)";
-    const QByteArray recordsSql = "SELECT Count, Date, Name FROM \"" + name + "\" WHERE Name = ? AND Speciality = ?";
-    sqlite3_stmt* insert = raw.prepare(insertSql.constData());
-    sqlite3_stmt* records = raw.prepare(recordsSql.constData());
-    sqlite3_stmt* index = raw.prepare(
-        "UPDATE Visit SET \"Visit Count\" = ?, \"Visit Numbers\" = ?, \"Last Visit Date\" = ? WHERE spname = ?");
-    const QByteArray person = QStringLiteral("Ham SQLite Hastası").toUtf8();
-    const QByteArray key = (givenNumbers ? pathologyKey(QStringLiteral("Ham SQLite Hastası"))
-                                         : operationKey(QStringLiteral("Ham SQLite Hastası")))
-                               .toUtf8();
-    // The person's index row, which every save rewrites as the program's saves rewrite theirs.
-    sqlite3_stmt* indexRow = raw.prepare("INSERT INTO Visit (spname, \"Visit Count\") VALUES (?, 0)");
-    sqlite3_bind_text(indexRow, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
-    sqlite3_step(indexRow);
-    sqlite3_finalize(indexRow);
-    QDate day(2020, 12, 31);
-    for (auto _ : state) {
-        const QByteArray date = day.toString(Qt::ISODate).toUtf8() + " 00:00:00";
-        day = day.addDays(-1);
-        benchfixtures::saveWithIndexRow(raw, highest, insert, records, index, person, pathology, date, key);
-    }
-    const QByteArray cleanUpSql = "DELETE FROM \"" + name + "\" WHERE Name = ?";
-    sqlite3_stmt* cleanUp = raw.prepare(cleanUpSql.constData());
-    sqlite3_bind_text(cleanUp, 1, person.constData(), int(person.size()), SQLITE_TRANSIENT);
-    sqlite3_step(cleanUp);
-    sqlite3_finalize(cleanUp);
-    sqlite3_stmt* cleanUpIndex = raw.prepare("DELETE FROM Visit WHERE spname = ?");
-    sqlite3_bind_text(cleanUpIndex, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
-    sqlite3_step(cleanUpIndex);
-    sqlite3_finalize(cleanUpIndex);
-    sqlite3_finalize(highest);
-    sqlite3_finalize(insert);
-    sqlite3_finalize(records);
-    sqlite3_finalize(index);
+        sqlite3_bind_text(saves.highest(), 1, "Pathology", -1, SQLITE_STATIC);
+    for (auto _ : state)
+        saves.saveADayEarlier();
 }
 
 void BM_Raw_SavePathology(benchmark::State& state)
