@@ -27,3 +27,8 @@ void completeSmokeIndexes()
 {
     addMissingIndexes(dbSmoke, schema::smokeSchema());
 }
+
+void completePersonalIndexes()
+{
+    addMissingIndexes(dbPersonal, schema::personalSchema());
+}

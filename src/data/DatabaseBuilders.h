@@ -13,3 +13,5 @@ void anaveritabaniolustur();
 void sigaraveritabaniolustur();
 // Gives an open `dbSmoke` the indexes its file lacks (one made before they were added).
 void completeSmokeIndexes();
+// Gives an open `dbPersonal` the indexes its file lacks (one made before they were added).
+void completePersonalIndexes();

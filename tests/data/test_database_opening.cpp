@@ -257,6 +257,39 @@ TEST(DatabaseOpening, TableWithoutItsIndexGainsItAndTheOpeningGoesOn)
     EXPECT_EQ(db.OpenRecordset(QStringLiteral("SELECT count(*) FROM IDCard"), {}).Fields(0).toLongLong(), 1);
 }
 
+// A person file made before the cards had their index on the name and the hidden mark gains
+// it when it is opened, though every recordset opens without it; its cards are kept.
+TEST(DatabaseOpening, PersonFileWithoutItsNewerIndexesGainsThem)
+{
+    klasorleriolustur();
+    const schema::DatabaseLayout& personal = schema::personalSchema();
+    std::vector<std::vector<schema::IndexLayout>> olderIndexes;
+    std::vector<schema::TableLayout> older;
+    for (const schema::TableLayout& table : personal.tables) {
+        std::vector<schema::IndexLayout> kept;
+        for (const schema::IndexLayout& index : table.indexes)
+            if (index.primary)
+                kept.push_back(index);
+        olderIndexes.push_back(kept);
+    }
+    for (std::size_t i = 0; i < personal.tables.size(); ++i)
+        older.push_back({personal.tables[i].name, personal.tables[i].fields, olderIndexes[i]});
+    {
+        dao::Database db;
+        completeDatabase(db, {personal.fileName, personal.collatingOrder, older});
+        addIdCard(db, QStringLiteral("Ali Veli"));
+        ASSERT_LT(db.GetTableDef(QStringLiteral("IDCard")).indexPosition(QStringLiteral("NameKey")), 0);
+    }
+
+    ASSERT_TRUE(veritabanlariniac());
+    closeDatabases();
+
+    dao::Database db = dao::OpenDatabase(dataFile(QStringLiteral("Personal.mdb")));
+    EXPECT_GE(db.GetTableDef(QStringLiteral("IDCard")).indexPosition(QStringLiteral("NameKey")), 0);
+    expectMatchesSchema(db, personal);
+    EXPECT_EQ(db.OpenRecordset(QStringLiteral("SELECT count(*) FROM IDCard"), {}).Fields(0).toLongLong(), 1);
+}
+
 // A smoking-clinic file made before its tables had the indexes by attempt and by visit gains
 // them when it is opened; its rows are kept.
 TEST(DatabaseOpening, SmokingClinicFileWithoutItsNewerIndexesGainsThem)
