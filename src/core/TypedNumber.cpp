@@ -62,8 +62,30 @@ std::optional<QString> typedDecimal(const QString& text)
     return sign == QLatin1String("-") ? QLatin1Char('-') + plain : plain;
 }
 
+namespace {
+
+// A text of digits alone, as most stored measurements and results are, read without making
+// another text: up to 15 digits the whole number is exactly the double the general reading
+// gives. Longer texts and any other character are left to the general reading.
+std::optional<double> digitsOnly(const QString& text)
+{
+    if (text.isEmpty() || text.size() > 15)
+        return std::nullopt;
+    qint64 value = 0;
+    for (const QChar c : text) {
+        if (!isAsciiDigit(c))
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return double(value);
+}
+
+} // namespace
+
 std::optional<double> readTypedNumber(const QString& text)
 {
+    if (const std::optional<double> whole = digitsOnly(text))
+        return whole;
     const std::optional<QString> plain = typedDecimal(text);
     if (!plain)
         return std::nullopt;
