@@ -67,15 +67,25 @@ namespace {
 // A text of digits alone, as most stored measurements and results are, read without making
 // another text: up to 15 digits the whole number is exactly the double the general reading
 // gives. Longer texts and any other character are left to the general reading.
-std::optional<double> digitsOnly(const QString& text)
+char16_t codeUnit(QChar c)
+{
+    return c.unicode();
+}
+char16_t codeUnit(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+
+template <class Characters> std::optional<double> digitsOnly(const Characters& text)
 {
     if (text.isEmpty() || text.size() > 15)
         return std::nullopt;
     qint64 value = 0;
-    for (const QChar c : text) {
-        if (!isAsciiDigit(c))
+    for (const auto c : text) {
+        const char16_t unit = codeUnit(c);
+        if (unit < u'0' || unit > u'9')
             return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
+        value = value * 10 + (unit - u'0');
     }
     return double(value);
 }
@@ -94,6 +104,13 @@ std::optional<double> readTypedNumber(const QString& text)
     if (!read || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+std::optional<double> readTypedNumber(QByteArrayView utf8)
+{
+    if (const std::optional<double> whole = digitsOnly(utf8))
+        return whole;
+    return readTypedNumber(QString::fromUtf8(utf8));
 }
 
 std::optional<double> readLeadingTypedNumber(const QString& text)

@@ -32,24 +32,9 @@ public:
     }
 
     bool any() const { return lowest_ || highest_; }
-    const std::optional<double>& lowest() const { return lowest_; }
-    const std::optional<double>& highest() const { return highest_; }
 
-    bool contain(const QString& result) const { return holds(resultNumber(result)); }
-
-    // The same for a result as stored (UTF-8). Most results are digits alone, which are read
-    // here without making a text; any other is read as the results window reads it.
-    bool containStored(QByteArrayView result) const
-    {
-        if (!result.isEmpty() && result.size() <= 15 &&
-            std::all_of(result.begin(), result.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-            qint64 whole = 0;
-            for (const char c : result)
-                whole = whole * 10 + (c - '0');
-            return holds(double(whole));
-        }
-        return contain(QString::fromUtf8(result));
-    }
+    // Whether a result as stored (UTF-8) lies within the bounds.
+    bool containStored(QByteArrayView result) const { return holds(resultNumber(result)); }
 
 private:
     bool holds(const std::optional<double>& number) const

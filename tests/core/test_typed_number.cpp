@@ -59,6 +59,7 @@ TEST_P(TypedNumbers, ReadAsTheUserMeantThem)
     basic::setRegionalSettings(c.turkish ? basic::RegionalSettings::turkish()
                                          : basic::RegionalSettings::englishUS());
     EXPECT_EQ(readTypedNumber(QString::fromUtf8(c.text)), c.whole);
+    EXPECT_EQ(readTypedNumber(QByteArrayView(c.text)), c.whole) << "as stored";
     EXPECT_EQ(readLeadingTypedNumber(QString::fromUtf8(c.text)), c.leading);
 }
 
