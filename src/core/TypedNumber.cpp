@@ -64,23 +64,34 @@ std::optional<QString> typedDecimal(const QString& text)
 
 namespace {
 
-// A text of at most fifteen digits with an optional sign and nothing else, which holds in most
-// stored numbers (scores, years, counts): its value, read without building the plain decimal
-// text. Such a number is exact in a double, so it reads as the general way reads it.
-std::optional<double> plainWholeNumber(const QString& text)
+// A text of at most fifteen digits with an optional sign and nothing else, as most stored
+// numbers are (scores, years, counts, measurements, results): its value, read without making
+// another text. Such a number is exact in a double, so it reads as the general way reads it;
+// anything else is left to the general reading.
+char16_t codeUnit(QChar c)
+{
+    return c.unicode();
+}
+char16_t codeUnit(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+
+template <class Characters> std::optional<double> plainWholeNumber(const Characters& text)
 {
     qsizetype at = 0;
-    const bool negative = !text.isEmpty() && text[0] == u'-';
-    if (negative || (!text.isEmpty() && text[0] == u'+'))
+    const bool negative = !text.isEmpty() && codeUnit(text[0]) == u'-';
+    if (negative || (!text.isEmpty() && codeUnit(text[0]) == u'+'))
         ++at;
     const qsizetype digits = text.size() - at;
     if (digits < 1 || digits > 15)
         return std::nullopt;
     qint64 value = 0;
     for (; at < text.size(); ++at) {
-        if (!isAsciiDigit(text[at]))
+        const char16_t unit = codeUnit(text[at]);
+        if (unit < u'0' || unit > u'9')
             return std::nullopt;
-        value = value * 10 + (text[at].unicode() - u'0');
+        value = value * 10 + (unit - u'0');
     }
     return negative ? -double(value) : double(value);
 }
@@ -99,6 +110,13 @@ std::optional<double> readTypedNumber(const QString& text)
     if (!read || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+std::optional<double> readTypedNumber(QByteArrayView utf8)
+{
+    if (const std::optional<double> whole = plainWholeNumber(utf8))
+        return whole;
+    return readTypedNumber(QString::fromUtf8(utf8));
 }
 
 std::optional<double> readLeadingTypedNumber(const QString& text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <optional>
 
@@ -15,6 +16,8 @@
 // text ("5,", "1e309", "12 mg", "<5", the empty text) and for a number beyond the range of a
 // double.
 std::optional<double> readTypedNumber(const QString& text);
+// The same for a text as stored (UTF-8), read without making a text when it is digits alone.
+std::optional<double> readTypedNumber(QByteArrayView utf8);
 
 // The same number as plain decimal text, for amounts kept exactly: "-" when negative, the
 // digits, and "." before the fraction when it has one ("1.250,5" under Turkish settings is

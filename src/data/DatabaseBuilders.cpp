@@ -32,3 +32,8 @@ void completeMainIndexes()
 {
     addMissingIndexes(dbCorvane, schema::mainSchema());
 }
+
+void completePersonalIndexes()
+{
+    addMissingIndexes(dbPersonal, schema::personalSchema());
+}

@@ -15,3 +15,5 @@ void sigaraveritabaniolustur();
 void completeSmokeIndexes();
 // Gives an open `dbCorvane` the indexes its file lacks (one made before they were added).
 void completeMainIndexes();
+// Gives an open `dbPersonal` the indexes its file lacks (one made before they were added).
+void completePersonalIndexes();

@@ -99,6 +99,9 @@ bool veritabanlariniac()
     openDatabaseStep(personal, dbPersonal, personalPath);
     openRecordsetSteps(personal, dbPersonal, personalRecordsets());
     selectIndexSteps(personal, dbPersonal, personalIndexOrder());
+    // A file made before an index was added gains it here, for every later reading.
+    if (!personal.failure())
+        completePersonalIndexes();
     personal.setFile(dataPath(QStringLiteral("setting.dat")));
     personal.run(QString(), openSettingFile);
 

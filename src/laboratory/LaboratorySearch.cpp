@@ -11,7 +11,7 @@
 #include <QHash>
 #include <QStringList>
 #include <algorithm>
-#include <cmath>
+#include <deque>
 #include <unordered_set>
 
 namespace laboratory {
@@ -32,18 +32,18 @@ public:
     }
 
     bool any() const { return lowest_ || highest_; }
-    const std::optional<double>& lowest() const { return lowest_; }
-    const std::optional<double>& highest() const { return highest_; }
 
-    bool contain(const QString& result) const
+    // Whether a result as stored (UTF-8) lies within the bounds.
+    bool containStored(QByteArrayView result) const { return holds(resultNumber(result)); }
+
+private:
+    bool holds(const std::optional<double>& number) const
     {
         if (!any())
             return true;
-        const std::optional<double> number = resultNumber(result);
         return number && (!lowest_ || *number >= *lowest_) && (!highest_ || *number <= *highest_);
     }
 
-private:
     std::optional<double> lowest_;
     std::optional<double> highest_;
 };
@@ -77,7 +77,7 @@ private:
 // when one is given), read from the index on the test alone; a result already found is passed
 // over.
 void addResultsInRange(const TestCriterion& criterion, const std::optional<SearchPeriod>& period, int speciality,
-                       std::vector<LabResult>& results, std::unordered_set<qint64>& found)
+                       std::deque<LabResult>& results, std::unordered_set<qint64>& found)
 {
     QString sql = QStringLiteral("SELECT \"Count\", \"result\", \"Name\", \"Date\", \"Test\" FROM Analyze "
                                  "WHERE \"Test\" = ? AND \"Speciality\" = ?");
@@ -88,37 +88,24 @@ void addResultsInRange(const TestCriterion& criterion, const std::optional<Searc
         parameters.emplace_back(QDateTime(period->last.addDays(1), QTime(0, 0)));
     }
     const Bounds bounds(criterion.lowest, criterion.highest);
-    if (bounds.any()) {
-        // A coarse first sieve inside the database, so that the test's results far out of range
-        // never reach the program: the engine reads a text's leading number, which for digits
-        // alone is the value itself, so a margin of one on either side keeps every result
-        // within range. A text with a separator ("5,8", "7.500", which may group thousands) and
-        // a text the engine reads as 0 (a word, a blank the engine does not skip) are kept for
-        // the exact reading below.
-        const QString value = QStringLiteral("CAST(\"result\" AS REAL)");
-        QStringList sieve;
-        if (bounds.lowest()) {
-            sieve << value + QStringLiteral(" >= ?");
-            parameters.emplace_back(std::floor(*bounds.lowest()) - 1);
-        }
-        if (bounds.highest()) {
-            sieve << value + QStringLiteral(" <= ?");
-            parameters.emplace_back(std::ceil(*bounds.highest()) + 1);
-        }
-        sql += QStringLiteral(
-                   " AND ((%1) OR %2 = 0 OR instr(\"result\", '.') > 0 OR instr(\"result\", ',') > 0)")
-                   .arg(sieve.join(QStringLiteral(" AND ")), value);
-    }
+    // With bounds, each result is read inside the database by the program's own reading, so
+    // only the results within them leave it (a test has many more results out of range).
+    const dao::RowTest inRange = [&bounds](const dao::RowTestValues& row) {
+        return bounds.containStored(row.utf8(0));
+    };
+    if (bounds.any())
+        sql += QStringLiteral(" AND row_test(:rowtest, \"result\")");
     // Read in one forward pass, each row as it comes (a recordset would first copy every row),
     // through the database's own connection, whose cache keeps the pages of the last search.
-    dao::RowReader rows(dbCorvane, sql, parameters, dao::RowReader::Through::DatabaseConnection);
+    dao::RowReader rows(dbCorvane, sql, parameters, dao::RowReader::Through::DatabaseConnection,
+                        bounds.any() ? &inRange : nullptr);
     // Many results share a date: each stored date is made a date and time in local time (which
     // asks the system for the time zone's rules) once.
     QHash<qint64, QDateTime> moments;
     while (rows.next()) {
         QString value = QString::fromUtf8(rows.utf8(1));
         const qint64 count = rows.integer(0);
-        if (!bounds.contain(value) || !found.insert(count).second)
+        if (!found.insert(count).second)
             continue;
         LabResult result;
         result.count = count;
@@ -143,19 +130,32 @@ std::vector<LabResult> searchResults(std::span<const TestCriterion> criteria,
                                      const std::optional<SearchPeriod>& period, int speciality,
                                      bool leaveOutHidden)
 {
-    std::vector<LabResult> results;
+    // Gathered where a result once placed never moves (many thousands may be found), then
+    // put in order by their day and number alone and moved into the list once.
+    std::deque<LabResult> gathered;
     std::unordered_set<qint64> found; // a result found by two rows is listed once
     for (const TestCriterion& criterion : criteria)
-        addResultsInRange(criterion, period, speciality, results, found);
-    if (leaveOutHidden && !results.empty()) {
+        addResultsInRange(criterion, period, speciality, gathered, found);
+    if (leaveOutHidden && !gathered.empty()) {
         const HiddenNames hidden;
-        std::erase_if(results, [&hidden](const LabResult& result) { return hidden.contains(result.name); });
+        std::erase_if(gathered, [&hidden](const LabResult& result) { return hidden.contains(result.name); });
     }
-    std::sort(results.begin(), results.end(), [](const LabResult& a, const LabResult& b) {
-        const QDate dayA = a.date.date();
-        const QDate dayB = b.date.date();
-        return dayA != dayB ? dayA < dayB : a.count < b.count;
+    struct Place {
+        qint64 day;
+        qint64 count;
+        std::size_t at;
+    };
+    std::vector<Place> order;
+    order.reserve(gathered.size());
+    for (std::size_t i = 0; i < gathered.size(); ++i)
+        order.push_back({gathered[i].date.date().toJulianDay(), gathered[i].count, i});
+    std::sort(order.begin(), order.end(), [](const Place& a, const Place& b) {
+        return a.day != b.day ? a.day < b.day : a.count < b.count;
     });
+    std::vector<LabResult> results;
+    results.reserve(order.size());
+    for (const Place& place : order)
+        results.push_back(std::move(gathered[place.at]));
     return results;
 }
 

@@ -9,6 +9,11 @@ std::optional<double> resultNumber(const QString& text)
     return readTypedNumber(text);
 }
 
+std::optional<double> resultNumber(QByteArrayView utf8)
+{
+    return readTypedNumber(utf8);
+}
+
 std::optional<double> limitNumber(const QString& text)
 {
     QString limit = text.trimmed();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <optional>
 
@@ -13,6 +14,8 @@
 namespace laboratory {
 
 std::optional<double> resultNumber(const QString& text);
+// The same for a result as stored (UTF-8).
+std::optional<double> resultNumber(QByteArrayView utf8);
 // A limit as written in the catalogue: a number, or a number after "<" or ">" ("<200" as a
 // maximum, ">40" as a minimum), which bounds at that number.
 std::optional<double> limitNumber(const QString& text);

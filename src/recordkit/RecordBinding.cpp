@@ -1,6 +1,8 @@
 #include "recordkit/RecordBinding.h"
 
 #include "platform/controls/ControlText.h"
+#include "platform/controls/ShownText.h"
+#include "platform/dao/ValueDay.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/Text.h"
@@ -116,22 +118,25 @@ void loadValue(const FieldBinding& binding, const dao::Value& value)
         return;
     QWidget* control = binding.widget();
     const QString text = trimmedIf(value.toString(), binding.rules.trimOnLoad);
+    // A box already showing the value as setting it would leave it is not set again: the
+    // visits of a person often repeat a box (the history, the height), and setting a text
+    // lays it out anew.
     if (auto* box = qobject_cast<QLineEdit*>(control))
-        box->setText(text);
+        controls::showText(*box, text);
     else if (auto* rich = qobject_cast<richtext::RichTextBox*>(control))
         rich->SetTextRTF(text);
     else if (auto* box = qobject_cast<QPlainTextEdit*>(control))
-        box->setPlainText(boxLines(text));
+        controls::showPlainText(*box, boxLines(text));
     else if (auto* combo = qobject_cast<QComboBox*>(control)) {
         if (combo->isEditable())
-            combo->setEditText(text);
+            controls::showEditText(*combo, text);
         else
             combo->setCurrentIndex(value.toInt() < combo->count() ? value.toInt() : -1);
     } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
         const int state = value.toInt();
         check->setCheckState(state == 1 ? Qt::Checked : state == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
     } else if (auto* date = qobject_cast<QDateEdit*>(control))
-        date->setDate(value.toDate());
+        date->setDate(dao::dayOf(value));
 }
 
 dao::Value savedValue(const FieldBinding& binding)

@@ -44,6 +44,11 @@ const NumberCase numberCases[] = {
     {"Unit", true, "38,5 C", std::nullopt, 38.5},
     {"Pressure", true, "120/80", std::nullopt, 120},
     {"CommaAfterTheNumber", true, "12, 14", std::nullopt, 12},
+    {"DigitsAlone", true, "140", 140, 140},
+    {"LeadingZeros", false, "007", 7, 7},
+    {"FifteenDigits", true, "123456789012345", 123456789012345.0, 123456789012345.0},
+    {"SixteenDigitsRoundedAsADouble", true, "9007199254740993", 9007199254740992.0, 9007199254740992.0},
+    {"DigitsThenABlank", true, "140 ", 140, 140},
     {"Word", true, "abc", std::nullopt, std::nullopt},
     {"Empty", true, "", std::nullopt, std::nullopt},
     {"SignAlone", true, "-", std::nullopt, std::nullopt},
@@ -59,6 +64,7 @@ TEST_P(TypedNumbers, ReadAsTheUserMeantThem)
     basic::setRegionalSettings(c.turkish ? basic::RegionalSettings::turkish()
                                          : basic::RegionalSettings::englishUS());
     EXPECT_EQ(readTypedNumber(QString::fromUtf8(c.text)), c.whole);
+    EXPECT_EQ(readTypedNumber(QByteArrayView(c.text)), c.whole) << "as stored";
     EXPECT_EQ(readLeadingTypedNumber(QString::fromUtf8(c.text)), c.leading);
 }
 

@@ -280,6 +280,29 @@ struct PrimaryKeysOnly {
     schema::DatabaseLayout layout;
 };
 
+// A person file made before the cards had their index on the name and the hidden mark gains
+// it when it is opened, though every recordset opens without it; its cards are kept.
+TEST(DatabaseOpening, PersonFileWithoutItsNewerIndexesGainsThem)
+{
+    klasorleriolustur();
+    const schema::DatabaseLayout& personal = schema::personalSchema();
+    const PrimaryKeysOnly older(personal);
+    {
+        dao::Database db;
+        completeDatabase(db, older.layout);
+        addIdCard(db, QStringLiteral("Ali Veli"));
+        ASSERT_LT(db.GetTableDef(QStringLiteral("IDCard")).indexPosition(QStringLiteral("NameKey")), 0);
+    }
+
+    ASSERT_TRUE(veritabanlariniac());
+    closeDatabases();
+
+    dao::Database db = dao::OpenDatabase(dataFile(QStringLiteral("Personal.mdb")));
+    EXPECT_GE(db.GetTableDef(QStringLiteral("IDCard")).indexPosition(QStringLiteral("NameKey")), 0);
+    expectMatchesSchema(db, personal);
+    EXPECT_EQ(db.OpenRecordset(QStringLiteral("SELECT count(*) FROM IDCard"), {}).Fields(0).toLongLong(), 1);
+}
+
 // A smoking-clinic file made before its tables had the indexes by attempt and by visit gains
 // them when it is opened; its rows are kept.
 TEST(DatabaseOpening, SmokingClinicFileWithoutItsNewerIndexesGainsThem)

@@ -237,6 +237,37 @@ TEST_F(ExamRecords, PickingAnotherVisitSavesTheChangedOneOnYesThenShowsThePicked
     EXPECT_FALSE(enabled(exam, "mnukaydet"));
 }
 
+// A box that the picked visit fills with the text it already shows is left as it is (not
+// laid out again), and looks as setting it would leave it; the boxes that differ are filled.
+TEST_F(ExamRecords, PickingAVisitThatRepeatsABoxLeavesThatBoxAsItIs)
+{
+    const qint64 june = addExamination(ayla, QDate(2024, 6, 1), 20,
+                                       {{"Complain", dao::Value(QStringLiteral("fever"))},
+                                        {"Past Illness", dao::Value(QStringLiteral("asthma"))},
+                                        {"Height", dao::Value(QStringLiteral("162"))}});
+    FrmExam& exam = openExam(ayla);
+    pick(exam, may);
+    int historyChanges = 0, complaintChanges = 0;
+    QObject::connect(exam.txtözgeçmiş, &QPlainTextEdit::textChanged, [&] { ++historyChanges; });
+    QObject::connect(exam.txtşikayet, &QPlainTextEdit::textChanged, [&] { ++complaintChanges; });
+    int heightChanges = 0;
+    QObject::connect(exam.txtboy, &QLineEdit::textChanged, [&] { ++heightChanges; });
+
+    pick(exam, june);
+
+    EXPECT_EQ(exam.txtnumara->text(), QString::number(june));
+    EXPECT_EQ(exam.txtözgeçmiş->toPlainText(), QStringLiteral("asthma"));
+    EXPECT_EQ(historyChanges, 0);
+    EXPECT_EQ(exam.txtözgeçmiş->textCursor().position(), 0);
+    EXPECT_FALSE(exam.txtözgeçmiş->document()->isUndoAvailable());
+    EXPECT_EQ(exam.txtboy->text(), QStringLiteral("162"));
+    EXPECT_EQ(heightChanges, 0);
+    EXPECT_EQ(exam.txtşikayet->toPlainText(), QStringLiteral("fever"));
+    EXPECT_GE(complaintChanges, 1);
+    EXPECT_EQ(exam.txtsoygeçmiş->toPlainText(), QString());
+    EXPECT_FALSE(enabled(exam, "mnukaydet"));
+}
+
 TEST_F(ExamRecords, PickingAnotherVisitAndCancellingKeepsWhatWasTyped)
 {
     FrmExam& exam = openExam(ayla);

@@ -43,7 +43,10 @@ constexpr FieldLayout idCardFields[] = {
     text(u"Option5", 50),
     text(u"Photo", 255),
 };
-constexpr IndexLayout idCardIndexes[] = {primaryKey(u"Name")};
+// The find list and Previous and Next walk the names in order and leave out hidden persons by
+// their mark in "Key": the second index holds both, so those walks read the index alone and
+// never the cards' rows.
+constexpr IndexLayout idCardIndexes[] = {primaryKey(u"Name"), plainIndex(u"NameKey", u"Name;Key")};
 
 // The card's value lists: one field named like the table, which is the key.
 constexpr FieldLayout placeOfBirthFields[] = {text(u"Place Of Birth", 40)};

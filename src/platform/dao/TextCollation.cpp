@@ -161,6 +161,10 @@ inline bool combiningMayFollow(const unsigned char* text, int length, int i)
 
 int TextCollation::compare(const char* a, int aLength, const char* b, int bLength) const
 {
+    // The same bytes are the same text: a walk of an index within one key (a test's results)
+    // compares the key with itself on every row.
+    if (aLength == bLength && (aLength == 0 || std::memcmp(a, b, size_t(aLength)) == 0))
+        return 0;
     // Nearly all text is as normalising leaves it, and most comparisons are decided within a
     // few characters: the texts are compared as they stand, and only when a character that
     // normalising changes could alter the outcome are they compared again normalised.
