@@ -11,7 +11,8 @@
 //   ReportToPdf  the examination's report of about three pages (the visit's boxes filled
 //                with long findings) printed on the letterhead's template to a PDF file,
 //                against Qt's own layout of the same text printed to a PDF file
-//                (BM_Qt_ReportToPdf); the files' sizes are counters of both
+//                (BM_Qt_ReportToPdf) and of the report as composed, in its own fonts
+//                (BM_QtFormatted_ReportToPdf); the files' sizes are counters of all three
 //
 // The data folder is built once and kept in the folder named by BENCH_DATA_FOLDER (default
 // /tmp/corvane-bench-exam).
@@ -43,6 +44,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <memory>
 #include <optional>
 #include <sqlite3.h>
 
@@ -284,8 +286,15 @@ void BM_App_ReportToPdf(benchmark::State& state)
     closeWindow<FrmExam>();
 }
 
-// Qt's own layout of the report's text, in the window's report font, printed to a PDF file.
-void BM_Qt_ReportToPdf(benchmark::State& state)
+// The long report as the window composes it: its plain text in the window's report font, and
+// the composed document itself, each part in its own font.
+struct ComposedReport {
+    QFont font;
+    QString text;
+    std::unique_ptr<QTextDocument> formatted;
+};
+
+ComposedReport composeLongReport()
 {
     putOnCard(opened);
     FrmExam& exam = openExam(opened);
@@ -293,11 +302,16 @@ void BM_Qt_ReportToPdf(benchmark::State& state)
     exam.lblsablonno->setText(QStringLiteral("9"));
     exam.reportBox().SetText(QString());
     exam.Yazılar();
-    QTextDocument document;
-    document.setDefaultFont(exam.font());
-    document.setPlainText(exam.reportBox().Text());
+    ComposedReport report{exam.font(), exam.reportBox().Text(),
+                          std::unique_ptr<QTextDocument>(exam.reportBox().document()->clone())};
     closeWindow<FrmExam>();
-    const QString file = reportFile("qt-report.pdf");
+    return report;
+}
+
+// Qt's own layout and printing of a document to a PDF file.
+void printWithQt(benchmark::State& state, QTextDocument& document, const char* fileName)
+{
+    const QString file = reportFile(fileName);
     int pages = 0;
     for (auto _ : state) {
         QPrinter printer(QPrinter::HighResolution);
@@ -310,6 +324,24 @@ void BM_Qt_ReportToPdf(benchmark::State& state)
     state.counters["kB"] = double(QFileInfo(file).size()) / 1e3;
 }
 
+// Qt's own layout of the report's text, in the window's report font, printed to a PDF file.
+void BM_Qt_ReportToPdf(benchmark::State& state)
+{
+    const ComposedReport report = composeLongReport();
+    QTextDocument document;
+    document.setDefaultFont(report.font);
+    document.setPlainText(report.text);
+    printWithQt(state, document, "qt-report.pdf");
+}
+
+// Qt's own layout of the report as composed, each part in its own font (the bold captions
+// too), printed to a PDF file: the same fonts go into both files.
+void BM_QtFormatted_ReportToPdf(benchmark::State& state)
+{
+    const ComposedReport report = composeLongReport();
+    printWithQt(state, *report.formatted, "qt-formatted-report.pdf");
+}
+
 BENCHMARK(BM_App_OpenExam)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Raw_OpenExam)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_App_PickVisit)->Unit(benchmark::kMillisecond);
@@ -319,6 +351,7 @@ BENCHMARK(BM_Raw_SaveNew)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_App_Dump200)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_App_ReportToPdf)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(BM_Qt_ReportToPdf)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(BM_QtFormatted_ReportToPdf)->Unit(benchmark::kMillisecond)->MinTime(1);
 
 } // namespace
 
@@ -339,6 +372,7 @@ int main(int argc, char** argv)
     run.report = [](const benchfixtures::RatioReporter& reporter) {
         reporter.printRatios("App", "program");
         reporter.printRatios("App", "program", "Qt", "Qt's layout");
+        reporter.printRatios("App", "program", "QtFormatted", "Qt, formatted");
     };
     return benchfixtures::runMainWindowBenchmarks(argc, argv, clinic, run);
 }

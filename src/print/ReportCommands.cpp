@@ -64,16 +64,16 @@ void reportTemplateCommand(ReportWindow& window, TemplateNames names)
 void showPreviewPages(QWidget& owner)
 {
     frmprewive& onePage = ui::Windows::get<frmprewive>();
-    const QList<QImage> earlier = onePage.piconiz->finishedPages();
+    const QList<printing::Picture> earlier = onePage.piconiz->finishedPages();
     if (earlier.isEmpty()) {
         ui::showModal(&onePage, &owner);
         return;
     }
     frmpreview1& pages = ui::Windows::get<frmpreview1>();
     pages.setWindowTitle(onePage.windowTitle());
-    const double twipsPerPixel = onePage.piconiz->twipsPerPixel();
-    for (const QImage& page : earlier)
-        pages.addPage(printing::Picture(page, twipsPerPixel));
+    // Pages kept as their drawings are painted when they are first shown.
+    for (const printing::Picture& page : earlier)
+        pages.addPage(page);
     pages.addPage(onePage.piconiz->Image());
     ui::unload(&onePage);
     pages.pageno->setText(QStringLiteral("1"));

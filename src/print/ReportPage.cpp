@@ -16,7 +16,9 @@
 #include "print/SignatureFont.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <algorithm>
 #include <cmath>
 
@@ -57,9 +59,14 @@ void ReportWindow::beforeBody(ReportPage&) {}
 void ReportWindow::body(ReportPage& page)
 {
     {
-        // The box lays its text out once, when the report is complete, rather than after
-        // every piece the composer appends.
-        QTextCursor composition(reportBox().document());
+        // The hidden box is not laid out while the report is composed into it: the page is
+        // drawn from a layout of its own (richtext::TwipLayout), and the box lays its text out
+        // afresh when it is on again, the rest of it once the window's event loop runs.
+        QTextDocument& document = *reportBox().document();
+        const bool laidOut = document.isLayoutEnabled();
+        document.setLayoutEnabled(false);
+        const auto layoutAgain = qScopeGuard([&] { document.setLayoutEnabled(laidOut); });
+        QTextCursor composition(&document);
         composition.beginEditBlock();
         Yazılar();
         composition.endEditBlock();
@@ -69,7 +76,7 @@ void ReportWindow::body(ReportPage& page)
 
 ReportPage::ReportPage(ReportWindow& window, printing::Surface& surface, double pageBottom)
     : window_(window), surface_(surface), pageBottom_(pageBottom),
-      margin_(window.pageOptions().margin.value_or(solmarj)),
+      margin_(window.pageOptions().margin.value_or(solmarj)), signatureGap_(window.pageOptions().signatureGap),
       windowFont_(windowReportFont(window.reportWindow())),
       templateNumber_(::templateNumber(window.templateLabel().text())), template_(pageTemplate(templateNumber_))
 {
@@ -180,13 +187,13 @@ void ReportPage::signature()
         applyReportFont(surface_, *font);
     const printing::FontStyle font = surface_.Font();
     const QColor color = surface_.ForeQColor();
-    const double height = signatureGap + lines.size() * printing::TextMeasure::lineHeight(font);
+    const double height = signatureGap_ + lines.size() * printing::TextMeasure::lineHeight(font);
     if (surface_.CurrentY() + height > pageBottom_ && surface_.CurrentY() > continuationTop_) {
         continuationPage();
         surface_.SetFont(font);
         surface_.SetForeColor(color);
     } else {
-        surface_.SetCurrentY(surface_.CurrentY() + signatureGap);
+        surface_.SetCurrentY(surface_.CurrentY() + signatureGap_);
     }
     drawSignatureText(surface_, left);
 }

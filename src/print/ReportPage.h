@@ -41,7 +41,8 @@ class RichTextBox;
 // Nothing is printed over: a letterhead that reaches below Y 2100 moves the name line under
 // it, a name that reaches the date moves the date to its right (or under it when the line
 // has no room), and the body starts under whatever the heading holds.
-//   signature       200 below the body, its widest line ending at X 8000 in the window's font
+//   signature       200 below the body (or the window's own gap), its widest line ending at
+//                   X 8000 in the window's font
 //
 // A body longer than the page goes on to further pages. Each such page starts as the first
 // one does: the name and date line where the template has one, the body at the same Y; the
@@ -84,6 +85,7 @@ private:
     printing::Surface& surface_;
     double pageBottom_;
     int margin_;
+    double signatureGap_;
     ReportFont windowFont_;
     int templateNumber_;
     PageTemplate template_;

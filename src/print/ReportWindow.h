@@ -1,5 +1,7 @@
 #pragma once
 
+#include "print/SignatureFont.h"
+
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -19,6 +21,8 @@ struct ReportPageOptions {
     std::optional<int> margin;
     // Two empty lines of the window's font between the heading and the body.
     bool blankLinesBeforeBody = true;
+    // The space between the body's last line and the signature, in twips.
+    double signatureGap = ::signatureGap;
 };
 
 // What a record window supplies to print its report through the one page procedure

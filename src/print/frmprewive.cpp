@@ -313,5 +313,7 @@ printing::PictureBox& previewPage()
     frmprewive& preview = ui::Windows::get<frmprewive>();
     preview.setWindowTitle(dilmetni(QStringLiteral("onizleme")));
     preview.piconiz->SetSizeTwips(pageWidth, pageHeight);
+    // A document of several pages keeps the pages before the last as their drawings.
+    preview.piconiz->SetKeepsPageDrawings(true);
     return *preview.piconiz;
 }

@@ -52,6 +52,8 @@ constexpr int wrapWidth = 9300;
 constexpr int printMargin = 1150;
 // Where the body of a page of the text alone starts.
 constexpr double textOnlyTop = 1150;
+// The space between the report's last line and the signature.
+constexpr double signatureSpace = 400;
 constexpr int editorTop = 2040;
 
 // clang-format off
@@ -399,6 +401,7 @@ ReportPageOptions FrmRad::pageOptions() const
     ReportPageOptions options;
     options.margin = printMargin;
     options.blankLinesBeforeBody = false;
+    options.signatureGap = signatureSpace;
     return options;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/print/Printer.h"
 #include "platform/print/RecordingSurface.h"
+#include "platform/print/TextMeasure.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
@@ -289,6 +290,41 @@ TEST_F(RadiologyWindow, TheBodyStartsWhereTheTemplatePutsIt)
         // The body is drawn in runs of one format: the first run starts with the first letter.
         EXPECT_TRUE(first->text.startsWith(u'B')) << first->text.toStdString();
         EXPECT_EQ(first->at.y(), c.top);
+    }
+    ui::testing::answerMessageBox(ui::vbNo); // closing asks about the unsaved report
+    ui::unload(&window);
+}
+
+// The signature stands 400 twips under the report's last line (the engine's other printouts
+// leave 200), on every signed template.
+TEST_F(RadiologyWindow, TheSignatureStandsFourHundredTwipsUnderTheReport)
+{
+    FrmRad& window = open();
+    // The report's last line ends, so the body leaves the position under it.
+    window.rtfText->SetText(u"Batın USG normal.\nKaraciğer normal.\n"_s);
+    imzametni = u"Prof. Dr. Ali Er"_s;
+    for (const int number : {5, 7, 9}) {
+        SCOPED_TRACE(number);
+        window.lblsablonno->setText(QString::number(number));
+        auto recording = std::make_unique<printing::RecordingSurface>();
+        const printing::RecordingSurface& printer = *recording;
+        printing::InstallPrinter(std::move(recording));
+        ui::testing::answerMessageBox(ui::vbNo); // print without saving
+        window.menuItem(u"mnuyazdır"_s)->trigger();
+        using Operation = printing::RecordingSurface::Operation;
+        const auto textAt = [&](const QString& start) -> const Operation* {
+            for (const Operation& operation : printer.operations())
+                if (operation.kind == printing::RecordingSurface::Kind::Text && operation.text.startsWith(start))
+                    return &operation;
+            return nullptr;
+        };
+        const Operation* lastLine = textAt(u"Karaci"_s);
+        // The signature is drawn a character at a time from its first letter.
+        const Operation* signature = textAt(u"P"_s);
+        ASSERT_NE(lastLine, nullptr);
+        ASSERT_NE(signature, nullptr);
+        EXPECT_NEAR(signature->at.y() - lastLine->at.y(), printing::TextMeasure::lineHeight(lastLine->font) + 400,
+                    0.01);
     }
     ui::testing::answerMessageBox(ui::vbNo); // closing asks about the unsaved report
     ui::unload(&window);

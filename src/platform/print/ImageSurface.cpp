@@ -7,7 +7,35 @@ ImageSurface::ImageSurface(const QSizeF& sizeTwips, double twipsPerPixel)
 {
     image_ = QImage(pixelSize(sizeTwips), QImage::Format_RGB32);
     image_.fill(BackQColor());
+    pageCleared(BackQColor());
     drawableAreaChanged();
+}
+
+void ImageSurface::SetKeepsPageDrawings(bool on)
+{
+    keepsPageDrawings_ = on;
+    if (!on)
+        pageSteps_.clear();
+}
+
+void ImageSurface::pageCleared(const QColor& background)
+{
+    pageBackground_ = background;
+    pageSteps_.clear();
+    drawingComplete_ = true;
+}
+
+void ImageSurface::drawingLost()
+{
+    pageSteps_.clear();
+    drawingComplete_ = false;
+}
+
+void ImageSurface::paint(const PaintStep& step)
+{
+    PainterSurface::paint(step);
+    if (keepsPageDrawings_ && drawingComplete_)
+        pageSteps_.push_back(step);
 }
 
 ImageSurface::~ImageSurface() = default;
@@ -31,6 +59,10 @@ void ImageSurface::resizeTwips(const QSizeF& sizeTwips)
             copy.drawImage(0, 0, image_);
         }
         image_ = resized;
+        // A page still blank stays a drawing of its background; one drawn on keeps the
+        // drawing's old edges.
+        if (!(drawingComplete_ && pageSteps_.empty() && pageBackground_ == BackQColor()))
+            drawingLost();
     }
     drawableAreaChanged();
     imageChanged();
@@ -40,6 +72,7 @@ void ImageSurface::setImage(const QImage& image)
 {
     painter_.reset();
     image_ = image.convertToFormat(QImage::Format_RGB32);
+    drawingLost();
     sizeTwips_ = QSizeF(image_.width() * twipsPerPixel_, image_.height() * twipsPerPixel_);
     drawableAreaChanged();
     imageChanged();
@@ -72,14 +105,19 @@ void ImageSurface::clearPage(const QColor& color)
 {
     painter_.reset();
     image_.fill(color);
+    pageCleared(color);
     imageChanged();
 }
 
 void ImageSurface::startNewPage()
 {
     painter_.reset();
-    finishedPages_.append(image_.copy());
+    if (keepsPageDrawings_ && drawingComplete_)
+        finishedPages_.append(Picture::Drawing(image_.size(), twipsPerPixel_, pageBackground_, std::move(pageSteps_)));
+    else
+        finishedPages_.append(Picture(image_.copy(), twipsPerPixel_));
     image_.fill(BackQColor());
+    pageCleared(BackQColor());
     imageChanged();
 }
 

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPainter>
 #include <optional>
+#include <vector>
 
 namespace printing {
 
@@ -25,7 +26,12 @@ public:
     const QImage& image() const { return image_; }
     Picture Image() const { return printing::Picture(image_, twipsPerPixel_); }
     // Pages set aside by NewPage since the document began.
-    const QList<QImage>& finishedPages() const { return finishedPages_; }
+    const QList<Picture>& finishedPages() const { return finishedPages_; }
+    // When on, a page set aside is kept as its drawing (Picture::Drawing), its pixels made
+    // only when they are asked for, and the next page is drawn on the same image: a document
+    // of many pages, of which a preview shows one at a time, takes no new page image per page.
+    // A page whose drawing is not complete (a picture or a resize put on it) is kept as a copy.
+    void SetKeepsPageDrawings(bool on);
 
     // A new background colour clears the drawing to it.
     using Surface::SetBackColor;
@@ -43,6 +49,7 @@ protected:
     double twipsPerPixelY() const override { return twipsPerPixel_; }
     QPainter* painter() override;
     void painted() override;
+    void paint(const PaintStep& step) override;
     void clearPage(const QColor& color) override;
     void startNewPage() override;
     bool endDocument(QString* error) override;
@@ -51,12 +58,21 @@ protected:
 
 private:
     QSize pixelSize(const QSizeF& twips) const;
+    // The page is now plain `background`, or holds what no drawing step says.
+    void pageCleared(const QColor& background);
+    void drawingLost();
 
     QSizeF sizeTwips_;
     double twipsPerPixel_;
     QImage image_;
     std::optional<QPainter> painter_;
-    QList<QImage> finishedPages_;
+    QList<Picture> finishedPages_;
+    bool keepsPageDrawings_ = false;
+    // The current page as its drawing: its background and every step painted on it since,
+    // while `drawingComplete_`.
+    QColor pageBackground_;
+    std::vector<PaintStep> pageSteps_;
+    bool drawingComplete_ = false;
 };
 
 } // namespace printing

@@ -70,85 +70,83 @@ void drawDecorations(QPainter& painter, const QPointF& baseline, const FontStyle
 
 } // namespace
 
-void PainterSurface::drawText(const QPointF& topLeft, const QString& text, const FontStyle& font,
-                              const QColor& color)
+void PainterSurface::paint(const PaintStep& step)
 {
     QPainter* p = painter();
     if (!p)
         return;
-    p->setPen(color);
+    step(*p);
+    painted();
+}
+
+void PainterSurface::drawText(const QPointF& topLeft, const QString& text, const FontStyle& font,
+                              const QColor& color)
+{
     // Text is top-aligned: its baseline lies one ascent below the position.
     const QPointF baseline(topLeft.x(), topLeft.y() + TextMeasure::ascent(font));
-    // A single character (as the printouts draw them) from its glyph, shaped once.
-    const std::optional<QGlyphRun> glyph =
-        text.size() == 1 ? characterGlyph(font, text.front()) : std::optional<QGlyphRun>();
-    if (glyph) {
-        p->drawGlyphRun(baseline, *glyph);
-        drawDecorations(*p, baseline, font, TextMeasure::width(font, text), color);
-    } else {
-        p->setFont(twipFont(font));
-        p->drawText(baseline, text);
-    }
-    painted();
+    paint([baseline, text, font, color](QPainter& p) {
+        p.setPen(color);
+        // A single character (as the printouts draw them) from its glyph, shaped once.
+        const std::optional<QGlyphRun> glyph =
+            text.size() == 1 ? characterGlyph(font, text.front()) : std::optional<QGlyphRun>();
+        if (glyph) {
+            p.drawGlyphRun(baseline, *glyph);
+            drawDecorations(p, baseline, font, TextMeasure::width(font, text), color);
+        } else {
+            p.setFont(twipFont(font));
+            p.drawText(baseline, text);
+        }
+    });
 }
 
 void PainterSurface::drawLine(const QPointF& from, const QPointF& to, const Pen& pen)
 {
-    QPainter* p = painter();
-    if (!p || pen.style == DrawStyle::Transparent)
+    if (pen.style == DrawStyle::Transparent) {
+        painter(); // the device begins its page as for anything drawn
         return;
-    p->setPen(QPen(pen.color, pen.widthTwips, qtPenStyle(pen.style), Qt::SquareCap));
-    p->drawLine(from, to);
-    painted();
+    }
+    paint([from, to, pen](QPainter& p) {
+        p.setPen(QPen(pen.color, pen.widthTwips, qtPenStyle(pen.style), Qt::SquareCap));
+        p.drawLine(from, to);
+    });
 }
 
 void PainterSurface::drawRect(const QRectF& rect, const Pen& pen, const Brush& brush)
 {
-    QPainter* p = painter();
-    if (!p)
-        return;
-    p->setPen(QPen(pen.color, pen.widthTwips, qtPenStyle(pen.style), Qt::SquareCap, Qt::MiterJoin));
-    p->setBrush(QBrush(brush.color, qtBrushStyle(brush.style)));
-    p->drawRect(rect);
-    p->setBrush(Qt::NoBrush);
-    painted();
+    paint([rect, pen, brush](QPainter& p) {
+        p.setPen(QPen(pen.color, pen.widthTwips, qtPenStyle(pen.style), Qt::SquareCap, Qt::MiterJoin));
+        p.setBrush(QBrush(brush.color, qtBrushStyle(brush.style)));
+        p.drawRect(rect);
+        p.setBrush(Qt::NoBrush);
+    });
 }
 
 void PainterSurface::drawEllipse(const QPointF& centre, double radiusX, double radiusY, const Pen& pen,
                                  const Brush& brush)
 {
-    QPainter* p = painter();
-    if (!p)
-        return;
-    p->setPen(QPen(pen.color, pen.widthTwips, qtPenStyle(pen.style)));
-    p->setBrush(QBrush(brush.color, qtBrushStyle(brush.style)));
-    p->drawEllipse(centre, radiusX, radiusY);
-    p->setBrush(Qt::NoBrush);
-    painted();
+    paint([centre, radiusX, radiusY, pen, brush](QPainter& p) {
+        p.setPen(QPen(pen.color, pen.widthTwips, qtPenStyle(pen.style)));
+        p.setBrush(QBrush(brush.color, qtBrushStyle(brush.style)));
+        p.drawEllipse(centre, radiusX, radiusY);
+        p.setBrush(Qt::NoBrush);
+    });
 }
 
 void PainterSurface::drawPoint(const QPointF& point, const QColor& color, double sizeTwips)
 {
-    QPainter* p = painter();
-    if (!p)
-        return;
     // A point of one device pixel covers the pixel the position falls in; wider points are
     // centred on it.
     const double pixelX = twipsPerPixelX();
     const double pixelY = twipsPerPixelY();
     const double left = std::floor((point.x() - (sizeTwips - pixelX) / 2) / pixelX) * pixelX;
     const double top = std::floor((point.y() - (sizeTwips - pixelY) / 2) / pixelY) * pixelY;
-    p->fillRect(QRectF(left, top, sizeTwips, sizeTwips), color);
-    painted();
+    const QRectF square(left, top, sizeTwips, sizeTwips);
+    paint([square, color](QPainter& p) { p.fillRect(square, color); });
 }
 
 void PainterSurface::drawImage(const QRectF& target, const QImage& image, const QRectF& sourcePixels)
 {
-    QPainter* p = painter();
-    if (!p)
-        return;
-    p->drawImage(target, image, sourcePixels);
-    painted();
+    paint([target, image, sourcePixels](QPainter& p) { p.drawImage(target, image, sourcePixels); });
 }
 
 } // namespace printing

@@ -2,6 +2,8 @@
 
 #include "platform/print/Surface.h"
 
+#include <functional>
+
 class QPainter;
 
 namespace printing {
@@ -18,6 +20,11 @@ protected:
     virtual QPainter* painter() = 0;
     // Called after each drawing.
     virtual void painted() {}
+
+    // One drawing on a painter whose coordinates are twips (Picture::DrawingStep).
+    using PaintStep = std::function<void(QPainter&)>;
+    // Paints one drawing on the painter of the current page, then reports it painted.
+    virtual void paint(const PaintStep& step);
 
     void drawText(const QPointF& topLeft, const QString& text, const FontStyle& font,
                   const QColor& color) override;

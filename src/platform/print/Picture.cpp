@@ -2,9 +2,11 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 #include <cmath>
+#include <optional>
 
 namespace printing {
 namespace {
@@ -42,6 +44,60 @@ Picture::Picture(QImage image, double twipsPerPixel) : image_(std::move(image))
     }
 }
 
+// A drawing and, once asked for, its pixels.
+struct Picture::Drawn {
+    QSize pixels;
+    QColor background;
+    std::vector<DrawingStep> steps;
+    std::optional<QImage> made;
+};
+
+Picture Picture::Drawing(QSize pixels, double twipsPerPixel, const QColor& background, std::vector<DrawingStep> steps)
+{
+    Picture picture;
+    if (twipsPerPixel > 0)
+        picture.twipsPerPixelX_ = picture.twipsPerPixelY_ = twipsPerPixel;
+    picture.drawn_ = std::make_shared<Drawn>(Drawn{pixels, background, std::move(steps), std::nullopt});
+    return picture;
+}
+
+bool Picture::isUnmadeDrawing() const
+{
+    return drawn_ && !drawn_->made;
+}
+
+bool Picture::isNull() const
+{
+    return drawn_ ? drawn_->pixels.isEmpty() : image_.isNull();
+}
+
+QSize Picture::pixelSize() const
+{
+    return drawn_ ? drawn_->pixels : image_.size();
+}
+
+const QImage& Picture::image() const
+{
+    if (!drawn_)
+        return image_;
+    Drawn& drawn = *drawn_;
+    if (!drawn.made) {
+        // Each step on a painter of its own, as a page image is painted while it is drawn.
+        QImage page(drawn.pixels, QImage::Format_RGB32);
+        page.fill(drawn.background);
+        if (!page.isNull()) {
+            for (const DrawingStep& step : drawn.steps) {
+                QPainter painter(&page);
+                painter.scale(1.0 / twipsPerPixelX_, 1.0 / twipsPerPixelY_);
+                step(painter);
+            }
+        }
+        drawn.made = std::move(page);
+        drawn.steps.clear();
+    }
+    return *drawn.made;
+}
+
 Picture Picture::Load(const QString& path, QString* error)
 {
     if (!QFileInfo(path).isFile()) {
@@ -69,12 +125,12 @@ Picture Picture::FromWidget(QWidget& widget)
 
 double Picture::Width() const
 {
-    return image_.width() * twipsPerPixelX_;
+    return pixelSize().width() * twipsPerPixelX_;
 }
 
 double Picture::Height() const
 {
-    return image_.height() * twipsPerPixelY_;
+    return pixelSize().height() * twipsPerPixelY_;
 }
 
 Picture Picture::Stretched(double widthTwips, double heightTwips) const
@@ -83,7 +139,7 @@ Picture Picture::Stretched(double widthTwips, double heightTwips) const
         return {};
     const int columns = qMax(1, qRound(widthTwips / twipsPerPixelX_));
     const int rows = qMax(1, qRound(heightTwips / twipsPerPixelY_));
-    Picture stretched(image_.scaled(columns, rows, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    Picture stretched(image().scaled(columns, rows, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     // Keep the asked natural size exactly, whatever the rounding to whole pixels.
     stretched.twipsPerPixelX_ = widthTwips / columns;
     stretched.twipsPerPixelY_ = heightTwips / rows;
@@ -97,7 +153,7 @@ Picture Picture::Copy(const QRectF& twips) const
     const QRect pixels(qFloor(twips.x() / twipsPerPixelX_), qFloor(twips.y() / twipsPerPixelY_),
                        qMax(1, qRound(twips.width() / twipsPerPixelX_)),
                        qMax(1, qRound(twips.height() / twipsPerPixelY_)));
-    Picture part(image_.copy(pixels));
+    Picture part(image().copy(pixels));
     part.twipsPerPixelX_ = twipsPerPixelX_;
     part.twipsPerPixelY_ = twipsPerPixelY_;
     return part;
@@ -107,8 +163,9 @@ bool Picture::SaveBmp(const QString& path) const
 {
     if (isNull())
         return false;
-    QImage bitmap = image_.hasAlphaChannel() ? image_.convertToFormat(QImage::Format_ARGB32)
-                                             : image_.convertToFormat(QImage::Format_RGB32);
+    const QImage& pixels = image();
+    QImage bitmap = pixels.hasAlphaChannel() ? pixels.convertToFormat(QImage::Format_ARGB32)
+                                             : pixels.convertToFormat(QImage::Format_RGB32);
     bitmap.setDotsPerMeterX(dotsPerMeterOf(twipsPerPixelX_));
     bitmap.setDotsPerMeterY(dotsPerMeterOf(twipsPerPixelY_));
     return bitmap.save(path, "BMP");

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QSizeF>
 #include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
 
+class QPainter;
 class QWidget;
 
 namespace printing {
@@ -22,8 +27,18 @@ public:
     // A window or control as it looks on screen, children included, at 15 twips a pixel.
     static Picture FromWidget(QWidget& widget);
 
-    bool isNull() const { return image_.isNull(); }
-    const QImage& image() const { return image_; }
+    // One drawing on a painter whose coordinates are twips.
+    using DrawingStep = std::function<void(QPainter&)>;
+    // A picture kept as its drawing: a page of `pixels` filled with `background` and the
+    // steps painted on it in order, each with a painter of its own. Its pixels are made the
+    // first time they are asked for, and kept (copies share them).
+    static Picture Drawing(QSize pixels, double twipsPerPixel, const QColor& background,
+                           std::vector<DrawingStep> steps);
+    // Whether the picture is still a drawing whose pixels have not been made.
+    bool isUnmadeDrawing() const;
+
+    bool isNull() const;
+    const QImage& image() const;
     // Natural size in twips.
     double Width() const;
     double Height() const;
@@ -38,7 +53,11 @@ public:
     bool SaveBmp(const QString& path) const;
 
 private:
+    struct Drawn;
+    QSize pixelSize() const;
+
     QImage image_;
+    std::shared_ptr<Drawn> drawn_;
     double twipsPerPixelX_ = 15;
     double twipsPerPixelY_ = 15;
 };

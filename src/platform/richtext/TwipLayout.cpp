@@ -78,8 +78,10 @@ void convertToTwips(QTextDocument& document, const QFont& base)
 TwipLayout::TwipLayout(const QTextDocument& source, double widthTwips)
     : document_(source.clone()), width_(std::max(widthTwips, 1.0))
 {
+    // The copy is laid out once, when everything is set: with its layout on, each of these
+    // settings would lay the whole document out again.
+    document_->setLayoutEnabled(false);
     document_->setUndoRedoEnabled(false);
-    showHiddenTextAsNothing(*document_);
     document_->setDocumentMargin(0);
     document_->setUseDesignMetrics(true);
     QTextOption option = document_->defaultTextOption();
@@ -88,7 +90,9 @@ TwipLayout::TwipLayout(const QTextDocument& source, double widthTwips)
     document_->setDefaultTextOption(option);
     convertToTwips(*document_, source.defaultFont());
     document_->setTextWidth(width_);
-    document_->documentLayout()->documentSize(); // lays out every block now
+    showHiddenTextAsNothing(*document_);
+    document_->setLayoutEnabled(true);
+    document_->documentLayout()->documentSize(); // lays out every block now, once
 
     int line = 0;
     for (QTextBlock block = document_->begin(); block.isValid(); block = block.next()) {

@@ -188,6 +188,75 @@ TEST(ImageSurface, PreviewPageHasThePrinterScale)
     // NewPage sets the finished page aside and starts a clean one.
     page.NewPage();
     ASSERT_EQ(page.finishedPages().size(), 1);
-    EXPECT_LT(qGray(page.finishedPages().first().pixel(dark)), 128);
+    EXPECT_LT(qGray(page.finishedPages().first().image().pixel(dark)), 128);
     EXPECT_EQ(page.Point(QPointF(dark) * 15), 0xFFFFFF);
+}
+
+// A page kept as its drawing is, once painted, the same image as the page drawn at once:
+// text a character at a time and in runs, underlined, lines, boxes, circles, points and a
+// picture, over three pages.
+TEST(ImageSurface, PagesKeptAsDrawingsPaintAsTheyWereDrawn)
+{
+    const auto drawDocument = [](printing::ImageSurface& page) {
+        QImage logo(40, 30, QImage::Format_RGB32);
+        logo.fill(Qt::darkBlue);
+        for (int number = 1; number <= 3; ++number) {
+            page.SetCurrentX(1200);
+            page.SetCurrentY(900 * number);
+            page.SetFontName(QStringLiteral("Arial"));
+            page.SetFontSize(10 + number);
+            for (const QChar character : QStringLiteral("Şağlık %1: ").arg(number))
+                page.Print(QString(character), printing::PrintEnd::Stay);
+            page.SetFontUnderline(number == 2);
+            page.SetForeColor(QColor(200, 0, 0));
+            page.Print(QStringLiteral("sol ventrikül ığüşöç"));
+            page.SetForeColor(QColor(0, 0, 0));
+            page.SetDrawStyle(printing::DrawStyle::Dot);
+            page.Line(QPointF(600, 3000), QPointF(9000, 3300 + 200 * number));
+            page.SetDrawStyle(printing::DrawStyle::Solid);
+            page.SetFillStyle(printing::FillStyle::Cross);
+            page.SetFillColor(QColor(0, 120, 0));
+            page.Line(QPointF(1000, 4000), QPointF(4000, 6000), std::nullopt, LineShape::Box);
+            page.Circle(QPointF(7000, 8000), 900 + 100 * number, QColor(0, 0, 200), 0.6);
+            page.SetDrawWidth(3);
+            page.PSet(QPointF(500 + 37 * number, 10000));
+            page.SetDrawWidth(1);
+            page.PaintPicture(printing::Picture(logo, 15), 2000, 12000, 1200, 900);
+            if (number < 3)
+                page.NewPage();
+        }
+    };
+    printing::ImageSurface drawnAtOnce(QSizeF(12000, 17000));
+    printing::ImageSurface kept(QSizeF(12000, 17000));
+    kept.SetKeepsPageDrawings(true);
+    drawDocument(drawnAtOnce);
+    drawDocument(kept);
+
+    ASSERT_EQ(kept.finishedPages().size(), 2);
+    ASSERT_EQ(drawnAtOnce.finishedPages().size(), 2);
+    for (qsizetype i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i + 1);
+        const printing::Picture& page = kept.finishedPages().at(i);
+        EXPECT_TRUE(page.isUnmadeDrawing()) << "the page is painted only when it is asked for";
+        EXPECT_EQ(page.Width(), drawnAtOnce.finishedPages().at(i).Width());
+        EXPECT_EQ(page.Height(), drawnAtOnce.finishedPages().at(i).Height());
+        EXPECT_TRUE(page.image() == drawnAtOnce.finishedPages().at(i).image());
+        EXPECT_FALSE(page.isUnmadeDrawing());
+    }
+    EXPECT_TRUE(kept.image() == drawnAtOnce.image());
+}
+
+// A page that grew after it was drawn on (its drawing no longer says what it holds) is kept
+// as a copy of its image.
+TEST(ImageSurface, APageWithoutAWholeDrawingIsKeptAsItsImage)
+{
+    printing::ImageSurface page(QSizeF(1500, 1500));
+    page.SetKeepsPageDrawings(true);
+    page.Line(QPointF(0, 0), QPointF(1500, 1500));
+    page.resizeTwips(QSizeF(3000, 3000));
+    page.Line(QPointF(0, 1500), QPointF(1500, 0));
+    page.NewPage();
+    ASSERT_EQ(page.finishedPages().size(), 1);
+    EXPECT_FALSE(page.finishedPages().first().isUnmadeDrawing());
+    EXPECT_LT(qGray(page.finishedPages().first().image().pixel(50, 50)), 128);
 }
