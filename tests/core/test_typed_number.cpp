@@ -46,7 +46,7 @@ const NumberCase numberCases[] = {
     {"CommaAfterTheNumber", true, "12, 14", std::nullopt, 12},
     {"DigitsAlone", true, "140", 140, 140},
     {"LeadingZeros", false, "007", 7, 7},
-    {"FifteenDigits", true, "123456789012345", 123456789012345.0, 123456789012345.0},
+    {"FifteenDigitsUnderTurkishSettings", true, "123456789012345", 123456789012345.0, 123456789012345.0},
     {"SixteenDigitsRoundedAsADouble", true, "9007199254740993", 9007199254740992.0, 9007199254740992.0},
     {"DigitsThenABlank", true, "140 ", 140, 140},
     {"Word", true, "abc", std::nullopt, std::nullopt},
