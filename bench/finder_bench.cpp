@@ -221,11 +221,14 @@ void BM_Raw_ExamYearDiagnosis(benchmark::State& state)
          diagnosis.toUtf8()});
 }
 
+// The diagnosis asked for lets SQLite read the index on the speciality and the diagnosis, which
+// leaves out the records without one, and test the text on its entries, as the program's
+// statement does.
 void BM_Raw_ExamAllYearsDiagnosis(benchmark::State& state)
 {
     runRaw(state, "Corvane.mdb",
            "SELECT Count, Date, Name, Doctor, Fee, Diagnosis FROM \"Physical Exam\" WHERE Speciality = ?9 AND "
-           "instr(Diagnosis, ?1) > 0 ORDER BY Date, Count",
+           "Diagnosis IS NOT NULL AND instr(Diagnosis, ?1) > 0 ORDER BY Date, Count",
            {diagnosis.toUtf8()});
 }
 

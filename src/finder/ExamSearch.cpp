@@ -74,16 +74,29 @@ const Criterion reportCriteria[] = {
     {u"txtucret", "Fee", Kind::Text},
 };
 
+// The examinations, with the index on the speciality and the diagnosis.
+const ScannedTable examinations{"Physical Exam", "Diagnosis", "Diagnosis"};
+
 } // namespace
 
 QList<FoundExamination> findExaminations(const ExamCriteria& typed, Folding folding, int speciality)
 {
-    return scanRecords({"Physical Exam", "Diagnosis"}, criteria, typed, folding, speciality);
+    return scanRecords(examinations, criteria, typed, folding, speciality);
 }
 
 QList<FoundExamination> findRadiologyReports(const ExamCriteria& typed, Folding folding, int speciality)
 {
-    return scanRecords({"Physical Exam", "Diagnosis"}, reportCriteria, typed, folding, speciality);
+    return scanRecords(examinations, reportCriteria, typed, folding, speciality);
+}
+
+ScanStatement examinationScanStatement(const ExamCriteria& typed, Folding folding, int speciality)
+{
+    return scanStatement(examinations, criteria, typed, folding, speciality);
+}
+
+ScanStatement radiologyReportScanStatement(const ExamCriteria& typed, Folding folding, int speciality)
+{
+    return scanStatement(examinations, reportCriteria, typed, folding, speciality);
 }
 
 QString unreadNumberBox(const ExamCriteria& typed)

@@ -19,6 +19,10 @@ QList<FoundExamination> findExaminations(const ExamCriteria& criteria, Folding f
 // as text), and the date range; the same rules as above.
 QList<FoundExamination> findRadiologyReports(const ExamCriteria& criteria, Folding folding, int speciality);
 
+// The statements the two searches run for these criteria, for a look at how they are planned.
+ScanStatement examinationScanStatement(const ExamCriteria& criteria, Folding folding, int speciality);
+ScanStatement radiologyReportScanStatement(const ExamCriteria& criteria, Folding folding, int speciality);
+
 // The first minimum or maximum box of the examination search whose text is no number; empty
 // when every given number box holds a number.
 QString unreadNumberBox(const ExamCriteria& criteria);

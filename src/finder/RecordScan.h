@@ -1,6 +1,7 @@
 #pragma once
 
 #include "finder/TextFolding.h"
+#include "platform/dao/Value.h"
 
 #include <QDate>
 #include <QHash>
@@ -9,6 +10,7 @@
 #include <QString>
 #include <optional>
 #include <span>
+#include <vector>
 
 // The scan the record searches share, without a window: the criteria by the names of the
 // search window's boxes, the rule of each, and the records of one speciality of a table that
@@ -66,10 +68,21 @@ struct SearchCriterion {
 };
 
 // The table a search reads: its name and the field of the third column. Every such table
-// has `Count`, `Date`, `Name`, `Doctor`, `Fee` and `Speciality`.
+// has `Count`, `Date`, `Name`, `Doctor`, `Fee` and `Speciality`. A table may have an index on
+// the speciality and one text field that leaves out the records without that field's value:
+// a search of one speciality without a period by a text criterion on that field then reads the
+// index entries and only the rows whose entry passes it.
 struct ScannedTable {
     const char* table;
     const char* thirdColumn;
+    const char* indexedText = nullptr;
+};
+
+// The statement a scan runs: its SQL text, which calls row_test(:rowtest, ...), and the values
+// of its other places. No text when the criteria list nothing.
+struct ScanStatement {
+    QString sql;
+    std::vector<dao::Value> parameters;
 };
 
 // The records of speciality `speciality` in `table` (of every speciality without one) that
@@ -78,6 +91,10 @@ struct ScannedTable {
 QList<FoundExamination> scanRecords(const ScannedTable& table, std::span<const SearchCriterion> criteria,
                                     const ExamCriteria& typed, Folding folding,
                                     std::optional<int> speciality);
+
+// The statement scanRecords runs for the same arguments, for a look at how it is planned.
+ScanStatement scanStatement(const ScannedTable& table, std::span<const SearchCriterion> criteria,
+                            const ExamCriteria& typed, Folding folding, std::optional<int> speciality);
 
 // The first number box among `criteria` whose text is no number the one reader of typed
 // numbers reads ("1e309", "38,5 C", "abc"): such a criterion is refused before any search.

@@ -56,14 +56,15 @@ TEST(MainSchema, TablesInCreationOrderWithTheirKeyAndFieldCount)
         EXPECT_EQ(table.name, QStringView(cases[i].table));
         EXPECT_EQ(static_cast<int>(table.fields.size()), cases[i].fields);
         // Every table's first index is "PrimaryKey", primary and unique, on the key; only the
-        // examinations have more, on the date and on the name, the laboratory results two, on
+        // examinations have more, on the date, on the name and on the speciality with the
+        // diagnosis (the one index that leaves out the records without a value), the laboratory results two, on
         // the name and on the test (with the fields the search reads), and the angiography,
         // echocardiography, operation, pathology, pregnancy, control-visit and growth records one
         // on the name, the reminders to call two, on the day and on the name, neither primary nor
         // unique.
         std::vector<const char16_t*> more;
         if (table.name == u"Physical Exam")
-            more = {u"Date", u"Name"};
+            more = {u"Date", u"Name", u"Speciality;Diagnosis"};
         else if (table.name == u"Analyze")
             more = {u"Name", u"Test;Speciality;Date;result;Count;Name"};
         else if (table.name == u"Echo" || table.name == u"Angio" || table.name == u"Gravid" ||
@@ -78,6 +79,7 @@ TEST(MainSchema, TablesInCreationOrderWithTheirKeyAndFieldCount)
             EXPECT_EQ(further.field, QStringView(more[position]));
             EXPECT_FALSE(further.primary);
             EXPECT_FALSE(further.unique);
+            EXPECT_EQ(further.ignoreNulls, further.field == u"Speciality;Diagnosis");
         }
         const schema::IndexLayout& index = table.indexes[0];
         EXPECT_EQ(index.name, u"PrimaryKey");

@@ -1,10 +1,12 @@
 // The examination scan: each kind of criterion as a table of cases (given or not, a match, a
 // field without a value, Turkish letters, regional numbers), the criteria that mark nothing,
-// the date range's ends, the speciality and hidden persons.
+// the date range's ends, the speciality and hidden persons, and the indexes SQLite reads for
+// the searches' statements and for the other statements on the examinations.
 
 #include "FinderTestSupport.h"
 #include "core/DatabaseHandles.h"
 #include "finder/ExamSearch.h"
+#include "platform/dao/RowReader.h"
 #include "platform/runtime/RegionalSettings.h"
 #include "support/services/ServicesFixture.h"
 
@@ -79,6 +81,44 @@ INSTANTIATE_TEST_SUITE_P(
         ExamCase{"TextTurkishDotless", {{"txtşikayet", "ılık"}}, {}, false, tr, {{"Complain", "ILIK"}}, true},
         ExamCase{"TextPlain", {{"txtteşhis", "grip"}}, {}, false, en, {{"Diagnosis", "GRIP"}}, true},
         ExamCase{"TextBlankIsGiven", {{"txtteşhis", " "}}, {}, false, tr, {{"Diagnosis", "akut grip"}}, true},
+        // The diagnosis beside a criterion on another field: both must hold, with and without
+        // a period.
+        ExamCase{"DiagnosisAndComplainBothHold",
+                 {{"txtteşhis", "grip"}, {"txtşikayet", "ateş"}},
+                 {},
+                 false,
+                 tr,
+                 {{"Diagnosis", "GRİP"}, {"Complain", "yüksek ateş"}},
+                 true},
+        ExamCase{"DiagnosisHoldsComplainNot",
+                 {{"txtteşhis", "grip"}, {"txtşikayet", "ateş"}},
+                 {},
+                 false,
+                 tr,
+                 {{"Diagnosis", "GRİP"}, {"Complain", "öksürük"}},
+                 false},
+        ExamCase{"ComplainHoldsDiagnosisNot",
+                 {{"txtteşhis", "grip"}, {"txtşikayet", "ateş"}},
+                 {},
+                 false,
+                 en,
+                 {{"Diagnosis", "nezle"}, {"Complain", "ateş"}},
+                 false},
+        ExamCase{"DiagnosisWithRangeAndFlag",
+                 {{"txtteşhis", "grip"}},
+                 {"ChkHT"},
+                 true,
+                 tr,
+                 {{"Diagnosis", "grip"}, {"HT", "1"}},
+                 true},
+        ExamCase{"DiagnosisWithFlagNotSet",
+                 {{"txtteşhis", "grip"}},
+                 {"ChkHT"},
+                 false,
+                 tr,
+                 {{"Diagnosis", "grip"}, {"HT", "0"}},
+                 false},
+        ExamCase{"DiagnosisEmptyText", {{"txtteşhis", "grip"}}, {}, false, tr, {{"Diagnosis", ""}}, false},
         // A text criterion fails a record whose field holds no value, in both searches.
         ExamCase{"TextWithoutValueTurkish",
                  {{"txtşikayet", "ağrı"}, {"txtteşhis", "x"}},
@@ -155,6 +195,35 @@ TEST_F(ExamScan, DateRangeKeepsBothEndsInDateOrderForTheSpecialityOnly)
     EXPECT_TRUE(findExaminations(criteria, Folding::Turkish, speciality).isEmpty());
 }
 
+// A search by a diagnosis over all years: the examinations of the speciality whose diagnosis
+// holds the text, in date order whatever their record numbers; another speciality's, one
+// without a date and one without a diagnosis never show.
+TEST_F(ExamScan, DiagnosisOverAllYearsKeepsTheSpecialityInDateOrder)
+{
+    const struct {
+        int number;
+        QDate day;
+        int speciality;
+        const char* diagnosis;
+    } records[] = {
+        {1, day.addYears(-3), speciality, "akut GRİP"}, {2, day.addYears(-9), speciality, "grip"},
+        {3, day, 1, "grip"},                            {4, day.addDays(5), speciality, "nezle"},
+        {5, day.addYears(-1), speciality, "Grip, ateş"}, {6, day.addYears(-2), speciality, nullptr},
+        {7, day.addYears(-4), speciality, "grip"},
+    };
+    for (const auto& record : records) {
+        addExamination(record.number, QStringLiteral("Ayşe Kaya"), record.day, record.speciality);
+        setFields(record.number, {{"Diagnosis", record.diagnosis ? dao::Value(QString::fromUtf8(record.diagnosis))
+                                                                 : dao::Value()}});
+    }
+    setFields(7, {{"Date", dao::Value()}});
+    ExamCriteria criteria;
+    criteria.texts.insert(QStringLiteral("txtteşhis"), QStringLiteral("grip"));
+    EXPECT_EQ(counts(findExaminations(criteria, Folding::Turkish, speciality)), (QList<qint64>{2, 1, 5}));
+    criteria.dateRange = std::make_pair(day.addYears(-9), day.addYears(-2));
+    EXPECT_EQ(counts(findExaminations(criteria, Folding::Turkish, speciality)), (QList<qint64>{2, 1}));
+}
+
 // The examinations of a person marked "¬" are left out while the lock is closed, also under
 // the name written in other letter case.
 TEST_F(ExamScan, HiddenPersonsFollowTheLock)
@@ -205,6 +274,113 @@ TEST_F(ExamScan, NumbersReadWithEitherSeparatorUnderEveryRegionalSetting)
                 << region.decimalSeparator.toLatin1() << " " << c.typedMinimum << "-" << c.typedMaximum << " "
                 << c.storedFever;
         }
+    }
+}
+
+// The plan SQLite makes for a statement on the main database, one line per step.
+QStringList queryPlan(const QString& sql, const std::vector<dao::Value>& parameters)
+{
+    const dao::RowTest test = [](const dao::RowTestValues&) { return true; };
+    const bool tests = sql.contains(QStringLiteral(":rowtest"));
+    dao::RowReader plan(dbCorvane, QStringLiteral("EXPLAIN QUERY PLAN ") + sql, parameters,
+                        dao::RowReader::Through::DatabaseConnection, tests ? &test : nullptr);
+    QStringList steps;
+    while (plan.next())
+        steps << QString::fromUtf8(plan.utf8(3));
+    return steps;
+}
+
+const QString diagnosisIndex = QStringLiteral("INDEX Physical Exam\u001FSpecialityDiagnosis (Speciality=?");
+const QString dateIndex = QStringLiteral("INDEX Physical Exam\u001FDate (Date");
+const QString nameIndex = QStringLiteral("INDEX Physical Exam\u001FName (Name=?)");
+const QString wholeTable = QStringLiteral("SCAN Physical Exam");
+
+class ExamPlans : public ::testing::Test {
+protected:
+    void SetUp() override { openDatabases(); }
+};
+
+// A search by a diagnosis without a period reads the index on the speciality and the diagnosis
+// and tests the diagnosis there (it is given the index's column alone); with a period it reads
+// the date index; a search that gives no diagnosis, the radiology report search among them,
+// never takes the diagnosis index.
+TEST_F(ExamPlans, OnlyTheSearchByADiagnosisWithoutAPeriodReadsTheDiagnosisIndex)
+{
+    const struct {
+        const char* name;
+        bool reports;
+        std::vector<std::pair<const char*, const char*>> typed;
+        bool dateRange;
+        Folding folding;
+        const QString& read;
+    } cases[] = {
+        {"DiagnosisTurkish", false, {{"txtteşhis", "grip"}}, false, Folding::Turkish, diagnosisIndex},
+        {"DiagnosisPlain", false, {{"txtteşhis", "grip"}}, false, Folding::Plain, diagnosisIndex},
+        {"DiagnosisAndComplain", false, {{"txtşikayet", "ağrı"}, {"txtteşhis", "grip"}}, false, Folding::Turkish,
+         diagnosisIndex},
+        {"DiagnosisInAPeriod", false, {{"txtteşhis", "grip"}}, true, Folding::Turkish, dateIndex},
+        {"PeriodAlone", false, {}, true, Folding::Turkish, dateIndex},
+        {"ComplainAlone", false, {{"txtşikayet", "ağrı"}}, false, Folding::Turkish, wholeTable},
+        {"DoctorAlone", false, {{"comdoktor", "veli"}}, false, Folding::Plain, wholeTable},
+        {"ReportText", true, {{"txtrapor", "grip"}}, false, Folding::Turkish, wholeTable},
+        {"ReportSampleInAPeriod", true, {{"txtornek", "akciğer"}}, true, Folding::Turkish, dateIndex},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExamCriteria criteria;
+        for (const auto& [box, text] : c.typed)
+            criteria.texts.insert(QString::fromUtf8(box), QString::fromUtf8(text));
+        if (c.dateRange)
+            criteria.dateRange = std::make_pair(day, day.addYears(1));
+        const ScanStatement statement = c.reports ? radiologyReportScanStatement(criteria, c.folding, speciality)
+                                                  : examinationScanStatement(criteria, c.folding, speciality);
+        const QStringList plan = queryPlan(statement.sql, statement.parameters);
+        ASSERT_FALSE(plan.isEmpty());
+        EXPECT_TRUE(plan.first().contains(c.read)) << plan.join(u" | ").toStdString();
+        // The diagnosis is tested on the index entry: its call names no column the index lacks.
+        if (&c.read == &diagnosisIndex)
+            EXPECT_TRUE(statement.sql.contains(QStringLiteral("row_test(:rowtest,0,\"Diagnosis\")")))
+                << statement.sql.toStdString();
+    }
+}
+
+// The other statements on the examinations that name the speciality keep the index they were
+// made for: the day's examinations of a speciality, a person's visits and a person's record
+// of one day.
+TEST_F(ExamPlans, StatementsWithoutADiagnosisKeepTheirIndexes)
+{
+    const dao::Value number(qint64(1)), person(QStringLiteral("Ayşe Kaya")), onDay(day);
+    const dao::Value ofSpeciality = dao::Value::integer(speciality);
+    const struct {
+        const char* sql;
+        std::vector<dao::Value> parameters;
+        const QString& read;
+    } cases[] = {
+        {"SELECT \"Name\" FROM \"Physical Exam\" WHERE \"Speciality\" = ? AND \"Date\" = ? ORDER BY \"Count\"",
+         {ofSpeciality, onDay},
+         dateIndex},
+        {"SELECT \"Count\", \"Name\", \"Speciality\" FROM \"Physical Exam\" WHERE \"Date\" = ? AND "
+         "\"Speciality\" = ? ORDER BY \"Count\"",
+         {onDay, ofSpeciality},
+         dateIndex},
+        {"SELECT \"Count\", \"Date\", \"Name\" FROM \"Physical Exam\" WHERE \"Name\" = ? AND \"Speciality\" = ?",
+         {person, ofSpeciality},
+         nameIndex},
+        {"SELECT \"Count\", \"Name\" FROM \"Physical Exam\" WHERE \"Name\" = ? AND \"Date\" >= ? AND \"Date\" < ? "
+         "AND \"Speciality\" = ?",
+         {person, onDay, dao::Value(day.addDays(1)), ofSpeciality},
+         nameIndex},
+        {"SELECT \"Count\", \"Name\" FROM \"Physical Exam\" WHERE \"Name\" = ? AND \"Date\" = ? AND \"Count\" <> ? "
+         "AND \"Speciality\" = ?",
+         {person, onDay, number, ofSpeciality},
+         dateIndex},
+        {"SELECT \"Count\" FROM \"Physical Exam\" WHERE \"Speciality\" = ?", {ofSpeciality}, wholeTable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        const QStringList plan = queryPlan(QString::fromUtf8(c.sql), c.parameters);
+        ASSERT_FALSE(plan.isEmpty());
+        EXPECT_TRUE(plan.first().contains(c.read)) << plan.join(u" | ").toStdString();
     }
 }
 

@@ -78,8 +78,16 @@ constexpr FieldLayout physicalExamFields[] = {
 // Beside its key, the examination table has indexes on the date and on the name, which the
 // original file format lacked: the daily lists and date-range searches then read one day's
 // rows, and the examination window reads a person's visits after each save, instead of
-// walking a million examinations.
-constexpr IndexLayout physicalExamIndexes[] = {primaryKey(u"Count"), {u"Date", u"Date"}, {u"Name", u"Name"}};
+// walking a million examinations. The index on the speciality and the diagnosis serves the
+// examination search by a diagnosis over all years: SQLite tests the diagnosis on the index's
+// entries of the speciality and reads only the rows that pass. It leaves out the records
+// without a diagnosis, so only a statement that asks for a diagnosis (the search's) can be
+// planned through it: the statements that look up a speciality's day or a person's visits
+// keep their date and name indexes.
+constexpr IndexLayout physicalExamIndexes[] = {primaryKey(u"Count"),
+                                               {u"Date", u"Date"},
+                                               {u"Name", u"Name"},
+                                               {u"SpecialityDiagnosis", u"Speciality;Diagnosis", false, false, true}};
 
 constexpr FieldLayout doctorsFields[] = {
     text(u"Key", 2),
