@@ -331,8 +331,9 @@ TEST(DatabaseOpening, SmokingClinicFileWithoutItsNewerIndexesGainsThem)
     EXPECT_EQ(db.OpenRecordset(QStringLiteral("SELECT sm_num FROM Smoke_Control"), {}).Fields(0).toLongLong(), 7);
 }
 
-// A main database made before its record tables were indexed by name (and the laboratory
-// results by test) gains those indexes when it is opened; its rows are kept.
+// A main database made before its record tables were indexed by name (the laboratory results
+// by test, the examinations by speciality and diagnosis) gains those indexes when it is
+// opened; its rows are kept.
 TEST(DatabaseOpening, MainFileWithoutItsNewerIndexesGainsThem)
 {
     klasorleriolustur();
@@ -343,6 +344,9 @@ TEST(DatabaseOpening, MainFileWithoutItsNewerIndexesGainsThem)
         db.Execute(QStringLiteral("INSERT INTO Persantil (Count, Name) VALUES (?, ?)"),
                    {dao::Value(3), dao::Value(QStringLiteral("Ece Tan"))});
         ASSERT_LT(db.GetTableDef(QStringLiteral("Persantil")).indexPosition(QStringLiteral("Name")), 0);
+        for (const auto& [number, diagnosis] : {std::pair{4, dao::Value(QStringLiteral("Grip"))}, std::pair{5, dao::Value()}})
+            db.Execute(QStringLiteral("INSERT INTO \"Physical Exam\" (Count, Name, Speciality, Diagnosis) VALUES (?, ?, ?, ?)"),
+                       {dao::Value(number), dao::Value(QStringLiteral("Ece Tan")), dao::Value::integer(20), diagnosis});
     }
 
     ASSERT_TRUE(veritabanlariniac());
@@ -351,6 +355,16 @@ TEST(DatabaseOpening, MainFileWithoutItsNewerIndexesGainsThem)
     dao::Database db = dao::OpenDatabase(dataFile(QStringLiteral("Corvane.mdb")));
     for (const char* table : {"Persantil", "Physical Exam", "Operation", "Gravid", "Analyze"})
         EXPECT_GE(db.GetTableDef(QString::fromLatin1(table)).indexPosition(QStringLiteral("Name")), 0) << table;
+    // The examinations gain the index on the speciality and the diagnosis, holding the one
+    // examination stored before that has a diagnosis.
+    EXPECT_GE(db.GetTableDef(QStringLiteral("Physical Exam")).indexPosition(QStringLiteral("SpecialityDiagnosis")), 0);
+    EXPECT_EQ(db.OpenRecordset(QStringLiteral("SELECT count(*) FROM \"Physical Exam\" INDEXED BY "
+                                              "\"Physical Exam\u001FSpecialityDiagnosis\" WHERE Speciality = ? AND "
+                                              "Diagnosis IS NOT NULL"),
+                               {dao::Value::integer(20)})
+                  .Fields(0)
+                  .toLongLong(),
+              1);
     expectMatchesSchema(db, schema::mainSchema());
     EXPECT_EQ(db.OpenRecordset(QStringLiteral("SELECT Name FROM Persantil WHERE Count = ?"), {dao::Value(3)})
                   .Fields(0)

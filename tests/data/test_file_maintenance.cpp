@@ -7,6 +7,7 @@
 #include "data/DatabaseOpening.h"
 #include "data/FileMaintenance.h"
 #include "data/SettingFile.h"
+#include "data/schema/MainSchema.h"
 #include "lang/dilmetni.h"
 #include "platform/clock/Clock.h"
 #include "platform/dao/DamageCheck.h"
@@ -52,7 +53,65 @@ void fillAndThin()
     closeDatabases();
 }
 
+// The examinations with a speciality and a diagnosis: through the index on the two, as the
+// search by a diagnosis reads them, and through the table.
+std::pair<qint64, qint64> diagnosisEntriesAndRows(dao::Database& db)
+{
+    const QString rows = QStringLiteral("SELECT count(*) FROM \"Physical Exam\" %1 WHERE \"Speciality\" IS NOT NULL "
+                                        "AND \"Diagnosis\" IS NOT NULL");
+    const auto count = [&db](const QString& sql) { return db.OpenRecordset(sql, {}).Fields(0).toLongLong(); };
+    return {count(rows.arg(QStringLiteral("INDEXED BY \"Physical Exam\u001FSpecialityDiagnosis\""))),
+            count(rows.arg(QStringLiteral("NOT INDEXED")))};
+}
+
 } // namespace
+
+// Compaction, and the repair of a damaged file, keep the examinations' indexes as the schema
+// gives them: the one on the speciality and the diagnosis still leaves out the examinations
+// without a diagnosis and holds every one with a diagnosis that is kept.
+TEST(FileMaintenance, CompactionAndRepairKeepTheExaminationsIndexes)
+{
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "repaired" : "compacted");
+        QFile::remove(dataFile(QStringLiteral("Corvane.mdb")));
+        ASSERT_TRUE(veritabanlariniac());
+        {
+            dao::Transaction work(dbCorvane);
+            for (int i = 1; i <= 2000; ++i)
+                dbCorvane.Execute(QStringLiteral("INSERT INTO \"Physical Exam\" (Count, Name, Speciality, Diagnosis, "
+                                                 "History) VALUES (?, ?, ?, ?, ?)"),
+                                  {i, QStringLiteral("Hasta %1").arg(i % 97), dao::Value::integer(i % 3),
+                                   i % 5 == 0 ? dao::Value() : dao::Value(QStringLiteral("Tanı %1").arg(i)),
+                                   QString(300, QChar(u'a' + i % 26))});
+            work.Commit();
+        }
+        closeDatabases();
+        const QString corvane = dataFile(QStringLiteral("Corvane.mdb"));
+        if (damaged)
+            writeNoise(corvane, 0.55, 64 * 1024);
+
+        const DatabaseMaintenance done = maintainDatabaseFile(corvane);
+        EXPECT_EQ(done.failure, QString());
+        EXPECT_EQ(done.keptCopy.isEmpty(), !damaged);
+        dao::Database after = dao::OpenDatabase(corvane);
+        expectMatchesSchema(after, schema::mainSchema());
+        const auto [entries, rows] = diagnosisEntriesAndRows(after);
+        EXPECT_EQ(entries, rows);
+        if (damaged)
+            EXPECT_LT(rows, 1600);
+        else
+            EXPECT_EQ(rows, 1600);
+        EXPECT_EQ(after.OpenRecordset(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?"),
+                                      {dao::Value(QStringLiteral("Physical Exam\u001FSpecialityDiagnosis"))})
+                      .Fields(0)
+                      .toString()
+                      .contains(QStringLiteral(" WHERE ")),
+                  true);
+        after.Close();
+        if (!done.keptCopy.isEmpty())
+            QFile::remove(done.keptCopy);
+    }
+}
 
 TEST(FileMaintenance, CompactsRealFilesAndTheirRowsSurvive)
 {
