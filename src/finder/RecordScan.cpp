@@ -120,8 +120,8 @@ PreparedScan prepareScan(const ScannedTable& source, std::span<const SearchCrite
         return source.indexedText != nullptr && speciality && !typed.dateRange && kind == Kind::Text &&
                qstrcmp(criterion.field, source.indexedText) == 0;
     };
-    // Each call of the row test is given its group's number first; the row's group then the
-    // date, then each criterion's column.
+    // Each call of the row test is given its group's number first; the call on the row is
+    // then given the date, and each call the columns of its criteria.
     QStringList tested[2] = {{QStringLiteral(":rowtest"), QString::number(IndexEntry)},
                              {QStringLiteral(":rowtest"), QString::number(Row), quoted("Date")}};
     scan.marked = typed.dateRange.has_value();

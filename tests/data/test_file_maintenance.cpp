@@ -97,10 +97,11 @@ TEST(FileMaintenance, CompactionAndRepairKeepTheExaminationsIndexes)
         expectMatchesSchema(after, schema::mainSchema());
         const auto [entries, rows] = diagnosisEntriesAndRows(after);
         EXPECT_EQ(entries, rows);
-        if (damaged)
+        if (damaged) {
             EXPECT_LT(rows, 1600);
-        else
+        } else {
             EXPECT_EQ(rows, 1600);
+        }
         EXPECT_EQ(after.OpenRecordset(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?"),
                                       {dao::Value(QStringLiteral("Physical Exam\u001FSpecialityDiagnosis"))})
                       .Fields(0)

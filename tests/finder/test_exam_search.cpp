@@ -338,9 +338,10 @@ TEST_F(ExamPlans, OnlyTheSearchByADiagnosisWithoutAPeriodReadsTheDiagnosisIndex)
         ASSERT_FALSE(plan.isEmpty());
         EXPECT_TRUE(plan.first().contains(c.read)) << plan.join(u" | ").toStdString();
         // The diagnosis is tested on the index entry: its call names no column the index lacks.
-        if (&c.read == &diagnosisIndex)
+        if (&c.read == &diagnosisIndex) {
             EXPECT_TRUE(statement.sql.contains(QStringLiteral("row_test(:rowtest,0,\"Diagnosis\")")))
                 << statement.sql.toStdString();
+        }
     }
 }
 
