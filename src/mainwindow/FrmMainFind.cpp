@@ -152,8 +152,9 @@ void FrmMain::browse(BrowseDirection direction)
         setItemEnabled(ownItem, false);
         setToolbarButtonEnabled(ownButton, false);
     } else {
+        // The row the step has just read is the card of the person reached.
         hastaadi = step.name;
-        hastayiyukle(*this);
+        hastayiyukle(*this, step.row);
         Eskialanmain();
     }
     setItemEnabled(otherItem, true);
