@@ -283,6 +283,10 @@ TEST_F(BrowsedCard, AStepShowsThePersonAsLoadingByNameDoes)
             main->mnugeri_Click();
         EXPECT_EQ(shownCard(), expected) << step.from << " to " << step.reached;
         EXPECT_FALSE(cardChanged(*main)) << step.reached;
+        // The commands follow the card reached: nothing to save, the stored person deletable.
+        EXPECT_FALSE(commandEnabled(*main, QStringLiteral("mnukaydet"), QStringLiteral("Save"))) << step.reached;
+        EXPECT_TRUE(commandEnabled(*main, QStringLiteral("MnuSil"), QStringLiteral("Delete"))) << step.reached;
+        EXPECT_TRUE(commandEnabled(*main, QStringLiteral("MnuYeni"), QStringLiteral("New"))) << step.reached;
     }
 }
 
