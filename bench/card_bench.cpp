@@ -8,13 +8,16 @@
 //   FindTwoLetters two letters ("ay"), 10,000 names
 //   FindName       a whole name, one person listed
 //   Next           Next from a person: the following person loaded onto the card
-//   Previous       the same backwards
+//   Previous       the same backwards; for both steps BM_Floor_* is what no step can go
+//                  below: the raw read of the neighbouring row and the card's controls set
+//                  straight with Qt from the one person's values to the other's
 //   SaveCard       a changed card saved (the row, the lookup values, the card reloaded)
 //
 // The data folder is built once (persons only; few examinations) and kept in the folder named
 // by BENCH_DATA_FOLDER (default /tmp/corvane-bench-card).
 
 #include "BenchFixtures.h"
+#include "CardValues.h"
 #include "MainWindowBench.h"
 #include "RatioReporter.h"
 #include "RawSqlite.h"
@@ -139,24 +142,63 @@ void stepThroughProgram(benchmark::State& state, bool back)
 }
 
 // The same on SQLite: the neighbouring row found through the index and read whole.
-void stepThroughSqlite(benchmark::State& state, bool back)
-{
-    benchfixtures::RawConnection raw(clinic.dataFile("Personal.mdb"));
-    sqlite3_stmt* row = raw.prepare(back ? "SELECT * FROM IDCard WHERE Name < ? ORDER BY Name DESC LIMIT 1"
-                                         : "SELECT * FROM IDCard WHERE Name > ? ORDER BY Name LIMIT 1");
-    const QByteArray key = benchfixtures::personName(50000).toUtf8();
-    for (auto _ : state) {
-        sqlite3_bind_text(row, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
-        if (sqlite3_step(row) != SQLITE_ROW)
-            state.SkipWithError("no row");
-        for (int column = 0; column < sqlite3_column_count(row); ++column) {
-            QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(row, column)),
-                                             sqlite3_column_bytes(row, column));
+class NeighbourRead {
+public:
+    explicit NeighbourRead(bool back)
+        : row_(raw_.prepare(back ? "SELECT * FROM IDCard WHERE Name < ? ORDER BY Name DESC LIMIT 1"
+                                 : "SELECT * FROM IDCard WHERE Name > ? ORDER BY Name LIMIT 1"))
+    {
+    }
+    ~NeighbourRead() { sqlite3_finalize(row_); }
+    NeighbourRead(const NeighbourRead&) = delete;
+    NeighbourRead& operator=(const NeighbourRead&) = delete;
+
+    bool read()
+    {
+        sqlite3_bind_text(row_, 1, key_.constData(), int(key_.size()), SQLITE_TRANSIENT);
+        const bool found = sqlite3_step(row_) == SQLITE_ROW;
+        for (int column = 0; found && column < sqlite3_column_count(row_); ++column) {
+            QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(row_, column)),
+                                             sqlite3_column_bytes(row_, column));
             benchmark::DoNotOptimize(text);
         }
-        sqlite3_reset(row);
+        sqlite3_reset(row_);
+        return found;
     }
-    sqlite3_finalize(row);
+
+private:
+    benchfixtures::RawConnection raw_{clinic.dataFile("Personal.mdb")};
+    sqlite3_stmt* row_;
+    const QByteArray key_ = benchfixtures::personName(50000).toUtf8();
+};
+
+void stepThroughSqlite(benchmark::State& state, bool back)
+{
+    NeighbourRead neighbour(back);
+    for (auto _ : state)
+        if (!neighbour.read())
+            state.SkipWithError("no row");
+}
+
+// The floor of a step: the neighbouring row read on SQLite as above, and the card's controls
+// set straight with Qt from the values of the person before the step to those of the person
+// after it (CardValues.h), as the program's step changes them.
+void stepFloor(benchmark::State& state, bool back)
+{
+    const QString start = benchfixtures::personName(50000);
+    FrmMain& main = mainWindow();
+    const QString reached = browsePerson(start, back ? BrowseDirection::Previous : BrowseDirection::Next).name;
+    const benchfixtures::CardValues values(main, {start, reached});
+    NeighbourRead neighbour(back);
+    for (auto _ : state) {
+        state.PauseTiming();
+        values.show(main, 0);
+        state.ResumeTiming();
+        if (!neighbour.read())
+            state.SkipWithError("no row");
+        values.show(main, 1);
+    }
+    main.Yeni();
 }
 
 void BM_App_Next(benchmark::State& state)
@@ -167,6 +209,10 @@ void BM_Raw_Next(benchmark::State& state)
 {
     stepThroughSqlite(state, false);
 }
+void BM_Floor_Next(benchmark::State& state)
+{
+    stepFloor(state, false);
+}
 void BM_App_Previous(benchmark::State& state)
 {
     stepThroughProgram(state, true);
@@ -174,6 +220,10 @@ void BM_App_Previous(benchmark::State& state)
 void BM_Raw_Previous(benchmark::State& state)
 {
     stepThroughSqlite(state, true);
+}
+void BM_Floor_Previous(benchmark::State& state)
+{
+    stepFloor(state, true);
 }
 
 void BM_App_SaveCard(benchmark::State& state)
@@ -252,8 +302,10 @@ BENCHMARK(BM_App_FindName)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Raw_FindName)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_App_Next)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Raw_Next)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Floor_Next)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_App_Previous)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Raw_Previous)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Floor_Previous)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_App_SaveCard)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_Raw_SaveCard)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_App_WorstKeystroke)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -264,5 +316,10 @@ int main(int argc, char** argv)
 {
     return benchfixtures::runMainWindowBenchmarks(
         argc, argv, clinic,
-        {.prepare = [] { basic::setClockForTest(QDateTime(QDate(2024, 6, 15), QTime(10, 0))); }});
+        {.prepare = [] { basic::setClockForTest(QDateTime(QDate(2024, 6, 15), QTime(10, 0))); },
+         .report =
+             [](const benchfixtures::RatioReporter& reporter) {
+                 reporter.printRatios("App", "program");
+                 reporter.printRatios("App", "program", "Floor", "floor");
+             }});
 }

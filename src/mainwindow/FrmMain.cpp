@@ -163,6 +163,10 @@ FrmMain::FrmMain() : layout_(mainLayoutRules())
     Lstdat->hide();
     Txtyaş->hide();
     Fragizli->hide();
+    // The hidden frame's boxes hold texts for the card's rules and are never shown: they lay
+    // out no glyphs for what they hold, which every person loaded would otherwise pay for.
+    for (QLineEdit* box : {TxtEskiİsim, txtkey, txtfoto})
+        box->setEchoMode(QLineEdit::NoEcho);
     txtfinno->hide();
     Command2->hide();
     tmr_visit->hide();

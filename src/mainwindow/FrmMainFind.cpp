@@ -6,6 +6,7 @@
 #include "mainwindow/FrmMain.h"
 #include "platform/clock/Clock.h"
 #include "platform/runtime/DateText.h"
+#include "services/PatientCard.h"
 #include "services/hastayiyukle.h"
 
 #include <QAction>
@@ -152,8 +153,12 @@ void FrmMain::browse(BrowseDirection direction)
         setItemEnabled(ownItem, false);
         setToolbarButtonEnabled(ownButton, false);
     } else {
+        // The row the step has just read is the card of the person reached. The card's
+        // commands are set once, after the snapshot, so Save is not offered for the new
+        // person's card on the way.
+        const CommandRuleHold rule(*this);
         hastaadi = step.name;
-        hastayiyukle(*this);
+        hastayiyukle(*this, step.row);
         Eskialanmain();
     }
     setItemEnabled(otherItem, true);

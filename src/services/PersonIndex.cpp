@@ -110,9 +110,9 @@ QStringList namesBeginningWith(const QString& typed, NameMatching matching)
 BrowseStep browsePerson(const QString& from, BrowseDirection direction)
 {
     // The name index read from the name on in the direction of the step, row after row only as
-    // long as the persons met are hidden.
+    // long as the persons met are hidden; the person reached is read whole.
     const bool back = direction == BrowseDirection::Previous;
-    QString sql = QStringLiteral("SELECT Name, \"Key\" FROM IDCard");
+    QString sql = QStringLiteral("SELECT ") + PersonCardRow::selectList() + QStringLiteral(" FROM IDCard");
     std::vector<dao::Value> parameters;
     if (!from.isEmpty()) {
         sql += back ? QStringLiteral(" WHERE Name < ?") : QStringLiteral(" WHERE Name > ?");
@@ -123,10 +123,13 @@ BrowseStep browsePerson(const QString& from, BrowseDirection direction)
     bool anyone = false;
     while (rows.next()) {
         anyone = true;
-        if (isPersonVisible(rows.value(1)))
-            return {BrowseStep::Outcome::Person, rows.value(0).toString()};
+        if (!isPersonVisible(rows.value(PersonCardRow::columnOf(PersonCardRow::Field::Key))))
+            continue;
+        PersonCardRow row(rows, 0);
+        QString name = row.text(PersonCardRow::Field::Name);
+        return {BrowseStep::Outcome::Person, std::move(name), std::move(row)};
     }
     if (!anyone && from.isEmpty())
-        return {BrowseStep::Outcome::EmptyRegistry, {}};
-    return {BrowseStep::Outcome::End, {}};
+        return {BrowseStep::Outcome::EmptyRegistry, {}, {}};
+    return {BrowseStep::Outcome::End, {}, {}};
 }

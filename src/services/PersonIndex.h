@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/PersonCardRow.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -34,9 +36,11 @@ struct BrowseStep {
     };
     Outcome outcome = Outcome::End;
     QString name;
+    PersonCardRow row; // the person's card row, read with the step
 };
 
 // The person one step from `from` in name order: the last person before it (Previous) or the
 // first after it (Next), whether or not `from` itself is stored. From an empty text, the last
-// (Previous) or the first (Next) person.
+// (Previous) or the first (Next) person. The person's card row is read in the same walk, so
+// loading the person need not seek it again.
 BrowseStep browsePerson(const QString& from, BrowseDirection direction);

@@ -1,6 +1,7 @@
 #pragma once
 
 class PatientCard;
+class PersonCardRow;
 
 // Makes the person named in `hastaadi` current: fills the patient card from the
 // person's card row. Nothing happens when `hastaadi` is empty. Refused, with nothing else
@@ -24,3 +25,7 @@ enum class PersonLoading { NoName, Loaded, BusyElsewhere, NotFound, Hidden };
 // Without an argument: the main window's card, when there is a main window.
 PersonLoading hastayiyukle();
 PersonLoading hastayiyukle(PatientCard& card);
+// The same for a caller that has just read the card row of `hastaadi` (the person it stepped
+// to): the row is shown as read, not sought again. Refused as above when another
+// workstation's slot holds the name or the person is hidden while the lock is closed.
+PersonLoading hastayiyukle(PatientCard& card, const PersonCardRow& row);

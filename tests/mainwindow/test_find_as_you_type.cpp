@@ -3,11 +3,17 @@
 // Next through the registry in name order.
 
 #include "CardTestSupport.h"
+#include "MainWindowTestSupport.h"
+#include "core/ProgramVariables.h"
+#include "services/ChangeSnapshots.h"
 #include "services/HiddenLock.h"
+#include "services/WorkstationSlots.h"
 #include "support/services/LanguageChoice.h"
 #include "support/services/ServicesFixture.h"
 #include "support/services/Typing.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -199,6 +205,101 @@ TEST_F(FindAsYouType, ACardThatCannotBeSavedIsReplacedByTheStep)
     main->mnuileri_Click();
     EXPECT_EQ(main->Txtİsim->text(), QStringLiteral("Zeki Tan"));
     EXPECT_EQ(storedField(QStringLiteral("Yeni Kişi"), "Name"), QStringLiteral("<no row>"));
+}
+
+// A step shows the card from the row it has just read; it must show what loading the person by
+// name shows, for every kind of field, a hidden person while the lock is open, and at the ends.
+class BrowsedCard : public FindAsYouType {
+protected:
+    // What loading leaves that the user or the program reads afterwards.
+    QString shownCard() const
+    {
+        return cardSnapshotText(*main) + u'|' + main->TxtEskiİsim->text() + u'|' + main->txtyaşı->text() +
+               u'|' + dogumbilgisi + u'|' + readSlot(ownSlot()).hastaismi + u'|' +
+               QString::number(main->ComCinsiyet->currentIndex());
+    }
+    QString loadedByName(const QString& name)
+    {
+        main->Yeni();
+        loadPerson(*main, name);
+        return shownCard();
+    }
+};
+
+TEST_F(BrowsedCard, AStepShowsThePersonAsLoadingByNameDoes)
+{
+    addPerson(QStringLiteral("Ayşe Zambak"), {{"Date of Birth", dao::Value(QDate(2021, 3, 20))},
+                                              {"Sex", "0"},
+                                              {"Blood Group", " 0 Rh(-) "},
+                                              {"Place of Birth", "Muğla"},
+                                              {"Profession", "Mimar"},
+                                              {"Mothers Name", "Nur"},
+                                              {"Fathers Name", "Ege"},
+                                              {"ID Number", "98765432109"},
+                                              {"Address1", "Çarşı 2"},
+                                              {"Address2", "Kat 3"},
+                                              {"Address3", "Daire 4"},
+                                              {"Address4", "Bodrum"},
+                                              {"email", "zambak@example.org"},
+                                              {"Telephone1", "555"},
+                                              {"Telephone2", "666"},
+                                              {"Mobil", "777"},
+                                              {"Fax", "888"},
+                                              {"Company", "Bağkur"},
+                                              {"Personnel", "Can Zambak"},
+                                              {"Personnel Number", "B-7"},
+                                              {"Job", "Şef"},
+                                              {"Relationship", "Kızı"},
+                                              {"Notes", "İki satır\nnot"},
+                                              {"Adressing", "Sayın"},
+                                              {"Referance", "Dr. Ak"},
+                                              {"Photo", "foto.jpg"},
+                                              {"Option2", "D-12"},
+                                              {"Option3", "SGK"}});
+    mainwindowtest::setLockOpen(*main, true);
+    // In name order: Aslı Kaya, Ayla Gizli (hidden), Ayşe Yıldız, Ayşe Zambak, IŞIK Can, ...
+    const struct {
+        const char* from;
+        BrowseDirection direction;
+        const char* reached;
+    } steps[] = {
+        {"", BrowseDirection::Next, "Aslı Kaya"},           // the first, from a blank card
+        {"", BrowseDirection::Previous, "Zeki Tan"},        // the last
+        {"Aslı Kaya", BrowseDirection::Next, "Ayla Gizli"}, // hidden, the lock open
+        {"Ayşe Yıldız", BrowseDirection::Next, "Ayşe Zambak"},
+        {"IŞIK Can", BrowseDirection::Previous, "Ayşe Zambak"},
+        {"Ayşe Zambak", BrowseDirection::Previous, "Ayşe Yıldız"},
+    };
+    for (const auto& step : steps) {
+        const QString from = QString::fromUtf8(step.from);
+        const QString reached = QString::fromUtf8(step.reached);
+        const QString expected = loadedByName(reached);
+        main->Yeni();
+        if (!from.isEmpty())
+            loadPerson(*main, from);
+        if (step.direction == BrowseDirection::Next)
+            main->mnuileri_Click();
+        else
+            main->mnugeri_Click();
+        EXPECT_EQ(shownCard(), expected) << step.from << " to " << step.reached;
+        EXPECT_FALSE(cardChanged(*main)) << step.reached;
+        // The commands follow the card reached: nothing to save, the stored person deletable.
+        EXPECT_FALSE(commandEnabled(*main, QStringLiteral("mnukaydet"), QStringLiteral("Save"))) << step.reached;
+        EXPECT_TRUE(commandEnabled(*main, QStringLiteral("MnuSil"), QStringLiteral("Delete"))) << step.reached;
+        EXPECT_TRUE(commandEnabled(*main, QStringLiteral("MnuYeni"), QStringLiteral("New"))) << step.reached;
+    }
+}
+
+TEST_F(BrowsedCard, AtTheEndsTheCardKeepsItsPerson)
+{
+    loadPerson(*main, QStringLiteral("Zeki Tan"));
+    const QString shown = shownCard();
+    main->mnuileri_Click();
+    EXPECT_EQ(shownCard(), shown);
+    loadPerson(*main, QStringLiteral("Aslı Kaya"));
+    const QString first = shownCard();
+    main->mnugeri_Click();
+    EXPECT_EQ(shownCard(), first);
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 
 #include "platform/controls/ShownText.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -160,6 +162,55 @@ TEST(ShownText, ANotesBoxEndsAsSettingLeavesIt)
         c.make(shown);
         controls::showPlainText(shown, c.shown);
         EXPECT_EQ(stateOf(shown), stateOf(expected)) << c.name;
+    }
+}
+
+// A notes box that holds another text has it replaced in place; the box must look and behave
+// as after setPlainText, from every kind of text to every other: one line, several, a line
+// that wraps, enough lines for a scroll bar, and empty.
+TEST(ShownText, ANotesBoxGivenAnotherTextLooksAsSettingLeavesIt)
+{
+    const QStringList texts = {
+        u"Not 50000"_s,
+        u"Not 50001"_s,
+        u"Penisilin alerjisi\nKontrol: 3 ay"_s,
+        u"Çok uzun bir satır: kontrol, tetkik, ilaç, diyet ve egzersiz önerileri sayfa genişliğini aşar"_s,
+        QString(400, u'ş') + u" son"_s,
+        QStringList(12, u"satır"_s).join(u'\n'),
+        u"\nboş satırla başlar"_s,
+        u"boş satırla biter\n"_s,
+        QString(),
+    };
+    QWidget window;
+    window.resize(460, 120);
+    QPlainTextEdit expected(&window);
+    QPlainTextEdit shown(&window);
+    for (QPlainTextEdit* box : {&expected, &shown}) {
+        box->setFocusPolicy(Qt::NoFocus); // no blinking cursor in the pictures
+        box->resize(220, 90);
+    }
+    shown.move(230, 0);
+    window.show();
+    for (const QString& from : texts) {
+        for (const QString& to : texts) {
+            expected.setPlainText(from);
+            shown.setPlainText(from);
+            QCoreApplication::processEvents();
+            QSignalSpy expectedChanges(&expected, &QPlainTextEdit::textChanged);
+            QSignalSpy shownChanges(&shown, &QPlainTextEdit::textChanged);
+            expected.setPlainText(to);
+            controls::showPlainText(shown, to);
+            QCoreApplication::processEvents();
+            const std::string name = (from.left(20) + u" -> "_s + to.left(20)).toStdString();
+            EXPECT_EQ(stateOf(shown), stateOf(expected)) << name;
+            EXPECT_EQ(shown.document()->blockCount(), expected.document()->blockCount()) << name;
+            EXPECT_EQ(shown.verticalScrollBar()->isVisible(), expected.verticalScrollBar()->isVisible()) << name;
+            EXPECT_EQ(shown.verticalScrollBar()->maximum(), expected.verticalScrollBar()->maximum()) << name;
+            if (from != to) { // the same text is left alone, by design
+                EXPECT_EQ(shownChanges.count(), expectedChanges.count()) << name;
+            }
+            EXPECT_TRUE(shown.grab().toImage() == expected.grab().toImage()) << name;
+        }
     }
 }
 
