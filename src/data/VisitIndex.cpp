@@ -16,6 +16,7 @@
 #include <charconv>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,10 +109,12 @@ class KeptDate {
 public:
     KeptDate() = default; // Null
 
-    static KeptDate of(const dao::RowReader& row, int column, std::vector<dao::Value>& others)
+    // The date in a column of the reader's current row; `dateField` tells whether the column is
+    // of the date type, whose text the reader makes a date of.
+    static KeptDate of(const dao::RowReader& row, int column, bool dateField, std::vector<dao::Value>& others)
     {
         KeptDate date;
-        if (row.isText(column) && row.fieldType(column) == dao::DataType::Date) {
+        if (dateField && row.isText(column)) {
             const QByteArrayView text = row.utf8(column);
             if (text.size() <= capacity) {
                 date.length_ = std::uint8_t(text.size());
@@ -126,6 +129,10 @@ public:
         date.length_ = madeForm;
         std::memcpy(date.text_, &at, sizeof at);
         return date;
+    }
+    static bool isDateField(const dao::RowReader& row, int column)
+    {
+        return row.fieldType(column) == dao::DataType::Date;
     }
 
     dao::Value value(const std::vector<dao::Value>& others) const
@@ -244,11 +251,15 @@ int rebuildVisitIndex(const QString& table, const QString& prefix, bool writesDa
     QStringList columns{QStringLiteral("Name")};
     if (writesDate)
         columns << QStringLiteral("Date");
+    std::optional<bool> dateField; // known once the walk reads
     walkRecordsAsStored(dbCorvane, table, columns, [&](const dao::RowReader& record) {
         const QByteArrayView name = record.utf8(1);
         if (name.isEmpty())
             return; // a record without a name belongs to no person's row
-        batch.add(name, {record.integer(0), writesDate ? KeptDate::of(record, 2, otherDates) : KeptDate()}, takeUp);
+        if (writesDate && !dateField)
+            dateField = KeptDate::isDateField(record, 2);
+        batch.add(name, {record.integer(0), writesDate ? KeptDate::of(record, 2, *dateField, otherDates) : KeptDate()},
+                  takeUp);
     });
     batch.flush(takeUp);
     if (records.empty())
@@ -333,11 +344,12 @@ int rebuildVisitIndex(const QString& table, const QString& prefix, bool writesDa
         dao::RowReader rows(dbCorvane,
                             QStringLiteral("SELECT spname, \"Visit Count\", \"Visit Numbers\", \"Last Visit Date\" FROM Visit"),
                             {}, dao::RowReader::Through::DatabaseConnection);
+        const bool dateField = KeptDate::isDateField(rows, 3);
         while (rows.next()) {
             const QByteArrayView key = rows.utf8(0);
             if (!key.startsWith(keyStart))
                 continue;
-            const KeptDate heldDate = KeptDate::of(rows, 3, otherDates);
+            const KeptDate heldDate = KeptDate::of(rows, 3, dateField, otherDates);
             const std::uint32_t spelling = spellings.find(key.sliced(keyStart.size()));
             if (spelling == NameSpellings::none)
                 continue;
