@@ -11,7 +11,6 @@
 #include "platform/dao/TextCollation.h"
 #include "platform/dao/Transaction.h"
 
-#include <QHash>
 #include <algorithm>
 #include <charconv>
 #include <cstring>

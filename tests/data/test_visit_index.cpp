@@ -1,14 +1,17 @@
-// The visit-index rebuild's own reading of keys and dates: a key folded on its UTF-8 bytes
-// folds as the text does, and a held row whose date reads as the records' date is left as it
-// stands, whatever its spelling of that date.
+// The visit-index rebuild's own reading of names, keys and dates: the table of spellings keeps
+// every name apart, a key folded on its UTF-8 bytes folds as the text does, and a held row whose
+// date reads as the records' date is left as it stands, whatever its spelling of that date.
 
 #include "DataTestSupport.h"
 #include "core/DatabaseHandles.h"
 #include "core/ProgramVariables.h"
 #include "data/DatabaseOpening.h"
+#include "data/NameSpellings.h"
 #include "data/VisitIndex.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
+#include <vector>
 
 using namespace datatest;
 
@@ -67,6 +70,58 @@ TEST(VisitKeyFoldEveryCharacter, OnTheBytesAsOnTheText)
             ASSERT_EQ(foldedVisitKeyUtf8(key), textFold(key)) << "U+" << std::hex << int(c);
     }
 }
+
+} // namespace
+
+// Many spellings, as a walk meets them again and again: each keeps its number through the
+// table's growth, names that begin alike or differ in one byte stay apart, and a name never met
+// is not found.
+TEST(NameSpellingsTable, KeepsEverySpellingApartThroughItsGrowth)
+{
+    std::vector<QByteArray> names;
+    for (int i = 0; i < 5000; ++i)
+        names.push_back(QStringLiteral("İsmail Yılmaz %1").arg(i).toUtf8());
+    names.push_back("A");
+    names.push_back("a");
+    names.push_back("Ali Kaya");
+    names.push_back("Ali Kaya "); // one byte longer
+    names.push_back(QByteArray("Ali\0Kaya", 8));
+    NameSpellings spellings;
+    for (int round = 0; round < 3; ++round) {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            bool isNew = false;
+            ASSERT_EQ(spellings.take(names[i], NameSpellings::hashOf(names[i]), isNew), std::uint32_t(i))
+                << names[i].toStdString();
+            EXPECT_EQ(isNew, round == 0) << names[i].toStdString();
+        }
+    }
+    ASSERT_EQ(spellings.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(spellings.find(names[i]), std::uint32_t(i));
+        EXPECT_EQ(spellings.text(std::uint32_t(i)), names[i]);
+    }
+    EXPECT_EQ(spellings.find("Ali Kay"), NameSpellings::none);
+    EXPECT_EQ(spellings.find(""), NameSpellings::none);
+}
+
+// The batch gives each name its spelling in the order the names were added.
+TEST(NameSpellingsTable, ABatchTakesNamesUpInTheirOrder)
+{
+    NameSpellings spellings;
+    SpellingBatch<int> batch(spellings);
+    std::vector<std::tuple<std::uint32_t, bool, int>> met;
+    const auto takeUp = [&met](std::uint32_t spelling, bool isNew, const int& record) {
+        met.emplace_back(spelling, isNew, record);
+    };
+    for (int record = 0; record < 100; ++record)
+        batch.add(QByteArray::number(record % 7), record, takeUp);
+    batch.flush(takeUp);
+    ASSERT_EQ(met.size(), 100u);
+    for (int record = 0; record < 100; ++record)
+        EXPECT_EQ(met[std::size_t(record)], std::make_tuple(std::uint32_t(record % 7), record < 7, record));
+}
+
+namespace {
 
 void addExamination(int count, const QString& name, const QString& date)
 {
