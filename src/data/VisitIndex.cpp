@@ -2,16 +2,21 @@
 
 #include "core/DatabaseHandles.h"
 #include "core/ProgramVariables.h"
+#include "data/NameSpellings.h"
 #include "data/RecordWalk.h"
 #include "data/RowRefusal.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/RowReader.h"
+#include "platform/dao/Storage.h"
 #include "platform/dao/TextCollation.h"
 #include "platform/dao/Transaction.h"
 
-#include <QHash>
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <limits>
+#include <optional>
+#include <string>
 #include <vector>
 
 QString foldedVisitKey(const QString& key)
@@ -26,112 +31,166 @@ QString foldedVisitKey(const QString& key)
 
 namespace {
 
-// The spellings of names met in a walk, and the persons they make: spellings that differ only in
-// letter case count as the same person, numbered as they are met. A walk meets every name many
-// times, so a name as read (UTF-8) is looked up in a flat table of its own before any text is
-// made of it, and each spelling keeps the figures of its own records (its lowest and highest
-// numbers, the date of the highest) beside it; the persons' figures are gathered from their
-// spellings afterwards.
-class Spellings {
+// foldedVisitKey of each character below U+0800, in UTF-8 (up to three bytes); none where it
+// makes no single character. Made from foldedVisitKey itself, which folds each character of a
+// key by itself, whatever stands around it.
+class CharacterFolds {
 public:
-    struct Spelling {
-        qsizetype offset;
-        qsizetype length;
-        std::uint32_t person;
-        qint64 lowest;
-        qint64 highest;
-        dao::Value lastDate; // of the highest number
+    struct Fold {
+        std::uint8_t length = 0; // 0: none
+        char bytes[3] = {};
     };
+    static constexpr char32_t size = 0x800;
 
-    explicit Spellings(QString keyStart) : keyStart_(std::move(keyStart)), slots_(1024) {}
-
-    static std::size_t hashOf(QByteArrayView name) { return qHashBits(name.data(), std::size_t(name.size())); }
-
-    // Asks for the slot of `hash` from memory ahead of its look-up.
-    void prefetchSlot(std::size_t hash) const { __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]); }
-    // Asks for the spelling the slot of `hash` first names ahead of its look-up (the slot asked
-    // for before).
-    void prefetchSpelling(std::size_t hash) const
+    CharacterFolds()
     {
-        const std::uint32_t id = slots_[hash & (slots_.size() - 1)].spelling;
-        if (id != noSpelling)
-            __builtin_prefetch(&spellings_[id]);
-    }
-
-    // The spelling `name` (of hash `hash`), taken up with the record `number` when it is new
-    // (`isNew` then true).
-    std::uint32_t of(QByteArrayView name, std::size_t hash, qint64 number, bool& isNew)
-    {
-        const auto tag = std::uint32_t(std::uint64_t(hash) >> 32);
-        std::size_t slot = hash & (slots_.size() - 1);
-        for (; slots_[slot].spelling != noSpelling; slot = (slot + 1) & (slots_.size() - 1)) {
-            if (slots_[slot].tag != tag)
-                continue;
-            const Spelling& spelling = spellings_[slots_[slot].spelling];
-            if (spelling.length == name.size() &&
-                QByteArrayView(text_.constData() + spelling.offset, spelling.length) == name) {
-                isNew = false;
-                return slots_[slot].spelling;
+        for (char32_t c = 0; c < size; ++c) {
+            const QString folded = foldedVisitKey(QString(QChar(char16_t(c))));
+            const QByteArray utf8 = folded.toUtf8();
+            if (folded.size() == 1 && utf8.size() <= qsizetype(sizeof folds_[c].bytes)) {
+                folds_[c].length = std::uint8_t(utf8.size());
+                std::memcpy(folds_[c].bytes, utf8.constData(), std::size_t(utf8.size()));
             }
         }
-        isNew = true;
-        const auto id = std::uint32_t(spellings_.size());
-        slots_[slot] = {tag, id};
-        spellings_.push_back({text_.size(), name.size(), personOf(QString::fromUtf8(name)), number, number, {}});
-        text_.append(name);
-        if (spellings_.size() * 2 > slots_.size())
-            grow();
-        return id;
     }
-
-    Spelling& operator[](std::uint32_t id) { return spellings_[id]; }
-    const std::vector<Spelling>& all() const { return spellings_; }
-    QByteArrayView text(const Spelling& spelling) const
-    {
-        return QByteArrayView(text_.constData() + spelling.offset, spelling.length);
-    }
-    std::uint32_t personCount() const { return personCount_; }
+    const Fold& operator[](char32_t c) const { return folds_[c]; }
 
 private:
-    static constexpr std::uint32_t noSpelling = std::numeric_limits<std::uint32_t>::max();
-    // A slot of the table: the spelling and the high half of its hash (the low bits choose the
-    // slot), small so that the table stays in the processor's caches.
-    struct Slot {
-        std::uint32_t tag = 0;
-        std::uint32_t spelling = noSpelling;
-    };
+    Fold folds_[size];
+};
 
-    std::uint32_t personOf(const QString& name)
-    {
-        const QString folded = foldedVisitKey(keyStart_ + name);
-        auto found = byFoldedKey_.constFind(folded);
-        if (found == byFoldedKey_.constEnd())
-            found = byFoldedKey_.insert(folded, personCount_++);
-        return found.value();
-    }
-
-    void grow()
-    {
-        std::vector<Slot> old(slots_.size() * 2);
-        old.swap(slots_);
-        for (const Slot& entry : old) {
-            if (entry.spelling == noSpelling)
-                continue;
-            const Spelling& spelling = spellings_[entry.spelling];
-            std::size_t slot = hashOf(QByteArrayView(text_.constData() + spelling.offset, spelling.length)) &
-                               (slots_.size() - 1);
-            while (slots_[slot].spelling != noSpelling)
-                slot = (slot + 1) & (slots_.size() - 1);
-            slots_[slot] = entry;
+// Writes the fold of UTF-8 `text` from `out` on (at most three bytes for each byte of the
+// text); the end of what it wrote, or null when a character is not below U+0800 or the bytes
+// are no UTF-8.
+char* foldOnBytes(QByteArrayView text, char* out)
+{
+    static const CharacterFolds folds;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const qsizetype length = text.size();
+    for (qsizetype i = 0; i < length;) {
+        char32_t c = bytes[i];
+        if (c < 0x80) {
+            ++i;
+        } else if (c >= 0xc2 && c <= 0xdf && i + 1 < length && (bytes[i + 1] & 0xc0) == 0x80) {
+            c = ((c & 0x1f) << 6) | (bytes[i + 1] & 0x3f);
+            i += 2;
+        } else {
+            return nullptr;
         }
+        const CharacterFolds::Fold& fold = folds[c];
+        if (fold.length == 0)
+            return nullptr;
+        std::memcpy(out, fold.bytes, sizeof fold.bytes);
+        out += fold.length;
+    }
+    return out;
+}
+
+} // namespace
+
+QByteArray foldedVisitKeyUtf8(QByteArrayView key)
+{
+    // Room for the three bytes a character's fold may take, and for the whole of the last.
+    QByteArray folded(key.size() * 3 + 3, Qt::Uninitialized);
+    if (const char* end = foldOnBytes(key, folded.data())) {
+        folded.truncate(end - folded.constData());
+        return folded;
+    }
+    return foldedVisitKey(QString::fromUtf8(key)).toUtf8();
+}
+
+namespace {
+
+// A record's date as the walk keeps it. A date stored as text, as this program stores dates, is
+// kept as its characters and made a value only for the rows that are compared or written; any
+// other value is made a value as it is read, as the reader makes it.
+class KeptDate {
+public:
+    KeptDate() = default; // Null
+
+    // The date in a column of the reader's current row; `dateField` tells whether the column is
+    // of the date type, whose text the reader makes a date of.
+    static KeptDate of(const dao::RowReader& row, int column, bool dateField, std::vector<dao::Value>& others)
+    {
+        KeptDate date;
+        if (dateField && row.isText(column)) {
+            const QByteArrayView text = row.utf8(column);
+            if (text.size() <= capacity) {
+                date.length_ = std::uint8_t(text.size());
+                std::memcpy(date.text_, text.data(), std::size_t(text.size()));
+                return date;
+            }
+        }
+        if (row.isNull(column))
+            return date;
+        const auto at = std::uint32_t(others.size());
+        others.push_back(row.value(column));
+        date.length_ = madeForm;
+        std::memcpy(date.text_, &at, sizeof at);
+        return date;
+    }
+    static bool isDateField(const dao::RowReader& row, int column)
+    {
+        return row.fieldType(column) == dao::DataType::Date;
     }
 
-    QString keyStart_;
-    std::vector<Slot> slots_;
-    std::vector<Spelling> spellings_;
-    QByteArray text_;
-    QHash<QString, std::uint32_t> byFoldedKey_;
-    std::uint32_t personCount_ = 0;
+    dao::Value value(const std::vector<dao::Value>& others) const
+    {
+        if (length_ <= capacity)
+            return dao::storage::dateFromText(text_, length_);
+        if (length_ == nullForm)
+            return {};
+        std::uint32_t at = 0;
+        std::memcpy(&at, text_, sizeof at);
+        return others[at];
+    }
+
+    // Whether two dates are the same value: the same text is, without making either.
+    static bool same(const KeptDate& a, const KeptDate& b, const std::vector<dao::Value>& others)
+    {
+        if (a.length_ <= capacity && a.length_ == b.length_ && std::memcmp(a.text_, b.text_, a.length_) == 0)
+            return true;
+        return a.value(others) == b.value(others);
+    }
+
+private:
+    // Room for "yyyy-MM-dd HH:mm:ss.zzz".
+    static constexpr int capacity = 23;
+    static constexpr std::uint8_t madeForm = 0xfe; // the value is among the others
+    static constexpr std::uint8_t nullForm = 0xff;
+    char text_[capacity] = {};
+    std::uint8_t length_ = nullForm;
+};
+
+// A spelling's figures: the person it names (numbered in the order met) and its lowest and
+// highest record numbers, with the date of the highest.
+struct SpellingFigures {
+    std::uint32_t person;
+    qint64 lowest;
+    qint64 highest;
+    KeptDate lastDate;
+};
+
+// The persons of the spellings: spellings whose keys differ only in letter case count as the
+// same person, numbered as they are met.
+class Persons {
+public:
+    explicit Persons(QByteArray keyStart) : keyStart_(std::move(keyStart)) {}
+
+    std::uint32_t of(QByteArrayView spelling)
+    {
+        key_ = keyStart_;
+        key_.append(spelling);
+        bool isNew = false;
+        const QByteArray folded = foldedVisitKeyUtf8(key_);
+        return byFoldedKey_.take(folded, NameSpellings::hashOf(folded), isNew);
+    }
+    std::uint32_t count() const { return byFoldedKey_.size(); }
+
+private:
+    QByteArray keyStart_;
+    QByteArray key_;
+    NameSpellings byFoldedKey_; // a person's number is that of its folded key
 };
 
 struct Record {
@@ -139,30 +198,20 @@ struct Record {
     qint64 number;
 };
 
-// A row of the index as it stands.
-struct HeldRow {
-    qint64 count = 0;
-    QByteArray numbers;
-    dao::Value lastDate;
-};
-
-// The rows the index holds under keys that begin with `keyStart`, by their keys as spelled
-// (UTF-8), so a row that would be written with the values it holds can be left as it is.
-QHash<QByteArray, HeldRow> heldRows(const QByteArray& keyStart)
+// A person's record numbers, each followed by ";", as the index lists them.
+void listNumbers(const qint64* first, const qint64* last, std::string& list)
 {
-    QHash<QByteArray, HeldRow> held;
-    dao::RowReader rows(dbCorvane, QStringLiteral("SELECT spname, \"Visit Count\", \"Visit Numbers\", \"Last Visit Date\" FROM Visit"),
-                        {}, dao::RowReader::Through::DatabaseConnection);
-    while (rows.next()) {
-        const QByteArrayView key = rows.utf8(0);
-        if (key.startsWith(keyStart))
-            held.insert(key.toByteArray(), {rows.integer(1), rows.utf8(2).toByteArray(), rows.value(3)});
+    constexpr std::size_t widest = 21; // "-9223372036854775808;"
+    list.resize(std::size_t(last - first) * widest);
+    char* end = list.data();
+    for (; first != last; ++first) {
+        end = std::to_chars(end, end + widest, *first).ptr;
+        *end++ = ';';
     }
-    return held;
+    list.resize(std::size_t(end - list.data()));
 }
 
 } // namespace
-
 int rebuildVisitIndex(const QString& table, const QString& prefix, bool writesDate)
 {
     // The write lock is taken first, so no other workstation changes the table between the
@@ -174,56 +223,44 @@ int rebuildVisitIndex(const QString& table, const QString& prefix, bool writesDa
     // records are read as they are stored and put in the order of their numbers here: each
     // person under the spelling of its lowest number, the persons in the order of their lowest
     // numbers, each person's numbers ascending and the date of its highest one.
-    Spellings spellings(aktifbrans + prefix);
+    NameSpellings spellings;
+    std::vector<SpellingFigures> figures; // by spelling
+    const QByteArray keyStart = (aktifbrans + prefix).toUtf8();
+    Persons persons(keyStart);
     std::vector<Record> records;
-    // The records are taken up in batches: the spellings' places in memory are asked for, all
-    // of the batch's at once, before the first is looked up, so the waits for memory overlap.
-    struct Pending {
+    std::vector<dao::Value> otherDates; // the dates not kept as text
+    struct Met {
         qint64 number;
-        qsizetype nameAt;
-        qsizetype nameLength;
-        std::size_t hash;
-        dao::Value date;
+        KeptDate date;
     };
-    constexpr std::size_t batchSize = 32;
-    std::vector<Pending> batch;
-    batch.reserve(batchSize);
-    QByteArray batchNames;
-    const auto takeUpBatch = [&] {
-        for (Pending& pending : batch) {
-            pending.hash = Spellings::hashOf(QByteArrayView(batchNames.constData() + pending.nameAt, pending.nameLength));
-            spellings.prefetchSlot(pending.hash);
+    SpellingBatch<Met> batch(spellings);
+    const auto takeUp = [&](std::uint32_t spelling, bool isNew, const Met& met) {
+        records.push_back({spelling, met.number});
+        if (isNew) {
+            figures.push_back({persons.of(spellings.text(spelling)), met.number, met.number, met.date});
+            return;
         }
-        for (const Pending& pending : batch)
-            spellings.prefetchSpelling(pending.hash);
-        for (Pending& pending : batch) {
-            bool isNew = false;
-            const std::uint32_t id = spellings.of(QByteArrayView(batchNames.constData() + pending.nameAt, pending.nameLength),
-                                                  pending.hash, pending.number, isNew);
-            records.push_back({id, pending.number});
-            Spellings::Spelling& spelling = spellings[id];
-            spelling.lowest = std::min(spelling.lowest, pending.number);
-            if (isNew || pending.number > spelling.highest) {
-                spelling.highest = pending.number;
-                spelling.lastDate = std::move(pending.date);
-            }
+        SpellingFigures& figure = figures[spelling];
+        figure.lowest = std::min(figure.lowest, met.number);
+        if (met.number > figure.highest) {
+            figure.highest = met.number;
+            figure.lastDate = met.date;
         }
-        batch.clear();
-        batchNames.clear();
     };
     QStringList columns{QStringLiteral("Name")};
     if (writesDate)
         columns << QStringLiteral("Date");
+    std::optional<bool> dateField; // known once the walk reads
     walkRecordsAsStored(dbCorvane, table, columns, [&](const dao::RowReader& record) {
         const QByteArrayView name = record.utf8(1);
         if (name.isEmpty())
             return; // a record without a name belongs to no person's row
-        batch.push_back({record.integer(0), batchNames.size(), name.size(), 0, writesDate ? record.value(2) : dao::Value()});
-        batchNames.append(name);
-        if (batch.size() == batchSize)
-            takeUpBatch();
+        if (writesDate && !dateField)
+            dateField = KeptDate::isDateField(record, 2);
+        batch.add(name, {record.integer(0), writesDate ? KeptDate::of(record, 2, *dateField, otherDates) : KeptDate()},
+                  takeUp);
     });
-    takeUpBatch();
+    batch.flush(takeUp);
     if (records.empty())
         return 0;
 
@@ -233,20 +270,20 @@ int rebuildVisitIndex(const QString& table, const QString& prefix, bool writesDa
         qint64 lowest;
         std::uint32_t spelling; // of the lowest number
         qint64 highest;
-        dao::Value lastDate; // of the highest number
+        KeptDate lastDate; // of the highest number
     };
-    std::vector<Seen> seen(spellings.personCount(), Seen{std::numeric_limits<qint64>::max(), 0,
-                                                         std::numeric_limits<qint64>::min(), {}});
-    for (std::uint32_t id = 0; id < spellings.all().size(); ++id) {
-        const Spellings::Spelling& spelling = spellings.all()[id];
-        Seen& met = seen[spelling.person];
-        if (spelling.lowest < met.lowest) {
-            met.lowest = spelling.lowest;
+    std::vector<Seen> seen(persons.count(), Seen{std::numeric_limits<qint64>::max(), 0,
+                                                 std::numeric_limits<qint64>::min(), {}});
+    for (std::uint32_t id = 0; id < figures.size(); ++id) {
+        const SpellingFigures& figure = figures[id];
+        Seen& met = seen[figure.person];
+        if (figure.lowest < met.lowest) {
+            met.lowest = figure.lowest;
             met.spelling = id;
         }
-        if (spelling.highest > met.highest) {
-            met.highest = spelling.highest;
-            met.lastDate = spelling.lastDate;
+        if (figure.highest > met.highest) {
+            met.highest = figure.highest;
+            met.lastDate = figure.lastDate;
         }
     }
 
@@ -262,28 +299,15 @@ int rebuildVisitIndex(const QString& table, const QString& prefix, bool writesDa
             rankOf[order[rank]] = rank;
         std::vector<Seen> ranked(seen.size());
         for (std::uint32_t person = 0; person < seen.size(); ++person)
-            ranked[rankOf[person]] = std::move(seen[person]);
+            ranked[rankOf[person]] = seen[person];
         seen = std::move(ranked);
-    }
-    // The keys as spelled (UTF-8). A row held under the same spelling is the one a key
-    // finds in the index: the index's comparison only joins spellings that the persons'
-    // folding joins too, as long as every key is in the form it compares (composed); with one
-    // that is not, every row is written.
-    const QByteArray keyStart = (aktifbrans + prefix).toUtf8();
-    std::vector<QByteArray> keys;
-    keys.reserve(seen.size());
-    bool composedKeys = dao::isNormalisedText(keyStart.constData(), int(keyStart.size()));
-    for (const Seen& met : seen) {
-        keys.push_back(keyStart);
-        keys.back().append(spellings.text(spellings.all()[met.spelling]));
-        composedKeys = composedKeys && dao::isNormalisedText(keys.back().constData(), int(keys.back().size()));
     }
 
     // Each person's numbers in ascending order.
-    std::vector<std::uint32_t> rankOfSpelling(spellings.all().size());
+    std::vector<std::uint32_t> rankOfSpelling(figures.size());
     for (std::size_t id = 0; id < rankOfSpelling.size(); ++id)
-        rankOfSpelling[id] = rankOf[spellings.all()[id].person];
-    std::vector<std::size_t> firstOf(keys.size() + 1, 0);
+        rankOfSpelling[id] = rankOf[figures[id].person];
+    std::vector<std::size_t> firstOf(seen.size() + 1, 0);
     for (const Record& record : records)
         ++firstOf[rankOfSpelling[record.spelling] + 1];
     for (std::size_t person = 1; person < firstOf.size(); ++person)
@@ -293,11 +317,48 @@ int rebuildVisitIndex(const QString& table, const QString& prefix, bool writesDa
         std::vector<std::size_t> next(firstOf.begin(), firstOf.end() - 1);
         for (const Record& record : records)
             numbers[next[rankOfSpelling[record.spelling]]++] = record.number;
-        for (std::size_t person = 0; person < keys.size(); ++person)
+        for (std::size_t person = 0; person < seen.size(); ++person)
             if (!std::is_sorted(numbers.begin() + qsizetype(firstOf[person]),
                                 numbers.begin() + qsizetype(firstOf[person + 1])))
                 std::sort(numbers.begin() + qsizetype(firstOf[person]),
                           numbers.begin() + qsizetype(firstOf[person + 1]));
+    }
+    std::string list;
+    const auto listOf = [&](std::size_t person) {
+        listNumbers(numbers.data() + firstOf[person], numbers.data() + firstOf[person + 1], list);
+        return QByteArrayView(list.data(), qsizetype(list.size()));
+    };
+
+    // The rows that already hold what the records make are left as they are. A row held under
+    // the key as spelled is the one the key finds in the index: the index's comparison only
+    // joins spellings that the persons' folding joins too, as long as every key is in the form
+    // it compares (composed); with one that is not, every row is written.
+    bool composedKeys = dao::isNormalisedText(keyStart.constData(), int(keyStart.size()));
+    for (const Seen& met : seen) {
+        const QByteArrayView spelling = spellings.text(met.spelling);
+        composedKeys = composedKeys && dao::isNormalisedText(spelling.data(), int(spelling.size()));
+    }
+    std::vector<bool> unchanged(seen.size(), false);
+    if (composedKeys) {
+        dao::RowReader rows(dbCorvane,
+                            QStringLiteral("SELECT spname, \"Visit Count\", \"Visit Numbers\", \"Last Visit Date\" FROM Visit"),
+                            {}, dao::RowReader::Through::DatabaseConnection);
+        const bool dateField = KeptDate::isDateField(rows, 3);
+        while (rows.next()) {
+            const QByteArrayView key = rows.utf8(0);
+            if (!key.startsWith(keyStart))
+                continue;
+            const KeptDate heldDate = KeptDate::of(rows, 3, dateField, otherDates);
+            const std::uint32_t spelling = spellings.find(key.sliced(keyStart.size()));
+            if (spelling == NameSpellings::none)
+                continue;
+            const std::uint32_t person = rankOf[figures[spelling].person];
+            if (seen[person].spelling != spelling)
+                continue; // the person's row goes under another spelling
+            unchanged[person] = rows.integer(1) == qint64(firstOf[person + 1] - firstOf[person]) &&
+                                rows.utf8(2) == listOf(person) &&
+                                (!writesDate || KeptDate::same(heldDate, seen[person].lastDate, otherDates));
+        }
     }
 
     // A person's row that exists (under the index's comparison of keys) keeps its key and
@@ -312,26 +373,21 @@ int rebuildVisitIndex(const QString& table, const QString& prefix, bool writesDa
                                     "VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET "
                                     "\"Visit Count\" = excluded.\"Visit Count\", "
                                     "\"Visit Numbers\" = excluded.\"Visit Numbers\"");
-    const QHash<QByteArray, HeldRow> held = composedKeys ? heldRows(keyStart) : QHash<QByteArray, HeldRow>();
     int written = 0;
     std::vector<dao::Value> values;
-    QByteArray list;
-    for (std::size_t person = 0; person < keys.size(); ++person) {
-        list.clear();
-        for (std::size_t i = firstOf[person]; i < firstOf[person + 1]; ++i) {
-            list += QByteArray::number(numbers[i]);
-            list += ';';
-        }
-        const qint64 count = qint64(firstOf[person + 1] - firstOf[person]);
-        const auto row = held.constFind(keys[person]);
-        if (row != held.constEnd() && row->count == count && row->numbers == list &&
-            (!writesDate || row->lastDate == seen[person].lastDate)) {
+    QByteArray key;
+    for (std::size_t person = 0; person < seen.size(); ++person) {
+        if (unchanged[person]) {
             ++written; // the row holds these values already
             continue;
         }
-        values = {QString::fromUtf8(keys[person]), dao::Value(count), QString::fromLatin1(list)};
+        key = keyStart;
+        key.append(spellings.text(seen[person].spelling));
+        const QByteArrayView numbersText = listOf(person);
+        values = {QString::fromUtf8(key), dao::Value(qint64(firstOf[person + 1] - firstOf[person])),
+                  QString::fromLatin1(numbersText)};
         if (writesDate)
-            values.push_back(seen[person].lastDate);
+            values.push_back(seen[person].lastDate.value(otherDates));
         try {
             dbCorvane.Execute(write, values);
             ++written;

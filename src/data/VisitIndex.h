@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // Rebuilding rows of the visit index `Visit` from a record table, for the current speciality
@@ -17,3 +19,9 @@ int rebuildVisitIndex(const QString& table, const QString& prefix, bool writesDa
 // A key of the visit index as the index compares it: without regard to letter case, the Turkish
 // i's included.
 QString foldedVisitKey(const QString& key);
+
+// foldedVisitKey of a key given and returned as UTF-8. The characters below U+0800 (ASCII, the
+// Turkish letters and the other Latin, Greek and Cyrillic letters) are folded on the bytes, as
+// foldedVisitKey folds each of them; a key with any other character, or with bytes that are no
+// UTF-8, is folded through foldedVisitKey.
+QByteArray foldedVisitKeyUtf8(QByteArrayView key);

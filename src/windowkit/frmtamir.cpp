@@ -2,6 +2,7 @@
 
 #include "core/DatabaseHandles.h"
 #include "data/DamagedFile.h"
+#include "data/NameSpellings.h"
 #include "data/RecordWalk.h"
 #include "data/RowRefusal.h"
 #include "lang/dilmetni.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -111,7 +111,15 @@ void frmtamir::addMissingCards()
         qint64 number; // the lowest number; a record without one comes first
         qint64 place;  // where that record is stored, for records of the same number
     };
-    QHash<QByteArray, FirstMet> firstMet;
+    NameSpellings names;
+    std::vector<FirstMet> firstMet; // by spelling
+    SpellingBatch<FirstMet> batch(names);
+    const auto takeUp = [&firstMet](std::uint32_t spelling, bool isNew, const FirstMet& met) {
+        if (isNew)
+            firstMet.push_back(met);
+        else if (met.number < firstMet[spelling].number)
+            firstMet[spelling] = met;
+    };
     qint64 place = 0;
     walkRecordsAsStored(dbCorvane, QStringLiteral("Physical Exam"), {QStringLiteral("\"Name\"")},
                         [&](const dao::RowReader& examination) {
@@ -119,21 +127,17 @@ void frmtamir::addMissingCards()
                             const QByteArrayView name = examination.utf8(1);
                             if (name.isEmpty())
                                 return; // a card's name is its key and cannot be empty
-                            const qint64 number = examination.value(0).isNull()
-                                                      ? std::numeric_limits<qint64>::min()
-                                                      : examination.integer(0);
-                            // Looked up without a copy of the name; a new name is copied.
-                            const auto known =
-                                firstMet.find(QByteArray::fromRawData(name.data(), name.size()));
-                            if (known == firstMet.end())
-                                firstMet.insert(name.toByteArray(), {number, place});
-                            else if (number < known->number)
-                                *known = {number, place};
+                            const qint64 number = examination.isNull(0) ? std::numeric_limits<qint64>::min()
+                                                                        : examination.integer(0);
+                            batch.add(name, {number, place}, takeUp);
                         });
+    batch.flush(takeUp);
     std::vector<std::tuple<qint64, qint64, QString>> uncarded;
-    for (auto name = firstMet.cbegin(); name != firstMet.cend(); ++name)
-        if (!carded.contains(keyOf(name.key())))
-            uncarded.emplace_back(name->number, name->place, QString::fromUtf8(name.key()));
+    for (std::uint32_t spelling = 0; spelling < names.size(); ++spelling) {
+        const QByteArrayView name = names.text(spelling);
+        if (!carded.contains(keyOf(name)))
+            uncarded.emplace_back(firstMet[spelling].number, firstMet[spelling].place, QString::fromUtf8(name));
+    }
     std::sort(uncarded.begin(), uncarded.end());
     QStringList missing;
     for (auto& [number, stored, name] : uncarded)

@@ -106,6 +106,24 @@ QDate RowReader::day(int column) const
     return dayOf(value(column));
 }
 
+bool RowReader::isNull(int column) const
+{
+    checkColumn(column);
+    return sqlite3_column_type(statement_, column) == SQLITE_NULL;
+}
+
+bool RowReader::isText(int column) const
+{
+    checkColumn(column);
+    return sqlite3_column_type(statement_, column) == SQLITE_TEXT;
+}
+
+std::optional<DataType> RowReader::fieldType(int column) const
+{
+    checkColumn(column);
+    return types_[size_t(column)];
+}
+
 void RowReader::checkColumn(int column) const
 {
     if (column < 0 || column >= int(types_.size()))

@@ -46,6 +46,12 @@ public:
     qint64 integer(int column) const;
     // The current row's day in a column (dayOf its value, without the local time zone).
     QDate day(int column) const;
+    // Whether the current row holds Null in a column.
+    bool isNull(int column) const;
+    // Whether the current row holds text in a column, which utf8 then gives as stored.
+    bool isText(int column) const;
+    // The field type of a column, when its declaration names one (value reads it as that type).
+    std::optional<DataType> fieldType(int column) const;
 
 private:
     void checkColumn(int column) const;
