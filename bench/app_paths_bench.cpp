@@ -13,6 +13,7 @@
 // runs the same Seek and MoveNext on its held person recordset.
 
 #include "BenchFixtures.h"
+#include "BoxValues.h"
 #include "MainWindowBench.h"
 #include "RatioReporter.h"
 #include "RawSqlite.h"
@@ -31,7 +32,6 @@
 #include "services/hastayiyukle.h"
 #include "services/yashesapla.h"
 
-#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -111,82 +111,33 @@ void BM_Raw_LoadPerson(benchmark::State& state)
 }
 
 // The card's own cost: the same controls given the same values as loading leaves them, with no
-// database, slot file or language lookup. The values are those of the first persons of the
-// loading sequence, taken by loading each once before the measurement.
-class CardValues {
-public:
-    explicit CardValues(FrmMain& main)
-    {
-        for (QLineEdit* box : main.findChildren<QLineEdit*>())
-            if (isCardControl(box))
-                lines_.push_back({box, {}});
-        for (QComboBox* box : main.findChildren<QComboBox*>())
-            if (isCardControl(box))
-                lists_.push_back({box, {}});
-        people_.resize(256);
-        for (size_t i = 0; i < people_.size(); ++i) {
-            hastaadi = personAt(i);
-            hastayiyukle(main);
-            Person& person = people_[i];
-            for (const auto& [box, unused] : lines_)
-                person.lines.push_back(box->text());
-            for (const auto& [box, unused] : lists_)
-                person.lists.push_back(box->isEditable() ? box->currentText()
-                                                         : QString::number(box->currentIndex()));
-            person.notes = main.txtnot->toPlainText();
-            person.age = main.txtyaşı->text();
-        }
+// database, slot file or language lookup: its one-line boxes and lists, the notes and the age.
+// The values are those of the first persons of the loading sequence, taken by loading each
+// once before the measurement.
+benchfixtures::BoxValues cardValues(FrmMain& main)
+{
+    benchfixtures::BoxValues values(main, [&main](const QWidget& box) {
+        return benchfixtures::isOwnBox(box) &&
+               (qobject_cast<const QLineEdit*>(&box) || qobject_cast<const QComboBox*>(&box) ||
+                &box == main.txtnot);
+    });
+    values.addLabel(main.txtyaşı);
+    for (size_t i = 0; i < 256; ++i) {
+        hastaadi = personAt(i);
+        hastayiyukle(main);
+        values.capture();
     }
-
-    size_t count() const { return people_.size(); }
-    size_t controlCount() const { return lines_.size() + lists_.size() + 2; }
-
-    void show(FrmMain& main, size_t i) const
-    {
-        const Person& person = people_[i % people_.size()];
-        for (size_t c = 0; c < lines_.size(); ++c)
-            lines_[c].first->setText(person.lines[c]);
-        for (size_t c = 0; c < lists_.size(); ++c) {
-            QComboBox* box = lists_[c].first;
-            if (box->isEditable())
-                box->setEditText(person.lists[c]);
-            else
-                box->setCurrentIndex(person.lists[c].toInt());
-        }
-        main.txtnot->setPlainText(person.notes);
-        main.txtyaşı->setText(person.age);
-    }
-
-private:
-    struct Person {
-        std::vector<QString> lines;
-        std::vector<QString> lists;
-        QString notes;
-        QString age;
-    };
-
-    // The card's boxes: named, and not a part of another control or of the daily panel.
-    static bool isCardControl(const QWidget* box)
-    {
-        const QString name = box->objectName();
-        return !name.isEmpty() && !name.startsWith(QLatin1String("qt_")) &&
-               !qobject_cast<const QComboBox*>(box->parentWidget()) &&
-               !qobject_cast<const QAbstractSpinBox*>(box->parentWidget());
-    }
-
-    std::vector<std::pair<QLineEdit*, QString>> lines_;
-    std::vector<std::pair<QComboBox*, QString>> lists_;
-    std::vector<Person> people_;
-};
+    return values;
+}
 
 void BM_Controls_LoadPerson(benchmark::State& state)
 {
     FrmMain& main = mainWindow();
-    static const CardValues values(main);
+    static const benchfixtures::BoxValues values = cardValues(main);
     size_t i = 0;
     for (auto _ : state)
-        values.show(main, i++);
-    state.counters["controls"] = double(values.controlCount());
+        values.show(i++);
+    state.counters["controls"] = double(values.boxCount());
 }
 
 // The steps of loading a person, each alone.
