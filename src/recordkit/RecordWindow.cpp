@@ -8,6 +8,7 @@
 #include "data/PersonRecords.h"
 #include "data/SettingFile.h"
 #include "data/schema/MainSchema.h"
+#include "lang/ProgramLanguage.h"
 #include "lang/dilmetni.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/ColorValue.h"
@@ -816,21 +817,26 @@ void RecordWindow::visitPicked(int row)
         listSelect(visits_->rowOf(shown));
         return;
     }
-    if (!loadRecord(wanted)) {
+    // The captions the pick writes (the number, the age) are in one language, read once.
+    const LanguageHold oneLanguage;
+    const auto record = readRecord(wanted);
+    if (!record) {
         // Deleted meanwhile at another workstation: the list shows what is stored.
         ignoringFailure([this] { visits_->rebuild(parts_.person->text()); });
         visitListChanged();
         listSelect(visits_->rowOf(shown));
         return;
     }
+    // The entry is selected and the number written before the fields are filled, so the
+    // window's hooks of the fill see the record they fill, and the command check that ends the
+    // fill sees a stored visit, which is never blank: New, Preview and Print come on.
     listSelect(visits_->rowOf(wanted));
     {
         const QSignalBlocker quiet(parts_.number);
         parts_.number->setText(QString::number(wanted));
     }
+    alanlaritasi(*record);
     setCommandEnabled(parts_.deleteItem, deleteButton, true);
-    // A stored visit is never blank: New, Preview and Print come on.
-    tuskontrol();
     showNumber();
     showFollowUp(true);
     refreshAge();
