@@ -119,6 +119,21 @@ bool holdsNumber(const QString& table, const QString& field)
 
 } // namespace
 
+// While one lives, nothing changes the fields: the kit's join of them is made once and kept
+// for the scope, so the command check and the snapshot that follow a fill share it. The kept
+// join goes with the last one.
+struct RecordWindow::StillFields {
+    explicit StillFields(const RecordWindow* window) : window_(window) { ++window_->still_; }
+    ~StillFields()
+    {
+        if (--window_->still_ == 0)
+            window_->stillJoin_.reset();
+    }
+    StillFields(const StillFields&) = delete;
+    StillFields& operator=(const StillFields&) = delete;
+    const RecordWindow* window_;
+};
+
 struct RecordWindow::FillGuard {
     explicit FillGuard(RecordWindow* window) : window_(window) { ++window_->filling_; }
     ~FillGuard() { --window_->filling_; }
@@ -424,6 +439,8 @@ void RecordWindow::alanlaritasi(const QHash<QString, dao::Value>& row)
     ResimVar();
     filmState();
     fieldsFilled();
+    // The check and the snapshot see the same fields: their join is made once.
+    const StillFields still(this);
     tuskontrol();
     Eskialan();
 }
@@ -649,10 +666,14 @@ void RecordWindow::Sil()
 
 QString RecordWindow::YeniAlanlar() const
 {
+    if (still_ > 0 && stillJoin_)
+        return *stillJoin_;
     QString join;
     for (const FieldBinding& field : bindings_)
         if (field.rules.inSnapshot)
             join += recordkit::shownText(field.widget());
+    if (still_ > 0)
+        stillJoin_ = join;
     return join;
 }
 
