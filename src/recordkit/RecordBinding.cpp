@@ -61,6 +61,12 @@ QString shownText(const QWidget* control)
 {
     if (!control)
         return {};
+    // The boxes first: most bound controls are boxes, and the join of a window's values takes
+    // the shown text of each.
+    if (auto* box = qobject_cast<const QLineEdit*>(control))
+        return box->text();
+    if (auto* box = qobject_cast<const QPlainTextEdit*>(control))
+        return storedLines(box->toPlainText());
     if (auto* check = qobject_cast<const QCheckBox*>(control))
         return QString::number(checkValue(check->checkState()));
     if (auto* date = qobject_cast<const QDateEdit*>(control))

@@ -15,6 +15,7 @@
 #include "platform/controls/Label.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/controls/ReadingOrder.h"
+#include "platform/controls/ShownText.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
 #include "platform/dao/DaoError.h"
@@ -405,9 +406,11 @@ void RecordWindow::alanlaritasi(const QHash<QString, dao::Value>& row)
             if (loadedWhole[i])
                 recordkit::clearControl(bindings_[i].widget());
         };
+        // The fee box is set at the end of the fill whatever its field holds.
         for (const FieldBinding& field : bindings_) {
             loadedWhole.push_back(setWhole(field));
-            if (!loadedWhole.back() && !qobject_cast<QDateEdit*>(field.widget()))
+            if (!loadedWhole.back() && !qobject_cast<QDateEdit*>(field.widget()) &&
+                (!parts_.fee || field.widget() != parts_.fee))
                 recordkit::clearControl(field.widget());
         }
         for (std::size_t i = 0; i < bindings_.size(); ++i) {
@@ -430,9 +433,12 @@ void RecordWindow::alanlaritasi(const QHash<QString, dao::Value>& row)
             }
         }
         if (parts_.fee) {
-            // A fee of the old currency is offered for conversion before it is shown.
+            // A fee of the old currency is offered for conversion before it is shown (the box
+            // empty meanwhile).
+            if (isOldFee(ucretmetni))
+                parts_.fee->clear();
             ignoringFailure([] { offerFeeConversion(); });
-            parts_.fee->setText(ucretmetni);
+            controls::showText(*parts_.fee, ucretmetni);
         }
         recordLoaded();
     }
