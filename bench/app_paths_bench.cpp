@@ -120,11 +120,11 @@ std::vector<QString> firstPersonsLoaded()
 void BM_Controls_LoadPerson(benchmark::State& state)
 {
     FrmMain& main = mainWindow();
-    static const benchfixtures::CardValues values(main, firstPersonsLoaded());
+    static const benchfixtures::BoxValues values = benchfixtures::cardValues(main, firstPersonsLoaded());
     size_t i = 0;
     for (auto _ : state)
-        values.show(main, i++);
-    state.counters["controls"] = double(values.controlCount());
+        values.show(i++);
+    state.counters["controls"] = double(values.boxCount());
 }
 
 // The steps of loading a person, each alone.

@@ -181,22 +181,23 @@ void stepThroughSqlite(benchmark::State& state, bool back)
 }
 
 // The floor of a step: the neighbouring row read on SQLite as above, and the card's controls
-// set straight with Qt from the values of the person before the step to those of the person
-// after it (CardValues.h), as the program's step changes them.
+// whose values differ between the person before the step and the person after it set straight
+// with Qt (CardValues.h), the card's own change handlers kept out: what Qt must do at least.
 void stepFloor(benchmark::State& state, bool back)
 {
     const QString start = benchfixtures::personName(50000);
     FrmMain& main = mainWindow();
     const QString reached = browsePerson(start, back ? BrowseDirection::Previous : BrowseDirection::Next).name;
-    const benchfixtures::CardValues values(main, {start, reached});
+    benchfixtures::BoxValues values = benchfixtures::cardValues(main, {start, reached});
+    values.silenceHandlers();
     NeighbourRead neighbour(back);
     for (auto _ : state) {
         state.PauseTiming();
-        values.show(main, 0);
+        values.show(0);
         state.ResumeTiming();
         if (!neighbour.read())
             state.SkipWithError("no row");
-        values.show(main, 1);
+        values.showChanges(0, 1);
     }
     main.Yeni();
 }

@@ -5,7 +5,10 @@
 //
 //   OpenExam     the window loaded for a person with 200 visits, up to the first examination
 //                shown (the visit list from the index row, the history carried over)
-//   PickVisit    a visit picked in the list and shown
+//   PickVisit    a visit picked in the list and shown; also set against its floor
+//                (BM_Floor_PickVisit): the same row read on SQLite, the list's row selected
+//                and the window's bound boxes (with the record number and the number and
+//                age labels the pick writes) set straight with Qt to the visit's values
 //   SaveNew      a new examination saved with the person's index row
 //   Dump200      every visit of the person composed into one document
 //   ReportToPdf  the examination's report of about three pages (the visit's boxes filled
@@ -18,6 +21,7 @@
 // /tmp/corvane-bench-exam).
 
 #include "BenchFixtures.h"
+#include "BoxValues.h"
 #include "MainWindowBench.h"
 #include "RatioReporter.h"
 #include "SavedRecordsRestored.h"
@@ -42,10 +46,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sqlite3.h>
 
 namespace {
@@ -191,6 +197,51 @@ void BM_Raw_PickVisit(benchmark::State& state)
         sqlite3_reset(row);
     }
     sqlite3_finalize(row);
+}
+
+// The floor of a pick: the visit's row read on SQLite as BM_Raw_PickVisit reads one, the list's
+// row selected, and the boxes the pick fills set straight with Qt to the values the pick leaves
+// in them (the window's handlers of the list and the boxes silenced). The boxes are those of the window's binding table, the record
+// number, and the number and age labels; those whose value differs from the visit shown before
+// are set (setting all of them, unchanged ones too, costs several times the pick itself). The
+// values are taken by picking each visit once beforehand.
+void BM_Floor_PickVisit(benchmark::State& state)
+{
+    putOnCard(opened);
+    FrmExam& exam = openExam(opened);
+    std::set<const QWidget*> bound{exam.txtnumara};
+    for (const recordkit::FieldBinding& binding : exam.bindings())
+        bound.insert(binding.widget());
+    benchfixtures::BoxValues values(exam, [&bound](const QWidget& box) { return bound.count(&box) > 0; });
+    values.addLabel(exam.lblnumara);
+    values.addLabel(exam.Lblyaş);
+    values.silenceHandlers();
+    std::vector<qint64> numbers;
+    for (int row = 0; row < visitsEach; ++row) {
+        exam.Lstmuayeneler->setCurrentRow(row);
+        numbers.push_back(exam.recordNumber());
+        values.capture();
+    }
+    benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
+    sqlite3_stmt* read = raw.prepare("SELECT * FROM \"Physical Exam\" WHERE Count = ?");
+    int turn = 0;
+    int shown = visitsEach - 1;
+    values.show(size_t(shown));
+    for (auto _ : state) {
+        const int row = (turn++ * 37) % visitsEach;
+        sqlite3_bind_int64(read, 1, numbers[size_t(row)]);
+        benchfixtures::readRow(read);
+        sqlite3_reset(read);
+        {
+            const QSignalBlocker quiet(exam.Lstmuayeneler);
+            exam.Lstmuayeneler->setCurrentRow(row);
+        }
+        values.showChanges(size_t(shown), size_t(row));
+        shown = row;
+    }
+    sqlite3_finalize(read);
+    state.counters["boxes"] = double(values.boxCount());
+    closeWindow<FrmExam>();
 }
 
 void BM_App_SaveNew(benchmark::State& state)
@@ -346,6 +397,7 @@ BENCHMARK(BM_App_OpenExam)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Raw_OpenExam)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_App_PickVisit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Raw_PickVisit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Floor_PickVisit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_App_SaveNew)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_Raw_SaveNew)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_App_Dump200)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -371,6 +423,7 @@ int main(int argc, char** argv)
     run.prepare = prepareExamBench;
     run.report = [](const benchfixtures::RatioReporter& reporter) {
         reporter.printRatios("App", "program");
+        reporter.printRatios("App", "program", "Floor", "floor");
         reporter.printRatios("App", "program", "Qt", "Qt's layout");
         reporter.printRatios("App", "program", "QtFormatted", "Qt, formatted");
     };

@@ -61,6 +61,12 @@ QString shownText(const QWidget* control)
 {
     if (!control)
         return {};
+    // The boxes first: most bound controls are boxes, and the join of a window's values takes
+    // the shown text of each.
+    if (auto* box = qobject_cast<const QLineEdit*>(control))
+        return box->text();
+    if (auto* box = qobject_cast<const QPlainTextEdit*>(control))
+        return storedLines(box->toPlainText());
     if (auto* check = qobject_cast<const QCheckBox*>(control))
         return QString::number(checkValue(check->checkState()));
     if (auto* date = qobject_cast<const QDateEdit*>(control))
@@ -108,6 +114,16 @@ void clearControl(QWidget* control)
         box && box->document()->isEmpty() && !box->document()->isUndoAvailable() &&
         !box->document()->isRedoAvailable())
         return;
+    // An empty box without focus or mask has nothing for emptying to remove (its history and
+    // change mark stay as they are either way); emptying it would lay it out again. An
+    // editable list's text is emptied as setting it leaves it, which drops its history.
+    if (const auto* box = qobject_cast<const QLineEdit*>(control);
+        box && box->text().isEmpty() && !box->hasFocus() && box->inputMask().isEmpty())
+        return;
+    if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->isEditable()) {
+        controls::showEditText(*combo, QString());
+        return;
+    }
     if (control)
         controls::clearControl(*control);
 }

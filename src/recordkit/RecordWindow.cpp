@@ -8,12 +8,14 @@
 #include "data/PersonRecords.h"
 #include "data/SettingFile.h"
 #include "data/schema/MainSchema.h"
+#include "lang/ProgramLanguage.h"
 #include "lang/dilmetni.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/ColorValue.h"
 #include "platform/controls/Label.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/controls/ReadingOrder.h"
+#include "platform/controls/ShownText.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
 #include "platform/dao/DaoError.h"
@@ -117,6 +119,21 @@ bool holdsNumber(const QString& table, const QString& field)
 }
 
 } // namespace
+
+// While one lives, nothing changes the fields: the kit's join of them is made once and kept
+// for the scope, so the command check and the snapshot that follow a fill share it. The kept
+// join goes with the last one.
+struct RecordWindow::StillFields {
+    explicit StillFields(const RecordWindow* window) : window_(window) { ++window_->still_; }
+    ~StillFields()
+    {
+        if (--window_->still_ == 0)
+            window_->stillJoin_.reset();
+    }
+    StillFields(const StillFields&) = delete;
+    StillFields& operator=(const StillFields&) = delete;
+    const RecordWindow* window_;
+};
 
 struct RecordWindow::FillGuard {
     explicit FillGuard(RecordWindow* window) : window_(window) { ++window_->filling_; }
@@ -389,9 +406,11 @@ void RecordWindow::alanlaritasi(const QHash<QString, dao::Value>& row)
             if (loadedWhole[i])
                 recordkit::clearControl(bindings_[i].widget());
         };
+        // The fee box is set at the end of the fill whatever its field holds.
         for (const FieldBinding& field : bindings_) {
             loadedWhole.push_back(setWhole(field));
-            if (!loadedWhole.back() && !qobject_cast<QDateEdit*>(field.widget()))
+            if (!loadedWhole.back() && !qobject_cast<QDateEdit*>(field.widget()) &&
+                (!parts_.fee || field.widget() != parts_.fee))
                 recordkit::clearControl(field.widget());
         }
         for (std::size_t i = 0; i < bindings_.size(); ++i) {
@@ -414,15 +433,20 @@ void RecordWindow::alanlaritasi(const QHash<QString, dao::Value>& row)
             }
         }
         if (parts_.fee) {
-            // A fee of the old currency is offered for conversion before it is shown.
+            // A fee of the old currency is offered for conversion before it is shown (the box
+            // empty meanwhile).
+            if (isOldFee(ucretmetni))
+                parts_.fee->clear();
             ignoringFailure([] { offerFeeConversion(); });
-            parts_.fee->setText(ucretmetni);
+            controls::showText(*parts_.fee, ucretmetni);
         }
         recordLoaded();
     }
     ResimVar();
     filmState();
     fieldsFilled();
+    // The check and the snapshot see the same fields: their join is made once.
+    const StillFields still(this);
     tuskontrol();
     Eskialan();
 }
@@ -648,10 +672,14 @@ void RecordWindow::Sil()
 
 QString RecordWindow::YeniAlanlar() const
 {
+    if (still_ > 0 && stillJoin_)
+        return *stillJoin_;
     QString join;
     for (const FieldBinding& field : bindings_)
         if (field.rules.inSnapshot)
             join += recordkit::shownText(field.widget());
+    if (still_ > 0)
+        stillJoin_ = join;
     return join;
 }
 
@@ -816,21 +844,26 @@ void RecordWindow::visitPicked(int row)
         listSelect(visits_->rowOf(shown));
         return;
     }
-    if (!loadRecord(wanted)) {
+    // The captions the pick writes (the number, the age) are in one language, read once.
+    const LanguageHold oneLanguage;
+    const auto record = readRecord(wanted);
+    if (!record) {
         // Deleted meanwhile at another workstation: the list shows what is stored.
         ignoringFailure([this] { visits_->rebuild(parts_.person->text()); });
         visitListChanged();
         listSelect(visits_->rowOf(shown));
         return;
     }
+    // The entry is selected and the number written before the fields are filled, so the
+    // window's hooks of the fill see the record they fill, and the command check that ends the
+    // fill sees a stored visit, which is never blank: New, Preview and Print come on.
     listSelect(visits_->rowOf(wanted));
     {
         const QSignalBlocker quiet(parts_.number);
         parts_.number->setText(QString::number(wanted));
     }
+    alanlaritasi(*record);
     setCommandEnabled(parts_.deleteItem, deleteButton, true);
-    // A stored visit is never blank: New, Preview and Print come on.
-    tuskontrol();
     showNumber();
     showFollowUp(true);
     refreshAge();

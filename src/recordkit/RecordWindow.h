@@ -298,6 +298,7 @@ protected:
 
 private:
     struct FillGuard;
+    struct StillFields;
     // The menu bar across the top at the height its menus need, the body below it.
     void placeMenuBarAndBody();
     void connectBinding(const recordkit::FieldBinding& binding);
@@ -334,4 +335,6 @@ private:
     QString snapshot_;
     int filling_ = 0;
     bool selecting_ = false;
+    mutable int still_ = 0;                      // StillFields alive
+    mutable std::optional<QString> stillJoin_;   // the join made while they live
 };

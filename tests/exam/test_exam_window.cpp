@@ -185,6 +185,24 @@ TEST_F(ExamWindow, AFeeOfTheOldCurrencyIsOfferedForConversionWhenLoaded)
     EXPECT_FALSE(exam.menuItem(QStringLiteral("mnukaydet"))->isEnabled());
 }
 
+// While the conversion is asked the fee box shows no fee, not the fee of the visit before.
+TEST_F(ExamWindow, AnOldFeeIsAskedAboutWithTheFeeBoxEmpty)
+{
+    addExamination(person, QDate(2024, 1, 10), 20, {{"Fee", dao::Value(QStringLiteral("15000000"))}});
+    addExamination(person, QDate(2024, 2, 10), 20, {{"Fee", dao::Value(QStringLiteral("150,00"))}});
+    FrmExam& exam = openExam(person);
+    exam.Lstmuayeneler->setCurrentRow(1);
+    ASSERT_EQ(exam.txtücret->text(), QStringLiteral("150,00"));
+    QString shownWhileAsked = QStringLiteral("not asked");
+    ui::testing::answerMessageBox([&](const ui::MessageBoxRequest&) {
+        shownWhileAsked = exam.txtücret->text();
+        return ui::vbNo;
+    });
+    exam.Lstmuayeneler->setCurrentRow(0);
+    EXPECT_EQ(shownWhileAsked, QString());
+    EXPECT_EQ(exam.txtücret->text(), QStringLiteral("15000000"));
+}
+
 // The database refuses the new row: the user is told, nothing is numbered, and what was
 // typed stays to be saved again.
 TEST_F(ExamWindow, ASaveTheDatabaseRefusesKeepsTheTypedExamination)

@@ -156,6 +156,21 @@ TEST_F(LensRecordWindow, ChangingASalesLensMovesBothItemsAndDeletingTheShownSale
     ui::unload(&window);
 }
 
+// A sale chosen while another is shown shows its own prices, not those of the sale before.
+TEST_F(LensRecordWindow, ASaleChosenAfterAnotherShowsItsOwnPrices)
+{
+    frmlens& window = openLens(person);
+    ASSERT_TRUE(sellFromStock(window, 1, u"1"_s, today.addDays(-5)));
+    ASSERT_TRUE(sellFromStock(window, 2, u"1"_s, today.addDays(-1)));
+    for (const int row : {1, 2, 1}) {
+        chooseSaleRow(window, row);
+        const qint64 shown = window.recordNumber();
+        EXPECT_EQ(window.txtfiyat->text(), saleField(shown, u"Price"_s)) << "row " << row;
+        EXPECT_EQ(window.txtmaliyet->text(), saleField(shown, u"Cost price"_s)) << "row " << row;
+    }
+    ui::unload(&window);
+}
+
 TEST_F(LensRecordWindow, ALoadedSaleShowsItsOwnDoctorAndTheEyeBoxesFollowItsEye)
 {
     frmlens& window = openLens(person);

@@ -11,8 +11,9 @@ class QPlainTextEdit;
 // when the text is the same, so these leave a box alone when setting would change nothing
 // the user can see or reach: the same text, no focus, no selection, the cursor where setting
 // would put it, nothing to undo or redo and no change mark. Otherwise they set the text; a
-// multi-line box in that state that holds a text has it replaced in place instead, which
-// leaves the box as setting would with a third of the layout work.
+// multi-line box without focus, its cursor and view at the start and no formats of its own,
+// takes the new text in one edit instead, which leaves the box as setting would with a third
+// of the layout work.
 namespace controls {
 
 void showText(QLineEdit& box, const QString& text);

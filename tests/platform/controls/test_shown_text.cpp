@@ -1,6 +1,8 @@
 // Showing a text in a box ends with the box exactly as setting the text leaves it, whatever
 // the box held before: the same text with a moved cursor, a selection, an undo history or a
-// change mark, or another text.
+// change mark, or another text. A many-line box takes another text in one change of its
+// document where it can, and ends as setPlainText leaves it in every way the user can see or
+// reach: text, formats, cursor, history, view and picture.
 
 #include "platform/controls/ShownText.h"
 
@@ -8,9 +10,12 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -215,3 +220,202 @@ TEST(ShownText, ANotesBoxGivenAnotherTextLooksAsSettingLeavesIt)
 }
 
 } // namespace
+
+// --- Another text in a many-line box ---------------------------------------------------------
+
+// All a many-line box holds and shows: the text, its blocks and formats, the cursor and the
+// format it types in, the history, the view, and the picture it paints.
+struct NotesBoxState {
+    BoxState box;
+    int anchor;
+    int scrolledAcross;
+    int firstShownBlock;
+    QString formats;
+    QImage picture;
+    bool operator==(const NotesBoxState&) const = default;
+};
+
+void PrintTo(const NotesBoxState& state, std::ostream* out)
+{
+    *out << "text " << state.box.text.size() << " characters, cursor " << state.box.cursor << "-" << state.anchor
+         << (state.box.selected ? " selected" : "") << (state.box.undo ? ", undo" : "")
+         << (state.box.redo ? ", redo" : "") << (state.box.modified ? ", modified" : "") << ", scrolled "
+         << state.box.scrolled << "/" << state.scrolledAcross << ", first block shown " << state.firstShownBlock
+         << ", picture " << qHash(QByteArrayView(state.picture.constBits(), state.picture.sizeInBytes()));
+}
+
+QString formatsOf(const QPlainTextEdit& box)
+{
+    const auto properties = [](const QTextFormat& format) {
+        QStringList shown;
+        const QMap<int, QVariant> all = format.properties();
+        for (auto it = all.begin(); it != all.end(); ++it)
+            shown << u"%1=%2"_s.arg(it.key()).arg(it.value().toString());
+        return u"{"_s + shown.join(u',') + u"}"_s;
+    };
+    QString formats = u"typing "_s + properties(box.currentCharFormat());
+    for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next()) {
+        formats += u" | block "_s + properties(block.blockFormat()) + properties(block.charFormat());
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            formats += u" "_s + it.fragment().text() + properties(it.fragment().charFormat());
+    }
+    return formats;
+}
+
+NotesBoxState fullStateOf(QPlainTextEdit& box)
+{
+    return {stateOf(box),
+            box.textCursor().anchor(),
+            box.horizontalScrollBar()->value(),
+            box.cursorForPosition(QPoint(0, 0)).blockNumber(),
+            formatsOf(box),
+            box.grab().toImage()};
+}
+
+// A box as the record windows hold one, in a window that is shown, or that is filled first and
+// shown afterwards (what a hidden box shows is seen once its window is shown).
+struct NotesWindow {
+    explicit NotesWindow(bool shown)
+    {
+        window.resize(300, 200);
+        box.setParent(&window);
+        box.setGeometry(10, 10, 200, 80);
+        if (shown)
+            window.show();
+    }
+    QWidget window;
+    QPlainTextEdit box;
+};
+
+NotesBoxState seenStateOf(NotesWindow& window)
+{
+    window.window.show();
+    return fullStateOf(window.box);
+}
+
+TEST(ShownText, ANotesBoxGivenAnotherTextEndsAsSettingLeavesIt)
+{
+    const QString notes = u"Penisilin alerjisi\nKontrol: 3 ay"_s;
+    const QString longNotes = QStringList(60, notes).join(u'\n');
+    const struct {
+        const char* name;
+        QString shown;
+        std::function<void(QPlainTextEdit&)> make;
+    } cases[] = {
+        {"one line for two", notes, [](QPlainTextEdit& box) { box.setPlainText(u"Kontrol"_s); }},
+        {"two lines for one", u"Astım"_s, [&](QPlainTextEdit& box) { box.setPlainText(notes); }},
+        {"into an empty box", notes, [](QPlainTextEdit&) {}},
+        {"into an emptied box", notes, [](QPlainTextEdit& box) { box.setPlainText(u"Kontrol"_s), box.clear(); }},
+        {"a short text for a long one", notes, [&](QPlainTextEdit& box) { box.setPlainText(longNotes); }},
+        {"a long text for a short one", longNotes, [&](QPlainTextEdit& box) { box.setPlainText(notes); }},
+        {"empty lines and a last line break", u"\nA\n\nB\n"_s, [&](QPlainTextEdit& box) { box.setPlainText(notes); }},
+        {"over typed text, undo kept", notes,
+         [](QPlainTextEdit& box) {
+             box.insertPlainText(u"Yazılan\nmetin"_s);
+             box.moveCursor(QTextCursor::Start);
+         }},
+        {"over a text marked changed", notes,
+         [](QPlainTextEdit& box) { box.setPlainText(u"Kontrol"_s), box.document()->setModified(true); }},
+        {"cursor at the end", notes,
+         [](QPlainTextEdit& box) { box.setPlainText(u"Kontrol"_s), box.moveCursor(QTextCursor::End); }},
+        {"text selected", notes, [](QPlainTextEdit& box) { box.setPlainText(u"Kontrol"_s), box.selectAll(); }},
+        {"scrolled down", notes,
+         [&](QPlainTextEdit& box) {
+             box.setPlainText(longNotes);
+             box.verticalScrollBar()->setValue(box.verticalScrollBar()->maximum());
+         }},
+        {"typing in bold", notes,
+         [](QPlainTextEdit& box) {
+             QTextCharFormat bold;
+             bold.setFontWeight(QFont::Bold);
+             box.setPlainText(u"Kontrol"_s);
+             box.moveCursor(QTextCursor::Start);
+             box.setCurrentCharFormat(bold);
+         }},
+        {"a first line centred", notes,
+         [](QPlainTextEdit& box) {
+             box.setPlainText(u"Kontrol\nAstım"_s);
+             QTextBlockFormat centred;
+             centred.setAlignment(Qt::AlignHCenter);
+             box.textCursor().setBlockFormat(centred);
+         }},
+        {"a last line centred", notes,
+         [](QPlainTextEdit& box) {
+             box.setPlainText(u"Kontrol\nAstım"_s);
+             QTextBlockFormat centred;
+             centred.setAlignment(Qt::AlignHCenter);
+             QTextCursor last = box.textCursor();
+             last.movePosition(QTextCursor::End);
+             last.setBlockFormat(centred);
+         }},
+        {"a first line's own format", notes,
+         [](QPlainTextEdit& box) {
+             box.setPlainText(u"Kontrol\nAstım"_s);
+             QTextCharFormat italic;
+             italic.setFontItalic(true);
+             box.textCursor().setBlockCharFormat(italic);
+         }},
+        {"a last line's own format", notes,
+         [](QPlainTextEdit& box) {
+             box.setPlainText(u"Kontrol\nAstım"_s);
+             QTextCharFormat italic;
+             italic.setFontItalic(true);
+             QTextCursor last = box.textCursor();
+             last.movePosition(QTextCursor::End);
+             last.setBlockCharFormat(italic);
+         }},
+    };
+    for (const bool shownFirst : {false, true})
+        for (const auto& c : cases) {
+            const std::string name = std::string(c.name) + (shownFirst ? ", window shown first" : "");
+            NotesWindow expected(shownFirst);
+            c.make(expected.box);
+            QSignalSpy expectedChanges(&expected.box, &QPlainTextEdit::textChanged);
+            expected.box.setPlainText(c.shown);
+
+            NotesWindow given(shownFirst);
+            c.make(given.box);
+            QSignalSpy changes(&given.box, &QPlainTextEdit::textChanged);
+            controls::showPlainText(given.box, c.shown);
+            EXPECT_EQ(seenStateOf(given), seenStateOf(expected)) << name;
+            EXPECT_EQ(formatsOf(given.box).toStdString(), formatsOf(expected.box).toStdString()) << name;
+            EXPECT_EQ(changes.count(), expectedChanges.count()) << name;
+
+            // What the user types next, and undoes, goes as in the box set by setPlainText.
+            for (NotesWindow* window : {&given, &expected}) {
+                window->box.moveCursor(QTextCursor::End);
+                window->box.insertPlainText(u"x"_s);
+            }
+            EXPECT_EQ(seenStateOf(given), seenStateOf(expected)) << name << ", typed";
+            given.box.undo();
+            expected.box.undo();
+            EXPECT_EQ(seenStateOf(given), seenStateOf(expected)) << name << ", undone";
+        }
+}
+
+// The document's layout, counting the changes it is told of: each is laid out.
+class CountingLayout : public QPlainTextDocumentLayout {
+public:
+    using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
+    void documentChanged(int from, int removed, int added) override
+    {
+        ++changes;
+        QPlainTextDocumentLayout::documentChanged(from, removed, added);
+    }
+    int changes = 0;
+};
+
+TEST(ShownText, ANotesBoxTakesAnotherTextInOneChange)
+{
+    for (const QString& before : {u"Kontrol"_s, QString()}) {
+        NotesWindow window(true);
+        QTextDocument document;
+        auto* layout = new CountingLayout(&document);
+        document.setDocumentLayout(layout);
+        window.box.setDocument(&document);
+        window.box.setPlainText(before);
+        layout->changes = 0;
+        controls::showPlainText(window.box, u"Penisilin alerjisi\nKontrol: 3 ay"_s);
+        EXPECT_EQ(layout->changes, 1) << before.toStdString();
+    }
+}
