@@ -73,8 +73,7 @@ QString shownText(const QWidget* control)
         return basic::shortDateText(date->date());
     if (auto* rich = qobject_cast<const richtext::RichTextBox*>(control))
         return rich->TextRTF();
-    const QString text = controls::controlText(*control).value_or(QString());
-    return qobject_cast<const QPlainTextEdit*>(control) ? storedLines(text) : text;
+    return controls::controlText(*control).value_or(QString());
 }
 
 bool isFilled(const QWidget* control)

@@ -118,10 +118,12 @@ TEST(ShownText, AnUnchangedBoxIsNotSetAgain)
     EXPECT_EQ(moves.count(), 1); // the other text's cursor, after it
 }
 
+// A note of two lines, and one long enough for a scroll bar.
+const QString notes = u"Penisilin alerjisi\nKontrol: 3 ay"_s;
+const QString longNotes = QStringList(60, notes).join(u'\n');
+
 TEST(ShownText, ANotesBoxEndsAsSettingLeavesIt)
 {
-    const QString notes = u"Penisilin alerjisi\nKontrol: 3 ay"_s;
-    const QString longNotes = QStringList(60, notes).join(u'\n');
     const struct {
         const char* name;
         QString shown;
@@ -295,8 +297,6 @@ NotesBoxState seenStateOf(NotesWindow& window)
 
 TEST(ShownText, ANotesBoxGivenAnotherTextEndsAsSettingLeavesIt)
 {
-    const QString notes = u"Penisilin alerjisi\nKontrol: 3 ay"_s;
-    const QString longNotes = QStringList(60, notes).join(u'\n');
     const struct {
         const char* name;
         QString shown;
