@@ -1018,7 +1018,9 @@ QDate RecordWindow::reportDate() const
 
 QString RecordWindow::captionOf(const QString& control) const
 {
-    const QWidget* found = findChild<QWidget*>(control);
+    QPointer<const QWidget>& found = captionControls_[control];
+    if (!found)
+        found = findChild<QWidget*>(control);
     if (auto* label = qobject_cast<const QLabel*>(found))
         return label->text();
     if (auto* button = qobject_cast<const QAbstractButton*>(found))

@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QHash>
+#include <QPointer>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -332,6 +333,9 @@ private:
     QMenuBar* menuBar_ = nullptr;
     QWidget* body_ = nullptr;
     qint32 reportColor_ = 0;
+    // The controls captionOf has found by name: a report asks for the same captions again for
+    // every visit it composes.
+    mutable QHash<QString, QPointer<const QWidget>> captionControls_;
     QString snapshot_;
     int filling_ = 0;
     bool selecting_ = false;

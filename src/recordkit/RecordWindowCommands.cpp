@@ -27,33 +27,24 @@ void RecordWindow::composeDump(int indent)
     richtext::RichTextBox& dump = *parts_.report;
     recordkit::startDump(*this, dump, indent);
 
-    // Each visit is composed on its own and appended whole: composing straight into the long
-    // document would make every step walk all that stands before it.
     const qint64 shown = recordNumber();
     std::vector<qint64> numbers;
     for (const recordkit::VisitList::Entry& entry : visits().entries())
         numbers.push_back(entry.count);
-    // Neither document is laid out while it grows: the visit once it is composed, the dump
-    // once it is whole.
-    richtext::RichTextBox visit;
-    visit.SetRightMargin(dump.RightMargin());
     {
+        // The dump is not laid out while it grows, only once it is whole; so each visit is
+        // composed straight onto its end. The caret is placed while still held: placing it
+        // on a laid-out document would lay out all of it at once.
         const richtext::LayoutHeldBack wholeDump(dump);
         for (const qint64 number : numbers) {
             selectVisit(number);
-            visit.SetText(QString());
-            {
-                const richtext::LayoutHeldBack oneVisit(visit);
-                recordkit::dumpTyping(*this, visit, indent);
-                visit.SetSelText(basic::shortDateText(parts_.date->date()) + u'\n');
-                composeReport(visit);
-                visit.SetSelText(QStringLiteral("    ------------------   \n"));
-            }
-            recordkit::appendDocument(dump, visit);
+            recordkit::dumpTyping(*this, dump, indent);
+            dump.SetSelText(basic::shortDateText(parts_.date->date()) + u'\n');
+            composeReport(dump);
+            dump.SetSelText(QStringLiteral("    ------------------   \n"));
         }
+        dump.SetSelStart(static_cast<int>(dump.Text().size()));
     }
-    dump.SetRightMargin(visit.RightMargin());
-    dump.SetSelStart(static_cast<int>(dump.Text().size()));
     // Back to what was shown before the dump: that visit, or a new record.
     newCommand();
     if (shown != 0)

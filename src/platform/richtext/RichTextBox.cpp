@@ -96,12 +96,15 @@ void RichTextBox::SetText(const QString& text)
     QTextCursor first(document());
     first.movePosition(QTextCursor::NextCharacter);
     const QTextCharFormat format = first.charFormat();
+    // One edit: the old text is not laid out to find its end, nor the new one piece by piece.
     QTextCursor cursor(document());
+    cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
     cursor.removeSelectedText();
     cursor.setBlockCharFormat(format);
     cursor.setCharFormat(format);
     insertPlainText(cursor, text);
+    cursor.endEditBlock();
     document()->clearUndoRedoStacks();
     Select(0, 0);
 }
@@ -129,7 +132,7 @@ void RichTextBox::insertRead(const RtfReadResult& read, bool wholeContent)
 {
     ChangeBatch batch(batch_, changedInBatch_, [this] { emit Change(); });
     const QTextDocument& source = *read.document;
-    QTextCursor cursor = wholeContent ? QTextCursor(document()) : textCursor();
+    QTextCursor cursor = wholeContent ? QTextCursor(document()) : editCursor();
     if (wholeContent) {
         document()->clear();
         cursor = QTextCursor(document());
@@ -152,7 +155,7 @@ void RichTextBox::insertRead(const RtfReadResult& read, bool wholeContent)
         document()->clearUndoRedoStacks();
         Select(0, 0);
     } else {
-        setTextCursor(cursor);
+        setEditCursor(cursor);
     }
 }
 
@@ -160,7 +163,7 @@ void RichTextBox::insertRead(const RtfReadResult& read, bool wholeContent)
 
 RichTextBox::TextRange RichTextBox::textSelection() const
 {
-    const QTextCursor cursor = textCursor();
+    const QTextCursor cursor = editCursor();
     if (pinned_ && cursor.anchor() == pinnedAnchor_ && cursor.position() == pinnedPosition_)
         return *pinned_;
     const int start = TextPositions::fromDocument(*document(), cursor.selectionStart());
@@ -170,7 +173,7 @@ RichTextBox::TextRange RichTextBox::textSelection() const
 
 std::pair<int, int> RichTextBox::documentSelection() const
 {
-    const QTextCursor cursor = textCursor();
+    const QTextCursor cursor = editCursor();
     return {cursor.selectionStart(), cursor.selectionEnd()};
 }
 
@@ -207,7 +210,7 @@ void RichTextBox::Select(int start, int length)
     pinned_ = TextRange{from, to - from};
     pinnedAnchor_ = documentFrom;
     pinnedPosition_ = documentTo;
-    setTextCursor(cursor);
+    setEditCursor(cursor);
     checkSelection();
 }
 
@@ -239,11 +242,11 @@ QString RichTextBox::SelText() const
 void RichTextBox::SetSelText(const QString& text)
 {
     ChangeBatch batch(batch_, changedInBatch_, [this] { emit Change(); });
-    QTextCursor cursor = textCursor();
+    QTextCursor cursor = editCursor();
     cursor.beginEditBlock();
     insertPlainText(cursor, text);
     cursor.endEditBlock();
-    setTextCursor(cursor);
+    setEditCursor(cursor);
 }
 
 void RichTextBox::insertPlainText(QTextCursor& cursor, const QString& text)
@@ -280,18 +283,18 @@ std::vector<CharAttributes> RichTextBox::selectedCharacters() const
 {
     const auto [from, to] = documentSelection();
     if (from == to)
-        return {charAttributes(textCursor().charFormat(), document()->defaultFont())};
+        return {charAttributes(editCursor().charFormat(), document()->defaultFont())};
     return charactersIn(*document(), from, to);
 }
 
 void RichTextBox::mergeSelectionFormat(const QTextCharFormat& modifier)
 {
     ChangeBatch batch(batch_, changedInBatch_, [this] { emit Change(); });
-    QTextCursor cursor = textCursor();
+    QTextCursor cursor = editCursor();
     cursor.mergeCharFormat(modifier);
     if (!cursor.hasSelection() && cursor.block().length() == 1)
         cursor.mergeBlockCharFormat(modifier);
-    setTextCursor(cursor);
+    setEditCursor(cursor);
 }
 
 std::optional<QString> RichTextBox::SelFontName() const
@@ -477,13 +480,55 @@ void RichTextBox::SetSelHangingIndent(int twips)
 void RichTextBox::SetRightMargin(int twips)
 {
     rightMargin_ = std::max(twips, 0);
+    layout_.reset();
+    if (layoutHeld_ == 0)
+        applyWrap();
+}
+
+void RichTextBox::applyWrap()
+{
     if (rightMargin_ > 0) {
         setLineWrapMode(QTextEdit::FixedPixelWidth);
         setLineWrapColumnOrWidth(static_cast<int>(std::lround(rightMargin_ / kTwipsPerPixel)));
     } else {
         setLineWrapMode(QTextEdit::WidgetWidth);
     }
-    layout_.reset();
+}
+
+QTextCursor RichTextBox::editCursor() const
+{
+    return heldCursor_ ? *heldCursor_ : textCursor();
+}
+
+void RichTextBox::setEditCursor(const QTextCursor& cursor)
+{
+    if (heldCursor_) {
+        *heldCursor_ = cursor;
+        checkSelection(); // as the editor's report of a moved caret would
+    } else
+        setTextCursor(cursor);
+}
+
+void RichTextBox::holdLayout()
+{
+    if (layoutHeld_++ > 0)
+        return;
+    heldPageSize_ = document()->pageSize();
+    heldRightMargin_ = rightMargin_;
+    document()->setPageSize(QSizeF(0, 0)); // a null size: Qt lays out nothing
+    heldCursor_ = textCursor();
+}
+
+void RichTextBox::releaseLayout()
+{
+    if (--layoutHeld_ > 0)
+        return;
+    setTextCursor(*std::exchange(heldCursor_, std::nullopt));
+    // One full layout: at the margin set while held, or at the width the box had.
+    if (rightMargin_ != heldRightMargin_)
+        applyWrap();
+    else
+        document()->setPageSize(heldPageSize_);
 }
 
 double RichTextBox::layoutWidth() const

@@ -4,6 +4,7 @@
 #include "platform/richtext/RichFormat.h"
 #include "platform/richtext/WalkCharacter.h"
 
+#include <QTextCursor>
 #include <QTextEdit>
 #include <functional>
 #include <memory>
@@ -146,6 +147,18 @@ private:
     void checkSelection();
     const TwipLayout& layout() const;
     double layoutWidth() const;
+    // Wraps lines at the right margin, or at the box's width when the margin is 0.
+    void applyWrap();
+    // The caret and selection the box's properties read and set. While the layout is held it
+    // is kept here, not in the editor, which would work out where to show it after every
+    // piece; the release hands it to the editor.
+    QTextCursor editCursor() const;
+    void setEditCursor(const QTextCursor& cursor);
+    // While held (see LayoutSuspended) the document has no page size, so Qt lays nothing out;
+    // the release gives the width back and lays the whole text out once.
+    friend class LayoutSuspended;
+    void holdLayout();
+    void releaseLayout();
 
     int rightMargin_ = 0;
     // The selection as last set in text positions, kept while the cursor stays where it was
@@ -157,6 +170,23 @@ private:
     int batch_ = 0;
     bool changedInBatch_ = false;
     mutable std::unique_ptr<TwipLayout> layout_;
+    int layoutHeld_ = 0;
+    std::optional<QTextCursor> heldCursor_;
+    QSizeF heldPageSize_;
+    int heldRightMargin_ = 0;
+};
+
+// Keeps Qt from laying a box out at all while held, for a box that is only composed into and
+// read back; when the holder goes the whole text is laid out at the box's width again.
+class LayoutSuspended {
+public:
+    explicit LayoutSuspended(RichTextBox& box) : box_(box) { box_.holdLayout(); }
+    ~LayoutSuspended() { box_.releaseLayout(); }
+    LayoutSuspended(const LayoutSuspended&) = delete;
+    LayoutSuspended& operator=(const LayoutSuspended&) = delete;
+
+private:
+    RichTextBox& box_;
 };
 
 // Holds a box's layout back while a composer appends piece after piece: the text is laid out
@@ -164,13 +194,17 @@ private:
 // piece. The pieces become one step of the box's undo history.
 class LayoutHeldBack {
 public:
-    explicit LayoutHeldBack(RichTextBox& box) : cursor_(box.document()) { cursor_.beginEditBlock(); }
+    explicit LayoutHeldBack(RichTextBox& box) : cursor_(box.document()), suspended_(box)
+    {
+        cursor_.beginEditBlock();
+    }
     ~LayoutHeldBack() { cursor_.endEditBlock(); }
     LayoutHeldBack(const LayoutHeldBack&) = delete;
     LayoutHeldBack& operator=(const LayoutHeldBack&) = delete;
 
 private:
     QTextCursor cursor_;
+    LayoutSuspended suspended_; // released after the edit block ends
 };
 
 } // namespace richtext

@@ -1,22 +1,28 @@
-// A composition written into a rich-text box while its layout is held back reads, once the
-// holder goes, exactly as the same composition written piece by piece: the same text, formats,
-// display lines and document size, also when the composing stops on an error.
+// A composition written into a rich-text box while its layout is held back or suspended reads,
+// once the holder goes, exactly as the same composition written piece by piece: the same text,
+// formats, display lines and document size, also when the margin changes while held and when
+// the composing stops on an error.
 
 #include "platform/richtext/RichTextBox.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 #include <gtest/gtest.h>
+#include <optional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 using namespace richtext;
 
 namespace {
 
 // A dump-like composition: a heading in a larger bold font, then paragraphs long enough to
-// wrap at the margin, each with a bold title.
-void compose(RichTextBox& box, int paragraphs)
+// wrap at the margin, each with a bold title. Returns the caret and the bold setting read
+// back after each paragraph.
+std::vector<std::pair<int, std::optional<bool>>> compose(RichTextBox& box, int paragraphs)
 {
+    std::vector<std::pair<int, std::optional<bool>>> readBack;
     box.SetSelText(QStringLiteral("\n"));
     box.SetSelBold(true);
     box.SetSelFontSize(14);
@@ -28,7 +34,9 @@ void compose(RichTextBox& box, int paragraphs)
         box.SetSelBold(false);
         box.SetSelText(QStringLiteral("words that wrap onto more lines when the margin is narrow, %1\n")
                            .arg(QString(i % 4 * 10, QLatin1Char('x'))));
+        readBack.emplace_back(box.SelStart(), box.SelBold());
     }
+    return readBack;
 }
 
 struct Layout {
@@ -62,17 +70,22 @@ TEST(LayoutHeldBack, ACompositionReadsAsOneWrittenPieceByPiece)
         SCOPED_TRACE(paragraphs);
         RichTextBox direct;
         direct.SetRightMargin(2880);
-        compose(direct, paragraphs);
+        const auto directReadBack = compose(direct, paragraphs);
+        direct.Select(2, 3);
         RichTextBox held;
         held.SetRightMargin(2880);
         {
             const LayoutHeldBack holder(held);
-            compose(held, paragraphs);
+            EXPECT_EQ(compose(held, paragraphs), directReadBack);
+            held.Select(2, 3);
         }
+        // The selection made while held is the editor's once the holder goes.
+        EXPECT_EQ(held.textCursor().selectionStart(), direct.textCursor().selectionStart());
+        EXPECT_EQ(held.textCursor().selectionEnd(), direct.textCursor().selectionEnd());
         const Layout expected = layoutOf(direct);
         ASSERT_GT(expected.lines.back(), paragraphs); // the paragraphs wrap
         expectSame(layoutOf(held), expected);
-        // The box takes further text as usual.
+        // The box takes further text as usual, in place of the selection.
         held.SetSelText(QStringLiteral("after"));
         direct.SetSelText(QStringLiteral("after"));
         expectSame(layoutOf(held), layoutOf(direct));
@@ -94,4 +107,36 @@ TEST(LayoutHeldBack, AnErrorWhileComposingStillLaysOutWhatWasWritten)
     EXPECT_TRUE(held.CanUndo());
     held.Undo();
     EXPECT_TRUE(held.Text().isEmpty());
+}
+
+TEST(LayoutSuspended, TheReleasedBoxIsLaidOutAtTheMarginSetWhileHeld)
+{
+    struct Case {
+        const char* name;
+        int marginBefore;
+        int marginWhileHeld; // -1: left as it was
+    };
+    for (const Case& c : {Case{"kept", 2880, -1}, Case{"narrowed", 4320, 2160}, Case{"widened", 2160, 4320},
+                          Case{"from the box's width", 0, 2880}, Case{"to the box's width", 2880, 0}}) {
+        SCOPED_TRACE(c.name);
+        RichTextBox direct;
+        direct.resize(300, 200);
+        direct.SetRightMargin(c.marginBefore);
+        if (c.marginWhileHeld >= 0)
+            direct.SetRightMargin(c.marginWhileHeld);
+        compose(direct, 6);
+        RichTextBox held;
+        held.resize(300, 200);
+        held.SetRightMargin(c.marginBefore);
+        {
+            const LayoutSuspended outer(held);
+            const LayoutHeldBack inner(held);
+            compose(held, 6);
+            if (c.marginWhileHeld >= 0)
+                held.SetRightMargin(c.marginWhileHeld);
+            EXPECT_EQ(held.RightMargin(), direct.RightMargin());
+        }
+        expectSame(layoutOf(held), layoutOf(direct));
+        EXPECT_EQ(held.document()->pageSize(), direct.document()->pageSize());
+    }
 }
