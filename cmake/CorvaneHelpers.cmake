@@ -54,11 +54,14 @@ function(corvane_library target folder)
   target_link_libraries(${target} PUBLIC ${ARG_USES} PRIVATE ${ARG_PRIVATE_USES})
 endfunction()
 
-# corvane_add_test(<name> [DIR <folder>] SOURCES <files> LINKS <libraries>)
+# corvane_add_test(<name> [DIR <folder>] [SHARDS <count>] SOURCES <files> LINKS <libraries>)
 # A GoogleTest executable from the listed files of <folder> (the current folder by default),
-# with the shared test main and the given libraries, registered with CTest.
+# with the shared test main and the given libraries, registered with CTest. With SHARDS, its
+# tests are shared out over that many CTest tests (<name>.1 to <name>.<count>, GoogleTest's
+# own sharding), so a long executable runs in parallel and each part stays far from the time
+# limit.
 function(corvane_add_test name)
-  cmake_parse_arguments(ARG "" "DIR;FILTER" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;FILTER;SHARDS" "SOURCES;LINKS" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
@@ -66,10 +69,20 @@ function(corvane_add_test name)
   list(TRANSFORM ARG_SOURCES PREPEND ${ARG_DIR}/)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE corvane_test_main ${ARG_LINKS})
+  set(arguments)
   if(ARG_FILTER)
-    corvane_register_test(${name} ${name} --gtest_filter=${ARG_FILTER})
+    set(arguments --gtest_filter=${ARG_FILTER})
+  endif()
+  if(ARG_SHARDS)
+    math(EXPR last "${ARG_SHARDS} - 1")
+    foreach(index RANGE ${last})
+      math(EXPR number "${index} + 1")
+      corvane_register_test(${name}.${number} ${name} ${arguments})
+      set_property(TEST ${name}.${number} APPEND PROPERTY ENVIRONMENT
+        GTEST_TOTAL_SHARDS=${ARG_SHARDS} GTEST_SHARD_INDEX=${index})
+    endforeach()
   else()
-    corvane_register_test(${name} ${name})
+    corvane_register_test(${name} ${name} ${arguments})
   endif()
 endfunction()
 

@@ -148,7 +148,7 @@ TEST(SecondWorkstation, RunsUntilItsInputEnds)
 // line it reported ("slot <number> <person>").
 QString startSecondWorkstation(QProcess& second, const QString& person)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = testsupport::childTestEnvironment();
     environment.insert(QString::fromLatin1(secondVariable),
                        QStringList{testsupport::programFolder(), testsupport::settingsFolder(), person}.join(
                            QLatin1Char('|')));

@@ -25,7 +25,7 @@ const QByteArray linePrefix = "@child: ";
 
 ChildProcess::ChildProcess(const QString& test, const QString& work)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = childTestEnvironment();
     environment.insert(workVariable, work);
     environment.insert(homeVariable, programFolder());
     environment.insert(configVariable, settingsFolder());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
 
 #include <functional>
@@ -14,6 +15,11 @@ QString settingsFolder();  // where the per-user settings store writes its INI f
 
 // The folder of the test sources, for fixtures kept beside the tests.
 QString testSourceFolder();
+
+// The environment for a copy of this test executable started as a child to run one test:
+// this process's, less the share of the tests a sharded run gave this process, which would
+// otherwise keep the child from running the test it is asked for.
+QProcessEnvironment childTestEnvironment();
 
 // Work to do around every test of the executable: `before` runs after the fresh folders
 // are made, `after` when the test's body has ended (it may add failures to the test).

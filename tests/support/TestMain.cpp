@@ -58,6 +58,14 @@ QString testSourceFolder()
     return qEnvironmentVariable("CORVANE_TEST_DATA", QStringLiteral(CORVANE_TEST_SOURCE_DIR));
 }
 
+QProcessEnvironment childTestEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+    environment.remove(QStringLiteral("GTEST_SHARD_INDEX"));
+    return environment;
+}
+
 void addPerTestHooks(std::function<void()> before, std::function<void()> after)
 {
     state().hooks.emplace_back(std::move(before), std::move(after));
