@@ -122,13 +122,23 @@ TEST(ShownText, AnUnchangedBoxIsNotSetAgain)
 const QString notes = u"Penisilin alerjisi\nKontrol: 3 ay"_s;
 const QString longNotes = QStringList(60, notes).join(u'\n');
 
+// A case of the notes-box tables: what the box is given, after `make` has put it in a state.
+struct NotesCase {
+    const char* name;
+    QString shown;
+    std::function<void(QPlainTextEdit&)> make;
+};
+
+// The long note, its view scrolled to the end.
+void scrolledDown(QPlainTextEdit& box)
+{
+    box.setPlainText(longNotes);
+    box.verticalScrollBar()->setValue(box.verticalScrollBar()->maximum());
+}
+
 TEST(ShownText, ANotesBoxEndsAsSettingLeavesIt)
 {
-    const struct {
-        const char* name;
-        QString shown;
-        std::function<void(QPlainTextEdit&)> make;
-    } cases[] = {
+    const NotesCase cases[] = {
         {"untouched, same text", notes, [&](QPlainTextEdit& box) { box.setPlainText(notes); }},
         {"untouched, other text", notes, [](QPlainTextEdit& box) { box.setPlainText(u"Kontrol"_s); }},
         {"same text, cursor moved", notes,
@@ -152,11 +162,7 @@ TEST(ShownText, ANotesBoxEndsAsSettingLeavesIt)
          }},
         {"same text, marked changed", notes,
          [&](QPlainTextEdit& box) { box.setPlainText(notes), box.document()->setModified(true); }},
-        {"same text, scrolled down", longNotes,
-         [&](QPlainTextEdit& box) {
-             box.setPlainText(longNotes);
-             box.verticalScrollBar()->setValue(box.verticalScrollBar()->maximum());
-         }},
+        {"same text, scrolled down", longNotes, scrolledDown},
     };
     for (const auto& c : cases) {
         QPlainTextEdit expected;
@@ -297,11 +303,7 @@ NotesBoxState seenStateOf(NotesWindow& window)
 
 TEST(ShownText, ANotesBoxGivenAnotherTextEndsAsSettingLeavesIt)
 {
-    const struct {
-        const char* name;
-        QString shown;
-        std::function<void(QPlainTextEdit&)> make;
-    } cases[] = {
+    const NotesCase cases[] = {
         {"one line for two", notes, [](QPlainTextEdit& box) { box.setPlainText(u"Kontrol"_s); }},
         {"two lines for one", u"Astım"_s, [&](QPlainTextEdit& box) { box.setPlainText(notes); }},
         {"into an empty box", notes, [](QPlainTextEdit&) {}},
@@ -319,11 +321,7 @@ TEST(ShownText, ANotesBoxGivenAnotherTextEndsAsSettingLeavesIt)
         {"cursor at the end", notes,
          [](QPlainTextEdit& box) { box.setPlainText(u"Kontrol"_s), box.moveCursor(QTextCursor::End); }},
         {"text selected", notes, [](QPlainTextEdit& box) { box.setPlainText(u"Kontrol"_s), box.selectAll(); }},
-        {"scrolled down", notes,
-         [&](QPlainTextEdit& box) {
-             box.setPlainText(longNotes);
-             box.verticalScrollBar()->setValue(box.verticalScrollBar()->maximum());
-         }},
+        {"scrolled down", notes, scrolledDown},
         {"typing in bold", notes,
          [](QPlainTextEdit& box) {
              QTextCharFormat bold;
