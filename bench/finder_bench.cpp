@@ -90,7 +90,7 @@ void BM_App_FindBySurname(benchmark::State& state)
     const PersonCriteria criteria = surnameCriteria();
     qsizetype found = 0;
     for (auto _ : state)
-        found = findPersons(criteria, Folding::Turkish).size();
+        found = findPersonRows(criteria, Folding::Turkish).size();
     state.counters["found"] = double(found);
 }
 
@@ -99,7 +99,7 @@ void BM_App_FindByCityAndYear(benchmark::State& state)
     const PersonCriteria criteria = cityAndYearCriteria();
     qsizetype found = 0;
     for (auto _ : state)
-        found = findPersons(criteria, Folding::Turkish).size();
+        found = findPersonRows(criteria, Folding::Turkish).size();
     state.counters["found"] = double(found);
 }
 

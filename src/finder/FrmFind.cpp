@@ -304,7 +304,7 @@ PersonCriteria FrmFind::criteria() const
     return typed;
 }
 
-void FrmFind::showResults(QList<QStringList> rows)
+void FrmFind::showResults(controls::ListRows rows)
 {
     BulList->ClearItems();
     BulList->ClearColumnHeaders();
@@ -322,13 +322,13 @@ void FrmFind::showResults(QList<QStringList> rows)
 void FrmFind::ButBul_Click()
 {
     BusyPointer busy(*this);
-    showResults(findPersons(criteria(), foldingOfLanguage()));
+    showResults(findPersonRows(criteria(), foldingOfLanguage()));
 }
 
 void FrmFind::ButTümListe_Click()
 {
     BusyPointer busy(*this);
-    showResults(listAllPersons());
+    showResults(listAllPersonRows());
 }
 
 void FrmFind::ButGit_Click()

@@ -17,6 +17,7 @@ struct PersonCriteria;
 
 namespace controls {
 class Label;
+class ListRows;
 class RowListView;
 } // namespace controls
 
@@ -104,7 +105,7 @@ private:
     void captionControls();
     void Listeleriyaz();
     void menuikon();
-    void showResults(QList<QStringList> rows);
+    void showResults(controls::ListRows rows);
     // The birth-date check while typing (`leaving` false) and on leaving a date box.
     bool hatalitarih(QLineEdit* box, bool leaving);
     QList<QLineEdit*> dateBoxes() const;

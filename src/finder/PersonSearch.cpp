@@ -193,12 +193,13 @@ class PersonReader {
 public:
     PersonReader(const QList<Column>& columns, const QString& where,
                  const std::vector<dao::Value>& parameters, const dao::RowTest* test = nullptr,
-                 Order order = Order::Stored)
-        : reader_(dbPersonal, statement(columns, where, order), parameters,
+                 Order order = Order::Stored, const QString& joined = QString())
+        : reader_(dbPersonal, statement(columns, joined, where, order), parameters,
                   dao::RowReader::Through::DatabaseConnection, test),
-          sexes_(sexItems()), hiddenLeftOut_(columns.contains(cKey) && isHiddenLockClosed()),
-          hiddenMark_(hiddenMark().toUtf8())
+          hiddenLeftOut_(columns.contains(cKey) && isHiddenLockClosed()), hiddenMark_(hiddenMark().toUtf8())
     {
+        for (const QString& sex : sexItems())
+            sexes_.push_back(sex.toUtf8());
         place_.fill(-1);
         for (qsizetype i = 0; i < columns.size(); ++i)
             place_[size_t(columns.at(i))] = int(i) + 1;
@@ -216,53 +217,66 @@ public:
     QString text(Column column) const { return QString::fromUtf8(utf8(column)); }
     dao::Value value(Column column) const { return reader_.value(place_[size_t(column)]); }
 
-public:
-    PersonRow row() const
+    // Appends the person's row: the name, then the cells as PersonRow gives them.
+    void appendRow(controls::ListRows& rows) const
     {
-        PersonRow cells;
-        cells.reserve(8);
-        cells << text(cName);
+        rows.startRow();
+        rows.appendCell(utf8(cName));
         // A stored birth year, an empty one included; else the birth date.
-        const QString year = text(cYearOfBirth);
-        if (!year.isEmpty() || !value(cYearOfBirth).isNull())
-            cells << year;
+        if (!reader_.isNull(place_[cYearOfBirth]))
+            rows.appendCell(utf8(cYearOfBirth));
         else if (utf8(cDateOfBirth).isEmpty())
-            cells << QString();
+            rows.appendCell(QByteArrayView());
         else
-            cells << basic::shortDateText(value(cDateOfBirth).toDate());
-        QString sexText;
-        if (const std::optional<int> index = plainDigits(utf8(cSex))) {
-            if (*index < sexes_.size())
-                sexText = sexes_.at(*index);
-        } else if (const QString sex = basic::Trim(text(cSex)); basic::IsNumeric(sex)) {
-            const double index = basic::Val(sex);
-            if (index >= 0 && index < sexes_.size() && index == std::floor(index))
-                sexText = sexes_.at(static_cast<int>(index));
-        }
-        cells << sexText << text(cPlaceOfBirth) << text(cProfession) << text(cEmail);
-        const QString telephone = text(cTelephone1);
-        cells << (telephone.isEmpty() ? text(cTelephone2) : telephone) << text(cNotes);
-        return cells;
+            rows.appendCell(basic::shortDateText(value(cDateOfBirth).toDate()));
+        rows.appendCell(sexText());
+        rows.appendCell(utf8(cPlaceOfBirth));
+        rows.appendCell(utf8(cProfession));
+        rows.appendCell(utf8(cEmail));
+        const QByteArrayView telephone = utf8(cTelephone1);
+        rows.appendCell(telephone.isEmpty() ? utf8(cTelephone2) : telephone);
+        rows.appendCell(utf8(cNotes));
     }
 
 private:
-    static QString statement(const QList<Column>& columns, const QString& where, Order order)
+    // The sex list's entry at the stored number; none when it holds no number of the list.
+    QByteArrayView sexText() const
     {
-        QStringList names{QStringLiteral("rowid")};
+        if (const std::optional<int> index = plainDigits(utf8(cSex)))
+            return *index < int(sexes_.size()) ? QByteArrayView(sexes_[size_t(*index)]) : QByteArrayView();
+        const QString sex = basic::Trim(text(cSex));
+        if (!basic::IsNumeric(sex))
+            return {};
+        const double index = basic::Val(sex);
+        if (index >= 0 && index < double(sexes_.size()) && index == std::floor(index))
+            return sexes_[size_t(index)];
+        return {};
+    }
+
+    // The columns are named with their table, so that another table joined to it may have
+    // columns of the same names.
+    static QString statement(const QList<Column>& columns, const QString& joined, const QString& where,
+                             Order order)
+    {
+        QStringList names{QStringLiteral("\"IDCard\".rowid")};
         for (const Column column : columns)
-            names << quoted(columnNames[column]);
-        return QStringLiteral("SELECT %1 FROM \"IDCard\"%2%3")
-            .arg(names.join(QLatin1Char(',')),
+            names << QStringLiteral("\"IDCard\".") + quoted(columnNames[column]);
+        return QStringLiteral("SELECT %1 FROM %2\"IDCard\"%3%4")
+            .arg(names.join(QLatin1Char(',')), joined,
                  where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where,
-                 order == Order::Name ? QStringLiteral(" ORDER BY \"Name\"") : QString());
+                 order == Order::Name ? QStringLiteral(" ORDER BY \"IDCard\".\"Name\"") : QString());
     }
 
     dao::RowReader reader_;
     std::array<int, std::size(columnNames)> place_;
-    QStringList sexes_;
+    std::vector<QByteArray> sexes_;
     bool hiddenLeftOut_;
     QByteArray hiddenMark_;
 };
+
+// A listed person's cells, and about how many bytes of text they hold.
+constexpr qsizetype cellsOfARow = 8;
+constexpr qsizetype bytesOfARow = 64;
 
 // The columns a listed person's row shows, and the mark.
 const QList<Column> shownColumns{cName,       cKey,   cYearOfBirth, cDateOfBirth, cSex,  cPlaceOfBirth,
@@ -315,21 +329,22 @@ public:
         kept_.push_back(
             {0, person.rowNumber(), uint32_t(names_.size()), uint32_t(name.size()), uint32_t(rows_.size())});
         names_.insert(names_.end(), name.begin(), name.end());
-        rows_.append(person.row());
+        person.appendRow(rows_);
     }
 
     // The rows in name order; `scanned` is the number of persons they were chosen from.
-    QList<PersonRow> inNameOrder(size_t scanned)
+    controls::ListRows inNameOrder(size_t scanned)
     {
         if (kept_.size() * walkShare > scanned)
             walkNameIndex();
         else
             sortByKey();
-        QList<PersonRow> sorted;
-        sorted.reserve(rows_.size());
+        std::vector<qsizetype> order;
+        order.reserve(kept_.size());
         for (const Kept& person : kept_)
-            sorted.append(std::move(rows_[person.row]));
-        return sorted;
+            order.push_back(person.row);
+        rows_.reorder(order);
+        return std::move(rows_);
     }
 
 private:
@@ -399,7 +414,7 @@ private:
 
     std::vector<Kept> kept_;
     std::vector<char> names_;
-    QList<PersonRow> rows_;
+    controls::ListRows rows_;
 };
 
 bool holds(GivenCriterion& given, const TestedPerson& person, const std::optional<BirthParts>& birth)
@@ -444,28 +459,83 @@ bool holds(GivenCriterion& given, const TestedPerson& person, const std::optiona
     return false;
 }
 
-// The persons whose names meet the given name criteria, in name order.
-QList<PersonRow> findByName(std::vector<GivenCriterion>& given)
+// The row numbers of the persons whose names meet the given name criteria, in name order, the
+// hidden ones left out while the lock is closed. The index of names and marks holds all that is
+// tested, so the walk reads no row of the table.
+std::vector<qint64> keptByName(std::vector<GivenCriterion>& given)
 {
     std::array<int, std::size(columnNames)> places;
     places.fill(-1);
     places[cName] = 0;
+    places[cKey] = 1;
+    const bool hiddenLeftOut = isHiddenLockClosed();
+    const QByteArray mark = hiddenMark().toUtf8();
     const dao::RowTest test = [&](const dao::RowTestValues& values) {
         const TestedPerson person(values, places);
+        if (hiddenLeftOut && person.utf8(cKey) == QByteArrayView(mark))
+            return false;
         return std::all_of(given.begin(), given.end(), [&person](GivenCriterion& criterion) {
             return holds(criterion, person, std::nullopt);
         });
     };
-    QList<PersonRow> rows;
-    PersonReader person(shownColumns, u"row_test(:rowtest,\"Name\")"_s, {}, &test, Order::Name);
-    while (person.next())
-        rows.append(person.row());
+    std::vector<qint64> kept;
+    dao::RowReader index(dbPersonal,
+                         u"SELECT rowid FROM \"IDCard\" WHERE row_test(:rowtest,\"Name\",\"Key\") ORDER BY \"Name\""_s,
+                         {}, dao::RowReader::Through::DatabaseConnection, &test);
+    while (index.next())
+        kept.push_back(index.integer(0));
+    return kept;
+}
+
+// The rows of the persons of the given row numbers, in the order given. The table is read in
+// the order of the row numbers, which is quickest; a person removed meanwhile at another
+// workstation is left out.
+controls::ListRows rowsOfPersons(const std::vector<qint64>& persons)
+{
+    // Each person's row number and place in the list, by row number.
+    std::vector<std::pair<qint64, qsizetype>> byNumber;
+    byNumber.reserve(persons.size());
+    for (size_t i = 0; i < persons.size(); ++i)
+        byNumber.emplace_back(persons[i], qsizetype(i));
+    std::sort(byNumber.begin(), byNumber.end());
+    QByteArray numbers("[");
+    numbers.reserve(qsizetype(persons.size()) * 8 + 2);
+    for (const auto& [number, place] : byNumber) {
+        if (numbers.size() > 1)
+            numbers += ',';
+        numbers += QByteArray::number(number);
+    }
+    numbers += ']';
+
+    // The rows come in the order of the numbers; where each belongs is found by the number.
+    controls::ListRows rows;
+    rows.reserve(qsizetype(persons.size()), qsizetype(persons.size()) * cellsOfARow,
+                 qsizetype(persons.size()) * bytesOfARow);
+    std::vector<qsizetype> rowAt(persons.size(), -1);
+    PersonReader person(shownColumns, u"\"IDCard\".rowid = \"kept\".value"_s,
+                        {dao::Value(QString::fromLatin1(numbers))}, nullptr, Order::Stored,
+                        u"json_each(?) AS \"kept\" CROSS JOIN "_s);
+    auto next = byNumber.begin();
+    while (person.next()) {
+        const qint64 number = person.rowNumber();
+        next = std::lower_bound(next, byNumber.end(), std::pair(number, qsizetype(0)));
+        if (next == byNumber.end() || next->first != number)
+            continue;
+        rowAt[size_t(next->second)] = rows.size();
+        person.appendRow(rows);
+    }
+    std::vector<qsizetype> order;
+    order.reserve(persons.size());
+    for (const qsizetype row : rowAt)
+        if (row >= 0)
+            order.push_back(row);
+    rows.reorder(order);
     return rows;
 }
 
 } // namespace
 
-QList<PersonRow> findPersons(const PersonCriteria& typed, Folding folding)
+controls::ListRows findPersonRows(const PersonCriteria& typed, Folding folding)
 {
     std::vector<GivenCriterion> given;
     QStringList conditions;
@@ -509,14 +579,13 @@ QList<PersonRow> findPersons(const PersonCriteria& typed, Folding folding)
     if (given.empty())
         return {};
 
-    // Criteria on the name alone are tested as the name index is walked: the index holds every
-    // name in the order listed, and only the persons kept are read from the table, the hidden
-    // ones left out as they are read.
+    // Criteria on the name alone are tested as the index of names and marks is walked: it holds
+    // every name in the order listed, and only the persons kept are read from the table.
     const bool nameOnly = std::all_of(given.begin(), given.end(), [](const GivenCriterion& criterion) {
         return criterion.criterion->rule == Rule::FirstName || criterion.criterion->rule == Rule::Surname;
     });
     if (nameOnly)
-        return findByName(given);
+        return rowsOfPersons(keptByName(given));
 
     // First the criteria's own columns, then the shown ones of the persons kept.
     QList<Column> tested{cKey};
@@ -561,7 +630,7 @@ QList<PersonRow> findPersons(const PersonCriteria& typed, Folding folding)
     return kept.inNameOrder(scanned);
 }
 
-QList<PersonRow> listAllPersons()
+controls::ListRows listAllPersonRows()
 {
     KeptPersons kept;
     PersonReader person(shownColumns, QString(), {});
@@ -569,6 +638,16 @@ QList<PersonRow> listAllPersons()
     for (; person.next(); ++listed)
         kept.add(person);
     return kept.inNameOrder(listed);
+}
+
+QList<PersonRow> findPersons(const PersonCriteria& criteria, Folding folding)
+{
+    return findPersonRows(criteria, folding).toLists();
+}
+
+QList<PersonRow> listAllPersons()
+{
+    return listAllPersonRows().toLists();
 }
 
 QList<PersonColumn> personColumns()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "finder/TextFolding.h"
+#include "platform/controls/ListRows.h"
 
 #include <QHash>
 #include <QList>
@@ -47,8 +48,11 @@ struct PersonCriteria {
 using PersonRow = QStringList;
 
 // The persons who meet the criteria, in name order. Nobody when no criterion is given.
-QList<PersonRow> findPersons(const PersonCriteria& criteria, Folding folding);
+controls::ListRows findPersonRows(const PersonCriteria& criteria, Folding folding);
 // Every person of the registry, in name order (the full list).
+controls::ListRows listAllPersonRows();
+// The same rows, each as a list of its cells.
+QList<PersonRow> findPersons(const PersonCriteria& criteria, Folding folding);
 QList<PersonRow> listAllPersons();
 
 // The header keys of the eight columns, their widths in twips.

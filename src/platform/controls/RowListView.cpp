@@ -1,5 +1,7 @@
 #include "platform/controls/RowListView.h"
 
+#include "platform/controls/ListRows.h"
+
 #include "platform/controls/RegionalOrder.h"
 #include "platform/controls/ReportStyle.h"
 #include "platform/controls/Twips.h"
@@ -46,7 +48,7 @@ public:
                                : Qt::NoItemFlags;
     }
 
-    QString cell(int row, int column) const { return rows_.value(row).value(column); }
+    QString cell(int row, int column) const { return rows_.cell(row, column); }
     const QStringList& headers() const { return headers_; }
 
     void addHeader(const QString& text)
@@ -65,7 +67,7 @@ public:
         endRemoveColumns();
     }
 
-    void setRows(QList<QStringList> rows)
+    void setRows(ListRows rows)
     {
         beginResetModel();
         rows_ = std::move(rows);
@@ -75,22 +77,22 @@ public:
     // Sorts the rows by a column's texts, keeping the selection on its row.
     void sortRows(int column, Qt::SortOrder order)
     {
-        std::vector<int> places(size_t(rows_.size()));
+        // Each row's text in the column, made once rather than at every comparison.
+        std::vector<QString> keys(size_t(rows_.size()));
+        for (size_t i = 0; i < keys.size(); ++i)
+            keys[i] = rows_.cell(qsizetype(i), column);
+        std::vector<qsizetype> places(keys.size());
         std::iota(places.begin(), places.end(), 0);
-        std::stable_sort(places.begin(), places.end(), [this, column, order](int a, int b) {
-            const QString& first = order == Qt::AscendingOrder ? cellRef(a, column) : cellRef(b, column);
-            const QString& second = order == Qt::AscendingOrder ? cellRef(b, column) : cellRef(a, column);
+        std::stable_sort(places.begin(), places.end(), [&keys, order](qsizetype a, qsizetype b) {
+            const QString& first = keys[size_t(order == Qt::AscendingOrder ? a : b)];
+            const QString& second = keys[size_t(order == Qt::AscendingOrder ? b : a)];
             return compareInRegionalOrder(first, second, Qt::CaseInsensitive) < 0;
         });
         emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-        QList<QStringList> sorted;
-        sorted.reserve(rows_.size());
+        rows_.reorder(places);
         std::vector<int> newPlace(places.size());
-        for (size_t i = 0; i < places.size(); ++i) {
-            sorted.append(std::move(rows_[places[i]]));
+        for (size_t i = 0; i < places.size(); ++i)
             newPlace[size_t(places[i])] = int(i);
-        }
-        rows_ = std::move(sorted);
         const QModelIndexList before = persistentIndexList();
         QModelIndexList after;
         after.reserve(before.size());
@@ -101,15 +103,8 @@ public:
     }
 
 private:
-    const QString& cellRef(int row, int column) const
-    {
-        static const QString none;
-        const QStringList& cells = rows_.at(row);
-        return column < cells.size() ? cells.at(column) : none;
-    }
-
     QStringList headers_;
-    QList<QStringList> rows_;
+    ListRows rows_;
 };
 
 RowListView::RowListView(QWidget* parent) : QTreeView(parent), model_(new RowListModel(this))
@@ -142,6 +137,11 @@ QString RowListView::ColumnHeaderText(int column) const
 }
 
 void RowListView::setRows(QList<QStringList> rows)
+{
+    setRows(ListRows::fromLists(rows));
+}
+
+void RowListView::setRows(ListRows rows)
 {
     model_->setRows(std::move(rows));
     if (sorted_)

@@ -11,6 +11,7 @@
 // rows that compare alike keeping their order; once on, it stays on across fillings.
 namespace controls {
 
+class ListRows;
 class RowListModel;
 
 class RowListView : public QTreeView {
@@ -27,6 +28,7 @@ public:
 
     // Replaces the rows, each given as its text and sub-items in order; no row is selected.
     void setRows(QList<QStringList> rows);
+    void setRows(ListRows rows);
     void ClearItems();
     int ItemCount() const;
     // A row's cell: the row counted from 1 in the order shown, column 0 for its text and k for
