@@ -1,7 +1,6 @@
 #include "platform/controls/RowListView.h"
 
 #include "platform/controls/ListRows.h"
-
 #include "platform/controls/RegionalOrder.h"
 #include "platform/controls/ReportStyle.h"
 #include "platform/controls/Twips.h"
