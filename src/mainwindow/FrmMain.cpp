@@ -27,6 +27,7 @@
 #include "platform/controls/ColorValue.h"
 #include "platform/controls/MenuPictures.h"
 #include "platform/controls/ReadingOrder.h"
+#include "platform/controls/ScreenFit.h"
 #include "platform/controls/Twips.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/print/Picture.h"
@@ -459,6 +460,8 @@ void FrmMain::ayarlarioku()
     const int width = settingWholeNumber(mainSetting(mainsettings::windowWidth)).value_or(inner.width());
     const int height = settingWholeNumber(mainSetting(mainsettings::windowHeight)).value_or(inner.height());
     resize(controls::twipsToPixels(QSize(width, height)));
+    // A size stored under a larger screen is held inside this one.
+    controls::keepWithinScreenWhenShown(*this);
 
     switch (mainSettingNumber(mainsettings::windowState)) {
     case 0:

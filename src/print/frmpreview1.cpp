@@ -4,6 +4,7 @@
 #include "core/ProgramVariables.h"
 #include "core/TypedNumber.h"
 #include "platform/controls/ImageList.h"
+#include "platform/controls/ScreenFit.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
 #include "platform/print/PictureBox.h"
@@ -203,6 +204,8 @@ void frmpreview1::showEvent(QShowEvent* event)
     }
     if (QWidget* owner = parentWidget())
         move(owner->window()->geometry().center() - rect().center());
+    // A size stored under a larger screen, or an owner near the screen's edge, is held inside it.
+    controls::keepWithinScreen(*this);
 }
 
 void frmpreview1::resizeEvent(QResizeEvent* event)

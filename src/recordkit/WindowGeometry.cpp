@@ -1,6 +1,7 @@
 #include "recordkit/WindowGeometry.h"
 
 #include "core/ProgramVariables.h"
+#include "platform/controls/ScreenFit.h"
 #include "platform/controls/Twips.h"
 #include "platform/settings/Registry.h"
 
@@ -47,6 +48,8 @@ void WindowGeometry::read()
         window_.resize(std::max(1, storedOuter_->width() - frame_.width()),
                        std::max(1, storedOuter_->height() - frame_.height()));
     }
+    // A size stored under a larger screen is held inside this one.
+    controls::keepWithinScreen(window_);
     sizeRead_ = window_.size();
     const int state = setting(u" WindowState"_s).value_or(0);
     if (state == 2)
@@ -74,6 +77,7 @@ bool WindowGeometry::eventFilter(QObject* watched, QEvent* event)
     if (watched == &window_ && event->type() == QEvent::Show && !shown_) {
         shown_ = true;
         takeFrameAtFirstShow();
+        controls::keepWithinScreen(window_);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTabBar>
 #include <gtest/gtest.h>
 
@@ -225,6 +226,21 @@ TEST(ExamSettings, ClosingMaximizedKeepsTheLastNormalSizeAndTheTabLastUsed)
     ui::unload(&second);
     EXPECT_EQ(setting("Cardiology WindowState"), QStringLiteral("2"));
     EXPECT_EQ(setting("Cardiology Width"), QStringLiteral("12000"));
+}
+
+// Every record window restores its size through the same kit: a size stored under a larger
+// screen opens inside this one.
+TEST(ExamSettings, AStoredSizeLargerThanTheScreenOpensInsideIt)
+{
+    loadMain(person, QStringLiteral("1975"), 10, QStringLiteral("Cardiology"));
+    for (const char* key : {"Cardiology Width", "Cardiology Height"})
+        registry::SaveSetting(QStringLiteral("Corvane"), QStringLiteral("Cardiology"), QString::fromUtf8(key),
+                              QStringLiteral("40000"));
+    registry::SaveSetting(QStringLiteral("Corvane"), QStringLiteral("Cardiology"),
+                          QStringLiteral("Cardiology WindowState"), QStringLiteral("0"));
+    FrmExam& exam = openExam(person, 10);
+    ui::show(&exam);
+    EXPECT_TRUE(exam.screen()->availableGeometry().contains(exam.frameGeometry()));
 }
 
 TEST(ExamSettings, TheMaritalStatusListHoldsFiveItemsInTheStoredOrder)

@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTest>
 #include <algorithm>
@@ -360,6 +361,19 @@ TEST_F(MainWindow, TheWindowOpensAtTheSameSizeAtEveryStart)
         endRun();
     }
     EXPECT_EQ(opened, QList<QSize>(4, QSize(10500, 7500)));
+}
+
+// A size stored on a workstation with a larger screen opens inside this one: title bar, menus
+// and toolbar in reach.
+TEST_F(MainWindow, AStoredSizeLargerThanTheScreenOpensInsideIt)
+{
+    saveMain(QStringLiteral("Main WindowState"), QStringLiteral("0"));
+    saveMain(QStringLiteral("Main Width"), QStringLiteral("40000"));
+    saveMain(QStringLiteral("Main Height"), QStringLiteral("30000"));
+    FrmMain& main = loadMainWindow();
+    ui::show(&main);
+    ASSERT_FALSE(main.isMaximized());
+    EXPECT_TRUE(main.screen()->availableGeometry().contains(main.frameGeometry()));
 }
 
 TEST_F(MainWindow, AStartAfterARunThatNeverShutDownSaysSoAndRunsFileMaintenance)

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -284,6 +285,21 @@ TEST_F(MultiPagePreview, KeepsItsSizeBetweenPreviews)
     ui::showModal(&again);
     EXPECT_EQ(previewSetting(previewsettings::windowState), QStringLiteral("2"));
     EXPECT_EQ(previewSetting(previewsettings::windowWidth), width);
+}
+
+// A size stored under a larger screen opens inside this one.
+TEST_F(MultiPagePreview, AStoredSizeLargerThanTheScreenOpensInsideIt)
+{
+    savePreviewSetting(previewsettings::windowWidth, QStringLiteral("40000"));
+    savePreviewSetting(previewsettings::windowHeight, QStringLiteral("30000"));
+    savePreviewSetting(previewsettings::windowState, QStringLiteral("0"));
+    bool inside = false;
+    ui::testing::answerModal<frmpreview1>([&inside](frmpreview1& shown) {
+        inside = shown.screen()->availableGeometry().contains(shown.frameGeometry());
+        shown.close();
+    });
+    ui::showModal(&ui::Windows::get<frmpreview1>());
+    EXPECT_TRUE(inside);
 }
 
 } // namespace
