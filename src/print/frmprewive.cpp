@@ -3,6 +3,7 @@
 #include "core/ProgramVariables.h"
 #include "lang/dilmetni.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/ScreenFit.h"
 #include "platform/controls/Twips.h"
 #include "platform/print/PictureBox.h"
 #include "platform/runtime/Numbers.h"
@@ -12,8 +13,10 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollBar>
 #include <limits>
 
@@ -25,6 +28,10 @@ constexpr double pageHeight = 17000;
 constexpr double fitShare = 1.22;
 constexpr double barThickness = 230;
 constexpr int smallChange = 100;
+// The window's proportions; it opens at this size scaled up to most of the screen, where the
+// fitted page can be read.
+const QSize designSize(6375, 4890);
+constexpr double openingShareOfScreen = 0.85;
 constexpr int largeChange = 400;
 // The dotted guides frame a margin of 1700 twips left and right and 2000 at the top and
 // bottom of the page.
@@ -109,7 +116,11 @@ frmprewive::frmprewive()
     Picköşe->setAutoFillBackground(true);
     Picköşe->hide();
 
-    resize(controls::twipsToPixels(QSize(6375, 4890)));
+    resize(controls::twipsToPixels(designSize));
+    // The page and the view keep as many pixels as the screen shows, so the page is sharp on
+    // a high-density screen too.
+    piconiz->SetPixelRatio(devicePixelRatioF());
+    picgor->SetPixelRatio(devicePixelRatioF());
 
     connect(picgor, &printing::PictureBox::Click, this, &frmprewive::picgor_Click);
     connect(picgor, &printing::PictureBox::MouseMove, this, [this](int, int, double x, double y) {
@@ -158,8 +169,28 @@ void frmprewive::resizeEvent(QResizeEvent* event)
 void frmprewive::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    if (!openedAtReadableSize_) {
+        openedAtReadableSize_ = true;
+        resize(readableSize());
+    }
     if (QWidget* owner = parentWidget())
         move(owner->window()->geometry().center() - rect().center());
+    controls::keepWithinScreen(*this);
+}
+
+// The design size scaled up, in its proportions, until it takes most of the screen's height
+// or width; never smaller than the design size.
+QSize frmprewive::readableSize() const
+{
+    const QSize design = controls::twipsToPixels(designSize);
+    const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shownOn)
+        return design;
+    const QSize frame = frameGeometry().size() - size();
+    const QSizeF room = QSizeF(shownOn->availableGeometry().size()) * openingShareOfScreen - QSizeF(frame);
+    const double scale =
+        std::max(1.0, std::min(room.height() / design.height(), room.width() / design.width()));
+    return QSize(qRound(design.width() * scale), qRound(design.height() * scale));
 }
 
 // A minimised window, or one with less room than a scroll bar, keeps its view as it was.

@@ -78,10 +78,12 @@ private:
     void placeView();
     void hideScrollBars();
     void setFactor(double factor);
+    QSize readableSize() const;
 
     double factor_ = 4;
     bool fitted_ = true;
     QRectF view_;
+    bool openedAtReadableSize_ = false;
 };
 
 // The page of a new preview: `frmprewive` loaded and captioned with "onizleme", its page

@@ -9,9 +9,11 @@
 #include "platform/ui/Windows.h"
 #include "print/ReportCommands.h"
 #include "print/frmprewive.h"
+#include "support/ChildProcess.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -235,6 +237,62 @@ TEST_F(OnePagePreview, StaysSoundWithoutRoom)
         EXPECT_NEAR(shown.factor(), 12000 * 1.22 / 4000, 0.02);
         shown.mnucik->trigger();
     });
+}
+
+// The preview opens large enough to read the fitted page (most of the screen's height or
+// width, in the design's proportions, inside the screen), and Esc closes it as Exit does.
+TEST_F(OnePagePreview, OpensAtAReadableSizeAndEscClosesIt)
+{
+    std::unique_ptr<SampleReportWindow> window(sampleReport());
+    printing::RecordingSurface& printer = recordingPrinter();
+    preview(*window, [](frmprewive& shown) {
+        const QRect area = shown.screen()->availableGeometry();
+        const QSize outer = shown.frameGeometry().size();
+        EXPECT_GE(std::max(double(outer.height()) / area.height(), double(outer.width()) / area.width()), 0.8);
+        EXPECT_TRUE(area.contains(shown.frameGeometry()));
+        EXPECT_NEAR(double(shown.width()) / shown.height(), 6375.0 / 4890, 0.01);
+        shown.picgor->setFocus();
+        QTest::keyClick(shown.picgor, Qt::Key_Escape);
+        EXPECT_FALSE(shown.isVisible());
+    });
+    EXPECT_FALSE(ui::Windows::isLoaded<frmprewive>());
+    EXPECT_TRUE(printer.operations().isEmpty());
+    EXPECT_TRUE(yazdirilsin.isEmpty());
+}
+
+// In a process whose screen has a device pixel ratio of 2, the page and its view keep two
+// image pixels per screen pixel, so the preview is as sharp as the rest of the windows.
+TEST(DISABLED_OnePagePreviewWorker, TellsThePixelsOfThePageAndItsView)
+{
+    if (testsupport::childWork().isEmpty())
+        GTEST_SKIP() << "run by the preview's pixel ratio test";
+    std::unique_ptr<SampleReportWindow> window(sampleReport());
+    QByteArray told;
+    preview(*window, [&told](frmprewive& shown) {
+        const QSize view = shown.picgor->size();
+        told = "ratio " + QByteArray::number(shown.devicePixelRatioF()) + " page " +
+               QByteArray::number(shown.piconiz->image().width()) + "x" +
+               QByteArray::number(shown.piconiz->image().height()) + " view " +
+               QByteArray::number(shown.picgor->image().width() == qRound(view.width() * shown.devicePixelRatioF()));
+        shown.mnucik->trigger();
+    });
+    testsupport::tellParent(told);
+}
+
+TEST(OnePagePreviewPixels, APageOnAScreenOfPixelRatioTwoKeepsTwiceThePixels)
+{
+    const QByteArray scale = qgetenv("QT_SCALE_FACTOR");
+    qputenv("QT_SCALE_FACTOR", "2");
+    testsupport::ChildProcess child(QStringLiteral("DISABLED_OnePagePreviewWorker.TellsThePixelsOfThePageAndItsView"),
+                                    QStringLiteral("tell"));
+    if (scale.isNull())
+        qunsetenv("QT_SCALE_FACTOR");
+    else
+        qputenv("QT_SCALE_FACTOR", scale);
+    ASSERT_TRUE(child.waitForEnd(60000));
+    const QList<QByteArray> lines = child.lines();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.last(), QByteArray("ratio 2 page 1600x2267 view 1"));
 }
 
 } // namespace

@@ -68,6 +68,19 @@ void ImageSurface::resizeTwips(const QSizeF& sizeTwips)
     imageChanged();
 }
 
+void ImageSurface::setTwipsPerPixel(double twipsPerPixel)
+{
+    if (twipsPerPixel <= 0 || twipsPerPixel == twipsPerPixel_)
+        return;
+    painter_.reset();
+    twipsPerPixel_ = twipsPerPixel;
+    image_ = QImage(pixelSize(sizeTwips_), QImage::Format_RGB32);
+    image_.fill(BackQColor());
+    pageCleared(BackQColor());
+    drawableAreaChanged();
+    imageChanged();
+}
+
 void ImageSurface::setImage(const QImage& image)
 {
     painter_.reset();

@@ -21,6 +21,9 @@ public:
     void resizeTwips(const QSizeF& sizeTwips);
     QSizeF sizeTwips() const { return sizeTwips_; }
     double twipsPerPixel() const { return twipsPerPixel_; }
+    // Changes the resolution, keeping the size in twips; the image is made anew, blank in
+    // BackColor, so a surface takes its resolution before anything is drawn on it.
+    void setTwipsPerPixel(double twipsPerPixel);
 
     // What is drawn on the current page.
     const QImage& image() const { return image_; }

@@ -81,6 +81,15 @@ void PictureBox::SetSizeTwips(double width, double height)
     resizeTwips(QSizeF(qMax(0.0, width - edge), qMax(0.0, height - edge)));
 }
 
+void PictureBox::SetPixelRatio(qreal ratio)
+{
+    if (ratio <= 0 || ratio == pixelRatio_)
+        return;
+    pixelRatio_ = ratio;
+    setTwipsPerPixel(twipsPerScreenPixel / ratio);
+    followWidgetSize();
+}
+
 void PictureBox::fitToPicture()
 {
     if (autoSize_ && !picture_.isNull())
@@ -129,7 +138,9 @@ void PictureBox::paintEvent(QPaintEvent*)
         emit Paint();
     QPainter screen(this);
     screen.fillRect(rect(), BackQColor());
-    screen.drawImage(borderPixels(), borderPixels(), image());
+    // The image, of PixelRatio pixels per screen pixel, fills the drawing area.
+    const QImage& drawing = image();
+    screen.drawImage(QRectF(QPointF(borderPixels(), borderPixels()), QSizeF(drawing.size()) / pixelRatio_), drawing);
     if (borderStyle_ != 0) {
         screen.setPen(QPen(palette().color(QPalette::WindowText), 0));
         screen.setBrush(Qt::NoBrush);

@@ -42,6 +42,13 @@ public:
     // Places the box's size in twips (15 twips a pixel); works on hidden boxes too.
     void SetSizeTwips(double width, double height);
 
+    // How many image pixels the box keeps per pixel of its size on screen: 1 by default; a
+    // box shown on a high-density screen takes the screen's device pixel ratio, so what is
+    // drawn on it shows sharp. Positions, sizes and mouse events stay in twips and screen
+    // pixels as before; the drawing is cleared, so it is set before anything is drawn.
+    qreal PixelRatio() const { return pixelRatio_; }
+    void SetPixelRatio(qreal ratio);
+
 signals:
     void MouseDown(int button, int shift, double x, double y);
     void MouseMove(int button, int shift, double x, double y);
@@ -72,6 +79,7 @@ private:
     bool autoSize_ = false;
     bool pressedInside_ = false;
     int borderStyle_ = 0;
+    qreal pixelRatio_ = 1;
 };
 
 } // namespace printing

@@ -195,3 +195,32 @@ TEST(PictureBox, ASingleBorderFramesTheDrawingInsideIt)
     EXPECT_EQ(box.ScaleWidth(), 200 * 15);
     EXPECT_EQ(box.Image().image().size(), QSize(200, 100));
 }
+
+// A box of pixel ratio 2 keeps two image pixels per screen pixel: what is drawn lands at the
+// same twips, in twice the detail, its size and mouse positions unchanged; on screen the
+// image fills the box's own size.
+TEST(PictureBox, APixelRatioOfTwoKeepsTwiceThePixelsAtTheSameTwips)
+{
+    BoxInWindow fixture;
+    PictureBox& box = *fixture.box;
+    box.SetPixelRatio(2);
+    EXPECT_EQ(box.size(), QSize(200, 100));
+    EXPECT_EQ(box.image().size(), QSize(400, 200));
+    EXPECT_EQ(box.sizeTwips(), QSizeF(3000, 1500));
+
+    box.SetForeColor(QColor(Qt::black));
+    box.Line(QPointF(0, 750), QPointF(3000, 750));
+    // The line lies at half the height in both the image and the box on screen.
+    EXPECT_EQ(box.image().pixelColor(200, 100), QColor(Qt::black));
+    EXPECT_NE(box.image().pixelColor(200, 90), QColor(Qt::black));
+    const QImage shown = box.grab().toImage();
+    EXPECT_EQ(shown.size(), QSize(200, 100));
+    EXPECT_EQ(shown.pixelColor(100, 50), QColor(Qt::black));
+
+    QSignalSpy down(&box, &PictureBox::MouseDown);
+    QTest::mousePress(&box, Qt::LeftButton, Qt::NoModifier, QPoint(100, 50));
+    ASSERT_EQ(down.size(), 1);
+    EXPECT_DOUBLE_EQ(reportOf(down.at(0)).x, 1500);
+    EXPECT_DOUBLE_EQ(reportOf(down.at(0)).y, 750);
+    QTest::mouseRelease(&box, Qt::LeftButton, Qt::NoModifier, QPoint(100, 50));
+}
