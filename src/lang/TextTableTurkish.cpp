@@ -736,6 +736,11 @@ const TextTable::Row kRows[] = {
     // that could not be written.
     {"msgeskirandevularsilinsin", "Bugünden önceye tarihli %1 randevu var. Silinsin mi? Bu işlem geri alınamaz."},
     {"msgbaslikyazilamadi", "Başlık yazılamadı; eski başlık korunuyor."},
+    // The claim on the data folder: a workstation that starts while another one replaces the
+    // files, and one that finds its files replaced beneath it.
+    {"msgverikullanimda", "Başka bir iş istasyonunda \"%1\" çalışıyor ve veri klasörünün dosyalarını değiştiriyor."},
+    {"msgverikullanimdabekle", "Bu iş istasyonu, o iş biter bitmez verileri açacak."},
+    {"msgverikullanimdayeniden", "Veriler şu anda açılamıyor. Diğer iş istasyonundaki iş bitince programı yeniden başlatınız."},
 };
 // clang-format on
 
