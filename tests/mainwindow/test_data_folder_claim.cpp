@@ -15,7 +15,9 @@
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "support/ChildProcess.h"
+#include "services/WorkstationSlots.h"
 #include "support/services/ServicesFixture.h"
+#include "windowkit/DataFolderWait.h"
 #include "windowkit/frmaddfile.h"
 
 #include <QApplication>
@@ -32,6 +34,16 @@
 namespace {
 
 const QString worker = QStringLiteral("DISABLED_StartingWorkstationWorker.StartsAndSaves");
+// The second workstation's works: it starts and saves; it starts, but its wait at start ends
+// long before the work at the other workstation.
+QString startAndSave()
+{
+    return QStringLiteral("start and save");
+}
+QString startWaitingBriefly()
+{
+    return QStringLiteral("start, waiting briefly");
+}
 constexpr int cards = 20;
 constexpr int stepMs = 100;
 
@@ -134,6 +146,13 @@ TEST(DISABLED_StartingWorkstationWorker, StartsAndSaves)
         }
     });
     watch.start(20);
+    if (testsupport::childWork() == startWaitingBriefly()) {
+        datafolderwaittesting::setWaitMilliseconds(600);
+        ui::testing::answerMessageBox([](const ui::MessageBoxRequest& box) {
+            testsupport::tellParent("told " + oneLine(box.text));
+            return ui::vbOK;
+        });
+    }
     FrmMain& main = mainwindowtest::loadMainWindow();
     watch.stop();
     for (const QString& box : ui::testing::takeUnansweredFailures())
@@ -168,7 +187,7 @@ TEST(StartingWorkstation, WaitsWhileTheStartUpFileMaintenanceRuns)
     QByteArray heldAt;
     ui::testing::answerMessageBox([&](const ui::MessageBoxRequest& box) {
         EXPECT_EQ(box.text, dilmetni(QStringLiteral("msghatalicikis")));
-        child.emplace(worker, QStringLiteral("start and save"));
+        child.emplace(worker, startAndSave());
         heldAt = awaitLine(*child, heldUntil, 60000);
         return ui::vbOK;
     });
@@ -194,7 +213,7 @@ TEST(StartingWorkstation, WaitsWhileARestoreAsksItsQuestions)
     QByteArray heldAt;
     ui::testing::answerMessageBox([&](const ui::MessageBoxRequest& box) {
         EXPECT_TRUE(box.text.startsWith(QStringLiteral("'Personal.mdb' "))) << box.text.toStdString();
-        child.emplace(worker, QStringLiteral("start and save"));
+        child.emplace(worker, startAndSave());
         heldAt = awaitLine(*child, heldUntil, 60000);
         return ui::vbYes;
     });
@@ -227,7 +246,7 @@ TEST(StartingWorkstation, WaitsWhileAMergeRuns)
     // The merge lets the window's events run as it begins its first table: the work copies
     // are made, the files not yet switched.
     QTimer::singleShot(0, [&] {
-        child.emplace(worker, QStringLiteral("start and save"));
+        child.emplace(worker, startAndSave());
         heldAt = awaitLine(*child, heldUntil, 60000);
     });
     window.buttamam_Click();
@@ -235,4 +254,36 @@ TEST(StartingWorkstation, WaitsWhileAMergeRuns)
     const Outcome outcome = outcomeOf(*child, heldAt);
     expectWaitedAndSavedAll(outcome, dilmetni(QStringLiteral("dosyaekle")));
     EXPECT_TRUE(rsIDCard.isOpen());
+}
+
+// A workstation whose wait ends while the other one still asks its questions is refused with
+// the message that names the work, and opens nothing; the restore then goes on alone.
+TEST(StartingWorkstation, IsRefusedWhenItsWaitEndsFirst)
+{
+    FrmMain& main = mainwindowtest::startMainWindow();
+    servicestest::addPerson(QStringLiteral("Ayşe Kaya"));
+    const QString folder = files::programPath({QStringLiteral("Yedek")});
+    ASSERT_TRUE(QDir().mkpath(folder));
+    mainwindowtest::saveMain(QStringLiteral("BackUp"), folder);
+    ASSERT_TRUE(backupDatabases(folder, {QStringLiteral("Personal.mdb"), QStringLiteral("Corvane.mdb")}).written);
+
+    std::optional<testsupport::ChildProcess> child;
+    ui::testing::answerMessageBox([&](const ui::MessageBoxRequest&) {
+        child.emplace(worker, startWaitingBriefly());
+        EXPECT_TRUE(child->waitForLine("done", 60000));
+        return ui::vbNo;
+    });
+    ui::testing::answerMessageBox(ui::vbNo);
+    main.mnugeriyukle_Click();
+    ASSERT_TRUE(child);
+    const QList<QByteArray> lines = child->lines();
+    const QString work = dilmetni(QStringLiteral("geriyukle"));
+    const QByteArray told = QStringLiteral("told ").toUtf8() +
+                            oneLine(dilmetni(QStringLiteral("msgverikullanimda")).arg(work) + QStringLiteral("\r\n\r\n") +
+                                    dilmetni(QStringLiteral("msgverikullanimdayeniden")));
+    EXPECT_TRUE(lines.contains(told)) << QString::fromUtf8(lines.join('|')).toStdString();
+    EXPECT_TRUE(lines.contains("refused"));
+    EXPECT_FALSE(lines.contains("ready"));
+    // The refused workstation left no presence behind: this one is alone.
+    EXPECT_EQ(agdosyasiniac(), 0);
 }
