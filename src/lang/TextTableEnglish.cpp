@@ -679,6 +679,7 @@ const TextTable::Row kRows[] = {
     {"msgverikullanimda", "\"%1\" is running at another workstation and is replacing the files of the data folder."},
     {"msgverikullanimdabekle", "This workstation opens the data as soon as it has ended."},
     {"msgverikullanimdayeniden", "The data cannot be opened now. Start the program again when the work at the other workstation has ended."},
+    {"msgverilerdegisti", "The data files were replaced at another workstation (file maintenance, a restore or a merge) while this one had them open. Nothing more can be saved here: close the program and start it again."},
 };
 // clang-format on
 

@@ -741,6 +741,7 @@ const TextTable::Row kRows[] = {
     {"msgverikullanimda", "Başka bir iş istasyonunda \"%1\" çalışıyor ve veri klasörünün dosyalarını değiştiriyor."},
     {"msgverikullanimdabekle", "Bu iş istasyonu, o iş biter bitmez verileri açacak."},
     {"msgverikullanimdayeniden", "Veriler şu anda açılamıyor. Diğer iş istasyonundaki iş bitince programı yeniden başlatınız."},
+    {"msgverilerdegisti", "Veri dosyaları, bu iş istasyonu onları açık tutarken başka bir iş istasyonunda değiştirildi (dosya bakımı, geri yükleme ya da dosya ekleme). Burada artık hiçbir şey kaydedilemez: programı kapatıp yeniden başlatınız."},
 };
 // clang-format on
 

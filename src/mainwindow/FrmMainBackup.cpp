@@ -20,7 +20,6 @@
 #include "platform/dao/DaoError.h"
 #include "platform/files/FileError.h"
 #include "services/DataFolderClaim.h"
-#include "services/WorkstationSlots.h"
 #include "windowkit/DataFolderWait.h"
 #include "windowkit/FrmSave.h"
 #include "windowkit/frmaddfile.h"

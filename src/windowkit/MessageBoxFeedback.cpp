@@ -2,6 +2,7 @@
 
 #include "data/DataFeedback.h"
 #include "data/FileMaintenance.h"
+#include "data/ReplacedDataFiles.h"
 #include "lang/dilmetni.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
@@ -130,4 +131,5 @@ void useMessageBoxFeedback()
 {
     static MessageBoxFeedback feedback;
     setDataFeedback(&feedback);
+    tellWhenDataFilesReplaced();
 }

@@ -11,7 +11,6 @@
 #include "platform/controls/Twips.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
-#include "services/WorkstationSlots.h"
 #include "windowkit/DataFolderWait.h"
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/ProgramHelp.h"

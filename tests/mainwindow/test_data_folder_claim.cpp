@@ -23,12 +23,14 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QSet>
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <optional>
 
 namespace {
@@ -286,4 +288,37 @@ TEST(StartingWorkstation, IsRefusedWhenItsWaitEndsFirst)
     EXPECT_FALSE(lines.contains("ready"));
     // The refused workstation left no presence behind: this one is alone.
     EXPECT_EQ(agdosyasiniac(), 0);
+}
+
+// A workstation that has the files open when another one switches new files in (one that did
+// not keep to the claim) is told to start the program again, and its saves reach no file.
+TEST(RunningWorkstation, IsToldToStartAgainWhenItsFilesWereReplaced)
+{
+    FrmMain& main = mainwindowtest::startMainWindow();
+    servicestest::addPerson(QStringLiteral("Ayşe Kaya"));
+    // Another workstation's switch: a whole new file renamed over the working one.
+    const QString personal = dataPath(QStringLiteral("Personal.mdb"));
+    const QString replacement = personal + QStringLiteral(".new");
+    ASSERT_TRUE(QFile::copy(personal, replacement));
+    ASSERT_EQ(std::rename(QFile::encodeName(replacement).constData(), QFile::encodeName(personal).constData()), 0);
+
+    QStringList told;
+    for (int box = 0; box < 3; ++box)
+        ui::testing::answerMessageBox([&told](const ui::MessageBoxRequest& request) {
+            told << request.text;
+            return ui::vbOK;
+        });
+    for (const QString& name : {QStringLiteral("Yeni Kişi 1"), QStringLiteral("Yeni Kişi 2")}) {
+        main.Yeni();
+        main.Txtİsim->setText(name);
+        EXPECT_FALSE(main.kayityap()) << name.toStdString();
+    }
+    // Told why once, and each save refused.
+    ASSERT_EQ(told.size(), 3) << told.join(u'|').toStdString();
+    EXPECT_EQ(told[0], dilmetni(QStringLiteral("msgverilerdegisti")));
+    EXPECT_EQ(told.count(dilmetni(QStringLiteral("msgverilerdegisti"))), 1);
+    const QSet<QString> stored = storedNames();
+    EXPECT_TRUE(stored.contains(QStringLiteral("Ayşe Kaya")));
+    EXPECT_FALSE(stored.contains(QStringLiteral("Yeni Kişi 1")));
+    EXPECT_FALSE(stored.contains(QStringLiteral("Yeni Kişi 2")));
 }
