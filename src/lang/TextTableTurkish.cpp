@@ -736,6 +736,12 @@ const TextTable::Row kRows[] = {
     // that could not be written.
     {"msgeskirandevularsilinsin", "Bugünden önceye tarihli %1 randevu var. Silinsin mi? Bu işlem geri alınamaz."},
     {"msgbaslikyazilamadi", "Başlık yazılamadı; eski başlık korunuyor."},
+    // The claim on the data folder: a workstation that starts while another one replaces the
+    // files, and one that finds its files replaced beneath it.
+    {"msgverikullanimda", "Başka bir iş istasyonunda \"%1\" çalışıyor ve veri klasörünün dosyalarını değiştiriyor."},
+    {"msgverikullanimdabekle", "Bu iş istasyonu, o iş biter bitmez verileri açacak."},
+    {"msgverikullanimdayeniden", "Veriler şu anda açılamıyor. Diğer iş istasyonundaki iş bitince programı yeniden başlatınız."},
+    {"msgverilerdegisti", "Veri dosyaları, bu iş istasyonu onları açık tutarken başka bir iş istasyonunda değiştirildi (dosya bakımı, geri yükleme ya da dosya ekleme). Burada artık hiçbir şey kaydedilemez: programı kapatıp yeniden başlatınız."},
 };
 // clang-format on
 

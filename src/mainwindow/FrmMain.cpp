@@ -38,12 +38,14 @@
 #include "print/frmpattern.h"
 #include "services/BirthEntry.h"
 #include "services/ChangeSnapshots.h"
+#include "services/DataFolderClaim.h"
 #include "services/EditionSetup.h"
 #include "services/ExamButtonPicture.h"
 #include "services/ListFillers.h"
 #include "services/WorkstationSlots.h"
 #include "services/gunlukhastalistesi.h"
 #include "services/hastayiyukle.h"
+#include "windowkit/DataFolderWait.h"
 #include "windowkit/Frmkey.h"
 #include "windowkit/MainPictures.h"
 #include "windowkit/MainWindowLink.h"
@@ -312,6 +314,9 @@ void FrmMain::onLoad()
     useMessageBoxFeedback();
     surumvebransayarla(*this);
     klasorleriolustur();
+    // Files that another workstation is replacing at this moment are not opened.
+    if (!waitForDataFolder())
+        return; // the user has been told what runs there; the start ends here
     if (!veritabanlariniac())
         return; // the opening has told the user why; the start ends here
     formdili(*this);
@@ -516,13 +521,22 @@ bool FrmMain::openWorkstationSlot()
     const int running = std::max(0, mainSettingNumber(mainsettings::runningCount));
     int counted = running;
     readStationCount();
-    if (agdosyasiniac() == 0 && running != 0) {
+    // Maintenance replaces the files: the claim is taken before the alone test and held until
+    // maintenance has ended, so a workstation that starts meanwhile, during the box too, waits
+    // instead of opening files about to be replaced.
+    std::unique_ptr<DataFolderClaim> claim;
+    if (running != 0)
+        claim = claimDataFolderAlone(DataFolderWork::FileMaintenance);
+    else
+        agdosyasiniac(); // frees the slots of workstations that ended without freeing them
+    if (claim) {
         // This user's last run took a slot and never freed it: it ended without shutting down.
         ui::MsgBox(dilmetni(QStringLiteral("msghatalicikis")), ui::vbInformation, windowTitle());
         if (!dosyabakimiyap())
             return false;
         counted = 0;
     }
+    claim.reset();
     const int slot = takeSlot();
     if (slot == 0)
         return true;

@@ -19,7 +19,8 @@
 #include "platform/ui/Windows.h"
 #include "platform/dao/DaoError.h"
 #include "platform/files/FileError.h"
-#include "services/WorkstationSlots.h"
+#include "services/DataFolderClaim.h"
+#include "windowkit/DataFolderWait.h"
 #include "windowkit/FrmSave.h"
 #include "windowkit/frmaddfile.h"
 
@@ -69,8 +70,14 @@ void FrmMain::connectBackupAndExamLists()
     });
     connect(menuItem(QStringLiteral("mnugeriyukle")), &QAction::triggered, this,
             &FrmMain::mnugeriyukle_Click);
-    connect(menuItem(QStringLiteral("mnudosyabakimi")), &QAction::triggered, this,
-            [] { (void)dosyabakimiyap(); });
+    connect(menuItem(QStringLiteral("mnudosyabakimi")), &QAction::triggered, this, [] {
+        // The menu's alone test was made when it opened; the last one is made under the claim,
+        // which keeps every workstation that starts meanwhile out until maintenance has ended.
+        const auto claim =
+            claimDataFolderOrTell(DataFolderWork::FileMaintenance, QStringLiteral("msgbakimdigeristasyonlar"));
+        if (claim)
+            (void)dosyabakimiyap();
+    });
     connect(menuItem(QStringLiteral("mnudosyaekle")), &QAction::triggered, this, [this] {
         ui::showModal(&ui::Windows::get<frmaddfile>(), this);
         // The person table may have gained its first rows, or be open anew.
@@ -99,17 +106,13 @@ void FrmMain::cikistayedekle()
 void FrmMain::mnugeriyukle_Click()
 {
     // The files are replaced beneath every workstation that has them open: a restore waits
-    // until no other one runs, as file maintenance does.
-    int others = 1;
-    try {
-        others = agdosyasiniac();
-    } catch (const files::FileError&) {
-        // Without the slot file no one can tell whether others run: the restore waits.
-    }
-    if (others != 0) {
-        ui::MsgBox(dilmetni(QStringLiteral("msggeriyuklemedigeristasyonlar")), ui::vbExclamation, windowTitle());
+    // until no other one runs, as file maintenance does. The claim, taken before that test,
+    // keeps out every workstation that starts during the questions until the files are
+    // switched and open again.
+    std::unique_ptr<DataFolderClaim> claim =
+        claimDataFolderOrTell(DataFolderWork::Restore, QStringLiteral("msggeriyuklemedigeristasyonlar"));
+    if (!claim)
         return;
-    }
     QString folder = mainSetting(mainsettings::backupFolder);
     // No folder was ever stored: the copies are looked for at the root.
     if (folder.trimmed().isEmpty())
@@ -150,6 +153,8 @@ void FrmMain::mnugeriyukle_Click()
             failures << openingFailureReason(OpeningFailure::from(QDir::toNativeSeparators(file), QString(), error));
         }
     }
+    // The files are switched and open again: workstations may start.
+    claim.reset();
     if (!failures.isEmpty())
         ui::MsgBox(dilmetni(QStringLiteral("msggeriyuklenemedi")) + QStringLiteral("\r\n\r\n") +
                        failures.join(QStringLiteral("\r\n\r\n")),

@@ -13,9 +13,6 @@
 
 namespace {
 
-// Each running workstation holds a shared lock on this byte, far past any slot, for as long
-// as it keeps the file open. The slots' locks cover their own 128 bytes.
-constexpr qint64 presenceByte = qint64(1) << 30;
 static_assert(qint64(largestStationCount) * slotRecordLength < presenceByte);
 
 struct SlotFile {
@@ -147,6 +144,11 @@ template <class Visit> bool anyOtherSlot(Visit visit)
 }
 
 } // namespace
+
+files::RecordFile& slotFileOfThisWorkstation()
+{
+    return openSlotFile();
+}
 
 void readStationCount()
 {

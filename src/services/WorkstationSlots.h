@@ -4,6 +4,10 @@
 
 #include <QString>
 
+namespace files {
+class RecordFile;
+}
+
 // The workstation slots of Data/net.dat, shared by every workstation that runs on the same
 // Data folder. Each running workstation keeps the file open from the main window's load to
 // its exit and marks its presence with a byte-range lock that the system drops when the
@@ -17,6 +21,15 @@
 
 // The number of slots is the setting mainsettings::stationCount, at most this.
 inline constexpr int largestStationCount = 32767;
+
+// Each running workstation holds a shared lock on this byte of the file, far past any slot,
+// for as long as it keeps the file open; the slots' locks cover their own 128 bytes. The
+// bytes after it carry the claim on the data folder (DataFolderClaim.h).
+inline constexpr qint64 presenceByte = qint64(1) << 30;
+
+// This workstation's open Data/net.dat (opened, with the presence lock, when it is not), for
+// the claim on the data folder, whose locks lie in the same file. Throws files::FileError.
+files::RecordFile& slotFileOfThisWorkstation();
 
 // Reads the number of slots from the settings store into `istasyonsayisi`.
 void readStationCount();

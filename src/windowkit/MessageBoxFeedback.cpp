@@ -2,11 +2,11 @@
 
 #include "data/DataFeedback.h"
 #include "data/FileMaintenance.h"
+#include "data/ReplacedDataFiles.h"
 #include "lang/dilmetni.h"
-#include "platform/files/FileError.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
-#include "services/WorkstationSlots.h"
+#include "windowkit/DataFolderWait.h"
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/frmpbar.h"
 
@@ -34,25 +34,18 @@ QSet<QString>& reportedInThisAction()
 }
 
 // Maintenance needs every workstation but this one closed; when others run, the user is told.
-bool aloneOnTheData()
+// The claim it returns keeps every workstation that starts meanwhile out until it has ended.
+std::unique_ptr<DataFolderClaim> aloneOnTheData()
 {
-    int others = 1;
-    try {
-        others = agdosyasiniac();
-    } catch (const files::FileError&) {
-        // Without the slot file no one can tell whether others run: maintenance waits.
-    }
-    if (others != 0)
-        ui::MsgBox(dilmetni(QStringLiteral("msgbakimdigeristasyonlar")), ui::vbExclamation,
-                   mainWindowCaption());
-    return others == 0;
+    return claimDataFolderOrTell(DataFolderWork::FileMaintenance, QStringLiteral("msgbakimdigeristasyonlar"));
 }
 
 void runMaintenanceAfterTheAction()
 {
     if (!mainWindow() || isFileMaintenanceRunning())
         return; // the program is ending, or maintenance is already at work
-    if (!aloneOnTheData())
+    const auto claim = aloneOnTheData();
+    if (!claim)
         return;
     // When a database cannot be opened again, the opening has told the user so and that the
     // program closes.
@@ -119,9 +112,10 @@ public:
 
     bool offerMaintenanceNow(const QString& text) override
     {
-        if (!maintenanceWanted(text) || !aloneOnTheData())
+        if (!maintenanceWanted(text))
             return false;
-        return dosyabakimiyap();
+        const auto claim = aloneOnTheData();
+        return claim && dosyabakimiyap();
     }
 
 private:
@@ -137,4 +131,5 @@ void useMessageBoxFeedback()
 {
     static MessageBoxFeedback feedback;
     setDataFeedback(&feedback);
+    tellWhenDataFilesReplaced();
 }

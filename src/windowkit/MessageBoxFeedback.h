@@ -7,5 +7,6 @@
 // for the opening) when this is the only workstation running.
 
 // Installs the message boxes as the data layer's feedback; the main window does so when it
-// loads. Until then the data layer only logs (and answers No).
+// loads, with the notice of a write refused because another workstation replaced the files
+// beneath this one. Until then the data layer only logs (and answers No).
 void useMessageBoxFeedback();

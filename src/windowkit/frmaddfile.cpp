@@ -11,7 +11,7 @@
 #include "platform/controls/Twips.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
-#include "services/WorkstationSlots.h"
+#include "windowkit/DataFolderWait.h"
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/ProgramHelp.h"
 #include "windowkit/dizinbul.h"
@@ -152,13 +152,12 @@ void frmaddfile::reject()
 void frmaddfile::buttamam_Click()
 {
     // The target's files are replaced beneath every workstation that has them open: the merge
-    // runs only while no other one runs, tested again now that it is to begin.
-    int others = 1;
-    ignoringFailure([&others] { others = agdosyasiniac(); });
-    if (others != 0) {
-        ui::MsgBox(dilmetni(QStringLiteral("msgmergeotherstations")), ui::vbExclamation, mainWindowCaption());
+    // runs only while no other one runs, tested again now that it is to begin, under the claim
+    // that keeps every workstation starting meanwhile out until the files are switched.
+    std::unique_ptr<DataFolderClaim> claim =
+        claimDataFolderOrTell(DataFolderWork::Merge, QStringLiteral("msgmergeotherstations"));
+    if (!claim)
         return;
-    }
     merging_ = true;
     cancelAsked_ = false;
     Text_Change();
@@ -172,6 +171,7 @@ void frmaddfile::buttamam_Click()
     });
     if (closed)
         ignoringFailure([] { (void)veritabanlariniac(); });
+    claim.reset();
     merging_ = false;
     LTablo->hide();
     Esel->hide();

@@ -4,6 +4,7 @@
 #include "platform/dao/FileFormat.h"
 #include "platform/dao/JetLike.h"
 #include "platform/dao/NameMatch.h"
+#include "platform/dao/ReplacedFile.h"
 #include "platform/dao/RowTest.h"
 #include "platform/dao/SchemaSql.h"
 #include "platform/dao/SqliteErrors.h"
@@ -232,6 +233,10 @@ sqlite3* Connection::handle() const
 
 void Connection::fail(int code)
 {
+    // SQLite refuses to write into a file that has been renamed over or deleted since it
+    // was opened.
+    if (code == SQLITE_READONLY_DBMOVED)
+        noticeReplacedFile(path_);
     failWith(db_, code, path_);
 }
 

@@ -1,0 +1,112 @@
+#include "windowkit/DataFolderWait.h"
+
+#include "lang/dilmetni.h"
+#include "platform/files/FileError.h"
+#include "platform/ui/MsgBox.h"
+#include "services/WorkstationSlots.h"
+#include "windowkit/MainWindowLink.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProgressDialog>
+#include <QTimer>
+#include <optional>
+
+namespace {
+
+// File maintenance of a large clinic's files takes minutes; a restore's questions wait for
+// the user at the other workstation.
+constexpr int programWaitMilliseconds = 3 * 60 * 1000;
+constexpr int pollMilliseconds = 200;
+
+int& testWaitMilliseconds()
+{
+    static int ms = 0;
+    return ms;
+}
+
+std::optional<DataFolderWork> claimedElsewhere()
+{
+    try {
+        return dataFolderClaimedElsewhere();
+    } catch (const files::FileError&) {
+        return std::nullopt; // the slot file's failure is reported by the slot's own step
+    }
+}
+
+} // namespace
+
+QString dataFolderWorkName(DataFolderWork work)
+{
+    switch (work) {
+    case DataFolderWork::FileMaintenance:
+        return dilmetni(QStringLiteral("dosyabakimi"));
+    case DataFolderWork::Restore:
+        return dilmetni(QStringLiteral("geriyukle"));
+    case DataFolderWork::Merge:
+        return dilmetni(QStringLiteral("dosyaekle"));
+    }
+    return QString();
+}
+
+int dataFolderWaitMilliseconds()
+{
+    return testWaitMilliseconds() > 0 ? testWaitMilliseconds() : programWaitMilliseconds;
+}
+
+bool waitForDataFolder()
+{
+    std::optional<DataFolderWork> work = claimedElsewhere();
+    if (!work)
+        return true;
+    const QString running = dilmetni(QStringLiteral("msgverikullanimda")).arg(dataFolderWorkName(*work));
+    const int longest = dataFolderWaitMilliseconds();
+    {
+        QProgressDialog notice(running + QStringLiteral("\n\n") + dilmetni(QStringLiteral("msgverikullanimdabekle")),
+                               dilmetni(QStringLiteral("iptal")), 0, longest);
+        notice.setWindowTitle(mainWindowCaption());
+        notice.setMinimumDuration(0);
+        notice.setAutoClose(false);
+        notice.setAutoReset(false);
+        notice.setValue(0);
+        notice.show();
+        QElapsedTimer waited;
+        waited.start();
+        while (work && !notice.wasCanceled() && waited.elapsed() < longest) {
+            QEventLoop loop;
+            QTimer::singleShot(pollMilliseconds, &loop, &QEventLoop::quit);
+            loop.exec();
+            notice.setValue(int(std::min<qint64>(waited.elapsed(), longest)));
+            work = claimedElsewhere();
+        }
+    }
+    if (!work)
+        return true;
+    ui::MsgBox(running + QStringLiteral("\r\n\r\n") + dilmetni(QStringLiteral("msgverikullanimdayeniden")),
+               ui::vbExclamation, mainWindowCaption());
+    // The presence taken for the test is given up: this workstation does not run.
+    closeSlotFile();
+    return false;
+}
+
+std::unique_ptr<DataFolderClaim> claimDataFolderOrTell(DataFolderWork work, const QString& refusalKey)
+{
+    std::unique_ptr<DataFolderClaim> claim;
+    try {
+        claim = claimDataFolderAlone(work);
+    } catch (const files::FileError&) {
+        // Without the slot file no one can tell whether others run: the work waits.
+    }
+    if (!claim)
+        ui::MsgBox(dilmetni(refusalKey), ui::vbExclamation, mainWindowCaption());
+    return claim;
+}
+
+namespace datafolderwaittesting {
+
+void setWaitMilliseconds(int ms)
+{
+    testWaitMilliseconds() = ms;
+}
+
+} // namespace datafolderwaittesting
