@@ -109,6 +109,8 @@ FrmFind::FrmFind()
     body->setAutoFillBackground(true);
 
     placeCriteria(body);
+    // Enter in a criterion box finds, as the Find button does (while it is enabled).
+    ButBul->setDefault(true);
 
     connect(ButBul, &QPushButton::clicked, this, &FrmFind::ButBul_Click);
     connect(ButTümListe, &QPushButton::clicked, this, &FrmFind::ButTümListe_Click);

@@ -77,6 +77,22 @@ TEST_F(FinderWindow, AnyTypedCharacterEnablesFind)
     });
 }
 
+// Enter in a criterion box runs Find, as its button does; with no criterion it does nothing.
+TEST_F(FinderWindow, EnterInACriterionBoxFinds)
+{
+    withFinder([](FrmFind& finder) {
+        ui::show(&finder);
+        finder.TxtNot->setFocus();
+        QTest::keyClick(finder.TxtNot, Qt::Key_Return);
+        EXPECT_EQ(finder.BulList->ItemCount(), 0);
+        finder.comdogumyeri->setFocus();
+        QTest::keyClicks(finder.comdogumyeri, QStringLiteral("van"));
+        QTest::keyClick(finder.comdogumyeri, Qt::Key_Return);
+        EXPECT_EQ(listed(*finder.BulList), (QStringList{u"Ali Veli"_s, u"Ayşe Kaya"_s, u"Can Er"_s}));
+        finder.close();
+    });
+}
+
 // Find shows the results over the criteria with their number, no row chosen, and offers
 // Preview and Print; back to the criteria keeps the list.
 TEST_F(FinderWindow, FindListsTheMatchingPersons)
