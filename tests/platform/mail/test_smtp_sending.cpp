@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QFile>
+#include <QTimeZone>
 #include <QJsonArray>
 #include <QTemporaryDir>
 
@@ -80,6 +82,15 @@ TEST_F(SmtpSending, AMessageArrivesWithItsHeadersTurkishTextAndAttachment)
     const QJsonArray attachments = m[u"attachments"].toArray();
     ASSERT_EQ(attachments.size(), 1);
     EXPECT_EQ(attachments[0][u"filename"].toString(), QStringLiteral("rapor_şema.bin"));
+    EXPECT_EQ(attachments[0][u"type_name"].toString(), QStringLiteral("rapor_şema.bin"));
+    // Every header, the attachment's name included, goes as ASCII.
+    EXPECT_TRUE(m[u"seven_bit"].toBool());
+    // The Date is one Python's parser reads, at the offset of the moment it was written.
+    EXPECT_TRUE(m[u"date_defects"].toArray().isEmpty()) << m[u"date"].toString().toStdString();
+    const QDateTime date = QDateTime::fromString(m[u"date_parsed"].toString(), Qt::ISODate);
+    ASSERT_TRUE(date.isValid()) << m[u"date"].toString().toStdString();
+    EXPECT_EQ(date.offsetFromUtc(), QDateTime::currentDateTime().offsetFromUtc());
+    EXPECT_LT(qAbs(date.secsTo(QDateTime::currentDateTime())), 600);
     EXPECT_EQ(QByteArray::fromBase64(attachments[0][u"data"].toString().toLatin1()), content);
     const QJsonArray names = m[u"header_names"].toArray();
     for (const char* name : {"Date", "From", "To", "Subject", "Message-ID"})
@@ -184,4 +195,69 @@ TEST(SmtpSendingWithoutServer, ANonAnsweringServerFails)
     const MailOutcome outcome = sendBySmtp(server, message);
     EXPECT_EQ(outcome.kind, MailOutcome::Failed);
     EXPECT_FALSE(outcome.detail.isEmpty());
+}
+
+// The Date's offset from UTC is a sign and four digits whatever the zone: east, west, UTC and
+// half hours; the names of the day and the month are English.
+TEST(MailHeaders, TheDateCarriesItsOffsetAsSignAndFourDigits)
+{
+    const struct {
+        int offsetSeconds;
+        const char* expected;
+    } cases[] = {
+        {3 * 3600, "Sat, 19 Dec 2026 16:20:05 +0300"},
+        {0, "Sat, 19 Dec 2026 16:20:05 +0000"},
+        {-5 * 3600, "Sat, 19 Dec 2026 16:20:05 -0500"},
+        {5 * 3600 + 1800, "Sat, 19 Dec 2026 16:20:05 +0530"},
+        {-(3 * 3600 + 1800), "Sat, 19 Dec 2026 16:20:05 -0330"},
+    };
+    for (const auto& c : cases) {
+        const QDateTime moment(QDate(2026, 12, 19), QTime(16, 20, 5), QTimeZone(c.offsetSeconds));
+        EXPECT_EQ(dateValue(moment), QByteArray(c.expected));
+    }
+}
+
+// A plain ASCII file name stands quoted as it is; any other (Turkish letters, a quote, a
+// backslash, something that looks like an encoded word) goes as RFC 2231 and RFC 2047 words.
+TEST(MailHeaders, AttachmentNamesThatAreNotPlainAsciiGoAsEncodedWords)
+{
+    EXPECT_EQ(attachmentHeaders(QStringLiteral("rapor 1.pdf")),
+              (QList<QByteArray>{"Content-Type: application/octet-stream; name=\"rapor 1.pdf\"",
+                                 "Content-Disposition: attachment; filename=\"rapor 1.pdf\""}));
+    EXPECT_EQ(attachmentHeaders(QStringLiteral("şema ğ.pdf")),
+              (QList<QByteArray>{"Content-Type: application/octet-stream; name=\"=?UTF-8?B?" +
+                                     QStringLiteral("şema ğ.pdf").toUtf8().toBase64() + "?=\"",
+                                 "Content-Disposition: attachment; filename*=UTF-8''%C5%9Fema%20%C4%9F.pdf"}));
+    for (const char* name : {"a\"b.txt", "a\\b.txt", "=?UTF-8?B?eA==?=.txt"}) {
+        const QList<QByteArray> lines = attachmentHeaders(QString::fromUtf8(name));
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_TRUE(lines[1].contains("filename*=UTF-8''")) << name;
+        EXPECT_FALSE(lines[1].contains('"')) << name;
+        EXPECT_FALSE(lines[0].contains(name)) << name;
+    }
+}
+
+// The names of a message's attachments as a mail parser reads them, over Turkish letters, a
+// long name and a quote.
+TEST_F(SmtpSending, AttachmentNamesArriveWholeAsEncodedWords)
+{
+    QTemporaryDir folder;
+    for (const QString& name : {QStringLiteral("Çağlar Öğüt İşıl tahlil sonuçları ve ğüşıöç ĞÜŞİÖÇ raporu 2026.pdf"),
+                                QStringLiteral("don't \"quote\".txt"), QStringLiteral("plain.txt")}) {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        file.close();
+        MailMessage message = letter({QStringLiteral("ayse@example.com")});
+        message.attachment = path;
+        const MailOutcome outcome = sendBySmtp(plainServer(), message);
+        ASSERT_TRUE(outcome.sent()) << outcome.detail.toStdString();
+        const QJsonObject m = server_.messages().last();
+        EXPECT_TRUE(m[u"seven_bit"].toBool()) << name.toStdString();
+        const QJsonArray attachments = m[u"attachments"].toArray();
+        ASSERT_EQ(attachments.size(), 1);
+        EXPECT_EQ(attachments[0][u"filename"].toString(), name);
+        EXPECT_EQ(attachments[0][u"type_name"].toString(), name);
+    }
 }
