@@ -81,12 +81,40 @@ QString outcomeText(const mail::MailOutcome& outcome)
     return text;
 }
 
-// A person not written to, with why.
-QString failureLine(const MailReportLine& line)
+// A person as the report names them: the name and, when there is one, the address, any line
+// break in it shown as a blank.
+QString personText(const MailReportLine& line)
 {
-    return QStringLiteral("  ") + line.name +
-           (line.address.isEmpty() ? QString() : QStringLiteral(" <") + line.address + u'>') + QStringLiteral(": ") +
-           line.failure;
+    if (line.address.isEmpty())
+        return line.name;
+    QString address = line.address;
+    for (QChar& c : address)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u' ';
+    return line.name + QStringLiteral(" <") + address.simplified() + u'>';
+}
+
+// The persons not written to, one line for each reason, the persons of a reason joined, so a
+// large mailing that failed alike gives a short report.
+QStringList failureLines(const MailReport& report)
+{
+    QStringList reasons;
+    QList<QStringList> persons;
+    for (const MailReportLine& line : report.lines) {
+        if (line.failure.isEmpty())
+            continue;
+        qsizetype at = reasons.indexOf(line.failure);
+        if (at < 0) {
+            reasons << line.failure;
+            persons << QStringList();
+            at = reasons.size() - 1;
+        }
+        persons[at] << personText(line);
+    }
+    QStringList lines;
+    for (qsizetype i = 0; i < reasons.size(); ++i)
+        lines << QStringLiteral("  ") + reasons[i] + QStringLiteral(": ") + persons[i].join(QStringLiteral(", "));
+    return lines;
 }
 
 } // namespace
@@ -197,24 +225,19 @@ QString mailReportText(const MailReport& report, const MailChoices& choices)
     if (report.stopped) {
         // Those who could not be written to even before the stop are still named.
         text << report.stopReason;
-        if (report.failedCount() > 0)
-            text << QString() << dilmetni(QStringLiteral("msgepostagonderilemedi")) +
-                                    QStringLiteral(" %1").arg(report.failedCount());
+    } else {
+        const QString sentKey =
+            choices.toAll ? QStringLiteral("msgepostaprogramina") : QStringLiteral("msgepostagonderildi");
+        text << dilmetni(sentKey) + QStringLiteral(" %1").arg(report.sentCount());
+        QStringList sent;
         for (const MailReportLine& line : report.lines)
-            if (!line.failure.isEmpty())
-                text << failureLine(line);
-        return text.join(QStringLiteral("\r\n"));
+            if (line.failure.isEmpty())
+                sent << personText(line);
+        if (!sent.isEmpty())
+            text << QStringLiteral("  ") + sent.join(QStringLiteral(", "));
     }
-    const QString sentKey = choices.toAll ? QStringLiteral("msgepostaprogramina") : QStringLiteral("msgepostagonderildi");
-    text << dilmetni(sentKey) + QStringLiteral(" %1").arg(report.sentCount());
-    for (const MailReportLine& line : report.lines)
-        if (line.failure.isEmpty())
-            text << QStringLiteral("  ") + line.name + QStringLiteral(" <") + line.address + u'>';
-    if (report.failedCount() > 0) {
-        text << QString() << dilmetni(QStringLiteral("msgepostagonderilemedi")) + QStringLiteral(" %1").arg(report.failedCount());
-        for (const MailReportLine& line : report.lines)
-            if (!line.failure.isEmpty())
-                text << failureLine(line);
-    }
+    if (report.failedCount() > 0)
+        text << QString() << dilmetni(QStringLiteral("msgepostagonderilemedi")) + QStringLiteral(" %1").arg(report.failedCount())
+             << failureLines(report);
     return text.join(QStringLiteral("\r\n"));
 }

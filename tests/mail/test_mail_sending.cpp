@@ -399,14 +399,15 @@ TEST_F(MailSending, OneMessageToAllLeavesAnInvalidAddressOutAndNamesIt)
         EXPECT_EQ(url.path(), QStringLiteral("ayse@example.com"));
         EXPECT_EQ(QUrlQuery(url).allQueryItemValues(QStringLiteral("to"), QUrl::FullyDecoded),
                   QStringList{QStringLiteral("cagla@example.com")});
-        EXPECT_TRUE(report_.contains(QStringLiteral("Sızan"))) << report_.toStdString();
-        EXPECT_TRUE(report_.contains(QStringLiteral(">: ") + QString::fromUtf8(c.why))) << report_.toStdString();
+        EXPECT_TRUE(report_.contains(QString::fromUtf8(c.why) +
+                                     QStringLiteral(": Sızan <x@example.com Bcc: evil@example.net>")))
+            << report_.toStdString();
     }
 }
 
 // The messages go out off the window thread: the progress window shows whom it is writing to
 // while a server keeps silent, and its Cancel ends the sending; the persons not written to are
-// reported in the user's words.
+// reported in the user's words, under their one reason.
 TEST_F(MailSending, SendingRunsUnderTheProgressWindowWhoseCancelStopsIt)
 {
     const struct {
@@ -436,7 +437,12 @@ TEST_F(MailSending, SendingRunsUnderTheProgressWindowWhoseCancelStopsIt)
         ASSERT_EQ(report.lines.size(), 3);
         for (const MailReportLine& line : report.lines)
             EXPECT_EQ(line.failure, QString::fromUtf8(c.stopped)) << line.name.toStdString();
-        EXPECT_TRUE(report_.contains(QString::fromUtf8(c.stopped))) << report_.toStdString();
+        // One reason for the three, named once with all three persons.
+        EXPECT_EQ(report_.count(QString::fromUtf8(c.stopped)), 1) << report_.toStdString();
+        EXPECT_TRUE(report_.contains(QString::fromUtf8(c.stopped) +
+                                     QStringLiteral(": Ayşe Öztürk <ayse@example.com>, Çağla Şen <cagla@example.com>, "
+                                                    "Mehmet Yılmaz** <mehmet@example.com>")))
+            << report_.toStdString();
         EXPECT_FALSE(report_.contains(QStringLiteral("callback"))) << report_.toStdString();
     }
 }
