@@ -7,7 +7,6 @@
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QThread>
-
 #include <atomic>
 #include <memory>
 

@@ -55,14 +55,17 @@ void FilmEngine::start()
     connect(player_.get(), &QMediaPlayer::positionChanged, this, &FilmEngine::positionChanged);
     connect(player_.get(), &QMediaPlayer::durationChanged, this, &FilmEngine::durationChanged);
     connect(player_.get(), &QMediaPlayer::playbackStateChanged, this,
-            [this](QMediaPlayer::PlaybackState state) { emit playingChanged(state == QMediaPlayer::PlayingState); });
+            [this](QMediaPlayer::PlaybackState state) {
+                emit playingChanged(state == QMediaPlayer::PlayingState);
+            });
     connect(player_.get(), &QMediaPlayer::mediaStatusChanged, this, &FilmEngine::mediaStatusChanged);
-    connect(player_.get(), &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& reason) {
-        if (ticket_ >= 0)
-            settle(Opening::Failed, reason);
-        else if (readable_)
-            emit failed(reason);
-    });
+    connect(player_.get(), &QMediaPlayer::errorOccurred, this,
+            [this](QMediaPlayer::Error, const QString& reason) {
+                if (ticket_ >= 0)
+                    settle(Opening::Failed, reason);
+                else if (readable_)
+                    emit failed(reason);
+            });
     emit started(available_);
 }
 

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QVideoFrame>
 #include <QVideoFrameFormat>
-
 #include <algorithm>
 
 namespace media {
@@ -39,7 +38,8 @@ QByteArray firstVideoChunk(QFile& file)
             at += 12;
             continue;
         }
-        if (code.size() == 4 && (code.endsWith("dc") || code.endsWith("db")) && size > 0 && size < 64 * 1024 * 1024) {
+        if (code.size() == 4 && (code.endsWith("dc") || code.endsWith("db")) && size > 0 &&
+            size < 64 * 1024 * 1024) {
             file.seek(at + 8);
             return file.read(size);
         }
@@ -63,7 +63,8 @@ bool jpegSampledAlike(const QByteArray& jpeg)
             continue;
         }
         const int length = (quint8(jpeg[at + 2]) << 8) | quint8(jpeg[at + 3]);
-        const bool frameHeader = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        const bool frameHeader =
+            marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
         if (frameHeader) {
             const qsizetype components = at + 9 < jpeg.size() ? quint8(jpeg[at + 9]) : 0;
             if (components < 3 || at + 10 + 3 * components > jpeg.size())

@@ -15,6 +15,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 using namespace mail;
 
 namespace {
@@ -117,6 +121,8 @@ TEST_F(SmtpSending, ARefusedRecipientFailsItsMessageWithTheServersReplyAndTheSer
     const MailOutcome refused = sendBySmtp(plainServer(), letter({QStringLiteral("refused@example.com")}));
     EXPECT_EQ(refused.kind, MailOutcome::Failed);
     EXPECT_TRUE(refused.detail.contains(QStringLiteral("550"))) << refused.detail.toStdString();
+    EXPECT_EQ(refused.fault, MailFault::RecipientRefused);
+    EXPECT_EQ(refused.reply, 550);
     EXPECT_TRUE(server_.messages().isEmpty());
 
     const MailOutcome next = sendBySmtp(plainServer(), letter({QStringLiteral("ayse@example.com")}));
@@ -157,7 +163,9 @@ TEST_F(SmtpSending, LoginIsGivenToTheServerAndAWrongPasswordFails)
     EXPECT_EQ(server_.messages()[0][u"login"].toString(), QStringLiteral("doktor"));
 
     server.password = QStringLiteral("yanlış");
-    EXPECT_EQ(sendBySmtp(server, letter({QStringLiteral("ayse@example.com")})).kind, MailOutcome::Failed);
+    const MailOutcome refused = sendBySmtp(server, letter({QStringLiteral("ayse@example.com")}));
+    EXPECT_EQ(refused.kind, MailOutcome::Failed);
+    EXPECT_EQ(refused.fault, MailFault::Login) << refused.detail.toStdString();
     EXPECT_EQ(server_.messages().size(), 1);
 }
 
@@ -166,7 +174,9 @@ TEST_F(SmtpSending, EncryptionAskedForIsNeverDroppedSilently)
     // The test server offers no STARTTLS: a connection that must be encrypted is not made plain.
     SmtpServer server = plainServer();
     server.security = SmtpServer::StartTls;
-    EXPECT_EQ(sendBySmtp(server, letter({QStringLiteral("ayse@example.com")})).kind, MailOutcome::Failed);
+    const MailOutcome plain = sendBySmtp(server, letter({QStringLiteral("ayse@example.com")}));
+    EXPECT_EQ(plain.kind, MailOutcome::Failed);
+    EXPECT_EQ(plain.fault, MailFault::Security) << plain.detail.toStdString();
     server.security = SmtpServer::Tls;
     EXPECT_EQ(sendBySmtp(server, letter({QStringLiteral("ayse@example.com")})).kind, MailOutcome::Failed);
     EXPECT_TRUE(server_.messages().isEmpty());
@@ -195,6 +205,43 @@ TEST(SmtpSendingWithoutServer, ANonAnsweringServerFails)
     const MailOutcome outcome = sendBySmtp(server, message);
     EXPECT_EQ(outcome.kind, MailOutcome::Failed);
     EXPECT_FALSE(outcome.detail.isEmpty());
+    EXPECT_EQ(outcome.fault, MailFault::Connection) << outcome.detail.toStdString();
+}
+
+// A server that takes the connection and never answers: the exchange ends at its time limit,
+// or at once when the caller's cancel flag is set, from another thread, while it waits.
+TEST(SmtpSendingWithoutServer, ASilentServerTimesOutOrIsCancelled)
+{
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(listen(listener, 4), 0); // the system takes the connections; nobody answers
+    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    SmtpServer server;
+    server.host = QStringLiteral("127.0.0.1");
+    server.port = ntohs(address.sin_port);
+    server.security = SmtpServer::Plain;
+    server.timeoutSeconds = 2;
+    const MailMessage message{QStringLiteral("k@example.com"), {QStringLiteral("a@example.com")}, {},
+                              QStringLiteral("s"), QStringLiteral("b"), QString()};
+    const MailOutcome late = sendBySmtp(server, message);
+    EXPECT_EQ(late.fault, MailFault::Timeout) << late.detail.toStdString();
+
+    server.timeoutSeconds = 600;
+    std::atomic_bool cancelled{false};
+    std::thread canceller([&cancelled] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        cancelled = true;
+    });
+    const MailOutcome stopped = sendBySmtp(server, message, &cancelled);
+    canceller.join();
+    EXPECT_EQ(stopped.kind, MailOutcome::Failed);
+    EXPECT_EQ(stopped.fault, MailFault::Cancelled) << stopped.detail.toStdString();
+    close(listener);
 }
 
 // The Date's offset from UTC is a sign and four digits whatever the zone: east, west, UTC and
