@@ -52,7 +52,11 @@ void FilmEngine::start()
     firstPicture_->setSingleShot(true);
     connect(firstPicture_, &QTimer::timeout, this, [this] { settle(Opening::Unreadable, QString()); });
     connect(sink_, &QVideoSink::videoFrameChanged, this, &FilmEngine::takeVideoFrame);
-    connect(player_.get(), &QMediaPlayer::positionChanged, this, &FilmEngine::positionChanged);
+    connect(player_.get(), &QMediaPlayer::positionChanged, this, [this](qint64 position) {
+        // A stopped film stands at its beginning, whatever position the decoder still reports
+        // from before the stop.
+        emit positionChanged(player_->playbackState() == QMediaPlayer::StoppedState ? 0 : position);
+    });
     connect(player_.get(), &QMediaPlayer::durationChanged, this, &FilmEngine::durationChanged);
     connect(player_.get(), &QMediaPlayer::playbackStateChanged, this,
             [this](QMediaPlayer::PlaybackState state) {

@@ -417,19 +417,23 @@ TEST_F(MailSending, SendingRunsUnderTheProgressWindowWhoseCancelStopsIt)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         saveMainSetting(mainsettings::language, QString::fromLatin1(c.language));
-        const SilentServer silent(3000);
+        const SilentServer silent(10000);
         ASSERT_GT(silent.port(), 0);
         storeMailServer(silent.port());
         QString shownLabel;
-        // Runs on the window thread while the sending waits for the silent server.
-        QTimer::singleShot(300, qApp, [&shownLabel] {
+        // Runs on the window thread while the sending waits for the silent server, until it
+        // finds the progress window shown.
+        QTimer looking;
+        QObject::connect(&looking, &QTimer::timeout, [&shownLabel, &looking] {
             for (QWidget* window : QApplication::topLevelWidgets())
                 if (auto* progress = qobject_cast<QProgressDialog*>(window); progress && progress->isVisible()) {
                     shownLabel = progress->labelText();
+                    looking.stop();
                     if (auto* cancel = progress->findChild<QPushButton*>())
                         cancel->click();
                 }
         });
+        looking.start(50);
         keepReport();
         const MailReport report = sendWizardMail(request(threePersons));
         EXPECT_TRUE(shownLabel.contains(QStringLiteral("Ayşe Öztürk"))) << shownLabel.toStdString();

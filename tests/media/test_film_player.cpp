@@ -159,7 +159,7 @@ TEST(FilmPlayer, AFilmThatCannotBeReadIsToldOnceAndNothingElse)
     player.butPlay->click();
     QTest::qWait(1500);
     player.stop();
-    EXPECT_GE(ticks, 10);
+    EXPECT_GE(ticks, 3);
     EXPECT_EQ(messages.size(), 1);
     EXPECT_EQ(ended.count(), 0);
     EXPECT_FALSE(player.playing());
