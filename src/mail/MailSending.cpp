@@ -1,6 +1,7 @@
 #include "mail/MailSending.h"
 
 #include "lang/dilmetni.h"
+#include "mail/BackgroundSending.h"
 #include "platform/mail/MailAddress.h"
 #include "platform/mail/MailProgram.h"
 #include "platform/mail/SmtpSender.h"
@@ -26,18 +27,94 @@ QString unreachable(const MailPerson& person)
     return {};
 }
 
-QString outcomeText(const mail::MailOutcome& outcome)
+// The language key of each fault the mail system reports.
+QString faultKey(mail::MailFault fault)
 {
-    if (outcome.kind == mail::MailOutcome::Refused)
-        return dilmetni(QStringLiteral("msgepostareddedildi")) + QStringLiteral(" (") + outcome.detail +
-               QStringLiteral(")");
-    return outcome.detail;
+    using mail::MailFault;
+    switch (fault) {
+    case MailFault::SenderAddress:
+        return QStringLiteral("msgepostagonderengecersiz");
+    case MailFault::RecipientAddress:
+        return QStringLiteral("msgepostaadresgecersiz");
+    case MailFault::NoRecipient:
+        return QStringLiteral("msgepostaaliciyok");
+    case MailFault::Subject:
+        return QStringLiteral("msgepostakonugecersiz");
+    case MailFault::Attachment:
+        return QStringLiteral("msgepostaekokunamadi");
+    case MailFault::ServerSetting:
+        return QStringLiteral("msgepostasunucuayari");
+    case MailFault::Connection:
+        return QStringLiteral("msgepostabaglanamadi");
+    case MailFault::Timeout:
+        return QStringLiteral("msgepostazamanasimi");
+    case MailFault::Security:
+        return QStringLiteral("msgepostasifrelemeyok");
+    case MailFault::Login:
+        return QStringLiteral("msgepostagirisreddedildi");
+    case MailFault::RecipientRefused:
+        return QStringLiteral("msgepostaalicireddedildi");
+    case MailFault::MessageRefused:
+        return QStringLiteral("msgepostailetireddedildi");
+    case MailFault::Cancelled:
+        return QStringLiteral("msgepostadurduruldu");
+    case MailFault::NoMailProgram:
+        return QStringLiteral("msgepostaprogramiyok");
+    case MailFault::MailProgram:
+        return QStringLiteral("msgepostaprogramihata");
+    case MailFault::None:
+    case MailFault::Other:
+        break;
+    }
+    return QStringLiteral("msgepostareddedildi");
 }
 
-bool isLoginRefusal(const mail::MailOutcome& outcome)
+// A failure in the user's language, with the server's reply code when one came; the mail
+// system's own words are English and go to the log only.
+QString outcomeText(const mail::MailOutcome& outcome)
 {
-    return outcome.kind == mail::MailOutcome::Failed &&
-           (outcome.detail.contains(QStringLiteral("(535)")) || outcome.detail.contains(QStringLiteral("Login denied")));
+    if (!outcome.detail.isEmpty())
+        qInfo("e-mail not sent: %s", qUtf8Printable(outcome.detail));
+    QString text = dilmetni(faultKey(outcome.fault));
+    if (outcome.reply != 0)
+        text += QStringLiteral(" (%1)").arg(outcome.reply);
+    return text;
+}
+
+// A person as the report names them: the name and, when there is one, the address, any line
+// break in it shown as a blank.
+QString personText(const MailReportLine& line)
+{
+    if (line.address.isEmpty())
+        return line.name;
+    QString address = line.address;
+    for (QChar& c : address)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u' ';
+    return line.name + QStringLiteral(" <") + address.simplified() + u'>';
+}
+
+// The persons not written to, one line for each reason, the persons of a reason joined, so a
+// large mailing that failed alike gives a short report.
+QStringList failureLines(const MailReport& report)
+{
+    QStringList reasons;
+    QList<QStringList> persons;
+    for (const MailReportLine& line : report.lines) {
+        if (line.failure.isEmpty())
+            continue;
+        qsizetype at = reasons.indexOf(line.failure);
+        if (at < 0) {
+            reasons << line.failure;
+            persons << QStringList();
+            at = reasons.size() - 1;
+        }
+        persons[at] << personText(line);
+    }
+    QStringList lines;
+    for (qsizetype i = 0; i < reasons.size(); ++i)
+        lines << QStringLiteral("  ") + reasons[i] + QStringLiteral(": ") + persons[i].join(QStringLiteral(", "));
+    return lines;
 }
 
 } // namespace
@@ -63,23 +140,32 @@ MailReport İsmeGönder(const MailRequest& request, const MailServerSetup& serve
         report.stopReason = dilmetni(QStringLiteral("msgepostakonugecersiz"));
         return report;
     }
+    // The registry is read here, on the window thread; only the messages go to the worker.
+    QList<OutgoingMail> outgoing;
+    QList<qsizetype> lineOfMail;
     for (const MailPerson& person : readMailPersons(request.chosen)) {
         MailReportLine line{person.name, person.address, unreachable(person)};
         if (line.failure.isEmpty()) {
-            const mail::MailMessage message{server.sender,
-                                            {person.address},
-                                            {},
-                                            request.subject,
-                                            personalText(person, request.body, request.choices.greeting),
-                                            attachmentOf(request)};
-            const mail::MailOutcome outcome = mail::sendBySmtp(server.server, message);
-            if (!outcome.sent())
-                line.failure = outcomeText(outcome);
-            if (isLoginRefusal(outcome))
-                forgetMailPassword();
+            outgoing.append({person.name,
+                             {server.sender,
+                              {person.address},
+                              {},
+                              request.subject,
+                              personalText(person, request.body, request.choices.greeting),
+                              attachmentOf(request)}});
+            lineOfMail.append(report.lines.size());
         }
         report.lines.append(line);
     }
+    const QList<mail::MailOutcome> outcomes = sendInBackground(outgoing, server.server);
+    bool loginRefused = false;
+    for (qsizetype i = 0; i < outcomes.size(); ++i) {
+        if (!outcomes[i].sent())
+            report.lines[lineOfMail[i]].failure = outcomeText(outcomes[i]);
+        loginRefused = loginRefused || outcomes[i].fault == mail::MailFault::Login;
+    }
+    if (loginRefused)
+        forgetMailPassword();
     return report;
 }
 
@@ -103,11 +189,13 @@ MailReport toplugönder(const MailRequest& request)
     if (reached.isEmpty())
         return report;
     const mail::MailOutcome outcome = mail::handToMailProgram(message);
-    for (MailReportLine& line : reached) {
-        if (!outcome.sent())
-            line.failure = outcomeText(outcome);
-        report.lines.append(line);
+    if (!outcome.sent()) {
+        // One hand-over failed, not each recipient: it is told once, in words.
+        report.stopped = true;
+        report.stopReason = outcomeText(outcome);
+        return report;
     }
+    report.lines.append(reached);
     return report;
 }
 
@@ -122,7 +210,7 @@ MailReport sendWizardMail(const MailRequest& request)
         report.stopped = true;
     }
     SetKayıtlarıyaz(request.choices);
-    const bool handedOverWhole = request.choices.toAll && report.failedCount() == 0;
+    const bool handedOverWhole = request.choices.toAll && !report.stopped && report.failedCount() == 0;
     const bool cancelled = report.stopped && report.stopReason.isEmpty();
     if (!handedOverWhole && !cancelled)
         ui::MsgBox(mailReportText(report, request.choices),
@@ -133,21 +221,23 @@ MailReport sendWizardMail(const MailRequest& request)
 
 QString mailReportText(const MailReport& report, const MailChoices& choices)
 {
-    if (report.stopped)
-        return report.stopReason;
     QStringList text;
-    const QString sentKey = choices.toAll ? QStringLiteral("msgepostaprogramina") : QStringLiteral("msgepostagonderildi");
-    text << dilmetni(sentKey) + QStringLiteral(" %1").arg(report.sentCount());
-    for (const MailReportLine& line : report.lines)
-        if (line.failure.isEmpty())
-            text << QStringLiteral("  ") + line.name + QStringLiteral(" <") + line.address + u'>';
-    if (report.failedCount() > 0) {
-        text << QString() << dilmetni(QStringLiteral("msgepostagonderilemedi")) + QStringLiteral(" %1").arg(report.failedCount());
+    if (report.stopped) {
+        // Those who could not be written to even before the stop are still named.
+        text << report.stopReason;
+    } else {
+        const QString sentKey =
+            choices.toAll ? QStringLiteral("msgepostaprogramina") : QStringLiteral("msgepostagonderildi");
+        text << dilmetni(sentKey) + QStringLiteral(" %1").arg(report.sentCount());
+        QStringList sent;
         for (const MailReportLine& line : report.lines)
-            if (!line.failure.isEmpty())
-                text << QStringLiteral("  ") + line.name +
-                            (line.address.isEmpty() ? QString() : QStringLiteral(" <") + line.address + u'>') +
-                            QStringLiteral(": ") + line.failure;
+            if (line.failure.isEmpty())
+                sent << personText(line);
+        if (!sent.isEmpty())
+            text << QStringLiteral("  ") + sent.join(QStringLiteral(", "));
     }
+    if (report.failedCount() > 0)
+        text << QString() << dilmetni(QStringLiteral("msgepostagonderilemedi")) + QStringLiteral(" %1").arg(report.failedCount())
+             << failureLines(report);
     return text.join(QStringLiteral("\r\n"));
 }

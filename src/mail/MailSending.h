@@ -26,23 +26,28 @@ struct MailRequest {
 struct MailReportLine {
     QString name;
     QString address;
-    QString failure; // empty when the message went out (or was handed to the mail program)
+    QString failure; // empty when the message went out (or was handed to the mail program);
+                     // else why not, in the user's language
 };
 
 // What was sent and what failed, for the report the user gets.
 struct MailReport {
     QList<MailReportLine> lines;
-    bool stopped = false; // nothing was sent: the server setup was cancelled or refused
+    bool stopped = false; // nothing was sent: the server setup was cancelled or refused, or the
+                          // mail program could not take the message
     QString stopReason;   // why, in the user's language; empty when the user cancelled
     int sentCount() const;
     int failedCount() const;
 };
 
-// `İsmeGönder`: one message per person, through `server`, in the order of the chosen list.
+// `İsmeGönder`: one message per person, through `server`, in the order of the chosen list;
+// the registry is read first, then the messages go out off the window thread under the
+// progress window, whose Cancel leaves the persons not yet written to reported as such.
 MailReport İsmeGönder(const MailRequest& request, const MailServerSetup& server);
 
 // `toplugönder`: one message with every reachable person as a recipient (or a blind copy),
 // the body alone, handed to the mail program; persons without a usable address are reported.
+// A hand-over that fails stops the report with its one reason in words.
 MailReport toplugönder(const MailRequest& request);
 
 // The click of `Butgönder` after the window has gathered the request: asks for the mail
@@ -50,5 +55,6 @@ MailReport toplugönder(const MailRequest& request);
 // (record 6) whatever the outcome, and tells the user what was sent and what failed.
 MailReport sendWizardMail(const MailRequest& request);
 
-// The report as the user reads it: the persons sent to, then each person not sent to with why.
+// The report as the user reads it: the persons sent to, then the persons not sent to under
+// each reason, joined so that a large mailing gives a box that fits the screen.
 QString mailReportText(const MailReport& report, const MailChoices& choices);

@@ -2,6 +2,7 @@
 
 #include "core/ProgramVariables.h"
 #include "lang/dilmetni.h"
+#include "media/FilmEngine.h"
 #include "media/MenuBarPlacement.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/MenuTable.h"
@@ -16,20 +17,15 @@
 #include <QEventLoop>
 #include <QFrame>
 #include <QLineEdit>
-#include <QMediaDevices>
-#include <QMediaFormat>
-#include <QMediaMetaData>
-#include <QMediaPlayer>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 using namespace Qt::StringLiterals;
 
@@ -53,16 +49,6 @@ const controls::MenuEntry menuRows[] = {
 constexpr int openingTimeoutMs = 10000;
 // One step of the control: three frames.
 constexpr int framesPerStep = 3;
-
-// Films are decoded by FFmpeg's libraries, which come with Qt Multimedia, unless the user names
-// another backend: Qt's GStreamer backend fails on a system that lacks GStreamer's plugins (it
-// cannot even report the failure), while FFmpeg reads AVI and the other common formats itself.
-// The choice must be made before the first media object exists.
-void useFfmpegBackend()
-{
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-}
 
 } // namespace
 
@@ -128,26 +114,7 @@ Frmmov::Frmmov()
     for (QPushButton* button : {ButTamam, Butİptal})
         button->setAutoDefault(false);
 
-    useFfmpegBackend();
-    player_ = std::make_unique<QMediaPlayer>();
-    sink_ = new QVideoSink(this);
-    player_->setVideoSink(sink_);
-    connect(sink_, &QVideoSink::videoFrameChanged, this,
-            [this](const QVideoFrame& frame) { Picture1->showFrame(frame.toImage()); });
-    connect(player_.get(), &QMediaPlayer::positionChanged, this, [this] { statusUpdate(); });
-    connect(player_.get(), &QMediaPlayer::durationChanged, this,
-            [this](qint64 duration) { ProgressBar1->setRange(0, int(qMin<qint64>(duration, INT_MAX))); });
-    connect(player_.get(), &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia) {
-            // A film that has played to its end goes back to its beginning.
-            player_->stop();
-            player_->setPosition(0);
-            ProgressBar1->setValue(0);
-            emit filmEnded();
-        }
-    });
-    connect(player_.get(), &QMediaPlayer::errorOccurred, this,
-            [this](QMediaPlayer::Error, const QString& reason) { reportError(reason); });
+    startEngine();
 
     connect(txtavi, &QLineEdit::textChanged, this, [this] { txtavi_Change(); });
     connect(Picture1, &media::FilmDisplay::doubleClicked, this, &Frmmov::mnuaç_Click);
@@ -160,7 +127,88 @@ Frmmov::Frmmov()
     connect(Butİptal, &QPushButton::clicked, this, [this] { ui::unload(this); });
 }
 
-Frmmov::~Frmmov() = default;
+Frmmov::~Frmmov()
+{
+    endEngine();
+}
+
+void Frmmov::startEngine()
+{
+    engineThread_ = new QThread;
+    engineThread_->setObjectName(u"film"_s);
+    engine_ = new media::FilmEngine;
+    engine_->moveToThread(engineThread_);
+    connect(engineThread_, &QThread::started, engine_, &media::FilmEngine::start);
+    engineStarted_ = false;
+    connect(engine_, &media::FilmEngine::started, this, [this](bool available) {
+        available_ = available;
+        engineStarted_ = true;
+    });
+    connect(engine_, &media::FilmEngine::frameReady, this, [this, engine = engine_] {
+        if (engine == engine_)
+            Picture1->showFrame(engine->takeFrame());
+    });
+    connect(engine_, &media::FilmEngine::positionChanged, this, [this](qint64 position) {
+        position_ = position;
+        statusUpdate();
+    });
+    connect(engine_, &media::FilmEngine::durationChanged, this, [this](qint64 duration) {
+        if (!loaded_)
+            return;
+        length_ = duration;
+        ProgressBar1->setRange(0, int(qMin<qint64>(duration, INT_MAX)));
+    });
+    connect(engine_, &media::FilmEngine::playingChanged, this, [this](bool playing) { playing_ = playing; });
+    connect(engine_, &media::FilmEngine::ended, this, [this] {
+        // A film that has played to its end is back at its beginning.
+        playing_ = false;
+        position_ = 0;
+        ProgressBar1->setValue(0);
+        emit filmEnded();
+    });
+    connect(engine_, &media::FilmEngine::failed, this, [this](const QString& reason) { reportError(reason); });
+    connect(engineThread_, &QThread::finished, engine_, &QObject::deleteLater);
+    engineThread_->start();
+}
+
+void Frmmov::endEngine()
+{
+    if (engineThread_ == nullptr)
+        return;
+    media::FilmEngine* engine = engine_;
+    QThread* thread = engineThread_;
+    engine_ = nullptr;
+    engineThread_ = nullptr;
+    disconnect(engine, nullptr, this, nullptr);
+    QMetaObject::invokeMethod(engine, &media::FilmEngine::close);
+    thread->quit();
+    // A decoder caught in a damaged file may keep its thread: the thread is then left to end
+    // by itself, and frees itself and its engine when it does.
+    constexpr int endingMs = 2000;
+    if (thread->wait(endingMs))
+        delete thread;
+    else
+        connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+}
+
+bool Frmmov::waitFor(const std::function<bool()>& done, int ms)
+{
+    if (done())
+        return true;
+    QEventLoop waiting;
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    connect(&timeout, &QTimer::timeout, &waiting, &QEventLoop::quit);
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &waiting, [&] {
+        if (done())
+            waiting.quit();
+    });
+    timeout.start(ms);
+    poll.start(10);
+    waiting.exec();
+    return done();
+}
 
 void Frmmov::buildMenus()
 {
@@ -187,12 +235,15 @@ void Frmmov::onLoad()
 
 void Frmmov::onUnload()
 {
-    player_->stop();
+    endEngine();
 }
 
-bool Frmmov::backendAvailable() const
+bool Frmmov::backendAvailable()
 {
-    return player_->isAvailable();
+    // The engine tells as soon as its thread has made the player.
+    if (engine_ != nullptr && !waitFor([this] { return engineStarted_; }, openingTimeoutMs))
+        return false;
+    return available_;
 }
 
 void Frmmov::reportError(const QString& reason)
@@ -210,114 +261,133 @@ void Frmmov::txtavi_Change()
     if (!path.endsWith(u".avi"_s))
         return;
     reported_.clear();
-    if (openFilm())
-        pause(); // the film stands at its beginning until it is played
+    openFilm(); // a film opened stands at its first picture until it is played
 }
 
 bool Frmmov::openFilm()
 {
+    loaded_ = false;
+    playing_ = false;
+    position_ = 0;
+    length_ = 0;
+    Picture1->showFrame(QImage());
+    ProgressBar1->setRange(0, 0);
+    ProgressBar1->setValue(0);
+    if (engine_ == nullptr)
+        startEngine();
     if (!backendAvailable()) {
         reportError(dilmetni(u"msgmedyayok"_s));
         return false;
     }
-    player_->stop();
-    Picture1->showFrame(QImage());
-    ProgressBar1->setRange(0, 0);
-    ProgressBar1->setValue(0);
-    player_->setSource(QUrl::fromLocalFile(txtavi->text()));
-    // Opening is done when the film is loaded or refused.
-    QEventLoop opening;
-    QTimer timeout;
-    timeout.setSingleShot(true);
-    connect(&timeout, &QTimer::timeout, &opening, &QEventLoop::quit);
-    const auto settled = [this] {
-        const QMediaPlayer::MediaStatus status = player_->mediaStatus();
-        return status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::InvalidMedia ||
-               status == QMediaPlayer::NoMedia || player_->error() != QMediaPlayer::NoError;
-    };
-    const QMetaObject::Connection watch =
-        connect(player_.get(), &QMediaPlayer::mediaStatusChanged, &opening, [&] {
-            if (settled())
-                opening.quit();
+    // Opening is done when the engine has the film's first picture or has given up on it; the
+    // window's events run meanwhile.
+    const int ticket = ++ticket_;
+    bool answered = false;
+    media::FilmEngine::Opening result = media::FilmEngine::Opening::Unreadable;
+    QString error;
+    const QMetaObject::Connection watch = connect(
+        engine_, &media::FilmEngine::opened, this,
+        [&](int answer, media::FilmEngine::Opening outcome, const QString& reason, qint64 duration) {
+            if (answer != ticket)
+                return;
+            answered = true;
+            result = outcome;
+            error = reason;
+            length_ = duration;
         });
-    const QMetaObject::Connection failed = connect(player_.get(), &QMediaPlayer::errorOccurred, &opening,
-                                                   [&opening] { opening.quit(); });
-    if (!settled()) {
-        timeout.start(openingTimeoutMs);
-        opening.exec();
-    }
+    QMetaObject::invokeMethod(engine_, [engine = engine_, path = txtavi->text(), ticket] { engine->open(path, ticket); });
+    waitFor([&answered] { return answered; }, openingTimeoutMs);
     disconnect(watch);
-    disconnect(failed);
-    if (player_->error() != QMediaPlayer::NoError) {
-        reportError(player_->errorString());
-        return false;
-    }
-    if (player_->mediaStatus() != QMediaPlayer::LoadedMedia) {
+    if (!answered) {
+        // A decoder that does not come back is left on its thread; the next film gets a new one.
+        endEngine();
         reportError(dilmetni(u"msgfilmacilamadi"_s));
         return false;
     }
-    ProgressBar1->setRange(0, int(qMin<qint64>(player_->duration(), INT_MAX)));
+    switch (result) {
+    case media::FilmEngine::Opening::Readable:
+        break;
+    case media::FilmEngine::Opening::NoBackend:
+        reportError(dilmetni(u"msgmedyayok"_s));
+        return false;
+    case media::FilmEngine::Opening::Failed:
+        reportError(error.isEmpty() ? dilmetni(u"msgfilmacilamadi"_s) : error);
+        return false;
+    case media::FilmEngine::Opening::Unreadable:
+        reportError(dilmetni(u"msgfilmacilamadi"_s));
+        return false;
+    }
+    loaded_ = true;
+    ProgressBar1->setRange(0, int(qMin<qint64>(length_, INT_MAX)));
     return true;
 }
 
 void Frmmov::statusUpdate()
 {
-    ProgressBar1->setValue(int(qMin<qint64>(player_->position(), INT_MAX)));
+    ProgressBar1->setValue(int(qMin<qint64>(position_, INT_MAX)));
 }
 
 void Frmmov::play()
 {
-    player_->play();
+    if (loaded_ && engine_ != nullptr) {
+        playing_ = true;
+        QMetaObject::invokeMethod(engine_, &media::FilmEngine::play);
+    }
 }
 
 void Frmmov::pause()
 {
-    player_->pause();
+    if (loaded_ && engine_ != nullptr)
+        QMetaObject::invokeMethod(engine_, &media::FilmEngine::pause);
 }
 
 void Frmmov::stop()
 {
     // A stopped film goes back to its beginning.
-    player_->stop();
-    player_->setPosition(0);
+    if (!loaded_ || engine_ == nullptr)
+        return;
+    QMetaObject::invokeMethod(engine_, &media::FilmEngine::stop);
+    playing_ = false;
+    position_ = 0;
     ProgressBar1->setValue(0);
 }
 
 void Frmmov::step()
 {
-    const double rate = player_->metaData().value(QMediaMetaData::VideoFrameRate).toDouble();
-    const qint64 frame = rate > 0 ? qint64(1000.0 / rate) : 40;
-    player_->pause();
-    seek(player_->position() + framesPerStep * frame);
+    if (loaded_ && engine_ != nullptr)
+        QMetaObject::invokeMethod(engine_, [engine = engine_] { engine->step(framesPerStep); });
 }
 
 void Frmmov::seek(qint64 position)
 {
-    player_->setPosition(qBound<qint64>(0, position, qMax<qint64>(0, player_->duration())));
+    if (!loaded_ || engine_ == nullptr)
+        return;
+    position_ = qBound<qint64>(0, position, qMax<qint64>(0, length_));
+    QMetaObject::invokeMethod(engine_, [engine = engine_, to = position_] { engine->seek(to); });
     statusUpdate();
 }
 
 qint64 Frmmov::position() const
 {
-    return player_->position();
+    return position_;
 }
 
 qint64 Frmmov::length() const
 {
-    return player_->duration();
+    return length_;
 }
 
 bool Frmmov::playing() const
 {
-    return player_->playbackState() == QMediaPlayer::PlayingState;
+    return playing_;
 }
 
 bool Frmmov::eventFilter(QObject* watched, QEvent* event)
 {
     // A click on the progress bar seeks to its place.
-    if (watched == ProgressBar1 && event->type() == QEvent::MouseButtonPress && player_->duration() > 0) {
+    if (watched == ProgressBar1 && event->type() == QEvent::MouseButtonPress && length_ > 0) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        seek(qint64(mouse->position().x() * player_->duration() / qMax(1, ProgressBar1->width())));
+        seek(qint64(mouse->position().x() * length_ / qMax(1, ProgressBar1->width())));
         return true;
     }
     return QDialog::eventFilter(watched, event);

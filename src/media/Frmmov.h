@@ -5,19 +5,19 @@
 
 #include <QDialog>
 #include <QImage>
-#include <memory>
+#include <functional>
 
 class QAction;
 class QFrame;
 class QLineEdit;
-class QMediaPlayer;
 class QProgressBar;
 class QPushButton;
+class QThread;
 class QToolButton;
-class QVideoFrame;
-class QVideoSink;
 
 namespace media {
+
+class FilmEngine;
 
 // The film's display `Picture1`: the current frame of the film scaled into the box, its
 // proportions kept.
@@ -46,8 +46,11 @@ private:
 // backend, shown standing at its beginning, played, paused, stopped and sought with the buttons
 // of its control and a click on the progress bar, which follows the play position; a film that
 // ends or is stopped returns to its beginning. Open picks another film; OK hands the path back in
-// `filmyolu`, Cancel and the close box hand nothing back. A film that cannot be opened, or a
-// system without a media backend, is reported as "Hata : " and the reason.
+// `filmyolu`, Cancel and the close box hand nothing back. A film that cannot be opened or read,
+// or a system without a media backend, is reported as "Hata : " and the reason, once, and
+// nothing of it is played. The media backend runs on a thread of its own (`FilmEngine`): the
+// window only sends it commands and follows what it reports, so no media call can hold the
+// window up; the position, length and state below are the last ones reported.
 class Frmmov : public QDialog, public ui::WindowEvents {
     Q_OBJECT
 
@@ -69,7 +72,7 @@ public:
     qint64 length() const;
     bool playing() const;
     // Whether the system offers a media backend at all.
-    bool backendAvailable() const;
+    bool backendAvailable();
 
     void mnuaç_Click();
     void ButTamam_Click();
@@ -101,8 +104,20 @@ private:
     bool openFilm();
     void reportError(const QString& reason);
     void statusUpdate();
+    // Starts the backend's thread; a thread caught in the decoder is left behind for a new one.
+    void startEngine();
+    void endEngine();
+    // Waits, with the window's events running, until `done` holds or `ms` have passed.
+    bool waitFor(const std::function<bool()>& done, int ms);
 
-    std::unique_ptr<QMediaPlayer> player_;
-    QVideoSink* sink_ = nullptr;
+    QThread* engineThread_ = nullptr;
+    media::FilmEngine* engine_ = nullptr;
+    bool available_ = true;
+    bool engineStarted_ = false;
+    bool loaded_ = false; // a readable film is open
+    qint64 position_ = 0;
+    qint64 length_ = 0;
+    bool playing_ = false;
+    int ticket_ = 0;
     QString reported_;
 };

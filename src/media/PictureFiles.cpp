@@ -4,6 +4,22 @@
 
 namespace media {
 
+namespace {
+
+// The largest picture read whole: 1 GiB of 32-bit pixels (16384 x 16384). Qt's readers refuse
+// more than 256 MB unless told otherwise, which a 10,000 x 10,000 photograph already needs.
+constexpr qint64 wholePictureLimitMb = 1024;
+
+// The allocation limit in megabytes that lets a picture of this size be read at 32 bits a
+// pixel, never below Qt's own nor above the largest picture read whole.
+int allocationLimitFor(QSize size)
+{
+    const qint64 needed = (qint64(size.width()) * size.height() * 4 >> 20) + 1;
+    return int(qBound<qint64>(QImageReader::allocationLimit(), needed, wholePictureLimitMb));
+}
+
+} // namespace
+
 printing::Picture readPicture(const QString& path, QSize bound, QString* error)
 {
     if (path.trimmed().isEmpty()) {
@@ -18,6 +34,8 @@ printing::Picture readPicture(const QString& path, QSize bound, QString* error)
         target = whole.scaled(bound, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
     if (target != whole && target.isValid())
         reader.setScaledSize(target);
+    else if (whole.isValid())
+        reader.setAllocationLimit(allocationLimitFor(whole));
     const QImage image = reader.read();
     if (image.isNull()) {
         if (error)

@@ -15,7 +15,8 @@ inline constexpr double twipsPerPixel = 15;
 
 // A picture read from a file no larger than `bound` (pixels; an empty bound reads it whole),
 // with the natural size in twips of the whole file, so its proportions are the file's. A file
-// that cannot be read gives a null picture and the reader's reason in `error`.
+// that cannot be read gives a null picture and the reader's reason in `error`. A picture read
+// whole may take up to 1 GiB of 32-bit pixels (16384 x 16384), above Qt's usual 256 MB.
 printing::Picture readPicture(const QString& path, QSize bound = {}, QString* error = nullptr);
 
 // The size of the file's picture in pixels without decoding it; empty when it cannot be read.

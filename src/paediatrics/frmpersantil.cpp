@@ -438,7 +438,13 @@ void frmpersantil::Gridleriyaz()
 
 void frmpersantil::setAgeLabel()
 {
+    const QString before = Lblyaş->text();
     Lblyaş->setText(ageAt(txttarih->date()));
+    // From 12 years the label shows whole years while the panel's brackets are half-yearly, so
+    // an unchanged label may still stand for another bracket; the panel draws nothing again
+    // for the bracket it shows.
+    if (Lblyaş->text() == before)
+        drawReferenceValues();
 }
 
 void frmpersantil::drawReferenceValues()

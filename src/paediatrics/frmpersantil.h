@@ -81,7 +81,8 @@ public:
     bool chooseVisit(qint64 count);
     // The date box left: the listed visit of that date shown, then the age at the date.
     void dateLeft();
-    // The age at the date box's date into `Lblyaş`; the reference values follow a change.
+    // The age at the date box's date into `Lblyaş`; the reference values follow a change of
+    // the label or of the bracket of the age in months.
     void setAgeLabel();
     QString sisim() const override;
     QAction* menuItem(const QString& name) const { return menus_.item(name); }

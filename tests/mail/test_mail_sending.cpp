@@ -8,13 +8,87 @@
 #include "platform/ui/MsgBox.h"
 #include "support/TestEnvironment.h"
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrlQuery>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
 namespace {
+
+// A mail server that takes each connection and never answers: on 127.0.0.1, on a thread of its
+// own, each connection closed after `holdMs` (so a sending that waits for it ends, if slowly).
+class SilentServer {
+public:
+    explicit SilentServer(int holdMs) : holdMs_(holdMs)
+    {
+        listener_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (listener_ < 0 || bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            listen(listener_, 8) != 0 || getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~SilentServer()
+    {
+        stop_ = true;
+        if (thread_.joinable())
+            thread_.join();
+        if (listener_ >= 0)
+            close(listener_);
+    }
+    int port() const { return port_; }
+
+private:
+    void serve()
+    {
+        using Clock = std::chrono::steady_clock;
+        std::vector<std::pair<int, Clock::time_point>> held;
+        while (!stop_) {
+            pollfd wanted{listener_, POLLIN, 0};
+            if (poll(&wanted, 1, 50) > 0) {
+                const int connection = accept(listener_, nullptr, nullptr);
+                if (connection >= 0)
+                    held.emplace_back(connection, Clock::now() + std::chrono::milliseconds(holdMs_));
+            }
+            for (auto it = held.begin(); it != held.end();) {
+                if (Clock::now() >= it->second) {
+                    close(it->first);
+                    it = held.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+        }
+        for (const auto& [connection, until] : held)
+            close(connection);
+    }
+
+    int holdMs_;
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic_bool stop_{false};
+    std::thread thread_;
+};
 
 QString unixLines(QString text)
 {
@@ -115,7 +189,7 @@ TEST_F(MailSending, APersonWhoCannotBeWrittenToIsReportedAndTheOthersStillGetThe
     const bool sent[] = {true, false, false, false, false, true};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(report.lines[i].failure.isEmpty(), sent[i]) << report.lines[i].name.toStdString();
-    EXPECT_TRUE(report.lines[3].failure.contains(QStringLiteral("550"))) << report.lines[3].failure.toStdString();
+    EXPECT_EQ(report.lines[3].failure, QStringLiteral("sunucu bu alıcıyı kabul etmedi (550)"));
 
     const auto received = server_.messages();
     ASSERT_EQ(received.size(), 2);
@@ -255,13 +329,124 @@ TEST_F(MailSending, OneMessageToAllWithoutBlindCopiesNamesEveryRecipientAndNeeds
               (QStringList{QStringLiteral("cagla@example.com"), QStringLiteral("mehmet@example.com")}));
 }
 
-TEST_F(MailSending, AMailProgramThatCannotTakeTheMessageIsReported)
+// A hand-over to the mail program that fails is one failure, told once in the user's words,
+// never the program's own output, nor once per recipient; the persons who could not be written
+// to are still named.
+TEST_F(MailSending, AMailProgramThatCannotTakeTheMessageIsToldOnceInWords)
 {
-    MailerStandIn mailer;
-    mailer.failFromNow();
-    keepReport();
-    const MailReport report = sendWizardMail(request(threePersons, {false, false, true, false}));
-    EXPECT_EQ(report.sentCount(), 0);
-    EXPECT_EQ(report.failedCount(), 3);
-    EXPECT_FALSE(report_.isEmpty());
+    const struct {
+        const char* language;
+        bool noProgram; // no mail program at all, else one that fails
+        const char* expected;
+    } cases[] = {
+        {"tr", true, "Bu bilgisayarda bir e-posta programı kurulu değil; ileti verilemedi."},
+        {"en", true, "No e-mail program is set up on this computer; the message was not handed over."},
+        {"tr", false, "E-posta programı iletiyi alamadı."},
+        {"en", false, "The e-mail program could not take the message."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + (c.noProgram ? " without a mail program" : " failing"));
+        saveMainSetting(mainsettings::language, QString::fromLatin1(c.language));
+        MailerStandIn mailer;
+        if (c.noProgram)
+            mailer.noMailProgramFromNow();
+        else
+            mailer.failFromNow();
+        QStringList boxes;
+        ui::testing::answerMessageBox([&boxes](const ui::MessageBoxRequest& box) {
+            boxes << box.text;
+            return static_cast<int>(ui::vbOK);
+        });
+        const MailReport report = sendWizardMail(request(threePersons, {false, false, true, false}));
+        EXPECT_EQ(report.sentCount(), 0);
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes[0], QString::fromUtf8(c.expected));
+
+        // With a person left out beforehand, the one reason and that person.
+        boxes.clear();
+        ui::testing::answerMessageBox([&boxes](const ui::MessageBoxRequest& box) {
+            boxes << box.text;
+            return static_cast<int>(ui::vbOK);
+        });
+        sendWizardMail(request({QStringLiteral("Ayşe Öztürk"), QStringLiteral("İlker Ünal")}, {false, false, true, false}));
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0].startsWith(QString::fromUtf8(c.expected))) << boxes[0].toStdString();
+        EXPECT_EQ(boxes[0].count(QString::fromUtf8(c.expected)), 1);
+        EXPECT_TRUE(boxes[0].contains(QStringLiteral("İlker Ünal"))) << boxes[0].toStdString();
+        EXPECT_FALSE(boxes[0].contains(QStringLiteral("xdg-email"))) << boxes[0].toStdString();
+        EXPECT_FALSE(boxes[0].contains(QStringLiteral("ayse@example.com"))) << boxes[0].toStdString();
+    }
+}
+
+// A message to all with one invalid address still reaches the valid ones, and the report names
+// the invalid one, and why, in the user's language.
+TEST_F(MailSending, OneMessageToAllLeavesAnInvalidAddressOutAndNamesIt)
+{
+    const struct {
+        const char* language;
+        const char* why;
+    } cases[] = {{"tr", "e-posta adresi geçersiz"}, {"en", "not a valid e-mail address"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        saveMainSetting(mainsettings::language, QString::fromLatin1(c.language));
+        MailerStandIn mailer;
+        keepReport();
+        const MailReport report = sendWizardMail(
+            request({QStringLiteral("Ayşe Öztürk"), QStringLiteral("Sızan"), QStringLiteral("Çağla Şen")}, {false, false, true, false}));
+        EXPECT_EQ(report.sentCount(), 2);
+        const QUrl url = mailer.recordedAddress();
+        ASSERT_TRUE(url.isValid());
+        EXPECT_EQ(url.path(), QStringLiteral("ayse@example.com"));
+        EXPECT_EQ(QUrlQuery(url).allQueryItemValues(QStringLiteral("to"), QUrl::FullyDecoded),
+                  QStringList{QStringLiteral("cagla@example.com")});
+        EXPECT_TRUE(report_.contains(QString::fromUtf8(c.why) +
+                                     QStringLiteral(": Sızan <x@example.com Bcc: evil@example.net>")))
+            << report_.toStdString();
+    }
+}
+
+// The messages go out off the window thread: the progress window shows whom it is writing to
+// while a server keeps silent, and its Cancel ends the sending; the persons not written to are
+// reported in the user's words, under their one reason.
+TEST_F(MailSending, SendingRunsUnderTheProgressWindowWhoseCancelStopsIt)
+{
+    const struct {
+        const char* language;
+        const char* stopped;
+    } cases[] = {{"tr", "gönderme durduruldu"}, {"en", "sending was cancelled"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        saveMainSetting(mainsettings::language, QString::fromLatin1(c.language));
+        const SilentServer silent(10000);
+        ASSERT_GT(silent.port(), 0);
+        storeMailServer(silent.port());
+        QString shownLabel;
+        // Runs on the window thread while the sending waits for the silent server, until it
+        // finds the progress window shown.
+        QTimer looking;
+        QObject::connect(&looking, &QTimer::timeout, [&shownLabel, &looking] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* progress = qobject_cast<QProgressDialog*>(window); progress && progress->isVisible()) {
+                    shownLabel = progress->labelText();
+                    looking.stop();
+                    if (auto* cancel = progress->findChild<QPushButton*>())
+                        cancel->click();
+                }
+        });
+        looking.start(50);
+        keepReport();
+        const MailReport report = sendWizardMail(request(threePersons));
+        EXPECT_TRUE(shownLabel.contains(QStringLiteral("Ayşe Öztürk"))) << shownLabel.toStdString();
+        EXPECT_EQ(report.sentCount(), 0);
+        ASSERT_EQ(report.lines.size(), 3);
+        for (const MailReportLine& line : report.lines)
+            EXPECT_EQ(line.failure, QString::fromUtf8(c.stopped)) << line.name.toStdString();
+        // One reason for the three, named once with all three persons.
+        EXPECT_EQ(report_.count(QString::fromUtf8(c.stopped)), 1) << report_.toStdString();
+        EXPECT_TRUE(report_.contains(QString::fromUtf8(c.stopped) +
+                                     QStringLiteral(": Ayşe Öztürk <ayse@example.com>, Çağla Şen <cagla@example.com>, "
+                                                    "Mehmet Yılmaz** <mehmet@example.com>")))
+            << report_.toStdString();
+        EXPECT_FALSE(report_.contains(QStringLiteral("callback"))) << report_.toStdString();
+    }
 }

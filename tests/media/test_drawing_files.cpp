@@ -188,4 +188,18 @@ TEST(DrawingFiles, AnUnreadablePictureIsToldAndTheCanvasKeepsItsSize)
     ui::unload(&editor);
 }
 
+// A photograph of 10,000 x 10,000 pixels, which the picture slots show reduced, opens in the
+// editor at its own pixels (it needs more than the 256 MB Qt's readers allow by default).
+TEST(DrawingFiles, AVeryLargePictureOpensAtItsOwnSize)
+{
+    const QSize size(10000, 10000);
+    const QString path = mediatest::writePicture(u"large.png"_s, size, QColor(20, 120, 200));
+    ASSERT_EQ(QImageReader(path).size(), size);
+    frmpaint& editor = ui::Windows::get<frmpaint>();
+    editor.txtfoto->setText(path);
+    EXPECT_EQ(editor.canvas().size(), size);
+    EXPECT_EQ(editor.canvas().image().pixelColor(5000, 5000), QColor(20, 120, 200));
+    ui::unload(&editor);
+}
+
 } // namespace

@@ -1,7 +1,9 @@
 // The film player on the system's media backend: a small film made by the test is opened
 // standing at its beginning, played until its position advances and its end is reported, and
-// is then back at its beginning; OK hands the path back, Cancel does not. Where the system has
-// no media backend the player says so.
+// is then back at its beginning; OK hands the path back, Cancel does not. A film with colour at
+// full resolution shows its true colours; a film that cannot be read is told once and nothing
+// of it is played, the window going on. Where the system has no media backend the player says
+// so.
 
 #include "MediaTestSupport.h"
 #include "core/ProgramVariables.h"
@@ -14,9 +16,12 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -67,6 +72,106 @@ TEST(FilmPlayer, AFilmPlaysToItsEndAndReturnsToItsBeginning)
     EXPECT_EQ(player.ProgressBar1->value(), 0);
     EXPECT_FALSE(player.playing());
     ui::unload(&player);
+}
+
+// Opens a film in a player of the system's backend; false, with the player unloaded, where the
+// system has none or its backend cannot read Motion-JPEG at all.
+bool openOnBackend(Frmmov& player, const QString& film)
+{
+    if (!player.backendAvailable()) {
+        ui::testing::answerMessageBox(ui::vbOK);
+        player.txtavi->setText(film);
+        ui::unload(&player);
+        return false;
+    }
+    player.txtavi->setText(film);
+    return true;
+}
+
+TEST(FilmPlayer, AFilmWithFullResolutionColourShowsItsTrueColours)
+{
+    const QColor bars[] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255), QColor(255, 255, 0)};
+    QImage picture(64, 48, QImage::Format_RGB32);
+    for (int bar = 0; bar < 4; ++bar)
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 16 * bar; x < 16 * bar + 16; ++x)
+                picture.setPixelColor(x, y, bars[bar]);
+    const QByteArray jpeg = mediatest::fullColourJpeg(picture);
+    const auto near = [](const QColor& shown, const QColor& expected) {
+        return qAbs(shown.red() - expected.red()) <= 12 && qAbs(shown.green() - expected.green()) <= 12 &&
+               qAbs(shown.blue() - expected.blue()) <= 12;
+    };
+    // The picture itself is right: Qt's own JPEG reader shows the bars.
+    const QImage read = QImage::fromData(jpeg, "JPEG");
+    ASSERT_EQ(read.size(), picture.size());
+    for (int bar = 0; bar < 4; ++bar)
+        ASSERT_TRUE(near(read.pixelColor(16 * bar + 8, 24), bars[bar])) << bar;
+
+    const QString film = mediatest::writeFilmOfFrames(u"bars.avi"_s, picture.size(), QList<QByteArray>(10, jpeg), 10);
+    Frmmov& player = ui::Windows::get<Frmmov>();
+    if (!openOnBackend(player, film))
+        GTEST_SKIP() << "no media backend: the player said so";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !player.Picture1->frame().isNull(); }, 10000));
+    const QImage shown = player.Picture1->frame();
+    ASSERT_EQ(shown.size(), picture.size());
+    for (int bar = 0; bar < 4; ++bar)
+        EXPECT_TRUE(near(shown.pixelColor(16 * bar + 8, 24), bars[bar]))
+            << bar << ": " << shown.pixelColor(16 * bar + 8, 24).name().toStdString();
+    ui::unload(&player);
+}
+
+// A film whose file is an AVI but whose pictures are no pictures: one message at opening, and
+// then nothing, whatever is pressed; the window goes on, and the next film plays.
+TEST(FilmPlayer, AFilmThatCannotBeReadIsToldOnceAndNothingElse)
+{
+    QRandomGenerator noise(51);
+    QList<QByteArray> frames;
+    for (int i = 0; i < 20; ++i) {
+        QByteArray bytes(3000, '\0');
+        for (char& byte : bytes)
+            byte = char(noise.bounded(256));
+        frames << bytes;
+    }
+    const QString film = mediatest::writeFilmOfFrames(u"damaged.avi"_s, {64, 48}, frames, 20);
+    Frmmov& player = ui::Windows::get<Frmmov>();
+    if (!player.backendAvailable()) {
+        ui::unload(&player);
+        GTEST_SKIP() << "no media backend";
+    }
+    QStringList messages;
+    ui::testing::answerMessageBox([&messages](const ui::MessageBoxRequest& box) {
+        messages << box.text;
+        return int(ui::vbOK);
+    });
+    QSignalSpy ended(&player, &Frmmov::filmEnded);
+    player.txtavi->setText(film);
+    EXPECT_EQ(messages, QStringList{u"Hata : "_s + dilmetni(u"msgfilmacilamadi"_s)});
+    EXPECT_EQ(player.length(), 0);
+
+    // Every command after it does nothing, and the window's events keep running meanwhile.
+    int ticks = 0;
+    QTimer clock;
+    QObject::connect(&clock, &QTimer::timeout, [&ticks] { ++ticks; });
+    clock.start(50);
+    player.play();
+    player.butStep->click();
+    player.seek(500);
+    player.butPlay->click();
+    QTest::qWait(1500);
+    player.stop();
+    EXPECT_GE(ticks, 3);
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(ended.count(), 0);
+    EXPECT_FALSE(player.playing());
+    EXPECT_EQ(player.ProgressBar1->value(), 0);
+    ui::unload(&player);
+
+    // The next opening plays a good film.
+    Frmmov& next = ui::Windows::get<Frmmov>();
+    next.txtavi->setText(mediatest::writeFilm(u"good.avi"_s, {64, 48}, 10, 20));
+    EXPECT_GT(next.length(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !next.Picture1->frame().isNull(); }, 10000));
+    ui::unload(&next);
 }
 
 TEST(FilmPlayer, AMissingFilmIsToldAndItsPathStillHandedBack)

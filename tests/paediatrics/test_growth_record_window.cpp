@@ -274,7 +274,8 @@ QImage referenceDrawing(growth::Sex sex, int months)
 }
 
 // The reference values follow the age at the visit: the tables to 24 months up to that age,
-// the tables to 18 years from 25 months; a child whose sex is not chosen gets the girls'.
+// the tables to 18 years from 25 months, a new bracket even where the age label stays the same;
+// a child whose sex is not chosen gets the girls'.
 TEST(GrowthRecordWindow, TheReferencePanelFollowsTheAgeAtTheVisit)
 {
     frmpersantil& window = openFor(u"10.03.2019"_s);
@@ -282,8 +283,11 @@ TEST(GrowthRecordWindow, TheReferencePanelFollowsTheAgeAtTheVisit)
         QDate day;
         int months;
     };
+    // From 12 years the label shows whole years: 149 and 150 months are both "12", but of two
+    // brackets.
     const Case cases[] = {{QDate(2021, 3, 10), 24}, {QDate(2021, 4, 9), 24}, {QDate(2021, 4, 10), 25},
-                          {QDate(2019, 9, 10), 6}};
+                          {QDate(2019, 9, 10), 6}, {QDate(2031, 8, 10), 149}, {QDate(2031, 9, 10), 150},
+                          {QDate(2032, 2, 10), 155}, {QDate(2032, 3, 10), 156}};
     for (const Case& row : cases) {
         window.txttarih->setDate(row.day);
         window.setAgeLabel();

@@ -225,4 +225,36 @@ TEST(OutcomeFirstVisit, TheFirstVisitByDateAndNumberGivesTheCoRow)
     }
 }
 
+// The years of smoking are the year of quitting less the year the smoking began: ten or fewer
+// (a start after the quitting included) in row 15, more than 10 in row 16, 20 to 30 in row 17,
+// more than 30 in row 18, an empty start in row 19.
+TEST(OutcomeYearsOfSmoking, TheYearsBetweenStartAndQuittingGiveTheRow)
+{
+    setToday(today);
+    loadMain(QStringLiteral("Zeki Ak"), QStringLiteral("1970"), 1);
+    const struct {
+        const char* started;
+        QDate quit;
+        int row;
+    } cases[] = {
+        {"1990", QDate(2010, 5, 1), 17}, {"1980", QDate(2010, 1, 1), 17}, {"1979", QDate(2010, 12, 31), 18},
+        {"1991", QDate(2010, 5, 1), 16}, {"1999", QDate(2010, 5, 1), 16}, {"2000", QDate(2010, 5, 1), 15},
+        {"2012", QDate(2010, 5, 1), 15}, {"", QDate(2010, 5, 1), 19},
+    };
+    smoking::OutcomeCounts before = smoking::outcomeCounts();
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(each.started) + " to " + each.quit.toString(Qt::ISODate).toStdString());
+        addAttempt(QString::fromLatin1(each.started).prepend(QStringLiteral("Since ")),
+                   {{"final", dao::Value(QStringLiteral("+"))},
+                    {"date1", dao::Value(each.quit)},
+                    {"date0", dao::Value(QString::fromLatin1(each.started))}});
+        const smoking::OutcomeCounts after = smoking::outcomeCounts();
+        for (int row = 15; row <= 19; ++row) {
+            SCOPED_TRACE(row);
+            EXPECT_EQ(after.cells[std::size_t(row)][0] - before.cells[std::size_t(row)][0], row == each.row ? 1 : 0);
+        }
+        before = after;
+    }
+}
+
 } // namespace

@@ -16,12 +16,36 @@ struct MailMessage {
     QString attachment;   // full path of the attached file; empty for none
 };
 
+// What kept a message from going out, for the caller to name in the user's words.
+enum class MailFault {
+    None,
+    SenderAddress,    // the sender is no plain address
+    RecipientAddress, // a recipient is no plain address
+    NoRecipient,
+    Subject,          // the subject holds a line break
+    Attachment,       // the attachment is no readable file
+    ServerSetting,    // the server's name or port cannot be used
+    Connection,       // the server could not be reached, or the connection broke
+    Timeout,          // the server did not answer in time
+    Security,         // the encrypted connection asked for could not be made
+    Login,            // the server refused the login
+    RecipientRefused, // the server refused a recipient
+    MessageRefused,   // the server refused the sender or the message
+    Cancelled,        // the user stopped the sending
+    NoMailProgram,    // no mail program to hand the message to
+    MailProgram,      // the mail program could not take the message
+    Other,
+};
+
 // Why a message was not sent: nothing wrong (empty), a refusal before anything left the
-// program, or the mail system's own failure, each with the text that says what went wrong.
+// program, or the mail system's own failure; the fault, the server's reply code and the mail
+// system's own (English) words.
 struct MailOutcome {
     enum Kind { Sent, Refused, Failed };
     Kind kind = Sent;
     QString detail; // the refusal or the failure in the mail system's words; empty when sent
+    MailFault fault = MailFault::None;
+    int reply = 0; // the server's last reply code, 0 when none came
     bool sent() const { return kind == Sent; }
 };
 

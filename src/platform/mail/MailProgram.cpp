@@ -63,11 +63,15 @@ MailOutcome handToMailProgram(const MailMessage& message)
     if (!process->waitForStarted()) {
         const QString why = process->errorString();
         delete process;
-        return {MailOutcome::Failed, QStringLiteral("xdg-email could not be started: ") + why};
+        return {MailOutcome::Failed, QStringLiteral("xdg-email could not be started: ") + why, MailFault::NoMailProgram};
     }
     if (process->waitForFinished(settleMs)) {
         const bool ok = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
-        MailOutcome outcome = ok ? MailOutcome{} : MailOutcome{MailOutcome::Failed, failureText(*process)};
+        // xdg-email ends with 3 when the desktop has no mail program for it to run.
+        const MailFault fault = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 3
+                                    ? MailFault::NoMailProgram
+                                    : MailFault::MailProgram;
+        MailOutcome outcome = ok ? MailOutcome{} : MailOutcome{MailOutcome::Failed, failureText(*process), fault};
         delete process;
         return outcome;
     }

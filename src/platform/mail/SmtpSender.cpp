@@ -60,17 +60,94 @@ QByteArray angleAddress(const QString& address)
     return "<" + address.toLatin1() + ">";
 }
 
-QByteArray dateHeader()
+// RFC 2047 encoded words of the whole text. Each word carries at most 45 bytes of UTF-8 (60 in
+// base64, 72 with its frame), split between characters, never inside one.
+QByteArray encodedWords(const QString& text)
 {
-    // The English day and month names that RFC 5322 requires, whatever the user's language.
-    const QDateTime now = QDateTime::currentDateTime();
-    const QString text = QLocale::c().toString(now, QStringLiteral("ddd, dd MMM yyyy HH:mm:ss "));
-    const int offset = now.offsetFromUtc() / 60;
-    const QString zone = QStringLiteral("%1%2%3")
-                             .arg(offset < 0 ? u'-' : u'+')
-                             .arg(qAbs(offset) / 60, 2, 10, QLatin1Char('0'))
-                             .arg(qAbs(offset) % 60, 2, 10, QLatin1Char('0'));
-    return "Date: " + (text + zone).toLatin1();
+    QByteArray words;
+    QByteArray chunk;
+    auto flush = [&] {
+        if (chunk.isEmpty())
+            return;
+        if (!words.isEmpty())
+            words += ' ';
+        words += "=?UTF-8?B?" + chunk.toBase64() + "?=";
+        chunk.clear();
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        qsizetype length = 1;
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size())
+            length = 2;
+        const QByteArray character = text.mid(i, length).toUtf8();
+        if (chunk.size() + character.size() > 45)
+            flush();
+        chunk += character;
+        i += length - 1;
+    }
+    flush();
+    return words;
+}
+
+// A name that may stand between quotes as it is: printable ASCII without quote or backslash.
+bool isPlainName(const QString& name)
+{
+    for (const QChar c : name)
+        if (c.unicode() < 0x20 || c.unicode() > 0x7e || c == u'"' || c == u'\\')
+            return false;
+    return !name.contains(QStringLiteral("=?"));
+}
+
+// RFC 2231's extended value: the charset, an empty language and the UTF-8 bytes with every
+// byte but the attribute characters percent-encoded.
+QByteArray extendedValue(const QString& text)
+{
+    return "UTF-8''" + text.toUtf8().toPercentEncoding(QByteArray("!#$&+^`{}|~"));
+}
+
+// Tells libcurl to give up once the caller has set its cancel flag.
+int cancelCheck(void* flag, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<const std::atomic_bool*>(flag)->load() ? 1 : 0;
+}
+
+// The fault of a failed exchange, from libcurl's code, its error text and the server's reply.
+MailFault faultOf(CURLcode code, const QString& text, long reply)
+{
+    switch (code) {
+    case CURLE_ABORTED_BY_CALLBACK:
+        return MailFault::Cancelled;
+    case CURLE_OPERATION_TIMEDOUT:
+        return MailFault::Timeout;
+    case CURLE_LOGIN_DENIED:
+    case CURLE_AUTH_ERROR:
+        return MailFault::Login;
+    case CURLE_USE_SSL_FAILED:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+        return MailFault::Security;
+    case CURLE_READ_ERROR:
+        return MailFault::Attachment;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_GOT_NOTHING:
+        return MailFault::Connection;
+    default:
+        break;
+    }
+    if (reply == 535 || reply == 534 || reply == 530)
+        return MailFault::Login;
+    if (reply >= 400) {
+        if (text.startsWith(QStringLiteral("RCPT")))
+            return MailFault::RecipientRefused;
+        return MailFault::MessageRefused;
+    }
+    if (code == CURLE_SEND_ERROR || code == CURLE_RECV_ERROR || code == CURLE_WEIRD_SERVER_REPLY)
+        return MailFault::Connection;
+    return MailFault::Other;
 }
 
 QByteArray messageIdHeader(const QString& from)
@@ -91,12 +168,38 @@ MailOutcome failed(CURLcode code, const char* buffer, long reply)
     QString detail = QString::fromUtf8(buffer);
     if (detail.isEmpty())
         detail = QString::fromUtf8(curl_easy_strerror(code));
+    const MailFault fault = faultOf(code, detail, reply);
     if (reply != 0)
         detail += QStringLiteral(" (%1)").arg(reply);
-    return {MailOutcome::Failed, detail};
+    return {MailOutcome::Failed, detail, fault, int(reply)};
 }
 
 } // namespace
+
+QByteArray dateValue(const QDateTime& moment)
+{
+    // The English day and month names that RFC 5322 requires, whatever the user's language.
+    const QString text = QLocale::c().toString(moment, QStringLiteral("ddd, dd MMM yyyy HH:mm:ss "));
+    const int minutes = moment.offsetFromUtc() / 60;
+    const QString zone = QString(minutes < 0 ? u'-' : u'+') +
+                         QStringLiteral("%1%2")
+                             .arg(qAbs(minutes) / 60, 2, 10, QLatin1Char('0'))
+                             .arg(qAbs(minutes) % 60, 2, 10, QLatin1Char('0'));
+    return (text + zone).toLatin1();
+}
+
+QList<QByteArray> attachmentHeaders(const QString& fileName)
+{
+    if (isPlainName(fileName)) {
+        const QByteArray quoted = '"' + fileName.toLatin1() + '"';
+        return {"Content-Type: application/octet-stream; name=" + quoted,
+                "Content-Disposition: attachment; filename=" + quoted};
+    }
+    // Mail programs that read RFC 2231 take "filename*"; the encoded words of the type's "name"
+    // serve those that do not.
+    return {"Content-Type: application/octet-stream; name=\"" + encodedWords(fileName) + '"',
+            "Content-Disposition: attachment; filename*=" + extendedValue(fileName)};
+}
 
 bool isUsableServer(const SmtpServer& server)
 {
@@ -113,45 +216,23 @@ QByteArray encodedSubject(const QString& subject)
             plain = false;
     if (plain && !subject.contains(QStringLiteral("=?")))
         return subject.toLatin1();
-    // Each word carries at most 45 bytes of UTF-8 (60 in base64, 72 with its frame), split
-    // between characters, never inside one.
-    QByteArray words;
-    QByteArray chunk;
-    auto flush = [&] {
-        if (chunk.isEmpty())
-            return;
-        if (!words.isEmpty())
-            words += ' ';
-        words += "=?UTF-8?B?" + chunk.toBase64() + "?=";
-        chunk.clear();
-    };
-    for (qsizetype i = 0; i < subject.size(); ++i) {
-        qsizetype length = 1;
-        if (subject.at(i).isHighSurrogate() && i + 1 < subject.size())
-            length = 2;
-        const QByteArray character = subject.mid(i, length).toUtf8();
-        if (chunk.size() + character.size() > 45)
-            flush();
-        chunk += character;
-        i += length - 1;
-    }
-    flush();
-    return words;
+    return encodedWords(subject);
 }
 
-MailOutcome sendBySmtp(const SmtpServer& server, const MailMessage& message)
+MailOutcome sendBySmtp(const SmtpServer& server, const MailMessage& message, const std::atomic_bool* cancelled)
 {
     if (!isUsableServer(server))
-        return {MailOutcome::Refused, QStringLiteral("the mail server \"%1\" is not a usable host name").arg(server.host)};
+        return {MailOutcome::Refused, QStringLiteral("the mail server \"%1\" is not a usable host name").arg(server.host),
+                MailFault::ServerSetting};
     if (!message.bcc.isEmpty())
-        return {MailOutcome::Refused, QStringLiteral("blind copies go through the mail program")};
+        return {MailOutcome::Refused, QStringLiteral("blind copies go through the mail program"), MailFault::Other};
     if (MailOutcome check = checkMessage(message, true); !check.sent())
         return check;
 
     initialiseCurlOnce();
     const Easy easy(curl_easy_init());
     if (!easy)
-        return {MailOutcome::Failed, QStringLiteral("libcurl could not start")};
+        return {MailOutcome::Failed, QStringLiteral("libcurl could not start"), MailFault::Other};
     CURL* handle = easy.get();
     char errors[CURL_ERROR_SIZE] = {};
 
@@ -164,7 +245,7 @@ MailOutcome sendBySmtp(const SmtpServer& server, const MailMessage& message)
         append(recipients, angleAddress(address));
 
     List headers;
-    append(headers, dateHeader());
+    append(headers, "Date: " + dateValue(QDateTime::currentDateTime()));
     append(headers, "From: " + from);
     append(headers, "To: " + message.to.join(QStringLiteral(", ")).toLatin1());
     append(headers, "Subject: " + encodedSubject(message.subject));
@@ -179,11 +260,15 @@ MailOutcome sendBySmtp(const SmtpServer& server, const MailMessage& message)
     if (!message.attachment.isEmpty()) {
         curl_mimepart* file = curl_mime_addpart(mime.get());
         const QByteArray path = QFileInfo(message.attachment).absoluteFilePath().toLocal8Bit();
-        const QByteArray name = QFileInfo(message.attachment).fileName().toUtf8();
         if (curl_mime_filedata(file, path.constData()) != CURLE_OK)
-            return {MailOutcome::Refused, QStringLiteral("attachment \"%1\" cannot be read").arg(message.attachment)};
-        curl_mime_filename(file, name.constData());
-        curl_mime_type(file, "application/octet-stream");
+            return {MailOutcome::Refused, QStringLiteral("attachment \"%1\" cannot be read").arg(message.attachment),
+                    MailFault::Attachment};
+        // The part's own headers stand in place of the ones libcurl would write from the file
+        // name, which it gives as raw bytes.
+        List partHeaders;
+        for (const QByteArray& line : attachmentHeaders(QFileInfo(message.attachment).fileName()))
+            append(partHeaders, line);
+        curl_mime_headers(file, partHeaders.release(), 1);
         curl_mime_encoder(file, "base64");
     }
 
@@ -203,6 +288,11 @@ MailOutcome sendBySmtp(const SmtpServer& server, const MailMessage& message)
     curl_easy_setopt(handle, CURLOPT_MAIL_RCPT, recipients.get());
     curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(handle, CURLOPT_MIMEPOST, mime.get());
+    if (cancelled != nullptr) {
+        curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, cancelCheck);
+        curl_easy_setopt(handle, CURLOPT_XFERINFODATA, const_cast<std::atomic_bool*>(cancelled));
+        curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    }
 
     const CURLcode result = curl_easy_perform(handle);
     if (result == CURLE_OK)

@@ -2,7 +2,12 @@
 
 #include "platform/mail/MailMessage.h"
 
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
 #include <QString>
+
+#include <atomic>
 
 // Sending a message to a mail server by SMTP, through libcurl's SMTP and MIME support.
 namespace mail {
@@ -31,10 +36,22 @@ bool isUsableServer(const SmtpServer& server);
 // is checked first (checkMessage) and nothing is sent when it is refused. Blind copies are not
 // sent by this way. A server that refuses any recipient or the message makes it Failed with
 // the server's reply.
-MailOutcome sendBySmtp(const SmtpServer& server, const MailMessage& message);
+// `cancelled`, when given, is looked at while the exchange runs (from any thread): once it is
+// set the exchange ends at once as Cancelled, and the message is not sent.
+MailOutcome sendBySmtp(const SmtpServer& server, const MailMessage& message,
+                       const std::atomic_bool* cancelled = nullptr);
 
 // The Subject header's value: the text itself when it is printable ASCII, else RFC 2047
 // encoded words ("=?UTF-8?B?...?=") each of whole characters and at most 75 characters.
 QByteArray encodedSubject(const QString& subject);
+
+// The Date header's value for a moment: RFC 5322's English names of the day and the month and
+// the offset from UTC as a sign and four digits ("Sat, 19 Dec 2026 16:20:20 +0300").
+QByteArray dateValue(const QDateTime& moment);
+
+// The attachment part's Content-Type and Content-Disposition lines for a file name: the name
+// quoted as it stands when it is printable ASCII, else as RFC 2047 words in the type's "name"
+// and as RFC 2231's "filename*=UTF-8''" with every other byte percent-encoded.
+QList<QByteArray> attachmentHeaders(const QString& fileName);
 
 } // namespace mail

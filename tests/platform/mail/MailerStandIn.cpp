@@ -2,7 +2,8 @@
 
 #include <QFile>
 
-MailerStandIn::MailerStandIn() : recorded_(folder_.filePath(QStringLiteral("recorded.txt"))), savedMailer_(qgetenv("MAILER"))
+MailerStandIn::MailerStandIn()
+    : recorded_(folder_.filePath(QStringLiteral("recorded.txt"))), savedMailer_(qgetenv("MAILER")), savedPath_(qgetenv("PATH"))
 {
     const QString script =
         writeScript(QStringLiteral("mailer.sh"), "#!/bin/sh\nprintf '%s' \"$1\" > \"" + recorded_.toUtf8() + "\"\n");
@@ -15,6 +16,7 @@ MailerStandIn::~MailerStandIn()
         qunsetenv("MAILER");
     else
         qputenv("MAILER", savedMailer_);
+    qputenv("PATH", savedPath_);
 }
 
 QString MailerStandIn::writeScript(const QString& name, const QByteArray& text)
@@ -48,5 +50,17 @@ void MailerStandIn::forget()
 
 void MailerStandIn::failFromNow()
 {
-    qputenv("MAILER", writeScript(QStringLiteral("failing.sh"), "#!/bin/sh\nexit 1\n").toUtf8());
+    qputenv("MAILER",
+            writeScript(QStringLiteral("failing.sh"), "#!/bin/sh\necho 'mailer: cannot open display' >&2\nexit 1\n")
+                .toUtf8());
+}
+
+void MailerStandIn::noMailProgramFromNow()
+{
+    QByteArray script = "#!/bin/sh\n";
+    for (const char* program : {"www-browser", "links2", "elinks", "links", "lynx", "w3m"})
+        script += QByteArray("echo \"/usr/bin/xdg-email: 786: ") + program + ": not found\" >&2\n";
+    script += "echo \"xdg-email: no method available for opening 'mailto:$*'\" >&2\nexit 3\n";
+    writeScript(QStringLiteral("xdg-email"), script);
+    qputenv("PATH", folder_.path().toUtf8() + ':' + savedPath_);
 }

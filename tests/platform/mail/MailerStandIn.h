@@ -19,8 +19,13 @@ public:
     QUrl recordedAddress() const;
     bool wasRun() const;
     void forget();
-    // Makes the mail program fail with the exit code 1 from now on.
+    // Makes the mail program fail with the exit code 1 from now on, after a line on its
+    // error output.
     void failFromNow();
+    // From now on `xdg-email` is a stand-in, first on the PATH, that answers as xdg-email does
+    // on a system without any mail program: a line of complaint for each program it looked
+    // for on its error output and the exit code 3.
+    void noMailProgramFromNow();
     QString folder() const { return folder_.path(); }
 
 private:
@@ -28,4 +33,5 @@ private:
     QTemporaryDir folder_;
     QString recorded_;
     QByteArray savedMailer_;
+    QByteArray savedPath_;
 };

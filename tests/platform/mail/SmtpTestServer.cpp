@@ -9,6 +9,7 @@ namespace {
 const char serverScript[] = R"PY(
 import base64, email, json, os, socket, sys, threading
 from email import policy
+from email.header import decode_header, make_header
 from aiosmtpd.controller import Controller
 from aiosmtpd.smtp import AuthResult, LoginPassword
 
@@ -37,15 +38,21 @@ class Handler:
         text = msg.get_body(preferencelist=("plain",))
         attachments = []
         for part in msg.iter_attachments():
+            name = part.get_param("name", header="content-type")
             attachments.append({"filename": part.get_filename(),
                                 "content_type": part.get_content_type(),
+                                "type_name": str(make_header(decode_header(name))) if isinstance(name, str) else None,
                                 "data": base64.b64encode(part.get_payload(decode=True)).decode()})
+        date = msg["Date"]
         login = session.auth_data if session.authenticated else None
         record = {"mail_from": envelope.mail_from, "rcpt_tos": envelope.rcpt_tos,
                   "login": login.decode() if isinstance(login, bytes) else login,
                   "header_names": [name for name, _ in msg.items()],
                   "from": str(msg["From"]), "to": str(msg["To"]), "subject": str(msg["Subject"]),
                   "date": str(msg["Date"]), "message_id": str(msg["Message-ID"]),
+                  "date_parsed": date.datetime.isoformat() if date is not None and date.datetime else None,
+                  "date_defects": [type(d).__name__ for d in date.defects] if date is not None else [],
+                  "seven_bit": all(byte < 0x80 for byte in raw),
                   "content_type": msg.get_content_type(),
                   "text": text.get_content() if text is not None else None,
                   "text_charset": text.get_content_charset() if text is not None else None,

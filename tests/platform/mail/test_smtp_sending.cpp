@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QFile>
+#include <QTimeZone>
 #include <QJsonArray>
 #include <QTemporaryDir>
 
@@ -12,6 +14,10 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using namespace mail;
 
@@ -80,6 +86,15 @@ TEST_F(SmtpSending, AMessageArrivesWithItsHeadersTurkishTextAndAttachment)
     const QJsonArray attachments = m[u"attachments"].toArray();
     ASSERT_EQ(attachments.size(), 1);
     EXPECT_EQ(attachments[0][u"filename"].toString(), QStringLiteral("rapor_şema.bin"));
+    EXPECT_EQ(attachments[0][u"type_name"].toString(), QStringLiteral("rapor_şema.bin"));
+    // Every header, the attachment's name included, goes as ASCII.
+    EXPECT_TRUE(m[u"seven_bit"].toBool());
+    // The Date is one Python's parser reads, at the offset of the moment it was written.
+    EXPECT_TRUE(m[u"date_defects"].toArray().isEmpty()) << m[u"date"].toString().toStdString();
+    const QDateTime date = QDateTime::fromString(m[u"date_parsed"].toString(), Qt::ISODate);
+    ASSERT_TRUE(date.isValid()) << m[u"date"].toString().toStdString();
+    EXPECT_EQ(date.offsetFromUtc(), QDateTime::currentDateTime().offsetFromUtc());
+    EXPECT_LT(qAbs(date.secsTo(QDateTime::currentDateTime())), 600);
     EXPECT_EQ(QByteArray::fromBase64(attachments[0][u"data"].toString().toLatin1()), content);
     const QJsonArray names = m[u"header_names"].toArray();
     for (const char* name : {"Date", "From", "To", "Subject", "Message-ID"})
@@ -106,6 +121,8 @@ TEST_F(SmtpSending, ARefusedRecipientFailsItsMessageWithTheServersReplyAndTheSer
     const MailOutcome refused = sendBySmtp(plainServer(), letter({QStringLiteral("refused@example.com")}));
     EXPECT_EQ(refused.kind, MailOutcome::Failed);
     EXPECT_TRUE(refused.detail.contains(QStringLiteral("550"))) << refused.detail.toStdString();
+    EXPECT_EQ(refused.fault, MailFault::RecipientRefused);
+    EXPECT_EQ(refused.reply, 550);
     EXPECT_TRUE(server_.messages().isEmpty());
 
     const MailOutcome next = sendBySmtp(plainServer(), letter({QStringLiteral("ayse@example.com")}));
@@ -146,7 +163,9 @@ TEST_F(SmtpSending, LoginIsGivenToTheServerAndAWrongPasswordFails)
     EXPECT_EQ(server_.messages()[0][u"login"].toString(), QStringLiteral("doktor"));
 
     server.password = QStringLiteral("yanlış");
-    EXPECT_EQ(sendBySmtp(server, letter({QStringLiteral("ayse@example.com")})).kind, MailOutcome::Failed);
+    const MailOutcome refused = sendBySmtp(server, letter({QStringLiteral("ayse@example.com")}));
+    EXPECT_EQ(refused.kind, MailOutcome::Failed);
+    EXPECT_EQ(refused.fault, MailFault::Login) << refused.detail.toStdString();
     EXPECT_EQ(server_.messages().size(), 1);
 }
 
@@ -155,7 +174,9 @@ TEST_F(SmtpSending, EncryptionAskedForIsNeverDroppedSilently)
     // The test server offers no STARTTLS: a connection that must be encrypted is not made plain.
     SmtpServer server = plainServer();
     server.security = SmtpServer::StartTls;
-    EXPECT_EQ(sendBySmtp(server, letter({QStringLiteral("ayse@example.com")})).kind, MailOutcome::Failed);
+    const MailOutcome plain = sendBySmtp(server, letter({QStringLiteral("ayse@example.com")}));
+    EXPECT_EQ(plain.kind, MailOutcome::Failed);
+    EXPECT_EQ(plain.fault, MailFault::Security) << plain.detail.toStdString();
     server.security = SmtpServer::Tls;
     EXPECT_EQ(sendBySmtp(server, letter({QStringLiteral("ayse@example.com")})).kind, MailOutcome::Failed);
     EXPECT_TRUE(server_.messages().isEmpty());
@@ -184,4 +205,106 @@ TEST(SmtpSendingWithoutServer, ANonAnsweringServerFails)
     const MailOutcome outcome = sendBySmtp(server, message);
     EXPECT_EQ(outcome.kind, MailOutcome::Failed);
     EXPECT_FALSE(outcome.detail.isEmpty());
+    EXPECT_EQ(outcome.fault, MailFault::Connection) << outcome.detail.toStdString();
+}
+
+// A server that takes the connection and never answers: the exchange ends at its time limit,
+// or at once when the caller's cancel flag is set, from another thread, while it waits.
+TEST(SmtpSendingWithoutServer, ASilentServerTimesOutOrIsCancelled)
+{
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(listen(listener, 4), 0); // the system takes the connections; nobody answers
+    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    SmtpServer server;
+    server.host = QStringLiteral("127.0.0.1");
+    server.port = ntohs(address.sin_port);
+    server.security = SmtpServer::Plain;
+    server.timeoutSeconds = 2;
+    const MailMessage message{QStringLiteral("k@example.com"), {QStringLiteral("a@example.com")}, {},
+                              QStringLiteral("s"), QStringLiteral("b"), QString()};
+    const MailOutcome late = sendBySmtp(server, message);
+    EXPECT_EQ(late.fault, MailFault::Timeout) << late.detail.toStdString();
+
+    server.timeoutSeconds = 600;
+    std::atomic_bool cancelled{false};
+    std::thread canceller([&cancelled] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        cancelled = true;
+    });
+    const MailOutcome stopped = sendBySmtp(server, message, &cancelled);
+    canceller.join();
+    EXPECT_EQ(stopped.kind, MailOutcome::Failed);
+    EXPECT_EQ(stopped.fault, MailFault::Cancelled) << stopped.detail.toStdString();
+    close(listener);
+}
+
+// The Date's offset from UTC is a sign and four digits whatever the zone: east, west, UTC and
+// half hours; the names of the day and the month are English.
+TEST(MailHeaders, TheDateCarriesItsOffsetAsSignAndFourDigits)
+{
+    const struct {
+        int offsetSeconds;
+        const char* expected;
+    } cases[] = {
+        {3 * 3600, "Sat, 19 Dec 2026 16:20:05 +0300"},
+        {0, "Sat, 19 Dec 2026 16:20:05 +0000"},
+        {-5 * 3600, "Sat, 19 Dec 2026 16:20:05 -0500"},
+        {5 * 3600 + 1800, "Sat, 19 Dec 2026 16:20:05 +0530"},
+        {-(3 * 3600 + 1800), "Sat, 19 Dec 2026 16:20:05 -0330"},
+    };
+    for (const auto& c : cases) {
+        const QDateTime moment(QDate(2026, 12, 19), QTime(16, 20, 5), QTimeZone(c.offsetSeconds));
+        EXPECT_EQ(dateValue(moment), QByteArray(c.expected));
+    }
+}
+
+// A plain ASCII file name stands quoted as it is; any other (Turkish letters, a quote, a
+// backslash, something that looks like an encoded word) goes as RFC 2231 and RFC 2047 words.
+TEST(MailHeaders, AttachmentNamesThatAreNotPlainAsciiGoAsEncodedWords)
+{
+    EXPECT_EQ(attachmentHeaders(QStringLiteral("rapor 1.pdf")),
+              (QList<QByteArray>{"Content-Type: application/octet-stream; name=\"rapor 1.pdf\"",
+                                 "Content-Disposition: attachment; filename=\"rapor 1.pdf\""}));
+    EXPECT_EQ(attachmentHeaders(QStringLiteral("şema ğ.pdf")),
+              (QList<QByteArray>{"Content-Type: application/octet-stream; name=\"=?UTF-8?B?" +
+                                     QStringLiteral("şema ğ.pdf").toUtf8().toBase64() + "?=\"",
+                                 "Content-Disposition: attachment; filename*=UTF-8''%C5%9Fema%20%C4%9F.pdf"}));
+    for (const char* name : {"a\"b.txt", "a\\b.txt", "=?UTF-8?B?eA==?=.txt"}) {
+        const QList<QByteArray> lines = attachmentHeaders(QString::fromUtf8(name));
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_TRUE(lines[1].contains("filename*=UTF-8''")) << name;
+        EXPECT_FALSE(lines[1].contains('"')) << name;
+        EXPECT_FALSE(lines[0].contains(name)) << name;
+    }
+}
+
+// The names of a message's attachments as a mail parser reads them, over Turkish letters, a
+// long name and a quote.
+TEST_F(SmtpSending, AttachmentNamesArriveWholeAsEncodedWords)
+{
+    QTemporaryDir folder;
+    for (const QString& name : {QStringLiteral("Çağlar Öğüt İşıl tahlil sonuçları ve ğüşıöç ĞÜŞİÖÇ raporu 2026.pdf"),
+                                QStringLiteral("don't \"quote\".txt"), QStringLiteral("plain.txt")}) {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        file.close();
+        MailMessage message = letter({QStringLiteral("ayse@example.com")});
+        message.attachment = path;
+        const MailOutcome outcome = sendBySmtp(plainServer(), message);
+        ASSERT_TRUE(outcome.sent()) << outcome.detail.toStdString();
+        const QJsonObject m = server_.messages().last();
+        EXPECT_TRUE(m[u"seven_bit"].toBool()) << name.toStdString();
+        const QJsonArray attachments = m[u"attachments"].toArray();
+        ASSERT_EQ(attachments.size(), 1);
+        EXPECT_EQ(attachments[0][u"filename"].toString(), name);
+        EXPECT_EQ(attachments[0][u"type_name"].toString(), name);
+    }
 }
