@@ -63,6 +63,9 @@ template <class Window> Window& openFor()
     return window;
 }
 
+// Every window built on the kit but the control visit window, which is opened for one visit
+// from its pregnancy's grid and follows its own date rule on that pregnancy's visits (its own
+// tests hold it).
 const DayCase cases[] = {
     {"FrmExam",
      []() -> RecordWindow& { return openFor<FrmExam>(); },
