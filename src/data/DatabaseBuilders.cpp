@@ -28,6 +28,11 @@ void completeSmokeIndexes()
     addMissingIndexes(dbSmoke, schema::smokeSchema());
 }
 
+void completeMainFields()
+{
+    addMissingFields(dbCorvane, schema::mainSchema());
+}
+
 void completeMainIndexes()
 {
     addMissingIndexes(dbCorvane, schema::mainSchema());

@@ -13,6 +13,9 @@ void anaveritabaniolustur();
 void sigaraveritabaniolustur();
 // Gives an open `dbSmoke` the indexes its file lacks (one made before they were added).
 void completeSmokeIndexes();
+// Gives an open `dbCorvane` the fields beyond the original format that its file lacks (one made
+// before they were added); run before its recordsets are opened, so they hold every field.
+void completeMainFields();
 // Gives an open `dbCorvane` the indexes its file lacks (one made before they were added).
 void completeMainIndexes();
 // Gives an open `dbPersonal` the indexes its file lacks (one made before they were added).

@@ -111,6 +111,9 @@ bool veritabanlariniac()
         const QString mainPath = dataPath(QStringLiteral("Corvane.mdb"));
         OpeningPhase corvane(mainPath, anaveritabaniolustur);
         openDatabaseStep(corvane, dbCorvane, mainPath);
+        // A file made before a field was added gains it here, before its recordsets open.
+        if (!corvane.failure())
+            completeMainFields();
         openRecordsetSteps(corvane, dbCorvane, mainRecordsets());
         selectIndexSteps(corvane, dbCorvane, mainRecordsets());
         failure = corvane.failure();

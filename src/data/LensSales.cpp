@@ -72,13 +72,27 @@ QString countText(double count)
 qint64 stockItemOf(dao::Database& db, const LensSale& sale)
 {
     dao::Recordset found = db.OpenRecordset(
-        QStringLiteral(
-            "SELECT \"Count\" FROM \"Lens Stock\" WHERE COALESCE(\"Firm\", '') = ? AND "
-            "COALESCE(\"Lens\", '') = ? AND COALESCE(\"Dioptr\", '') = ? AND "
-            "COALESCE(\"Diameter\", '') = ? AND COALESCE(\"Color\", '') = ? ORDER BY \"Count\" LIMIT 1"),
-        {sale.firm, sale.lens, sale.dioptr, sale.diameter, sale.color});
+        QStringLiteral("SELECT \"Count\" FROM \"Lens Stock\" WHERE TRIM(COALESCE(\"Firm\", '')) = ? AND "
+                       "TRIM(COALESCE(\"Lens\", '')) = ? AND TRIM(COALESCE(\"Dioptr\", '')) = ? AND "
+                       "TRIM(COALESCE(\"Diameter\", '')) = ? AND TRIM(COALESCE(\"Color\", '')) = ? "
+                       "ORDER BY \"Count\" LIMIT 1"),
+        {sale.firm.trimmed(), sale.lens.trimmed(), sale.dioptr.trimmed(), sale.diameter.trimmed(),
+         sale.color.trimmed()});
     return found.AtEOF() ? 0 : found.Fields(0).toLongLong();
 }
+
+namespace {
+
+const QString stockItemField = QStringLiteral("Stock Item");
+
+// Whether the file's sales can remember their stock item (a file made before, which could not
+// gain the field, cannot).
+bool salesRememberItems(dao::Database& db)
+{
+    return db.GetTableDef(lensTable).fieldPosition(stockItemField) >= 0;
+}
+
+} // namespace
 
 namespace {
 
@@ -126,33 +140,65 @@ std::map<qint64, LensSale> readSales(const std::vector<qint64>& counts)
     return sales;
 }
 
-qint64 moveStockForSale(dao::Database& db, const std::optional<LensSale>& stored, const LensSale& sale,
-                        qint64 stockItem)
+qint64 stockItemOfSale(dao::Database& db, qint64 count)
 {
-    if (stored)
-        moveStock(db, stockItemOf(db, *stored), leadingCount(stored->number));
-    const qint64 item = stockItem != 0 ? stockItem : stockItemOf(db, sale);
-    return moveStock(db, item, -leadingCount(sale.number)) ? 0 : item;
+    const std::optional<LensSale> stored = readSale(db, count);
+    if (!stored)
+        return 0;
+    if (salesRememberItems(db)) {
+        dao::Recordset row = db.OpenRecordset(
+            QStringLiteral("SELECT \"Stock Item\" FROM \"Lens\" WHERE \"Count\" = ?"), {count});
+        if (!row.AtEOF() && !row.Fields(0).isNull())
+            return row.Fields(0).toLongLong();
+    }
+    // A sale that names no item counts against the item of its fields.
+    return stockItemOf(db, *stored);
+}
+
+StockMove moveStockForSale(dao::Database& db, qint64 storedCount, const LensSale& sale, qint64 chosenItem)
+{
+    qint64 storedItem = 0;
+    bool stored = false;
+    if (storedCount != 0) {
+        if (const std::optional<LensSale> before = readSale(db, storedCount)) {
+            stored = true;
+            storedItem = stockItemOfSale(db, storedCount);
+            moveStock(db, storedItem, leadingCount(before->number));
+        }
+    }
+    const qint64 item = chosenItem != 0 ? chosenItem : stored ? storedItem : stockItemOf(db, sale);
+    if (!moveStock(db, item, -leadingCount(sale.number)))
+        return {item, item};
+    return {item, 0};
+}
+
+void rememberStockItem(dao::Database& db, qint64 count, qint64 item)
+{
+    if (salesRememberItems(db))
+        db.Execute(QStringLiteral("UPDATE \"Lens\" SET \"Stock Item\" = ? WHERE \"Count\" = ?"),
+                   {dao::Value(item), dao::Value(count)});
 }
 
 void returnStockOfSale(dao::Database& db, qint64 count)
 {
     if (const std::optional<LensSale> stored = readSale(db, count))
-        moveStock(db, stockItemOf(db, *stored), leadingCount(stored->number));
+        moveStock(db, stockItemOfSale(db, count), leadingCount(stored->number));
 }
 
 SaleResult saveNewSale(dao::Database& db, const LensSale& sale, qint64 stockItem,
                        const std::function<void()>& alsoInTransaction)
 {
     dao::Transaction transaction(db);
-    if (const qint64 shortItem = moveStockForSale(db, std::nullopt, sale, stockItem)) {
+    const StockMove move = moveStockForSale(db, 0, sale, stockItem);
+    if (move.shortItem != 0) {
         transaction.Rollback();
-        return {SaleOutcome::StockShort, 0, shortItem};
+        return {SaleOutcome::StockShort, 0, move.shortItem};
     }
     dao::Recordset table = db.OpenRecordset(lensTable);
     table.setIndex(QStringLiteral("PrimaryKey"));
     const qint64 count = db.AddNumbered(table, lensTable, QStringLiteral("Count"),
                                         [&sale](dao::Recordset& row) { writeSale(row, sale); });
+    rememberStockItem(db, count, move.item);
     if (alsoInTransaction)
         alsoInTransaction();
     transaction.Commit();
@@ -166,9 +212,10 @@ SaleResult changeSale(dao::Database& db, qint64 count, const LensSale& sale, qin
     const std::optional<LensSale> stored = readSale(db, count);
     if (!stored)
         return {SaleOutcome::SaleGone, count, 0};
-    if (const qint64 shortItem = moveStockForSale(db, stored, sale, stockItem)) {
+    const StockMove move = moveStockForSale(db, count, sale, stockItem);
+    if (move.shortItem != 0) {
         transaction.Rollback();
-        return {SaleOutcome::StockShort, count, shortItem};
+        return {SaleOutcome::StockShort, count, move.shortItem};
     }
     dao::Recordset table = db.OpenRecordset(lensTable);
     table.setIndex(QStringLiteral("PrimaryKey"));
@@ -176,6 +223,7 @@ SaleResult changeSale(dao::Database& db, qint64 count, const LensSale& sale, qin
     table.Edit();
     writeSale(table, sale);
     table.Update();
+    rememberStockItem(db, count, move.item);
     if (alsoInTransaction)
         alsoInTransaction();
     transaction.Commit();

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 dao::TableDef tableDefinition(const schema::TableLayout& table)
 {
@@ -73,6 +74,26 @@ void addMissingIndexes(dao::Database& target, const schema::DatabaseLayout& data
             addTableIndexes(target, table);
         } catch (const dao::DaoError&) {
             // The table is missing: the opening has found that out already.
+        }
+    }
+}
+
+void addMissingFields(dao::Database& target, const schema::DatabaseLayout& database)
+{
+    if (!target.isOpen())
+        return;
+    for (const schema::TableLayout& table : database.tables) {
+        const auto added = std::ranges::find_if(table.fields, &schema::FieldLayout::addedLater);
+        if (added == table.fields.end())
+            continue;
+        try {
+            const dao::TableDef stored = target.GetTableDef(table.name.toString());
+            const dao::TableDef wanted = tableDefinition(table);
+            for (std::size_t i = 0; i < table.fields.size(); ++i)
+                if (table.fields[i].addedLater && stored.fieldPosition(wanted.Fields[i].Name) < 0)
+                    target.AppendField(stored.Name, wanted.Fields[i]);
+        } catch (const dao::DaoError&) {
+            // The table is missing (the opening builds it whole) or the file refuses the change.
         }
     }
 }

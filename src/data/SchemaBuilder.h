@@ -21,6 +21,11 @@ void addMissingTables(dao::Database& target, const schema::DatabaseLayout& datab
 // over and the file is used as it is.
 void addMissingIndexes(dao::Database& target, const schema::DatabaseLayout& database);
 
+// Adds to an open database the fields beyond the original format (`addedLater`) that its
+// tables lack, Null in the rows they hold. A missing table, or a field that cannot be added
+// (another workstation holds the file), is passed over: the program then works without it.
+void addMissingFields(dao::Database& target, const schema::DatabaseLayout& database);
+
 // Creates the database file when it is missing (with the schema's collating order), then
 // opens it shared into `handle` and adds the tables it lacks. A handle already open on the
 // file is kept, so the recordsets opened from it and the new ones share one connection. A step

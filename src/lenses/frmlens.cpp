@@ -38,6 +38,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -128,8 +129,14 @@ frmlens::frmlens()
 {
     setObjectName(u"frmlens"_s);
     setWindowTitle(u"frmlens"_s);
-    // Several sales a day; the window opens on a new sale, not on today's.
-    setRecordKind({u"Lens"_s, &rsLens, u"Lens\\"_s, true, false, true, false});
+    // Several sales a day: a new sale dated on a day that has one stays a new sale. The window
+    // opens on a new sale, not on today's.
+    setRecordKind({.table = u"Lens"_s,
+                   .recordset = &rsLens,
+                   .prefix = u"Lens\\"_s,
+                   .oneRecordPerDay = false,
+                   .opensTodaysRecord = false,
+                   .dateLeaveShowsDaysRecord = false});
     setSettingsPlace({20, u"frmlens"_s, std::nullopt});
     setMenus(lensMenus);
     recordkit::buildToolbar(*body(), tbToolBar, imlIcons, toolbarButtons, toolbarPictures);
@@ -155,6 +162,7 @@ frmlens::frmlens()
 
     Frame1->hide();
     showPrice(true);
+    tabgezf();
     connectEvents();
     resizeBody(controls::twipsToPixels(QSize(9360, 6300)));
 }
@@ -196,8 +204,8 @@ std::vector<FieldBinding> frmlens::bindingTable()
                 }
                 txteye->setText(eye);
             };
-            // A new sale starts on both eyes.
-            row.blank = [this] { return txteye->text() == u"R&L"_s; };
+            // A new sale starts on neither eye (the window opening) or on both.
+            row.blank = [this] { return txteye->text().isEmpty() || txteye->text() == u"R&L"_s; };
         } else if (row.control == u"txtfiyat"_s || row.control == u"txtmaliyet"_s) {
             // The boxes are made when the table is placed: each is looked up when it is saved.
             const bool price = row.control == u"txtfiyat"_s;
@@ -275,8 +283,9 @@ void frmlens::connectEvents()
     };
     connect(msgrid2, &controls::Grid::Click, this, stockChosen);
     connect(msgrid2, &controls::Grid::SelChange, this, stockChosen);
-    for (QWidget* box : {static_cast<QWidget*>(txtfiyat), static_cast<QWidget*>(txtmaliyet),
-                         static_cast<QWidget*>(LFiyat), static_cast<QWidget*>(LMaliyet)})
+    for (QWidget* label : {LFiyat, LMaliyet})
+        label->installEventFilter(this);
+    for (QLineEdit* box : lensBoxes())
         box->installEventFilter(this);
     if (QAction* stock = menuItem(u"mnulensstok"_s))
         connect(stock, &QAction::triggered, this, &frmlens::mnulensstok_Click);
@@ -330,12 +339,19 @@ lens::LensSale frmlens::saleShown() const
 void frmlens::beforeRecordWritten()
 {
     // The stock moves with the sale, under the save's write lock: the stored sale's lenses go
-    // back, the shown sale's are taken; too few in stock refuses the whole save.
-    const qint64 number = recordNumber();
-    const std::optional<lens::LensSale> stored =
-        number != 0 ? lens::readSale(dbCorvane, number) : std::optional<lens::LensSale>();
-    if (const qint64 shortItem = lens::moveStockForSale(dbCorvane, stored, saleShown(), chosenStockItem()))
-        throw dao::DaoError(0, dilmetni(u"msgstokyetersiz"_s) + stockItemWords(shortItem));
+    // back to the item they came from, the shown sale's are taken from the item chosen, or else
+    // from that same item; too few in stock refuses the whole save.
+    const lens::StockMove move =
+        lens::moveStockForSale(dbCorvane, recordNumber(), saleShown(), chosenStockItem());
+    if (move.shortItem != 0)
+        throw dao::DaoError(0, dilmetni(u"msgstokyetersiz"_s) + stockItemWords(move.shortItem));
+    takenFrom_ = move.item;
+}
+
+void frmlens::recordWritten(qint64 number)
+{
+    // The sale remembers the item its lenses came from, for a later change or delete.
+    lens::rememberStockItem(dbCorvane, number, takenFrom_);
 }
 
 void frmlens::beforeRecordDeleted()
@@ -345,8 +361,10 @@ void frmlens::beforeRecordDeleted()
 
 void frmlens::recordLoaded()
 {
-    // A stored sale's count is what was sold: it is not changed.
+    // A stored sale's count is what was sold: it is not changed. An item chosen before belongs
+    // to no stored sale.
     txtadet->setReadOnly(true);
+    forgetStockItem();
     offerOldFee(txtmaliyet);
     // After a conversion the stored price is converted too: it is read again.
     if (const auto stored = lens::readSale(dbCorvane, recordNumber()))
@@ -365,10 +383,46 @@ void frmlens::newRecordPrepared()
 {
     txtadet->setReadOnly(false);
     forgetStockItem();
-    // A new sale is for both eyes until the boxes say otherwise.
-    ChkSağ->setChecked(true);
-    ChkSol->setChecked(true);
+    // The window opens with neither eye ticked; a sale begun after New, a save or a delete is
+    // for both eyes until the boxes say otherwise.
+    const bool opening = takingUpPerson_;
+    ChkSağ->setChecked(!opening);
+    ChkSol->setChecked(!opening);
     eyeRule();
+}
+
+void frmlens::personTakingUp()
+{
+    takingUpPerson_ = true;
+}
+
+void frmlens::personTakenUp()
+{
+    takingUpPerson_ = false;
+}
+
+void frmlens::newCommand()
+{
+    RecordWindow::newCommand();
+    tabgezf();
+}
+
+void frmlens::tabgez()
+{
+    for (QLineEdit* box : lensBoxes())
+        box->setFocusPolicy(Qt::StrongFocus);
+}
+
+void frmlens::tabgezf()
+{
+    // Clicked into they still take the focus; the Tab key passes them by.
+    for (QLineEdit* box : lensBoxes())
+        box->setFocusPolicy(Qt::ClickFocus);
+}
+
+std::array<QLineEdit*, 7> frmlens::lensBoxes() const
+{
+    return {txtdioptr, txtçap, txtrenk, txtfirma, txtlens, txtmaliyet, txtfiyat};
 }
 
 void frmlens::eyeRule()
@@ -517,6 +571,12 @@ bool frmlens::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonRelease && (watched == LFiyat || watched == LMaliyet)) {
         showPrice(watched == LMaliyet);
         return true;
+    }
+    // Entering one of the lens and price boxes makes all of them Tab stops.
+    if (event->type() == QEvent::FocusIn) {
+        const auto boxes = lensBoxes();
+        if (std::find(boxes.begin(), boxes.end(), watched) != boxes.end())
+            tabgez();
     }
     if (event->type() == QEvent::FocusOut && (watched == txtfiyat || watched == txtmaliyet)) {
         auto* box = static_cast<QLineEdit*>(watched);

@@ -4,6 +4,8 @@
 #include "platform/ui/CommonDialog.h"
 #include "recordkit/RecordWindow.h"
 
+#include <array>
+
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -30,7 +32,8 @@ class RichTextBox;
 // and shown by two check boxes; the count of a stored sale locked; the cost price and price
 // stored with two decimals, an old fee offered for conversion when loaded; the stock counts a
 // save or delete moves written in the kit's transaction (a count that would go below zero
-// refuses the save); the printout's body is the sales grid.
+// refuses the save), the sale remembering the item its lenses came from, which a change or
+// delete gives them back to; the printout's body is the sales grid.
 class frmlens : public RecordWindow {
     Q_OBJECT
 
@@ -56,6 +59,12 @@ public:
     // The lens stock window, then the stock grid again.
     void mnulensstok_Click();
     void tbToolBar_ButtonClick(const QString& key);
+    // New, then the lens and price boxes out of the Tab order again.
+    void newCommand() override;
+    // The lens and price boxes made Tab stops (once one of them is entered) or taken out of the
+    // Tab order (when the window opens and on New).
+    void tabgez();
+    void tabgezf();
 
     // The stock item chosen for the sale being entered; 0 for none.
     qint64 chosenStockItem() const;
@@ -115,9 +124,12 @@ protected:
     bool outputAllowed() const override { return true; }
     QString deleteQuestionTail() const override;
     void beforeRecordWritten() override;
+    void recordWritten(qint64 number) override;
     void beforeRecordDeleted() override;
     void recordLoaded() override;
     void newRecordPrepared() override;
+    void personTakingUp() override;
+    void personTakenUp() override;
     void visitListChanged() override;
     void indexRowWritten(bool remains) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -128,8 +140,13 @@ private:
     void connectEvents();
     // Shows the price box or the cost-price box in their shared place.
     void showPrice(bool price);
+    // The seven lens and price boxes that stay out of the Tab order until one is entered.
+    std::array<QLineEdit*, 7> lensBoxes() const;
     // The chosen stock item forgotten.
     void forgetStockItem();
     // The old-fee question for a stored fee shown in `box`.
     void offerOldFee(QLineEdit* box);
+
+    bool takingUpPerson_ = false;
+    qint64 takenFrom_ = 0; // the stock item of the sale being saved
 };

@@ -173,6 +173,11 @@ void frmlensstock::connectEvents()
         });
     for (QLineEdit* box : {txtmaliyet, txtfiyat, txtstok})
         connect(box, &QLineEdit::textChanged, this, [this] { tuskontrol(); });
+    // A count the user types is the item's new count; a count only loaded is never written.
+    connect(txtstok, &QLineEdit::textChanged, this, [this] {
+        if (!loading_)
+            countTyped_ = true;
+    });
     connect(txtnumara, &QLineEdit::textChanged, this, [this] {
         setCommand("mnusil", "Delete", !txtnumara->text().isEmpty());
     });
@@ -259,6 +264,7 @@ void frmlensstock::alanlaritasi(qint64 count)
         if (combos[field]->currentText() != text(row.Fields(field)))
             combos[field]->setEditText(text(row.Fields(field)));
     txtstok->setText(text(row.Fields(7)));
+    countTyped_ = false;
     txtnumara->setText(QString::number(count));
     const QString cost = text(row.Fields(5));
     const QString price = text(row.Fields(6));
@@ -293,10 +299,15 @@ bool frmlensstock::Kayıt()
 {
     const QString title = mainWindowCaption();
     qint64 number = 0;
+    QString storedCount;
     try {
         dao::Transaction transaction(dbCorvane);
         number = itemOfKey(joinedTexts(), false);
-        const auto fill = [this](dao::Recordset& row) {
+        // The count of a stored item moves with the sales, which other workstations write at any
+        // time: a save of its properties leaves the stored count alone unless the user typed a
+        // count. A new item starts with the count shown.
+        const bool writeCount = number == 0 || countTyped_;
+        const auto fill = [this, writeCount](dao::Recordset& row) {
             row.SetField(u"Firm"_s, comFirma->currentText());
             row.SetField(u"Lens"_s, ComLens->currentText());
             row.SetField(u"Dioptr"_s, ComDioptr->currentText());
@@ -304,7 +315,8 @@ bool frmlensstock::Kayıt()
             row.SetField(u"Color"_s, ComRenk->currentText());
             row.SetField(u"Cost price"_s, feeText(txtmaliyet->text(), 30));
             row.SetField(u"Price"_s, feeText(txtfiyat->text(), 30));
-            row.SetField(u"Stock"_s, txtstok->text());
+            if (writeCount)
+                row.SetField(u"Stock"_s, txtstok->text());
         };
         if (number != 0) {
             rsLensStock.Seek(u"="_s, dao::Value(number));
@@ -314,6 +326,10 @@ bool frmlensstock::Kayıt()
         } else {
             number = dbCorvane.AddNumbered(rsLensStock, u"Lens Stock"_s, u"Count"_s, fill);
         }
+        dao::Recordset count =
+            dbCorvane.OpenRecordset(u"SELECT \"Stock\" FROM \"Lens Stock\" WHERE \"Count\" = ?"_s, {number});
+        if (!count.AtEOF())
+            storedCount = text(count.Fields(0));
         transaction.Commit();
     } catch (const dao::DaoError& error) {
         if (rsLensStock.EditMode() != dao::EditMode::None)
@@ -325,6 +341,11 @@ bool frmlensstock::Kayıt()
         const QSignalBlocker quiet(txtnumara);
         txtnumara->setText(QString::number(number));
     }
+    // The box shows the count as stored now, sales of other workstations included.
+    loading_ = true;
+    txtstok->setText(storedCount);
+    loading_ = false;
+    countTyped_ = false;
     setCommand("mnusil", "Delete", true);
     LVLensListele();
     for (QComboBox* combo : {comFirma, ComLens, ComDioptr, ComÇap, ComRenk})
@@ -376,6 +397,7 @@ void frmlensstock::alanlaribosalt()
         combo->setEditText(QString());
     for (QLineEdit* box : {txtmaliyet, txtfiyat, txtstok, txtnumara})
         box->clear();
+    countTyped_ = false;
     loading_ = false;
     tuskontrol();
 }

@@ -21,8 +21,10 @@ class Toolbar;
 // The lens stock window: the items of `Lens Stock`, one per firm, lens, dioptre, diameter and
 // colour, with cost price, price and the count in stock. Typing or picking the five
 // properties finds the item whose joined properties equal the joined texts and loads it;
-// Save changes the item of those properties, or adds a new one under the next number; Delete
-// removes the item held after a question that names that item's own properties.
+// Save changes the item of those properties, or adds a new one under the next number; the
+// count of a stored item is written only when the user typed one, never as it was loaded, so the
+// sales other workstations make meanwhile stay counted. Delete removes the item held after a
+// question that names that item's own properties.
 class frmlensstock : public QDialog, public ui::WindowEvents {
     Q_OBJECT
 
@@ -94,4 +96,5 @@ private:
     QWidget* body_ = nullptr;
     controls::MenuSet menus_;
     bool loading_ = false;
+    bool countTyped_ = false; // the user typed into the count box since the item was loaded
 };

@@ -135,8 +135,14 @@ FrmRad::FrmRad()
 {
     setObjectName(u"FrmRad"_s);
     setWindowTitle(u"FrmRad"_s);
-    // Several reports of one person may fall on one day; taking up a person loads none.
-    setRecordKind({u"Physical Exam"_s, &rsPhysicalExam, u"\\"_s, true, false, true, false});
+    // Several reports of one person may fall on one day: a new report dated on a day that has
+    // one stays a new report. Taking up a person loads none.
+    setRecordKind({.table = u"Physical Exam"_s,
+                   .recordset = &rsPhysicalExam,
+                   .prefix = u"\\"_s,
+                   .oneRecordPerDay = false,
+                   .opensTodaysRecord = false,
+                   .dateLeaveShowsDaysRecord = false});
     setSettingsPlace({9, u"FrmRad"_s, std::nullopt});
     recordkit::buildToolbar(*body(), tbToolbar2, imlToolbarIcons, recordButtons, recordPictures);
     tbToolbar2->setObjectName(u"tbToolbar2"_s);

@@ -574,6 +574,7 @@ bool RecordWindow::writeRecord(qint64 number)
                               : dbCorvane.AddNumbered(records, kind_.table, QStringLiteral("Count"), fill);
             }
             if (!vanished) {
+                recordWritten(written);
                 visits_->rebuild(person);
                 indexRemains = visits_->writeIndex(person);
                 transaction.Commit();
@@ -940,8 +941,10 @@ void RecordWindow::dateChanged()
 void RecordWindow::dateLostFocus()
 {
     hatalitarih();
-    // A day that already has a visit shows that visit (after the unsaved entries are settled).
-    const auto onDay = visits_->entriesOn(parts_.date->date());
+    // Where the kind says so, a day that already has a visit shows that visit (after the
+    // unsaved entries are settled); elsewhere the record being entered stays what it is.
+    const auto onDay = kind_.dateLeaveShowsDaysRecord ? visits_->entriesOn(parts_.date->date())
+                                                      : std::vector<recordkit::VisitList::Entry>();
     if (!onDay.empty()) {
         const qint64 shown = recordNumber();
         const bool showsOne =

@@ -275,6 +275,8 @@ protected:
     virtual void newRecordPrepared() {}
     // Inside the save's transaction, before the record is written.
     virtual void beforeRecordWritten() {}
+    // Inside the save's transaction, once the record is written under its number.
+    virtual void recordWritten(qint64 /*number*/) {}
     // Whether the follow-up part is shown: on after a visit is picked, off for a new record.
     virtual void showFollowUp(bool) {}
     // The age at the record date, after the date changed or a record was loaded.

@@ -34,6 +34,10 @@ struct RecordKind {
     bool lastVisitDate = true;           // the index row carries the newest record's date
     bool opensTodaysRecord = true;       // taking up a person shows their record of today, if any
     bool numbersNeverReused = false;     // a new record's number is higher than every one ever given
+    // Leaving the date box on a day that has a record of the person shows that record. A kind
+    // that keeps several records a day side by side without it (a second report or sale of a
+    // day is a record of its own) leaves the record being entered as it is.
+    bool dateLeaveShowsDaysRecord = true;
 };
 
 struct VisitListControls {

@@ -154,7 +154,11 @@ TEST_F(DataFolderMerge, RecordsOfEveryKindAreAddedWholeAfterTheTargetsNumbers)
         EXPECT_EQ(merged[0][std::size_t(count)].toLongLong(), 57) << name.toStdString();
         EXPECT_EQ(merged[1][std::size_t(count)].toLongLong(), 58) << name.toStdString();
         for (std::size_t i = 0; i < table.fields.size(); ++i) {
-            if (int(i) != count) {
+            // A sale's stock item is a number of the source's own stock: a merged sale names none.
+            if (name == u"Lens" && table.fields[i].name == u"Stock Item") {
+                EXPECT_FALSE(from[1][i].isNull());
+                EXPECT_TRUE(merged[1][i].isNull());
+            } else if (int(i) != count) {
                 EXPECT_EQ(merged[1][i], from[1][i]) << name.toStdString() << " " << table.fields[i].name.toString().toStdString();
             }
         }

@@ -372,6 +372,47 @@ TEST(DatabaseOpening, MainFileWithoutItsNewerIndexesGainsThem)
               QStringLiteral("Ece Tan"));
 }
 
+// A main file made before its tables had the fields added since (a lens sale's stock item) gains
+// them when it is opened, before its recordsets open; its rows are kept and name no item.
+TEST(DatabaseOpening, MainFileWithoutItsNewerFieldsGainsThem)
+{
+    klasorleriolustur();
+    const schema::DatabaseLayout& current = schema::mainSchema();
+    std::vector<std::vector<schema::FieldLayout>> fields;
+    std::vector<schema::TableLayout> tables;
+    for (const schema::TableLayout& table : current.tables) {
+        std::vector<schema::FieldLayout> kept;
+        for (const schema::FieldLayout& field : table.fields)
+            if (!field.addedLater)
+                kept.push_back(field);
+        fields.push_back(kept);
+    }
+    for (std::size_t i = 0; i < current.tables.size(); ++i)
+        tables.push_back({current.tables[i].name, fields[i], current.tables[i].indexes});
+    const schema::DatabaseLayout older{current.fileName, current.collatingOrder, tables};
+    {
+        dao::Database db;
+        completeDatabase(db, older);
+        ASSERT_LT(db.GetTableDef(QStringLiteral("Lens")).fieldPosition(QStringLiteral("Stock Item")), 0);
+        db.Execute(
+            QStringLiteral("INSERT INTO Lens (Count, Name, Firm) VALUES (?, ?, ?)"),
+            {dao::Value(3), dao::Value(QStringLiteral("Ece Tan")), dao::Value(QStringLiteral("Acme"))});
+    }
+
+    ASSERT_TRUE(veritabanlariniac());
+    EXPECT_TRUE(rsLens.Fields(QStringLiteral("Stock Item")).isNull()) << "the held recordset has the field";
+    closeDatabases();
+
+    dao::Database db = dao::OpenDatabase(dataFile(QStringLiteral("Corvane.mdb")));
+    expectMatchesSchema(db, schema::mainSchema());
+    dao::Recordset row = db.OpenRecordset(
+        QStringLiteral("SELECT Name, Firm, \"Stock Item\" FROM Lens WHERE Count = ?"), {dao::Value(3)});
+    ASSERT_FALSE(row.AtEOF());
+    EXPECT_EQ(row.Fields(0).toString(), QStringLiteral("Ece Tan"));
+    EXPECT_EQ(row.Fields(1).toString(), QStringLiteral("Acme"));
+    EXPECT_TRUE(row.Fields(2).isNull());
+}
+
 // A folder standing where the main database should be: it can be neither opened nor created.
 TEST(DatabaseOpening, MainDatabaseThatCannotBeCreatedIsReported)
 {

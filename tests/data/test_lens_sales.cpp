@@ -148,6 +148,53 @@ TEST(LensSales, WithoutAChoiceTheMatchingItemIsTakenAndWithoutOneTheStockIsLeftA
     EXPECT_EQ(salesCount(), 2);
 }
 
+// A sale remembers the item its lenses came from: a change without another item chosen keeps
+// it there whatever its fields say, a change to another item moves the lenses, and a delete
+// gives them back to the item it names. A sale that names none (stored before sales remembered
+// it) counts against the item of its fields, blanks at both ends left out; one that took from
+// no item gives nothing back to an item of its fields added later.
+TEST(LensSales, ASaleGivesItsLensesBackToTheItemItTookThemFrom)
+{
+    ASSERT_TRUE(veritabanlariniac());
+    const qint64 soft = addStock(QStringLiteral("Soft"), QStringLiteral("5"), 1);
+    const qint64 hard = addStock(QStringLiteral("Hard"), QStringLiteral("5"), 2);
+    const lens::SaleResult saved =
+        lens::saveNewSale(dbCorvane, saleOf(QStringLiteral("Hard"), QStringLiteral("2")), soft);
+    ASSERT_EQ(saved.outcome, lens::SaleOutcome::Saved);
+    EXPECT_EQ(lens::stockItemOfSale(dbCorvane, saved.count), soft);
+    EXPECT_EQ(stockOf(soft), QStringLiteral("3"));
+    EXPECT_EQ(lens::changeSale(dbCorvane, saved.count, saleOf(QStringLiteral("Hard"), QStringLiteral("2")), 0)
+                  .outcome,
+              lens::SaleOutcome::Saved);
+    EXPECT_EQ(stockOf(soft), QStringLiteral("3"));
+    EXPECT_EQ(stockOf(hard), QStringLiteral("5"));
+    EXPECT_EQ(
+        lens::changeSale(dbCorvane, saved.count, saleOf(QStringLiteral("Hard"), QStringLiteral("2")), hard)
+            .outcome,
+        lens::SaleOutcome::Saved);
+    EXPECT_EQ(stockOf(soft), QStringLiteral("5"));
+    EXPECT_EQ(stockOf(hard), QStringLiteral("3"));
+    EXPECT_EQ(lens::deleteSale(dbCorvane, saved.count), lens::SaleOutcome::Saved);
+    EXPECT_EQ(stockOf(soft), QStringLiteral("5"));
+    EXPECT_EQ(stockOf(hard), QStringLiteral("5"));
+
+    // Stored before sales remembered their item: the item of its fields, blanks left out.
+    const lens::SaleResult older =
+        lens::saveNewSale(dbCorvane, saleOf(QStringLiteral("Soft"), QStringLiteral("1")), soft);
+    dbCorvane.Execute(QStringLiteral("UPDATE Lens SET \"Stock Item\" = NULL, Firm = 'Acme ' WHERE Count = ?"),
+                      {dao::Value(older.count)});
+    EXPECT_EQ(lens::deleteSale(dbCorvane, older.count), lens::SaleOutcome::Saved);
+    EXPECT_EQ(stockOf(soft), QStringLiteral("5"));
+
+    // Taken from no item: an item of its fields added later gets nothing.
+    const lens::SaleResult none =
+        lens::saveNewSale(dbCorvane, saleOf(QStringLiteral("Daily"), QStringLiteral("1")), 0);
+    EXPECT_EQ(lens::stockItemOfSale(dbCorvane, none.count), 0);
+    const qint64 daily = addStock(QStringLiteral("Daily"), QStringLiteral("4"), 3);
+    EXPECT_EQ(lens::deleteSale(dbCorvane, none.count), lens::SaleOutcome::Saved);
+    EXPECT_EQ(stockOf(daily), QStringLiteral("4"));
+}
+
 TEST(LensSales, DeletingASaleReturnsItsLenses)
 {
     ASSERT_TRUE(veritabanlariniac());

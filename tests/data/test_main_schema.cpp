@@ -2,6 +2,7 @@
 #include "data/schema/MainSchema.h"
 #include "data/schema/PersonalSchema.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
@@ -54,7 +55,10 @@ TEST(MainSchema, TablesInCreationOrderWithTheirKeyAndFieldCount)
         const schema::TableLayout& table = tables[i];
         SCOPED_TRACE(str(cases[i].table));
         EXPECT_EQ(table.name, QStringView(cases[i].table));
-        EXPECT_EQ(static_cast<int>(table.fields.size()), cases[i].fields);
+        // The fields of the original format; those added since are counted apart below.
+        EXPECT_EQ(std::count_if(table.fields.begin(), table.fields.end(),
+                                [](const schema::FieldLayout& field) { return !field.addedLater; }),
+                  cases[i].fields);
         // Every table's first index is "PrimaryKey", primary and unique, on the key; only the
         // examinations have more, on the date, on the name and on the speciality with the
         // diagnosis (the one index that leaves out the records without a value), the laboratory results two, on
@@ -98,13 +102,35 @@ TEST(MainSchema, FieldTypesAsTheDescriptionTotalsThem)
     std::map<FieldType, int> byType;
     for (const schema::TableLayout& table : schema::mainSchema().tables) {
         for (const schema::FieldLayout& field : table.fields)
-            ++byType[field.type];
+            if (!field.addedLater)
+                ++byType[field.type];
     }
     const std::map<FieldType, int> expected{
         {FieldType::Text, 282}, {FieldType::LongBinary, 34}, {FieldType::Date, 17},
         {FieldType::Long, 16},  {FieldType::Integer, 13},
     };
     EXPECT_EQ(byType, expected);
+}
+
+// The fields beyond the original format, which a file made before gains at its opening: each
+// after the original fields of its table, none of them a key's.
+TEST(MainSchema, TheFieldsAddedSinceTheOriginalFormatStandLastInTheirTables)
+{
+    QStringList added;
+    for (const schema::TableLayout& table : schema::mainSchema().tables) {
+        bool later = false;
+        for (const schema::FieldLayout& field : table.fields) {
+            SCOPED_TRACE(str(table.name) + "." + str(field.name));
+            EXPECT_TRUE(field.addedLater || !later) << "an original field after an added one";
+            later = later || field.addedLater;
+            if (field.addedLater) {
+                added << table.name.toString() + u'.' + field.name.toString();
+                for (const schema::IndexLayout& index : table.indexes)
+                    EXPECT_FALSE(index.field.split(u';').contains(field.name));
+            }
+        }
+    }
+    EXPECT_EQ(added, QStringList{QStringLiteral("Lens.Stock Item")});
 }
 
 TEST(MainSchema, EveryTextAcceptsTheEmptyTextAndOnlyTheReminderNumberCountsItself)

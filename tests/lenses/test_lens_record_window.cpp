@@ -20,6 +20,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "support/windows/PdfText.h"
+#include "support/windows/TabOrder.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -156,6 +157,106 @@ TEST_F(LensRecordWindow, ChangingASalesLensMovesBothItemsAndDeletingTheShownSale
     ui::unload(&window);
 }
 
+// A sale remembers the item its lenses were taken from: whatever its fields say after the item
+// was chosen (the item's firm stored with a trailing blank, a colour typed over, a power
+// corrected to that of another item), a change keeps it on that item and a delete gives the
+// lenses back to it alone.
+struct RememberedItemCase {
+    const char* name;
+    QLineEdit* frmlens::*retyped; // the box typed over after the item was chosen; none: nothing
+    const char16_t* text;
+};
+
+void PrintTo(const RememberedItemCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LensRememberedItem : public LensRecordWindow,
+                           public ::testing::WithParamInterface<RememberedItemCase> {};
+
+TEST_P(LensRememberedItem, AChangeKeepsTheSaleOnItsItemAndADeleteGivesTheLensesBackToIt)
+{
+    // Rows 3 and 4 of the stock grid: the same lens in two powers, the first firm stored with a
+    // trailing blank.
+    const qint64 first = addStockItem({u"Zeiss "_s, u"Soft"_s, u"-2.00"_s, u"14"_s, u"Blue"_s, u"5"_s});
+    const qint64 second = addStockItem({u"Zeiss"_s, u"Soft"_s, u"-2.50"_s, u"14"_s, u"Blue"_s, u"5"_s});
+    frmlens& window = openLens(person);
+    window.menuItem(u"mnuyeni"_s)->trigger();
+    window.txttarih->setDate(today.addDays(-2));
+    typeInto(window.txtadet, u"1"_s);
+    chooseStockRow(window, 3);
+    if (GetParam().retyped)
+        typeInto(window.*GetParam().retyped, QString::fromUtf16(GetParam().text));
+    ASSERT_TRUE(window.saveCommand());
+    const qint64 sale = window.recordNumber();
+    EXPECT_EQ(stockOf(first), u"4"_s);
+    EXPECT_EQ(stockOf(second), u"5"_s);
+
+    // Changed without choosing another item: no lens moves.
+    chooseSaleRow(window, 1);
+    ASSERT_EQ(window.recordNumber(), sale);
+    typeInto(window.txtfiyat, u"30"_s);
+    typeInto(window.txtlens, u"Soft Plus"_s);
+    ASSERT_TRUE(window.saveCommand());
+    EXPECT_EQ(stockOf(first), u"4"_s);
+    EXPECT_EQ(stockOf(second), u"5"_s);
+
+    chooseSaleRow(window, 1);
+    ASSERT_EQ(window.recordNumber(), sale);
+    ui::testing::answerMessageBox(ui::vbYes);
+    window.menuItem(u"mnusil"_s)->trigger();
+    EXPECT_EQ(saleField(sale, u"Firm"_s), u"<none>"_s);
+    EXPECT_EQ(stockOf(first), u"5"_s);
+    EXPECT_EQ(stockOf(second), u"5"_s);
+    ui::unload(&window);
+}
+
+const RememberedItemCase rememberedItemCases[] = {
+    {"TheItemsFirmEndsInABlank", nullptr, u""},
+    {"AColourTypedOver", &frmlens::txtrenk, u"Green"},
+    {"APowerCorrectedToAnotherItems", &frmlens::txtdioptr, u"-2.50"},
+};
+INSTANTIATE_TEST_SUITE_P(AfterTheItemWasChosen, LensRememberedItem, ::testing::ValuesIn(rememberedItemCases),
+                         [](const ::testing::TestParamInfo<RememberedItemCase>& info) {
+                             return info.param.name;
+                         });
+
+// The window opens with neither eye ticked and the lens and price boxes out of the Tab order;
+// entering one of them makes them all Tab stops, and New takes them out again.
+TEST_F(LensRecordWindow, OpensWithNeitherEyeTickedAndTheLensBoxesOutOfTheTabOrderUntilOneIsEntered)
+{
+    frmlens& window = openLens(person);
+    EXPECT_FALSE(window.ChkSağ->isChecked());
+    EXPECT_FALSE(window.ChkSol->isChecked());
+    EXPECT_TRUE(window.txteye->text().isEmpty());
+    EXPECT_FALSE(window.commandEnabled(u"mnuyeni"_s));
+    const QStringList lensBoxes{u"txtdioptr"_s, u"txtçap"_s,  u"txtrenk"_s,
+                                u"txtfirma"_s,  u"txtlens"_s, u"txtfiyat"_s};
+    const auto tabStops = [&window, &lensBoxes] {
+        QStringList stops;
+        for (const QString& name : windowtest::tabVisits(window))
+            if (lensBoxes.contains(name))
+                stops << name;
+        return stops;
+    };
+    EXPECT_EQ(tabStops(), QStringList());
+    EXPECT_TRUE(windowtest::tabVisits(window).contains(u"txtadet"_s));
+
+    windowtest::enter(window.txtfirma);
+    EXPECT_EQ(tabStops().size(), lensBoxes.size()) << tabStops().join(u", "_s).toStdString();
+
+    typeInto(window.txtadet, u"1"_s);
+    ui::testing::answerMessageBox(ui::vbNo); // the count typed is given up
+    window.menuItem(u"mnuyeni"_s)->trigger();
+    EXPECT_EQ(tabStops(), QStringList());
+    // A sale begun with New is for both eyes.
+    EXPECT_TRUE(window.ChkSağ->isChecked());
+    EXPECT_TRUE(window.ChkSol->isChecked());
+    EXPECT_EQ(window.txteye->text(), u"R&L"_s);
+    ui::unload(&window);
+}
+
 // A sale chosen while another is shown shows its own prices, not those of the sale before.
 TEST_F(LensRecordWindow, ASaleChosenAfterAnotherShowsItsOwnPrices)
 {
@@ -177,7 +278,8 @@ TEST_F(LensRecordWindow, ALoadedSaleShowsItsOwnDoctorAndTheEyeBoxesFollowItsEye)
     window.menuItem(u"mnuyeni"_s)->trigger();
     window.comdoktor->setEditText(u"Dr. Kara"_s);
     typeInto(window.txtadet, u"1"_s);
-    window.ChkSol->setChecked(false);
+    // The window opens with neither eye ticked.
+    window.ChkSağ->setChecked(true);
     EXPECT_EQ(window.txteye->text(), u"R"_s);
     ASSERT_TRUE(window.saveCommand());
     const qint64 sale = window.recordNumber();

@@ -3,19 +3,24 @@
 // question naming the item held, and the lists of each value once.
 
 #include "LensFixture.h"
+#include "core/DatabaseHandles.h"
+#include "data/LensSales.h"
 #include "lang/dilmetni.h"
 #include "lenses/frmlensstock.h"
 #include "lenses/frmsearchlens.h"
-#include "support/windows/CaptionCoverage.h"
 #include "platform/controls/ListItem.h"
 #include "platform/controls/ListView.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
+#include "support/windows/CaptionCoverage.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 using namespace lenstest;
@@ -74,6 +79,49 @@ TEST_F(LensStockWindow, SavingChangesTheItemOfTheSamePropertiesOrAddsOneUnderThe
     EXPECT_EQ(stockOf(item), u"9"_s);
     EXPECT_EQ(window.LVLens->ItemCount(), 2);
     ui::unload(&window);
+}
+
+// Two workstations: this one loads an item and changes its price while the other sells two of
+// its lenses; OK here writes the price and leaves the count the sale left.
+TEST_F(LensStockWindow, SavingAnItemsPropertiesNeverWritesBackTheCountItLoaded)
+{
+    const qint64 item =
+        addStockItem({u"Acme"_s, u"Soft"_s, u"-2"_s, u"14"_s, u"Blue"_s, u"5"_s, u"10,00"_s, u"25,00"_s});
+    frmlensstock& window = ui::Windows::get<frmlensstock>();
+    typeItem(window, {u"Acme"_s, u"Soft"_s, u"-2"_s, u"14"_s, u"Blue"_s});
+    ASSERT_EQ(window.txtstok->text(), u"5"_s);
+    window.txtfiyat->setText(u"27,00"_s);
+    {
+        dao::Database other = dao::OpenDatabase(dataPath(u"Corvane.mdb"_s));
+        lens::LensSale sale;
+        sale.number = u"2"_s;
+        sale.firm = u"Acme"_s;
+        sale.name = u"Selin Yurt"_s;
+        sale.date = QDate(2024, 6, 15);
+        ASSERT_EQ(lens::saveNewSale(other, sale, item).outcome, lens::SaleOutcome::Saved);
+        other.Close();
+    }
+    ASSERT_EQ(stockOf(item), u"3"_s);
+    window.buttamam->click();
+    EXPECT_EQ(stockOf(item), u"3"_s);
+    dao::Recordset price =
+        dbCorvane.OpenRecordset(u"SELECT \"Price\" FROM \"Lens Stock\" WHERE \"Count\" = ?"_s, {item});
+    ASSERT_FALSE(price.AtEOF());
+    EXPECT_EQ(price.Fields(0).toString(), u"27,00"_s);
+
+    // Saved from the menu after another sale, the box then shows the count as stored; a count the
+    // user types is the item's new count.
+    frmlensstock& again = ui::Windows::get<frmlensstock>();
+    typeItem(again, {u"Acme"_s, u"Soft"_s, u"-2"_s, u"14"_s, u"Blue"_s});
+    ASSERT_EQ(again.txtstok->text(), u"3"_s);
+    dbCorvane.Execute(u"UPDATE \"Lens Stock\" SET \"Stock\" = '1' WHERE \"Count\" = ?"_s, {item});
+    ASSERT_TRUE(again.Kayıt());
+    EXPECT_EQ(stockOf(item), u"1"_s);
+    EXPECT_EQ(again.txtstok->text(), u"1"_s);
+    again.txtstok->setText(u"12"_s);
+    ASSERT_TRUE(again.Kayıt());
+    EXPECT_EQ(stockOf(item), u"12"_s);
+    ui::unload(&again);
 }
 
 TEST_F(LensStockWindow, DeleteNamesTheItemHeldAndDeletesOnlyIt)

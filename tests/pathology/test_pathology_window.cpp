@@ -52,7 +52,8 @@ protected:
     static frmpathology& open() { return recordtest::openFor<frmpathology>(person); }
     static QString composed(const frmpathology& window) { return recordtest::composed(*window.Yazı); }
 
-    // The pathology window in the cases of the record windows built alike.
+    // The pathology window in the cases of the record windows built alike: two reports of one
+    // person on one date are both stored.
     static recordtest::RecordCase recordCase(frmpathology& window)
     {
         recordtest::RecordCase c;
@@ -63,6 +64,7 @@ protected:
         c.summaryLine = [](const QString& text) { return u"Makroskopik Bulgu : "_s + text; };
         c.writeOther = [&window](const QString& text) { window.txtyorum->setPlainText(text); };
         c.storedOther = [](qint64 count) { return storedField(count, u"Yorum"_s); };
+        c.severalADay = true;
         return c;
     }
 };

@@ -137,7 +137,11 @@ void mergeRecords(dao::Database& source, dao::Database& target, const schema::Ta
     const qint64 rowsInSource = rowCount(source, name);
     if (rowsInSource == 0)
         return;
-    const QStringList fields = sharedFields(source, table);
+    QStringList fields = sharedFields(source, table);
+    // A sale's stock item is a number of the source's own stock, which is numbered anew here: a
+    // merged sale names none, and gives its lenses back to the item of its fields.
+    if (table.name == u"Lens")
+        fields.removeAll(QStringLiteral("Stock Item"));
     const int countAt = int(fields.indexOf(QStringLiteral("Count")));
     std::vector<int> keyAt;
     QStringList keyFields;

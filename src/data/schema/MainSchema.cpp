@@ -245,6 +245,9 @@ constexpr FieldLayout lensFields[] = {
     text(u"Color", 20),
     text(u"Cost price", 30),
     text(u"Price", 30),
+    // The record number of the stock item the sale's lenses were taken from (Null: none), so
+    // that a change or delete gives them back to that item whatever its fields say.
+    addedLongInteger(u"Stock Item"),
 };
 constexpr IndexLayout lensIndexes[] = {primaryKey(u"Count")};
 

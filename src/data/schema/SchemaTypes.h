@@ -27,6 +27,7 @@ struct FieldLayout {
     bool autoIncrement = false;   // Long: the engine numbers new rows
     bool required = false;        // refuses Null
     bool holdsNumber = false;     // Text: a number the user types (a measurement); its box takes numbers only
+    bool addedLater = false;      // beyond the original format: a file made before gains it at opening
 };
 
 // An index of the three databases, its fields in ascending order. Nearly every index has one
@@ -89,6 +90,14 @@ constexpr FieldLayout longBinary(QStringView name)
 constexpr FieldLayout longInteger(QStringView name)
 {
     return {name, FieldType::Long};
+}
+
+// A Long field beyond the original format, which a file made before gains at its opening.
+constexpr FieldLayout addedLongInteger(QStringView name)
+{
+    FieldLayout field = longInteger(name);
+    field.addedLater = true;
+    return field;
 }
 
 // A Long that the engine fills with the next number of its table.

@@ -530,6 +530,37 @@ void Connection::appendTable(const TableDef& def)
     });
 }
 
+void Connection::appendField(const QString& tableName, const Field& field)
+{
+    changeSchema([&] {
+        const auto found = tables_.constFind(foldName(tableName));
+        if (found == tables_.constEnd())
+            raise(errTableNotFound, tableName);
+        TableDef def = found.value()->def;
+        if (def.fieldPosition(field.Name) >= 0)
+            raise(errFieldDefinedTwice, field.Name);
+        if (field.isCounter() || field.Name.trimmed().isEmpty())
+            raise(errInvalidArgument);
+        {
+            Statement alter(*this, addColumnSql(def, field));
+            alter.finish();
+        }
+        Statement insert(*this, "INSERT INTO _dao_fields VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        const Value values[] = {Value(def.Name),
+                                Value(qint64(def.Fields.size())),
+                                Value(field.Name),
+                                Value(int(field.Type)),
+                                Value(field.Size),
+                                Value(field.Attributes),
+                                Value(field.AllowZeroLength ? 1 : 0),
+                                Value(field.Required ? 1 : 0)};
+        for (int k = 0; k < 8; ++k)
+            storage::bind(insert.get(), k + 1, values[k]);
+        storage::bind(insert.get(), 9, field.DefaultValue.isEmpty() ? Value() : Value(field.DefaultValue));
+        insert.finish();
+    });
+}
+
 void Connection::recordIndex(const TableDef& def, size_t position)
 {
     const Index& index = def.Indexes[position];

@@ -96,6 +96,7 @@ public:
     void appendTable(const TableDef& def);
     // Adds an index to a stored table, with its rows (3284 when the table has one of that name).
     void appendIndex(const QString& tableName, const Index& index);
+    void appendField(const QString& tableName, const Field& field);
 
     // Transactions; nested ones become savepoints.
     void begin(bool immediate);

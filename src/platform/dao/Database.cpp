@@ -69,6 +69,11 @@ void Database::AppendIndex(const QString& tableName, const Index& index)
     connection().appendIndex(tableName, index);
 }
 
+void Database::AppendField(const QString& tableName, const Field& field)
+{
+    connection().appendField(tableName, field);
+}
+
 Recordset Database::OpenRecordset(const QString& source)
 {
     auto& db = connection();

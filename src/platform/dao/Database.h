@@ -43,6 +43,9 @@ public:
     // Adds an index to a stored table and builds it over the table's rows (3078 when the
     // table is missing, 3284 when it has an index of that name, 3265 when a field is missing).
     void AppendIndex(const QString& tableName, const Index& index);
+    // Adds a field to a stored table, after its last one, Null in every row it holds (3078 when
+    // the table is missing, 3191 when it has a field of that name).
+    void AppendField(const QString& tableName, const Field& field);
 
     // A table recordset when `source` names a table (no current index, standing on its first
     // row); the rows of a statement when `source` is a query (SELECT, WITH, PRAGMA, VALUES);

@@ -4,6 +4,8 @@
 #include "platform/dao/NameMatch.h"
 #include "platform/dao/Storage.h"
 
+#include <algorithm>
+
 namespace dao::detail {
 
 namespace {
@@ -81,6 +83,34 @@ QByteArray zeroLengthConstraint(const Field& field)
     return constraint("zero", field, column + " <> ''");
 }
 
+namespace {
+
+// A field's column as CREATE TABLE and ALTER TABLE write it: its name, type and rules.
+QByteArray columnSql(const Field& field, bool primary)
+{
+    const QByteArray column = storage::quoted(field.Name);
+    QByteArray sql = column + ' ';
+    if (field.isCounter())
+        return sql + "INTEGER PRIMARY KEY AUTOINCREMENT";
+    sql += storage::declaredType(field.Type, field.Size);
+    const Value initial = storage::defaultValueOf(field);
+    if (!initial.isNull())
+        sql += " DEFAULT " + storage::literal(initial);
+    sql += typeRules(field, column);
+    if (field.Type == DataType::Text)
+        sql += constraint("size", field, "length(" + column + ") <= " + QByteArray::number(field.Size));
+    // A Long binary field holds a value of any length, the empty text included.
+    if ((field.Type == DataType::Text || field.Type == DataType::Memo) && !field.AllowZeroLength)
+        sql += zeroLengthConstraint(field);
+    if (field.Required)
+        sql += constraint("required", field, column + " IS NOT NULL");
+    if (primary)
+        sql += constraint("primary", field, column + " IS NOT NULL");
+    return sql;
+}
+
+} // namespace
+
 QByteArray createTableSql(const TableDef& def)
 {
     QStringList primaryFields;
@@ -90,31 +120,19 @@ QByteArray createTableSql(const TableDef& def)
     QByteArray sql = "CREATE TABLE " + storage::quoted(def.Name) + " (";
     for (size_t i = 0; i < def.Fields.size(); ++i) {
         const Field& field = def.Fields[i];
-        const QByteArray column = storage::quoted(field.Name);
         if (i)
             sql += ", ";
-        sql += column + ' ';
-        if (field.isCounter()) {
-            sql += "INTEGER PRIMARY KEY AUTOINCREMENT";
-            continue;
-        }
-        sql += storage::declaredType(field.Type, field.Size);
-        const Value initial = storage::defaultValueOf(field);
-        if (!initial.isNull())
-            sql += " DEFAULT " + storage::literal(initial);
-        sql += typeRules(field, column);
-        if (field.Type == DataType::Text)
-            sql += constraint("size", field, "length(" + column + ") <= " + QByteArray::number(field.Size));
-        // A Long binary field holds a value of any length, the empty text included.
-        if ((field.Type == DataType::Text || field.Type == DataType::Memo) && !field.AllowZeroLength)
-            sql += zeroLengthConstraint(field);
-        if (field.Required)
-            sql += constraint("required", field, column + " IS NOT NULL");
-        for (const QString& name : primaryFields)
-            if (sameName(name, field.Name))
-                sql += constraint("primary", field, column + " IS NOT NULL");
+        const bool primary =
+            std::any_of(primaryFields.begin(), primaryFields.end(),
+                        [&field](const QString& name) { return sameName(name, field.Name); });
+        sql += columnSql(field, primary);
     }
     return sql + ")";
+}
+
+QByteArray addColumnSql(const TableDef& def, const Field& field)
+{
+    return "ALTER TABLE " + storage::quoted(def.Name) + " ADD COLUMN " + columnSql(field, false);
 }
 
 QByteArray createIndexSql(const TableDef& def, const Index& index)

@@ -14,6 +14,8 @@ namespace dao::detail {
 // Throws the engine's error for a definition that cannot be appended (3264, 3191, 3284, ...).
 void validateTableDef(const TableDef& def);
 QByteArray createTableSql(const TableDef& def);
+// The statement that gives a stored table one more field (neither a counter nor a key's).
+QByteArray addColumnSql(const TableDef& def, const Field& field);
 QByteArray createIndexSql(const TableDef& def, const Index& index);
 QByteArray sqliteIndexName(const TableDef& def, const Index& index);
 

@@ -2,6 +2,7 @@
 
 #include "platform/richtext/DocumentProperties.h"
 #include "platform/richtext/HiddenText.h"
+#include "platform/richtext/Notes.h"
 #include "platform/richtext/RichFormat.h"
 #include "platform/richtext/RtfCodePage.h"
 #include "platform/richtext/RtfPicture.h"
@@ -55,12 +56,13 @@ bool isSkippedDestination(const QByteArray& word)
 }
 
 // Destinations that a reader which does not know them may skip (they come after \*), but
-// that hold what this reader shows: the picture of a picture pair, and a shape's own
-// description, which carries a text box's text and a picture anchored to a paragraph.
+// that hold what this reader shows: the picture of a picture pair, a shape's own
+// description, which carries a text box's text and a picture anchored to a paragraph, and a
+// footnote or endnote (some word processors write them so).
 bool isDestinationKeptAfterStar(const QByteArray& word)
 {
     return word == "shppict" || word == "shpinst" || word == "shptxt" || word == "listtable" ||
-           word == "listoverridetable";
+           word == "listoverridetable" || word == "footnote";
 }
 
 // Destinations that this box does not show but that are written back as they were read: the
@@ -124,6 +126,7 @@ struct GroupState {
     Destination destination = Destination::Text;
     int unicodeFallback = 1;
     bool inFootnote = false; // text goes to the footnotes, gathered after the document
+    bool endnote = false;    // the note is an endnote (\ftnalt)
     bool inTable = false;    // the paragraph stands in a table cell (\intbl)
     int listOverride = 0;    // \ls: the paragraph is an item of this list; 0 none
     int listLevel = 0;       // \ilvl
@@ -535,6 +538,7 @@ void Parser::beginFootnote()
         footnotes_.pendingBreak = currentCharFormat();
     }
     state_.inFootnote = true;
+    state_.endnote = false;
 }
 
 void Parser::markShapeShown()
@@ -596,10 +600,22 @@ bool Parser::textWord(const QByteArray& word, bool hasParameter, int parameter)
         }
     }
     if (word == "chftn") {
-        // The footnote's number: in the text, of the footnote that follows; in a footnote,
-        // its own.
-        flushBytes();
-        appendText(QString::number(state_.inFootnote ? footnoteCount_ : footnoteCount_ + 1));
+        // The note's number, raised: in the text, of the note that follows; in a note, its own.
+        // Its characters name the note, so that writing the document puts the note back after
+        // its reference.
+        flushText();
+        ensureBlock();
+        const int note = state_.inFootnote ? footnoteCount_ : footnoteCount_ + 1;
+        QTextCharFormat reference = currentCharFormat();
+        reference.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+        reference.setProperty(kNoteReferenceProperty, note);
+        target().cursor.insertText(QString::number(note), reference);
+        formatCurrentBlock();
+        return true;
+    }
+    if (word == "ftnalt") {
+        if (state_.inFootnote)
+            state_.endnote = true;
         return true;
     }
 
@@ -1239,6 +1255,12 @@ void Parser::formatCurrentBlock()
         attributes.pageBreakBefore = true;
     QTextBlockFormat blockFormat;
     applyParagraphAttributes(blockFormat, attributes);
+    // A note's paragraphs name the note they belong to.
+    if (state_.inFootnote) {
+        blockFormat.setProperty(kNoteParagraphProperty, footnoteCount_);
+        if (state_.endnote)
+            blockFormat.setProperty(kEndnoteProperty, true);
+    }
     // An item stays in its list (a list whose last item left it would end).
     if (QTextList* list = currentList(); list && target().cursor.block().textList() == list)
         blockFormat.setObjectIndex(list->objectIndex());

@@ -13,7 +13,8 @@ class QTextDocument;
 // What documents from word processors carry besides is kept, so that writing them again
 // loses nothing that can be shown: hidden text (see HiddenText.h), optional hyphens (U+00AD),
 // the text of text boxes where the box stands, pictures anchored to a paragraph as pictures
-// in it, footnotes as paragraphs after the text, numbered where they were referenced, tables
+// in it, footnotes and endnotes (also "{\*\footnote ...}") as paragraphs after the text, their
+// references raised where they stand and written back as notes (see Notes.h), tables
 // as tables, lists as lists (their typed labels left out), tab stops, line spacing and page
 // breaks. The page size and margins, and the headers and footers as read, are kept with the
 // document (DocumentProperties.h); a picture that cannot be drawn (a metafile) stands as a

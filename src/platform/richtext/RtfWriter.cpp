@@ -4,6 +4,7 @@
 #include "platform/richtext/DocumentPart.h"
 #include "platform/richtext/DocumentProperties.h"
 #include "platform/richtext/HiddenText.h"
+#include "platform/richtext/Notes.h"
 #include "platform/richtext/RichFormat.h"
 #include "platform/richtext/RtfCodePage.h"
 #include "platform/richtext/RtfPicture.h"
@@ -17,6 +18,7 @@
 #include <QTextTable>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 namespace richtext {
@@ -28,6 +30,7 @@ struct Run {
     QString text;
     bool isPicture = false;
     bool isHidden = false;
+    int noteReference = 0; // the reference to note n (its number written as the note's number)
     QTextImageFormat picture;
 };
 
@@ -41,6 +44,8 @@ struct Paragraph {
     int list = 0;                // the paragraph is an item of list n (from 1); 0 none
     int listLevel = 0;
     QString listLabel; // the item's number or bullet, for readers without lists
+    int note = 0;      // the paragraph belongs to note n (from 1); 0: the document's text
+    bool endnote = false;
 };
 
 // A list of the document: its number style, written in the list table.
@@ -60,6 +65,10 @@ private:
     void collectTable(const QTextTable& table);
     void collectBlock(const QTextBlock& block, bool inTable);
     void writeParagraphFormat(QByteArray& out, const Paragraph& paragraph);
+    // A paragraph with its paragraph mark (none for the last paragraph of a note); in the
+    // document's text each note reference is followed by its note.
+    void writeParagraph(QByteArray& out, const Paragraph& paragraph, bool inNote, bool withMark);
+    void writeNote(QByteArray& out, int note);
     void writeLists(QByteArray& out) const;
     void collectFonts();
     int fontIndex(const QString& name);
@@ -71,6 +80,8 @@ private:
     const QTextDocument& document_;
     QFont base_;
     std::vector<Paragraph> paragraphs_;
+    // The paragraphs of each note referenced in the document's text, written after the reference.
+    std::map<int, std::vector<const Paragraph*>> notes_;
     std::vector<ListEntry> lists_;
     QStringList fonts_;
     std::vector<QColor> colors_;
@@ -118,34 +129,73 @@ void appendEscaped(QByteArray& out, const QString& text)
 QByteArray Writer::write()
 {
     collect();
+    // A note is written as a note where the text still refers to it; a note whose reference was
+    // deleted stays as paragraphs of the text.
+    std::map<int, bool> referenced;
+    for (const Paragraph& paragraph : paragraphs_)
+        if (paragraph.note == 0)
+            for (const Run& run : paragraph.runs)
+                if (run.noteReference > 0)
+                    referenced[run.noteReference] = true;
+    for (const Paragraph& paragraph : paragraphs_)
+        if (paragraph.note > 0 && referenced.contains(paragraph.note))
+            notes_[paragraph.note].push_back(&paragraph);
     QByteArray body;
     for (const Paragraph& paragraph : paragraphs_) {
-        writeParagraphFormat(body, paragraph);
-        const CharAttributes* previous = nullptr;
-        for (const Run& run : paragraph.runs) {
-            if (!previous || !(*previous == run.attributes))
-                writeCharacterFormat(body, run.attributes);
-            previous = &run.attributes;
-            if (run.isPicture) {
-                writePicture(body, run.picture);
-            } else if (run.isHidden) {
-                body += "{\\v ";
-                appendEscaped(body, run.text);
-                body += '}';
-            } else {
-                appendEscaped(body, run.text);
-            }
-        }
-        if (!previous || !(*previous == paragraph.mark))
-            writeCharacterFormat(body, paragraph.mark);
-        body += paragraph.ending;
-        body += "\r\n";
+        if (paragraph.note > 0 && notes_.contains(paragraph.note))
+            continue;
+        writeParagraph(body, paragraph, false, true);
     }
     QByteArray out;
     writeHeader(out);
     out += body;
     out += "}\r\n";
     return out;
+}
+
+void Writer::writeParagraph(QByteArray& out, const Paragraph& paragraph, bool inNote, bool withMark)
+{
+    writeParagraphFormat(out, paragraph);
+    const CharAttributes* previous = nullptr;
+    for (const Run& run : paragraph.runs) {
+        if (!previous || !(*previous == run.attributes))
+            writeCharacterFormat(out, run.attributes);
+        previous = &run.attributes;
+        if (run.isPicture) {
+            writePicture(out, run.picture);
+        } else if (run.isHidden) {
+            out += "{\\v ";
+            appendEscaped(out, run.text);
+            out += '}';
+        } else if (run.noteReference > 0) {
+            // The reader numbers the notes itself; the note follows its reference in the text.
+            out += "{\\super\\chftn}";
+            if (!inNote)
+                writeNote(out, run.noteReference);
+        } else {
+            appendEscaped(out, run.text);
+        }
+    }
+    if (!withMark)
+        return;
+    if (!previous || !(*previous == paragraph.mark))
+        writeCharacterFormat(out, paragraph.mark);
+    out += paragraph.ending;
+    out += "\r\n";
+}
+
+void Writer::writeNote(QByteArray& out, int note)
+{
+    const auto found = notes_.find(note);
+    if (found == notes_.end())
+        return;
+    const std::vector<const Paragraph*> paragraphs = std::exchange(found->second, {}); // written once
+    if (paragraphs.empty())
+        return;
+    out += paragraphs.front()->endnote ? "{\\footnote\\ftnalt" : "{\\footnote";
+    for (std::size_t i = 0; i < paragraphs.size(); ++i)
+        writeParagraph(out, *paragraphs[i], true, i + 1 < paragraphs.size());
+    out += '}';
 }
 
 void Writer::writeParagraphFormat(QByteArray& out, const Paragraph& paragraph)
@@ -274,6 +324,8 @@ void Writer::collectBlock(const QTextBlock& block, bool inTable)
     Paragraph paragraph;
     paragraph.inTable = inTable;
     paragraph.attributes = paragraphAttributes(block.blockFormat());
+    paragraph.note = noteOfParagraph(block.blockFormat());
+    paragraph.endnote = block.blockFormat().boolProperty(kEndnoteProperty);
     if (const QTextList* list = block.textList()) {
         auto entry =
             std::find_if(lists_.begin(), lists_.end(), [list](const ListEntry& e) { return e.list == list; });
@@ -291,6 +343,15 @@ void Writer::collectBlock(const QTextBlock& block, bool inTable)
         const QTextFragment fragment = it.fragment();
         const QTextCharFormat format = fragment.charFormat();
         const CharAttributes attributes = charAttributes(format, base_);
+        if (const int note = noteReference(format); note > 0) {
+            Run run;
+            run.attributes = attributes;
+            run.noteReference = note;
+            run.text = fragment.text();
+            if (paragraph.runs.empty() || paragraph.runs.back().noteReference != note)
+                paragraph.runs.push_back(run);
+            continue;
+        }
         if (format.isImageFormat() || isHiddenText(format)) {
             // One object character per picture or hidden run.
             for (int i = 0; i < fragment.length(); ++i) {
@@ -310,7 +371,7 @@ void Writer::collectBlock(const QTextBlock& block, bool inTable)
         run.attributes = attributes;
         run.text = fragment.text();
         if (!paragraph.runs.empty() && !paragraph.runs.back().isPicture && !paragraph.runs.back().isHidden &&
-            paragraph.runs.back().attributes == attributes)
+            paragraph.runs.back().noteReference == 0 && paragraph.runs.back().attributes == attributes)
             paragraph.runs.back().text += run.text;
         else
             paragraph.runs.push_back(run);

@@ -124,6 +124,42 @@ TEST(Database, AppendingAnExistingTableFailsAndChangesNothing)
     EXPECT_EQ(db.OpenRecordset(QStringLiteral("SELECT*FROM Job")).RecordCount(), 1);
 }
 
+// A field appended to a stored table: Null in the rows it holds, its type rules held for every
+// row written after, kept through a reopening; appended twice or to a missing table, refused.
+TEST(Database, AFieldAppendedToAStoredTableKeepsItsRowsAndItsRules)
+{
+    {
+        Database db = CreateDatabase(databasePath(), CollatingOrder::General);
+        db.AppendTableDef(daotest::keyedTextTable(QStringLiteral("Job")));
+        Recordset rs = db.OpenRecordset(QStringLiteral("Job"));
+        daotest::addRow(rs, QStringLiteral("Name"), QStringLiteral("Nurse"));
+        TableDef added(QStringLiteral("Job"));
+        Field& item = added.CreateField(QStringLiteral("Item Number"), DataType::Long);
+        db.AppendField(QStringLiteral("Job"), item);
+        EXPECT_EQ(errorOf([&] { db.AppendField(QStringLiteral("JOB"), item); }), errFieldDefinedTwice);
+        EXPECT_EQ(errorOf([&] { db.AppendField(QStringLiteral("Jobs"), item); }), errTableNotFound);
+        Recordset rows = db.OpenRecordset(QStringLiteral("SELECT \"Item Number\" FROM Job WHERE Name = ?"),
+                                          {Value(QStringLiteral("Nurse"))});
+        ASSERT_FALSE(rows.AtEOF());
+        EXPECT_TRUE(rows.Fields(0).isNull());
+        db.Execute(QStringLiteral("UPDATE Job SET \"Item Number\" = ? WHERE Name = ?"),
+                   {Value(qint64(7)), Value(QStringLiteral("Nurse"))});
+        EXPECT_NE(errorOf([&] {
+                      db.Execute(QStringLiteral("UPDATE Job SET \"Item Number\" = ? WHERE Name = ?"),
+                                 {Value(QStringLiteral("seven")), Value(QStringLiteral("Nurse"))});
+                  }),
+                  0);
+    }
+    Database db = OpenDatabase(databasePath());
+    const TableDef def = db.GetTableDef(QStringLiteral("Job"));
+    ASSERT_EQ(def.Fields.size(), 3u);
+    EXPECT_EQ(def.Fields[2].Name, QStringLiteral("Item Number"));
+    EXPECT_EQ(def.Fields[2].Type, DataType::Long);
+    Recordset rs = db.OpenRecordset(QStringLiteral("Job"));
+    EXPECT_EQ(rs.Fields(QStringLiteral("Item Number")), Value(qint64(7)));
+    EXPECT_EQ(rs.Fields(QStringLiteral("Name")).toString(), QStringLiteral("Nurse"));
+}
+
 TEST(Database, ClosingMakesItsRecordsetsUnusable)
 {
     Database db = CreateDatabase(databasePath(), CollatingOrder::General);
