@@ -196,8 +196,8 @@ TEST_F(AccountsWindow, APayerThatRowsNameIsDeletedOnlyWhenTheUserIsToldAndChoose
 
 TEST_F(AccountsWindow, ADoubleClickOrEnterOnTheInvoiceListOpensThatInvoice)
 {
-    const qint64 payment =
-        book.addEntry({{}, today, QDateTime(today, QTime(9, 0)), std::nullopt, u"50,00"_s, u"Ödeme"_s, {}, acme});
+    const qint64 payment = book.addEntry(
+        {{}, today, QDateTime(today, QTime(9, 0)), std::nullopt, u"50,00"_s, u"Ödeme"_s, {}, acme});
     const qint64 invoice = book.saveInvoice(acme, today, u"A-17"_s, {payment}).invoice;
     for (const bool byKey : {false, true}) {
         QStringList opened;

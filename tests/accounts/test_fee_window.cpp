@@ -172,7 +172,7 @@ TEST_F(FeeEntry, AFeeIsReadAsTypedAndNeverAHundredTimesTooHigh)
         {true, "1.250,50", "1.250,50", false}, // both separators: no number
         {true, "12,5.3", "12,5.3", false},
         {true, "1,250,50", "1,250,50", false}, // commas group nothing under Turkish settings
-        {true, "1.250", "1250,00", true},       // the regional grouping of thousands
+        {true, "1.250", "1250,00", true},      // the regional grouping of thousands
         {true, "1.250.000", "1250000,00", true},
         {true, "12.5", "12,50", true},
         {true, "0,5", ",50", true},
@@ -197,7 +197,7 @@ TEST_F(FeeEntry, AFeeIsReadAsTypedAndNeverAHundredTimesTooHigh)
 
 TEST_F(FeeEntry, ALongNameAndALongPaidNoteAreBookedCutToTheirFields)
 {
-    const QString longName = u"Ayşe Gülizar Karaosmanoğlu Demirtaş"_s; // 35 characters
+    const QString longName = u"Ayşe Gülizar Karaosmanoğlu Demirtaş"_s;         // 35 characters
     const QString note = u"Kontrol muayenesi ve tetkiklerin değerlendirilm"_s; // 47 characters
     frmaccount& fee = ui::Windows::get<frmaccount>();
     fee.lblisim->setText(longName);

@@ -45,7 +45,8 @@ QStringList unsentSignalsListenedTo(const QWidget& window)
     for (const controls::Grid* grid : window.findChildren<controls::Grid*>())
         for (const char* signal : unsent)
             if (receiversOf(*grid, signal) > 0)
-                faults << grid->objectName() + QLatin1Char('.') + QString::fromLatin1(signal + 1).section(u'(', 0, 0);
+                faults << grid->objectName() + QLatin1Char('.') +
+                              QString::fromLatin1(signal + 1).section(u'(', 0, 0);
     return faults;
 }
 
@@ -55,7 +56,8 @@ TEST_P(EveryWindowWiring, ListensOnlyForItsGridsOwnEventsAndSwitchesOnlyItsOwnIt
 {
     const ProgramWindow& window = GetParam();
     FrmMain& main = mainwindowtest::startMainWindow();
-    servicestest::addPerson(windowtest::shownPerson(), {{"Year of Birth", dao::Value(QStringLiteral("1970"))}});
+    servicestest::addPerson(windowtest::shownPerson(),
+                            {{"Year of Birth", dao::Value(QStringLiteral("1970"))}});
     mainwindowtest::loadPerson(main, windowtest::shownPerson());
     QWidget& shown = window.open();
     EXPECT_EQ(unsentSignalsListenedTo(shown).join(u", ").toStdString(), "");
@@ -83,12 +85,14 @@ TEST(EveryWindowWiringCheck, FindsAListenerOnTheItemViewsClick)
 TEST(EveryWindowWiringCheck, FindsAnItemSwitchedUnderAnotherName)
 {
     // The main window switches its reminder item with the card.
-    EXPECT_TRUE(windowtest::itemNamesOfWindowSources(QStringLiteral("FrmMain")).contains(QStringLiteral("mnuekle")));
+    EXPECT_TRUE(
+        windowtest::itemNamesOfWindowSources(QStringLiteral("FrmMain")).contains(QStringLiteral("mnuekle")));
     QWidget window;
     auto* item = new QAction(&window);
     item->setObjectName(QStringLiteral("MnuEkle"));
-    EXPECT_EQ(windowtest::namesMissingFromTheWindow(window, {QStringLiteral("mnuekle"), QStringLiteral("MnuEkle")}),
-              QStringList({QStringLiteral("mnuekle")}));
+    EXPECT_EQ(
+        windowtest::namesMissingFromTheWindow(window, {QStringLiteral("mnuekle"), QStringLiteral("MnuEkle")}),
+        QStringList({QStringLiteral("mnuekle")}));
 }
 
 } // namespace

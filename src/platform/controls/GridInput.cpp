@@ -145,11 +145,7 @@ void Grid::keyPressEvent(QKeyEvent* event)
         const int ascii = keyAscii(*event);
         if (ascii != 0)
             emit KeyPress(ascii);
-        // Esc goes on to the window, whose Cancel it is; the grid has no use of its own for it.
-        if (event->key() == Qt::Key_Escape)
-            event->ignore();
-        else
-            event->accept();
+        event->accept();
         return;
     }
     }

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QDialog>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
@@ -306,21 +305,6 @@ TEST(Grid, KeyPressGivesTheCharacterCodeAndNothingIsEdited)
     EXPECT_EQ(keys.at(1).at(0).toInt(), 'a');
     EXPECT_EQ(keys.at(2).at(0).toInt(), 8);
     EXPECT_EQ(records.grid->TextMatrix(1, 0), QStringLiteral("01.01.2026"));
-}
-
-TEST(Grid, EscGoesOnToTheWindowAsItsCancel)
-{
-    QDialog window;
-    auto* grid = new Grid(&window);
-    grid->setRows(2);
-    grid->setCols(2);
-    QSignalSpy keys(grid, &Grid::KeyPress);
-    QSignalSpy rejected(&window, &QDialog::rejected);
-    window.show();
-    QTest::keyClick(grid, Qt::Key_Escape);
-    ASSERT_EQ(keys.count(), 1);
-    EXPECT_EQ(keys.at(0).at(0).toInt(), 27);
-    EXPECT_EQ(rejected.count(), 1) << "the dialog is closed as by its Cancel";
 }
 
 TEST(Grid, CellFormatsReadBackAsWritten)

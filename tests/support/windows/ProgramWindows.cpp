@@ -325,11 +325,14 @@ QStringList itemNamesOfWindowSources(const QString& windowName)
         return owner;
     };
     static const QRegularExpression named(
-        QStringLiteral("\\b(?:setItemEnabled|setItemVisible|menuItem)\\(\\s*(?:(?:QStringLiteral|QString::fromLatin1|QString::fromUtf8)\\(\\s*|u)?\"([^\"]+)\""
-                       "|\\.item\\(\\s*(?:(?:QStringLiteral|QString::fromLatin1|QString::fromUtf8)\\(\\s*|u)?\"((?:mnu|Mnu|MNU)[^\"]*)\""));
+        QStringLiteral("\\b(?:setItemEnabled|setItemVisible|menuItem)\\(\\s*"
+                       "(?:(?:QStringLiteral|QString::fromLatin1|QString::fromUtf8)\\(\\s*|u)?\"([^\"]+)\""
+                       "|\\.item\\(\\s*"
+                       "(?:(?:QStringLiteral|QString::fromLatin1|QString::fromUtf8)\\(\\s*|u)?\"((?:mnu|Mnu|MNU)[^\"]*)\""));
     QStringList names;
     QDirIterator files(testsupport::testSourceFolder() + QStringLiteral("/../src"),
-                       {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+                       {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                       QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString path = files.next();
         if (path.contains(QLatin1String("/platform/")) || ownerOf(QFileInfo(path).fileName()) != windowName)
