@@ -198,12 +198,19 @@ void AccountBook::setDefaultPayer(const QString& person, std::optional<qint64> p
 
 qint64 AccountBook::addEntry(const AccountEntry& entry)
 {
+    // A person's name holds 40 characters where the row's `name` holds 25, and the payment's
+    // explanation grows by " Ödeme": the texts are cut to their fields, so that no booking is
+    // refused for a long name or note. The statements show them as stored.
+    const QString person = entry.person.left(accountNameLength);
+    const QString explanation = entry.explanation.left(accountExplanationLength);
+    const std::optional<QString> receiver =
+        entry.receiver ? std::optional<QString>(entry.receiver->left(accountReceiverLength)) : std::nullopt;
     dao::Transaction transaction(database_);
     database_.Execute(
         uR"(INSERT INTO "Account" ("name", "date", "edittime", "lean", "credit", "explanation", "take_fee",)"
         uR"( "finance_num", "invoice_num") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?))"_s,
-        {dao::Value(entry.person), dao::Value(entry.date), dao::Value(entry.recorded), optionalText(entry.charge),
-         optionalText(entry.payment), dao::Value(entry.explanation), optionalText(entry.receiver),
+        {dao::Value(person), dao::Value(entry.date), dao::Value(entry.recorded), optionalText(entry.charge),
+         optionalText(entry.payment), dao::Value(explanation), optionalText(receiver),
          optionalNumber(entry.payer), entry.payment ? dao::Value(qint64(0)) : dao::Value()});
     dao::RowReader added(database_, u"SELECT last_insert_rowid()"_s, {}, dao::RowReader::Through::DatabaseConnection);
     added.next();

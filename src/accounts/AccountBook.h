@@ -33,7 +33,15 @@ struct PayerName {
     QString name;
 };
 
-// One row of `Account`: a charge (`lean`) or a payment (`credit`, `invoice_num` 0).
+// The lengths of the texts of `Account` and of a payer's name in `Financier`.
+constexpr qsizetype accountNameLength = 25;
+constexpr qsizetype accountExplanationLength = 50;
+constexpr qsizetype accountReceiverLength = 40;
+constexpr qsizetype amountLength = 20;
+constexpr qsizetype payerNameLength = 40;
+
+// One row of `Account`: a charge (`lean`) or a payment (`credit`, `invoice_num` 0); texts
+// longer than their fields are cut to them.
 struct AccountEntry {
     QString person; // `name`; empty for a payment booked for a payer alone
     QDate date;

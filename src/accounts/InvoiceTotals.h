@@ -12,7 +12,8 @@
 // their sum, not the sum of their roundings.
 namespace accounts {
 
-// A VAT percentage the invoices accept: a whole number from 0 to 99. None for any other text.
+// A VAT percentage the invoices accept: a number typed as the number reader reads it, rounded
+// to a whole number (a half to the even one), from 0 to 99. None for any other text.
 std::optional<int> readVatRate(const QString& text);
 
 // The net of one payment at a VAT rate (0 to 99), rounded to the kuruş (a half away from zero).

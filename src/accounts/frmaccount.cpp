@@ -74,6 +74,11 @@ frmaccount::frmaccount()
     dtdate->setCalendarPopup(true);
     butcalc->setIcon(QIcon(QPixmap::fromImage(mainPicture(u"calc"_s, 16))));
     comfinansor->setEditable(true);
+    // Nothing longer than its field is taken.
+    txtucret->setMaxLength(int(accounts::amountLength));
+    txtaciklama->setMaxLength(int(accounts::accountExplanationLength));
+    txtodemeyialan->setMaxLength(int(accounts::accountReceiverLength));
+    comfinansor->lineEdit()->setMaxLength(int(accounts::payerNameLength));
     comfinansor->setInsertPolicy(QComboBox::NoInsert);
     new controls::ComboTypeAhead(comfinansor);
     lodemeyialan->setEnabled(false);
@@ -108,6 +113,7 @@ void frmaccount::onLoad()
 {
     dtdate->setDate(basic::Date());
     formdili(*this);
+    setWindowTitle(dilmetni(u"hesap"_s));
     butfatura->setText(dilmetni(u"fatura"_s) + u"..."_s);
     codendi_Click();
     finansorlistele();
@@ -213,9 +219,10 @@ void frmaccount::txtucret_LostFocus()
     // A click on the look-up list takes its entry before the list is hidden.
     if (!List1->underMouse())
         List1->hide();
-    QString text = txtucret->text();
-    text.replace(u'.', u',');
-    if (const std::optional<accounts::Kurus> amount = accounts::readAmount(text))
+    // Either separator is the decimal point as the number reader takes it; the text is read as
+    // typed, since a point made a comma first would join the commas of a grouping ("1,250.50"
+    // read as 125050) instead of leaving a text that is no number as it stands.
+    if (const std::optional<accounts::Kurus> amount = accounts::readAmount(txtucret->text()))
         txtucret->setText(accounts::feeBoxText(*amount));
 }
 

@@ -136,7 +136,12 @@ frmekstre::frmekstre()
     connect(menus.item(u"mnuprint"_s), &QAction::triggered, this,
             [this, pages] { pagesPrintCommand(*this, pages()); });
     connect(menus.item(u"mnucik"_s), &QAction::triggered, this, [this] { ui::unload(this); });
-    connect(msgrid1, &QTableView::doubleClicked, this, [this] { msgrid1_DblClick(); });
+    connect(msgrid1, &controls::Grid::DblClick, this, [this] { msgrid1_DblClick(); });
+    // Enter on a row opens it as a double click does.
+    connect(msgrid1, &controls::Grid::KeyPress, this, [this](int keyAscii) {
+        if (keyAscii == 13)
+            msgrid1_DblClick();
+    });
     fitWidth(*this, 8055, 8265);
 }
 

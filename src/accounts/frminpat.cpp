@@ -83,18 +83,15 @@ double pixels(double screenMillimetres)
     return screenMillimetres * twipsPerMillimetre / 15;
 }
 
-double twoDecimals(double value)
-{
-    return std::round(value * 100) / 100;
-}
-
-// A typed length in page millimetres as screen millimetres; none for a text that is no number.
+// A typed length in page millimetres as screen millimetres, a third of it; none for a text
+// that is no number. The third is kept whole, not rounded, so that the length is written back
+// as typed (100 as 100,00, not as 3 × 33,33 = 99,99).
 std::optional<double> typedLength(const QString& answer)
 {
     const std::optional<double> typed = readTypedNumber(answer);
     if (!typed)
         return std::nullopt;
-    return twoDecimals(*typed / 3);
+    return *typed / 3;
 }
 
 } // namespace
@@ -196,13 +193,14 @@ void frminpat::setoku()
     layout_ = stored;
     for (int i = 0; i < accounts::invoiceItemCount; ++i) {
         accounts::LayoutItem& item = layout_.items[std::size_t(i)];
-        item.top = twoDecimals(item.top / 3);
-        item.left = twoDecimals(item.left / 3);
+        // Thirds kept whole, as typed lengths are: a stored length is written back unchanged.
+        item.top /= 3;
+        item.left /= 3;
         placeItem(i);
     }
-    layout_.width = twoDecimals(stored.width / 3);
-    layout_.height = twoDecimals(stored.height / 3);
-    layout_.rowHeight = std::max(twoDecimals(stored.rowHeight / 3), 1.0);
+    layout_.width = stored.width / 3;
+    layout_.height = stored.height / 3;
+    layout_.rowHeight = std::max(stored.rowHeight / 3, 1.0);
     cizgiler();
     kaydirma();
 }

@@ -19,6 +19,8 @@ using namespace Qt::StringLiterals;
 frmOutcome::frmOutcome()
 {
     setObjectName(u"frmOutcome"_s);
+    // No title text: a blank, since an empty title shows the program's file name instead.
+    setWindowTitle(u" "_s);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(controls::twipsToPixels(QSize(5250, 5100)));

@@ -35,6 +35,8 @@ QList<ReminderColumn> personColumns()
 frmRemFind::frmRemFind()
 {
     setObjectName(u"frmRemFind"_s);
+    // No title text: a blank, since an empty title shows the program's file name instead.
+    setWindowTitle(u" "_s);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(controls::twipsToPixels(QSize(7425, 4455)));

@@ -23,6 +23,7 @@
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -114,13 +115,16 @@ void frmappoint::buildMenus()
     connect(mnuyeni, &QAction::triggered, this, [this] { alanlaribosalt(); });
     connect(mnukaydet, &QAction::triggered, this, [this] { Kaydet(); });
     connect(mnusil, &QAction::triggered, this, [this] { Sil(); });
+    // A refused save leaves the mark as stored.
     connect(mnuacildioi, &QAction::triggered, this, [this] {
         came = true;
-        Kaydet();
+        if (!Kaydet())
+            came = false;
     });
     connect(mnuacilmadioi, &QAction::triggered, this, [this] {
         came = false;
-        Kaydet();
+        if (!Kaydet())
+            came = true;
     });
     connect(mnuduzen, &QMenu::aboutToShow, this, [this] { showPopupStates(); });
     printing.connectItems({menus.item(u"mnuyazitipi"_s), menus.item(u"mnuyaziciayarlari"_s),
@@ -244,11 +248,18 @@ void frmappoint::connectControls()
         if (!filling_)
             tuskontrol();
     });
-    connect(msgrid1, &QTableView::clicked, this, [this] { loadRow(msgrid1->Row()); });
-    connect(msgrid1, &QTableView::doubleClicked, this, [this] {
-        if (!list_.isEmpty() && tbToolBar->ButtonVisible(u"Open"_s) && tbToolBar->ButtonEnabled(u"Open"_s))
-            kimlikac();
+    // A click loads the row; a double click, or Enter on the list, opens its person; the arrow
+    // and page keys load the row they move to once they are let go.
+    connect(msgrid1, &controls::Grid::Click, this, [this] { loadRow(msgrid1->Row()); });
+    connect(msgrid1, &controls::Grid::DblClick, this, [this] { msgrid1_DblClick(); });
+    // The list takes every key it is given; Esc there closes the book as it does elsewhere.
+    connect(msgrid1, &controls::Grid::KeyPress, this, [this](int keyAscii) {
+        if (keyAscii == 13)
+            msgrid1_DblClick();
+        else if (keyAscii == 27)
+            butiptal->click();
     });
+    msgrid1->installEventFilter(this);
     connect(msgrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         showPopupStates();
         mnuduzen->exec(msgrid1->viewport()->mapToGlobal(at));
@@ -435,13 +446,36 @@ void frmappoint::tuskontrol()
     mnusil->setEnabled(loaded);
 }
 
+void frmappoint::msgrid1_DblClick()
+{
+    if (!list_.isEmpty() && tbToolBar->ButtonVisible(u"Open"_s) && tbToolBar->ButtonEnabled(u"Open"_s))
+        kimlikac();
+}
+
+bool frmappoint::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == msgrid1 && event->type() == QEvent::KeyRelease) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            loadRow(msgrid1->Row());
+            break;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void frmappoint::showPopupStates()
 {
     mnuacildioi->setEnabled(loaded_.has_value() && !came);
     mnuacilmadioi->setEnabled(loaded_.has_value() && came);
 }
 
-void frmappoint::Kaydet()
+bool frmappoint::Kaydet()
 {
     QSet<qint64> listed;
     for (const BookedAppointment& appointment : list_)
@@ -456,11 +490,12 @@ void frmappoint::Kaydet()
                                                                            : u"randevudegisti"_s),
                    ui::vbExclamation, windowTitle());
         tuskontrol();
-        return;
+        return false;
     }
     randevularilistele();
     alanlaribosalt();
     agsiralariniisaretle();
+    return true;
 }
 
 void frmappoint::Sil()
@@ -475,8 +510,14 @@ void frmappoint::Sil()
 void frmappoint::kimlikac()
 {
     const QString name = txtisim->text();
+    const bool cameBefore = came;
     came = true;
-    Kaydet();
+    // A refused save keeps the book open with the entry as it was, so that the came mark is
+    // not lost with the book while the person opens.
+    if (!Kaydet()) {
+        came = cameBefore;
+        return;
+    }
     ui::unload(this);
     if (personOpener())
         personOpener()(name);
@@ -488,8 +529,9 @@ void frmappoint::buttamam_Click()
         kimlikac();
         return;
     }
-    if (tbToolBar->ButtonEnabled(u"Save"_s))
-        Kaydet();
+    // A refused save keeps the book open, the typed appointment with it.
+    if (tbToolBar->ButtonEnabled(u"Save"_s) && !Kaydet())
+        return;
     ui::unload(this);
 }
 

@@ -52,7 +52,8 @@ public:
     void saatayari();
     void Listekontrol();
     void tuskontrol();
-    void Kaydet();
+    // Saves the entry; false when the save was refused (the entry then stays as typed).
+    bool Kaydet();
     void Sil();
     void kimlikac();
     // Loads the list's row into the entry, as a click on it does.
@@ -101,6 +102,8 @@ private:
     void showPopupStates();
     void lookAtRefreshFlag();
     void buttamam_Click();
+    void msgrid1_DblClick();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     controls::ImageList* imlIcons = nullptr;
     QList<BookedAppointment> list_;

@@ -3,6 +3,7 @@
 #include "platform/runtime/RegionalSettings.h"
 #include "platform/runtime/Text.h"
 
+#include <QStringList>
 #include <cmath>
 
 namespace {
@@ -10,6 +11,19 @@ namespace {
 bool isAsciiDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
+}
+
+// Digits grouped by `separator` as thousands are: one to three digits before the first
+// separator and exactly three between and after the others.
+bool groupsOfThousands(const QString& digits, QChar separator)
+{
+    const QStringList groups = digits.split(separator);
+    if (groups.first().isEmpty() || groups.first().size() > 3)
+        return false;
+    for (qsizetype i = 1; i < groups.size(); ++i)
+        if (groups[i].size() != 3)
+            return false;
+    return true;
 }
 
 } // namespace
@@ -34,20 +48,23 @@ std::optional<QString> typedDecimal(const QString& text)
 
     const qsizetype lastPoint = digits.lastIndexOf(u'.');
     const qsizetype lastComma = digits.lastIndexOf(u',');
+    // Both separators in one number ("1.250,50", "12,5.3") say nothing sure: which one is the
+    // decimal point depends on a habit the text does not show, so it is no number.
+    if (lastPoint >= 0 && lastComma >= 0)
+        return std::nullopt;
     QChar decimal;
-    if (lastPoint >= 0 && lastComma >= 0) {
-        // The later one is the decimal point; it stands once, after every grouping mark.
-        decimal = lastPoint > lastComma ? u'.' : u',';
-        if (digits.count(decimal) > 1)
-            return std::nullopt;
-    } else if (lastPoint >= 0 || lastComma >= 0) {
+    if (lastPoint >= 0 || lastComma >= 0) {
         const QChar separator = lastPoint >= 0 ? u'.' : u',';
         const qsizetype at = std::max(lastPoint, lastComma);
-        const bool groupsThousands =
-            digits.count(separator) > 1 || (separator == basic::regionalSettings().thousandsSeparator &&
-                                            at > 0 && digits.size() - at - 1 == 3);
-        if (!groupsThousands)
+        const bool regionalGrouping = separator == basic::regionalSettings().thousandsSeparator;
+        if (digits.count(separator) > 1) {
+            // Standing more than once it groups thousands, and only in the regional form: one to
+            // three digits, then groups of exactly three.
+            if (!regionalGrouping || !groupsOfThousands(digits, separator))
+                return std::nullopt;
+        } else if (!(regionalGrouping && at > 0 && digits.size() - at - 1 == 3)) {
             decimal = separator;
+        }
     }
     // A decimal point with nothing after it ("5,") is not a finished number.
     if (!decimal.isNull() && !isAsciiDigit(digits.back()))

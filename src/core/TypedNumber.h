@@ -9,7 +9,10 @@
 // setting: "12,5" and "12.5" are both twelve and a half. One separator standing once is the
 // decimal point, unless it is the regional thousands separator followed by exactly three
 // digits ("1.250" under Turkish settings is one thousand two hundred and fifty); a separator
-// standing more than once groups thousands; with both, the later one is the decimal point.
+// standing more than once groups thousands, and only as the regional thousands separator in
+// groups of three ("1.250.000" under Turkish settings; "1,250,50" is no number). A text with
+// both separators ("1.250,50", "12,5.3") is no number: which of them is the decimal point is
+// not sure, and reading it wrong books an amount a hundred times too high.
 //
 // The number a typed text holds: an optional sign, digits, and "," or "." as above,
 // surrounded by blanks at most; a decimal point needs a digit after it. None for any other
@@ -20,8 +23,8 @@ std::optional<double> readTypedNumber(const QString& text);
 std::optional<double> readTypedNumber(QByteArrayView utf8);
 
 // The same number as plain decimal text, for amounts kept exactly: "-" when negative, the
-// digits, and "." before the fraction when it has one ("1.250,5" under Turkish settings is
-// "1250.5"). None where readTypedNumber reads none, but for the range of a double.
+// digits, and "." before the fraction when it has one ("1.250.000" under Turkish settings
+// is "1250000", "12,5" is "12.5"). None where readTypedNumber reads none, but for the range of a double.
 std::optional<QString> typedDecimal(const QString& text);
 
 // The number a text begins with, read by the same rule: an optional sign, digits and the

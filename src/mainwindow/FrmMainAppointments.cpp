@@ -24,7 +24,7 @@ void FrmMain::connectAppointmentCommands()
     connect(menuItem(QStringLiteral("mnurandevu")), &QAction::triggered, this, [this] { mnurandevu_Click(); });
     connect(menuItem(QStringLiteral("mnucall")), &QAction::triggered, this,
             [this] { ui::showModal(&ui::Windows::get<frmCalList>(), this); });
-    QAction* mnuekle = menuItem(QStringLiteral("MnuEkle"));
+    QAction* mnuekle = menuItem(QStringLiteral("mnuekle"));
     connect(mnuekle, &QAction::triggered, this,
             [this, mnuekle] { openReminderEntry(mnuekle->text().mid(1), Txtİsim->text(), this); });
 }

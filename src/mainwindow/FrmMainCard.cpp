@@ -169,6 +169,8 @@ void FrmMain::alanlaribosalt()
     butfatbil->setEnabled(false);
     setItemEnabled(QStringLiteral("MnuYeni"), false);
     setItemEnabled(QStringLiteral("MnuSil"), false);
+    // The reminder entry follows the stored name, as Delete does: no reminder for an empty card.
+    setItemEnabled(QStringLiteral("mnuekle"), false);
     setToolbarButtonEnabled(QStringLiteral("New"), false);
     setToolbarButtonEnabled(QStringLiteral("Delete"), false);
     const bool report = bransturu == 9 || bransturu == 14;

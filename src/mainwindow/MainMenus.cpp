@@ -96,7 +96,7 @@ const controls::MenuEntry mainMenus[] = {
     {E::Item, "smnuaç", "mnuyazışmalar", nullptr, nullptr},
     {E::Menu, "mnureminding", "MnuPencere", nullptr, nullptr},
     {E::Item, "mnucall", "mnureminding", nullptr, nullptr},
-    {E::Item, "MnuEkle", "mnureminding", nullptr, nullptr},
+    {E::Item, "mnuekle", "mnureminding", nullptr, nullptr},
 
     {E::Menu, "mnuyardim", nullptr, nullptr, nullptr},
     {E::Item, "mnuyardimkonulari", "mnuyardim", "F1", nullptr},

@@ -32,6 +32,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -191,6 +192,39 @@ TEST_F(AccountsWindow, APayerThatRowsNameIsDeletedOnlyWhenTheUserIsToldAndChoose
     // Its rows stay in the general statement.
     EXPECT_EQ(book.statement(std::nullopt, QDate(), today).size(), 1U);
     ui::unload(&accounts);
+}
+
+TEST_F(AccountsWindow, ADoubleClickOrEnterOnTheInvoiceListOpensThatInvoice)
+{
+    const qint64 payment = book.addEntry(
+        {{}, today, QDateTime(today, QTime(9, 0)), std::nullopt, u"50,00"_s, u"Ödeme"_s, {}, acme});
+    const qint64 invoice = book.saveInvoice(acme, today, u"A-17"_s, {payment}).invoice;
+    for (const bool byKey : {false, true}) {
+        QStringList opened;
+        ui::testing::answerModal<frmekstre>([&opened, byKey](frmekstre& list) {
+            controls::Grid& grid = *list.msgrid1;
+            ASSERT_EQ(grid.Rows(), 2);
+            ui::testing::answerModal<frminvoice>([&opened](frminvoice& shown) {
+                opened << shown.lfinno->text() + u'/' + shown.lfatno->text();
+                shown.butiptal->click();
+            });
+            const QPoint row = grid.visualRect(grid.gridModel()->index(1, 1)).center();
+            if (byKey) {
+                QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, row);
+                QTest::keyClick(&grid, Qt::Key_Return);
+            } else {
+                // As the mouse makes it: a click, the second press, its release.
+                QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, row);
+                QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, row);
+                QTest::mouseRelease(grid.viewport(), Qt::LeftButton, Qt::NoModifier, row);
+            }
+            list.close();
+        });
+        showInvoiceList(window(), today.addDays(-1), today);
+        EXPECT_EQ(opened, QStringList({QString::number(acme) + u'/' + QString::number(invoice)}))
+            << (byKey ? "Enter" : "double click");
+    }
+    ui::unload(&window());
 }
 
 TEST_F(AccountsWindow, AStatementOfManyRowsPrintsOnSeveralPagesWithItsBalances)

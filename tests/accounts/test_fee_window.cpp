@@ -10,6 +10,7 @@
 #include "pregnancy/FrmGravid.h"
 #include "exam/FrmExam.h"
 #include "platform/controls/Label.h"
+#include "platform/runtime/RegionalSettings.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/Windows.h"
 #include "support/services/ServicesFixture.h"
@@ -157,6 +158,74 @@ TEST_F(FeeEntry, AFeeThatIsNoNumberCannotBeSaved)
     fee.codendi->setChecked(true);
     EXPECT_TRUE(fee.butfatura->isEnabled());
     EXPECT_TRUE(fee.txtodemeyialan->isEnabled());
+    ui::unload(&fee);
+}
+
+TEST_F(FeeEntry, AFeeIsReadAsTypedAndNeverAHundredTimesTooHigh)
+{
+    const struct {
+        bool turkish;
+        const char* typed;
+        const char* left; // the box after leaving it
+        bool number;      // OK on
+    } cases[] = {
+        {true, "1.250,50", "1.250,50", false}, // both separators: no number
+        {true, "12,5.3", "12,5.3", false},
+        {true, "1,250,50", "1,250,50", false}, // commas group nothing under Turkish settings
+        {true, "1.250", "1250,00", true},      // the regional grouping of thousands
+        {true, "1.250.000", "1250000,00", true},
+        {true, "12.5", "12,50", true},
+        {true, "0,5", ",50", true},
+        {false, "1,250.50", "1,250.50", false},
+        {false, "1,250,50", "1,250,50", false},
+        {false, "1,250", "1250.00", true},
+        {false, "12,5", "12.50", true},
+    };
+    for (const auto& c : cases) {
+        basic::setRegionalSettings(c.turkish ? basic::RegionalSettings::turkish()
+                                             : basic::RegionalSettings::englishUS());
+        frmaccount& fee = ui::Windows::get<frmaccount>();
+        fee.show();
+        fee.txtucret->setFocus();
+        QTest::keyClicks(fee.txtucret, QString::fromLatin1(c.typed));
+        examtest::leave(fee.txtucret);
+        EXPECT_EQ(fee.txtucret->text(), QString::fromLatin1(c.left)) << c.typed;
+        EXPECT_EQ(fee.buttamam->isEnabled(), c.number) << c.typed;
+        ui::unload(&fee);
+    }
+}
+
+TEST_F(FeeEntry, ALongNameAndALongPaidNoteAreBookedCutToTheirFields)
+{
+    const QString longName = u"Ayşe Gülizar Karaosmanoğlu Demirtaş"_s;         // 35 characters
+    const QString note = u"Kontrol muayenesi ve tetkiklerin değerlendirilm"_s; // 47 characters
+    frmaccount& fee = ui::Windows::get<frmaccount>();
+    fee.lblisim->setText(longName);
+    fee.comfinansor->setEditText(u"Acme Sigorta"_s);
+    fee.txtaciklama->setText(QString());
+    QTest::keyClicks(fee.txtucret, u"150"_s);
+    fee.txtaciklama->setText(note);
+    fee.codendi->setChecked(true);
+    // A refused booking would show a message box that nobody answers, and fail the test.
+    QTest::mouseClick(fee.buttamam, Qt::LeftButton);
+    EXPECT_FALSE(ui::Windows::isLoaded<frmaccount>());
+    const std::vector<accounts::StatementRow> rows =
+        accounts::personalBook().statement(std::nullopt, QDate(), today);
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_EQ(rows[0].person, longName.left(25));
+    EXPECT_EQ(rows[0].explanation, note);
+    EXPECT_EQ(rows[0].charge, u"150,00"_s);
+    EXPECT_EQ(rows[1].person, longName.left(25));
+    EXPECT_EQ(rows[1].explanation, (note + u" Ödeme"_s).left(50));
+    EXPECT_EQ(rows[1].payment, u"150,00"_s);
+}
+
+TEST_F(FeeEntry, TheWindowIsTitledHesapInBothModes)
+{
+    frmaccount& fee = ui::Windows::get<frmaccount>();
+    EXPECT_EQ(fee.windowTitle(), u"Hesap"_s);
+    fee.preparePayment(u"Acme Sigorta"_s, u"0,00"_s, false);
+    EXPECT_EQ(fee.windowTitle(), u"Hesap"_s);
     ui::unload(&fee);
 }
 

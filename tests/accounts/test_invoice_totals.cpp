@@ -68,16 +68,25 @@ INSTANTIATE_TEST_SUITE_P(
         TotalsCase{"KurusHalfRoundsUp", 20, {12345}, {10288}, 2057, 12345},
         TotalsCase{"Refund", 18, {-10000}, {-8475}, -1525, -10000},
         TotalsCase{"NoLines", 18, {}, {}, 0, 0},
+        // The largest payment the fee box takes, 999999999999999,99: its kuruş times 100 pass
+        // 64 bits, yet its net is 84745762711864406 and its VAT the rest.
+        TotalsCase{"FifteenDigits", 18, {99999999999999999}, {84745762711864406}, 15254237288135593,
+                   99999999999999999},
+        TotalsCase{"FifteenDigitsRefund", 18, {-99999999999999999}, {-84745762711864406}, -15254237288135593,
+                   -99999999999999999},
         manySmallLines()),
     [](const ::testing::TestParamInfo<TotalsCase>& info) { return std::string(info.param.name); });
 
-TEST(VatRate, OnlyWholeNumbersFromZeroToNinetyNineAreRates)
+TEST(VatRate, NumbersRoundToWholeRatesFromZeroToNinetyNine)
 {
     const struct {
         const char* typed;
         std::optional<int> rate;
     } cases[] = {{"0", 0}, {"18", 18}, {" 8 ", 8}, {"99", 99}, {"100", std::nullopt}, {"-1", std::nullopt},
-                 {"", std::nullopt}, {"18,5", std::nullopt}, {"abc", std::nullopt}};
+                 {"", std::nullopt}, {"abc", std::nullopt},
+                 // Rounded to the whole number, a half to the even one.
+                 {"18,5", 18}, {"19,5", 20}, {"18.4", 18}, {"18,6", 19}, {"99,4", 99}, {"99,5", std::nullopt},
+                 {"-0,4", 0}, {"12,5.3", std::nullopt}};
     for (const auto& row : cases)
         EXPECT_EQ(accounts::readVatRate(QString::fromUtf8(row.typed)), row.rate) << row.typed;
 }
@@ -88,8 +97,9 @@ TEST(Amounts, AreReadWithEitherSeparatorIntoWholeKurus)
         const char* typed;
         std::optional<Kurus> amount;
     } cases[] = {{"150,00", 15000}, {"150.00", 15000}, {"12,5", 1250}, {"12.5", 1250}, {",50", 50},
-                 {"0,005", 1},      {"0,004", 0},      {"1.250,75", 125075}, {"1.250", 125000}, {"-3,1", -310},
-                 {" 40 ", 4000},    {"", std::nullopt}, {"abc", std::nullopt}, {"1,2,3", 12300},
+                 {"0,005", 1},      {"0,004", 0},      {"1.250,75", std::nullopt}, {"1.250", 125000}, {"-3,1", -310},
+                 {" 40 ", 4000},    {"", std::nullopt}, {"abc", std::nullopt}, {"1,2,3", std::nullopt},
+                 {"1.250.000", 125000000}, {"1,250,50", std::nullopt}, {"12,5.3", std::nullopt},
                  // 0.1 + 0.2 in binary floating point is not 0.3; in kuruş it is.
                  {"0,1", 10}};
     for (const auto& row : cases)
@@ -112,7 +122,9 @@ TEST(Amounts, AreWrittenInTheRegionalFormat)
     english.thousandsSeparator = u',';
     basic::setRegionalSettings(english);
     EXPECT_EQ(accounts::amountText(123456), u"1234.56"_s);
-    EXPECT_EQ(accounts::readAmount(u"1,234.56"_s), 123456);
+    EXPECT_EQ(accounts::readAmount(u"1234.56"_s), 123456);
+    EXPECT_EQ(accounts::readAmount(u"1,234"_s), 123400);
+    EXPECT_EQ(accounts::readAmount(u"1,234.56"_s), std::nullopt) << "both separators";
 }
 
 } // namespace

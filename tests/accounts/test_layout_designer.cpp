@@ -87,6 +87,37 @@ TEST(LayoutDesigner, EdgesAreHeldOnThePageAndOkWritesThem)
     EXPECT_EQ(section().size(), 93);
 }
 
+TEST(LayoutDesigner, TypedAndStoredLengthsAreWrittenAsTheyWere)
+{
+    // Lengths that are no whole thirds: 100 was held as 33,33 on the screen and written 99,99.
+    frminpat& designer = ui::Windows::get<frminpat>();
+    designer.select(designer.items[std::size_t(InvoiceItem::Date)]);
+    answerBox(u"100"_s);
+    designer.mnuleft_Click();
+    designer.select(designer.items[std::size_t(InvoiceItem::Date)]);
+    answerBox(u"40,01"_s);
+    designer.mnutop_Click();
+    answerBox(u"10"_s);
+    designer.mnurowheight_Click();
+    answerBox(u"200"_s);
+    designer.mnuwidth_Click();
+    designer.buttamam->click();
+    const auto stored = [](const char* key) {
+        return registry::GetSetting(u"Corvane"_s, u"invoice"_s, QString::fromLatin1(key));
+    };
+    EXPECT_EQ(stored("date left"), u"100,00"_s);
+    EXPECT_EQ(stored("date top"), u"40,01"_s);
+    EXPECT_EQ(stored("row height"), u"10,00"_s);
+    EXPECT_EQ(stored("invoice width"), u"200,00"_s);
+
+    // Opened again and closed with OK, nothing moves.
+    ui::Windows::get<frminpat>().buttamam->click();
+    EXPECT_EQ(stored("date left"), u"100,00"_s);
+    EXPECT_EQ(stored("date top"), u"40,01"_s);
+    EXPECT_EQ(stored("row height"), u"10,00"_s);
+    EXPECT_EQ(stored("invoice width"), u"200,00"_s);
+}
+
 TEST(LayoutDesigner, ARowHeightIsHeldAboveZero)
 {
     const struct {

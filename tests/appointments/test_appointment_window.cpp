@@ -1,8 +1,10 @@
 // The appointment book as a user meets it: the chosen day's list sorted by time with the came
 // rows coloured, the proposal, loading by a click or a typed name, saving, marking, deleting,
-// and a save refused when another workstation took the time meanwhile.
+// a save refused when another workstation took the time meanwhile, and the list's rows, OK and
+// Esc through the mouse and the keys.
 
 #include "appointments/frmappoint.h"
+#include "core/DatabaseHandles.h"
 #include "core/ProgramVariables.h"
 #include "platform/controls/Grid.h"
 #include "platform/controls/Toolbar.h"
@@ -14,9 +16,12 @@
 #include "support/windows/CaptionCoverage.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QTimeEdit>
 #include <gtest/gtest.h>
 
@@ -153,6 +158,192 @@ TEST_F(AppointmentWindow, ASaveIsRefusedWhenAnotherWorkstationTookTheTime)
     EXPECT_EQ(readSlot(2).yenile, 1);
     EXPECT_EQ(readSlot(1).yenile, 0);
     freeSlot();
+}
+
+namespace {
+
+// The book shown, as the user meets it, and the persons it opened.
+class AppointmentWindowInput : public AppointmentWindow {
+protected:
+    void SetUp() override
+    {
+        AppointmentWindow::SetUp();
+        frmappoint::setPersonOpener([this](const QString& name) { opened << name; });
+    }
+    void TearDown() override
+    {
+        frmappoint::setPersonOpener(nullptr);
+        if (frmappoint* book = ui::Windows::find<frmappoint>())
+            ui::unload(book);
+    }
+
+    static frmappoint& shownOn(QDate shown)
+    {
+        frmappoint& book = openOn(shown);
+        book.show();
+        QApplication::processEvents();
+        return book;
+    }
+
+    static QPoint rowCentre(const frmappoint& book, int row)
+    {
+        return book.msgrid1->visualRect(book.msgrid1->gridModel()->index(row, 1)).center();
+    }
+
+    // A double click as the mouse makes it: press and release, then the second press (the
+    // double click) and its release.
+    static void doubleClick(frmappoint& book, int row)
+    {
+        QTest::mouseClick(book.msgrid1->viewport(), Qt::LeftButton, Qt::NoModifier, rowCentre(book, row));
+        QTest::mouseDClick(book.msgrid1->viewport(), Qt::LeftButton, Qt::NoModifier, rowCentre(book, row));
+        QTest::mouseRelease(book.msgrid1->viewport(), Qt::LeftButton, Qt::NoModifier, rowCentre(book, row));
+    }
+
+    static std::optional<BookedAppointment> stored(const QString& name)
+    {
+        for (const BookedAppointment& appointment : dayAppointments(day))
+            if (appointment.name == name)
+                return appointment;
+        return std::nullopt;
+    }
+
+    QStringList opened;
+};
+
+} // namespace
+
+TEST_F(AppointmentWindowInput, ARowIsLoadedByAClickAndByTheArrowKeys)
+{
+    addAppointment(u"Ali"_s, day, u"09:00:00"_s, u"first"_s, dao::Value(0));
+    addAppointment(u"Veli"_s, day, u"09:30:00"_s, u"second"_s, dao::Value(1));
+    frmappoint& book = shownOn(day);
+
+    QTest::mouseClick(book.msgrid1->viewport(), Qt::LeftButton, Qt::NoModifier, rowCentre(book, 2));
+    EXPECT_EQ(book.txtisim->text(), u"Veli"_s);
+    EXPECT_EQ(book.txtaçıklama->text(), u"second"_s);
+    EXPECT_TRUE(book.came) << "the came colour read back";
+    EXPECT_TRUE(enabled(book, "Delete"));
+
+    QTest::keyClick(book.msgrid1, Qt::Key_Up);
+    EXPECT_EQ(book.txtisim->text(), u"Ali"_s);
+    EXPECT_EQ(book.txtsaat->time(), QTime(9, 0));
+    EXPECT_FALSE(book.came);
+    QTest::keyClick(book.msgrid1, Qt::Key_Down);
+    EXPECT_EQ(book.txtisim->text(), u"Veli"_s);
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(AppointmentWindowInput, ADoubleClickOrEnterOnARowOpensItsPersonAsCame)
+{
+    for (const bool byKey : {false, true}) {
+        addAppointment(u"Ali"_s, day, u"09:00:00"_s, QString(), dao::Value(0));
+        frmappoint& book = shownOn(day);
+        if (byKey) {
+            QTest::mouseClick(book.msgrid1->viewport(), Qt::LeftButton, Qt::NoModifier, rowCentre(book, 1));
+            QTest::keyClick(book.msgrid1, Qt::Key_Return);
+        } else {
+            doubleClick(book, 1);
+        }
+        EXPECT_EQ(opened, QStringList({u"Ali"_s})) << (byKey ? "Enter" : "double click");
+        EXPECT_FALSE(ui::Windows::isLoaded<frmappoint>()) << "the book is closed";
+        ASSERT_TRUE(stored(u"Ali"_s));
+        EXPECT_TRUE(stored(u"Ali"_s)->came);
+        opened.clear();
+        deleteAppointment(stored(u"Ali"_s)->row);
+    }
+}
+
+TEST_F(AppointmentWindowInput, TheMouseOnADayWithoutAppointmentsChangesNothing)
+{
+    frmappoint& book = shownOn(day);
+    const QPoint header = book.msgrid1->visualRect(book.msgrid1->gridModel()->index(0, 1)).center();
+    QTest::mouseClick(book.msgrid1->viewport(), Qt::LeftButton, Qt::NoModifier, header);
+    QTest::mouseDClick(book.msgrid1->viewport(), Qt::LeftButton, Qt::NoModifier, header);
+    QTest::keyClick(book.msgrid1, Qt::Key_Return);
+    EXPECT_TRUE(book.txtisim->text().isEmpty());
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(ui::Windows::isLoaded<frmappoint>());
+}
+
+TEST_F(AppointmentWindowInput, OpenAfterARefusedSaveKeepsTheBookAndOpensNobody)
+{
+    addAppointment(u"Ali"_s, day, u"09:00:00"_s, u"first"_s, dao::Value(0));
+    frmappoint& book = shownOn(day);
+    QTest::mouseClick(book.msgrid1->viewport(), Qt::LeftButton, Qt::NoModifier, rowCentre(book, 1));
+    ASSERT_EQ(book.txtisim->text(), u"Ali"_s);
+    // Another workstation changes the appointment meanwhile.
+    dbPersonal.Execute(u"UPDATE \"Appointment\" SET \"Explanation\" = ? WHERE \"Name\" = ?"_s,
+                       {dao::Value(u"changed elsewhere"_s), dao::Value(u"Ali"_s)});
+    int told = 0;
+    ui::testing::answerMessageBox([&told](const ui::MessageBoxRequest&) {
+        ++told;
+        return int(ui::vbOK);
+    });
+    doubleClick(book, 1);
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(opened.isEmpty()) << "nobody is opened while the came mark is not stored";
+    ASSERT_TRUE(ui::Windows::isLoaded<frmappoint>()) << "the book stays open";
+    EXPECT_FALSE(book.came) << "the entry keeps the mark as stored";
+    EXPECT_FALSE(stored(u"Ali"_s)->came);
+
+    // Loaded again, the appointment opens and is stored as came.
+    doubleClick(book, 1);
+    EXPECT_EQ(opened, QStringList({u"Ali"_s}));
+    EXPECT_TRUE(stored(u"Ali"_s)->came);
+}
+
+TEST_F(AppointmentWindowInput, OkStoresTheTypedAppointmentAndClosesTheBook)
+{
+    frmappoint& book = shownOn(day);
+    book.txtisim->setFocus();
+    QTest::keyClicks(book.txtisim, u"Ayse Kaya"_s);
+    QTest::keyClicks(book.txtaçıklama, u"kontrol"_s);
+    ASSERT_TRUE(enabled(book, "Save"));
+    QTest::mouseClick(book.buttamam, Qt::LeftButton);
+    EXPECT_FALSE(ui::Windows::isLoaded<frmappoint>());
+    ASSERT_TRUE(stored(u"Ayse Kaya"_s));
+    EXPECT_EQ(stored(u"Ayse Kaya"_s)->explanation, u"kontrol"_s);
+    EXPECT_EQ(stored(u"Ayse Kaya"_s)->time, u"12:00:00"_s);
+    EXPECT_FALSE(stored(u"Ayse Kaya"_s)->came);
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(AppointmentWindowInput, OkWithARefusedSaveKeepsTheTypedAppointment)
+{
+    frmappoint& book = shownOn(day);
+    // Another workstation books the proposed time meanwhile.
+    addAppointment(u"Veli"_s, day, u"12:00:00"_s, QString(), dao::Value(0));
+    QTest::keyClicks(book.txtisim, u"Ayse Kaya"_s);
+    ui::testing::answerMessageBox(int(ui::vbOK));
+    QTest::mouseClick(book.buttamam, Qt::LeftButton);
+    ASSERT_TRUE(ui::Windows::isLoaded<frmappoint>()) << "nothing stored, nothing closed";
+    EXPECT_EQ(book.txtisim->text(), u"Ayse Kaya"_s);
+    EXPECT_FALSE(stored(u"Ayse Kaya"_s));
+}
+
+TEST_F(AppointmentWindowInput, EscClosesTheBookWhereverTheFocusIs)
+{
+    addAppointment(u"Ali"_s, day, u"09:00:00"_s, QString(), dao::Value(0));
+    using Control = QWidget* (*)(frmappoint&);
+    const std::pair<const char*, Control> places[] = {
+        {"list", [](frmappoint& book) -> QWidget* { return book.msgrid1; }},
+        {"name", [](frmappoint& book) -> QWidget* { return book.txtisim; }},
+        {"time", [](frmappoint& book) -> QWidget* { return book.txtsaat; }},
+        {"calendar", [](frmappoint& book) -> QWidget* { return book.mwtarih; }},
+    };
+    for (const auto& [place, control] : places) {
+        frmappoint& book = shownOn(day);
+        // The key goes where the control hands its focus on (the calendar's day table).
+        QWidget* focused = control(book);
+        while (focused->focusProxy())
+            focused = focused->focusProxy();
+        focused->setFocus();
+        QTest::keyClick(focused, Qt::Key_Escape);
+        EXPECT_FALSE(ui::Windows::isLoaded<frmappoint>()) << place;
+        if (frmappoint* left = ui::Windows::find<frmappoint>())
+            ui::unload(left);
+    }
+    EXPECT_TRUE(stored(u"Ali"_s)) << "Esc saves and deletes nothing";
 }
 
 TEST_F(AppointmentWindow, TheDayListIsWhatThePrintoutPrints)

@@ -72,6 +72,22 @@ protected:
         return texts;
     }
 
+    // The user clicks, or double-clicks, a row's first cell as the mouse does it.
+    static QPoint cellCentre(controls::Grid& grid, int row)
+    {
+        return grid.visualRect(grid.gridModel()->index(row, 0)).center();
+    }
+    static void click(controls::Grid& grid, int row)
+    {
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(grid, row));
+    }
+    static void doubleClick(controls::Grid& grid, int row)
+    {
+        click(grid, row);
+        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(grid, row));
+        QTest::mouseRelease(grid.viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(grid, row));
+    }
+
     static std::int32_t colour(controls::Grid& grid, int row, int col)
     {
         grid.setRow(row);
@@ -166,7 +182,8 @@ TEST_F(ReminderWindows, AnOutcomeStoredFromTheCallListTakesTheReminderOffTheList
 {
     const qint64 id = store(u"Veli"_s, today, u"kontrol"_s);
     ui::testing::answerModal<frmCalList>([](frmCalList& list) {
-        list.selectRow(1);
+        click(*list.msgrid1, 1);
+        EXPECT_EQ(list.lblId->text(), QString::number(list.msgrid1->RowData(1)));
         EXPECT_TRUE(list.mnuOpen->isEnabled());
         ui::testing::answerModal<frmOutcome>([](frmOutcome& outcome) {
             EXPECT_TRUE(outcome.RTB1->toPlainText().contains(u"kontrol"_s));
@@ -280,11 +297,26 @@ TEST_F(ReminderWindows, APersonsRemindersOpenTheirOwnDetail)
             EXPECT_TRUE(detail.RTB1->toPlainText().startsWith(u"Konu\nold\n"_s));
             detail.close();
         });
-        found.msgrid1->setRow(2);
-        emit found.msgrid1->DblClick();
+        doubleClick(*found.msgrid1, 2);
         found.btnOK->click();
     });
     openPersonReminders(u"Ali"_s, nullptr);
+}
+
+TEST_F(ReminderWindows, TheWindowsWithoutATitleShowABlankOneNotTheProgramsName)
+{
+    // An empty title would be replaced by the program's file name, the edition's raw name.
+    const std::pair<const char*, QWidget* (*)()> windows[] = {
+        {"frmOutcome", []() -> QWidget* { return &ui::Windows::get<frmOutcome>(); }},
+        {"frmCalDetail", []() -> QWidget* { return &ui::Windows::get<frmCalDetail>(); }},
+        {"frmRemFind", []() -> QWidget* { return &ui::Windows::get<frmRemFind>(); }},
+    };
+    for (const auto& [name, open] : windows) {
+        QWidget* window = open();
+        EXPECT_FALSE(window->windowTitle().isEmpty()) << name;
+        EXPECT_TRUE(window->windowTitle().trimmed().isEmpty()) << name;
+        ui::unload(window);
+    }
 }
 
 TEST_F(ReminderWindows, TheWarningNoteIsWrittenOnlyWithTextAndDeletedOnlyBySil)

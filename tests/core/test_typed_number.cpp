@@ -1,6 +1,6 @@
 // The one reader of numbers typed by users: either decimal separator under either regional
-// setting, thousands grouped as the fees have always been, and nothing read from a text that
-// is no number or out of a double's range.
+// setting, thousands grouped in the regional form, and nothing read from a text that is no
+// number, holds both separators, or is out of a double's range.
 
 #include "core/TypedNumber.h"
 #include "platform/runtime/RegionalSettings.h"
@@ -27,7 +27,18 @@ const NumberCase numberCases[] = {
     {"PointUnderEnglishSettings", false, "36.6", 36.6, 36.6},
     {"TurkishThousands", true, "1.250", 1250, 1250},
     {"EnglishThousands", false, "1,250", 1250, 1250},
-    {"GroupedWithDecimals", true, "1.250,75", 1250.75, 1250.75},
+    {"GroupedTurkishThousands", true, "1.250.000", 1250000, 1250000},
+    {"GroupedEnglishThousands", false, "1,250,000", 1250000, 1250000},
+    // Both separators in one number leave its decimal point unsure: no number.
+    {"GroupedWithDecimals", true, "1.250,75", std::nullopt, std::nullopt},
+    {"EnglishGroupedWithDecimals", false, "1,250.50", std::nullopt, std::nullopt},
+    {"TwoSeparatorsOnce", true, "12,5.3", std::nullopt, std::nullopt},
+    {"TwoSeparatorsOnceUnderEnglishSettings", false, "12.5,3", std::nullopt, std::nullopt},
+    // Grouping only in the regional form: the regional mark, groups of three.
+    {"CommaGroupsUnderTurkishSettings", true, "1,250,50", std::nullopt, std::nullopt},
+    {"ShortLastGroup", false, "1,250,50", std::nullopt, std::nullopt},
+    {"LongFirstGroup", true, "1250.000.000", std::nullopt, std::nullopt},
+    {"PointGroupsUnderEnglishSettings", false, "1.250.000", std::nullopt, std::nullopt},
     {"SignAndBlanks", false, " -5 ", -5, -5},
     {"WholeNumber", true, "12", 12, 12},
     {"SignedWholeNumber", false, "+007", 7, 7},

@@ -56,6 +56,8 @@ TEST_P(CommandStates, FollowTheCard)
     EXPECT_EQ(commandEnabled(*main, QStringLiteral("mnukaydet"), QStringLiteral("Save")), c.save);
     EXPECT_EQ(commandEnabled(*main, QStringLiteral("MnuYeni"), QStringLiteral("New")), c.newCard);
     EXPECT_EQ(commandEnabled(*main, QStringLiteral("MnuSil"), QStringLiteral("Delete")), c.deletion);
+    // The reminder entry "Ekle..." is for a stored person, as Delete is: never for an empty card.
+    EXPECT_EQ(commandEnabled(*main, QStringLiteral("mnuekle")), c.deletion);
     EXPECT_EQ(commandEnabled(*main, QStringLiteral("mnumuayene1")), c.examination);
     EXPECT_EQ(main->tbToolBar->ButtonEnabled(QStringLiteral("muayene")), c.examination);
 }

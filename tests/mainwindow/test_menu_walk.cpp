@@ -324,7 +324,7 @@ const std::map<QString, Check>& wiredItems()
         {QStringLiteral("mnugünlükmuayeneler"), opensModal("frmdailyexam")},
         {QStringLiteral("mnurandevu"), opensModal("frmappoint")},
         {QStringLiteral("mnucall"), opensModal("frmCalList")},
-        {QStringLiteral("MnuEkle"), opensModal("frmremplus")},
+        {QStringLiteral("mnuekle"), opensModal("frmremplus")},
         {QStringLiteral("mnumuayenetarihleri"),
          [](FrmMain&, const std::function<void()>& trigger) {
              QString listedFor = QStringLiteral("<not shown>");

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRect>
+#include <QSet>
 #include <QStringList>
 #include <QWidget>
 
@@ -68,6 +69,21 @@ inline QStringList rawMenuNames(const QWidget& window)
     }
     raw.removeDuplicates();
     return raw;
+}
+
+// The names among `names` that no menu, menu item or control of the window carries: an item
+// enabled or disabled under a name its menus do not hold changes nothing, and the item it was
+// meant for keeps its state.
+inline QStringList namesMissingFromTheWindow(const QWidget& window, const QStringList& names)
+{
+    QSet<QString> carried;
+    for (const QObject* child : window.findChildren<QObject*>())
+        carried.insert(child->objectName());
+    QStringList missing;
+    for (const QString& name : names)
+        if (!carried.contains(name))
+            missing << name;
+    return missing;
 }
 
 } // namespace windowtest

@@ -102,6 +102,7 @@
 #include <QDateEdit>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -308,6 +309,44 @@ QStringList windowsMissingFromTheTable()
         if (!listed.contains(declared))
             missing << declared;
     return missing;
+}
+
+QStringList itemNamesOfWindowSources(const QString& windowName)
+{
+    // A file belongs to the window whose class name is the longest that begins its name.
+    QStringList windowNames;
+    for (const ProgramWindow& window : everyWindow)
+        windowNames << QString::fromLatin1(window.name);
+    const auto ownerOf = [&windowNames](const QString& fileName) {
+        QString owner;
+        for (const QString& name : windowNames)
+            if (fileName.startsWith(name) && name.size() > owner.size())
+                owner = name;
+        return owner;
+    };
+    static const QRegularExpression named(
+        QStringLiteral("\\b(?:setItemEnabled|setItemVisible|menuItem)\\(\\s*"
+                       "(?:(?:QStringLiteral|QString::fromLatin1|QString::fromUtf8)\\(\\s*|u)?\"([^\"]+)\""
+                       "|\\.item\\(\\s*"
+                       "(?:(?:QStringLiteral|QString::fromLatin1|QString::fromUtf8)\\(\\s*|u)?\"((?:mnu|Mnu|MNU)[^\"]*)\""));
+    QStringList names;
+    QDirIterator files(testsupport::testSourceFolder() + QStringLiteral("/../src"),
+                       {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (path.contains(QLatin1String("/platform/")) || ownerOf(QFileInfo(path).fileName()) != windowName)
+            continue;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        for (auto match = named.globalMatch(QString::fromUtf8(file.readAll())); match.hasNext();) {
+            const QRegularExpressionMatch found = match.next();
+            names << (found.captured(1).isEmpty() ? found.captured(2) : found.captured(1));
+        }
+    }
+    names.removeDuplicates();
+    return names;
 }
 
 } // namespace windowtest

@@ -40,4 +40,9 @@ QStringList declaredWindowClasses();
 // The declared window classes that have no row in the table.
 QStringList windowsMissingFromTheTable();
 
+// The menu item names that the sources of a window (its files: those whose name begins with
+// the window's class name) enable, disable, show or hide by name, as written there:
+// `setItemEnabled("x", …)`, `setItemVisible("x", …)`, `menuItem("x")` and `….item("mnux")`.
+QStringList itemNamesOfWindowSources(const QString& windowName);
+
 } // namespace windowtest
