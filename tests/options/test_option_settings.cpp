@@ -10,6 +10,7 @@
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "services/Appointments.h"
+#include "windowkit/FrmSave.h"
 #include "windowkit/frmpass.h"
 
 #include <QCheckBox>
@@ -159,6 +160,32 @@ TEST_F(Settings, APasswordBoxTogglesOnlyWhenTheDialogConfirms)
     EXPECT_TRUE(options.optkısıtlıaç->isEnabled());
     EXPECT_TRUE(options.AyarKaydet->isEnabled());
     EXPECT_EQ(sifreonayi, 0);
+}
+
+// Ticking the exit backup opens the backup window with its OK shown beside Backup, both whole
+// and clear of every other control.
+TEST_F(Settings, TheBackupFolderWindowShowsOkBesideBackup)
+{
+    FrmOption& options = load();
+    options.show();
+    bool opened = false;
+    ui::testing::answerModal<FrmSave>([&opened](FrmSave& save) {
+        opened = true;
+        EXPECT_TRUE(save.ButTamam->isVisible());
+        EXPECT_TRUE(save.ButYedekle->isVisible());
+        for (QPushButton* button : {save.ButTamam, save.ButYedekle}) {
+            EXPECT_TRUE(save.rect().contains(button->geometry())) << button->objectName().toStdString();
+            for (QWidget* other : save.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (other != button && other->isVisible()) {
+                    EXPECT_FALSE(button->geometry().intersects(other->geometry()))
+                        << button->objectName().toStdString() << " over " << other->objectName().toStdString();
+                }
+            }
+        }
+        save.close();
+    });
+    options.chkçıkyedek->click();
+    EXPECT_TRUE(opened);
 }
 
 TEST_F(Settings, PastAppointmentsAreDeletedOnlyWhenTheUserAgrees)
