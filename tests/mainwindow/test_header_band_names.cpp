@@ -35,7 +35,8 @@ TEST(HeaderBandName, AFortyCharacterNameStandsWholeBesideTheDate)
         const QRect place = person->geometry();
         EXPECT_LE(place.right(), date->geometry().left()) << row.name << ": the name runs under the date";
         EXPECT_GE(place.height(), person->heightForWidth(place.width())) << row.name << ": the name is cut";
-        EXPECT_LE(place.bottom(), person->parentWidget()->height()) << row.name << ": the name leaves its band";
+        EXPECT_LE(place.bottom(), person->parentWidget()->height())
+            << row.name << ": the name leaves its band";
         EXPECT_EQ(person->text(), name) << row.name;
         ui::unload(&shown);
     }

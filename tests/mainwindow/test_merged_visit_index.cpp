@@ -61,14 +61,17 @@ TEST(MergedVisitIndex, EveryWindowFindsTheMergedRecordsOfEverySpeciality)
     const QString source = QDir(other.path()).filePath(QStringLiteral("Data"));
     ASSERT_TRUE(QDir().mkpath(source));
     std::set<QString> written; // edition and kind
-    const auto person = [](const EditionRow& edition) { return QStringLiteral("Rad ") + edition.aktifbrans.toString(); };
+    const auto person = [](const EditionRow& edition) {
+        return QStringLiteral("Rad ") + edition.aktifbrans.toString();
+    };
     for (const schema::DatabaseLayout* layout : {&schema::personalSchema(), &schema::mainSchema()}) {
         dao::Database database = dao::CreateDatabase(QDir(source).filePath(layout->fileName.toString()),
                                                      layout->collatingOrder.toString());
         addMissingTables(database, *layout);
         for (const EditionRow& edition : editionTable()) {
             if (layout == &schema::personalSchema()) {
-                database.Execute(QStringLiteral("INSERT INTO IDCard (Name) VALUES (?)"), {dao::Value(person(edition))});
+                database.Execute(QStringLiteral("INSERT INTO IDCard (Name) VALUES (?)"),
+                                 {dao::Value(person(edition))});
                 continue;
             }
             for (const recordkit::RecordKind& kind : kinds) {
@@ -76,10 +79,12 @@ TEST(MergedVisitIndex, EveryWindowFindsTheMergedRecordsOfEverySpeciality)
                 if (!written.insert(place).second)
                     continue;
                 const qint64 number = qint64(written.size());
-                database.Execute(QStringLiteral("INSERT INTO \"%1\" (\"Count\", Name, Speciality, Date) VALUES (?, ?, ?, ?)")
-                                     .arg(kind.table),
-                                 {dao::Value(number), dao::Value(person(edition)), dao::Value::integer(edition.bransturu),
-                                  dao::Value(QDateTime(QDate(2024, 5, 2), QTime(0, 0)))});
+                database.Execute(
+                    QStringLiteral(
+                        "INSERT INTO \"%1\" (\"Count\", Name, Speciality, Date) VALUES (?, ?, ?, ?)")
+                        .arg(kind.table),
+                    {dao::Value(number), dao::Value(person(edition)), dao::Value::integer(edition.bransturu),
+                     dao::Value(QDateTime(QDate(2024, 5, 2), QTime(0, 0)))});
             }
         }
         database.Close();
