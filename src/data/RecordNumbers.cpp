@@ -11,21 +11,42 @@ qint64 addNumberedRecord(dao::Recordset& table, const QString& tableName,
     return dbCorvane.AddNumbered(table, tableName, QStringLiteral("Count"), fill);
 }
 
-qint64 addRecordUnderNewNumber(dao::Database& database, dao::Recordset& table, const QString& tableName,
-                               const std::function<void(dao::Recordset&)>& fill)
+qint64 highestGivenNumber(dao::Database& database, const QString& tableName)
 {
-    dao::Transaction transaction(database, true);
-    qint64 highestEver = 0;
+    dao::Recordset mark = database.OpenRecordset(
+        QStringLiteral("SELECT \"Highest\" FROM \"Given Numbers\" WHERE \"Table Name\" = ?"), {dao::Value(tableName)});
+    if (mark.AtEOF())
+        return 0;
+    const dao::Value value = mark.Fields(QStringLiteral("Highest"));
+    return value.isNull() ? 0 : value.toLongLong();
+}
+
+void noteGivenNumber(dao::Database& database, const QString& tableName, qint64 number)
+{
     bool marked = false;
+    qint64 highest = 0;
     {
         dao::Recordset mark = database.OpenRecordset(
             QStringLiteral("SELECT \"Highest\" FROM \"Given Numbers\" WHERE \"Table Name\" = ?"), {dao::Value(tableName)});
         if (!mark.AtEOF()) {
             marked = true;
             const dao::Value value = mark.Fields(QStringLiteral("Highest"));
-            highestEver = value.isNull() ? 0 : value.toLongLong();
+            highest = value.isNull() ? 0 : value.toLongLong();
         }
     }
+    if (!marked)
+        database.Execute(QStringLiteral("INSERT INTO \"Given Numbers\" (\"Table Name\", \"Highest\") VALUES (?, ?)"),
+                         {dao::Value(tableName), dao::Value(number)});
+    else if (number > highest)
+        database.Execute(QStringLiteral("UPDATE \"Given Numbers\" SET \"Highest\" = ? WHERE \"Table Name\" = ?"),
+                         {dao::Value(number), dao::Value(tableName)});
+}
+
+qint64 addRecordUnderNewNumber(dao::Database& database, dao::Recordset& table, const QString& tableName,
+                               const std::function<void(dao::Recordset&)>& fill)
+{
+    dao::Transaction transaction(database, true);
+    const qint64 highestEver = highestGivenNumber(database, tableName);
     // The table's own numbers count too: those given before the mark was kept.
     const qint64 number = database.AddNumbered(table, tableName, QStringLiteral("Count"), [&](dao::Recordset& row) {
         const qint64 byTable = row.Fields(QStringLiteral("Count")).toLongLong();
@@ -35,12 +56,7 @@ qint64 addRecordUnderNewNumber(dao::Database& database, dao::Recordset& table, c
             fill(row);
     });
     const qint64 given = std::max(number, highestEver + 1);
-    if (marked)
-        database.Execute(QStringLiteral("UPDATE \"Given Numbers\" SET \"Highest\" = ? WHERE \"Table Name\" = ?"),
-                          {dao::Value(given), dao::Value(tableName)});
-    else
-        database.Execute(QStringLiteral("INSERT INTO \"Given Numbers\" (\"Table Name\", \"Highest\") VALUES (?, ?)"),
-                          {dao::Value(tableName), dao::Value(given)});
+    noteGivenNumber(database, tableName, given);
     transaction.Commit();
     return given;
 }

@@ -19,3 +19,10 @@ qint64 addNumberedRecord(dao::Recordset& table, const QString& tableName,
 // transaction, so two workstations saving at once never take the same number.
 qint64 addRecordUnderNewNumber(dao::Database& database, dao::Recordset& table, const QString& tableName,
                                const std::function<void(dao::Recordset&)>& fill);
+
+// The highest number ever given in `tableName` as `Given Numbers` keeps it; 0 when it keeps
+// none for the table.
+qint64 highestGivenNumber(dao::Database& database, const QString& tableName);
+// Notes in `Given Numbers` that `number` was given in `tableName`: the table's mark is raised
+// to it (never lowered), or made when there is none. Runs inside the caller's transaction.
+void noteGivenNumber(dao::Database& database, const QString& tableName, qint64 number);

@@ -385,6 +385,8 @@ ListPrintout FrmFind::printout()
     }
     page.font = {print_.font, controls::toQColor(print_.color)};
     page.templateNumber = templateNumber(lblsablonno->text());
+    // A long name, place or e-mail goes on in its column rather than being cut.
+    page.wrapsLongTexts = true;
     return page;
 }
 

@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
@@ -59,6 +60,16 @@ QString rtfMark()
     return QStringLiteral("{\\rtf");
 }
 
+// Shows a font in the font name box: the font itself when it is installed, else the font the
+// system draws it with, so the box never stands empty beside a text it draws.
+void showFontName(QComboBox& box, const QString& name)
+{
+    int index = box.findText(name, Qt::MatchFixedString);
+    if (index < 0)
+        index = box.findText(QFontInfo(QFont(name)).family(), Qt::MatchFixedString);
+    box.setCurrentIndex(index);
+}
+
 } // namespace
 
 void FrmOption::placeLetterheadPage()
@@ -79,6 +90,8 @@ void FrmOption::placeLetterheadPage()
     });
     // clang-format on
     letterheadPictures_ = new controls::ImageList(this);
+    tbToolBar->setIconSize(QSize(pictureSize, pictureSize));
+    tbToolBar->setWrapping(true);
     tbToolBar->setImageList(letterheadPictures_);
     for (const ToolbarButton& button : letterheadButtons) {
         const QString key = QString::fromUtf8(button.key);
@@ -92,7 +105,13 @@ void FrmOption::placeLetterheadPage()
     Butresaç->setText(QStringLiteral("..."));
     Fraikon->setTitle(QStringLiteral("Icon"));
     BaşlıkKaydet->hide();
-    tbToolBar->setIconSize(QSize(pictureSize, pictureSize));
+    // Where the buttons take a second row, the font boxes and the editor move down under it.
+    const int below = tbToolBar->geometry().bottom() + 1 + controls::twipsToPixels(90);
+    if (const int shift = below - ComFontName->y(); shift > 0) {
+        for (QWidget* control : std::initializer_list<QWidget*>{ComFontName, ComFontSize, PicRenk})
+            control->move(control->x(), control->y() + shift);
+        rtfText->setGeometry(rtfText->geometry().adjusted(0, shift, 0, 0));
+    }
 }
 
 void FrmOption::connectLetterheadPage()
@@ -113,7 +132,7 @@ void FrmOption::BaşlıkNormaller()
     butsil1->setText(ButSil->text());
     ComFontName->clear();
     ComFontName->addItems(QFontDatabase::families());
-    ComFontName->setCurrentIndex(ComFontName->findText(rtfText->font().family()));
+    showFontName(*ComFontName, rtfText->font().family());
     ComFontSize->clear();
     for (int size = 8; size <= 36; size += 2)
         ComFontSize->addItem(QString::number(size));
@@ -165,7 +184,7 @@ void FrmOption::rtfText_SelChange()
         PicRenk->setPalette(palette);
     }
     if (const std::optional<QString> name = rtfText->SelFontName())
-        ComFontName->setCurrentIndex(ComFontName->findText(*name));
+        showFontName(*ComFontName, *name);
     if (const std::optional<double> size = rtfText->SelFontSize())
         ComFontSize->setEditText(QString::number(*size));
 }

@@ -123,7 +123,8 @@ void FrmOption::connectSettingsPage()
             LblDil->setText(QStringLiteral("tr"));
     });
     connect(OptGB, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
+        // An English code already held stays as it is.
+        if (on && (LblDil->text().isEmpty() || LblDil->text() == QStringLiteral("tr")))
             LblDil->setText(QStringLiteral("eng"));
     });
     connect(OptTR, &QRadioButton::clicked, this, [this] { markSettingsChanged(); });
@@ -173,15 +174,16 @@ void FrmOption::loadSettings()
     Comgönce->setEditText(mainSetting(mainsettings::reminderDays));
     dghatirlat->setChecked(tickedSetting(mainsettings::birthdayReminder));
     chsigarabrakma->setChecked(tickedSetting(mainsettings::smokingClinic));
+    // The page keeps whatever code is stored, so storing the settings never changes the
+    // language: "tr" is Turkish, any other code English, as the texts read it.
     const QString language = mainSetting(mainsettings::language);
     OptTR->setAutoExclusive(false);
     OptGB->setAutoExclusive(false);
     OptTR->setChecked(language == QStringLiteral("tr"));
-    OptGB->setChecked(language == QStringLiteral("eng"));
+    OptGB->setChecked(!language.isEmpty() && language != QStringLiteral("tr"));
     OptTR->setAutoExclusive(true);
     OptGB->setAutoExclusive(true);
-    if (!OptTR->isChecked() && !OptGB->isChecked())
-        LblDil->clear();
+    LblDil->setText(language);
     showPasswordGroup();
     showReminderDays();
     // The page starts unchanged.

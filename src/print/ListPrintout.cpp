@@ -78,6 +78,41 @@ QString fitted(const QString& text, double width, const printing::FontStyle& fon
     return text.left(low);
 }
 
+// A text as the lines it takes in a column of `width`: each line what fits, broken after the
+// last blank that falls in it when there is one; at least one character a line.
+QStringList wrappedText(QString text, double width, const printing::FontStyle& font)
+{
+    QStringList lines;
+    while (printing::TextMeasure::width(font, text) > width) {
+        QString line = fitted(text, width, font);
+        if (line.isEmpty())
+            line = text.left(1);
+        else if (const qsizetype blank = line.lastIndexOf(u' '); blank > 0)
+            line = line.left(blank + 1);
+        lines.append(line.trimmed());
+        text = text.mid(line.size());
+    }
+    lines.append(text);
+    return lines;
+}
+
+// The lines of a row whose long cells go on below, each line its cells in column order.
+QList<QStringList> wrappedRow(const QStringList& cells, const QList<ListColumn>& columns,
+                              const printing::FontStyle& font)
+{
+    QList<QStringList> pieces;
+    qsizetype height = 1;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        pieces.append(wrappedText(cells.value(i), columns.at(i).width, font));
+        height = std::max(height, pieces.last().size());
+    }
+    QList<QStringList> lines(height);
+    for (qsizetype line = 0; line < height; ++line)
+        for (const QStringList& cell : pieces)
+            lines[line].append(cell.value(line));
+    return lines;
+}
+
 // The share of the room each column gets when the widest must give way: the one width w
 // that the columns wider than it are cut to, so that they fill the room exactly.
 double sharedWidth(QList<double> widths, double room)
@@ -245,10 +280,19 @@ void drawListPrintout(printing::Surface& surface, const ListPrintout& printout, 
         if (printout.lastRowBold && last)
             surface.SetFontBold(true);
         const QStringList cells = shownTexts(printout, printout.rows.at(row));
-        if (row < printout.cellColors.size())
+        if (row < printout.cellColors.size()) {
             drawColouredLine(surface, cells, printout.cellColors.at(row), cellColumns, printout.font.color);
-        else
+        } else if (printout.wrapsLongTexts) {
+            const QList<QStringList> lines = wrappedRow(cells, cellColumns, surface.Font());
+            for (qsizetype line = 0; line < lines.size(); ++line) {
+                drawListLine(surface, lines.at(line), cellColumns);
+                // A row taller than the room left goes on at the top of the next page.
+                if (line + 1 < lines.size() && surface.CurrentY() + rowRoom > pageBottom)
+                    surface.NewPage();
+            }
+        } else {
             drawListLine(surface, cells, cellColumns);
+        }
         // No page is begun for nothing: after the last row only for the signature.
         if (surface.CurrentY() + rowRoom > pageBottom && (!last || signed_))
             surface.NewPage();

@@ -60,6 +60,10 @@ struct ListPrintout {
     QList<QList<QColor>> cellColors;
     // Columns at fixed steps; without them, by their content (listColumns).
     std::optional<ColumnSteps> columnSteps;
+    // A cell wider than its column goes on in the lines below, in its column (broken after a
+    // blank where the line holds one), instead of being cut; the row takes the lines of its
+    // tallest cell. For rows without colours of their own.
+    bool wrapsLongTexts = false;
 };
 
 // Where one column of a list printout stands and how wide its texts may be.

@@ -48,7 +48,8 @@ FrmSave::FrmSave()
         {LblYdizin, "LblYdizin", 240, 3720, 3375, 255},
         {LDizin, "LDizin", 240, 3960, 3375, 255},
         {ButYedekle, "ButYedekle", 3840, 3000, 1000, 323},
-        {ButTamam, "ButTamam", 3960, 3000, 1000, 323},
+        // Beside Backup, which stays in use while OK is shown.
+        {ButTamam, "ButTamam", 2760, 3000, 1000, 323},
         {Butİptal, "Butİptal", 3840, 3375, 1000, 323},
         {ButYardım, "ButYardım", 3840, 3765, 1000, 323},
     });
@@ -64,7 +65,7 @@ FrmSave::FrmSave()
         framed->setFrameShape(QFrame::Box);
         framed->setForegroundRole(QPalette::Highlight);
     }
-    // OK stands over the Backup button; only the options window shows it.
+    // Only the options window shows OK.
     ButTamam->hide();
     for (QPushButton* button : {ButYedekle, ButTamam, ButYardım}) {
         button->setAutoDefault(false);

@@ -15,6 +15,7 @@
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/ProgramHelp.h"
 #include "windowkit/dizinbul.h"
+#include "windowkit/formdili.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -57,10 +58,11 @@ private:
     const bool& cancelAsked_;
 };
 
-// The target's Data folder, as the program opens it.
+// The target's Data folder, where the program opens its databases (the name's letter case
+// counts on Linux).
 QString targetFolder()
 {
-    return QDir::cleanPath(QFileInfo(programyolu + QStringLiteral("data")).absoluteFilePath());
+    return QDir::cleanPath(QFileInfo(dataPath(QStringLiteral("Corvane.mdb"))).absolutePath());
 }
 
 } // namespace
@@ -110,6 +112,7 @@ frmaddfile::frmaddfile()
 
 void frmaddfile::onLoad()
 {
+    formdili(*this);
     setWindowTitle(dilmetni(QStringLiteral("dosyaekle")));
     Text2->setText(targetFolder());
     const QString stored = mainSetting(sourceFolderSetting);

@@ -1,4 +1,5 @@
 #include "core/DatabaseHandles.h"
+#include "data/RecordNumbers.h"
 #include "data/RecordWalk.h"
 #include "data/SchemaBuilder.h"
 #include "data/merge/DataFolderMerge.h"
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 #include <span>
 
 namespace {
@@ -53,7 +55,10 @@ protected:
     QTemporaryDir root;
     QString source, target;
 
-    void SetUp() override
+    void SetUp() override { buildBoth(); }
+
+    // Both installations' databases built afresh, empty.
+    void buildBoth()
     {
         source = root.filePath(QStringLiteral("source"));
         // The target is the program's Data folder, where a switch of files keeps its record.
@@ -473,6 +478,65 @@ TEST_F(DataFolderMerge, AFailureOrACancelInTheMiddleLeavesTheTargetAsItWas)
             EXPECT_EQ(outcome.failedRow, 2);
         }
         EXPECT_EQ(fingerprint(), before);
+    }
+}
+
+// Merged records are numbered after every number the target ever gave in their table, not only
+// after its highest stored one, and the target's highest given numbers are its own: the source's
+// are never taken over. The numbers the merge gives count as given, so a biopsy number given
+// by the merge and then deleted is not given again.
+TEST_F(DataFolderMerge, MergedRecordsAreNumberedPastEveryNumberEverGiven)
+{
+    struct Case {
+        const char* what;
+        std::vector<qint64> heldReports;
+        std::optional<qint64> heldMark, sourceMark;
+        std::vector<qint64> merged; // the numbers the two source reports get
+        qint64 nextGiven;           // by the pathology window once the highest merged one is deleted
+    };
+    const Case cases[] = {
+        {"a report given and deleted", {1, 2}, 9, 2, {10, 11}, 12},
+        {"a source that gave more", {1, 2}, 3, 40, {4, 5}, 6},
+        {"no report and no mark held", {}, std::nullopt, 30, {1, 2}, 3},
+        {"a mark beside no report", {}, 7, std::nullopt, {8, 9}, 10},
+    };
+    const QString pathology = QStringLiteral("Pathology");
+    const auto setMark = [](dao::Database& database, qint64 highest) {
+        database.Execute(QStringLiteral("INSERT INTO \"Given Numbers\" (\"Table Name\", \"Highest\") VALUES ('Pathology', ?)"),
+                         {dao::Value(highest)});
+    };
+    for (const Case& c : cases) {
+        buildBoth();
+        {
+            dao::Database s = open(source, u"Corvane.mdb");
+            dao::Database t = open(target, u"Corvane.mdb");
+            for (const qint64 number : c.heldReports)
+                t.Execute(QStringLiteral("INSERT INTO Pathology (\"Count\", Name, Speciality) VALUES (?, 'Ali', 9)"),
+                          {dao::Value(number)});
+            if (c.heldMark)
+                setMark(t, *c.heldMark);
+            if (c.sourceMark)
+                setMark(s, *c.sourceMark);
+            s.Execute(QStringLiteral("INSERT INTO Pathology (\"Count\", Name, Speciality) VALUES (1, 'Veli', 9)"));
+            s.Execute(QStringLiteral("INSERT INTO Pathology (\"Count\", Name, Speciality) VALUES (2, 'Can', 9)"));
+        }
+        RecordedProgress progress;
+        ASSERT_EQ(mergeDataFolder(source, target, progress).result, MergeOutcome::Result::Merged) << c.what;
+        dao::Database t = open(target, u"Corvane.mdb");
+        std::vector<qint64> merged;
+        for (dao::Recordset r = t.OpenRecordset(
+                 QStringLiteral("SELECT \"Count\" FROM Pathology WHERE Name <> 'Ali' ORDER BY \"Count\""));
+             !r.AtEOF(); r.MoveNext())
+            merged.push_back(r.Fields(0).toLongLong());
+        EXPECT_EQ(merged, c.merged) << c.what;
+        EXPECT_EQ(highestGivenNumber(t, pathology), c.merged.back()) << c.what;
+
+        t.Execute(QStringLiteral("DELETE FROM Pathology WHERE \"Count\" = ?"), {dao::Value(c.merged.back())});
+        dao::Recordset reports = t.OpenRecordset(pathology);
+        EXPECT_EQ(addRecordUnderNewNumber(t, reports, pathology,
+                                          [](dao::Recordset& row) { row.SetField(QStringLiteral("Name"), dao::Value(QStringLiteral("Zeki"))); }),
+                  c.nextGiven)
+            << c.what;
     }
 }
 

@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <map>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -224,6 +225,53 @@ TEST_F(FinderWindow, PrintShowsLongNamesMailsAndTelephonesWhole)
     EXPECT_TRUE(texts.contains(mail));
     EXPECT_TRUE(texts.contains(phone));
     EXPECT_TRUE(texts.contains(QStringLiteral("Afyonkarahisar")));
+    EXPECT_EQ(windowtest::overprintedTexts(printer), QStringList());
+}
+
+// A person whose name, place of birth and e-mail fill their fields prints whole: the columns
+// no longer fit across the page, and a text wider than its column goes on in the lines below
+// it, in its column, clear of every other text and inside the page.
+TEST_F(FinderWindow, PrintShowsAFullNamePlaceAndMailWholeInTheirColumns)
+{
+    const QString name = windowtest::fortyCharacterName();
+    const QString place = QStringLiteral("Kahramanmaraş Afşin Çoğulhan Köyü Merkez");
+    const QString mail = QStringLiteral("muhammed.sukru.abdurrahmanoglu.c@saglikmail.com");
+    ASSERT_EQ(mail.size(), 47);
+    addPerson(name, {{"email", dao::Value(mail)}, {"Telephone1", dao::Value(QStringLiteral("0216 555 12 34"))},
+                     {"Place of Birth", dao::Value(place)}});
+    printing::RecordingSurface& printer = recordingPrinter();
+    withFinder([](FrmFind& finder) {
+        finder.ButTümListe->click();
+        finder.menus.mnuyazdır->trigger();
+        finder.close();
+    });
+    // The texts of the list's rows (below the header line) in each column, top to bottom; the
+    // other persons of the registry stand in the same columns.
+    std::map<double, QStringList> columns;
+    double headerY = -1;
+    for (const auto& text : printer.operations()) {
+        if (text.kind != printing::RecordingSurface::Kind::Text || text.text.trimmed().isEmpty())
+            continue;
+        if (headerY < 0)
+            headerY = text.at.y();
+        if (text.at.y() > headerY)
+            columns[text.at.x()] << text.text;
+        EXPECT_LE(text.at.x() + windowtest::textRect(text).width(), printer.ScaleWidth())
+            << text.text.toStdString();
+    }
+    QStringList whole;
+    for (const auto& [x, texts] : columns)
+        whole << texts.join(QString());
+    const auto holds = [&whole](const QString& text) {
+        QString spaceless = text;
+        spaceless.remove(u' ');
+        for (QString shown : whole)
+            if (shown.remove(u' ').contains(spaceless))
+                return true;
+        return false;
+    };
+    for (const QString& text : {name, place, mail})
+        EXPECT_TRUE(holds(text)) << text.toStdString() << " in " << whole.join(u'|').toStdString();
     EXPECT_EQ(windowtest::overprintedTexts(printer), QStringList());
 }
 

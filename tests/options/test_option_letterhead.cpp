@@ -11,7 +11,12 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QApplication>
 #include <QFile>
+#include <QGroupBox>
+#include <QToolButton>
+#include <QFontInfo>
+#include <QComboBox>
 #include <QImage>
 #include <QPushButton>
 
@@ -47,6 +52,59 @@ TEST_F(Letterhead, WithoutFilesThePageIsEmptyAndOkWritesNothing)
     options.ButTamam->click();
     for (const QString& path : {files.rtf, files.ico, files.bmp})
         EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
+}
+
+// The letterhead editor's toolbar shows every button at the page's design size, on a second row
+// where one row does not hold them, clear of the font boxes and the editor under it.
+TEST_F(Letterhead, TheToolbarShowsAllItsButtons)
+{
+    FrmOption& options = load();
+    options.show();
+    QApplication::processEvents();
+    controls::Toolbar& toolbar = *options.tbToolBar;
+    QList<QRect> places;
+    for (int i = 1; i <= toolbar.ButtonCount(); ++i) {
+        QAction* action = toolbar.Button(toolbar.ButtonKey(i));
+        const QToolButton* shown = nullptr;
+        for (const QToolButton* button : toolbar.findChildren<QToolButton*>())
+            if (button->defaultAction() == action)
+                shown = button;
+        ASSERT_TRUE(shown) << toolbar.ButtonKey(i).toStdString();
+        EXPECT_TRUE(shown->isVisible()) << toolbar.ButtonKey(i).toStdString();
+        EXPECT_TRUE(toolbar.rect().contains(shown->geometry())) << toolbar.ButtonKey(i).toStdString();
+        for (const QRect& other : places)
+            EXPECT_FALSE(other.intersects(shown->geometry())) << toolbar.ButtonKey(i).toStdString();
+        places << shown->geometry();
+    }
+    for (QWidget* below : std::initializer_list<QWidget*>{options.ComFontName, options.ComFontSize, options.rtfText}) {
+        EXPECT_FALSE(toolbar.geometry().intersects(below->geometry())) << below->objectName().toStdString();
+        EXPECT_TRUE(options.FraBaslik->rect().contains(below->geometry())) << below->objectName().toStdString();
+    }
+    EXPECT_FALSE(options.ComFontName->geometry().intersects(options.rtfText->geometry()));
+}
+
+// The font name box names the font the letterhead is drawn in: the design font, or a stored
+// letterhead's font, when installed; else the font the system draws it with. Never empty.
+TEST_F(Letterhead, TheFontBoxShowsTheFontUsed)
+{
+    const LetterheadFiles files = letterheadFiles();
+    for (const char* stored : {"", "Zqx Not Installed Sans"}) {
+        const QString font = QString::fromUtf8(stored);
+        if (!font.isEmpty()) {
+            QFile rtf(files.rtf);
+            ASSERT_TRUE(rtf.open(QIODevice::WriteOnly));
+            rtf.write("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 " + font.toUtf8() + ";}}\\pard\\f0\\fs20 Dr Ece Tan\\par}");
+        }
+        FrmOption& options = load();
+        options.rtfText->SetSelStart(0);
+        const QString named = font.isEmpty() ? options.rtfText->font().family() : font;
+        const QString shown = options.ComFontName->currentText();
+        EXPECT_FALSE(shown.isEmpty()) << stored;
+        EXPECT_TRUE(shown.compare(named, Qt::CaseInsensitive) == 0 ||
+                    shown.compare(QFontInfo(QFont(named)).family(), Qt::CaseInsensitive) == 0)
+            << stored << ": " << shown.toStdString();
+        ui::testing::discardAllWindows();
+    }
 }
 
 TEST_F(Letterhead, TypedTextIsWrittenToTheRichTextAndTheBitmap)

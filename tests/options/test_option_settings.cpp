@@ -6,9 +6,11 @@
 #include "core/DatabaseHandles.h"
 #include "core/MainSettings.h"
 #include "core/ProgramVariables.h"
+#include "lang/dilmetni.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "services/Appointments.h"
+#include "windowkit/FrmSave.h"
 #include "windowkit/frmpass.h"
 
 #include <QCheckBox>
@@ -56,9 +58,9 @@ TEST_F(Settings, WithNothingStoredThePageShowsTheDefaultsAndOkStoresNothing)
     EXPECT_FALSE(options.Comgönce->isEnabled());
     EXPECT_TRUE(options.optaçma->isChecked());
     EXPECT_FALSE(options.optkısıtlıaç->isChecked());
-    // The language the test runs in is stored; its option holds it.
+    // The language the test runs in is stored; the page holds it.
     const QString language = mainSetting(mainsettings::language);
-    EXPECT_EQ(options.LblDil->text(), language == u"tr"_s || language == u"eng"_s ? language : QString());
+    EXPECT_EQ(options.LblDil->text(), language);
     EXPECT_FALSE(options.AyarKaydet->isEnabled());
     EXPECT_FALSE(options.ListKaydet->isEnabled());
     EXPECT_FALSE(options.BaşlıkKaydet->isEnabled());
@@ -102,6 +104,30 @@ TEST_F(Settings, OkStoresTheChangedPageAndCancelNothing)
         EXPECT_EQ(mainSetting(key), QString::fromUtf8(value)) << key.key.toString().toStdString();
 }
 
+// Whatever language is stored stays stored when the settings are: the program's own "en" as much
+// as the page's "tr" and "eng" or another code, each shown by the option of the language the
+// texts read it as.
+TEST_F(Settings, StoringTheSettingsKeepsTheStoredLanguage)
+{
+    struct Case {
+        const char* stored;
+        bool turkish;
+    };
+    for (const Case& c : {Case{"en", false}, Case{"eng", false}, Case{"tr", true}, Case{"de", false}}) {
+        const QString stored = QString::fromUtf8(c.stored);
+        servicestest::setMainSetting(u"Language"_s, stored);
+        FrmOption& options = load();
+        EXPECT_EQ(options.OptTR->isChecked(), c.turkish) << c.stored;
+        EXPECT_EQ(options.OptGB->isChecked(), !c.turkish) << c.stored;
+        options.txtintapp->setText(u"20"_s);
+        options.ButTamam->click();
+        EXPECT_EQ(mainSetting(mainsettings::appointmentInterval), u"20"_s);
+        EXPECT_EQ(storedMainSetting(mainsettings::language).value_or(u"<none>"_s), stored) << c.stored;
+        EXPECT_EQ(dilmetni(u"Tamam"_s), c.turkish ? u"Tamam"_s : u"OK"_s) << c.stored;
+        ui::testing::discardAllWindows();
+    }
+}
+
 TEST_F(Settings, AnIntervalWithoutANumberOrOfZeroBecomesTen)
 {
     const std::pair<const char*, const char*> cases[] = {
@@ -134,6 +160,32 @@ TEST_F(Settings, APasswordBoxTogglesOnlyWhenTheDialogConfirms)
     EXPECT_TRUE(options.optkısıtlıaç->isEnabled());
     EXPECT_TRUE(options.AyarKaydet->isEnabled());
     EXPECT_EQ(sifreonayi, 0);
+}
+
+// Ticking the exit backup opens the backup window with its OK shown beside Backup, both whole
+// and clear of every other control.
+TEST_F(Settings, TheBackupFolderWindowShowsOkBesideBackup)
+{
+    FrmOption& options = load();
+    options.show();
+    bool opened = false;
+    ui::testing::answerModal<FrmSave>([&opened](FrmSave& save) {
+        opened = true;
+        EXPECT_TRUE(save.ButTamam->isVisible());
+        EXPECT_TRUE(save.ButYedekle->isVisible());
+        for (QPushButton* button : {save.ButTamam, save.ButYedekle}) {
+            EXPECT_TRUE(save.rect().contains(button->geometry())) << button->objectName().toStdString();
+            for (QWidget* other : save.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (other != button && other->isVisible()) {
+                    EXPECT_FALSE(button->geometry().intersects(other->geometry()))
+                        << button->objectName().toStdString() << " over " << other->objectName().toStdString();
+                }
+            }
+        }
+        save.close();
+    });
+    options.chkçıkyedek->click();
+    EXPECT_TRUE(opened);
 }
 
 TEST_F(Settings, PastAppointmentsAreDeletedOnlyWhenTheUserAgrees)

@@ -185,6 +185,46 @@ TEST_F(ListPrintouts, ColumnsUseThePagesWidthAndTheWidestGiveWay)
     }
 }
 
+// A printout that wraps its long texts gives a text wider than its column the lines below, in
+// its column, broken after a blank where its line holds one: nothing is cut, nothing stands past
+// the right edge or over another text, and the next row begins under the tallest cell.
+TEST_F(ListPrintouts, LongTextsWrapInTheirColumnsWhenThePrintoutSaysSo)
+{
+    const printing::FontStyle font = arial(10);
+    ListPrintout printout;
+    printout.headers = {QStringLiteral("İsim"), QStringLiteral("email"), QStringLiteral("Telefon")};
+    printout.font.font = font;
+    printout.wrapsLongTexts = true;
+    const QString name = QStringLiteral("Muhammed Şükrü Abdurrahmanoğlu Çağlayan Muhammed Şükrü Abdurrahmanoğlu");
+    const QString mail = QStringLiteral("muhammed.abdurrahmanoglu.caglayan.sukru@example.com.tr");
+    printout.rows = {{name, mail + mail, QStringLiteral("0216 555 12 34")}, {QStringLiteral("Ali"), QString(), QString()}};
+    const QList<ListColumn> columns = listColumns(printout, printableWidth);
+    printing::RecordingSurface& printer = recordingPrinter();
+    drawListPrintout(printer, printout, printablePage);
+    QStringList lines[2];
+    double lastRowTop = 0;
+    double bottomOfFirst = 0;
+    for (const Operation& text : textOperations(printer)) {
+        EXPECT_LE(text.at.x() + printing::TextMeasure::width(text.font, text.text), printableWidth - 200 + 0.01)
+            << text.text.toStdString();
+        if (text.at.y() <= 400 || text.font.bold)
+            continue; // the header line
+        if (text.text == u"Ali")
+            lastRowTop = text.at.y();
+        else if (text.at.x() == columns[0].left || text.at.x() == columns[1].left)
+            bottomOfFirst = std::max(bottomOfFirst, text.at.y());
+        if (text.text != u"Ali")
+            for (int column = 0; column < 2; ++column)
+                if (text.at.x() == columns[column].left)
+                    lines[column] << text.text;
+    }
+    EXPECT_GT(lines[0].size(), 1) << "the name takes more lines";
+    EXPECT_EQ(lines[0].join(u' '), name);
+    EXPECT_EQ(lines[1].join(QString()), mail + mail);
+    EXPECT_GT(lastRowTop, bottomOfFirst) << "the next row under the tallest cell";
+    EXPECT_EQ(windowtest::overprintedTexts(printer), QStringList());
+}
+
 // Columns at fixed steps stand there whatever their content: the headers from X 200, the cells
 // 100 further right, each text cut to its first characters and to its column, so nothing
 // stands over the next column; the preview steps its own way. Where the last column would run

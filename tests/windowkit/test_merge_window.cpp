@@ -1,14 +1,25 @@
-// The merge window: OK is offered only for two different folders, and this installation's own
-// data folder, reached through a link, is refused with a message.
+// The merge window: captioned in the user's language, OK offered only for two different
+// folders, this installation's own data folder (reached through a link) refused with a
+// message, and a merge run from the window into the Data folder the program itself lays out.
 
 #include "WindowKitTestSupport.h"
+#include "core/DatabaseHandles.h"
 #include "core/MainSettings.h"
+#include "data/SchemaBuilder.h"
+#include "data/klasorleriolustur.h"
+#include "data/schema/MainSchema.h"
+#include "data/schema/PersonalSchema.h"
 #include "lang/dilmetni.h"
+#include "platform/dao/Recordset.h"
 #include "platform/ui/Windows.h"
+#include "support/TestEnvironment.h"
+#include "support/services/ServicesFixture.h"
 #include "windowkit/frmaddfile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -18,15 +29,77 @@ namespace {
 
 const MainSettingKey sourceFolder{u"AppPath1", u""};
 
+// The folder where the program opens its databases, as the program lays it out at start.
+QString programDataFolder()
+{
+    klasorleriolustur();
+    return QFileInfo(dataPath(QStringLiteral("Corvane.mdb"))).absolutePath();
+}
+
 TEST(MergeWindow, OnFirstUseBothFoldersAreThisInstallationsAndOkIsNotOffered)
 {
     saveMainSetting(sourceFolder, QString());
+    const QString data = programDataFolder();
     frmaddfile& window = ui::Windows::get<frmaddfile>();
     EXPECT_EQ(window.Text1->text(), window.Text2->text());
-    EXPECT_TRUE(window.Text2->text().endsWith(QStringLiteral("data")));
+    EXPECT_EQ(window.Text2->text(), data);
+    EXPECT_TRUE(QFileInfo(window.Text2->text()).isDir()) << window.Text2->text().toStdString();
     EXPECT_FALSE(window.buttamam->isEnabled());
     EXPECT_EQ(window.windowTitle(), dilmetni(QStringLiteral("dosyaekle")));
     ui::unload(&window);
+}
+
+// Its load captions the label and the three buttons in the language of the moment.
+TEST(MergeWindow, ItsLoadCaptionsItInBothLanguages)
+{
+    for (const char* language : {"tr", "en"}) {
+        servicestest::setMainSetting(QStringLiteral("Language"), QString::fromUtf8(language));
+        frmaddfile& window = ui::Windows::get<frmaddfile>();
+        const std::pair<QString, const char*> captions[] = {
+            {window.LKaynak->text(), "kaynak"},
+            {window.buttamam->text(), "Tamam"},
+            {window.butiptal->text(), "iptal"},
+            {window.butyardim->text(), "yardim"},
+        };
+        for (const auto& [shown, key] : captions) {
+            EXPECT_FALSE(shown.isEmpty()) << language << " " << key;
+            EXPECT_EQ(shown, dilmetni(QString::fromUtf8(key))) << language << " " << key;
+        }
+        ui::unload(&window);
+    }
+}
+
+// Another installation's Data folder merged through the window: the person it holds is in this
+// installation's databases afterwards, which the program has opened again, and nothing is
+// reported.
+TEST(MergeWindow, OkMergesAnotherInstallationIntoTheProgramsDataFolder)
+{
+    programDataFolder();
+    servicestest::openDatabases();
+    servicestest::addPerson(QStringLiteral("Ayşe Kaya"));
+    QTemporaryDir other;
+    const QString source = QDir(other.path()).filePath(QStringLiteral("Data"));
+    ASSERT_TRUE(QDir().mkpath(source));
+    for (const schema::DatabaseLayout* layout : {&schema::personalSchema(), &schema::mainSchema()}) {
+        dao::Database database = dao::CreateDatabase(QDir(source).filePath(layout->fileName.toString()),
+                                                     layout->collatingOrder.toString());
+        addMissingTables(database, *layout);
+        if (layout == &schema::personalSchema())
+            database.Execute(QStringLiteral("INSERT INTO IDCard (Name) VALUES (?)"), {dao::Value(QStringLiteral("Can Er"))});
+        database.Close();
+    }
+
+    frmaddfile& window = ui::Windows::get<frmaddfile>();
+    window.Text1->setText(source);
+    ASSERT_TRUE(window.buttamam->isEnabled());
+    // A message (the failure of a merge) would be a dialog left unanswered.
+    window.buttamam->click();
+    EXPECT_FALSE(ui::Windows::isLoaded<frmaddfile>());
+    QStringList names;
+    for (dao::Recordset rows = dbPersonal.OpenRecordset(QStringLiteral("SELECT Name FROM IDCard ORDER BY Name"));
+         !rows.AtEOF(); rows.MoveNext())
+        names << rows.Fields(0).toString();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Ayşe Kaya"), QStringLiteral("Can Er")}));
 }
 
 TEST(MergeWindow, OkIsOfferedForTwoGivenFoldersThatDiffer)
@@ -51,8 +124,8 @@ TEST(MergeWindow, OkIsOfferedForTwoGivenFoldersThatDiffer)
 
 TEST(MergeWindow, ThisInstallationsFolderThroughALinkIsRefused)
 {
+    programDataFolder();
     frmaddfile& window = ui::Windows::get<frmaddfile>();
-    ASSERT_TRUE(QDir().mkpath(window.Text2->text()));
     QTemporaryDir links;
     const QString link = links.filePath(QStringLiteral("other"));
     ASSERT_TRUE(QFile::link(window.Text2->text(), link));

@@ -1,3 +1,4 @@
+#include "data/RecordNumbers.h"
 #include "data/RecordWalk.h"
 #include "data/merge/MergeSteps.h"
 #include "data/schema/MainSchema.h"
@@ -17,9 +18,10 @@ void mergeCatalogue(dao::Database& source, dao::Database& target, const schema::
 
 namespace {
 
-// Tables the merge leaves alone: the visit index is rebuilt afterwards; the reminders belong
-// to this installation.
-constexpr QStringView kNotMerged[] = {u"Visit", u"tblWarn", u"tblRem"};
+// Tables the merge leaves alone: the visit index is rebuilt afterwards; the reminders and the
+// highest numbers ever given belong to this installation (the latter raised by the record
+// tables' merges).
+constexpr QStringView kNotMerged[] = {u"Visit", u"tblWarn", u"tblRem", u"Given Numbers"};
 
 // The fields by which a record table's rows are taken for the same record.
 QStringList matchFields(const schema::TableLayout& table)
@@ -130,7 +132,10 @@ private:
 };
 
 // A table numbered by `Count`: every source row whose match key the target does not hold is
-// added with the next number. Into a target that was empty at the start every row is added.
+// added with the next number, after the target's highest and after every number the target
+// ever gave in the table, so a number given and deleted is not given again. The last number
+// given is noted in `Given Numbers`. Into a target that was empty at the start every row is
+// added.
 void mergeRecords(dao::Database& source, dao::Database& target, const schema::TableLayout& table, MergeRun& run)
 {
     const QString name = table.name.toString();
@@ -155,7 +160,8 @@ void mergeRecords(dao::Database& source, dao::Database& target, const schema::Ta
     if (const qint64 rowsInTarget = rowCount(target, name); keyed && rowsInTarget > 0)
         held.emplace(target, table, keyFields, rowsInTarget, rowsInSource);
 
-    qint64 next = highestNumber(target, name, QStringLiteral("Count"));
+    qint64 next = std::max(highestNumber(target, name, QStringLiteral("Count")), highestGivenNumber(target, name));
+    const qint64 first = next;
     QStringList written = fields;
     if (countAt < 0)
         written << QStringLiteral("Count");
@@ -181,6 +187,8 @@ void mergeRecords(dao::Database& source, dao::Database& target, const schema::Ta
         }
         run.rowDone(add);
     }
+    if (next > first)
+        noteGivenNumber(target, name, next);
 }
 
 } // namespace

@@ -32,6 +32,8 @@ constexpr RecordKind kKinds[] = {
     {u"Gravid", u"Grv\\"},     {u"Lens", u"Lens\\"},          {u"Pathology", u"\\"},   {u"Analyze", u"Test\\"},
 };
 
+// The sections of the specialities as the editions name them, so that the smoking clinic's and
+// the radiology edition's records are found by their windows too.
 struct SpecialityKey {
     int type;
     QStringView key;
@@ -40,7 +42,8 @@ struct SpecialityKey {
 constexpr SpecialityKey kSpecialityKeys[] = {
     {1, u"Internal Medicine"}, {2, u"Surgery"},    {3, u"Pediatrics"},  {4, u"Gynecology"}, {5, u"Ophthalmology"},
     {6, u"ENT"},               {7, u"Orthopedics"}, {8, u"Polyclinic"}, {9, u"Pathology"},  {10, u"Cardiology"},
-    {11, u"Neurology"},        {12, u"Urology"},    {20, u"GenMed"},
+    {11, u"Neurology"},        {12, u"Urology"},    {13, u"Smoke"},     {14, u"Radiology"},
+    {20, u"GenMed"},
 };
 
 // The section of a speciality number; none for an empty or unknown one.

@@ -1,5 +1,7 @@
 #include "platform/controls/Label.h"
 
+#include <algorithm>
+
 namespace controls {
 
 Label::Label(QWidget* parent) : QLabel(parent) {}
@@ -10,7 +12,7 @@ void Label::setText(const QString& caption)
         return;
     QLabel::setText(caption);
     if (autoSize_)
-        adjustSize();
+        fitCaption();
     emit changed();
 }
 
@@ -18,6 +20,15 @@ void Label::setAutoSize(bool on)
 {
     autoSize_ = on;
     if (on)
+        fitCaption();
+}
+
+void Label::fitCaption()
+{
+    // A word-wrapped label keeps its width and takes the height of its lines.
+    if (wordWrap())
+        resize(width(), std::max(heightForWidth(width()), 0));
+    else
         adjustSize();
 }
 

@@ -11,7 +11,8 @@ namespace controls {
 class Label : public QLabel {
     Q_OBJECT
     // With automatic sizing on, the label takes the size of its caption whenever the caption
-    // changes (and at once when it is switched on).
+    // changes (and at once when it is switched on); a word-wrapped label keeps its width and
+    // takes the height of its lines.
     Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
 
 public:
@@ -29,6 +30,8 @@ signals:
     void changed();
 
 private:
+    void fitCaption();
+
     bool autoSize_ = false;
 };
 

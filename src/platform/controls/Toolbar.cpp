@@ -3,6 +3,9 @@
 #include "platform/controls/ImageList.h"
 
 #include <QActionGroup>
+#include <QResizeEvent>
+#include <QToolButton>
+#include <algorithm>
 
 namespace controls {
 
@@ -26,10 +29,30 @@ QAction* Toolbar::AddButton(const QString& key, ButtonStyle style, const QString
     if (buttons_.contains(key))
         return nullptr;
     QAction* button = nullptr;
-    if (style == ButtonStyle::Separator) {
+    if (wrapping_) {
+        // The action stays off the toolbar's own single row; a button of its own shows it.
+        button = new QAction(this);
+        if (style == ButtonStyle::Separator) {
+            button->setSeparator(true);
+            auto* gap = new QWidget(this);
+            gap->setFixedWidth(iconSize().width() / 2);
+            wrapped_.insert(button, gap);
+        } else {
+            auto* shown = new QToolButton(this);
+            shown->setAutoRaise(true);
+            shown->setIconSize(iconSize());
+            shown->setFocusPolicy(Qt::NoFocus);
+            shown->setDefaultAction(button);
+            connect(this, &QToolBar::iconSizeChanged, shown, &QToolButton::setIconSize);
+            wrapped_.insert(button, shown);
+        }
+        wrapped_.value(button)->show();
+    } else if (style == ButtonStyle::Separator) {
         button = addSeparator();
     } else {
         button = addAction(QString());
+    }
+    if (style != ButtonStyle::Separator) {
         button->setToolTip(toolTip);
         connect(button, &QAction::triggered, this, [this, key] { emit ButtonClick(key); });
     }
@@ -49,6 +72,8 @@ QAction* Toolbar::AddButton(const QString& key, ButtonStyle style, const QString
         imageKeys_.insert(key, imageKey);
         setButtonImage(key, imageKey);
     }
+    if (wrapping_)
+        wrapButtons();
     return button;
 }
 
@@ -60,8 +85,50 @@ bool Toolbar::ButtonVisible(const QString& key) const
 
 void Toolbar::setButtonVisible(const QString& key, bool visible)
 {
-    if (QAction* button = Button(key))
-        button->setVisible(visible);
+    QAction* button = Button(key);
+    if (!button)
+        return;
+    button->setVisible(visible);
+    if (QWidget* shown = wrapped_.value(button)) {
+        shown->setVisible(visible);
+        wrapButtons();
+    }
+}
+
+void Toolbar::resizeEvent(QResizeEvent* event)
+{
+    QToolBar::resizeEvent(event);
+    if (wrapping_)
+        wrapButtons();
+}
+
+void Toolbar::wrapButtons()
+{
+    const QMargins margins = contentsMargins();
+    const int right = width() - margins.right();
+    int x = margins.left();
+    int y = margins.top();
+    int rowHeight = 0;
+    for (const QString& key : order_) {
+        QAction* action = buttons_.value(key);
+        QWidget* shown = wrapped_.value(action);
+        if (!shown || !action->isVisible())
+            continue;
+        const QSize size = shown->sizeHint().expandedTo(shown->minimumSize());
+        if (x > margins.left() && x + size.width() > right) {
+            x = margins.left();
+            y += rowHeight;
+            rowHeight = 0;
+        }
+        shown->setGeometry(QRect(QPoint(x, y), size));
+        x += size.width();
+        rowHeight = std::max(rowHeight, size.height());
+    }
+    const int needed = y + rowHeight + margins.bottom();
+    if (rowHeight > 0 && needed != height()) {
+        setMinimumHeight(needed);
+        setMaximumHeight(needed);
+    }
 }
 
 bool Toolbar::ButtonEnabled(const QString& key) const

@@ -25,6 +25,12 @@ class Toolbar : public QToolBar {
 public:
     explicit Toolbar(QWidget* parent = nullptr);
 
+    // Wrapping, set before the first button is added: the buttons stand in rows as wide as the
+    // toolbar, a button that does not fit beginning the next row, and the toolbar is as high
+    // as its rows, so no button is hidden behind the overflow arrow.
+    void setWrapping(bool on) { wrapping_ = on; }
+    bool wrapping() const { return wrapping_; }
+
     // The list the buttons' pictures come from; it must outlive the toolbar's use of it.
     void setImageList(const ImageList* images);
 
@@ -54,7 +60,15 @@ public:
 signals:
     void ButtonClick(const QString& key);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // Places the buttons of a wrapping toolbar in their rows and takes the rows' height.
+    void wrapButtons();
+
+    bool wrapping_ = false;
+    QHash<QAction*, QWidget*> wrapped_; // the button standing for each action of a wrapping toolbar
     const ImageList* images_ = nullptr;
     QHash<QString, QAction*> buttons_;
     QHash<QString, QString> imageKeys_;

@@ -32,3 +32,16 @@ TEST(Label, AutoSizeFitsTheCaption)
     EXPECT_GT(label.width(), 50);
     EXPECT_EQ(label.size(), label.sizeHint());
 }
+
+// A word-wrapped label that sizes itself keeps its width and takes the height of its lines.
+TEST(Label, AutoSizeOfAWrappedLabelKeepsItsWidth)
+{
+    controls::Label label;
+    label.setWordWrap(true);
+    label.setGeometry(0, 0, 60, 5);
+    label.setAutoSize(true);
+    label.setText(QStringLiteral("A caption of several words, longer than sixty pixels"));
+    EXPECT_EQ(label.width(), 60);
+    EXPECT_EQ(label.height(), label.heightForWidth(60));
+    EXPECT_GT(label.height(), label.fontMetrics().height());
+}

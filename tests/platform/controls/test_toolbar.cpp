@@ -193,6 +193,59 @@ TEST(Toolbar, CheckButtonsToggleAndGroupButtonsReleaseEachOther)
     EXPECT_FALSE(main.toolbar->ButtonValue(QStringLiteral("New")));
 }
 
+// A wrapping toolbar too narrow for its buttons in one row puts the rest in further rows, grows
+// to their height, gives a hidden button's place to the next, and its buttons still click and
+// keep their states.
+TEST(Toolbar, AWrappingToolbarShowsEveryButtonInRows)
+{
+    QWidget window;
+    ImageList images;
+    images.Add(QStringLiteral("red"), picture(Qt::red));
+    auto* toolbar = new Toolbar(&window);
+    toolbar->setIconSize(QSize(16, 16));
+    toolbar->setWrapping(true);
+    toolbar->setImageList(&images);
+    const QStringList keys{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
+                           QStringLiteral("e"), QStringLiteral("f"), QStringLiteral("g")};
+    for (const QString& key : keys)
+        toolbar->AddButton(key, key == u"c" ? ButtonStyle::Check : ButtonStyle::Default, QStringLiteral("red"));
+    const auto shownOf = [toolbar](const QString& key) {
+        for (QToolButton* button : toolbar->findChildren<QToolButton*>())
+            if (button->defaultAction() == toolbar->Button(key))
+                return button;
+        return static_cast<QToolButton*>(nullptr);
+    };
+    ASSERT_TRUE(shownOf(QStringLiteral("a")));
+    const int buttonWidth = shownOf(QStringLiteral("a"))->sizeHint().width();
+    toolbar->setGeometry(0, 0, buttonWidth * 3 + buttonWidth / 2, 20);
+    window.show();
+    QApplication::processEvents();
+    QList<QRect> places;
+    for (const QString& key : keys) {
+        QToolButton* shown = shownOf(key);
+        ASSERT_TRUE(shown) << key.toStdString();
+        EXPECT_TRUE(shown->isVisible()) << key.toStdString();
+        EXPECT_TRUE(toolbar->rect().contains(shown->geometry())) << key.toStdString();
+        for (const QRect& other : places)
+            EXPECT_FALSE(other.intersects(shown->geometry())) << key.toStdString();
+        places << shown->geometry();
+    }
+    EXPECT_EQ(shownOf(QStringLiteral("d"))->x(), shownOf(QStringLiteral("a"))->x()) << "the fourth begins a row";
+    EXPECT_GT(shownOf(QStringLiteral("g"))->y(), shownOf(QStringLiteral("d"))->y()) << "a third row";
+    toolbar->setButtonVisible(QStringLiteral("b"), false);
+    EXPECT_FALSE(toolbar->ButtonVisible(QStringLiteral("b")));
+    EXPECT_FALSE(shownOf(QStringLiteral("b"))->isVisible());
+    EXPECT_EQ(shownOf(QStringLiteral("d"))->y(), shownOf(QStringLiteral("a"))->y()) << "d takes b's place in the row";
+
+    QSignalSpy clicks(toolbar, &Toolbar::ButtonClick);
+    QTest::mouseClick(shownOf(QStringLiteral("c")), Qt::LeftButton);
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks.at(0).at(0).toString(), QStringLiteral("c"));
+    EXPECT_TRUE(toolbar->ButtonValue(QStringLiteral("c")));
+    toolbar->setButtonEnabled(QStringLiteral("e"), false);
+    EXPECT_FALSE(shownOf(QStringLiteral("e"))->isEnabled());
+}
+
 TEST(MenuPictures, ThePictureStandsWhereTheCheckMarkWould)
 {
     ImageList mnuimg;
