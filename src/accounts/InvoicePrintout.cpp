@@ -10,6 +10,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "print/BusyPointer.h"
+#include "print/PrintJob.h"
 #include "print/frmpreview1.h"
 #include "windowkit/MainWindowLink.h"
 
@@ -108,14 +109,14 @@ void drawInvoice(printing::Surface& surface, const InvoiceContent& invoice, cons
 
 void printInvoice(QWidget& window, const InvoiceContent& invoice)
 {
+    if (!beginPrintJob(window))
+        return;
     BusyPointer busy(window);
     printing::Surface& printer = printing::Printer();
     printer.SetScaleMode(printing::ScaleMode::Millimeters);
     drawInvoice(printer, invoice, readInvoiceLayout(), 1);
-    const bool ended = printer.EndDoc();
     printer.SetScaleMode(printing::ScaleMode::Twips);
-    if (!ended)
-        ui::MsgBox(dilmetni(u"msgyazdirilamadi"_s), ui::vbExclamation, mainWindowCaption());
+    endPrintJob(mainWindowCaption());
 }
 
 void previewInvoice(QWidget& window, const InvoiceContent& invoice)

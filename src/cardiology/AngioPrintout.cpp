@@ -88,7 +88,7 @@ void frmangio::previewCommand()
 
 void frmangio::printReport()
 {
-    if (!beginPrintJob())
+    if (!beginPrintJob(*this))
         return;
     BusyPointer busy(*this);
     drawPrintout(printing::Printer());

@@ -23,6 +23,10 @@ namespace {
 // The editor's page: every line from this margin, the lines wrapping at the document box's
 // width less the margin on both sides.
 constexpr int printMargin = 1150;
+// The page of the text alone starts its body at the margin's depth; the signature stands this
+// far under the body.
+constexpr double textOnlyTop = 1150;
+constexpr double signatureSpace = 400;
 
 } // namespace
 
@@ -101,6 +105,11 @@ ReportPageOptions FrmWrite::pageOptions() const
     ReportPageOptions options;
     options.margin = printMargin;
     options.blankLinesBeforeBody = false;
+    options.signatureGap = signatureSpace;
+    options.textOnlyTop = textOnlyTop;
+    // "İsim: Ayşe Yılmaz", the name right after the caption.
+    options.nameAtNextZone = false;
+    options.bodyAtMargin = true;
     return options;
 }
 

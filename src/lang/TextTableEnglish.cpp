@@ -583,6 +583,7 @@ const TextTable::Row kRows[] = {
     {"msgfilmacilamadi", "The film could not be opened."},
     {"Yinele", "Redo"},
     {"pdfkaydet", "Save the Printout as PDF"},
+    {"cikti", "Printout"},
     {"msgpdfyazildi", "The printout was written to:"},
     {"ekokisaltmalar", "Kısaltmalar:\n   MDZ = Mitral deselerasyon zamanı, IVRZ = Izovolumetrik releksasyon zamanı, MBYZ = Mitral basınç yarılanma zamanı, PV = Pulmoner ven, PVAGD = Pulmoner ven geri dönüş hızı, PVAGDS = Pulmoner ven geri dönüş süresi, AY = Aort yetmezliği, AYBYZ = Aort yetmezliği basınç yarılanma zamanı, PAB = Pulmoner arter basıncı"},
     {"msgmesajlarisil", "Tüm mesajları silmek istiyor musunuz?"},

@@ -635,6 +635,7 @@ const TextTable::Row kRows[] = {
     {"msgfilmacilamadi", "Film açılamadı."},
     {"Yinele", "Yinele"},
     {"pdfkaydet", "Çıktıyı PDF Olarak Kaydet"},
+    {"cikti", "Çıktı"},
     {"msgpdfyazildi", "Çıktı şu dosyaya yazıldı:"},
     {"ekokisaltmalar", "Kısaltmalar:\n   MDZ = Mitral deselerasyon zamanı, IVRZ = Izovolumetrik releksasyon zamanı, MBYZ = Mitral basınç yarılanma zamanı, PV = Pulmoner ven, PVAGD = Pulmoner ven geri dönüş hızı, PVAGDS = Pulmoner ven geri dönüş süresi, AY = Aort yetmezliği, AYBYZ = Aort yetmezliği basınç yarılanma zamanı, PAB = Pulmoner arter basıncı"},
     {"msgmesajlarisil", "Tüm mesajları silmek istiyor musunuz?"},

@@ -108,7 +108,7 @@ void FrmMain::oniz()
 
 void FrmMain::mnuyazdir_Click()
 {
-    if (!beginPrintJob())
+    if (!beginPrintJob(*this))
         return;
     BusyPointer busy(*this);
     yazı->SetText(QString());

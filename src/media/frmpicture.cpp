@@ -17,6 +17,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "print/BusyPointer.h"
+#include "print/PrintJob.h"
 #include "print/PrinterDialog.h"
 #include "print/ReportCommands.h"
 #include "print/resimleriboyutla.h"
@@ -414,10 +415,11 @@ void frmpicture::oniz()
 
 void frmpicture::mnuyazdır_Click()
 {
+    if (!beginPrintJob(*this))
+        return;
     BusyPointer busy(*this);
     Yazdır();
-    if (!printing::Printer().EndDoc())
-        ui::MsgBox(dilmetni(u"msgyazdirilamadi"_s), ui::vbExclamation, windowTitle());
+    endPrintJob(windowTitle());
 }
 
 void frmpicture::mnuonizleme_Click()

@@ -10,7 +10,9 @@
 #include "platform/controls/Label.h"
 #include "platform/print/Surface.h"
 #include "platform/print/TextMeasure.h"
+#include "platform/print/WinColor.h"
 #include "platform/runtime/DateText.h"
+#include "print/ColumnText.h"
 #include "print/ReportCommands.h"
 #include "print/ReportPage.h"
 #include "recordkit/MainWindowParts.h"
@@ -25,11 +27,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The colour of a given dose on paper.
+// The colour of a given dose on paper, as the windows store colours (255: red).
 constexpr std::int32_t printedMarkColour = 255;
 
 // Where a cell's text starts on the page: the given doses' date at the margin and the other
-// columns at fixed places; the schedule's cells 1000 twips apart from 300.
+// columns at fixed places; the schedule's cells 1000 twips apart from 300. A cell's text is cut
+// where the next column starts, the last column's at the paper's printable width.
 double cellLeft(bool doses, int column, int margin)
 {
     constexpr double doseColumns[] = {0, 2100, 3600, 5100, 6600};
@@ -161,28 +164,51 @@ void frmvaccin::body(ReportPage& page)
     const controls::Grid& grid = printed_ == PrintedGrid::Doses      ? *msgrid1
                                  : printed_ == PrintedGrid::Schedule ? *msgrid2
                                                                      : *msgrid3;
+    const bool doses = printed_ == PrintedGrid::Doses;
     const double lineHeight = printing::TextMeasure::lineHeight(windowFont);
-    for (int row = 0; row < grid.Rows(); ++row) {
+    const double pageRight = printerPageSize().width();
+    const auto rowFont = [&windowFont](int row) {
         printing::FontStyle font = windowFont;
         font.bold = row == 0;
         font.underline = row == 0;
-        surface.SetFont(font);
-        page.ensureRoom(printing::TextMeasure::lineHeight(font));
+        return font;
+    };
+    // One grid row on one line: each cell at its column's place, cut to the room before the
+    // next column (a blank's width apart from it), the last one to the paper's printable width.
+    const auto drawRow = [&](int row) {
+        const printing::FontStyle font = rowFont(row);
         surface.SetFont(font);
         const double top = surface.CurrentY();
+        const double spacing = printing::TextMeasure::width(font, u" "_s);
         for (int column = 0; column < grid.Cols(); ++column) {
             const QString text = grid.TextMatrix(row, column);
             if (text.isEmpty())
                 continue;
+            const double left = cellLeft(doses, column, page.margin());
+            const double right =
+                column + 1 < grid.Cols() ? cellLeft(doses, column + 1, page.margin()) - spacing : pageRight;
+            const QString shown = textCutToWidth(font, text, right - left);
+            if (shown.isEmpty())
+                continue;
             const bool given = grid.gridModel()->cell(row, column).backColor == vaccination::givenDoseMark;
-            surface.SetForeColor(given ? printedMarkColour : page.windowFont().color);
-            surface.SetCurrentX(cellLeft(printed_ == PrintedGrid::Doses, column, page.margin()));
+            surface.SetForeColor(given ? printing::colorFromWin(printedMarkColour) : page.windowFont().color);
+            surface.SetCurrentX(left);
             surface.SetCurrentY(top);
-            surface.Print(text, printing::PrintEnd::Stay);
+            surface.Print(shown, printing::PrintEnd::Stay);
         }
         surface.SetForeColor(page.windowFont().color);
         surface.SetCurrentX(page.margin());
         surface.SetCurrentY(top + std::max(lineHeight, printing::TextMeasure::lineHeight(font)));
+    };
+    for (int row = 0; row < grid.Rows(); ++row) {
+        const printing::FontStyle font = rowFont(row);
+        surface.SetFont(font);
+        const int pageBefore = surface.Page();
+        page.ensureRoom(printing::TextMeasure::lineHeight(font));
+        // A continuation page begins with the column titles again.
+        if (row > 0 && surface.Page() != pageBefore)
+            drawRow(0);
+        drawRow(row);
     }
     surface.SetFont(windowFont);
 }

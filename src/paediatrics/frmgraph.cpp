@@ -412,7 +412,7 @@ GrowthChartPage frmgraph::page() const
 
 void frmgraph::mnuyazdır_Click()
 {
-    if (!shown_ || !beginPrintJob())
+    if (!shown_ || !beginPrintJob(*this))
         return;
     const BusyPointer busy(*this);
     drawGrowthChartPage(printing::Printer(), page());

@@ -46,6 +46,7 @@ frmmax::frmmax()
     lblisim->setAutoSize(true);
     Image1->setAutoFillBackground(true);
     Image1->installEventFilter(this);
+    chartFontSize_ = Image1->FontSize();
     connect(ButÇık, &QPushButton::clicked, this, [this] { ui::unload(this); });
     resize(screenSize(*this));
 }
@@ -63,6 +64,9 @@ void frmmax::showChart(const GrowthChart& chart, QSizeF surfaceMillimetres)
     Image1->SetScaleTop(0);
     Image1->SetScaleWidth(surfaceMillimetres.width());
     Image1->SetScaleHeight(surfaceMillimetres.height());
+    // The texts grow with the chart, so each label keeps its place over its line.
+    constexpr double twipsPerMillimetre = 1440.0 / 25.4;
+    Image1->SetFontSize(chartFontSize_ * Image1->Width() / (surfaceMillimetres.width() * twipsPerMillimetre));
     drawGrowthChart(*Image1, chart);
     placeImage();
 }

@@ -38,4 +38,7 @@ protected:
 
 private:
     void placeImage();
+
+    // The size of the chart's texts at the chart's own scale, before it is enlarged.
+    double chartFontSize_ = 0;
 };

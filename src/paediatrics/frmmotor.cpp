@@ -249,7 +249,7 @@ void frmmotor::mnuonizleme_Click()
 
 void frmmotor::mnuyazdır_Click()
 {
-    if (!beginPrintJob())
+    if (!beginPrintJob(*this))
         return;
     const BusyPointer busy(*this);
     drawMilestonesPage(printing::Printer(), pageOf(*this));

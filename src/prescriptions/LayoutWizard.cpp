@@ -249,7 +249,7 @@ void LayoutWizard::ButYazdır_Click()
             return;
         }
     }
-    if (beginPrintJob()) {
+    if (beginPrintJob(*this)) {
         drawOnPrinter(printing::Printer());
         endPrintJob(mainWindowCaption());
     }

@@ -57,7 +57,11 @@ void drawCharacterWalk(const std::vector<WalkCharacter>& walk, printing::Surface
 {
     if (walk.empty())
         return;
-    surface.SetCurrentX(walk.front().indent + how.indentOffset);
+    // Where a line starts: its paragraph's indent, or the one place of every line.
+    const auto lineLeft = [&how](const WalkCharacter& first) {
+        return how.lineStart ? *how.lineStart : first.indent + how.indentOffset;
+    };
+    surface.SetCurrentX(lineLeft(walk.front()));
     bool lineStart = true;
     // Where the current line stands and the height of its tallest character.
     double lineTop = surface.CurrentY();
@@ -87,7 +91,7 @@ void drawCharacterWalk(const std::vector<WalkCharacter>& walk, printing::Surface
             // high as that character, so the next line does not run into it.
             if (surface.Page() == linePage && surface.CurrentY() < lineTop + lineHeight)
                 surface.SetCurrentY(lineTop + lineHeight);
-            surface.SetCurrentX(step.indent + how.indentOffset);
+            surface.SetCurrentX(lineLeft(step));
             lineStart = true;
         } else if (!step.text.isEmpty()) {
             size_t last = i;
@@ -98,6 +102,6 @@ void drawCharacterWalk(const std::vector<WalkCharacter>& walk, printing::Surface
     // A last line the text leaves open, ended when asked, so the position is under all of it.
     if (how.endLastLine && !lineStart && surface.Page() == linePage) {
         surface.SetCurrentY(std::max(surface.CurrentY(), lineTop + lineHeight));
-        surface.SetCurrentX(walk.back().indent + how.indentOffset);
+        surface.SetCurrentX(lineLeft(walk.back()));
     }
 }

@@ -3,6 +3,7 @@
 #include "platform/richtext/WalkCharacter.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace printing {
@@ -14,6 +15,8 @@ struct WalkDrawing {
     // Added to each paragraph's left indent where a line starts (the letterhead's lines
     // start at the margin plus their indent; a report's indent is the margin already).
     double indentOffset = 0;
+    // Where every line starts, the paragraphs' indents left out; none: at the indents.
+    std::optional<double> lineStart;
     // Asked before each display line is drawn, with the height the line needs (its tallest
     // character's line); returning false ends the drawing there.
     std::function<bool(double lineHeight)> beforeLine;

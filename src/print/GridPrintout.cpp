@@ -4,6 +4,7 @@
 #include "platform/print/Surface.h"
 #include "platform/print/TextMeasure.h"
 #include "platform/print/WinColor.h"
+#include "print/ColumnText.h"
 #include "print/ListPrintout.h"
 
 #include <cmath>
@@ -15,8 +16,11 @@ constexpr double cellIndent = 400;
 // Columns 0 to 2 are left-aligned; the others right-aligned.
 constexpr int leftAlignedColumns = 3;
 
+// Draws a cell whose text may take the room up to `right` (the next cell's text, a blank's
+// width apart, or the page's edge): a text wider is cut with "…" there, a right-aligned one
+// first losing its padding.
 void drawCell(printing::Surface& surface, const GridPrintCell& cell, int column, int letterWidth,
-              const GridPrintLayout& layout, qint32& previousBack)
+              const GridPrintLayout& layout, qint32& previousBack, double right)
 {
     printing::FontStyle font = surface.Font();
     font.name = cell.font.name;
@@ -31,13 +35,19 @@ void drawCell(printing::Surface& surface, const GridPrintCell& cell, int column,
         surface.SetCurrentY(y);
         surface.SetCurrentX(cell.left + cellIndent);
     }
+    const double room = right - (cell.left + cellIndent) - printing::TextMeasure::width(font, QStringLiteral(" "));
     if (column < leftAlignedColumns) {
-        surface.Print(cell.text.left(fittingCharacters(cell.width, letterWidth)), printing::PrintEnd::Stay);
+        surface.Print(textCutToWidth(font, cell.text.left(fittingCharacters(cell.width, letterWidth)), room),
+                      printing::PrintEnd::Stay);
     } else {
-        const qsizetype spaces = (cell.font.bold ? layout.boldField : layout.field) - cell.text.size();
+        const double textWidth = printing::TextMeasure::width(font, cell.text);
+        qsizetype spaces = (cell.font.bold ? layout.boldField : layout.field) - cell.text.size();
+        while (spaces > 0 && printing::TextMeasure::width(font, QString(spaces, u' ')) + textWidth > room)
+            --spaces;
         if (spaces > 0)
             surface.Print(QString(spaces, u' '), printing::PrintEnd::Stay);
-        surface.Print(cell.text, printing::PrintEnd::Stay);
+        surface.Print(textCutToWidth(font, cell.text, room - (surface.CurrentX() - cell.left - cellIndent)),
+                      printing::PrintEnd::Stay);
     }
     previousBack = cell.backColour;
 }
@@ -93,9 +103,12 @@ void drawGridPrintout(printing::Surface& surface, const GridPrintout& printout, 
         surface.SetCurrentY(*layout.top);
     surface.Print();
     qint32 previousBack = 0;
+    const double pageRight = surface.widthToTwips(surface.ScaleWidth());
     for (const QList<GridPrintCell>& row : printout.rows) {
-        for (qsizetype column = 0; column < row.size(); ++column)
-            drawCell(surface, row.at(column), int(column), printout.letterWidth, layout, previousBack);
+        for (qsizetype column = 0; column < row.size(); ++column) {
+            const double right = column + 1 < row.size() ? row.at(column + 1).left + cellIndent : pageRight;
+            drawCell(surface, row.at(column), int(column), printout.letterWidth, layout, previousBack, right);
+        }
         surface.Print();
     }
 }

@@ -27,7 +27,8 @@ class Surface;
 // none before the first cell) a rule runs along the top of the line in the cell's text colour;
 // columns 0 to 2 are left-aligned, cut to the characters that fit the cell (its width divided
 // by the width of "n" in the window's font), the others right-aligned by leading spaces in a
-// field of characters and written whole. The line ends after the row's last cell, one line
+// field of characters. No text runs into the next cell's or past the page's edge: one wider
+// than that room is cut with "…" inside it (a right-aligned one first gives up its padding). The line ends after the row's last cell, one line
 // height of that cell's font lower. Rows that run past the bottom of the paper go on at the top
 // of the next page, nothing repeated; on the one preview page they are not shown.
 struct GridPrintCell {

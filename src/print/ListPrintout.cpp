@@ -332,7 +332,7 @@ void listPreviewCommand(QWidget& window, const ListPrintout& printout)
 
 void pagesPrintCommand(QWidget& window, const PagesDrawing& draw)
 {
-    if (!beginPrintJob())
+    if (!beginPrintJob(window))
         return;
     BusyPointer busy(window);
     draw(printing::Printer(), printerPageSize());

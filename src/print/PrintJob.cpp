@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QWidget>
 #include <utility>
 
 namespace {
@@ -44,7 +45,7 @@ QString numberedFile(const QString& chosen, int number)
 
 } // namespace
 
-bool beginPrintJob()
+bool beginPrintJob(const QWidget& window)
 {
     chosenFile().clear();
     jobDocuments() = JobDocuments{};
@@ -53,8 +54,9 @@ bool beginPrintJob()
     ui::CommonDialog dialog;
     const QString folder = mainSetting(mainsettings::pdfFolder);
     // The folder chosen last, while it is still there; else the documents folder.
-    const QString file =
-        printing::newPdfPath(!folder.isEmpty() && QDir(folder).exists() ? folder : QString());
+    const QString caption = window.windowTitle().trimmed();
+    const QString file = printing::newPdfPath(!folder.isEmpty() && QDir(folder).exists() ? folder : QString(),
+                                              caption.isEmpty() ? dilmetni(QStringLiteral("cikti")) : caption);
     dialog.DialogTitle = dilmetni(QStringLiteral("pdfkaydet"));
     dialog.Filter = QStringLiteral("PDF (*.pdf)|*.pdf");
     dialog.FilterIndex = 1;

@@ -2,14 +2,18 @@
 
 #include <QString>
 
+class QWidget;
+
 // The start and the end of a Print command's job on the program's printer. Where the machine
 // has no printer the pages go to a PDF file: before anything is drawn the user chooses where
-// (in the folder he chose last time, under a name carrying the job's own time), and once the
-// job has ended he is told where it went. A job that cannot be ended is reported.
+// (in the folder he chose last time, under the printing window's caption and the job's own
+// time), and once the job has ended he is told where it went. A job that cannot be ended is
+// reported. Every Print command of the program begins and ends its job here.
 
-// Asks for the PDF file when the printer writes one (the folder chosen is remembered); false
-// when the user cancelled: nothing is then to be printed.
-bool beginPrintJob();
+// Asks for the PDF file when the printer writes one (the folder chosen is remembered), the
+// name proposed being `window`'s caption (the language's word for a printout when it has
+// none) and the job's time; false when the user cancelled: nothing is then to be printed.
+bool beginPrintJob(const QWidget& window);
 
 // Ends the job (the pages go out) and tells the user, in a box captioned `caption`, where the
 // PDF file he chose went, or that the job could not be ended; false when it could not.

@@ -36,7 +36,7 @@ void oniz(ReportWindow& window)
 
 void reportPrintCommand(ReportWindow& window)
 {
-    if (!beginPrintJob())
+    if (!beginPrintJob(window.reportWindow()))
         return;
     BusyPointer busy(window.reportWindow());
     window.reportBox().SetText(QString());
@@ -84,7 +84,12 @@ void showPreviewPages(QWidget& owner)
 bool chooseTemplate(QWidget& owner, QLabel& lblsablonno, TemplateNames names)
 {
     frmpattern& chooser = ui::Windows::get<frmpattern>();
-    chooser.txtimza->setPlainText(QString(imzametni).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // A signature read from a settings record is filled up with blanks to its field's width:
+    // the box shows it without them, so the field's room is left for typing.
+    QString signature = QString(imzametni).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    while (signature.endsWith(u' '))
+        signature.chop(1);
+    chooser.txtimza->setPlainText(signature);
     if (names == TemplateNames::List)
         chooser.useListNames();
     const double number = basic::Val(lblsablonno.text());

@@ -118,8 +118,10 @@ void ReportPage::drawTemplateHeading()
         nameLine(headingBottom);
         headingBottom = surface_.CurrentY();
     }
-    surface_.SetCurrentY(
-        std::max(template_.headerSpace ? places_.underHeaderSpace : places_.withoutHeaderSpace, headingBottom));
+    const double top = template_.headerSpace ? places_.underHeaderSpace
+                       : templateNumber_ == 0   ? window_.pageOptions().textOnlyTop
+                                                : places_.withoutHeaderSpace;
+    surface_.SetCurrentY(std::max(top, headingBottom));
 }
 
 void ReportPage::useHeading(const HeadingPlaces& places, const PageTemplate& page)
@@ -133,7 +135,8 @@ void ReportPage::nameLine(double top)
     using printing::PrintEnd;
     surface_.SetCurrentY(std::max(places_.nameLine, top));
     surface_.SetCurrentX(margin_);
-    surface_.Print({{dilmetni(QStringLiteral("isim")), PrintEnd::NextZone},
+    surface_.Print({{dilmetni(QStringLiteral("isim")),
+                     window_.pageOptions().nameAtNextZone ? PrintEnd::NextZone : PrintEnd::Stay},
                     {QStringLiteral(": "), PrintEnd::Stay},
                     {window_.sisim(), PrintEnd::Stay}});
     // A long name pushes the date to the right, or below it.
@@ -164,6 +167,10 @@ void ReportPage::continuationPage()
 void ReportPage::drawRichText(const richtext::RichTextBox& box)
 {
     WalkDrawing how;
+    if (window_.pageOptions().bodyAtMargin)
+        how.lineStart = margin_;
+    // A last line without a line end of its own still has the signature under it, never over it.
+    how.endLastLine = true;
     how.beforeLine = [this](double lineHeight) {
         ensureRoom(lineHeight);
         return true;

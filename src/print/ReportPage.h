@@ -34,9 +34,11 @@ class RichTextBox;
 //   logo            centred over the letterhead's width from the margin, Y 300
 //   letterhead      from right under the logo, each line at the margin plus its indent
 //   name and date   the caption of "isim" at the margin, ": " and the name at the next
-//                   print zone, the date at X 7000; Y 2100
-//   body            at Y 2700 under header space (300 without), after two empty lines of the
-//                   window's font; every line at its paragraph's indent
+//                   print zone (or right after the caption), the date at X 7000; Y 2100
+//   body            at Y 2700 under header space (300 without, or the window's own place on
+//                   the page of the text alone), after two empty lines of the window's font;
+//                   every line at its paragraph's indent, or at the margin for a window that
+//                   prints a document of the user's (ReportPageOptions)
 //
 // Nothing is printed over: a letterhead that reaches below Y 2100 moves the name line under
 // it, a name that reaches the date moves the date to its right (or under it when the line

@@ -23,6 +23,15 @@ struct ReportPageOptions {
     bool blankLinesBeforeBody = true;
     // The space between the body's last line and the signature, in twips.
     double signatureGap = ::signatureGap;
+    // Where the body starts on the page of the text alone (template 0), in twips from the top.
+    double textOnlyTop = 300;
+    // The name line's ": " and name at the next print zone after the caption of "isim";
+    // without it, right after the caption ("İsim: Ayşe Yılmaz").
+    bool nameAtNextZone = true;
+    // Every line of the body at the margin, the document's own paragraph indents left out (a
+    // document written by the user, laid out at the page's width); without it each line
+    // stands at its paragraph's indent, which the composed reports set to the margin.
+    bool bodyAtMargin = false;
 };
 
 // What a record window supplies to print its report through the one page procedure

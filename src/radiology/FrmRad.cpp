@@ -392,23 +392,21 @@ void FrmRad::afterResize()
     textayarlari();
 }
 
-void FrmRad::heading(ReportPage& page)
-{
-    const int number = page.templateNumber();
-    HeadingPlaces places;
-    if (number == 0)
-        places.withoutHeaderSpace = textOnlyTop;
-    page.useHeading(places, pageTemplate(number));
-    page.drawTemplateHeading();
-}
-
 ReportPageOptions FrmRad::pageOptions() const
 {
     ReportPageOptions options;
     options.margin = printMargin;
     options.blankLinesBeforeBody = false;
     options.signatureGap = signatureSpace;
+    options.textOnlyTop = textOnlyTop;
+    // The report's lines from the margin, not at the indents the editor shows them with.
+    options.bodyAtMargin = true;
     return options;
+}
+
+QDate FrmRad::reportDate() const
+{
+    return basic::Date();
 }
 
 // --- Kit hooks ---------------------------------------------------------------------------------

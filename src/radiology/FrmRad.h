@@ -85,10 +85,12 @@ public:
     void rtfText_Change();
     void rtfText_SelChange();
 
+    // A page of the text alone (template 0) starts its body at the margin's depth, Y 1150,
+    // where the signed page without heading (template 5) starts at 300; every line of the
+    // report at the margin.
     ReportPageOptions pageOptions() const override;
-    // The template's heading; a page of the text alone (template 0) starts its body at the
-    // margin's depth, Y 1150, where the signed page without heading (template 5) starts at 300.
-    void heading(ReportPage& page) override;
+    // The name line names the day the report is printed, not the report's own date.
+    QDate reportDate() const override;
 
     // --- Controls -------------------------------------------------------------------------
     controls::Toolbar* tbToolbar2 = nullptr; // the record toolbar

@@ -382,7 +382,7 @@ void frmsmoksearch::preview()
 
 void frmsmoksearch::print()
 {
-    if (!beginPrintJob())
+    if (!beginPrintJob(*this))
         return;
     BusyPointer busy(*this);
     // The heading in the page's ink: the name label's light grey would hardly show on paper.

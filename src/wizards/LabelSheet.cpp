@@ -38,6 +38,10 @@ std::optional<QString> labelSheetRefusal(const LabelSheet& sheet, const QSizeF& 
     if (sheet.margin.x() + sheet.label.width() > pageMm.width() ||
         sheet.margin.y() + sheet.label.height() > pageMm.height())
         return refused;
+    // The sheet no taller than the page: its last row ends on it, so no row of a sheet runs
+    // onto another page.
+    if (sheet.labelPlace(sheet.rows - 1, 0).y() + sheet.label.height() > pageMm.height())
+        return refused;
     return std::nullopt;
 }
 

@@ -38,8 +38,9 @@ struct LabelSheet {
 LabelSheet defaultLabelSheet();
 
 // Why a sheet cannot be laid out, as a language key: none when it can. A sheet needs at least
-// one row and one column, a label wider and higher than 0, gaps of 0 or more, and its first
-// label (margins plus size) inside the printable page `pageMm`.
+// one row and one column, a label wider and higher than 0, gaps of 0 or more, its first label
+// (margins plus size) inside the printable page `pageMm`, and its rows (with their gaps) no
+// taller than that page.
 std::optional<QString> labelSheetRefusal(const LabelSheet& sheet, const QSizeF& pageMm);
 
 // Settings record 4 of the label wizard: i0 rows, i1 columns, i2 width, i3 height, i4 top

@@ -249,7 +249,7 @@ bool frmwizardEnvelop::PZarfYazdır()
     const std::optional<EnvelopeLayout> layout = layoutOfBoxes(&refusal);
     if (!layout)
         return refuseBox(refusal.key, refusal.box);
-    if (!beginPrintJob())
+    if (!beginPrintJob(*this))
         return true;
     const QString caption = mainWindowCaption();
     const EnvelopeRun run = printEnvelopes(printing::Printer(), *layout, chosenNames(), [&caption](bool last) {

@@ -156,11 +156,16 @@ std::optional<LabelSheet> frmwizardLabel::sheetOfBoxes(Refusal* refusal) const
     sheet.font = addressFont();
     sheet.color = addressColor();
     if (const std::optional<QString> why = labelSheetRefusal(sheet, printablePageMm())) {
+        // A label that fits alone, in more rows than the page holds: the count is to be changed.
+        const double pageHeight = printablePageMm().height();
+        const bool tooManyRows = sheet.margin.y() + sheet.label.height() <= pageHeight &&
+                                 sheet.labelPlace(sheet.rows - 1, 0).y() + sheet.label.height() > pageHeight;
         QLineEdit* box = sheet.rows < 1                ? TxtSıra
                          : sheet.columns < 1           ? TxtSütun
                          : sheet.gap.width() < 0       ? TxtYatay
                          : sheet.gap.height() < 0      ? TxtDüşey
                          : sheet.label.height() <= 0   ? TxtBoy
+                         : tooManyRows                 ? TxtSıra
                                                        : TxtEn;
         return refuse(*why, box);
     }
@@ -201,7 +206,7 @@ bool frmwizardLabel::PEtiketYazdır()
     const int empty = emptyLabelsOf(ui::InputBox(dilmetni(QStringLiteral("bosetiketsayisi")),
                                                  dilmetni(QStringLiteral("Etiket")), QStringLiteral("0")),
                                     *sheet);
-    if (!beginPrintJob())
+    if (!beginPrintJob(*this))
         return true;
     const LabelRun run = printLabels(printing::Printer(), *sheet, chosenNames(), empty, [&caption](bool last) {
         return last ? endPrintJob(caption) : endDocumentOfJob();

@@ -228,7 +228,7 @@ void frmwizardLetter::takeDocument(const richtext::RichTextBox& source)
 
 void frmwizardLetter::PMektupYazdır()
 {
-    if (!beginPrintJob())
+    if (!beginPrintJob(*this))
         return;
     const LetterRun run = printLetters(printing::Printer(), layoutOfControls(), rtfText->CharacterWalk(),
                                        chosenNames(), QDate::currentDate());

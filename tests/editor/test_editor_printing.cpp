@@ -7,11 +7,14 @@
 #include "editor/FrmWrite.h"
 #include "platform/controls/Label.h"
 #include "platform/print/Printer.h"
+#include "platform/print/RecordingSurface.h"
+#include "platform/print/TextMeasure.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/DialogAnswers.h"
 #include "print/frmpattern.h"
 #include "print/frmpreview1.h"
 #include "support/TestEnvironment.h"
+#include "support/windows/Overprint.h"
 #include "support/windows/PdfText.h"
 
 #include <QDir>
@@ -117,6 +120,72 @@ TEST_F(EditorPrinting, CancellingTheTemplateChooserKeepsTheTemplate)
     });
     editor.mnuşablon_Click();
     EXPECT_EQ(editor.lblsablonno->text(), u"5"_s);
+}
+
+// The page's places: the body's lines all start at the margin where the letterhead and the
+// name line do, an indented or centred paragraph too and each paragraph at its own line; the
+// page of the text alone starts its body at the margin's depth; the name follows the caption
+// of "isim" at once; the signature stands 400 twips under the last line.
+TEST_F(EditorPrinting, TheBodyTheNameLineAndTheSignatureStandAtTheEditorsPlaces)
+{
+    auto recording = std::make_unique<printing::RecordingSurface>();
+    printing::RecordingSurface& printer = *recording;
+    printing::InstallPrinter(std::move(recording));
+    FrmWrite& editor = loadEditor();
+    editor.setDocumentRtf(u"{\\rtf1\\ansi\\ansicpg1254{\\fonttbl{\\f0\\fnil\\fcharset162 Liberation Serif;}}\\f0\\fs24 "
+                          "\\pard Birinci paragraf\\par "
+                          "\\pard\\li1440 Girintili paragraf\\par "
+                          "\\pard\\qc Ortalanmis paragraf\\par "
+                          "\\pard Son paragraf\\par}"_s);
+    imzametni = u"Dr. Ayşe Kaya"_s;
+    const auto textAt = [&printer](const QString& text) -> const printing::RecordingSurface::Operation* {
+        for (const auto& operation : printer.operations())
+            if (operation.kind == printing::RecordingSurface::Kind::Text && operation.text.startsWith(text))
+                return &operation;
+        return nullptr;
+    };
+    const QStringList paragraphs{u"Birinci paragraf"_s, u"Girintili paragraf"_s, u"Ortalanmis paragraf"_s,
+                                 u"Son paragraf"_s};
+
+    struct Case {
+        const char* templateNumber;
+        double bodyTop;
+    };
+    for (const Case& c : {Case{"0", 1150}, Case{"5", 300}, Case{"7", 2700}}) {
+        SCOPED_TRACE(c.templateNumber);
+        printer.clearRecording();
+        editor.lblsablonno->setText(QString::fromLatin1(c.templateNumber));
+        editor.mnuyazdır_Click();
+        for (const QString& paragraph : paragraphs) {
+            const auto* line = textAt(paragraph);
+            ASSERT_NE(line, nullptr) << paragraph.toStdString() << " in " << printer.texts().join(u'|').toStdString();
+            EXPECT_NEAR(line->at.x(), 1150, 1) << paragraph.toStdString();
+        }
+        EXPECT_NEAR(textAt(paragraphs.first())->at.y(), c.bodyTop, 1);
+        EXPECT_EQ(windowtest::overprintedTexts(printer), QStringList());
+        if (c.templateNumber == std::string("0"))
+            continue;
+        const auto* last = textAt(paragraphs.last());
+        // The signature is drawn a character at a time: its first letter, under the body.
+        const printing::RecordingSurface::Operation* signature = nullptr;
+        for (const auto& operation : printer.operations())
+            if (operation.kind == printing::RecordingSurface::Kind::Text && operation.at.y() > last->at.y())
+                signature = signature ? signature : &operation;
+        ASSERT_NE(signature, nullptr);
+        EXPECT_TRUE(signature->text.startsWith(u'D')) << signature->text.toStdString();
+        EXPECT_NEAR(signature->at.y(), last->at.y() + printing::TextMeasure::lineHeight(last->font) + 400, 2);
+    }
+
+    // The name line: the caption of "isim", ": " and the name right after it.
+    const auto* caption = textAt(u"İsim"_s);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_NEAR(caption->at.x(), 1150, 1);
+    EXPECT_NEAR(caption->at.y(), 2100, 1);
+    const auto* colon = textAt(u": "_s);
+    ASSERT_NE(colon, nullptr);
+    EXPECT_NEAR(colon->at.x(), 1150 + printing::TextMeasure::width(caption->font, caption->text), 1)
+        << "no print zone between the caption and the name";
+    printing::InstallPrinter(nullptr);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "platform/print/PictureBox.h"
 #include "platform/print/Printer.h"
 #include "platform/print/RecordingSurface.h"
+#include "platform/print/TextMeasure.h"
 #include "platform/print/WinColor.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/Windows.h"
@@ -260,6 +261,14 @@ TEST(GrowthChartWindow, TheEnlargedViewDrawsTheChartAtTheScreensWidthInItsPropor
         EXPECT_NEAR(ratio, surface.height() / surface.width(), 0.01);
         const QPointF dot = window.chart().points.front();
         EXPECT_TRUE(isRed(enlarged.Image1->Point(dot)));
+        // The texts grow with the chart: a label is as high in the chart's millimetres as on
+        // the window's own chart, so it keeps its place over its line.
+        const double enlargedTwipsPerMillimetre = enlarged.Image1->Width() / surface.width();
+        EXPECT_GT(enlargedTwipsPerMillimetre, 1.2 * 1440 / 25.4) << "the view is enlarged";
+        const double labelHeight =
+            printing::TextMeasure::lineHeight(enlarged.Image1->Font()) / enlargedTwipsPerMillimetre;
+        const double ownLabelHeight = printing::TextMeasure::lineHeight(window.Picture1->Font()) / (1440 / 25.4);
+        EXPECT_NEAR(labelHeight, ownLabelHeight, 0.08 * ownLabelHeight);
         enlarged.ButÇık->click();
     });
     window.Picture1_DblClick();

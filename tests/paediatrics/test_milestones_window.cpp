@@ -81,6 +81,34 @@ TEST(MilestonesWindow, ShowsTheSixteenBandsAndTheCaptions)
     ui::unload(&window);
 }
 
+// Every row's band, month by month: its first month silver, the months between in the
+// workspace colour, its last month in the button face (rows 1 to 5) or silver (rows 6 to 16),
+// and every other month without a colour of its own.
+TEST(MilestonesWindow, EachRowsBandCoversExactlyItsMonths)
+{
+    struct Band {
+        int first;
+        int last;
+    };
+    const Band bands[16] = {{1, 4},  {2, 6},  {3, 7},  {4, 9},   {5, 10},  {5, 10},  {6, 13},  {7, 14},
+                            {7, 15}, {7, 16}, {8, 15}, {8, 18},  {9, 17},  {10, 18}, {11, 19}, {12, 19}};
+    constexpr qint32 silver = 12632256;
+    frmmotor& window = openFor(person);
+    for (int row = 1; row <= 16; ++row) {
+        const Band& band = bands[row - 1];
+        const qint32 lastColour = row <= 5 ? qint32(controls::SystemColor::ButtonFace) : silver;
+        for (int month = 1; month <= 20; ++month) {
+            const qint32 expected = month == band.first                      ? silver
+                                    : month > band.first && month < band.last ? qint32(controls::SystemColor::ApplicationWorkspace)
+                                    : month == band.last                      ? lastColour
+                                                                              : 0;
+            EXPECT_EQ(window.msgrid1->gridModel()->cell(row, month).backColor, expected)
+                << "row " << row << ", month " << month;
+        }
+    }
+    ui::unload(&window);
+}
+
 TEST(MilestonesWindow, CaptionsFollowTheLanguageButTheUntranslatedOnes)
 {
     servicestest::useLanguage(u"en"_s);

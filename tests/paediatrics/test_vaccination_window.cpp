@@ -14,18 +14,25 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/dao/Recordset.h"
+#include "platform/runtime/DateText.h"
+#include "platform/print/Printer.h"
+#include "platform/print/RecordingSurface.h"
+#include "platform/print/TextMeasure.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "support/services/VisitIndexRows.h"
 #include "support/windows/CaptionCoverage.h"
+#include "support/windows/Overprint.h"
 #include "support/windows/PdfText.h"
 
 #include <QAction>
 #include <QDateEdit>
 #include <QFile>
 #include <QLineEdit>
+#include <QSet>
 #include <QTabBar>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -286,6 +293,121 @@ TEST(VaccinationWindow, EachGridPrintsOnThePageTemplateWithTheName)
         for (const QString& expected : printout.texts)
             EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " in\n" << text.toStdString();
     }
+    ui::unload(&window);
+}
+
+// The program's printer replaced by a recording for one test.
+printing::RecordingSurface& recordingPrinter()
+{
+    auto recording = std::make_unique<printing::RecordingSurface>();
+    printing::RecordingSurface& printer = *recording;
+    printing::InstallPrinter(std::move(recording));
+    return printer;
+}
+
+using Operation = printing::RecordingSurface::Operation;
+
+QList<Operation> textsOf(const printing::RecordingSurface& printer)
+{
+    QList<Operation> texts;
+    for (const Operation& operation : printer.operations())
+        if (operation.kind == printing::RecordingSurface::Kind::Text && !operation.text.trimmed().isEmpty())
+            texts << operation;
+    return texts;
+}
+
+// Each given dose prints in red (the colour 255 of the windows, red in its low byte) on the
+// schedule and on the due dates, every other cell in the window's text colour (not red).
+TEST(VaccinationWindow, GivenDosesPrintInRedOnBothMarkedGrids)
+{
+    frmvaccin& window = openFor();
+    enter(window, QDate(2021, 1, 20), u"HepatitB"_s);
+    ASSERT_TRUE(window.Kaydet());
+    window.Yeni();
+    enter(window, QDate(2021, 2, 20), u"HepatitB"_s);
+    ASSERT_TRUE(window.Kaydet());
+    window.lblsablonno->setText(u"0"_s); // the grid alone on the page
+    const struct {
+        frmvaccin::PrintedGrid grid;
+        const char* tab;
+        const controls::Grid* shown;
+    } printouts[] = {{frmvaccin::PrintedGrid::Schedule, "TSaşıtakvimi", window.msgrid2},
+                     {frmvaccin::PrintedGrid::DueDates, "TSaşıtarihleri", window.msgrid3}};
+    for (const auto& printout : printouts) {
+        SCOPED_TRACE(printout.tab);
+        window.selectTab(QString::fromUtf8(printout.tab));
+        printing::RecordingSurface& printer = recordingPrinter();
+        window.printGrid(printout.grid);
+        const QList<Operation> texts = textsOf(printer);
+        qsizetype next = 0;
+        int marked = 0;
+        for (int row = 0; row < printout.shown->Rows(); ++row) {
+            for (int column = 0; column < printout.shown->Cols(); ++column) {
+                const QString text = printout.shown->TextMatrix(row, column);
+                if (text.trimmed().isEmpty())
+                    continue;
+                ASSERT_LT(next, texts.size());
+                const Operation& printed = texts.at(next++);
+                EXPECT_EQ(printed.text, text);
+                const bool given =
+                    printout.shown->gridModel()->cell(row, column).backColor == vaccination::givenDoseMark;
+                marked += given;
+                // The header's first cell is never marked: it is in the window's colour.
+                EXPECT_EQ(printed.color, given ? QColor(255, 0, 0) : texts.first().color)
+                    << "row " << row << ", column " << column << ": " << printed.color.name().toStdString();
+            }
+        }
+        EXPECT_EQ(marked, 2) << "both doses of hepatitis B";
+        EXPECT_NE(texts.first().color, QColor(255, 0, 0));
+        EXPECT_EQ(windowtest::overprintedTexts(printer), QStringList());
+    }
+    printing::InstallPrinter(nullptr);
+    ui::unload(&window);
+}
+
+// The given doses with a long firm name and a long note: the firm is cut with "…" before the
+// note's column, the note at the paper's printable width; the doses that do not fit the first
+// page go on under the column titles again. No two texts stand over each other.
+TEST(VaccinationWindow, LongCellsAreCutInTheirColumnsAndEveryPageHasTheColumnTitles)
+{
+    frmvaccin& window = openFor();
+    window.lblsablonno->setText(u"2"_s);
+    const QString firm = u"Uluslararası Aşı ve Serum Üretim Laboratuvarları Anonim Şirketi"_s;
+    const QString note = u"Sağ kola yapıldı; ateş ve huzursuzluk olursa parasetamol verilecek, "
+                         "kızarıklık üç günde geçmezse kontrole gelinecek."_s;
+    const int doses = 80;
+    window.msgrid1->setRows(doses + 1);
+    for (int row = 1; row <= doses; ++row) {
+        window.msgrid1->setTextMatrix(row, 0, basic::shortDateText(QDate(2021, 1, 1).addDays(row)));
+        window.msgrid1->setTextMatrix(row, 1, u"%1. ay"_s.arg(row));
+        window.msgrid1->setTextMatrix(row, 2, u"DBT"_s);
+        window.msgrid1->setTextMatrix(row, 3, firm);
+        window.msgrid1->setTextMatrix(row, 4, note);
+    }
+    printing::RecordingSurface& printer = recordingPrinter();
+    window.printGrid(frmvaccin::PrintedGrid::Doses);
+    const QList<Operation> texts = textsOf(printer);
+    const double paperRight = printer.widthToTwips(printer.ScaleWidth());
+    const QString titles = window.msgrid1->TextMatrix(0, 0);
+    QSet<int> pagesWithTitles;
+    QSet<int> pages;
+    for (const Operation& text : texts) {
+        pages.insert(text.page);
+        if (text.text == titles && text.font.bold)
+            pagesWithTitles.insert(text.page);
+        EXPECT_LE(text.at.x() + printing::TextMeasure::width(text.font, text.text), paperRight + 0.5)
+            << text.text.toStdString();
+        EXPECT_NE(text.text, firm) << "the firm is cut";
+        EXPECT_NE(text.text, note) << "the note is cut";
+    }
+    EXPECT_GE(pages.size(), 2);
+    EXPECT_EQ(pagesWithTitles, pages) << "every page begins with the column titles";
+    const auto cutFirm = std::find_if(texts.begin(), texts.end(), [&firm](const Operation& text) {
+        return text.text.endsWith(QChar(0x2026)) && firm.startsWith(text.text.chopped(1));
+    });
+    EXPECT_NE(cutFirm, texts.end()) << "the firm cut with an ellipsis";
+    EXPECT_EQ(windowtest::overprintedTexts(printer), QStringList());
+    printing::InstallPrinter(nullptr);
     ui::unload(&window);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/print/TextMeasure.h"
 #include "platform/print/WinColor.h"
 #include "print/GridPrintout.h"
+#include "support/windows/Overprint.h"
 
 #include <algorithm>
 
@@ -258,4 +259,31 @@ TEST_F(GridPrintouts, ALongGridGoesOnOverPagesOnPaperWithNothingRepeated)
     drawGridPrintout(*preview, printout, gridPreviewLayout());
     for (const Operation& text : textOperations(*preview))
         EXPECT_EQ(text.page, 1);
+}
+
+// A text wider than the room to the next cell (a left-aligned one of wide letters, a
+// right-aligned number longer than its field) or to the page's edge is cut with "…" inside it:
+// no two texts of the printout stand over each other and none runs past the paper.
+TEST_F(GridPrintouts, TextsWiderThanTheirRoomAreCutInsideIt)
+{
+    printing::RecordingSurface page;
+    GridPrintout printout;
+    printout.letterWidth = letter;
+    const QString wide(12, u'W');
+    printout.rows = {{cell(QStringLiteral("Tarih"), 0, 1200, true), cell(QStringLiteral("Değer"), 1200, 1200, true),
+                      cell(QStringLiteral("Not"), 2400, 1200, true), cell(QStringLiteral("Sonuç"), 3600, 1200, true),
+                      cell(QStringLiteral("Son"), 4800, 6600, true)},
+                     {cell(wide, 0, 1200), cell(wide, 1200, 1200), cell(wide, 2400, 1200),
+                      cell(QStringLiteral("123456789012345"), 3600, 1200),
+                      cell(QStringLiteral("98765432109876543210987654321098765432109876543210"), 4800, 6600)}};
+    drawGridPrintout(page, printout, gridPaperLayout());
+    EXPECT_EQ(windowtest::overprintedTexts(page), QStringList());
+    const double paperRight = page.widthToTwips(page.ScaleWidth());
+    bool cut = false;
+    for (const Operation& text : textOperations(page)) {
+        EXPECT_LE(text.at.x() + printing::TextMeasure::width(text.font, text.text), paperRight + 0.5)
+            << text.text.toStdString();
+        cut = cut || text.text.endsWith(QChar(0x2026));
+    }
+    EXPECT_TRUE(cut);
 }

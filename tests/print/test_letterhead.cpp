@@ -49,6 +49,65 @@ TEST_F(LetterheadTest, LogoStandsCentredOverTheRenderedLetterheadAndTheTextUnder
     EXPECT_EQ(lineStarts(page), QList<QPointF>{QPointF(1200, 1020)});
 }
 
+// An icon file of three sizes, the smallest first, as icon editors write them: 32-bit images
+// each with its transparency mask.
+QByteArray iconOfSizes(const QList<int>& sizes)
+{
+    const auto le16 = [](QByteArray& bytes, int value) {
+        bytes.append(char(value & 0xff)).append(char((value >> 8) & 0xff));
+    };
+    const auto le32 = [](QByteArray& bytes, qint64 value) {
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.append(char((value >> shift) & 0xff));
+    };
+    QList<QByteArray> images;
+    for (const int size : sizes) {
+        QByteArray image;
+        le32(image, 40);
+        le32(image, size);
+        le32(image, 2 * size); // the colours and the mask
+        le16(image, 1);
+        le16(image, 32);
+        for (int field = 0; field < 6; ++field)
+            le32(image, 0);
+        for (int pixel = 0; pixel < size * size; ++pixel)
+            image.append("\xa0\x3c\x14\xff", 4); // blue, opaque
+        image.append(QByteArray(((size + 31) / 32) * 4 * size, '\0'));
+        images << image;
+    }
+    QByteArray file;
+    le16(file, 0);
+    le16(file, 1);
+    le16(file, int(sizes.size()));
+    qint64 offset = 6 + 16 * sizes.size();
+    for (qsizetype i = 0; i < sizes.size(); ++i) {
+        file.append(char(sizes[i] % 256)).append(char(0)).append(char(0)).append(char(0));
+        le16(file, 1);
+        le16(file, 32);
+        le32(file, images[i].size());
+        le32(file, offset);
+        offset += images[i].size();
+    }
+    for (const QByteArray& image : images)
+        file += image;
+    return file;
+}
+
+// Of an icon file of several sizes the logo is its largest image, the sharpest on paper.
+TEST_F(LetterheadTest, TheLogoIsTheLargestImageOfTheIcon)
+{
+    writeSimpleLetterhead(4800, QSize(960, 720));
+    QFile icon(dataPath(QStringLiteral("Baslik.ico")));
+    ASSERT_TRUE(icon.open(QIODevice::WriteOnly));
+    icon.write(iconOfSizes({16, 32, 64}));
+    icon.close();
+    printing::RecordingSurface page;
+    drawLogoAndLetterhead(page, 1200);
+    const QList<Operation> images = imageOperations(page);
+    ASSERT_EQ(images.size(), 1);
+    EXPECT_EQ(images[0].imageSize, QSize(64, 64));
+}
+
 // Without Data/Baslik.ico the main window's blank square of 480 twips keeps the logo's
 // place, so the text starts at Y 780; without Data/Baslik.bmp the logo stands at the margin.
 TEST_F(LetterheadTest, ABlankSquareStandsInForAMissingLogo)

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace printtest;
@@ -123,15 +124,17 @@ TEST_F(ReportPdf, AFileThatCannotBeWrittenIsReported)
 }
 
 // With no printer on the machine, Print first asks where the PDF goes: in the documents folder
-// at first, under a name carrying the job's own time; the folder chosen is remembered for the
-// next job, and the user is told where each file went. Cancel prints nothing.
+// at first, under the window's caption (the characters no file name holds left out) and the
+// job's own time; the folder chosen is remembered for the next job, and the user is told where
+// each file went. Cancel prints nothing.
 TEST_F(ReportPdf, WithoutAPrinterTheUserChoosesWhereThePdfGoesAndIsTold)
 {
-    if (printing::machineHasPrinter())
-        GTEST_SKIP() << "the machine has a printer";
+    printing::testing::setMachineHasPrinter(false);
+    const auto printerAgain = qScopeGuard([] { printing::testing::setMachineHasPrinter(std::nullopt); });
     printing::InstallPrinter(nullptr);
     printing::SetPrinterChoice({});
     SampleReportWindow window;
+    window.setWindowTitle(QStringLiteral("Eko: Ayşe/Kaya"));
     window.fields = {{QStringLiteral("Tanı"), QStringLiteral("normal")}};
     const QString chosenFolder = QDir(testsupport::programFolder()).filePath(QStringLiteral("Çıktılar"));
     QDir().mkpath(chosenFolder);
@@ -145,8 +148,9 @@ TEST_F(ReportPdf, WithoutAPrinterTheUserChoosesWhereThePdfGoesAndIsTold)
         EXPECT_EQ(request.kind, ui::FileDialogRequest::Save);
         EXPECT_EQ(request.title, QStringLiteral("Çıktıyı PDF Olarak Kaydet"));
         const QFileInfo proposed(request.fileName);
-        EXPECT_TRUE(proposed.fileName().startsWith(QStringLiteral("Printout "))) << request.fileName.toStdString();
-        const QDateTime stamp = QDateTime::fromString(proposed.completeBaseName().mid(9),
+        const QString name = QStringLiteral("Eko Ayşe Kaya ");
+        EXPECT_TRUE(proposed.fileName().startsWith(name)) << request.fileName.toStdString();
+        const QDateTime stamp = QDateTime::fromString(proposed.completeBaseName().mid(name.size()),
                                                       QStringLiteral("yyyy-MM-dd hh-mm-ss-zzz"));
         EXPECT_TRUE(stamp.isValid());
         EXPECT_GE(stamp, jobStart) << "named with the job's own time";
@@ -159,9 +163,12 @@ TEST_F(ReportPdf, WithoutAPrinterTheUserChoosesWhereThePdfGoesAndIsTold)
     reportPrintCommand(window);
     EXPECT_TRUE(QFile::exists(first));
 
-    // The next job starts in the folder chosen last.
+    // The next job starts in the folder chosen last; a window without a caption proposes the
+    // language's word for a printout.
+    window.setWindowTitle(QString());
     ui::testing::answerFileDialog([&](const ui::FileDialogRequest& request) {
         EXPECT_EQ(QFileInfo(request.fileName).absolutePath(), chosenFolder);
+        EXPECT_TRUE(QFileInfo(request.fileName).fileName().startsWith(QStringLiteral("Çıktı "))) << request.fileName.toStdString();
         EXPECT_EQ(request.initialFolder, chosenFolder);
         return std::optional<ui::FileDialogAnswer>();
     });

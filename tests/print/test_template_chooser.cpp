@@ -277,3 +277,22 @@ TEST_F(TemplateChooser, TheSignatureBoxHoldsNoMoreThanItsField)
     EXPECT_EQ(imzametni.size(), 50);
     EXPECT_EQ(imzametni, QStringLiteral("Dr. Ayşe Öztürk\r\n") + QString(33, QLatin1Char('x')));
 }
+
+// A signature read from a window's settings record is filled up with blanks to 50 characters:
+// the chooser shows it without them, and what is typed after it is kept.
+TEST_F(TemplateChooser, AStoredSignatureIsShownWithoutItsFillingBlanks)
+{
+    imzametni = QStringLiteral("Dr. Kemal Öztürk").leftJustified(50, QLatin1Char(' '));
+    SampleReportWindow window;
+    window.setTemplate(7);
+    ui::testing::answerModal<frmpattern>([](frmpattern& chooser) {
+        EXPECT_EQ(chooser.txtimza->toPlainText(), QStringLiteral("Dr. Kemal Öztürk"));
+        chooser.txtimza->setFocus();
+        chooser.txtimza->moveCursor(QTextCursor::End);
+        QTest::keyClicks(chooser.txtimza, QStringLiteral(" Uzm."));
+        EXPECT_EQ(chooser.txtimza->toPlainText(), QStringLiteral("Dr. Kemal Öztürk Uzm."));
+        QTest::mouseClick(chooser.ButTamam, Qt::LeftButton);
+    });
+    EXPECT_TRUE(chooseTemplate(window, *window.lblsablonno));
+    EXPECT_EQ(imzametni.trimmed(), QStringLiteral("Dr. Kemal Öztürk Uzm."));
+}

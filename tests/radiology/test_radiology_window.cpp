@@ -9,6 +9,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/print/Printer.h"
 #include "platform/print/RecordingSurface.h"
+#include "platform/runtime/DateText.h"
 #include "platform/print/TextMeasure.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/DialogAnswers.h"
@@ -326,6 +327,41 @@ TEST_F(RadiologyWindow, TheSignatureStandsFourHundredTwipsUnderTheReport)
         EXPECT_NEAR(signature->at.y() - lastLine->at.y(), printing::TextMeasure::lineHeight(lastLine->font) + 400,
                     0.01);
     }
+    ui::testing::answerMessageBox(ui::vbNo); // closing asks about the unsaved report
+    ui::unload(&window);
+}
+
+// Every line of the report starts at the margin where the heading does, the indented and the
+// centred paragraph too, each paragraph on a line of its own; the name line names the day of
+// printing, not the report's date.
+TEST_F(RadiologyWindow, TheReportsLinesStartAtTheMarginAndTheNameLineNamesToday)
+{
+    FrmRad& window = open();
+    window.rtfText->SetTextRTF(formatted);
+    window.txttarih->setDate(today.addDays(-10));
+    window.lblsablonno->setText(u"7"_s);
+    auto recording = std::make_unique<printing::RecordingSurface>();
+    const printing::RecordingSurface& printer = *recording;
+    printing::InstallPrinter(std::move(recording));
+    ui::testing::answerMessageBox(ui::vbNo); // print without saving
+    window.menuItem(u"mnuyazdır"_s)->trigger();
+    using Operation = printing::RecordingSurface::Operation;
+    const auto textAt = [&](const QString& start) -> const Operation* {
+        for (const Operation& operation : printer.operations())
+            if (operation.kind == printing::RecordingSurface::Kind::Text && operation.text.startsWith(start))
+                return &operation;
+        return nullptr;
+    };
+    double previousTop = 0;
+    for (const QString& start : {u"Akci"_s, u"ÇĞİÖŞÜ"_s, u"Sonu"_s}) {
+        const Operation* line = textAt(start);
+        ASSERT_NE(line, nullptr) << start.toStdString() << " in " << printer.texts().join(u'|').toStdString();
+        EXPECT_EQ(line->at.x(), 1150) << start.toStdString();
+        EXPECT_GT(line->at.y(), previousTop) << start.toStdString();
+        previousTop = line->at.y();
+    }
+    EXPECT_NE(textAt(basic::shortDateText(today)), nullptr) << printer.texts().join(u'|').toStdString();
+    EXPECT_EQ(textAt(basic::shortDateText(today.addDays(-10))), nullptr);
     ui::testing::answerMessageBox(ui::vbNo); // closing asks about the unsaved report
     ui::unload(&window);
 }

@@ -3,7 +3,9 @@
 #include "platform/print/TextMeasure.h"
 
 #include <QFontMetricsF>
+#include <QList>
 #include <QPainter>
+#include <QPen>
 #include <algorithm>
 #include <cmath>
 
@@ -27,6 +29,42 @@ Qt::PenStyle qtPenStyle(DrawStyle style)
         break;
     }
     return Qt::SolidLine;
+}
+
+// The pen of a line. A broken line's dots, dashes and gaps are as long as on a screen, where a
+// pixel is 15 twips, however fine the device's pixels: at a printer's 600 or 1200 dots to the
+// inch dots one device pixel long would run together into a grey solid line.
+QPen linePen(const QColor& color, double widthTwips, DrawStyle style)
+{
+    QPen pen(color, widthTwips, qtPenStyle(style), Qt::SquareCap);
+    if (style == DrawStyle::Solid || style == DrawStyle::Transparent || widthTwips <= 0)
+        return pen;
+    constexpr double screenPixelTwips = 15;
+    // Qt counts a pattern in pen widths.
+    const double unit = std::max(1.0, screenPixelTwips / widthTwips);
+    QList<qreal> pattern;
+    switch (style) {
+    case DrawStyle::Dash:
+        pattern = {4, 2};
+        break;
+    case DrawStyle::Dot:
+        pattern = {1, 2};
+        break;
+    case DrawStyle::DashDot:
+        pattern = {4, 2, 1, 2};
+        break;
+    case DrawStyle::DashDotDot:
+        pattern = {4, 2, 1, 2, 1, 2};
+        break;
+    case DrawStyle::Solid:
+    case DrawStyle::Transparent:
+        break;
+    }
+    for (qreal& length : pattern)
+        length *= unit;
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setDashPattern(pattern);
+    return pen;
 }
 
 Qt::BrushStyle qtBrushStyle(FillStyle style)
@@ -106,7 +144,7 @@ void PainterSurface::drawLine(const QPointF& from, const QPointF& to, const Pen&
         return;
     }
     paint([from, to, pen](QPainter& p) {
-        p.setPen(QPen(pen.color, pen.widthTwips, qtPenStyle(pen.style), Qt::SquareCap));
+        p.setPen(linePen(pen.color, pen.widthTwips, pen.style));
         p.drawLine(from, to);
     });
 }

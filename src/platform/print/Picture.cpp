@@ -108,6 +108,14 @@ Picture Picture::Load(const QString& path, QString* error)
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     QImage image = reader.read();
+    // A file of several images (an icon's sizes) gives its largest, the sharpest on paper.
+    for (int index = 1; !image.isNull() && index < reader.imageCount(); ++index) {
+        if (!reader.jumpToImage(index))
+            break;
+        const QImage next = reader.read();
+        if (qint64(next.width()) * next.height() > qint64(image.width()) * image.height())
+            image = next;
+    }
     if (image.isNull()) {
         if (error)
             *error = QStringLiteral("Invalid picture: %1 (%2)").arg(path, reader.errorString());

@@ -21,8 +21,9 @@ public:
     // The picture of an image; twipsPerPixel 0 takes the image's own resolution.
     explicit Picture(QImage image, double twipsPerPixel = 0);
 
-    // Loads BMP, JPEG, PNG, GIF or ICO. A missing or unreadable file gives a null
-    // picture and, when asked, the reason.
+    // Loads BMP, JPEG, PNG, GIF or ICO; of a file holding several images (an icon's sizes)
+    // the largest. A missing or unreadable file gives a null picture and, when asked, the
+    // reason.
     static Picture Load(const QString& path, QString* error = nullptr);
     // A window or control as it looks on screen, children included, at 15 twips a pixel.
     static Picture FromWidget(QWidget& widget);

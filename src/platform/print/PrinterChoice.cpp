@@ -10,7 +10,31 @@
 
 namespace printing {
 
-QString newPdfPath(const QString& folder)
+namespace {
+
+std::optional<bool>& printerPresenceOverride()
+{
+    static std::optional<bool> present;
+    return present;
+}
+
+// A document name as part of a file name: the characters Windows and Linux refuse in a name
+// (and line breaks and tabs) become blanks, blanks run together, none at either end.
+QString fileNamePart(const QString& name)
+{
+    QString part;
+    part.reserve(name.size());
+    for (const QChar c : name)
+        part += (c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c)) ? QChar(u' ') : c;
+    part = part.simplified();
+    while (part.endsWith(u'.'))
+        part.chop(1);
+    return part;
+}
+
+} // namespace
+
+QString newPdfPath(const QString& folder, const QString& name)
 {
     QString place = folder;
     if (place.isEmpty()) {
@@ -20,13 +44,26 @@ QString newPdfPath(const QString& folder)
         QDir().mkpath(place);
     }
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss-zzz"));
-    return QDir(place).filePath(QStringLiteral("Printout %1.pdf").arg(stamp));
+    const QString part = fileNamePart(name);
+    return QDir(place).filePath(
+        QStringLiteral("%1 %2.pdf").arg(part.isEmpty() ? QStringLiteral("Printout") : part, stamp));
 }
 
 bool machineHasPrinter()
 {
+    if (const std::optional<bool> present = printerPresenceOverride())
+        return *present;
     return !QPrinterInfo::availablePrinterNames().isEmpty();
 }
+
+namespace testing {
+
+void setMachineHasPrinter(std::optional<bool> present)
+{
+    printerPresenceOverride() = present;
+}
+
+} // namespace testing
 
 PrinterChoice PrinterChoice::fromPrinter(const QPrinter& printer)
 {

@@ -27,4 +27,11 @@ struct PrinterChoice {
 // True when the system knows at least one printer.
 bool machineHasPrinter();
 
+namespace testing {
+// Makes machineHasPrinter answer `present` whatever printers the system knows (nullopt: the
+// system's answer again), so a test can stand a machine without a printer. It holds for the
+// printer set up after it (SetPrinterChoice).
+void setMachineHasPrinter(std::optional<bool> present);
+} // namespace testing
+
 } // namespace printing

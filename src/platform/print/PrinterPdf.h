@@ -7,9 +7,10 @@
 namespace printing {
 
 // A new name for a printout written as a PDF file, in `folder` (empty: the user's documents
-// folder, made when missing), carrying the time it is asked for: "Printout yyyy-MM-dd
-// hh-mm-ss-zzz.pdf".
-QString newPdfPath(const QString& folder = {});
+// folder, made when missing), carrying the document's name and the time it is asked for:
+// "<name> yyyy-MM-dd hh-mm-ss-zzz.pdf" (the name "Printout" when none is given). Characters
+// that no file name may hold are left out of the name.
+QString newPdfPath(const QString& folder = {}, const QString& name = {});
 
 // True when the program's printer writes each document to a PDF file of its own (the machine
 // has no printer and none was chosen), so the file can be asked for before a document begins.

@@ -8,8 +8,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using printing::PrinterChoice;
@@ -220,3 +222,67 @@ TEST(PreviewPage, SamplePageLandsWhereTheRecorderPutsIt)
         }
     }
 }
+
+namespace {
+
+// The first page of a PDF as a grey image at `dpi` dots to the inch, through pdftoppm.
+QImage pageImage(const QString& pdf, int dpi)
+{
+    const QString stem = pdf + QStringLiteral(".page");
+    QProcess process;
+    // Without smoothing, so a hairline is a line of whole pixels.
+    process.start(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-png"), QStringLiteral("-aa"),
+                                                QStringLiteral("no"), QStringLiteral("-aaVector"), QStringLiteral("no"),
+                                                QStringLiteral("-r"),
+                                                QString::number(dpi), QStringLiteral("-singlefile"), pdf, stem});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return QImage(stem + QStringLiteral(".png"));
+}
+
+// A dotted line on paper is dots and gaps a reader sees, as a solid one is one unbroken stroke:
+// at a printer's fine pixels the dots must not run together.
+TEST(PrinterPdf, ADottedLineShowsItsGapsOnPaper)
+{
+    const QString file = pdfIn(QStringLiteral("rules.pdf"));
+    PrinterSurface printer(PrinterChoice{QString(), file, std::nullopt, 1});
+    printer.SetDrawStyle(printing::DrawStyle::Dot);
+    printer.Line(QPointF(1440, 1440), QPointF(7200, 1440));
+    printer.SetDrawStyle(printing::DrawStyle::Solid);
+    printer.Line(QPointF(1440, 2880), QPointF(7200, 2880));
+    ASSERT_TRUE(printer.EndDoc());
+    const QImage page = pageImage(file, 150);
+    ASSERT_FALSE(page.isNull()) << "pdftoppm";
+    // The darkest row near each line's place (an inch and two inches below the printable
+    // area's top, a quarter inch below the paper's edge), and its ink and gaps from left to right.
+    const auto strokes = [&page](double inchesDown) {
+        const int around = int(std::lround((inchesDown + 0.25) * 150));
+        int best = around;
+        int bestInk = -1;
+        for (int y = around - 6; y <= around + 6; ++y) {
+            int ink = 0;
+            for (int x = 0; x < page.width(); ++x)
+                ink += qGray(page.pixel(x, y)) < 160;
+            if (ink > bestInk) {
+                bestInk = ink;
+                best = y;
+            }
+        }
+        int runs = 0;
+        bool inInk = false;
+        for (int x = 0; x < page.width(); ++x) {
+            const bool dark = qGray(page.pixel(x, best)) < 160;
+            runs += dark && !inInk;
+            inInk = dark;
+        }
+        return std::pair(runs, bestInk);
+    };
+    const auto [dottedRuns, dottedInk] = strokes(1);
+    const auto [solidRuns, solidInk] = strokes(2);
+    EXPECT_EQ(solidRuns, 1);
+    EXPECT_GT(solidInk, 550) << "four inches at 150 dots";
+    EXPECT_GT(dottedRuns, 100) << "four inches of dots a screen pixel apart";
+    EXPECT_LT(dottedInk, solidInk * 3 / 4);
+}
+
+} // namespace
