@@ -31,8 +31,6 @@ constexpr int largeChange = 5000;
 constexpr double zoomStep = 25;
 constexpr double smallestZoom = 25;
 constexpr double largestZoom = 200;
-// The room kept around a page shown at 100%: its shadow and a margin, inside the scroll bars.
-constexpr double pageMargin = 300;
 
 double twips(int pixels)
 {
@@ -212,7 +210,6 @@ void frmpreview1::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     Toolbar1->setGeometry(0, 0, width(), Toolbar1->height());
-    scaleView();
     ortala();
 }
 
@@ -322,23 +319,15 @@ void frmpreview1::pageno_Change()
     setVerticalRange();
 }
 
-double frmpreview1::fittedShare(const printing::Picture& page) const
-{
-    const double roomWidth = twips(width()) - 2 * pageMargin;
-    const double roomHeight = twips(height()) - viewTop - 2 * pageMargin;
-    if (page.Width() <= 0 || page.Height() <= 0 || roomWidth <= 0 || roomHeight <= 0)
-        return 0;
-    return std::min(roomWidth / page.Width(), roomHeight / page.Height());
-}
-
 void frmpreview1::scaleView()
 {
     const printing::Picture* page = shownPage();
     if (!page)
         return; // no page shown yet: the view keeps its size
-    const double share = zoom() / 100 * fittedShare(*page);
+    // z% of the page's full size: at 100% the page as large as on paper.
+    const double share = zoom() / 100;
     if (share <= 0)
-        return; // a window too small for any page keeps the view as it was
+        return; // no zoom typed: the view keeps its size
     Picture1->SetSizeTwips(share * page->Width(), share * page->Height());
     paintShownPage();
 }

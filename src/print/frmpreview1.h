@@ -49,12 +49,10 @@ public:
     const printing::Picture& page(int number) const { return pages_.at(number - 1); }
     // The number of the last page as text (the tag of `pageno`).
     QString pagenoTag() const { return lastPage_; }
-    // The zoom z: the number at the start of `txtsize` (0 when empty). At 100% the page fits
-    // the window whole (or fills its width where the window is narrower than the page), so
-    // the page grows and shrinks with the window at every zoom.
+    // The zoom z: the number at the start of `txtsize` (0 when empty). The view is z% of the
+    // page's full size, so at 100% the page is as large as on paper and scrolls in a smaller
+    // window.
     double zoom() const;
-    // The share of a page's full size at which it fits the window at 100%.
-    double fittedShare(const printing::Picture& page) const;
 
     controls::Toolbar* Toolbar1 = nullptr;
     controls::ImageList* imlIcons = nullptr;
@@ -80,7 +78,7 @@ private:
     int pageNumber() const;
     const printing::Picture* shownPage() const;
     void paintShownPage();
-    // Sizes the view to the zoom's share of the page fitted to the window, and paints it.
+    // Sizes the view to the zoom's share of the page's full size, and paints it.
     void scaleView();
     void setVerticalRange();
     bool hasRoom() const;

@@ -112,7 +112,7 @@ TEST_F(MultiPagePreview, PrintHandsTheReportBack)
 
 // Zoom from 100% in steps of 25 down to 25% and up to 200%, where the buttons go off; a
 // click on the page switches between 100% and 50%. The view takes the zoom's share of the
-// page fitted to the window.
+// page's full size.
 TEST_F(MultiPagePreview, ZoomsBetween25And200Percent)
 {
     frmpreview1& preview = ui::Windows::get<frmpreview1>();
@@ -122,6 +122,8 @@ TEST_F(MultiPagePreview, ZoomsBetween25And200Percent)
     EXPECT_FALSE(enabled(preview, "pre"));
     EXPECT_FALSE(enabled(preview, "post"));
     const QSizeF fitted = preview.Picture1->sizeTwips();
+    // The preview page's 17000 twips are 1133 whole pixels.
+    EXPECT_EQ(fitted, QSizeF(12000, 16995));
 
     for (const char* expected : {"75%", "50%", "25%"}) {
         EXPECT_TRUE(enabled(preview, "small"));
@@ -161,36 +163,24 @@ QRectF twipsOf(const QWidget* widget)
     return QRectF(widget->x() * 15.0, widget->y() * 15.0, widget->width() * 15.0, widget->height() * 15.0);
 }
 
-// At 100% the page fits the window whole, with its shadow and a margin of 300 twips, below the
-// 420 high toolbar: by its height in a wide window, by its width in a narrow one. It grows with
-// the window, so a maximised preview shows it large, and no scroll bar is needed.
-TEST_F(MultiPagePreview, ThePageFitsTheWindowAtAnySize)
+// At 100% the page is shown at its full size whatever the window's size: the view stays 12000
+// x 16995 twips below the 420 high toolbar, a window smaller than the page scrolls it, and a
+// window larger than it shows it whole, centred, without bars. The zoom the box names is the
+// share of the page on paper, as the invoice and the statement set it.
+TEST_F(MultiPagePreview, AtHundredPercentThePageIsShownAtItsFullSizeInAnyWindow)
 {
     ui::testing::answerModal<frmpreview1>([](frmpreview1& shown) {
-        const double pageRatio = 1133.0 / 800.0;
-        for (const QSizeF inner : {QSizeF(9000, 7000), QSizeF(18000, 14000), QSizeF(3000, 14000)}) {
+        for (const QSizeF inner : {QSizeF(6525, 4965), QSizeF(9000, 7000), QSizeF(18000, 21000)}) {
             resizeChildTo(shown, shown, inner);
             const QRectF view = twipsOf(shown.Picture1);
-            const double byHeight = inner.height() - 420 - 600;
-            const double byWidth = inner.width() - 600;
-            if (byHeight / pageRatio <= byWidth) {
-                EXPECT_NEAR(view.height(), byHeight, 15) << inner.width();
-            } else {
-                EXPECT_NEAR(view.width(), byWidth, 15) << inner.width();
+            EXPECT_NEAR(view.width(), 12000, 15) << inner.width();
+            EXPECT_NEAR(view.height(), 16995, 15) << inner.width();
+            const bool larger = inner.height() - 420 < view.height();
+            EXPECT_EQ(shown.SV1->isHidden(), !larger) << inner.width();
+            if (!larger) {
+                EXPECT_NEAR(view.center().x(), inner.width() / 2, 15) << inner.width();
+                EXPECT_TRUE(shown.SH1->isHidden()) << inner.width();
             }
-            EXPECT_NEAR(view.height() / view.width(), pageRatio, 0.01) << inner.width();
-            EXPECT_TRUE(QRectF(0, 420, inner.width(), inner.height() - 420).contains(view)) << inner.width();
-            EXPECT_NEAR(view.center().x(), inner.width() / 2, 15) << inner.width();
-            EXPECT_TRUE(shown.SV1->isHidden()) << inner.width();
-            EXPECT_TRUE(shown.SH1->isHidden()) << inner.width();
-            EXPECT_NEAR(twipsOf(shown.Shape1).topLeft().x(), view.left() + 200, 15);
-        }
-        resizeChildTo(shown, shown, QSizeF(9000, 7000));
-        const double designHeight = shown.Picture1->height();
-        shown.showMaximized();
-        QApplication::processEvents();
-        if (shown.height() > 7000 / 15) {
-            EXPECT_GT(shown.Picture1->height(), designHeight);
         }
         press(shown, "exitt");
     });
