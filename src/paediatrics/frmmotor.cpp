@@ -2,6 +2,7 @@
 
 #include "core/ProgramErrors.h"
 #include "data/MotorRows.h"
+#include "lang/EngineErrorTexts.h"
 #include "lang/dilmetni.h"
 #include "paediatrics/MilestonesPage.h"
 #include "platform/clock/Clock.h"
@@ -195,7 +196,7 @@ bool frmmotor::Kayıt()
         return true;
     if (const std::exception_ptr refused = programErrorOf(
             [&] { motorrows::writeTexts({{name, milestones::storedText(marks())}}); })) {
-        ui::MsgBox(dilmetni(u"msgkayitkaydedilemedi"_s) + u"\r\n"_s + programErrorText(refused), ui::vbExclamation,
+        ui::MsgBox(dilmetni(u"msgkayitkaydedilemedi"_s) + u"\r\n"_s + shownErrorText(refused), ui::vbExclamation,
                    windowTitle());
         return false;
     }

@@ -8,6 +8,7 @@
 #include "data/PersonRecords.h"
 #include "data/SettingFile.h"
 #include "data/schema/MainSchema.h"
+#include "lang/EngineErrorTexts.h"
 #include "lang/ProgramLanguage.h"
 #include "lang/dilmetni.h"
 #include "platform/clock/Clock.h"
@@ -587,7 +588,7 @@ bool RecordWindow::writeRecord(qint64 number)
         listSelect(visits_->rowOf(number));
         visitListChanged();
         ui::MsgBox(dilmetni(QStringLiteral("msgkayitkaydedilemedi")) + QStringLiteral("\r\n") +
-                       error.message(),
+                       engineErrorMessage(error),
                    ui::vbExclamation, title);
         return false;
     }
@@ -658,7 +659,7 @@ void RecordWindow::Sil()
         ignoringFailure([this, &person] { visits_->rebuild(person); });
         listSelect(visits_->rowOf(number));
         visitListChanged();
-        ui::MsgBox(dilmetni(QStringLiteral("msgkayitsilinemedi")) + QStringLiteral("\r\n") + error.message(),
+        ui::MsgBox(dilmetni(QStringLiteral("msgkayitsilinemedi")) + QStringLiteral("\r\n") + engineErrorMessage(error),
                    ui::vbExclamation, title);
         return;
     }
