@@ -12,6 +12,7 @@
 #include "data/FirstRecord.h"
 #include "data/OpeningFailure.h"
 #include "data/SettingFile.h"
+#include "data/StrayFiles.h"
 #include "data/klasorleriolustur.h"
 #include "exam/ExamOpener.h"
 #include "lang/dilmetni.h"
@@ -58,6 +59,7 @@
 #include "windowkit/tamirfrm.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QDateEdit>
 #include <QFrame>
 #include <QKeyEvent>
@@ -513,7 +515,20 @@ bool FrmMain::openWorkstationSlot()
     const int running = std::max(0, mainSettingNumber(mainsettings::runningCount));
     int counted = running;
     readStationCount();
-    if (agdosyasiniac() == 0 && running != 0) {
+    if (slotBeyondLocks() != 0) {
+        // Another workstation runs on this folder but its locks do not reach this one: the
+        // alone test would call this one alone, free the other's slot and let both write
+        // the same records. The start ends before anything is written.
+        ui::MsgBox(dilmetni(QStringLiteral("msgkilitlerulasmiyor"))
+                       .arg(QDir::toNativeSeparators(files::programPath({QStringLiteral("Data")}))),
+                   ui::vbCritical, windowTitle());
+        return false;
+    }
+    const int others = agdosyasiniac();
+    // No other workstation runs, so none is writing what a save cut short leaves behind.
+    if (others == 0)
+        ignoringFailure([] { removeStrayFiles(); });
+    if (others == 0 && running != 0) {
         // This user's last run took a slot and never freed it: it ended without shutting down.
         ui::MsgBox(dilmetni(QStringLiteral("msghatalicikis")), ui::vbInformation, windowTitle());
         if (!dosyabakimiyap())
