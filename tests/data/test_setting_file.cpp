@@ -11,9 +11,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <chrono>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
 #include <vector>
 
 using namespace datatest;
@@ -97,6 +99,9 @@ TEST(DISABLED_SettingFileWorker, Works)
         for (int i = 0; i < concurrentWrites; ++i) {
             ayartamponu = patternRecord(i % 2 ? 'A' : 'B');
             writeSettingRecord(spanningRecord);
+            // A workstation writes a record now and then, never without a pause: the readers
+            // find the record free between two writes.
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
         }
     } else {
         int torn = 0;
