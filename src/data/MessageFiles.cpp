@@ -32,7 +32,8 @@ QString dataPath(const QString& name)
 // Opens `path` for one step and takes the whole file, shared for a step that only reads,
 // exclusively for one that writes. When the file was replaced while the lock was awaited, the
 // lock held is on a file no longer named, so the step starts again on the new one.
-void openForStep(files::RecordFile& file, const QString& path, int recordLength, files::RecordFile::LockKind kind)
+void openForStep(files::RecordFile& file, const QString& path, int recordLength,
+                 files::RecordFile::LockKind kind)
 {
     for (;;) {
         file.open(path, recordLength);

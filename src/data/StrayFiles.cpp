@@ -35,8 +35,9 @@ int removeMergeCopies()
         return 0;
     int removed = 0;
     const QDir data(files::programPath({QStringLiteral("Data")}));
-    const QStringList names = data.entryList({QStringLiteral("*.mdb.merging"), QStringLiteral("*.mdb.merging-journal")},
-                                             QDir::Files | QDir::Hidden);
+    const QStringList names =
+        data.entryList({QStringLiteral("*.mdb.merging"), QStringLiteral("*.mdb.merging-journal")},
+                       QDir::Files | QDir::Hidden);
     for (const QString& name : names)
         if (QFile::remove(data.filePath(name)))
             ++removed;
@@ -48,10 +49,10 @@ int removeMergeCopies()
 int removeStrayFiles()
 {
     int removed = 0;
-    for (const QStringList& folder :
-         {QStringList{QStringLiteral("Documents")},
-          QStringList{QStringLiteral("Documents"), QStringLiteral("Diseases")},
-          QStringList{QStringLiteral("Documents"), QStringLiteral("Simples")}, QStringList{QStringLiteral("Data")}})
+    for (const QStringList& folder : {QStringList{QStringLiteral("Documents")},
+                                      QStringList{QStringLiteral("Documents"), QStringLiteral("Diseases")},
+                                      QStringList{QStringLiteral("Documents"), QStringLiteral("Simples")},
+                                      QStringList{QStringLiteral("Data")}})
         removed += removeTemporaryCopies(files::programPath(folder));
     if (QFile::exists(messageTempPath())) {
         // A deletion of messages at work holds the message file's lock while message.tmp

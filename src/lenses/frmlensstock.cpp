@@ -319,7 +319,8 @@ bool frmlensstock::Kayıt()
     } catch (const dao::DaoError& error) {
         if (rsLensStock.EditMode() != dao::EditMode::None)
             rsLensStock.CancelUpdate();
-        ui::MsgBox(dilmetni(u"msgkayitkaydedilemedi"_s) + u"\r\n"_s + engineErrorMessage(error), ui::vbExclamation, title);
+        ui::MsgBox(dilmetni(u"msgkayitkaydedilemedi"_s) + u"\r\n"_s + engineErrorMessage(error),
+                   ui::vbExclamation, title);
         return false;
     }
     {
@@ -356,8 +357,8 @@ void frmlensstock::mnusil_Click()
     try {
         dbCorvane.Execute(u"DELETE FROM \"Lens Stock\" WHERE \"Count\" = ?"_s, {number});
     } catch (const dao::DaoError& error) {
-        ui::MsgBox(dilmetni(u"msgkayitsilinemedi"_s) + u"\r\n"_s + engineErrorMessage(error), ui::vbExclamation,
-                   mainWindowCaption());
+        ui::MsgBox(dilmetni(u"msgkayitsilinemedi"_s) + u"\r\n"_s + engineErrorMessage(error),
+                   ui::vbExclamation, mainWindowCaption());
         return;
     }
     txtnumara->clear();

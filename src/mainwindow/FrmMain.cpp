@@ -1,5 +1,4 @@
 #include "mainwindow/FrmMain.h"
-#include "mainwindow/FrmMainSmokingLists.h"
 
 #include "core/BranchSettings.h"
 #include "core/DatabaseHandles.h"
@@ -17,6 +16,7 @@
 #include "exam/ExamOpener.h"
 #include "lang/dilmetni.h"
 #include "mainwindow/ExitBackup.h"
+#include "mainwindow/FrmMainSmokingLists.h"
 #include "mainwindow/LaterCommands.h"
 #include "mainwindow/MainMenus.h"
 #include "mainwindow/MainToolbar.h"
@@ -59,8 +59,8 @@
 #include "windowkit/tamirfrm.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QDateEdit>
+#include <QDir>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QKeySequence>

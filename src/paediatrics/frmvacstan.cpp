@@ -176,8 +176,8 @@ bool frmvacstan::Kayıtyaz()
 {
     if (const std::exception_ptr refused =
             programErrorOf([this] { vaccination::storeSchedule(vaccination::gridRows(*msgrid1)); })) {
-        ui::MsgBox(dilmetni(u"msgkayitkaydedilemedi"_s) + u"\r\n"_s + shownErrorText(refused), ui::vbExclamation,
-                   windowTitle());
+        ui::MsgBox(dilmetni(u"msgkayitkaydedilemedi"_s) + u"\r\n"_s + shownErrorText(refused),
+                   ui::vbExclamation, windowTitle());
         return false;
     }
     return true;

@@ -518,15 +518,25 @@ TEST_F(DataFolderMerge, RecordsOfOnePersonAndDayInTwoSpecialitiesAreBothKept)
         open(source, u"Personal.mdb").Execute(QStringLiteral("INSERT INTO IDCard (Name) VALUES ('Ali')"));
         dao::Database s = open(source, u"Corvane.mdb");
         dao::Database t = open(target, u"Corvane.mdb");
-        t.Execute(QStringLiteral("INSERT INTO \"Physical Exam\" (\"Count\", Speciality, Name, Date) VALUES (1, 2, 'Ali', ?)"), {day});
-        s.Execute(QStringLiteral("INSERT INTO \"Physical Exam\" (\"Count\", Speciality, Name, Date) VALUES (1, 2, 'Ali', ?)"), {day});
-        s.Execute(QStringLiteral("INSERT INTO \"Physical Exam\" (\"Count\", Speciality, Name, Date) VALUES (2, 5, 'Ali', ?)"), {day});
+        t.Execute(
+            QStringLiteral(
+                "INSERT INTO \"Physical Exam\" (\"Count\", Speciality, Name, Date) VALUES (1, 2, 'Ali', ?)"),
+            {day});
+        s.Execute(
+            QStringLiteral(
+                "INSERT INTO \"Physical Exam\" (\"Count\", Speciality, Name, Date) VALUES (1, 2, 'Ali', ?)"),
+            {day});
+        s.Execute(
+            QStringLiteral(
+                "INSERT INTO \"Physical Exam\" (\"Count\", Speciality, Name, Date) VALUES (2, 5, 'Ali', ?)"),
+            {day});
     }
     RecordedProgress progress;
     ASSERT_EQ(mergeDataFolder(source, target, progress).result, MergeOutcome::Result::Merged);
     dao::Database t = open(target, u"Corvane.mdb");
     QList<qint64> specialities;
-    for (dao::Recordset r = t.OpenRecordset(QStringLiteral("SELECT Speciality FROM \"Physical Exam\" ORDER BY \"Count\""));
+    for (dao::Recordset r =
+             t.OpenRecordset(QStringLiteral("SELECT Speciality FROM \"Physical Exam\" ORDER BY \"Count\""));
          !r.AtEOF(); r.MoveNext())
         specialities << r.Fields(0).toLongLong();
     EXPECT_EQ(specialities, (QList<qint64>{2, 5}));
@@ -553,7 +563,8 @@ TEST_F(DataFolderMerge, AnAppointmentReplacesThePersonsFirstOfThatDay)
     ASSERT_EQ(mergeDataFolder(source, target, progress).result, MergeOutcome::Result::Merged);
     dao::Database t = open(target, u"Personal.mdb");
     QStringList stored;
-    for (dao::Recordset r = t.OpenRecordset(QStringLiteral("SELECT Name, Time FROM Appointment ORDER BY rowid"));
+    for (dao::Recordset r =
+             t.OpenRecordset(QStringLiteral("SELECT Name, Time FROM Appointment ORDER BY rowid"));
          !r.AtEOF(); r.MoveNext())
         stored << r.Fields(0).toString() + u' ' + r.Fields(1).toString();
     EXPECT_EQ(stored, (QStringList{u"Veli 08:00"_s, u"Ali 08:30"_s, u"Ali 10:00"_s, u"Ali 15:00"_s}));

@@ -38,7 +38,8 @@ qint64 storeSmokerCard()
 {
     EXPECT_TRUE(sigaraveritabaniniac());
     dbSmoke.Execute(QStringLiteral("INSERT INTO Smoke (name) VALUES ('Ayşe Kaya')"));
-    const qint64 card = dbSmoke.OpenRecordset(QStringLiteral("SELECT max(sm_num) FROM Smoke")).Fields(0).toLongLong();
+    const qint64 card =
+        dbSmoke.OpenRecordset(QStringLiteral("SELECT max(sm_num) FROM Smoke")).Fields(0).toLongLong();
     for (int i = 0; i < 2; ++i)
         dbSmoke.Execute(QStringLiteral("INSERT INTO Smoke_Control (sm_num) VALUES (?)"), {card});
     closeSmokeDatabase();

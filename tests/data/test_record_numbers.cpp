@@ -88,7 +88,8 @@ TEST(RecordNumbers, ANumberDeletedAtTheTopIsNeverStoredAgain)
         rows << stored.Fields(0).toString() + u' ' + stored.Fields(1).toString();
     EXPECT_EQ(rows, (QStringList{QStringLiteral("1 A"), QStringLiteral("3 C")}));
     dao::Recordset mark = dbCorvane.OpenRecordset(
-        QStringLiteral("SELECT Highest FROM \"Given Numbers\" WHERE \"Table Name\" = ?"), {dao::Value(table)});
+        QStringLiteral("SELECT Highest FROM \"Given Numbers\" WHERE \"Table Name\" = ?"),
+        {dao::Value(table)});
     ASSERT_FALSE(mark.AtEOF());
     EXPECT_EQ(mark.Fields(0).toLongLong(), 3);
 }

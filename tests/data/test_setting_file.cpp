@@ -114,7 +114,8 @@ TEST(DISABLED_SettingFileWorker, Works)
             seen.insert(letter);
         }
         mixedLetters = int(seen.contains('A') && seen.contains('B'));
-        testsupport::tellParent("torn " + QByteArray::number(torn) + " both " + QByteArray::number(mixedLetters));
+        testsupport::tellParent("torn " + QByteArray::number(torn) + " both " +
+                                QByteArray::number(mixedLetters));
     }
     closeSettingFile();
     testsupport::tellParent("done");
@@ -151,7 +152,8 @@ TEST(SettingFile, ReadsWhileAnotherWorkstationWritesAreNeverTorn)
             }
     }
     ASSERT_TRUE(writer.waitForLine("done", 120000));
-    std::printf("reads: %d, torn: %d, readers that saw both writes: %d\n", 3 * concurrentReads, torn, overlapped);
+    std::printf("reads: %d, torn: %d, readers that saw both writes: %d\n", 3 * concurrentReads, torn,
+                overlapped);
     EXPECT_EQ(torn, 0);
     // The reads met the writes: some reader saw both patterns.
     EXPECT_GT(overlapped, 0);

@@ -44,8 +44,8 @@ TEST(StrayFiles, TheLeftoversOfSavesCutShortAreRemovedAndEverythingElseStays)
     };
     const QList<QStringList> kept{
         {documents, QStringLiteral("rapor.rtf")},
-        {documents, QStringLiteral("notes.txt.AbC123")},   // not a kind written through a copy
-        {documents, QStringLiteral("rapor.rtf.AbC12")},    // not a copy's name
+        {documents, QStringLiteral("notes.txt.AbC123")}, // not a kind written through a copy
+        {documents, QStringLiteral("rapor.rtf.AbC12")},  // not a copy's name
         {documents, QStringLiteral("rapor.rtf.backup1")},
         {data, QStringLiteral("message.dat")},
         {data, QStringLiteral("Corvane.mdb")},

@@ -86,7 +86,8 @@ TEST_F(EngineErrorTexts, InEnglishTheEngineKeepsItsOwnWords)
     for (const dao::DaoError& error : everyEngineError()) {
         SCOPED_TRACE(error.what());
         EXPECT_EQ(engineErrorMessage(error), error.message());
-        EXPECT_EQ(shownErrorText(std::make_exception_ptr(error)), programErrorText(std::make_exception_ptr(error)));
+        EXPECT_EQ(shownErrorText(std::make_exception_ptr(error)),
+                  programErrorText(std::make_exception_ptr(error)));
     }
 }
 
@@ -99,8 +100,10 @@ TEST_F(EngineErrorTexts, TheFieldAFieldRefusalNamesIsNamedInTurkish)
         EXPECT_EQ(engineErrorMessage(error), QStringLiteral("'Name' alanı boş metin olamaz."));
     }
     // A refusal the program words itself (number 0) is shown as it is.
-    EXPECT_EQ(engineErrorMessage(dao::DaoError(0, QStringLiteral("Stok yetersiz"))), QStringLiteral("Stok yetersiz"));
+    EXPECT_EQ(engineErrorMessage(dao::DaoError(0, QStringLiteral("Stok yetersiz"))),
+              QStringLiteral("Stok yetersiz"));
     // Errors of other kinds keep their own words.
-    const auto fileError = std::make_exception_ptr(files::FileError(files::FileError::PathFileAccessError, QStringLiteral("x")));
+    const auto fileError =
+        std::make_exception_ptr(files::FileError(files::FileError::PathFileAccessError, QStringLiteral("x")));
     EXPECT_EQ(shownErrorText(fileError), programErrorText(fileError));
 }

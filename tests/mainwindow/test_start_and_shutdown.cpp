@@ -291,7 +291,8 @@ TEST(TwoWorkstations, WhatSavesCutShortLeftIsRemovedAtTheNextStartAlone)
     FrmMain& alone = startMainWindow();
     for (const QStringList& parts : stray)
         EXPECT_FALSE(QFileInfo::exists(files::programPath(parts))) << parts.join(u'/').toStdString();
-    EXPECT_TRUE(QFileInfo::exists(files::programPath({QStringLiteral("Data"), QStringLiteral("Corvane.mdb")})));
+    EXPECT_TRUE(
+        QFileInfo::exists(files::programPath({QStringLiteral("Data"), QStringLiteral("Corvane.mdb")})));
     ASSERT_TRUE(ui::unload(&alone));
 }
 

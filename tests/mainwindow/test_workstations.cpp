@@ -152,7 +152,8 @@ namespace {
 class PassThroughMount {
 public:
     explicit PassThroughMount(const QString& folder)
-        : path_(QDir(QDir::tempPath()).filePath(QStringLiteral("corvane-mount-%1").arg(QCoreApplication::applicationPid())))
+        : path_(QDir(QDir::tempPath())
+                    .filePath(QStringLiteral("corvane-mount-%1").arg(QCoreApplication::applicationPid())))
     {
         if (QStandardPaths::findExecutable(QStringLiteral("bindfs")).isEmpty()) {
             reason_ = "bindfs is not installed";
@@ -180,7 +181,8 @@ public:
             return;
         // Files of the refused start may still be open below the mount: it is detached now and
         // goes once they are closed.
-        if (QProcess::execute(QStringLiteral("fusermount"), {QStringLiteral("-u"), QStringLiteral("-z"), path_}) != 0)
+        if (QProcess::execute(QStringLiteral("fusermount"),
+                              {QStringLiteral("-u"), QStringLiteral("-z"), path_}) != 0)
             QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), path_});
         QDir().rmdir(path_);
     }
@@ -241,8 +243,9 @@ TEST_P(LocksThatDoNotCross, TheSecondWorkstationIsRefusedNamingTheFolder)
     qputenv("CORVANE_HOME", folder.toUtf8());
 
     EXPECT_FALSE(second.isLoaded()) << "the start ends";
-    const QString told = dilmetni(QStringLiteral("msgkilitlerulasmiyor"))
-                             .arg(QDir::toNativeSeparators(QDir(seenFolder).filePath(QStringLiteral("Data"))));
+    const QString told =
+        dilmetni(QStringLiteral("msgkilitlerulasmiyor"))
+            .arg(QDir::toNativeSeparators(QDir(seenFolder).filePath(QStringLiteral("Data"))));
     ASSERT_EQ(boxes.size(), 1) << boxes.join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(boxes.front().contains(told)) << boxes.front().toStdString();
     EXPECT_FALSE(boxes.front().contains(dilmetni(QStringLiteral("msghatalicikis"))));
@@ -255,8 +258,9 @@ TEST_P(LocksThatDoNotCross, TheSecondWorkstationIsRefusedNamingTheFolder)
 INSTANTIATE_TEST_SUITE_P(Folders, LocksThatDoNotCross,
                          testing::Values(LocksApart::PassThroughMount, LocksApart::LocksKeptInProcess),
                          [](const testing::TestParamInfo<LocksApart>& info) {
-                             return std::string(info.param == LocksApart::PassThroughMount ? "PassThroughMount"
-                                                                                            : "LocksKeptInProcess");
+                             return std::string(info.param == LocksApart::PassThroughMount
+                                                    ? "PassThroughMount"
+                                                    : "LocksKeptInProcess");
                          });
 
 // Two workstations whose locks reach each other: the second starts beside the first without

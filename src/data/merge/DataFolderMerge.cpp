@@ -1,8 +1,8 @@
 #include "data/merge/DataFolderMerge.h"
 
-#include "lang/EngineErrorTexts.h"
 #include "data/InterruptedChanges.h"
 #include "data/merge/MergeSteps.h"
+#include "lang/EngineErrorTexts.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Maintenance.h"
 #include "platform/dao/Transaction.h"

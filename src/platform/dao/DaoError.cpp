@@ -11,14 +11,45 @@ DaoError::DaoError(int number, const QString& message, const QString& filePath, 
 namespace {
 
 constexpr int numbers[] = {
-    errOutOfMemory,   errGeneric,        errInvalidArgument,  errTableExists,         errIndexNotFound,
-    errNoCurrentIndex, errUpdateWithoutEdit, errNoCurrentRecord, errDuplicateKey,      errFileNotFound,
-    errDiskFull,      errReadOnly,       errNoTransaction,    errFileInUse,           errCannotOpen,
-    errCannotOpenFile, errNullInPrimaryKey, errTooFewParameters, errSyntax,            errTableNotFound,
-    errSqlTrailingCharacters, errBadBookmark, errFieldTooSmall, errFieldNotUpdatable,  errRecordDeleted,
-    errFieldDefinedTwice, errDatabaseExists, errLocked,     errNotSupported,        errNoFieldDefined,
-    errFieldNotFound, errIndexExists,    errRequiredIsNull,   errZeroLength,          errUnrecognizedFormat,
-    errNumericOverflow, errObjectClosed, errConversion,       errCriteriaMismatch,
+    errOutOfMemory,
+    errGeneric,
+    errInvalidArgument,
+    errTableExists,
+    errIndexNotFound,
+    errNoCurrentIndex,
+    errUpdateWithoutEdit,
+    errNoCurrentRecord,
+    errDuplicateKey,
+    errFileNotFound,
+    errDiskFull,
+    errReadOnly,
+    errNoTransaction,
+    errFileInUse,
+    errCannotOpen,
+    errCannotOpenFile,
+    errNullInPrimaryKey,
+    errTooFewParameters,
+    errSyntax,
+    errTableNotFound,
+    errSqlTrailingCharacters,
+    errBadBookmark,
+    errFieldTooSmall,
+    errFieldNotUpdatable,
+    errRecordDeleted,
+    errFieldDefinedTwice,
+    errDatabaseExists,
+    errLocked,
+    errNotSupported,
+    errNoFieldDefined,
+    errFieldNotFound,
+    errIndexExists,
+    errRequiredIsNull,
+    errZeroLength,
+    errUnrecognizedFormat,
+    errNumericOverflow,
+    errObjectClosed,
+    errConversion,
+    errCriteriaMismatch,
 };
 
 QString standardMessage(int number, const QString& name)
@@ -92,7 +123,8 @@ QString standardMessage(int number, const QString& name)
     case errOutOfMemory:
         return QStringLiteral("Out of memory.");
     case errNoTransaction:
-        return QStringLiteral("You tried to commit or rollback a transaction without first beginning a transaction.");
+        return QStringLiteral(
+            "You tried to commit or rollback a transaction without first beginning a transaction.");
     case errBadBookmark:
         return QStringLiteral("Not a valid bookmark.");
     case errNoFieldDefined:

@@ -383,7 +383,8 @@ bool RecordFile::lockRange(qint64 start, qint64 length, LockKind kind, int timeo
 {
     requireOpen();
     bool conflict = false;
-    if (waitForLock(lockFd_, kind == LockKind::Shared ? F_RDLCK : F_WRLCK, start, length, timeoutMs, conflict))
+    if (waitForLock(lockFd_, kind == LockKind::Shared ? F_RDLCK : F_WRLCK, start, length, timeoutMs,
+                    conflict))
         return true;
     if (conflict)
         return false;
