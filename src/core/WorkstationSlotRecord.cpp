@@ -15,6 +15,7 @@ files::RecordBuffer slotBytes(const agsirasi& slot)
     bytes.setInt16(inUseOffset, slot.kullanimda);
     bytes.setInt16(reservedOffset, slot.ayrilmis);
     bytes.setInt16(slotRefreshOffset, slot.yenile);
+    bytes.setInt16(slotHeartbeatOffset, slot.heartbeat);
     return bytes;
 }
 
@@ -25,6 +26,7 @@ agsirasi slotFromBytes(const files::RecordBuffer& bytes)
     slot.kullanimda = bytes.int16(inUseOffset);
     slot.ayrilmis = bytes.int16(reservedOffset);
     slot.yenile = bytes.int16(slotRefreshOffset);
+    slot.heartbeat = bytes.int16(slotHeartbeatOffset);
     return slot;
 }
 
@@ -32,5 +34,12 @@ QByteArray slotRefreshBytes(qint16 refresh)
 {
     files::RecordBuffer field(2);
     field.setInt16(0, refresh);
+    return field.bytes();
+}
+
+QByteArray slotHeartbeatBytes(qint16 heartbeat)
+{
+    files::RecordBuffer field(2);
+    field.setInt16(0, heartbeat);
     return field.bytes();
 }

@@ -13,21 +13,28 @@
 //  42   2        ayrilmis    never given a value; kept as read
 //  44   2        yenile      1 when the appointment book changed elsewhere since the holder
 //                            last looked, else 0
-//  46  82        padding, written as zeros
+//  46   2        heartbeat   a count the running holder moves on every second (1 to 32767,
+//                            then 1 again); 0 in a slot whose holder never counted (a new
+//                            file, a workstation of an earlier version), which tells nothing
+//  48  80        padding, written as zeros
 // Integers are 16-bit signed, least significant byte first; any value but 0 counts as set.
 struct agsirasi {
     QString hastaismi;
     qint16 kullanimda = 0;
     qint16 ayrilmis = 0;
     qint16 yenile = 0;
+    qint16 heartbeat = 0;
 };
 
 inline constexpr int slotRecordLength = 128;
 inline constexpr int slotNameLength = 40;
 inline constexpr int slotRefreshOffset = 44;
+inline constexpr int slotHeartbeatOffset = 46;
 
 // The two bytes of the refresh flag `yenile` as the slot stores them.
 QByteArray slotRefreshBytes(qint16 refresh);
+// The two bytes of the heartbeat count as the slot stores them.
+QByteArray slotHeartbeatBytes(qint16 heartbeat);
 
 // The slot's 128 bytes: the name blank-padded or cut to 40 characters, padding zero.
 files::RecordBuffer slotBytes(const agsirasi& slot);

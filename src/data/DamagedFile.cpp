@@ -3,6 +3,7 @@
 #include "core/ProgramErrors.h"
 #include "data/DataFeedback.h"
 #include "data/OpeningFailure.h"
+#include "lang/EngineErrorTexts.h"
 #include "lang/dilmetni.h"
 
 bool isDamagedFile(const dao::DaoError& error)
@@ -28,7 +29,7 @@ bool handleDamagedFile(const dao::DaoError& error)
     OpeningFailure failure;
     failure.file = error.filePath();
     failure.reason = OpeningFailure::Reason::Damaged;
-    failure.detail = error.message();
+    failure.detail = engineErrorMessage(error);
     reportDamagedFile(failure, QStringLiteral("msgdosyahasarli"));
     return true;
 }
@@ -36,7 +37,7 @@ bool handleDamagedFile(const dao::DaoError& error)
 void reportDatabaseFailure(const dao::DaoError& error, const QString& headingKey)
 {
     if (!handleDamagedFile(error))
-        dataFeedback().reportError(dilmetni(headingKey) + QStringLiteral("\r\n") + error.message());
+        dataFeedback().reportError(dilmetni(headingKey) + QStringLiteral("\r\n") + engineErrorMessage(error));
 }
 
 bool repairDamagedFileNow(const OpeningFailure& failure)

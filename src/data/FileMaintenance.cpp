@@ -3,6 +3,7 @@
 #include "core/DatabaseHandles.h"
 #include "data/DataFeedback.h"
 #include "data/DatabaseOpening.h"
+#include "lang/EngineErrorTexts.h"
 #include "lang/dilmetni.h"
 #include "platform/clock/Clock.h"
 #include "platform/dao/DamageCheck.h"
@@ -143,7 +144,7 @@ DatabaseMaintenance maintainDatabaseFile(const QString& path, const std::functio
         checkCopy(path, temporary);
         dao::ReplaceDatabaseFile(temporary, path);
     } catch (const dao::DaoError& error) {
-        result.failure = error.message();
+        result.failure = engineErrorMessage(error);
     }
     removeTemporary(temporary);
     remainingSteps();

@@ -29,14 +29,15 @@ QString dataPath(const QString& name)
     return files::programPath({QStringLiteral("Data"), name});
 }
 
-// Opens `path` for one step and takes the whole file exclusively. When the file was replaced
-// while the lock was awaited, the lock held is on a file no longer named, so the step starts
-// again on the new one.
-void openForStep(files::RecordFile& file, const QString& path, int recordLength)
+// Opens `path` for one step and takes the whole file, shared for a step that only reads,
+// exclusively for one that writes. When the file was replaced while the lock was awaited, the
+// lock held is on a file no longer named, so the step starts again on the new one.
+void openForStep(files::RecordFile& file, const QString& path, int recordLength,
+                 files::RecordFile::LockKind kind)
 {
     for (;;) {
         file.open(path, recordLength);
-        if (!file.lockRange(0, 0, files::RecordFile::LockKind::Exclusive, lockWaitMs)) {
+        if (!file.lockRange(0, 0, kind, lockWaitMs)) {
             file.close();
             throw files::FileError(files::FileError::PermissionDenied,
                                    QStringLiteral("%1 is kept locked by another workstation").arg(path));
@@ -124,9 +125,9 @@ bool belongsTo(const mesajkaydi& message, const QString& address)
 
 // --- One step on the message file ---------------------------------------------------------------
 
-MessageFile::MessageFile()
+MessageFile::MessageFile(files::RecordFile::LockKind kind)
 {
-    openForStep(file_, messageFilePath(), messageRecordLength);
+    openForStep(file_, messageFilePath(), messageRecordLength, kind);
 }
 
 qint64 MessageFile::count() const
@@ -195,7 +196,7 @@ qint64 MessageFile::rewriteWithout(const std::function<bool(qint64, const mesajk
 
 qint64 countMessages()
 {
-    return MessageFile().count();
+    return MessageFile(files::RecordFile::LockKind::Shared).count();
 }
 
 qint64 appendMessage(const mesajkaydi& message)
@@ -243,7 +244,7 @@ QList<ListedMessage> listMessages(const QString& address,
 QStringList readAddressList()
 {
     files::RecordFile file;
-    openForStep(file, addressListPath(), addressRecordLength);
+    openForStep(file, addressListPath(), addressRecordLength, files::RecordFile::LockKind::Shared);
     QStringList names;
     const qint64 total = file.recordCount();
     for (qint64 number = 1; number <= total; ++number) {
@@ -260,7 +261,7 @@ void addToAddressList(const QString& name)
     if (stored.isEmpty())
         return;
     files::RecordFile file;
-    openForStep(file, addressListPath(), addressRecordLength);
+    openForStep(file, addressListPath(), addressRecordLength, files::RecordFile::LockKind::Exclusive);
     const qint64 total = file.recordCount();
     for (qint64 number = 1; number <= total; ++number)
         if (basic::Trim(file.read(number).text(0, addressRecordLength)) == stored)

@@ -23,9 +23,10 @@
 // Texts are single bytes of code page 1254, blank-padded and cut to their widths; integers are
 // 16-bit, least significant byte first; no header. A message is known by its record number.
 //
-// Every step on a message file holds an exclusive lock on the whole file from its opening to
-// its end, so appends of workstations that send at the same moment each get a record of their
-// own, and a record is never rewritten from a stale copy. A step that finds the file replaced
+// Every step on a message file holds a lock on the whole file from its opening to its end:
+// shared for a step that only reads, exclusive for one that writes, so appends of
+// workstations that send at the same moment each get a record of their own, a record is never
+// rewritten from a stale copy and never read half written. A step that finds the file replaced
 // (by a deletion elsewhere) while it waited opens the new one. A lock that cannot be had within
 // a few seconds fails the step with files::FileError PermissionDenied; a file that cannot be
 // opened, read or written fails it with PathFileAccessError, the file's records as they were.
@@ -65,10 +66,10 @@ mesajkaydi newMessage(const QString& sender, const QString& recipient, const QSt
 bool belongsTo(const mesajkaydi& message, const QString& address);
 
 // One step on Data/message.dat: opened (created empty when missing) and locked for as long as
-// the object lives.
+// the object lives; a step that only reads may take the lock shared.
 class MessageFile {
 public:
-    MessageFile();
+    explicit MessageFile(files::RecordFile::LockKind kind = files::RecordFile::LockKind::Exclusive);
     MessageFile(const MessageFile&) = delete;
     MessageFile& operator=(const MessageFile&) = delete;
 

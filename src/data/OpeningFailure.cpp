@@ -2,6 +2,7 @@
 
 #include "core/ProgramErrors.h"
 #include "data/DataFeedback.h"
+#include "lang/EngineErrorTexts.h"
 #include "lang/dilmetni.h"
 
 #include <QDir>
@@ -39,12 +40,12 @@ OpeningFailure OpeningFailure::from(const QString& file, const QString& object,
     OpeningFailure failure;
     failure.file = file;
     failure.object = object;
-    failure.detail = programErrorText(error);
+    failure.detail = shownErrorText(error);
     try {
         std::rethrow_exception(error);
     } catch (const dao::DaoError& e) {
         failure.reason = reasonOf(e.number());
-        failure.detail = e.message();
+        failure.detail = engineErrorMessage(e);
     } catch (const files::FileError&) {
         failure.reason = Reason::NotWritable;
     } catch (const basic::RuntimeError&) {

@@ -12,7 +12,10 @@ void openSettingFile()
     if (settingFile.isOpen())
         throw files::FileError(files::FileError::PathFileAccessError,
                                QStringLiteral("The settings file is already open."));
-    settingFile.open(dataPath(QStringLiteral("setting.dat")), settingRecordLength);
+    // Other workstations write their records while this one reads: each read holds a shared
+    // lock on its record and each write an exclusive one, so no read sees half a write.
+    settingFile.open(dataPath(QStringLiteral("setting.dat")), settingRecordLength, files::RecordBuffer(),
+                     files::RecordFile::Writes::Durable, files::RecordFile::RecordLocks::PerRecord);
 }
 
 void closeSettingFile()

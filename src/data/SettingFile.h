@@ -8,7 +8,10 @@
 // written one record at a time through the program-wide buffer `ayartamponu`.
 
 // Opens Data/setting.dat for shared reading and writing, creating it empty when missing.
-// Throws files::FileError when it cannot be opened (or is open already).
+// Each record is read under a shared lock and written under an exclusive one, so a record
+// another workstation writes at that moment is read as it was or as it is, never a mixture.
+// Throws files::FileError when it cannot be opened (or is open already); a read or write whose
+// lock is not had within seconds fails with FileError PermissionDenied.
 void openSettingFile();
 void closeSettingFile();
 

@@ -4,6 +4,7 @@
 #include "core/IgnoringFailure.h"
 #include "core/ProgramVariables.h"
 #include "data/FeeConversion.h"
+#include "lang/EngineErrorTexts.h"
 #include "lang/dilmetni.h"
 #include "lenses/StockValues.h"
 #include "platform/controls/ComboTypeAhead.h"
@@ -334,7 +335,8 @@ bool frmlensstock::Kayıt()
     } catch (const dao::DaoError& error) {
         if (rsLensStock.EditMode() != dao::EditMode::None)
             rsLensStock.CancelUpdate();
-        ui::MsgBox(dilmetni(u"msgkayitkaydedilemedi"_s) + u"\r\n"_s + error.message(), ui::vbExclamation, title);
+        ui::MsgBox(dilmetni(u"msgkayitkaydedilemedi"_s) + u"\r\n"_s + engineErrorMessage(error),
+                   ui::vbExclamation, title);
         return false;
     }
     {
@@ -376,8 +378,8 @@ void frmlensstock::mnusil_Click()
     try {
         dbCorvane.Execute(u"DELETE FROM \"Lens Stock\" WHERE \"Count\" = ?"_s, {number});
     } catch (const dao::DaoError& error) {
-        ui::MsgBox(dilmetni(u"msgkayitsilinemedi"_s) + u"\r\n"_s + error.message(), ui::vbExclamation,
-                   mainWindowCaption());
+        ui::MsgBox(dilmetni(u"msgkayitsilinemedi"_s) + u"\r\n"_s + engineErrorMessage(error),
+                   ui::vbExclamation, mainWindowCaption());
         return;
     }
     txtnumara->clear();

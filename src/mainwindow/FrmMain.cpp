@@ -1,5 +1,4 @@
 #include "mainwindow/FrmMain.h"
-#include "mainwindow/FrmMainSmokingLists.h"
 
 #include "core/BranchSettings.h"
 #include "core/DatabaseHandles.h"
@@ -12,10 +11,12 @@
 #include "data/FirstRecord.h"
 #include "data/OpeningFailure.h"
 #include "data/SettingFile.h"
+#include "data/StrayFiles.h"
 #include "data/klasorleriolustur.h"
 #include "exam/ExamOpener.h"
 #include "lang/dilmetni.h"
 #include "mainwindow/ExitBackup.h"
+#include "mainwindow/FrmMainSmokingLists.h"
 #include "mainwindow/LaterCommands.h"
 #include "mainwindow/MainMenus.h"
 #include "mainwindow/MainToolbar.h"
@@ -62,6 +63,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -521,14 +523,27 @@ bool FrmMain::openWorkstationSlot()
     const int running = std::max(0, mainSettingNumber(mainsettings::runningCount));
     int counted = running;
     readStationCount();
+    if (slotBeyondLocks() != 0) {
+        // Another workstation runs on this folder but its locks do not reach this one: the
+        // alone test would call this one alone, free the other's slot and let both write
+        // the same records. The start ends before anything is written.
+        ui::MsgBox(dilmetni(QStringLiteral("msgkilitlerulasmiyor"))
+                       .arg(QDir::toNativeSeparators(files::programPath({QStringLiteral("Data")}))),
+                   ui::vbCritical, windowTitle());
+        return false;
+    }
     // Maintenance replaces the files: the claim is taken before the alone test and held until
     // maintenance has ended, so a workstation that starts meanwhile, during the box too, waits
     // instead of opening files about to be replaced.
     std::unique_ptr<DataFolderClaim> claim;
+    int others = 0;
     if (running != 0)
         claim = claimDataFolderAlone(DataFolderWork::FileMaintenance);
     else
-        agdosyasiniac(); // frees the slots of workstations that ended without freeing them
+        others = agdosyasiniac(); // frees the slots of workstations that ended without freeing them
+    // No other workstation runs, so none is writing what a save cut short leaves behind.
+    if (claim || (running == 0 && others == 0))
+        ignoringFailure([] { removeStrayFiles(); });
     if (claim) {
         // This user's last run took a slot and never freed it: it ended without shutting down.
         ui::MsgBox(dilmetni(QStringLiteral("msghatalicikis")), ui::vbInformation, windowTitle());

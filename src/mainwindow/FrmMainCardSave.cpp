@@ -6,6 +6,7 @@
 #include "core/ProgramErrors.h"
 #include "core/ProgramVariables.h"
 #include "data/MotorRows.h"
+#include "lang/EngineErrorTexts.h"
 #include "lang/dilmetni.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/dao/Recordset.h"
@@ -125,7 +126,7 @@ bool FrmMain::kayityap()
     const auto nameIsFree = [&] {
         NameCheck check = NameCheck::Free;
         if (const std::exception_ptr error = programErrorOf([&] { check = askAboutTakenName(true); }))
-            return notSaved(programErrorText(error));
+            return notSaved(shownErrorText(error));
         if (check == NameCheck::NoFreeName)
             return notSaved(QString());
         return check == NameCheck::Free;
@@ -154,7 +155,7 @@ bool FrmMain::kayityap()
         bool written = false;
         if (const std::exception_ptr error =
                 programErrorOf([&] { written = storeCardRow(Txtİsim->text(), TxtEskiİsim->text().isEmpty()); }))
-            return notSaved(programErrorText(error));
+            return notSaved(shownErrorText(error));
         if (written)
             break;
         if (!nameIsFree())

@@ -1,7 +1,9 @@
 #include "paediatrics/frmmotor.h"
 
 #include "core/ProgramErrors.h"
+#include "core/ProgramVariables.h"
 #include "data/MotorRows.h"
+#include "lang/EngineErrorTexts.h"
 #include "lang/dilmetni.h"
 #include "paediatrics/MilestonesPage.h"
 #include "platform/clock/Clock.h"
@@ -21,7 +23,6 @@
 #include "print/PrintJob.h"
 #include "print/PrinterDialog.h"
 #include "print/frmprewive.h"
-#include "core/ProgramVariables.h"
 #include "recordkit/EntryCommands.h"
 #include "recordkit/MainWindowParts.h"
 #include "windowkit/ProgramHelp.h"
@@ -195,8 +196,8 @@ bool frmmotor::Kayıt()
         return true;
     if (const std::exception_ptr refused = programErrorOf(
             [&] { motorrows::writeTexts({{name, milestones::storedText(marks())}}); })) {
-        ui::MsgBox(dilmetni(u"msgkayitkaydedilemedi"_s) + u"\r\n"_s + programErrorText(refused), ui::vbExclamation,
-                   windowTitle());
+        ui::MsgBox(dilmetni(u"msgkayitkaydedilemedi"_s) + u"\r\n"_s + shownErrorText(refused),
+                   ui::vbExclamation, windowTitle());
         return false;
     }
     return true;

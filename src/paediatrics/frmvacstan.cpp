@@ -1,6 +1,7 @@
 #include "paediatrics/frmvacstan.h"
 
 #include "core/ProgramErrors.h"
+#include "lang/EngineErrorTexts.h"
 #include "lang/dilmetni.h"
 #include "paediatrics/ScheduleGrid.h"
 #include "paediatrics/VaccinationSchedule.h"
@@ -175,8 +176,8 @@ bool frmvacstan::Kayıtyaz()
 {
     if (const std::exception_ptr refused =
             programErrorOf([this] { vaccination::storeSchedule(vaccination::gridRows(*msgrid1)); })) {
-        ui::MsgBox(dilmetni(u"msgkayitkaydedilemedi"_s) + u"\r\n"_s + programErrorText(refused), ui::vbExclamation,
-                   windowTitle());
+        ui::MsgBox(dilmetni(u"msgkayitkaydedilemedi"_s) + u"\r\n"_s + shownErrorText(refused),
+                   ui::vbExclamation, windowTitle());
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include "core/ProgramErrors.h"
 #include "data/PersonRecords.h"
 #include "data/RecordNumbers.h"
+#include "lang/EngineErrorTexts.h"
 #include "lang/dilmetni.h"
 #include "platform/controls/Label.h"
 #include "platform/dao/DaoError.h"
@@ -83,8 +84,8 @@ bool PersonRecordStore::save()
         cardStored = count == 0 ? saveNew() : saveChanged(count);
     } catch (const dao::DaoError& error) {
         // Nothing of the save is kept; what was typed stays in the fields.
-        ui::MsgBox(dilmetni(u"msgkayitkaydedilemedi"_s) + u"\r\n"_s + error.message(), ui::vbExclamation,
-                   mainWindowCaption());
+        ui::MsgBox(dilmetni(u"msgkayitkaydedilemedi"_s) + u"\r\n"_s + engineErrorMessage(error),
+                   ui::vbExclamation, mainWindowCaption());
         return false;
     }
     if (!cardStored) {

@@ -4,16 +4,16 @@
 #include "core/IgnoringFailure.h"
 #include "core/ProgramVariables.h"
 #include "data/FeeConversion.h"
-#include "data/RecordNumbers.h"
 #include "data/PersonRecords.h"
+#include "data/RecordNumbers.h"
 #include "data/SettingFile.h"
 #include "data/schema/MainSchema.h"
+#include "lang/EngineErrorTexts.h"
 #include "lang/ProgramLanguage.h"
 #include "lang/dilmetni.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/ColorValue.h"
 #include "platform/controls/Label.h"
-#include "platform/richtext/RichTextBox.h"
 #include "platform/controls/ReadingOrder.h"
 #include "platform/controls/ShownText.h"
 #include "platform/controls/Toolbar.h"
@@ -21,6 +21,7 @@
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
+#include "platform/richtext/RichTextBox.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/Text.h"
@@ -48,7 +49,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QSet>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -57,6 +57,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QSignalBlocker>
 
 using recordkit::FieldBinding;
@@ -588,7 +589,7 @@ bool RecordWindow::writeRecord(qint64 number)
         listSelect(visits_->rowOf(number));
         visitListChanged();
         ui::MsgBox(dilmetni(QStringLiteral("msgkayitkaydedilemedi")) + QStringLiteral("\r\n") +
-                       error.message(),
+                       engineErrorMessage(error),
                    ui::vbExclamation, title);
         return false;
     }
@@ -659,7 +660,8 @@ void RecordWindow::Sil()
         ignoringFailure([this, &person] { visits_->rebuild(person); });
         listSelect(visits_->rowOf(number));
         visitListChanged();
-        ui::MsgBox(dilmetni(QStringLiteral("msgkayitsilinemedi")) + QStringLiteral("\r\n") + error.message(),
+        ui::MsgBox(dilmetni(QStringLiteral("msgkayitsilinemedi")) + QStringLiteral("\r\n") +
+                       engineErrorMessage(error),
                    ui::vbExclamation, title);
         return;
     }

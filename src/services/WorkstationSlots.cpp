@@ -1,5 +1,6 @@
 #include "services/WorkstationSlots.h"
 
+#include "core/IgnoringFailure.h"
 #include "core/MainSettings.h"
 #include "core/ProgramVariables.h"
 #include "platform/dao/TextCollation.h"
@@ -8,7 +9,12 @@
 #include "platform/runtime/Text.h"
 #include "platform/settings/Registry.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -19,6 +25,8 @@ struct SlotFile {
     files::RecordFile file;
     QString folder; // the program folder the open file lies in
     int own = 0;
+    qint16 heartbeat = 0; // the count last written into the own slot
+    QPointer<QTimer> beating;
 };
 
 SlotFile& slotFile()
@@ -32,6 +40,8 @@ qint64 slotStart(int number)
     return qint64(number - 1) * slotRecordLength;
 }
 
+void stopHeartbeat();
+
 // Opens the file of the current program folder, unless it is open already.
 files::RecordFile& openSlotFile()
 {
@@ -42,11 +52,14 @@ files::RecordFile& openSlotFile()
     if (state.file.isOpen() && state.folder == folder)
         return state.file;
     const QString path = files::joinPath(folder, {QStringLiteral("Data"), QStringLiteral("net.dat")});
+    stopHeartbeat();
     state.file.close();
     state.own = 0;
     // A slot tells what a running workstation does; a crash of the machine ends them all, so
-    // its writes need to be seen at once, not to outlast the crash.
-    state.file.open(path, slotRecordLength, files::RecordBuffer(), files::RecordFile::Writes::SeenAtOnce);
+    // its writes need to be seen at once, not to outlast the crash. Each read and write holds
+    // its record lock, so no slot is read half written.
+    state.file.open(path, slotRecordLength, files::RecordBuffer(), files::RecordFile::Writes::SeenAtOnce,
+                    files::RecordFile::RecordLocks::PerRecord);
     state.folder = folder;
     // Shared locks never conflict with each other, so every workstation can hold this one.
     state.file.tryLockRange(presenceByte, 1, files::RecordFile::LockKind::Shared);
@@ -143,11 +156,88 @@ template <class Visit> bool anyOtherSlot(Visit visit)
     return false;
 }
 
+void startHeartbeat()
+{
+    SlotFile& state = slotFile();
+    beatSlotHeartbeat();
+    if (state.beating || !QCoreApplication::instance())
+        return;
+    auto* timer = new QTimer(QCoreApplication::instance());
+    timer->setInterval(slotHeartbeatMs);
+    QObject::connect(timer, &QTimer::timeout, timer, [] {
+        // A count that cannot be written this time is written at the next beat.
+        ignoringFailure([] { beatSlotHeartbeat(); });
+    });
+    timer->start();
+    state.beating = timer;
+}
+
+void stopHeartbeat()
+{
+    SlotFile& state = slotFile();
+    if (state.beating)
+        delete state.beating.data();
+    state.heartbeat = 0;
+}
+
+bool canLockSlot(files::RecordFile& file, int number)
+{
+    if (!file.tryLockRange(slotStart(number), slotRecordLength, files::RecordFile::LockKind::Exclusive))
+        return false;
+    file.unlockRange(slotStart(number), slotRecordLength);
+    return true;
+}
+
 } // namespace
 
 files::RecordFile& slotFileOfThisWorkstation()
 {
     return openSlotFile();
+}
+
+void beatSlotHeartbeat()
+{
+    SlotFile& state = slotFile();
+    if (state.own == 0 || !state.file.isOpen())
+        return;
+    const qint16 next = state.heartbeat >= 32767 || state.heartbeat < 1 ? 1 : qint16(state.heartbeat + 1);
+    state.file.writeField(state.own, slotHeartbeatOffset, slotHeartbeatBytes(next));
+    state.heartbeat = next;
+}
+
+int slotBeyondLocks(int watchMs)
+{
+    files::RecordFile& file = openSlotFile();
+    const int own = ownSlot();
+    const qint64 stored = file.recordCount();
+    const int count = stationCount();
+    struct Watched {
+        int number;
+        qint16 heartbeat;
+    };
+    std::vector<Watched> watched;
+    for (int number = 1; number <= count && number <= stored; ++number) {
+        if (number == own)
+            continue;
+        const agsirasi slot = slotFromBytes(file.read(number));
+        // A running holder keeps its slot locked: a lock this workstation can take is held by
+        // no workstation it can see.
+        if (slot.kullanimda != 0 && slot.heartbeat != 0 && canLockSlot(file, number))
+            watched.push_back({number, slot.heartbeat});
+    }
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(watchMs);
+    while (!watched.empty() && Clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        // Each look opens the file afresh: a mount that keeps what it read of an open file
+        // (FUSE, NFS between its checks) reads the file again at an opening.
+        files::RecordFile look;
+        look.open(file.path(), slotRecordLength);
+        for (const Watched& slot : watched)
+            if (slotFromBytes(look.read(slot.number)).heartbeat != slot.heartbeat)
+                return slot.number;
+    }
+    return 0;
 }
 
 void readStationCount()
@@ -220,6 +310,7 @@ int takeSlot()
         agkaydi.kullanimda = 1;
         writeSlot(number);
         state.own = number;
+        startHeartbeat();
         return number;
     }
     return 0;
@@ -286,6 +377,7 @@ void freeSlot()
 void closeSlotFile()
 {
     SlotFile& state = slotFile();
+    stopHeartbeat();
     state.file.close();
     state.own = 0;
 }

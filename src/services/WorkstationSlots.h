@@ -78,6 +78,23 @@ void clearSlotRefresh();
 // letters too: "ali" is "ALİ"). An empty name is never busy.
 bool isPersonBusyElsewhere(const QString& name);
 
+// The heartbeat: while this workstation holds a slot and the program's event loop runs, a
+// timer moves the slot's count `heartbeat` on every `slotHeartbeatMs`, writing those two bytes
+// alone, so another workstation can tell a running holder from an ended one without the
+// locks. Taking a slot starts it; freeing the slot or closing the file stops it.
+inline constexpr int slotHeartbeatMs = 1000;
+// Moves this workstation's count on once, as the timer does; nothing while it holds no slot.
+void beatSlotHeartbeat();
+
+// The test whether the folder's byte-range locks reach the other workstations, run at start
+// before the alone test: a slot taken by another workstation whose count moves while its lock
+// can be taken here belongs to a running workstation whose locks this one does not see. Only
+// the slots taken, counted and not locked are watched, for at most `watchMs`, so a start among
+// workstations whose locks are seen waits for nothing; a slot left by an ended workstation is
+// watched in vain once, until a start alone frees it. Returns that slot's number, or 0 when
+// every running workstation's locks are seen here.
+int slotBeyondLocks(int watchMs = 3 * slotHeartbeatMs);
+
 // Frees this workstation's slot at exit (not in use, name blank, its other fields as read)
 // and closes the file, which drops this workstation's locks. The file stays.
 void freeSlot();

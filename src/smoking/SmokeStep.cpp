@@ -1,6 +1,7 @@
 #include "smoking/SmokeStep.h"
 
 #include "core/ProgramErrors.h"
+#include "lang/EngineErrorTexts.h"
 #include "lang/dilmetni.h"
 #include "platform/ui/MsgBox.h"
 #include "smoking/SmokeVisitStore.h"
@@ -20,6 +21,6 @@ bool runSmokeStep(const std::function<void()>& step, SmokeStepKind kind)
     const QString saved = kind == SmokeStepKind::Writes
                               ? dilmetni(QStringLiteral("msgkayitkaydedilemedi")) + QStringLiteral("\r\n")
                               : QString();
-    ui::MsgBox(saved + programErrorText(failure), ui::vbExclamation, mainWindowCaption());
+    ui::MsgBox(saved + shownErrorText(failure), ui::vbExclamation, mainWindowCaption());
     return false;
 }

@@ -20,6 +20,8 @@
 #include <optional>
 #include <span>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Records the progress and cancels at a chosen row of a chosen table.
@@ -573,3 +575,65 @@ TEST_F(DataFolderMerge, AMergeKilledHalfWayLeavesTheWorkingFilesAndIsDoneAgainWh
 }
 
 } // namespace
+
+// The same person on the same day in two specialities has two records: a source record of the
+// other speciality is added, one of the target's own speciality passed over, whatever the
+// size of the target (read whole or person by person).
+TEST_F(DataFolderMerge, RecordsOfOnePersonAndDayInTwoSpecialitiesAreBothKept)
+{
+    const dao::Value day(QDateTime(QDate(2025, 3, 1), QTime(0, 0)));
+    {
+        open(source, u"Personal.mdb").Execute(QStringLiteral("INSERT INTO IDCard (Name) VALUES ('Ali')"));
+        dao::Database s = open(source, u"Corvane.mdb");
+        dao::Database t = open(target, u"Corvane.mdb");
+        t.Execute(
+            QStringLiteral(
+                "INSERT INTO \"Physical Exam\" (\"Count\", Speciality, Name, Date) VALUES (1, 2, 'Ali', ?)"),
+            {day});
+        s.Execute(
+            QStringLiteral(
+                "INSERT INTO \"Physical Exam\" (\"Count\", Speciality, Name, Date) VALUES (1, 2, 'Ali', ?)"),
+            {day});
+        s.Execute(
+            QStringLiteral(
+                "INSERT INTO \"Physical Exam\" (\"Count\", Speciality, Name, Date) VALUES (2, 5, 'Ali', ?)"),
+            {day});
+    }
+    RecordedProgress progress;
+    ASSERT_EQ(mergeDataFolder(source, target, progress).result, MergeOutcome::Result::Merged);
+    dao::Database t = open(target, u"Corvane.mdb");
+    QList<qint64> specialities;
+    for (dao::Recordset r =
+             t.OpenRecordset(QStringLiteral("SELECT Speciality FROM \"Physical Exam\" ORDER BY \"Count\""));
+         !r.AtEOF(); r.MoveNext())
+        specialities << r.Fields(0).toLongLong();
+    EXPECT_EQ(specialities, (QList<qint64>{2, 5}));
+}
+
+// A source appointment takes the place of the person's first appointment of that day in the
+// target; the person's later one that day, the one of another day and another person's stay.
+TEST_F(DataFolderMerge, AnAppointmentReplacesThePersonsFirstOfThatDay)
+{
+    const dao::Value day(QDateTime(QDate(2025, 3, 1), QTime(0, 0)));
+    const dao::Value dayBefore(QDateTime(QDate(2025, 2, 28), QTime(0, 0)));
+    {
+        dao::Database s = open(source, u"Personal.mdb");
+        dao::Database t = open(target, u"Personal.mdb");
+        s.Execute(QStringLiteral("INSERT INTO IDCard (Name) VALUES ('Ali')"));
+        const char* insert = "INSERT INTO Appointment (Name, Date, Time) VALUES (?, ?, ?)";
+        t.Execute(QString::fromLatin1(insert), {QStringLiteral("Veli"), day, QStringLiteral("08:00")});
+        t.Execute(QString::fromLatin1(insert), {QStringLiteral("Ali"), dayBefore, QStringLiteral("08:30")});
+        t.Execute(QString::fromLatin1(insert), {QStringLiteral("Ali"), day, QStringLiteral("09:00")});
+        t.Execute(QString::fromLatin1(insert), {QStringLiteral("Ali"), day, QStringLiteral("15:00")});
+        s.Execute(QString::fromLatin1(insert), {QStringLiteral("Ali"), day, QStringLiteral("10:00")});
+    }
+    RecordedProgress progress;
+    ASSERT_EQ(mergeDataFolder(source, target, progress).result, MergeOutcome::Result::Merged);
+    dao::Database t = open(target, u"Personal.mdb");
+    QStringList stored;
+    for (dao::Recordset r =
+             t.OpenRecordset(QStringLiteral("SELECT Name, Time FROM Appointment ORDER BY rowid"));
+         !r.AtEOF(); r.MoveNext())
+        stored << r.Fields(0).toString() + u' ' + r.Fields(1).toString();
+    EXPECT_EQ(stored, (QStringList{u"Veli 08:00"_s, u"Ali 08:30"_s, u"Ali 10:00"_s, u"Ali 15:00"_s}));
+}

@@ -14,9 +14,11 @@
 #include "data/schema/MainSchema.h"
 #include "data/schema/PersonalSchema.h"
 #include "data/schema/SmokeSchema.h"
+#include "lang/EngineErrorTexts.h"
 #include "lang/dilmetni.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Transaction.h"
+#include "platform/settings/Registry.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -25,6 +27,7 @@
 #include <gtest/gtest.h>
 
 using namespace datatest;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -464,10 +467,17 @@ TEST(DatabaseOpening, ReasonTextForEachKindOfFailure)
         EXPECT_TRUE(text.contains(QStringLiteral("/clinic/Data/Corvane.mdb"))) << str(text);
         EXPECT_NE(dilmetni(QString::fromLatin1(c.reasonKey)), QString::fromLatin1(c.reasonKey));
     }
-    const OpeningFailure other = OpeningFailure::from(
-        QStringLiteral("x.mdb"), QString(),
-        std::make_exception_ptr(dao::DaoError(dao::errGeneric, QStringLiteral("engine words"))));
-    EXPECT_TRUE(openingFailureMessage(other).contains(QStringLiteral("engine words")));
+    // Any other refusal is told in the engine's words, which the Turkish table puts in Turkish.
+    const auto other = [] {
+        return openingFailureMessage(OpeningFailure::from(
+            QStringLiteral("x.mdb"), QString(),
+            std::make_exception_ptr(dao::DaoError(dao::errGeneric, QStringLiteral("engine words")))));
+    };
+    registry::SaveSetting(u"Corvane"_s, u"Main"_s, u"Language"_s, u"en"_s);
+    EXPECT_TRUE(other().contains(QStringLiteral("engine words"))) << str(other());
+    registry::SaveSetting(u"Corvane"_s, u"Main"_s, u"Language"_s, u"tr"_s);
+    EXPECT_TRUE(other().contains(turkishEngineText(dao::errGeneric))) << str(other());
+    EXPECT_FALSE(other().contains(QStringLiteral("engine words"))) << str(other());
 }
 
 // Reopening the person database sees rows another workstation added meanwhile.

@@ -63,3 +63,33 @@ TEST(RecordNumbers, TwoWorkstationsSavingAtOnceNeverCollide)
     EXPECT_EQ(numbers.size(), std::size_t(2 * perWorkstation));
     EXPECT_EQ(*numbers.rbegin(), 2 * perWorkstation);
 }
+
+// A table whose numbers are never given twice: A and B are added, B (the highest) deleted, C
+// added. C is number 3, both as returned (the number the window shows) and as stored, and the
+// table's mark of the highest number given is 3.
+TEST(RecordNumbers, ANumberDeletedAtTheTopIsNeverStoredAgain)
+{
+    ASSERT_TRUE(veritabanlariniac());
+    const QString table = QStringLiteral("Pathology");
+    auto add = [&](const QString& name) {
+        return addRecordUnderNewNumber(dbCorvane, rsPathology, table, [&name](dao::Recordset& row) {
+            row.SetField(QStringLiteral("Name"), dao::Value(name));
+        });
+    };
+    ASSERT_EQ(add(QStringLiteral("A")), 1);
+    ASSERT_EQ(add(QStringLiteral("B")), 2);
+    dbCorvane.Execute(QStringLiteral("DELETE FROM Pathology WHERE Count = 2"), {});
+    EXPECT_EQ(add(QStringLiteral("C")), 3);
+
+    dao::Recordset stored =
+        dbCorvane.OpenRecordset(QStringLiteral("SELECT Count, Name FROM Pathology ORDER BY Count"), {});
+    QStringList rows;
+    for (; !stored.AtEOF(); stored.MoveNext())
+        rows << stored.Fields(0).toString() + u' ' + stored.Fields(1).toString();
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("1 A"), QStringLiteral("3 C")}));
+    dao::Recordset mark = dbCorvane.OpenRecordset(
+        QStringLiteral("SELECT Highest FROM \"Given Numbers\" WHERE \"Table Name\" = ?"),
+        {dao::Value(table)});
+    ASSERT_FALSE(mark.AtEOF());
+    EXPECT_EQ(mark.Fields(0).toLongLong(), 3);
+}

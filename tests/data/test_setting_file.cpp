@@ -6,10 +6,17 @@
 #include "data/DatabaseOpening.h"
 #include "data/SettingFile.h"
 #include "platform/files/Cp1254.h"
+#include "support/ChildProcess.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <chrono>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <memory>
+#include <thread>
+#include <vector>
 
 using namespace datatest;
 
@@ -46,7 +53,111 @@ void writeFile(const QByteArray& bytes)
     file.write(bytes);
 }
 
+// Record 13 spans the file's first page boundary (bytes 3840 to 4159), where a read that meets
+// a write half done is the likeliest.
+constexpr int spanningRecord = 13;
+constexpr int concurrentWrites = 4000;
+constexpr int concurrentReads = 12000;
+
+// A record whose every byte tells which of two writes it came from: each text all one letter,
+// each integer that letter's code.
+ayarkaydi patternRecord(char letter)
+{
+    ayarkaydi record;
+    const QString text(50, QChar::fromLatin1(letter));
+    record.formadi = text.left(30);
+    for (const SettingRecordField& field : settingRecordLayout()) {
+        if (field.text)
+            record.*field.text = text.left(field.width);
+        else
+            record.*field.integer = qint16(letter);
+    }
+    return record;
+}
+
+// The letter the record was written with, or 0 when its bytes come from two writes.
+char writtenWith(const ayarkaydi& record)
+{
+    const char letter = record.formadi.isEmpty() ? char(0) : record.formadi.front().toLatin1();
+    return settingRecordBytes(record) == settingRecordBytes(patternRecord(letter)) ? letter : char(0);
+}
+
 } // namespace
+
+// Another workstation on the parent's Data folder, with setting.dat open as the program keeps
+// it: it writes the record again and again, two patterns in turn, or reads it as often and
+// tells how many reads came back mixed.
+TEST(DISABLED_SettingFileWorker, Works)
+{
+    const QString work = testsupport::childWork();
+    ASSERT_FALSE(work.isEmpty());
+    testsupport::useParentFolders();
+    openSettingFile();
+    testsupport::tellParent("ready");
+    testsupport::waitUntil(testsupport::awaitCommonStart());
+    if (work == QLatin1String("write")) {
+        for (int i = 0; i < concurrentWrites; ++i) {
+            ayartamponu = patternRecord(i % 2 ? 'A' : 'B');
+            writeSettingRecord(spanningRecord);
+            // A workstation writes a record now and then, never without a pause: the readers
+            // find the record free between two writes.
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+    } else {
+        int torn = 0;
+        int mixedLetters = 0;
+        QSet<char> seen;
+        for (int i = 0; i < concurrentReads; ++i) {
+            readSettingRecord(spanningRecord);
+            const char letter = writtenWith(ayartamponu);
+            torn += letter == 0;
+            seen.insert(letter);
+        }
+        mixedLetters = int(seen.contains('A') && seen.contains('B'));
+        testsupport::tellParent("torn " + QByteArray::number(torn) + " both " +
+                                QByteArray::number(mixedLetters));
+    }
+    closeSettingFile();
+    testsupport::tellParent("done");
+}
+
+// Three workstations read a record while a fourth writes it over and over: every read is one
+// write or the other, never a mixture of two.
+TEST(SettingFile, ReadsWhileAnotherWorkstationWritesAreNeverTorn)
+{
+    ASSERT_TRUE(veritabanlariniac());
+    ayartamponu = patternRecord('A');
+    writeSettingRecord(spanningRecord);
+    closeSettingFile();
+
+    const QString worker = QStringLiteral("DISABLED_SettingFileWorker.Works");
+    testsupport::ChildProcess writer(worker, QStringLiteral("write"));
+    std::vector<std::unique_ptr<testsupport::ChildProcess>> readers;
+    for (int i = 0; i < 3; ++i)
+        readers.push_back(std::make_unique<testsupport::ChildProcess>(worker, QStringLiteral("read")));
+    ASSERT_TRUE(writer.waitForLine("ready", 30000));
+    for (auto& reader : readers)
+        ASSERT_TRUE(reader->waitForLine("ready", 30000));
+    testsupport::fixCommonStart(300);
+
+    int torn = 0;
+    int overlapped = 0;
+    for (auto& reader : readers) {
+        ASSERT_TRUE(reader->waitForLine("done", 120000));
+        for (const QByteArray& line : reader->lines())
+            if (line.startsWith("torn ")) {
+                const QList<QByteArray> words = line.split(' ');
+                torn += words.value(1).toInt();
+                overlapped += words.value(3).toInt();
+            }
+    }
+    ASSERT_TRUE(writer.waitForLine("done", 120000));
+    std::printf("reads: %d, torn: %d, readers that saw both writes: %d\n", 3 * concurrentReads, torn,
+                overlapped);
+    EXPECT_EQ(torn, 0);
+    // The reads met the writes: some reader saw both patterns.
+    EXPECT_GT(overlapped, 0);
+}
 
 // Each record is read into the buffer and written back: the file keeps every byte.
 TEST(SettingFile, RecordsRoundTripByteForByte)

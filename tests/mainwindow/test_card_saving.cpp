@@ -4,8 +4,10 @@
 
 #include "CardTestSupport.h"
 #include "core/DatabaseHandles.h"
+#include "lang/EngineErrorTexts.h"
 #include "lang/dilmetni.h"
 #include "platform/clock/Clock.h"
+#include "platform/dao/DaoError.h"
 #include "platform/runtime/RuntimeError.h"
 #include "support/services/LanguageChoice.h"
 #include "support/services/ServicesFixture.h"
@@ -187,6 +189,9 @@ TEST_F(CardSaving, ARefusedRowIsReportedAndTheTypedCardStays)
     ui::testing::answerMessageBox([](const ui::MessageBoxRequest& box) {
         EXPECT_TRUE(box.text.startsWith(dilmetni(QStringLiteral("msgkartkaydedilmedi"))));
         EXPECT_EQ(box.icon(), ui::vbExclamation);
+        // The database's refusal in the user's language, never the engine's English.
+        EXPECT_TRUE(box.text.contains(turkishEngineText(dao::errFieldTooSmall))) << box.text.toStdString();
+        EXPECT_FALSE(box.text.contains(QStringLiteral("too small"))) << box.text.toStdString();
         return ui::vbOK;
     });
     EXPECT_FALSE(main->kayityap());

@@ -11,6 +11,7 @@
 #include "lang/dilmetni.h"
 #include "mainwindow/ExitBackup.h"
 #include "platform/controls/Label.h"
+#include "platform/files/ProgramFolder.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "services/WorkstationSlots.h"
@@ -20,6 +21,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
@@ -255,6 +258,42 @@ TEST(TwoWorkstations, AKilledWorkstationIsReportedAtTheNextStartAlone)
     EXPECT_EQ(mainSetting(QStringLiteral("NS")), QStringLiteral("1"));
     ASSERT_TRUE(ui::unload(&next));
     EXPECT_EQ(mainSetting(QStringLiteral("NS")), QStringLiteral("0"));
+}
+
+// What saves cut short left behind (a document's temporary copy, a deletion's message.tmp, a
+// merge's work copies) stays while another workstation runs, which may be writing such a file,
+// and is removed at the next start alone.
+TEST(TwoWorkstations, WhatSavesCutShortLeftIsRemovedAtTheNextStartAlone)
+{
+    saveMain(QStringLiteral("Language"), QStringLiteral("en"));
+    FrmMain& main = startMainWindow();
+    servicestest::addPerson(QStringLiteral("Ali Er"));
+    QProcess second;
+    ASSERT_EQ(startSecondWorkstation(second, QStringLiteral("Ali Er")), QStringLiteral("slot 2 Ali Er"));
+    const QList<QStringList> stray{{QStringLiteral("Documents"), QStringLiteral("rapor.rtf.AbC123")},
+                                   {QStringLiteral("Data"), QStringLiteral("message.tmp")},
+                                   {QStringLiteral("Data"), QStringLiteral("Corvane.mdb.merging")}};
+    for (const QStringList& parts : stray) {
+        QFile file(files::programPath(parts));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(ui::unload(&main));
+    closeDatabases();
+
+    FrmMain& beside = startMainWindow();
+    for (const QStringList& parts : stray)
+        EXPECT_TRUE(QFileInfo::exists(files::programPath(parts))) << parts.join(u'/').toStdString();
+    second.closeWriteChannel();
+    ASSERT_TRUE(second.waitForFinished(60000));
+    ASSERT_TRUE(ui::unload(&beside));
+    closeDatabases();
+
+    FrmMain& alone = startMainWindow();
+    for (const QStringList& parts : stray)
+        EXPECT_FALSE(QFileInfo::exists(files::programPath(parts))) << parts.join(u'/').toStdString();
+    EXPECT_TRUE(
+        QFileInfo::exists(files::programPath({QStringLiteral("Data"), QStringLiteral("Corvane.mdb")})));
+    ASSERT_TRUE(ui::unload(&alone));
 }
 
 } // namespace

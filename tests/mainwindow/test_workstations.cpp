@@ -7,16 +7,23 @@
 #include "lang/dilmetni.h"
 #include "platform/dao/DamageCheck.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/files/RecordFile.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "support/ChildProcess.h"
 #include "support/services/ServicesFixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
 #include <QSet>
+#include <QStandardPaths>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -63,6 +70,13 @@ TEST(DISABLED_MainWorkstationWorker, Works)
     if (work == QLatin1String("new cards")) {
         for (const QString& name : saveNewCards(main, testsupport::awaitCommonStart()))
             testsupport::tellParent("saved " + name.toUtf8());
+    } else if (work == QLatin1String("beat")) {
+        // A running workstation whose event loop turns, so its slot's count moves, until the
+        // parent ends it.
+        for (int i = 0; i < 1200; ++i) {
+            QCoreApplication::processEvents();
+            QThread::msleep(100);
+        }
     } else if (work == QLatin1String("stay")) {
         // Another workstation at work, until the parent ends it.
         for (int i = 0; i < 600; ++i)
@@ -129,4 +143,135 @@ TEST(MainWorkstations, ARestoreWhileAnotherWorkstationRunsIsRefused)
     EXPECT_EQ(told, dilmetni(QStringLiteral("msggeriyuklemedigeristasyonlar")));
     EXPECT_EQ(personsIn(dataPath(QStringLiteral("Personal.mdb"))), 2) << "nothing was restored";
     EXPECT_TRUE(rsIDCard.isOpen());
+}
+
+namespace {
+
+// A FUSE pass-through mount of a folder (Debian's bindfs), as a network file system that does
+// not pass byte-range locks on would show it: the same files, other locks.
+class PassThroughMount {
+public:
+    explicit PassThroughMount(const QString& folder)
+        : path_(QDir(QDir::tempPath())
+                    .filePath(QStringLiteral("corvane-mount-%1").arg(QCoreApplication::applicationPid())))
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("bindfs")).isEmpty()) {
+            reason_ = "bindfs is not installed";
+            return;
+        }
+        if (!QFileInfo(QStringLiteral("/dev/fuse")).isReadable()) {
+            reason_ = "/dev/fuse cannot be used here";
+            return;
+        }
+        QDir().mkpath(path_);
+        QProcess bindfs;
+        bindfs.setProcessChannelMode(QProcess::MergedChannels);
+        bindfs.start(QStringLiteral("bindfs"), {folder, path_});
+        if (!bindfs.waitForFinished(10000) || bindfs.exitCode() != 0) {
+            bindfs.kill();
+            reason_ = "bindfs cannot mount here: " + bindfs.readAll().trimmed().toStdString();
+            QDir().rmdir(path_);
+            return;
+        }
+        mounted_ = true;
+    }
+    ~PassThroughMount()
+    {
+        if (!mounted_)
+            return;
+        // Files of the refused start may still be open below the mount: it is detached now and
+        // goes once they are closed.
+        if (QProcess::execute(QStringLiteral("fusermount"),
+                              {QStringLiteral("-u"), QStringLiteral("-z"), path_}) != 0)
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), path_});
+        QDir().rmdir(path_);
+    }
+    PassThroughMount(const PassThroughMount&) = delete;
+    PassThroughMount& operator=(const PassThroughMount&) = delete;
+
+    bool mounted() const { return mounted_; }
+    const std::string& reason() const { return reason_; }
+    const QString& path() const { return path_; }
+
+private:
+    QString path_;
+    bool mounted_ = false;
+    std::string reason_;
+};
+
+// How the locks of the folder fail to reach the other workstation.
+enum class LocksApart { PassThroughMount, LocksKeptInProcess };
+
+class LocksThatDoNotCross : public testing::TestWithParam<LocksApart> {};
+
+// The slot file's bytes of slot `number` from the folder itself.
+QByteArray slotOnDisk(const QString& folder, int number)
+{
+    QFile file(QDir(folder).filePath(QStringLiteral("Data/net.dat")));
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll().mid((number - 1) * 128, 128);
+}
+
+} // namespace
+
+// A workstation runs on the folder; a second starts on the same folder through a way whose
+// locks do not reach the first. The second sees the first's slot taken, its count moving and
+// its lock free: it refuses to start, says so naming the folder and what to do, and neither
+// frees the first one's slot nor runs file maintenance over its files.
+TEST_P(LocksThatDoNotCross, TheSecondWorkstationIsRefusedNamingTheFolder)
+{
+    const QString folder = files::programFolder();
+    testsupport::ChildProcess first(worker, QStringLiteral("beat"));
+    ASSERT_TRUE(first.waitForLine("ready", 60000));
+    ASSERT_EQ(slotOnDisk(folder, 1).mid(40, 2), QByteArray("\x01\x00", 2)) << "the first holds slot 1";
+
+    std::optional<PassThroughMount> mount;
+    QString seenFolder = folder;
+    if (GetParam() == LocksApart::PassThroughMount) {
+        mount.emplace(folder);
+        if (!mount->mounted())
+            GTEST_SKIP() << mount->reason();
+        seenFolder = mount->path();
+        qputenv("CORVANE_HOME", seenFolder.toUtf8());
+    } else {
+        files::keepLocksWithinProcess(true);
+    }
+    FrmMain& second = mainwindowtest::loadMainWindow();
+    files::keepLocksWithinProcess(false);
+    const QStringList boxes = ui::testing::takeUnansweredFailures();
+    qputenv("CORVANE_HOME", folder.toUtf8());
+
+    EXPECT_FALSE(second.isLoaded()) << "the start ends";
+    const QString told =
+        dilmetni(QStringLiteral("msgkilitlerulasmiyor"))
+            .arg(QDir::toNativeSeparators(QDir(seenFolder).filePath(QStringLiteral("Data"))));
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(boxes.front().contains(told)) << boxes.front().toStdString();
+    EXPECT_FALSE(boxes.front().contains(dilmetni(QStringLiteral("msghatalicikis"))));
+    // The first workstation's slot is still its own, and only one slot is taken.
+    EXPECT_EQ(slotOnDisk(folder, 1).mid(40, 2), QByteArray("\x01\x00", 2));
+    EXPECT_NE(slotOnDisk(folder, 2).mid(40, 2), QByteArray("\x01\x00", 2));
+    first.kill();
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, LocksThatDoNotCross,
+                         testing::Values(LocksApart::PassThroughMount, LocksApart::LocksKeptInProcess),
+                         [](const testing::TestParamInfo<LocksApart>& info) {
+                             return std::string(info.param == LocksApart::PassThroughMount
+                                                    ? "PassThroughMount"
+                                                    : "LocksKeptInProcess");
+                         });
+
+// Two workstations whose locks reach each other: the second starts beside the first without
+// waiting on its count, and both hold a slot.
+TEST(MainWorkstations, ASecondWorkstationWhoseLocksReachTheFirstStarts)
+{
+    const QString folder = files::programFolder();
+    testsupport::ChildProcess first(worker, QStringLiteral("beat"));
+    ASSERT_TRUE(first.waitForLine("ready", 60000));
+    FrmMain& second = mainwindowtest::startMainWindow();
+    EXPECT_TRUE(second.isLoaded());
+    EXPECT_EQ(slotOnDisk(folder, 2).mid(40, 2), QByteArray("\x01\x00", 2));
+    first.kill();
 }

@@ -345,3 +345,50 @@ TEST(StationCountSetting, IsReadFromTheMainSection)
 }
 
 } // namespace
+
+// The heartbeat: taking a slot starts the count, each beat moves it by one in those two bytes
+// alone, and a count at its top starts again at 1, never 0.
+TEST_F(WorkstationSlots, TheHeartbeatMovesTheOwnSlotsCountAlone)
+{
+    ASSERT_EQ(takeSlot(), 1);
+    EXPECT_EQ(readSlot(1).heartbeat, 1);
+    writeLoadedPersonToSlot(u"Ali"_s);
+    beatSlotHeartbeat();
+    beatSlotHeartbeat();
+    EXPECT_EQ(readSlot(1).heartbeat, 3);
+    EXPECT_EQ(slotFileBytes().mid(46, 2), QByteArray("\x03\x00", 2));
+    EXPECT_EQ(agkaydi.hastaismi.trimmed(), u"Ali"_s) << "the name stays as written";
+    // A name written later keeps the count as read.
+    writeSlotName(u"Veli"_s);
+    EXPECT_EQ(readSlot(1).heartbeat, 3);
+
+    QByteArray bytes = slotFileBytes();
+    closeSlotFile();
+    bytes.replace(40, 2, QByteArray("\x00\x00", 2)); // freed
+    bytes.replace(46, 2, QByteArray("\xFF\x7F", 2)); // 32767, a count at its top
+    {
+        QFile file(slotFilePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+    ASSERT_EQ(takeSlot(), 1);
+    EXPECT_EQ(readSlot(1).heartbeat, 1);
+    beatSlotHeartbeat();
+    EXPECT_EQ(readSlot(1).heartbeat, 2);
+}
+
+// Slots taken whose holder this workstation cannot see (their locks free): one whose count
+// stands is an ended workstation's and tells nothing; one never counted (an earlier version's)
+// neither. Only a moving count would mean the locks do not cross.
+TEST_F(WorkstationSlots, StandingCountsOfEndedWorkstationsAreNoSignOfLocksThatDoNotCross)
+{
+    agkaydi = agsirasi{u"Ali"_s, 1, 0, 0, 17};
+    writeSlot(1);
+    agkaydi = agsirasi{u"Veli"_s, 1, 0, 0, 0};
+    writeSlot(2);
+    EXPECT_EQ(slotBeyondLocks(300), 0);
+    // This workstation's own slot is never watched.
+    ASSERT_EQ(takeSlot(), 3);
+    beatSlotHeartbeat();
+    EXPECT_EQ(slotBeyondLocks(300), 0);
+}

@@ -2,6 +2,7 @@
 
 #include "data/InterruptedChanges.h"
 #include "data/merge/MergeSteps.h"
+#include "lang/EngineErrorTexts.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Maintenance.h"
 #include "platform/dao/Transaction.h"
@@ -96,7 +97,7 @@ MergeOutcome mergeDataFolder(const QString& sourceFolder, const QString& targetF
         outcome.result = MergeOutcome::Result::Failed;
         outcome.failedTable = run.table();
         outcome.failedRow = run.row();
-        outcome.failure = error.message();
+        outcome.failure = engineErrorMessage(error);
         outcome.failedFile = error.filePath();
         return outcome;
     }
@@ -114,7 +115,7 @@ MergeOutcome mergeDataFolder(const QString& sourceFolder, const QString& targetF
         outcome.result = MergeOutcome::Result::Failed;
         outcome.failedTable.clear();
         outcome.failedRow = 0;
-        outcome.failure = error.message();
+        outcome.failure = engineErrorMessage(error);
         outcome.failedFile = error.filePath();
     }
     return outcome;

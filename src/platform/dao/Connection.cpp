@@ -357,9 +357,7 @@ void Connection::begin(bool immediate)
 void Connection::commit()
 {
     if (depth_ <= 0)
-        throw DaoError(3034,
-                       QStringLiteral("You tried to commit or rollback a transaction without first beginning "
-                                      "a transaction."));
+        raise(errNoTransaction);
     if (depth_ == 1)
         execute("COMMIT");
     else
@@ -370,9 +368,7 @@ void Connection::commit()
 void Connection::rollback()
 {
     if (depth_ <= 0)
-        throw DaoError(3034,
-                       QStringLiteral("You tried to commit or rollback a transaction without first beginning "
-                                      "a transaction."));
+        raise(errNoTransaction);
     ++changeStamp_;
     if (depth_ == 1) {
         // A failed statement may already have ended the transaction; then there is nothing to undo.

@@ -2,13 +2,55 @@
 
 namespace dao {
 
-DaoError::DaoError(int number, const QString& message, const QString& filePath)
+DaoError::DaoError(int number, const QString& message, const QString& filePath, const QString& object)
     : std::runtime_error(QStringLiteral("%1: %2").arg(number).arg(message).toStdString()), number_(number),
-      message_(message), filePath_(filePath)
+      message_(message), filePath_(filePath), object_(object)
 {
 }
 
 namespace {
+
+constexpr int numbers[] = {
+    errOutOfMemory,
+    errGeneric,
+    errInvalidArgument,
+    errTableExists,
+    errIndexNotFound,
+    errNoCurrentIndex,
+    errUpdateWithoutEdit,
+    errNoCurrentRecord,
+    errDuplicateKey,
+    errFileNotFound,
+    errDiskFull,
+    errReadOnly,
+    errNoTransaction,
+    errFileInUse,
+    errCannotOpen,
+    errCannotOpenFile,
+    errNullInPrimaryKey,
+    errTooFewParameters,
+    errSyntax,
+    errTableNotFound,
+    errSqlTrailingCharacters,
+    errBadBookmark,
+    errFieldTooSmall,
+    errFieldNotUpdatable,
+    errRecordDeleted,
+    errFieldDefinedTwice,
+    errDatabaseExists,
+    errLocked,
+    errNotSupported,
+    errNoFieldDefined,
+    errFieldNotFound,
+    errIndexExists,
+    errRequiredIsNull,
+    errZeroLength,
+    errUnrecognizedFormat,
+    errNumericOverflow,
+    errObjectClosed,
+    errConversion,
+    errCriteriaMismatch,
+};
 
 QString standardMessage(int number, const QString& name)
 {
@@ -78,12 +120,30 @@ QString standardMessage(int number, const QString& name)
         return QStringLiteral("Data type mismatch in criteria expression.");
     case errInvalidArgument:
         return QStringLiteral("Invalid argument.");
+    case errOutOfMemory:
+        return QStringLiteral("Out of memory.");
+    case errNoTransaction:
+        return QStringLiteral(
+            "You tried to commit or rollback a transaction without first beginning a transaction.");
+    case errBadBookmark:
+        return QStringLiteral("Not a valid bookmark.");
+    case errNoFieldDefined:
+        return QStringLiteral("No field defined--cannot append TableDef or Index.");
+    case errIndexExists:
+        return QStringLiteral("Index already exists.");
+    case errTooFewParameters:
+        return QStringLiteral("Too few parameters. Expected %1.").arg(name);
     default:
         return name.isEmpty() ? QStringLiteral("Database engine error.") : name;
     }
 }
 
 } // namespace
+
+std::span<const int> errorNumbers()
+{
+    return numbers;
+}
 
 void raise(int number, const QString& name)
 {
@@ -93,9 +153,9 @@ void raise(int number, const QString& name)
     case errCannotOpen:
     case errCannotOpenFile:
     case errUnrecognizedFormat:
-        throw DaoError(number, standardMessage(number, name), name);
+        throw DaoError(number, standardMessage(number, name), name, name);
     default:
-        throw DaoError(number, standardMessage(number, name));
+        throw DaoError(number, standardMessage(number, name), QString(), name);
     }
 }
 

@@ -1,12 +1,18 @@
 #pragma once
 
 #include <QString>
+#include <span>
 #include <stdexcept>
 
 namespace dao {
 
-// The engine's error numbers that callers test, as the engine numbers them.
+// The engine's error numbers, as the engine numbers them: every number this layer raises.
 enum ErrorNumber : int {
+    errOutOfMemory = 7,
+    errNoTransaction = 3034,
+    errBadBookmark = 3159,
+    errNoFieldDefined = 3264,
+    errIndexExists = 3284,
     errGeneric = 3000,
     errDatabaseExists = 3204,
     errDuplicateKey = 3022,
@@ -43,21 +49,29 @@ enum ErrorNumber : int {
     errInvalidArgument = 3001,
 };
 
+// Every number of ErrorNumber, each once: the errors a caller may be shown.
+std::span<const int> errorNumbers();
+
 // A refusal of the database layer: the engine's error number and its message. Callers
 // test `number()` as the engine's callers test the error number. An error about a database
 // file (3049 for a damaged one, 3024, 3045, 3051, 3343) names that file in `filePath()`.
+// `object()` is the field, table, index or file the engine's message names (empty when it
+// names none), so the message can be put in other words around it.
 class DaoError : public std::runtime_error {
 public:
-    DaoError(int number, const QString& message, const QString& filePath = QString());
+    DaoError(int number, const QString& message, const QString& filePath = QString(),
+             const QString& object = QString());
 
     int number() const { return number_; }
     QString message() const { return message_; }
     QString filePath() const { return filePath_; }
+    QString object() const { return object_; }
 
 private:
     int number_;
     QString message_;
     QString filePath_;
+    QString object_;
 };
 
 // Throws the error with the engine's standard message for that number; `name` fills in the

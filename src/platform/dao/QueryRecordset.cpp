@@ -74,7 +74,7 @@ void QueryRecordset::setBookmark(const QByteArray& bookmark)
     bool ok = false;
     const qint64 position = bookmark.toLongLong(&ok);
     if (!ok || position < 0 || position >= qint64(rows_.size()))
-        throw DaoError(3159, QStringLiteral("Not a valid bookmark."));
+        raise(errBadBookmark);
     position_ = position;
 }
 

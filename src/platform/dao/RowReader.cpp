@@ -39,7 +39,7 @@ RowReader::RowReader(const Database& database, const QString& sql, const std::ve
     if (expected != int(parameters.size()) || (testPlace > 0) != (test != nullptr)) {
         sqlite3_finalize(statement_);
         statement_ = nullptr;
-        throw DaoError(errTooFewParameters, QStringLiteral("Too few parameters. Expected %1.").arg(expected));
+        raise(errTooFewParameters, QString::number(expected));
     }
     if (test != nullptr)
         sqlite3_bind_pointer(statement_, testPlace, const_cast<RowTest*>(test), "dao::RowTest", nullptr);

@@ -155,7 +155,7 @@ void validateTableDef(const TableDef& def)
     if (def.Name.trimmed().isEmpty() || def.Name.startsWith(QLatin1String("_dao_"), Qt::CaseInsensitive))
         raise(errInvalidArgument);
     if (def.Fields.empty())
-        throw DaoError(3264, QStringLiteral("No field defined--cannot append TableDef or Index."));
+        raise(errNoFieldDefined);
     int counters = 0;
     for (size_t i = 0; i < def.Fields.size(); ++i) {
         const Field& field = def.Fields[i];
@@ -174,7 +174,7 @@ void validateTableDef(const TableDef& def)
         if (index.Name.trimmed().isEmpty() || index.Fields.isEmpty())
             raise(errInvalidArgument);
         if (def.indexPosition(index.Name) != int(i))
-            throw DaoError(3284, QStringLiteral("Index already exists."));
+            raise(errIndexExists);
         for (const QString& name : index.Fields)
             if (def.fieldPosition(name) < 0)
                 raise(errFieldNotFound, name);

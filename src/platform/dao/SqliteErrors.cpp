@@ -58,7 +58,7 @@ void failWith(sqlite3* db, int code, const QString& object)
     case SQLITE_AUTH:
         raise(errCannotOpenFile, object);
     case SQLITE_NOMEM:
-        throw DaoError(7, QStringLiteral("Out of memory."));
+        raise(errOutOfMemory);
     case SQLITE_ERROR:
         if (message.startsWith(QLatin1String("no such table: ")))
             raise(errTableNotFound, message.mid(15));

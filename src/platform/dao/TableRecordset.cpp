@@ -492,11 +492,11 @@ void TableRecordset::setBookmark(const QByteArray& bookmark)
     endEdit();
     qint64 rowId = 0;
     if (bookmark.size() != sizeof rowId)
-        throw DaoError(3159, QStringLiteral("Not a valid bookmark."));
+        raise(errBadBookmark);
     std::memcpy(&rowId, bookmark.constData(), sizeof rowId);
     Row row;
     if (!readRow(rowId, row))
-        throw DaoError(3159, QStringLiteral("Not a valid bookmark."));
+        raise(errBadBookmark);
     std::vector<Row> rows;
     rows.push_back(std::move(row));
     place(std::move(rows), true);

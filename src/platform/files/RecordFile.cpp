@@ -11,6 +11,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <linux/magic.h>
+#include <map>
+#include <mutex>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <thread>
@@ -50,7 +52,115 @@ bool isOnMachineLocalFileSystem(int fd)
     return ::fstatfs(fd, &info) == 0 && isMachineLocalFileSystem(qint64(info.f_type));
 }
 
+// Sets or releases a lock of `type` on the open file description `fd` without waiting;
+// false when another holder's lock conflicts, errno kept for any other failure.
+bool setLock(int fd, short type, qint64 start, qint64 length, bool& conflict)
+{
+    struct flock request = lockRequest(type, start, length);
+    conflict = false;
+    if (::fcntl(fd, F_OFD_SETLK, &request) == 0)
+        return true;
+    conflict = errno == EAGAIN || errno == EACCES;
+    return false;
+}
+
+// Tries the lock after short pauses that grow to 20 ms, for at most `timeoutMs`: the waiting
+// lock of the system (F_OFD_SETLKW) cannot be given up after a time. False on a conflict that
+// outlasts the time or on a failure of the system (errno set).
+bool waitForLock(int fd, short type, qint64 start, qint64 length, int timeoutMs, bool& conflict)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    std::chrono::milliseconds pause(1);
+    while (!setLock(fd, type, start, length, conflict)) {
+        if (!conflict || Clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+// The stand-in files of keepLocksWithinProcess: one unnamed file per file locked, by device
+// and inode, open for the rest of the process.
+struct LocalLocks {
+    std::mutex mutex;
+    bool on = false;
+    std::map<std::pair<dev_t, ino_t>, int> standIns;
+};
+
+LocalLocks& localLocks()
+{
+    static LocalLocks instance;
+    return instance;
+}
+
+// A new open file description of the stand-in of the file open as `fd`, or -1 while locks
+// are not kept within the process (the file's own descriptor then takes them).
+int localLockDescriptor(int fd)
+{
+    LocalLocks& locks = localLocks();
+    std::lock_guard<std::mutex> hold(locks.mutex);
+    if (!locks.on)
+        return -1;
+    struct stat status;
+    if (::fstat(fd, &status) != 0)
+        return -1;
+    const std::pair<dev_t, ino_t> key(status.st_dev, status.st_ino);
+    auto found = locks.standIns.find(key);
+    if (found == locks.standIns.end()) {
+        const int standIn = ::open("/tmp", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        if (standIn < 0)
+            return -1;
+        found = locks.standIns.emplace(key, standIn).first;
+    }
+    // Opened again through its descriptor's name, each opening is a description of its own,
+    // so its locks meet those of the other openings in this process.
+    const QByteArray name = "/proc/self/fd/" + QByteArray::number(found->second);
+    return ::open(name.constData(), O_RDWR | O_CLOEXEC);
+}
+
 } // namespace
+
+void keepLocksWithinProcess(bool on)
+{
+    LocalLocks& locks = localLocks();
+    std::lock_guard<std::mutex> hold(locks.mutex);
+    locks.on = on;
+}
+
+class RecordFile::RecordLock {
+public:
+    RecordLock(const RecordFile& file, qint64 first, qint64 count, LockKind kind)
+    {
+        if (file.recordLocks_ != RecordLocks::PerRecord || count <= 0)
+            return;
+        start_ = recordLockStart + first;
+        length_ = count;
+        bool conflict = false;
+        if (!waitForLock(file.lockFd_, kind == LockKind::Shared ? F_RDLCK : F_WRLCK, start_, length_,
+                         recordLockWaitMs, conflict)) {
+            if (conflict)
+                throw FileError(FileError::PermissionDenied,
+                                QStringLiteral("%1 is kept locked by another workstation").arg(file.path_));
+            file.fail(QStringLiteral("Cannot lock"));
+        }
+        fd_ = file.lockFd_;
+    }
+    ~RecordLock()
+    {
+        bool conflict = false;
+        if (fd_ >= 0)
+            setLock(fd_, F_UNLCK, start_, length_, conflict);
+    }
+    RecordLock(const RecordLock&) = delete;
+    RecordLock& operator=(const RecordLock&) = delete;
+
+private:
+    int fd_ = -1;
+    qint64 start_ = 0;
+    qint64 length_ = 0;
+};
 
 bool isMachineLocalFileSystem(qint64 type)
 {
@@ -73,7 +183,8 @@ RecordFile::~RecordFile()
     close();
 }
 
-void RecordFile::open(const QString& path, int recordLength, const RecordBuffer& clearedRecord, Writes writes)
+void RecordFile::open(const QString& path, int recordLength, const RecordBuffer& clearedRecord, Writes writes,
+                      RecordLocks locks)
 {
     close();
     if (recordLength <= 0)
@@ -88,6 +199,9 @@ void RecordFile::open(const QString& path, int recordLength, const RecordBuffer&
         fd = openDescriptor(path, true);
     }
     fd_ = fd;
+    const int standIn = localLockDescriptor(fd);
+    lockFd_ = standIn >= 0 ? standIn : fd;
+    recordLocks_ = locks;
     path_ = path;
     recordLength_ = recordLength;
     cleared_ = clearedRecord.size() == 0 ? RecordBuffer(recordLength) : clearedRecord;
@@ -95,9 +209,12 @@ void RecordFile::open(const QString& path, int recordLength, const RecordBuffer&
 
 void RecordFile::close()
 {
+    if (lockFd_ >= 0 && lockFd_ != fd_)
+        ::close(lockFd_);
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = -1;
+    lockFd_ = -1;
 }
 
 void RecordFile::requireOpen() const
@@ -148,6 +265,13 @@ void RecordFile::readAt(qint64 offset, QByteArray& bytes) const
 RecordBuffer RecordFile::read(qint64 number) const
 {
     requireOpen();
+    offsetOf(number);
+    const RecordLock lock(*this, number, 1, LockKind::Shared);
+    return readUnlocked(number);
+}
+
+RecordBuffer RecordFile::readUnlocked(qint64 number) const
+{
     const qint64 offset = offsetOf(number);
     QByteArray bytes = cleared_.bytes();
     readAt(offset, bytes);
@@ -159,6 +283,7 @@ std::vector<RecordBuffer> RecordFile::readRecords(qint64 first, int count) const
     requireOpen();
     const qint64 offset = offsetOf(first);
     QByteArray bytes = cleared_.bytes().repeated(std::max(count, 0));
+    const RecordLock lock(*this, first, count, LockKind::Shared);
     readAt(offset, bytes);
     std::vector<RecordBuffer> records;
     records.reserve(size_t(std::max(count, 0)));
@@ -170,12 +295,19 @@ std::vector<RecordBuffer> RecordFile::readRecords(qint64 first, int count) const
 void RecordFile::write(qint64 number, const RecordBuffer& record)
 {
     requireOpen();
-    const qint64 offset = offsetOf(number);
+    offsetOf(number);
     if (record.size() != recordLength_)
         throw FileError(FileError::PathFileAccessError,
                         QStringLiteral("A record of %1 bytes for a file of %2-byte records")
                             .arg(record.size())
                             .arg(recordLength_));
+    const RecordLock lock(*this, number, 1, LockKind::Exclusive);
+    writeUnlocked(number, record);
+}
+
+void RecordFile::writeUnlocked(qint64 number, const RecordBuffer& record)
+{
+    const qint64 offset = offsetOf(number);
     qint64 done = 0;
     while (done < recordLength_) {
         const ssize_t put =
@@ -198,11 +330,13 @@ void RecordFile::writeField(qint64 number, int offset, const QByteArray& bytes)
                             .arg(bytes.size())
                             .arg(offset)
                             .arg(recordLength_));
+    offsetOf(number);
+    const RecordLock lock(*this, number, 1, LockKind::Exclusive);
     if (number > recordCount()) {
-        RecordBuffer record = read(number);
+        RecordBuffer record = readUnlocked(number);
         QByteArray whole = record.bytes();
         whole.replace(offset, bytes.size(), bytes);
-        write(number, RecordBuffer(whole));
+        writeUnlocked(number, RecordBuffer(whole));
         return;
     }
     const qint64 start = offsetOf(number) + offset;
@@ -220,43 +354,48 @@ void RecordFile::writeField(qint64 number, int offset, const QByteArray& bytes)
 
 void RecordFile::modify(qint64 number, const std::function<void(RecordBuffer&)>& change)
 {
-    RecordBuffer record = read(number);
+    requireOpen();
+    offsetOf(number);
+    // Read and write under one lock, so no other workstation's write falls between them.
+    const RecordLock lock(*this, number, 1, LockKind::Exclusive);
+    RecordBuffer record = readUnlocked(number);
     change(record);
-    write(number, record);
+    if (record.size() != recordLength_)
+        throw FileError(FileError::PathFileAccessError,
+                        QStringLiteral("A record of %1 bytes for a file of %2-byte records")
+                            .arg(record.size())
+                            .arg(recordLength_));
+    writeUnlocked(number, record);
 }
 
 bool RecordFile::tryLockRange(qint64 start, qint64 length, LockKind kind)
 {
     requireOpen();
-    struct flock request = lockRequest(kind == LockKind::Shared ? F_RDLCK : F_WRLCK, start, length);
-    if (::fcntl(fd_, F_OFD_SETLK, &request) == 0)
+    bool conflict = false;
+    if (setLock(lockFd_, kind == LockKind::Shared ? F_RDLCK : F_WRLCK, start, length, conflict))
         return true;
-    if (errno == EAGAIN || errno == EACCES)
+    if (conflict)
         return false;
     fail(QStringLiteral("Cannot lock"));
 }
 
 bool RecordFile::lockRange(qint64 start, qint64 length, LockKind kind, int timeoutMs)
 {
-    // The waiting lock of the system (F_OFD_SETLKW) cannot be given up after a time, so the
-    // lock is tried again after short pauses that grow to 20 ms.
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    std::chrono::milliseconds pause(1);
-    while (!tryLockRange(start, length, kind)) {
-        if (Clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(pause);
-        pause = std::min(pause * 2, std::chrono::milliseconds(20));
-    }
-    return true;
+    requireOpen();
+    bool conflict = false;
+    if (waitForLock(lockFd_, kind == LockKind::Shared ? F_RDLCK : F_WRLCK, start, length, timeoutMs,
+                    conflict))
+        return true;
+    if (conflict)
+        return false;
+    fail(QStringLiteral("Cannot lock"));
 }
 
 void RecordFile::unlockRange(qint64 start, qint64 length)
 {
     requireOpen();
     struct flock request = lockRequest(F_UNLCK, start, length);
-    if (::fcntl(fd_, F_OFD_SETLK, &request) != 0)
+    if (::fcntl(lockFd_, F_OFD_SETLK, &request) != 0)
         fail(QStringLiteral("Cannot unlock"));
 }
 
@@ -266,7 +405,7 @@ bool RecordFile::isRangeLockedElsewhere(qint64 start, qint64 length) const
     // Asks whether an exclusive lock could be taken: any other holder's lock, shared or
     // exclusive, would stand in its way; this handle's own locks never do.
     struct flock request = lockRequest(F_WRLCK, start, length);
-    if (::fcntl(fd_, F_OFD_GETLK, &request) != 0)
+    if (::fcntl(lockFd_, F_OFD_GETLK, &request) != 0)
         fail(QStringLiteral("Cannot test the locks of"));
     return request.l_type != F_UNLCK;
 }

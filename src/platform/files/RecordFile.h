@@ -28,6 +28,21 @@ public:
         SeenAtOnce,
     };
 
+    // Whether each read and write keeps other workstations' writes out while it works.
+    enum class RecordLocks {
+        // No lock: the caller keeps its own locks (or none).
+        None,
+        // Each read holds a shared lock on the records it reads, each write (and each
+        // read-modify-write) an exclusive one on the records it writes, so a read never sees
+        // half of another workstation's write. The locks lie on bytes of their own far past
+        // any record (`recordLockStart`), so they never meet the locks a caller takes on the
+        // records' ranges. A lock not had within `recordLockWaitMs` fails the step with
+        // FileError PermissionDenied.
+        PerRecord,
+    };
+    static constexpr qint64 recordLockStart = qint64(1) << 40;
+    static constexpr int recordLockWaitMs = 10000;
+
     RecordFile() = default;
     ~RecordFile();
     RecordFile(const RecordFile&) = delete;
@@ -38,7 +53,7 @@ public:
     // reads as the matching bytes of `clearedRecord` (zero bytes unless given).
     // Throws FileError when the file cannot be opened.
     void open(const QString& path, int recordLength, const RecordBuffer& clearedRecord = RecordBuffer(),
-              Writes writes = Writes::Durable);
+              Writes writes = Writes::Durable, RecordLocks locks = RecordLocks::None);
     // Closes the file and releases this handle's byte-range locks. Closing a closed file
     // does nothing.
     void close();
@@ -85,6 +100,11 @@ public:
     bool isReplacedAtPath() const;
 
 private:
+    // The records `first` to `first + count - 1` under a record lock of `kind`, while a
+    // PerRecord file; the lock is given back when the guard ends.
+    class RecordLock;
+    RecordBuffer readUnlocked(qint64 number) const;
+    void writeUnlocked(qint64 number, const RecordBuffer& record);
     void requireOpen() const;
     // Fills `bytes` (holding the cleared records' bytes) from the file at `offset`, as far as
     // the file reaches.
@@ -93,6 +113,10 @@ private:
     [[noreturn]] void fail(const QString& what) const;
 
     int fd_ = -1;
+    // The descriptor the byte-range locks are taken on: the file's own, or the stand-in of
+    // keepLocksWithinProcess.
+    int lockFd_ = -1;
+    RecordLocks recordLocks_ = RecordLocks::None;
     QString path_;
     int recordLength_ = 0;
     RecordBuffer cleared_;
@@ -102,6 +126,12 @@ private:
 // of `to` finds the old file or the new one, never a mixture, also after a crash. Throws
 // FileError when it cannot.
 void replaceFile(const QString& from, const QString& to);
+
+// For tests of a shared folder whose locks do not reach every workstation: while on, every
+// RecordFile opened afterwards takes its byte-range locks on a stand-in file that only this
+// process knows (one per file, so two openings in this process still see each other's locks),
+// as a network mount without locking would. Off by default.
+void keepLocksWithinProcess(bool on);
 
 // Whether a file system of this type (the `f_type` of statfs) is reached by this machine
 // alone, so that the system's cache is the one every reader of its files goes through.

@@ -277,6 +277,84 @@ TEST(RecordFileLocks, LockOfAnotherProcessEndsWithIt)
     EXPECT_TRUE(mine.tryLockRange(1000, 1, files::RecordFile::LockKind::Exclusive));
 }
 
+// Locks kept within the process, as a mount that does not pass locks on keeps them: another
+// process's lock is not seen here, while two openings in this process still see each other's.
+TEST(RecordFileLocks, LocksKeptWithinTheProcessMissAnotherProcessButMeetEachOther)
+{
+    const QString path = dataFile(QStringLiteral("net.dat"));
+    QProcess holder;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("CORVANE_LOCK_HOLDER_FILE"), path);
+    holder.setProcessEnvironment(environment);
+    holder.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_filter=RecordFileLocks.LockHolderProcess")});
+    ASSERT_TRUE(holder.waitForStarted());
+    QByteArray output;
+    while (!output.contains("locked\n") && holder.waitForReadyRead(10000))
+        output += holder.readAllStandardOutput();
+    ASSERT_TRUE(output.contains("locked\n")) << output.toStdString();
+
+    files::keepLocksWithinProcess(true);
+    files::RecordFile mine;
+    files::RecordFile other;
+    mine.open(path, 128);
+    other.open(path, 128);
+    files::keepLocksWithinProcess(false);
+    using Kind = files::RecordFile::LockKind;
+    EXPECT_FALSE(mine.isRangeLockedElsewhere(1000, 1)) << "the other process's lock is not seen";
+    EXPECT_TRUE(mine.tryLockRange(1000, 1, Kind::Exclusive));
+    EXPECT_TRUE(other.isRangeLockedElsewhere(1000, 1));
+    EXPECT_FALSE(other.tryLockRange(1000, 1, Kind::Shared));
+    // Files opened once it is off see the other process again.
+    files::RecordFile later;
+    later.open(path, 128);
+    EXPECT_TRUE(later.isRangeLockedElsewhere(1000, 1));
+    holder.kill();
+    holder.waitForFinished(10000);
+}
+
+// Record locks: while another opening holds a record's lock exclusively (a write at work), a
+// read of that record waits until the write ends; records around it and a file without record
+// locks are read at once, and no lock stays on the records' own ranges.
+TEST(RecordFileLocks, ARecordBeingWrittenIsReadOnlyOnceTheWriteEnds)
+{
+    const QString path = dataFile(QStringLiteral("setting.dat"));
+    using Locks = files::RecordFile::RecordLocks;
+    files::RecordFile writer;
+    files::RecordFile reader;
+    files::RecordFile unlocked;
+    writer.open(path, 320, files::RecordBuffer(), files::RecordFile::Writes::Durable, Locks::PerRecord);
+    reader.open(path, 320, files::RecordBuffer(), files::RecordFile::Writes::Durable, Locks::PerRecord);
+    unlocked.open(path, 320);
+    files::RecordBuffer record(320);
+    record.setText(0, 30, u"FrmMain"_s);
+    writer.write(3, record);
+    EXPECT_FALSE(reader.isRangeLockedElsewhere(0, 4 * 320)) << "no lock on the records' bytes";
+    EXPECT_FALSE(reader.isRangeLockedElsewhere(files::RecordFile::recordLockStart, 100)) << "none stays";
+    EXPECT_EQ(reader.read(3).text(0, 7), u"FrmMain"_s);
+
+    // A write of record 3 at work, as another workstation holds it: it ends after 200 ms with
+    // the record changed.
+    const qint64 lockByte = files::RecordFile::recordLockStart + 3;
+    ASSERT_TRUE(writer.tryLockRange(lockByte, 1, files::RecordFile::LockKind::Exclusive));
+    EXPECT_EQ(reader.read(2).size(), 320);
+    EXPECT_EQ(unlocked.read(3).text(0, 7), u"FrmMain"_s);
+    QThread* write = QThread::create([&] {
+        QThread::msleep(200);
+        files::RecordBuffer changed(320);
+        changed.setText(0, 30, u"FrmExam"_s);
+        unlocked.write(3, changed);
+        writer.unlockRange(lockByte, 1);
+    });
+    QElapsedTimer waited;
+    waited.start();
+    write->start();
+    EXPECT_EQ(reader.read(3).text(0, 7), u"FrmExam"_s);
+    EXPECT_GE(waited.elapsed(), 190);
+    write->wait();
+    delete write;
+}
+
 TEST(RecordFileLocks, AWaitingLockIsHadOnceTheHolderLetsGoAndGivenUpAfterItsTime)
 {
     const QString path = dataFile(QStringLiteral("message.dat"));
