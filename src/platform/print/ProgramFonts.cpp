@@ -33,6 +33,10 @@ void useProgramFonts()
     if (used)
         return;
     used = true;
+    // Of two fonts of one family and style the one registered last is used. Qt registers the
+    // desktop's fonts when its font database is first asked, which would put them after fonts
+    // added before that: the database is asked first.
+    QFontDatabase::families();
     for (const QString& file : programFontFiles())
         if (QFontDatabase::addApplicationFont(file) < 0)
             qWarning(

@@ -4,10 +4,10 @@
 
 // The program's own fonts: the stand-ins of the Windows fonts the windows and printouts name
 // (the Liberation fonts of resources/fonts, one pinned version) are built into the program
-// and registered as application fonts, which Qt prefers to installed fonts of the same
-// family. So every workstation measures, breaks lines, paginates and prints with the same
-// fonts whatever the desktop has installed, and an update of a desktop font package moves
-// no printout. Families that are no stand-in (a font the user chose in a font dialog) come
+// and registered as application fonts after the desktop's fonts, so that Qt takes them in
+// place of installed fonts of the same family and style. So every workstation measures, breaks lines,
+// paginates and prints with the same fonts whatever the desktop has installed, and an update of a desktop
+// font package moves no printout. Families that are no stand-in (a font the user chose in a font dialog) come
 // from the desktop as before.
 namespace printing {
 

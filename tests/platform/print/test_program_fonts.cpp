@@ -137,8 +137,9 @@ TEST(ProgramFonts, EveryStandInMeasuresWithTheProgramsOwnFile)
 
 // A newer, wider "Liberation Sans" on the desktop: the desktop's own fonts then give the
 // wider figures (the test first makes sure of that), while the program's measurements keep
-// the figures of its own font, exactly as on a desktop without it. A copy of this executable
-// runs under a font configuration that adds the wider font to the system's fonts.
+// the figures of its own font, exactly as on a desktop without it, also when they are the first
+// to ask for a font. Copies of this executable run under a font configuration that adds the
+// wider font to the system's fonts.
 TEST(ProgramFonts, ADesktopVersionOfTheSameFamilyChangesNoMeasurement)
 {
     const QByteArray wider =
@@ -159,18 +160,23 @@ TEST(ProgramFonts, ADesktopVersionOfTheSameFamilyChangesNoMeasurement)
                         "</cachedir>\n</fontconfig>\n");
     configuration.close();
 
-    // The child takes its font configuration from its start environment.
-    const QByteArray previous = qgetenv("FONTCONFIG_FILE");
-    const bool hadPrevious = qEnvironmentVariableIsSet("FONTCONFIG_FILE");
-    qputenv("FONTCONFIG_FILE", configuration.fileName().toUtf8());
-    testsupport::ChildProcess child(QStringLiteral("ProgramFonts.DISABLED_MeasureAsTheChild"),
-                                    QStringLiteral("measure"));
-    if (hadPrevious)
-        qputenv("FONTCONFIG_FILE", previous);
-    else
-        qunsetenv("FONTCONFIG_FILE");
-    ASSERT_TRUE(child.waitForEnd(60000));
-    const QList<QByteArray> lines = child.lines();
+    // Two children take that font configuration from their start environment: one measures
+    // with the desktop's fonts alone, the other with the program's measurements first of all,
+    // before anything else has asked for a font.
+    const auto childLines = [&](const QString& work) {
+        const QByteArray previous = qgetenv("FONTCONFIG_FILE");
+        const bool hadPrevious = qEnvironmentVariableIsSet("FONTCONFIG_FILE");
+        qputenv("FONTCONFIG_FILE", configuration.fileName().toUtf8());
+        testsupport::ChildProcess child(QStringLiteral("ProgramFonts.DISABLED_MeasureAsTheChild"), work);
+        if (hadPrevious)
+            qputenv("FONTCONFIG_FILE", previous);
+        else
+            qunsetenv("FONTCONFIG_FILE");
+        EXPECT_TRUE(child.waitForEnd(60000));
+        return child.lines();
+    };
+    const QList<QByteArray> desktopLines = childLines(QStringLiteral("desktop"));
+    const QList<QByteArray> lines = childLines(QStringLiteral("program"));
 
     // The program's Liberation Sans 10 points (200 twips) has an average character width of
     // 1208 units of 2048; the child, with the wider font on its desktop, measures exactly what
@@ -179,25 +185,31 @@ TEST(ProgramFonts, ADesktopVersionOfTheSameFamilyChangesNoMeasurement)
     const double name = TextMeasure::width(style("Arial"), QStringLiteral("Name"));
     ASSERT_NEAR(average, 1208 / 2048.0 * 200, 0.01);
     // The desktop's fonts give the wider version in the child, or the test shows nothing.
-    ASSERT_NEAR(reported(lines, desktopLine), 1510 / 2048.0 * 200, 0.01) << lines.join('\n').toStdString();
+    ASSERT_NEAR(reported(desktopLines, desktopLine), 1510 / 2048.0 * 200, 0.01)
+        << desktopLines.join('\n').toStdString();
     EXPECT_NEAR(reported(lines, averageLine), average, 1e-4);
     EXPECT_NEAR(reported(lines, nameLine), name, 1e-4);
 }
 
-// The child of the test above: what the desktop's fonts give for the family before the
-// program's measurements ask, then what those give.
+// The children of the test above: what the desktop's fonts give for the family, or what the
+// program's measurements give.
 TEST(ProgramFonts, DISABLED_MeasureAsTheChild)
 {
-    if (testsupport::childWork() != QStringLiteral("measure"))
+    const QString work = testsupport::childWork();
+    if (work == QStringLiteral("desktop")) {
+        QFont desktop(QStringLiteral("Liberation Sans"));
+        desktop.setPixelSize(200);
+        desktop.setHintingPreference(QFont::PreferNoHinting);
+        desktop.setStyleStrategy(QFont::ForceOutline);
+        testsupport::tellParent(desktopLine +
+                                QByteArray::number(QFontMetricsF(desktop).averageCharWidth(), 'f', 6));
+    } else if (work == QStringLiteral("program")) {
+        testsupport::tellParent(averageLine +
+                                QByteArray::number(TextMeasure::averageCharWidth(style("Arial")), 'f', 6));
+        testsupport::tellParent(
+            nameLine +
+            QByteArray::number(TextMeasure::width(style("Arial"), QStringLiteral("Name")), 'f', 6));
+    } else {
         GTEST_SKIP();
-    QFont desktop(QStringLiteral("Liberation Sans"));
-    desktop.setPixelSize(200);
-    desktop.setHintingPreference(QFont::PreferNoHinting);
-    desktop.setStyleStrategy(QFont::ForceOutline);
-    testsupport::tellParent(desktopLine +
-                            QByteArray::number(QFontMetricsF(desktop).averageCharWidth(), 'f', 6));
-    testsupport::tellParent(averageLine +
-                            QByteArray::number(TextMeasure::averageCharWidth(style("Arial")), 'f', 6));
-    testsupport::tellParent(
-        nameLine + QByteArray::number(TextMeasure::width(style("Arial"), QStringLiteral("Name")), 'f', 6));
+    }
 }
