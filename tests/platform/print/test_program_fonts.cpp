@@ -12,6 +12,7 @@
 #include <QFontMetricsF>
 #include <QRawFont>
 #include <QtEndian>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using printing::FontStyle;
@@ -135,8 +136,8 @@ TEST(ProgramFonts, EveryStandInMeasuresWithTheProgramsOwnFile)
     }
 }
 
-// A newer, wider "Liberation Sans" on the desktop: the desktop's own fonts then give the
-// wider figures (the test first makes sure of that), while the program's measurements keep
+// A newer, wider "Liberation Sans" on the desktop: the desktop's own fonts then give other
+// figures (the test first makes sure of that), while the program's measurements keep
 // the figures of its own font, exactly as on a desktop without it, also when they are the first
 // to ask for a font. Copies of this executable run under a font configuration that adds the
 // wider font to the system's fonts.
@@ -184,9 +185,11 @@ TEST(ProgramFonts, ADesktopVersionOfTheSameFamilyChangesNoMeasurement)
     const double average = TextMeasure::averageCharWidth(style("Arial"));
     const double name = TextMeasure::width(style("Arial"), QStringLiteral("Name"));
     ASSERT_NEAR(average, 1208 / 2048.0 * 200, 0.01);
-    // The desktop's fonts give the wider version in the child, or the test shows nothing.
-    ASSERT_NEAR(reported(desktopLines, desktopLine), 1510 / 2048.0 * 200, 0.01)
-        << desktopLines.join('\n').toStdString();
+    // The desktop's fonts give another width in the child (the wider version, or another one
+    // the desktop holds), or the test shows nothing.
+    const double desktop = reported(desktopLines, desktopLine);
+    ASSERT_GT(desktop, 0) << desktopLines.join('\n').toStdString();
+    ASSERT_GT(std::abs(desktop - average), 1) << "the desktop measures with the program's own font";
     EXPECT_NEAR(reported(lines, averageLine), average, 1e-4);
     EXPECT_NEAR(reported(lines, nameLine), name, 1e-4);
 }
