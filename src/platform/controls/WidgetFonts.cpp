@@ -1,5 +1,6 @@
 #include "platform/controls/WidgetFonts.h"
 
+#include "platform/print/ProgramFonts.h"
 #include "platform/print/TextMeasure.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ namespace controls {
 
 void useStandInFonts()
 {
+    printing::useProgramFonts();
     const QHash<QString, QString>& standIns = printing::windowsFamilyStandIns();
     for (auto it = standIns.constBegin(); it != standIns.constEnd(); ++it)
         if (!QFont::substitutes(it.key()).contains(it.value()))

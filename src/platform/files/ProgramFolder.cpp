@@ -3,17 +3,43 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace files {
+
+namespace {
+
+QString executableFolder()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(QLatin1Char('/'), 0, -2);
+}
+
+} // namespace
+
+QString folderForExecutableIn(const QString& executableFolder)
+{
+    const QFileInfo folder(executableFolder);
+    if (folder.isDir() && folder.isWritable())
+        return QDir::cleanPath(executableFolder);
+    // The data folder of the application "Corvane" whatever the edition's link is called (the
+    // application's own name is the link's), so every edition finds the same Data folder.
+    const QString own = QDir::cleanPath(
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Corvane"));
+    QDir().mkpath(own);
+    return own;
+}
 
 QString programFolder()
 {
     const QString configured = qEnvironmentVariable("CORVANE_HOME");
     if (!configured.isEmpty())
         return QDir::cleanPath(configured);
-    if (QCoreApplication::instance())
-        return QCoreApplication::applicationDirPath();
-    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(QLatin1Char('/'), 0, -2);
+    // The executable stays where it is for the run; whether its folder can be written is asked
+    // once, not at every path the file procedures join.
+    static const QString own = folderForExecutableIn(executableFolder());
+    return own;
 }
 
 QString joinPath(const QString& folder, const QStringList& parts)

@@ -6,9 +6,17 @@
 // The program folder: where the program's Data, Image and Documents folders lie.
 namespace files {
 
-// The folder of the executable, or the folder named by the environment variable
-// CORVANE_HOME when it is set (read at every call). No trailing separator.
+// The folder named by the environment variable CORVANE_HOME when it is set (read at every
+// call: a clinic's shared folder, which every workstation names), else the program folder of
+// the executable's folder (folderForExecutableIn, decided once a run). No trailing separator.
 QString programFolder();
+
+// The program folder of an executable in `executableFolder` when CORVANE_HOME is not set: that
+// folder when it can be written (a program unpacked or built in a folder of its own), else the
+// user's data folder of the program (QStandardPaths::AppDataLocation of the application
+// "Corvane", ~/.local/share/Corvane), made when missing, so a program installed under a
+// read-only /usr keeps its Data and Documents there. Every edition's link shares it.
+QString folderForExecutableIn(const QString& executableFolder);
 
 // A path below the program folder from its parts, each a name or a relative path with "/"
 // between folders: programPath({"Data", "setting.dat"}).

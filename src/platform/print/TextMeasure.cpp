@@ -1,5 +1,7 @@
 #include "platform/print/TextMeasure.h"
 
+#include "platform/print/ProgramFonts.h"
+
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
@@ -16,7 +18,8 @@ constexpr double kLargestSizeTwips = 2048 * 20.0;
 } // namespace
 
 // Windows families of the printouts and windows, and the metric-compatible (or nearest)
-// families installed with the program.
+// families that stand in for them: the program's own fonts (ProgramFonts.h), and DejaVu Sans
+// of the desktop for the two families no Liberation font matches.
 const QHash<QString, QString>& windowsFamilyStandIns()
 {
     static const QHash<QString, QString> table{
@@ -95,6 +98,8 @@ MeasuredFont& measured(const FontStyle& style)
     const auto found = fonts->constFind(style);
     if (found != fonts->constEnd())
         return **found;
+    // The first font made: measured with the program's own fonts, never the desktop's.
+    useProgramFonts();
     if (fonts->size() >= kMostFonts)
         fonts->clear();
     return **fonts->insert(style, std::make_shared<MeasuredFont>(style));

@@ -3,7 +3,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -16,6 +20,43 @@ TEST(ProgramFolder, TheEnvironmentNamesTheFolderAtEveryCall)
     EXPECT_EQ(files::programFolder(), QStringLiteral("/srv/clinic"));
     qunsetenv("CORVANE_HOME");
     EXPECT_EQ(files::programFolder(), QCoreApplication::applicationDirPath());
+}
+
+// Without CORVANE_HOME an installed program, whose folder under /usr cannot be written, keeps
+// its program folder in the user's data folder (made at once), and a program in a folder of its
+// own keeps it beside itself. A file or a missing folder is no folder to write in either.
+TEST(ProgramFolder, AnExecutableFolderThatCannotBeWrittenGivesTheUsersDataFolder)
+{
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString dataHome = scratch.filePath(u"home/.local/share"_s);
+    const QByteArray previous = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", dataHome.toUtf8());
+    const QString usersFolder = dataHome + u"/Corvane"_s;
+
+    const QString own = scratch.filePath(u"program"_s);
+    ASSERT_TRUE(QDir().mkpath(own));
+    EXPECT_EQ(files::folderForExecutableIn(own + u"/"_s), own);
+    EXPECT_FALSE(QFileInfo::exists(usersFolder));
+
+    EXPECT_EQ(files::folderForExecutableIn(scratch.filePath(u"no such folder"_s)), usersFolder);
+    EXPECT_TRUE(QFileInfo(usersFolder).isDir());
+    QFile file(scratch.filePath(u"a file"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_EQ(files::folderForExecutableIn(file.fileName()), usersFolder);
+    // A folder without write permission; the superuser may write in any folder of a writable
+    // file system, so for it the folder is the program's.
+    const QString readOnly = scratch.filePath(u"read-only"_s);
+    ASSERT_TRUE(QDir().mkpath(readOnly));
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner));
+    EXPECT_EQ(files::folderForExecutableIn(readOnly), geteuid() == 0 ? readOnly : usersFolder);
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    if (previous.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", previous);
 }
 
 TEST(ProgramFolder, PathsAreJoinedWithoutDoubledSeparators)
@@ -41,7 +82,7 @@ TEST(ProgramFolder, PartsJoinAsFolderPathsDo)
         QString joined;
     } cases[] = {
         {u"/a"_s, {u"/etc/x"_s}, u"/etc/x"_s},     // an absolute part starts afresh
-        {QString(), {u"a"_s, u"b"_s}, u"a/b"_s},    // no folder: relative to the current one
+        {QString(), {u"a"_s, u"b"_s}, u"a/b"_s},   // no folder: relative to the current one
         {u"/a"_s, {QString(), u"b"_s}, u"/a/b"_s}, // an empty part adds nothing
         {u"/a/b"_s, {u"../c"_s}, u"/a/c"_s},       // the result is cleaned
         {u"/a/./b"_s, {}, u"/a/b"_s},
