@@ -128,6 +128,16 @@ void expectWaitedAndSavedAll(const Outcome& outcome, const QString& work)
 // is not kept out) its first saved card.
 const QList<QByteArray> heldUntil{"waiting ", "saved ", "refused", "done"};
 
+// A card and a backup of the databases that hold it, in the folder the restore reads.
+void backUpOneCardForTheRestore()
+{
+    servicestest::addPerson(QStringLiteral("Ayşe Kaya"));
+    const QString folder = files::programPath({QStringLiteral("Yedek")});
+    ASSERT_TRUE(QDir().mkpath(folder));
+    mainwindowtest::saveMain(QStringLiteral("BackUp"), folder);
+    ASSERT_TRUE(backupDatabases(folder, {QStringLiteral("Personal.mdb"), QStringLiteral("Corvane.mdb")}).written);
+}
+
 } // namespace
 
 // The second workstation: starts as a user starts the program, tells the parent a notice of a
@@ -205,11 +215,7 @@ TEST(StartingWorkstation, WaitsWhileTheStartUpFileMaintenanceRuns)
 TEST(StartingWorkstation, WaitsWhileARestoreAsksItsQuestions)
 {
     FrmMain& main = mainwindowtest::startMainWindow();
-    servicestest::addPerson(QStringLiteral("Ayşe Kaya"));
-    const QString folder = files::programPath({QStringLiteral("Yedek")});
-    ASSERT_TRUE(QDir().mkpath(folder));
-    mainwindowtest::saveMain(QStringLiteral("BackUp"), folder);
-    ASSERT_TRUE(backupDatabases(folder, {QStringLiteral("Personal.mdb"), QStringLiteral("Corvane.mdb")}).written);
+    ASSERT_NO_FATAL_FAILURE(backUpOneCardForTheRestore());
 
     std::optional<testsupport::ChildProcess> child;
     QByteArray heldAt;
@@ -263,11 +269,7 @@ TEST(StartingWorkstation, WaitsWhileAMergeRuns)
 TEST(StartingWorkstation, IsRefusedWhenItsWaitEndsFirst)
 {
     FrmMain& main = mainwindowtest::startMainWindow();
-    servicestest::addPerson(QStringLiteral("Ayşe Kaya"));
-    const QString folder = files::programPath({QStringLiteral("Yedek")});
-    ASSERT_TRUE(QDir().mkpath(folder));
-    mainwindowtest::saveMain(QStringLiteral("BackUp"), folder);
-    ASSERT_TRUE(backupDatabases(folder, {QStringLiteral("Personal.mdb"), QStringLiteral("Corvane.mdb")}).written);
+    ASSERT_NO_FATAL_FAILURE(backUpOneCardForTheRestore());
 
     std::optional<testsupport::ChildProcess> child;
     ui::testing::answerMessageBox([&](const ui::MessageBoxRequest&) {

@@ -504,23 +504,8 @@ void Connection::appendTable(const TableDef& def)
             storage::bind(insert.get(), 1, Value(def.Name));
             insert.finish();
         }
-        for (size_t i = 0; i < def.Fields.size(); ++i) {
-            const Field& field = def.Fields[i];
-            Statement insert(*this, "INSERT INTO _dao_fields VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
-            const Value values[] = {Value(def.Name),
-                                    Value(qint64(i)),
-                                    Value(field.Name),
-                                    Value(int(field.Type)),
-                                    Value(field.Size),
-                                    Value(field.Attributes),
-                                    Value(field.AllowZeroLength ? 1 : 0),
-                                    Value(field.Required ? 1 : 0)};
-            for (int k = 0; k < 8; ++k)
-                storage::bind(insert.get(), k + 1, values[k]);
-            storage::bind(insert.get(), 9,
-                          field.DefaultValue.isEmpty() ? Value() : Value(field.DefaultValue));
-            insert.finish();
-        }
+        for (size_t i = 0; i < def.Fields.size(); ++i)
+            recordField(def.Name, i, def.Fields[i]);
         for (size_t i = 0; i < def.Indexes.size(); ++i)
             recordIndex(def, i);
     });
@@ -541,20 +526,25 @@ void Connection::appendField(const QString& tableName, const Field& field)
             Statement alter(*this, addColumnSql(def, field));
             alter.finish();
         }
-        Statement insert(*this, "INSERT INTO _dao_fields VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        const Value values[] = {Value(def.Name),
-                                Value(qint64(def.Fields.size())),
-                                Value(field.Name),
-                                Value(int(field.Type)),
-                                Value(field.Size),
-                                Value(field.Attributes),
-                                Value(field.AllowZeroLength ? 1 : 0),
-                                Value(field.Required ? 1 : 0)};
-        for (int k = 0; k < 8; ++k)
-            storage::bind(insert.get(), k + 1, values[k]);
-        storage::bind(insert.get(), 9, field.DefaultValue.isEmpty() ? Value() : Value(field.DefaultValue));
-        insert.finish();
+        recordField(def.Name, def.Fields.size(), field);
     });
+}
+
+void Connection::recordField(const QString& tableName, size_t position, const Field& field)
+{
+    Statement insert(*this, "INSERT INTO _dao_fields VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    const Value values[] = {Value(tableName),
+                            Value(qint64(position)),
+                            Value(field.Name),
+                            Value(int(field.Type)),
+                            Value(field.Size),
+                            Value(field.Attributes),
+                            Value(field.AllowZeroLength ? 1 : 0),
+                            Value(field.Required ? 1 : 0),
+                            field.DefaultValue.isEmpty() ? Value() : Value(field.DefaultValue)};
+    for (int k = 0; k < 9; ++k)
+        storage::bind(insert.get(), k + 1, values[k]);
+    insert.finish();
 }
 
 void Connection::recordIndex(const TableDef& def, size_t position)

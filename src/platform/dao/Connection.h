@@ -112,6 +112,8 @@ private:
     // Runs a change of the stored definitions under the write lock, in one transaction, with
     // the definitions read again before and after it.
     void changeSchema(const std::function<void()>& change);
+    // Records field `position` of a table in the schema's own table of fields.
+    void recordField(const QString& tableName, size_t position, const Field& field);
     // Records the index at `position` of the definition among the stored indexes.
     void recordIndex(const TableDef& def, size_t position);
 
