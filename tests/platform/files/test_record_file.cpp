@@ -250,13 +250,10 @@ TEST(RecordFileLocks, LockHolderProcess)
         QThread::sleep(1);
 }
 
-TEST(RecordFileLocks, LockOfAnotherProcessEndsWithIt)
+// Starts a copy of this executable that locks the file at `path` and holds the lock until it
+// ends; returns once the lock is held.
+void startLockHolder(QProcess& holder, const QString& path)
 {
-    const QString path = dataFile(QStringLiteral("net.dat"));
-    files::RecordFile mine;
-    mine.open(path, 128);
-
-    QProcess holder;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("CORVANE_LOCK_HOLDER_FILE"), path);
     holder.setProcessEnvironment(environment);
@@ -267,6 +264,16 @@ TEST(RecordFileLocks, LockOfAnotherProcessEndsWithIt)
     while (!output.contains("locked\n") && holder.waitForReadyRead(10000))
         output += holder.readAllStandardOutput();
     ASSERT_TRUE(output.contains("locked\n")) << output.toStdString();
+}
+
+TEST(RecordFileLocks, LockOfAnotherProcessEndsWithIt)
+{
+    const QString path = dataFile(QStringLiteral("net.dat"));
+    files::RecordFile mine;
+    mine.open(path, 128);
+
+    QProcess holder;
+    ASSERT_NO_FATAL_FAILURE(startLockHolder(holder, path));
 
     EXPECT_TRUE(mine.isRangeLockedElsewhere(1000, 1));
     EXPECT_FALSE(mine.tryLockRange(1000, 1, files::RecordFile::LockKind::Exclusive));
@@ -283,16 +290,7 @@ TEST(RecordFileLocks, LocksKeptWithinTheProcessMissAnotherProcessButMeetEachOthe
 {
     const QString path = dataFile(QStringLiteral("net.dat"));
     QProcess holder;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("CORVANE_LOCK_HOLDER_FILE"), path);
-    holder.setProcessEnvironment(environment);
-    holder.start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--gtest_filter=RecordFileLocks.LockHolderProcess")});
-    ASSERT_TRUE(holder.waitForStarted());
-    QByteArray output;
-    while (!output.contains("locked\n") && holder.waitForReadyRead(10000))
-        output += holder.readAllStandardOutput();
-    ASSERT_TRUE(output.contains("locked\n")) << output.toStdString();
+    ASSERT_NO_FATAL_FAILURE(startLockHolder(holder, path));
 
     files::keepLocksWithinProcess(true);
     files::RecordFile mine;
