@@ -63,6 +63,27 @@ protected:
 
 // A report of two fonts, bold and italic runs, indented and centred paragraphs and every
 // Turkish letter.
+// Prints the report on a recording printer, answering No to saving first; the recording.
+const printing::RecordingSurface& printWithoutSaving(FrmRad& window)
+{
+    auto recording = std::make_unique<printing::RecordingSurface>();
+    const printing::RecordingSurface& printer = *recording;
+    printing::InstallPrinter(std::move(recording));
+    ui::testing::answerMessageBox(ui::vbNo);
+    window.menuItem(u"mnuyazdır"_s)->trigger();
+    return printer;
+}
+
+// The first text drawn that starts with `start`, or none.
+const printing::RecordingSurface::Operation* textStartingWith(const printing::RecordingSurface& printer,
+                                                              const QString& start)
+{
+    for (const auto& operation : printer.operations())
+        if (operation.kind == printing::RecordingSurface::Kind::Text && operation.text.startsWith(start))
+            return &operation;
+    return nullptr;
+}
+
 const QString formatted =
     u"{\\rtf1\\ansi\\ansicpg1254\\deff0{\\fonttbl{\\f0\\fnil\\fcharset162 Liberation Serif;}"
     "{\\f1\\fnil\\fcharset162 Liberation Sans;}}"
@@ -307,21 +328,11 @@ TEST_F(RadiologyWindow, TheSignatureStandsFourHundredTwipsUnderTheReport)
     for (const int number : {5, 7, 9}) {
         SCOPED_TRACE(number);
         window.lblsablonno->setText(QString::number(number));
-        auto recording = std::make_unique<printing::RecordingSurface>();
-        const printing::RecordingSurface& printer = *recording;
-        printing::InstallPrinter(std::move(recording));
-        ui::testing::answerMessageBox(ui::vbNo); // print without saving
-        window.menuItem(u"mnuyazdır"_s)->trigger();
-        using Operation = printing::RecordingSurface::Operation;
-        const auto textAt = [&](const QString& start) -> const Operation* {
-            for (const Operation& operation : printer.operations())
-                if (operation.kind == printing::RecordingSurface::Kind::Text && operation.text.startsWith(start))
-                    return &operation;
-            return nullptr;
-        };
-        const Operation* lastLine = textAt(u"Karaci"_s);
+        const printing::RecordingSurface& printer = printWithoutSaving(window);
+        const auto textAt = [&](const QString& start) { return textStartingWith(printer, start); };
+        const auto* lastLine = textAt(u"Karaci"_s);
         // The signature is drawn a character at a time from its first letter.
-        const Operation* signature = textAt(u"P"_s);
+        const auto* signature = textAt(u"P"_s);
         ASSERT_NE(lastLine, nullptr);
         ASSERT_NE(signature, nullptr);
         EXPECT_NEAR(signature->at.y() - lastLine->at.y(), printing::TextMeasure::lineHeight(lastLine->font) + 400,
@@ -340,21 +351,11 @@ TEST_F(RadiologyWindow, TheReportsLinesStartAtTheMarginAndTheNameLineNamesToday)
     window.rtfText->SetTextRTF(formatted);
     window.txttarih->setDate(today.addDays(-10));
     window.lblsablonno->setText(u"7"_s);
-    auto recording = std::make_unique<printing::RecordingSurface>();
-    const printing::RecordingSurface& printer = *recording;
-    printing::InstallPrinter(std::move(recording));
-    ui::testing::answerMessageBox(ui::vbNo); // print without saving
-    window.menuItem(u"mnuyazdır"_s)->trigger();
-    using Operation = printing::RecordingSurface::Operation;
-    const auto textAt = [&](const QString& start) -> const Operation* {
-        for (const Operation& operation : printer.operations())
-            if (operation.kind == printing::RecordingSurface::Kind::Text && operation.text.startsWith(start))
-                return &operation;
-        return nullptr;
-    };
+    const printing::RecordingSurface& printer = printWithoutSaving(window);
+    const auto textAt = [&](const QString& start) { return textStartingWith(printer, start); };
     double previousTop = 0;
     for (const QString& start : {u"Akci"_s, u"ÇĞİÖŞÜ"_s, u"Sonu"_s}) {
-        const Operation* line = textAt(start);
+        const auto* line = textAt(start);
         ASSERT_NE(line, nullptr) << start.toStdString() << " in " << printer.texts().join(u'|').toStdString();
         EXPECT_EQ(line->at.x(), 1150) << start.toStdString();
         EXPECT_GT(line->at.y(), previousTop) << start.toStdString();
