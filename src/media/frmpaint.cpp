@@ -104,7 +104,7 @@ void frmpaint::buildControls()
 {
     // clang-format off
     controls::placeControls(this, {
-        {tbToolBar, "tbToolBar", 120, 360, 405, 3000},
+        {tbToolBar, "tbToolBar", 120, 360, 735, 1380},
         {txtfoto, "txtfoto", 1080, 0, 3135, 285},
         {PicÇerçeve, "PicÇerçeve", 1080, 360, 4100, 4100},
         {HSlFoto, "HSlFoto", 1080, 4440, 4095, 200},
@@ -142,7 +142,6 @@ void frmpaint::buildControls()
     Text->setFrameShape(QFrame::NoFrame);
     Text->hide();
 
-    tbToolBar->setOrientation(Qt::Vertical);
     tbToolBar->setImageList(images_);
     for (std::size_t i = 0; i < std::size(toolKeys); ++i)
         tbToolBar->AddButton(QString::fromUtf8(toolKeys[i]), controls::ButtonStyle::ButtonGroup,
@@ -315,9 +314,9 @@ void frmpaint::addOptions(const char* const* keys, int count, int pressed)
     delete Toolbar1;
     Toolbar1 = new controls::Toolbar(this);
     Toolbar1->setObjectName(u"Toolbar1"_s);
-    Toolbar1->setOrientation(Qt::Vertical);
     Toolbar1->setImageList(images_);
-    Toolbar1->setGeometry(tbToolBar->geometry().translated(tbToolBar->width() + 4, 0));
+    // One button wide, as many rows as the tool has options.
+    Toolbar1->setGeometry(controls::twipsToPixels(240, 1800, 375, 360));
     for (int i = 0; i < count; ++i) {
         const QString key = QString::fromUtf8(keys[i]);
         Toolbar1->AddButton(key, controls::ButtonStyle::ButtonGroup, key.toLower());

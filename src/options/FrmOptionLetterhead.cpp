@@ -91,7 +91,6 @@ void FrmOption::placeLetterheadPage()
     // clang-format on
     letterheadPictures_ = new controls::ImageList(this);
     tbToolBar->setIconSize(QSize(pictureSize, pictureSize));
-    tbToolBar->setWrapping(true);
     tbToolBar->setImageList(letterheadPictures_);
     for (const ToolbarButton& button : letterheadButtons) {
         const QString key = QString::fromUtf8(button.key);

@@ -234,7 +234,7 @@ void frmvaccin::buildToolbars()
     imlIcons = new controls::ImageList(this);
     imlIcons->setObjectName(u"imlIcons"_s);
     for (const char* picture : {"new", "save", "delete", "previve", "print", "asi"})
-        imlIcons->Add(QString::fromLatin1(picture), mainPicture(QString::fromLatin1(picture), 22));
+        imlIcons->Add(QString::fromLatin1(picture), mainPicture(QString::fromLatin1(picture), 16));
     for (controls::Toolbar* toolbar : {tbToolBar, tbToolbar1, tbToolbar2})
         toolbar->setImageList(imlIcons);
     for (const auto& button : doseButtons) {

@@ -25,7 +25,7 @@
 namespace recordkit {
 
 namespace {
-constexpr int toolbarPictureSize = 22;
+constexpr int toolbarPictureSize = 16;
 } // namespace
 
 void buildToolbar(QWidget& body, controls::Toolbar*& toolbar, controls::ImageList*& images,

@@ -75,6 +75,8 @@ const QHash<QString, QString>& themeIcons()
         {QStringLiteral("fizikgelişme"), QStringLiteral("actions/view-statistics")},
         {QStringLiteral("fizikgelişmev"), QStringLiteral("actions/office-chart-pie")},
         {QStringLiteral("motmengelişme"), QStringLiteral("actions/view-sort-ascending")},
+        // The growth window's button that shows the child's growth chart.
+        {QStringLiteral("grafik"), QStringLiteral("actions/office-chart-line")},
         {QStringLiteral("test"), QStringLiteral("actions/view-filter")},
         {QStringLiteral("testv"), QStringLiteral("actions/view-pim-summary")},
         {QStringLiteral("open"), QStringLiteral("actions/document-open")},

@@ -1,6 +1,7 @@
 // Every window of the program as a user finds it, in both languages and at its design size:
 // each caption, button, check box, date box and column header shows its whole text in the
-// fonts the program shows, no two controls cover each other, and Tab visits every enabled
+// fonts the program shows, each tab of a tab strip its whole caption without scrolling, each
+// toolbar all its buttons with their pictures, no two controls cover each other, and Tab visits every enabled
 // input of each page once, in reading order (or in the order the window's own rules give).
 
 #include "MainWindowTestSupport.h"
@@ -12,6 +13,8 @@
 #include "support/windows/TabOrder.h"
 #include "support/windows/WindowLooks.h"
 
+#include <QApplication>
+#include <QFont>
 #include <QHash>
 #include <QLineEdit>
 #include <algorithm>
@@ -60,6 +63,11 @@ const QHash<QString, WindowRules>& windowRules()
         {u"frmvaccin"_s, {{}, {u"TabStrip1 and paşı"_s}}},
         // the colour swatch stands on its button, as the document editor's does
         {u"FrmRad"_s, {{}, {u"cbrenk and PicRenk"_s}}},
+        // the strip's four tabs, padded as Qt's style pads them, are wider than the strip
+        {u"frmsmoklist"_s, {{}, {}, {u"TabStrip1 tab 4"_s}}},
+        // the letterhead's eleven buttons take a second row of its toolbar, where its font boxes
+        // stand still
+        {u"FrmOption"_s, {{}, {}, {u"tbToolBar and ComFontName"_s, u"tbToolBar and ComFontSize"_s, u"tbToolBar and PicRenk"_s}}},
     };
     return rules;
 }
@@ -110,6 +118,16 @@ TEST_P(WindowLooks, EveryTextShowsWhole)
     EXPECT_EQ(remaining(windowtest::cutTexts(window()), rules()), "");
 }
 
+TEST_P(WindowLooks, EveryTabShowsItsWholeCaption)
+{
+    EXPECT_EQ(remaining(windowtest::cutTabCaptions(window()), rules()), "");
+}
+
+TEST_P(WindowLooks, EveryToolbarShowsAllItsButtons)
+{
+    EXPECT_EQ(remaining(windowtest::hiddenToolbarButtons(window()), rules()), "");
+}
+
 TEST_P(WindowLooks, NoTwoControlsCoverEachOther)
 {
     QStringList covering = windowtest::overlappingControls(window());
@@ -125,6 +143,35 @@ TEST_P(WindowLooks, TabVisitsEveryInputOnceInReadingOrder)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryWindow, WindowLooks,
+    ::testing::Combine(::testing::ValuesIn(windowtest::programWindows()),
+                       ::testing::Values(Language{"Turkish", "tr", &basic::RegionalSettings::turkish},
+                                         Language{"English", "en", &basic::RegionalSettings::englishUS})),
+    [](const ::testing::TestParamInfo<std::tuple<ProgramWindow, Language>>& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
+
+// A desktop theme (as KDE and LXQt set one) makes its own font the application's once the program
+// runs, here a large one set after the program's start and before the windows are built: the
+// windows keep their design font, and their texts show whole as on any other desktop.
+class WindowLooksUnderADesktopFont : public WindowLooks {
+protected:
+    void SetUp() override
+    {
+        QFont desktop(u"Sans Serif"_s);
+        desktop.setPointSizeF(14);
+        QApplication::setFont(desktop);
+        WindowLooks::SetUp();
+    }
+};
+
+TEST_P(WindowLooksUnderADesktopFont, EveryTextShowsWhole)
+{
+    EXPECT_EQ(remaining(windowtest::cutTexts(window()), rules()), "");
+    EXPECT_EQ(remaining(windowtest::cutTabCaptions(window()), rules()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWindow, WindowLooksUnderADesktopFont,
     ::testing::Combine(::testing::ValuesIn(windowtest::programWindows()),
                        ::testing::Values(Language{"Turkish", "tr", &basic::RegionalSettings::turkish},
                                          Language{"English", "en", &basic::RegionalSettings::englishUS})),

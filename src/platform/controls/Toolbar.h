@@ -4,10 +4,19 @@
 #include <QToolBar>
 
 class QActionGroup;
+class QToolButton;
 
 // A toolbar whose buttons are found by key, as the windows address them: each button has
 // a key, a style, a picture taken by key from an ImageList, a tooltip, and its visible,
 // enabled and pressed states. A click on a button raises ButtonClick with its key.
+//
+// The buttons are laid out as the Windows toolbar lays them out: each button is its picture's
+// size and a small border (23 x 22 pixels for pictures of 16 x 16), a separator is a gap of
+// 8 pixels, and the buttons run from left to right and wrap to a further row where the next one
+// does not fit the toolbar's width. The toolbar never puts a button out of sight: when its rows
+// need more height than it has, it grows (a toolbar in a main window's toolbar area asks the
+// area for that height instead). A control put on the toolbar (addWidget) takes its own size in
+// the rows.
 namespace controls {
 
 class ImageList;
@@ -25,12 +34,6 @@ class Toolbar : public QToolBar {
 public:
     explicit Toolbar(QWidget* parent = nullptr);
 
-    // Wrapping, set before the first button is added: the buttons stand in rows as wide as the
-    // toolbar, a button that does not fit beginning the next row, and the toolbar is as high
-    // as its rows, so no button is hidden behind the overflow arrow.
-    void setWrapping(bool on) { wrapping_ = on; }
-    bool wrapping() const { return wrapping_; }
-
     // The list the buttons' pictures come from; it must outlive the toolbar's use of it.
     void setImageList(const ImageList* images);
 
@@ -40,6 +43,8 @@ public:
     QAction* Button(const QString& key) const { return buttons_.value(key); }
     int ButtonCount() const { return static_cast<int>(order_.size()); }
     QString ButtonKey(int index) const { return order_.value(index - 1); } // counted from 1
+    // The button the toolbar shows for a key; nullptr for a separator or an unknown key.
+    QToolButton* ButtonWidget(const QString& key) const;
 
     // The states of a button; an unknown key reads false or empty and sets nothing.
     bool ButtonVisible(const QString& key) const;
@@ -57,18 +62,31 @@ public:
     QString ButtonToolTip(const QString& key) const;
     void setButtonToolTip(const QString& key, const QString& toolTip);
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
 signals:
     void ButtonClick(const QString& key);
 
 protected:
+    void actionEvent(QActionEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Places the buttons of a wrapping toolbar in their rows and takes the rows' height.
-    void wrapButtons();
+    QSize pictureSize() const;
+    // The room a button or a control placed on the toolbar takes.
+    QSize itemSize(const QAction* action) const;
+    // Places the shown buttons in rows within a width (or only measures them); returns the
+    // width of the widest row and the height of the rows.
+    QSize flow(int width, bool place) const;
+    void layOutButtons();
 
-    bool wrapping_ = false;
-    QHash<QAction*, QWidget*> wrapped_; // the button standing for each action of a wrapping toolbar
+    QHash<const QAction*, QWidget*> items_; // what the toolbar shows for each of its actions
+    bool laying_ = false;
+    int givenHeight_ = 0;  // the height the window gave the toolbar
+    int grownHeight_ = -1; // the height the toolbar gave itself for its rows, if it did
     const ImageList* images_ = nullptr;
     QHash<QString, QAction*> buttons_;
     QHash<QString, QString> imageKeys_;

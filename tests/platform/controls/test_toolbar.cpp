@@ -63,7 +63,7 @@ struct MainToolbar {
 
     void click(const QString& key)
     {
-        QWidget* button = toolbar->widgetForAction(toolbar->Button(key));
+        QWidget* button = toolbar->ButtonWidget(key);
         ASSERT_NE(button, nullptr) << key.toStdString();
         QTest::mouseClick(button, Qt::LeftButton);
     }
@@ -193,17 +193,84 @@ TEST(Toolbar, CheckButtonsToggleAndGroupButtonsReleaseEachOther)
     EXPECT_FALSE(main.toolbar->ButtonValue(QStringLiteral("New")));
 }
 
-// A wrapping toolbar too narrow for its buttons in one row puts the rest in further rows, grows
+// Where the buttons stand: each button of 16 x 16 pictures 23 x 22 pixels, a separator a gap of
+// 8 inside a row, rows as wide as the toolbar, and the toolbar as tall as its rows need.
+TEST(Toolbar, ButtonsRunInRowsAsWideAsTheToolbarWhichGrowsToShowThemAll)
+{
+    struct Case {
+        const char* name;
+        int width;
+        std::vector<const char*> hidden;
+        QList<std::pair<const char*, QPoint>> places;
+        int height;
+    };
+    const Case cases[] = {
+        {"all on one row, under a margin of two pixels",
+         600,
+         {},
+         {{"New", {0, 2}}, {"keyclose", {31, 2}}, {"muayene", {77, 2}}, {"Align Right", {169, 2}}},
+         26},
+        {"the fifth button starts a second row",
+         100,
+         {},
+         {{"muayene", {77, 0}}, {"Bold", {0, 22}}, {"Align Right", {69, 22}}},
+         44},
+        {"one button a row",
+         30,
+         {},
+         {{"New", {0, 0}}, {"keyclose", {0, 22}}, {"Align Right", {0, 154}}},
+         176},
+        {"a hidden button takes no room, a separator none at a row's start",
+         600,
+         {"New", "keyopen"},
+         {{"keyclose", {0, 2}}, {"muayene", {23, 2}}, {"Bold", {46, 2}}},
+         26},
+    };
+    for (const Case& c : cases) {
+        MainToolbar main;
+        main.window.show();
+        for (const char* key : c.hidden)
+            main.toolbar->setButtonVisible(QString::fromLatin1(key), false);
+        main.toolbar->setGeometry(0, 0, c.width, 26);
+        for (const auto& [key, place] : c.places) {
+            const QWidget* button = main.toolbar->ButtonWidget(QString::fromLatin1(key));
+            ASSERT_NE(button, nullptr) << c.name << ": " << key;
+            EXPECT_EQ(button->geometry(), QRect(place, QSize(23, 22))) << c.name << ": " << key;
+            EXPECT_TRUE(button->isVisible()) << c.name << ": " << key;
+        }
+        EXPECT_EQ(main.toolbar->height(), c.height) << c.name;
+        EXPECT_EQ(main.toolbar->width(), c.width) << c.name;
+        for (const char* key : c.hidden)
+            EXPECT_FALSE(main.toolbar->ButtonWidget(QString::fromLatin1(key))->isVisible()) << c.name << ": " << key;
+    }
+}
+
+// Controls put on a toolbar stand in its rows at their own size, after the buttons before them.
+TEST(Toolbar, ControlsPutOnItTakeTheirPlaceInTheRows)
+{
+    MainToolbar main;
+    auto* box = new QWidget;
+    box->setFixedSize(40, 18);
+    main.toolbar->addWidget(box);
+    main.window.show();
+    main.toolbar->setGeometry(0, 0, 600, 26);
+    EXPECT_EQ(box->parentWidget(), main.toolbar);
+    EXPECT_EQ(box->geometry(), QRect(192, 4, 40, 18));
+    main.toolbar->setGeometry(0, 0, 200, 26);
+    EXPECT_EQ(box->geometry(), QRect(0, 24, 40, 18)); // a second row, the box centred in it
+    EXPECT_EQ(main.toolbar->height(), 44);
+}
+
+// A toolbar too narrow for its buttons in one row puts the rest in further rows, grows
 // to their height, gives a hidden button's place to the next, and its buttons still click and
 // keep their states.
-TEST(Toolbar, AWrappingToolbarShowsEveryButtonInRows)
+TEST(Toolbar, ATooNarrowToolbarShowsEveryButtonInRowsThatStillClick)
 {
     QWidget window;
     ImageList images;
     images.Add(QStringLiteral("red"), picture(Qt::red));
     auto* toolbar = new Toolbar(&window);
     toolbar->setIconSize(QSize(16, 16));
-    toolbar->setWrapping(true);
     toolbar->setImageList(&images);
     const QStringList keys{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
                            QStringLiteral("e"), QStringLiteral("f"), QStringLiteral("g")};

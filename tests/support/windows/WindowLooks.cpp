@@ -2,9 +2,11 @@
 
 #include "platform/controls/ElidedButton.h"
 #include "platform/controls/ElidedLabel.h"
+#include "platform/controls/Toolbar.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QFontMetrics>
@@ -14,9 +16,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionTab>
+#include <QTabBar>
 #include <QTableView>
+#include <QToolButton>
 #include <QTreeView>
 #include <QWidget>
 
@@ -258,6 +264,84 @@ QStringList cutTexts(const QWidget& window)
         const QRect shown = shownRect(control);
         if (!shown.isEmpty() && !container->rect().contains(shown))
             faults << QStringLiteral("%1 reaches out of %2").arg(control->objectName(), container->objectName());
+    }
+    return faults;
+}
+
+QStringList hiddenToolbarButtons(const QWidget& window)
+{
+    QStringList faults;
+    for (const QWidget* control : shownControls(window)) {
+        const auto* toolbar = qobject_cast<const controls::Toolbar*>(control);
+        if (toolbar == nullptr)
+            continue;
+        if (toolbar->testAttribute(Qt::WA_PendingResizeEvent)) {
+            // Showing the window first gives a toolbar sized while hidden its resize event.
+            QResizeEvent resized(toolbar->size(), toolbar->size());
+            QCoreApplication::sendEvent(const_cast<controls::Toolbar*>(toolbar), &resized);
+        }
+        const QWidget* container = toolbar->parentWidget();
+        for (int index = 1; index <= toolbar->ButtonCount(); ++index) {
+            const QString key = toolbar->ButtonKey(index);
+            const QAction* action = toolbar->Button(key);
+            if (action == nullptr || action->isSeparator() || !action->isVisible())
+                continue;
+            const QString name = QStringLiteral("%1 button \"%2\"").arg(toolbar->objectName(), key);
+            const auto* button = qobject_cast<const QToolButton*>(toolbar->ButtonWidget(key));
+            if (button == nullptr || !button->isVisibleTo(toolbar)) {
+                faults << name + QStringLiteral(" is hidden");
+                continue;
+            }
+            if (!toolbar->rect().contains(button->geometry()))
+                faults << name + QStringLiteral(" lies outside the toolbar");
+            else if (container != nullptr &&
+                     !container->rect().contains(button->geometry().translated(toolbar->pos())))
+                faults << name + QStringLiteral(" lies outside %1").arg(container->objectName());
+            if (button->icon().isNull() && button->text().isEmpty())
+                faults << name + QStringLiteral(" shows no picture");
+        }
+    }
+    return faults;
+}
+
+QStringList cutTabCaptions(const QWidget& window)
+{
+    QStringList faults;
+    for (const QTabBar* strip : window.findChildren<QTabBar*>()) {
+        if (!strip->isVisibleTo(&window) || strip->count() == 0)
+            continue;
+        // A tab widget's own strip is named by its tab widget.
+        const QString name =
+            isProgramControl(strip) || strip->parentWidget() == nullptr ? strip->objectName()
+                                                                        : strip->parentWidget()->objectName();
+        if (strip->testAttribute(Qt::WA_PendingResizeEvent)) {
+            // Showing the window first gives a strip sized while hidden its resize event.
+            QResizeEvent resized(strip->size(), strip->size());
+            QCoreApplication::sendEvent(const_cast<QTabBar*>(strip), &resized);
+        }
+        QStyleOptionTab option;
+        option.initFrom(strip);
+        const int padding = strip->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, strip);
+        for (int index = 0; index < strip->count(); ++index) {
+            if (!strip->isTabVisible(index))
+                continue;
+            const QString text = shownButtonText(strip->tabText(index));
+            const QRect tab = strip->tabRect(index);
+            const QString tabName = QStringLiteral("%1 tab %2 \"%3\"").arg(name).arg(index + 1).arg(text);
+            if (!strip->rect().contains(tab)) {
+                faults << tabName + QStringLiteral(" lies out of the strip's sight (%1, %2, %3 x %4 in %5 x %6)")
+                                        .arg(tab.x())
+                                        .arg(tab.y())
+                                        .arg(tab.width())
+                                        .arg(tab.height())
+                                        .arg(strip->width())
+                                        .arg(strip->height());
+                continue;
+            }
+            const int needed = strip->fontMetrics().horizontalAdvance(text) + padding;
+            if (needed > tab.width())
+                faults << tabName + QStringLiteral(" needs %1 px, has %2").arg(needed).arg(tab.width());
+        }
     }
     return faults;
 }

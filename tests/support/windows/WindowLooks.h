@@ -16,6 +16,15 @@ namespace windowtest {
 // (controls::ElidedLabel).
 QStringList cutTexts(const QWidget& window);
 
+// Toolbars that do not show every button they hold at the window's size: a button hidden (put
+// behind the toolbar's overflow) or lying partly outside its toolbar or outside the container
+// that shows the toolbar, and a button that shows neither a picture nor a caption.
+QStringList hiddenToolbarButtons(const QWidget& window);
+
+// Tabs of the window's tab strips that do not show their whole caption: a tab out of the strip's
+// sight (reached by the strip's scroll arrows), or one narrower than its caption.
+QStringList cutTabCaptions(const QWidget& window);
+
 // Pairs of controls shown side by side in one container that cover each other: a caption by
 // the room its text takes, every other control by its whole rectangle.
 QStringList overlappingControls(const QWidget& window);
