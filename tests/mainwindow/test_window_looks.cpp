@@ -65,9 +65,6 @@ const QHash<QString, WindowRules>& windowRules()
         {u"FrmRad"_s, {{}, {u"cbrenk and PicRenk"_s}}},
         // the strip's four tabs, padded as Qt's style pads them, are wider than the strip
         {u"frmsmoklist"_s, {{}, {}, {u"TabStrip1 tab 4"_s}}},
-        // the letterhead's eleven buttons take a second row of its toolbar, where its font boxes
-        // stand still
-        {u"FrmOption"_s, {{}, {}, {u"tbToolBar and ComFontName"_s, u"tbToolBar and ComFontSize"_s, u"tbToolBar and PicRenk"_s}}},
     };
     return rules;
 }
