@@ -8,6 +8,7 @@
 #include "platform/runtime/RegionalSettings.h"
 #include "support/services/LanguageChoice.h"
 #include "support/services/ServicesFixture.h"
+#include "support/windows/CaptionCoverage.h"
 #include "support/windows/ProgramWindows.h"
 #include "support/windows/TabOrder.h"
 #include "support/windows/WindowLooks.h"
@@ -64,6 +65,7 @@ const QHash<QString, WindowRules>& windowRules()
         {u"frmsearch"_s, {{}, {}, u"txtşikayet"_s}},
         // the document takes what is typed when the editor opens
         {u"FrmWrite"_s, {{u"rtfText"_s}}},
+        {u"frmaddfile"_s, {{}, {}, {}, {u"LKaynak is blank"_s, u"butyardim is blank"_s, u"buttamam is blank"_s, u"butiptal is blank"_s}}},
         // the page's shadow behind the page
         {u"frmpreview1"_s, {{}, {u"Shape1 and Picture1"_s}}},
         // the three small pictures of the work under way, one brought to the front at a time
@@ -126,6 +128,11 @@ protected:
 TEST_P(WindowLooks, EveryTextShowsWhole)
 {
     EXPECT_EQ(remaining(windowtest::cutTexts(window()), rules()), "");
+}
+
+TEST_P(WindowLooks, EveryCaptionIsATextOfTheLanguage)
+{
+    EXPECT_EQ(remaining(windowtest::blankOrRawCaptions(window()), rules()), "");
 }
 
 TEST_P(WindowLooks, NoTwoControlsCoverEachOther)
