@@ -17,6 +17,7 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
+#include "platform/controls/ReadingOrder.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/MsgBox.h"
@@ -189,6 +190,9 @@ void FrmWrite::onLoad()
     YazıNormaller();
     textayarlari();
     loading_ = false;
+    // What is typed goes into the document: it takes the focus first, the formatting boxes
+    // follow in reading order.
+    controls::orderTabByReading(this, {rtfText});
 }
 
 void FrmWrite::resizeEvent(QResizeEvent* event)

@@ -72,6 +72,7 @@ const TextTable::Row kRows[] = {
     {"baslik", "Caption"},
     {"ikon", "Icon"},
     {"sifre", "Password"},
+    {"ŞifreDeğiştir", "Change"},
 
     // General commands
     {"ac", "Open"},

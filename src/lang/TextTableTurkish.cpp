@@ -75,6 +75,7 @@ const TextTable::Row kRows[] = {
     {"baslik", "Başlık"},
     {"ikon", "İkon"},
     {"sifre", "Şifre"},
+    {"ŞifreDeğiştir", "Şifre Değiştir"},
 
     // General commands
     {"ornek", "Örnek"},

@@ -221,7 +221,9 @@ frmpersantil::frmpersantil()
     buildMenus();
     buildToolbar();
     connectEvents();
-    controls::orderTabByReading(this);
+    // Tab takes the date, the measurements down their column, then the findings and the advice.
+    controls::orderTabByReading(this, {txttarih, txtkilo, txtboy, txtbaşçevresi, txtgöğüsçevresi, txtkarınçevresi,
+                                       txtfizikmuayene, txtöneri});
     // The design places are what every later size scales from.
     layout_.record(body_);
     resize(controls::twipsToPixels(QSize(windowWidth, designHeight)));

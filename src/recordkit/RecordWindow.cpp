@@ -1178,8 +1178,9 @@ void RecordWindow::onLoad()
     ignoringFailure([this] { recordLayout(); });
     ignoringFailure([this] { Setkayitlarioku(); });
     ignoringFailure([this] { AyarOku(); });
-    // Tab reads the window's boxes top to bottom, left to right in a row.
-    controls::orderTabByReading(this);
+    // Tab starts at the record's date, then its doctor, and reads the window's other boxes top
+    // to bottom, left to right in a row.
+    controls::orderTabByReading(this, {parts_.date, parts_.doctor});
 }
 
 bool RecordWindow::onQueryUnload()

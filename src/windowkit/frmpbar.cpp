@@ -41,7 +41,7 @@ frmpbar::frmpbar(QWidget* owner) : QWidget(owner, Qt::Dialog | Qt::MSWindowsFixe
     labelFont.setBold(false);
     Label1->setFont(labelFont);
     Label1->setStyleSheet(QStringLiteral("color: black"));
-    Label1->setText(QStringLiteral("Label1"));
+    Label1->clear();
     Picture1->setPixmap(smallPicture(QStyle::SP_DriveHDIcon));
     Picture2->setPixmap(smallPicture(QStyle::SP_BrowserReload));
     Picture3->setPixmap(smallPicture(QStyle::SP_DialogApplyButton));

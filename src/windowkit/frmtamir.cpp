@@ -72,7 +72,8 @@ frmtamir::frmtamir(QWidget* parent) : QWidget(parent, Qt::Dialog)
     explanation.setPointSizeF(8.25);
     explanation.setItalic(true);
     Label2->setFont(explanation);
-    Label1->setText(QStringLiteral("Label1"));
+    // The count shows after a run; until then the label is empty.
+    Label1->clear();
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }

@@ -380,6 +380,9 @@ TEST_F(CardiologyRecords, AnAngiographyBoxSelectsItsTextOnEntering)
     angio.TabStrip1->setCurrentIndex(1); // the technique tab
     typeInto(angio.txtendikasyon, QStringLiteral("stable angina"));
     angio.txtendikasyon->deselect();
+    // The focus comes from another box, so the indication box is entered anew.
+    angio.txttarih->setFocus();
+    QApplication::processEvents();
     angio.txtendikasyon->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(angio.txtendikasyon->selectedText(), QStringLiteral("stable angina"));

@@ -9,6 +9,7 @@
 #include "platform/runtime/RegionalSettings.h"
 #include "support/services/LanguageChoice.h"
 #include "support/services/ServicesFixture.h"
+#include "support/windows/CaptionCoverage.h"
 #include "support/windows/ProgramWindows.h"
 #include "support/windows/TabOrder.h"
 #include "support/windows/WindowLooks.h"
@@ -33,12 +34,22 @@ struct WindowRules {
     QStringList givenTabOrder = {};
     // Controls the window's own rules stack on one place, one shown in front of the others.
     QStringList givenStacks = {};
+    // The input the window's rules give the focus when it opens, where it is not the first of
+    // its Tab order.
+    QString givenFirstFocus = {};
     // Faults the window still has, each given by the start of the line the checks name it
     // with; a fault mended is taken out of its list.
     QStringList openFaults = {};
 };
 
-// The windows with rules of their own; every other window of the program has none.
+// A record window's Tab starts at the record's date, then its doctor, before the reading order.
+QStringList recordBandOrder()
+{
+    return {u"txttarih"_s, u"comdoktor"_s};
+}
+
+// The windows with rules of their own; every other window of the program has none beyond
+// the record's band.
 const QHash<QString, WindowRules>& windowRules()
 {
     static const QHash<QString, WindowRules> rules{
@@ -49,6 +60,14 @@ const QHash<QString, WindowRules>& windowRules()
            u"TxtMobil"_s,   u"TxtFax"_s,     u"ComKurum"_s,    u"TxtÇalışan"_s,  u"TxtSicil"_s,    u"comgorev"_s,
            u"comyakinlik"_s, u"TxtNot"_s,    u"ComRefere"_s,   u"TxtGün"_s,      u"TxtAy"_s,       u"TxtYıl"_s,
            u"txtidno"_s}}},
+        // the date, the measurements down the left column, then the findings and the advice
+        {u"frmpersantil"_s,
+         {{u"txttarih"_s, u"txtkilo"_s, u"txtboy"_s, u"txtbaşçevresi"_s, u"txtgöğüsçevresi"_s, u"txtkarınçevresi"_s,
+           u"txtfizikmuayene"_s, u"txtöneri"_s}}},
+        // the complaint box takes the focus when the search opens
+        {u"frmsearch"_s, {{}, {}, u"txtşikayet"_s}},
+        // the document takes what is typed when the editor opens
+        {u"FrmWrite"_s, {{u"rtfText"_s}}},
         // the page's shadow behind the page
         {u"frmpreview1"_s, {{}, {u"Shape1 and Picture1"_s}}},
         // the three small pictures of the work under way, one brought to the front at a time
@@ -64,7 +83,7 @@ const QHash<QString, WindowRules>& windowRules()
         // the colour swatch stands on its button, as the document editor's does
         {u"FrmRad"_s, {{}, {u"cbrenk and PicRenk"_s}}},
         // the strip's four tabs, padded as Qt's style pads them, are wider than the strip
-        {u"frmsmoklist"_s, {{}, {}, {u"TabStrip1 tab 4"_s}}},
+        {u"frmsmoklist"_s, {{}, {}, {}, {u"TabStrip1 tab 4"_s}}},
     };
     return rules;
 }
@@ -125,6 +144,11 @@ TEST_P(WindowLooks, EveryToolbarShowsAllItsButtons)
     EXPECT_EQ(remaining(windowtest::hiddenToolbarButtons(window()), rules()), "");
 }
 
+TEST_P(WindowLooks, EveryCaptionIsATextOfTheLanguage)
+{
+    EXPECT_EQ(remaining(windowtest::blankOrRawCaptions(window()), rules()), "");
+}
+
 TEST_P(WindowLooks, NoTwoControlsCoverEachOther)
 {
     QStringList covering = windowtest::overlappingControls(window());
@@ -135,7 +159,13 @@ TEST_P(WindowLooks, NoTwoControlsCoverEachOther)
 
 TEST_P(WindowLooks, TabVisitsEveryInputOnceInReadingOrder)
 {
-    EXPECT_EQ(remaining(windowtest::tabOrderFaultsOfEveryPage(window(), rules().givenTabOrder), rules()), "");
+    QWidget& shownWindow = window();
+    WindowRules given = rules();
+    if (given.givenTabOrder.isEmpty() && shownWindow.inherits("RecordWindow"))
+        given.givenTabOrder = recordBandOrder();
+    EXPECT_EQ(remaining(windowtest::tabOrderFaultsOfEveryPage(shownWindow, given.givenTabOrder, given.givenFirstFocus),
+                        given),
+              "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

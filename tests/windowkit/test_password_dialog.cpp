@@ -244,7 +244,7 @@ TEST_F(PasswordDialog, TurkishTextsAndTheResultStartsAtZero)
         EXPECT_EQ(sifreonayi, 0) << "loading the dialog clears the result";
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Şifre"));
         EXPECT_EQ(dialog.ButTamam->text(), QStringLiteral("Tamam"));
-        EXPECT_EQ(dialog.ButŞifreDeğiştir->text(), QStringLiteral("ŞifreDeğiştir"));
+        EXPECT_EQ(dialog.ButŞifreDeğiştir->text(), QStringLiteral("Şifre Değiştir"));
         dialog.close();
     });
     EXPECT_EQ(sifreonayi, 0);

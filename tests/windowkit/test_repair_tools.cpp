@@ -136,7 +136,7 @@ TEST(PersonRepairTool, EmptyExaminationTableShowsZero)
 {
     ASSERT_TRUE(veritabanlariniac());
     frmtamir& window = ui::Windows::get<frmtamir>();
-    EXPECT_EQ(window.Label1->text(), QStringLiteral("Label1"));
+    EXPECT_EQ(window.Label1->text(), QString()) << "no design name before a run";
     QTest::mouseClick(window.Command1, Qt::LeftButton);
     EXPECT_EQ(window.Label1->text(), QStringLiteral("0"));
     EXPECT_EQ(window.List1->count(), 0);

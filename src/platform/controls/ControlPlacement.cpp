@@ -3,9 +3,24 @@
 #include "platform/controls/Twips.h"
 
 #include <QHash>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace controls {
+namespace {
+
+// A many-line box of plain text hands the Tab key on to the next control, as a one-line box
+// does; only a document (rich text, where a tab is part of what is written) keeps it.
+void letTabLeavePlainText(QWidget* control)
+{
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
+        plain->setTabChangesFocus(true);
+    else if (auto* text = qobject_cast<QTextEdit*>(control); text != nullptr && !text->inherits("richtext::RichTextBox"))
+        text->setTabChangesFocus(true);
+}
+
+} // namespace
 
 void placeControls(QWidget* window, std::initializer_list<ControlPlacement> table)
 {
@@ -27,6 +42,7 @@ void placeControls(QWidget* window, std::span<const ControlPlacement> table)
         }
         QWidget* control = row.create(parent);
         control->setObjectName(row.name);
+        letTabLeavePlainText(control);
         placeInTwips(control, row.left, row.top, row.width, row.height);
         placed.insert(row.name, control);
     }

@@ -40,7 +40,8 @@ struct ControlPlacement {
 };
 
 // Creates every control of the table in order, names it (objectName) and places it in its
-// container. A container that names no control placed before is a programming error and
+// container. A many-line box of plain text passes the Tab key on to the next control (a rich
+// text document keeps it). A container that names no control placed before is a programming error and
 // stops with an assertion; in a release build the control goes onto the window.
 void placeControls(QWidget* window, std::initializer_list<ControlPlacement> table);
 // The same for a table held elsewhere (a window's own list of rows). A container may also be

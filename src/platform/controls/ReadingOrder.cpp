@@ -96,12 +96,21 @@ QList<QWidget*> tabStopsInReadingOrder(QWidget* window)
     return order;
 }
 
-void orderTabByReading(QWidget* window)
+void orderTabByReading(QWidget* window, const QList<QWidget*>& leading)
 {
-    const QList<QWidget*> order = tabStopsInReadingOrder(window);
+    QList<QWidget*> order;
+    for (QWidget* control : leading)
+        if (control != nullptr && !order.contains(control))
+            order << control;
+    for (QWidget* control : tabStopsInReadingOrder(window))
+        if (!order.contains(control))
+            order << control;
     keepInnerPartsWithTheirControls(order);
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
+    // The window opens with the focus in the first of them.
+    if (!order.isEmpty())
+        order.first()->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace controls

@@ -2,12 +2,14 @@
 
 #include "core/ControlNames.h"
 #include "lang/CaptionTable.h"
+#include "lang/TextTables.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/ui/Windows.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QSet>
@@ -72,6 +74,69 @@ inline QStringList uncaptionedControls(const QWidget& window, const QStringList&
         }
     }
     return missing;
+}
+
+// The captions a window shows that are no text for its user: the caption the table gives one
+// of its shown labels, buttons and frames left empty, or showing a language key that neither
+// text table holds and that reads as a key (words run together); or a shown control's own
+// design name ("Label1"), a caption no code set. Each fault names the control.
+inline QStringList blankOrRawCaptions(const QWidget& window)
+{
+    QHash<QString, QString> keyOf;
+    for (const CaptionEntry& entry : captionTable())
+        if (entry.target == CaptionTarget::Caption)
+            keyOf.insert(controlNameKey(entry.control), entry.key);
+    const auto shown = [](QString text) {
+        text.remove(u'&');
+        if (text.endsWith(QLatin1String("...")))
+            text.chop(3);
+        if (text.endsWith(u':'))
+            text.chop(1);
+        return text.trimmed();
+    };
+    // A key, not a text: words run together, a small letter followed by a capital.
+    const auto readsAsKey = [](const QString& key) {
+        if (key.contains(u' '))
+            return false;
+        for (qsizetype i = 1; i < key.size(); ++i)
+            if (key.at(i - 1).isLower() && key.at(i).isUpper())
+                return true;
+        return false;
+    };
+    // A name no caption was set on: a control kind and a number ("Label1", "Command2").
+    const auto isDesignName = [](const QString& name) { return !name.isEmpty() && name.back().isDigit(); };
+    QStringList faults;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        const QString name = control->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || !control->isVisibleTo(&window))
+            continue;
+        QString text;
+        if (const auto* label = qobject_cast<const QLabel*>(control))
+            text = label->text();
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+            text = button->text();
+        else if (const auto* frame = qobject_cast<const QGroupBox*>(control))
+            text = frame->title();
+        else
+            continue;
+        const QString caption = shown(text);
+        if (caption == name && isDesignName(name))
+            faults << QStringLiteral("%1 shows its own name").arg(name);
+        const auto key = keyOf.constFind(controlNameKey(name));
+        if (key == keyOf.cend())
+            continue;
+        const auto* button = qobject_cast<const QAbstractButton*>(control);
+        const auto* label = qobject_cast<const QLabel*>(control);
+        const bool picture = (button != nullptr && !button->icon().isNull()) ||
+                             (label != nullptr && !label->pixmap().isNull());
+        // The person's label is written by the window's opener.
+        if (caption.isEmpty() && !picture && name != QLatin1String("lblisim"))
+            faults << QStringLiteral("%1 is blank").arg(name);
+        else if (caption == *key && readsAsKey(*key) && turkishTexts().find(*key) == nullptr &&
+                 englishTexts().find(*key) == nullptr)
+            faults << QStringLiteral("%1 shows the key \"%2\"").arg(name, *key);
+    }
+    return faults;
 }
 
 // A row of a table of windows whose captions are checked: how to open the window and the

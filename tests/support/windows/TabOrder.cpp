@@ -61,6 +61,19 @@ bool isReachableInput(const QWidget* control, const QWidget& window)
     return (taker->focusPolicy() & Qt::TabFocus) != 0;
 }
 
+// A many-line box whose text is not a document (a document is rich text, where a tab is part of
+// what is written): the Tab key must leave it rather than type a tab character into it.
+bool keepsTheTabKey(const QWidget* control)
+{
+    if (control->inherits("richtext::RichTextBox"))
+        return false;
+    if (const auto* text = qobject_cast<const QTextEdit*>(control))
+        return !text->tabChangesFocus();
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(control))
+        return !text->tabChangesFocus();
+    return false;
+}
+
 QString joined(const QStringList& names)
 {
     return names.join(QStringLiteral(", "));
@@ -134,12 +147,48 @@ QStringList tabOrderFaults(const QWidget& window, const QStringList& givenOrder)
         std::rotate(visits.begin(), visits.begin() + visits.indexOf(expected.first()), visits.end());
     if (faults.isEmpty() && visits != expected)
         faults << QStringLiteral("Tab visits %1; the order expected is %2").arg(joined(visits), joined(expected));
+    for (const QString& name : visits)
+        if (const QWidget* box = window.findChild<QWidget*>(name); box != nullptr && keepsTheTabKey(box))
+            faults << QStringLiteral("Tab types a tab character into %1 instead of moving on").arg(name);
     return faults;
 }
 
-QStringList tabOrderFaultsOfEveryPage(QWidget& window, const QStringList& givenOrder)
+QString openingFocus(const QWidget& window)
+{
+    // The window's own choice where it set one; else Qt gives the focus to the first widget
+    // that takes it after the window itself in its focus chain.
+    if (const QWidget* focus = window.focusWidget(); focus != nullptr && focus != &window) {
+        const QWidget* control = controlOf(focus, window);
+        return control != nullptr ? control->objectName() : QString();
+    }
+    for (const QWidget* at = window.nextInFocusChain(); at != nullptr && at != &window; at = at->nextInFocusChain())
+        if ((at->focusPolicy() & Qt::TabFocus) != 0 && at->isVisibleTo(&window) && at->isEnabled() &&
+            at->focusProxy() == nullptr && at->window() == &window) {
+            const QWidget* control = controlOf(at, window);
+            return control != nullptr ? control->objectName() : QString();
+        }
+    return {};
+}
+
+QStringList tabOrderFaultsOfEveryPage(QWidget& window, const QStringList& givenOrder, const QString& givenFirstFocus)
 {
     QStringList faults = tabOrderFaults(window, givenOrder);
+    // The keyboard starts where the window opens with the focus: the first input of its order.
+    QStringList expected;
+    for (const QString& name : givenOrder)
+        if (readingOrder(window).contains(name))
+            expected << name;
+    if (!givenFirstFocus.isEmpty())
+        expected = QStringList{givenFirstFocus};
+    if (expected.isEmpty() && !readingOrder(window).isEmpty())
+        expected << readingOrder(window).first();
+    // Only an input taking the focus first is a fault: what is typed goes into it. A tab strip,
+    // list or button first is passed by with Tab.
+    const QWidget* opening = window.findChild<QWidget*>(openingFocus(window));
+    if (!expected.isEmpty() && opening != nullptr && isReachableInput(opening, window) &&
+        opening->objectName() != expected.first())
+        faults << QStringLiteral("The window opens with the focus in %1; the first input is %2")
+                      .arg(opening->objectName(), expected.first());
     const auto onEveryPage = [&](auto* strip, const QString& name) {
         const int shown = strip->currentIndex();
         for (int page = 0; page < strip->count(); ++page) {

@@ -20,8 +20,14 @@ QStringList readingOrder(const QWidget& window);
 // follow in reading order).
 QStringList tabOrderFaults(const QWidget& window, const QStringList& givenOrder = {});
 
+// The control that takes the focus when the window opens: the one the window gave it, or else
+// the first that takes it by Tab after the window in its focus chain (as Qt chooses it).
+QString openingFocus(const QWidget& window);
+
 // The same for every page of the window: each tab of its tab strips chosen in turn. Each fault
-// names the page.
-QStringList tabOrderFaultsOfEveryPage(QWidget& window, const QStringList& givenOrder = {});
+// names the page. The window also opens with the focus in the first input of its order, or in
+// `givenFirstFocus` where the window's rules put the focus elsewhere on opening.
+QStringList tabOrderFaultsOfEveryPage(QWidget& window, const QStringList& givenOrder = {},
+                                      const QString& givenFirstFocus = {});
 
 } // namespace windowtest
