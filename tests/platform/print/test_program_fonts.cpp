@@ -139,8 +139,8 @@ TEST(ProgramFonts, EveryStandInMeasuresWithTheProgramsOwnFile)
 // A newer, wider "Liberation Sans" on the desktop: the desktop's own fonts then give other
 // figures (the test first makes sure of that), while the program's measurements keep
 // the figures of its own font, exactly as on a desktop without it, also when they are the first
-// to ask for a font. Copies of this executable run under a font configuration that adds the
-// wider font to the system's fonts.
+// to ask for a font. Copies of this executable run under a font configuration whose only font
+// is the wider one.
 TEST(ProgramFonts, ADesktopVersionOfTheSameFamilyChangesNoMeasurement)
 {
     const QByteArray wider =
@@ -154,8 +154,12 @@ TEST(ProgramFonts, ADesktopVersionOfTheSameFamilyChangesNoMeasurement)
     font.close();
     QFile configuration(folder.filePath(QStringLiteral("fonts.conf")));
     ASSERT_TRUE(configuration.open(QIODevice::WriteOnly));
+    // The desktop's fonts are that folder alone: its newer version takes the place of the one
+    // the program carries, as a newer package of the family replaces the older one. (With the
+    // system's fonts beside it, which of two faces of one family and style the desktop takes is
+    // not fixed.)
     configuration.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
-                        "  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n  <dir>" +
+                        "  <dir>" +
                         folder.filePath(QStringLiteral("desktop-fonts")).toUtf8() + "</dir>\n  <cachedir>" +
                         folder.filePath(QStringLiteral("font-cache")).toUtf8() +
                         "</cachedir>\n</fontconfig>\n");
