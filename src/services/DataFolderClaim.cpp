@@ -1,5 +1,6 @@
 #include "services/DataFolderClaim.h"
 
+#include "core/IgnoringFailure.h"
 #include "platform/files/RecordFile.h"
 #include "services/WorkstationSlots.h"
 
@@ -46,13 +47,13 @@ void DataFolderClaim::release()
 {
     if (!std::exchange(held_, false))
         return;
-    try {
+    // A file that cannot be reached holds no lock of this process any more; the failure is
+    // logged and the release goes on.
+    ignoringFailure([this] {
         files::RecordFile& file = slotFileOfThisWorkstation();
         file.unlockRange(claimByte, 1);
         file.unlockRange(workByte(work_), 1);
-    } catch (...) {
-        // A file that cannot be reached holds no lock of this process any more.
-    }
+    });
 }
 
 std::unique_ptr<DataFolderClaim> claimDataFolderAlone(DataFolderWork work)
