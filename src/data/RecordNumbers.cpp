@@ -4,6 +4,7 @@
 #include "platform/dao/Transaction.h"
 
 #include <algorithm>
+#include <optional>
 
 qint64 addNumberedRecord(dao::Recordset& table, const QString& tableName,
                          const std::function<void(dao::Recordset&)>& fill)
@@ -11,33 +12,33 @@ qint64 addNumberedRecord(dao::Recordset& table, const QString& tableName,
     return dbCorvane.AddNumbered(table, tableName, QStringLiteral("Count"), fill);
 }
 
-qint64 highestGivenNumber(dao::Database& database, const QString& tableName)
+namespace {
+
+// The table's row of `Given Numbers`: its highest number given (0 for a Null), or none.
+std::optional<qint64> givenNumbersMark(dao::Database& database, const QString& tableName)
 {
     dao::Recordset mark = database.OpenRecordset(
         QStringLiteral("SELECT \"Highest\" FROM \"Given Numbers\" WHERE \"Table Name\" = ?"), {dao::Value(tableName)});
     if (mark.AtEOF())
-        return 0;
+        return std::nullopt;
     const dao::Value value = mark.Fields(QStringLiteral("Highest"));
     return value.isNull() ? 0 : value.toLongLong();
 }
 
+} // namespace
+
+qint64 highestGivenNumber(dao::Database& database, const QString& tableName)
+{
+    return givenNumbersMark(database, tableName).value_or(0);
+}
+
 void noteGivenNumber(dao::Database& database, const QString& tableName, qint64 number)
 {
-    bool marked = false;
-    qint64 highest = 0;
-    {
-        dao::Recordset mark = database.OpenRecordset(
-            QStringLiteral("SELECT \"Highest\" FROM \"Given Numbers\" WHERE \"Table Name\" = ?"), {dao::Value(tableName)});
-        if (!mark.AtEOF()) {
-            marked = true;
-            const dao::Value value = mark.Fields(QStringLiteral("Highest"));
-            highest = value.isNull() ? 0 : value.toLongLong();
-        }
-    }
-    if (!marked)
+    const std::optional<qint64> highest = givenNumbersMark(database, tableName);
+    if (!highest)
         database.Execute(QStringLiteral("INSERT INTO \"Given Numbers\" (\"Table Name\", \"Highest\") VALUES (?, ?)"),
                          {dao::Value(tableName), dao::Value(number)});
-    else if (number > highest)
+    else if (number > *highest)
         database.Execute(QStringLiteral("UPDATE \"Given Numbers\" SET \"Highest\" = ? WHERE \"Table Name\" = ?"),
                          {dao::Value(number), dao::Value(tableName)});
 }

@@ -292,15 +292,20 @@ std::vector<RecordBuffer> RecordFile::readRecords(qint64 first, int count) const
     return records;
 }
 
-void RecordFile::write(qint64 number, const RecordBuffer& record)
+void RecordFile::requireRecordLength(const RecordBuffer& record) const
 {
-    requireOpen();
-    offsetOf(number);
     if (record.size() != recordLength_)
         throw FileError(FileError::PathFileAccessError,
                         QStringLiteral("A record of %1 bytes for a file of %2-byte records")
                             .arg(record.size())
                             .arg(recordLength_));
+}
+
+void RecordFile::write(qint64 number, const RecordBuffer& record)
+{
+    requireOpen();
+    offsetOf(number);
+    requireRecordLength(record);
     const RecordLock lock(*this, number, 1, LockKind::Exclusive);
     writeUnlocked(number, record);
 }
@@ -360,11 +365,7 @@ void RecordFile::modify(qint64 number, const std::function<void(RecordBuffer&)>&
     const RecordLock lock(*this, number, 1, LockKind::Exclusive);
     RecordBuffer record = readUnlocked(number);
     change(record);
-    if (record.size() != recordLength_)
-        throw FileError(FileError::PathFileAccessError,
-                        QStringLiteral("A record of %1 bytes for a file of %2-byte records")
-                            .arg(record.size())
-                            .arg(recordLength_));
+    requireRecordLength(record);
     writeUnlocked(number, record);
 }
 

@@ -105,6 +105,8 @@ private:
     class RecordLock;
     RecordBuffer readUnlocked(qint64 number) const;
     void writeUnlocked(qint64 number, const RecordBuffer& record);
+    // Throws unless `record` is as long as this file's records.
+    void requireRecordLength(const RecordBuffer& record) const;
     void requireOpen() const;
     // Fills `bytes` (holding the cleared records' bytes) from the file at `offset`, as far as
     // the file reaches.
