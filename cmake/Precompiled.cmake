@@ -25,6 +25,7 @@ if(CORVANE_PCH)
   if(CORVANE_BUILD_TESTS)
     target_link_libraries(corvane_pch_tests PRIVATE Qt6::Widgets GTest::gtest)
     target_compile_definitions(corvane_pch_tests PRIVATE CORVANE_PCH_TESTS)
+    target_compile_options(corvane_pch_tests PRIVATE ${CORVANE_TEST_CODE_OPTIONS})
   endif()
 endif()
 

@@ -12,6 +12,9 @@ endif()
 set(CORVANE_SANITIZER_FLAGS
   -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
 add_compile_options(${CORVANE_SANITIZER_FLAGS})
+# The optimisation the sanitizers are made for: their checks run well at -O1, which compiles
+# faster than -O2 with them, and line tables are all their reports need.
+add_compile_options(-O1 -g1)
 add_link_options(${CORVANE_SANITIZER_FLAGS})
 
 set(CORVANE_SANITIZER_ENVIRONMENT_MODIFICATION
