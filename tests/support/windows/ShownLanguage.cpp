@@ -31,15 +31,17 @@ QString placeOf(const QObject& object)
     const QObject* parent = object.parent();
     while (parent != nullptr && parent->objectName().isEmpty())
         parent = parent->parent();
-    return QStringLiteral("%1 in %2").arg(QString::fromLatin1(object.metaObject()->className()),
-                                         parent != nullptr ? parent->objectName() : QStringLiteral("?"));
+    return QStringLiteral("%1 in %2")
+        .arg(QString::fromLatin1(object.metaObject()->className()),
+             parent != nullptr ? parent->objectName() : QStringLiteral("?"));
 }
 
 // Controls whose Part gives them an English text in both languages on purpose: the smoking
 // test's switch label names the language it switches to, in that language.
 bool givenInEnglish(const QWidget& window, const QWidget& control)
 {
-    return window.objectName() == QLatin1String("frmsmokFTT") && control.objectName() == QLatin1String("Label9");
+    return window.objectName() == QLatin1String("frmsmokFTT") &&
+           control.objectName() == QLatin1String("Label9");
 }
 
 class Faults {
@@ -86,7 +88,8 @@ const QSet<QString>& englishOnlyTexts()
         for (const TextTable::Row& row : englishTexts().rows()) {
             const QString* inTurkish = turkishTexts().find(QString::fromUtf8(row.key));
             const QString text = comparedText(QString::fromUtf8(row.text));
-            if (inTurkish != nullptr && comparedText(*inTurkish) != text && !text.isEmpty() && !turkish.contains(text))
+            if (inTurkish != nullptr && comparedText(*inTurkish) != text && !text.isEmpty() &&
+                !turkish.contains(text))
                 english.insert(text);
         }
         return english;

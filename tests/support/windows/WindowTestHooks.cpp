@@ -20,8 +20,8 @@ void checkShownTexts(const QString& title, const QString& text)
     if (programLanguage() != QLatin1String("tr"))
         return;
     for (const QString& fault : windowtest::englishTextsOfMessage(title, text))
-        ui::testing::recordFailure(
-            QStringLiteral("the Turkish program shows %1 in English, in \"%2\" \"%3\"").arg(fault, title, text));
+        ui::testing::recordFailure(QStringLiteral("the Turkish program shows %1 in English, in \"%2\" \"%3\"")
+                                       .arg(fault, title, text));
 }
 
 void checkShownWindow(const QWidget& window)
@@ -29,8 +29,8 @@ void checkShownWindow(const QWidget& window)
     if (programLanguage() != QLatin1String("tr"))
         return;
     for (const QString& fault : windowtest::englishTextsShown(window))
-        ui::testing::recordFailure(
-            QStringLiteral("the Turkish program shows English in the window %1: %2").arg(window.objectName(), fault));
+        ui::testing::recordFailure(QStringLiteral("the Turkish program shows English in the window %1: %2")
+                                       .arg(window.objectName(), fault));
 }
 
 const testsupport::PerTestHooks windowHooks(
