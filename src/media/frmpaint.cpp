@@ -220,6 +220,9 @@ void frmpaint::buildMenus()
 void frmpaint::onLoad()
 {
     formdili(*this);
+    // Its own caption in the user's language; its openers set none, and a window without one
+    // would show the program's bare name.
+    setWindowTitle(dilmetni(u"cizim"_s));
     QStringList families = QFontDatabase::families();
     families.sort(Qt::CaseInsensitive);
     Comfontname->addItems(families);

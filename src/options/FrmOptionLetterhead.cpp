@@ -102,7 +102,8 @@ void FrmOption::placeLetterheadPage()
     PicRenk->setAutoFillBackground(true);
     Picicon->setScaledContents(true);
     Butresaç->setText(QStringLiteral("..."));
-    Fraikon->setTitle(QStringLiteral("Icon"));
+    // The icon group's caption, "Icon" in English, in the user's language.
+    Fraikon->setTitle(dilmetni(QStringLiteral("ikon")));
     BaşlıkKaydet->hide();
     // Where the buttons take a second row, the font boxes and the editor move down under it.
     const int below = tbToolBar->geometry().bottom() + 1 + controls::twipsToPixels(90);

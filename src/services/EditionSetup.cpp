@@ -56,6 +56,7 @@ void bransbelirle(EditionWindow& window)
 void surumvebransayarla(EditionWindow& window)
 {
     surummetni = versionText.toString();
+    useProgramTitle();
     bransbelirle(window);
     setVisible(window, editionExamEntries(), false);
     window.setToolbarButtonToolTip(examButtonKey, dilmetni(QStringLiteral("Muayene")));

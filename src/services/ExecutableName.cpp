@@ -30,6 +30,11 @@ QString executableName()
     return QFileInfo(startedAs()).completeBaseName();
 }
 
+void useProgramTitle()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Corvane"));
+}
+
 void setStartedAsForTest(const QString& path)
 {
     startedAsForTest() = path;

@@ -9,3 +9,9 @@ QString executableName();
 // Makes executableName read `path` as the command that started the program
 // ("/opt/corvane/INTMED.EXE"); a null text returns it to the real command.
 void setStartedAsForTest(const QString& path);
+
+// The application's title, which a message box without a title of its own and a window without
+// a caption show: the program's name "Corvane", whatever edition's link started it. (Qt would
+// take the link's name, so the radiology edition's boxes would read "Radiology" in every
+// language.) Set when the edition is chosen.
+void useProgramTitle();

@@ -97,7 +97,8 @@ frmsmoksearch::frmsmoksearch()
     // clang-format on
     body_->setFixedSize(controls::twipsToPixels(QSize(clientWidth, clientHeight)));
     Frame1->hide();
-    Frprint->setTitle(QStringLiteral("Print"));
+    // The report list's caption, "Print" in English, in the user's language.
+    Frprint->setTitle(dilmetni(QStringLiteral("yazdir")));
     QFont frameFont(QStringLiteral("MS Sans Serif"));
     frameFont.setPointSizeF(8.25);
     frameFont.setBold(true);

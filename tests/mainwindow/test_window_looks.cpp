@@ -11,6 +11,7 @@
 #include "support/services/ServicesFixture.h"
 #include "support/windows/CaptionCoverage.h"
 #include "support/windows/ProgramWindows.h"
+#include "support/windows/ShownLanguage.h"
 #include "support/windows/TabOrder.h"
 #include "support/windows/WindowLooks.h"
 
@@ -173,6 +174,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::ValuesIn(windowtest::programWindows()),
                        ::testing::Values(Language{"Turkish", "tr", &basic::RegionalSettings::turkish},
                                          Language{"English", "en", &basic::RegionalSettings::englishUS})),
+    [](const ::testing::TestParamInfo<std::tuple<ProgramWindow, Language>>& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
+
+// The Turkish program shows no text in English that the text tables have in Turkish.
+using WindowLanguage = WindowLooks;
+
+TEST_P(WindowLanguage, NoTextIsEnglishThatTheTablesHaveInTurkish)
+{
+    EXPECT_EQ(remaining(windowtest::englishTextsShown(window()), rules()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWindow, WindowLanguage,
+    ::testing::Combine(::testing::ValuesIn(windowtest::programWindows()),
+                       ::testing::Values(Language{"Turkish", "tr", &basic::RegionalSettings::turkish})),
     [](const ::testing::TestParamInfo<std::tuple<ProgramWindow, Language>>& info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });

@@ -14,8 +14,10 @@
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
+#include "support/services/LanguageChoice.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QLabel>
@@ -209,6 +211,33 @@ TEST(PictureSlots, TheEditorsSavedFileBecomesTheSelectedSlotsPath)
         window.buttamam->click();
     });
     EXPECT_EQ(record.paths[1]->text(), drawn);
+}
+
+// The drawing editor, opened from the large view as the program opens it, carries a caption of
+// its own in the user's language, never the program's bare name an untitled window shows.
+TEST(PictureSlots, TheDrawingEditorIsCaptionedInTheUsersLanguage)
+{
+    const struct {
+        const char* language;
+        QString caption;
+    } cases[] = {{"tr", u"Çizim"_s}, {"en", u"Drawing"_s}};
+    for (const auto& c : cases) {
+        servicestest::useLanguage(QString::fromLatin1(c.language));
+        Record record;
+        record.paths[0]->setText(mediatest::writePicture(u"a.png"_s, {64, 48}));
+        QString title = u"not shown"_s;
+        record.open([&](frmpicture& window) {
+            window.selectSlot(1);
+            ui::testing::answerModal([&](QWidget& editor) {
+                title = editor.windowTitle();
+                ui::unload(&editor);
+            });
+            window.picfoto_DblClick();
+            window.buttamam->click();
+        });
+        EXPECT_EQ(title, c.caption) << c.language;
+        EXPECT_NE(title, QCoreApplication::applicationName()) << c.language;
+    }
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "platform/ui/Windows.h"
 #include "radiology/FrmRad.h"
 #include "recordkit/MainWindowParts.h"
+#include "services/ExecutableName.h"
 #include "support/TestEnvironment.h"
 #include "support/services/ServicesFixture.h"
 #include "support/windows/PdfText.h"
@@ -24,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -127,6 +129,41 @@ TEST_F(RadiologyWindow, AFormattedReportComesBackUnchangedAndItsPlainTextIsStore
     EXPECT_TRUE(plain.startsWith(u"Akciğer grafisi: normal"_s));
     EXPECT_FALSE(plain.contains(u"\\rtf"_s));
     EXPECT_EQ(storedField(saved, u"Speciality"_s), u"14"_s);
+}
+
+// The Turkish program started as the radiology edition's link, which Qt takes as the
+// application's name.
+class RadiologyEdition : public RadiologyWindow {
+protected:
+    void SetUp() override
+    {
+        setStartedAsForTest(u"/opt/corvane/Radiology"_s);
+        QCoreApplication::setApplicationName(u"Radiology"_s);
+        examtest::useLanguage(u"tr"_s);
+        RadiologyWindow::SetUp();
+    }
+
+    void TearDown() override { setStartedAsForTest(QString()); }
+};
+
+// The old-fee question has no title of its own: it shows the application's title, the
+// program's name, never the link's English name "Radiology" in the Turkish program.
+TEST_F(RadiologyEdition, TheOldFeeQuestionIsTitledWithTheProgramsName)
+{
+    FrmRad& window = open();
+    window.rtfText->SetText(u"Batın USG normal."_s);
+    ASSERT_TRUE(window.saveCommand());
+    const qint64 saved = window.recordNumber();
+    dbCorvane.Execute(u"UPDATE [Physical Exam] SET Fee = ? WHERE Count = ?"_s,
+                      {dao::Value(u"15000000"_s), dao::Value(saved)});
+    window.newCommand();
+    QString title = u"not asked"_s;
+    ui::testing::answerMessageBox([&title](const ui::MessageBoxRequest& box) {
+        title = box.title;
+        return ui::vbNo;
+    });
+    ASSERT_TRUE(window.selectVisit(saved));
+    EXPECT_EQ(title, u"Corvane"_s);
 }
 
 TEST_F(RadiologyWindow, TheVisitRowFollowsSaveRedateAndDelete)

@@ -11,6 +11,7 @@
 #include "platform/ui/Windows.h"
 #include "support/TestEnvironment.h"
 #include "support/data/DataFiles.h"
+#include "support/services/LanguageChoice.h"
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/frmpbar.h"
 
@@ -80,6 +81,8 @@ TEST(DataReports, ADamagedFileIsAYesNoWarningOfferingMaintenance)
 
 TEST(DataReports, AWarningIsAnExclamationBox)
 {
+    // The English program's main window, captioned with its edition's name.
+    servicestest::useLanguage(QStringLiteral("en"));
     const auto main = std::make_unique<QWidget>();
     main->setWindowTitle(QStringLiteral("Internal Medicine"));
     connectMainWindow(main.get());

@@ -1,11 +1,20 @@
 // Qt's own buttons and dialogs speak the program's language: Turkish with Qt's Turkish
 // translations, English without them, switching back and forth with the setting.
 
+#include "platform/files/ProgramFolder.h"
+#include "platform/ui/CommonDialog.h"
+#include "platform/ui/DialogAnswers.h"
 #include "support/services/LanguageChoice.h"
+#include "support/windows/ShownLanguage.h"
 #include "windowkit/QtTranslations.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -64,6 +73,39 @@ TEST_F(QtTranslations, LoadingTwiceKeepsOneTranslation)
     servicestest::useLanguage(u"en"_s);
     useQtTranslations();
     EXPECT_EQ(standardButtonTexts().yes, u"Yes"_s) << "a second Turkish translation would still be installed";
+}
+
+// The open dialog of the documents, really shown in the Turkish program on the disease
+// documents' folder: its own title, labels and buttons read Turkish. The folder keeps the name
+// it has on disk, "Diseases", as every workstation and the record windows' summaries know it.
+TEST_F(QtTranslations, TheFileDialogOnTheDiseasesFolderSpeaksTurkish)
+{
+    servicestest::useLanguage(u"tr"_s);
+    useQtTranslations();
+    const QString folder = QDir(files::programFolder()).filePath(u"Documents/Diseases"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QString title;
+    QStringList faults;
+    QStringList buttons;
+    QTimer::singleShot(0, [&] {
+        auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        title = shown->windowTitle();
+        faults = windowtest::englishTextsShown(*shown);
+        for (const QPushButton* button : shown->findChildren<QPushButton*>())
+            if (button->isVisible())
+                buttons << button->text().remove(u'&');
+        shown->reject();
+    });
+    ui::testing::setAnswering(false);
+    ui::CommonDialog dialog;
+    dialog.InitDir = folder;
+    dialog.Filter = u"*.rtf|*.rtf"_s;
+    EXPECT_FALSE(dialog.ShowOpen());
+    ui::testing::setAnswering(true);
+    EXPECT_EQ(title, u"Aç"_s);
+    EXPECT_TRUE(buttons.contains(u"İptal"_s)) << buttons.join(u' ').toStdString();
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
 }
 
 } // namespace

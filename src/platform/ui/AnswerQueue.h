@@ -46,4 +46,9 @@ template <class A> std::optional<A> takeAnswer(const QString& shown)
 
 void countBeep();
 
+// Hands what a dialog shows to the watcher of ui::testing::watchShownTexts, if any.
+void noticeShown(const QString& title, const QString& text);
+// Hands a window shown modally to the watcher of ui::testing::watchShownWindows, if any.
+void noticeShownWindow(const QWidget& window);
+
 } // namespace ui::detail

@@ -100,6 +100,7 @@ bool CommonDialog::showFile(bool save)
         const QString shown =
             QStringLiteral("%1 dialog \"%2\" (filter \"%3\")")
                 .arg(save ? QStringLiteral("save") : QStringLiteral("open"), DialogTitle, Filter);
+        detail::noticeShown(DialogTitle, QString());
         if (auto answerFn = detail::takeAnswer<detail::FileDialogAnswerFn>(shown))
             answer = (*answerFn)(request);
         if (answer && !save && (Flags & FileMustExist) && !QFileInfo::exists(answer->path)) {

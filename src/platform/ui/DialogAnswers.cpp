@@ -19,6 +19,19 @@ AnswerState& state()
     return instance;
 }
 
+// Apart from the answers, so that a new test's reset keeps it.
+std::function<void(const QString&, const QString&)>& shownTextsWatcher()
+{
+    static std::function<void(const QString&, const QString&)> watcher;
+    return watcher;
+}
+
+std::function<void(const QWidget&)>& shownWindowsWatcher()
+{
+    static std::function<void(const QWidget&)> watcher;
+    return watcher;
+}
+
 } // namespace
 
 namespace detail {
@@ -49,6 +62,18 @@ void countBeep()
     ++state().beeps;
 }
 
+void noticeShown(const QString& title, const QString& text)
+{
+    if (shownTextsWatcher())
+        shownTextsWatcher()(title, text);
+}
+
+void noticeShownWindow(const QWidget& window)
+{
+    if (shownWindowsWatcher())
+        shownWindowsWatcher()(window);
+}
+
 } // namespace detail
 
 namespace testing {
@@ -57,6 +82,16 @@ void resetForTest()
 {
     state() = AnswerState();
     state().answering = true;
+}
+
+void watchShownTexts(std::function<void(const QString& title, const QString& text)> watcher)
+{
+    shownTextsWatcher() = std::move(watcher);
+}
+
+void watchShownWindows(std::function<void(const QWidget& window)> watcher)
+{
+    shownWindowsWatcher() = std::move(watcher);
 }
 
 bool answering()

@@ -73,6 +73,16 @@ template <class W> void answerModal(std::function<void(W&)> act)
     });
 }
 
+// A watcher of what the answered dialogs show: it sees the title and the text of every message
+// box and input box (the title as shown, the application's title when the caller gave none)
+// and the title of every file dialog, before the dialog takes its answer. An empty function
+// stops watching; resetForTest() keeps the watcher.
+void watchShownTexts(std::function<void(const QString& title, const QString& text)> watcher);
+
+// A watcher of the windows shown modally while dialogs are answered: it sees each window once it
+// is shown, before the test acts in it. An empty function stops watching; resetForTest() keeps it.
+void watchShownWindows(std::function<void(const QWidget& window)> watcher);
+
 // Answers queued and not yet taken.
 int pendingAnswers();
 

@@ -96,6 +96,7 @@ int MsgBox(const QString& prompt, int style, const QString& title)
     if (!testing::answering())
         return shownMessageBox(prompt, style, shownTitle(title));
     const MessageBoxRequest request{prompt, shownTitle(title), style};
+    detail::noticeShown(request.title, request.text);
     auto answer =
         detail::takeAnswer<detail::MessageBoxAnswerFn>(QStringLiteral("message box \"%1\"").arg(prompt));
     if (!answer)
@@ -116,6 +117,7 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
 {
     if (testing::answering()) {
         const InputBoxRequest request{prompt, shownTitle(title), defaultText, masked};
+        detail::noticeShown(request.title, request.prompt);
         auto answer =
             detail::takeAnswer<detail::InputBoxAnswerFn>(QStringLiteral("input box \"%1\"").arg(prompt));
         if (!answer)

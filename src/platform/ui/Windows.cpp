@@ -182,6 +182,7 @@ void showModal(QWidget* window, QWidget* owner)
             QStringLiteral("modal window %1 \"%2\"").arg(nameOf(window), window->windowTitle()));
         const QString name = nameOf(window);
         show(window);
+        detail::noticeShownWindow(*window);
         if (act)
             (*act)(*window);
         if (guard && guard->isVisible()) {

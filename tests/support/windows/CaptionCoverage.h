@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -76,10 +77,18 @@ inline QStringList uncaptionedControls(const QWidget& window, const QStringList&
     return missing;
 }
 
+// The program's bare name, which a window's title bar shows when the window has no caption of its
+// own (the title of an untitled window is the application's name).
+inline bool isBareProgramName(const QString& title)
+{
+    return title == QLatin1String("Corvane") || title == QCoreApplication::applicationName();
+}
+
 // The captions a window shows that are no text for its user: the caption the table gives one
 // of its shown labels, buttons and frames left empty, or showing a language key that neither
 // text table holds and that reads as a key (words run together); or a shown control's own
-// design name ("Label1"), a caption no code set. Each fault names the control.
+// design name ("Label1"), a caption no code set; or a window titled with the program's bare name.
+// Each fault names the control.
 inline QStringList blankOrRawCaptions(const QWidget& window)
 {
     QHash<QString, QString> keyOf;
@@ -106,6 +115,8 @@ inline QStringList blankOrRawCaptions(const QWidget& window)
     // A name no caption was set on: a control kind and a number ("Label1", "Command2").
     const auto isDesignName = [](const QString& name) { return !name.isEmpty() && name.back().isDigit(); };
     QStringList faults;
+    if (const QString title = window.windowTitle().trimmed(); !title.isEmpty() && isBareProgramName(title))
+        faults << QStringLiteral("the window is titled with the program's bare name \"%1\"").arg(title);
     for (const QWidget* control : window.findChildren<QWidget*>()) {
         const QString name = control->objectName();
         if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || !control->isVisibleTo(&window))
