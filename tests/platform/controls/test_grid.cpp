@@ -1,5 +1,6 @@
 #include "platform/controls/ColorValue.h"
 #include "platform/controls/Grid.h"
+#include "platform/controls/GridCellPainter.h"
 #include "platform/controls/Twips.h"
 #include "platform/print/ProgramFonts.h"
 #include "platform/runtime/RegionalSettings.h"
@@ -7,6 +8,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -601,4 +603,23 @@ TEST(Grid, ATextThatFillsItsColumnShowsWholeAsInAWideColumn)
         const int height = grid->rowHeight(0) + grid->rowHeight(1);
         EXPECT_EQ(picture.copy(0, 0, narrow, height), picture.copy(grid->columnWidth(0), 0, narrow, height));
     }
+}
+
+// A column given a width its texts outgrow widens until each shows whole; a column whose texts
+// fit keeps the width given.
+TEST(Grid, AColumnWidensToItsTextsAndNeverNarrows)
+{
+    RecordGrid records;
+    Grid* grid = records.grid;
+    records.addRow(u"03.12.2023\t10 Mounth 28 Day\tx"_s, 1);
+    grid->setColWidth(1, 600);
+    grid->widenColumnToItsTexts(0);
+    grid->widenColumnToItsTexts(1);
+    grid->widenColumnToItsTexts(2);
+    EXPECT_EQ(grid->ColWidth(0), 1200);
+    EXPECT_EQ(grid->ColWidth(2), 1200);
+    const QFontMetricsF metrics(grid->font());
+    const int room = grid->columnWidth(1) - 1 - 2 * controls::GridCellPainter::textMargin;
+    EXPECT_GE(room, metrics.horizontalAdvance(u"10 Mounth 28 Day"_s));
+    EXPECT_LT(room - 1, metrics.horizontalAdvance(u"10 Mounth 28 Day"_s)) << "no wider than the text needs";
 }
