@@ -99,6 +99,8 @@ void headerRow(controls::Grid& grid, std::span<const Column> columns)
             cell.alignment = controls::GridAlignment::CenterCenter;
         });
         grid.setColWidth(column, c.width);
+        // a caption in English may outgrow its column, which then widens to show it whole
+        grid.widenColumnToItsTexts(column);
     }
 }
 

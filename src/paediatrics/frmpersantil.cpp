@@ -366,6 +366,15 @@ void frmpersantil::gridkontrol()
         msgrid1->setFixedAlignment(column, controls::GridAlignment::CenterCenter);
         msgrid1->setColAlignment(column, controls::GridAlignment::CenterCenter);
     }
+    widenColumnsToTheirTexts();
+}
+
+// The columns keep their widths where their texts fit; the English captions and ages outgrow
+// some of them, which then widen so each shows whole.
+void frmpersantil::widenColumnsToTheirTexts()
+{
+    for (int column = 0; column < columnCount; ++column)
+        msgrid1->widenColumnToItsTexts(column);
 }
 
 void frmpersantil::GelişimTarihleri()
@@ -434,6 +443,7 @@ void frmpersantil::Gridleriyaz()
     }
     for (std::size_t i = 0; i < rows.size(); ++i)
         msgrid1->setRowData(static_cast<int>(i) + 1, static_cast<std::int32_t>(rows[i].count));
+    widenColumnsToTheirTexts();
 }
 
 // --- The entry fields ------------------------------------------------------------------------------

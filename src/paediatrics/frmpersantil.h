@@ -143,6 +143,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void widenColumnsToTheirTexts();
     void buildMenus();
     void buildToolbar();
     void connectEvents();

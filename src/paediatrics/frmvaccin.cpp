@@ -342,6 +342,7 @@ void frmvaccin::Grid1kontrol()
         msgrid1->gridModel()->changeCell(0, column, [](controls::GridCell& cell) { cell.bold = true; });
         msgrid1->setColWidth(column, 1200);
         msgrid1->setFixedAlignment(column, controls::GridAlignment::CenterCenter);
+        msgrid1->widenColumnToItsTexts(column);
     }
 }
 
@@ -385,6 +386,10 @@ void frmvaccin::Gridleriyaz()
             msgrid1->setTextMatrix(row, column, cells[column]);
         msgrid1->setRowData(row, static_cast<std::int32_t>(entry.count));
     }
+    // The columns keep their widths where their texts fit; the English ages outgrow them, and
+    // the column then widens so each shows whole.
+    for (int column = 0; column < 5; ++column)
+        msgrid1->widenColumnToItsTexts(column);
     tbToolBar->setButtonEnabled(u"Prewive"_s, msgrid1->Rows() > 1);
 }
 

@@ -4,6 +4,7 @@
 #include "data/SettingFile.h"
 #include "lang/dilmetni.h"
 #include "platform/controls/ControlPlacement.h"
+#include "platform/controls/GridCellPainter.h"
 #include "platform/controls/Twips.h"
 #include "platform/print/FontStyle.h"
 #include "platform/print/Printer.h"
@@ -17,7 +18,7 @@
 #include "windowkit/formdili.h"
 
 #include <QFocusEvent>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -89,6 +90,7 @@ LayoutWizard::LayoutWizard(const QString& windowName, double defaultDateLeft, in
     piconiz->setLayout(&onPage_);
     GrdÖzellik->setRowCount(layoutGridRows);
     GrdÖzellik->setColumnCount(2);
+    GrdÖzellik->setItemDelegate(new controls::GridCellPainter(GrdÖzellik));
     GrdÖzellik->horizontalHeader()->hide();
     GrdÖzellik->verticalHeader()->hide();
     GrdÖzellik->verticalHeader()->setMinimumSectionSize(controls::twipsToPixels(240));
@@ -139,8 +141,6 @@ void LayoutWizard::Gridkontrolleri()
         entry->setCheckState(Qt::Checked);
     }
     const PageLayout defaults = defaultPageLayout(defaultDateLeft_);
-    const QFontMetrics metrics(font());
-    int titleWidth = 100;
     for (int row = 0; row < layoutGridRows; ++row) {
         const RowTitle& title = rowTitles[row];
         QString text = dilmetni(QString::fromLatin1(title.item));
@@ -152,23 +152,42 @@ void LayoutWizard::Gridkontrolleri()
         const QString value =
             layoutGridPosition(row) ? plainNumber(layoutCoordinate(defaults, row)) : layout_.font.name;
         GrdÖzellik->setItem(row, 1, new QTableWidgetItem(value));
-        const int width = static_cast<int>(controls::pixelsToTwips(metrics.horizontalAdvance(text)));
-        if (width > titleWidth)
-            titleWidth = width + 100;
+    }
+    layOutGrid();
+    setFontHolder();
+}
+
+void LayoutWizard::layOutGrid()
+{
+    // The titles in the grid's own font, which shows them: column 0 widens past 100 twips to
+    // the longest title and 100 twips more.
+    const QFontMetricsF metrics(GrdÖzellik->font());
+    // whole pixels, as the grid's columns are laid out in them
+    const auto twipsOf = [&metrics](const QString& text) {
+        return static_cast<int>(controls::pixelsToTwips(static_cast<int>(std::ceil(metrics.horizontalAdvance(text)))));
+    };
+    int titleWidth = 100;
+    int valueWidth = 800;
+    // A value's column of 800 twips widens where the font's name is longer, so the name shows
+    // whole: the text, its margin on either side and the grid's line.
+    const int valueRoom = static_cast<int>(controls::pixelsToTwips(2 * controls::GridCellPainter::textMargin + 1));
+    for (int row = 0; row < layoutGridRows; ++row) {
+        if (const QTableWidgetItem* title = GrdÖzellik->item(row, 0))
+            titleWidth = std::max(titleWidth, twipsOf(title->text()) + 100);
+        if (const QTableWidgetItem* value = GrdÖzellik->item(row, 1))
+            valueWidth = std::max(valueWidth, twipsOf(value->text()) + valueRoom);
     }
     GrdÖzellik->setColumnWidth(0, controls::twipsToPixels(titleWidth));
-    GrdÖzellik->setColumnWidth(1, controls::twipsToPixels(800));
-    const int gridWidth = titleWidth + 800 + 350;
+    GrdÖzellik->setColumnWidth(1, controls::twipsToPixels(valueWidth));
+    const int gridWidth = titleWidth + valueWidth + 350;
     GrdÖzellik->setFixedWidth(controls::twipsToPixels(gridWidth));
-    // Longer titles widen the grid: the item list then stands to its right, the gap between
-    // them kept.
+    // A wider grid moves the item list to its right, the gap between them kept.
     constexpr int listLeft = 2280;
     constexpr int listGap = listLeft - 2055;
     LstGörüntüle->move(controls::twipsToPixels(std::max(listLeft, gridWidth + listGap)), LstGörüntüle->y());
     Picözellik->setFixedWidth(controls::twipsToPixels(gridWidth));
     butfont->move(Picözellik->width() - butfont->width(), 0);
     TxtGrid->setFixedWidth(Picözellik->width() - butfont->width() - 2);
-    setFontHolder();
 }
 
 void LayoutWizard::Setkayitlarioku(int record)
@@ -186,6 +205,7 @@ void LayoutWizard::Setkayitlarioku(int record)
         LstGörüntüle->item(index)->setCheckState(read.shown[index] ? Qt::Checked : Qt::Unchecked);
     for (int row = 0; row < layoutGridRows; ++row)
         GrdÖzellik->item(row, 1)->setText(texts[row]);
+    layOutGrid();
     setFontHolder();
 }
 
@@ -315,6 +335,7 @@ void LayoutWizard::butfont_Click()
     chooseFont(dlgCommonDialog, layout_.font, layout_.color, 65795);
     setFontHolder();
     TxtGrid->setText(layout_.font.name);
+    layOutGrid();
 }
 
 void LayoutWizard::setFontHolder()

@@ -73,6 +73,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The grid's columns sized to their texts, and the grid, its edit strip and the item list
+    // placed by them.
+    void layOutGrid();
     void Gridkontrolleri();
     void showCellInStrip(int row);
     void TxtGrid_LostFocus();

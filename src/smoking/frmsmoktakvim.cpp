@@ -76,6 +76,9 @@ void frmsmoktakvim::gridkontrol()
     MSGrid1->setColWidth(1, 600);
     MSGrid1->setTextMatrix(0, 0, dilmetni(u"Kontrol"_s));
     MSGrid1->setTextMatrix(0, 1, dilmetni(u"Gün"_s));
+    // a caption in English may outgrow its column, which then widens to show it whole
+    MSGrid1->widenColumnToItsTexts(0);
+    MSGrid1->widenColumnToItsTexts(1);
 }
 
 void frmsmoktakvim::takvimlistele()

@@ -106,15 +106,17 @@ void frmwizardLetter::Gridkontrolleri()
     }
     GrdÖzellik->setColWidth(0, captionTwips);
     GrdÖzellik->setColWidth(1, 800);
-    const int gridTwips = captionTwips + 800 + 350;
-    GrdÖzellik->resize(controls::twipsToPixels(gridTwips), GrdÖzellik->height());
-    Picözellik->resize(GrdÖzellik->width(), Picözellik->height());
-    TxtGrid->resize(Picözellik->width() - ButFont->width() - 2, TxtGrid->height());
-    ButFont->move(Picözellik->width() - ButFont->width() - 1, ButFont->y());
     LetterLayout defaults;
     defaults.font = printing::fontStyleOf(TxtAdres->font());
     defaults.color = addressColor();
     showLayout(defaults, false);
+    // A font name longer than the values' column widens it, so the name shows whole.
+    GrdÖzellik->widenColumnToItsTexts(1);
+    const int gridTwips = captionTwips + GrdÖzellik->ColWidth(1) + 350;
+    GrdÖzellik->resize(controls::twipsToPixels(gridTwips), GrdÖzellik->height());
+    Picözellik->resize(GrdÖzellik->width(), Picözellik->height());
+    TxtGrid->resize(Picözellik->width() - ButFont->width() - 2, TxtGrid->height());
+    ButFont->move(Picözellik->width() - ButFont->width() - 1, ButFont->y());
     GrdÖzellik->setRow(LetterLayout::LetterY);
     GrdÖzellik->setCol(1);
 }

@@ -1,21 +1,27 @@
 // Every window of the program as a user finds it, in both languages and at its design size:
 // each caption, button, check box, date box and column header shows its whole text in the
-// fonts the program shows, each tab of a tab strip its whole caption without scrolling, each
+// fonts the program shows, each grid cell, fixed or filled, its whole text at its column's width,
+// each tab of a tab strip its whole caption without scrolling, each
 // toolbar all its buttons with their pictures, no two controls cover each other, and Tab visits every enabled
 // input of each page once, in reading order (or in the order the window's own rules give).
 
 #include "MainWindowTestSupport.h"
+#include "paediatrics/frmpersantil.h"
+#include "paediatrics/frmvaccin.h"
 #include "platform/clock/Clock.h"
+#include "platform/runtime/DateText.h"
 #include "platform/runtime/RegionalSettings.h"
 #include "support/services/LanguageChoice.h"
 #include "support/services/ServicesFixture.h"
 #include "support/windows/CaptionCoverage.h"
+#include "support/windows/GridCells.h"
 #include "support/windows/ProgramWindows.h"
 #include "support/windows/ShownLanguage.h"
 #include "support/windows/TabOrder.h"
 #include "support/windows/WindowLooks.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QFont>
 #include <QHash>
 #include <QLineEdit>
@@ -133,6 +139,46 @@ protected:
 TEST_P(WindowLooks, EveryTextShowsWhole)
 {
     EXPECT_EQ(remaining(windowtest::cutTexts(window()), rules()), "");
+}
+
+// The grid check opens the windows for a child of a full birth date, so their cells show ages
+// and due dates, and enters what the grids that list records need to show a row.
+const QDate childBirth(2023, 1, 5);
+
+// The cut cells of the windows' grids that show records or schedules once the user has entered
+// a record or chosen a tab: the vaccination window after a dose, on each of its tabs, and the
+// growth record window after a visit.
+QStringList cutCellsOnceFilled(QWidget& shownWindow)
+{
+    QStringList cut;
+    if (auto* vaccination = qobject_cast<frmvaccin*>(&shownWindow)) {
+        vaccination->txttarih->setDate(QDate(2023, 12, 3)); // at 10 months and 28 days
+        vaccination->txtaşı->setText(u"DBT"_s);
+        EXPECT_TRUE(vaccination->Kaydet());
+        cut << windowtest::cutGridCells(shownWindow);
+        for (const QString& tab : {u"TSaşıtakvimi"_s, u"TSaşıtarihleri"_s}) {
+            vaccination->selectTab(tab);
+            cut << windowtest::cutGridCells(shownWindow);
+        }
+    } else if (auto* growth = qobject_cast<frmpersantil*>(&shownWindow)) {
+        growth->txttarih->setDate(QDate(2023, 12, 3));
+        growth->txtkilo->setText(u"9800"_s);
+        growth->txtboy->setText(u"74"_s);
+        growth->txtbaşçevresi->setText(u"45"_s);
+        EXPECT_TRUE(growth->Kaydet());
+        cut << windowtest::cutGridCells(shownWindow);
+    }
+    return cut;
+}
+
+TEST_P(WindowLooks, EveryGridCellShowsItsWholeText)
+{
+    ui::Windows::get<FrmMain>().TxtDTarihi->setText(basic::shortDateText(childBirth));
+    QWidget& shownWindow = window();
+    QStringList cut = windowtest::cutGridCells(shownWindow);
+    cut << cutCellsOnceFilled(shownWindow);
+    cut.removeDuplicates();
+    EXPECT_EQ(remaining(cut, rules()), "");
 }
 
 TEST_P(WindowLooks, EveryTabShowsItsWholeCaption)

@@ -1,11 +1,15 @@
 #include "platform/controls/Grid.h"
 
+#include "platform/controls/GridCellPainter.h"
 #include "platform/controls/GridFixedBands.h"
 #include "platform/controls/Twips.h"
 #include "platform/runtime/RuntimeError.h"
 
+#include <QFontMetricsF>
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 
 namespace controls {
 
@@ -19,6 +23,7 @@ constexpr int InvalidRowOrColumn = 381;
 Grid::Grid(QWidget* parent) : QTableView(parent), model_(new GridModel(this))
 {
     setModel(model_);
+    setItemDelegate(new GridCellPainter(this));
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
     horizontalHeader()->hide();
@@ -235,6 +240,24 @@ void Grid::setColWidth(int column, int twips)
     colWidthTwips_.insert(column, twips);
     setColumnWidth(column, twipsToPixels(twips));
     bands_->setColumnWidth(column, twipsToPixels(twips));
+}
+
+void Grid::widenColumnToItsTexts(int column)
+{
+    requireColumn(column);
+    static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\r|\\n"));
+    qreal widest = 0;
+    for (int row = 0; row < Rows(); ++row) {
+        const QModelIndex index = model_->index(row, column);
+        const QVariant cellFont = index.data(Qt::FontRole);
+        const QFontMetricsF metrics(cellFont.isValid() ? qvariant_cast<QFont>(cellFont).resolve(font()) : font());
+        for (const QString& line : TextMatrix(row, column).split(lineBreak))
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    // the text's margin on either side, and the grid's line
+    const int needed = static_cast<int>(std::ceil(widest)) + 2 * GridCellPainter::textMargin + 1;
+    if (needed > columnWidth(column))
+        setColWidth(column, needed * TwipsPerPixel);
 }
 
 int Grid::RowHeight(int row) const

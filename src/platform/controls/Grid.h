@@ -63,6 +63,9 @@ public:
     int ColWidth(int column) const; // twips
     void setColWidth(int column, int twips);
     int RowHeight(int row) const; // twips
+    // Widens a column, never narrowing it, until each of its cells shows its whole text in the
+    // cell's font: a column given a width its texts in another language outgrow.
+    void widenColumnToItsTexts(int column);
 
     GridAlignment ColAlignment(int column) const;
     void setColAlignment(int column, GridAlignment alignment);

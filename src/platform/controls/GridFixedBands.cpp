@@ -25,6 +25,7 @@ QTableView* GridFixedBands::makeBand()
 {
     auto* band = new QTableView(grid_);
     band->setModel(grid_->model());
+    band->setItemDelegate(grid_->itemDelegate()); // the grid's own, which the grid keeps
     band->horizontalHeader()->hide();
     band->verticalHeader()->hide();
     band->verticalHeader()->setDefaultSectionSize(grid_->verticalHeader()->defaultSectionSize());

@@ -1,11 +1,14 @@
 #include "platform/controls/ColorValue.h"
 #include "platform/controls/Grid.h"
+#include "platform/controls/GridCellPainter.h"
 #include "platform/controls/Twips.h"
+#include "platform/print/ProgramFonts.h"
 #include "platform/runtime/RegionalSettings.h"
 #include "platform/runtime/RuntimeError.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -564,4 +567,59 @@ TEST(Grid, AScrolledGridWithItsFixedBandsShowingIsDestroyedWhileShown)
 
     delete records.grid;
     EXPECT_TRUE(records.window.findChildren<QTableView*>().isEmpty());
+}
+
+// The FlexGrid keeps a narrow margin beside a cell's text: a text that fills the column the
+// windows give it shows whole, on the screen and in the grid's picture that the printouts paint,
+// exactly as it shows in a column with room to spare.
+TEST(Grid, ATextThatFillsItsColumnShowsWholeAsInAWideColumn)
+{
+    printing::useProgramFonts();
+    QFont design(u"Liberation Sans"_s);
+    design.setPointSizeF(8.25);
+    struct Case {
+        QString text;
+        int twips;
+    };
+    // a month number of the milestones grid, a date of the due-date grid
+    for (const Case& shown : {Case{u"10"_s, 285}, Case{u"20"_s, 285}, Case{u"15.03.2024"_s, 900}}) {
+        SCOPED_TRACE(shown.text.toStdString());
+        QWidget window;
+        Grid* grid = new Grid(&window);
+        grid->setFont(design);
+        grid->setGeometry(0, 0, 400, 100);
+        grid->setCols(2);
+        grid->setFixedCols(0);
+        grid->setRows(2);
+        grid->setColWidth(0, shown.twips);
+        grid->setColWidth(1, 3000);
+        for (int column = 0; column < 2; ++column) {
+            grid->setColAlignment(column, controls::GridAlignment::LeftCenter);
+            grid->setTextMatrix(0, column, shown.text); // a heading cell
+            grid->setTextMatrix(1, column, shown.text); // a filled cell
+        }
+        const QImage picture = grid->Picture();
+        const int narrow = grid->columnWidth(0) - 1; // the grid's line takes the last pixel
+        const int height = grid->rowHeight(0) + grid->rowHeight(1);
+        EXPECT_EQ(picture.copy(0, 0, narrow, height), picture.copy(grid->columnWidth(0), 0, narrow, height));
+    }
+}
+
+// A column given a width its texts outgrow widens until each shows whole; a column whose texts
+// fit keeps the width given.
+TEST(Grid, AColumnWidensToItsTextsAndNeverNarrows)
+{
+    RecordGrid records;
+    Grid* grid = records.grid;
+    records.addRow(u"03.12.2023\t10 Mounth 28 Day\tx"_s, 1);
+    grid->setColWidth(1, 600);
+    grid->widenColumnToItsTexts(0);
+    grid->widenColumnToItsTexts(1);
+    grid->widenColumnToItsTexts(2);
+    EXPECT_EQ(grid->ColWidth(0), 1200);
+    EXPECT_EQ(grid->ColWidth(2), 1200);
+    const QFontMetricsF metrics(grid->font());
+    const int room = grid->columnWidth(1) - 1 - 2 * controls::GridCellPainter::textMargin;
+    EXPECT_GE(room, metrics.horizontalAdvance(u"10 Mounth 28 Day"_s));
+    EXPECT_LT(room - 1, metrics.horizontalAdvance(u"10 Mounth 28 Day"_s)) << "no wider than the text needs";
 }
