@@ -22,6 +22,7 @@
 #include "support/TestEnvironment.h"
 #include "support/windows/PdfText.h"
 #include "exam/ExamFixture.h"
+#include "support/TestToday.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -39,7 +40,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QDate today(2024, 6, 15);
+using testclock::today;
 
 class AccountsWindow : public ::testing::Test {
 protected:

@@ -17,6 +17,7 @@
 #include "cardiology/CardiologyFixture.h"
 #include "efor/EforFixture.h"
 #include "exam/ExamFixture.h"
+#include "support/TestToday.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,7 +34,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString person = u"Selin Aydın"_s;
-const QDate today(2024, 6, 15);
+using testclock::today;
 
 // A record window opened for the card's person, with its fee box shown and filled.
 struct RecordWindowCase {

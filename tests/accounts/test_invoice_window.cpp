@@ -26,6 +26,7 @@
 #include "support/TestEnvironment.h"
 #include "support/services/ServicesFixture.h"
 #include "support/windows/PdfText.h"
+#include "support/TestToday.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -41,7 +42,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QDate today(2024, 6, 15);
+using testclock::today;
 
 class InvoiceWindow : public ::testing::Test {
 protected:

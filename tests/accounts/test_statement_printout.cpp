@@ -14,6 +14,7 @@
 #include "platform/runtime/DateText.h"
 #include "platform/ui/Windows.h"
 #include "support/services/ServicesFixture.h"
+#include "support/TestToday.h"
 
 #include <QAction>
 #include <QColor>
@@ -24,7 +25,7 @@ using Operation = printing::RecordingSurface::Operation;
 
 namespace {
 
-const QDate today(2024, 6, 15);
+using testclock::today;
 // A page with room for a few rows only, so that short statements run over several pages.
 const QSizeF smallPage(9000, 3000);
 

@@ -12,6 +12,9 @@ class frmecho;
 // with their rows of the visit index.
 namespace cardiologytest {
 
+// The person whose card the tests of the cardiology records and their pictures load.
+inline const QString person = QStringLiteral("Nur Demir");
+
 using examtest::FieldValues;
 
 // Writes a record of a table ("Angio", "Echo", "Efor") under the next number and lists it in the

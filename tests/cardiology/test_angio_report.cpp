@@ -30,14 +30,14 @@ using printing::RecordingSurface;
 
 namespace {
 
-const QString person = QStringLiteral("Selim Taş");
+const QString angioPerson = QStringLiteral("Selim Taş");
 
 class AngioReport : public ::testing::Test {
 protected:
     void SetUp() override
     {
         examtest::setToday(QDate(2024, 6, 15));
-        examtest::loadMain(person, QStringLiteral("1960"));
+        examtest::loadMain(angioPerson, QStringLiteral("1960"));
     }
 
     static const RecordingSurface& recordingPrinter()
@@ -70,7 +70,7 @@ protected:
 
 TEST_F(AngioReport, ItemsStandInTheirLinesWithAnEmptyLineAfterEachGroup)
 {
-    frmangio& angio = openAngio(person);
+    frmangio& angio = openAngio(angioPerson);
     typeInto(angio.txtboy, QStringLiteral("170"));
     typeInto(angio.txtkilo, QStringLiteral("80"));
     typeInto(angio.txtvicutyüzeyi, QStringLiteral("1,9"));
@@ -101,7 +101,7 @@ TEST_F(AngioReport, PrintsHeadingAndTextThenBothBlankDiagramsSideBySideBelowWith
 {
     examtest::useLanguage(QStringLiteral("en"));
     const RecordingSurface& printer = recordingPrinter();
-    frmangio& angio = openAngio(person);
+    frmangio& angio = openAngio(angioPerson);
     // A template with a name line and a signature: the printout draws neither.
     angio.lblsablonno->setText(QStringLiteral("7"));
     imzametni = QStringLiteral("Dr. Signer");
@@ -110,7 +110,7 @@ TEST_F(AngioReport, PrintsHeadingAndTextThenBothBlankDiagramsSideBySideBelowWith
     angio.menuItem(QStringLiteral("mnuyazdir"))->trigger();
 
     const QString text = printer.texts().join(QString());
-    const qsizetype name = text.indexOf(person);
+    const qsizetype name = text.indexOf(angioPerson);
     ASSERT_GE(name, 0) << text.toStdString();
     EXPECT_LT(name, text.indexOf(QStringLiteral("Age : "))) << "the name heads the report";
     EXPECT_TRUE(text.contains(QStringLiteral("stable angina")));
@@ -120,7 +120,7 @@ TEST_F(AngioReport, PrintsHeadingAndTextThenBothBlankDiagramsSideBySideBelowWith
     // The name, drawn a character at a time or within a run of the name's format.
     const auto nameChar = std::find_if(operations.begin(), operations.end(), [](const auto& op) {
         return op.kind == RecordingSurface::Kind::Text &&
-               (op.text == QStringLiteral("S") || op.text.contains(person));
+               (op.text == QStringLiteral("S") || op.text.contains(angioPerson));
     });
     ASSERT_NE(nameChar, operations.end());
     EXPECT_TRUE(nameChar->font.bold && nameChar->font.underline);
@@ -145,10 +145,10 @@ TEST_F(AngioReport, PrintsHeadingAndTextThenBothBlankDiagramsSideBySideBelowWith
 TEST_F(AngioReport, PreviewPageShowsOnlyTheStoredDrawingsAboveTheText)
 {
     const QString second = drawingFile("second.png", QSize(120, 90));
-    const qint64 stored = addRecord(QStringLiteral("Angio"), person, QDate(2024, 5, 2),
+    const qint64 stored = addRecord(QStringLiteral("Angio"), angioPerson, QDate(2024, 5, 2),
                                     {{"Picture8", dao::Value(second)},
                                      {"Indication", dao::Value(QStringLiteral("control"))}});
-    frmangio& angio = openAngio(person);
+    frmangio& angio = openAngio(angioPerson);
     ASSERT_TRUE(angio.selectVisit(stored));
     RecordingSurface page;
     angio.Yazı->SetText(QString());
@@ -170,12 +170,12 @@ TEST_F(AngioReport, PrintsTheStoredDrawingsOfTheRecord)
 {
     examtest::useLanguage(QStringLiteral("tr"));
     const QString first = drawingFile("first.png", QSize(120, 90));
-    const qint64 stored = addRecord(QStringLiteral("Angio"), person, QDate(2024, 5, 2),
+    const qint64 stored = addRecord(QStringLiteral("Angio"), angioPerson, QDate(2024, 5, 2),
                                     {{"Picture7", dao::Value(first)},
                                      {"Picture8", dao::Value(QStringLiteral("/no/such/drawing.png"))},
                                      {"Indication", dao::Value(QStringLiteral("control"))}});
     const RecordingSurface& printer = recordingPrinter();
-    frmangio& angio = openAngio(person);
+    frmangio& angio = openAngio(angioPerson);
     ASSERT_TRUE(angio.selectVisit(stored));
     EXPECT_EQ(angio.txtp8->text(), QStringLiteral("/no/such/drawing.png")) << "the path stays in the record";
     angio.menuItem(QStringLiteral("mnuyazdir"))->trigger();

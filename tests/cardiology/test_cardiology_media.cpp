@@ -31,7 +31,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString person = u"Nur Demir"_s;
+using cardiologytest::person;
 
 class CardiologyMedia : public ::testing::Test {
 protected:

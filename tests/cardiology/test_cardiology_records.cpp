@@ -23,6 +23,7 @@
 #include "support/TestEnvironment.h"
 #include "support/services/VisitIndexRows.h"
 #include "support/windows/EditorAnswers.h"
+#include "support/TestToday.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,8 +43,8 @@ using examtest::typeInto;
 
 namespace {
 
-const QString person = QStringLiteral("Nur Demir");
-const QDate today(2024, 6, 15);
+using cardiologytest::person;
+using testclock::today;
 
 class CardiologyRecords : public ::testing::Test {
 protected:

@@ -15,6 +15,7 @@
 #include "platform/ui/MsgBox.h"
 #include "print/frmprewive.h"
 #include "support/TestEnvironment.h"
+#include "support/TestToday.h"
 
 #include <QAction>
 #include <QDir>
@@ -30,21 +31,21 @@ using examtest::typeInto;
 
 namespace {
 
-const QString person = QStringLiteral("Deniz Ak*");
-const QDate today(2024, 6, 15);
+const QString echoPerson = QStringLiteral("Deniz Ak*");
+using testclock::today;
 
 class EchoReport : public ::testing::Test {
 protected:
     void SetUp() override
     {
         examtest::setToday(today);
-        examtest::loadMain(person, QStringLiteral("15.03.1990"));
+        examtest::loadMain(echoPerson, QStringLiteral("15.03.1990"));
     }
 
     // A record as the user types it: general data, some measurements, Doppler, comment.
     static frmecho& typedRecord()
     {
-        frmecho& echo = openEcho(person);
+        frmecho& echo = openEcho(echoPerson);
         typeInto(echo.txtboy, QStringLiteral("175"));
         typeInto(echo.txtkilo, QStringLiteral("70"));
         echo.BMIHesapla();
@@ -86,7 +87,7 @@ TEST_F(EchoReport, MeasurementsStandTwoToALineWithTheirRangesAndTheLegend)
 
 TEST_F(EchoReport, AnEmptyRecordStillGivesEveryCaptionAndRange)
 {
-    frmecho& echo = openEcho(person);
+    frmecho& echo = openEcho(echoPerson);
     const QStringList lines = composed(echo).split(u'\n');
     // The first measurement line: the aortic root with its range, then the outflow tract.
     EXPECT_TRUE(lines.contains(QStringLiteral("Aortkökü :  (2,2-3,6)\tSol Ventrikül Çıkış Yolu : ")))
@@ -98,7 +99,7 @@ TEST_F(EchoReport, AnEmptyRecordStillGivesEveryCaptionAndRange)
 TEST_F(EchoReport, InEnglishTheCaptionsChangeButRangesAndLegendStayTurkish)
 {
     examtest::useLanguage(QStringLiteral("en"));
-    frmecho& echo = openEcho(person);
+    frmecho& echo = openEcho(echoPerson);
     typeInto(echo.txtsolvsistol, QStringLiteral("3"));
     const QString text = composed(echo);
     EXPECT_TRUE(text.contains(QStringLiteral("Left Ventricul(Systol) : 3 (2,3-3,9)"))) << text.toStdString();
@@ -106,7 +107,6 @@ TEST_F(EchoReport, InEnglishTheCaptionsChangeButRangesAndLegendStayTurkish)
     EXPECT_TRUE(text.endsWith(dilmetni(QStringLiteral("ekokisaltmalar"))));
     EXPECT_TRUE(text.contains(QStringLiteral("Kısaltmalar:\n   MDZ = Mitral deselerasyon zamanı")));
 }
-
 
 TEST_F(EchoReport, PrintingWritesThePageToAPdfFileReadBack)
 {
@@ -151,9 +151,9 @@ TEST_F(EchoReport, CancellingTheSaveQuestionPrintsNothing)
 
 TEST_F(EchoReport, ComposingAndPreviewingAStoredRecordAsksNothing)
 {
-    const qint64 stored = addRecord(QStringLiteral("Echo"), person, QDate(2024, 5, 2),
+    const qint64 stored = addRecord(QStringLiteral("Echo"), echoPerson, QDate(2024, 5, 2),
                                     {{"Aorta", dao::Value(QStringLiteral("3,3"))}});
-    frmecho& echo = openEcho(person);
+    frmecho& echo = openEcho(echoPerson);
     ASSERT_TRUE(echo.selectVisit(stored));
     QString previewed;
     ui::testing::answerModal<frmprewive>([&previewed](frmprewive& preview) {

@@ -73,13 +73,13 @@ TEST(MainSettingWriters, StoreUnderTheKeyTextAndReadBack)
     EXPECT_EQ(mainSetting(mainsettings::namePassword), QStringLiteral("x"));
 }
 
-struct NumberCase {
+struct SettingNumberCase {
     const char* name;
     const char* text;
     std::optional<int> number;
 };
 
-class SettingWholeNumber : public testing::TestWithParam<NumberCase> {};
+class SettingWholeNumber : public testing::TestWithParam<SettingNumberCase> {};
 
 TEST_P(SettingWholeNumber, IsTheWholeTextOrNothing)
 {
@@ -88,14 +88,14 @@ TEST_P(SettingWholeNumber, IsTheWholeTextOrNothing)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Texts, SettingWholeNumber, testing::Values(
-    NumberCase{"Digits",          "12000",       12000},
-    NumberCase{"Blanks",          "  7 ",        7},
-    NumberCase{"Signs",           "-3",          -3},
-    NumberCase{"Empty",           "",            std::nullopt},
-    NumberCase{"Fraction",        "2.5",         std::nullopt},
-    NumberCase{"TrailingText",    "12abc",       std::nullopt},
-    NumberCase{"BeyondAnInt",     "3000000000",  std::nullopt}),
-    [](const testing::TestParamInfo<NumberCase>& info) { return std::string(info.param.name); });
+    SettingNumberCase{"Digits",          "12000",       12000},
+    SettingNumberCase{"Blanks",          "  7 ",        7},
+    SettingNumberCase{"Signs",           "-3",          -3},
+    SettingNumberCase{"Empty",           "",            std::nullopt},
+    SettingNumberCase{"Fraction",        "2.5",         std::nullopt},
+    SettingNumberCase{"TrailingText",    "12abc",       std::nullopt},
+    SettingNumberCase{"BeyondAnInt",     "3000000000",  std::nullopt}),
+    [](const testing::TestParamInfo<SettingNumberCase>& info) { return std::string(info.param.name); });
 // clang-format on
 
 } // namespace

@@ -11,7 +11,7 @@
 
 namespace {
 
-struct NumberCase {
+struct TypedNumberCase {
     const char* name;
     bool turkish;
     const char* text;
@@ -20,7 +20,7 @@ struct NumberCase {
 };
 
 // clang-format off
-const NumberCase numberCases[] = {
+const TypedNumberCase numberCases[] = {
     {"CommaUnderTurkishSettings", true, "38,5", 38.5, 38.5},
     {"PointUnderTurkishSettings", true, "36.6", 36.6, 36.6},
     {"CommaUnderEnglishSettings", false, "38,5", 38.5, 38.5},
@@ -67,11 +67,11 @@ const NumberCase numberCases[] = {
 };
 // clang-format on
 
-class TypedNumbers : public ::testing::TestWithParam<NumberCase> {};
+class TypedNumbers : public ::testing::TestWithParam<TypedNumberCase> {};
 
 TEST_P(TypedNumbers, ReadAsTheUserMeantThem)
 {
-    const NumberCase& c = GetParam();
+    const TypedNumberCase& c = GetParam();
     basic::setRegionalSettings(c.turkish ? basic::RegionalSettings::turkish()
                                          : basic::RegionalSettings::englishUS());
     EXPECT_EQ(readTypedNumber(QString::fromUtf8(c.text)), c.whole);
@@ -80,7 +80,7 @@ TEST_P(TypedNumbers, ReadAsTheUserMeantThem)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TypedNumbers, ::testing::ValuesIn(numberCases),
-                         [](const ::testing::TestParamInfo<NumberCase>& info) {
+                         [](const ::testing::TestParamInfo<TypedNumberCase>& info) {
                              return std::string(info.param.name);
                          });
 

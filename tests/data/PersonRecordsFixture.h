@@ -12,6 +12,8 @@ namespace datatest {
 // The person of the fixture, and another whose rows a change of the first must not touch.
 inline const QString ayse = QStringLiteral("Ayşe Kaya");
 inline const QString other = QStringLiteral("Ali Veli");
+// The name the fixture's person is renamed to.
+inline const QString renamed = QStringLiteral("Ayşe Demir");
 
 // The main database's tables that carry the person's name (table, name field).
 struct NameTable {

@@ -16,8 +16,6 @@ using namespace datatest;
 
 namespace {
 
-const QString renamed = QStringLiteral("Ayşe Demir");
-
 // The current smoker card's number and name, and its control visits' card numbers.
 QStringList smokerCards()
 {

@@ -26,7 +26,6 @@ using namespace datatest;
 
 namespace {
 
-const QString renamed = QStringLiteral("Ayşe Demir");
 const QStringList databases{QStringLiteral("Personal.mdb"), QStringLiteral("Corvane.mdb"), QStringLiteral("Smoke.mdb")};
 const QString worker = QStringLiteral("DISABLED_SuddenStopWorker.Works");
 
@@ -98,7 +97,7 @@ struct Trials {
     QStringList failed;
 };
 
-QString dataFolder()
+QString dataFilesFolder()
 {
     return QFileInfo(dataFile(QStringLiteral("x"))).absolutePath();
 }
@@ -129,12 +128,12 @@ public:
         setup();
         closeDatabases();
         closeSmokeDatabase();
-        copyFolder(dataFolder(), QDir(kept_.path()).filePath(QStringLiteral("Data")));
+        copyFolder(dataFilesFolder(), QDir(kept_.path()).filePath(QStringLiteral("Data")));
         copyFolder(backupFolder(), QDir(kept_.path()).filePath(QStringLiteral("Yedek")));
     }
     void putBack() const
     {
-        copyFolder(QDir(kept_.path()).filePath(QStringLiteral("Data")), dataFolder());
+        copyFolder(QDir(kept_.path()).filePath(QStringLiteral("Data")), dataFilesFolder());
         copyFolder(QDir(kept_.path()).filePath(QStringLiteral("Yedek")), backupFolder());
     }
 
@@ -226,7 +225,7 @@ TEST(SuddenStop, ARenameLeavesTheOldNameOrTheNewInAllThreeFiles)
     const Arrangement arranged([] {});
     const Trials trials = runTrials(QStringLiteral("rename"), trialsPerChange, arranged, [] {
         startAgain();
-        return statesIn(dataFolder(), ayse, renamed);
+        return statesIn(dataFilesFolder(), ayse, renamed);
     });
     EXPECT_EQ(trials.failures, 0) << trials.failed.join(u',').toStdString();
 }
@@ -236,7 +235,7 @@ TEST(SuddenStop, ADeleteLeavesThePersonWholeOrGoneInAllThreeFiles)
     const Arrangement arranged([] {});
     const Trials trials = runTrials(QStringLiteral("delete"), trialsPerChange, arranged, [] {
         startAgain();
-        return statesIn(dataFolder(), ayse, QString());
+        return statesIn(dataFilesFolder(), ayse, QString());
     });
     EXPECT_EQ(trials.failures, 0) << trials.failed.join(u',').toStdString();
 }
@@ -270,7 +269,7 @@ TEST(SuddenStop, ARestoreLeavesTheWorkingFilesOrTheBackupInTheDataFolder)
     // Old: the working files (the name given back); new: the backup's (the name of the rename).
     const Trials trials = runTrials(QStringLiteral("restore"), trialsPerChange, arranged, [] {
         startAgain();
-        return statesIn(dataFolder(), ayse, renamed);
+        return statesIn(dataFilesFolder(), ayse, renamed);
     });
     EXPECT_EQ(trials.failures, 0) << trials.failed.join(u',').toStdString();
 }

@@ -14,6 +14,7 @@
 #include "print/ReportCommands.h"
 #include "support/TestEnvironment.h"
 #include "support/windows/Overprint.h"
+#include "support/TestToday.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -28,20 +29,20 @@ using examtest::typeInto;
 
 namespace {
 
-const QString person = u"Deniz Ak*"_s;
-const QDate today(2024, 6, 15);
+const QString reportPerson = u"Deniz Ak*"_s;
+using testclock::today;
 
 class EforReport : public ::testing::Test {
 protected:
     void SetUp() override
     {
         examtest::setToday(today);
-        examtest::loadMain(person, u"1970"_s);
+        examtest::loadMain(reportPerson, u"1970"_s);
     }
 
     static frmefor& typedTest()
     {
-        frmefor& window = efortest::openEfor(person);
+        frmefor& window = efortest::openEfor(reportPerson);
         typeInto(window.txtkulilaç, u"aspirin"_s);
         typeInto(window.txtUyprotokol, u"Bruce"_s);
         typeInto(window.txtUlaşılanKH, u"140"_s);
@@ -71,7 +72,7 @@ protected:
 
 TEST_F(EforReport, AnEmptyTestGivesEveryLineWithItsCaption)
 {
-    frmefor& window = efortest::openEfor(person);
+    frmefor& window = efortest::openEfor(reportPerson);
     const QStringList expected{
         u"Kullanılan İlaçlar : "_s, u"Uygulanan Protokol : "_s, u"Kalb Hızı"_s, u"\t\tHedef : 166"_s,
         u"\t\tUlaşılan : "_s, u"\t\tHedef/Ulaşılan : "_s, u"Testi Sonlandırma Nedeni : "_s,
@@ -95,7 +96,7 @@ TEST_F(EforReport, TheFiguresAndPressuresReadAsTyped)
 TEST_F(EforReport, InEnglishOnlyTheTranslatedCaptionsChange)
 {
     examtest::useLanguage(u"en"_s);
-    frmefor& window = efortest::openEfor(person);
+    frmefor& window = efortest::openEfor(reportPerson);
     const QStringList lines = composed(window);
     for (const QString& line : {u"Startet ECG : "_s, u"Chest Pain : "_s, u"Started Tansion : /"_s,
                                 u"Commentary : "_s, u"Kalb Hızı"_s, u"ST Yükselmesi : "_s})

@@ -19,6 +19,7 @@
 #include "recordkit/FeeEntry.h"
 #include "support/TestEnvironment.h"
 #include "support/windows/EditorAnswers.h"
+#include "support/TestToday.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -37,7 +38,7 @@ namespace {
 
 const QString first = u"Selin Aydın"_s;
 const QString second = u"Murat Koç"_s;
-const QDate today(2024, 6, 15);
+using testclock::today;
 
 class EforWindow : public ::testing::Test {
 protected:

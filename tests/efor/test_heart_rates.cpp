@@ -6,6 +6,7 @@
 #include "efor/HeartRates.h"
 #include "efor/frmefor.h"
 #include "platform/runtime/RegionalSettings.h"
+#include "support/TestToday.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -89,21 +90,21 @@ TEST(HeartRateRatioInEnglishSettings, UsesThePointAsDecimalSeparator)
 
 // --- In the window --------------------------------------------------------------------------
 
-const QString person = u"Selin Aydın"_s;
-const QDate today(2024, 6, 15);
+const QString heartRatePerson = u"Selin Aydın"_s;
+using testclock::today;
 
 class WindowHeartRates : public ::testing::Test {
 protected:
     void SetUp() override
     {
         examtest::setToday(today);
-        examtest::loadMain(person, u"1970"_s);
+        examtest::loadMain(heartRatePerson, u"1970"_s);
     }
 };
 
 TEST_F(WindowHeartRates, ANewTestShowsTheTargetAndLeavingTheRateShowsTheRatio)
 {
-    frmefor& window = efortest::openEfor(person);
+    frmefor& window = efortest::openEfor(heartRatePerson);
     EXPECT_EQ(window.txtHedefKH->text(), u"166"_s);
     EXPECT_TRUE(window.txtHedUlKH->text().isEmpty());
     examtest::typeInto(window.txtUlaşılanKH, u"140"_s);
@@ -117,8 +118,9 @@ TEST_F(WindowHeartRates, ANewTestShowsTheTargetAndLeavingTheRateShowsTheRatio)
 
 TEST_F(WindowHeartRates, AnEarlierTestShowsTheTargetAndRatioOfItsOwnDate)
 {
-    const qint64 earlier = efortest::addTest(person, QDate(2010, 4, 1), {{"Heart rate", dao::Value(u"150"_s)}});
-    frmefor& window = efortest::openEfor(person);
+    const qint64 earlier =
+        efortest::addTest(heartRatePerson, QDate(2010, 4, 1), {{"Heart rate", dao::Value(u"150"_s)}});
+    frmefor& window = efortest::openEfor(heartRatePerson);
     ASSERT_EQ(window.txtHedefKH->text(), u"166"_s);
     ASSERT_TRUE(window.selectVisit(earlier));
     // Born 40 years before the test: 180, and 180 over 150.
@@ -131,8 +133,8 @@ TEST_F(WindowHeartRates, AnEarlierTestShowsTheTargetAndRatioOfItsOwnDate)
 
 TEST_F(WindowHeartRates, AnUnreadableBirthLeavesTheTargetAsItWas)
 {
-    examtest::loadMain(person, QString());
-    frmefor& window = efortest::openEfor(person);
+    examtest::loadMain(heartRatePerson, QString());
+    frmefor& window = efortest::openEfor(heartRatePerson);
     EXPECT_EQ(window.txtHedefKH->text(), u"HKH"_s);
     examtest::typeInto(window.txtUlaşılanKH, u"140"_s);
     windowtest::leave(window.txtUlaşılanKH);

@@ -23,14 +23,14 @@ using recordkit::ValueListPopup;
 
 namespace {
 
-const QString person = u"Kerem Uçar"_s;
+const QString taggedListPerson = u"Kerem Uçar"_s;
 
 class TaggedLists : public ::testing::Test {
 protected:
     void SetUp() override
     {
         examtest::setToday(QDate(2024, 6, 15));
-        examtest::loadMain(person, u"1965"_s);
+        examtest::loadMain(taggedListPerson, u"1965"_s);
         // Entered in this order; the lists show them in the table's order.
         efortest::addCenterRows({u"#drgnitrate"_s, u"#drgaspirin"_s, u"#drgbeta blocker"_s, u"#DRGupper tag"_s,
                                  u"#gagtypical"_s, u"#gagatypical"_s, u"#upr1 mm"_s, u"#upr1 mm upsloping"_s,
@@ -57,7 +57,7 @@ protected:
 
 TEST_F(TaggedLists, SeveralChoicesComeInTheTablesOrderAndAreWrittenInListOrder)
 {
-    frmefor& window = efortest::openEfor(person);
+    frmefor& window = efortest::openEfor(taggedListPerson);
     ValueListPopup* drugs = window.valueList(u"drg"_s);
     ASSERT_NE(drugs, nullptr);
     window.txtkulilaç->setText(u"nitrate, aspirin"_s);
@@ -73,7 +73,7 @@ TEST_F(TaggedLists, SeveralChoicesComeInTheTablesOrderAndAreWrittenInListOrder)
 
 TEST_F(TaggedLists, AValueInsideALongerOneIsNotChosenAndLeavingUnchangedKeepsTheText)
 {
-    frmefor& window = efortest::openEfor(person);
+    frmefor& window = efortest::openEfor(taggedListPerson);
     window.LGöğüsAğrısı->setChecked(true);
     window.txtGöğüsAğrısı->setText(u"atypical"_s);
     ValueListPopup* pain = window.valueList(u"gag"_s);
@@ -85,7 +85,7 @@ TEST_F(TaggedLists, AValueInsideALongerOneIsNotChosenAndLeavingUnchangedKeepsThe
 
 TEST_F(TaggedLists, TheSharedListWritesOnlyIntoTheBoxThatOpenedIt)
 {
-    frmefor& window = efortest::openEfor(person);
+    frmefor& window = efortest::openEfor(taggedListPerson);
     window.LGöğüsAğrısı->setChecked(true);
     window.txtkulilaç->setText(u"aspirin"_s);
     ValueListPopup* pain = window.valueList(u"gag"_s);
@@ -101,7 +101,7 @@ TEST_F(TaggedLists, TheSharedListWritesOnlyIntoTheBoxThatOpenedIt)
 
 TEST_F(TaggedLists, OneChoiceOpensWithTheLastMatchingValueAndABlankFirstItem)
 {
-    frmefor& window = efortest::openEfor(person);
+    frmefor& window = efortest::openEfor(taggedListPerson);
     ValueListPopup* protocol = window.valueList(u"upr"_s);
     window.txtUyprotokol->setText(u"1 mm upsloping"_s);
     protocol->open();
@@ -116,7 +116,7 @@ TEST_F(TaggedLists, OneChoiceOpensWithTheLastMatchingValueAndABlankFirstItem)
 
 TEST_F(TaggedLists, OneChoiceKeepsFreeTextUnlessTheBlankItemIsChosen)
 {
-    frmefor& window = efortest::openEfor(person);
+    frmefor& window = efortest::openEfor(taggedListPerson);
     ValueListPopup* protocol = window.valueList(u"upr"_s);
     window.txtUyprotokol->setText(u"Bruce, modified"_s);
     protocol->open();
@@ -133,7 +133,7 @@ TEST_F(TaggedLists, OneChoiceKeepsFreeTextUnlessTheBlankItemIsChosen)
 
 TEST_F(TaggedLists, ResizingTheWindowClosesAnOpenListWithItsChoiceWrittenBack)
 {
-    frmefor& window = efortest::openEfor(person);
+    frmefor& window = efortest::openEfor(taggedListPerson);
     ValueListPopup* drugs = window.valueList(u"drg"_s);
     drugs->open();
     window.List1->item(0)->setSelected(true);
@@ -145,7 +145,7 @@ TEST_F(TaggedLists, ResizingTheWindowClosesAnOpenListWithItsChoiceWrittenBack)
 
 TEST_F(TaggedLists, AnEmptyBoxOpensWithNothingChosen)
 {
-    frmefor& window = efortest::openEfor(person);
+    frmefor& window = efortest::openEfor(taggedListPerson);
     ValueListPopup* ecg = window.valueList(u"kg0"_s);
     ecg->open();
     EXPECT_EQ(items(window.List2), QStringList{QString()});
@@ -158,7 +158,7 @@ TEST_F(TaggedLists, AnEmptyBoxOpensWithNothingChosen)
 // offered; OK rewrites that tag's rows alone, and the list shows them when it opens again.
 TEST_F(TaggedLists, TheEditorRewritesTheRowsOfTheListsOwnTag)
 {
-    frmefor& window = efortest::openEfor(person);
+    frmefor& window = efortest::openEfor(taggedListPerson);
     ValueListPopup* protocol = window.valueList(u"upr"_s);
     protocol->open();
     protocol->close();

@@ -30,6 +30,9 @@ class QWidget;
 // the visit index, as an earlier session would have left them.
 namespace examtest {
 
+// The person whose card the tests of the examination modules, their reminders and their writers load.
+inline const QString person = QStringLiteral("İpek Yıldız");
+
 using FieldValues = std::initializer_list<std::pair<const char*, dao::Value>>;
 
 // Loads the main window, puts a person on its card and makes a speciality current.

@@ -7,6 +7,7 @@
 #include "platform/controls/Toolbar.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
+#include "support/TestToday.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -22,8 +23,8 @@ using namespace examtest;
 
 namespace {
 
-const QString person = QStringLiteral("Deniz Su");
-const QDate today(2024, 6, 15);
+const QString commandPerson = QStringLiteral("Deniz Su");
+using testclock::today;
 
 enum class Shown { NewExamination, StoredVisit, NoVisits };
 
@@ -61,19 +62,19 @@ TEST_P(ChangeTracking, CommandsFollowTheChanges)
 {
     const CommandCase& c = GetParam();
     setToday(today);
-    loadMain(person, QStringLiteral("1970"));
+    loadMain(commandPerson, QStringLiteral("1970"));
     if (c.shown != Shown::NoVisits) {
-        const qint64 visit = addExamination(person, QDate(2024, 3, 3), 20,
+        const qint64 visit = addExamination(commandPerson, QDate(2024, 3, 3), 20,
                                             {{"Complain", dao::Value(QStringLiteral("cough"))},
                                              {"Past Illness", dao::Value(QStringLiteral("asthma"))}});
-        FrmExam& exam = openExam(person);
+        FrmExam& exam = openExam(commandPerson);
         if (c.shown == Shown::StoredVisit)
             exam.Lstmuayeneler->setCurrentRow(0);
         ASSERT_EQ(exam.recordNumber(), c.shown == Shown::StoredVisit ? visit : 0);
     } else {
-        openExam(person);
+        openExam(commandPerson);
     }
-    FrmExam& exam = openExam(person);
+    FrmExam& exam = openExam(commandPerson);
     if (c.question) {
         const QString question = *c.question;
         const int answer = c.answer;
@@ -91,7 +92,7 @@ TEST_P(ChangeTracking, CommandsFollowTheChanges)
     EXPECT_EQ(on(exam, "mnuyazdır"), c.newOne);
     EXPECT_EQ(exam.tbToolBar->ButtonEnabled(QStringLiteral("Save")), c.save);
     EXPECT_EQ(exam.tbToolBar->ButtonEnabled(QStringLiteral("New")), c.newOne);
-    EXPECT_EQ(storedNumbers(person).size(), c.stored);
+    EXPECT_EQ(storedNumbers(commandPerson).size(), c.stored);
 }
 
 const auto nothing = [](FrmExam&) {};
@@ -172,13 +173,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ChangeTracking, NewOnAChangedNewExaminationAnsweredNoClearsTheFields)
 {
     setToday(today);
-    loadMain(person, QStringLiteral("1970"));
-    FrmExam& exam = openExam(person);
+    loadMain(commandPerson, QStringLiteral("1970"));
+    FrmExam& exam = openExam(commandPerson);
     typeInto(exam.txtşikayet, QStringLiteral("dropped"));
     ui::testing::answerMessageBox(ui::vbNo);
     exam.newCommand();
     EXPECT_TRUE(exam.txtşikayet->toPlainText().isEmpty());
-    EXPECT_TRUE(storedNumbers(person).empty());
+    EXPECT_TRUE(storedNumbers(commandPerson).empty());
 }
 
 // Text typed where it cannot be saved yet (the follow-up box alone, without a main text) is
@@ -186,8 +187,8 @@ TEST(ChangeTracking, NewOnAChangedNewExaminationAnsweredNoClearsTheFields)
 TEST(ChangeTracking, NewAsksBeforeClearingTextThatCannotBeSavedYet)
 {
     setToday(today);
-    loadMain(person, QStringLiteral("1970"));
-    FrmExam& exam = openExam(person);
+    loadMain(commandPerson, QStringLiteral("1970"));
+    FrmExam& exam = openExam(commandPerson);
     typeInto(exam.txtkontrol, QStringLiteral("in a week"));
     ASSERT_FALSE(exam.commandEnabled(QStringLiteral("mnukaydet")));
     ASSERT_TRUE(exam.commandEnabled(QStringLiteral("mnuyeni")));
@@ -201,7 +202,7 @@ TEST(ChangeTracking, NewAsksBeforeClearingTextThatCannotBeSavedYet)
         EXPECT_EQ(exam.txtkontrol->toPlainText(),
                   answer == ui::vbNo ? QStringLiteral("in a week") : QString());
     }
-    EXPECT_TRUE(storedNumbers(person).empty());
+    EXPECT_TRUE(storedNumbers(commandPerson).empty());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "exam/FrmExam.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
+#include "support/TestToday.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -18,8 +19,8 @@ using namespace examtest;
 
 namespace {
 
-const QString person = QStringLiteral("Cem Arı");
-const QDate today(2024, 6, 15);
+const QString datesPerson = QStringLiteral("Cem Arı");
+using testclock::today;
 const QDate generalVisit(2024, 2, 1);
 const QDate cardiologyVisit(2024, 4, 1);
 
@@ -44,10 +45,10 @@ TEST_P(DateRules, TheDateBoxRefusesOrTakesTheDate)
 {
     const DateCase& c = GetParam();
     setToday(today);
-    loadMain(person, c.birth);
-    const qint64 general = addExamination(person, generalVisit, 20);
-    addExamination(person, cardiologyVisit, 10, {}, QStringLiteral("Cardiology"));
-    FrmExam& exam = openExam(person);
+    loadMain(datesPerson, c.birth);
+    const qint64 general = addExamination(datesPerson, generalVisit, 20);
+    addExamination(datesPerson, cardiologyVisit, 10, {}, QStringLiteral("Cardiology"));
+    FrmExam& exam = openExam(datesPerson);
     ASSERT_TRUE(exam.txtnumara->text().isEmpty());
     typeInto(exam.txtşikayet, QStringLiteral("typed first"));
 
@@ -96,8 +97,8 @@ void boxTakesTheFocus(QWidget* box)
 TEST(ExaminationDates, ARefusedDateIsToldOnce)
 {
     setToday(today);
-    loadMain(person, QStringLiteral("10.05.1980"));
-    FrmExam& exam = openExam(person);
+    loadMain(datesPerson, QStringLiteral("10.05.1980"));
+    FrmExam& exam = openExam(datesPerson);
     enter(exam.txttarih);
     int told = 0;
     ui::testing::answerMessageBox([&](const ui::MessageBoxRequest&) {
@@ -115,9 +116,9 @@ TEST(ExaminationDates, ARefusedDateIsToldOnce)
 TEST(ExaminationDates, ASameDaySaveRefusalIsToldOnce)
 {
     setToday(today);
-    loadMain(person, QStringLiteral("10.05.1980"));
-    addExamination(person, generalVisit, 20);
-    FrmExam& exam = openExam(person);
+    loadMain(datesPerson, QStringLiteral("10.05.1980"));
+    addExamination(datesPerson, generalVisit, 20);
+    FrmExam& exam = openExam(datesPerson);
     typeInto(exam.txtşikayet, QStringLiteral("typed on the same day"));
     enter(exam.txttarih);
     exam.txttarih->setDate(generalVisit);
@@ -129,7 +130,7 @@ TEST(ExaminationDates, ASameDaySaveRefusalIsToldOnce)
     });
     EXPECT_FALSE(exam.saveCommand());
     EXPECT_EQ(told.size(), 1) << told.join(u'|').toStdString();
-    EXPECT_EQ(storedNumbers(person).size(), 1u);
+    EXPECT_EQ(storedNumbers(datesPerson).size(), 1u);
     EXPECT_EQ(exam.txtşikayet->toPlainText(), QStringLiteral("typed on the same day"));
 }
 
@@ -137,13 +138,13 @@ TEST(ExaminationDates, ASameDaySaveRefusalIsToldOnce)
 TEST(ExaminationDates, SavingOnTheDayOfAnotherSpecialitysVisitStoresASecondRow)
 {
     setToday(today);
-    loadMain(person, QStringLiteral("10.05.1980"));
-    addExamination(person, cardiologyVisit, 10, {}, QStringLiteral("Cardiology"));
-    FrmExam& exam = openExam(person);
+    loadMain(datesPerson, QStringLiteral("10.05.1980"));
+    addExamination(datesPerson, cardiologyVisit, 10, {}, QStringLiteral("Cardiology"));
+    FrmExam& exam = openExam(datesPerson);
     typeInto(exam.txtşikayet, QStringLiteral("general"));
     exam.txttarih->setDate(cardiologyVisit);
     exam.saveCommand();
-    EXPECT_EQ(storedNumbers(person).size(), 2u);
+    EXPECT_EQ(storedNumbers(datesPerson).size(), 2u);
     EXPECT_EQ(listedDates(exam), QStringList{QStringLiteral("01.04.2024")});
 }
 
@@ -151,12 +152,12 @@ TEST(ExaminationDates, SavingOnTheDayOfAnotherSpecialitysVisitStoresASecondRow)
 TEST(ExaminationDates, TheListIsInDateOrderBeforeAndAfter1927)
 {
     setToday(today);
-    loadMain(person, QStringLiteral("1900"));
-    addExamination(person, QDate(2001, 3, 4), 20);
-    addExamination(person, QDate(1920, 1, 1), 20);
-    addExamination(person, QDate(1927, 5, 18), 20);
-    addExamination(person, QDate(1927, 5, 17), 20);
-    FrmExam& exam = openExam(person);
+    loadMain(datesPerson, QStringLiteral("1900"));
+    addExamination(datesPerson, QDate(2001, 3, 4), 20);
+    addExamination(datesPerson, QDate(1920, 1, 1), 20);
+    addExamination(datesPerson, QDate(1927, 5, 18), 20);
+    addExamination(datesPerson, QDate(1927, 5, 17), 20);
+    FrmExam& exam = openExam(datesPerson);
     EXPECT_EQ(listedDates(exam), (QStringList{QStringLiteral("01.01.1920"), QStringLiteral("17.05.1927"),
                                               QStringLiteral("18.05.1927"), QStringLiteral("04.03.2001")}));
     // The newest visit is the source of the history.
@@ -167,11 +168,11 @@ TEST(ExaminationDates, TheListIsInDateOrderBeforeAndAfter1927)
 TEST(ExaminationDates, NumbersOfTheIndexWithoutTheirRecordAreLeftOut)
 {
     setToday(today);
-    loadMain(person, QStringLiteral("1980"));
-    const qint64 kept = addExamination(person, QDate(2024, 1, 5), 20);
-    const qint64 gone = addExamination(person, QDate(2024, 1, 9), 20);
+    loadMain(datesPerson, QStringLiteral("1980"));
+    const qint64 kept = addExamination(datesPerson, QDate(2024, 1, 5), 20);
+    const qint64 gone = addExamination(datesPerson, QDate(2024, 1, 9), 20);
     deleteStored(gone);
-    FrmExam& exam = openExam(person);
+    FrmExam& exam = openExam(datesPerson);
     EXPECT_EQ(listedDates(exam), QStringList{QStringLiteral("05.01.2024")});
     EXPECT_EQ(exam.Lstmuayeneler->item(0)->data(Qt::UserRole).toLongLong(), kept);
 }

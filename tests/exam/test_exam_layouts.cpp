@@ -30,7 +30,7 @@ using namespace examtest;
 
 namespace {
 
-const QString person = QStringLiteral("Filiz Oral");
+const QString layoutPerson = QStringLiteral("Filiz Oral");
 
 struct LayoutCase {
     int type;
@@ -50,7 +50,7 @@ class SpecialityLayouts : public ::testing::TestWithParam<LayoutCase> {};
 TEST_P(SpecialityLayouts, TheOpenerShowsTheSpecialitysFrameAndModules)
 {
     const LayoutCase& c = GetParam();
-    loadMain(person, QStringLiteral("1975"), c.type, QStringLiteral("Section"));
+    loadMain(layoutPerson, QStringLiteral("1975"), c.type, QStringLiteral("Section"));
     // The opener shows the window; the user looks and closes it.
     ui::testing::answerModal<FrmExam>([&c](FrmExam& exam) {
         EXPECT_EQ(exam.TabStrip1->isHidden(), !c.tabStrip);
@@ -74,7 +74,7 @@ TEST_P(SpecialityLayouts, TheOpenerShowsTheSpecialitysFrameAndModules)
             EXPECT_TRUE(exam.menuItem(QString::fromUtf8(kept))->isVisible()) << kept;
         exam.close();
     });
-    muayeneyiac(&ui::Windows::get<FrmMain>(), person, c.type);
+    muayeneyiac(&ui::Windows::get<FrmMain>(), layoutPerson, c.type);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,11 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ExamOpener, TheCaptionNamesTheMainWindowsSpeciality)
 {
     useLanguage(QStringLiteral("en"));
-    FrmMain& main = loadMain(person, QStringLiteral("1975"), 2, QStringLiteral("Surgery"));
+    FrmMain& main = loadMain(layoutPerson, QStringLiteral("1975"), 2, QStringLiteral("Surgery"));
     main.setCaption(QStringLiteral("General Surgery"));
     ui::testing::answerModal<FrmExam>([](FrmExam& exam) {
         EXPECT_EQ(exam.windowTitle(), QStringLiteral("Phycical Exam (General Surgery)"));
-        EXPECT_EQ(exam.lblisim->text(), person);
+        EXPECT_EQ(exam.lblisim->text(), layoutPerson);
         exam.close();
     });
     main.muayenetus();
@@ -124,7 +124,7 @@ TEST(ExamOpener, TheCaptionNamesTheMainWindowsSpeciality)
 
 TEST(ExamOpener, ACardWithoutABirthOpensNothing)
 {
-    FrmMain& main = loadMain(person, QString());
+    FrmMain& main = loadMain(layoutPerson, QString());
     main.muayenetus();
     EXPECT_FALSE(ui::Windows::isLoaded<FrmExam>());
 }
@@ -133,8 +133,8 @@ TEST(ExamOpener, ACardWithoutABirthOpensNothing)
 // nose and throat layout shows.
 TEST(ExamFrames, TheContraceptionIsTheNeckFindingOfAnotherLayout)
 {
-    loadMain(person, QStringLiteral("1975"), 4, QStringLiteral("Gynecology"));
-    FrmExam& gynaecology = openExam(person, 4);
+    loadMain(layoutPerson, QStringLiteral("1975"), 4, QStringLiteral("Gynecology"));
+    FrmExam& gynaecology = openExam(layoutPerson, 4);
     typeInto(gynaecology.TxtBoyun, QStringLiteral("neck"));
     typeInto(gynaecology.txtkorunma, QStringLiteral("pill"));
     ASSERT_TRUE(gynaecology.saveCommand());
@@ -142,7 +142,7 @@ TEST(ExamFrames, TheContraceptionIsTheNeckFindingOfAnotherLayout)
     EXPECT_EQ(storedRow(saved).value(QStringLiteral("Physical Exam6")).toString(), QStringLiteral("pill"));
     ui::unload(&gynaecology);
 
-    FrmExam& ent = openExam(person, 6);
+    FrmExam& ent = openExam(layoutPerson, 6);
     ent.Lstmuayeneler->setCurrentRow(0);
     EXPECT_EQ(ent.TxtBoyun->toPlainText(), QStringLiteral("pill"));
     EXPECT_TRUE(ent.txtkorunma->toPlainText().isEmpty());
@@ -150,7 +150,7 @@ TEST(ExamFrames, TheContraceptionIsTheNeckFindingOfAnotherLayout)
 
     // Reopened in gynaecology, the visit shows the contraception in its own box only, so its
     // report prints it under no other block.
-    FrmExam& reopened = openExam(person, 4);
+    FrmExam& reopened = openExam(layoutPerson, 4);
     reopened.Lstmuayeneler->setCurrentRow(0);
     ASSERT_EQ(reopened.recordNumber(), saved);
     EXPECT_EQ(reopened.txtkorunma->toPlainText(), QStringLiteral("pill"));
@@ -166,8 +166,8 @@ TEST(ExamFrames, TheContraceptionIsTheNeckFindingOfAnotherLayout)
 
 TEST(ExamSettings, TheReportFontTemplateAndSignatureComeBackFromRecord9)
 {
-    loadMain(person, QStringLiteral("1975"));
-    FrmExam& first = openExam(person);
+    loadMain(layoutPerson, QStringLiteral("1975"));
+    FrmExam& first = openExam(layoutPerson);
     printing::FontStyle font;
     font.name = QStringLiteral("Times New Roman");
     font.size = 12;
@@ -179,7 +179,7 @@ TEST(ExamSettings, TheReportFontTemplateAndSignatureComeBackFromRecord9)
     ui::unload(&first);
 
     imzametni.clear();
-    FrmExam& second = openExam(person);
+    FrmExam& second = openExam(layoutPerson);
     EXPECT_EQ(second.lblsablonno->text(), QStringLiteral("7"));
     EXPECT_EQ(second.reportFont(), font);
     EXPECT_EQ(second.reportColor(), controls::colorValue(255, 0, 0));
@@ -191,22 +191,22 @@ TEST(ExamSettings, TheReportFontTemplateAndSignatureComeBackFromRecord9)
 
 TEST(ExamSettings, ARecordOfAnotherWindowIsNotApplied)
 {
-    loadMain(person, QStringLiteral("1975"));
+    loadMain(layoutPerson, QStringLiteral("1975"));
     ayartamponu = ayarkaydi();
     ayartamponu.formadi = QStringLiteral("FrmRad");
     ayartamponu.i14 = 9;
     ayartamponu.i15 = 20;
     ayartamponu.s1 = QStringLiteral("Arial");
     writeSettingRecord(9);
-    FrmExam& exam = openExam(person);
+    FrmExam& exam = openExam(layoutPerson);
     EXPECT_EQ(exam.lblsablonno->text(), QStringLiteral("0"));
     EXPECT_EQ(exam.reportFont(), printing::FontStyle());
 }
 
 TEST(ExamSettings, ClosingMaximizedKeepsTheLastNormalSizeAndTheTabLastUsed)
 {
-    loadMain(person, QStringLiteral("1975"), 10, QStringLiteral("Cardiology"));
-    FrmExam& first = openExam(person, 10);
+    loadMain(layoutPerson, QStringLiteral("1975"), 10, QStringLiteral("Cardiology"));
+    FrmExam& first = openExam(layoutPerson, 10);
     first.resize(800, 560);
     first.selectTab(QStringLiteral("TSÖzel"));
     ui::unload(&first);
@@ -217,7 +217,7 @@ TEST(ExamSettings, ClosingMaximizedKeepsTheLastNormalSizeAndTheTabLastUsed)
     EXPECT_EQ(setting("Cardiology Width"), QStringLiteral("12000"));
     EXPECT_EQ(setting("TS"), QStringLiteral("True"));
 
-    FrmExam& second = openExam(person, 10);
+    FrmExam& second = openExam(layoutPerson, 10);
     EXPECT_EQ(second.size(), QSize(800, 560));
     // A new examination opens on the tab last used.
     EXPECT_EQ(second.selectedTab(), QStringLiteral("TSÖzel"));
@@ -232,13 +232,13 @@ TEST(ExamSettings, ClosingMaximizedKeepsTheLastNormalSizeAndTheTabLastUsed)
 // screen opens inside this one.
 TEST(ExamSettings, AStoredSizeLargerThanTheScreenOpensInsideIt)
 {
-    loadMain(person, QStringLiteral("1975"), 10, QStringLiteral("Cardiology"));
+    loadMain(layoutPerson, QStringLiteral("1975"), 10, QStringLiteral("Cardiology"));
     for (const char* key : {"Cardiology Width", "Cardiology Height"})
         registry::SaveSetting(QStringLiteral("Corvane"), QStringLiteral("Cardiology"), QString::fromUtf8(key),
                               QStringLiteral("40000"));
     registry::SaveSetting(QStringLiteral("Corvane"), QStringLiteral("Cardiology"),
                           QStringLiteral("Cardiology WindowState"), QStringLiteral("0"));
-    FrmExam& exam = openExam(person, 10);
+    FrmExam& exam = openExam(layoutPerson, 10);
     ui::show(&exam);
     EXPECT_TRUE(exam.screen()->availableGeometry().contains(exam.frameGeometry()));
 }
@@ -246,9 +246,9 @@ TEST(ExamSettings, AStoredSizeLargerThanTheScreenOpensInsideIt)
 TEST(ExamSettings, TheMaritalStatusListHoldsFiveItemsInTheStoredOrder)
 {
     useLanguage(QStringLiteral("en"));
-    loadMain(person, QStringLiteral("1975"));
-    addExamination(person, QDate(2020, 1, 1), 20, {{"Marital status", dao::Value::integer(2)}});
-    FrmExam& exam = openExam(person);
+    loadMain(layoutPerson, QStringLiteral("1975"));
+    addExamination(layoutPerson, QDate(2020, 1, 1), 20, {{"Marital status", dao::Value::integer(2)}});
+    FrmExam& exam = openExam(layoutPerson);
     ASSERT_EQ(exam.ComMedeniDurum->count(), 5);
     EXPECT_EQ(exam.ComMedeniDurum->currentText(), QStringLiteral("Meried"));
 }
@@ -259,10 +259,10 @@ namespace {
 
 TEST(ExamSettings, ALayoutWithoutTheTabStripAlwaysShowsTheGeneralPage)
 {
-    loadMain(person, QStringLiteral("1975"));
+    loadMain(layoutPerson, QStringLiteral("1975"));
     registry::SaveSetting(QStringLiteral("Corvane"), QStringLiteral("GenMed"), QStringLiteral("TS"),
                           QStringLiteral("True"));
-    FrmExam& exam = openExam(person, 20);
+    FrmExam& exam = openExam(layoutPerson, 20);
     EXPECT_EQ(exam.selectedTab(), QStringLiteral("TSGenel"));
     EXPECT_FALSE(exam.PGenel->isHidden());
     EXPECT_TRUE(exam.PÖzel->isHidden());

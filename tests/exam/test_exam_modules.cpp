@@ -26,8 +26,6 @@ using namespace examtest;
 
 namespace {
 
-const QString person = QStringLiteral("İpek Yıldız");
-
 class HandBacks : public ::testing::Test {
 protected:
     void SetUp() override

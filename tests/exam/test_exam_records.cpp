@@ -14,6 +14,7 @@
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
+#include "support/TestToday.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -28,7 +29,7 @@ using namespace examtest;
 namespace {
 
 const QString ayla = QStringLiteral("Ayla Demir");
-const QDate today(2024, 6, 15);
+using testclock::today;
 
 // A person examined twice in general medicine (the later visit stored first, under the lower
 // number) and once in cardiology.

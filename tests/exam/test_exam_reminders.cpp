@@ -21,8 +21,6 @@ using namespace examtest;
 
 namespace {
 
-const QString person = QStringLiteral("İpek Yıldız");
-
 } // namespace
 
 TEST(ExamReminders, APersonWithAWarningSeesItWhenTakenUp)

@@ -18,6 +18,7 @@
 #include "support/windows/EditorAnswers.h"
 #include "support/windows/Overprint.h"
 #include "support/windows/PdfText.h"
+#include "support/TestToday.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -35,8 +36,8 @@ using namespace examtest;
 
 namespace {
 
-const QString person = QStringLiteral("Hale Er**");
-const QDate today(2024, 6, 15);
+const QString reportPerson = QStringLiteral("Hale Er**");
+using testclock::today;
 const QString caption = QStringLiteral("Muayene (Genel)");
 
 class ExamReport : public ::testing::Test {
@@ -44,7 +45,7 @@ protected:
     void SetUp() override
     {
         setToday(today);
-        loadMain(person, QStringLiteral("1970"));
+        loadMain(reportPerson, QStringLiteral("1970"));
     }
 
     // A printer that records what is printed on it, for the rest of the test.
@@ -58,7 +59,7 @@ protected:
 
     FrmExam& openCaptioned()
     {
-        FrmExam& exam = openExam(person);
+        FrmExam& exam = openExam(reportPerson);
         exam.setWindowTitle(caption);
         return exam;
     }
@@ -255,7 +256,6 @@ TEST_F(ExamReport, HeadingsAreBoldTitlesUnderlinedAndRiskFactorsNeverBold)
 
 // --- Printing and previewing through the printing engine ---------------------------------------
 
-
 // Printing or previewing a record with unsaved entries asks the save question first.
 void answerSaveQuestion(int answer)
 {
@@ -334,9 +334,9 @@ TEST_F(ExamReport, LeavingThePreviewPrintsNothing)
 TEST_F(ExamReport, TheDumpWritesEveryVisitOldestFirstAndReturnsToTheVisitShown)
 {
     const qint64 later =
-        addExamination(person, QDate(2024, 5, 2), 20, {{"Complain", dao::Value(QStringLiteral("b"))}});
+        addExamination(reportPerson, QDate(2024, 5, 2), 20, {{"Complain", dao::Value(QStringLiteral("b"))}});
     const qint64 earlier =
-        addExamination(person, QDate(2024, 1, 7), 20, {{"Complain", dao::Value(QStringLiteral("a"))}});
+        addExamination(reportPerson, QDate(2024, 1, 7), 20, {{"Complain", dao::Value(QStringLiteral("a"))}});
     FrmExam& exam = openCaptioned();
     exam.Lstmuayeneler->setCurrentRow(1);
     ASSERT_EQ(exam.recordNumber(), later);
@@ -379,7 +379,7 @@ TEST_F(ExamReport, TheDumpWritesEveryVisitOldestFirstAndReturnsToTheVisitShown)
 
 TEST_F(ExamReport, TheDumpAsksFirstWhenANewExaminationIsTyped)
 {
-    addExamination(person, QDate(2024, 5, 2), 20);
+    addExamination(reportPerson, QDate(2024, 5, 2), 20);
     FrmExam& exam = openCaptioned();
     typeInto(exam.txtşikayet, QStringLiteral("typed"));
     ui::testing::answerMessageBox(ui::vbCancel);

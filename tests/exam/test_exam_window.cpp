@@ -14,6 +14,7 @@
 #include "platform/ui/MsgBox.h"
 #include "print/frmpattern.h"
 #include "support/TestEnvironment.h"
+#include "support/TestToday.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,21 +34,21 @@ using namespace examtest;
 
 namespace {
 
-const QString person = QStringLiteral("Jale Koç");
-const QDate today(2024, 6, 15);
+const QString windowPerson = QStringLiteral("Jale Koç");
+using testclock::today;
 
 class ExamWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
         setToday(today);
-        loadMain(person, QStringLiteral("1966"));
+        loadMain(windowPerson, QStringLiteral("1966"));
     }
 };
 
 TEST_F(ExamWindow, ASmallWindowGrowsToItsSmallestSizeWithTheControlsAtTheirPlaces)
 {
-    FrmExam& exam = openExam(person);
+    FrmExam& exam = openExam(windowPerson);
     exam.show();
     const QSize frame = exam.frameGeometry().size() - exam.size();
     const auto resizeOuter = [&](int widthTwips, int heightTwips) {
@@ -67,7 +68,7 @@ TEST_F(ExamWindow, ASmallWindowGrowsToItsSmallestSizeWithTheControlsAtTheirPlace
 
 TEST_F(ExamWindow, TheFeeButtonStandsBesideTheShownFeeAfterAResize)
 {
-    FrmExam& exam = openExam(person);
+    FrmExam& exam = openExam(windowPerson);
     exam.show();
     exam.lucret_Click();
     exam.resize(controls::twipsToPixels(QSize(14580, 10350)));
@@ -76,7 +77,7 @@ TEST_F(ExamWindow, TheFeeButtonStandsBesideTheShownFeeAfterAResize)
 
 TEST_F(ExamWindow, TheTemplateChosenInTheChooserIsTheWindowsTemplate)
 {
-    FrmExam& exam = openExam(person);
+    FrmExam& exam = openExam(windowPerson);
     ui::testing::answerModal<frmpattern>([](frmpattern& chooser) {
         chooser.List1->setCurrentRow(4);
         chooser.ButTamam->click();
@@ -87,7 +88,7 @@ TEST_F(ExamWindow, TheTemplateChosenInTheChooserIsTheWindowsTemplate)
 
 TEST_F(ExamWindow, TheFontDialogChangesTheReportFontNotTheControlsNorTheRecord)
 {
-    FrmExam& exam = openExam(person);
+    FrmExam& exam = openExam(windowPerson);
     ui::testing::answerFontDialog([](const ui::FontDialogRequest&) {
         ui::FontDialogAnswer answer;
         answer.font = QFont(QStringLiteral("Arial"), 14);
@@ -116,7 +117,7 @@ TEST_F(ExamWindow, HelpOpensTheHelpFileAtTheExaminationKeyword)
             QDir(testsupport::programFolder()).filePath(QStringLiteral("Help/") + QString::fromUtf8(page)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    FrmExam& exam = openExam(person);
+    FrmExam& exam = openExam(windowPerson);
     shell::testing::takeCalls();
     exam.tbToolBar_ButtonClick(QStringLiteral("Help"));
     const QList<shell::testing::ShellCall> calls = shell::testing::takeCalls();
@@ -127,7 +128,7 @@ TEST_F(ExamWindow, HelpOpensTheHelpFileAtTheExaminationKeyword)
 
 TEST_F(ExamWindow, TheEditMenuOffersCutAndCopyForASelectionAndPasteForClipboardText)
 {
-    FrmExam& exam = openExam(person);
+    FrmExam& exam = openExam(windowPerson);
     QApplication::clipboard()->clear();
     QMenu* edit = exam.menuItem(QStringLiteral("mnudüzen"))->menu();
     emit edit->aboutToShow();
@@ -147,14 +148,14 @@ TEST_F(ExamWindow, TheEditMenuOffersCutAndCopyForASelectionAndPasteForClipboardT
 
 TEST_F(ExamWindow, AStoredVisitMovedToAFreeDayKeepsItsOwnHistory)
 {
-    const qint64 older = addExamination(person, QDate(2024, 1, 10), 20,
+    const qint64 older = addExamination(windowPerson, QDate(2024, 1, 10), 20,
                                         {{"Complain", dao::Value(QStringLiteral("back pain"))},
                                          {"Past Illness", dao::Value(QStringLiteral("none then"))},
                                          {"Height", dao::Value(QStringLiteral("168"))}});
-    addExamination(person, QDate(2024, 5, 1), 20,
+    addExamination(windowPerson, QDate(2024, 5, 1), 20,
                    {{"Past Illness", dao::Value(QStringLiteral("diabetes now"))},
                     {"Height", dao::Value(QStringLiteral("167"))}});
-    FrmExam& exam = openExam(person);
+    FrmExam& exam = openExam(windowPerson);
     exam.Lstmuayeneler->setCurrentRow(0);
     ASSERT_EQ(exam.recordNumber(), older);
     enter(exam.txttarih);
@@ -170,8 +171,8 @@ TEST_F(ExamWindow, AStoredVisitMovedToAFreeDayKeepsItsOwnHistory)
 
 TEST_F(ExamWindow, AFeeOfTheOldCurrencyIsOfferedForConversionWhenLoaded)
 {
-    addExamination(person, QDate(2024, 1, 10), 20, {{"Fee", dao::Value(QStringLiteral("15000000"))}});
-    FrmExam& exam = openExam(person);
+    addExamination(windowPerson, QDate(2024, 1, 10), 20, {{"Fee", dao::Value(QStringLiteral("15000000"))}});
+    FrmExam& exam = openExam(windowPerson);
     ui::testing::answerMessageBox([](const ui::MessageBoxRequest& box) {
         EXPECT_TRUE(box.text.startsWith(QStringLiteral("Eski Kayıtlarınız arasında TL formatında")));
         return ui::vbNo;
@@ -188,9 +189,9 @@ TEST_F(ExamWindow, AFeeOfTheOldCurrencyIsOfferedForConversionWhenLoaded)
 // While the conversion is asked the fee box shows no fee, not the fee of the visit before.
 TEST_F(ExamWindow, AnOldFeeIsAskedAboutWithTheFeeBoxEmpty)
 {
-    addExamination(person, QDate(2024, 1, 10), 20, {{"Fee", dao::Value(QStringLiteral("15000000"))}});
-    addExamination(person, QDate(2024, 2, 10), 20, {{"Fee", dao::Value(QStringLiteral("150,00"))}});
-    FrmExam& exam = openExam(person);
+    addExamination(windowPerson, QDate(2024, 1, 10), 20, {{"Fee", dao::Value(QStringLiteral("15000000"))}});
+    addExamination(windowPerson, QDate(2024, 2, 10), 20, {{"Fee", dao::Value(QStringLiteral("150,00"))}});
+    FrmExam& exam = openExam(windowPerson);
     exam.Lstmuayeneler->setCurrentRow(1);
     ASSERT_EQ(exam.txtücret->text(), QStringLiteral("150,00"));
     QString shownWhileAsked = QStringLiteral("not asked");
@@ -207,8 +208,8 @@ TEST_F(ExamWindow, AnOldFeeIsAskedAboutWithTheFeeBoxEmpty)
 // typed stays to be saved again.
 TEST_F(ExamWindow, ASaveTheDatabaseRefusesKeepsTheTypedExamination)
 {
-    addExamination(person, QDate(2024, 1, 10), 20);
-    FrmExam& exam = openExam(person);
+    addExamination(windowPerson, QDate(2024, 1, 10), 20);
+    FrmExam& exam = openExam(windowPerson);
     dao::Database other = dao::OpenDatabase(dbCorvane.Name());
     other.Execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON \"Physical Exam\" "
                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
@@ -223,17 +224,17 @@ TEST_F(ExamWindow, ASaveTheDatabaseRefusesKeepsTheTypedExamination)
     EXPECT_TRUE(exam.txtnumara->text().isEmpty());
     EXPECT_EQ(exam.txtşikayet->toPlainText(), QStringLiteral("must not be lost"));
     EXPECT_TRUE(exam.menuItem(QStringLiteral("mnukaydet"))->isEnabled());
-    EXPECT_EQ(storedNumbers(person).size(), 1u);
+    EXPECT_EQ(storedNumbers(windowPerson).size(), 1u);
     EXPECT_EQ(listedDates(exam), QStringList{QStringLiteral("10.01.2024")});
 
     other.Execute(QStringLiteral("DROP TRIGGER refuse"));
     EXPECT_TRUE(exam.saveCommand());
-    EXPECT_EQ(storedNumbers(person).size(), 2u);
+    EXPECT_EQ(storedNumbers(windowPerson).size(), 2u);
 }
 
 TEST_F(ExamWindow, TheClockShowsTodayAndTheTime)
 {
-    FrmExam& exam = openExam(person);
+    FrmExam& exam = openExam(windowPerson);
     EXPECT_EQ(exam.lbltarih->text(), QStringLiteral("15.06.2024   10:30:00"));
 }
 

@@ -24,8 +24,6 @@ using namespace examtest;
 
 namespace {
 
-const QString person = QStringLiteral("İpek Yıldız");
-
 class ExamWriters : public ::testing::Test {
 protected:
     void SetUp() override

@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString person = u"Jale Koç"_s;
+const QString listEditorPerson = u"Jale Koç"_s;
 
 QStringList doctorsStored()
 {
@@ -49,7 +49,7 @@ protected:
     void SetUp() override
     {
         setToday(QDate(2024, 6, 15));
-        loadMain(person, u"1970"_s);
+        loadMain(listEditorPerson, u"1970"_s);
         for (const QString& doctor : {u"Dr Kaya"_s, u"Dr Arslan"_s, QString()})
             dbCorvane.Execute(u"INSERT INTO Doctors (Doctor) VALUES (?)"_s, {dao::Value(doctor)});
     }
@@ -65,7 +65,7 @@ protected:
 
     FrmExam& openWithDoctorFocused()
     {
-        FrmExam& exam = openExam(person);
+        FrmExam& exam = openExam(listEditorPerson);
         exam.show();
         exam.activateWindow();
         exam.comdoktor->setFocus();
@@ -77,7 +77,7 @@ protected:
 
 TEST_F(DoctorListEditor, TheItemIsOfferedWhileTheDoctorBoxHasTheFocus)
 {
-    FrmExam& exam = openExam(person);
+    FrmExam& exam = openExam(listEditorPerson);
     exam.show();
     exam.activateWindow();
     QAction* item = exam.menuItem(u"mnulistedüzenle"_s);

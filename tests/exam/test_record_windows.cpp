@@ -32,6 +32,7 @@
 #include "support/services/ServicesFixture.h"
 #include "support/services/Typing.h"
 #include "support/windows/CaptionCoverage.h"
+#include "support/TestToday.h"
 
 #include <QCheckBox>
 #include <QAbstractSpinBox>
@@ -47,8 +48,8 @@ using namespace examtest;
 
 namespace {
 
-const QString person = QStringLiteral("Ece Tan");
-const QDate today(2024, 6, 15);
+const QString recordWindowPerson = QStringLiteral("Ece Tan");
+using testclock::today;
 
 FrmGravid& openGravid(const QString& name)
 {
@@ -189,7 +190,7 @@ protected:
     void SetUp() override
     {
         setToday(today);
-        loadMain(person, QStringLiteral("1960"));
+        loadMain(recordWindowPerson, QStringLiteral("1960"));
     }
 };
 
@@ -272,15 +273,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RecordWindowCase{"FrmExam",
                          // The gynaecology layout: the contraception takes part as well as the neck finding.
-                         []() -> RecordWindow& { return openExam(person, 4); },
+                         []() -> RecordWindow& { return openExam(recordWindowPerson, 4); },
                          {{QStringLiteral("txtücret"), QStringLiteral("125,50")}},
                          {QStringLiteral("lblisim"), QStringLiteral("lbltarih"), QStringLiteral("Lblyaş"),
                           QStringLiteral("lblnumara"), QStringLiteral("lblsablonno")}},
         RecordWindowCase{"frmangio",
                          []() -> RecordWindow& {
                              frmangio& window = ui::Windows::get<frmangio>();
-                             servicestest::ensureCard(person);
-                             window.lblisim->setText(person);
+                             servicestest::ensureCard(recordWindowPerson);
+                             window.lblisim->setText(recordWindowPerson);
                              return window;
                          },
                          {{QStringLiteral("txtücret"), QStringLiteral("125,50")}},
@@ -291,8 +292,8 @@ INSTANTIATE_TEST_SUITE_P(
         RecordWindowCase{"frmecho",
                          []() -> RecordWindow& {
                              frmecho& window = ui::Windows::get<frmecho>();
-                             servicestest::ensureCard(person);
-                             window.lblisim->setText(person);
+                             servicestest::ensureCard(recordWindowPerson);
+                             window.lblisim->setText(recordWindowPerson);
                              return window;
                          },
                          // The height in centimetres and a weight, as the body-mass index leaves them.
@@ -308,8 +309,8 @@ INSTANTIATE_TEST_SUITE_P(
         RecordWindowCase{"frmefor",
                          []() -> RecordWindow& {
                              frmefor& window = ui::Windows::get<frmefor>();
-                             servicestest::ensureCard(person);
-                             window.lblisim->setText(person);
+                             servicestest::ensureCard(recordWindowPerson);
+                             window.lblisim->setText(recordWindowPerson);
                              return window;
                          },
                          {{QStringLiteral("txtücret"), QStringLiteral("125,50")}},
@@ -321,8 +322,8 @@ INSTANTIATE_TEST_SUITE_P(
         RecordWindowCase{"FrmRad",
                          []() -> RecordWindow& {
                              FrmRad& window = ui::Windows::get<FrmRad>();
-                             servicestest::ensureCard(person);
-                             window.lblisim->setText(person);
+                             servicestest::ensureCard(recordWindowPerson);
+                             window.lblisim->setText(recordWindowPerson);
                              return window;
                          },
                          {{QStringLiteral("txtücret"), QStringLiteral("125,50")}},
@@ -334,8 +335,8 @@ INSTANTIATE_TEST_SUITE_P(
         RecordWindowCase{"frmoperation",
                          []() -> RecordWindow& {
                              frmoperation& window = ui::Windows::get<frmoperation>();
-                             servicestest::ensureCard(person);
-                             window.lblisim->setText(person);
+                             servicestest::ensureCard(recordWindowPerson);
+                             window.lblisim->setText(recordWindowPerson);
                              return window;
                          },
                          {{QStringLiteral("txtücret"), QStringLiteral("125,50")}},
@@ -345,8 +346,8 @@ INSTANTIATE_TEST_SUITE_P(
         RecordWindowCase{"frmpathology",
                          []() -> RecordWindow& {
                              frmpathology& window = ui::Windows::get<frmpathology>();
-                             servicestest::ensureCard(person);
-                             window.lblisim->setText(person);
+                             servicestest::ensureCard(recordWindowPerson);
+                             window.lblisim->setText(recordWindowPerson);
                              return window;
                          },
                          {{QStringLiteral("txtücret"), QStringLiteral("125,50")}},
@@ -356,7 +357,7 @@ INSTANTIATE_TEST_SUITE_P(
         RecordWindowCase{
             "FrmGravid",
             // The record date after the last period, the outcome (the last of the list) after both.
-            []() -> RecordWindow& { return openGravid(person); },
+            []() -> RecordWindow& { return openGravid(recordWindowPerson); },
             {{QStringLiteral("txtSAT"), QStringLiteral("100")},
              {QStringLiteral("txttarih"), QStringLiteral("60")},
              {QStringLiteral("txtOptarih"), QStringLiteral("2")}},
@@ -366,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
              QStringLiteral("Gebeno")}},
         RecordWindowCase{"FrmControl",
                          // Over a pregnancy whose period lies before the control's date.
-                         []() -> RecordWindow& { return openControl(person); },
+                         []() -> RecordWindow& { return openControl(recordWindowPerson); },
                          {{QStringLiteral("txtücret"), QStringLiteral("80,00")},
                           {QStringLiteral("txttarih"), QStringLiteral("5")}},
                          {QStringLiteral("lblisim"), QStringLiteral("lblsablonno"), QStringLiteral("LblSAT"),
@@ -375,8 +376,8 @@ INSTANTIATE_TEST_SUITE_P(
         RecordWindowCase{"frmlens",
                          []() -> RecordWindow& {
                              frmlens& window = ui::Windows::get<frmlens>();
-                             servicestest::ensureCard(person);
-                             window.lblisim->setText(person);
+                             servicestest::ensureCard(recordWindowPerson);
+                             window.lblisim->setText(recordWindowPerson);
                              return window;
                          },
                          // A count of lenses, and prices as the window stores them.
@@ -522,7 +523,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EntryWindowCase{"frmpersantil", QStringLiteral("Persantil"),
                         []() -> QWidget& {
-                            servicestest::ensureCard(person);
+                            servicestest::ensureCard(recordWindowPerson);
                             return ui::Windows::get<frmpersantil>();
                         },
                         [](QWidget& window) { return entryControls(static_cast<frmpersantil&>(window).entryFields()); },
@@ -544,7 +545,7 @@ INSTANTIATE_TEST_SUITE_P(
                         personLabels},
         EntryWindowCase{"frmvaccin", QStringLiteral("Vaccine"),
                         []() -> QWidget& {
-                            servicestest::ensureCard(person);
+                            servicestest::ensureCard(recordWindowPerson);
                             vaccination::storeSchedule(vaccination::defaultSchedule());
                             return ui::Windows::get<frmvaccin>();
                         },
@@ -562,7 +563,7 @@ INSTANTIATE_TEST_SUITE_P(
                         personLabels},
         EntryWindowCase{"frmmotor", QStringLiteral("Motor"),
                         []() -> QWidget& {
-                            servicestest::ensureCard(person);
+                            servicestest::ensureCard(recordWindowPerson);
                             return ui::Windows::get<frmmotor>();
                         },
                         // The grid's marks, stored as the grid text of the person's row.

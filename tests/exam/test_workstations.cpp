@@ -14,6 +14,7 @@
 #include "platform/ui/Windows.h"
 #include "support/ChildProcess.h"
 #include "support/services/ServicesFixture.h"
+#include "support/TestToday.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -26,7 +27,7 @@ namespace {
 
 const QString worker = QStringLiteral("DISABLED_ExamWorkstationWorker.Works");
 const QString first = QStringLiteral("Deniz Akın");
-const QDate today(2024, 6, 15);
+using testclock::today;
 constexpr int renames = 25;
 constexpr int sameDayPersons = 42;
 constexpr int stepMs = 160;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/DatabaseHandles.h"
+#include "finder/TextFolding.h"
 #include "platform/controls/RowListView.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,6 +18,14 @@ class RecordingSurface;
 }
 
 namespace findertest {
+
+// The day the searched records are dated, and the day the search windows' clock shows.
+inline const QDate day{2026, 3, 10};
+inline const QDate today{2026, 3, 20};
+
+// The two ways a criterion's text is compared: folding Turkish letters, or as it stands.
+inline const Folding tr = Folding::Turkish;
+inline const Folding en = Folding::Plain;
 
 // Values of a stored record's fields, by field name.
 using Fields = std::vector<std::pair<const char*, dao::Value>>;

@@ -21,7 +21,7 @@ using findertest::setRecordFields;
 
 namespace {
 
-const QDate day{2026, 3, 10};
+using findertest::day;
 constexpr int cardiology = 10;
 
 const char* tableOf(SpecialKind kind)
@@ -77,8 +77,8 @@ TEST_P(SpecialCriteriaCases, RecordIsListedExactlyWhenEveryGivenCriterionHolds)
               test.found ? QList<qint64>{7} : QList<qint64>{});
 }
 
-const Folding tr = Folding::Turkish;
-const Folding en = Folding::Plain;
+using findertest::tr;
+using findertest::en;
 const SpecialKind op = SpecialKind::Operation;
 const SpecialKind echo = SpecialKind::Echocardiography;
 const SpecialKind efor = SpecialKind::ExerciseTest;

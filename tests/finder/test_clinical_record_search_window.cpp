@@ -51,9 +51,6 @@ using namespace servicestest;
 
 namespace {
 
-const QDate today{2026, 3, 20};
-const QDate day{2026, 3, 10};
-
 struct KindRow {
     SpecialKind kind;
     const char* item;

@@ -22,10 +22,10 @@ using findertest::setRecordFields;
 
 namespace {
 
-const QDate day{2026, 3, 10};
-constexpr int speciality = 20;
+using findertest::day;
+constexpr int examSpeciality = 20;
 
-void setFields(int number, const Fields& fields)
+void setExamFields(int number, const Fields& fields)
 {
     setRecordFields(QStringLiteral("Physical Exam"), number, fields);
 }
@@ -49,8 +49,8 @@ protected:
 TEST_P(ExamCriteriaCases, ExaminationIsListedExactlyWhenTheCriteriaHold)
 {
     const ExamCase& test = GetParam();
-    addExamination(1, QStringLiteral("Ayşe Kaya"), day, speciality);
-    setFields(1, test.fields);
+    addExamination(1, QStringLiteral("Ayşe Kaya"), day, examSpeciality);
+    setExamFields(1, test.fields);
     ExamCriteria criteria;
     for (const auto& [box, text] : test.typed)
         criteria.texts.insert(QString::fromUtf8(box), QString::fromUtf8(text));
@@ -59,12 +59,12 @@ TEST_P(ExamCriteriaCases, ExaminationIsListedExactlyWhenTheCriteriaHold)
     criteria.maritalIndex = test.maritalIndex;
     if (test.dateRange)
         criteria.dateRange = std::make_pair(day, day);
-    EXPECT_EQ(counts(findExaminations(criteria, test.folding, speciality)),
+    EXPECT_EQ(counts(findExaminations(criteria, test.folding, examSpeciality)),
               test.found ? QList<qint64>{1} : QList<qint64>{});
 }
 
-const Folding tr = Folding::Turkish;
-const Folding en = Folding::Plain;
+using findertest::en;
+using findertest::tr;
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ExamCriteriaCases,
@@ -183,16 +183,16 @@ protected:
 // examinations never show.
 TEST_F(ExamScan, DateRangeKeepsBothEndsInDateOrderForTheSpecialityOnly)
 {
-    addExamination(1, QStringLiteral("Ayşe Kaya"), day.addDays(2), speciality);
-    addExamination(2, QStringLiteral("Ayşe Kaya"), day, speciality);
-    addExamination(3, QStringLiteral("Ayşe Kaya"), day.addDays(3), speciality);
+    addExamination(1, QStringLiteral("Ayşe Kaya"), day.addDays(2), examSpeciality);
+    addExamination(2, QStringLiteral("Ayşe Kaya"), day, examSpeciality);
+    addExamination(3, QStringLiteral("Ayşe Kaya"), day.addDays(3), examSpeciality);
     addExamination(4, QStringLiteral("Ayşe Kaya"), day.addDays(1), 1);
-    addExamination(5, QStringLiteral("Ayşe Kaya"), day.addDays(-1), speciality);
+    addExamination(5, QStringLiteral("Ayşe Kaya"), day.addDays(-1), examSpeciality);
     ExamCriteria criteria;
     criteria.dateRange = std::make_pair(day, day.addDays(2));
-    EXPECT_EQ(counts(findExaminations(criteria, Folding::Turkish, speciality)), (QList<qint64>{2, 1}));
+    EXPECT_EQ(counts(findExaminations(criteria, Folding::Turkish, examSpeciality)), (QList<qint64>{2, 1}));
     criteria.dateRange = std::make_pair(day.addDays(2), day);
-    EXPECT_TRUE(findExaminations(criteria, Folding::Turkish, speciality).isEmpty());
+    EXPECT_TRUE(findExaminations(criteria, Folding::Turkish, examSpeciality).isEmpty());
 }
 
 // A search by a diagnosis over all years: the examinations of the speciality whose diagnosis
@@ -206,22 +206,26 @@ TEST_F(ExamScan, DiagnosisOverAllYearsKeepsTheSpecialityInDateOrder)
         int speciality;
         const char* diagnosis;
     } records[] = {
-        {1, day.addYears(-3), speciality, "akut GRİP"}, {2, day.addYears(-9), speciality, "grip"},
-        {3, day, 1, "grip"},                            {4, day.addDays(5), speciality, "nezle"},
-        {5, day.addYears(-1), speciality, "Grip, ateş"}, {6, day.addYears(-2), speciality, nullptr},
-        {7, day.addYears(-4), speciality, "grip"},
+        {1, day.addYears(-3), examSpeciality, "akut GRİP"},
+        {2, day.addYears(-9), examSpeciality, "grip"},
+        {3, day, 1, "grip"},
+        {4, day.addDays(5), examSpeciality, "nezle"},
+        {5, day.addYears(-1), examSpeciality, "Grip, ateş"},
+        {6, day.addYears(-2), examSpeciality, nullptr},
+        {7, day.addYears(-4), examSpeciality, "grip"},
     };
     for (const auto& record : records) {
         addExamination(record.number, QStringLiteral("Ayşe Kaya"), record.day, record.speciality);
-        setFields(record.number, {{"Diagnosis", record.diagnosis ? dao::Value(QString::fromUtf8(record.diagnosis))
-                                                                 : dao::Value()}});
+        setExamFields(record.number,
+                      {{"Diagnosis",
+                        record.diagnosis ? dao::Value(QString::fromUtf8(record.diagnosis)) : dao::Value()}});
     }
-    setFields(7, {{"Date", dao::Value()}});
+    setExamFields(7, {{"Date", dao::Value()}});
     ExamCriteria criteria;
     criteria.texts.insert(QStringLiteral("txtteşhis"), QStringLiteral("grip"));
-    EXPECT_EQ(counts(findExaminations(criteria, Folding::Turkish, speciality)), (QList<qint64>{2, 1, 5}));
+    EXPECT_EQ(counts(findExaminations(criteria, Folding::Turkish, examSpeciality)), (QList<qint64>{2, 1, 5}));
     criteria.dateRange = std::make_pair(day.addYears(-9), day.addYears(-2));
-    EXPECT_EQ(counts(findExaminations(criteria, Folding::Turkish, speciality)), (QList<qint64>{2, 1}));
+    EXPECT_EQ(counts(findExaminations(criteria, Folding::Turkish, examSpeciality)), (QList<qint64>{2, 1}));
 }
 
 // The examinations of a person marked "¬" are left out while the lock is closed, also under
@@ -230,23 +234,24 @@ TEST_F(ExamScan, HiddenPersonsFollowTheLock)
 {
     addPerson(QStringLiteral("Gizli Kişi"), {{"Key", dao::Value(QStringLiteral("¬"))}});
     addPerson(QStringLiteral("Açık Kişi"));
-    addExamination(1, QStringLiteral("Gizli Kişi"), day, speciality);
-    addExamination(2, QStringLiteral("Açık Kişi"), day, speciality);
-    addExamination(3, QStringLiteral("Kartı Yok"), day, speciality);
-    addExamination(4, QStringLiteral("GİZLİ KİŞİ"), day, speciality);
+    addExamination(1, QStringLiteral("Gizli Kişi"), day, examSpeciality);
+    addExamination(2, QStringLiteral("Açık Kişi"), day, examSpeciality);
+    addExamination(3, QStringLiteral("Kartı Yok"), day, examSpeciality);
+    addExamination(4, QStringLiteral("GİZLİ KİŞİ"), day, examSpeciality);
     ExamCriteria criteria;
     criteria.dateRange = std::make_pair(day, day);
     setLockOpen(false);
-    EXPECT_EQ(counts(findExaminations(criteria, Folding::Turkish, speciality)), (QList<qint64>{2, 3}));
+    EXPECT_EQ(counts(findExaminations(criteria, Folding::Turkish, examSpeciality)), (QList<qint64>{2, 3}));
     setLockOpen(true);
-    EXPECT_EQ(counts(findExaminations(criteria, Folding::Turkish, speciality)), (QList<qint64>{1, 2, 3, 4}));
+    EXPECT_EQ(counts(findExaminations(criteria, Folding::Turkish, examSpeciality)),
+              (QList<qint64>{1, 2, 3, 4}));
 }
 
 // A number typed or stored with either decimal separator is read alike under Turkish and
 // English regional settings: "36.6" is never 366, nor "38,5" 38.
 TEST_F(ExamScan, NumbersReadWithEitherSeparatorUnderEveryRegionalSetting)
 {
-    addExamination(1, QStringLiteral("Ayşe Kaya"), day, speciality);
+    addExamination(1, QStringLiteral("Ayşe Kaya"), day, examSpeciality);
     struct NumberCase {
         const char* typedMinimum;
         const char* typedMaximum;
@@ -262,14 +267,14 @@ TEST_F(ExamScan, NumbersReadWithEitherSeparatorUnderEveryRegionalSetting)
          {basic::RegionalSettings::turkish(), basic::RegionalSettings::englishUS()}) {
         basic::setRegionalSettings(region);
         for (const NumberCase& c : cases) {
-            setFields(1, {{"Fever", dao::Value(QString::fromUtf8(c.storedFever))}});
+            setExamFields(1, {{"Fever", dao::Value(QString::fromUtf8(c.storedFever))}});
             ExamCriteria criteria;
             for (const auto& [box, text] :
                  {std::pair{"txtateş0", c.typedMinimum}, std::pair{"txtateş1", c.typedMaximum}})
                 if (*text)
                     criteria.texts.insert(QString::fromUtf8(box), QString::fromUtf8(text));
             EXPECT_EQ(unreadNumberBox(criteria), QString());
-            EXPECT_EQ(counts(findExaminations(criteria, Folding::Turkish, speciality)),
+            EXPECT_EQ(counts(findExaminations(criteria, Folding::Turkish, examSpeciality)),
                       c.found ? QList<qint64>{1} : QList<qint64>{})
                 << region.decimalSeparator.toLatin1() << " " << c.typedMinimum << "-" << c.typedMaximum << " "
                 << c.storedFever;
@@ -332,8 +337,9 @@ TEST_F(ExamPlans, OnlyTheSearchByADiagnosisWithoutAPeriodReadsTheDiagnosisIndex)
             criteria.texts.insert(QString::fromUtf8(box), QString::fromUtf8(text));
         if (c.dateRange)
             criteria.dateRange = std::make_pair(day, day.addYears(1));
-        const ScanStatement statement = c.reports ? radiologyReportScanStatement(criteria, c.folding, speciality)
-                                                  : examinationScanStatement(criteria, c.folding, speciality);
+        const ScanStatement statement =
+            c.reports ? radiologyReportScanStatement(criteria, c.folding, examSpeciality)
+                      : examinationScanStatement(criteria, c.folding, examSpeciality);
         const QStringList plan = queryPlan(statement.sql, statement.parameters);
         ASSERT_FALSE(plan.isEmpty());
         EXPECT_TRUE(plan.first().contains(c.read)) << plan.join(u" | ").toStdString();
@@ -351,7 +357,7 @@ TEST_F(ExamPlans, OnlyTheSearchByADiagnosisWithoutAPeriodReadsTheDiagnosisIndex)
 TEST_F(ExamPlans, StatementsWithoutADiagnosisKeepTheirIndexes)
 {
     const dao::Value number(qint64(1)), person(QStringLiteral("Ayşe Kaya")), onDay(day);
-    const dao::Value ofSpeciality = dao::Value::integer(speciality);
+    const dao::Value ofSpeciality = dao::Value::integer(examSpeciality);
     const struct {
         const char* sql;
         std::vector<dao::Value> parameters;

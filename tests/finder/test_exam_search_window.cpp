@@ -36,8 +36,6 @@ using namespace servicestest;
 
 namespace {
 
-const QDate today{2026, 3, 20};
-
 class ExamSearchWindow : public ::testing::Test {
 protected:
     void SetUp() override
@@ -139,7 +137,6 @@ TEST_F(ExamSearchWindow, ANumberOutOfRangeIsARefusedCriterion)
 // number of examinations and the sum of the fees that are numbers.
 TEST_F(ExamSearchWindow, FindEndsTheListWithTheTotalsRow)
 {
-    const QDate day{2026, 3, 10};
     const qint64 first =
         addIndexedExamination(QStringLiteral("Ayşe Kaya"), day, 20, QStringLiteral("GenMed"));
     const qint64 second =
@@ -150,7 +147,7 @@ TEST_F(ExamSearchWindow, FindEndsTheListWithTheTotalsRow)
     setField(second, "Fee", dao::Value(QStringLiteral("abc")));
     setField(third, "Fee", dao::Value(QStringLiteral("")));
     setField(first, "Doctor", dao::Value(QStringLiteral("Dr. Veli")));
-    withSearch([day](frmsearch& search) {
+    withSearch([](frmsearch& search) {
         EXPECT_FALSE(search.butbul->isEnabled());
         search.ChkTariharalığı->click();
         EXPECT_TRUE(search.butbul->isEnabled());

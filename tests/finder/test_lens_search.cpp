@@ -17,11 +17,11 @@ using findertest::counts;
 
 namespace {
 
-using Fields = std::vector<std::pair<const char*, const char*>>;
-const QDate day{2026, 3, 10};
-constexpr int speciality = 7;
+using SaleFields = std::vector<std::pair<const char*, const char*>>;
+using findertest::day;
+constexpr int lensSpeciality = 7;
 
-void addSale(int number, const QString& name, QDate date, int ofSpeciality, const Fields& fields = {})
+void addSale(int number, const QString& name, QDate date, int ofSpeciality, const SaleFields& fields = {})
 {
     dbCorvane.Execute(
         QStringLiteral(
@@ -37,7 +37,7 @@ struct LensCase {
     const char* name;
     LensCriteria criteria;
     Folding folding;
-    Fields fields;
+    SaleFields fields;
     bool found;
 };
 
@@ -63,13 +63,13 @@ protected:
 TEST_P(LensCriteriaCases, SaleIsListedExactlyWhenTheCriteriaHold)
 {
     const LensCase& test = GetParam();
-    addSale(1, QStringLiteral("Ayşe Kaya"), day, speciality, test.fields);
-    EXPECT_EQ(counts(findLensSales(test.criteria, test.folding, speciality)),
+    addSale(1, QStringLiteral("Ayşe Kaya"), day, lensSpeciality, test.fields);
+    EXPECT_EQ(counts(findLensSales(test.criteria, test.folding, lensSpeciality)),
               test.found ? QList<qint64>{1} : QList<qint64>{});
 }
 
-const Folding tr = Folding::Turkish;
-const Folding en = Folding::Plain;
+using findertest::tr;
+using findertest::en;
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, LensCriteriaCases,
@@ -133,41 +133,41 @@ protected:
 // sales never show; a range that ends before it begins lists nothing.
 TEST_F(LensScan, DateRangeKeepsBothEndsInDateOrderForTheSpecialityOnly)
 {
-    addSale(1, QStringLiteral("A"), day.addDays(2), speciality);
-    addSale(2, QStringLiteral("B"), day, speciality);
-    addSale(3, QStringLiteral("C"), day.addDays(3), speciality);
-    addSale(4, QStringLiteral("D"), day.addDays(1), speciality + 1);
-    addSale(5, QStringLiteral("E"), day.addDays(-1), speciality);
+    addSale(1, QStringLiteral("A"), day.addDays(2), lensSpeciality);
+    addSale(2, QStringLiteral("B"), day, lensSpeciality);
+    addSale(3, QStringLiteral("C"), day.addDays(3), lensSpeciality);
+    addSale(4, QStringLiteral("D"), day.addDays(1), lensSpeciality + 1);
+    addSale(5, QStringLiteral("E"), day.addDays(-1), lensSpeciality);
     LensCriteria criteria;
     criteria.dateRange = std::make_pair(day, day.addDays(2));
-    EXPECT_EQ(counts(findLensSales(criteria, Folding::Turkish, speciality)), (QList<qint64>{2, 1}));
+    EXPECT_EQ(counts(findLensSales(criteria, Folding::Turkish, lensSpeciality)), (QList<qint64>{2, 1}));
     criteria.dateRange = std::make_pair(day.addDays(2), day);
-    EXPECT_TRUE(findLensSales(criteria, Folding::Turkish, speciality).isEmpty());
+    EXPECT_TRUE(findLensSales(criteria, Folding::Turkish, lensSpeciality).isEmpty());
 }
 
 TEST_F(LensScan, HiddenPersonsFollowTheLock)
 {
     addPerson(QStringLiteral("Gizli Kişi"), {{"Key", dao::Value(QStringLiteral("¬"))}});
     addPerson(QStringLiteral("Açık Kişi"));
-    addSale(1, QStringLiteral("Gizli Kişi"), day, speciality);
-    addSale(2, QStringLiteral("Açık Kişi"), day, speciality);
-    addSale(3, QStringLiteral("Kartı Yok"), day, speciality);
+    addSale(1, QStringLiteral("Gizli Kişi"), day, lensSpeciality);
+    addSale(2, QStringLiteral("Açık Kişi"), day, lensSpeciality);
+    addSale(3, QStringLiteral("Kartı Yok"), day, lensSpeciality);
     setLockOpen(false);
-    EXPECT_EQ(counts(findLensSales(dated(), Folding::Turkish, speciality)), (QList<qint64>{2, 3}));
+    EXPECT_EQ(counts(findLensSales(dated(), Folding::Turkish, lensSpeciality)), (QList<qint64>{2, 3}));
     setLockOpen(true);
-    EXPECT_EQ(counts(findLensSales(dated(), Folding::Turkish, speciality)), (QList<qint64>{1, 2, 3}));
+    EXPECT_EQ(counts(findLensSales(dated(), Folding::Turkish, lensSpeciality)), (QList<qint64>{1, 2, 3}));
 }
 
 // The totals keep their decimals, whichever separator the amounts were stored with and under
 // every regional setting.
 TEST_F(LensScan, TotalsKeepDecimalsUnderEveryRegionalSetting)
 {
-    addSale(1, QStringLiteral("A"), day, speciality, {{"Price", "1250,60"}, {"Cost price", "10.25"}});
-    addSale(2, QStringLiteral("B"), day, speciality, {{"Price", "100.75"}, {"Cost price", "abc"}});
+    addSale(1, QStringLiteral("A"), day, lensSpeciality, {{"Price", "1250,60"}, {"Cost price", "10.25"}});
+    addSale(2, QStringLiteral("B"), day, lensSpeciality, {{"Price", "100.75"}, {"Cost price", "abc"}});
     for (const basic::RegionalSettings& region :
          {basic::RegionalSettings::turkish(), basic::RegionalSettings::englishUS()}) {
         basic::setRegionalSettings(region);
-        const LensTotals totals = lensTotals(findLensSales(dated(), Folding::Turkish, speciality));
+        const LensTotals totals = lensTotals(findLensSales(dated(), Folding::Turkish, lensSpeciality));
         EXPECT_EQ(totals.sales, 2);
         EXPECT_DOUBLE_EQ(totals.price, 1351.35);
         EXPECT_DOUBLE_EQ(totals.cost, 10.25);

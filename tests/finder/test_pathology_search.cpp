@@ -20,7 +20,7 @@ using findertest::setRecordFields;
 
 namespace {
 
-const QDate day{2026, 3, 10};
+using findertest::day;
 
 void addReport(qint64 number, const QString& name, const QDateTime& moment, int speciality = 9)
 {
@@ -29,12 +29,12 @@ void addReport(qint64 number, const QString& name, const QDateTime& moment, int 
         {dao::Value(number), dao::Value(name), dao::Value(moment), dao::Value(speciality)});
 }
 
-void setFields(qint64 number, const Fields& fields)
+void setPathologyFields(qint64 number, const Fields& fields)
 {
     setRecordFields(QStringLiteral("Pathology"), number, fields);
 }
 
-struct ReportCase {
+struct PathologyReportCase {
     const char* name;
     std::vector<std::pair<const char*, const char*>> typed;
     Folding folding;
@@ -42,16 +42,16 @@ struct ReportCase {
     bool found;
 };
 
-class PathologyCriteriaCases : public ::testing::TestWithParam<ReportCase> {
+class PathologyCriteriaCases : public ::testing::TestWithParam<PathologyReportCase> {
 protected:
     void SetUp() override { openDatabases(); }
 };
 
 TEST_P(PathologyCriteriaCases, ReportIsListedExactlyWhenEveryGivenCriterionHolds)
 {
-    const ReportCase& test = GetParam();
+    const PathologyReportCase& test = GetParam();
     addReport(1, QStringLiteral("Ayşe Kaya"), QDateTime(day, QTime(10, 0)));
-    setFields(1, test.fields);
+    setPathologyFields(1, test.fields);
     ExamCriteria criteria;
     for (const auto& [box, text] : test.typed)
         criteria.texts.insert(QString::fromUtf8(box), QString::fromUtf8(text));
@@ -59,85 +59,108 @@ TEST_P(PathologyCriteriaCases, ReportIsListedExactlyWhenEveryGivenCriterionHolds
               test.found ? QList<qint64>{1} : QList<qint64>{});
 }
 
-const Folding tr = Folding::Turkish;
-const Folding en = Folding::Plain;
-const Fields report{{"Alınma Yeri", "Sol meme dış kadran"},
-                    {"Alınma Şekli", "Tru-cut biyopsi"},
-                    {"klinik tanı", "Kitle"},
-                    {"klinik bulgu", "Ele gelen sert nodül"},
-                    {"Referance", "Dr. Ali Veli"},
-                    {"Corvane Center", "Genel Cerrahi"},
-                    {"Makroscopi", "Üç adet doku parçası"},
-                    {"Microscopi", "İnvaziv duktal yapılar"},
-                    {"Diagnosis", "İnvaziv duktal karsinom"},
-                    {"Yorum", "%50 oranında östrojen_reseptörü"}};
+using findertest::en;
+using findertest::tr;
+const Fields pathologyReport{{"Alınma Yeri", "Sol meme dış kadran"},
+                             {"Alınma Şekli", "Tru-cut biyopsi"},
+                             {"klinik tanı", "Kitle"},
+                             {"klinik bulgu", "Ele gelen sert nodül"},
+                             {"Referance", "Dr. Ali Veli"},
+                             {"Corvane Center", "Genel Cerrahi"},
+                             {"Makroscopi", "Üç adet doku parçası"},
+                             {"Microscopi", "İnvaziv duktal yapılar"},
+                             {"Diagnosis", "İnvaziv duktal karsinom"},
+                             {"Yorum", "%50 oranında östrojen_reseptörü"}};
 
 INSTANTIATE_TEST_SUITE_P(
     Criteria, PathologyCriteriaCases,
     ::testing::Values(
         // Each criterion alone finds its own field, and misses with a text it does not hold.
-        ReportCase{"PlaceAlone", {{"txtAlınmayeri", "meme"}}, tr, report, true},
-        ReportCase{"PlaceOther", {{"txtAlınmayeri", "akciğer"}}, tr, report, false},
-        ReportCase{"MannerAlone", {{"txtAlınmaşekli", "tru-cut"}}, tr, report, true},
-        ReportCase{"MannerOther", {{"txtAlınmaşekli", "eksizyon"}}, tr, report, false},
-        ReportCase{"ClinicalDiagnosisAlone", {{"txtKliniktanı", "kitle"}}, tr, report, true},
-        ReportCase{"ClinicalDiagnosisOther", {{"txtKliniktanı", "kist"}}, tr, report, false},
-        ReportCase{"ClinicalFindingAlone", {{"txtKlinikbulgu", "nodül"}}, tr, report, true},
-        ReportCase{"ClinicalFindingOther", {{"txtKlinikbulgu", "ağrı"}}, tr, report, false},
-        ReportCase{"ReferrerAlone", {{"Comgönderendoktor", "veli"}}, tr, report, true},
-        ReportCase{"ReferrerOther", {{"Comgönderendoktor", "Dr. Can"}}, tr, report, false},
-        ReportCase{"DepartmentAlone", {{"comGönderenbölüm", "cerrahi"}}, tr, report, true},
-        ReportCase{"DepartmentOther", {{"comGönderenbölüm", "dahiliye"}}, tr, report, false},
-        ReportCase{"MacroscopyAlone", {{"txtmakroskopi", "doku"}}, tr, report, true},
-        ReportCase{"MacroscopyOther", {{"txtmakroskopi", "kemik"}}, tr, report, false},
-        ReportCase{"MicroscopyAlone", {{"txtmikroskopi", "yapılar"}}, tr, report, true},
-        ReportCase{"MicroscopyOther", {{"txtmikroskopi", "hücre"}}, tr, report, false},
-        ReportCase{"DiagnosisAlone", {{"txttanı", "karsinom"}}, tr, report, true},
-        ReportCase{"DiagnosisOther", {{"txttanı", "lenfoma"}}, tr, report, false},
-        ReportCase{"CommentAlone", {{"txtyorum", "östrojen"}}, tr, report, true},
-        ReportCase{"CommentOther", {{"txtyorum", "progesteron"}}, tr, report, false},
+        PathologyReportCase{"PlaceAlone", {{"txtAlınmayeri", "meme"}}, tr, pathologyReport, true},
+        PathologyReportCase{"PlaceOther", {{"txtAlınmayeri", "akciğer"}}, tr, pathologyReport, false},
+        PathologyReportCase{"MannerAlone", {{"txtAlınmaşekli", "tru-cut"}}, tr, pathologyReport, true},
+        PathologyReportCase{"MannerOther", {{"txtAlınmaşekli", "eksizyon"}}, tr, pathologyReport, false},
+        PathologyReportCase{
+            "ClinicalDiagnosisAlone", {{"txtKliniktanı", "kitle"}}, tr, pathologyReport, true},
+        PathologyReportCase{
+            "ClinicalDiagnosisOther", {{"txtKliniktanı", "kist"}}, tr, pathologyReport, false},
+        PathologyReportCase{"ClinicalFindingAlone", {{"txtKlinikbulgu", "nodül"}}, tr, pathologyReport, true},
+        PathologyReportCase{"ClinicalFindingOther", {{"txtKlinikbulgu", "ağrı"}}, tr, pathologyReport, false},
+        PathologyReportCase{"ReferrerAlone", {{"Comgönderendoktor", "veli"}}, tr, pathologyReport, true},
+        PathologyReportCase{"ReferrerOther", {{"Comgönderendoktor", "Dr. Can"}}, tr, pathologyReport, false},
+        PathologyReportCase{"DepartmentAlone", {{"comGönderenbölüm", "cerrahi"}}, tr, pathologyReport, true},
+        PathologyReportCase{
+            "DepartmentOther", {{"comGönderenbölüm", "dahiliye"}}, tr, pathologyReport, false},
+        PathologyReportCase{"MacroscopyAlone", {{"txtmakroskopi", "doku"}}, tr, pathologyReport, true},
+        PathologyReportCase{"MacroscopyOther", {{"txtmakroskopi", "kemik"}}, tr, pathologyReport, false},
+        PathologyReportCase{"MicroscopyAlone", {{"txtmikroskopi", "yapılar"}}, tr, pathologyReport, true},
+        PathologyReportCase{"MicroscopyOther", {{"txtmikroskopi", "hücre"}}, tr, pathologyReport, false},
+        PathologyReportCase{"DiagnosisAlone", {{"txttanı", "karsinom"}}, tr, pathologyReport, true},
+        PathologyReportCase{"DiagnosisOther", {{"txttanı", "lenfoma"}}, tr, pathologyReport, false},
+        PathologyReportCase{"CommentAlone", {{"txtyorum", "östrojen"}}, tr, pathologyReport, true},
+        PathologyReportCase{"CommentOther", {{"txtyorum", "progesteron"}}, tr, pathologyReport, false},
         // Every given criterion is applied: one that fails keeps the report out, wherever it stands.
-        ReportCase{"AllTenHold",
-                   {{"txtAlınmayeri", "sol"}, {"txtAlınmaşekli", "cut"}, {"txtKliniktanı", "kit"},
-                    {"txtKlinikbulgu", "sert"}, {"Comgönderendoktor", "ali"}, {"comGönderenbölüm", "genel"},
-                    {"txtmakroskopi", "üç"}, {"txtmikroskopi", "duktal"}, {"txttanı", "invaziv"},
-                    {"txtyorum", "oran"}},
-                   tr,
-                   report,
-                   true},
-        ReportCase{"LastOfTenFails",
-                   {{"txtAlınmayeri", "sol"}, {"txtAlınmaşekli", "cut"}, {"txtKliniktanı", "kit"},
-                    {"txtKlinikbulgu", "sert"}, {"Comgönderendoktor", "ali"}, {"comGönderenbölüm", "genel"},
-                    {"txtmakroskopi", "üç"}, {"txtmikroskopi", "duktal"}, {"txttanı", "invaziv"},
-                    {"txtyorum", "negatif"}},
-                   tr,
-                   report,
-                   false},
-        ReportCase{"FirstFails", {{"txtAlınmayeri", "sağ"}, {"txttanı", "karsinom"}}, tr, report, false},
-        ReportCase{"ReferrerFailsAmongOthers", {{"txttanı", "karsinom"}, {"Comgönderendoktor", "zeki"}}, tr,
-                   report, false},
+        PathologyReportCase{"AllTenHold",
+                            {{"txtAlınmayeri", "sol"},
+                             {"txtAlınmaşekli", "cut"},
+                             {"txtKliniktanı", "kit"},
+                             {"txtKlinikbulgu", "sert"},
+                             {"Comgönderendoktor", "ali"},
+                             {"comGönderenbölüm", "genel"},
+                             {"txtmakroskopi", "üç"},
+                             {"txtmikroskopi", "duktal"},
+                             {"txttanı", "invaziv"},
+                             {"txtyorum", "oran"}},
+                            tr,
+                            pathologyReport,
+                            true},
+        PathologyReportCase{"LastOfTenFails",
+                            {{"txtAlınmayeri", "sol"},
+                             {"txtAlınmaşekli", "cut"},
+                             {"txtKliniktanı", "kit"},
+                             {"txtKlinikbulgu", "sert"},
+                             {"Comgönderendoktor", "ali"},
+                             {"comGönderenbölüm", "genel"},
+                             {"txtmakroskopi", "üç"},
+                             {"txtmikroskopi", "duktal"},
+                             {"txttanı", "invaziv"},
+                             {"txtyorum", "negatif"}},
+                            tr,
+                            pathologyReport,
+                            false},
+        PathologyReportCase{
+            "FirstFails", {{"txtAlınmayeri", "sağ"}, {"txttanı", "karsinom"}}, tr, pathologyReport, false},
+        PathologyReportCase{"ReferrerFailsAmongOthers",
+                            {{"txttanı", "karsinom"}, {"Comgönderendoktor", "zeki"}},
+                            tr,
+                            pathologyReport,
+                            false},
         // Turkish folding: "i" finds i and İ, not I or ı; "ı" finds ı and I, not i or İ.
-        ReportCase{"TurkishIFindsDotted", {{"txttanı", "invaziv"}}, tr, report, true},
-        ReportCase{"TurkishINotDotless", {{"txttanı", "i"}}, tr, {{"Diagnosis", "KARSINOM"}}, false},
-        ReportCase{"TurkishDotlessFindsI", {{"txttanı", "ı"}}, tr, {{"Diagnosis", "KIST"}}, true},
-        ReportCase{"TurkishDotlessNotDotted", {{"txttanı", "ı"}}, tr, {{"Diagnosis", "kist İ"}}, false},
-        ReportCase{"TurkishOtherLetters", {{"txtmakroskopi", "ÜÇ ADET"}}, tr, report, true},
+        PathologyReportCase{"TurkishIFindsDotted", {{"txttanı", "invaziv"}}, tr, pathologyReport, true},
+        PathologyReportCase{"TurkishINotDotless", {{"txttanı", "i"}}, tr, {{"Diagnosis", "KARSINOM"}}, false},
+        PathologyReportCase{"TurkishDotlessFindsI", {{"txttanı", "ı"}}, tr, {{"Diagnosis", "KIST"}}, true},
+        PathologyReportCase{
+            "TurkishDotlessNotDotted", {{"txttanı", "ı"}}, tr, {{"Diagnosis", "kist İ"}}, false},
+        PathologyReportCase{"TurkishOtherLetters", {{"txtmakroskopi", "ÜÇ ADET"}}, tr, pathologyReport, true},
         // Plain folding: letter case only.
-        ReportCase{"PlainCase", {{"txtKliniktanı", "KITLE"}}, en, report, true},
-        ReportCase{"PlainINotDotted", {{"txttanı", "invaziv"}}, en, {{"Diagnosis", "İNVAZİV"}}, false},
+        PathologyReportCase{"PlainCase", {{"txtKliniktanı", "KITLE"}}, en, pathologyReport, true},
+        PathologyReportCase{
+            "PlainINotDotted", {{"txttanı", "invaziv"}}, en, {{"Diagnosis", "İNVAZİV"}}, false},
         // The box is used whole: blanks count.
-        ReportCase{"BlankFindsBlank", {{"txtKliniktanı", " "}}, tr, {{"klinik tanı", "a b"}}, true},
-        ReportCase{"BlankNotWithout", {{"txtKliniktanı", " "}}, tr, {{"klinik tanı", "ab"}}, false},
-        ReportCase{"DoubleBlankCounts", {{"txttanı", "duktal  karsinom"}}, tr, report, false},
+        PathologyReportCase{"BlankFindsBlank", {{"txtKliniktanı", " "}}, tr, {{"klinik tanı", "a b"}}, true},
+        PathologyReportCase{"BlankNotWithout", {{"txtKliniktanı", " "}}, tr, {{"klinik tanı", "ab"}}, false},
+        PathologyReportCase{
+            "DoubleBlankCounts", {{"txttanı", "duktal  karsinom"}}, tr, pathologyReport, false},
         // "%" and "_" are letters like any other, never patterns.
-        ReportCase{"PercentItself", {{"txtyorum", "%50"}}, tr, report, true},
-        ReportCase{"PercentNotAny", {{"txtyorum", "%"}}, tr, {{"Yorum", "elli"}}, false},
-        ReportCase{"UnderscoreItself", {{"txtyorum", "östrojen_r"}}, tr, report, true},
-        ReportCase{"UnderscoreNotAny", {{"txtyorum", "östrojen_r"}}, tr, {{"Yorum", "östrojen reseptörü"}}, false},
+        PathologyReportCase{"PercentItself", {{"txtyorum", "%50"}}, tr, pathologyReport, true},
+        PathologyReportCase{"PercentNotAny", {{"txtyorum", "%"}}, tr, {{"Yorum", "elli"}}, false},
+        PathologyReportCase{"UnderscoreItself", {{"txtyorum", "östrojen_r"}}, tr, pathologyReport, true},
+        PathologyReportCase{
+            "UnderscoreNotAny", {{"txtyorum", "östrojen_r"}}, tr, {{"Yorum", "östrojen reseptörü"}}, false},
         // A field without a value fails its criterion, in both foldings.
-        ReportCase{"NullFieldTurkish", {{"comGönderenbölüm", "a"}}, tr, {}, false},
-        ReportCase{"NullFieldPlain", {{"txtyorum", " "}}, en, {}, false},
-        ReportCase{"NoCriterion", {}, tr, report, false}),
+        PathologyReportCase{"NullFieldTurkish", {{"comGönderenbölüm", "a"}}, tr, {}, false},
+        PathologyReportCase{"NullFieldPlain", {{"txtyorum", " "}}, en, {}, false},
+        PathologyReportCase{"NoCriterion", {}, tr, pathologyReport, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class PathologyScan : public ::testing::Test {
@@ -165,9 +188,9 @@ TEST_F(PathologyScan, DateRangeEndsEverySpecialityAndExactOrder)
     // Without a range a criterion searches every report, in the same order.
     criteria.dateRange.reset();
     criteria.texts.insert(QStringLiteral("txtAlınmayeri"), QStringLiteral("x"));
-    setFields(5, {{"Alınma Yeri", "x"}});
-    setFields(1, {{"Alınma Yeri", "x"}});
-    setFields(2, {{"Alınma Yeri", "x"}});
+    setPathologyFields(5, {{"Alınma Yeri", "x"}});
+    setPathologyFields(1, {{"Alınma Yeri", "x"}});
+    setPathologyFields(2, {{"Alınma Yeri", "x"}});
     EXPECT_EQ(counts(findPathologyReports(criteria, Folding::Turkish)), (QList<qint64>{5, 2, 1}));
 }
 
@@ -176,7 +199,7 @@ TEST_F(PathologyScan, DateRangeEndsEverySpecialityAndExactOrder)
 TEST_F(PathologyScan, FoundReportCarriesItsCells)
 {
     addReport(7, QStringLiteral("Ayşe Kaya"), QDateTime(day, QTime(11, 0)));
-    setFields(7, {{"Doctor", "Dr. Patolog"}, {"Fee", "150,00"}, {"Diagnosis", "Benign"}});
+    setPathologyFields(7, {{"Doctor", "Dr. Patolog"}, {"Fee", "150,00"}, {"Diagnosis", "Benign"}});
     ExamCriteria criteria;
     criteria.dateRange = std::make_pair(day, day);
     const QList<FoundExamination> found = findPathologyReports(criteria, Folding::Turkish);

@@ -2,6 +2,7 @@
 // without a value, Turkish letters, the name parts), hidden persons with the lock closed and
 // open, and the cells of a listed person.
 
+#include "FinderTestSupport.h"
 #include "core/DatabaseHandles.h"
 #include "finder/PersonSearch.h"
 #include "platform/dao/Recordset.h"
@@ -19,7 +20,7 @@ using namespace servicestest;
 
 namespace {
 
-using Fields = std::vector<std::pair<const char*, dao::Value>>;
+using findertest::Fields;
 
 void addPersonWith(const QString& name, const Fields& fields)
 {
@@ -71,8 +72,8 @@ TEST_P(PersonCriteriaCases, PersonIsFoundExactlyWhenTheCriterionHolds)
         EXPECT_FALSE(found.contains(QString::fromUtf8(test.person)));
 }
 
-const Folding tr = Folding::Turkish;
-const Folding en = Folding::Plain;
+using findertest::tr;
+using findertest::en;
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, PersonCriteriaCases,

@@ -19,15 +19,15 @@ using findertest::setRecordFields;
 
 namespace {
 
-const QDate day{2026, 3, 10};
+using findertest::day;
 constexpr int radiology = 14;
 
-void setFields(qint64 number, const Fields& fields)
+void setRadiologyFields(qint64 number, const Fields& fields)
 {
     setRecordFields(QStringLiteral("Physical Exam"), number, fields);
 }
 
-struct ReportCase {
+struct RadiologyReportCase {
     const char* name;
     std::vector<std::pair<const char*, const char*>> typed;
     Folding folding;
@@ -35,16 +35,16 @@ struct ReportCase {
     bool found;
 };
 
-class ReportCriteriaCases : public ::testing::TestWithParam<ReportCase> {
+class ReportCriteriaCases : public ::testing::TestWithParam<RadiologyReportCase> {
 protected:
     void SetUp() override { openDatabases(); }
 };
 
 TEST_P(ReportCriteriaCases, ReportIsListedExactlyWhenEveryGivenCriterionHolds)
 {
-    const ReportCase& test = GetParam();
+    const RadiologyReportCase& test = GetParam();
     addExamination(1, QStringLiteral("Ayşe Kaya"), day, radiology);
-    setFields(1, test.fields);
+    setRadiologyFields(1, test.fields);
     ExamCriteria criteria;
     for (const auto& [box, text] : test.typed)
         criteria.texts.insert(QString::fromUtf8(box), QString::fromUtf8(text));
@@ -52,46 +52,51 @@ TEST_P(ReportCriteriaCases, ReportIsListedExactlyWhenEveryGivenCriterionHolds)
               test.found ? QList<qint64>{1} : QList<qint64>{});
 }
 
-const Folding tr = Folding::Turkish;
-const Folding en = Folding::Plain;
-const Fields report{{"Physical Exam2", "Akciğer grafisi"},
-                    {"Physical Exam4", "İstanbul: sol akciğerde ılık opasite"},
-                    {"Doctor", "Dr. Ali Veli"},
-                    {"Fee", "150.00"}};
+using findertest::en;
+using findertest::tr;
+const Fields radiologyReport{{"Physical Exam2", "Akciğer grafisi"},
+                             {"Physical Exam4", "İstanbul: sol akciğerde ılık opasite"},
+                             {"Doctor", "Dr. Ali Veli"},
+                             {"Fee", "150.00"}};
 
 INSTANTIATE_TEST_SUITE_P(
     Criteria, ReportCriteriaCases,
     ::testing::Values(
-        ReportCase{"SampleAlone", {{"txtornek", "grafi"}}, tr, report, true},
-        ReportCase{"SampleOther", {{"txtornek", "tomografi"}}, tr, report, false},
-        ReportCase{"ReportTextAlone", {{"txtrapor", "opasite"}}, tr, report, true},
-        ReportCase{"DoctorAlone", {{"comdoktor", "veli"}}, tr, report, true},
-        ReportCase{"FeeIsText", {{"txtucret", "50"}}, tr, report, true},
-        ReportCase{"FeeOther", {{"txtucret", "250"}}, tr, report, false},
+        RadiologyReportCase{"SampleAlone", {{"txtornek", "grafi"}}, tr, radiologyReport, true},
+        RadiologyReportCase{"SampleOther", {{"txtornek", "tomografi"}}, tr, radiologyReport, false},
+        RadiologyReportCase{"ReportTextAlone", {{"txtrapor", "opasite"}}, tr, radiologyReport, true},
+        RadiologyReportCase{"DoctorAlone", {{"comdoktor", "veli"}}, tr, radiologyReport, true},
+        RadiologyReportCase{"FeeIsText", {{"txtucret", "50"}}, tr, radiologyReport, true},
+        RadiologyReportCase{"FeeOther", {{"txtucret", "250"}}, tr, radiologyReport, false},
         // Every given criterion is applied: one that fails keeps the report out.
-        ReportCase{"AllHold",
-                   {{"txtornek", "grafi"}, {"txtrapor", "sol"}, {"comdoktor", "ali"}, {"txtucret", "150"}},
-                   tr,
-                   report,
-                   true},
-        ReportCase{"LastFails",
-                   {{"txtornek", "grafi"}, {"txtrapor", "sol"}, {"comdoktor", "ali"}, {"txtucret", "99"}},
-                   tr,
-                   report,
-                   false},
-        ReportCase{"FirstFails", {{"txtornek", "mr"}, {"txtrapor", "sol"}}, tr, report, false},
+        RadiologyReportCase{
+            "AllHold",
+            {{"txtornek", "grafi"}, {"txtrapor", "sol"}, {"comdoktor", "ali"}, {"txtucret", "150"}},
+            tr,
+            radiologyReport,
+            true},
+        RadiologyReportCase{
+            "LastFails",
+            {{"txtornek", "grafi"}, {"txtrapor", "sol"}, {"comdoktor", "ali"}, {"txtucret", "99"}},
+            tr,
+            radiologyReport,
+            false},
+        RadiologyReportCase{
+            "FirstFails", {{"txtornek", "mr"}, {"txtrapor", "sol"}}, tr, radiologyReport, false},
         // Turkish folding: "ist" finds İstanbul, not ISTANBUL; "ı" finds I and ı.
-        ReportCase{"TurkishDottedI", {{"txtrapor", "ist"}}, tr, report, true},
-        ReportCase{"TurkishNotPlainI", {{"txtrapor", "ist"}}, tr, {{"Physical Exam4", "ISTANBUL"}}, false},
-        ReportCase{"TurkishDotless", {{"txtrapor", "ılık"}}, tr, {{"Physical Exam4", "ILIK"}}, true},
-        ReportCase{"TurkishDotlessNotI", {{"txtrapor", "ı"}}, tr, {{"Physical Exam4", "i"}}, false},
-        ReportCase{"PlainI", {{"txtrapor", "ist"}}, en, {{"Physical Exam4", "ISTANBUL"}}, true},
-        ReportCase{"PlainNotDottedI", {{"txtrapor", "ist"}}, en, {{"Physical Exam4", "İSTANBUL"}}, false},
-        ReportCase{"BlanksCount", {{"txtrapor", "sol  akciğer"}}, tr, report, false},
+        RadiologyReportCase{"TurkishDottedI", {{"txtrapor", "ist"}}, tr, radiologyReport, true},
+        RadiologyReportCase{
+            "TurkishNotPlainI", {{"txtrapor", "ist"}}, tr, {{"Physical Exam4", "ISTANBUL"}}, false},
+        RadiologyReportCase{"TurkishDotless", {{"txtrapor", "ılık"}}, tr, {{"Physical Exam4", "ILIK"}}, true},
+        RadiologyReportCase{"TurkishDotlessNotI", {{"txtrapor", "ı"}}, tr, {{"Physical Exam4", "i"}}, false},
+        RadiologyReportCase{"PlainI", {{"txtrapor", "ist"}}, en, {{"Physical Exam4", "ISTANBUL"}}, true},
+        RadiologyReportCase{
+            "PlainNotDottedI", {{"txtrapor", "ist"}}, en, {{"Physical Exam4", "İSTANBUL"}}, false},
+        RadiologyReportCase{"BlanksCount", {{"txtrapor", "sol  akciğer"}}, tr, radiologyReport, false},
         // A field without a value fails its criterion, in both searches.
-        ReportCase{"NullFieldTurkish", {{"comdoktor", "a"}}, tr, {}, false},
-        ReportCase{"NullFieldPlain", {{"txtornek", "a"}}, en, {}, false},
-        ReportCase{"NoCriterion", {}, tr, report, false}),
+        RadiologyReportCase{"NullFieldTurkish", {{"comdoktor", "a"}}, tr, {}, false},
+        RadiologyReportCase{"NullFieldPlain", {{"txtornek", "a"}}, en, {}, false},
+        RadiologyReportCase{"NoCriterion", {}, tr, radiologyReport, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class ReportScan : public ::testing::Test {
@@ -109,8 +114,8 @@ TEST_F(ReportScan, DateRangeEndsSpecialityAndExactOrder)
     addExamination(4, QStringLiteral("Ayşe Kaya"), day.addDays(1), 20);
     addExamination(5, QStringLiteral("Ayşe Kaya"), day.addDays(-1), radiology);
     addExamination(6, QStringLiteral("Ayşe Kaya"), day.addDays(3), radiology);
-    setFields(2, {{"Date", dao::Value(QDateTime(day, QTime(16, 30)))}});
-    setFields(3, {{"Date", dao::Value(QDateTime(day, QTime(9, 15)))}});
+    setRadiologyFields(2, {{"Date", dao::Value(QDateTime(day, QTime(16, 30)))}});
+    setRadiologyFields(3, {{"Date", dao::Value(QDateTime(day, QTime(9, 15)))}});
     ExamCriteria criteria;
     criteria.dateRange = std::make_pair(day, day.addDays(2));
     EXPECT_EQ(counts(findRadiologyReports(criteria, Folding::Turkish, radiology)), (QList<qint64>{3, 2, 1}));

@@ -21,8 +21,14 @@ inline void PrintTo(const QString& text, std::ostream* out)
 // test's fresh Data folder, and write results as an earlier session would have left them.
 namespace labtest {
 
+// The person whose card the tests of the results window and its filter load.
+inline const QString person = QStringLiteral("Ayşe Tan");
+
 inline const QString section = QStringLiteral("GenMed");
 inline constexpr int speciality = 20;
+
+// The language of the program a case runs in.
+enum class Region { Turkish, English };
 
 class LaboratoryTest : public ::testing::Test {
 protected:

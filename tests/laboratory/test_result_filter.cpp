@@ -19,7 +19,7 @@ using namespace labtest;
 
 namespace {
 
-const QString person = QStringLiteral("Ayşe Tan");
+using labtest::person;
 
 struct FilterCase {
     const char* name;

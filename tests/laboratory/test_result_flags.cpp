@@ -12,7 +12,7 @@ using laboratory::ResultClass;
 
 namespace {
 
-enum class Region { Turkish, English };
+using labtest::Region;
 
 struct FlagCase {
     const char* name;

@@ -25,7 +25,7 @@ namespace {
 
 using Kind = printing::RecordingSurface::Kind;
 
-const QString person = QStringLiteral("Ayşe Tan**");
+const QString printoutPerson = QStringLiteral("Ayşe Tan**");
 
 printing::RecordingSurface& recordingPrinter()
 {
@@ -40,9 +40,9 @@ protected:
     void SetUp() override
     {
         LaboratoryTest::SetUp();
-        putOnCard(person);
+        putOnCard(printoutPerson);
         for (int n = 1; n <= 80; ++n)
-            addResult({person, QDate(2024, 1, 1).addDays(n),
+            addResult({printoutPerson, QDate(2024, 1, 1).addDays(n),
                        QStringLiteral("T%1").arg(n, 2, 10, QLatin1Char('0')), QString::number(n),
                        QStringLiteral("u"), QStringLiteral("10"), QStringLiteral("70")});
     }

@@ -24,7 +24,7 @@ using namespace labtest;
 
 namespace {
 
-const QString person = QStringLiteral("Ayşe Tan");
+using labtest::person;
 const QString key = QStringLiteral("GenMed") + QStringLiteral("Test\\") + person;
 
 class ResultsWindow : public LaboratoryTest {

@@ -32,8 +32,6 @@ using namespace labtest;
 
 namespace {
 
-enum class Region { Turkish, English };
-
 struct Criterion {
     const char* test;
     const char* lowest;

@@ -21,6 +21,7 @@
 #include "platform/ui/Windows.h"
 #include "support/windows/PdfText.h"
 #include "support/windows/TabOrder.h"
+#include "support/TestToday.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -36,7 +37,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString person = u"Selin Yurt"_s;
-const QDate today(2024, 6, 15);
+using testclock::today;
 
 class LensRecordWindow : public ::testing::Test {
 protected:

@@ -28,6 +28,7 @@
 #include "print/frmprewive.h"
 #include "support/services/ServicesFixture.h"
 #include "support/windows/PdfText.h"
+#include "support/TestToday.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -44,7 +45,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QDate today(2024, 6, 15);
+using testclock::today;
 
 void addSale(const QString& name, QDate day, const QString& firm, const QString& cost, const QString& price)
 {

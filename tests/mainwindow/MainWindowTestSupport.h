@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindow/FrmMain.h"
+#include "platform/dao/DamageCheck.h"
 #include "platform/controls/ListView.h"
 #include "platform/settings/Registry.h"
 #include "platform/ui/Windows.h"
@@ -11,6 +12,12 @@
 #include <gtest/gtest.h>
 
 namespace mainwindowtest {
+
+// The persons (rows of IDCard) in the database file at `path`, -1 where it cannot be read.
+inline qint64 personsIn(const QString& path)
+{
+    return dao::CountRows(path).value(QStringLiteral("IDCard")).value_or(-1);
+}
 
 // The texts of a list view's column (0 for the rows' own texts), in the order shown.
 inline QStringList listed(controls::ListView& list, int column = 0)

@@ -24,10 +24,7 @@ using namespace servicestest;
 
 namespace {
 
-qint64 personsIn(const QString& path)
-{
-    return dao::CountRows(path).value(QStringLiteral("IDCard")).value_or(-1);
-}
+using mainwindowtest::personsIn;
 
 QString workingFile(const char* name)
 {

@@ -22,7 +22,7 @@
 
 namespace {
 
-const QString person = QStringLiteral("Ayşe Kaya");
+const QString deletedPerson = QStringLiteral("Ayşe Kaya");
 
 int examinationsOf(const QString& name)
 {
@@ -37,10 +37,10 @@ protected:
     void SetUp() override
     {
         main = &mainwindowtest::startMainWindow();
-        servicestest::addPerson(person, {{"Year of Birth", "1970"}});
-        servicestest::addExamination(1, person, QDate(2026, 1, 5), 20);
-        servicestest::addVisit(QStringLiteral("GenMed\\") + person);
-        hastaadi = person;
+        servicestest::addPerson(deletedPerson, {{"Year of Birth", "1970"}});
+        servicestest::addExamination(1, deletedPerson, QDate(2026, 1, 5), 20);
+        servicestest::addVisit(QStringLiteral("GenMed\\") + deletedPerson);
+        hastaadi = deletedPerson;
         hastayiyukle(*main);
     }
 
@@ -64,7 +64,7 @@ TEST_P(CardDelete, YesDeletesTheStoredPersonWithRecordsAndEmptiesTheCard)
     // A name typed but not saved: the stored person is the one named and deleted.
     main->Txtİsim->setText(QStringLiteral("Başka Biri"));
     ui::testing::answerMessageBox([&](const ui::MessageBoxRequest& box) {
-        EXPECT_EQ(box.text, dilmetni(QStringLiteral("msgsilinecekkayit")) + person);
+        EXPECT_EQ(box.text, dilmetni(QStringLiteral("msgsilinecekkayit")) + deletedPerson);
         EXPECT_EQ(box.buttons(), ui::vbYesNo);
         EXPECT_EQ(box.icon(), ui::vbQuestion);
         EXPECT_EQ(box.title, main->windowTitle());
@@ -72,8 +72,8 @@ TEST_P(CardDelete, YesDeletesTheStoredPersonWithRecordsAndEmptiesTheCard)
     });
     startDelete();
 
-    EXPECT_FALSE(personCardExists(person));
-    EXPECT_EQ(examinationsOf(person), 0);
+    EXPECT_FALSE(personCardExists(deletedPerson));
+    EXPECT_EQ(examinationsOf(deletedPerson), 0);
     EXPECT_TRUE(main->Txtİsim->text().isEmpty());
     EXPECT_TRUE(main->TxtEskiİsim->text().isEmpty());
     EXPECT_FALSE(main->menuItem(QStringLiteral("MnuSil"))->isEnabled());
@@ -84,9 +84,9 @@ TEST_P(CardDelete, NoChangesNothing)
 {
     ui::testing::answerMessageBox(ui::vbNo);
     startDelete();
-    EXPECT_TRUE(personCardExists(person));
-    EXPECT_EQ(examinationsOf(person), 1);
-    EXPECT_EQ(main->Txtİsim->text(), person);
+    EXPECT_TRUE(personCardExists(deletedPerson));
+    EXPECT_EQ(examinationsOf(deletedPerson), 1);
+    EXPECT_EQ(main->Txtİsim->text(), deletedPerson);
 }
 
 INSTANTIATE_TEST_SUITE_P(FromMenuAndToolbar, CardDelete, testing::Bool(),

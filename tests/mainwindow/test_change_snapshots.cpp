@@ -93,9 +93,9 @@ TEST_F(CardSnapshot, AnEmptyCardHasTheEmptyJoin)
 }
 
 // A record window made of the kinds of controls a record window has, in this order.
-class RecordWindow : public QDialog {
+class ControlKindsWindow : public QDialog {
 public:
-    explicit RecordWindow(bool withDate)
+    explicit ControlKindsWindow(bool withDate)
     {
         auto* name = new QLineEdit(QStringLiteral("Ali"), this);
         name->setObjectName(QStringLiteral("txtisim"));
@@ -132,7 +132,7 @@ public:
 
 TEST(RecordSnapshot, JoinsTheTextsInControlOrderThenTheDate)
 {
-    RecordWindow window(true);
+    ControlKindsWindow window(true);
     formizisakla(window);
 
     EXPECT_EQ(formizi, QStringLiteral("AliDr. Kayaikinot15.03.2005"));
@@ -143,7 +143,7 @@ TEST(RecordSnapshot, JoinsTheTextsInControlOrderThenTheDate)
 
 TEST(RecordSnapshot, WithoutADatePickerTheTextsAlone)
 {
-    RecordWindow window(false);
+    ControlKindsWindow window(false);
     delete window.save;
     formizisakla(window);
     EXPECT_EQ(formizi, QStringLiteral("AliDr. Kayaikinot"));
@@ -152,7 +152,7 @@ TEST(RecordSnapshot, WithoutADatePickerTheTextsAlone)
 
 TEST(RecordSnapshot, CheckBoxesAndOtherDatePickersDoNotCount)
 {
-    RecordWindow window(true);
+    ControlKindsWindow window(true);
     formizisakla(window);
 
     window.check->setChecked(true);
@@ -168,8 +168,8 @@ TEST(RecordSnapshot, CheckBoxesAndOtherDatePickersDoNotCount)
 
 TEST(RecordSnapshot, EachWindowOverwritesTheOneSnapshot)
 {
-    RecordWindow first(true);
-    RecordWindow second(false);
+    ControlKindsWindow first(true);
+    ControlKindsWindow second(false);
     formizisakla(first);
     formizisakla(second);
     EXPECT_TRUE(formChanged(first));

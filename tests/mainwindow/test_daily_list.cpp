@@ -23,13 +23,7 @@ using namespace servicestest;
 
 namespace {
 
-QStringList listed(controls::ListView& list)
-{
-    QStringList names;
-    for (int i = 1; i <= list.ItemCount(); ++i)
-        names << list.ListItems(i)->Text();
-    return names;
-}
+using mainwindowtest::listed;
 
 class DailyList : public testing::Test {
 protected:

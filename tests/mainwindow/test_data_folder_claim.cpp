@@ -35,7 +35,7 @@
 
 namespace {
 
-const QString worker = QStringLiteral("DISABLED_StartingWorkstationWorker.StartsAndSaves");
+const QString startingWorker = QStringLiteral("DISABLED_StartingWorkstationWorker.StartsAndSaves");
 // The second workstation's works: it starts and saves; it starts, but its wait at start ends
 // long before the work at the other workstation.
 QString startAndSave()
@@ -47,7 +47,7 @@ QString startWaitingBriefly()
     return QStringLiteral("start, waiting briefly");
 }
 constexpr int cards = 20;
-constexpr int stepMs = 100;
+constexpr int claimStepMs = 100;
 
 QByteArray oneLine(const QString& text)
 {
@@ -183,7 +183,7 @@ TEST(DISABLED_StartingWorkstationWorker, StartsAndSaves)
         testsupport::tellParent((saved ? "saved " : "failed ") + name.toUtf8());
         for (const QString& box : ui::testing::takeUnansweredFailures())
             testsupport::tellParent("box " + oneLine(box));
-        QThread::msleep(stepMs);
+        QThread::msleep(claimStepMs);
     }
     ui::unload(&main);
     ui::testing::takeUnansweredFailures();
@@ -199,7 +199,7 @@ TEST(StartingWorkstation, WaitsWhileTheStartUpFileMaintenanceRuns)
     QByteArray heldAt;
     ui::testing::answerMessageBox([&](const ui::MessageBoxRequest& box) {
         EXPECT_EQ(box.text, dilmetni(QStringLiteral("msghatalicikis")));
-        child.emplace(worker, startAndSave());
+        child.emplace(startingWorker, startAndSave());
         heldAt = awaitLine(*child, heldUntil, 60000);
         return ui::vbOK;
     });
@@ -221,7 +221,7 @@ TEST(StartingWorkstation, WaitsWhileARestoreAsksItsQuestions)
     QByteArray heldAt;
     ui::testing::answerMessageBox([&](const ui::MessageBoxRequest& box) {
         EXPECT_TRUE(box.text.startsWith(QStringLiteral("'Personal.mdb' "))) << box.text.toStdString();
-        child.emplace(worker, startAndSave());
+        child.emplace(startingWorker, startAndSave());
         heldAt = awaitLine(*child, heldUntil, 60000);
         return ui::vbYes;
     });
@@ -254,7 +254,7 @@ TEST(StartingWorkstation, WaitsWhileAMergeRuns)
     // The merge lets the window's events run as it begins its first table: the work copies
     // are made, the files not yet switched.
     QTimer::singleShot(0, [&] {
-        child.emplace(worker, startAndSave());
+        child.emplace(startingWorker, startAndSave());
         heldAt = awaitLine(*child, heldUntil, 60000);
     });
     window.buttamam_Click();
@@ -273,7 +273,7 @@ TEST(StartingWorkstation, IsRefusedWhenItsWaitEndsFirst)
 
     std::optional<testsupport::ChildProcess> child;
     ui::testing::answerMessageBox([&](const ui::MessageBoxRequest&) {
-        child.emplace(worker, startWaitingBriefly());
+        child.emplace(startingWorker, startWaitingBriefly());
         EXPECT_TRUE(child->waitForLine("done", 60000));
         return ui::vbNo;
     });

@@ -36,7 +36,7 @@ using namespace servicestest;
 
 namespace {
 
-const QDate today{2026, 3, 20};
+const QDate listsToday{2026, 3, 20};
 
 using mainwindowtest::doubleClick;
 using mainwindowtest::listed;
@@ -64,7 +64,7 @@ class ExaminationLists : public testing::Test {
 protected:
     void SetUp() override
     {
-        basic::setClockForTest(QDateTime(today, QTime(10, 0)));
+        basic::setClockForTest(QDateTime(listsToday, QTime(10, 0)));
         main = &mainwindowtest::startMainWindow();
         bransturu = 20;
         aktifbrans = QStringLiteral("GenMed");
@@ -86,7 +86,7 @@ TEST_F(ExaminationLists, TheDailyWindowListsTheDaysExaminationsOfTheSpeciality)
     addIndexedExamination(QStringLiteral("Ayşe Kaya"), day.addDays(1), 20, QStringLiteral("GenMed"));
 
     frmdailyexam& window = ui::Windows::get<frmdailyexam>();
-    EXPECT_EQ(window.txttarih->date(), today);
+    EXPECT_EQ(window.txttarih->date(), listsToday);
     EXPECT_EQ(window.Liste->ItemCount(), 0);
     ASSERT_EQ(window.Liste->ColumnHeaderCount(), 1);
     window.txttarih->setDate(day);

@@ -25,6 +25,7 @@
 #include "radiology/FrmRad.h"
 #include "support/services/ServicesFixture.h"
 #include "support/windows/ControlActions.h"
+#include "support/TestToday.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -35,7 +36,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QDate today(2024, 6, 15);
+using testclock::today;
 const QDate recordDay = today.addDays(-10);
 const QString person = u"Deniz Ak"_s;
 

@@ -19,6 +19,7 @@
 #include "support/windows/ShownLanguage.h"
 #include "support/windows/TabOrder.h"
 #include "support/windows/WindowLooks.h"
+#include "support/TestToday.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -33,7 +34,7 @@ using windowtest::ProgramWindow;
 
 namespace {
 
-const QDate today(2024, 6, 15);
+using testclock::today;
 
 // What a window's own rules give beyond the reading order and the free places.
 struct WindowRules {
@@ -110,17 +111,17 @@ std::string remaining(QStringList faults, const WindowRules& rules)
     return faults.join(u'\n').toStdString();
 }
 
-struct Language {
+struct LanguageAndRegion {
     const char* name;
     const char* setting;
     basic::RegionalSettings (*regional)();
 };
 
-class WindowLooks : public ::testing::TestWithParam<std::tuple<ProgramWindow, Language>> {
+class WindowLooks : public ::testing::TestWithParam<std::tuple<ProgramWindow, LanguageAndRegion>> {
 protected:
     void SetUp() override
     {
-        const Language& language = std::get<1>(GetParam());
+        const LanguageAndRegion& language = std::get<1>(GetParam());
         servicestest::useLanguage(QString::fromLatin1(language.setting));
         basic::setRegionalSettings(language.regional());
         basic::setClockForTest(QDateTime(today, QTime(10, 30)));
@@ -217,10 +218,11 @@ TEST_P(WindowLooks, TabVisitsEveryInputOnceInReadingOrder)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryWindow, WindowLooks,
-    ::testing::Combine(::testing::ValuesIn(windowtest::programWindows()),
-                       ::testing::Values(Language{"Turkish", "tr", &basic::RegionalSettings::turkish},
-                                         Language{"English", "en", &basic::RegionalSettings::englishUS})),
-    [](const ::testing::TestParamInfo<std::tuple<ProgramWindow, Language>>& info) {
+    ::testing::Combine(
+        ::testing::ValuesIn(windowtest::programWindows()),
+        ::testing::Values(LanguageAndRegion{"Turkish", "tr", &basic::RegionalSettings::turkish},
+                          LanguageAndRegion{"English", "en", &basic::RegionalSettings::englishUS})),
+    [](const ::testing::TestParamInfo<std::tuple<ProgramWindow, LanguageAndRegion>>& info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });
 
@@ -262,10 +264,11 @@ TEST_P(WindowLooksUnderADesktopFont, EveryTextShowsWhole)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryWindow, WindowLooksUnderADesktopFont,
-    ::testing::Combine(::testing::ValuesIn(windowtest::programWindows()),
-                       ::testing::Values(Language{"Turkish", "tr", &basic::RegionalSettings::turkish},
-                                         Language{"English", "en", &basic::RegionalSettings::englishUS})),
-    [](const ::testing::TestParamInfo<std::tuple<ProgramWindow, Language>>& info) {
+    ::testing::Combine(
+        ::testing::ValuesIn(windowtest::programWindows()),
+        ::testing::Values(LanguageAndRegion{"Turkish", "tr", &basic::RegionalSettings::turkish},
+                          LanguageAndRegion{"English", "en", &basic::RegionalSettings::englishUS})),
+    [](const ::testing::TestParamInfo<std::tuple<ProgramWindow, LanguageAndRegion>>& info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });
 

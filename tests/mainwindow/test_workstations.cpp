@@ -51,10 +51,7 @@ QStringList saveNewCards(FrmMain& main, qint64 start)
     return saved;
 }
 
-qint64 personsIn(const QString& path)
-{
-    return dao::CountRows(path).value(QStringLiteral("IDCard")).value_or(-1);
-}
+using mainwindowtest::personsIn;
 
 } // namespace
 

@@ -17,6 +17,7 @@
 #include "support/TestEnvironment.h"
 #include "support/services/ServicesFixture.h"
 #include "support/windows/RecordWindowCases.h"
+#include "support/TestToday.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -33,7 +34,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString person = u"Deniz Yıldırım"_s;
-const QDate today(2024, 6, 15);
+using testclock::today;
 
 QString storedField(qint64 count, const QString& field)
 {

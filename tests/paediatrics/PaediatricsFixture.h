@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -10,6 +11,9 @@ inline void PrintTo(const QString& text, std::ostream* out)
 }
 
 namespace paediatricstest {
+
+// The day the tests of the growth and vaccination records set the program's clock to.
+inline const QDate today(2021, 6, 15);
 
 // Opens the databases of a fresh Data folder for each test and closes them after it.
 class DatabaseTest : public testing::Test {

@@ -23,7 +23,7 @@ using namespace paediatricstest;
 
 namespace {
 
-const QString child = u"Ela Su**"_s;
+const QString enteredChild = u"Ela Su**"_s;
 
 struct EntryWindow {
     const char* name;
@@ -40,7 +40,7 @@ void PrintTo(const EntryWindow& window, std::ostream* out)
 void openCard()
 {
     basic::setClockForTest(QDateTime(QDate(2021, 6, 15), QTime(10, 0)));
-    loadMain(child, u"01.01.2020"_s);
+    loadMain(enteredChild, u"01.01.2020"_s);
 }
 
 const EntryWindow entryWindows[] = {

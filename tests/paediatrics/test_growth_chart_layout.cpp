@@ -30,7 +30,7 @@ namespace {
 constexpr double millimetre = 1440.0 / 25.4;
 
 // The chart window of a girl of six months, on its weight chart (85 mm high, 15 mm down).
-frmgraph& openChart()
+frmgraph& openSixMonthsChart()
 {
     basic::setClockForTest(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
     loadMain(u"Ayşe Can"_s, u"01.03.2020"_s);
@@ -55,15 +55,15 @@ int scaled(double ratio, int millimetres)
     return controls::twipsToPixels(ratio * millimetres * millimetre);
 }
 
-struct SizeCase {
+struct OuterSizeCase {
     int width, height; // outer size asked for, twips
 };
 
-class ChartLayout : public testing::TestWithParam<SizeCase> {};
+class ChartLayout : public testing::TestWithParam<OuterSizeCase> {};
 
 TEST_P(ChartLayout, ScalesTheDesignPlacesAndFontsAndKeepsTheChartsOwnTopAndHeight)
 {
-    frmgraph& window = openChart();
+    frmgraph& window = openSixMonthsChart();
     const double designPoints = std::nearbyint(window.Opt24->font().pointSizeF());
     ui::show(&window);
     QApplication::processEvents();
@@ -88,8 +88,8 @@ TEST_P(ChartLayout, ScalesTheDesignPlacesAndFontsAndKeepsTheChartsOwnTopAndHeigh
 }
 
 INSTANTIATE_TEST_SUITE_P(GrowthChartWindow, ChartLayout,
-                         testing::Values(SizeCase{9720, 6900}, SizeCase{14580, 10350}, SizeCase{12000, 8010},
-                                         SizeCase{9720, 9000}));
+                         testing::Values(OuterSizeCase{9720, 6900}, OuterSizeCase{14580, 10350},
+                                         OuterSizeCase{12000, 8010}, OuterSizeCase{9720, 9000}));
 
 TEST(GrowthChartWindow, ASmallerWindowIsEnlargedTo9720By6900TwipsAndCentred)
 {
@@ -98,7 +98,7 @@ TEST(GrowthChartWindow, ASmallerWindowIsEnlargedTo9720By6900TwipsAndCentred)
         int smallestW, smallestH; // at least
     } cases[] = {{5000, 4000, 9720, 6900}, {5000, 9000, 9720, 9000}, {12000, 3000, 12000, 6900}};
     for (const auto& c : cases) {
-        frmgraph& window = openChart();
+        frmgraph& window = openSixMonthsChart();
         ui::show(&window);
         QApplication::processEvents();
         resizeOuter(window, c.width, c.height);

@@ -172,7 +172,7 @@ InkMap windowMap(const frmgraph& window)
 }
 
 // A girl born 1 March 2020 with five visits over her first two years, on the weight chart.
-frmgraph& openChart()
+frmgraph& openFiveVisitsChart()
 {
     basic::setClockForTest(QDateTime(QDate(2022, 6, 15), QTime(10, 0)));
     loadMain(u"Ayşe Kaya"_s, u"01.03.2020"_s);
@@ -198,7 +198,7 @@ std::unique_ptr<printing::ImageSurface> drawnPage(const GrowthChart& chart)
 
 TEST(GrowthChartPrintout, ThePreviewPageShowsTheWindowsChartInItsPlaces)
 {
-    frmgraph& window = openChart();
+    frmgraph& window = openFiveVisitsChart();
     for (int tab = 0; tab < 3; ++tab) {
         window.TabStrip1->setCurrentIndex(tab);
         ASSERT_EQ(window.chart().points.size(), 5u);
@@ -228,7 +228,7 @@ TEST(GrowthChartPrintout, ThePdfPageShowsTheWindowsChartInItsPlaces)
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                     QMarginsF(pdfMargin, pdfMargin, pdfMargin, pdfMargin), QPageLayout::Millimeter),
         1});
-    frmgraph& window = openChart();
+    frmgraph& window = openFiveVisitsChart();
     window.TabStrip1->setCurrentIndex(1);
     const InkMap shown = windowMap(window);
     window.mnuyazdır_Click();
@@ -270,7 +270,7 @@ class PrintedDifference : public testing::TestWithParam<Difference> {};
 TEST_P(PrintedDifference, IsFoundOnlyWhereThePrintoutDiffers)
 {
     const Difference& c = GetParam();
-    frmgraph& window = openChart();
+    frmgraph& window = openFiveVisitsChart();
     const InkMap shown = windowMap(window);
     GrowthChart chart = window.chart();
     for (QPointF& point : chart.points)

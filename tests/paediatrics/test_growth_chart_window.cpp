@@ -39,7 +39,7 @@ using namespace paediatricstest;
 
 namespace {
 
-const QString child = u"Ali Can*"_s;
+const QString chartChild = u"Ali Can*"_s;
 constexpr int girl = 0;
 constexpr int boy = 1;
 
@@ -53,11 +53,11 @@ void setSex(int index)
 frmgraph& openChart(const QString& birth, int sex, std::vector<growth::MeasurementRow> rows)
 {
     basic::setClockForTest(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
-    loadMain(child, birth);
+    loadMain(chartChild, birth);
     setSex(sex);
     frmgraph& window = ui::Windows::get<frmgraph>();
     window.setMeasurements(std::move(rows));
-    window.lblisim->setText(child);
+    window.lblisim->setText(chartChild);
     return window;
 }
 
@@ -256,7 +256,7 @@ TEST(GrowthChartWindow, TheEnlargedViewDrawsTheChartAtTheScreensWidthInItsPropor
     bool shown = false;
     ui::testing::answerModal<frmmax>([&](frmmax& enlarged) {
         shown = true;
-        EXPECT_EQ(enlarged.lblisim->text(), child) << "the enlarged view keeps the stars";
+        EXPECT_EQ(enlarged.lblisim->text(), chartChild) << "the enlarged view keeps the stars";
         const double ratio = static_cast<double>(enlarged.Image1->height()) / enlarged.Image1->width();
         EXPECT_NEAR(ratio, surface.height() / surface.width(), 0.01);
         const QPointF dot = window.chart().points.front();
@@ -279,7 +279,7 @@ TEST(GrowthChartWindow, TheEnlargedViewDrawsTheChartAtTheScreensWidthInItsPropor
 TEST(GrowthChartWindow, TheGrowthRecordWindowOpensItOnItsVisitsOnlyWhenThereAreSome)
 {
     basic::setClockForTest(QDateTime(QDate(2021, 6, 15), QTime(10, 0)));
-    loadMain(child, u"01.01.2020"_s);
+    loadMain(chartChild, u"01.01.2020"_s);
     setSex(boy);
     frmpersantil& record = ui::Windows::get<frmpersantil>();
     EXPECT_FALSE(record.tbToolBar->ButtonEnabled(u"grafik"_s));
@@ -292,7 +292,7 @@ TEST(GrowthChartWindow, TheGrowthRecordWindowOpensItOnItsVisitsOnlyWhenThereAreS
     bool opened = false;
     ui::testing::answerModal<frmgraph>([&](frmgraph& chart) {
         opened = true;
-        EXPECT_EQ(chart.lblisim->text(), child);
+        EXPECT_EQ(chart.lblisim->text(), chartChild);
         EXPECT_EQ(chart.List1->count(), 1);
         EXPECT_TRUE(chart.Opt24->isChecked());
         chart.close();

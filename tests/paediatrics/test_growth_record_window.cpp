@@ -37,14 +37,13 @@ using namespace paediatricstest;
 
 namespace {
 
-const QString child = u"Ali Can*"_s;
-const QDate today(2021, 6, 15);
-const QString key = u"PediatricsPer\\"_s + child;
+const QString growthChild = u"Ali Can*"_s;
+const QString growthVisitsKey = u"PediatricsPer\\"_s + growthChild;
 
-frmpersantil& openFor(const QString& birth = u"01.01.2020"_s)
+frmpersantil& openGrowthRecordFor(const QString& birth = u"01.01.2020"_s)
 {
     basic::setClockForTest(QDateTime(today, QTime(10, 0)));
-    loadMain(child, birth);
+    loadMain(growthChild, birth);
     return ui::Windows::get<frmpersantil>();
 }
 
@@ -67,8 +66,8 @@ QString column(const frmpersantil& window, int column)
 
 TEST(GrowthRecordWindow, OpensEmptyForAChildWithoutVisits)
 {
-    frmpersantil& window = openFor();
-    EXPECT_EQ(window.lblisim->text(), child);
+    frmpersantil& window = openGrowthRecordFor();
+    EXPECT_EQ(window.lblisim->text(), growthChild);
     EXPECT_EQ(window.msgrid1->Rows(), 1);
     EXPECT_EQ(window.msgrid1->Cols(), 7);
     EXPECT_EQ(window.msgrid1->TextMatrix(0, 2), u"Kilo"_s);
@@ -86,7 +85,7 @@ TEST(GrowthRecordWindow, OpensEmptyForAChildWithoutVisits)
 
 TEST(GrowthRecordWindow, VisitsAreSavedUnderReservedNumbersAndListedByDateWithTheAge)
 {
-    frmpersantil& window = openFor();
+    frmpersantil& window = openGrowthRecordFor();
     enter(window, QDate(2021, 5, 1), u"9800"_s, u"76,5"_s, u"46"_s);
     EXPECT_TRUE(window.tbToolBar->ButtonEnabled(u"Save"_s));
     ASSERT_TRUE(window.Kaydet());
@@ -103,7 +102,7 @@ TEST(GrowthRecordWindow, VisitsAreSavedUnderReservedNumbersAndListedByDateWithTh
     EXPECT_EQ(column(window, 2), u"9000|9800"_s);
     EXPECT_EQ(column(window, 3), u"73|76,5"_s);
     EXPECT_EQ(column(window, 4), u"|46"_s);
-    EXPECT_EQ(servicestest::visitNumbers(key), u"2;1;"_s);
+    EXPECT_EQ(servicestest::visitNumbers(growthVisitsKey), u"2;1;"_s);
     EXPECT_TRUE(window.menuItem(u"mnuyazdır"_s)->isEnabled());
 
     // Opened again, the same visits in the same order.
@@ -115,7 +114,7 @@ TEST(GrowthRecordWindow, VisitsAreSavedUnderReservedNumbersAndListedByDateWithTh
 
 TEST(GrowthRecordWindow, AChangedVisitKeepsItsNumberAndMovesToItsNewDate)
 {
-    frmpersantil& window = openFor();
+    frmpersantil& window = openGrowthRecordFor();
     enter(window, QDate(2021, 5, 1), u"9800"_s, u"76"_s);
     ASSERT_TRUE(window.Kaydet());
     window.Yeni();
@@ -133,7 +132,7 @@ TEST(GrowthRecordWindow, AChangedVisitKeepsItsNumberAndMovesToItsNewDate)
 
 TEST(GrowthRecordWindow, MeasurementsTakeNumbersOnlyAndLengthsTakeTheDecimalComma)
 {
-    frmpersantil& window = openFor();
+    frmpersantil& window = openGrowthRecordFor();
     struct Case {
         QLineEdit* box;
         const char* typed;
@@ -154,7 +153,7 @@ TEST(GrowthRecordWindow, MeasurementsTakeNumbersOnlyAndLengthsTakeTheDecimalComm
 
 TEST(GrowthRecordWindow, SaveNeedsAMeasurementOrANoteAndNewAsksForTheUnsavedEntries)
 {
-    frmpersantil& window = openFor();
+    frmpersantil& window = openGrowthRecordFor();
     window.txttarih->setDate(QDate(2021, 5, 1));
     EXPECT_FALSE(window.tbToolBar->ButtonEnabled(u"Save"_s));
     EXPECT_TRUE(window.tbToolBar->ButtonEnabled(u"New"_s));
@@ -168,13 +167,13 @@ TEST(GrowthRecordWindow, SaveNeedsAMeasurementOrANoteAndNewAsksForTheUnsavedEntr
     window.Yeni();
     EXPECT_EQ(asked, u"Kayıt yapılsın mı?"_s);
     EXPECT_TRUE(window.txtöneri->toPlainText().isEmpty());
-    EXPECT_EQ(servicestest::visitNumbers(key), std::nullopt);
+    EXPECT_EQ(servicestest::visitNumbers(growthVisitsKey), std::nullopt);
     ui::unload(&window);
 }
 
 TEST(GrowthRecordWindow, LeavingTheDateOnAListedVisitShowsIt)
 {
-    frmpersantil& window = openFor();
+    frmpersantil& window = openGrowthRecordFor();
     enter(window, QDate(2021, 2, 1), u"9000"_s, u"73"_s);
     window.txtfizikmuayene->setPlainText(u"normal"_s);
     ASSERT_TRUE(window.Kaydet());
@@ -189,12 +188,12 @@ TEST(GrowthRecordWindow, LeavingTheDateOnAListedVisitShowsIt)
 
 TEST(GrowthRecordWindow, TheExaminationsButtonShowsWhetherTheChildHasVisits)
 {
-    frmpersantil& window = openFor();
+    frmpersantil& window = openGrowthRecordFor();
     FrmExam& exam = ui::Windows::get<FrmExam>();
-    exam.lblisim->setText(child);
+    exam.lblisim->setText(growthChild);
     enter(window, QDate(2021, 3, 1), u"9000"_s, u"70"_s);
     ASSERT_TRUE(window.Kaydet());
-    EXPECT_EQ(servicestest::visitNumbers(key), u"1;"_s);
+    EXPECT_EQ(servicestest::visitNumbers(growthVisitsKey), u"1;"_s);
     EXPECT_EQ(exam.tbToolBar->ButtonImage(u"fizikgelişme"_s), u"fizikgelişmev"_s);
     QString asked;
     ui::testing::answerMessageBox([&asked](const ui::MessageBoxRequest& box) {
@@ -204,7 +203,7 @@ TEST(GrowthRecordWindow, TheExaminationsButtonShowsWhetherTheChildHasVisits)
     window.Sil();
     EXPECT_TRUE(asked.endsWith(u"01.03.2021"_s)) << asked.toStdString();
     EXPECT_EQ(window.msgrid1->Rows(), 1);
-    EXPECT_EQ(servicestest::visitNumbers(key), std::nullopt);
+    EXPECT_EQ(servicestest::visitNumbers(growthVisitsKey), std::nullopt);
     EXPECT_EQ(exam.tbToolBar->ButtonImage(u"fizikgelişme"_s), u"fizikgelişme"_s);
     EXPECT_FALSE(window.menuItem(u"mnuonizleme"_s)->isEnabled());
     ui::unload(&window);
@@ -213,7 +212,7 @@ TEST(GrowthRecordWindow, TheExaminationsButtonShowsWhetherTheChildHasVisits)
 
 TEST(GrowthRecordWindow, AVisitDeletedElsewhereIsReportedAndNoOtherRowIsEdited)
 {
-    frmpersantil& window = openFor();
+    frmpersantil& window = openGrowthRecordFor();
     enter(window, QDate(2021, 3, 1), u"9000"_s, u"70"_s);
     ASSERT_TRUE(window.Kaydet());
     window.Yeni();
@@ -248,7 +247,7 @@ TEST(GrowthRecordWindow, AVisitDeletedElsewhereIsReportedAndNoOtherRowIsEdited)
 
 TEST(GrowthRecordWindow, ADateAfterTodayOrBeforeTheBirthIsRefused)
 {
-    frmpersantil& window = openFor(u"01.01.2020"_s);
+    frmpersantil& window = openGrowthRecordFor(u"01.01.2020"_s);
     struct Case {
         QDate day;
         bool refused;
@@ -278,7 +277,7 @@ QImage referenceDrawing(growth::Sex sex, int months)
 // a child whose sex is not chosen gets the girls'.
 TEST(GrowthRecordWindow, TheReferencePanelFollowsTheAgeAtTheVisit)
 {
-    frmpersantil& window = openFor(u"10.03.2019"_s);
+    frmpersantil& window = openGrowthRecordFor(u"10.03.2019"_s);
     struct Case {
         QDate day;
         int months;
@@ -300,7 +299,7 @@ TEST(GrowthRecordWindow, TheReferencePanelFollowsTheAgeAtTheVisit)
 
 TEST(GrowthRecordWindow, TheGridPrintsOnThePageTemplateWithTheName)
 {
-    frmpersantil& window = openFor();
+    frmpersantil& window = openGrowthRecordFor();
     enter(window, QDate(2021, 4, 11), u"9500"_s, u"74,5"_s, u"45"_s);
     ASSERT_TRUE(window.Kaydet());
     window.lblsablonno->setText(u"2"_s);
@@ -317,7 +316,7 @@ TEST(GrowthRecordWindow, TheGridPrintsOnThePageTemplateWithTheName)
 
 TEST(GrowthRecordWindow, TheMainWindowsItemOpensItCaptioned)
 {
-    frmpersantil& window = openFor();
+    frmpersantil& window = openGrowthRecordFor();
     ui::unload(&window);
     QString caption;
     ui::testing::answerModal([&caption](QWidget& shown) {
@@ -333,22 +332,23 @@ TEST(GrowthRecordWindow, TheMainWindowsItemOpensItCaptioned)
 
 namespace {
 
-QString geometrySetting(const char* key)
+QString geometrySetting(const char* growthVisitsKey)
 {
-    return registry::GetSetting(u"Corvane"_s, u"Pediatrics"_s, u"Pediatrics"_s + QString::fromUtf8(key));
+    return registry::GetSetting(u"Corvane"_s, u"Pediatrics"_s,
+                                u"Pediatrics"_s + QString::fromUtf8(growthVisitsKey));
 }
 
 TEST(GrowthRecordWindow, KeepsItsSizeAndStateBetweenOpeningsPerSpeciality)
 {
     using controls::ProportionalLayout;
-    frmpersantil& first = openFor();
+    frmpersantil& first = openGrowthRecordFor();
     first.resize(controls::twipsToPixels(QSize(8100, 7200)));
     ui::unload(&first);
     EXPECT_EQ(geometrySetting("Per. Width"), u"8100"_s);
     EXPECT_EQ(geometrySetting("Per. Height"), u"7200"_s);
     EXPECT_EQ(geometrySetting("Per. WindowState"), u"0"_s);
 
-    frmpersantil& second = openFor();
+    frmpersantil& second = openGrowthRecordFor();
     EXPECT_EQ(second.size(), controls::twipsToPixels(QSize(8100, 7200)));
     second.show();
     // The controls follow the size: the grid spans the same share of the width.
@@ -362,7 +362,7 @@ TEST(GrowthRecordWindow, KeepsItsSizeAndStateBetweenOpeningsPerSpeciality)
 
 TEST(GrowthRecordWindow, ASmallerWindowSpringsBackTo7000By6000Twips)
 {
-    frmpersantil& window = openFor();
+    frmpersantil& window = openGrowthRecordFor();
     window.show();
     window.resize(controls::twipsToPixels(QSize(5000, 4000)));
     const QSize outer = controls::ProportionalLayout::outerSizeInTwips(&window);

@@ -32,7 +32,7 @@ namespace {
 
 const QString person = u"Deniz Kaya*"_s;
 
-frmmotor& openFor(const QString& name)
+frmmotor& openMilestonesFor(const QString& name)
 {
     loadMain(name);
     return ui::Windows::get<frmmotor>();
@@ -57,7 +57,7 @@ QString rowText(const frmmotor& window, int row)
 
 TEST(MilestonesWindow, ShowsTheSixteenBandsAndTheCaptions)
 {
-    frmmotor& window = openFor(person);
+    frmmotor& window = openMilestonesFor(person);
     EXPECT_EQ(window.windowTitle(), u"Motor Mental Gelişme"_s);
     EXPECT_EQ(window.lblisim->text(), person);
     EXPECT_EQ(window.msgrid1->Rows(), 17);
@@ -93,7 +93,7 @@ TEST(MilestonesWindow, EachRowsBandCoversExactlyItsMonths)
     const Band bands[16] = {{1, 4},  {2, 6},  {3, 7},  {4, 9},   {5, 10},  {5, 10},  {6, 13},  {7, 14},
                             {7, 15}, {7, 16}, {8, 15}, {8, 18},  {9, 17},  {10, 18}, {11, 19}, {12, 19}};
     constexpr qint32 silver = 12632256;
-    frmmotor& window = openFor(person);
+    frmmotor& window = openMilestonesFor(person);
     for (int row = 1; row <= 16; ++row) {
         const Band& band = bands[row - 1];
         const qint32 lastColour = row <= 5 ? qint32(controls::SystemColor::ButtonFace) : silver;
@@ -112,7 +112,7 @@ TEST(MilestonesWindow, EachRowsBandCoversExactlyItsMonths)
 TEST(MilestonesWindow, CaptionsFollowTheLanguageButTheUntranslatedOnes)
 {
     servicestest::useLanguage(u"en"_s);
-    frmmotor& window = openFor(person);
+    frmmotor& window = openMilestonesFor(person);
     EXPECT_EQ(window.windowTitle(), u"Motor Mental Gelişme"_s);
     EXPECT_EQ(window.msgrid1->TextMatrix(0, 0), u"Mounth"_s);
     EXPECT_EQ(window.msgrid1->TextMatrix(1, 0), u"Head Support"_s);
@@ -122,7 +122,7 @@ TEST(MilestonesWindow, CaptionsFollowTheLanguageButTheUntranslatedOnes)
 
 TEST(MilestonesWindow, ClicksMarkOnlyMonthCellsAndClosingSavesTheRow)
 {
-    frmmotor& window = openFor(person);
+    frmmotor& window = openMilestonesFor(person);
     click(window, 4, 7);
     click(window, 4, 3);
     click(window, 2, 10);
@@ -162,7 +162,7 @@ TEST(MilestonesWindow, NeverWritesTheVaccinationScheduleRows)
 {
     loadMain(u"x"_s);
     motorrows::writeTexts({{motorrows::scheduleSizeName(), u"5X12"_s}});
-    frmmotor& window = openFor(motorrows::scheduleSizeName());
+    frmmotor& window = openMilestonesFor(motorrows::scheduleSizeName());
     click(window, 1, 1);
     ui::unload(&window);
     EXPECT_EQ(storedMotorText(motorrows::scheduleSizeName()), u"5X12"_s);
@@ -171,7 +171,7 @@ TEST(MilestonesWindow, NeverWritesTheVaccinationScheduleRows)
 TEST(MilestonesWindow, PrintsTheNameWithoutStarsTheDateAndTheGrid)
 {
     const QString file = printToPdf(u"milestones.pdf"_s);
-    frmmotor& window = openFor(person);
+    frmmotor& window = openMilestonesFor(person);
     click(window, 1, 3);
     window.mnuyazdır_Click();
     ASSERT_TRUE(QFile::exists(file));
@@ -187,7 +187,7 @@ TEST(MilestonesWindow, PrintInThePreviewPrintsTheSamePage)
     auto recording = std::make_unique<printing::RecordingSurface>();
     const printing::RecordingSurface& printer = *recording;
     printing::InstallPrinter(std::move(recording));
-    frmmotor& window = openFor(person);
+    frmmotor& window = openMilestonesFor(person);
     QImage previewed;
     ui::testing::answerModal<frmprewive>([&previewed](frmprewive& preview) {
         previewed = preview.piconiz->Image().image();

@@ -13,12 +13,12 @@ using namespace vaccination;
 
 namespace {
 
-struct SizeCase {
+struct ScheduleSizeCase {
     const char* text;
     std::optional<ScheduleSize> size;
 };
 
-const SizeCase sizeCases[] = {
+const ScheduleSizeCase sizeCases[] = {
     {"5X12", ScheduleSize{5, 12}},      {"3X20", ScheduleSize{3, 20}},  {"300X300", ScheduleSize{300, 300}},
     {"2X2", ScheduleSize{2, 2}},        {"5x12", std::nullopt},         {"X12", std::nullopt},
     {"5X", std::nullopt},               {"1X12", std::nullopt},         {"5X1", std::nullopt},
@@ -27,7 +27,7 @@ const SizeCase sizeCases[] = {
 
 TEST(ScheduleSizeText, ReadsColumnsThenRowsAfterTheFirstCapitalX)
 {
-    for (const SizeCase& row : sizeCases) {
+    for (const ScheduleSizeCase& row : sizeCases) {
         SCOPED_TRACE(row.text);
         EXPECT_EQ(readSizeText(QString::fromLatin1(row.text)), row.size);
     }

@@ -40,14 +40,13 @@ using namespace paediatricstest;
 
 namespace {
 
-const QString child = u"Ela Su**"_s;
-const QDate today(2021, 6, 15);
-const QString key = u"PediatricsVac\\"_s + child;
+const QString vaccinatedChild = u"Ela Su**"_s;
+const QString vaccinationVisitsKey = u"PediatricsVac\\"_s + vaccinatedChild;
 
-frmvaccin& openFor(const QString& birth = u"01.01.2021"_s)
+frmvaccin& openVaccinationFor(const QString& birth = u"01.01.2021"_s)
 {
     basic::setClockForTest(QDateTime(today, QTime(10, 0)));
-    loadMain(child, birth);
+    loadMain(vaccinatedChild, birth);
     vaccination::storeSchedule(vaccination::defaultSchedule());
     return ui::Windows::get<frmvaccin>();
 }
@@ -69,7 +68,7 @@ QString column(const frmvaccin& window, int column)
 
 TEST(VaccinationWindow, WithoutAStoredScheduleTheEditorComesFirst)
 {
-    loadMain(child);
+    loadMain(vaccinatedChild);
     QStringList shown;
     ui::testing::answerModal([&shown](QWidget& window) {
         shown << QString::fromLatin1(window.metaObject()->className());
@@ -85,8 +84,8 @@ TEST(VaccinationWindow, WithoutAStoredScheduleTheEditorComesFirst)
 
 TEST(VaccinationWindow, OpensEmptyForAChildWithoutDoses)
 {
-    frmvaccin& window = openFor();
-    EXPECT_EQ(window.lblisim->text(), child);
+    frmvaccin& window = openVaccinationFor();
+    EXPECT_EQ(window.lblisim->text(), vaccinatedChild);
     EXPECT_EQ(window.msgrid1->Rows(), 1);
     EXPECT_EQ(window.msgrid1->TextMatrix(0, 2), u"Aşı"_s);
     EXPECT_EQ(window.txttarih->date(), today);
@@ -102,7 +101,7 @@ TEST(VaccinationWindow, OpensEmptyForAChildWithoutDoses)
 
 TEST(VaccinationWindow, DosesAreSavedUnderReservedNumbersAndListedByDateWithTheAge)
 {
-    frmvaccin& window = openFor();
+    frmvaccin& window = openVaccinationFor();
     enter(window, QDate(2021, 5, 1), u"DBT"_s, u"Pasteur"_s);
     EXPECT_TRUE(window.tbToolBar->ButtonEnabled(u"Save"_s));
     ASSERT_TRUE(window.Kaydet());
@@ -115,7 +114,7 @@ TEST(VaccinationWindow, DosesAreSavedUnderReservedNumbersAndListedByDateWithTheA
     EXPECT_EQ(column(window, 0), u"01.04.2021|01.05.2021"_s);
     EXPECT_EQ(column(window, 1), u"3 Ay 0 Gün|4 Ay 0 Gün"_s);
     EXPECT_EQ(column(window, 3), u"|Pasteur"_s);
-    EXPECT_EQ(servicestest::visitNumbers(key), u"2;1;"_s);
+    EXPECT_EQ(servicestest::visitNumbers(vaccinationVisitsKey), u"2;1;"_s);
 
     // Opened again, the list comes from the index row.
     ui::unload(&window);
@@ -126,9 +125,9 @@ TEST(VaccinationWindow, DosesAreSavedUnderReservedNumbersAndListedByDateWithTheA
 
 TEST(VaccinationWindow, TheExaminationsButtonShowsWhetherTheChildHasDoses)
 {
-    frmvaccin& window = openFor();
+    frmvaccin& window = openVaccinationFor();
     FrmExam& exam = ui::Windows::get<FrmExam>();
-    exam.lblisim->setText(child);
+    exam.lblisim->setText(vaccinatedChild);
     enter(window, QDate(2021, 3, 1), u"BCG"_s);
     ASSERT_TRUE(window.Kaydet());
     EXPECT_EQ(exam.tbToolBar->ButtonImage(u"asi"_s), u"asiv"_s);
@@ -141,7 +140,7 @@ TEST(VaccinationWindow, TheExaminationsButtonShowsWhetherTheChildHasDoses)
 
 TEST(VaccinationWindow, SaveNeedsAVaccineNameAndNewAsksForTheUnsavedEntries)
 {
-    frmvaccin& window = openFor();
+    frmvaccin& window = openVaccinationFor();
     enter(window, QDate(2021, 5, 1), QString(), u"Pasteur"_s);
     EXPECT_FALSE(window.tbToolBar->ButtonEnabled(u"Save"_s));
     EXPECT_TRUE(window.tbToolBar->ButtonEnabled(u"New"_s));
@@ -154,13 +153,13 @@ TEST(VaccinationWindow, SaveNeedsAVaccineNameAndNewAsksForTheUnsavedEntries)
     window.Yeni();
     EXPECT_EQ(asked, u"Kayıt yapılsın mı?"_s);
     EXPECT_TRUE(window.txtaşı->text().isEmpty());
-    EXPECT_EQ(servicestest::visitNumbers(key), std::nullopt);
+    EXPECT_EQ(servicestest::visitNumbers(vaccinationVisitsKey), std::nullopt);
     ui::unload(&window);
 }
 
 TEST(VaccinationWindow, PickingADoseLoadsItAndDeletingItEmptiesTheIndexRow)
 {
-    frmvaccin& window = openFor();
+    frmvaccin& window = openVaccinationFor();
     enter(window, QDate(2021, 3, 1), u"Polio"_s, u"Sanofi"_s);
     ASSERT_TRUE(window.Kaydet());
     window.Yeni();
@@ -178,14 +177,14 @@ TEST(VaccinationWindow, PickingADoseLoadsItAndDeletingItEmptiesTheIndexRow)
     window.Sil();
     EXPECT_TRUE(asked.endsWith(u"01.03.2021"_s)) << asked.toStdString();
     EXPECT_EQ(window.msgrid1->Rows(), 1);
-    EXPECT_EQ(servicestest::visitNumbers(key), std::nullopt);
+    EXPECT_EQ(servicestest::visitNumbers(vaccinationVisitsKey), std::nullopt);
     EXPECT_FALSE(window.tbToolBar->ButtonEnabled(u"Prewive"_s));
     ui::unload(&window);
 }
 
 TEST(VaccinationWindow, ADoseDeletedElsewhereIsReportedAndNoOtherRowIsEdited)
 {
-    frmvaccin& window = openFor();
+    frmvaccin& window = openVaccinationFor();
     enter(window, QDate(2021, 3, 1), u"Polio"_s);
     ASSERT_TRUE(window.Kaydet());
     window.Yeni();
@@ -220,7 +219,7 @@ TEST(VaccinationWindow, ADoseDeletedElsewhereIsReportedAndNoOtherRowIsEdited)
 
 TEST(VaccinationWindow, ADateAfterTodayOrBeforeTheBirthIsRefused)
 {
-    frmvaccin& window = openFor(u"2020"_s);
+    frmvaccin& window = openVaccinationFor(u"2020"_s);
     struct Case {
         QDate day;
         bool refused;
@@ -238,7 +237,7 @@ TEST(VaccinationWindow, ADateAfterTodayOrBeforeTheBirthIsRefused)
 
 TEST(VaccinationWindow, TheScheduleAndDueDateTabsShowTheGivenDoses)
 {
-    frmvaccin& window = openFor();
+    frmvaccin& window = openVaccinationFor();
     enter(window, QDate(2021, 4, 11), u"DBT"_s);
     ASSERT_TRUE(window.Kaydet());
     window.selectTab(u"TSaşıtakvimi"_s);
@@ -267,7 +266,7 @@ TEST(VaccinationWindow, TheScheduleAndDueDateTabsShowTheGivenDoses)
 
 TEST(VaccinationWindow, EachGridPrintsOnThePageTemplateWithTheName)
 {
-    frmvaccin& window = openFor();
+    frmvaccin& window = openVaccinationFor();
     enter(window, QDate(2021, 4, 11), u"DBT"_s, u"Pasteur"_s);
     ASSERT_TRUE(window.Kaydet());
     window.lblsablonno->setText(u"2"_s);
@@ -320,7 +319,7 @@ QList<Operation> textsOf(const printing::RecordingSurface& printer)
 // schedule and on the due dates, every other cell in the window's text colour (not red).
 TEST(VaccinationWindow, GivenDosesPrintInRedOnBothMarkedGrids)
 {
-    frmvaccin& window = openFor();
+    frmvaccin& window = openVaccinationFor();
     enter(window, QDate(2021, 1, 20), u"HepatitB"_s);
     ASSERT_TRUE(window.Kaydet());
     window.Yeni();
@@ -370,7 +369,7 @@ TEST(VaccinationWindow, GivenDosesPrintInRedOnBothMarkedGrids)
 // page go on under the column titles again. No two texts stand over each other.
 TEST(VaccinationWindow, LongCellsAreCutInTheirColumnsAndEveryPageHasTheColumnTitles)
 {
-    frmvaccin& window = openFor();
+    frmvaccin& window = openVaccinationFor();
     window.lblsablonno->setText(u"2"_s);
     const QString firm = u"Uluslararası Aşı ve Serum Üretim Laboratuvarları Anonim Şirketi"_s;
     const QString note = u"Sağ kola yapıldı; ateş ve huzursuzluk olursa parasetamol verilecek, "

@@ -23,6 +23,8 @@
 #include "recordkit/WindowReportFont.h"
 #include "support/windows/Overprint.h"
 #include "support/windows/RecordWindowCases.h"
+#include "support/TestToday.h"
+#include "pathology/PathologyPerson.h"
 
 #include <QAction>
 #include <QColor>
@@ -45,8 +47,8 @@ using Kind = printing::RecordingSurface::Kind;
 
 namespace {
 
-const QString person = u"Deniz Yıldırım"_s;
-const QDate today(2024, 6, 15);
+using pathologytest::person;
+using testclock::today;
 const QDate reportDay(2024, 6, 10);
 constexpr double margin = 700;
 

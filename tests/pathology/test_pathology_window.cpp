@@ -18,6 +18,8 @@
 #include "support/TestEnvironment.h"
 #include "support/services/ServicesFixture.h"
 #include "support/windows/RecordWindowCases.h"
+#include "support/TestToday.h"
+#include "pathology/PathologyPerson.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -35,8 +37,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString person = u"Deniz Yıldırım"_s;
-const QDate today(2024, 6, 15);
+using pathologytest::person;
+using testclock::today;
 
 QString storedField(qint64 count, const QString& field);
 

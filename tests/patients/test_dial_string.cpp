@@ -7,18 +7,18 @@
 
 namespace {
 
-struct DialCase {
+struct DialStringCase {
     const char* name;
     const char* number;
     bool dialable;
 };
 
-void PrintTo(const DialCase& c, std::ostream* os)
+void PrintTo(const DialStringCase& c, std::ostream* os)
 {
     *os << c.name;
 }
 
-class DialStrings : public ::testing::TestWithParam<DialCase> {};
+class DialStrings : public ::testing::TestWithParam<DialStringCase> {};
 
 TEST_P(DialStrings, OnlyDialCharactersPass)
 {
@@ -27,17 +27,20 @@ TEST_P(DialStrings, OnlyDialCharactersPass)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DialStrings,
-    ::testing::Values(DialCase{"Digits", "02125551234", true},
-                      DialCase{"BlanksBetween", "0212 555 12 34", true},
-                      DialCase{"EveryDialMark", "*#,+PTW!@", true}, DialCase{"Empty", "", true},
-                      DialCase{"SemicolonEndsTheDial", "123;H", false},
-                      DialCase{"CarriageReturnStartsACommand", "123\rATZ", false},
-                      DialCase{"LineFeed", "123\n", false}, DialCase{"Letters", "ATZ", false},
-                      DialCase{"LowerCaseMarks", "p123", false}, DialCase{"Dash", "0212-555", true},
-                      DialCase{"Brackets", "(0212) 555", true}, DialCase{"DotsAndSlash", "0212.555/12", true},
-                      DialCase{"Tab", "0212\t555", false}, DialCase{"SemicolonAmongMarks", "(0212) 555;", false},
-                      DialCase{"TurkishLetter", "0212 ş", false},
-                      DialCase{"FullWidthDigit", "０２１２", false}),
-    [](const ::testing::TestParamInfo<DialCase>& info) { return std::string(info.param.name); });
+    ::testing::Values(DialStringCase{"Digits", "02125551234", true},
+                      DialStringCase{"BlanksBetween", "0212 555 12 34", true},
+                      DialStringCase{"EveryDialMark", "*#,+PTW!@", true}, DialStringCase{"Empty", "", true},
+                      DialStringCase{"SemicolonEndsTheDial", "123;H", false},
+                      DialStringCase{"CarriageReturnStartsACommand", "123\rATZ", false},
+                      DialStringCase{"LineFeed", "123\n", false}, DialStringCase{"Letters", "ATZ", false},
+                      DialStringCase{"LowerCaseMarks", "p123", false},
+                      DialStringCase{"Dash", "0212-555", true},
+                      DialStringCase{"Brackets", "(0212) 555", true},
+                      DialStringCase{"DotsAndSlash", "0212.555/12", true},
+                      DialStringCase{"Tab", "0212\t555", false},
+                      DialStringCase{"SemicolonAmongMarks", "(0212) 555;", false},
+                      DialStringCase{"TurkishLetter", "0212 ş", false},
+                      DialStringCase{"FullWidthDigit", "０２１２", false}),
+    [](const ::testing::TestParamInfo<DialStringCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -123,7 +123,7 @@ protected:
 
 // --- What the modem gets ---
 
-struct DialCase {
+struct DialerCase {
     const char* name;
     bool outsideLine;
     const char* prefix;
@@ -131,16 +131,16 @@ struct DialCase {
     const char* command;
 };
 
-void PrintTo(const DialCase& c, std::ostream* os)
+void PrintTo(const DialerCase& c, std::ostream* os)
 {
     *os << c.name;
 }
 
-class DialCommands : public Dialer, public ::testing::WithParamInterface<DialCase> {};
+class DialCommands : public Dialer, public ::testing::WithParamInterface<DialerCase> {};
 
 TEST_P(DialCommands, TheModemGetsTheDialThenTheHangUp)
 {
-    const DialCase& c = GetParam();
+    const DialerCase& c = GetParam();
     frmphone& dialer = open();
     dialer.Chksantraldanhatal->setChecked(c.outsideLine);
     dialer.txtsantralno->setText(QString::fromLatin1(c.prefix));
@@ -155,16 +155,16 @@ TEST_P(DialCommands, TheModemGetsTheDialThenTheHangUp)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DialCommands,
-    ::testing::Values(DialCase{"WithTheSwitchboardPrefix", true, "9,", "0212 555 12 34",
+    ::testing::Values(DialerCase{"WithTheSwitchboardPrefix", true, "9,", "0212 555 12 34",
                                "ATDT9,02125551234;\r"},
-                      DialCase{"WithoutThePrefix", false, "9,", "0212 555 12 34", "ATDT02125551234;\r"},
+                      DialerCase{"WithoutThePrefix", false, "9,", "0212 555 12 34", "ATDT02125551234;\r"},
                       // The marks people write numbers with are not sent.
-                      DialCase{"Dashed", false, "", "0212-555 12 34", "ATDT02125551234;\r"},
-                      DialCase{"AreaCodeInBrackets", true, "9,", "(0212) 5551234", "ATDT9,02125551234;\r"},
-                      DialCase{"DotsAndSlash", false, "", "0212.555/12.34", "ATDT02125551234;\r"},
-                      DialCase{"AnotherPrefix", true, "0W", "5551234", "ATDT0W5551234;\r"},
-                      DialCase{"EveryDialMark", false, "", "*#,+PTW!@1", "ATDT*#,+PTW!@1;\r"}),
-    [](const ::testing::TestParamInfo<DialCase>& info) { return std::string(info.param.name); });
+                      DialerCase{"Dashed", false, "", "0212-555 12 34", "ATDT02125551234;\r"},
+                      DialerCase{"AreaCodeInBrackets", true, "9,", "(0212) 5551234", "ATDT9,02125551234;\r"},
+                      DialerCase{"DotsAndSlash", false, "", "0212.555/12.34", "ATDT02125551234;\r"},
+                      DialerCase{"AnotherPrefix", true, "0W", "5551234", "ATDT0W5551234;\r"},
+                      DialerCase{"EveryDialMark", false, "", "*#,+PTW!@1", "ATDT*#,+PTW!@1;\r"}),
+    [](const ::testing::TestParamInfo<DialerCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Dialer, AnOkInTwoPiecesEndsTheWait)
 {

@@ -14,6 +14,7 @@
 #include "platform/ui/Windows.h"
 #include "pregnancy/FrmControl.h"
 #include "pregnancy/FrmGravid.h"
+#include "support/TestToday.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -32,15 +33,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString person = u"Selin Tan"_s;
-const QDate today(2024, 6, 15);
+const QString flagPerson = u"Selin Tan"_s;
+using testclock::today;
 
 class ChangeFlag : public ::testing::Test {
 protected:
     void SetUp() override
     {
         setToday(today);
-        loadMain(person, u"A Rh(+)"_s);
+        loadMain(flagPerson, u"A Rh(+)"_s);
     }
 
     static bool saveOn(const FrmGravid& window) { return window.commandEnabled(u"mnukaydet"_s); }
@@ -48,8 +49,8 @@ protected:
 
 TEST_F(ChangeFlag, ChangingOnlyTheBabysNameLeavesSaveOffUntilAnotherFieldChanges)
 {
-    addPregnancy(person, {QDate(2023, 3, 1), QDate(2023, 2, 1), 1, QDate(2023, 11, 8)});
-    FrmGravid& window = openGravid(person);
+    addPregnancy(flagPerson, {QDate(2023, 3, 1), QDate(2023, 2, 1), 1, QDate(2023, 11, 8)});
+    FrmGravid& window = openGravid(flagPerson);
     window.Lstgebelikler->setCurrentRow(0);
     ASSERT_FALSE(window.txtbebekadı->isHidden());
 
@@ -68,8 +69,8 @@ TEST_F(ChangeFlag, ChangingOnlyTheBabysNameLeavesSaveOffUntilAnotherFieldChanges
 
 TEST_F(ChangeFlag, TheConsanguinityBoxIsPartOfTheSnapshot)
 {
-    addPregnancy(person, {QDate(2024, 3, 1), QDate(2024, 2, 1)});
-    FrmGravid& window = openGravid(person);
+    addPregnancy(flagPerson, {QDate(2024, 3, 1), QDate(2024, 2, 1)});
+    FrmGravid& window = openGravid(flagPerson);
     ASSERT_FALSE(saveOn(window));
 
     // Ticked without a degree typed yet: the box alone is a change.
@@ -81,7 +82,7 @@ TEST_F(ChangeFlag, TheConsanguinityBoxIsPartOfTheSnapshot)
 
 TEST_F(ChangeFlag, SaveAndTheControlGridFollowTheHiddenFlag)
 {
-    FrmGravid& window = openGravid(person);
+    FrmGravid& window = openGravid(flagPerson);
     // A blank pregnancy: both dates today, nothing to save, no control visits yet.
     EXPECT_EQ(window.GebeKay->text(), u"0"_s);
     EXPECT_TRUE(window.MSGrid1->isHidden());
@@ -104,14 +105,14 @@ TEST_F(ChangeFlag, SaveAndTheControlGridFollowTheHiddenFlag)
 
 TEST_F(ChangeFlag, SavingANewPregnancyLeavesDeletePrintAndTheListChoiceForLater)
 {
-    addPregnancy(person, {QDate(2022, 3, 1), QDate(2022, 2, 1), 1, QDate(2022, 11, 1)});
-    FrmGravid& window = openGravid(person);
+    addPregnancy(flagPerson, {QDate(2022, 3, 1), QDate(2022, 2, 1), 1, QDate(2022, 11, 1)});
+    FrmGravid& window = openGravid(flagPerson);
     window.txtSAT->setDate(today.addDays(-30));
     typeInto(window.TxtAlkol, u"none"_s);
 
     window.menuItem(u"mnukaydet"_s)->trigger();
 
-    EXPECT_EQ(storedPregnancies(person).size(), 2u);
+    EXPECT_EQ(storedPregnancies(flagPerson).size(), 2u);
     EXPECT_FALSE(window.txtnumaraGebe->text().isEmpty());
     EXPECT_EQ(window.GebeKay->text(), u"0"_s);
     EXPECT_TRUE(window.Lstgebelikler->selectedItems().isEmpty());
@@ -127,7 +128,7 @@ TEST_F(ChangeFlag, SavingANewPregnancyLeavesDeletePrintAndTheListChoiceForLater)
 
 TEST_F(ChangeFlag, ARecordDateAfterTodayIsNoWrongDateForThePregnancy)
 {
-    FrmGravid& window = openGravid(person);
+    FrmGravid& window = openGravid(flagPerson);
     window.txtSAT->setDate(today.addDays(-20));
     // No message box is answered: none may be shown, and the date stays as typed.
     window.txttarih->setDate(today.addDays(3));
@@ -136,14 +137,15 @@ TEST_F(ChangeFlag, ARecordDateAfterTodayIsNoWrongDateForThePregnancy)
     EXPECT_EQ(window.txttarih->date(), today.addDays(3));
     ASSERT_TRUE(saveOn(window));
     window.menuItem(u"mnukaydet"_s)->trigger();
-    EXPECT_EQ(storedPregnancies(person).size(), 1u);
+    EXPECT_EQ(storedPregnancies(flagPerson).size(), 1u);
 }
 
 TEST_F(ChangeFlag, LeavingTheRecordDateOnAnotherPregnancysDateOpensIt)
 {
-    const qint64 first = addPregnancy(person, {QDate(2022, 3, 1), QDate(2022, 2, 1), 1, QDate(2022, 11, 1)});
-    addPregnancy(person, {QDate(2024, 3, 1), QDate(2024, 2, 1)});
-    FrmGravid& window = openGravid(person);
+    const qint64 first =
+        addPregnancy(flagPerson, {QDate(2022, 3, 1), QDate(2022, 2, 1), 1, QDate(2022, 11, 1)});
+    addPregnancy(flagPerson, {QDate(2024, 3, 1), QDate(2024, 2, 1)});
+    FrmGravid& window = openGravid(flagPerson);
 
     window.txttarih->setDate(QDate(2022, 3, 1));
     leave(window.txttarih);
@@ -155,8 +157,8 @@ TEST_F(ChangeFlag, LeavingTheRecordDateOnAnotherPregnancysDateOpensIt)
 TEST_F(ChangeFlag, AControlUpToAFutureOutcomeDateIsAcceptedWithoutTheTodayRule)
 {
     // The outcome was entered ahead of its day: the pregnancy's controls reach up to it.
-    addPregnancy(person, {QDate(2024, 3, 1), QDate(2024, 2, 1), 1, today.addDays(20)});
-    FrmGravid& window = openGravid(person);
+    addPregnancy(flagPerson, {QDate(2024, 3, 1), QDate(2024, 2, 1), 1, today.addDays(20)});
+    FrmGravid& window = openGravid(flagPerson);
     window.Lstgebelikler->setCurrentRow(0);
     ASSERT_EQ(window.txtOptarih->date(), today.addDays(20));
     FrmControl& control = ui::Windows::get<FrmControl>();
@@ -169,7 +171,7 @@ TEST_F(ChangeFlag, AControlUpToAFutureOutcomeDateIsAcceptedWithoutTheTodayRule)
     EXPECT_EQ(control.lblgebelikhaftasi->text(), QString::number(QDate(2024, 2, 1).daysTo(today.addDays(5)) / 7));
     typeInto(control.txtşikayet, u"check-up"_s);
     control.ButTamam->click();
-    EXPECT_EQ(storedControls(person).size(), 1u);
+    EXPECT_EQ(storedControls(flagPerson).size(), 1u);
     // Handed back through the pregnancy's list position, which rebuilt the grid.
     EXPECT_EQ(window.Gebeno->text(), u"0"_s);
     EXPECT_EQ(window.MSGrid1->rowCount(), 2);
@@ -177,8 +179,8 @@ TEST_F(ChangeFlag, AControlUpToAFutureOutcomeDateIsAcceptedWithoutTheTodayRule)
 
 TEST_F(ChangeFlag, AControlDateOutsideThePregnancyIsToldAndLeftAsTyped)
 {
-    addPregnancy(person, {QDate(2024, 3, 20), QDate(2024, 3, 1)});
-    FrmGravid& window = openGravid(person);
+    addPregnancy(flagPerson, {QDate(2024, 3, 20), QDate(2024, 3, 1)});
+    FrmGravid& window = openGravid(flagPerson);
     FrmControl& control = ui::Windows::get<FrmControl>();
     window.prepareControl(control, -1);
     control.txttarih->setDate(QDate(2024, 4, 1));
@@ -202,11 +204,11 @@ TEST_F(ChangeFlag, AControlDateOutsideThePregnancyIsToldAndLeftAsTyped)
 
 TEST_F(ChangeFlag, PrintingShowsThePregnancyAsItStandsWithoutSavingIt)
 {
-    const qint64 shown = addPregnancy(person, {QDate(2024, 3, 1), QDate(2024, 2, 1)});
+    const qint64 shown = addPregnancy(flagPerson, {QDate(2024, 3, 1), QDate(2024, 2, 1)});
     auto recording = std::make_unique<printing::RecordingSurface>();
     const printing::RecordingSurface& printer = *recording;
     printing::InstallPrinter(std::move(recording));
-    FrmGravid& window = openGravid(person);
+    FrmGravid& window = openGravid(flagPerson);
     typeInto(window.TxtAlkol, u"wine"_s);
     ASSERT_TRUE(saveOn(window));
 
@@ -222,10 +224,10 @@ TEST_F(ChangeFlag, PrintingShowsThePregnancyAsItStandsWithoutSavingIt)
 
 TEST_F(ChangeFlag, APersonWithControlVisitsHasTheGridOnABlankPregnancy)
 {
-    addPregnancy(person, {QDate(2023, 3, 1), QDate(2023, 2, 1), 2, QDate(2023, 4, 1)});
-    addControl(person, QDate(2023, 3, 10), u"spotting"_s);
+    addPregnancy(flagPerson, {QDate(2023, 3, 1), QDate(2023, 2, 1), 2, QDate(2023, 4, 1)});
+    addControl(flagPerson, QDate(2023, 3, 10), u"spotting"_s);
 
-    FrmGravid& window = openGravid(person);
+    FrmGravid& window = openGravid(flagPerson);
 
     ASSERT_TRUE(window.txtnumaraGebe->text().isEmpty());
     EXPECT_FALSE(window.MSGrid1->isHidden());
@@ -235,8 +237,8 @@ TEST_F(ChangeFlag, APersonWithControlVisitsHasTheGridOnABlankPregnancy)
 
 TEST_F(ChangeFlag, TheControlWindowOffersPreviewAndPrintOnceAFindingIsTyped)
 {
-    addPregnancy(person, {QDate(2024, 3, 20), QDate(2024, 3, 1)});
-    FrmGravid& window = openGravid(person);
+    addPregnancy(flagPerson, {QDate(2024, 3, 20), QDate(2024, 3, 1)});
+    FrmGravid& window = openGravid(flagPerson);
     FrmControl& control = ui::Windows::get<FrmControl>();
     window.prepareControl(control, -1);
     ASSERT_FALSE(control.commandEnabled(u"mnuyazdir"_s));

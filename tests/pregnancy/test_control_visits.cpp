@@ -11,6 +11,7 @@
 #include "pregnancy/FrmControl.h"
 #include "pregnancy/FrmGravid.h"
 #include "recordkit/ChildGrid.h"
+#include "support/TestToday.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -26,18 +27,18 @@ using namespace pregnancytest;
 
 namespace {
 
-const QString person = QStringLiteral("Zeynep Ak");
-const QDate today(2024, 6, 15);
-const QDate lastPeriod(2024, 3, 1);
-const QString controls = section + QStringLiteral("Cont\\") + person;
+const QString visitPerson = QStringLiteral("Zeynep Ak");
+using testclock::today;
+const QDate visitLastPeriod(2024, 3, 1);
+const QString visitControls = section + QStringLiteral("Cont\\") + visitPerson;
 
 class ControlVisits : public ::testing::Test {
 protected:
     void SetUp() override
     {
         setToday(today);
-        loadMain(person);
-        pregnancy_ = addPregnancy(person, {QDate(2024, 3, 20), lastPeriod});
+        loadMain(visitPerson);
+        pregnancy_ = addPregnancy(visitPerson, {QDate(2024, 3, 20), visitLastPeriod});
     }
 
     qint64 pregnancy_ = 0;
@@ -45,10 +46,10 @@ protected:
 
 TEST_F(ControlVisits, ANewControlIsSavedAndTheGridAndTheIndexRowAreRebuiltFromTheTable)
 {
-    FrmGravid& window = openGravid(person);
+    FrmGravid& window = openGravid(visitPerson);
     // Another workstation stored a control of this person meanwhile, not yet in the index.
     const qint64 elsewhere =
-        addControl(person, QDate(2024, 4, 2), QStringLiteral("from the other desk"), false);
+        addControl(visitPerson, QDate(2024, 4, 2), QStringLiteral("from the other desk"), false);
     QString caption;
     ui::testing::answerModal<FrmControl>([&caption](FrmControl& control) {
         caption = control.windowTitle();
@@ -61,9 +62,9 @@ TEST_F(ControlVisits, ANewControlIsSavedAndTheGridAndTheIndexRowAreRebuiltFromTh
     window.ButKontrol->click();
 
     EXPECT_EQ(caption, QStringLiteral("1. kontrol"));
-    ASSERT_EQ(storedControls(person).size(), 2u);
-    const qint64 saved = storedControls(person).back();
-    EXPECT_EQ(visitNumbers(controls), QString::number(elsewhere) + u';' + QString::number(saved) + u';');
+    ASSERT_EQ(storedControls(visitPerson).size(), 2u);
+    const qint64 saved = storedControls(visitPerson).back();
+    EXPECT_EQ(visitNumbers(visitControls), QString::number(elsewhere) + u';' + QString::number(saved) + u';');
     // Both controls lie in the pregnancy: the grid lists them in date order with their weeks.
     ASSERT_EQ(window.MSGrid1->rowCount(), 3);
     EXPECT_EQ(recordkit::childCell(*window.MSGrid1, 0, 3), QStringLiteral("from the other desk"));
@@ -75,11 +76,11 @@ TEST_F(ControlVisits, ANewControlIsSavedAndTheGridAndTheIndexRowAreRebuiltFromTh
 
 TEST_F(ControlVisits, TheDateRuleHoldsWhenOkIsPressedWithoutLeavingTheDate)
 {
-    FrmGravid& window = openGravid(person);
+    FrmGravid& window = openGravid(visitPerson);
     QStringList told;
     ui::testing::answerModal<FrmControl>([&told](FrmControl& control) {
         // The date of the period itself, never left: OK must still refuse it.
-        control.txttarih->setDate(lastPeriod);
+        control.txttarih->setDate(visitLastPeriod);
         typeInto(control.txtşikayet, QStringLiteral("headache"));
         ui::testing::answerMessageBox([&told](const ui::MessageBoxRequest& box) {
             told << box.text;
@@ -93,12 +94,12 @@ TEST_F(ControlVisits, TheDateRuleHoldsWhenOkIsPressedWithoutLeavingTheDate)
     window.ButKontrol->click();
 
     EXPECT_EQ(told, QStringList{QStringLiteral(" Kontrol için geçersiz tarih girildi.")});
-    EXPECT_TRUE(storedControls(person).empty());
+    EXPECT_TRUE(storedControls(visitPerson).empty());
 }
 
 TEST_F(ControlVisits, ADateAfterTheEndOfThePregnancyIsRefusedWhenTheDateIsLeft)
 {
-    FrmGravid& window = openGravid(person);
+    FrmGravid& window = openGravid(visitPerson);
     FrmControl& control = ui::Windows::get<FrmControl>();
     window.prepareControl(control, -1);
     ui::testing::answerMessageBox(ui::vbOK);
@@ -116,9 +117,9 @@ TEST_F(ControlVisits, ADateAfterTheEndOfThePregnancyIsRefusedWhenTheDateIsLeft)
 
 TEST_F(ControlVisits, AStoredControlOpensFromTheGridAndCanBeDeleted)
 {
-    const qint64 first = addControl(person, QDate(2024, 4, 1), QStringLiteral("first"));
-    const qint64 second = addControl(person, QDate(2024, 5, 1), QStringLiteral("second"));
-    FrmGravid& window = openGravid(person);
+    const qint64 first = addControl(visitPerson, QDate(2024, 4, 1), QStringLiteral("first"));
+    const qint64 second = addControl(visitPerson, QDate(2024, 5, 1), QStringLiteral("second"));
+    FrmGravid& window = openGravid(visitPerson);
     window.MSGrid1->setCurrentCell(0, 0);
     QString shown;
     ui::testing::answerModal<FrmControl>([&](FrmControl& control) {
@@ -133,21 +134,21 @@ TEST_F(ControlVisits, AStoredControlOpensFromTheGridAndCanBeDeleted)
     window.MSGrid1_DblClick();
 
     EXPECT_EQ(shown, QStringLiteral("first"));
-    EXPECT_EQ(storedControls(person), std::vector<qint64>{second});
-    EXPECT_EQ(visitNumbers(controls), QString::number(second) + u';');
+    EXPECT_EQ(storedControls(visitPerson), std::vector<qint64>{second});
+    EXPECT_EQ(visitNumbers(visitControls), QString::number(second) + u';');
     EXPECT_EQ(recordkit::childNumbers(*window.MSGrid1), std::vector<qint64>{second});
 }
 
 TEST_F(ControlVisits, AControlWithoutFindingsIsNeverSaved)
 {
-    FrmGravid& window = openGravid(person);
+    FrmGravid& window = openGravid(visitPerson);
     ui::testing::answerModal<FrmControl>([](FrmControl& control) {
         control.txttarih->setDate(QDate(2024, 5, 10));
         typeInto(control.txtücret, QStringLiteral("100"));
         control.ButTamam->click();
     });
     window.ButKontrol->click();
-    EXPECT_TRUE(storedControls(person).empty());
+    EXPECT_TRUE(storedControls(visitPerson).empty());
 }
 
 TEST_F(ControlVisits, AFeeLeftFromAnotherPersonIsNotTakenAfterACancel)
@@ -156,7 +157,7 @@ TEST_F(ControlVisits, AFeeLeftFromAnotherPersonIsNotTakenAfterACancel)
     girilenucret = QStringLiteral("75,00");
     feeConfirmed = true;
     loadMain(QStringLiteral("Derya Su"));
-    addPregnancy(QStringLiteral("Derya Su"), {QDate(2024, 3, 20), lastPeriod});
+    addPregnancy(QStringLiteral("Derya Su"), {QDate(2024, 3, 20), visitLastPeriod});
     FrmGravid& window = openGravid(QStringLiteral("Derya Su"));
     FrmControl& control = ui::Windows::get<FrmControl>();
     window.prepareControl(control, -1);

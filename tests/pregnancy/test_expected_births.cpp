@@ -7,6 +7,7 @@
 #include "platform/controls/Toolbar.h"
 #include "platform/ui/Windows.h"
 #include "pregnancy/frmsearchgrav.h"
+#include "support/TestToday.h"
 
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ using namespace pregnancytest;
 
 namespace {
 
-const QDate today(2024, 6, 15);
+using testclock::today;
 
 class ExpectedBirthsList : public ::testing::Test {
 protected:

@@ -31,25 +31,25 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString person = QStringLiteral("Sevgi Tan**");
-const QDate today(2024, 9, 30);
-const QDate lastPeriod(2024, 1, 5);
+const QString sheetPerson = QStringLiteral("Sevgi Tan**");
+const QDate sheetToday(2024, 9, 30);
+const QDate sheetLastPeriod(2024, 1, 5);
 constexpr int manyControls = 30;
 
 class PregnancySheet : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        setToday(today);
-        loadMain(person, QStringLiteral("A Rh(+)"));
-        addPregnancy(person, {QDate(2024, 1, 20), lastPeriod});
+        setToday(sheetToday);
+        loadMain(sheetPerson, QStringLiteral("A Rh(+)"));
+        addPregnancy(sheetPerson, {QDate(2024, 1, 20), sheetLastPeriod});
     }
 
     // A control every week from the third week on, each with all four findings.
     static void addManyControls()
     {
         for (int i = 1; i <= manyControls; ++i)
-            addControl(person, lastPeriod.addDays(14 + 7 * i),
+            addControl(sheetPerson, sheetLastPeriod.addDays(14 + 7 * i),
                        QStringLiteral("complaint of visit %1").arg(i));
     }
 
@@ -97,7 +97,7 @@ protected:
 
 TEST_F(PregnancySheet, APregnancyWithoutControlsEndsAfterItsItems)
 {
-    FrmGravid& window = openGravid(person);
+    FrmGravid& window = openGravid(sheetPerson);
     typeInto(window.txtp, QStringLiteral("2"));
     typeInto(window.txtevliliktarihi, QStringLiteral("2019"));
 
@@ -113,8 +113,8 @@ TEST_F(PregnancySheet, APregnancyWithoutControlsEndsAfterItsItems)
 
 TEST_F(PregnancySheet, EachControlHasItsLineAndItsFourLabelledFindings)
 {
-    addControl(person, QDate(2024, 2, 20), QStringLiteral("nausea"));
-    FrmGravid& window = openGravid(person);
+    addControl(sheetPerson, QDate(2024, 2, 20), QStringLiteral("nausea"));
+    FrmGravid& window = openGravid(sheetPerson);
 
     const QStringList lines = composed(window);
 
@@ -132,7 +132,7 @@ TEST_F(PregnancySheet, ALongSheetContinuesOnTheNextPageOfTheRecorder)
     auto recording = std::make_unique<printing::RecordingSurface>();
     const printing::RecordingSurface& printer = *recording;
     printing::InstallPrinter(std::move(recording));
-    FrmGravid& window = openGravid(person);
+    FrmGravid& window = openGravid(sheetPerson);
 
     window.menuItem(QStringLiteral("mnuyazdır"))->trigger();
 
@@ -154,14 +154,14 @@ TEST_F(PregnancySheet, ALongSheetContinuesOnTheNextPageOfTheRecorder)
 
 TEST_F(PregnancySheet, TheSheetKeepsTheBoxsFontAndTakesOnlyTheWeightOfTheWindowFont)
 {
-    FrmGravid& window = openGravid(person);
+    FrmGravid& window = openGravid(sheetPerson);
     typeInto(window.TxtAlkol, u"none"_s);
     expectOnlyTheWeightTaken(window, *window.Yazı, u"none"_s);
 }
 
 TEST_F(PregnancySheet, TheControlReportKeepsTheBoxsFontAndTakesOnlyTheWeightOfTheWindowFont)
 {
-    FrmGravid& window = openGravid(person);
+    FrmGravid& window = openGravid(sheetPerson);
     FrmControl& control = ui::Windows::get<FrmControl>();
     window.prepareControl(control, -1);
     typeInto(control.txtöneri, u"rest"_s);
@@ -177,7 +177,7 @@ TEST_F(PregnancySheet, ALongSheetPrintsToAPdfOfTwoPagesOrMore)
     const QString file = QDir(testsupport::programFolder()).filePath(QStringLiteral("gebe.pdf"));
     printing::InstallPrinter(nullptr);
     printing::SetPrinterChoice(printing::PrinterChoice{QString(), file, std::nullopt, 1});
-    FrmGravid& window = openGravid(person);
+    FrmGravid& window = openGravid(sheetPerson);
     window.lblsablonno->setText(QStringLiteral("2"));
 
     window.menuItem(QStringLiteral("mnuyazdır"))->trigger();
@@ -198,8 +198,8 @@ TEST_F(PregnancySheet, ALongSheetPrintsToAPdfOfTwoPagesOrMore)
 
 TEST_F(PregnancySheet, TheSummaryOpensInTheEditorAndIsSavedToTheChosenFile)
 {
-    addPregnancy(person, {QDate(2022, 3, 1), QDate(2022, 2, 1), 1, QDate(2022, 11, 1)});
-    FrmGravid& window = openGravid(person);
+    addPregnancy(sheetPerson, {QDate(2022, 3, 1), QDate(2022, 2, 1), 1, QDate(2022, 11, 1)});
+    FrmGravid& window = openGravid(sheetPerson);
     const QString shown = window.txtnumaraGebe->text();
     const QString file =
         QDir(testsupport::programFolder()).filePath(QStringLiteral("Documents/Diseases/gebe.rtf"));
@@ -223,10 +223,10 @@ TEST_F(PregnancySheet, TheSummaryOpensInTheEditorAndIsSavedToTheChosenFile)
 TEST(PregnancyOverprint, NoTextStandsOverAnotherUnderAnyTemplate)
 {
     const QString mother = windowtest::fortyCharacterName();
-    setToday(today);
+    setToday(sheetToday);
     loadMain(mother, QStringLiteral("A Rh(+)"));
-    addPregnancy(mother, {QDate(2024, 1, 20), lastPeriod});
-    addControl(mother, lastPeriod.addDays(60), QStringLiteral("nausea"));
+    addPregnancy(mother, {QDate(2024, 1, 20), sheetLastPeriod});
+    addControl(mother, sheetLastPeriod.addDays(60), QStringLiteral("nausea"));
     windowtest::writeFiveLineLetterhead();
     imzametni = u"Dr. Ayşe Öztürk\r\nKadın Doğum Uzmanı"_s;
     for (int number = 0; number <= 9; ++number) {

@@ -13,6 +13,7 @@
 #include "pregnancy/FrmControl.h"
 #include "pregnancy/FrmGravid.h"
 #include "recordkit/ChildGrid.h"
+#include "support/TestToday.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -28,29 +29,29 @@ using namespace pregnancytest;
 
 namespace {
 
-const QString person = QStringLiteral("Elif Kaya");
-const QDate today(2024, 6, 15);
-const QString pregnancies = section + QStringLiteral("Grv\\") + person;
-const QString controls = section + QStringLiteral("Cont\\") + person;
+const QString windowPerson = QStringLiteral("Elif Kaya");
+using testclock::today;
+const QString pregnancies = section + QStringLiteral("Grv\\") + windowPerson;
+const QString controls = section + QStringLiteral("Cont\\") + windowPerson;
 
 class PregnancyWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
         setToday(today);
-        loadMain(person, QStringLiteral("0 Rh(-)"));
+        loadMain(windowPerson, QStringLiteral("0 Rh(-)"));
     }
 };
 
 TEST_F(PregnancyWindow, OpensOnTheNewestPregnancyWhileItGoesOnWithItsControlVisits)
 {
-    addPregnancy(person, {QDate(2022, 1, 10), QDate(2021, 12, 1), 1, QDate(2022, 8, 20)});
-    const qint64 ongoing = addPregnancy(person, {QDate(2024, 3, 1), QDate(2024, 2, 1)});
-    addControl(person, QDate(2024, 4, 20), QStringLiteral("nausea"));
-    addControl(person, QDate(2024, 3, 15), QStringLiteral("tired"));
-    addControl(person, QDate(2022, 5, 1), QStringLiteral("earlier pregnancy"));
+    addPregnancy(windowPerson, {QDate(2022, 1, 10), QDate(2021, 12, 1), 1, QDate(2022, 8, 20)});
+    const qint64 ongoing = addPregnancy(windowPerson, {QDate(2024, 3, 1), QDate(2024, 2, 1)});
+    addControl(windowPerson, QDate(2024, 4, 20), QStringLiteral("nausea"));
+    addControl(windowPerson, QDate(2024, 3, 15), QStringLiteral("tired"));
+    addControl(windowPerson, QDate(2022, 5, 1), QStringLiteral("earlier pregnancy"));
 
-    FrmGravid& window = openGravid(person);
+    FrmGravid& window = openGravid(windowPerson);
 
     EXPECT_EQ(window.txtnumaraGebe->text(), QString::number(ongoing));
     EXPECT_EQ(window.Lstgebelikler->currentRow(), 1);
@@ -71,9 +72,9 @@ TEST_F(PregnancyWindow, OpensOnTheNewestPregnancyWhileItGoesOnWithItsControlVisi
 
 TEST_F(PregnancyWindow, OpensOnABlankPregnancyOnceTheNewestHasEnded)
 {
-    addPregnancy(person, {QDate(2023, 3, 1), QDate(2023, 2, 1), 2, QDate(2023, 4, 1)});
+    addPregnancy(windowPerson, {QDate(2023, 3, 1), QDate(2023, 2, 1), 2, QDate(2023, 4, 1)});
 
-    FrmGravid& window = openGravid(person);
+    FrmGravid& window = openGravid(windowPerson);
 
     EXPECT_TRUE(window.txtnumaraGebe->text().isEmpty());
     EXPECT_EQ(window.Lstgebelikler->count(), 1);
@@ -86,8 +87,9 @@ TEST_F(PregnancyWindow, OpensOnABlankPregnancyOnceTheNewestHasEnded)
 
 TEST_F(PregnancyWindow, AnEndedPregnancyShowsItsOutcomePanelAndOffersNew)
 {
-    const qint64 ended = addPregnancy(person, {QDate(2023, 3, 1), QDate(2023, 2, 1), 2, QDate(2023, 4, 1)});
-    FrmGravid& window = openGravid(person);
+    const qint64 ended =
+        addPregnancy(windowPerson, {QDate(2023, 3, 1), QDate(2023, 2, 1), 2, QDate(2023, 4, 1)});
+    FrmGravid& window = openGravid(windowPerson);
 
     window.Lstgebelikler->setCurrentRow(0);
 
@@ -101,27 +103,28 @@ TEST_F(PregnancyWindow, AnEndedPregnancyShowsItsOutcomePanelAndOffersNew)
 
 TEST_F(PregnancyWindow, SaveWaitsForARecordDateAfterTheLastPeriod)
 {
-    FrmGravid& window = openGravid(person);
+    FrmGravid& window = openGravid(windowPerson);
     typeInto(window.TxtAlkol, QStringLiteral("none"));
     // Both dates are today: nothing can be saved.
     EXPECT_FALSE(window.commandEnabled(QStringLiteral("mnukaydet")));
     EXPECT_FALSE(window.saveCommand());
-    EXPECT_TRUE(storedPregnancies(person).empty());
+    EXPECT_TRUE(storedPregnancies(windowPerson).empty());
 
     window.txtSAT->setDate(today.addDays(-40));
     ASSERT_TRUE(window.commandEnabled(QStringLiteral("mnukaydet")));
     ASSERT_TRUE(window.saveCommand());
 
-    EXPECT_EQ(storedPregnancies(person), std::vector<qint64>{1});
+    EXPECT_EQ(storedPregnancies(windowPerson), std::vector<qint64>{1});
     EXPECT_EQ(visitNumbers(pregnancies), QStringLiteral("1;"));
     EXPECT_FALSE(window.commandEnabled(QStringLiteral("mnukaydet")));
 }
 
 TEST_F(PregnancyWindow, ChoosingAnotherPregnancySavesTheChangesWithoutAQuestion)
 {
-    const qint64 first = addPregnancy(person, {QDate(2023, 3, 1), QDate(2023, 2, 1), 1, QDate(2023, 11, 1)});
-    addPregnancy(person, {QDate(2024, 3, 1), QDate(2024, 2, 1)});
-    FrmGravid& window = openGravid(person);
+    const qint64 first =
+        addPregnancy(windowPerson, {QDate(2023, 3, 1), QDate(2023, 2, 1), 1, QDate(2023, 11, 1)});
+    addPregnancy(windowPerson, {QDate(2024, 3, 1), QDate(2024, 2, 1)});
+    FrmGravid& window = openGravid(windowPerson);
     typeInto(window.txtsigara, QStringLiteral("10 a day"));
 
     // No message box is answered: none may be asked.
@@ -134,7 +137,7 @@ TEST_F(PregnancyWindow, ChoosingAnotherPregnancySavesTheChangesWithoutAQuestion)
 
 TEST_F(PregnancyWindow, TheRhWarningColoursTheMothersBloodGroup)
 {
-    FrmGravid& window = openGravid(person);
+    FrmGravid& window = openGravid(windowPerson);
     typeInto(window.ComKanGrubu, QStringLiteral("AB Rh(+)"));
     EXPECT_EQ(window.Lkangr->palette().color(QPalette::WindowText), QColor(192, 64, 0));
     typeInto(window.ComKanGrubu, QStringLiteral("A Rh(-)"));
@@ -145,11 +148,11 @@ TEST_F(PregnancyWindow, DeletingAPregnancyDeletesItsOwnControlVisitsOnly)
 {
     // An older pregnancy never given an outcome, and the later one: the older one's dates
     // reach up to today and so over the later one's control visits.
-    const qint64 older = addPregnancy(person, {QDate(2023, 2, 1), QDate(2023, 1, 1)});
-    const qint64 later = addPregnancy(person, {QDate(2024, 2, 1), QDate(2024, 1, 10)});
-    const qint64 olderControl = addControl(person, QDate(2023, 3, 1), QStringLiteral("older"));
-    const qint64 laterControl = addControl(person, QDate(2024, 3, 1), QStringLiteral("later"));
-    FrmGravid& window = openGravid(person);
+    const qint64 older = addPregnancy(windowPerson, {QDate(2023, 2, 1), QDate(2023, 1, 1)});
+    const qint64 later = addPregnancy(windowPerson, {QDate(2024, 2, 1), QDate(2024, 1, 10)});
+    const qint64 olderControl = addControl(windowPerson, QDate(2023, 3, 1), QStringLiteral("older"));
+    const qint64 laterControl = addControl(windowPerson, QDate(2024, 3, 1), QStringLiteral("later"));
+    FrmGravid& window = openGravid(windowPerson);
     window.Lstgebelikler->setCurrentRow(0);
     ASSERT_EQ(window.txtnumaraGebe->text(), QString::number(older));
     ASSERT_EQ(recordkit::childNumbers(*window.MSGrid1).size(), 2u)
@@ -163,8 +166,8 @@ TEST_F(PregnancyWindow, DeletingAPregnancyDeletesItsOwnControlVisitsOnly)
     window.menuItem(QStringLiteral("mnusil"))->trigger();
 
     EXPECT_TRUE(asked.endsWith(QStringLiteral("01.02.2023")));
-    EXPECT_EQ(storedPregnancies(person), std::vector<qint64>{later});
-    EXPECT_EQ(storedControls(person), std::vector<qint64>{laterControl});
+    EXPECT_EQ(storedPregnancies(windowPerson), std::vector<qint64>{later});
+    EXPECT_EQ(storedControls(windowPerson), std::vector<qint64>{laterControl});
     EXPECT_EQ(visitNumbers(controls), QString::number(laterControl) + u';');
     EXPECT_EQ(visitNumbers(pregnancies), QString::number(later) + u';');
     EXPECT_NE(olderControl, laterControl);
@@ -174,15 +177,15 @@ TEST_F(PregnancyWindow, DeletingAPregnancyDeletesItsOwnControlVisitsOnly)
 
 TEST_F(PregnancyWindow, DeletingTheOnlyPregnancyDeletesItsIndexRows)
 {
-    addPregnancy(person, {QDate(2024, 2, 1), QDate(2024, 1, 10)});
-    addControl(person, QDate(2024, 3, 1), QStringLiteral("only"));
-    FrmGravid& window = openGravid(person);
+    addPregnancy(windowPerson, {QDate(2024, 2, 1), QDate(2024, 1, 10)});
+    addControl(windowPerson, QDate(2024, 3, 1), QStringLiteral("only"));
+    FrmGravid& window = openGravid(windowPerson);
     ui::testing::answerMessageBox(ui::vbYes);
 
     window.menuItem(QStringLiteral("mnusil"))->trigger();
 
-    EXPECT_TRUE(storedPregnancies(person).empty());
-    EXPECT_TRUE(storedControls(person).empty());
+    EXPECT_TRUE(storedPregnancies(windowPerson).empty());
+    EXPECT_TRUE(storedControls(windowPerson).empty());
     EXPECT_FALSE(visitNumbers(pregnancies).has_value());
     EXPECT_FALSE(visitNumbers(controls).has_value());
     EXPECT_TRUE(window.txtnumaraGebe->text().isEmpty());
@@ -192,9 +195,9 @@ TEST_F(PregnancyWindow, DeletingTheOnlyPregnancyDeletesItsIndexRows)
 TEST_F(PregnancyWindow, SavingRebuildsThePregnancyIndexFromTheTable)
 {
     // Another workstation saved a pregnancy this window's list does not show.
-    FrmGravid& window = openGravid(person);
+    FrmGravid& window = openGravid(windowPerson);
     const qint64 elsewhere =
-        addPregnancy(person, {QDate(2022, 3, 1), QDate(2022, 2, 1), 1, QDate(2022, 11, 1)});
+        addPregnancy(windowPerson, {QDate(2022, 3, 1), QDate(2022, 2, 1), 1, QDate(2022, 11, 1)});
     window.txtSAT->setDate(today.addDays(-30));
     typeInto(window.txtilaç, QStringLiteral("folic acid"));
 
@@ -206,7 +209,7 @@ TEST_F(PregnancyWindow, SavingRebuildsThePregnancyIndexFromTheTable)
 
 TEST_F(PregnancyWindow, ClosingKeepsTheSizeUnderThePregnancyWindowsOwnNames)
 {
-    FrmGravid& window = openGravid(person);
+    FrmGravid& window = openGravid(windowPerson);
     FrmControl& control = ui::Windows::get<FrmControl>();
     window.prepareControl(control, -1);
     ui::unload(&control);
@@ -224,9 +227,9 @@ TEST_F(PregnancyWindow, ClosingKeepsTheSizeUnderThePregnancyWindowsOwnNames)
 
 TEST_F(PregnancyWindow, DeletingAPregnancyAnotherWorkstationDeletedIsReported)
 {
-    const qint64 gone = addPregnancy(person, {QDate(2024, 2, 1), QDate(2024, 1, 10)});
-    const qint64 control = addControl(person, QDate(2024, 3, 1), QStringLiteral("kept"));
-    FrmGravid& window = openGravid(person);
+    const qint64 gone = addPregnancy(windowPerson, {QDate(2024, 2, 1), QDate(2024, 1, 10)});
+    const qint64 control = addControl(windowPerson, QDate(2024, 3, 1), QStringLiteral("kept"));
+    FrmGravid& window = openGravid(windowPerson);
     ASSERT_EQ(window.txtnumaraGebe->text(), QString::number(gone));
     // Another workstation deletes the pregnancy, then the user deletes it here.
     dbCorvane.Execute(QStringLiteral("DELETE FROM \"Gravid\" WHERE \"Count\" = ?"), {dao::Value(gone)});
@@ -242,7 +245,7 @@ TEST_F(PregnancyWindow, DeletingAPregnancyAnotherWorkstationDeletedIsReported)
               QStringList{QStringLiteral(
                   "Bu kayıt bu arada başka bir bilgisayarda silinmiş ya da başka bir hastaya verilmiş.")});
     EXPECT_EQ(window.Lstgebelikler->count(), 0);
-    EXPECT_EQ(storedControls(person), std::vector<qint64>{control});
+    EXPECT_EQ(storedControls(windowPerson), std::vector<qint64>{control});
 }
 
 // The expected delivery date shows while the record date lies at most 330 days after the last

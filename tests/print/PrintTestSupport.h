@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QList>
 #include <QPair>
+#include <QSizeF>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -17,6 +18,13 @@ class Label;
 }
 
 namespace printtest {
+
+// The printable part of an A4 page on the recording surface, inside its edges, in twips.
+inline constexpr double printableBottom =
+    printing::RecordingSurface::a4HeightTwips - 2 * printing::RecordingSurface::edgeTwips;
+inline constexpr double printableWidth =
+    printing::RecordingSurface::a4WidthTwips - 2 * printing::RecordingSurface::edgeTwips;
+inline constexpr QSizeF printablePage(printableWidth, printableBottom);
 
 // Every test of the engine starts at the program's default margin.
 class PrintTest : public ::testing::Test {

@@ -18,12 +18,6 @@ using namespace printtest;
 
 namespace {
 
-constexpr double printableBottom =
-    printing::RecordingSurface::a4HeightTwips - 2 * printing::RecordingSurface::edgeTwips;
-constexpr double printableWidth =
-    printing::RecordingSurface::a4WidthTwips - 2 * printing::RecordingSurface::edgeTwips;
-constexpr QSizeF printablePage(printableWidth, printableBottom);
-
 ListPrintout searchList(int rows, int templateNumber = 0)
 {
     ListPrintout printout;

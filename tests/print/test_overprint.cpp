@@ -17,12 +17,6 @@ using namespace printtest;
 
 namespace {
 
-constexpr double printableBottom =
-    printing::RecordingSurface::a4HeightTwips - 2 * printing::RecordingSurface::edgeTwips;
-constexpr QSizeF printablePage(printing::RecordingSurface::a4WidthTwips -
-                                   2 * printing::RecordingSurface::edgeTwips,
-                               printableBottom);
-
 class NoOverprint : public PrintTest, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override

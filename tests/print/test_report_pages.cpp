@@ -17,9 +17,6 @@ using namespace printtest;
 
 namespace {
 
-constexpr double printableBottom =
-    printing::RecordingSurface::a4HeightTwips - 2 * printing::RecordingSurface::edgeTwips;
-
 QList<QPair<QString, QString>> numberedFields(int count)
 {
     QList<QPair<QString, QString>> fields;

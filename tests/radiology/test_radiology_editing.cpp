@@ -11,6 +11,8 @@
 #include "platform/ui/Windows.h"
 #include "radiology/FrmRad.h"
 #include "support/windows/RecordWindowCases.h"
+#include "support/TestToday.h"
+#include "radiology/RadiologyPerson.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,8 +28,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString person = u"Deniz Yıldırım"_s;
-const QDate today(2024, 6, 15);
+using radiologytest::person;
+using testclock::today;
 const QString report = u"Akciğer grafisi normal. Kalp gölgesi normal."_s;
 
 class RadiologyEditing : public ::testing::Test {

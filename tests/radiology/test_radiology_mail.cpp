@@ -16,6 +16,7 @@
 #include "radiology/FrmRad.h"
 #include "support/services/ServicesFixture.h"
 #include "wizards/frmwizardmail.h"
+#include "radiology/RadiologyPerson.h"
 
 #include <QAction>
 #include <QDir>
@@ -29,7 +30,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString person = u"Deniz Yıldırım"_s;
+using radiologytest::person;
 
 class RadiologyMail : public ::testing::Test {
 protected:

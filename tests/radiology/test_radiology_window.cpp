@@ -21,6 +21,8 @@
 #include "support/TestEnvironment.h"
 #include "support/services/ServicesFixture.h"
 #include "support/windows/PdfText.h"
+#include "support/TestToday.h"
+#include "radiology/RadiologyPerson.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,8 +45,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString person = u"Deniz Yıldırım"_s;
-const QDate today(2024, 6, 15);
+using radiologytest::person;
+using testclock::today;
 
 class RadiologyWindow : public ::testing::Test {
 protected:

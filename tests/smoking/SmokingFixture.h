@@ -10,6 +10,9 @@ class frmsmokcontrol;
 // left them.
 namespace smokingtest {
 
+// The person whose card the tests of the smoker card, its visits and the drug picker load.
+inline const QString person = QStringLiteral("Deniz Ak");
+
 using examtest::loadMain;
 using examtest::setToday;
 

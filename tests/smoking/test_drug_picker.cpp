@@ -18,8 +18,6 @@ using namespace smokingtest;
 
 namespace {
 
-const QString person = u"Deniz Ak"_s;
-
 class DrugPicker : public ::testing::Test {
 protected:
     void SetUp() override

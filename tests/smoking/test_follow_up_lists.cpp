@@ -18,6 +18,7 @@
 #include "smoking/FrmSmokControl.h"
 #include "smoking/SmokeDatabaseScope.h"
 #include "smoking/frmsmoklist.h"
+#include "support/TestToday.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -25,28 +26,27 @@
 #include <QTabBar>
 #include <gtest/gtest.h>
 
-using namespace followuptest;
-
 namespace {
 
-const QDate today(2024, 6, 15);
+using testclock::today;
 
 class FollowUpLists : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        setToday(today);
-        loadMain(QStringLiteral("Zeki Ak"), QStringLiteral("1970"), 1);
+        followuptest::setToday(today);
+        followuptest::loadMain(QStringLiteral("Zeki Ak"), QStringLiteral("1970"), 1);
         // Programme of 90 days: followed up to 149 days after quitting, dropped out from 151.
-        setCalendar({7, 14, 30, 39});
+        followuptest::setCalendar({7, 14, 30, 39});
     }
 
     static qint64 open(const QString& name, std::optional<QDate> quit, const std::vector<QDate>& visits,
                        const dao::Value& result = dao::Value(QString()))
     {
-        const qint64 attempt = addAttempt(name, {{"date1", quit ? dao::Value(*quit) : dao::Value()}, {"final", result}});
+        const qint64 attempt = followuptest::addAttempt(
+            name, {{"date1", quit ? dao::Value(*quit) : dao::Value()}, {"final", result}});
         for (const QDate& day : visits)
-            addVisit(attempt, day);
+            followuptest::addVisit(attempt, day);
         return attempt;
     }
 
@@ -160,14 +160,17 @@ TEST_F(FollowUpLists, TheListsKeepTheFileOpenAndSeeAnotherWorkstationsRows)
 
 TEST(FollowUpWithoutCalendar, TheDueAndDroppedOutListsAreEmptyTheConcludedListNot)
 {
-    setToday(today);
-    loadMain(QStringLiteral("Zeki Ak"), QStringLiteral("1970"), 1);
-    const qint64 followed = addAttempt(QStringLiteral("Cem"), {{"date1", dao::Value(today.addDays(-30))}});
-    addVisit(followed, today.addDays(-10));
-    const qint64 gone = addAttempt(QStringLiteral("Kaan"), {{"date1", dao::Value(today.addDays(-500))}});
-    addVisit(gone, today.addDays(-500));
-    const qint64 done = addAttempt(QStringLiteral("Ece"), {{"final", dao::Value(QStringLiteral("+"))}});
-    addVisit(done, today.addDays(-10));
+    followuptest::setToday(today);
+    followuptest::loadMain(QStringLiteral("Zeki Ak"), QStringLiteral("1970"), 1);
+    const qint64 followed =
+        followuptest::addAttempt(QStringLiteral("Cem"), {{"date1", dao::Value(today.addDays(-30))}});
+    followuptest::addVisit(followed, today.addDays(-10));
+    const qint64 gone =
+        followuptest::addAttempt(QStringLiteral("Kaan"), {{"date1", dao::Value(today.addDays(-500))}});
+    followuptest::addVisit(gone, today.addDays(-500));
+    const qint64 done =
+        followuptest::addAttempt(QStringLiteral("Ece"), {{"final", dao::Value(QStringLiteral("+"))}});
+    followuptest::addVisit(done, today.addDays(-10));
     EXPECT_TRUE(smoking::dueControls(today, 30).empty());
     EXPECT_TRUE(smoking::droppedOutAttempts(today).empty());
     EXPECT_EQ(smoking::concludedAttempts(QString()).size(), 1u);
@@ -222,7 +225,7 @@ TEST_F(FollowUpLists, TheDroppedOutListStartsTheDayAfterTheMargin)
 TEST_F(FollowUpLists, NamesTieByTheirAttemptAndUndatedVisitsCountWithoutALastVisit)
 {
     const auto visitWithoutDate = [](qint64 attempt) {
-        addVisit(attempt, today);
+        followuptest::addVisit(attempt, today);
         const smoking::SmokeDatabaseScope database;
         ASSERT_EQ(dbSmoke.Execute(QStringLiteral("UPDATE \"Smoke_Control\" SET \"date\" = NULL WHERE \"smc_num\" = "
                                                  "(SELECT MAX(\"smc_num\") FROM \"Smoke_Control\")")),
@@ -289,9 +292,9 @@ TEST_F(FollowUpLists, HiddenPersonsAreLeftOutWhileTheLockIsClosed)
     open(QStringLiteral("Gizli İki"), today.addDays(-30), {today.addDays(-10)}, dao::Value(QStringLiteral("+")));
     open(QStringLiteral("Görünür"), today.addDays(-30), {today.addDays(-10)}, dao::Value(QStringLiteral("+")));
     open(QStringLiteral("Kartsız"), today.addDays(-30), {today.addDays(-10)}, dao::Value(QStringLiteral("-")));
-    addCard(QStringLiteral("Gizli"), QStringLiteral("1"), true);
-    addCard(QStringLiteral("Gizli İki"), QStringLiteral("1"), true);
-    addCard(QStringLiteral("Görünür"), QStringLiteral("0"));
+    followuptest::addCard(QStringLiteral("Gizli"), QStringLiteral("1"), true);
+    followuptest::addCard(QStringLiteral("Gizli İki"), QStringLiteral("1"), true);
+    followuptest::addCard(QStringLiteral("Görünür"), QStringLiteral("0"));
     FrmMain& main = ui::Windows::get<FrmMain>();
     frmsmoklist& window = ui::Windows::get<frmsmoklist>();
     window.TabStrip1->setCurrentIndex(1);
@@ -309,7 +312,7 @@ TEST_F(FollowUpLists, HiddenPersonsAreLeftOutWhileTheLockIsClosed)
 TEST_F(FollowUpLists, ADoubleClickOpensTheVisitWindowOfAListedPersonOnly)
 {
     open(QStringLiteral("Cem"), today.addDays(-30), {today.addDays(-10)});
-    addCard(QStringLiteral("Cem"), QStringLiteral("1"));
+    followuptest::addCard(QStringLiteral("Cem"), QStringLiteral("1"));
     QStringList opened;
     const auto answerVisitWindow = [&opened] {
         ui::testing::answerModal([&opened](QWidget& shown) {

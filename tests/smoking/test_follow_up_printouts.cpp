@@ -18,6 +18,7 @@
 #include "smoking/frmsmoklist.h"
 #include "support/TestEnvironment.h"
 #include "support/windows/PdfText.h"
+#include "support/TestToday.h"
 
 #include <QAction>
 #include <QDir>
@@ -25,28 +26,28 @@
 #include <memory>
 #include <gtest/gtest.h>
 
-using namespace followuptest;
-
 namespace {
 
 using Operation = printing::RecordingSurface::Operation;
-using Kind = printing::RecordingSurface::Kind;
+using OperationKind = printing::RecordingSurface::Kind;
 
-const QDate today(2024, 6, 15);
+using testclock::today;
 
 class FollowUpPrintouts : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        setToday(today);
-        loadMain(QStringLiteral("Zeki Ak"), QStringLiteral("1970"), 1);
-        setCalendar({7, 14, 30, 39});
+        followuptest::setToday(today);
+        followuptest::loadMain(QStringLiteral("Zeki Ak"), QStringLiteral("1970"), 1);
+        followuptest::setCalendar({7, 14, 30, 39});
         // Due three days ago (overdue, in red).
-        const qint64 cem = addAttempt(QStringLiteral("Cem Yılmaz"), {{"date1", dao::Value(today.addDays(-30))}});
-        addVisit(cem, today.addDays(-10));
-        const qint64 ece = addAttempt(QStringLiteral("Ece"), {{"date1", dao::Value(today.addDays(-300))},
+        const qint64 cem = followuptest::addAttempt(QStringLiteral("Cem Yılmaz"),
+                                                    {{"date1", dao::Value(today.addDays(-30))}});
+        followuptest::addVisit(cem, today.addDays(-10));
+        const qint64 ece =
+            followuptest::addAttempt(QStringLiteral("Ece"), {{"date1", dao::Value(today.addDays(-300))},
                                                              {"final", dao::Value(QStringLiteral("+"))}});
-        addVisit(ece, today.addDays(-300), {{"CO", dao::Value(QStringLiteral("12"))}});
+        followuptest::addVisit(ece, today.addDays(-300), {{"CO", dao::Value(QStringLiteral("12"))}});
     }
 
     static const printing::RecordingSurface& recordingPrinter()
@@ -57,7 +58,7 @@ protected:
         return printer;
     }
 
-    static QList<Operation> ofKind(const printing::RecordingSurface& surface, Kind kind)
+    static QList<Operation> ofKind(const printing::RecordingSurface& surface, OperationKind kind)
     {
         QList<Operation> found;
         for (const Operation& operation : surface.operations())
@@ -70,7 +71,7 @@ protected:
     static QList<double> lineTops(const printing::RecordingSurface& surface)
     {
         QList<double> tops;
-        for (const Operation& text : ofKind(surface, Kind::Text))
+        for (const Operation& text : ofKind(surface, OperationKind::Text))
             if (!tops.contains(text.at.y()))
                 tops << text.at.y();
         std::sort(tops.begin(), tops.end());
@@ -116,7 +117,7 @@ TEST_F(FollowUpPrintouts, ThePrintedCellsStandAtTheirColumnsInTheirColours)
 
     window.menuItem(QStringLiteral("mnuyazdir"))->trigger();
 
-    const QList<Operation> texts = ofKind(printer, Kind::Text);
+    const QList<Operation> texts = ofKind(printer, OperationKind::Text);
     const auto found = std::find_if(texts.begin(), texts.end(),
                                     [](const Operation& text) { return text.text == QStringLiteral("12.06.2024"); });
     ASSERT_NE(found, texts.end());
@@ -124,7 +125,7 @@ TEST_F(FollowUpPrintouts, ThePrintedCellsStandAtTheirColumnsInTheirColours)
     // Column 4 is right-aligned, but a date of ten letters overfills the field of 8 on paper:
     // no space goes before it, and it stands at its column's place.
     EXPECT_NEAR(found->at.x(), dateLeft + 400, 1);
-    EXPECT_TRUE(ofKind(printer, Kind::Line).isEmpty());
+    EXPECT_TRUE(ofKind(printer, OperationKind::Line).isEmpty());
     // The grid was read cell by cell and left on its last cell.
     EXPECT_EQ(window.msgrid2->Row(), window.msgrid2->Rows() - 1);
     EXPECT_EQ(window.msgrid2->Col(), window.msgrid2->Cols() - 1);
@@ -142,7 +143,7 @@ TEST_F(FollowUpPrintouts, TheOutcomeTableHasARuleAboveEachShadedGroup)
     const QList<double> tops = lineTops(printer);
     ASSERT_EQ(tops.size(), 25);
     QList<double> ruled;
-    for (const Operation& rule : ofKind(printer, Kind::Line)) {
+    for (const Operation& rule : ofKind(printer, OperationKind::Line)) {
         ruled << rule.at.y();
         EXPECT_DOUBLE_EQ(rule.at.x(), 100);
         EXPECT_DOUBLE_EQ(rule.to.x(), 8000);
@@ -172,7 +173,7 @@ TEST_F(FollowUpPrintouts, ThePreviewHasItsOwnLayoutAndItsPrintGivesThePapersAfre
     EXPECT_TRUE(drawn);
     EXPECT_EQ(caption, dilmetni(QStringLiteral("onizleme")));
     EXPECT_TRUE(yazdirilsin.isEmpty());
-    const QList<Operation> rules = ofKind(printer, Kind::Line);
+    const QList<Operation> rules = ofKind(printer, OperationKind::Line);
     ASSERT_EQ(rules.size(), 6);
     EXPECT_DOUBLE_EQ(rules[0].at.x(), 100);
     EXPECT_DOUBLE_EQ(rules[0].to.x(), 8000);

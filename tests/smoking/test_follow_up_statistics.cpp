@@ -12,57 +12,60 @@
 #include "smoking/FollowUp.h"
 #include "smoking/SmokeDatabaseScope.h"
 #include "smoking/frmsmoklist.h"
+#include "support/TestToday.h"
 
 #include <QRadioButton>
 #include <QTabBar>
 #include <gtest/gtest.h>
 
-using namespace followuptest;
-
 namespace {
 
-const QDate today(2024, 6, 15);
+using testclock::today;
 
 class FollowUpStatistics : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        setToday(today);
-        loadMain(QStringLiteral("Zeki Ak"), QStringLiteral("1970"), 1);
-        setCalendar({30, 60}); // 90 days: dropped out from 151 days after quitting
+        followuptest::setToday(today);
+        followuptest::loadMain(QStringLiteral("Zeki Ak"), QStringLiteral("1970"), 1);
+        followuptest::setCalendar({30, 60}); // 90 days: dropped out from 151 days after quitting
 
-        addAttempt(QStringLiteral("Ahmet"), {{"date1", dao::Value(today.addDays(-151))}});
-        addAttempt(QStringLiteral("Bora"), {{"date1", dao::Value(today.addDays(-150))}});
-        addAttempt(QStringLiteral("Can"));
-        const qint64 deniz = addAttempt(QStringLiteral("Deniz"), {{"final", dao::Value(QStringLiteral("+"))},
-                                                                  {"date1", dao::Value(QDate(2014, 1, 1))},
-                                                                  {"FTT", dao::Value(QStringLiteral("7"))},
-                                                                  {"FTTnum", dao::Value(QStringLiteral("0000001000000000000"))},
-                                                                  {"date0", dao::Value(QStringLiteral("1990"))}});
-        addVisit(deniz, QDate(2014, 2, 1), {{"CO", dao::Value(QStringLiteral("25"))}});
-        addVisit(deniz, QDate(2014, 1, 1), {{"CO", dao::Value(QStringLiteral("6,9"))}});
-        addAttempt(QStringLiteral("Ece"), {{"final", dao::Value(QStringLiteral("+"))},
-                                           {"date1", dao::Value(QDate(2014, 1, 1))},
-                                           {"FTT", dao::Value(QStringLiteral("8"))},
-                                           {"FTTnum", dao::Value(QString())},
-                                           {"date0", dao::Value(QString())}});
-        const qint64 fatma = addAttempt(QStringLiteral("Fatma"), {{"final", dao::Value(QStringLiteral("-"))},
-                                                                  {"date1", dao::Value(QDate(2014, 1, 1))},
-                                                                  {"FTT", dao::Value(QStringLiteral("12"))},
-                                                                  {"FTTnum", dao::Value(QStringLiteral("0000000100000000000"))},
-                                                                  {"date0", dao::Value(QStringLiteral("2004"))}});
-        addVisit(fatma, QDate(2014, 1, 1), {{"CO", dao::Value(QString())}});
-        addVisit(fatma, QDate(2014, 3, 1), {{"CO", dao::Value(QStringLiteral("30"))}});
-        const qint64 gamze = addAttempt(QStringLiteral("Gamze"), {{"final", dao::Value(QStringLiteral(" "))},
-                                                                  {"date1", dao::Value(QDate(2014, 1, 1))},
-                                                                  {"FTT", dao::Value(QString())},
-                                                                  {"FTTnum", dao::Value(QStringLiteral("0000000010000000000"))},
-                                                                  {"date0", dao::Value(QStringLiteral("1983"))}});
-        addVisit(gamze, QDate(2014, 1, 1), {{"CO", dao::Value(QStringLiteral("10,5"))}});
-        addAttempt(QStringLiteral("Hale"), {{"final", dao::Value()}, {"date1", dao::Value(today.addDays(-400))}});
-        addCard(QStringLiteral("Deniz"), QStringLiteral("1"));
-        addCard(QStringLiteral("Ece"), QStringLiteral("0"));
-        addCard(QStringLiteral("Fatma"), QStringLiteral("2"));
+        followuptest::addAttempt(QStringLiteral("Ahmet"), {{"date1", dao::Value(today.addDays(-151))}});
+        followuptest::addAttempt(QStringLiteral("Bora"), {{"date1", dao::Value(today.addDays(-150))}});
+        followuptest::addAttempt(QStringLiteral("Can"));
+        const qint64 deniz = followuptest::addAttempt(
+            QStringLiteral("Deniz"), {{"final", dao::Value(QStringLiteral("+"))},
+                                      {"date1", dao::Value(QDate(2014, 1, 1))},
+                                      {"FTT", dao::Value(QStringLiteral("7"))},
+                                      {"FTTnum", dao::Value(QStringLiteral("0000001000000000000"))},
+                                      {"date0", dao::Value(QStringLiteral("1990"))}});
+        followuptest::addVisit(deniz, QDate(2014, 2, 1), {{"CO", dao::Value(QStringLiteral("25"))}});
+        followuptest::addVisit(deniz, QDate(2014, 1, 1), {{"CO", dao::Value(QStringLiteral("6,9"))}});
+        followuptest::addAttempt(QStringLiteral("Ece"), {{"final", dao::Value(QStringLiteral("+"))},
+                                                         {"date1", dao::Value(QDate(2014, 1, 1))},
+                                                         {"FTT", dao::Value(QStringLiteral("8"))},
+                                                         {"FTTnum", dao::Value(QString())},
+                                                         {"date0", dao::Value(QString())}});
+        const qint64 fatma = followuptest::addAttempt(
+            QStringLiteral("Fatma"), {{"final", dao::Value(QStringLiteral("-"))},
+                                      {"date1", dao::Value(QDate(2014, 1, 1))},
+                                      {"FTT", dao::Value(QStringLiteral("12"))},
+                                      {"FTTnum", dao::Value(QStringLiteral("0000000100000000000"))},
+                                      {"date0", dao::Value(QStringLiteral("2004"))}});
+        followuptest::addVisit(fatma, QDate(2014, 1, 1), {{"CO", dao::Value(QString())}});
+        followuptest::addVisit(fatma, QDate(2014, 3, 1), {{"CO", dao::Value(QStringLiteral("30"))}});
+        const qint64 gamze = followuptest::addAttempt(
+            QStringLiteral("Gamze"), {{"final", dao::Value(QStringLiteral(" "))},
+                                      {"date1", dao::Value(QDate(2014, 1, 1))},
+                                      {"FTT", dao::Value(QString())},
+                                      {"FTTnum", dao::Value(QStringLiteral("0000000010000000000"))},
+                                      {"date0", dao::Value(QStringLiteral("1983"))}});
+        followuptest::addVisit(gamze, QDate(2014, 1, 1), {{"CO", dao::Value(QStringLiteral("10,5"))}});
+        followuptest::addAttempt(QStringLiteral("Hale"),
+                                 {{"final", dao::Value()}, {"date1", dao::Value(today.addDays(-400))}});
+        followuptest::addCard(QStringLiteral("Deniz"), QStringLiteral("1"));
+        followuptest::addCard(QStringLiteral("Ece"), QStringLiteral("0"));
+        followuptest::addCard(QStringLiteral("Fatma"), QStringLiteral("2"));
     }
 
     static QStringList row(const controls::Grid& grid, int index)
@@ -102,8 +105,8 @@ TEST_F(FollowUpStatistics, ParticipationCountsEveryAttempt)
 
 TEST(ParticipationOfAnEmptyFile, ShowsOnlyTheFixedHundreds)
 {
-    setToday(today);
-    loadMain(QStringLiteral("Zeki Ak"), QStringLiteral("1970"), 1);
+    followuptest::setToday(today);
+    followuptest::loadMain(QStringLiteral("Zeki Ak"), QStringLiteral("1970"), 1);
     frmsmoklist& window = ui::Windows::get<frmsmoklist>();
     window.istatistik();
     const controls::Grid& grid = *window.msgrid2;
@@ -178,10 +181,11 @@ TEST_F(FollowUpStatistics, OutcomesBreakTheConcludedAttemptsDownByClass)
 // an attempt without visits in the row of the value not stated.
 TEST(OutcomeFirstVisit, TheFirstVisitByDateAndNumberGivesTheCoRow)
 {
-    setToday(today);
-    loadMain(QStringLiteral("Zeki Ak"), QStringLiteral("1970"), 1);
+    followuptest::setToday(today);
+    followuptest::loadMain(QStringLiteral("Zeki Ak"), QStringLiteral("1970"), 1);
     const auto addVisitWithCo = [](qint64 attempt, QDate day, const char* text) {
-        addVisit(attempt, day, {{"CO", text ? dao::Value(QString::fromLatin1(text)) : dao::Value()}});
+        followuptest::addVisit(attempt, day,
+                               {{"CO", text ? dao::Value(QString::fromLatin1(text)) : dao::Value()}});
     };
     const struct {
         const char* name;
@@ -202,7 +206,8 @@ TEST(OutcomeFirstVisit, TheFirstVisitByDateAndNumberGivesTheCoRow)
     smoking::OutcomeCounts before = smoking::outcomeCounts();
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
-        const qint64 attempt = addAttempt(QString::fromLatin1(each.name), {{"final", dao::Value(QStringLiteral("+"))}});
+        const qint64 attempt = followuptest::addAttempt(QString::fromLatin1(each.name),
+                                                        {{"final", dao::Value(QStringLiteral("+"))}});
         for (const auto& [day, text] : each.visits) {
             if (day.isValid()) {
                 addVisitWithCo(attempt, day, text);
@@ -230,8 +235,8 @@ TEST(OutcomeFirstVisit, TheFirstVisitByDateAndNumberGivesTheCoRow)
 // more than 30 in row 18, an empty start in row 19.
 TEST(OutcomeYearsOfSmoking, TheYearsBetweenStartAndQuittingGiveTheRow)
 {
-    setToday(today);
-    loadMain(QStringLiteral("Zeki Ak"), QStringLiteral("1970"), 1);
+    followuptest::setToday(today);
+    followuptest::loadMain(QStringLiteral("Zeki Ak"), QStringLiteral("1970"), 1);
     const struct {
         const char* started;
         QDate quit;
@@ -244,10 +249,10 @@ TEST(OutcomeYearsOfSmoking, TheYearsBetweenStartAndQuittingGiveTheRow)
     smoking::OutcomeCounts before = smoking::outcomeCounts();
     for (const auto& each : cases) {
         SCOPED_TRACE(std::string(each.started) + " to " + each.quit.toString(Qt::ISODate).toStdString());
-        addAttempt(QString::fromLatin1(each.started).prepend(QStringLiteral("Since ")),
-                   {{"final", dao::Value(QStringLiteral("+"))},
-                    {"date1", dao::Value(each.quit)},
-                    {"date0", dao::Value(QString::fromLatin1(each.started))}});
+        followuptest::addAttempt(QString::fromLatin1(each.started).prepend(QStringLiteral("Since ")),
+                                 {{"final", dao::Value(QStringLiteral("+"))},
+                                  {"date1", dao::Value(each.quit)},
+                                  {"date0", dao::Value(QString::fromLatin1(each.started))}});
         const smoking::OutcomeCounts after = smoking::outcomeCounts();
         for (int row = 15; row <= 19; ++row) {
             SCOPED_TRACE(row);

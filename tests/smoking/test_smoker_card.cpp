@@ -15,8 +15,6 @@ using namespace smokingtest;
 
 namespace {
 
-const QString person = u"Deniz Ak"_s;
-
 QStringList captions(const std::vector<smokercard::SummaryRow>& rows)
 {
     QStringList list;

@@ -45,7 +45,8 @@ class Predictions : public ::testing::TestWithParam<PredictionCase> {};
 TEST_P(Predictions, FollowTheEquationsAndBands)
 {
     const PredictionCase& c = GetParam();
-    const PredictedValues values = predictedValues(c.sex, c.age, measuredNumber(QString::fromUtf8(c.height)));
+    const spirometry::PredictedValues values =
+        predictedValues(c.sex, c.age, measuredNumber(QString::fromUtf8(c.height)));
     EXPECT_EQ(values.fvc, QString::fromUtf8(c.fvc));
     EXPECT_EQ(values.fev1, QString::fromUtf8(c.fev1));
     EXPECT_EQ(values.pef, QString::fromUtf8(c.pef));
@@ -64,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Predictions, ::testing::ValuesIn(predictionCases
 TEST(PredictionsWithoutHeight, AreEmptyForAnEmptyZeroOrLetteredHeight)
 {
     for (const char* height : {"", "0", "abc", " "}) {
-        const PredictedValues values = predictedValues(1, 45, measuredNumber(QString::fromUtf8(height)));
+        const spirometry::PredictedValues values =
+            predictedValues(1, 45, measuredNumber(QString::fromUtf8(height)));
         for (const std::optional<QString>& value : {values.fvc, values.fev1, values.pef, values.fer})
             EXPECT_EQ(value, QString()) << height;
     }
@@ -73,9 +75,9 @@ TEST(PredictionsWithoutHeight, AreEmptyForAnEmptyZeroOrLetteredHeight)
 TEST(PredictionsOfAnUnknownSex, ComputeNothingButTheYoungFer)
 {
     for (const int sex : {2, -1}) {
-        const PredictedValues adult = predictedValues(sex, 45, 175);
+        const spirometry::PredictedValues adult = predictedValues(sex, 45, 175);
         EXPECT_FALSE(adult.fvc || adult.fev1 || adult.pef || adult.fer);
-        const PredictedValues young = predictedValues(sex, 12, 150);
+        const spirometry::PredictedValues young = predictedValues(sex, 12, 150);
         EXPECT_EQ(young.fer, QStringLiteral("85"));
         EXPECT_FALSE(young.fvc || young.fev1 || young.pef);
     }

@@ -33,25 +33,23 @@
 #include <memory>
 #include <gtest/gtest.h>
 
-using namespace followuptest;
-
 namespace {
 
-const QString person = QStringLiteral("Ali Kaya");
+const QString valuesPerson = QStringLiteral("Ali Kaya");
 
 class ValuesWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        setToday(QDate(2004, 6, 1));
-        loadMain(person, QStringLiteral("1960"), 1);
+        followuptest::setToday(QDate(2004, 6, 1));
+        followuptest::loadMain(valuesPerson, QStringLiteral("1960"), 1);
     }
 
     static frmsmoksearch& open(qint64 attempt, const QString& height = QStringLiteral("175"))
     {
         frmsmoksearch& window = ui::Windows::get<frmsmoksearch>();
         window.txtboy->setText(height);
-        window.lblisim->setText(person + QStringLiteral("**"));
+        window.lblisim->setText(valuesPerson + QStringLiteral("**"));
         window.txtsm_num->setText(QString::number(attempt));
         return window;
     }
@@ -72,10 +70,12 @@ protected:
 
 TEST_F(ValuesWindow, TablesTheVisitsInDateOrderWithFerAndWeight)
 {
-    const qint64 attempt = addAttempt(person);
-    addVisit(attempt, QDate(2004, 3, 12), {{"FVC", "3,20"}, {"FEV1", "2,56"}, {"weight", "80"}});
-    addVisit(attempt, QDate(2004, 1, 2), {{"FVC", "4,6"}, {"CO", "21"}});
-    addVisit(attempt, QDate(2004, 2, 20), {{"FVC", "4,00"}, {"FEV1", "3,25"}, {"PEF", "512,5"}});
+    const qint64 attempt = followuptest::addAttempt(valuesPerson);
+    followuptest::addVisit(attempt, QDate(2004, 3, 12),
+                           {{"FVC", "3,20"}, {"FEV1", "2,56"}, {"weight", "80"}});
+    followuptest::addVisit(attempt, QDate(2004, 1, 2), {{"FVC", "4,6"}, {"CO", "21"}});
+    followuptest::addVisit(attempt, QDate(2004, 2, 20),
+                           {{"FVC", "4,00"}, {"FEV1", "3,25"}, {"PEF", "512,5"}});
 
     frmsmoksearch& window = open(attempt);
     ASSERT_EQ(window.MSGrid1->Rows(), 4);
@@ -87,14 +87,14 @@ TEST_F(ValuesWindow, TablesTheVisitsInDateOrderWithFerAndWeight)
     // FVC given and FEV1 empty: no FER.
     EXPECT_TRUE(window.MSGrid1->TextMatrix(1, 4).isEmpty());
     EXPECT_EQ(window.MSGrid1->TextMatrix(3, 6), QStringLiteral("80"));
-    EXPECT_EQ(window.sisim(), person);
+    EXPECT_EQ(window.sisim(), valuesPerson);
     ui::unload(&window);
 }
 
 TEST_F(ValuesWindow, TheOpenerHandsOverTheHeightNameAndAttemptAndUnloadsItAfterwards)
 {
-    const qint64 attempt = addAttempt(person);
-    addVisit(attempt, QDate(2004, 1, 2), {{"FVC", "4"}});
+    const qint64 attempt = followuptest::addAttempt(valuesPerson);
+    followuptest::addVisit(attempt, QDate(2004, 1, 2), {{"FVC", "4"}});
     QString caption;
     int rows = 0;
     QString predicted;
@@ -104,7 +104,7 @@ TEST_F(ValuesWindow, TheOpenerHandsOverTheHeightNameAndAttemptAndUnloadsItAfterw
         predicted = window.lblFVC->text();
         ui::unload(&window);
     });
-    openSmokeValues(nullptr, QStringLiteral("175"), person, QString::number(attempt));
+    openSmokeValues(nullptr, QStringLiteral("175"), valuesPerson, QString::number(attempt));
     EXPECT_EQ(caption, dilmetni(QStringLiteral("dokum")));
     EXPECT_EQ(rows, 2);
     // A man born in 1960, 175 cm, in 2004: the height reached the predictions.
@@ -115,11 +115,13 @@ TEST_F(ValuesWindow, TheOpenerHandsOverTheHeightNameAndAttemptAndUnloadsItAfterw
 TEST_F(ValuesWindow, ColoursSpirometryAgainstThePredictionsAndCoByItsLevel)
 {
     // A man born in 1960, 175 cm, in 2004 (44 years): FVC 4,57, FEV1 3,75, PEF 539, FER 79,6.
-    const qint64 attempt = addAttempt(person);
-    addVisit(attempt, QDate(2004, 1, 2), {{"FVC", "4,5"}, {"FEV1", "3,8"}, {"PEF", "538,9"}, {"CO", "21"}});
-    addVisit(attempt, QDate(2004, 1, 9), {{"FVC", "4,6"}, {"FEV1", "3,70"}, {"PEF", "539"}, {"CO", "20"}});
-    addVisit(attempt, QDate(2004, 1, 16), {{"CO", "7"}});
-    addVisit(attempt, QDate(2004, 1, 23), {{"CO", "0"}});
+    const qint64 attempt = followuptest::addAttempt(valuesPerson);
+    followuptest::addVisit(attempt, QDate(2004, 1, 2),
+                           {{"FVC", "4,5"}, {"FEV1", "3,8"}, {"PEF", "538,9"}, {"CO", "21"}});
+    followuptest::addVisit(attempt, QDate(2004, 1, 9),
+                           {{"FVC", "4,6"}, {"FEV1", "3,70"}, {"PEF", "539"}, {"CO", "20"}});
+    followuptest::addVisit(attempt, QDate(2004, 1, 16), {{"CO", "7"}});
+    followuptest::addVisit(attempt, QDate(2004, 1, 23), {{"CO", "0"}});
 
     frmsmoksearch& window = open(attempt);
     const QColor red(255, 0, 0);
@@ -155,9 +157,9 @@ TEST_F(ValuesWindow, PredictsAtEachVisitsDateFromTheBirthYearAlone)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.birth);
-        loadMain(person, QString::fromLatin1(c.birth), 1);
-        const qint64 attempt = addAttempt(person);
-        addVisit(attempt, c.visit, {{"FVC", "4"}});
+        followuptest::loadMain(valuesPerson, QString::fromLatin1(c.birth), 1);
+        const qint64 attempt = followuptest::addAttempt(valuesPerson);
+        followuptest::addVisit(attempt, c.visit, {{"FVC", "4"}});
         dogumbilgisi.clear();
         hesaptarihi.clear();
         frmsmoksearch& window = open(attempt);
@@ -176,8 +178,8 @@ TEST_F(ValuesWindow, PredictsAtEachVisitsDateFromTheBirthYearAlone)
 
 TEST_F(ValuesWindow, WithoutHeightEverySpirometryCellStaysBlack)
 {
-    const qint64 attempt = addAttempt(person);
-    addVisit(attempt, QDate(2004, 1, 2), {{"FVC", "1"}, {"FEV1", "0,5"}, {"PEF", "95"}});
+    const qint64 attempt = followuptest::addAttempt(valuesPerson);
+    followuptest::addVisit(attempt, QDate(2004, 1, 2), {{"FVC", "1"}, {"FEV1", "0,5"}, {"PEF", "95"}});
     frmsmoksearch& window = open(attempt, QString());
     for (const int column : {2, 3, 4, 5})
         EXPECT_EQ(colourOf(window, 1, column), QColor(0, 0, 0)) << column;
@@ -186,9 +188,9 @@ TEST_F(ValuesWindow, WithoutHeightEverySpirometryCellStaysBlack)
 
 TEST_F(ValuesWindow, EnablesTheGraphButtonsOfTheColumnsThatHaveValues)
 {
-    const qint64 attempt = addAttempt(person);
-    addVisit(attempt, QDate(2004, 1, 2), {{"FVC", "4"}});
-    addVisit(attempt, QDate(2004, 1, 9), {{"PEF", "500"}});
+    const qint64 attempt = followuptest::addAttempt(valuesPerson);
+    followuptest::addVisit(attempt, QDate(2004, 1, 2), {{"FVC", "4"}});
+    followuptest::addVisit(attempt, QDate(2004, 1, 9), {{"PEF", "500"}});
     frmsmoksearch& window = open(attempt);
     EXPECT_FALSE(window.comCO->isEnabled());
     EXPECT_TRUE(window.ComFVC->isEnabled());
@@ -207,8 +209,8 @@ TEST_F(ValuesWindow, EnablesTheGraphButtonsOfTheColumnsThatHaveValues)
 
 TEST_F(ValuesWindow, TheReportListUnticksGraphsThatCannotBeDrawn)
 {
-    const qint64 attempt = addAttempt(person);
-    addVisit(attempt, QDate(2004, 1, 2), {{"PEF", "500"}});
+    const qint64 attempt = followuptest::addAttempt(valuesPerson);
+    followuptest::addVisit(attempt, QDate(2004, 1, 2), {{"PEF", "500"}});
     frmsmoksearch& window = open(attempt);
     EXPECT_FALSE(window.tbToolBar->ButtonEnabled(QStringLiteral("Print")));
     tick(window, {2});
@@ -223,9 +225,10 @@ TEST_F(ValuesWindow, TheReportListUnticksGraphsThatCannotBeDrawn)
 
 TEST_F(ValuesWindow, TheReportStacksTheDrawnItemsAtTheirPitch)
 {
-    const qint64 attempt = addAttempt(person);
-    addVisit(attempt, QDate(2004, 1, 2), {{"PEF", "500"}, {"CO", "12"}, {"FEV1", "3"}, {"FVC", "4"}});
-    addVisit(attempt, QDate(2004, 2, 2), {{"PEF", "520"}, {"CO", "4"}});
+    const qint64 attempt = followuptest::addAttempt(valuesPerson);
+    followuptest::addVisit(attempt, QDate(2004, 1, 2),
+                           {{"PEF", "500"}, {"CO", "12"}, {"FEV1", "3"}, {"FVC", "4"}});
+    followuptest::addVisit(attempt, QDate(2004, 2, 2), {{"PEF", "520"}, {"CO", "4"}});
     frmsmoksearch& window = open(attempt);
     printing::RecordingSurface page(QSizeF(12000, 17000), QSizeF(12000, 17000));
 
@@ -238,8 +241,8 @@ TEST_F(ValuesWindow, TheReportStacksTheDrawnItemsAtTheirPitch)
 
 TEST_F(ValuesWindow, ASkippedGraphGivesItsPlaceToTheNext)
 {
-    const qint64 attempt = addAttempt(person);
-    addVisit(attempt, QDate(2004, 1, 2), {{"PEF", "500"}});
+    const qint64 attempt = followuptest::addAttempt(valuesPerson);
+    followuptest::addVisit(attempt, QDate(2004, 1, 2), {{"PEF", "500"}});
     frmsmoksearch& window = open(attempt);
     tick(window, {0, 5});
     // FVC cannot be drawn: ticked behind the list's back, it is skipped on the page.
@@ -249,15 +252,15 @@ TEST_F(ValuesWindow, ASkippedGraphGivesItsPlaceToTheNext)
     printing::RecordingSurface page(QSizeF(12000, 17000), QSizeF(12000, 17000));
     EXPECT_EQ(window.drawReport(page, 1000, 300, Qt::black), (std::vector<int>{700, 3000}));
     const QStringList texts = page.texts();
-    EXPECT_EQ(texts.value(0), person);
+    EXPECT_EQ(texts.value(0), valuesPerson);
     EXPECT_EQ(texts.value(1), QStringLiteral("01.06.2004"));
     ui::unload(&window);
 }
 
 TEST_F(ValuesWindow, TheReportPrintsToAPdfUnderThePatientsNameAndTodaysDate)
 {
-    const qint64 attempt = addAttempt(person);
-    addVisit(attempt, QDate(2004, 1, 2), {{"PEF", "500"}, {"FVC", "4"}});
+    const qint64 attempt = followuptest::addAttempt(valuesPerson);
+    followuptest::addVisit(attempt, QDate(2004, 1, 2), {{"PEF", "500"}, {"FVC", "4"}});
     const QString file = QDir(testsupport::programFolder()).filePath(QStringLiteral("smoke.pdf"));
     printing::InstallPrinter(nullptr);
     printing::SetPrinterChoice(printing::PrinterChoice{QString(), file, std::nullopt, 1});
@@ -267,8 +270,8 @@ TEST_F(ValuesWindow, TheReportPrintsToAPdfUnderThePatientsNameAndTodaysDate)
     window.menuItem(QStringLiteral("mnuyazdir"))->trigger();
 
     const QString text = windowtest::pdfText(file);
-    EXPECT_TRUE(text.contains(person)) << text.toStdString();
-    EXPECT_FALSE(text.contains(person + u'*'));
+    EXPECT_TRUE(text.contains(valuesPerson)) << text.toStdString();
+    EXPECT_FALSE(text.contains(valuesPerson + u'*'));
     EXPECT_TRUE(text.contains(QStringLiteral("01.06.2004"))) << text.toStdString();
     EXPECT_EQ(text.count(u'\f'), 1);
     ui::unload(&window);
@@ -276,8 +279,8 @@ TEST_F(ValuesWindow, TheReportPrintsToAPdfUnderThePatientsNameAndTodaysDate)
 
 TEST_F(ValuesWindow, PrintInThePreviewPrintsThePageAgainWithThePrintersHeading)
 {
-    const qint64 attempt = addAttempt(person);
-    addVisit(attempt, QDate(2004, 1, 2), {{"CO", "12"}});
+    const qint64 attempt = followuptest::addAttempt(valuesPerson);
+    followuptest::addVisit(attempt, QDate(2004, 1, 2), {{"CO", "12"}});
     auto recording = std::make_unique<printing::RecordingSurface>();
     const printing::RecordingSurface& printer = *recording;
     printing::InstallPrinter(std::move(recording));
@@ -297,7 +300,7 @@ TEST_F(ValuesWindow, PrintInThePreviewPrintsThePageAgainWithThePrintersHeading)
     // The printout's heading stands near the corner of the page, in a readable colour.
     bool named = false;
     for (const auto& operation : printer.operations())
-        if (operation.text == person) {
+        if (operation.text == valuesPerson) {
             named = true;
             EXPECT_EQ(operation.at, QPointF(50, 35));
             EXPECT_EQ(operation.color, QColor(0, 0, 0));
@@ -308,9 +311,9 @@ TEST_F(ValuesWindow, PrintInThePreviewPrintsThePageAgainWithThePrintersHeading)
 
 TEST_F(ValuesWindow, EachGraphButtonReplacesTheGraphShown)
 {
-    const qint64 attempt = addAttempt(person);
-    addVisit(attempt, QDate(2004, 1, 2), {{"CO", "25"}, {"FVC", "4"}});
-    addVisit(attempt, QDate(2004, 2, 2), {{"CO", "12"}, {"FVC", "3,5"}});
+    const qint64 attempt = followuptest::addAttempt(valuesPerson);
+    followuptest::addVisit(attempt, QDate(2004, 1, 2), {{"CO", "25"}, {"FVC", "4"}});
+    followuptest::addVisit(attempt, QDate(2004, 2, 2), {{"CO", "12"}, {"FVC", "3,5"}});
     frmsmoksearch& window = open(attempt);
     window.comCO->click();
     const QImage co = window.Picture1->Image().image();

@@ -14,8 +14,6 @@ using namespace smokevisit;
 
 namespace {
 
-const QString person = u"Deniz Ak"_s;
-
 class VisitStore : public ::testing::Test {
 protected:
     void SetUp() override { setToday(QDate(2024, 6, 15)); }

@@ -11,6 +11,7 @@
 #include "platform/ui/Windows.h"
 #include "smoking/FrmSmokControl.h"
 #include "smoking/frmsmokestakip.h"
+#include "support/TestToday.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -26,8 +27,7 @@ using namespace smokingtest;
 
 namespace {
 
-const QString person = u"Deniz Ak"_s;
-const QDate today(2024, 6, 15);
+using testclock::today;
 
 class VisitWindow : public ::testing::Test {
 protected:

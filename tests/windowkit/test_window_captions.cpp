@@ -29,7 +29,7 @@
 namespace {
 
 // A window with targets of every kind, some named in another letter case than the table.
-struct CaptionedWindow {
+struct WindowOfEveryTarget {
     QWidget window;
     QLabel* lisim = nullptr;     // "L" + "isim" reaches it despite the case
     QLabel* LKanGrubu = nullptr; // "L" + "kangrubu"
@@ -53,7 +53,7 @@ struct CaptionedWindow {
     QLabel* gorunurPlain = nullptr;   // a control named like the array itself
     QComboBox* comGorunur1 = nullptr; // element 1 of ComGörünür
 
-    CaptionedWindow()
+    WindowOfEveryTarget()
     {
         auto label = [this](const char* name) {
             auto* control = new QLabel(QString::fromUtf8(name), &window);
@@ -133,7 +133,7 @@ TEST_P(Formdili, CaptionsEveryKindOfTargetTheWindowHas)
 {
     const LanguageCase& language = GetParam();
     setLanguage(QString::fromLatin1(language.language));
-    CaptionedWindow w;
+    WindowOfEveryTarget w;
     QSignalSpy referenceChanged(w.lblsifre, &controls::Label::changed);
 
     formdili(w.window);
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LanguageFixture, FormdiliTheStoredValueIsRebuiltFromTheTextOnEachCall)
 {
     setLanguage(QStringLiteral("tr"));
-    CaptionedWindow w;
+    WindowOfEveryTarget w;
     formdili(w.window);
     setLanguage(QStringLiteral("en"));
     formdili(w.window);
@@ -190,7 +190,7 @@ TEST_F(LanguageFixture, FormdiliTheStoredValueIsRebuiltFromTheTextOnEachCall)
 TEST_F(LanguageFixture, FormdiliDecorationsOfTheRuleBreakers)
 {
     setLanguage(QStringLiteral("en"));
-    CaptionedWindow w;
+    WindowOfEveryTarget w;
     formdili(w.window);
     EXPECT_TRUE(w.ButYardım->text().startsWith(QLatin1Char('&')));
     EXPECT_FALSE(w.ButYardım->text().endsWith(QStringLiteral("...")));

@@ -27,4 +27,10 @@ int endedDocuments(const printing::RecordingSurface& printer);
 
 inline constexpr double twipsPerMillimetre = 1440.0 / 25.4;
 
+// Millimetres in twips.
+inline double twipsOf(double mm)
+{
+    return mm * twipsPerMillimetre;
+}
+
 } // namespace wizardtest

@@ -45,11 +45,6 @@ frmwizardEnvelop& envelopeWizardFor(const QStringList& names)
     return wizard;
 }
 
-double twipsOf(double mm)
-{
-    return mm * twipsPerMillimetre;
-}
-
 TEST_F(Envelopes, EachPersonGetsOneDocumentWithTheAddressBlockAtItsMillimetres)
 {
     addAddressee(u"Ayşe Demir**"_s, u"Sn."_s, {u"Atatürk Cad. 5"_s, u""_s, u"  Çankaya  "_s, u" "_s});

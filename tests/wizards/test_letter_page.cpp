@@ -51,7 +51,7 @@ const QString letterRtf =
     "bildiririz. Tahlil sonu\\'e7lar\\'fd ekte sunulmu\\'fetur ve de\\'f0erlendirilmi\\'fetir.\\par "
     "\\pard\\li720 Sayg\\'fdlar\\'fdm\\'fdzla.\\par}"_s;
 
-frmwizardLetter& letterWizardFor(const QStringList& names)
+frmwizardLetter& letterWizardWithTheLetterFor(const QStringList& names)
 {
     servicestest::setLockOpen(true);
     auto& wizard = ui::Windows::get<frmwizardLetter>();
@@ -119,7 +119,7 @@ TEST_F(LetterPage, ThePreviewPlacesThePicturesAtTheGridsMillimetresAndOkGivesThe
 {
     writeLetterheadPicture();
     addAddressee(u"Ayşe Demir**"_s, u"Sn."_s, {u"Atatürk Cad. 5"_s, u""_s, u"Çankaya"_s});
-    auto& wizard = letterWizardFor({u"Ayşe Demir**"_s});
+    auto& wizard = letterWizardWithTheLetterFor({u"Ayşe Demir**"_s});
     ASSERT_TRUE(wizard.piconiz->isHidden());
     wizard.butonizleme->click();
     ASSERT_FALSE(wizard.piconiz->isHidden());
@@ -195,7 +195,7 @@ TEST_F(LetterPage, ThePreviewPlacesThePicturesAtTheGridsMillimetresAndOkGivesThe
 TEST_F(LetterPage, APictureGoesWhereItIsReleasedOnThePageAndOkWritesItsMillimetres)
 {
     addAddressee(u"Ali Kaya"_s, {}, {u"Adres"_s});
-    auto& wizard = letterWizardFor({u"Ali Kaya"_s});
+    auto& wizard = letterWizardWithTheLetterFor({u"Ali Kaya"_s});
     wizard.LstGörüntüle->item(3)->setCheckState(Qt::Unchecked);
     wizard.butonizleme->click();
     EXPECT_TRUE(wizard.ImgTarih->isHidden()) << "the date is not shown";
@@ -240,7 +240,7 @@ TEST_F(LetterPage, APictureGoesWhereItIsReleasedOnThePageAndOkWritesItsMillimetr
 TEST_F(LetterPage, TheBodyPictureShowsTheLinesFontsAndNameLineThePrintRunPrints)
 {
     addAddressee(u"Ayşe Demir**"_s, u"Sn. "_s, {u"Adres"_s});
-    auto& wizard = letterWizardFor({u"Ayşe Demir**"_s});
+    auto& wizard = letterWizardWithTheLetterFor({u"Ayşe Demir**"_s});
     const auto walk = wizard.rtfText->CharacterWalk();
 
     printing::RecordingSurface preview(QSizeF(9000, 6750), QSizeF(9000, 6750));
@@ -273,7 +273,7 @@ TEST_F(LetterPage, TheBodyPictureShowsTheLinesFontsAndNameLineThePrintRunPrints)
 TEST_F(LetterPage, WithoutTheNameLineTheTextStartsAtTheTopAndALongLetterStopsAtTheBottom)
 {
     addAddressee(u"Ali"_s, {}, {u"Adres"_s});
-    auto& wizard = letterWizardFor({u"Ali"_s});
+    auto& wizard = letterWizardWithTheLetterFor({u"Ali"_s});
     QString longText;
     for (int line = 1; line <= 80; ++line)
         longText += u"Satır %1\r\n"_s.arg(line);
@@ -309,7 +309,7 @@ TEST_F(LetterPage, WithoutTheNameLineTheTextStartsAtTheTopAndALongLetterStopsAtT
 TEST_F(LetterPage, AFirstPersonNoLongerStoredLeavesTheDrawnPicturesAsTheyWereAndThePageStillOpens)
 {
     addAddressee(u"Ali"_s, u"Bay"_s, {u"Adres"_s});
-    auto& wizard = letterWizardFor({u"Ali"_s});
+    auto& wizard = letterWizardWithTheLetterFor({u"Ali"_s});
     wizard.butonizleme->click();
     wizard.ButTamam->click();
     const QImage address = wizard.ImgAdres->Picture().image();
@@ -354,7 +354,7 @@ void leaveEditor(frmwizardLetter& wizard)
 
 TEST_F(LetterPage, TypingOnACellReplacesItsTextAndAPlaceCellMustHoldANumber)
 {
-    auto& wizard = letterWizardFor({});
+    auto& wizard = letterWizardWithTheLetterFor({});
     EXPECT_TRUE(wizard.Picözellik->isHidden());
     ASSERT_EQ(wizard.GrdÖzellik->Row(), 10);
     ASSERT_EQ(wizard.GrdÖzellik->Col(), 1) << "a key typed at once goes into a value, not a caption";

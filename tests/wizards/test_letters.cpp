@@ -33,7 +33,7 @@ namespace {
 using Letters = WizardTest;
 using Kind = printing::RecordingSurface::Kind;
 
-frmwizardLetter& letterWizardFor(const QStringList& names, const QString& text = u"Merhaba"_s)
+frmwizardLetter& letterWizardWithTextFor(const QStringList& names, const QString& text = u"Merhaba"_s)
 {
     servicestest::setLockOpen(true);
     auto& wizard = ui::Windows::get<frmwizardLetter>();
@@ -45,11 +45,6 @@ frmwizardLetter& letterWizardFor(const QStringList& names, const QString& text =
     wizard.rtfText->SetText(text);
     wizard.rtfText->SetRightMargin(9000); // as an editor hands it in: lines of 9000 twips
     return wizard;
-}
-
-double twipsOf(double mm)
-{
-    return mm * twipsPerMillimetre;
 }
 
 // The texts of one page, in order.
@@ -72,7 +67,7 @@ int pagesOf(const printing::RecordingSurface& printer)
 
 TEST_F(Letters, TheGridAndShowListStartAtTheirDefaults)
 {
-    auto& wizard = letterWizardFor({});
+    auto& wizard = letterWizardWithTextFor({});
     const char* const defaults[] = {"20", "4", "8", "16", nullptr, "130", "16", "130", "4", "4", "45"};
     for (int row = 0; row < 11; ++row) {
         if (defaults[row]) {
@@ -94,7 +89,7 @@ TEST_F(Letters, PrintStoresTheLayoutInRecordFiveWhichTheNextOpeningShows)
     addAddressee(u"Ali"_s, {}, {u"Adres"_s});
     recordingPrinter();
     {
-        auto& wizard = letterWizardFor({u"Ali"_s});
+        auto& wizard = letterWizardWithTextFor({u"Ali"_s});
         wizard.GrdÖzellik->setTextMatrix(0, 1, u"25"_s);
         wizard.GrdÖzellik->setTextMatrix(10, 1, u"-3,7"_s);
         wizard.LstGörüntüle->item(4)->setCheckState(Qt::Unchecked);
@@ -122,7 +117,7 @@ TEST_F(Letters, PrintStoresTheLayoutInRecordFiveWhichTheNextOpeningShows)
     EXPECT_EQ(ayartamponu.i16, -1);
     EXPECT_EQ(ayartamponu.s1.trimmed(), u"DejaVu Serif"_s);
 
-    auto& reopened = letterWizardFor({});
+    auto& reopened = letterWizardWithTextFor({});
     EXPECT_EQ(reopened.GrdÖzellik->TextMatrix(0, 1), u" 25"_s);
     EXPECT_EQ(reopened.GrdÖzellik->TextMatrix(10, 1), u"-4"_s);
     EXPECT_EQ(reopened.GrdÖzellik->TextMatrix(4, 1), u"DejaVu Serif"_s);
@@ -139,7 +134,7 @@ TEST_F(Letters, CancelStoresNothingAndARecordOfAnotherWindowIsNotApplied)
     ayartamponu.formadi = u"frmwizardletter"_s; // letter case differs
     ayartamponu.i5 = 99;
     writeSettingRecord(5);
-    auto& wizard = letterWizardFor({});
+    auto& wizard = letterWizardWithTextFor({});
     EXPECT_EQ(wizard.GrdÖzellik->TextMatrix(0, 1), u"20"_s);
     wizard.GrdÖzellik->setTextMatrix(0, 1, u"30"_s);
     wizard.Butİptal->click();
@@ -153,7 +148,7 @@ TEST_F(Letters, EachLetterHasItsPartsAtTheirMillimetresOnASheetOfItsOwn)
     addAddressee(u"Ayşe Demir**"_s, u"Sn."_s, {u"Atatürk Cad. 5"_s, u""_s, u" "_s, u"  Çankaya  "_s});
     addAddressee(u"Bora Işık"_s, u""_s, {u""_s, u""_s, u"Ankara"_s});
     auto& printer = recordingPrinter();
-    auto& wizard = letterWizardFor({u"Ayşe Demir**"_s, u"Bora Işık"_s}, u"Ab"_s);
+    auto& wizard = letterWizardWithTextFor({u"Ayşe Demir**"_s, u"Bora Işık"_s}, u"Ab"_s);
     wizard.PMektupYazdır();
     EXPECT_EQ(endedDocuments(printer), 1) << "one document for the run";
     EXPECT_EQ(pagesOf(printer), 2) << "one sheet per letter";
@@ -211,7 +206,7 @@ TEST_F(Letters, WithEveryPartOffALetterHoldsOnlyItsTextAtTheLettersPlace)
 {
     addAddressee(u"Ali"_s, u"Bay"_s, {u"Adres"_s});
     auto& printer = recordingPrinter();
-    auto& wizard = letterWizardFor({u"Ali"_s}, u"xy"_s);
+    auto& wizard = letterWizardWithTextFor({u"Ali"_s}, u"xy"_s);
     for (int part = 0; part < 5; ++part)
         wizard.LstGörüntüle->item(part)->setCheckState(Qt::Unchecked);
     wizard.PMektupYazdır();
@@ -232,7 +227,7 @@ TEST_F(Letters, ALongTextGoesOnToPagesNumberedThroughTheRun)
     QStringList lines;
     for (int line = 0; line < 120; ++line)
         lines.append(u"satir"_s);
-    auto& wizard = letterWizardFor({u"Ali"_s, u"Veli"_s}, lines.join(u'\n'));
+    auto& wizard = letterWizardWithTextFor({u"Ali"_s, u"Veli"_s}, lines.join(u'\n'));
     wizard.PMektupYazdır();
 
     // The page counts are the only whole numbers printed; each stands at the middle of the page,
@@ -271,7 +266,7 @@ TEST_F(Letters, APersonNoLongerStoredGetsNoLetterAndIsNamedToTheUser)
     addAddressee(u"Ali"_s, {}, {u"Adres"_s});
     addAddressee(u"Veli"_s, {}, {u"Adres"_s});
     auto& printer = recordingPrinter();
-    auto& wizard = letterWizardFor({u"Ali"_s, u"Veli"_s});
+    auto& wizard = letterWizardWithTextFor({u"Ali"_s, u"Veli"_s});
     dbPersonal.Execute(u"DELETE FROM IDCard WHERE Name = ?"_s, {dao::Value(u"Ali"_s)});
     QString message;
     ui::testing::answerMessageBox([&message](const ui::MessageBoxRequest& request) {
@@ -292,7 +287,8 @@ TEST_F(Letters, LettersPrintedToAPdfFileReadBack)
     const QString file = QDir(testsupport::programFolder()).filePath(u"mektup.pdf"_s);
     printing::InstallPrinter(nullptr);
     printing::SetPrinterChoice(printing::PrinterChoice{QString(), file, std::nullopt, 1});
-    auto& wizard = letterWizardFor({u"Şükrü Çağlar*"_s, u"Ömer Işıl"_s}, u"Randevunuz yarın saat onda."_s);
+    auto& wizard =
+        letterWizardWithTextFor({u"Şükrü Çağlar*"_s, u"Ömer Işıl"_s}, u"Randevunuz yarın saat onda."_s);
     wizard.PMektupYazdır();
     ASSERT_TRUE(QFile::exists(file));
     const QString text = windowtest::pdfText(file);

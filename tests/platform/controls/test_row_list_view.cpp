@@ -58,7 +58,7 @@ struct ResultRows {
     }
 };
 
-const QList<QStringList> people = {
+const QList<QStringList> peopleRows = {
     {u"Zeynep"_s, u"09.05.1990"_s, u"İzmir"_s},
     {u"ahmet"_s, u"10.01.1985"_s, u"Ankara"_s},
     {u"Mehmet"_s, u"01.12.2001"_s, u"Bursa"_s},
@@ -70,7 +70,7 @@ const QList<QStringList> people = {
 TEST(RowListView, HeadersRowsAndCellsAsGiven)
 {
     ResultRows results;
-    results.fill(people);
+    results.fill(peopleRows);
     RowListView* list = results.list;
     EXPECT_EQ(list->ColumnHeaderCount(), 3);
     EXPECT_EQ(list->ColumnHeaderText(1), u"Doğum"_s);
@@ -85,7 +85,7 @@ TEST(RowListView, HeadersRowsAndCellsAsGiven)
     EXPECT_EQ(list->ItemText(4, 1), QString()); // beyond the row's cells
     EXPECT_EQ(list->SelectedIndex(), 0);
     // A refill keeps the widths the columns were given.
-    results.fill(people);
+    results.fill(peopleRows);
     EXPECT_EQ(list->header()->sectionSize(0), controls::twipsToPixels(2400));
     list->ClearItems();
     EXPECT_EQ(list->ItemCount(), 0);
@@ -95,7 +95,7 @@ TEST(RowListView, HeadersRowsAndCellsAsGiven)
 TEST(RowListView, HeaderClicksToggleTheOrderWhicheverColumnAndRefillsKeepIt)
 {
     ResultRows results;
-    results.fill(people);
+    results.fill(peopleRows);
     // Descending first, since the order flips from ascending; letter case does not count.
     results.clickHeader(0);
     EXPECT_TRUE(results.list->Sorted());
@@ -121,7 +121,7 @@ TEST(RowListView, HeaderClicksToggleTheOrderWhicheverColumnAndRefillsKeepIt)
 TEST(RowListView, SelectionFollowsItsRowAndDoubleClicksAreTold)
 {
     ResultRows results;
-    results.fill(people);
+    results.fill(peopleRows);
     RowListView* list = results.list;
     QSignalSpy doubleClicks(list, &RowListView::DblClick);
     list->setSelectedIndex(3); // Mehmet

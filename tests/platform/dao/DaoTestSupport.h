@@ -13,6 +13,12 @@
 
 namespace daotest {
 
+// The sign of a comparison's result: -1, 0 or 1.
+inline int sign(int n)
+{
+    return (n > 0) - (n < 0);
+}
+
 // A path for a database file in the test's own program folder.
 inline QString databasePath(const QString& name = QStringLiteral("Test.mdb"))
 {

@@ -1,5 +1,6 @@
 #include "platform/dao/JetLike.h"
 #include "platform/dao/TextCollation.h"
+#include "DaoTestSupport.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -9,10 +10,7 @@ using dao::TextCollation;
 
 namespace {
 
-int sign(int n)
-{
-    return (n > 0) - (n < 0);
-}
+using daotest::sign;
 
 bool like(const TextCollation& collation, const QString& text, const QString& pattern)
 {

@@ -11,7 +11,7 @@ using daotest::databasePath;
 
 namespace {
 
-constexpr int rowCount = 2000;
+constexpr int damagedFileRows = 2000;
 
 // The error an action raised, or none.
 std::optional<DaoError> errorFrom(const std::function<void()>& action)
@@ -37,7 +37,7 @@ QString damagedFile()
         db.AppendTableDef(def);
         Recordset rs = db.OpenRecordset(QStringLiteral("Exam"));
         Transaction transaction(db);
-        for (int i = 1; i <= rowCount; ++i) {
+        for (int i = 1; i <= damagedFileRows; ++i) {
             rs.AddNew();
             rs.SetField(QStringLiteral("Count"), i);
             rs.SetField(QStringLiteral("Findings"),
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                                [](Database& db) {
                                    Recordset rs = db.OpenRecordset(QStringLiteral("Exam"));
                                    rs.setIndex(QStringLiteral("PrimaryKey"));
-                                   for (int i = 1; i <= rowCount; ++i)
+                                   for (int i = 1; i <= damagedFileRows; ++i)
                                        rs.Seek(QStringLiteral("="), Value(i));
                                }},
                     DamageCase{"ReadingWithSql",

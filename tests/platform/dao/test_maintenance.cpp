@@ -17,7 +17,7 @@ using daotest::errorOf;
 
 namespace {
 
-constexpr int rowCount = 3000;
+constexpr int maintainedRows = 3000;
 
 QString payloadOf(int key)
 {
@@ -38,7 +38,7 @@ QString filledDatabase(const QString& name)
     db.AppendTableDef(def);
     Recordset rs = db.OpenRecordset(QStringLiteral("Smoke"));
     Transaction transaction(db);
-    for (int i = 1; i <= rowCount; ++i) {
+    for (int i = 1; i <= maintainedRows; ++i) {
         rs.AddNew();
         rs.SetField(QStringLiteral("name"), QStringLiteral("Şahin %1").arg(i));
         rs.SetField(QStringLiteral("note"), payloadOf(i));
@@ -121,7 +121,7 @@ TEST(Maintenance, RepairLeavesAHealthyFileAsItIs)
 {
     const QString path = filledDatabase(QStringLiteral("Personal.mdb"));
     EXPECT_EQ(RepairDatabase(path), RepairOutcome::Healthy);
-    EXPECT_EQ(soundRows(path), std::make_pair(rowCount, rowCount));
+    EXPECT_EQ(soundRows(path), std::make_pair(maintainedRows, maintainedRows));
     EXPECT_EQ(errorOf([&] { RepairDatabase(databasePath(QStringLiteral("None.mdb"))); }), errFileNotFound);
 }
 
@@ -138,8 +138,8 @@ TEST(Maintenance, RepairSavesTheReadableRowsOfADamagedFile)
     EXPECT_EQ(RepairDatabase(path), RepairOutcome::Healthy);
     const auto [sound, all] = soundRows(path);
     EXPECT_EQ(sound, all); // every row saved is whole
-    EXPECT_GT(all, rowCount / 2);
-    EXPECT_LE(all, rowCount);
+    EXPECT_GT(all, maintainedRows / 2);
+    EXPECT_LE(all, maintainedRows);
     Database db = OpenDatabase(path);
     EXPECT_EQ(db.GetTableDef(QStringLiteral("Smoke")).Indexes.size(), 2u);
 }
@@ -245,8 +245,8 @@ TEST(Maintenance, CopiesTakenTogetherHoldEveryCommittedRow)
     const QString secondCopy = databasePath(QStringLiteral("Second copy.mdb"));
     CopyDatabasesTogether({{first, firstCopy}, {second, secondCopy}});
 
-    EXPECT_EQ(soundRows(firstCopy), std::make_pair(rowCount, rowCount));
-    EXPECT_EQ(soundRows(secondCopy), std::make_pair(rowCount, rowCount));
+    EXPECT_EQ(soundRows(firstCopy), std::make_pair(maintainedRows, maintainedRows));
+    EXPECT_EQ(soundRows(secondCopy), std::make_pair(maintainedRows, maintainedRows));
     ASSERT_TRUE(original.open(QIODevice::ReadOnly));
     EXPECT_EQ(original.readAll(), before);
     original.close();
@@ -255,8 +255,8 @@ TEST(Maintenance, CopiesTakenTogetherHoldEveryCommittedRow)
     Transaction change(open);
     open.Execute(QStringLiteral("DELETE FROM Smoke WHERE sm_num = ?"), {Value(1)});
     change.Commit();
-    EXPECT_EQ(soundRows(first), std::make_pair(rowCount - 1, rowCount - 1));
-    EXPECT_EQ(soundRows(firstCopy), std::make_pair(rowCount, rowCount));
+    EXPECT_EQ(soundRows(first), std::make_pair(maintainedRows - 1, maintainedRows - 1));
+    EXPECT_EQ(soundRows(firstCopy), std::make_pair(maintainedRows, maintainedRows));
 }
 
 // A file that keeps its committed changes in a write-ahead log beside it is copied with them.
@@ -284,7 +284,7 @@ TEST(Maintenance, ACopyOfAFileWithAWriteAheadLogHoldsWhatTheLogHolds)
     const QString loggedCopy = databasePath(QStringLiteral("Logged copy.mdb"));
     CopyDatabasesTogether({{first, firstCopy}, {logged, loggedCopy}});
 
-    EXPECT_EQ(soundRows(firstCopy), std::make_pair(rowCount, rowCount));
+    EXPECT_EQ(soundRows(firstCopy), std::make_pair(maintainedRows, maintainedRows));
     sqlite3* copy = nullptr;
     ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(loggedCopy).constData(), &copy, SQLITE_OPEN_READWRITE, nullptr),
               SQLITE_OK);

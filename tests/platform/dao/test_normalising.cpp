@@ -20,10 +20,7 @@ const QString combiningDot = QString(QChar(0x0307));
 const QString combiningCedilla = QString(QChar(0x0327));
 const QString combiningDiaeresis = QString(QChar(0x0308));
 
-int sign(int n)
-{
-    return (n > 0) - (n < 0);
-}
+using daotest::sign;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "platform/print/PictureBox.h"
 #include "platform/print/WinColor.h"
+#include "Twips.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -10,8 +11,6 @@ using printing::PictureBox;
 using printing::ScaleMode;
 
 namespace {
-
-constexpr double twipsPerMillimetre = 1440.0 / 25.4;
 
 // A shown window with a 200 x 100 pixel picture box at (50, 50).
 struct BoxInWindow {

@@ -1,6 +1,7 @@
 #include "platform/print/ImageSurface.h"
 #include "platform/print/RecordingSurface.h"
 #include "platform/print/WinColor.h"
+#include "Twips.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -17,8 +18,6 @@ const RecordingSurface::Operation& lastOf(const RecordingSurface& surface)
 {
     return surface.operations().last();
 }
-
-constexpr double twipsPerMillimetre = 1440.0 / 25.4;
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "platform/print/RecordingSurface.h"
 #include "platform/print/TextMeasure.h"
 #include "platform/richtext/RichTextBox.h"
+#include "ArialStyle.h"
 
 #include <gtest/gtest.h>
 
@@ -61,14 +62,7 @@ std::unique_ptr<RichTextBox> letterhead()
     return box;
 }
 
-printing::FontStyle arial(double size, bool bold = false)
-{
-    printing::FontStyle font;
-    font.name = QStringLiteral("Arial");
-    font.size = size;
-    font.bold = bold;
-    return font;
-}
+using richtexttest::arial;
 
 TEST(CharacterWalkOnASurface, LinesStartAtTheirIndentAndAdvanceOneLineEach)
 {

@@ -6,6 +6,7 @@
 #include "platform/print/RecordingSurface.h"
 #include "platform/print/TextMeasure.h"
 #include "platform/richtext/RichTextBox.h"
+#include "ArialStyle.h"
 
 #include <QMap>
 #include <gtest/gtest.h>
@@ -15,14 +16,7 @@ using printing::RecordingSurface;
 
 namespace {
 
-printing::FontStyle arial(double size, bool bold = false)
-{
-    printing::FontStyle font;
-    font.name = QStringLiteral("Arial");
-    font.size = size;
-    font.bold = bold;
-    return font;
-}
+using richtexttest::arial;
 
 const RecordingSurface::Operation* textOp(const RecordingSurface& surface, const QString& text)
 {

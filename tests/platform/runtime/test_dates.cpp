@@ -58,7 +58,7 @@ TEST(DateText, ShortDateAndDefaultDateText)
     EXPECT_EQ(basic::CStr(timeOnly), QStringLiteral("9:30:00 AM"));
 }
 
-struct ParseCase {
+struct DateParseCase {
     Region region;
     const char* text;
     QDateTime expected; // invalid: not a date
@@ -67,7 +67,7 @@ struct ParseCase {
 TEST(DateText, ReadsDatesInTheRegionalOrder)
 {
     const QTime midnight(0, 0);
-    const ParseCase cases[] = {
+    const DateParseCase cases[] = {
         {Region::Turkish, "15.03.1980", QDateTime(QDate(1980, 3, 15), midnight)},
         {Region::Turkish, "15.3.1980", QDateTime(QDate(1980, 3, 15), midnight)},
         {Region::Turkish, " 5/3/2004 ", QDateTime(QDate(2004, 3, 5), midnight)},
@@ -109,7 +109,7 @@ TEST(DateText, ReadsDatesInTheRegionalOrder)
         {Region::English, "9:30:00 AM", QDateTime(QDate(1899, 12, 30), QTime(9, 30))},
         {Region::English, "13:00 PM", QDateTime()},
     };
-    for (const ParseCase& c : cases) {
+    for (const DateParseCase& c : cases) {
         RegionalScope scope(c.region);
         const QString text = QString::fromLatin1(c.text);
         const auto parsed = basic::parseDate(text);

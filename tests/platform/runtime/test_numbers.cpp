@@ -8,13 +8,13 @@
 
 namespace {
 
-struct ParseCase {
+struct NumberParseCase {
     Region region;
     const char16_t* text;
     std::optional<double> value;
 };
 
-const ParseCase kParseCases[] = {
+const NumberParseCase kParseCases[] = {
     {Region::Turkish, u"150,00", 150},
     {Region::Turkish, u"12,5", 12.5},
     {Region::Turkish, u"12.500.000", 12500000},
@@ -50,7 +50,7 @@ const ParseCase kParseCases[] = {
 
 TEST(ParseNumber, ReadsTheWholeTextInTheRegionalFormat)
 {
-    for (const ParseCase& c : kParseCases) {
+    for (const NumberParseCase& c : kParseCases) {
         RegionalScope scope(c.region);
         const QString text = QString::fromUtf16(c.text);
         const std::optional<double> parsed = basic::parseNumber(text);

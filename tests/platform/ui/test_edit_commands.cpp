@@ -61,7 +61,7 @@ const ControlKind kinds[] = {
      [](QWidget* w) { return static_cast<QSpinBox*>(w)->text(); }},
 };
 
-class EditCommands : public testing::TestWithParam<ControlKind> {
+class EditCommands : public ::testing::TestWithParam<ControlKind> {
 protected:
     void SetUp() override
     {
@@ -151,7 +151,7 @@ TEST_P(EditCommands, CutCopyAndPasteAreOfferedWhenTheFocusedControlAllows)
     EXPECT_TRUE(edit::canPaste());
 }
 
-INSTANTIATE_TEST_SUITE_P(Controls, EditCommands, testing::ValuesIn(kinds));
+INSTANTIATE_TEST_SUITE_P(Controls, EditCommands, ::testing::ValuesIn(kinds));
 
 // A picture on the clipboard, a read-only box, a password box and a button offer less.
 TEST(EditCommandsOffered, ReadOnlyPasswordAndNonTextControlsOfferLess)

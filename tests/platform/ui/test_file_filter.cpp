@@ -18,7 +18,7 @@ void PrintTo(const FilterCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class FileFilterParsing : public testing::TestWithParam<FilterCase> {};
+class FileFilterParsing : public ::testing::TestWithParam<FilterCase> {};
 
 TEST_P(FileFilterParsing, ReadsTheWindowsFilterIntoEntriesAndQtNameFilters)
 {
@@ -34,7 +34,7 @@ const QString pictures = QStringLiteral(
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FileFilterParsing,
-    testing::Values(
+    ::testing::Values(
         FilterCase{"two entries",
                    u"Pictures|*.bmp;*.jpg|All|*.*"_s,
                    {{u"Pictures"_s, {u"*.bmp"_s, u"*.jpg"_s}}, {u"All"_s, {u"*.*"_s}}},

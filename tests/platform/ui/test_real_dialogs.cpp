@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 // The dialogs as the program shows them, with a timer acting as the person in front of them.
 namespace {
 
-class RealDialogs : public testing::Test {
+class RealDialogs : public ::testing::Test {
 protected:
     void SetUp() override { ui::testing::setAnswering(false); }
     void TearDown() override { ui::testing::setAnswering(true); }

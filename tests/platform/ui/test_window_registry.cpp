@@ -18,7 +18,7 @@ void processDeletions()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-class WindowRegistry : public testing::Test {
+class WindowRegistry : public ::testing::Test {
 protected:
     void SetUp() override
     {

@@ -1,6 +1,7 @@
 #include "support/windows/TabOrder.h"
 
 #include "platform/controls/ReadingOrder.h"
+#include "support/windows/ProgramControl.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -18,12 +19,6 @@
 
 namespace windowtest {
 namespace {
-
-bool isProgramControl(const QWidget* widget)
-{
-    const QString name = widget->objectName();
-    return !name.isEmpty() && !name.startsWith(QLatin1String("qt_"));
-}
 
 // The program's control a widget belongs to: itself, or the control whose inner part it is.
 const QWidget* controlOf(const QWidget* widget, const QWidget& window)

@@ -3,6 +3,7 @@
 #include "platform/controls/ElidedButton.h"
 #include "platform/controls/ElidedLabel.h"
 #include "platform/controls/Toolbar.h"
+#include "support/windows/ProgramControl.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -28,13 +29,6 @@
 
 namespace windowtest {
 namespace {
-
-// A control of the program: named by it, and not one of Qt's own inner parts.
-bool isProgramControl(const QWidget* widget)
-{
-    const QString name = widget->objectName();
-    return !name.isEmpty() && !name.startsWith(QLatin1String("qt_"));
-}
 
 // The controls the window shows now, its own inner parts left out.
 QList<const QWidget*> shownControls(const QWidget& window)
