@@ -237,8 +237,8 @@ TEST_P(WindowLanguage, NoTextIsEnglishThatTheTablesHaveInTurkish)
 INSTANTIATE_TEST_SUITE_P(
     EveryWindow, WindowLanguage,
     ::testing::Combine(::testing::ValuesIn(windowtest::programWindows()),
-                       ::testing::Values(Language{"Turkish", "tr", &basic::RegionalSettings::turkish})),
-    [](const ::testing::TestParamInfo<std::tuple<ProgramWindow, Language>>& info) {
+                       ::testing::Values(LanguageAndRegion{"Turkish", "tr", &basic::RegionalSettings::turkish})),
+    [](const ::testing::TestParamInfo<std::tuple<ProgramWindow, LanguageAndRegion>>& info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });
 
