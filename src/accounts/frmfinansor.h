@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/TabStrip.h"
 #include "platform/ui/WindowEvents.h"
 
 #include <QDialog>
@@ -9,7 +10,6 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QTabBar;
 namespace controls {
 class Label;
 }
@@ -28,7 +28,7 @@ public:
 
     controls::Label* lfinno = nullptr;
     controls::Label* lfir = nullptr;
-    QTabBar* TabStrip1 = nullptr;
+    controls::TabStrip* TabStrip1 = nullptr;
     QGroupBox* frfatura = nullptr;
     QLabel* lisim = nullptr;
     QLineEdit* txtfinansor = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/TabStrip.h"
 #include "platform/ui/WindowEvents.h"
 
 #include <QDialog>
@@ -10,7 +11,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTabBar;
 class QWidget;
 namespace controls {
 class Label;
@@ -32,7 +32,7 @@ public:
     // to 99 (the user is told).
     bool yuzdeleriyaz();
 
-    QTabBar* TabStrip1 = nullptr;
+    controls::TabStrip* TabStrip1 = nullptr;
     QWidget* pozel = nullptr;
     QWidget* pgenel = nullptr;
     QComboBox* comfinansor = nullptr;

@@ -98,8 +98,9 @@ FrmWrite::FrmWrite()
     controls::placeControls(body_, {
         {Picture1, "Picture1", 0, 0, 9600, toolStripHeight},
         {picyazıtipi, "picyazıtipi", 135, 435, 3285, 360, "Picture1"},
-        {ComFontName, "ComFontName", 0, 0, 1935, 315, "picyazıtipi"},
-        {ComFontSize, "ComFontSize", 2040, 15, 615, 315, "picyazıtipi"},
+        // The size box shows a size of two decimals ("8.25") whole beside its arrow.
+        {ComFontName, "ComFontName", 0, 0, 1815, 315, "picyazıtipi"},
+        {ComFontSize, "ComFontSize", 1920, 15, 735, 315, "picyazıtipi"},
         {cbrenk, "cbrenk", 2760, 0, 350, 330, "picyazıtipi"},
         {PicRenk, "PicRenk", 3140, 60, 120, 210, "picyazıtipi"},
         {rtfText, "rtfText", boxLeft, boxTop, 9000, 5000},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/TabStrip.h"
 #include "recordkit/RecordWindow.h"
 #include "platform/ui/CommonDialog.h"
 
@@ -15,7 +16,6 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
-class QTabBar;
 class QTimer;
 
 namespace controls {
@@ -120,7 +120,7 @@ public:
     QFrame* Frame3 = nullptr;
 
     // The pages.
-    QTabBar* TabStrip1 = nullptr;
+    controls::TabStrip* TabStrip1 = nullptr;
     QFrame* PGenel = nullptr;
     QFrame* PÖzel = nullptr;
 

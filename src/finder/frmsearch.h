@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/TabStrip.h"
 #include "finder/ListWindowMenus.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/WindowEvents.h"
@@ -14,7 +15,6 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTabBar;
 struct ExamCriteria;
 struct ListPrintout;
 
@@ -40,7 +40,7 @@ public:
     // Shows the speciality's page of its own fields, or drops that page.
     void adaptToSpeciality(int speciality);
 
-    QTabBar* TabStrip1 = nullptr;
+    controls::TabStrip* TabStrip1 = nullptr;
     QFrame* PGenel = nullptr;
     QFrame* Pölçüm = nullptr;
     QFrame* pözel = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/TabStrip.h"
 #include "platform/controls/ImageList.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ListView.h"
@@ -29,7 +30,6 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QTabBar;
 class QTimer;
 
 namespace dao {
@@ -210,7 +210,7 @@ public:
     QPushButton* tmr_visit = nullptr;
 
     // The card's tab strip and panels.
-    QTabBar* TabStrip1 = nullptr;
+    controls::TabStrip* TabStrip1 = nullptr;
     QFrame* PKişisel = nullptr;
     QLabel* LKanGrubu = nullptr;
     QLabel* LDoğumYeri = nullptr;

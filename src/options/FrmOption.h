@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/TabStrip.h"
 #include "platform/ui/WindowEvents.h"
 
 #include <QByteArray>
@@ -17,7 +18,6 @@ class QListWidget;
 class QMenu;
 class QPushButton;
 class QRadioButton;
-class QTabBar;
 class QTimeEdit;
 class QWidget;
 
@@ -54,7 +54,7 @@ public:
 
     void onLoad() override;
 
-    QTabBar* TabStrip1 = nullptr;
+    controls::TabStrip* TabStrip1 = nullptr;
     QWidget* PBaşlık = nullptr;
     QWidget* PListeler = nullptr;
     QWidget* PAyarlar = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/TabStrip.h"
 #include "growth/ChartMeasurements.h"
 #include "paediatrics/GrowthChartPage.h"
 #include "platform/controls/MenuTable.h"
@@ -17,7 +18,6 @@ class QFrame;
 class QListWidget;
 class QMenuBar;
 class QRadioButton;
-class QTabBar;
 namespace controls {
 class Label;
 }
@@ -64,8 +64,8 @@ public:
     QSizeF surfaceMillimetres() const;
     QAction* menuItem(const QString& name) const { return menus_.item(name); }
 
-    QTabBar* TabStrip1 = nullptr;
-    QTabBar* TabStrip2 = nullptr;
+    controls::TabStrip* TabStrip1 = nullptr;
+    controls::TabStrip* TabStrip2 = nullptr;
     QRadioButton* Opt24 = nullptr;
     QRadioButton* Opt18 = nullptr;
     printing::PictureBox* Picture1 = nullptr;

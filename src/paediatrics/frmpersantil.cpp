@@ -70,6 +70,8 @@ namespace {
 constexpr int windowWidth = 9720;
 constexpr int bodyHeight = 6300;
 constexpr int designHeight = 6900;
+constexpr int referencePanelWidth = 6000;
+constexpr int referencePanelHeight = 1575;
 const QString geometryWords = u"Per."_s;
 constexpr int settingsRecord = 12;
 const QString formName = u"frmpersantil"_s;
@@ -159,12 +161,14 @@ frmpersantil::frmpersantil()
         {txtgöğüsçevresi, "txtgöğüsçevresi", 2040, 2250, 1000, 285},
         {Lkarincevresi, "Lkarincevresi", 120, 2610, 1860, 240},
         {txtkarınçevresi, "txtkarınçevresi", 2040, 2580, 1000, 285},
-        {Lfizikmuayene, "Lfizikmuayene", 3240, 1290, 2580, 240},
-        {txtfizikmuayene, "txtfizikmuayene", 3240, 1530, 2580, 600},
-        {Loneri, "Loneri", 3240, 2250, 2580, 240},
-        {txtöneri, "txtöneri", 3240, 2490, 2580, 600},
-        {Normal, "Normal", 5940, 900, 3660, 2190},
-        {msgrid1, "msgrid1", 120, 3240, 9480, 2940},
+        // The reference panel beside the measurements, as wide as its drawing (100 mm) and a
+        // little more; the notes under both.
+        {Normal, "Normal", 3240, 1290, referencePanelWidth, referencePanelHeight},
+        {Lfizikmuayene, "Lfizikmuayene", 120, 2970, 4680, 240},
+        {txtfizikmuayene, "txtfizikmuayene", 120, 3210, 4680, 600},
+        {Loneri, "Loneri", 4920, 2970, 4680, 240},
+        {txtöneri, "txtöneri", 4920, 3210, 4680, 600},
+        {msgrid1, "msgrid1", 120, 3930, 9480, 2250},
     });
     // clang-format on
     commands_ = recordkit::EntryCommands({this, &menus_, tbToolBar, txtnumara, txttarih});
@@ -193,7 +197,7 @@ frmpersantil::frmpersantil()
         box->setMaxLength(8);
     }
     // The panel draws at its size while hidden too.
-    Normal->SetSizeTwips(3660, 2190);
+    Normal->SetSizeTwips(referencePanelWidth, referencePanelHeight);
     growth::setUpReferencePanel(*Normal);
 
     msgrid1->setCols(columnCount);
@@ -343,8 +347,13 @@ void frmpersantil::resizeEvent(QResizeEvent* event)
     const int menuHeight = menuBar_->sizeHint().height();
     menuBar_->setGeometry(0, 0, width(), menuHeight);
     body_->setGeometry(0, menuHeight, width(), std::max(0, height() - menuHeight));
-    if (layout_.apply(this))
+    if (layout_.apply(this)) {
         ignoringFailure([this] { formuortala(*this); });
+        // The panel's box took a new size: what it showed is drawn again to fit it (a box that
+        // grew back from a smaller size would keep the cut drawing).
+        if (!lblisim->text().isEmpty())
+            drawReferenceValues();
+    }
 }
 
 void frmpersantil::onUnload()

@@ -134,7 +134,10 @@ frmvaccin::frmvaccin()
         // A little wider than the grid's column below it, so a whole date shows beside the
         // calendar button.
         {txttarih, "txttarih", 0, 360, 1290, 285, "paşı"},
-        {Lblyaş, "Lblyaş", 1680, 405, 0, 0, "paşı"},
+        // The age over column 1, centred in the room between the date and the vaccine boxes, from
+        // the toolbar down to the grid: two lines where the longest age ("23 Mounth 26 Day")
+        // needs them.
+        {Lblyaş, "Lblyaş", 1305, 333, 1125, 390, "paşı"},
         {txtaşı, "txtaşı", 2440, 360, 1200, 285, "paşı"},
         {txtfirma, "txtfirma", 3650, 360, 1200, 285, "paşı"},
         {txtnot, "txtnot", 4850, 360, 1200, 285, "paşı"},
@@ -162,7 +165,7 @@ frmvaccin::frmvaccin()
     lblisim->setFont(bold);
     lblisim->setForegroundRole(QPalette::Highlight);
     lbldtcins->setAutoSize(true);
-    Lblyaş->setAutoSize(true);
+    Lblyaş->setWordWrap(true);
     Lblyaş->setAlignment(Qt::AlignCenter);
     QPalette red = Lblyaş->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/TabStrip.h"
 #include "paediatrics/DueDates.h"
 #include "platform/controls/MenuTable.h"
 #include "recordkit/EntryCommands.h"
@@ -17,7 +18,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenuBar;
-class QTabBar;
 
 namespace controls {
 class Grid;
@@ -117,7 +117,7 @@ public:
     QListWidget* Lstönlist = nullptr;
     controls::Label* lblsablonno = nullptr;
     richtext::RichTextBox* Yazı = nullptr;
-    QTabBar* TabStrip1 = nullptr;
+    controls::TabStrip* TabStrip1 = nullptr;
     QWidget* paşı = nullptr;
     controls::Toolbar* tbToolBar = nullptr;
     QDateEdit* txttarih = nullptr;

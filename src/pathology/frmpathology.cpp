@@ -162,7 +162,7 @@ void frmpathology::placeControls()
         {Picture1, "Picture1", 0, 600, 9420, 855},
         {lblisim, "lblisim", 120, 45, 2715, 240, "Picture1"},
         {lbltarih, "lbltarih", 3000, 0, 1770, 195, "Picture1"},
-        {Lblyaş, "Lblyaş", 2940, 240, 1770, 195, "Picture1"},
+        {Lblyaş, "Lblyaş", 2940, 240, 1950, 195, "Picture1"},
         {LTarih, "LTarih", 120, 480, 480, 255, "Picture1"},
         {Ldoktor, "Ldoktor", 4950, 45, 690, 255, "Picture1"},
         {LÜcret, "LÜcret", 5010, 465, 630, 255, "Picture1"},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/TabStrip.h"
 #include "platform/ui/CommonDialog.h"
 #include "recordkit/RecordWindow.h"
 
@@ -13,7 +14,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
-class QTabBar;
 
 namespace controls {
 class ImageList;
@@ -82,7 +82,7 @@ public:
     QLabel* LÜcret = nullptr;
     QLineEdit* txtücret = nullptr;
     QListWidget* Lsttarihler = nullptr;
-    QTabBar* TabStrip1 = nullptr;
+    controls::TabStrip* TabStrip1 = nullptr;
 
     QFrame* PBiyopsi = nullptr; // the biopsy tab's panel
     QLabel* LGelTar = nullptr;

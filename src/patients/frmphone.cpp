@@ -70,7 +70,7 @@ frmphone::frmphone()
         {Frame2, "Frame2", 120, 1080, 3735, 1095, "Pano1"},
         {Lmodemyanıtvermiyor, "Lmodemyanıtvermiyor", 120, 120, 3495, 255, "Frame2"},
         {MYV, "MYV", 120, 360, 2415, 615, "Frame2"},
-        {PortList, "PortList", 2760, 240, 855, 315, "Frame2"},
+        {PortList, "PortList", 2760, 240, 900, 315, "Frame2"},
         {Frame3, "Frame3", 120, 2160, 3735, 855, "Pano1"},
         {Chksantraldanhatal, "Chksantraldanhatal", 360, 120, 1815, 255, "Frame3"},
         {txtsantralno, "txtsantralno", 360, 480, 975, 285, "Frame3"},

@@ -201,8 +201,9 @@ void FrmRad::placeControls()
         {LÜcret, "LÜcret", 7320, 390, 600, 255, "Picture2"},
         {Picture1, "Picture1", 0, 1155, 9600, 855},
         {picyazıtipi, "picyazıtipi", 6300, 435, 3285, 360, "Picture1"},
-        {ComFontName, "ComFontName", 0, 0, 1935, 315, "picyazıtipi"},
-        {ComFontSize, "ComFontSize", 2040, 15, 615, 315, "picyazıtipi"},
+        // The size box shows a size of two decimals ("8.25") whole beside its arrow.
+        {ComFontName, "ComFontName", 0, 0, 1815, 315, "picyazıtipi"},
+        {ComFontSize, "ComFontSize", 1920, 15, 735, 315, "picyazıtipi"},
         {cbrenk, "cbrenk", 2760, 0, 350, 330, "picyazıtipi"},
         {PicRenk, "PicRenk", 2840, 240, 160, 25, "picyazıtipi"},
         {Lsttarihler, "Lsttarihler", 0, editorTop, 1500, 4000},

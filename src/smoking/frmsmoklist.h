@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/TabStrip.h"
 #include "platform/controls/MenuTable.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/WindowEvents.h"
@@ -11,7 +12,6 @@ class QFrame;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
-class QTabBar;
 struct GridPrintout;
 
 namespace controls {
@@ -55,7 +55,7 @@ public:
 
     controls::Toolbar* tbToolBar = nullptr;
     controls::ImageList* imlToolbarIcons = nullptr;
-    QTabBar* TabStrip1 = nullptr;
+    controls::TabStrip* TabStrip1 = nullptr;
     QFrame* frkontrol = nullptr;
     controls::Label* Label1 = nullptr;
     QComboBox* Combo1 = nullptr;

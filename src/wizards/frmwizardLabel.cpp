@@ -57,7 +57,7 @@ frmwizardLabel::frmwizardLabel()
         {LSol[0], "LSol(0)", 1320, 840, 700, 285, "Özellik1"},
         {TxtSol[0], "TxtSol(0)", 2040, 840, 480, 285, "Özellik1"},
         {Özellik2, "Özellik2", 60, 1380, 2580, 540, "Pano2"},
-        {LYatay, "LYatay", 60, 120, 700, 285, "Özellik2"},
+        {LYatay, "LYatay", 30, 120, 745, 285, "Özellik2"},
         {TxtYatay, "TxtYatay", 780, 120, 480, 285, "Özellik2"},
         {LDüşey, "LDüşey", 1320, 120, 700, 285, "Özellik2"},
         {TxtDüşey, "TxtDüşey", 2040, 120, 480, 285, "Özellik2"},

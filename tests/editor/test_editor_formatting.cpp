@@ -10,6 +10,7 @@
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
+#include "support/windows/BoxTexts.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -152,6 +153,21 @@ TEST_F(EditorFormatting, TheFontDialogOpensOnTheSelectionAndItsCancelChangesNoth
     EXPECT_EQ(editor.rtfText->SelColor(), 0x0000FF);
     EXPECT_TRUE(editor.tbToolBar->ButtonValue(u"StrikeThru"_s));
     EXPECT_EQ(editor.ComFontSize->currentText(), u"16"_s);
+}
+
+// A selection of a size with two decimals shows that size whole in the size box, beside its
+// arrow: "8.25", not its end ".25".
+TEST_F(EditorFormatting, TheSizeBoxShowsTheSelectionsWholeSize)
+{
+    FrmWrite& editor = loadEditor();
+    editor.rtfText->SetText(u"metin"_s);
+    editor.rtfText->SetSelStart(0);
+    editor.rtfText->SetSelLength(5);
+    editor.rtfText->SetSelFontSize(8.25);
+    editor.rtfText->SetSelStart(1);
+    editor.rtfText->SetSelLength(2);
+    ASSERT_EQ(editor.ComFontSize->currentText().toDouble(), 8.25) << editor.ComFontSize->currentText().toStdString();
+    EXPECT_EQ(windowtest::narrowBoxes(editor).join(u'\n').toStdString(), "");
 }
 
 TEST_F(EditorFormatting, TheSelectionEnablesCutCopyAndSelectAll)

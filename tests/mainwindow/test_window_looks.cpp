@@ -13,8 +13,10 @@
 #include "platform/runtime/RegionalSettings.h"
 #include "support/services/LanguageChoice.h"
 #include "support/services/ServicesFixture.h"
+#include "support/windows/BoxTexts.h"
 #include "support/windows/CaptionCoverage.h"
 #include "support/windows/GridCells.h"
+#include "support/windows/LabelCover.h"
 #include "support/windows/ProgramWindows.h"
 #include "support/windows/ShownLanguage.h"
 #include "support/windows/TabOrder.h"
@@ -35,6 +37,7 @@ using windowtest::ProgramWindow;
 namespace {
 
 using testclock::today;
+const QDate shownBirth(2022, 6, 20);
 
 // What a window's own rules give beyond the reading order and the free places.
 struct WindowRules {
@@ -90,8 +93,6 @@ const QHash<QString, WindowRules>& windowRules()
         {u"frmvaccin"_s, {{}, {u"TabStrip1 and paşı"_s}}},
         // the colour swatch stands on its button, as the document editor's does
         {u"FrmRad"_s, {{}, {u"cbrenk and PicRenk"_s}}},
-        // the strip's four tabs, padded as Qt's style pads them, are wider than the strip
-        {u"frmsmoklist"_s, {{}, {}, {}, {u"TabStrip1 tab 4"_s}}},
     };
     return rules;
 }
@@ -128,7 +129,8 @@ protected:
         FrmMain& main = mainwindowtest::startMainWindow();
         servicestest::addPerson(windowtest::shownPerson());
         main.Txtİsim->setText(windowtest::shownPerson());
-        main.TxtDTarihi->setText(u"1960"_s);
+        // A child's whole birth date, so the age captions show their longest texts ("23 Ay 26 Gün").
+        main.TxtDTarihi->setText(basic::shortDateText(shownBirth));
     }
 
     const ProgramWindow& shown() const { return std::get<0>(GetParam()); }
@@ -203,6 +205,63 @@ TEST_P(WindowLooks, NoTwoControlsCoverEachOther)
     for (const QString& stack : rules().givenStacks)
         covering.removeAll(stack);
     EXPECT_EQ(remaining(covering, rules()), "");
+}
+
+// What a window's hidden panels and boxes hold beyond the checks: the frames that only keep values
+// the window never shows (every other hidden panel is one it shows later), and what its panels and
+// boxes are given to show so.
+struct PanelAndBoxRules {
+    QStringList neverShown = {};
+    // Faults of its later panels and boxes that its rules give or it still has, as
+    // `WindowRules::openFaults`.
+    QStringList given = {};
+};
+
+PanelAndBoxRules panelAndBoxRules(const ProgramWindow& window)
+{
+    static const QHash<QString, PanelAndBoxRules> panels{
+        {u"FrmMain"_s, {{u"Fragizli"_s}}},
+        {u"FrmRad"_s, {{u"Frame1"_s}}},
+        {u"frmoperation"_s, {{u"Frame1"_s}}},
+        {u"frmpathology"_s, {{u"Frame1"_s}}},
+        {u"frmvaccin"_s, {{u"Frame1"_s}}},
+        {u"frmpersantil"_s, {{u"Frame1"_s}}},
+        {u"frmwizarddrug"_s, {{u"Frame1"_s}}},
+        {u"FrmWrite"_s, {{u"fraGizli"_s}}},
+        {u"frmsmokcontrol"_s, {{u"Frame1"_s}}},
+        // the layout page's OK stands on the page, among the items the user drags where the layout puts them
+        {u"frmwizardglass"_s, {{}, {u"piccevre: piconiz and buttamam"_s}}},
+        // still open: the property grid widens to its Turkish captions over the list beside it
+        {u"frmwizardLetter"_s, {{}, {u"piconiz: ImgMektup and ButTamam"_s, u"Pano2: GrdÖzellik and"_s}}},
+        // still open: the English line of a modem that does not answer is longer than its frame's
+        // room beside the port list
+        {u"frmphone"_s, {{}, {u"Pano1: Lmodemyanıtvermiyor"_s}}},
+        // still open: the text tool's bold, italic and underline boxes are Qt check boxes of 320 twips,
+        // where a push-like toggle is meant; its font box shows the first font this machine has
+        {u"frmpaint"_s, {{}, {u"Pictext: Chkb"_s, u"Pictext: Chki"_s, u"Pictext: Chku"_s, u"Pictext: Comfontname"_s}}},
+    };
+    return panels.value(QString::fromLatin1(window.name));
+}
+
+WindowRules withPanelAndBoxRules(WindowRules rules, const PanelAndBoxRules& panels)
+{
+    rules.openFaults += panels.given;
+    return rules;
+}
+
+TEST_P(WindowLooks, EveryCaptionShowsUncoveredAndEveryPanelShownLaterWhole)
+{
+    QWidget& shownWindow = window();
+    const PanelAndBoxRules panels = panelAndBoxRules(shown());
+    QStringList faults = windowtest::coveredCaptions(shownWindow);
+    faults += windowtest::faultsOfLaterPanels(shownWindow, panels.neverShown);
+    EXPECT_EQ(remaining(faults, withPanelAndBoxRules(rules(), panels)), "");
+}
+
+TEST_P(WindowLooks, EveryBoxShowsItsWholeText)
+{
+    EXPECT_EQ(remaining(windowtest::narrowBoxes(window()), withPanelAndBoxRules(rules(), panelAndBoxRules(shown()))),
+              "");
 }
 
 TEST_P(WindowLooks, TabVisitsEveryInputOnceInReadingOrder)

@@ -263,10 +263,11 @@ TEST(GrowthRecordWindow, ADateAfterTodayOrBeforeTheBirthIsRefused)
     ui::unload(&window);
 }
 
-QImage referenceDrawing(growth::Sex sex, int months)
+// The panel drawn afresh on a box of the given size in pixels.
+QImage referenceDrawing(growth::Sex sex, int months, QSize pixels)
 {
     printing::PictureBox box;
-    box.SetSizeTwips(3660, 2190);
+    box.SetSizeTwips(controls::pixelsToTwips(pixels.width()), controls::pixelsToTwips(pixels.height()));
     growth::setUpReferencePanel(box);
     growth::drawReferencePanelFor(box, sex, months);
     return box.image();
@@ -290,10 +291,61 @@ TEST(GrowthRecordWindow, TheReferencePanelFollowsTheAgeAtTheVisit)
     for (const Case& row : cases) {
         window.txttarih->setDate(row.day);
         window.setAgeLabel();
-        EXPECT_EQ(window.Normal->image(), referenceDrawing(growth::Sex::Girl, row.months))
+        EXPECT_EQ(window.Normal->image(), referenceDrawing(growth::Sex::Girl, row.months, window.Normal->size()))
             << row.day.toString().toStdString();
     }
-    EXPECT_NE(referenceDrawing(growth::Sex::Girl, 6), referenceDrawing(growth::Sex::Girl, 7)) << "a drawing of each age";
+    EXPECT_NE(referenceDrawing(growth::Sex::Girl, 6, window.Normal->size()),
+              referenceDrawing(growth::Sex::Girl, 7, window.Normal->size()))
+        << "a drawing of each age";
+    ui::unload(&window);
+}
+
+// The part of a drawing that is not its background: its right and bottom edges in pixels.
+QSize drawnExtent(const QImage& drawing, QRgb background)
+{
+    QSize extent;
+    for (int y = 0; y < drawing.height(); ++y)
+        for (int x = 0; x < drawing.width(); ++x)
+            if (drawing.pixel(x, y) != background)
+                extent = extent.expandedTo(QSize(x + 1, y + 1));
+    return extent;
+}
+
+// At the window's design size the box shows the whole panel, both groups of each table: drawn
+// on a box far larger than needed, every drawn pixel lies inside the window's box.
+TEST(GrowthRecordWindow, TheReferencePanelShowsItsWholeDrawing)
+{
+    frmpersantil& window = openFor(u"10.03.2019"_s);
+    const QSize ample = window.Normal->size() * 2;
+    for (const int months : {6, 30, 150}) {
+        printing::PictureBox box;
+        box.SetSizeTwips(controls::pixelsToTwips(ample.width()), controls::pixelsToTwips(ample.height()));
+        growth::setUpReferencePanel(box);
+        const QRgb background = box.image().pixel(0, 0);
+        for (const growth::Sex sex : {growth::Sex::Girl, growth::Sex::Boy}) {
+            growth::drawReferencePanelFor(box, sex, months);
+            const QSize needed = drawnExtent(box.image(), background);
+            EXPECT_LE(needed.width(), window.Normal->width()) << months << " months";
+            EXPECT_LE(needed.height(), window.Normal->height()) << months << " months";
+        }
+    }
+    ui::unload(&window);
+}
+
+// A resize draws the panel again for the box's new size: made smaller the box shows the drawing
+// at that size, grown back the whole drawing again.
+TEST(GrowthRecordWindow, AResizeDrawsTheReferencePanelAgain)
+{
+    frmpersantil& window = openFor(u"10.03.2019"_s);
+    window.show();
+    window.txttarih->setDate(QDate(2019, 9, 10));
+    window.setAgeLabel();
+    const QSize design = window.size();
+    for (const QSize size : {controls::twipsToPixels(QSize(7000, 6000)), design}) {
+        window.resize(size);
+        EXPECT_EQ(window.Normal->image(), referenceDrawing(growth::Sex::Girl, 6, window.Normal->size()))
+            << size.width() << " x " << size.height();
+    }
     ui::unload(&window);
 }
 

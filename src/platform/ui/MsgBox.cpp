@@ -3,9 +3,12 @@
 #include "platform/ui/AnswerQueue.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <utility>
 #include <vector>
 
@@ -56,6 +59,11 @@ QMessageBox::Icon iconOf(int style)
 int shownMessageBox(const QString& prompt, int style, const QString& title)
 {
     QMessageBox box(iconOf(style), title, prompt, QMessageBox::NoButton, QApplication::activeWindow());
+    // The box sizes itself to its text and buttons alone: a spanning spacer holds it as wide as
+    // its title needs, so a short message never cuts its title.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(titleBarWidth(title, box.font()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     const auto buttons = buttonsOf(style);
     for (const auto& [result, standard] : buttons)
         box.addButton(standard);
@@ -74,6 +82,15 @@ int shownMessageBox(const QString& prompt, int style, const QString& title)
 }
 
 } // namespace
+
+int titleBarWidth(const QString& title, const QFont& font)
+{
+    QFont bold = font;
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int barHeight = metrics.height() + 10;
+    return metrics.horizontalAdvance(title) + 3 * barHeight;
+}
 
 int closingResultOf(int style)
 {

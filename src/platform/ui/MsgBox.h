@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QFont;
+
 // The message box of the windows, with the Windows button sets, icons and results, and the
 // input box. In tests they are answered through ui/DialogAnswers.h.
 namespace ui {
@@ -51,5 +53,11 @@ void Beep();
 
 // The result a box gives when it is closed without choosing a button.
 int closingResultOf(int style);
+
+// The width in pixels a window's title bar needs to show `title` whole: the title in the bold
+// face of `font` (title bars show their text bold), and the window's icon, its close button and
+// the margins around them, one title-bar height each. A message box is never narrower, as the
+// Windows message box widens to its caption.
+int titleBarWidth(const QString& title, const QFont& font);
 
 } // namespace ui

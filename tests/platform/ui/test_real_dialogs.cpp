@@ -3,6 +3,7 @@
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/FontChooser.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -44,6 +45,37 @@ TEST_F(RealDialogs, MessageBoxShowsTheButtonSetAndReturnsTheButtonPressed)
               ui::vbNo);
     EXPECT_EQ(buttons.size(), 3);
     EXPECT_EQ(defaultButton, QMessageBox::No);
+}
+
+// A box is at least as wide as its title needs, whatever little its message and buttons need,
+// and a box whose message is wider than its title keeps the message's width (on two lines at most).
+TEST_F(RealDialogs, AMessageBoxShowsItsWholeTitle)
+{
+    struct Case {
+        QString prompt;
+        QString title;
+    };
+    const Case cases[] = {
+        {u"Tamam"_s, u"Aşı Takvimi ve Doz Tarihleri - Kayıt Silinemedi"_s},
+        {u"?"_s, u"Standard Immunisation Schedule of the Clinic"_s},
+        {u"A message far wider than its title, so the box takes the message's width and not the title's"_s, u"C"_s},
+    };
+    for (const Case& row : cases) {
+        int width = 0;
+        int needed = 0;
+        int messageWidth = 0;
+        whenShown([&](QWidget* shown) {
+            auto* box = qobject_cast<QMessageBox*>(shown);
+            ASSERT_NE(box, nullptr);
+            width = box->width();
+            needed = ui::titleBarWidth(box->windowTitle(), box->font());
+            messageWidth = box->fontMetrics().horizontalAdvance(row.prompt);
+            box->button(QMessageBox::Ok)->click();
+        });
+        ui::MsgBox(row.prompt, ui::vbOKOnly + ui::vbInformation, row.title);
+        EXPECT_GE(width, needed) << row.title.toStdString();
+        EXPECT_GE(width, messageWidth / 2) << "a wide message keeps its own width: " << row.prompt.toStdString();
+    }
 }
 
 TEST_F(RealDialogs, ClosingABoxWithoutAButtonGivesCancel)

@@ -367,3 +367,17 @@ QStringList overlappingControls(const QWidget& window)
 }
 
 } // namespace windowtest
+
+namespace windowtest {
+
+QRect shownRectInContainer(const QWidget* control)
+{
+    return shownRect(control);
+}
+
+bool showsPlainCaption(const QLabel* label)
+{
+    return isPlainCaption(label) && !isEliding(label);
+}
+
+} // namespace windowtest

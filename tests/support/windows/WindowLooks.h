@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QRect>
 #include <QStringList>
 
+class QLabel;
 class QWidget;
 
 // What a user sees of a window at its present size, in the fonts the program shows it in. Each
@@ -28,5 +30,14 @@ QStringList cutTabCaptions(const QWidget& window);
 // Pairs of controls shown side by side in one container that cover each other: a caption by
 // the room its text takes, every other control by its whole rectangle.
 QStringList overlappingControls(const QWidget& window);
+
+// What a control shows of itself inside its container, as the checks above take it: a caption
+// the room its text takes, an empty transparent caption nothing, any other control its whole
+// rectangle.
+QRect shownRectInContainer(const QWidget* control);
+
+// A caption showing a plain text as it stands (neither a picture, rich text nor a text it
+// shortens itself).
+bool showsPlainCaption(const QLabel* label);
 
 } // namespace windowtest

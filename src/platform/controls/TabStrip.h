@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QTabBar>
+
+namespace controls {
+
+// A tab strip laid out as the Windows tab strip lays out its tabs: each tab as wide as its
+// caption and a small padding on either side (6 pixels), where Qt's styles pad a tab about
+// twice as much, so the tabs a window's design size gives room for fit its strip without
+// scroll arrows; a strip wider than its tabs leaves them at that width. Everything else is the tab
+// bar's own.
+class TabStrip : public QTabBar {
+    Q_OBJECT
+
+public:
+    // The room on either side of a caption, in pixels.
+    static constexpr int captionPadding = 6;
+
+    explicit TabStrip(QWidget* parent = nullptr);
+};
+
+} // namespace controls

@@ -1,0 +1,50 @@
+#include "support/windows/BoxTexts.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+namespace windowtest {
+namespace {
+
+bool isProgramControl(const QWidget* widget)
+{
+    const QString name = widget->objectName();
+    return !name.isEmpty() && !name.startsWith(QLatin1String("qt_")) && !widget->isWindow();
+}
+
+// The room a combo box's field gives its text: the field beside the arrow, less the margins the
+// style and the line editor keep on either side of the text and a pixel for the cursor.
+int fieldRoom(const QComboBox* box)
+{
+    if (const QLineEdit* editor = box->lineEdit()) {
+        const QMargins margins = editor->textMargins();
+        return editor->contentsRect().width() - margins.left() - margins.right() - 5;
+    }
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = false;
+    option.frame = box->hasFrame();
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    return field.width() - 4;
+}
+
+} // namespace
+
+QStringList narrowBoxes(const QWidget& window)
+{
+    QStringList faults;
+    for (const QComboBox* box : window.findChildren<QComboBox*>()) {
+        if (!isProgramControl(box) || !box->isVisibleTo(&window))
+            continue;
+        const QString text = box->currentText();
+        const int room = fieldRoom(box);
+        const int needed = box->fontMetrics().horizontalAdvance(text);
+        if (!text.isEmpty() && box->toolTip() != text && needed > room)
+            faults << QStringLiteral("%1 \"%2\" needs %3 px, has %4").arg(box->objectName(), text).arg(needed).arg(room);
+    }
+    return faults;
+}
+
+} // namespace windowtest
