@@ -315,7 +315,7 @@ QSize drawnExtent(const QImage& drawing, QRgb background)
 // on a box far larger than needed, every drawn pixel lies inside the window's box.
 TEST(GrowthRecordWindow, TheReferencePanelShowsItsWholeDrawing)
 {
-    frmpersantil& window = openFor(u"10.03.2019"_s);
+    frmpersantil& window = openGrowthRecordFor(u"10.03.2019"_s);
     const QSize ample = window.Normal->size() * 2;
     for (const int months : {6, 30, 150}) {
         printing::PictureBox box;
@@ -336,7 +336,7 @@ TEST(GrowthRecordWindow, TheReferencePanelShowsItsWholeDrawing)
 // at that size, grown back the whole drawing again.
 TEST(GrowthRecordWindow, AResizeDrawsTheReferencePanelAgain)
 {
-    frmpersantil& window = openFor(u"10.03.2019"_s);
+    frmpersantil& window = openGrowthRecordFor(u"10.03.2019"_s);
     window.show();
     window.txttarih->setDate(QDate(2019, 9, 10));
     window.setAgeLabel();

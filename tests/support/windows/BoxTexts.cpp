@@ -1,5 +1,6 @@
 #include "support/windows/BoxTexts.h"
 
+#include "support/windows/ProgramControl.h"
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStyle>
@@ -7,12 +8,6 @@
 
 namespace windowtest {
 namespace {
-
-bool isProgramControl(const QWidget* widget)
-{
-    const QString name = widget->objectName();
-    return !name.isEmpty() && !name.startsWith(QLatin1String("qt_")) && !widget->isWindow();
-}
 
 // The room a combo box's field gives its text: the field beside the arrow, less the margins the
 // style and the line editor keep on either side of the text and a pixel for the cursor.
@@ -36,7 +31,7 @@ QStringList narrowBoxes(const QWidget& window)
 {
     QStringList faults;
     for (const QComboBox* box : window.findChildren<QComboBox*>()) {
-        if (!isProgramControl(box) || !box->isVisibleTo(&window))
+        if (!isControlInItsWindow(box) || !box->isVisibleTo(&window))
             continue;
         const QString text = box->currentText();
         const int room = fieldRoom(box);

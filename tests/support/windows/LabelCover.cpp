@@ -3,6 +3,7 @@
 #include "support/windows/BoxTexts.h"
 #include "support/windows/WindowLooks.h"
 
+#include "support/windows/ProgramControl.h"
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,21 +11,6 @@
 
 namespace windowtest {
 namespace {
-
-bool isProgramControl(const QWidget* widget)
-{
-    const QString name = widget->objectName();
-    return !name.isEmpty() && !name.startsWith(QLatin1String("qt_")) && !widget->isWindow();
-}
-
-QList<const QWidget*> shownControls(const QWidget& root)
-{
-    QList<const QWidget*> shown;
-    for (const QWidget* control : root.findChildren<QWidget*>())
-        if (isProgramControl(control) && control->isVisibleTo(&root))
-            shown << control;
-    return shown;
-}
 
 // A plain container (a panel, a frame, a group) paints only its children unless it fills its
 // background.
@@ -84,13 +70,13 @@ QList<const QWidget*> laterPanels(const QWidget& window, const QStringList& neve
 {
     QList<const QWidget*> panels;
     for (const QWidget* panel : window.findChildren<QWidget*>()) {
-        if (!isProgramControl(panel) || !panel->isHidden() || neverShown.contains(panel->objectName()))
+        if (!isControlInItsWindow(panel) || !panel->isHidden() || neverShown.contains(panel->objectName()))
             continue;
         const QWidget* container = panel->parentWidget();
         if (container == nullptr || (container != &window && !container->isVisibleTo(&window)))
             continue;
         const QList<QWidget*> held = panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-        if (std::any_of(held.begin(), held.end(), [](const QWidget* child) { return isProgramControl(child); }))
+        if (std::any_of(held.begin(), held.end(), [](const QWidget* child) { return isControlInItsWindow(child); }))
             panels << panel;
     }
     return panels;

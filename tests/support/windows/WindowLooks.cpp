@@ -30,16 +30,6 @@
 namespace windowtest {
 namespace {
 
-// The controls the window shows now, its own inner parts left out.
-QList<const QWidget*> shownControls(const QWidget& window)
-{
-    QList<const QWidget*> shown;
-    for (const QWidget* control : window.findChildren<QWidget*>())
-        if (isProgramControl(control) && control->isVisibleTo(&window) && !control->isWindow())
-            shown << control;
-    return shown;
-}
-
 QString describe(const QWidget* control, const QString& text)
 {
     return QStringLiteral("%1 \"%2\"").arg(control->objectName(), text);
