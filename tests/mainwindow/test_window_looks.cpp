@@ -118,6 +118,15 @@ struct LanguageAndRegion {
     basic::RegionalSettings (*regional)();
 };
 
+const LanguageAndRegion turkish{"Turkish", "tr", &basic::RegionalSettings::turkish};
+const LanguageAndRegion english{"English", "en", &basic::RegionalSettings::englishUS};
+
+// A case's name: the window's, then its language's.
+std::string windowAndLanguage(const ::testing::TestParamInfo<std::tuple<ProgramWindow, LanguageAndRegion>>& info)
+{
+    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+}
+
 class WindowLooks : public ::testing::TestWithParam<std::tuple<ProgramWindow, LanguageAndRegion>> {
 protected:
     void SetUp() override
@@ -277,13 +286,8 @@ TEST_P(WindowLooks, TabVisitsEveryInputOnceInReadingOrder)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryWindow, WindowLooks,
-    ::testing::Combine(
-        ::testing::ValuesIn(windowtest::programWindows()),
-        ::testing::Values(LanguageAndRegion{"Turkish", "tr", &basic::RegionalSettings::turkish},
-                          LanguageAndRegion{"English", "en", &basic::RegionalSettings::englishUS})),
-    [](const ::testing::TestParamInfo<std::tuple<ProgramWindow, LanguageAndRegion>>& info) {
-        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-    });
+    ::testing::Combine(::testing::ValuesIn(windowtest::programWindows()), ::testing::Values(turkish, english)),
+    windowAndLanguage);
 
 // The Turkish program shows no text in English that the text tables have in Turkish.
 using WindowLanguage = WindowLooks;
@@ -295,11 +299,8 @@ TEST_P(WindowLanguage, NoTextIsEnglishThatTheTablesHaveInTurkish)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryWindow, WindowLanguage,
-    ::testing::Combine(::testing::ValuesIn(windowtest::programWindows()),
-                       ::testing::Values(LanguageAndRegion{"Turkish", "tr", &basic::RegionalSettings::turkish})),
-    [](const ::testing::TestParamInfo<std::tuple<ProgramWindow, LanguageAndRegion>>& info) {
-        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-    });
+    ::testing::Combine(::testing::ValuesIn(windowtest::programWindows()), ::testing::Values(turkish)),
+    windowAndLanguage);
 
 // A desktop theme (as KDE and LXQt set one) makes its own font the application's once the program
 // runs, here a large one set after the program's start and before the windows are built: the
@@ -323,13 +324,8 @@ TEST_P(WindowLooksUnderADesktopFont, EveryTextShowsWhole)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryWindow, WindowLooksUnderADesktopFont,
-    ::testing::Combine(
-        ::testing::ValuesIn(windowtest::programWindows()),
-        ::testing::Values(LanguageAndRegion{"Turkish", "tr", &basic::RegionalSettings::turkish},
-                          LanguageAndRegion{"English", "en", &basic::RegionalSettings::englishUS})),
-    [](const ::testing::TestParamInfo<std::tuple<ProgramWindow, LanguageAndRegion>>& info) {
-        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-    });
+    ::testing::Combine(::testing::ValuesIn(windowtest::programWindows()), ::testing::Values(turkish, english)),
+    windowAndLanguage);
 
 // Rules given for a window the program does not have are rules of a window renamed or gone.
 TEST(WindowLooksRules, NameWindowsOfTheProgram)
