@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QtDebug>
+#include <algorithm>
 
 namespace {
 
@@ -101,7 +102,7 @@ frmphone::frmphone()
     }
     for (QWidget* highlighted : std::initializer_list<QWidget*>{ÇSY, MYV, Chksantraldanhatal})
         controls::setForeColor(*highlighted, palette().color(QPalette::Highlight));
-    for (QLabel* text : {ÇSY, MYV}) {
+    for (QLabel* text : {ÇSY, MYV, Lmodemyanıtvermiyor}) {
         text->setWordWrap(true);
         text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
@@ -123,6 +124,7 @@ void frmphone::onLoad()
     formdili(*this);
     setWindowTitle(dilmetni(QStringLiteral("telefon")));
     Butİptal1->setText(Butİptal->text());
+    fitModemHeading();
     txtsantralno->setText(mainSetting(mainsettings::dialPrefix));
     Chksantraldanhatal->setChecked(numericValue(mainSetting(mainsettings::dialPrefixUsed)) == 1);
     Chksantraldanhatal_Click();
@@ -136,6 +138,19 @@ bool frmphone::onQueryUnload()
     unloadAfterDial_ = true;
     waitingPort_->cancelWait();
     return false;
+}
+
+void frmphone::fitModemHeading()
+{
+    // The heading wraps in the room up to the port list, the design's gap of 120 twips kept, and
+    // takes the height of its lines (the English caption takes two there).
+    const int gap = controls::twipsToPixels(120);
+    const int width = PortList->x() - gap - Lmodemyanıtvermiyor->x();
+    Lmodemyanıtvermiyor->resize(width, Lmodemyanıtvermiyor->heightForWidth(width));
+    // The explanation stands at its design place, or under the heading's last line, in the
+    // frame's room below it.
+    const int top = std::max(controls::twipsToPixels(360), Lmodemyanıtvermiyor->geometry().bottom() + 1);
+    MYV->setGeometry(MYV->x(), top, MYV->width(), Frame2->contentsRect().bottom() + 1 - top);
 }
 
 void frmphone::PortAyarı()

@@ -86,6 +86,9 @@ private:
     // Idle or waiting: the buttons and the picture.
     void setDialling(bool dialling);
     void showOffHook(bool offHook);
+    // The heading of a modem that does not answer in its room beside the port list, on as many
+    // lines as its caption takes, and the explanation under it.
+    void fitModemHeading();
     // Opens the port, sends the command, waits and hangs up; false when the port did not open.
     bool dial(int portNumber, const QByteArray& command);
 

@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -117,8 +118,22 @@ void frmwizardLetter::Gridkontrolleri()
     Picözellik->resize(GrdÖzellik->width(), Picözellik->height());
     TxtGrid->resize(Picözellik->width() - ButFont->width() - 2, TxtGrid->height());
     ButFont->move(Picözellik->width() - ButFont->width() - 1, ButFont->y());
+    placeBesideGrid();
     GrdÖzellik->setRow(LetterLayout::LetterY);
     GrdÖzellik->setCol(1);
+}
+
+void frmwizardLetter::placeBesideGrid()
+{
+    // A grid wider than its design moves the item list and the preview button under it to its
+    // right, the design's gap between them kept, as far as the page's width lets them.
+    constexpr int designLeft = 2280;
+    constexpr int designGap = designLeft - 2150;
+    const int besideGrid = GrdÖzellik->x() + GrdÖzellik->width() + controls::twipsToPixels(designGap);
+    const int left = std::min(std::max(controls::twipsToPixels(designLeft), besideGrid),
+                              Pano2->width() - std::max(LstGörüntüle->width(), butonizleme->width()));
+    for (QWidget* beside : std::initializer_list<QWidget*>{LstGörüntüle, butonizleme})
+        beside->move(left, beside->y());
 }
 
 void frmwizardLetter::showLayout(const LetterLayout& layout, bool stored)

@@ -45,6 +45,8 @@ public:
 
     // `Gridkontrolleri`: the show list and the grid with their captions and defaults.
     void Gridkontrolleri();
+    // The item list and the preview button to the right of the grid as wide as its texts make it.
+    void placeBesideGrid();
     void setkayityaz();
     // `PMektupYazdır`: the letters of the chosen persons as one print document.
     void PMektupYazdır();

@@ -240,11 +240,8 @@ PanelAndBoxRules panelAndBoxRules(const ProgramWindow& window)
         {u"frmsmokcontrol"_s, {{u"Frame1"_s}}},
         // the layout page's OK stands on the page, among the items the user drags where the layout puts them
         {u"frmwizardglass"_s, {{}, {u"piccevre: piconiz and buttamam"_s}}},
-        // still open: the property grid widens to its Turkish captions over the list beside it
-        {u"frmwizardLetter"_s, {{}, {u"piconiz: ImgMektup and ButTamam"_s, u"Pano2: GrdÖzellik and"_s}}},
-        // still open: the English line of a modem that does not answer is longer than its frame's
-        // room beside the port list
-        {u"frmphone"_s, {{}, {u"Pano1: Lmodemyanıtvermiyor"_s}}},
+        // the letter body's picture reaches under the page's OK, as the page is laid out
+        {u"frmwizardLetter"_s, {{}, {u"piconiz: ImgMektup and ButTamam"_s}}},
         // still open: the text tool's bold, italic and underline boxes are Qt check boxes of 320 twips,
         // where a push-like toggle is meant; its font box shows the first font this machine has
         {u"frmpaint"_s, {{}, {u"Pictext: Chkb"_s, u"Pictext: Chki"_s, u"Pictext: Chku"_s, u"Pictext: Comfontname"_s}}},
