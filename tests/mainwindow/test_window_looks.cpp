@@ -245,9 +245,6 @@ PanelAndBoxRules panelAndBoxRules(const ProgramWindow& window)
         // still open: the English line of a modem that does not answer is longer than its frame's
         // room beside the port list
         {u"frmphone"_s, {{}, {u"Pano1: Lmodemyanıtvermiyor"_s}}},
-        // still open: the text tool's bold, italic and underline boxes are Qt check boxes of 320 twips,
-        // where a push-like toggle is meant; its font box shows the first font this machine has
-        {u"frmpaint"_s, {{}, {u"Pictext: Chkb"_s, u"Pictext: Chki"_s, u"Pictext: Chku"_s, u"Pictext: Comfontname"_s}}},
     };
     return panels.value(QString::fromLatin1(window.name));
 }
