@@ -218,9 +218,9 @@ TEST_F(DrawingTools, LetteringIsDrawnAtTheNextReleaseAndBlanksStayInTheirBox)
 // has; each toggle sets its style while it is pressed, the size box the size.
 TEST_F(DrawingTools, TheLetteringBarSetsTheFontOfTheLetteringBox)
 {
-    const QString designFamily = QApplication::font().family();
-    EXPECT_EQ(editor->Text->font().family(), designFamily);
-    EXPECT_EQ(editor->Comfontname->currentText(), designFamily);
+    const std::string designFamily = QApplication::font().family().toStdString();
+    EXPECT_EQ(editor->Text->font().family().toStdString(), designFamily);
+    EXPECT_EQ(editor->Comfontname->currentText().toStdString(), designFamily);
 
     const struct {
         QPushButton* toggle;
