@@ -10,6 +10,7 @@
 #include "media/ViewFitting.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/ControlPlacement.h"
+#include "platform/controls/DropDownButton.h"
 #include "platform/controls/ImageList.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
@@ -20,7 +21,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -161,8 +161,12 @@ void frmpaint::buildControls()
     Chkb->setText(u"B"_s);
     Chki->setText(u"I"_s);
     Chku->setText(u"U"_s);
+    for (QPushButton* toggle : {Chkb, Chki, Chku})
+        toggle->setCheckable(true);
+    // The font box's design width holds the design font's name with the Windows drop-down button.
+    controls::useWindowsDropDownButton(*Comfontname);
     butrenkp->setText(u"..."_s);
-    for (QPushButton* button : {butrenkp, ButTamam, Butİptal})
+    for (QPushButton* button : {Chkb, Chki, Chku, butrenkp, ButTamam, Butİptal})
         button->setAutoDefault(false);
 
     const QColor system[] = {palette().color(QPalette::WindowText), palette().color(QPalette::WindowText),
@@ -183,9 +187,9 @@ void frmpaint::buildControls()
     connect(picfoto, &media::CanvasView::MouseMove, this, &frmpaint::picfoto_MouseMove);
     connect(picfoto, &media::CanvasView::MouseUp, this, &frmpaint::picfoto_MouseUp);
     connect(pickopya, &media::FloatingPicture::moved, this, &frmpaint::moveFloating);
-    connect(Chkb, &QCheckBox::toggled, this, &frmpaint::setTextFont);
-    connect(Chki, &QCheckBox::toggled, this, &frmpaint::setTextFont);
-    connect(Chku, &QCheckBox::toggled, this, &frmpaint::setTextFont);
+    connect(Chkb, &QPushButton::toggled, this, &frmpaint::setTextFont);
+    connect(Chki, &QPushButton::toggled, this, &frmpaint::setTextFont);
+    connect(Chku, &QPushButton::toggled, this, &frmpaint::setTextFont);
     connect(Comfontname, &QComboBox::currentTextChanged, this, &frmpaint::setTextFont);
     connect(Comfontsize, &QComboBox::currentTextChanged, this, &frmpaint::setTextFont);
     connect(butrenkp, &QPushButton::clicked, this, &frmpaint::butrenkp_Click);
@@ -223,10 +227,18 @@ void frmpaint::onLoad()
     // Its own caption in the user's language; its openers set none, and a window without one
     // would show the program's bare name.
     setWindowTitle(dilmetni(u"cizim"_s));
+    // The lettering box's own font is the design font, whose Windows name the program draws with
+    // its own stand-in font: the list offers it beside the installed families and shows it, so the
+    // box names the font the lettering is drawn in, the same on every machine. It is read before
+    // the list is filled: the list's first font, chosen as it is filled, reaches the box until
+    // its own font is chosen again.
+    const QString textFamily = Text->font().family();
     QStringList families = QFontDatabase::families();
+    if (!families.contains(textFamily, Qt::CaseInsensitive))
+        families << textFamily;
     families.sort(Qt::CaseInsensitive);
     Comfontname->addItems(families);
-    Comfontname->setCurrentText(Text->font().family());
+    Comfontname->setCurrentText(textFamily);
     for (int size = 8; size <= 36; size += 2)
         Comfontsize->addItem(QString::number(size));
     Comfontsize->setCurrentText(u"8"_s);

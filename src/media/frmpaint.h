@@ -9,7 +9,6 @@
 #include <QSet>
 #include <array>
 
-class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -114,9 +113,11 @@ public:
     QWidget* Pictext = nullptr;
     QComboBox* Comfontname = nullptr;
     QComboBox* Comfontsize = nullptr;
-    QCheckBox* Chkb = nullptr;
-    QCheckBox* Chki = nullptr;
-    QCheckBox* Chku = nullptr;
+    // Bold, italic and underline of the lettering: toggles that show their letter whole at the
+    // bar's size, pressed while checked.
+    QPushButton* Chkb = nullptr;
+    QPushButton* Chki = nullptr;
+    QPushButton* Chku = nullptr;
     QWidget* Picture1 = nullptr;
     std::array<QLabel*, 10> Renk{};
     QPushButton* butrenkp = nullptr;

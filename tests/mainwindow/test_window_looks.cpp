@@ -242,9 +242,6 @@ PanelAndBoxRules panelAndBoxRules(const ProgramWindow& window)
         {u"frmwizardglass"_s, {{}, {u"piccevre: piconiz and buttamam"_s}}},
         // the letter body's picture reaches under the page's OK, as the page is laid out
         {u"frmwizardLetter"_s, {{}, {u"piconiz: ImgMektup and ButTamam"_s}}},
-        // still open: the text tool's bold, italic and underline boxes are Qt check boxes of 320 twips,
-        // where a push-like toggle is meant; its font box shows the first font this machine has
-        {u"frmpaint"_s, {{}, {u"Pictext: Chkb"_s, u"Pictext: Chki"_s, u"Pictext: Chku"_s, u"Pictext: Comfontname"_s}}},
     };
     return panels.value(QString::fromLatin1(window.name));
 }

@@ -9,7 +9,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -210,6 +212,31 @@ TEST_F(DrawingTools, LetteringIsDrawnAtTheNextReleaseAndBlanksStayInTheirBox)
     EXPECT_TRUE(editor->Text->isHidden());
     EXPECT_GT(countPixels(image(), Qt::white), 40 * 30 / 2);
     EXPECT_LT(countPixels(image(), Qt::white), 40 * 30);
+}
+
+// The lettering box keeps the design font and the font box names it, whatever fonts the machine
+// has; each toggle sets its style while it is pressed, the size box the size.
+TEST_F(DrawingTools, TheLetteringBarSetsTheFontOfTheLetteringBox)
+{
+    const std::string designFamily = QApplication::font().family().toStdString();
+    EXPECT_EQ(editor->Text->font().family().toStdString(), designFamily);
+    EXPECT_EQ(editor->Comfontname->currentText().toStdString(), designFamily);
+
+    const struct {
+        QPushButton* toggle;
+        bool (QFont::*style)() const;
+    } toggles[] = {{editor->Chkb, &QFont::bold}, {editor->Chki, &QFont::italic}, {editor->Chku, &QFont::underline}};
+    for (const auto& toggle : toggles) {
+        SCOPED_TRACE(toggle.toggle->text().toStdString());
+        ASSERT_TRUE(toggle.toggle->isCheckable());
+        toggle.toggle->click();
+        EXPECT_TRUE((editor->Text->font().*toggle.style)());
+        toggle.toggle->click();
+        EXPECT_FALSE((editor->Text->font().*toggle.style)());
+    }
+
+    editor->Comfontsize->setCurrentText(u"12"_s);
+    EXPECT_EQ(editor->Text->font().pointSize(), 12);
 }
 
 TEST_F(DrawingTools, ASelectionIsLiftedMovedAndStamped)
