@@ -74,12 +74,12 @@ QSize Toolbar::pictureSize() const
     return size.isEmpty() ? iconSize() : size;
 }
 
-QSize Toolbar::itemSize(const QAction* action) const
+QSize Toolbar::itemSize(const QAction* action, QSize picture) const
 {
     if (qobject_cast<const QWidgetAction*>(action))
         if (const QWidget* widget = items_.value(action))
             return widget->size();
-    return pictureSize() + buttonBorder;
+    return picture + buttonBorder;
 }
 
 QSize Toolbar::flow(int width, bool place) const
@@ -91,10 +91,12 @@ QSize Toolbar::flow(int width, bool place) const
                 visible << action;
         return visible;
     }();
-    int rowHeight = pictureSize().height() + buttonBorder.height();
+    // Measured once: every button's size follows from it.
+    const QSize picture = pictureSize();
+    int rowHeight = picture.height() + buttonBorder.height();
     for (const QAction* action : shown)
         if (!action->isSeparator())
-            rowHeight = std::max(rowHeight, itemSize(action).height());
+            rowHeight = std::max(rowHeight, itemSize(action, picture).height());
     int x = 0;
     int widest = 0;
     int rows = 0;
@@ -106,7 +108,7 @@ QSize Toolbar::flow(int width, bool place) const
                 x += separatorWidth;
             continue;
         }
-        const QSize size = itemSize(action);
+        const QSize size = itemSize(action, picture);
         if (rows == 0 || (x > 0 && x + size.width() > width)) {
             x = 0;
             ++rows;

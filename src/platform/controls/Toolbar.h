@@ -76,8 +76,9 @@ protected:
 
 private:
     QSize pictureSize() const;
-    // The room a button or a control placed on the toolbar takes.
-    QSize itemSize(const QAction* action) const;
+    // The room a button or a control placed on the toolbar takes, the buttons showing pictures
+    // of the size `picture`.
+    QSize itemSize(const QAction* action, QSize picture) const;
     // Places the shown buttons in rows within a width (or only measures them); returns the
     // width of the widest row and the height of the rows.
     QSize flow(int width, bool place) const;
