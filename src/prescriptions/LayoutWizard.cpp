@@ -167,15 +167,15 @@ void LayoutWizard::layOutGrid()
         return static_cast<int>(controls::pixelsToTwips(static_cast<int>(std::ceil(metrics.horizontalAdvance(text)))));
     };
     int titleWidth = 100;
+    // A value's column of 800 twips widens where the font's name is longer, so the name shows whole.
     int valueWidth = 800;
-    // A value's column of 800 twips widens where the font's name is longer, so the name shows
-    // whole: the text, its margin on either side and the grid's line.
-    const int valueRoom = static_cast<int>(controls::pixelsToTwips(2 * controls::GridCellPainter::textMargin + 1));
     for (int row = 0; row < layoutGridRows; ++row) {
         if (const QTableWidgetItem* title = GrdÖzellik->item(row, 0))
             titleWidth = std::max(titleWidth, twipsOf(title->text()) + 100);
-        if (const QTableWidgetItem* value = GrdÖzellik->item(row, 1))
-            valueWidth = std::max(valueWidth, twipsOf(value->text()) + valueRoom);
+        if (const QTableWidgetItem* value = GrdÖzellik->item(row, 1)) {
+            const int needed = controls::GridCellPainter::columnWidthFor(metrics.horizontalAdvance(value->text()));
+            valueWidth = std::max(valueWidth, static_cast<int>(controls::pixelsToTwips(needed)));
+        }
     }
     GrdÖzellik->setColumnWidth(0, controls::twipsToPixels(titleWidth));
     GrdÖzellik->setColumnWidth(1, controls::twipsToPixels(valueWidth));

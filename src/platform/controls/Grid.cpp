@@ -9,7 +9,6 @@
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <algorithm>
-#include <cmath>
 
 namespace controls {
 
@@ -254,8 +253,7 @@ void Grid::widenColumnToItsTexts(int column)
         for (const QString& line : TextMatrix(row, column).split(lineBreak))
             widest = std::max(widest, metrics.horizontalAdvance(line));
     }
-    // the text's margin on either side, and the grid's line
-    const int needed = static_cast<int>(std::ceil(widest)) + 2 * GridCellPainter::textMargin + 1;
+    const int needed = GridCellPainter::columnWidthFor(widest);
     if (needed > columnWidth(column))
         setColWidth(column, needed * TwipsPerPixel);
 }

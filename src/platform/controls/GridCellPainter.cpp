@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <cmath>
 
 namespace controls {
 
@@ -61,6 +62,11 @@ void GridCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& optio
         style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
     }
     painter->restore();
+}
+
+int GridCellPainter::columnWidthFor(qreal textWidth)
+{
+    return static_cast<int>(std::ceil(textWidth)) + 2 * textMargin + 1;
 }
 
 } // namespace controls

@@ -16,6 +16,9 @@ public:
 
     // Pixels a cell keeps free on either side of its text.
     static constexpr int textMargin = 2;
+    // The pixels a column needs to show a text of this width whole: the text, its margin on
+    // either side and the grid's line.
+    static int columnWidthFor(qreal textWidth);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
