@@ -1,8 +1,8 @@
 // The program's start on a large clinic's data folder (100,000 persons, a million
 // examinations): opening the person and main databases with all their recordsets and the
-// settings file, and the visit-index rebuild over every examination. Beside each, the same
-// files read straight through SQLite. The data folder is built once and kept in
-// /tmp/corvane-bench-data between runs.
+// settings file, and the visit-index rebuild over every examination; and making the databases
+// on an empty folder. Beside each, the same files read straight through SQLite. The data
+// folder is built once and kept in /tmp/corvane-bench-data between runs.
 
 #include "BenchFixtures.h"
 #include "core/DatabaseHandles.h"
@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <sqlite3.h>
@@ -49,6 +50,26 @@ void BM_Start_OpenAllDatabases(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Start_OpenAllDatabases)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A workstation's first start on an empty data folder: both databases made with every table of
+// the program.
+void BM_Start_MakeAllDatabases(benchmark::State& state)
+{
+    const QByteArray kept = qgetenv("CORVANE_HOME");
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir empty;
+        qputenv("CORVANE_HOME", empty.path().toUtf8());
+        state.ResumeTiming();
+        if (!veritabanlariniac())
+            state.SkipWithError("the databases could not be made");
+        state.PauseTiming();
+        closeDatabases();
+        state.ResumeTiming();
+    }
+    qputenv("CORVANE_HOME", kept);
+}
+BENCHMARK(BM_Start_MakeAllDatabases)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The same two files opened through SQLite, with their schema read.
 void BM_Raw_OpenBothFiles(benchmark::State& state)

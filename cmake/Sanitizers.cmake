@@ -16,6 +16,10 @@ add_compile_options(${CORVANE_SANITIZER_FLAGS})
 # faster than -O2 with them, and line tables are all their reports need.
 add_compile_options(-O1 -g1)
 add_link_options(${CORVANE_SANITIZER_FLAGS})
+# The tests' own code is not instrumented: the checks are for the program's code, which the
+# tests call (an allocation made in a test still goes through the sanitizer's allocator), and
+# instrumenting the tests' many expanded assertions about doubled their compiling.
+list(APPEND CORVANE_TEST_CODE_OPTIONS -fno-sanitize=all)
 
 set(CORVANE_SANITIZER_ENVIRONMENT_MODIFICATION
   "ASAN_OPTIONS=string_prepend:detect_leaks=1:check_initialization_order=1:strict_string_checks=1:")

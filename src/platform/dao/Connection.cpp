@@ -383,22 +383,70 @@ void Connection::rollback()
     loadSchema();
 }
 
+qint64 Connection::dataVersion()
+{
+    Statement version(*this, "PRAGMA data_version");
+    return version.step() ? sqlite3_column_int64(version.get(), 0) : -1;
+}
+
 void Connection::loadSchema()
 {
-    QHash<QString, TableDef> defs;
-    QStringList order;
+    // Taken before the definitions are read: a change committed by another connection while
+    // they are read then counts as not yet seen, and the next refresh reads them again.
+    const qint64 version = dataVersion();
+    StoredDefinitions stored = readDefinitions({});
+    tables_.clear();
+    for (auto it = stored.defs.begin(); it != stored.defs.end(); ++it)
+        tables_.insert(it.key(), makeInfo(std::move(it.value())));
+    tableOrder_ = stored.order;
+    schemaVersion_ = version;
+}
+
+void Connection::refreshSchema()
+{
+    if (dataVersion() != schemaVersion_)
+        loadSchema();
+}
+
+void Connection::reloadTable(const QString& storedName)
+{
+    StoredDefinitions stored = readDefinitions(storedName);
+    const QString key = foldName(storedName);
+    if (stored.defs.isEmpty()) {
+        tables_.remove(key);
+        tableOrder_.removeAll(storedName);
+        return;
+    }
+    if (!tables_.contains(key))
+        tableOrder_ += storedName;
+    tables_.insert(key, makeInfo(std::move(stored.defs.begin().value())));
+}
+
+Connection::StoredDefinitions Connection::readDefinitions(const QString& onlyTable)
+{
+    const bool one = !onlyTable.isEmpty();
+    StoredDefinitions stored;
+    QHash<QString, TableDef>& defs = stored.defs;
+    const auto bindName = [&](Statement& statement) {
+        if (one)
+            storage::bind(statement.get(), 1, Value(onlyTable));
+    };
     {
-        Statement tables(*this, "SELECT name FROM _dao_tables ORDER BY position");
+        Statement tables(*this, one ? "SELECT name FROM _dao_tables WHERE name = ? ORDER BY position"
+                                    : "SELECT name FROM _dao_tables ORDER BY position");
+        bindName(tables);
         while (tables.step()) {
             const QString name = text(tables.get(), 0);
-            order += name;
+            stored.order += name;
             defs.insert(foldName(name), TableDef(name));
         }
     }
     {
-        Statement fields(*this,
-                         "SELECT table_name, name, type, size, attributes, allow_zero_length, required, "
-                         "default_value FROM _dao_fields ORDER BY table_name, position");
+        Statement fields(*this, one ? "SELECT table_name, name, type, size, attributes, allow_zero_length, required, "
+                                      "default_value FROM _dao_fields WHERE table_name = ? ORDER BY position"
+                                    : "SELECT table_name, name, type, size, attributes, allow_zero_length, required, "
+                                      "default_value FROM _dao_fields ORDER BY table_name, position");
+        bindName(fields);
         while (fields.step()) {
             auto found = defs.find(foldName(text(fields.get(), 0)));
             if (found == defs.end())
@@ -415,8 +463,11 @@ void Connection::loadSchema()
         }
     }
     {
-        Statement indexes(*this, "SELECT table_name, name, fields, is_primary, is_unique, ignore_nulls "
-                                 "FROM _dao_indexes ORDER BY table_name, position");
+        Statement indexes(*this, one ? "SELECT table_name, name, fields, is_primary, is_unique, ignore_nulls "
+                                       "FROM _dao_indexes WHERE table_name = ? ORDER BY position"
+                                     : "SELECT table_name, name, fields, is_primary, is_unique, ignore_nulls "
+                                       "FROM _dao_indexes ORDER BY table_name, position");
+        bindName(indexes);
         while (indexes.step()) {
             auto found = defs.find(foldName(text(indexes.get(), 0)));
             if (found == defs.end())
@@ -430,10 +481,7 @@ void Connection::loadSchema()
             found->Indexes.push_back(index);
         }
     }
-    tables_.clear();
-    for (auto it = defs.begin(); it != defs.end(); ++it)
-        tables_.insert(it.key(), makeInfo(std::move(it.value())));
-    tableOrder_ = order;
+    return stored;
 }
 
 std::shared_ptr<const TableInfo> Connection::findTable(const QString& name, bool refresh)
@@ -445,7 +493,7 @@ std::shared_ptr<const TableInfo> Connection::findTable(const QString& name, bool
         return found.value();
     if (!refresh)
         return nullptr;
-    loadSchema();
+    refreshSchema();
     found = tables_.constFind(key);
     return found != tables_.constEnd() ? found.value() : nullptr;
 }
@@ -461,11 +509,11 @@ std::shared_ptr<const TableInfo> Connection::table(const QString& name)
 QStringList Connection::tableNames()
 {
     handle();
-    loadSchema();
+    refreshSchema();
     return tableOrder_;
 }
 
-void Connection::changeSchema(const std::function<void()>& change)
+void Connection::changeSchema(const std::function<QString()>& change)
 {
     begin(true);
     // A change that fails is undone, and its own error goes on to the caller. A failing undo
@@ -477,12 +525,12 @@ void Connection::changeSchema(const std::function<void()>& change)
             qWarning("The failed schema change could not be undone: %s", error.what());
         }
     });
-    loadSchema(); // under the write lock, so another process's change is seen
-    change();
+    refreshSchema(); // under the write lock, so another process's change is seen
+    const QString changedTable = change();
     commit();
     undo.dismiss();
     ++changeStamp_;
-    loadSchema();
+    reloadTable(changedTable);
 }
 
 void Connection::appendTable(const TableDef& def)
@@ -508,6 +556,7 @@ void Connection::appendTable(const TableDef& def)
             recordField(def.Name, i, def.Fields[i]);
         for (size_t i = 0; i < def.Indexes.size(); ++i)
             recordIndex(def, i);
+        return def.Name;
     });
 }
 
@@ -527,6 +576,7 @@ void Connection::appendField(const QString& tableName, const Field& field)
             alter.finish();
         }
         recordField(def.Name, def.Fields.size(), field);
+        return def.Name;
     });
 }
 
@@ -580,6 +630,7 @@ void Connection::appendIndex(const QString& tableName, const Index& index)
             create.finish();
         }
         recordIndex(def, def.Indexes.size() - 1);
+        return def.Name;
     });
 }
 

@@ -108,10 +108,27 @@ private:
     Connection() = default;
     void attach(sqlite3* db, const QString& path);
     void installCollation(CollatingOrder order);
+    // What the tables' stored definitions hold: each table's by its folded name, and the
+    // tables' names in their stored order.
+    struct StoredDefinitions {
+        QHash<QString, TableDef> defs;
+        QStringList order;
+    };
+    // SQLite's count of the changes other connections have committed to the file.
+    qint64 dataVersion();
+    // Reads every table's definition into the cache.
     void loadSchema();
-    // Runs a change of the stored definitions under the write lock, in one transaction, with
-    // the definitions read again before and after it.
-    void changeSchema(const std::function<void()>& change);
+    // Reads them again where another connection has committed a change since they were read.
+    void refreshSchema();
+    // Reads again the one table this connection has just changed (gone from the cache when it
+    // is no longer stored).
+    void reloadTable(const QString& storedName);
+    // The stored definitions of every table, or of the one named as stored.
+    StoredDefinitions readDefinitions(const QString& onlyTable);
+    // Runs a change of one table's stored definition under the write lock, in one transaction:
+    // the definitions are read again before it where another connection has changed them, and
+    // the table's after it. `change` returns the table's name as stored.
+    void changeSchema(const std::function<QString()>& change);
     // Records field `position` of a table in the schema's own table of fields.
     void recordField(const QString& tableName, size_t position, const Field& field);
     // Records the index at `position` of the definition among the stored indexes.
@@ -125,6 +142,8 @@ private:
     QHash<QByteArray, sqlite3_stmt*> readerStatements_; // given back, unused
     QHash<QString, std::shared_ptr<const TableInfo>> tables_; // by folded name
     QStringList tableOrder_;
+    // The data version at which the cache was read (-1: not read).
+    qint64 schemaVersion_ = -1;
     quint64 changeStamp_ = 0;
     int depth_ = 0;
 };

@@ -103,6 +103,40 @@ TEST(Concurrency, ChangesOfAnotherConnectionAreSeenBySeeks)
     EXPECT_EQ(errorOf([&] { rs.Edit(); }), errRecordDeleted);
 }
 
+// Two workstations change the tables' definitions of one file: each sees the tables the other
+// adds, and a field one adds after the other's lands after it, never in its place.
+TEST(Concurrency, DefinitionsChangedByAnotherConnectionAreSeen)
+{
+    const QString path = examDatabase();
+    Database one = OpenDatabase(path), two = OpenDatabase(path);
+    const QString exam = QStringLiteral("Physical Exam");
+    EXPECT_EQ(one.TableNames(), QStringList{exam});
+
+    TableDef visits(QStringLiteral("Visits"));
+    visits.CreateField(QStringLiteral("Day"), DataType::Date);
+    two.AppendTableDef(visits);
+    EXPECT_EQ(one.TableNames(), (QStringList{exam, QStringLiteral("Visits")}));
+    EXPECT_EQ(one.GetTableDef(QStringLiteral("visits")).Fields.size(), 1u);
+
+    Field weight;
+    weight.Name = QStringLiteral("Weight");
+    weight.Type = DataType::Long;
+    two.AppendField(exam, weight);
+    Field height = weight;
+    height.Name = QStringLiteral("Height");
+    one.AppendField(exam, height);
+
+    Database later = OpenDatabase(path);
+    for (Database* db : {&one, &later}) {
+        QStringList names;
+        for (const Field& field : db->GetTableDef(exam).Fields)
+            names << field.Name;
+        EXPECT_EQ(names.join(u' ').toStdString(), "Count Name Weight Height");
+    }
+    one.Execute(QStringLiteral("INSERT INTO \"Physical Exam\" (Count, Weight, Height) VALUES (1, 70, 180)"));
+    EXPECT_EQ(later.OpenRecordset(exam).Fields(QStringLiteral("Height")).toLongLong(), 180);
+}
+
 TEST(Transactions, CommitKeepsAndTheDestructorRollsBack)
 {
     Database db = CreateDatabase(databasePath(), CollatingOrder::General);
