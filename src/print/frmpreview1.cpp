@@ -12,6 +12,7 @@
 #include "platform/settings/SettingsError.h"
 #include "platform/ui/Windows.h"
 #include "print/PreviewCursor.h"
+#include "print/PreviewPlacement.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -42,16 +43,8 @@ int pixels(double twips)
     return controls::twipsToPixels(twips);
 }
 
-void placeTwips(QWidget* widget, double left, double top, double width, double height)
-{
-    widget->setGeometry(pixels(left), pixels(top), std::max(0, pixels(width)), std::max(0, pixels(height)));
-}
-
-// A scroll range in twips as a scroll bar holds it: never negative, never past its largest.
-int scrollRange(double twips)
-{
-    return static_cast<int>(std::clamp(twips, 0.0, double(std::numeric_limits<int>::max())));
-}
+using preview::placeTwips;
+using preview::scrollRange;
 
 // A number as the toolbar writes it: whole numbers without decimals.
 QString numberText(double value)

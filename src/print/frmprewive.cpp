@@ -9,6 +9,7 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Windows.h"
 #include "print/PreviewCursor.h"
+#include "print/PreviewPlacement.h"
 #include "windowkit/formdili.h"
 
 #include <QApplication>
@@ -40,18 +41,8 @@ constexpr double guideRight = 10300;
 constexpr double guideTop = 2000;
 constexpr double guideBottom = 15000;
 
-void placeTwips(QWidget* widget, double left, double top, double width, double height)
-{
-    widget->setGeometry(controls::twipsToPixels(left), controls::twipsToPixels(top),
-                        std::max(0, controls::twipsToPixels(width)),
-                        std::max(0, controls::twipsToPixels(height)));
-}
-
-// A scroll range in twips as a scroll bar holds it: never negative, never past its largest.
-int scrollRange(double twips)
-{
-    return static_cast<int>(std::clamp(twips, 0.0, double(std::numeric_limits<int>::max())));
-}
+using preview::placeTwips;
+using preview::scrollRange;
 
 } // namespace
 

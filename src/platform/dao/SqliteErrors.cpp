@@ -1,3 +1,5 @@
+#include "platform/dao/SqliteErrors.h"
+
 #include "platform/dao/Connection.h"
 #include "platform/dao/DaoError.h"
 

@@ -1,11 +1,12 @@
 #include "platform/print/ImageBox.h"
 
+#include "platform/print/PrintUnits.h"
+
 #include <QPainter>
 
 namespace printing {
 namespace {
 
-constexpr double twipsPerScreenPixel = 15.0;
 // Past this reduction a quick first step brings the picture to a few times the target size.
 constexpr int quickStepFactor = 4;
 

@@ -1,5 +1,7 @@
 #include "platform/print/Picture.h"
 
+#include "platform/print/PrintUnits.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -11,9 +13,7 @@
 namespace printing {
 namespace {
 
-constexpr double twipsPerInch = 1440.0;
 constexpr double metresPerInch = 0.0254;
-constexpr double screenTwipsPerPixel = 15.0; // 96 dpi
 
 // Twips per pixel from a resolution in dots per metre; 96 dpi when it is missing or absurd.
 double twipsPerPixelOf(int dotsPerMeter)
@@ -23,7 +23,7 @@ double twipsPerPixelOf(int dotsPerMeter)
     const double nearest = std::round(dpi);
     const double resolution = std::abs(dpi - nearest) < 0.05 ? nearest : dpi;
     if (resolution < 10 || resolution > 10000)
-        return screenTwipsPerPixel;
+        return twipsPerScreenPixel;
     return twipsPerInch / resolution;
 }
 
@@ -128,7 +128,7 @@ Picture Picture::FromWidget(QWidget& widget)
 {
     const QPixmap pixmap = widget.grab();
     const double ratio = pixmap.devicePixelRatio() > 0 ? pixmap.devicePixelRatio() : 1.0;
-    return Picture(pixmap.toImage(), screenTwipsPerPixel / ratio);
+    return Picture(pixmap.toImage(), twipsPerScreenPixel / ratio);
 }
 
 double Picture::Width() const

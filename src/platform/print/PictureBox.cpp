@@ -1,12 +1,12 @@
 #include "platform/print/PictureBox.h"
 
+#include "platform/print/PrintUnits.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace printing {
 namespace {
-
-constexpr double twipsPerScreenPixel = 15.0;
 
 int buttonCode(Qt::MouseButton button)
 {

@@ -1,5 +1,6 @@
 #include "platform/print/PrinterSurface.h"
 
+#include "platform/print/PrintUnits.h"
 #include "platform/print/PrinterPdf.h"
 #include "platform/print/TextMeasure.h"
 
@@ -8,13 +9,6 @@
 #include <cmath>
 
 namespace printing {
-namespace {
-
-constexpr double twipsPerInch = 1440.0;
-// Page layouts keep two decimals of a unit: millimetres keep sizes to a twip.
-constexpr double twipsPerMillimetre = twipsPerInch / 25.4;
-
-} // namespace
 
 PrinterSurface::PrinterSurface(PrinterChoice choice) : choice_(std::move(choice))
 {
@@ -56,6 +50,7 @@ bool PrinterSurface::printsToFile() const
     return printer_->outputFormat() == QPrinter::PdfFormat;
 }
 
+// Page layouts keep two decimals of a unit: millimetres keep sizes to a twip.
 QSizeF PrinterSurface::pageSizeTwips() const
 {
     return printer_->pageLayout().fullRect(QPageLayout::Millimeter).size() * twipsPerMillimetre;

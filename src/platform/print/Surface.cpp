@@ -1,5 +1,6 @@
 #include "platform/print/Surface.h"
 
+#include "platform/print/PrintUnits.h"
 #include "platform/print/TextMeasure.h"
 #include "platform/print/WinColor.h"
 
@@ -8,8 +9,6 @@
 
 namespace printing {
 namespace {
-
-constexpr double twipsPerMillimetre = 1440.0 / 25.4;
 
 // The lines of a text: CR LF and LF end a line. A carriage return on its own is neither
 // drawn nor a line end: the character walk over a rich-text box hands over the carriage

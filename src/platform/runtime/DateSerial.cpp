@@ -7,12 +7,12 @@ namespace {
 
 constexpr qint64 kMillisecondsPerDay = 24LL * 60 * 60 * 1000;
 
+} // namespace
+
 QDate dayZero()
 {
     return QDate(1899, 12, 30);
 }
-
-} // namespace
 
 double dateSerial(const QDateTime& value)
 {

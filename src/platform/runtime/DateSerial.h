@@ -9,6 +9,9 @@
 // 29 December 1899 at 06:00.
 namespace basic {
 
+// Day 0 of the serials, 30 December 1899; a time of day alone is stored on it.
+QDate dayZero();
+
 double dateSerial(const QDateTime& value);
 double dateSerial(QDate value);
 // The date and time of a serial, to the millisecond.

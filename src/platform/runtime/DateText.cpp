@@ -1,5 +1,6 @@
 #include "platform/runtime/DateText.h"
 
+#include "platform/runtime/DateSerial.h"
 #include "platform/runtime/RegionalSettings.h"
 #include "platform/runtime/RuntimeError.h"
 
@@ -9,11 +10,6 @@
 
 namespace basic {
 namespace {
-
-QDate dayZero()
-{
-    return QDate(1899, 12, 30);
-}
 
 int windowedYear(QStringView digits)
 {
