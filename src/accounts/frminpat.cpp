@@ -7,6 +7,7 @@
 #include "platform/controls/ElidedLabel.h"
 #include "platform/controls/Twips.h"
 #include "platform/print/FontStyle.h"
+#include "platform/print/PrintUnits.h"
 #include "platform/ui/Windows.h"
 #include "print/ReportFont.h"
 #include "recordkit/FeeText.h"
@@ -76,11 +77,11 @@ constexpr InvoiceItem addOrder[] = {InvoiceItem::TaxNumber, InvoiceItem::TaxOffi
                                     InvoiceItem::Date,      InvoiceItem::Explanation, InvoiceItem::Fee,
                                     InvoiceItem::Tax,       InvoiceItem::Total,     InvoiceItem::Number};
 
-constexpr double twipsPerMillimetre = 1440 / 25.4;
+using printing::twipsPerMillimetre;
 
 double pixels(double screenMillimetres)
 {
-    return screenMillimetres * twipsPerMillimetre / 15;
+    return screenMillimetres * twipsPerMillimetre / printing::twipsPerScreenPixel;
 }
 
 // A typed length in page millimetres as screen millimetres, a third of it; none for a text

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/print/PrintUnits.h"
+
 #include <QColor>
 #include <QString>
 
@@ -13,7 +15,7 @@ class Surface;
 // No letterhead, template or signature.
 namespace namedpage {
 
-constexpr double twipsPerMillimetre = 1440.0 / 25.4;
+using printing::twipsPerMillimetre;
 constexpr double pictureLeftMillimetres = 35;
 constexpr double pictureTopMillimetres = 50;
 

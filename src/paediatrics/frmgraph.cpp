@@ -10,6 +10,7 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/Twips.h"
 #include "platform/print/PictureBox.h"
+#include "platform/print/PrintUnits.h"
 #include "platform/print/Printer.h"
 #include "platform/runtime/DateText.h"
 #include "platform/ui/Windows.h"
@@ -43,7 +44,7 @@ namespace {
 constexpr int bodyWidth = 9720;
 constexpr int bodyHeight = 6840;
 constexpr int surfaceWidthTwips = 8175;
-constexpr double twipsPerMillimetre = 1440.0 / 25.4;
+using printing::twipsPerMillimetre;
 // The window's designed outer size, the reference of its layout and its smallest size; its
 // controls' places are kept in whole millimetres, the window's measure.
 constexpr controls::ProportionalLayout::Rules layoutRules{.referenceWidth = 9720,

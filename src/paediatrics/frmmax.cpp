@@ -4,6 +4,7 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/Twips.h"
 #include "platform/print/PictureBox.h"
+#include "platform/print/PrintUnits.h"
 #include "platform/ui/Windows.h"
 #include "windowkit/MainPictures.h"
 
@@ -65,7 +66,7 @@ void frmmax::showChart(const GrowthChart& chart, QSizeF surfaceMillimetres)
     Image1->SetScaleWidth(surfaceMillimetres.width());
     Image1->SetScaleHeight(surfaceMillimetres.height());
     // The texts grow with the chart, so each label keeps its place over its line.
-    constexpr double twipsPerMillimetre = 1440.0 / 25.4;
+    using printing::twipsPerMillimetre;
     Image1->SetFontSize(chartFontSize_ * Image1->Width() / (surfaceMillimetres.width() * twipsPerMillimetre));
     drawGrowthChart(*Image1, chart);
     placeImage();
