@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/controls/TabStrip.h"
 #include "finder/ListWindowMenus.h"
+#include "platform/controls/TabStrip.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/WindowEvents.h"
 #include "print/ReportSettingsRecord.h"

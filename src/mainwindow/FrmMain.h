@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/controls/TabStrip.h"
 #include "platform/controls/ImageList.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/MenuTable.h"
 #include "platform/controls/ProportionalLayout.h"
+#include "platform/controls/TabStrip.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/print/PictureBox.h"
 #include "platform/ui/CommonDialog.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/controls/TabStrip.h"
 #include "growth/ChartMeasurements.h"
 #include "paediatrics/GrowthChartPage.h"
 #include "platform/controls/MenuTable.h"
 #include "platform/controls/ProportionalLayout.h"
+#include "platform/controls/TabStrip.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/WindowEvents.h"
 

@@ -375,15 +375,9 @@ void frmpersantil::gridkontrol()
         msgrid1->setFixedAlignment(column, controls::GridAlignment::CenterCenter);
         msgrid1->setColAlignment(column, controls::GridAlignment::CenterCenter);
     }
-    widenColumnsToTheirTexts();
-}
-
-// The columns keep their widths where their texts fit; the English captions and ages outgrow
-// some of them, which then widen so each shows whole.
-void frmpersantil::widenColumnsToTheirTexts()
-{
-    for (int column = 0; column < columnCount; ++column)
-        msgrid1->widenColumnToItsTexts(column);
+    // The columns keep their widths where their texts fit; the English captions and ages
+    // outgrow some of them, which then widen so each shows whole.
+    msgrid1->widenColumnsToTheirTexts();
 }
 
 void frmpersantil::GelişimTarihleri()
@@ -452,7 +446,7 @@ void frmpersantil::Gridleriyaz()
     }
     for (std::size_t i = 0; i < rows.size(); ++i)
         msgrid1->setRowData(static_cast<int>(i) + 1, static_cast<std::int32_t>(rows[i].count));
-    widenColumnsToTheirTexts();
+    msgrid1->widenColumnsToTheirTexts();
 }
 
 // --- The entry fields ------------------------------------------------------------------------------

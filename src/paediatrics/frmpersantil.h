@@ -143,7 +143,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void widenColumnsToTheirTexts();
     void buildMenus();
     void buildToolbar();
     void connectEvents();

@@ -391,8 +391,7 @@ void frmvaccin::Gridleriyaz()
     }
     // The columns keep their widths where their texts fit; the English ages outgrow them, and
     // the column then widens so each shows whole.
-    for (int column = 0; column < 5; ++column)
-        msgrid1->widenColumnToItsTexts(column);
+    msgrid1->widenColumnsToTheirTexts();
     tbToolBar->setButtonEnabled(u"Prewive"_s, msgrid1->Rows() > 1);
 }
 

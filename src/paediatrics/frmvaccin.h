@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/controls/TabStrip.h"
 #include "paediatrics/DueDates.h"
 #include "platform/controls/MenuTable.h"
+#include "platform/controls/TabStrip.h"
 #include "recordkit/EntryCommands.h"
 #include "recordkit/EntryFields.h"
 #include "platform/ui/CommonDialog.h"

@@ -77,8 +77,7 @@ void frmsmoktakvim::gridkontrol()
     MSGrid1->setTextMatrix(0, 0, dilmetni(u"Kontrol"_s));
     MSGrid1->setTextMatrix(0, 1, dilmetni(u"Gün"_s));
     // a caption in English may outgrow its column, which then widens to show it whole
-    MSGrid1->widenColumnToItsTexts(0);
-    MSGrid1->widenColumnToItsTexts(1);
+    MSGrid1->widenColumnsToTheirTexts();
 }
 
 void frmsmoktakvim::takvimlistele()

@@ -7,7 +7,6 @@
 
 #include <QFontMetricsF>
 #include <QHeaderView>
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace controls {
@@ -244,18 +243,23 @@ void Grid::setColWidth(int column, int twips)
 void Grid::widenColumnToItsTexts(int column)
 {
     requireColumn(column);
-    static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\r|\\n"));
     qreal widest = 0;
     for (int row = 0; row < Rows(); ++row) {
         const QModelIndex index = model_->index(row, column);
         const QVariant cellFont = index.data(Qt::FontRole);
         const QFontMetricsF metrics(cellFont.isValid() ? qvariant_cast<QFont>(cellFont).resolve(font()) : font());
-        for (const QString& line : TextMatrix(row, column).split(lineBreak))
+        for (const QString& line : GridCellPainter::linesOf(TextMatrix(row, column)))
             widest = std::max(widest, metrics.horizontalAdvance(line));
     }
     const int needed = GridCellPainter::columnWidthFor(widest);
     if (needed > columnWidth(column))
         setColWidth(column, needed * TwipsPerPixel);
+}
+
+void Grid::widenColumnsToTheirTexts()
+{
+    for (int column = 0; column < Cols(); ++column)
+        widenColumnToItsTexts(column);
 }
 
 int Grid::RowHeight(int row) const

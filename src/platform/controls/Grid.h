@@ -66,6 +66,8 @@ public:
     // Widens a column, never narrowing it, until each of its cells shows its whole text in the
     // cell's font: a column given a width its texts in another language outgrow.
     void widenColumnToItsTexts(int column);
+    // The same for every column.
+    void widenColumnsToTheirTexts();
 
     GridAlignment ColAlignment(int column) const;
     void setColAlignment(int column, GridAlignment alignment);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <cmath>
@@ -21,10 +22,8 @@ QPalette::ColorGroup colorGroupOf(const QStyleOptionViewItem& cell)
 // The text's lines, each shortened to the room's width where it is wider.
 QString shownText(const QStyleOptionViewItem& cell, qreal width)
 {
-    QString text = cell.text;
-    text.replace(QLatin1String("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QFontMetricsF metrics(cell.font);
-    QStringList lines = text.split(QLatin1Char('\n'));
+    QStringList lines = GridCellPainter::linesOf(cell.text);
     for (QString& line : lines)
         line = metrics.elidedText(line, Qt::ElideRight, width);
     return lines.join(QLatin1Char('\n'));
@@ -62,6 +61,12 @@ void GridCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& optio
         style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
     }
     painter->restore();
+}
+
+QStringList GridCellPainter::linesOf(const QString& text)
+{
+    static const QRegularExpression lineEnd(QStringLiteral("\\r\\n|\\r|\\n"));
+    return text.split(lineEnd);
 }
 
 int GridCellPainter::columnWidthFor(qreal textWidth)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QStyledItemDelegate>
 
 // How a Grid draws its cells, on the screen and in its picture alike: the background and the
@@ -19,6 +20,8 @@ public:
     // The pixels a column needs to show a text of this width whole: the text, its margin on
     // either side and the grid's line.
     static int columnWidthFor(qreal textWidth);
+    // The lines a cell shows of a text: CR LF, CR and LF each end a line.
+    static QStringList linesOf(const QString& text);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };

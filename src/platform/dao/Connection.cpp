@@ -427,13 +427,18 @@ Connection::StoredDefinitions Connection::readDefinitions(const QString& onlyTab
     const bool one = !onlyTable.isEmpty();
     StoredDefinitions stored;
     QHash<QString, TableDef>& defs = stored.defs;
+    // A query of the stored rows `select`, narrowed to the one table by `nameColumn`, in `order`;
+    // its statement takes the table's name with `bindName`.
+    const auto sql = [one](const char* select, const char* nameColumn, const char* order) {
+        const QByteArray filter = one ? QByteArray(" WHERE ") + nameColumn + " = ?" : QByteArray();
+        return QByteArray(select) + filter + " ORDER BY " + order;
+    };
     const auto bindName = [&](Statement& statement) {
         if (one)
             storage::bind(statement.get(), 1, Value(onlyTable));
     };
     {
-        Statement tables(*this, one ? "SELECT name FROM _dao_tables WHERE name = ? ORDER BY position"
-                                    : "SELECT name FROM _dao_tables ORDER BY position");
+        Statement tables(*this, sql("SELECT name FROM _dao_tables", "name", "position"));
         bindName(tables);
         while (tables.step()) {
             const QString name = text(tables.get(), 0);
@@ -442,10 +447,9 @@ Connection::StoredDefinitions Connection::readDefinitions(const QString& onlyTab
         }
     }
     {
-        Statement fields(*this, one ? "SELECT table_name, name, type, size, attributes, allow_zero_length, required, "
-                                      "default_value FROM _dao_fields WHERE table_name = ? ORDER BY position"
-                                    : "SELECT table_name, name, type, size, attributes, allow_zero_length, required, "
-                                      "default_value FROM _dao_fields ORDER BY table_name, position");
+        Statement fields(*this, sql("SELECT table_name, name, type, size, attributes, allow_zero_length, required, "
+                                    "default_value FROM _dao_fields",
+                                    "table_name", "table_name, position"));
         bindName(fields);
         while (fields.step()) {
             auto found = defs.find(foldName(text(fields.get(), 0)));
@@ -463,10 +467,9 @@ Connection::StoredDefinitions Connection::readDefinitions(const QString& onlyTab
         }
     }
     {
-        Statement indexes(*this, one ? "SELECT table_name, name, fields, is_primary, is_unique, ignore_nulls "
-                                       "FROM _dao_indexes WHERE table_name = ? ORDER BY position"
-                                     : "SELECT table_name, name, fields, is_primary, is_unique, ignore_nulls "
-                                       "FROM _dao_indexes ORDER BY table_name, position");
+        Statement indexes(*this, sql("SELECT table_name, name, fields, is_primary, is_unique, ignore_nulls "
+                                     "FROM _dao_indexes",
+                                     "table_name", "table_name, position"));
         bindName(indexes);
         while (indexes.step()) {
             auto found = defs.find(foldName(text(indexes.get(), 0)));
