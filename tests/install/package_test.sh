@@ -4,6 +4,7 @@
 # dependencies and desktop entries checked, and an installed edition started offscreen on a
 # fresh program folder, where it must make its databases and remember that folder.
 #   package_test.sh <build folder>
+# lintian (Debian's package checker) must find neither errors nor warnings.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/corvane-package.XXXXXX")
@@ -32,8 +33,25 @@ for package in libqt6widgets6 libqt6printsupport6 libsqlite3-0 libcurl4 qt6-tran
   [[ $depends == *"$package"* ]] || fail "the package does not depend on $package: $depends"
 done
 
+# The package as Debian's own checker sees it: no error and no warning (its copyright file,
+# changelog, manual page, maintainer address and description).
+if ! lintian --fail-on error,warning "$deb" > "$scratch/lintian.log" 2>&1; then
+  cat "$scratch/lintian.log" >&2
+  fail "lintian finds errors or warnings in $(basename "$deb")"
+fi
+
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
+# Installed-Size is what the files take, each edition link counted as a link, not as a copy.
+installed=$(dpkg-deb -f "$deb" Installed-Size)
+files=$(find "$root" -type f -printf '%s\n' | awk '{ kib += int(($1 + 1023) / 1024) } END { print kib }')
+others=$(find "$root" -mindepth 1 ! -type f | wc -l)
+(( installed >= files && installed <= files + others )) ||
+  fail "Installed-Size is $installed KiB for $files KiB of files"
+for doc in copyright changelog.gz; do
+  [ -f "$root/usr/share/doc/corvane/$doc" ] || fail "no /usr/share/doc/corvane/$doc"
+done
+[ -f "$root/usr/share/man/man1/corvane.1.gz" ] || fail "no manual page of corvane"
 folder=$root/usr/lib/corvane
 [ -x "$folder/Corvane" ] || fail "no program in /usr/lib/corvane"
 [ "$(readlink "$root/usr/bin/corvane")" = ../lib/corvane/Corvane ] || fail "/usr/bin/corvane does not start the program"
