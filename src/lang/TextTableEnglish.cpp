@@ -685,6 +685,7 @@ const TextTable::Row kRows[] = {
     {"msgepostaalicireddedildi", "the server refused this recipient"},
     {"msgepostailetireddedildi", "the server refused the message"},
     {"msgepostadurduruldu", "sending was cancelled"},
+    {"msgepostadahakisi", "and %1 more"},
     {"msgepostaprogramiyok", "No e-mail program is set up on this computer; the message was not handed over."},
     {"msgepostaprogramihata", "The e-mail program could not take the message."},
     // The options window: past appointments deleted only when the user agrees, a letterhead

@@ -747,6 +747,7 @@ const TextTable::Row kRows[] = {
     {"msgepostaalicireddedildi", "sunucu bu alıcıyı kabul etmedi"},
     {"msgepostailetireddedildi", "sunucu iletiyi kabul etmedi"},
     {"msgepostadurduruldu", "gönderme durduruldu"},
+    {"msgepostadahakisi", "ve %1 kişi daha"},
     {"msgepostaprogramiyok", "Bu bilgisayarda bir e-posta programı kurulu değil; ileti verilemedi."},
     {"msgepostaprogramihata", "E-posta programı iletiyi alamadı."},
     // The options window: past appointments deleted only when the user agrees, a letterhead
