@@ -70,13 +70,14 @@ QString leftBehindReport(const std::vector<LeftBehind>& leftBehind)
         switch (left.kind) {
         case LeftBehind::Kind::SmokingClinic:
             lines << QStringLiteral("  ") +
-                         (left.count < 0 ? dilmetni(QStringLiteral("msgmergeleftsmokeunread")).arg(path)
-                                         : dilmetni(QStringLiteral("msgmergeleftsmoke"))
-                                               .arg(path, QString::number(left.count), QString::number(left.visits)));
+                         (left.count < 0
+                              ? dilmetni(QStringLiteral("msgmergeleftsmokeunread")).arg(path)
+                              : dilmetni(QStringLiteral("msgmergeleftsmoke"))
+                                    .arg(path, QString::number(left.count), QString::number(left.visits)));
             break;
         case LeftBehind::Kind::Documents:
-            lines << QStringLiteral("  ") +
-                         dilmetni(QStringLiteral("msgmergeleftdocuments")).arg(path, QString::number(left.count));
+            lines << QStringLiteral("  ") + dilmetni(QStringLiteral("msgmergeleftdocuments"))
+                                                .arg(path, QString::number(left.count));
             break;
         }
     }

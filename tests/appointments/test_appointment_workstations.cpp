@@ -39,8 +39,8 @@ struct Round {
     int childOkMs;
 };
 constexpr Round rounds[] = {
-    {900, 1100}, {1100, 900}, {950, 1180}, {1180, 950}, {1000, 1000}, {1000, 1003},
-    {1003, 1000}, {850, 1250}, {1250, 850}, {980, 1130}, {1130, 980}, {700, 1400},
+    {900, 1100},  {1100, 900}, {950, 1180}, {1180, 950}, {1000, 1000}, {1000, 1003},
+    {1003, 1000}, {850, 1250}, {1250, 850}, {980, 1130}, {1130, 980},  {700, 1400},
 };
 constexpr int roundCount = int(std::size(rounds));
 
@@ -79,7 +79,8 @@ int bookAllRounds(const QString& clerk, qint64 start, bool parent)
     for (int round = 0; round < roundCount; ++round) {
         const qint64 roundStart = start + qint64(round) * roundMs;
         runEventsUntil(roundStart);
-        saved += bookRound(round, clerk, roundStart, parent ? rounds[round].parentOkMs : rounds[round].childOkMs);
+        saved +=
+            bookRound(round, clerk, roundStart, parent ? rounds[round].parentOkMs : rounds[round].childOkMs);
     }
     return saved;
 }
@@ -141,8 +142,8 @@ TEST(AppointmentWorkstations, TwoClerksBookingOneTimeAtOnceKeepOneAppointmentOfI
             there = line;
         EXPECT_FALSE(line.startsWith("other box")) << line.toStdString();
     }
-    std::printf("rounds: %d, saved here: %d, there: %s; one appointment: %d, two: %d\n", roundCount, savedHere,
-                there.constData(), kept, doubled);
+    std::printf("rounds: %d, saved here: %d, there: %s; one appointment: %d, two: %d\n", roundCount,
+                savedHere, there.constData(), kept, doubled);
     EXPECT_EQ(doubled, 0);
     EXPECT_EQ(kept, roundCount);
     // Every refusal here said why.

@@ -6,8 +6,8 @@
 #include "core/ProgramVariables.h"
 #include "editor/DocumentEditor.h"
 #include "editor/FrmWrite.h"
-#include "platform/controls/Label.h"
 #include "lang/dilmetni.h"
+#include "platform/controls/Label.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/richtext/DocumentProperties.h"
 #include "platform/richtext/RichTextBox.h"
@@ -17,10 +17,10 @@
 #include "platform/ui/Windows.h"
 
 #include <QAction>
-#include <QTest>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QTest>
 #include <QTextDocument>
 
 using namespace Qt::StringLiterals;
@@ -168,20 +168,23 @@ QStringList noteGroups(const QByteArray& rtf)
 TEST_F(EditorFiles, TypingAtTheEndOfTheTextStaysInTheTextAndTheNotesStayNotes)
 {
     const QString path = writeDocument(
-        u"dipnotlu.rtf"_s, u"Bulgu{\\super\\chftn}{\\*\\footnote\\pard\\plain\\f0{\\super\\chftn} Dipnot A: birinci.}"
-                         u" normal, ek{\\super\\chftn}{\\*\\footnote\\pard\\plain\\f0{\\super\\chftn} Dipnot B: ikinci.}"
-                         u" son."_s);
+        u"dipnotlu.rtf"_s,
+        u"Bulgu{\\super\\chftn}{\\*\\footnote\\pard\\plain\\f0{\\super\\chftn} Dipnot A: birinci.}"
+        u" normal, ek{\\super\\chftn}{\\*\\footnote\\pard\\plain\\f0{\\super\\chftn} Dipnot B: ikinci.}"
+        u" son."_s);
     FrmWrite& editor = loadEditor();
     ui::testing::answerFileDialog(path);
     editor.mnuaç_Click();
-    ASSERT_EQ(editor.rtfText->Text(), u"Bulgu1 normal, ek2 son.\r\n1 Dipnot A: birinci.\r\n2 Dipnot B: ikinci."_s);
+    ASSERT_EQ(editor.rtfText->Text(),
+              u"Bulgu1 normal, ek2 son.\r\n1 Dipnot A: birinci.\r\n2 Dipnot B: ikinci."_s);
     editor.show();
     editor.rtfText->setFocus();
     QTest::keyClick(editor.rtfText, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClick(editor.rtfText, Qt::Key_Down);
     QTest::keyClick(editor.rtfText, Qt::Key_Delete);
     QTest::keyClicks(editor.rtfText, u"SON"_s);
-    EXPECT_EQ(editor.rtfText->Text(), u"Bulgu1 normal, ek2 son.SON\r\n1 Dipnot A: birinci.\r\n2 Dipnot B: ikinci."_s);
+    EXPECT_EQ(editor.rtfText->Text(),
+              u"Bulgu1 normal, ek2 son.SON\r\n1 Dipnot A: birinci.\r\n2 Dipnot B: ikinci."_s);
     // Ctrl+Home from a note goes to the notes' start, and Backspace there joins nothing.
     QTest::keyClick(editor.rtfText, Qt::Key_End, Qt::ControlModifier);
     ASSERT_EQ(editor.rtfText->SelStart(), int(u"Bulgu1 normal, ek2 son.SON"_s.size()));
@@ -203,6 +206,7 @@ TEST_F(EditorFiles, TypingAtTheEndOfTheTextStaysInTheTextAndTheNotesStayNotes)
     for (const QString& note : notes)
         EXPECT_FALSE(note.contains(u"SON"_s)) << note.toStdString();
     const richtext::RtfReadResult read = richtext::RtfReader::read(saved);
-    EXPECT_EQ(read.document->toPlainText(), u"Bulgu1 normal, ek2 son.SON\n1 Dipnot A: birinci.\n2 Dipnot B: ikinci."_s);
+    EXPECT_EQ(read.document->toPlainText(),
+              u"Bulgu1 normal, ek2 son.SON\n1 Dipnot A: birinci.\n2 Dipnot B: ikinci."_s);
     ui::unload(&editor);
 }

@@ -1,6 +1,5 @@
 #include "../platform/mail/MailerStandIn.h"
 #include "MailFixture.h"
-
 #include "core/MainSettings.h"
 #include "core/ProgramVariables.h"
 #include "data/SettingFile.h"
@@ -23,17 +22,15 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrlQuery>
-
 #include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -196,7 +193,8 @@ TEST_F(MailSending, APersonWhoCannotBeWrittenToIsReportedAndTheOthersStillGetThe
     const bool sent[] = {true, false, false, false, false, true};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(report.lines[i].failure.isEmpty(), sent[i]) << report.lines[i].name.toStdString();
-    EXPECT_EQ(report.lines[3].failure, QStringLiteral("sunucu bu alıcıyı kabul etmedi (Mailbox unavailable)"));
+    EXPECT_EQ(report.lines[3].failure,
+              QStringLiteral("sunucu bu alıcıyı kabul etmedi (Mailbox unavailable)"));
 
     const auto received = server_.messages();
     ASSERT_EQ(received.size(), 2);
@@ -530,9 +528,11 @@ TEST_F(MailSending, CancelReportsWhatTheServerTookAndSendsNothingAfterIt)
         ASSERT_EQ(report.lines.size(), 3);
         EXPECT_TRUE(report.lines[0].failure.isEmpty()) << report.lines[0].failure.toStdString();
         for (int i = 1; i < 3; ++i)
-            EXPECT_EQ(report.lines[i].failure, QStringLiteral("gönderme durduruldu")) << report.lines[i].name.toStdString();
+            EXPECT_EQ(report.lines[i].failure, QStringLiteral("gönderme durduruldu"))
+                << report.lines[i].name.toStdString();
         EXPECT_TRUE(report_.contains(QStringLiteral("Gönderilen ileti: 1"))) << report_.toStdString();
-        EXPECT_FALSE(report_.contains(c.chosen[0])) << "the person written to is counted: " << report_.toStdString();
+        EXPECT_FALSE(report_.contains(c.chosen[0]))
+            << "the person written to is counted: " << report_.toStdString();
         static const QRegularExpression replyCode(QStringLiteral("\\b[2-5]\\d\\d\\b"));
         EXPECT_FALSE(replyCode.match(report_).hasMatch()) << report_.toStdString();
 
@@ -573,11 +573,11 @@ TEST_F(MailSending, TheReportOfALargeMailingFitsTheScreen)
         saveMainSetting(mainsettings::language, QString::fromLatin1(c.language));
         for (qsizetype i = 0; i < report.lines.size(); ++i) {
             MailReportLine& line = report.lines[i];
-            line.failure = i < 44    ? QString()
-                           : i < 48  ? dilmetni(QStringLiteral("msgepostaalicireddedildi")) +
+            line.failure = i < 44   ? QString()
+                           : i < 48 ? dilmetni(QStringLiteral("msgepostaalicireddedildi")) +
                                           QStringLiteral(" (Mailbox unavailable)")
-                           : i < 50  ? dilmetni(QStringLiteral("msgepostaadresyok"))
-                                     : dilmetni(QStringLiteral("msgepostadurduruldu"));
+                           : i < 50 ? dilmetni(QStringLiteral("msgepostaadresyok"))
+                                    : dilmetni(QStringLiteral("msgepostadurduruldu"));
         }
         const QString text = mailReportText(report, MailChoices{});
         EXPECT_TRUE(text.startsWith(dilmetni(QStringLiteral("msgepostagonderildi")) + QStringLiteral(" 44")))
@@ -606,8 +606,8 @@ TEST_F(MailSending, TheReportOfALargeMailingFitsTheScreen)
         ui::MsgBox(text, ui::vbExclamation, QStringLiteral("Corvane"));
         ui::testing::setAnswering(true);
         ASSERT_FALSE(shown.isEmpty());
-        EXPECT_TRUE(screen.contains(shown)) << "box " << shown.width() << "x" << shown.height() << " on a screen of "
-                                            << screen.width() << "x" << screen.height();
+        EXPECT_TRUE(screen.contains(shown)) << "box " << shown.width() << "x" << shown.height()
+                                            << " on a screen of " << screen.width() << "x" << screen.height();
         EXPECT_TRUE(screen.contains(ok));
     }
 }

@@ -138,8 +138,8 @@ TEST(MergeWindow, AMergeNamesTheSmokingClinicsFileAndTheDocumentsItDidNotCarry)
             ASSERT_TRUE(QDir().mkpath(QDir(letters).filePath(QStringLiteral("Simples"))));
             for (const schema::DatabaseLayout* layout :
                  {&schema::personalSchema(), &schema::mainSchema(), &schema::smokeSchema()}) {
-                dao::Database database = dao::CreateDatabase(QDir(source).filePath(layout->fileName.toString()),
-                                                             layout->collatingOrder.toString());
+                dao::Database database = dao::CreateDatabase(
+                    QDir(source).filePath(layout->fileName.toString()), layout->collatingOrder.toString());
                 addMissingTables(database, *layout);
                 if (holding && layout == &schema::smokeSchema()) {
                     database.Execute(QStringLiteral("INSERT INTO Smoke (name) VALUES (?)"),
@@ -177,10 +177,11 @@ TEST(MergeWindow, AMergeNamesTheSmokingClinicsFileAndTheDocumentsItDidNotCarry)
             ASSERT_EQ(boxes.size(), 1);
             const QString& report = boxes.last();
             EXPECT_TRUE(report.startsWith(QString::fromUtf8(c.opening))) << report.toStdString();
-            EXPECT_TRUE(report.contains(QDir(source).filePath(QStringLiteral("Smoke.mdb")) + QStringLiteral(": ") +
-                                        QString::fromUtf8(c.smoking)))
+            EXPECT_TRUE(report.contains(QDir(source).filePath(QStringLiteral("Smoke.mdb")) +
+                                        QStringLiteral(": ") + QString::fromUtf8(c.smoking)))
                 << report.toStdString();
-            EXPECT_TRUE(report.contains(QDir::cleanPath(letters) + QStringLiteral(": ") + QString::fromUtf8(c.documents)))
+            EXPECT_TRUE(report.contains(QDir::cleanPath(letters) + QStringLiteral(": ") +
+                                        QString::fromUtf8(c.documents)))
                 << report.toStdString();
         }
     }

@@ -14,7 +14,9 @@ namespace {
 
 qint64 rowsOf(dao::Database& database, QStringView table)
 {
-    return database.OpenRecordset(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table)).Fields(0).toLongLong();
+    return database.OpenRecordset(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table))
+        .Fields(0)
+        .toLongLong();
 }
 
 // The smoking clinic's file when it holds any row.
@@ -37,8 +39,8 @@ std::optional<LeftBehind> smokingClinic(const QString& sourceFolder)
                     left.visits = count;
             } catch (const dao::DaoError& error) {
                 // A table the other installation never built holds nothing to leave behind.
-                qInfo("merge: %s of %s not counted: %s", qUtf8Printable(table.name.toString()), qUtf8Printable(path),
-                      qUtf8Printable(error.message()));
+                qInfo("merge: %s of %s not counted: %s", qUtf8Printable(table.name.toString()),
+                      qUtf8Printable(path), qUtf8Printable(error.message()));
             }
         }
         database.Close();
@@ -74,7 +76,8 @@ std::optional<LeftBehind> documents(const QString& sourceFolder, const QString& 
         return std::nullopt;
     const QDir& folder = *source;
     qint64 files = 0;
-    for (QDirIterator it(folder.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext(); it.next())
+    for (QDirIterator it(folder.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         it.hasNext(); it.next())
         ++files;
     if (files == 0)
         return std::nullopt;

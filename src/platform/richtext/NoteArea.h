@@ -17,8 +17,7 @@ int notesStart(const QTextDocument& document);
 
 // Handles `event` in `box`, whose own key handling `handleKey` is: returns after the key has
 // acted within the caret's part. A box without notes simply handles the key.
-template <typename HandleKey>
-void keyWithinPart(QTextEdit& box, QKeyEvent* event, HandleKey handleKey);
+template <typename HandleKey> void keyWithinPart(QTextEdit& box, QKeyEvent* event, HandleKey handleKey);
 
 namespace detail {
 // What keyWithinPart does before and after the box's own handling.
@@ -34,8 +33,7 @@ bool keyAtBoundary(QTextEdit& box, QKeyEvent* event, PartKey& key);
 void keepInPart(QTextEdit& box, const PartKey& key);
 } // namespace detail
 
-template <typename HandleKey>
-void keyWithinPart(QTextEdit& box, QKeyEvent* event, HandleKey handleKey)
+template <typename HandleKey> void keyWithinPart(QTextEdit& box, QKeyEvent* event, HandleKey handleKey)
 {
     detail::PartKey key;
     if (detail::keyAtBoundary(box, event, key))

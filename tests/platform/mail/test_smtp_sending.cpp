@@ -1,26 +1,22 @@
 #include "SmtpTestServer.h"
-
 #include "platform/mail/SmtpSender.h"
-
-#include <gtest/gtest.h>
 
 #include <QDateTime>
 #include <QFile>
-#include <QTimeZone>
 #include <QJsonArray>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-
+#include <QTimeZone>
 #include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <clocale>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace mail;
 
@@ -268,7 +264,8 @@ TEST_F(SmtpSending, ACancelBreaksOffOnlyAMessageTheServerHasNotBeenGiven)
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
             cancelled = true;
         });
-        const MailOutcome outcome = sendBySmtp(plainServer(), letter({QString::fromLatin1(c.to)}), &cancelled);
+        const MailOutcome outcome =
+            sendBySmtp(plainServer(), letter({QString::fromLatin1(c.to)}), &cancelled);
         canceller.join();
         const qsizetype stored = server_.messages().size() - before;
         EXPECT_EQ(stored, c.sent ? 1 : 0);
@@ -288,7 +285,8 @@ TEST_F(SmtpSending, TheDateIsEnglishUnderATurkishLocale)
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     const QByteArray timeLocale = std::setlocale(LC_TIME, nullptr);
     // The C library's Turkish names, where this machine has them.
-    const bool cTurkish = std::setlocale(LC_TIME, "tr_TR.UTF-8") != nullptr || std::setlocale(LC_TIME, "tr_TR") != nullptr;
+    const bool cTurkish =
+        std::setlocale(LC_TIME, "tr_TR.UTF-8") != nullptr || std::setlocale(LC_TIME, "tr_TR") != nullptr;
     ASSERT_EQ(QLocale().toString(QDate(2026, 12, 19), QStringLiteral("ddd MMM")), QStringLiteral("Cmt Ara"));
 
     const QDateTime moment(QDate(2026, 12, 19), QTime(16, 20, 5), QTimeZone(3 * 3600));
@@ -302,9 +300,9 @@ TEST_F(SmtpSending, TheDateIsEnglishUnderATurkishLocale)
     const auto received = server_.messages();
     ASSERT_EQ(received.size(), 1);
     const QString sent = received[0][u"date"].toString();
-    static const QRegularExpression english(
-        QStringLiteral("^(Mon|Tue|Wed|Thu|Fri|Sat|Sun), \\d{2} (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) "
-                       "\\d{4} \\d{2}:\\d{2}:\\d{2} [+-]\\d{4}$"));
+    static const QRegularExpression english(QStringLiteral(
+        "^(Mon|Tue|Wed|Thu|Fri|Sat|Sun), \\d{2} (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) "
+        "\\d{4} \\d{2}:\\d{2}:\\d{2} [+-]\\d{4}$"));
     EXPECT_TRUE(english.match(sent).hasMatch()) << sent.toStdString();
     EXPECT_TRUE(received[0][u"date_defects"].toArray().isEmpty()) << sent.toStdString();
     EXPECT_FALSE(received[0][u"date_parsed"].isNull());
