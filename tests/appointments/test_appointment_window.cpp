@@ -354,6 +354,16 @@ TEST_F(AppointmentWindowInput, ATimeBookedElsewhereAfterTheEntryBeganIsRefusedTh
     ASSERT_TRUE(stored(u"Ayse Kaya"_s));
     EXPECT_EQ(stored(u"Ayse Kaya"_s)->time, u"12:00:00"_s);
 
+    // An appointment loaded before another workstation booked its time is marked as came all
+    // the same: it books no time.
+    frmappoint& marking = shownOn(day);
+    marking.loadRow(1);
+    addAppointment(u"Deniz"_s, day, marking.loadedAppointment()->time, QString(), dao::Value(0));
+    marking.mnuacildioi->trigger();
+    EXPECT_TRUE(ui::Windows::isLoaded<frmappoint>());
+    EXPECT_TRUE(dayAppointments(day).first().came);
+    ui::unload(&marking);
+
     // A booking the list showed before the entry began is no refusal either.
     frmappoint& again = shownOn(day);
     again.txtsaat->setTime(QTime(12, 0));
