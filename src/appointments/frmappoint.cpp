@@ -234,19 +234,24 @@ void frmappoint::connectControls()
     connect(txtisim, &QLineEdit::textChanged, this, [this] {
         if (filling_)
             return;
+        entryEdited();
         tuskontrol();
         Listekontrol();
     });
     for (QLineEdit* field : {txtaçıklama, txttelefon})
         connect(field, &QLineEdit::textChanged, this, [this] {
-            if (!filling_)
-                tuskontrol();
+            if (filling_)
+                return;
+            entryEdited();
+            tuskontrol();
         });
     connect(txttelefon, &QLineEdit::textChanged, this,
             [this] { ButPhone->setEnabled(!txttelefon->text().isEmpty()); });
     connect(txtsaat, &QTimeEdit::timeChanged, this, [this] {
-        if (!filling_)
-            tuskontrol();
+        if (filling_)
+            return;
+        entryEdited();
+        tuskontrol();
     });
     // A click loads the row; a double click, or Enter on the list, opens its person; the arrow
     // and page keys load the row they move to once they are let go.
@@ -346,6 +351,9 @@ void frmappoint::randevularilistele()
             cells.setForeColor(line, column, appointment.came ? cameColour : std::int32_t(0x80000008));
         }
     }
+    // Until the entry begins, and on another day, the clerk has the list as it now stands.
+    if (!entryBegun_ || knownDay_ != chosenDay())
+        noteListedRows();
     // A loaded appointment no longer listed (deleted or moved elsewhere) is saved as new.
     if (loaded_) {
         const bool listed = std::any_of(list_.cbegin(), list_.cend(),
@@ -375,6 +383,8 @@ void frmappoint::alanlaribosalt()
     filling_ = false;
     loaded_.reset();
     came = false;
+    entryBegun_ = false;
+    noteListedRows();
     eskiler();
     for (const char* key : {"New", "Save", "Delete", "Open"})
         tbToolBar->setButtonEnabled(QString::fromLatin1(key), false);
@@ -393,7 +403,22 @@ void frmappoint::setEntry(const BookedAppointment& appointment)
     filling_ = false;
     loaded_ = appointment;
     came = appointment.came;
+    entryBegun_ = true;
+    noteListedRows();
     eskiler();
+}
+
+void frmappoint::noteListedRows()
+{
+    known_.clear();
+    for (const BookedAppointment& appointment : list_)
+        known_.insert(appointment.row);
+    knownDay_ = chosenDay();
+}
+
+void frmappoint::entryEdited()
+{
+    entryBegun_ = true;
 }
 
 void frmappoint::Listekontrol()
@@ -477,15 +502,17 @@ void frmappoint::showPopupStates()
 
 bool frmappoint::Kaydet()
 {
-    QSet<qint64> listed;
-    for (const BookedAppointment& appointment : list_)
-        listed.insert(appointment.row);
     const AppointmentEntry entry{txtisim->text(), txtsaat->time().toString(u"HH:mm:ss"_s),
                                  txtaçıklama->text(), txttelefon->text(), came};
-    const AppointmentSave outcome = saveAppointment(chosenDay(), entry, loaded_, listed);
+    // Checked against the rows this clerk had before them when the entry began, not against
+    // the list's latest refresh: a booking made elsewhere meanwhile refuses the time even when
+    // the list has shown it since.
+    const AppointmentSave outcome = saveAppointment(chosenDay(), entry, loaded_, known_);
     if (outcome != AppointmentSave::Saved) {
-        // The entry stays as typed over the list as it now stands.
+        // The entry stays as typed over the list as it now stands, which the clerk is now told
+        // of and shown.
         randevularilistele();
+        noteListedRows();
         ui::MsgBox(dilmetni(outcome == AppointmentSave::TimeTakenElsewhere ? u"randevusaatidolu"_s
                                                                            : u"randevudegisti"_s),
                    ui::vbExclamation, windowTitle());

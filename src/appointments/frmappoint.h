@@ -101,6 +101,10 @@ private:
     void setEntry(const BookedAppointment& appointment);
     void showPopupStates();
     void lookAtRefreshFlag();
+    // The rows of the day now listed become the ones this clerk has had before them.
+    void noteListedRows();
+    // The first change of a cleared entry begins it.
+    void entryEdited();
     void buttamam_Click();
     void msgrid1_DblClick();
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -111,4 +115,10 @@ private:
     QString txtbazsaat;                       // the proposal of the last clearing
     QString formizi;                          // the entry's change snapshot
     bool filling_ = false;                    // the entry is being filled: no lookups
+    // The rows of the chosen day that the list showed when the entry began (or that a refused
+    // save has since shown): a row of the entry's time that is not among them was booked by
+    // another workstation meanwhile, whatever the list has shown since.
+    QSet<qint64> known_;
+    QDate knownDay_;
+    bool entryBegun_ = false;
 };

@@ -571,6 +571,10 @@ const TextTable::Row kRows[] = {
     {"msgmergeotherstations", "Files can be merged only while no other workstation is running. Close the program at the other workstations and try again."},
     {"msgmergesamefolder", "The source is this installation's own data folder; nothing was merged."},
     {"msgmergefailed", "The merge stopped at the table %1, row %2 (%3). Nothing was changed."},
+    {"msgmergeleftbehind", "The merge is complete, but these were not carried over; they remain in the source, so do not discard it:"},
+    {"msgmergeleftsmoke", "The smoking clinic's file %1: smoker cards %2, control visits %3"},
+    {"msgmergeleftsmokeunread", "The smoking clinic's file %1 (it could not be read)"},
+    {"msgmergeleftdocuments", "The documents folder %1: files %2"},
     {"msgmergesamenames", "Both installations hold these persons under the same name; their cards now carry the other installation's data. Please check them:"},
     {"msgsayiformati", "Lütfen sayı formatında bilgi giriniz"},
     {"msgsifredogrula", "Şifrenizi Doğrulayınız"},
@@ -685,6 +689,7 @@ const TextTable::Row kRows[] = {
     {"msgepostaalicireddedildi", "the server refused this recipient"},
     {"msgepostailetireddedildi", "the server refused the message"},
     {"msgepostadurduruldu", "sending was cancelled"},
+    {"msgepostadahakisi", "and %1 more"},
     {"msgepostaprogramiyok", "No e-mail program is set up on this computer; the message was not handed over."},
     {"msgepostaprogramihata", "The e-mail program could not take the message."},
     // The options window: past appointments deleted only when the user agrees, a letterhead

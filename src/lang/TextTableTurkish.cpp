@@ -623,6 +623,10 @@ const TextTable::Row kRows[] = {
     {"msgmergeotherstations", "Dosya ekleme yalnızca başka iş istasyonu çalışmıyorken yapılabilir. Diğer iş istasyonlarında programı kapatıp yeniden deneyin."},
     {"msgmergesamefolder", "Kaynak, bu kurulumun kendi veri klasörü; hiçbir şey eklenmedi."},
     {"msgmergefailed", "Birleştirme %1 tablosunun %2. satırında durdu (%3). Hiçbir şey değiştirilmedi."},
+    {"msgmergeleftbehind", "Birleştirme tamamlandı, ancak şunlar aktarılmadı; kaynakta duruyorlar, kaynağı silmeyin:"},
+    {"msgmergeleftsmoke", "Sigara polikliniği dosyası %1: %2 sigara kartı, %3 kontrol"},
+    {"msgmergeleftsmokeunread", "Sigara polikliniği dosyası %1 (okunamadı)"},
+    {"msgmergeleftdocuments", "Belgeler klasörü %1: %2 dosya"},
     {"msgmergesamenames", "Bu kişiler iki kurulumda da aynı isimle kayıtlı; kartları artık diğer kurulumun bilgilerini taşıyor. Lütfen kontrol edin:"},
     {"msgsayiformati", "Lütfen sayı formatında bilgi giriniz"},
     {"msgsifredogrula", "Şifrenizi Doğrulayınız"},
@@ -747,6 +751,7 @@ const TextTable::Row kRows[] = {
     {"msgepostaalicireddedildi", "sunucu bu alıcıyı kabul etmedi"},
     {"msgepostailetireddedildi", "sunucu iletiyi kabul etmedi"},
     {"msgepostadurduruldu", "gönderme durduruldu"},
+    {"msgepostadahakisi", "ve %1 kişi daha"},
     {"msgepostaprogramiyok", "Bu bilgisayarda bir e-posta programı kurulu değil; ileti verilemedi."},
     {"msgepostaprogramihata", "E-posta programı iletiyi alamadı."},
     // The options window: past appointments deleted only when the user agrees, a letterhead

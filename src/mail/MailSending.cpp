@@ -8,6 +8,8 @@
 #include "platform/ui/MsgBox.h"
 #include "windowkit/MainWindowLink.h"
 
+#include <algorithm>
+
 namespace {
 
 QString attachmentOf(const MailRequest& request)
@@ -69,17 +71,21 @@ QString faultKey(mail::MailFault fault)
     return QStringLiteral("msgepostareddedildi");
 }
 
-// A failure in the user's language, with the server's reply code when one came; the mail
-// system's own words are English and go to the log only.
+// A failure in the user's language, followed by the words of a server that refused something;
+// the mail system's own account, reply codes included, goes to the log only.
 QString outcomeText(const mail::MailOutcome& outcome)
 {
     if (!outcome.detail.isEmpty())
         qInfo("e-mail not sent: %s", qUtf8Printable(outcome.detail));
     QString text = dilmetni(faultKey(outcome.fault));
-    if (outcome.reply != 0)
-        text += QStringLiteral(" (%1)").arg(outcome.reply);
+    if (!outcome.serverWords.isEmpty())
+        text += QStringLiteral(" (%1)").arg(outcome.serverWords);
     return text;
 }
+
+// At most this many persons are named in a report, so that the report of a large mailing
+// fits the screen; the rest of each reason are counted.
+constexpr int namedPersonsAtMost = 24;
 
 // A person as the report names them: the name and, when there is one, the address, any line
 // break in it shown as a blank.
@@ -112,8 +118,17 @@ QStringList failureLines(const MailReport& report)
         persons[at] << personText(line);
     }
     QStringList lines;
-    for (qsizetype i = 0; i < reasons.size(); ++i)
-        lines << QStringLiteral("  ") + reasons[i] + QStringLiteral(": ") + persons[i].join(QStringLiteral(", "));
+    qsizetype namesLeft = namedPersonsAtMost;
+    for (qsizetype i = 0; i < reasons.size(); ++i) {
+        // Every reason names at least one of its persons.
+        const qsizetype named = std::min(persons[i].size(), std::max<qsizetype>(namesLeft, 1));
+        namesLeft -= named;
+        QString line = QStringLiteral("  ") + reasons[i] + QStringLiteral(": ") +
+                       persons[i].mid(0, named).join(QStringLiteral(", "));
+        if (named < persons[i].size())
+            line += u' ' + dilmetni(QStringLiteral("msgepostadahakisi")).arg(persons[i].size() - named);
+        lines << line;
+    }
     return lines;
 }
 
@@ -228,13 +243,9 @@ QString mailReportText(const MailReport& report, const MailChoices& choices)
     } else {
         const QString sentKey =
             choices.toAll ? QStringLiteral("msgepostaprogramina") : QStringLiteral("msgepostagonderildi");
+        // The persons written to are counted, not named: the report names those who need the
+        // user's attention.
         text << dilmetni(sentKey) + QStringLiteral(" %1").arg(report.sentCount());
-        QStringList sent;
-        for (const MailReportLine& line : report.lines)
-            if (line.failure.isEmpty())
-                sent << personText(line);
-        if (!sent.isEmpty())
-            text << QStringLiteral("  ") + sent.join(QStringLiteral(", "));
     }
     if (report.failedCount() > 0)
         text << QString() << dilmetni(QStringLiteral("msgepostagonderilemedi")) + QStringLiteral(" %1").arg(report.failedCount())

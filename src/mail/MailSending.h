@@ -55,6 +55,7 @@ MailReport toplugönder(const MailRequest& request);
 // (record 6) whatever the outcome, and tells the user what was sent and what failed.
 MailReport sendWizardMail(const MailRequest& request);
 
-// The report as the user reads it: the persons sent to, then the persons not sent to under
-// each reason, joined so that a large mailing gives a box that fits the screen.
+// The report as the user reads it: how many were written to, then the persons not written to
+// under each reason, joined, with at most a few dozen named and the rest of a reason counted,
+// so that a large mailing gives a box that fits the screen.
 QString mailReportText(const MailReport& report, const MailChoices& choices);

@@ -148,7 +148,10 @@ AppointmentSave saveAppointment(QDate day, const AppointmentEntry& entry,
 {
     dao::Transaction transaction(dbPersonal);
     const qint64 own = loaded ? loaded->row : 0;
-    if (timeTakenUnseen(day, storedTimeText(entry.time), listed, own))
+    // An appointment saved at the time it already holds (marked as came, its note changed)
+    // books no time.
+    const bool keepsItsTime = loaded && storedTimeText(entry.time) == loaded->time && isStored(loaded->row);
+    if (!keepsItsTime && timeTakenUnseen(day, storedTimeText(entry.time), listed, own))
         return AppointmentSave::TimeTakenElsewhere;
     std::vector<dao::Value> values = fieldValues(day, entry);
     if (loaded && storedAsListed(*loaded)) {

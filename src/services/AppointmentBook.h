@@ -67,10 +67,10 @@ enum class AppointmentSave {
 
 // Saves `entry` on `day` (names, notes and phones trimmed) inside one write transaction:
 // over `loaded` when it is given and still stored as it was listed, else as a new row (also
-// when `loaded` has been deleted meanwhile). `listed` holds the rows of the day the book
-// shows: a row of the same day and time that it does not hold was saved by another
-// workstation meanwhile, and refuses the save, so of two workstations saving one time at once
-// exactly one gets it.
+// when `loaded` has been deleted meanwhile). `listed` holds the rows of the day the clerk had
+// before them when the entry began: a row of the same day and time that it does not hold was
+// saved by another workstation meanwhile, and refuses the save, so of two workstations saving
+// one time at once exactly one gets it. The transaction takes the write lock before the check.
 AppointmentSave saveAppointment(QDate day, const AppointmentEntry& entry,
                                 const std::optional<BookedAppointment>& loaded, const QSet<qint64>& listed);
 

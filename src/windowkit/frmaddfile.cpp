@@ -58,6 +58,32 @@ private:
     const bool& cancelAsked_;
 };
 
+// The closing report of a merge that left part of the source behind; empty when it left
+// nothing.
+QString leftBehindReport(const std::vector<LeftBehind>& leftBehind)
+{
+    if (leftBehind.empty())
+        return {};
+    QStringList lines{dilmetni(QStringLiteral("msgmergeleftbehind"))};
+    for (const LeftBehind& left : leftBehind) {
+        const QString path = QDir::toNativeSeparators(left.path);
+        switch (left.kind) {
+        case LeftBehind::Kind::SmokingClinic:
+            lines << QStringLiteral("  ") +
+                         (left.count < 0
+                              ? dilmetni(QStringLiteral("msgmergeleftsmokeunread")).arg(path)
+                              : dilmetni(QStringLiteral("msgmergeleftsmoke"))
+                                    .arg(path, QString::number(left.count), QString::number(left.visits)));
+            break;
+        case LeftBehind::Kind::Documents:
+            lines << QStringLiteral("  ") + dilmetni(QStringLiteral("msgmergeleftdocuments"))
+                                                .arg(path, QString::number(left.count));
+            break;
+        }
+    }
+    return lines.join(QStringLiteral("\r\n"));
+}
+
 // The target's Data folder, where the program opens its databases (the name's letter case
 // counts on Linux).
 QString targetFolder()
@@ -205,5 +231,8 @@ void frmaddfile::buttamam_Click()
         ui::MsgBox(dilmetni(QStringLiteral("msgmergesamenames")) + QStringLiteral("\r\n") +
                        outcome.sameNamePersons.join(QStringLiteral("\r\n")),
                    ui::vbInformation, caption);
+    // Last, what the merge did not carry over, so that the source is not discarded as merged.
+    if (const QString report = leftBehindReport(outcome.leftBehind); !report.isEmpty())
+        ui::MsgBox(report, ui::vbExclamation, caption);
     ui::unload(this);
 }

@@ -6,6 +6,7 @@
 #include "appointments/frmappoint.h"
 #include "core/DatabaseHandles.h"
 #include "core/ProgramVariables.h"
+#include "lang/dilmetni.h"
 #include "platform/controls/Grid.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/ui/DialogAnswers.h"
@@ -319,6 +320,58 @@ TEST_F(AppointmentWindowInput, OkWithARefusedSaveKeepsTheTypedAppointment)
     ASSERT_TRUE(ui::Windows::isLoaded<frmappoint>()) << "nothing stored, nothing closed";
     EXPECT_EQ(book.txtisim->text(), u"Ayse Kaya"_s);
     EXPECT_FALSE(stored(u"Ayse Kaya"_s));
+}
+
+// The rule for a time another workstation books: what the list showed when the clerk began the
+// entry may be booked again on purpose; what was booked after that is refused, even once the
+// list's refresh has shown it before the clerk pressed OK.
+TEST_F(AppointmentWindowInput, ATimeBookedElsewhereAfterTheEntryBeganIsRefusedThoughTheListShowsIt)
+{
+    ASSERT_EQ(takeSlot(), 1);
+    frmappoint& book = shownOn(day);
+    ASSERT_EQ(book.txtsaat->time(), QTime(12, 0));
+    book.txtisim->setFocus();
+    QTest::keyClicks(book.txtisim, u"Ayse Kaya"_s);
+    // Another workstation books noon and tells this one, whose list shows it at the next tick.
+    addAppointment(u"Veli"_s, day, u"12:00:00"_s, QString(), dao::Value(0));
+    readSlot(1);
+    agkaydi.yenile = 1;
+    writeSlot(1);
+    QTRY_COMPARE_WITH_TIMEOUT(book.msgrid1->Rows(), 2, 3000);
+    QString told;
+    ui::testing::answerMessageBox([&told](const ui::MessageBoxRequest& request) {
+        told = request.text;
+        return int(ui::vbOK);
+    });
+    QTest::mouseClick(book.buttamam, Qt::LeftButton);
+    EXPECT_EQ(told, dilmetni(u"randevusaatidolu"_s));
+    ASSERT_TRUE(ui::Windows::isLoaded<frmappoint>());
+    EXPECT_FALSE(stored(u"Ayse Kaya"_s));
+
+    // Told and shown, the clerk keeps noon on purpose: the second appointment of the time.
+    QTest::mouseClick(book.buttamam, Qt::LeftButton);
+    EXPECT_FALSE(ui::Windows::isLoaded<frmappoint>());
+    ASSERT_TRUE(stored(u"Ayse Kaya"_s));
+    EXPECT_EQ(stored(u"Ayse Kaya"_s)->time, u"12:00:00"_s);
+
+    // An appointment loaded before another workstation booked its time is marked as came all
+    // the same: it books no time.
+    frmappoint& marking = shownOn(day);
+    marking.loadRow(1);
+    addAppointment(u"Deniz"_s, day, marking.loadedAppointment()->time, QString(), dao::Value(0));
+    marking.mnuacildioi->trigger();
+    EXPECT_TRUE(ui::Windows::isLoaded<frmappoint>());
+    EXPECT_TRUE(dayAppointments(day).first().came);
+    ui::unload(&marking);
+
+    // A booking the list showed before the entry began is no refusal either.
+    frmappoint& again = shownOn(day);
+    again.txtsaat->setTime(QTime(12, 0));
+    QTest::keyClicks(again.txtisim, u"Can Er"_s);
+    QTest::mouseClick(again.buttamam, Qt::LeftButton);
+    EXPECT_FALSE(ui::Windows::isLoaded<frmappoint>());
+    EXPECT_TRUE(stored(u"Can Er"_s));
+    freeSlot();
 }
 
 TEST_F(AppointmentWindowInput, EscClosesTheBookWhereverTheFocusIs)

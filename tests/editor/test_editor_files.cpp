@@ -6,8 +6,8 @@
 #include "core/ProgramVariables.h"
 #include "editor/DocumentEditor.h"
 #include "editor/FrmWrite.h"
-#include "platform/controls/Label.h"
 #include "lang/dilmetni.h"
+#include "platform/controls/Label.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/richtext/DocumentProperties.h"
 #include "platform/richtext/RichTextBox.h"
@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QTest>
 #include <QTextDocument>
 
 using namespace Qt::StringLiterals;
@@ -138,3 +139,74 @@ TEST_F(EditorFiles, NewAsksThenEmptiesThePathButKeepsTheTitle)
 }
 
 } // namespace
+
+namespace {
+
+// The text of every note group the file holds.
+QStringList noteGroups(const QByteArray& rtf)
+{
+    QStringList notes;
+    for (qsizetype at = rtf.indexOf("\\footnote"); at >= 0; at = rtf.indexOf("\\footnote", at + 1)) {
+        int depth = 0;
+        qsizetype end = at;
+        for (; end < rtf.size(); ++end) {
+            if (rtf[end] == '{')
+                ++depth;
+            else if (rtf[end] == '}' && depth-- == 0)
+                break;
+        }
+        notes << QString::fromLatin1(rtf.mid(at, end - at));
+    }
+    return notes;
+}
+
+} // namespace
+
+// A letter with two footnotes, opened in the editor: Ctrl+End goes to the end of the letter's
+// text, not into the last note, and neither the arrow down nor Delete there reaches the notes;
+// what is then typed is saved in the text, and the notes are saved as the notes they were.
+TEST_F(EditorFiles, TypingAtTheEndOfTheTextStaysInTheTextAndTheNotesStayNotes)
+{
+    const QString path = writeDocument(
+        u"dipnotlu.rtf"_s,
+        u"Bulgu{\\super\\chftn}{\\*\\footnote\\pard\\plain\\f0{\\super\\chftn} Dipnot A: birinci.}"
+        u" normal, ek{\\super\\chftn}{\\*\\footnote\\pard\\plain\\f0{\\super\\chftn} Dipnot B: ikinci.}"
+        u" son."_s);
+    FrmWrite& editor = loadEditor();
+    ui::testing::answerFileDialog(path);
+    editor.mnuaç_Click();
+    ASSERT_EQ(editor.rtfText->Text(),
+              u"Bulgu1 normal, ek2 son.\r\n1 Dipnot A: birinci.\r\n2 Dipnot B: ikinci."_s);
+    editor.show();
+    editor.rtfText->setFocus();
+    QTest::keyClick(editor.rtfText, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(editor.rtfText, Qt::Key_Down);
+    QTest::keyClick(editor.rtfText, Qt::Key_Delete);
+    QTest::keyClicks(editor.rtfText, u"SON"_s);
+    EXPECT_EQ(editor.rtfText->Text(),
+              u"Bulgu1 normal, ek2 son.SON\r\n1 Dipnot A: birinci.\r\n2 Dipnot B: ikinci."_s);
+    // Ctrl+Home from a note goes to the notes' start, and Backspace there joins nothing.
+    QTest::keyClick(editor.rtfText, Qt::Key_End, Qt::ControlModifier);
+    ASSERT_EQ(editor.rtfText->SelStart(), int(u"Bulgu1 normal, ek2 son.SON"_s.size()));
+    editor.rtfText->SetSelStart(int(editor.rtfText->Text().size()));
+    QTest::keyClick(editor.rtfText, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(editor.rtfText, Qt::Key_Backspace);
+    QTest::keyClick(editor.rtfText, Qt::Key_Up);
+    const QString notesText = u"Bulgu1 normal, ek2 son.SON\r\n"_s;
+    EXPECT_EQ(editor.rtfText->SelStart(), int(notesText.size()));
+    EXPECT_EQ(editor.rtfText->Text(), notesText + u"1 Dipnot A: birinci.\r\n2 Dipnot B: ikinci."_s);
+    ASSERT_TRUE(editor.menuItem(u"mnukaydet"_s)->isEnabled());
+    editor.menuItem(u"mnukaydet"_s)->trigger();
+
+    const QByteArray saved = fileBytes(path);
+    const QStringList notes = noteGroups(saved);
+    ASSERT_EQ(notes.size(), 2) << saved.toStdString();
+    EXPECT_TRUE(notes[0].contains(u"Dipnot A: birinci."_s)) << notes[0].toStdString();
+    EXPECT_TRUE(notes[1].contains(u"Dipnot B: ikinci."_s)) << notes[1].toStdString();
+    for (const QString& note : notes)
+        EXPECT_FALSE(note.contains(u"SON"_s)) << note.toStdString();
+    const richtext::RtfReadResult read = richtext::RtfReader::read(saved);
+    EXPECT_EQ(read.document->toPlainText(),
+              u"Bulgu1 normal, ek2 son.SON\n1 Dipnot A: birinci.\n2 Dipnot B: ikinci."_s);
+    ui::unload(&editor);
+}

@@ -1,32 +1,36 @@
 #include "../platform/mail/MailerStandIn.h"
 #include "MailFixture.h"
-
 #include "core/MainSettings.h"
 #include "core/ProgramVariables.h"
 #include "data/SettingFile.h"
+#include "lang/dilmetni.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "support/TestEnvironment.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
+#include <QMap>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrlQuery>
-
 #include <arpa/inet.h>
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <chrono>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -189,7 +193,8 @@ TEST_F(MailSending, APersonWhoCannotBeWrittenToIsReportedAndTheOthersStillGetThe
     const bool sent[] = {true, false, false, false, false, true};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(report.lines[i].failure.isEmpty(), sent[i]) << report.lines[i].name.toStdString();
-    EXPECT_EQ(report.lines[3].failure, QStringLiteral("sunucu bu alıcıyı kabul etmedi (550)"));
+    EXPECT_EQ(report.lines[3].failure,
+              QStringLiteral("sunucu bu alıcıyı kabul etmedi (Mailbox unavailable)"));
 
     const auto received = server_.messages();
     ASSERT_EQ(received.size(), 2);
@@ -198,10 +203,13 @@ TEST_F(MailSending, APersonWhoCannotBeWrittenToIsReportedAndTheOthersStillGetThe
     for (const QJsonObject& m : received)
         EXPECT_FALSE(m[u"header_names"].toArray().contains(QStringLiteral("Bcc")));
 
+    // Those not written to are named under their reasons, those written to counted.
     const QString text = mailReportText(report, MailChoices{});
-    for (const char* part : {"Ayşe Öztürk <ayse@example.com>", "Yok Kişi", "İlker Ünal", "Reddedilen <refused@example.com>",
-                             "Sızan", "Mehmet Yılmaz** <mehmet@example.com>"})
+    for (const char* part : {"Yok Kişi", "İlker Ünal", "Reddedilen <refused@example.com>", "Sızan"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
+    EXPECT_TRUE(text.contains(QStringLiteral("Gönderilen ileti: 2"))) << text.toStdString();
+    for (const char* part : {"Ayşe Öztürk", "Mehmet Yılmaz"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(part))) << part;
 }
 
 TEST_F(MailSending, ASubjectWithALineBreakSendsNothing)
@@ -229,7 +237,7 @@ TEST_F(MailSending, TheServerIsAskedForOnceStoredAndItsPasswordKeptOnlyForTheRun
     keepReport();
     MailReport report = sendWizardMail(request(threePersons, {true, true, false, false}));
     EXPECT_EQ(report.sentCount(), 3);
-    EXPECT_TRUE(report_.contains(QStringLiteral("cagla@example.com")));
+    EXPECT_TRUE(report_.contains(QStringLiteral("Gönderilen ileti: 3"))) << report_.toStdString();
     ASSERT_EQ(server_.messages().size(), 3);
     EXPECT_EQ(server_.messages()[0][u"login"].toString(), QStringLiteral("doktor"));
 
@@ -448,5 +456,158 @@ TEST_F(MailSending, SendingRunsUnderTheProgressWindowWhoseCancelStopsIt)
                                                     "Mehmet Yılmaz** <mehmet@example.com>")))
             << report_.toStdString();
         EXPECT_FALSE(report_.contains(QStringLiteral("callback"))) << report_.toStdString();
+    }
+}
+
+namespace {
+
+// Clicks the progress window's Cancel, from the window thread, once `when` holds; whether it did.
+class CancelWhen {
+public:
+    explicit CancelWhen(std::function<bool(const QProgressDialog&)> when) : when_(std::move(when))
+    {
+        QObject::connect(&looking_, &QTimer::timeout, [this] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* progress = qobject_cast<QProgressDialog*>(window);
+                    progress && progress->isVisible() && when_(*progress)) {
+                    looking_.stop();
+                    if (auto* cancel = progress->findChild<QPushButton*>()) {
+                        cancel->click();
+                        clicked_ = true;
+                    }
+                }
+        });
+        looking_.start(10);
+    }
+    bool clicked() const { return clicked_; }
+
+private:
+    std::function<bool(const QProgressDialog&)> when_;
+    QTimer looking_;
+    bool clicked_ = false;
+};
+
+} // namespace
+
+// Cancel pressed while a mailing is under way: a message the server has taken, even one whose
+// answer is still on its way, is reported sent, and no later message goes out; the persons not
+// written to are reported under the reason in words, with no server code. Writing again to the
+// persons reported not sent reaches each of them once.
+TEST_F(MailSending, CancelReportsWhatTheServerTookAndSendsNothingAfterIt)
+{
+    addMailPerson(QStringLiteral("Yavaş İleti"), QString(), QStringLiteral("slowdata@example.com"));
+    addMailPerson(QStringLiteral("Yavaş Alıcı"), QString(), QStringLiteral("slowrcpt@example.com"));
+    const struct {
+        const char* name;
+        QStringList chosen;
+        // When Cancel is pressed: once the server has stored the first message (whose answer
+        // it holds back), or once the progress window has moved on to the second person (the
+        // first message answered, the second held at its recipient).
+        bool whenStored;
+    } cases[] = {
+        {"cancelled while the server answers the first message",
+         {QStringLiteral("Yavaş İleti"), QStringLiteral("Çağla Şen"), QStringLiteral("Mehmet Yılmaz**")},
+         true},
+        {"cancelled once the first message is accepted",
+         {QStringLiteral("Ayşe Öztürk"), QStringLiteral("Yavaş Alıcı"), QStringLiteral("Çağla Şen")},
+         false},
+    };
+    storeTestServer();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype before = server_.messages().size();
+        const QString second = c.chosen[1];
+        CancelWhen cancel([&](const QProgressDialog& progress) {
+            return c.whenStored ? server_.messages().size() > before : progress.labelText().contains(second);
+        });
+        keepReport();
+        const MailReport report = sendWizardMail(request(c.chosen));
+        ASSERT_TRUE(cancel.clicked());
+        const auto received = server_.messages();
+        ASSERT_EQ(received.size() - before, 1) << "the server receives the first message only";
+        ASSERT_EQ(report.lines.size(), 3);
+        EXPECT_TRUE(report.lines[0].failure.isEmpty()) << report.lines[0].failure.toStdString();
+        for (int i = 1; i < 3; ++i)
+            EXPECT_EQ(report.lines[i].failure, QStringLiteral("gönderme durduruldu"))
+                << report.lines[i].name.toStdString();
+        EXPECT_TRUE(report_.contains(QStringLiteral("Gönderilen ileti: 1"))) << report_.toStdString();
+        EXPECT_FALSE(report_.contains(c.chosen[0]))
+            << "the person written to is counted: " << report_.toStdString();
+        static const QRegularExpression replyCode(QStringLiteral("\\b[2-5]\\d\\d\\b"));
+        EXPECT_FALSE(replyCode.match(report_).hasMatch()) << report_.toStdString();
+
+        // Written again to the persons reported not sent: each has one message in all.
+        QStringList notSent;
+        for (const MailReportLine& line : report.lines)
+            if (!line.failure.isEmpty())
+                notSent << line.name;
+        keepReport();
+        EXPECT_EQ(sendWizardMail(request(notSent)).sentCount(), 2);
+        QMap<QString, int> messagesTo;
+        for (qsizetype i = before; i < server_.messages().size(); ++i)
+            ++messagesTo[server_.messages()[i][u"rcpt_tos"].toArray()[0].toString()];
+        for (const auto& [address, count] : messagesTo.asKeyValueRange())
+            EXPECT_EQ(count, 1) << address.toStdString();
+        EXPECT_EQ(messagesTo.size(), 3);
+    }
+}
+
+// The report of a mailing to 200 persons, of whom 44 were written to before Cancel, a few were
+// refused by the server and two have no address: the box the user gets fits the screen with its
+// OK button in both languages, counts those written to and names those not written to under
+// their reasons, the rest of a long reason counted.
+TEST_F(MailSending, TheReportOfALargeMailingFitsTheScreen)
+{
+    MailReport report;
+    for (int i = 1; i <= 200; ++i) {
+        MailReportLine line{QStringLiteral("Hastanın Adı Soyadı %1").arg(i, 3, 10, QLatin1Char('0')),
+                            QStringLiteral("hasta.adi.soyadi.%1@ornek-klinik.com.tr").arg(i), QString()};
+        report.lines.append(line);
+    }
+    const struct {
+        const char* language;
+        const char* more; // the count of the persons of a reason left unnamed
+    } cases[] = {{"tr", "ve %1 kişi daha"}, {"en", "and %1 more"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        saveMainSetting(mainsettings::language, QString::fromLatin1(c.language));
+        for (qsizetype i = 0; i < report.lines.size(); ++i) {
+            MailReportLine& line = report.lines[i];
+            line.failure = i < 44   ? QString()
+                           : i < 48 ? dilmetni(QStringLiteral("msgepostaalicireddedildi")) +
+                                          QStringLiteral(" (Mailbox unavailable)")
+                           : i < 50 ? dilmetni(QStringLiteral("msgepostaadresyok"))
+                                    : dilmetni(QStringLiteral("msgepostadurduruldu"));
+        }
+        const QString text = mailReportText(report, MailChoices{});
+        EXPECT_TRUE(text.startsWith(dilmetni(QStringLiteral("msgepostagonderildi")) + QStringLiteral(" 44")))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(report.lines[0].name)) << "those written to are counted";
+        for (const int notSent : {44, 47, 48, 49, 50})
+            EXPECT_TRUE(text.contains(report.lines[notSent].name)) << notSent;
+        const QString more = QString::fromUtf8(c.more);
+        EXPECT_TRUE(text.contains(more.left(more.indexOf(u'%')))) << text.toStdString();
+
+        // The box as the user gets it.
+        ui::testing::setAnswering(false);
+        QRect shown;
+        QRect screen;
+        QRect ok;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                screen = box->screen()->availableGeometry();
+                shown = box->frameGeometry();
+                if (QAbstractButton* button = box->button(QMessageBox::Ok)) {
+                    ok = QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+                    button->click();
+                }
+            }
+        });
+        ui::MsgBox(text, ui::vbExclamation, QStringLiteral("Corvane"));
+        ui::testing::setAnswering(true);
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_TRUE(screen.contains(shown)) << "box " << shown.width() << "x" << shown.height()
+                                            << " on a screen of " << screen.width() << "x" << screen.height();
+        EXPECT_TRUE(screen.contains(ok));
     }
 }

@@ -9,8 +9,11 @@
 #include "data/klasorleriolustur.h"
 #include "data/schema/MainSchema.h"
 #include "data/schema/PersonalSchema.h"
+#include "data/schema/SmokeSchema.h"
 #include "lang/dilmetni.h"
 #include "platform/dao/Recordset.h"
+#include "platform/ui/DialogAnswers.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "support/TestEnvironment.h"
 #include "support/services/ServicesFixture.h"
@@ -23,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,6 +104,87 @@ TEST(MergeWindow, OkMergesAnotherInstallationIntoTheProgramsDataFolder)
          !rows.AtEOF(); rows.MoveNext())
         names << rows.Fields(0).toString();
     EXPECT_EQ(names, (QStringList{QStringLiteral("Ayşe Kaya"), QStringLiteral("Can Er")}));
+}
+
+// Another installation whose smoking clinic's file holds a smoker card with two control visits
+// and whose Documents folder holds letters: the merge, started by Enter in the window, carries
+// neither, and its closing report names both, in the user's language, so that nobody discards
+// the source as merged. A source whose smoking clinic's file and Documents folder are empty
+// (as every installation lays them out) ends without a word.
+TEST(MergeWindow, AMergeNamesTheSmokingClinicsFileAndTheDocumentsItDidNotCarry)
+{
+    const struct {
+        const char* language;
+        const char* opening;
+        const char* smoking;
+        const char* documents;
+    } cases[] = {
+        {"tr", "Birleştirme tamamlandı, ancak şunlar aktarılmadı", "1 sigara kartı, 2 kontrol", "3 dosya"},
+        {"en", "The merge is complete, but these were not carried over", "smoker cards 1, control visits 2",
+         "files 3"},
+    };
+    programDataFolder();
+    servicestest::openDatabases();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        servicestest::setMainSetting(QStringLiteral("Language"), QString::fromUtf8(c.language));
+        for (const bool holding : {true, false}) {
+            SCOPED_TRACE(holding ? "holding records and files" : "empty");
+            QTemporaryDir other;
+            const QString source = QDir(other.path()).filePath(QStringLiteral("Data"));
+            const QString letters = QDir(other.path()).filePath(QStringLiteral("Documents"));
+            ASSERT_TRUE(QDir().mkpath(source));
+            ASSERT_TRUE(QDir().mkpath(QDir(letters).filePath(QStringLiteral("Diseases"))));
+            ASSERT_TRUE(QDir().mkpath(QDir(letters).filePath(QStringLiteral("Simples"))));
+            for (const schema::DatabaseLayout* layout :
+                 {&schema::personalSchema(), &schema::mainSchema(), &schema::smokeSchema()}) {
+                dao::Database database = dao::CreateDatabase(
+                    QDir(source).filePath(layout->fileName.toString()), layout->collatingOrder.toString());
+                addMissingTables(database, *layout);
+                if (holding && layout == &schema::smokeSchema()) {
+                    database.Execute(QStringLiteral("INSERT INTO Smoke (name) VALUES (?)"),
+                                     {dao::Value(QStringLiteral("Can Er"))});
+                    for (int visit = 0; visit < 2; ++visit)
+                        database.Execute(QStringLiteral("INSERT INTO Smoke_Control (sm_num) VALUES (1)"));
+                }
+                database.Close();
+            }
+            if (holding)
+                for (const char* name : {"Mektup.rtf", "Diseases/Tanı.rtf", "Simples/Örnek.rtf"}) {
+                    QFile file(QDir(letters).filePath(QString::fromUtf8(name)));
+                    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                    file.write("{\\rtf1 x}");
+                }
+
+            frmaddfile& window = ui::Windows::get<frmaddfile>();
+            window.show();
+            window.Text1->setFocus();
+            window.Text1->selectAll();
+            QTest::keyClicks(window.Text1, source);
+            ASSERT_TRUE(window.buttamam->isEnabled());
+            QStringList boxes;
+            if (holding)
+                ui::testing::answerMessageBox([&boxes](const ui::MessageBoxRequest& box) {
+                    boxes << box.text;
+                    return int(ui::vbOK);
+                });
+            QTest::keyClick(window.Text1, Qt::Key_Return);
+            EXPECT_FALSE(ui::Windows::isLoaded<frmaddfile>());
+            if (!holding) {
+                EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+                continue;
+            }
+            ASSERT_EQ(boxes.size(), 1);
+            const QString& report = boxes.last();
+            EXPECT_TRUE(report.startsWith(QString::fromUtf8(c.opening))) << report.toStdString();
+            EXPECT_TRUE(report.contains(QDir(source).filePath(QStringLiteral("Smoke.mdb")) +
+                                        QStringLiteral(": ") + QString::fromUtf8(c.smoking)))
+                << report.toStdString();
+            EXPECT_TRUE(report.contains(QDir::cleanPath(letters) + QStringLiteral(": ") +
+                                        QString::fromUtf8(c.documents)))
+                << report.toStdString();
+        }
+    }
 }
 
 TEST(MergeWindow, OkIsOfferedForTwoGivenFoldersThatDiffer)

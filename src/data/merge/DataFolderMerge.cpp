@@ -111,6 +111,7 @@ MergeOutcome mergeDataFolder(const QString& sourceFolder, const QString& targetF
         switchFilesTogether({{workCopy(targetFolder, kPersonFile), target.filePath(kPersonFile)},
                              {workCopy(targetFolder, kMainFile), target.filePath(kMainFile)}});
         outcome.result = MergeOutcome::Result::Merged;
+        outcome.leftBehind = leftBehindIn(sourceFolder, targetFolder);
     } catch (const dao::DaoError& error) {
         outcome.result = MergeOutcome::Result::Failed;
         outcome.failedTable.clear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/merge/LeftBehind.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -45,6 +47,8 @@ struct MergeOutcome {
     // source's data, so the user should check them.
     QStringList sameNamePersons;
     std::vector<MergedTable> tables;
+    // Once merged: what the source holds that the merge does not carry over.
+    std::vector<LeftBehind> leftBehind;
 };
 
 // Merges the Data folder `sourceFolder` into the Data folder `targetFolder`. A source that is

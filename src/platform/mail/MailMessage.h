@@ -46,6 +46,9 @@ struct MailOutcome {
     QString detail; // the refusal or the failure in the mail system's words; empty when sent
     MailFault fault = MailFault::None;
     int reply = 0; // the server's last reply code, 0 when none came
+    // The words of the server's refusal without its codes (printable ASCII), empty when the
+    // server refused nothing.
+    QString serverWords{};
     bool sent() const { return kind == Sent; }
 };
 

@@ -104,10 +104,66 @@ QByteArray extendedValue(const QString& text)
     return "UTF-8''" + text.toUtf8().toPercentEncoding(QByteArray("!#$&+^`{}|~"));
 }
 
-// Tells libcurl to give up once the caller has set its cancel flag.
-int cancelCheck(void* flag, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+// What one exchange has heard from the server so far, kept by libcurl's callbacks on the
+// thread that runs the exchange.
+struct Exchange {
+    const std::atomic_bool* cancelled = nullptr;
+    // The server has answered DATA with 354: the message is going out, and from here on only
+    // the server's answer tells whether it was taken.
+    bool dataAccepted = false;
+    QList<QByteArray> replies; // the server's reply lines, in the order they came
+};
+
+// The server's line that carried the reply code, its last one when several did.
+QByteArray replyLine(const QList<QByteArray>& replies, long reply)
 {
-    return static_cast<const std::atomic_bool*>(flag)->load() ? 1 : 0;
+    const QByteArray code = QByteArray::number(reply);
+    for (auto it = replies.crbegin(); it != replies.crend(); ++it)
+        if (it->startsWith(code))
+            return *it;
+    return {};
+}
+
+// The server's reply lines, as libcurl reads them.
+int heardFromServer(CURL*, curl_infotype type, char* data, size_t size, void* exchange)
+{
+    if (type != CURLINFO_HEADER_IN)
+        return 0;
+    auto* heard = static_cast<Exchange*>(exchange);
+    const QByteArray line = QByteArray(data, static_cast<qsizetype>(size)).trimmed();
+    if (line.size() >= 3) {
+        heard->replies.append(line);
+        if (line.startsWith("354"))
+            heard->dataAccepted = true;
+    }
+    return 0;
+}
+
+// Tells libcurl to give up once the caller has set its cancel flag, as long as the message has
+// not begun to go out. Once the server has taken DATA the exchange runs on to the server's
+// answer: a message broken off after its end had been sent would be stored by the server and
+// still be reported as not sent.
+int cancelCheck(void* exchange, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    const auto* heard = static_cast<const Exchange*>(exchange);
+    return heard->cancelled->load() && !heard->dataAccepted ? 1 : 0;
+}
+
+// The words of a server's reply line without its reply code and enhanced status code
+// ("550 5.1.1 Mailbox unavailable" gives "Mailbox unavailable"), printable ASCII only and
+// short, for the user to read after the program's own words.
+QString replyWords(const QByteArray& line)
+{
+    static const QRegularExpression codes(QStringLiteral("^\\d{3}[ -]?(\\d\\.\\d{1,3}\\.\\d{1,3} )?"));
+    QString words = QString::fromLatin1(line).remove(codes);
+    for (QChar& c : words)
+        if (c.unicode() < 0x20 || c.unicode() > 0x7e)
+            c = u' ';
+    words = words.simplified();
+    constexpr qsizetype longest = 120;
+    if (words.size() > longest)
+        words = words.left(longest - 3) + QStringLiteral("...");
+    return words;
 }
 
 // The fault of a failed exchange, from libcurl's code, its error text and the server's reply.
@@ -163,7 +219,7 @@ QByteArray serverUrl(const SmtpServer& server)
     return QStringLiteral("%1://%2:%3").arg(scheme, server.host).arg(server.port).toLatin1();
 }
 
-MailOutcome failed(CURLcode code, const char* buffer, long reply)
+MailOutcome failed(CURLcode code, const char* buffer, long reply, const QList<QByteArray>& replies)
 {
     QString detail = QString::fromUtf8(buffer);
     if (detail.isEmpty())
@@ -171,7 +227,11 @@ MailOutcome failed(CURLcode code, const char* buffer, long reply)
     const MailFault fault = faultOf(code, detail, reply);
     if (reply != 0)
         detail += QStringLiteral(" (%1)").arg(reply);
-    return {MailOutcome::Failed, detail, fault, int(reply)};
+    MailOutcome outcome{MailOutcome::Failed, detail, fault, int(reply)};
+    // The server's own words, where it refused something.
+    if (reply >= 400 && fault != MailFault::Cancelled && fault != MailFault::Timeout)
+        outcome.serverWords = replyWords(replyLine(replies, reply));
+    return outcome;
 }
 
 } // namespace
@@ -288,9 +348,15 @@ MailOutcome sendBySmtp(const SmtpServer& server, const MailMessage& message, con
     curl_easy_setopt(handle, CURLOPT_MAIL_RCPT, recipients.get());
     curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(handle, CURLOPT_MIMEPOST, mime.get());
+    Exchange exchange;
+    exchange.cancelled = cancelled;
+    // The server's replies reach heardFromServer only, never the standard error.
+    curl_easy_setopt(handle, CURLOPT_DEBUGFUNCTION, heardFromServer);
+    curl_easy_setopt(handle, CURLOPT_DEBUGDATA, &exchange);
+    curl_easy_setopt(handle, CURLOPT_VERBOSE, 1L);
     if (cancelled != nullptr) {
         curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, cancelCheck);
-        curl_easy_setopt(handle, CURLOPT_XFERINFODATA, const_cast<std::atomic_bool*>(cancelled));
+        curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &exchange);
         curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
     }
 
@@ -299,7 +365,7 @@ MailOutcome sendBySmtp(const SmtpServer& server, const MailMessage& message, con
         return {};
     long reply = 0;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &reply);
-    return failed(result, errors, reply);
+    return failed(result, errors, reply, exchange.replies);
 }
 
 } // namespace mail

@@ -37,7 +37,9 @@ bool isUsableServer(const SmtpServer& server);
 // sent by this way. A server that refuses any recipient or the message makes it Failed with
 // the server's reply.
 // `cancelled`, when given, is looked at while the exchange runs (from any thread): once it is
-// set the exchange ends at once as Cancelled, and the message is not sent.
+// set before the server has taken DATA, the exchange ends at once as Cancelled and the message
+// is not sent; once the message is going out, the exchange runs on to the server's answer, so
+// a message the server took is reported sent.
 MailOutcome sendBySmtp(const SmtpServer& server, const MailMessage& message,
                        const std::atomic_bool* cancelled = nullptr);
 

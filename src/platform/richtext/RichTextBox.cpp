@@ -5,6 +5,7 @@
 #include "platform/richtext/DocumentPart.h"
 #include "platform/richtext/DocumentProperties.h"
 #include "platform/richtext/HiddenText.h"
+#include "platform/richtext/NoteArea.h"
 #include "platform/richtext/PlainTextFile.h"
 #include "platform/richtext/RtfPicture.h"
 #include "platform/richtext/RtfReader.h"
@@ -543,6 +544,11 @@ const TwipLayout& RichTextBox::layout() const
     if (!layout_ || layout_->width() != layoutWidth())
         layout_ = std::make_unique<TwipLayout>(*document(), layoutWidth());
     return *layout_;
+}
+
+void RichTextBox::keyPressEvent(QKeyEvent* event)
+{
+    keyWithinPart(*this, event, [this](QKeyEvent* key) { QTextEdit::keyPressEvent(key); });
 }
 
 void RichTextBox::resizeEvent(QResizeEvent* event)

@@ -125,6 +125,8 @@ protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The keys keep the caret in the document's text or in its notes (NoteArea.h).
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct TextRange {

@@ -7,7 +7,7 @@
 namespace {
 
 const char serverScript[] = R"PY(
-import base64, email, json, os, socket, sys, threading
+import asyncio, base64, email, json, os, socket, sys, threading
 from email import policy
 from email.header import decode_header, make_header
 from aiosmtpd.controller import Controller
@@ -29,6 +29,8 @@ class Handler:
     async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
         if address.startswith("refused"):
             return "550 5.1.1 Mailbox unavailable"
+        if address.startswith("slowrcpt"):
+            await asyncio.sleep(2)
         envelope.rcpt_tos.append(address)
         return "250 OK"
     async def handle_DATA(self, server, session, envelope):
@@ -61,6 +63,8 @@ class Handler:
         with open(path + ".part", "w", encoding="utf-8") as f:
             json.dump(record, f, ensure_ascii=False)
         os.rename(path + ".part", path)
+        if any(address.startswith("slowdata") for address in envelope.rcpt_tos):
+            await asyncio.sleep(2)
         return "250 Message accepted"
 
 probe = socket.socket()

@@ -13,8 +13,10 @@
 //   header_names (every header line's name, in order), from, to, subject, date, message_id
 //   (decoded header values), content_type, text (the decoded text part), text_charset,
 //   attachments ([{filename, content_type, data}] with data in base64).
-// A recipient beginning with "refused" is refused with 550; the only login accepted is
-// "doktor" with the password "gizli şifre".
+// A recipient beginning with "refused" is refused with 550; one beginning with "slowrcpt" is
+// taken only after 2 s; a message to one beginning with "slowdata" is stored (its record
+// written) and only then, 2 s later, answered 250. The only login accepted is "doktor" with the
+// password "gizli şifre".
 class SmtpTestServer {
 public:
     SmtpTestServer();

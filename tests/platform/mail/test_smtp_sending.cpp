@@ -1,23 +1,22 @@
 #include "SmtpTestServer.h"
-
 #include "platform/mail/SmtpSender.h"
-
-#include <gtest/gtest.h>
 
 #include <QDateTime>
 #include <QFile>
-#include <QTimeZone>
 #include <QJsonArray>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QTemporaryDir>
-
+#include <QTimeZone>
 #include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
+#include <clocale>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace mail;
 
@@ -123,6 +122,7 @@ TEST_F(SmtpSending, ARefusedRecipientFailsItsMessageWithTheServersReplyAndTheSer
     EXPECT_TRUE(refused.detail.contains(QStringLiteral("550"))) << refused.detail.toStdString();
     EXPECT_EQ(refused.fault, MailFault::RecipientRefused);
     EXPECT_EQ(refused.reply, 550);
+    EXPECT_EQ(refused.serverWords, QStringLiteral("Mailbox unavailable")) << "the words without the codes";
     EXPECT_TRUE(server_.messages().isEmpty());
 
     const MailOutcome next = sendBySmtp(plainServer(), letter({QStringLiteral("ayse@example.com")}));
@@ -242,6 +242,70 @@ TEST(SmtpSendingWithoutServer, ASilentServerTimesOutOrIsCancelled)
     EXPECT_EQ(stopped.kind, MailOutcome::Failed);
     EXPECT_EQ(stopped.fault, MailFault::Cancelled) << stopped.detail.toStdString();
     close(listener);
+}
+
+// A cancel that comes while a message is under way: before the server has taken DATA it ends
+// the exchange and nothing is stored; once the message has gone out whole and the server only
+// has still to answer, the exchange waits for that answer and the message, which the server
+// stored, is reported sent.
+TEST_F(SmtpSending, ACancelBreaksOffOnlyAMessageTheServerHasNotBeenGiven)
+{
+    const struct {
+        const char* to;
+        bool sent;
+    } cases[] = {{"slowrcpt@example.com", false}, {"slowdata@example.com", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        const qsizetype before = server_.messages().size();
+        std::atomic_bool cancelled{false};
+        // Cancels 500 ms into the exchange, while the server holds its answer (2 s) to the
+        // recipient or to the message's end.
+        std::thread canceller([&cancelled] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            cancelled = true;
+        });
+        const MailOutcome outcome =
+            sendBySmtp(plainServer(), letter({QString::fromLatin1(c.to)}), &cancelled);
+        canceller.join();
+        const qsizetype stored = server_.messages().size() - before;
+        EXPECT_EQ(stored, c.sent ? 1 : 0);
+        EXPECT_EQ(outcome.sent(), c.sent) << outcome.detail.toStdString();
+        if (!c.sent) {
+            EXPECT_EQ(outcome.fault, MailFault::Cancelled) << outcome.detail.toStdString();
+        }
+    }
+}
+
+// Under a Turkish locale (Qt's default locale and the C library's time names), the Date header
+// still carries RFC 5322's English names of the day and the month, and the server reads it
+// without a defect.
+TEST_F(SmtpSending, TheDateIsEnglishUnderATurkishLocale)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    const QByteArray timeLocale = std::setlocale(LC_TIME, nullptr);
+    // The C library's Turkish names, where this machine has them.
+    const bool cTurkish =
+        std::setlocale(LC_TIME, "tr_TR.UTF-8") != nullptr || std::setlocale(LC_TIME, "tr_TR") != nullptr;
+    ASSERT_EQ(QLocale().toString(QDate(2026, 12, 19), QStringLiteral("ddd MMM")), QStringLiteral("Cmt Ara"));
+
+    const QDateTime moment(QDate(2026, 12, 19), QTime(16, 20, 5), QTimeZone(3 * 3600));
+    const QByteArray date = dateValue(moment);
+    const MailOutcome outcome = sendBySmtp(plainServer(), letter({QStringLiteral("ayse@example.com")}));
+    std::setlocale(LC_TIME, timeLocale.constData());
+    QLocale::setDefault(before);
+
+    EXPECT_EQ(date, QByteArray("Sat, 19 Dec 2026 16:20:05 +0300")) << "C library in Turkish: " << cTurkish;
+    ASSERT_TRUE(outcome.sent()) << outcome.detail.toStdString();
+    const auto received = server_.messages();
+    ASSERT_EQ(received.size(), 1);
+    const QString sent = received[0][u"date"].toString();
+    static const QRegularExpression english(QStringLiteral(
+        "^(Mon|Tue|Wed|Thu|Fri|Sat|Sun), \\d{2} (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) "
+        "\\d{4} \\d{2}:\\d{2}:\\d{2} [+-]\\d{4}$"));
+    EXPECT_TRUE(english.match(sent).hasMatch()) << sent.toStdString();
+    EXPECT_TRUE(received[0][u"date_defects"].toArray().isEmpty()) << sent.toStdString();
+    EXPECT_FALSE(received[0][u"date_parsed"].isNull());
 }
 
 // The Date's offset from UTC is a sign and four digits whatever the zone: east, west, UTC and

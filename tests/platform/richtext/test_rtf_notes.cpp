@@ -10,6 +10,7 @@
 
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTest>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -125,6 +126,34 @@ TEST(NotesInTheBox, AnEditedNoteIsSavedAsTheNoteAndOneWithoutItsReferenceStaysAs
     RichTextBox last;
     last.SetTextRTF(without);
     EXPECT_TRUE(last.Text().contains(u"Birinci not. Ek satır."_s)) << last.Text().toStdString();
+}
+
+// The keys keep to the text or to the notes: Ctrl+Shift+End in the text selects the text alone
+// and the arrow down from it stops at its end; in a note the arrow up and Ctrl+Home stop at the
+// notes' start.
+TEST(NotesInTheBox, TheKeysSelectAndMoveWithinTheTextOrTheNotes)
+{
+    RichTextBox box;
+    box.SetTextRTF(QString::fromUtf8(HEADER
+                                     "Bulgu{\\super\\chftn}{\\*\\footnote\\pard\\plain\\f0{\\super\\chftn} "
+                                     "Birinci not.} son.\\par}"));
+    ASSERT_EQ(box.Text(), u"Bulgu1 son.\r\n1 Birinci not."_s);
+    const int notes = int(u"Bulgu1 son.\r\n"_s.size());
+    box.SetSelStart(0);
+    QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(box.SelText(), u"Bulgu1 son."_s);
+    box.SetSelStart(2);
+    QTest::keyClick(&box, Qt::Key_Down);
+    QTest::keyClick(&box, Qt::Key_Right);
+    EXPECT_EQ(box.SelStart(), notes - 2) << "the text's end";
+    box.SetSelStart(int(box.Text().size()));
+    QTest::keyClick(&box, Qt::Key_Up);
+    QTest::keyClick(&box, Qt::Key_Left);
+    EXPECT_EQ(box.SelStart(), notes) << "the notes' start";
+    box.SetSelStart(int(box.Text().size()));
+    QTest::keyClick(&box, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(box.SelStart(), notes);
+    EXPECT_EQ(box.Text(), u"Bulgu1 son.\r\n1 Birinci not."_s);
 }
 
 } // namespace
