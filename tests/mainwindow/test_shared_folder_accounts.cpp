@@ -184,7 +184,11 @@ qint64 storedPersons(const QString& programFolder, const QString& name)
 
 } // namespace
 
-TEST(SharedFolderAccounts, EachStartsSavesAndReplacesTheFilesAndTheOtherStillSaves)
+// The first account's umask: Debian's 022, which leaves the group no write at all, and 002,
+// which leaves it write where the maker asks for it (SQLite asks for 0644 all the same).
+class SharedFolderAccounts : public ::testing::TestWithParam<mode_t> {};
+
+TEST_P(SharedFolderAccounts, EachStartsSavesAndReplacesTheFilesAndTheOtherStillSaves)
 {
     const bool root = ::geteuid() == 0;
     // As root the folder lies where both accounts can reach it; the test's own folders are the
@@ -216,31 +220,40 @@ TEST(SharedFolderAccounts, EachStartsSavesAndReplacesTheFilesAndTheOtherStillSav
             EXPECT_EQ(::chown(QFile::encodeName(own).constData(), made.ids.uid, made.ids.gid), 0);
         return made;
     };
-    // The Debian umask for the first, the one that leaves the group's write for the second.
-    const AccountRun first = account(firstUser, 022, "first");
+    // The second account keeps the umask that leaves the group's write.
+    const AccountRun first = account(firstUser, GetParam(), "first");
     const AccountRun second = account(secondUser, 002, "second");
     if (!root)
         std::printf("not root: both accounts are this user; the group's permissions stand in for the other\n");
 
-    const QList<QByteArray> firstWork = runAsAccount(first, QStringLiteral("all Ayse"), clinic);
-    for (const char* line : {"started", "saved Ayse Bir", "maintained", "saved Ayse Iki", "backed up", "restored",
-                             "saved Ayse Uc", "ended"})
-        EXPECT_TRUE(firstWork.contains(QByteArray(line))) << "first account: " << line << "\n  " << toldLines(firstWork);
-    EXPECT_EQ(notTheGroups(clinic), QStringList()) << "after the first account";
-
-    const QList<QByteArray> secondWork = runAsAccount(second, QStringLiteral("all Mehmet"), clinic);
-    for (const char* line : {"started", "saved Mehmet Bir", "maintained", "saved Mehmet Iki", "backed up",
-                             "restored", "saved Mehmet Uc", "ended"})
-        EXPECT_TRUE(secondWork.contains(QByteArray(line))) << "second account: " << line << "\n  " << toldLines(secondWork);
-    EXPECT_EQ(notTheGroups(clinic), QStringList()) << "after the second account";
-
-    // The first account again, on the files the second one's maintenance and restore made.
-    const QList<QByteArray> again = runAsAccount(first, QStringLiteral("save Zeynep"), clinic);
-    for (const char* line : {"started", "saved Zeynep Bir", "ended"})
-        EXPECT_TRUE(again.contains(QByteArray(line))) << "first account again: " << line << "\n  " << toldLines(again);
-    EXPECT_EQ(notTheGroups(clinic), QStringList()) << "after the first account again";
+    // Each account in turn on what the other made: the first makes the files, the second
+    // replaces them (file maintenance, restore, exit backup), the first replaces them again and
+    // the second saves once more.
+    const struct {
+        const AccountRun& account;
+        const char* work;
+    } turns[] = {{first, "save Ayse"}, {second, "all Mehmet"}, {first, "all Zeynep"}, {second, "save Ali"}};
+    for (const auto& turn : turns) {
+        const QString work = QString::fromLatin1(turn.work);
+        const QString name = work.section(QLatin1Char(' '), 1);
+        const QList<QByteArray> lines = runAsAccount(turn.account, work, clinic);
+        QStringList expected{QStringLiteral("started"), QStringLiteral("saved %1 Bir").arg(name)};
+        if (work.startsWith(QLatin1String("all ")))
+            expected << QStringLiteral("maintained") << QStringLiteral("saved %1 Iki").arg(name)
+                     << QStringLiteral("backed up") << QStringLiteral("restored")
+                     << QStringLiteral("saved %1 Uc").arg(name);
+        expected << QStringLiteral("ended");
+        for (const QString& line : expected)
+            EXPECT_TRUE(lines.contains(line.toUtf8()))
+                << turn.account.name << " account, " << turn.work << ": " << line.toStdString() << "\n  "
+                << toldLines(lines);
+        EXPECT_EQ(notTheGroups(clinic), QStringList()) << "after " << turn.account.name << ", " << turn.work;
+    }
 
     for (const char* name :
-         {"Ayse Bir", "Ayse Iki", "Ayse Uc", "Mehmet Bir", "Mehmet Iki", "Mehmet Uc", "Zeynep Bir"})
+         {"Ayse Bir", "Mehmet Bir", "Mehmet Iki", "Mehmet Uc", "Zeynep Bir", "Zeynep Iki", "Zeynep Uc", "Ali Bir"})
         EXPECT_EQ(storedPersons(clinic, QString::fromUtf8(name)), 1) << name;
 }
+
+INSTANTIATE_TEST_SUITE_P(FirstUmask, SharedFolderAccounts, ::testing::Values(mode_t(022), mode_t(002)),
+                         [](const auto& info) { return info.param == 022 ? "Umask022" : "Umask002"; });
