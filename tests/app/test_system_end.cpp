@@ -8,6 +8,7 @@
 
 #include "app/Main.h"
 #include "core/DatabaseHandles.h"
+#include "exam/FrmExam.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/settings/Registry.h"
 #include "platform/ui/DialogAnswers.h"
@@ -24,6 +25,7 @@
 #include <QProcess>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <string>
@@ -96,6 +98,56 @@ TEST(DISABLED_ProgramToEnd, Runs)
     testsupport::tellParent(main->menuItem(QStringLiteral("mnukaydet"))->isEnabled() ? "typed" : "not typed");
     const int status = runUntilEnded(*QCoreApplication::instance());
     testsupport::tellParent("ended " + QByteArray::number(status));
+}
+
+// The program with a card saved and its examination window open over the main window, a
+// complaint typed there and not saved, until the system ends it while the window waits.
+TEST(DISABLED_ProgramToEnd, RunsWithAnExaminationOpen)
+{
+    ASSERT_FALSE(testsupport::childWork().isEmpty());
+    testsupport::useParentFolders();
+    servicestest::useLanguage(QStringLiteral("en"));
+    connectProgramEnd(*QCoreApplication::instance());
+    Main();
+    FrmMain* main = ui::Windows::find<FrmMain>();
+    ASSERT_NE(main, nullptr);
+    main->menuItem(QStringLiteral("MnuYeni"))->trigger();
+    QTest::keyClicks(main->Txtİsim, QStringLiteral("Ali Muayene"));
+    QTest::keyClicks(main->TxtDTarihi, QStringLiteral("12.05.1980"));
+    main->menuItem(QStringLiteral("mnukaydet"))->trigger();
+    // From here on the windows wait for a person, as in the program.
+    ui::testing::setAnswering(false);
+    QTimer typing;
+    QObject::connect(&typing, &QTimer::timeout, &typing, [&typing] {
+        auto* exam = ui::Windows::find<FrmExam>();
+        if (!exam || !exam->isVisible())
+            return;
+        typing.stop();
+        QTest::keyClicks(exam->txtşikayet, QStringLiteral("Bas agrisi"));
+        testsupport::tellParent("typed");
+    });
+    typing.start(50);
+    main->menuItem(QStringLiteral("MnuMuayene20"))->trigger();
+    const int status = runUntilEnded(*QCoreApplication::instance());
+    testsupport::tellParent("ended " + QByteArray::number(status));
+}
+
+TEST(ProgramEndedWithAnExaminationOpen, SavesTheTypedExaminationAndTheCard)
+{
+    servicestest::useLanguage(QStringLiteral("en"));
+    testsupport::ChildProcess child(QStringLiteral("DISABLED_ProgramToEnd.RunsWithAnExaminationOpen"),
+                                    QStringLiteral("exam"));
+    ASSERT_TRUE(child.waitForLine("typed", 120000)) << QByteArray(child.lines().join('\n')).toStdString();
+    child.sendSignal(SIGTERM);
+    ASSERT_TRUE(child.waitForEnd(60000));
+    EXPECT_TRUE(child.lines().contains("ended 0")) << QByteArray(child.lines().join('\n')).toStdString();
+    EXPECT_EQ(storedMainSetting(QStringLiteral("NS")), QStringLiteral("0"));
+    EXPECT_FALSE(slotInUse(1));
+    expectAnOrdinaryNextStart();
+    dao::Recordset exams = dbCorvane.OpenRecordset(
+        QStringLiteral("SELECT Complain FROM \"Physical Exam\" WHERE Name = ?"), {QStringLiteral("Ali Muayene")});
+    ASSERT_FALSE(exams.AtEOF()) << "the examination typed was saved, as its window's closing question does on Enter";
+    EXPECT_EQ(exams.Fields(0).toString(), QStringLiteral("Bas agrisi"));
 }
 
 class ProgramEndedBySignal : public ::testing::TestWithParam<int> {};
