@@ -9,7 +9,10 @@
 #include "MainWindowTestSupport.h"
 #include "core/DatabaseHandles.h"
 #include "data/DatabaseBackup.h"
+#include "data/MessageFiles.h"
+#include "options/LetterheadFiles.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/richtext/RichTextBox.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "support/ChildProcess.h"
@@ -121,6 +124,20 @@ TEST(DISABLED_SharedFolderAccount, Works)
         endAccountStep();
         testsupport::tellParent("restored");
         tellAccountSaved(main, name + QStringLiteral(" Uc"));
+
+        // The other files of the folder: a message to the other account, the whole message
+        // file written again without one, the letterhead and a document, each made the first
+        // time and replaced the second.
+        appendMessage(newMessage(name, QStringLiteral("Herkes"), QStringLiteral("Konu"), QStringLiteral("Metin")));
+        addToAddressList(name);
+        deleteMessage(appendMessage(newMessage(name, name, QStringLiteral("Silinecek"), QString())));
+        richtext::RichTextBox text;
+        text.SetText(QStringLiteral("Klinik ") + name);
+        QString failure;
+        const bool letterhead = writeLetterheadFiles(text, QByteArray(), &failure);
+        const bool document = text.SaveFile(files::programPath({QStringLiteral("Documents/Diseases/rapor.rtf")}),
+                                            richtext::RichTextBox::FileType::Rtf, &failure);
+        testsupport::tellParent(letterhead && document ? "written" : "not written " + failure.toUtf8());
     }
     answerEveryAccountBox();
     main.menuItem(QStringLiteral("Mnucik"))->trigger();
@@ -241,7 +258,7 @@ TEST_P(SharedFolderAccounts, EachStartsSavesAndReplacesTheFilesAndTheOtherStillS
         if (work.startsWith(QLatin1String("all ")))
             expected << QStringLiteral("maintained") << QStringLiteral("saved %1 Iki").arg(name)
                      << QStringLiteral("backed up") << QStringLiteral("restored")
-                     << QStringLiteral("saved %1 Uc").arg(name);
+                     << QStringLiteral("saved %1 Uc").arg(name) << QStringLiteral("written");
         expected << QStringLiteral("ended");
         for (const QString& line : expected)
             EXPECT_TRUE(lines.contains(line.toUtf8()))
