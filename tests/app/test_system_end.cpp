@@ -96,8 +96,27 @@ TEST(DISABLED_ProgramToEnd, Runs)
     QTest::keyClicks(main->Txtİsim, QStringLiteral("Ayse Yazilmis"));
     QTest::keyClicks(main->TxtDTarihi, QStringLiteral("12.05.1980"));
     testsupport::tellParent(main->menuItem(QStringLiteral("mnukaydet"))->isEnabled() ? "typed" : "not typed");
+    // A session manager's end of the session quits the application's loop.
+    if (testsupport::childWork() == QLatin1String("quit"))
+        QTimer::singleShot(200, QCoreApplication::instance(), &QCoreApplication::quit);
     const int status = runUntilEnded(*QCoreApplication::instance());
     testsupport::tellParent("ended " + QByteArray::number(status));
+}
+
+// The application's loop quit with the main window loaded, as a session manager's end of the
+// session quits it: the program closes as its Exit does all the same.
+TEST(ProgramEndedByTheSessionsQuit, SavesTheTypedCardFreesTheSlotAndTheNextStartIsOrdinary)
+{
+    servicestest::useLanguage(QStringLiteral("en"));
+    testsupport::ChildProcess child(programWorker, QStringLiteral("quit"));
+    ASSERT_TRUE(child.waitForEnd(120000));
+    EXPECT_TRUE(child.lines().contains("typed")) << QByteArray(child.lines().join('\n')).toStdString();
+    EXPECT_TRUE(child.lines().contains("ended 0")) << QByteArray(child.lines().join('\n')).toStdString();
+    EXPECT_EQ(storedMainSetting(QStringLiteral("NS")), QStringLiteral("0"));
+    EXPECT_FALSE(slotInUse(1));
+    expectAnOrdinaryNextStart();
+    rsIDCard.Seek(QStringLiteral("="), dao::Value(QStringLiteral("Ayse Yazilmis")));
+    EXPECT_FALSE(rsIDCard.NoMatch());
 }
 
 // The program with a card saved and its examination window open over the main window, a

@@ -3,6 +3,7 @@
 #include "platform/ui/Windows.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QSessionManager>
@@ -30,6 +31,22 @@ extern "C" void onEndSignal(int)
     [[maybe_unused]] const ssize_t written = ::write(wakePipe[1], &byte, 1);
     errno = savedErrno;
 }
+
+// The application's quit (a session manager's end of the session quits it) while the main
+// window lives: the program ends as the other requests end it, rather than by Qt closing its
+// windows in Qt's order and asking their questions of no one.
+class QuitWatcher : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit &&
+            Windows::instance().mainWindow()) {
+            requestUnattendedEnd();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 void drainPipe()
 {
@@ -83,8 +100,10 @@ void watchSystemEndRequests()
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         QObject::connect(gui, &QGuiApplication::commitDataRequest, gui,
                          [](QSessionManager&) { requestUnattendedEnd(); });
-    // Whatever ends the application's loop (a session manager's quit too), what runs after it
-    // never waits for a person.
+    auto* quitWatcher = new QuitWatcher;
+    quitWatcher->setParent(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(quitWatcher);
+    // Whatever ends the application's loop, what runs after it never waits for a person.
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
                      QCoreApplication::instance(), [] { unattended = true; });
 }
