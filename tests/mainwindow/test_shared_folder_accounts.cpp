@@ -18,6 +18,7 @@
 #include "support/ChildProcess.h"
 #include "support/TestEnvironment.h"
 #include "support/services/LanguageChoice.h"
+#include "windowkit/frmaddfile.h"
 
 #include <QAction>
 #include <QDir>
@@ -77,6 +78,13 @@ bool typeAndSaveAccountCard(FrmMain& main, const QString& name)
     return !rsIDCard.NoMatch();
 }
 
+// The file's number on its file system: another one once the file is replaced.
+ino_t fileNumber(const QString& path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
 void tellAccountSaved(FrmMain& main, const QString& name)
 {
     answerEveryAccountBox();
@@ -87,8 +95,8 @@ void tellAccountSaved(FrmMain& main, const QString& name)
 } // namespace
 
 // One account's session on the shared folder. Its work: "save <name>" (start, save a card, end)
-// or "all <name>" (start, save, file maintenance, save, backup and restore, save, and the exit
-// with its backup).
+// or "all <name>" (start, save, file maintenance, save, backup, restore and merge, save, the
+// other files, and the exit with its backup).
 TEST(DISABLED_SharedFolderAccount, Works)
 {
     const QString work = testsupport::childWork();
@@ -123,6 +131,20 @@ TEST(DISABLED_SharedFolderAccount, Works)
         main.mnugeriyukle_Click();
         endAccountStep();
         testsupport::tellParent("restored");
+        // The backup merged in as another installation's Data folder, through the File menu's
+        // merge window: its copies of the databases take the working files' places.
+        ui::testing::answerModal<frmaddfile>([&folder](frmaddfile& merge) {
+            merge.Text1->setText(folder);
+            merge.Text2->setText(files::programPath({QStringLiteral("Data")}));
+            merge.buttamam->click();
+            merge.butiptal->click();
+        });
+        answerEveryAccountBox();
+        const QString persons = files::programPath({QStringLiteral("Data/Personal.mdb")});
+        const ino_t before = fileNumber(persons);
+        main.menuItem(QStringLiteral("mnudosyaekle"))->trigger();
+        endAccountStep();
+        testsupport::tellParent(fileNumber(persons) != before ? "merged" : "not merged");
         tellAccountSaved(main, name + QStringLiteral(" Uc"));
 
         // The other files of the folder: a message to the other account, the whole message
@@ -257,7 +279,7 @@ TEST_P(SharedFolderAccounts, EachStartsSavesAndReplacesTheFilesAndTheOtherStillS
         QStringList expected{QStringLiteral("started"), QStringLiteral("saved %1 Bir").arg(name)};
         if (work.startsWith(QLatin1String("all ")))
             expected << QStringLiteral("maintained") << QStringLiteral("saved %1 Iki").arg(name)
-                     << QStringLiteral("backed up") << QStringLiteral("restored")
+                     << QStringLiteral("backed up") << QStringLiteral("restored") << QStringLiteral("merged")
                      << QStringLiteral("saved %1 Uc").arg(name) << QStringLiteral("written");
         expected << QStringLiteral("ended");
         for (const QString& line : expected)
