@@ -1,7 +1,6 @@
 #include "app/Main.h"
 
 #include "platform/controls/WidgetFonts.h"
-#include "platform/ui/Windows.h"
 
 #include <QApplication>
 
@@ -10,12 +9,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     controls::useStandInFonts();
     // The program ends when its main window or its last window is unloaded, not when the last
-    // one is hidden.
+    // one is hidden, and when the system asks it to, as its Exit does.
     app.setQuitOnLastWindowClosed(false);
-    for (auto ends : {&ui::Windows::allUnloaded, &ui::Windows::mainWindowUnloaded})
-        QObject::connect(&ui::Windows::instance(), ends, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    connectProgramEnd(app);
     Main();
-    if (!ui::Windows::instance().mainWindow())
-        return 0;
-    return app.exec();
+    return runUntilEnded(app);
 }

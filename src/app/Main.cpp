@@ -4,9 +4,11 @@
 #include "core/ProgramVariables.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/ui/DialogAnswers.h"
+#include "platform/ui/SystemEnd.h"
 #include "platform/ui/Windows.h"
 #include "windowkit/QtTranslations.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QRadioButton>
 #include <QTimer>
@@ -54,4 +56,22 @@ void Main()
     // From here on the program lives as long as its main window.
     ui::Windows::instance().setMainWindow(main);
     ui::show(main);
+}
+
+void connectProgramEnd(QCoreApplication& app)
+{
+    ui::watchSystemEndRequests();
+    for (auto ends : {&ui::Windows::allUnloaded, &ui::Windows::mainWindowUnloaded})
+        QObject::connect(&ui::Windows::instance(), ends, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+int runUntilEnded(QCoreApplication& app)
+{
+    // A request that came while the start ran has ended its loops already; the loop would
+    // forget it.
+    if (ui::Windows::instance().mainWindow() && !ui::endingUnattended())
+        app.exec();
+    if (ui::Windows::instance().mainWindow())
+        ui::unloadAllUnattended();
+    return 0;
 }

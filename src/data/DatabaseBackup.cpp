@@ -12,6 +12,7 @@
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Maintenance.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/files/SharedFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -167,7 +168,7 @@ QString exitBackupFolder()
         !isWorkingDataFolder(stored))
         return stored;
     const QString fallback = files::programPath({QStringLiteral("Backup")});
-    if (!QDir().mkpath(fallback))
+    if (!files::makeSharedFolder(fallback))
         return QString();
     saveMainSetting(mainsettings::backupFolder, fallback + QDir::separator());
     return fallback;

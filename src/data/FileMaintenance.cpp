@@ -9,6 +9,7 @@
 #include "platform/dao/DamageCheck.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Maintenance.h"
+#include "platform/files/SharedFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -135,6 +136,7 @@ DatabaseMaintenance maintainDatabaseFile(const QString& path, const std::functio
                 remainingSteps();
                 return result;
             }
+            files::shareAs(copy, copy);
             result.keptCopy = copy;
             dao::RepairDatabase(path);
             noteLosses(result, before, path);

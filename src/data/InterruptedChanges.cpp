@@ -5,6 +5,7 @@
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Maintenance.h"
 #include "platform/dao/Transaction.h"
+#include "platform/files/SharedFolder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -32,7 +33,10 @@ QString personChangeRecord()
 void writeRecord(const QString& path, const QJsonObject& record)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(record).toJson()) < 0 || !file.commit())
+    const bool opened = file.open(QIODevice::WriteOnly);
+    if (opened)
+        files::shareAs(file.handle(), path);
+    if (!opened || file.write(QJsonDocument(record).toJson()) < 0 || !file.commit())
         dao::raise(dao::errCannotOpenFile, path);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/ProgramVariables.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/files/SharedFolder.h"
 
 #include <QDir>
 
@@ -12,6 +13,7 @@ void klasorleriolustur()
         folder += u'/';
     programyolu = folder;
 
+    // Each folder made here is shared as the program folder is, for every account of its group.
     for (const char* name : {"Data", "Image", "Documents", "Documents/Diseases"})
-        QDir(programyolu).mkdir(QString::fromLatin1(name));
+        files::makeSharedFolder(programyolu + QString::fromLatin1(name));
 }

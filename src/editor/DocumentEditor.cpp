@@ -2,6 +2,7 @@
 
 #include "editor/FrmWrite.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/files/SharedFolder.h"
 #include "platform/ui/Windows.h"
 
 #include <QDir>
@@ -12,7 +13,7 @@ namespace {
 
 FrmWrite& loadedEditor(const QString& caption, const QString& folder)
 {
-    QDir().mkpath(folder);
+    files::makeSharedFolder(folder);
     FrmWrite& editor = ui::Windows::get<FrmWrite>();
     editor.setDocumentFolder(folder);
     editor.setWindowTitle(caption);

@@ -561,6 +561,7 @@ const TextTable::Row kRows[] = {
     {"msginternetbagyok", "Internet connection was not found."},
     {"msghatalicikis", "You have been illegally exit from last session.\n\rTo run ''Data Recovery'', click ''OK'' button."},
     {"msgagdaislem", " now is running on network.\n\rPlease try again later."},
+    {"msgbaskaprogramklasoru", "This workstation last worked on the program folder %1, but it now opens %2, which holds no data yet (CORVANE_HOME names the program folder).\r\nIf the clinic's data is in %1, choose No, name that folder in CORVANE_HOME for this account and start the program again.\r\nStart a new, empty program folder in %2?"},
     {"msgkilitlerulasmiyor", "Another workstation runs on the data folder %1, but its locks do not reach this workstation; shared so, the folder would have records written over each other and damaged.\r\nMount the folder with locking (NFSv4, or Samba with byte-range locks) or run the program on this folder at one workstation only. The program is closing."},
     {"msgyenisifregir", "Yeni şifre giriniz."},
     {"msgsifregir", "Şifrenizi giriniz."},

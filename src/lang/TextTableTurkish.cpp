@@ -613,6 +613,7 @@ const TextTable::Row kRows[] = {
     {"msginternetbagyok", "İnternet bağlantısı bulunamadı."},
     {"msghatalicikis", "Önceki oturumdan hatalı çıkıldı.\r\nOlası veri kayıplarının kontrolu için 'Tamam' tuşuna basınız."},
     {"msgagdaislem", " Halen ağ üzerinde işlem görmektedir.\n\rDaha sonra yeniden deneyiniz."},
+    {"msgbaskaprogramklasoru", "Bu iş istasyonu en son %1 program klasöründe çalıştı, şimdi ise henüz hiç veri içermeyen %2 klasörünü açıyor (program klasörünü CORVANE_HOME belirtir).\r\nKliniğin verileri %1 klasöründeyse Hayır'ı seçin, bu hesap için CORVANE_HOME ile o klasörü belirtin ve programı yeniden başlatın.\r\n%2 klasöründe yeni, boş bir program klasörü başlatılsın mı?"},
     {"msgkilitlerulasmiyor", "%1 veri klasöründe çalışan başka bir iş istasyonunun kilitleri bu iş istasyonuna ulaşmıyor; klasör böyle paylaşılırsa kayıtlar birbirinin üzerine yazılır ve bozulur.\r\nKlasörü kilitleri taşıyan bir bağlantıyla bağlayın (NFSv4 ya da bayt aralığı kilitleri açık Samba) ya da programı bu klasörde tek iş istasyonunda çalıştırın. Program kapatılıyor."},
     {"msgyenisifregir", "Yeni şifre giriniz."},
     {"msgsifregir", "Şifrenizi giriniz."},

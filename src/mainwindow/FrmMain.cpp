@@ -20,6 +20,7 @@
 #include "mainwindow/LaterCommands.h"
 #include "mainwindow/MainMenus.h"
 #include "mainwindow/MainToolbar.h"
+#include "mainwindow/RememberedProgramFolder.h"
 #include "mainwindow/arkaplanciz.h"
 #include "messages/MessageWindowSupport.h"
 #include "patients/Frmaddress.h"
@@ -315,6 +316,9 @@ void FrmMain::onLoad()
     connectMainWindow(this);
     useMessageBoxFeedback();
     surumvebransayarla(*this);
+    // Asked before anything is made in a program folder this workstation has not used.
+    if (!programFolderConfirmed(windowTitle()))
+        return;
     klasorleriolustur();
     // Files that another workstation is replacing at this moment are not opened.
     if (!waitForDataFolder())

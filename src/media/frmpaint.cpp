@@ -14,6 +14,7 @@
 #include "platform/controls/ImageList.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
+#include "platform/files/SharedFolder.h"
 #include "platform/runtime/DateSerial.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
@@ -679,12 +680,16 @@ bool frmpaint::mayWrite(const QString& path)
 
 bool frmpaint::writePicture(const QString& path)
 {
-    // A Windows bitmap at the picture's own size, whatever the name's extension.
+    // A Windows bitmap at the picture's own size, whatever the name's extension. A new file
+    // is shared as its folder shares; one written over keeps its own group and mode.
+    const bool made = !QFileInfo::exists(path);
     if (!canvas_.image().save(path, "BMP")) {
         ui::MsgBox(dilmetni(u"msgresimyazilamadi"_s) + u"\n\n"_s + QDir::toNativeSeparators(path), ui::vbExclamation,
                    windowTitle());
         return false;
     }
+    if (made)
+        files::shareAs(path, path);
     written_.insert(QFileInfo(path).absoluteFilePath());
     menus_.item(u"mnukaydet"_s)->setEnabled(false);
     menus_.item(u"mnufarklıkaydet"_s)->setEnabled(false);

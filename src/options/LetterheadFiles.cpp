@@ -1,6 +1,7 @@
 #include "options/LetterheadFiles.h"
 
 #include "core/DatabaseHandles.h"
+#include "platform/files/SharedFolder.h"
 #include "platform/print/ImageSurface.h"
 #include "platform/richtext/RichTextBox.h"
 
@@ -19,7 +20,10 @@ const QSizeF bitmapSize(3000, 1320);
 bool writeWhole(const QString& path, const QByteArray& bytes, QString* failure)
 {
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    const bool opened = file.open(QIODevice::WriteOnly);
+    if (opened)
+        files::shareAs(file.handle(), path);
+    if (opened && file.write(bytes) == bytes.size() && file.commit())
         return true;
     *failure = path + QStringLiteral(": ") + file.errorString();
     return false;
@@ -77,6 +81,7 @@ bool writeLetterheadFiles(const richtext::RichTextBox& text, const QByteArray& i
     }
     // Each rename replaces its file in one step.
     for (const QString& path : written) {
+        files::shareAs(path + pending, path);
         if (std::rename(QFile::encodeName(path + pending).constData(), QFile::encodeName(path).constData()) != 0) {
             *failure = path;
             dropWritten();

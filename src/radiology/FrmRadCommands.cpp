@@ -11,6 +11,7 @@
 #include "lang/dilmetni.h"
 #include "mail/MailWizardPage.h"
 #include "media/MediaOpeners.h"
+#include "platform/files/SharedFolder.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/EditCommands.h"
 #include "platform/ui/MsgBox.h"
@@ -77,7 +78,7 @@ void FrmRad::ornekac()
     // A folder made now is empty: nothing to offer.
     const QString folder = sampleFolder();
     if (!QDir(folder).exists()) {
-        QDir().mkpath(folder);
+        files::makeSharedFolder(folder);
         return;
     }
     if (QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty())
@@ -90,13 +91,13 @@ void FrmRad::mnuaç_Click()
     // Unsaved changes are asked about before a sample replaces the report.
     if (!kayitkontrol(true))
         return;
-    QDir().mkpath(sampleFolder());
+    files::makeSharedFolder(sampleFolder());
     openChosenSample();
 }
 
 void FrmRad::mnukaydet1_Click()
 {
-    QDir().mkpath(sampleFolder());
+    files::makeSharedFolder(sampleFolder());
     prepareSampleDialog(u"farklikaydet"_s);
     if (!dlgCommonDialog.ShowSave() || dlgCommonDialog.FileName.isEmpty())
         return;

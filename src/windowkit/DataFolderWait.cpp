@@ -3,6 +3,7 @@
 #include "lang/dilmetni.h"
 #include "platform/files/FileError.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/SystemEnd.h"
 #include "services/WorkstationSlots.h"
 #include "windowkit/MainWindowLink.h"
 
@@ -72,7 +73,8 @@ bool waitForDataFolder()
         notice.show();
         QElapsedTimer waited;
         waited.start();
-        while (work && !notice.wasCanceled() && waited.elapsed() < longest) {
+        // The system's request to end the program ends the wait as Cancel does.
+        while (work && !notice.wasCanceled() && !ui::endingUnattended() && waited.elapsed() < longest) {
             QEventLoop loop;
             QTimer::singleShot(pollMilliseconds, &loop, &QEventLoop::quit);
             loop.exec();

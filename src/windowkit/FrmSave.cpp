@@ -7,6 +7,7 @@
 #include "platform/controls/ImageList.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
+#include "platform/files/SharedFolder.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "windowkit/FolderChooser.h"
@@ -138,8 +139,10 @@ void FrmSave::tbToolBar_ButtonClick(const QString& key)
         // One new folder inside the current one; a name that fails (a path, an existing file)
         // creates nothing.
         QDir folder(Dir1->path());
-        if (folder.mkdir(name))
+        if (folder.mkdir(name)) {
+            files::shareAs(folder.filePath(name), folder.filePath(name));
             Dir1->setPath(folder.filePath(name));
+        }
     }
 }
 

@@ -2,7 +2,8 @@
 # The program as a clinic installs it: the Debian package made from the build folder (the
 # build as it stands, nothing rebuilt), unpacked into a scratch root with dpkg, its
 # dependencies and desktop entries checked, and an installed edition started offscreen on a
-# fresh program folder, where it must make its databases and remember that folder.
+# fresh program folder, where it must make its databases and remember that folder, and close
+# as its Exit does when it is sent SIGTERM.
 #   package_test.sh <build folder>
 # lintian (Debian's package checker) must find neither errors nor warnings.
 set -euo pipefail
@@ -10,7 +11,7 @@ build=$(cd "$1" && pwd)
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/corvane-package.XXXXXX")
 program=
 cleanup() {
-  if [ -n "$program" ]; then kill "$program" 2>/dev/null || true; fi
+  if [ -n "$program" ]; then kill "$program" 2>/dev/null && wait "$program" 2>/dev/null || true; fi
   rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -95,4 +96,11 @@ done
 [ -f "$home/Data/Corvane.mdb" ] || { cat "$scratch/program.log" >&2; fail "the installed program made no databases in $home"; }
 grep -q -s "^Path=$home" "$config/Corvane.ini" || fail "the installed program did not keep its folder"
 kill -0 "$program" 2>/dev/null || fail "the installed program ended"
+# Ended as a shutdown ends it: it closes as its Exit does, freeing its slot.
+kill -TERM "$program"
+status=0
+wait "$program" || status=$?
+program=
+[ "$status" = 0 ] || { cat "$scratch/program.log" >&2; fail "the installed program did not close at SIGTERM (status $status)"; }
+grep -q -s "^NS=0" "$config/Corvane.ini" || fail "the installed program kept its slot counted at SIGTERM"
 echo "package test: $(basename "$deb") installs and starts"

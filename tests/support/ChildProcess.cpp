@@ -10,7 +10,11 @@
 #include <QThread>
 #include <QDeadlineTimer>
 #include <QProcessEnvironment>
+#include <csignal>
 #include <cstdio>
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace testsupport {
 
@@ -34,6 +38,38 @@ ChildProcess::ChildProcess(const QString& test, const QString& work)
     const QString temporary = QDir(programFolder()).filePath(QStringLiteral("child-temp"));
     QDir().mkpath(temporary);
     environment.insert(QStringLiteral("TMPDIR"), temporary);
+    start(test, environment);
+}
+
+ChildProcess::ChildProcess(const QString& test, const QString& work, const ChildAccount& account,
+                           const QString& programFolder)
+{
+    QProcessEnvironment environment = childTestEnvironment();
+    environment.insert(workVariable, work);
+    environment.insert(homeVariable, programFolder);
+    environment.insert(configVariable, account.settingsFolder);
+    environment.insert(QStringLiteral("TMPDIR"), account.homeFolder);
+    environment.insert(QStringLiteral("HOME"), account.homeFolder);
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment.remove(QStringLiteral("XDG_DATA_HOME"));
+    environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    const uid_t uid = account.uid;
+    const gid_t gid = account.gid;
+    const std::vector<gid_t> groups = account.groups;
+    const mode_t mask = account.umask;
+    // After the fork, before the program starts: only system calls.
+    process_.setChildProcessModifier([uid, gid, groups, mask] {
+        if (::geteuid() == 0 && uid != 0) {
+            if (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+                ::_exit(127);
+        }
+        ::umask(mask);
+    });
+    start(test, environment);
+}
+
+void ChildProcess::start(const QString& test, const QProcessEnvironment& environment)
+{
     process_.setProcessEnvironment(environment);
     process_.setProcessChannelMode(QProcess::SeparateChannels);
     process_.setStandardErrorFile(QProcess::nullDevice());
@@ -84,6 +120,19 @@ void ChildProcess::kill()
     process_.kill();
     process_.waitForFinished(10000);
     readLines();
+}
+
+void ChildProcess::sendSignal(int number)
+{
+    if (process_.state() != QProcess::NotRunning)
+        ::kill(pid_t(process_.processId()), number);
+}
+
+int ChildProcess::exitCode() const
+{
+    if (process_.state() != QProcess::NotRunning || process_.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return process_.exitCode();
 }
 
 bool ChildProcess::waitForEnd(int ms)

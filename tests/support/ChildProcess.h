@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
+#include <sys/types.h>
+#include <vector>
 
 // A second process of the same test executable: another workstation on the test's Data folder,
 // or work that the test stops suddenly. The child runs one disabled worker test (its name
@@ -10,10 +12,26 @@
 // CORVANE_CHILD_WORK and works in the parent test's program and settings folders.
 namespace testsupport {
 
+// Another Linux account to run a child as: its numeric user and group, the further groups it
+// belongs to, its umask, and its own settings and temporary folders (its home). A parent that runs
+// as root switches the child to it; any other parent can only give it the umask (the ids must then
+// be its own).
+struct ChildAccount {
+    uid_t uid = 0;
+    gid_t gid = 0;
+    std::vector<gid_t> groups;
+    mode_t umask = 022;
+    QString settingsFolder;
+    QString homeFolder;
+};
+
 class ChildProcess {
 public:
     // Starts the worker test `test` ("DISABLED_Suite.Name") with `work`.
     ChildProcess(const QString& test, const QString& work);
+    // The same as another account, on the program folder `programFolder`.
+    ChildProcess(const QString& test, const QString& work, const ChildAccount& account,
+                 const QString& programFolder);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
@@ -24,10 +42,15 @@ public:
     QList<QByteArray> lines();
     // Stops the child at once, as a power cut or kill -9 would, and waits for its end.
     void kill();
+    // Sends the child the signal `number` (SIGTERM ...), as the system or a user's kill does.
+    void sendSignal(int number);
+    // How the child ended: its exit code, or -1 when a signal ended it or it still runs.
+    int exitCode() const;
     // Waits for the child's own end; false when it did not end within `ms`.
     bool waitForEnd(int ms);
 
 private:
+    void start(const QString& test, const QProcessEnvironment& environment);
     void readLines();
     QProcess process_;
     QByteArray pending_;

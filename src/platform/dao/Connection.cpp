@@ -2,6 +2,7 @@
 
 #include "platform/dao/DaoError.h"
 #include "platform/dao/FileFormat.h"
+#include "platform/dao/FileSharing.h"
 #include "platform/dao/JetLike.h"
 #include "platform/dao/NameMatch.h"
 #include "platform/dao/ReplacedFile.h"
@@ -101,6 +102,7 @@ std::shared_ptr<Connection> Connection::open(const QString& path, Upgrade upgrad
 {
     if (!QFileInfo(path).isFile())
         raise(errFileNotFound, path);
+    shareTheFilesSqliteMakes();
     sqlite3* db = nullptr;
     const int code =
         sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -137,6 +139,7 @@ std::shared_ptr<Connection> Connection::create(const QString& path, CollatingOrd
 {
     if (QFileInfo::exists(path))
         raise(errDatabaseExists);
+    shareTheFilesSqliteMakes();
     sqlite3* db = nullptr;
     const int code =
         sqlite3_open_v2(path.toUtf8().constData(), &db,

@@ -2,8 +2,10 @@
 
 #include "platform/dao/Connection.h"
 #include "platform/dao/DaoError.h"
+#include "platform/dao/FileSharing.h"
 #include "platform/dao/SqliteErrors.h"
 #include "platform/dao/Storage.h"
+#include "platform/files/SharedFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -169,6 +171,7 @@ void copyLockedFile(Connection& locks, const QByteArray& schema, const QString& 
     QFile copy(target);
     if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
         raise(errCannotOpenFile, target);
+    files::shareAs(copy.handle(), target);
     constexpr sqlite3_int64 piece = 1 << 20;
     QByteArray buffer(int(piece), Qt::Uninitialized);
     for (sqlite3_int64 offset = 0; offset < size; offset += piece) {
@@ -188,6 +191,7 @@ void copyLockedFile(Connection& locks, const QByteArray& schema, const QString& 
 // connection that is not itself writing, into the new file `target`.
 void copyThroughBackup(Connection& connection, const QByteArray& schema, const QString& target)
 {
+    detail::shareTheFilesSqliteMakes();
     sqlite3* copy = nullptr;
     // Whatever ends the copying early leaves the new file's connection closed.
     auto closeCopy = qScopeGuard([&copy] { sqlite3_close_v2(copy); });
@@ -318,6 +322,9 @@ void ReplaceDatabaseFile(const QString& replacement, const QString& target)
         raise(errFileNotFound, replacement);
     if (QFileInfo::exists(target + QStringLiteral("-journal")))
         raise(errFileInUse, target);
+    // The new file takes the old one's group and mode, so every account that could write the
+    // old file writes the new one.
+    files::shareAs(replacement, target);
     flushToDisk(replacement, false);
     if (std::rename(QFile::encodeName(replacement).constData(), QFile::encodeName(target).constData()) != 0)
         raise(errCannotOpenFile, target);

@@ -18,10 +18,19 @@ QString executableFolder()
 
 } // namespace
 
+bool isUnderUsr(const QString& executableFolder)
+{
+    const QFileInfo folder(executableFolder);
+    const QString real = folder.exists() ? folder.canonicalFilePath() : QDir::cleanPath(folder.absoluteFilePath());
+    return real == QLatin1String("/usr") || real.startsWith(QLatin1String("/usr/"));
+}
+
 QString folderForExecutableIn(const QString& executableFolder)
 {
     const QFileInfo folder(executableFolder);
-    if (folder.isDir() && folder.isWritable())
+    // An installed program's folder under /usr belongs to the system's packages, which its
+    // removal takes away: the clinic's data is never kept there, even by root, who may write in it.
+    if (folder.isDir() && folder.isWritable() && !isUnderUsr(executableFolder))
         return QDir::cleanPath(executableFolder);
     // The data folder of the application "Corvane" whatever the edition's link is called (the
     // application's own name is the link's), so every edition finds the same Data folder.

@@ -1,6 +1,7 @@
 #include "platform/files/RecordFile.h"
 
 #include "platform/files/FileError.h"
+#include "platform/files/SharedFolder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -34,12 +35,12 @@ struct flock lockRequest(short type, qint64 start, qint64 length)
     return request;
 }
 
-// Opens the file for reading and writing, created when missing; with `durable` every write
-// reaches the disk before it returns.
+// Opens the file for reading and writing, created (shared as its folder shares) when missing;
+// with `durable` every write reaches the disk before it returns.
 int openDescriptor(const QString& path, bool durable)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_RDWR | O_CREAT | O_CLOEXEC | (durable ? O_DSYNC : 0), 0666);
+    const int fd = openSharing(QFile::encodeName(path).constData(),
+                               O_RDWR | O_CREAT | O_CLOEXEC | (durable ? O_DSYNC : 0), 0666);
     if (fd < 0)
         throw FileError(FileError::PathFileAccessError,
                         u"Cannot open %1: %2"_s.arg(path, QString::fromLocal8Bit(std::strerror(errno))));
@@ -425,6 +426,8 @@ bool RecordFile::isReplacedAtPath() const
 
 void replaceFile(const QString& from, const QString& to)
 {
+    // The new file takes the replaced one's group and mode.
+    shareAs(from, to);
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
         throw FileError(FileError::PathFileAccessError,
                         QStringLiteral("Cannot rename %1 to %2: %3")

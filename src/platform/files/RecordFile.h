@@ -125,8 +125,8 @@ private:
 };
 
 // Puts the file `from` in the place of `to` in one step (a rename within one folder): a reader
-// of `to` finds the old file or the new one, never a mixture, also after a crash. Throws
-// FileError when it cannot.
+// of `to` finds the old file or the new one, never a mixture, also after a crash. The new file
+// takes the old one's group and mode first (SharedFolder.h). Throws FileError when it cannot.
 void replaceFile(const QString& from, const QString& to);
 
 // For tests of a shared folder whose locks do not reach every workstation: while on, every

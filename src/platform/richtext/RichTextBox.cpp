@@ -1,5 +1,6 @@
 #include "platform/richtext/RichTextBox.h"
 
+#include "platform/files/SharedFolder.h"
 #include "platform/print/Surface.h"
 #include "platform/print/WinColor.h"
 #include "platform/richtext/DocumentPart.h"
@@ -676,7 +677,11 @@ bool RichTextBox::SaveFile(const QString& path, FileType type, QString* error) c
     QSaveFile file(path);
     const QByteArray bytes =
         type == FileType::Rtf ? RtfWriter::write(*document()) : PlainTextFile::encode(Text());
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    const bool opened = file.open(QIODevice::WriteOnly);
+    // The document takes the group and mode of the one it replaces, or its folder's.
+    if (opened)
+        files::shareAs(file.handle(), path);
+    if (!opened || file.write(bytes) != bytes.size() || !file.commit()) {
         if (error)
             *error = file.errorString();
         return false;

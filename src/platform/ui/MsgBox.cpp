@@ -1,6 +1,7 @@
 #include "platform/ui/MsgBox.h"
 
 #include "platform/ui/AnswerQueue.h"
+#include "platform/ui/SystemEnd.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -110,6 +111,14 @@ int closingResultOf(int style)
 
 int MsgBox(const QString& prompt, int style, const QString& title)
 {
+    if (endingUnattended()) {
+        // No one is there to answer: the box takes the button Enter would press.
+        const auto buttons = buttonsOf(style);
+        const std::size_t defaultIndex = static_cast<std::size_t>((style & 0xf00) >> 8);
+        const int result = defaultIndex < buttons.size() ? buttons[defaultIndex].first : buttons.front().first;
+        qInfo("Answered at the program's end without asking: \"%s\" (%d)", qPrintable(prompt), result);
+        return result;
+    }
     if (!testing::answering())
         return shownMessageBox(prompt, style, shownTitle(title));
     const MessageBoxRequest request{prompt, shownTitle(title), style};
@@ -132,6 +141,8 @@ int MsgBox(const QString& prompt, int style, const QString& title)
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText, bool masked)
 {
+    if (endingUnattended())
+        return QString();
     if (testing::answering()) {
         const InputBoxRequest request{prompt, shownTitle(title), defaultText, masked};
         detail::noticeShown(request.title, request.prompt);

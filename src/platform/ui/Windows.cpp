@@ -1,6 +1,7 @@
 #include "platform/ui/Windows.h"
 
 #include "platform/ui/AnswerQueue.h"
+#include "platform/ui/SystemEnd.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -136,11 +137,21 @@ bool Windows::eventFilter(QObject* watched, QEvent* event)
 
 bool unload(QWidget* window)
 {
+    return Windows::unloadWindow(window, true);
+}
+
+void unloadRegardless(QWidget* window)
+{
+    Windows::unloadWindow(window, false);
+}
+
+bool Windows::unloadWindow(QWidget* window, bool askFirst)
+{
     Windows& registry = Windows::instance();
     if (!window || !registry.isLoaded(window) || registry.unloading_.contains(window))
         return true;
     WindowEvents* events = eventsOf(window);
-    if (events && !events->onQueryUnload())
+    if (askFirst && events && !events->onQueryUnload())
         return false;
     registry.unloading_.append(window);
     if (events)
@@ -170,6 +181,10 @@ void show(QWidget* window)
 
 void showModal(QWidget* window, QWidget* owner)
 {
+    // At the program's unattended end no one would close it: it is not shown, and the end
+    // unloads it with the others.
+    if (endingUnattended())
+        return;
     if (owner && owner->window() != window && window->parentWidget() != owner->window())
         window->setParent(owner->window(), window->windowFlags() | Qt::Window);
     // Modal for this show only: shown later without waiting, the window is modeless again.

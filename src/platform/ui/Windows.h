@@ -53,6 +53,9 @@ signals:
 
 private:
     friend bool unload(QWidget* window);
+    friend void unloadRegardless(QWidget* window);
+    // The unload of both: with or without asking the window's query-unload first.
+    static bool unloadWindow(QWidget* window, bool askFirst);
     struct Entry {
         std::type_index type;
         QPointer<QWidget> window;
@@ -75,6 +78,10 @@ private:
 // or accept()/reject()/done()); hide() keeps it loaded. Windows it owns are set free first,
 // so they stay loaded.
 bool unload(QWidget* window);
+
+// Unloads a window without asking its query-unload: for the program's end, when a window that
+// refused (an entry that cannot be saved) must go all the same.
+void unloadRegardless(QWidget* window);
 
 // Shows a window without waiting.
 void show(QWidget* window);

@@ -91,4 +91,48 @@ TEST(ProgramFolder, PartsJoinAsFolderPathsDo)
         EXPECT_EQ(files::joinPath(c.folder, c.parts), c.joined) << c.folder.toStdString();
 }
 
+// The folder of an installed program under /usr is never the program folder, though root may
+// write in it: the clinic's data would lie among the system's packages, and go with their
+// removal. The user's data folder is, for every user. A folder that only reaches /usr through a
+// link is under /usr too; a folder whose name merely begins so is not.
+struct UsrCase {
+    const char* name;
+    QString folder; // "<scratch>" stands for the test's own folder
+    bool usersFolder;
+};
+
+class ExecutableFolder : public ::testing::TestWithParam<UsrCase> {};
+
+TEST_P(ExecutableFolder, UnderUsrGivesTheUsersDataFolderForEveryUser)
+{
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString dataHome = scratch.filePath(u"home/.local/share"_s);
+    const QByteArray previous = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", dataHome.toUtf8());
+    const QString usersFolder = dataHome + u"/Corvane"_s;
+    ASSERT_TRUE(QFile::link(u"/usr/lib"_s, scratch.filePath(u"linked"_s)));
+    ASSERT_TRUE(QDir().mkpath(scratch.filePath(u"usrdata"_s)));
+
+    QString folder = GetParam().folder;
+    folder.replace(u"<scratch>"_s, scratch.path());
+    const QString found = files::folderForExecutableIn(folder);
+    EXPECT_EQ(found, GetParam().usersFolder ? usersFolder : QDir::cleanPath(folder))
+        << "as user " << geteuid();
+    EXPECT_FALSE(found.startsWith(u"/usr/"_s));
+
+    if (previous.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", previous);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, ExecutableFolder,
+    ::testing::Values(UsrCase{"UsrLib", u"/usr/lib"_s, true}, UsrCase{"UsrLibCorvane", u"/usr/lib/corvane"_s, true},
+                      UsrCase{"UsrLocalBin", u"/usr/local/bin"_s, true}, UsrCase{"Usr", u"/usr"_s, true},
+                      UsrCase{"LinkIntoUsr", u"<scratch>/linked"_s, true},
+                      UsrCase{"OwnFolder", u"<scratch>/usrdata"_s, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

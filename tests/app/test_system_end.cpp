@@ -1,0 +1,233 @@
+// The program ended by the system: SIGTERM (a shutdown, kill), SIGHUP (the session gone) or
+// SIGINT (Ctrl+C) sent to the running program closes it as File > Exit does. Its slot in
+// Data/net.dat is freed and the count of running programs lowered, so the next start is an
+// ordinary one (no "not closed properly" box, no Data Recovery), and a card typed but not saved
+// is saved as the Exit's question would have it on Enter. Driven two ways: the program itself
+// (the built executable, offscreen) and a child of this test that starts it as the program does
+// and types the card through key events.
+
+#include "app/Main.h"
+#include "core/DatabaseHandles.h"
+#include "exam/FrmExam.h"
+#include "mainwindow/FrmMain.h"
+#include "platform/settings/Registry.h"
+#include "platform/ui/DialogAnswers.h"
+#include "platform/ui/Windows.h"
+#include "support/ChildProcess.h"
+#include "support/TestEnvironment.h"
+#include "support/services/LanguageChoice.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+QString storedMainSetting(const QString& key)
+{
+    return registry::GetSetting(QStringLiteral("Corvane"), QStringLiteral("Main"), key, QStringLiteral("<none>"));
+}
+
+// Whether slot `number` of Data/net.dat is marked in use, read from the file's bytes as they
+// lie (the program's own reading would first free the slots of ended workstations).
+bool slotInUse(int number)
+{
+    QFile file(QDir(testsupport::programFolder()).filePath(QStringLiteral("Data/net.dat")));
+    if (!file.open(QIODevice::ReadOnly))
+        return false; // no file: the last workstation removed it at its exit
+    if (!file.seek(qint64(number - 1) * 128 + 40))
+        return false;
+    const QByteArray flag = file.read(2);
+    return flag.size() == 2 && (flag[0] != 0 || flag[1] != 0);
+}
+
+const char* signalName(int number)
+{
+    switch (number) {
+    case SIGTERM:
+        return "SIGTERM";
+    case SIGHUP:
+        return "SIGHUP";
+    default:
+        return "SIGINT";
+    }
+}
+
+std::string signalCaseName(const ::testing::TestParamInfo<int>& info)
+{
+    return signalName(info.param);
+}
+
+// The start after the ended run: the main window loads with no box at all (an unanswered box
+// fails the test) and counts one running program.
+void expectAnOrdinaryNextStart()
+{
+    FrmMain& main = ui::Windows::get<FrmMain>();
+    EXPECT_TRUE(main.isLoaded());
+    EXPECT_EQ(ui::testing::takeUnansweredFailures(), QStringList()) << "the next start asked nothing";
+    EXPECT_EQ(storedMainSetting(QStringLiteral("NS")), QStringLiteral("1"));
+    EXPECT_FALSE(QFile::exists(QDir(testsupport::programFolder()).filePath(QStringLiteral("Data/NewFile.mdb"))));
+}
+
+const QString programWorker = QStringLiteral("DISABLED_ProgramToEnd.Runs");
+
+} // namespace
+
+// The program as its main() runs it, with a card typed and not saved, until the system ends it.
+TEST(DISABLED_ProgramToEnd, Runs)
+{
+    ASSERT_FALSE(testsupport::childWork().isEmpty());
+    testsupport::useParentFolders();
+    servicestest::useLanguage(QStringLiteral("en"));
+    connectProgramEnd(*QCoreApplication::instance());
+    Main();
+    FrmMain* main = ui::Windows::find<FrmMain>();
+    ASSERT_NE(main, nullptr);
+    main->menuItem(QStringLiteral("MnuYeni"))->trigger();
+    QTest::keyClicks(main->Txtİsim, QStringLiteral("Ayse Yazilmis"));
+    QTest::keyClicks(main->TxtDTarihi, QStringLiteral("12.05.1980"));
+    testsupport::tellParent(main->menuItem(QStringLiteral("mnukaydet"))->isEnabled() ? "typed" : "not typed");
+    // A session manager's end of the session quits the application's loop.
+    if (testsupport::childWork() == QLatin1String("quit"))
+        QTimer::singleShot(200, QCoreApplication::instance(), &QCoreApplication::quit);
+    const int status = runUntilEnded(*QCoreApplication::instance());
+    testsupport::tellParent("ended " + QByteArray::number(status));
+}
+
+// The application's loop quit with the main window loaded, as a session manager's end of the
+// session quits it: the program closes as its Exit does all the same.
+TEST(ProgramEndedByTheSessionsQuit, SavesTheTypedCardFreesTheSlotAndTheNextStartIsOrdinary)
+{
+    servicestest::useLanguage(QStringLiteral("en"));
+    testsupport::ChildProcess child(programWorker, QStringLiteral("quit"));
+    ASSERT_TRUE(child.waitForEnd(120000));
+    EXPECT_TRUE(child.lines().contains("typed")) << QByteArray(child.lines().join('\n')).toStdString();
+    EXPECT_TRUE(child.lines().contains("ended 0")) << QByteArray(child.lines().join('\n')).toStdString();
+    EXPECT_EQ(storedMainSetting(QStringLiteral("NS")), QStringLiteral("0"));
+    EXPECT_FALSE(slotInUse(1));
+    expectAnOrdinaryNextStart();
+    rsIDCard.Seek(QStringLiteral("="), dao::Value(QStringLiteral("Ayse Yazilmis")));
+    EXPECT_FALSE(rsIDCard.NoMatch());
+}
+
+// The program with a card saved and its examination window open over the main window, a
+// complaint typed there and not saved, until the system ends it while the window waits.
+TEST(DISABLED_ProgramToEnd, RunsWithAnExaminationOpen)
+{
+    ASSERT_FALSE(testsupport::childWork().isEmpty());
+    testsupport::useParentFolders();
+    servicestest::useLanguage(QStringLiteral("en"));
+    connectProgramEnd(*QCoreApplication::instance());
+    Main();
+    FrmMain* main = ui::Windows::find<FrmMain>();
+    ASSERT_NE(main, nullptr);
+    main->menuItem(QStringLiteral("MnuYeni"))->trigger();
+    QTest::keyClicks(main->Txtİsim, QStringLiteral("Ali Muayene"));
+    QTest::keyClicks(main->TxtDTarihi, QStringLiteral("12.05.1980"));
+    main->menuItem(QStringLiteral("mnukaydet"))->trigger();
+    // From here on the windows wait for a person, as in the program.
+    ui::testing::setAnswering(false);
+    QTimer typing;
+    QObject::connect(&typing, &QTimer::timeout, &typing, [&typing] {
+        auto* exam = ui::Windows::find<FrmExam>();
+        if (!exam || !exam->isVisible())
+            return;
+        typing.stop();
+        QTest::keyClicks(exam->txtşikayet, QStringLiteral("Bas agrisi"));
+        testsupport::tellParent("typed");
+    });
+    typing.start(50);
+    main->menuItem(QStringLiteral("MnuMuayene20"))->trigger();
+    const int status = runUntilEnded(*QCoreApplication::instance());
+    testsupport::tellParent("ended " + QByteArray::number(status));
+}
+
+TEST(ProgramEndedWithAnExaminationOpen, SavesTheTypedExaminationAndTheCard)
+{
+    servicestest::useLanguage(QStringLiteral("en"));
+    testsupport::ChildProcess child(QStringLiteral("DISABLED_ProgramToEnd.RunsWithAnExaminationOpen"),
+                                    QStringLiteral("exam"));
+    ASSERT_TRUE(child.waitForLine("typed", 120000)) << QByteArray(child.lines().join('\n')).toStdString();
+    child.sendSignal(SIGTERM);
+    ASSERT_TRUE(child.waitForEnd(60000));
+    EXPECT_TRUE(child.lines().contains("ended 0")) << QByteArray(child.lines().join('\n')).toStdString();
+    EXPECT_EQ(storedMainSetting(QStringLiteral("NS")), QStringLiteral("0"));
+    EXPECT_FALSE(slotInUse(1));
+    expectAnOrdinaryNextStart();
+    dao::Recordset exams = dbCorvane.OpenRecordset(
+        QStringLiteral("SELECT Complain FROM \"Physical Exam\" WHERE Name = ?"), {QStringLiteral("Ali Muayene")});
+    ASSERT_FALSE(exams.AtEOF()) << "the examination typed was saved, as its window's closing question does on Enter";
+    EXPECT_EQ(exams.Fields(0).toString(), QStringLiteral("Bas agrisi"));
+}
+
+class ProgramEndedBySignal : public ::testing::TestWithParam<int> {};
+
+TEST_P(ProgramEndedBySignal, SavesTheTypedCardFreesTheSlotAndTheNextStartIsOrdinary)
+{
+    servicestest::useLanguage(QStringLiteral("en"));
+    testsupport::ChildProcess child(programWorker, QStringLiteral("end"));
+    ASSERT_TRUE(child.waitForLine("typed", 120000)) << QByteArray(child.lines().join('\n')).toStdString();
+    ASSERT_EQ(storedMainSetting(QStringLiteral("NS")), QStringLiteral("1"));
+    ASSERT_TRUE(slotInUse(1));
+
+    child.sendSignal(GetParam());
+    ASSERT_TRUE(child.waitForEnd(60000));
+    EXPECT_TRUE(child.lines().contains("ended 0")) << QByteArray(child.lines().join('\n')).toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << "ended by itself, not by the signal";
+    EXPECT_EQ(storedMainSetting(QStringLiteral("NS")), QStringLiteral("0"));
+    EXPECT_FALSE(slotInUse(1));
+
+    expectAnOrdinaryNextStart();
+    rsIDCard.Seek(QStringLiteral("="), dao::Value(QStringLiteral("Ayse Yazilmis")));
+    EXPECT_FALSE(rsIDCard.NoMatch()) << "the typed card was saved as the Exit's question does on Enter";
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ProgramEndedBySignal, ::testing::Values(SIGTERM, SIGHUP), signalCaseName);
+
+// The built program itself, started offscreen on this test's folders, its window up.
+class BuiltProgramEndedBySignal : public ::testing::TestWithParam<int> {};
+
+TEST_P(BuiltProgramEndedBySignal, ClosesAsItsExitDoes)
+{
+    servicestest::useLanguage(QStringLiteral("en"));
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("CORVANE_HOME"), testsupport::programFolder());
+    environment.insert(QStringLiteral("CORVANE_CONFIG"), testsupport::settingsFolder());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QStringLiteral(CORVANE_PROGRAM), {});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    // Running: its slot taken and the folder stored, late in the main window's load.
+    const QString config = QDir(testsupport::settingsFolder()).filePath(QStringLiteral("Corvane.ini"));
+    bool running = false;
+    for (int i = 0; i < 600 && !running && program.state() == QProcess::Running; ++i) {
+        QThread::msleep(100);
+        QFile settings(config);
+        running = slotInUse(1) && settings.open(QIODevice::ReadOnly) && settings.readAll().contains("Path=");
+    }
+    ASSERT_TRUE(running) << program.readAll().toStdString();
+    // Past the splash, the main window shown and its loop turning.
+    QThread::msleep(2500);
+    ASSERT_EQ(program.state(), QProcess::Running);
+
+    ::kill(pid_t(program.processId()), GetParam());
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "not ended by the signal itself";
+    EXPECT_EQ(program.exitCode(), 0) << program.readAll().toStdString();
+    EXPECT_EQ(storedMainSetting(QStringLiteral("NS")), QStringLiteral("0"));
+    EXPECT_FALSE(slotInUse(1));
+    expectAnOrdinaryNextStart();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, BuiltProgramEndedBySignal, ::testing::Values(SIGTERM, SIGHUP, SIGINT), signalCaseName);
