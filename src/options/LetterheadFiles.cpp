@@ -1,13 +1,16 @@
 #include "options/LetterheadFiles.h"
 
 #include "core/DatabaseHandles.h"
+#include "lang/SystemFailureTexts.h"
 #include "platform/print/ImageSurface.h"
 #include "platform/richtext/RichTextBox.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QSaveFile>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -21,7 +24,7 @@ bool writeWhole(const QString& path, const QByteArray& bytes, QString* failure)
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return true;
-    *failure = path + QStringLiteral(": ") + file.errorString();
+    *failure = systemFailureMessage(path, file.errorString());
     return false;
 }
 
@@ -55,7 +58,7 @@ bool writeLetterheadFiles(const richtext::RichTextBox& text, const QByteArray& i
     };
     QString reason;
     if (!text.SaveFile(files.rtf + pending, richtext::RichTextBox::FileType::Rtf, &reason)) {
-        *failure = files.rtf + QStringLiteral(": ") + reason;
+        *failure = systemFailureMessage(files.rtf, reason);
         QFile::remove(files.rtf + pending);
         return false;
     }
@@ -78,7 +81,7 @@ bool writeLetterheadFiles(const richtext::RichTextBox& text, const QByteArray& i
     // Each rename replaces its file in one step.
     for (const QString& path : written) {
         if (std::rename(QFile::encodeName(path + pending).constData(), QFile::encodeName(path).constData()) != 0) {
-            *failure = path;
+            *failure = systemFailureMessage(path, QString::fromLocal8Bit(std::strerror(errno)));
             dropWritten();
             return false;
         }

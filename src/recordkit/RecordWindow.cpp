@@ -34,6 +34,7 @@
 #include "recordkit/MainWindowParts.h"
 #include "recordkit/RecordCommands.h"
 #include "recordkit/RecordDateRule.h"
+#include "windowkit/NumberBoxes.h"
 #include "recordkit/ReportWriter.h"
 #include "recordkit/WindowGeometry.h"
 #include "recordkit/WindowReportFont.h"
@@ -198,9 +199,15 @@ void RecordWindow::setParts(const Parts& parts)
         }
     // Every box takes no more than its field holds, so a save never fails on a length; a box
     // of a field that holds a number takes numbers only.
+    numberBoxes_.clear();
+    if (parts_.fee)
+        numberBoxes_.push_back(parts_.fee);
+    numberBoxes_.insert(numberBoxes_.end(), parts_.amounts.begin(), parts_.amounts.end());
     for (const FieldBinding& row : bindings_) {
-        if (auto* box = qobject_cast<QLineEdit*>(row.widget()); box && holdsNumber(kind_.table, row.field))
+        if (auto* box = qobject_cast<QLineEdit*>(row.widget()); box && holdsNumber(kind_.table, row.field)) {
             recordkit::takeNumbersOnly(box);
+            numberBoxes_.push_back(box);
+        }
         int limit = fieldSize(kind_.table, row.field);
         if (row.rules.boxLimit > 0 && (limit == 0 || row.rules.boxLimit < limit))
             limit = row.rules.boxLimit;
@@ -526,6 +533,16 @@ bool RecordWindow::Kaydet()
     return writeRecord(recordNumber());
 }
 
+bool RecordWindow::unreadNumberRefused()
+{
+    for (QLineEdit* box : numberBoxes_)
+        if (box->isVisibleTo(this) && holdsUnreadNumber(*box)) {
+            sayNotANumber(*box);
+            return true;
+        }
+    return false;
+}
+
 bool RecordWindow::ownDateRuleBroken()
 {
     if (dateAllowed(parts_.date->date()))
@@ -536,8 +553,9 @@ bool RecordWindow::ownDateRuleBroken()
 
 bool RecordWindow::writeRecord(qint64 number)
 {
-    // The window's own conditions hold on every way to a save, not only on its Save command.
-    if (!saveAllowed() || ownDateRuleBroken())
+    // The window's own conditions hold on every way to a save, not only on its Save command;
+    // an amount or a measurement that is no number is said, never stored as typed.
+    if (!saveAllowed() || unreadNumberRefused() || ownDateRuleBroken())
         return false;
     const QString title = mainWindowCaption();
     const QString person = parts_.person->text();

@@ -13,6 +13,7 @@
 #include "recordkit/MainWindowParts.h"
 #include "smoking/SmokeStep.h"
 #include "windowkit/MainWindowLink.h"
+#include "windowkit/NumberBoxes.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -53,12 +54,17 @@ void frmsmokcontrol::Timer1_Timer()
 
 void frmsmokcontrol::mnukaydet_Click()
 {
-    kayit();
-    setCommand("mnukaydet", "Save", false);
+    // A refused save leaves Save offered, the entries still unsaved.
+    if (kayit())
+        setCommand("mnukaydet", "Save", false);
 }
 
 bool frmsmokcontrol::kayit()
 {
+    // The fee and the measurements are read as numbers: one that is no number is said, never
+    // stored as typed.
+    if (refusedAsNoNumber({txtücret, TxtFVC, txtFEV1, txtPEF, txtCO, txtsystol, txtdiastol, txtnabiz, txtkilo, txtboy}))
+        return false;
     smokevisit::VisitSave save;
     save.person = lblisim->text();
     save.attempt = numberIn(*txtsm_num);

@@ -167,7 +167,9 @@ TEST_F(Labels, ASheetThatCannotBeLaidOutIsRefusedInTheDesigner)
                  {wizard.TxtEn, u"0"_s},     {wizard.TxtEn, u"400"_s},  {wizard.TxtBoy, u"500"_s},
                  {wizard.TxtYatay, u"x"_s},  {wizard.txtüst[1], u""_s}, {wizard.TxtDüşey, u"-1"_s},
                  // Ten rows of 30 mm: the first label fits, the sheet is taller than the page.
-                 {wizard.TxtSıra, u"10"_s}};
+                 {wizard.TxtSıra, u"10"_s},
+                 // Three columns of 77 mm: the first label fits, the sheet is wider than the page.
+                 {wizard.TxtSütun, u"3"_s}};
     for (const auto& refused : cases) {
         SCOPED_TRACE(refused.text.toStdString());
         const QString before = refused.box->text();
