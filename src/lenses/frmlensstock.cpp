@@ -25,6 +25,7 @@
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/ProgramHelp.h"
 #include "windowkit/formdili.h"
+#include "windowkit/NumberBoxes.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -298,6 +299,9 @@ void frmlensstock::LVLens_ItemClick()
 
 bool frmlensstock::Kayıt()
 {
+    // A price that is no number is said, never stored as typed.
+    if (refusedAsNoNumber({txtmaliyet, txtfiyat}))
+        return false;
     const QString title = mainWindowCaption();
     qint64 number = 0;
     QString storedCount;

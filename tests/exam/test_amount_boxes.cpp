@@ -8,7 +8,8 @@
 // The boxes are found from the windows themselves: the fee box, the boxes bound to the
 // amounts of a record (fees, prices) and every box bound to a field the schema marks as holding
 // a number, in every record window on the record-window kit; the growth record window's
-// measurements by its table of entry boxes; the fee window by its fee box.
+// measurements by its table of entry boxes; the lens stock window by its prices and the fee
+// window by its fee box.
 
 #include "ExamFixture.h"
 #include "accounts/AccountBook.h"
@@ -391,6 +392,43 @@ TEST_P(OwnAmountBoxes, TheGrowthMeasurementsReadTheRegionalFormAndRefuseWhatFits
     }
     window.menuItem(u"mnukaydet"_s)->trigger();
     ui::unload(&window);
+}
+
+// The lens stock window's prices, each typed into the item opened afresh and saved through its
+// Save item.
+TEST_P(OwnAmountBoxes, TheLensStockPricesReadTheRegionalFormAndRefuseWhatFitsNoForm)
+{
+    const QString refusal = dilmetni(u"msgsayiformati"_s);
+    const auto storedPrice = [](const QString& field) {
+        dao::Recordset row = dbCorvane.OpenRecordset(u"SELECT \"%1\" FROM \"Lens Stock\""_s.arg(field), {});
+        return row.AtEOF() ? u"<none>"_s : row.Fields(0).toString();
+    };
+    for (const bool price : {false, true}) {
+        const QString field = price ? u"Price"_s : u"Cost price"_s;
+        for (const TypedAmount& typed : typedAmounts(GetParam())) {
+            SCOPED_TRACE(field.toStdString() + " typed " + typed.text);
+            frmlensstock& window = ui::Windows::get<frmlensstock>();
+            showActive(window);
+            window.comFirma->setEditText(u"Acme"_s);
+            window.ComLens->setEditText(u"Soft"_s);
+            QLineEdit* box = price ? window.txtfiyat : window.txtmaliyet;
+            const QString before = storedPrice(field);
+            typeAndTab(box, QString::fromLatin1(typed.text));
+            const QString shown = box->text();
+            const auto messages = typed.value ? std::make_shared<QStringList>() : gatherMessages();
+            ASSERT_TRUE(window.menuItem(u"mnukaydet"_s)->isEnabled());
+            window.menuItem(u"mnukaydet"_s)->trigger();
+            const QString stored = storedPrice(field);
+            if (!typed.value) {
+                EXPECT_EQ(messages->join(u'|'), refusal);
+                EXPECT_EQ(stored, before) << "nothing stored";
+            } else {
+                EXPECT_EQ(readTypedNumber(stored), storedForm(*typed.value, true)) << "stored " << stored.toStdString();
+                EXPECT_EQ(shown, stored);
+            }
+            ui::unload(&window);
+        }
+    }
 }
 
 // The fee window: a fee in the regional form is booked as the box shows it; one that fits no form

@@ -104,7 +104,7 @@ Picture Picture::Load(const QString& path, QString* error)
 {
     if (!QFileInfo(path).isFile()) {
         if (error)
-            *error = QString::fromLocal8Bit(std::strerror(ENOENT));
+            *error = path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(ENOENT));
         return {};
     }
     QImageReader reader(path);
@@ -120,7 +120,7 @@ Picture Picture::Load(const QString& path, QString* error)
     }
     if (image.isNull()) {
         if (error)
-            *error = reader.errorString();
+            *error = path + QStringLiteral(": ") + reader.errorString();
         return {};
     }
     return Picture(std::move(image));
