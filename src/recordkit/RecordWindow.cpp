@@ -199,10 +199,7 @@ void RecordWindow::setParts(const Parts& parts)
         }
     // Every box takes no more than its field holds, so a save never fails on a length; a box
     // of a field that holds a number takes numbers only.
-    numberBoxes_.clear();
-    if (parts_.fee)
-        numberBoxes_.push_back(parts_.fee);
-    numberBoxes_.insert(numberBoxes_.end(), parts_.amounts.begin(), parts_.amounts.end());
+    numberBoxes_ = amountBoxes();
     for (const FieldBinding& row : bindings_) {
         if (auto* box = qobject_cast<QLineEdit*>(row.widget()); box && holdsNumber(kind_.table, row.field)) {
             recordkit::takeNumbersOnly(box);
@@ -533,6 +530,14 @@ bool RecordWindow::Kaydet()
     return writeRecord(recordNumber());
 }
 
+std::vector<QLineEdit*> RecordWindow::amountBoxes() const
+{
+    std::vector<QLineEdit*> boxes = parts_.amounts;
+    if (parts_.fee)
+        boxes.insert(boxes.begin(), parts_.fee);
+    return boxes;
+}
+
 bool RecordWindow::unreadNumberRefused()
 {
     for (QLineEdit* box : numberBoxes_)
@@ -557,6 +562,10 @@ bool RecordWindow::writeRecord(qint64 number)
     // an amount or a measurement that is no number is said, never stored as typed.
     if (!saveAllowed() || unreadNumberRefused() || ownDateRuleBroken())
         return false;
+    // A save from a fee or price box that was never left (a menu key) writes the amount as
+    // leaving the box does, so the box shows what is stored.
+    for (QLineEdit* box : amountBoxes())
+        box->setText(feeText(box->text(), box->maxLength()));
     const QString title = mainWindowCaption();
     const QString person = parts_.person->text();
     dao::Recordset& records = *kind_.recordset;

@@ -326,6 +326,8 @@ private:
     bool sameDayRecordExists(qint64 ownNumber) const;
     bool writeRecord(qint64 number);
     bool ownDateRuleBroken();
+    // The fee box and the window's other amounts, written with two decimals.
+    std::vector<QLineEdit*> amountBoxes() const;
     // The first box of an amount or a measurement that holds a text that is no number, said
     // with the number reader's message; true when there was one.
     bool unreadNumberRefused();

@@ -51,6 +51,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <cmath>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -330,6 +331,33 @@ TEST_P(AmountBoxes, EveryBoxReadsTheRegionalFormAndRefusesWhatFitsNoForm)
         window->menuItem(u"mnukaydet"_s)->trigger();
     if (last)
         ui::unload(last.data());
+}
+
+// Saved with the focus still in the fee box (the Save item's key), the fee is written as leaving
+// the box writes it: the box shows what is stored.
+TEST_P(AmountBoxes, AFeeSavedWithoutLeavingItsBoxShowsWhatIsStored)
+{
+    const AmountWindow& kind = GetParam().window;
+    RecordWindow& window = kind.open();
+    showActive(window);
+    writeMainFindings(window, 1);
+    std::vector<AmountBox> boxes = amountBoxesOf(window);
+    const auto fee = std::find_if(boxes.begin(), boxes.end(), [](const AmountBox& box) { return box.money; });
+    ASSERT_NE(fee, boxes.end());
+    fee->box->setFocus();
+    QTest::keyClick(fee->box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(fee->box, GetParam().turkish ? u"12,5"_s : u"12.5"_s);
+    const QPointer<RecordWindow> open(&window);
+    if (kind.savedByOk)
+        window.findChild<QPushButton*>(u"ButTamam"_s)->click();
+    else
+        window.menuItem(u"mnukaydet"_s)->trigger();
+    const QString stored = newestStored(window.recordKind().table, fee->field);
+    EXPECT_EQ(stored, GetParam().turkish ? u"12,50"_s : u"12.50"_s);
+    if (open) {
+        EXPECT_EQ(fee->box->text(), stored);
+        ui::unload(open.data());
+    }
 }
 
 std::vector<AmountWindowCase> amountWindowCases()
