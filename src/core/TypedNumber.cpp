@@ -29,6 +29,39 @@ bool groupsOfThousands(QStringView digits, QChar separator)
     return true;
 }
 
+// The decimal mark of digits written with the regional grouping mark `grouping` ("." or ","):
+// none (a null mark) for a whole number, and no mark at all for a text that fits no form.
+std::optional<QChar> decimalMark(const QString& digits, QChar grouping)
+{
+    const QChar other = grouping == u'.' ? u',' : u'.';
+    const qsizetype groupings = digits.count(grouping);
+    const qsizetype others = digits.count(other);
+    if (others > 1) {
+        // The mark that is not the regional grouping groups nothing; twice it is no number.
+        return std::nullopt;
+    }
+    if (others == 1) {
+        // The regional form: the integer part grouped by the regional mark, if at all, then the
+        // decimal mark ("1.250,75" under Turkish settings). The mark before the grouping
+        // ("12,5.3" there) fits no form.
+        const QStringView whole = QStringView(digits).left(digits.indexOf(other));
+        if (groupings > 0 && (whole.count(grouping) != groupings || !groupsOfThousands(whole, grouping)))
+            return std::nullopt;
+        return other;
+    }
+    if (groupings > 1) {
+        // Standing more than once the regional mark groups thousands, in groups of three.
+        if (!groupsOfThousands(digits, grouping))
+            return std::nullopt;
+        return QChar();
+    }
+    // Standing once where it groups nothing ("38.5", "0.500" under Turkish settings) it is a
+    // decimal mark: either separator reads as one.
+    if (groupings == 1 && !groupsOfThousands(digits, grouping))
+        return grouping;
+    return QChar();
+}
+
 } // namespace
 
 std::optional<QString> typedDecimal(const QString& text)
@@ -49,30 +82,21 @@ std::optional<QString> typedDecimal(const QString& text)
     if (!anyDigit)
         return std::nullopt;
 
-    const QChar grouping = basic::regionalSettings().thousandsSeparator;
-    const QChar other = grouping == u'.' ? u',' : u'.';
-    const qsizetype groupings = digits.count(grouping);
-    const qsizetype others = digits.count(other);
     QChar decimal;
-    if (others > 1) {
-        // The mark that is not the regional grouping groups nothing; twice it is no number.
+    const QChar grouping = basic::regionalSettings().thousandsSeparator;
+    if (grouping != u'.' && grouping != u',') {
+        // Settings that group with neither mark (a blank, an apostrophe): either one standing
+        // once is the decimal point, and more than one is no number.
+        const qsizetype points = digits.count(u'.');
+        const qsizetype commas = digits.count(u',');
+        if (points + commas > 1)
+            return std::nullopt;
+        if (points + commas == 1)
+            decimal = points == 1 ? u'.' : u',';
+    } else if (const std::optional<QChar> mark = decimalMark(digits, grouping)) {
+        decimal = *mark;
+    } else {
         return std::nullopt;
-    } else if (others == 1) {
-        // The regional form: the integer part grouped by the regional mark, if at all, then the
-        // decimal mark ("1.250,75" under Turkish settings). The mark before the grouping
-        // ("12,5.3" there) fits no form.
-        decimal = other;
-        const QStringView whole = QStringView(digits).left(digits.indexOf(other));
-        if (groupings > 0 && (whole.count(grouping) != groupings || !groupsOfThousands(whole, grouping)))
-            return std::nullopt;
-    } else if (groupings > 1) {
-        // Standing more than once the regional mark groups thousands, in groups of three.
-        if (!groupsOfThousands(digits, grouping))
-            return std::nullopt;
-    } else if (groupings == 1 && !groupsOfThousands(digits, grouping)) {
-        // Standing once where it groups nothing ("38.5", "0.500" under Turkish settings) it is
-        // a decimal mark: either separator reads as one.
-        decimal = grouping;
     }
     // A decimal mark needs a digit after it ("5," is not a finished number).
     if (!decimal.isNull() && !isAsciiDigit(digits.back()))

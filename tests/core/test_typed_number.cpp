@@ -108,3 +108,22 @@ INSTANTIATE_TEST_SUITE_P(Texts, TypedNumbers, ::testing::ValuesIn(numberCases),
                          });
 
 } // namespace
+
+namespace {
+
+// Settings that group thousands with neither mark (a narrow blank, as French ones do): either
+// mark standing once is the decimal point, never a grouping, and two marks are no number.
+TEST(TypedNumbersWithOtherGrouping, EitherMarkOnceIsTheDecimalPoint)
+{
+    basic::RegionalSettings blankGrouping = basic::RegionalSettings::turkish();
+    blankGrouping.thousandsSeparator = QChar(0x202F);
+    basic::setRegionalSettings(blankGrouping);
+    EXPECT_EQ(readTypedNumber(QStringLiteral("12,5")), 12.5);
+    EXPECT_EQ(readTypedNumber(QStringLiteral("12.5")), 12.5);
+    EXPECT_EQ(readTypedNumber(QStringLiteral("1.250")), 1.25);
+    EXPECT_EQ(readTypedNumber(QStringLiteral("1.250,75")), std::nullopt);
+    EXPECT_EQ(readTypedNumber(QStringLiteral("1,2,3")), std::nullopt);
+    basic::resetRegionalSettings();
+}
+
+} // namespace
