@@ -114,8 +114,12 @@ void frmsmokcontrol::reportVanished()
 void frmsmokcontrol::mnuyeni_Click()
 {
     if (numberIn(*txtsmc_num) != 0 && menuItem(u"mnukaydet"_s)->isEnabled() &&
-        ui::MsgBox(dilmetni(u"msgkayityapilsinmi"_s), ui::vbYesNo | ui::vbQuestion, mainWindowCaption()) != ui::vbNo)
+        ui::MsgBox(dilmetni(u"msgkayityapilsinmi"_s), ui::vbYesNo | ui::vbQuestion, mainWindowCaption()) != ui::vbNo) {
         mnukaydet_Click();
+        // A refused save keeps what was typed in front of the user.
+        if (menuItem(u"mnukaydet"_s)->isEnabled())
+            return;
+    }
     if (QListWidgetItem* chosen = lstdate->currentItem(); chosen && chosen->isSelected()) {
         lstdate->clearSelection();
         lstdate->setCurrentRow(-1);

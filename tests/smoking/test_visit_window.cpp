@@ -122,6 +122,17 @@ TEST_F(VisitWindow, AFeeOrAMeasurementThatIsNoNumberIsRefusedWithTheNumberReader
     window.Timer1_Timer();
     window.menuItem(u"mnukaydet"_s)->trigger();
     EXPECT_EQ(countRows(u"Smoke_Control"_s), 1);
+
+    // The stored visit given a fee of no form: New asks to save it, and the refusal keeps the
+    // visit shown with what was typed.
+    window.txtücret->clear();
+    QTest::keyClicks(window.txtücret, u"12,5.3"_s);
+    window.Timer1_Timer();
+    ui::testing::answerMessageBox(ui::vbYes); // save the changes?
+    ui::testing::answerMessageBox(ui::vbOK);  // the number reader's message
+    window.menuItem(u"mnuyeni"_s)->trigger();
+    EXPECT_EQ(window.txtücret->text(), u"12,5.3"_s);
+    EXPECT_FALSE(window.txtsmc_num->text().isEmpty());
     ui::unload(&window);
 }
 
