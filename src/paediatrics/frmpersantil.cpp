@@ -526,7 +526,9 @@ bool frmpersantil::kayitkontrol()
 
 void frmpersantil::Yeni()
 {
-    kayitkontrol();
+    // A save asked for and refused keeps what was typed in front of the user.
+    if (!kayitkontrol())
+        return;
     alanlaribosalt();
     commands_.set("mnuyeni", "New", false);
     if (isVisible())

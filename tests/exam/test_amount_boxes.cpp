@@ -419,6 +419,15 @@ TEST_P(OwnAmountBoxes, TheGrowthMeasurementsReadTheRegionalFormAndRefuseWhatFits
         typeAndTab(box, u"7"_s);
     }
     window.menuItem(u"mnukaydet"_s)->trigger();
+    // New on a measurement of no form: the save it asks for is refused, and what was typed stays.
+    typeAndTab(window.txtkilo, u"5,"_s);
+    ui::testing::answerMessageBox(ui::vbYes); // save the entries?
+    const auto messages = gatherMessages();
+    window.menuItem(u"mnuyeni"_s)->trigger();
+    EXPECT_EQ(messages->join(u'|'), refusal);
+    EXPECT_EQ(window.txtkilo->text(), u"5,"_s);
+    typeAndTab(window.txtkilo, u"7"_s);
+    window.menuItem(u"mnukaydet"_s)->trigger();
     ui::unload(&window);
 }
 
