@@ -9,6 +9,7 @@
 #include "services/HiddenLock.h"
 
 #include <QSet>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -195,6 +196,12 @@ void AccountBook::setDefaultPayer(const QString& person, std::optional<qint64> p
 }
 
 // --- Rows -----------------------------------------------------------------------------------
+
+QString paymentExplanation(const QString& note, const QString& marker)
+{
+    const QString tail = u' ' + marker;
+    return note.left(std::max<qsizetype>(0, accountExplanationLength - tail.size())) + tail;
+}
 
 qint64 AccountBook::addEntry(const AccountEntry& entry)
 {

@@ -40,6 +40,11 @@ constexpr qsizetype accountReceiverLength = 40;
 constexpr qsizetype amountLength = 20;
 constexpr qsizetype payerNameLength = 40;
 
+// The explanation of a patient's payment: the note, one blank and the payment's marker
+// ("Ödeme"), within the field's length. A long note is cut, never the marker, so a statement
+// always shows which row is the payment.
+QString paymentExplanation(const QString& note, const QString& marker);
+
 // One row of `Account`: a charge (`lean`) or a payment (`credit`, `invoice_num` 0); texts
 // longer than their fields are cut to them.
 struct AccountEntry {

@@ -18,16 +18,20 @@
 #include "windowkit/MainPictures.h"
 #include "windowkit/formuortala.h"
 #include "windowkit/metnisec.h"
+#include "windowkit/NumberBoxes.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -219,11 +223,31 @@ void frmaccount::txtucret_LostFocus()
     // A click on the look-up list takes its entry before the list is hidden.
     if (!List1->underMouse())
         List1->hide();
-    // Either separator is the decimal point as the number reader takes it; the text is read as
-    // typed, since a point made a comma first would join the commas of a grouping ("1,250.50"
-    // read as 125050) instead of leaving a text that is no number as it stands.
+    writeFeeBox();
+}
+
+void frmaccount::writeFeeBox()
+{
+    // Read as typed with the number reader's rule; a text that is no number stays as it is.
     if (const std::optional<accounts::Kurus> amount = accounts::readAmount(txtucret->text()))
         txtucret->setText(accounts::feeBoxText(*amount));
+}
+
+void frmaccount::feeLeft(const QFocusEvent& event)
+{
+    txtucret_LostFocus();
+    // A fee that is no number keeps OK greyed; leaving it for another box of the window says
+    // why, in the number reader's words. Cancel and leaving the window say nothing.
+    const bool withinWindow = event.reason() == Qt::TabFocusReason || event.reason() == Qt::BacktabFocusReason ||
+                              event.reason() == Qt::MouseFocusReason || event.reason() == Qt::ShortcutFocusReason;
+    if (!withinWindow || !holdsUnreadNumber(*txtucret))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        const QWidget* focused = QApplication::focusWidget();
+        if (isVisible() && focused != butiptal && focused != txtucret && isAncestorOf(focused) &&
+            holdsUnreadNumber(*txtucret))
+            sayNotANumber(*txtucret);
+    });
 }
 
 bool frmaccount::eventFilter(QObject* watched, QEvent* event)
@@ -235,7 +259,7 @@ bool frmaccount::eventFilter(QObject* watched, QEvent* event)
         metnisec(*this);
     } else if (box && event->type() == QEvent::FocusOut) {
         if (box == txtucret)
-            txtucret_LostFocus();
+            feeLeft(*static_cast<QFocusEvent*>(event));
         else if (!List1->underMouse())
             List1->hide();
     }
@@ -246,6 +270,8 @@ bool frmaccount::Kaydet()
 {
     accounts::AccountBook book = accounts::personalBook();
     const QString payerName = comfinansor->currentText();
+    // The amount is stored as the fee box shows it, written as leaving the box writes it.
+    writeFeeBox();
     const std::optional<accounts::Kurus> fee = accounts::readAmount(txtucret->text());
     const bool paid = codendi->isChecked();
     const std::optional<QString> receiver =
@@ -257,14 +283,17 @@ bool frmaccount::Kaydet()
             payer = book.addPayer({0, payerName, {}, {}, {}, {}});
         lastPayer_.reset();
         if (fee) {
-            const QString amount = accounts::amountText(*fee);
+            const QString amount = txtucret->text();
             const QDateTime now = basic::Now();
             if (!comfinansor->isHidden())
                 book.addEntry({person, dtdate->date(), now, amount, std::nullopt, txtaciklama->text(), receiver, payer});
             if (paid) {
-                if (!person.isEmpty())
-                    txtaciklama->setText(txtaciklama->text() + u' ' + dilmetni(u"odeme"_s));
-                book.addEntry({person, dtdate->date(), now, std::nullopt, amount, txtaciklama->text(), receiver, payer});
+                // The box takes no more than the field; the marker is never the part cut off.
+                const QString explanation = person.isEmpty()
+                                                ? txtaciklama->text()
+                                                : accounts::paymentExplanation(txtaciklama->text(), dilmetni(u"odeme"_s));
+                txtaciklama->setText(explanation);
+                book.addEntry({person, dtdate->date(), now, std::nullopt, amount, explanation, receiver, payer});
                 lastPayer_ = payer;
             }
         }

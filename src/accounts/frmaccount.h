@@ -9,6 +9,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLabel;
+class QFocusEvent;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -67,6 +68,9 @@ private:
     void showLookup(QLineEdit* box);
     void List1_Click();
     void txtucret_LostFocus();
+    // The fee written with two decimals as the fee box writes it, when it is a number.
+    void writeFeeBox();
+    void feeLeft(const QFocusEvent& event);
     void butfatura_Click();
     bool feeIsNumber() const;
 

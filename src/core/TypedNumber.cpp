@@ -3,7 +3,8 @@
 #include "platform/runtime/RegionalSettings.h"
 #include "platform/runtime/Text.h"
 
-#include <QStringList>
+#include <QList>
+#include <QStringView>
 #include <cmath>
 
 namespace {
@@ -14,16 +15,51 @@ bool isAsciiDigit(QChar c)
 }
 
 // Digits grouped by `separator` as thousands are: one to three digits before the first
-// separator and exactly three between and after the others.
-bool groupsOfThousands(const QString& digits, QChar separator)
+// separator, not a lone "0" (no thousands stand before "0.500"), and exactly three between and
+// after the others ("1.2345.678" groups nothing).
+bool groupsOfThousands(QStringView digits, QChar separator)
 {
-    const QStringList groups = digits.split(separator);
-    if (groups.first().isEmpty() || groups.first().size() > 3)
+    const QList<QStringView> groups = digits.split(separator);
+    const QStringView first = groups.first();
+    if (first.isEmpty() || first.size() > 3 || first.count(u'0') == first.size())
         return false;
     for (qsizetype i = 1; i < groups.size(); ++i)
         if (groups[i].size() != 3)
             return false;
     return true;
+}
+
+// The decimal mark of digits written with the regional grouping mark `grouping` ("." or ","):
+// none (a null mark) for a whole number, and no mark at all for a text that fits no form.
+std::optional<QChar> decimalMark(const QString& digits, QChar grouping)
+{
+    const QChar other = grouping == u'.' ? u',' : u'.';
+    const qsizetype groupings = digits.count(grouping);
+    const qsizetype others = digits.count(other);
+    if (others > 1) {
+        // The mark that is not the regional grouping groups nothing; twice it is no number.
+        return std::nullopt;
+    }
+    if (others == 1) {
+        // The regional form: the integer part grouped by the regional mark, if at all, then the
+        // decimal mark ("1.250,75" under Turkish settings). The mark before the grouping
+        // ("12,5.3" there) fits no form.
+        const QStringView whole = QStringView(digits).left(digits.indexOf(other));
+        if (groupings > 0 && (whole.count(grouping) != groupings || !groupsOfThousands(whole, grouping)))
+            return std::nullopt;
+        return other;
+    }
+    if (groupings > 1) {
+        // Standing more than once the regional mark groups thousands, in groups of three.
+        if (!groupsOfThousands(digits, grouping))
+            return std::nullopt;
+        return QChar();
+    }
+    // Standing once where it groups nothing ("38.5", "0.500" under Turkish settings) it is a
+    // decimal mark: either separator reads as one.
+    if (groupings == 1 && !groupsOfThousands(digits, grouping))
+        return grouping;
+    return QChar();
 }
 
 } // namespace
@@ -46,27 +82,23 @@ std::optional<QString> typedDecimal(const QString& text)
     if (!anyDigit)
         return std::nullopt;
 
-    const qsizetype lastPoint = digits.lastIndexOf(u'.');
-    const qsizetype lastComma = digits.lastIndexOf(u',');
-    // Both separators in one number ("1.250,50", "12,5.3") say nothing sure: which one is the
-    // decimal point depends on a habit the text does not show, so it is no number.
-    if (lastPoint >= 0 && lastComma >= 0)
-        return std::nullopt;
     QChar decimal;
-    if (lastPoint >= 0 || lastComma >= 0) {
-        const QChar separator = lastPoint >= 0 ? u'.' : u',';
-        const qsizetype at = std::max(lastPoint, lastComma);
-        const bool regionalGrouping = separator == basic::regionalSettings().thousandsSeparator;
-        if (digits.count(separator) > 1) {
-            // Standing more than once it groups thousands, and only in the regional form: one to
-            // three digits, then groups of exactly three.
-            if (!regionalGrouping || !groupsOfThousands(digits, separator))
-                return std::nullopt;
-        } else if (!(regionalGrouping && at > 0 && digits.size() - at - 1 == 3)) {
-            decimal = separator;
-        }
+    const QChar grouping = basic::regionalSettings().thousandsSeparator;
+    if (grouping != u'.' && grouping != u',') {
+        // Settings that group with neither mark (a blank, an apostrophe): either one standing
+        // once is the decimal point, and more than one is no number.
+        const qsizetype points = digits.count(u'.');
+        const qsizetype commas = digits.count(u',');
+        if (points + commas > 1)
+            return std::nullopt;
+        if (points + commas == 1)
+            decimal = points == 1 ? u'.' : u',';
+    } else if (const std::optional<QChar> mark = decimalMark(digits, grouping)) {
+        decimal = *mark;
+    } else {
+        return std::nullopt;
     }
-    // A decimal point with nothing after it ("5,") is not a finished number.
+    // A decimal mark needs a digit after it ("5," is not a finished number).
     if (!decimal.isNull() && !isAsciiDigit(digits.back()))
         return std::nullopt;
     QString plain;

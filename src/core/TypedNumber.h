@@ -6,13 +6,13 @@
 
 // The one reader of numbers typed by users (fees, heights and weights, laboratory results and
 // limits, the criteria of the searches), read as the user meant them under any regional
-// setting: "12,5" and "12.5" are both twelve and a half. One separator standing once is the
-// decimal point, unless it is the regional thousands separator followed by exactly three
-// digits ("1.250" under Turkish settings is one thousand two hundred and fifty); a separator
-// standing more than once groups thousands, and only as the regional thousands separator in
-// groups of three ("1.250.000" under Turkish settings; "1,250,50" is no number). A text with
-// both separators ("1.250,50", "12,5.3") is no number: which of them is the decimal point is
-// not sure, and reading it wrong books an amount a hundred times too high.
+// setting. A text in the regional form is read with its grouping ("1.250,75" under Turkish
+// settings, "1,250.75" under English ones): the regional thousands separator between groups
+// of three, the first of one to three digits and never a lone "0", then the regional decimal
+// separator once. The other separator standing alone is a decimal point ("38.5" and "38,5"
+// are the same), and so is the regional thousands separator standing once where it groups
+// nothing ("0.500" under Turkish settings is a half, "0,005" under English ones five
+// thousandths). A text that fits no form ("12,5.3", "1,2,3,4", "1.2345.678") is no number.
 //
 // The number a typed text holds: an optional sign, digits, and "," or "." as above,
 // surrounded by blanks at most; a decimal point needs a digit after it. None for any other

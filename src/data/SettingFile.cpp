@@ -45,10 +45,17 @@ ayarkaydi settingRecordFromBytes(const QByteArray& bytes)
     const files::RecordBuffer buffer(bytes);
     ayarkaydi record;
     for (const SettingRecordField& field : settingRecordLayout()) {
-        if (field.text)
-            record.*field.text = buffer.text(field.offset, field.width);
-        else
+        if (field.text) {
+            // A text of the record ends at its first zero byte: a field never written (a record
+            // made of zero bytes) or written by a program that ends its texts so holds nothing
+            // after it, not characters U+0000 that fill a box and print as nothing.
+            QString text = buffer.text(field.offset, field.width);
+            if (const qsizetype end = text.indexOf(QChar(u'\0')); end >= 0)
+                text.truncate(end);
+            record.*field.text = text;
+        } else {
             record.*field.integer = buffer.int16(field.offset);
+        }
     }
     return record;
 }

@@ -11,6 +11,7 @@
 #include "editor/DocumentPage.h"
 #include "editor/EditorSettingsRecord.h"
 #include "lang/dilmetni.h"
+#include "lang/SystemFailureTexts.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/ImageList.h"
@@ -345,7 +346,7 @@ bool FrmWrite::loadFile(const QString& path)
     const bool loaded = rtfText->LoadFile(path, richtext::RichTextBox::FileType::Rtf, &error);
     loading_ = false;
     if (!loaded) {
-        ui::MsgBox(dilmetni(u"msgdosyaokunamiyor"_s) + u"\r\n"_s + path + u"\r\n"_s + error,
+        ui::MsgBox(systemFailureMessage(dilmetni(u"msgdosyaokunamiyor"_s) + u"\r\n"_s + path, error),
                    ui::vbExclamation, mainWindowCaption());
         return false;
     }
@@ -360,8 +361,8 @@ bool FrmWrite::writeFile(const QString& path)
     QString error;
     if (rtfText->SaveFile(path, richtext::RichTextBox::FileType::Rtf, &error))
         return true;
-    ui::MsgBox(dilmetni(u"msgdosyayazilamiyor"_s) + u"\r\n"_s + path + u"\r\n"_s + error, ui::vbExclamation,
-               mainWindowCaption());
+    ui::MsgBox(systemFailureMessage(dilmetni(u"msgdosyayazilamiyor"_s) + u"\r\n"_s + path, error),
+               ui::vbExclamation, mainWindowCaption());
     return false;
 }
 

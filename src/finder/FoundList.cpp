@@ -130,6 +130,13 @@ void showFoundList(QDialog& window, QWidget& body, int heightTwips, const ListWi
     menus.mnuyazdır->setEnabled(true);
 }
 
+void clearRefusedSearch(controls::ListView& list, const ListWindowMenus& menus)
+{
+    list.ClearItems();
+    menus.mnuonizleme->setEnabled(false);
+    menus.mnuyazdır->setEnabled(false);
+}
+
 ListPrintout foundListPrintout(controls::ListView& list, const ReportSettings& settings,
                                const QLabel& lblsablonno)
 {

@@ -51,6 +51,11 @@ void startDateRange(QDateEdit& first, QDateEdit& last);
 // and its list may be previewed and printed.
 void showFoundList(QDialog& window, QWidget& body, int heightTwips, const ListWindowMenus& menus);
 
+// A search refused for a criterion that is no number: the list of the search before, its rows
+// and totals, is taken away (it no longer answers the criteria shown), and nothing is left to
+// preview or print.
+void clearRefusedSearch(controls::ListView& list, const ListWindowMenus& menus);
+
 // The printout of a found list: its rows, the totals row bold, in the window's print font on
 // the template of `lblsablonno`.
 ListPrintout foundListPrintout(controls::ListView& list, const ReportSettings& settings,

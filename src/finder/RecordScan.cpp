@@ -88,7 +88,8 @@ double leadingStoredNumber(const QString& text)
 QString unreadNumberBox(std::span<const SearchCriterion> criteria, const ExamCriteria& typed)
 {
     for (const SearchCriterion& criterion : criteria) {
-        if (!isNumberBox(criterion.kind))
+        // A lower bound that only narrows is read by its leading number, 0 when it has none.
+        if (!isNumberBox(criterion.kind) || criterion.kind == Kind::Floor)
             continue;
         const QString box = QString::fromUtf16(criterion.box);
         const QString text = typed.texts.value(box);
@@ -138,7 +139,9 @@ PreparedScan prepareScan(const ScannedTable& source, std::span<const SearchCrite
         ready.column = static_cast<int>(tested[ready.group].size() - 1);
         if (ready.kind == Kind::Text)
             ready.matcher.emplace(ready.wanted, folding);
-        if (isNumberBox(ready.kind))
+        if (ready.kind == Kind::Floor)
+            ready.number = readLeadingTypedNumber(ready.wanted).value_or(0);
+        else if (isNumberBox(ready.kind))
             ready.number = readTypedNumber(ready.wanted).value_or(0);
         if (ready.kind == Kind::Position)
             ready.number = typed.maritalIndex;

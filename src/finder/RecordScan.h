@@ -98,7 +98,8 @@ ScanStatement scanStatement(const ScannedTable& table, std::span<const SearchCri
 
 // The first number box among `criteria` whose text is no number the one reader of typed
 // numbers reads ("1e309", "38,5 C", "abc"): such a criterion is refused before any search.
-// Empty when every given number box holds a number.
+// Empty when every given number box holds a number. A lower bound that only narrows (`Floor`)
+// is never refused: it reads its leading number ("1e309" is 1), and 0 when it has none.
 QString unreadNumberBox(std::span<const SearchCriterion> criteria, const ExamCriteria& typed);
 
 // A number stored as text: read from its start up to the first character that cannot belong

@@ -351,6 +351,7 @@ void frmsearch::butbul_Click()
 {
     // A number box whose text is no number refuses the search, and says so.
     if (const QString box = unreadNumberBox(criteria()); !box.isEmpty()) {
+        clearRefusedSearch(*lstbul, menus);
         ui::MsgBox(dilmetni(QStringLiteral("msgsayiformati")), ui::vbInformation, mainWindowCaption());
         if (auto* typed = body_->findChild<QLineEdit*>(box)) {
             typed->setFocus();

@@ -252,6 +252,7 @@ void frmsearchgen::butbul_Click()
     // A number box whose text is no number refuses the search, and says so.
     if (shown) {
         if (const QString box = unreadNumberBox(*shown, criteria()); !box.isEmpty()) {
+            clearRefusedSearch(*lstbul, menus);
             ui::MsgBox(dilmetni(QStringLiteral("msgsayiformati")), ui::vbInformation, mainWindowCaption());
             if (auto* typed = body_->findChild<QLineEdit*>(box)) {
                 typed->setFocus();

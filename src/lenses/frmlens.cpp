@@ -160,6 +160,7 @@ frmlens::frmlens()
     parts.templateLabel = lblsablonno;
     parts.report = Yazı;
     parts.doctor = comdoktor;
+    parts.amounts = {txtfiyat, txtmaliyet};
     setParts(parts);
 
     Frame1->hide();

@@ -25,6 +25,7 @@
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/ProgramHelp.h"
 #include "windowkit/formdili.h"
+#include "windowkit/NumberBoxes.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -298,6 +299,12 @@ void frmlensstock::LVLens_ItemClick()
 
 bool frmlensstock::Kayıt()
 {
+    // A price that is no number is said, never stored as typed.
+    if (refusedAsNoNumber({txtmaliyet, txtfiyat}))
+        return false;
+    // Written as leaving the boxes writes them, so they show what is stored.
+    for (QLineEdit* box : {txtmaliyet, txtfiyat})
+        box->setText(feeText(box->text(), box->maxLength()));
     const QString title = mainWindowCaption();
     qint64 number = 0;
     QString storedCount;
@@ -314,8 +321,8 @@ bool frmlensstock::Kayıt()
             row.SetField(u"Dioptr"_s, ComDioptr->currentText());
             row.SetField(u"Diameter"_s, ComÇap->currentText());
             row.SetField(u"Color"_s, ComRenk->currentText());
-            row.SetField(u"Cost price"_s, feeText(txtmaliyet->text(), 30));
-            row.SetField(u"Price"_s, feeText(txtfiyat->text(), 30));
+            row.SetField(u"Cost price"_s, txtmaliyet->text());
+            row.SetField(u"Price"_s, txtfiyat->text());
             if (writeCount)
                 row.SetField(u"Stock"_s, txtstok->text());
         };

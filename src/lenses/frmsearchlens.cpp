@@ -285,6 +285,10 @@ void frmsearchlens::butbul_Click()
     const LensCriteria given = criteria();
     // An amount bound that is no number is said, and nothing is searched.
     if (const QString box = unreadAmountBox(given); !box.isEmpty()) {
+        // The sales found before no longer answer the criteria shown.
+        lstbul->ClearItems();
+        menus.mnuonizleme->setEnabled(false);
+        menus.mnuyazdır->setEnabled(false);
         ui::MsgBox(dilmetni(u"msgsayiformati"_s), ui::vbExclamation, mainWindowCaption());
         if (auto* refused = findChild<QLineEdit*>(box))
             refused->setFocus();

@@ -3,6 +3,7 @@
 #include "core/ProgramVariables.h"
 #include "media/DrawingHandOver.h"
 #include "lang/dilmetni.h"
+#include "lang/SystemFailureTexts.h"
 #include "media/CanvasView.h"
 #include "media/DrawingPictures.h"
 #include "media/MenuBarPlacement.h"
@@ -297,8 +298,8 @@ void frmpaint::Fotoyükle()
     const printing::Picture picture = media::readPicture(path, {}, &error);
     if (picture.isNull()) {
         // The canvas keeps its size and drawing; the path stays.
-        ui::MsgBox(dilmetni(u"msgresimokunamadi"_s) + u"\n\n"_s + QDir::toNativeSeparators(path) +
-                       (error.isEmpty() ? QString() : u" ("_s + error + u')'),
+        ui::MsgBox(systemFailureMessage(dilmetni(u"msgresimokunamadi"_s) + u"\n\n"_s + QDir::toNativeSeparators(path),
+                                        error),
                    ui::vbExclamation, windowTitle());
         FotoOrtala();
         return;

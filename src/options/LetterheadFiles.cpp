@@ -1,6 +1,7 @@
 #include "options/LetterheadFiles.h"
 
 #include "core/DatabaseHandles.h"
+#include "lang/SystemFailureTexts.h"
 #include "platform/files/SharedFolder.h"
 #include "platform/print/ImageSurface.h"
 #include "platform/richtext/RichTextBox.h"
@@ -8,7 +9,9 @@
 #include <QBuffer>
 #include <QFile>
 #include <QSaveFile>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -25,7 +28,7 @@ bool writeWhole(const QString& path, const QByteArray& bytes, QString* failure)
         files::shareAs(file.handle(), path);
     if (opened && file.write(bytes) == bytes.size() && file.commit())
         return true;
-    *failure = path + QStringLiteral(": ") + file.errorString();
+    *failure = systemFailureMessage(path, file.errorString());
     return false;
 }
 
@@ -59,7 +62,7 @@ bool writeLetterheadFiles(const richtext::RichTextBox& text, const QByteArray& i
     };
     QString reason;
     if (!text.SaveFile(files.rtf + pending, richtext::RichTextBox::FileType::Rtf, &reason)) {
-        *failure = files.rtf + QStringLiteral(": ") + reason;
+        *failure = systemFailureMessage(files.rtf, reason);
         QFile::remove(files.rtf + pending);
         return false;
     }
@@ -83,7 +86,7 @@ bool writeLetterheadFiles(const richtext::RichTextBox& text, const QByteArray& i
     for (const QString& path : written) {
         files::shareAs(path + pending, path);
         if (std::rename(QFile::encodeName(path + pending).constData(), QFile::encodeName(path).constData()) != 0) {
-            *failure = path;
+            *failure = systemFailureMessage(path, QString::fromLocal8Bit(std::strerror(errno)));
             dropWritten();
             return false;
         }

@@ -20,5 +20,6 @@ LetterheadFiles letterheadFiles();
 // file is removed) and the editor's selection drawn as a bitmap (the whole text when nothing is
 // selected). Each file is written under a temporary name first and all are put in place only
 // when every one was written, so a failed write leaves the old letterhead as it was; `failure`
-// then names the file and the reason.
+// then names the file and the reason, the reason in the user's language where the system's
+// failure is a common one and the system's own words after it.
 bool writeLetterheadFiles(const richtext::RichTextBox& text, const QByteArray& icon, QString* failure);

@@ -46,6 +46,7 @@
 #include "services/yashesapla.h"
 #include "windowkit/MainPictures.h"
 #include "windowkit/MainWindowLink.h"
+#include "windowkit/NumberBoxes.h"
 #include "windowkit/ProgramHelp.h"
 #include "windowkit/formdili.h"
 #include "windowkit/formuortala.h"
@@ -525,7 +526,9 @@ bool frmpersantil::kayitkontrol()
 
 void frmpersantil::Yeni()
 {
-    kayitkontrol();
+    // A save asked for and refused keeps what was typed in front of the user.
+    if (!kayitkontrol())
+        return;
     alanlaribosalt();
     commands_.set("mnuyeni", "New", false);
     if (isVisible())
@@ -599,6 +602,9 @@ void frmpersantil::Visitkaydet()
 
 bool frmpersantil::Kaydet()
 {
+    // A measurement that is no number is said, never stored as typed.
+    if (refusedAsNoNumber({txtkilo, txtboy, txtbaşçevresi, txtgöğüsçevresi, txtkarınçevresi}))
+        return false;
     if (!store_->save())
         return false;
     commands_.set("mnusil", "Delete", true);

@@ -85,6 +85,7 @@ FrmControl::FrmControl()
     parts.templateLabel = lblsablonno;
     parts.report = Yazı;
     parts.saveFlag = KaydetT;
+    parts.amounts = {txtücret};
     // Print and Pattern under this window's own item names, which the change check follows.
     parts.printItem = u"mnuyazdir"_s;
     parts.templateItem = u"mnusablon"_s;

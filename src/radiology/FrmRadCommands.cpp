@@ -9,6 +9,7 @@
 #include "editor/DocumentFind.h"
 #include "editor/TextFormatting.h"
 #include "lang/dilmetni.h"
+#include "lang/SystemFailureTexts.h"
 #include "mail/MailWizardPage.h"
 #include "media/MediaOpeners.h"
 #include "platform/files/SharedFolder.h"
@@ -47,7 +48,9 @@ bool FrmRad::loadSample(const QString& path)
 {
     QString reason;
     if (!rtfText->LoadFile(path, richtext::RichTextBox::FileType::Rtf, &reason)) {
-        ui::MsgBox(QDir::toNativeSeparators(path) + u"\r\n"_s + reason, ui::vbExclamation, mainWindowCaption());
+        ui::MsgBox(systemFailureMessage(dilmetni(u"msgdosyaokunamiyor"_s) + u"\r\n"_s + QDir::toNativeSeparators(path),
+                                        reason),
+                   ui::vbExclamation, mainWindowCaption());
         return false;
     }
     textayarlari();
@@ -104,7 +107,9 @@ void FrmRad::mnukaydet1_Click()
     const QString path = dlgCommonDialog.FileName;
     QString reason;
     if (!rtfText->SaveFile(path, richtext::RichTextBox::FileType::Rtf, &reason)) {
-        ui::MsgBox(QDir::toNativeSeparators(path) + u"\r\n"_s + reason, ui::vbExclamation, mainWindowCaption());
+        ui::MsgBox(systemFailureMessage(dilmetni(u"msgdosyayazilamiyor"_s) + u"\r\n"_s + QDir::toNativeSeparators(path),
+                                        reason),
+                   ui::vbExclamation, mainWindowCaption());
         return;
     }
     setSampleName(path);

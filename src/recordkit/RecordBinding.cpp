@@ -184,7 +184,7 @@ qsizetype storedLength(const QString& text)
 
 void takeNumbersOnly(QLineEdit* box)
 {
-    static const QRegularExpression number(QStringLiteral("[0-9]*[.,]?[0-9]*"));
+    static const QRegularExpression number(QStringLiteral("[0-9.,]*"));
     box->setValidator(new QRegularExpressionValidator(number, box));
 }
 

@@ -125,8 +125,10 @@ dao::Value savedValue(const FieldBinding& binding);
 void limitLength(QWidget* control, int characters);
 // The most characters the control takes; 0 when it takes any number.
 int lengthLimit(const QWidget* control);
-// Makes the box a number box: typing and pasting put in digits and one decimal separator
-// ("." or ",", as the one reader of typed numbers reads them) and nothing else.
+// Makes the box a number box: typing and pasting put in digits and the separators "." and ","
+// and nothing else. What they make is read by the one reader of typed numbers ("1.250,75"
+// under Turkish settings), and a text it cannot read ("5,", "12,5.3") is refused on saving
+// with its message, not cut short while typed.
 void takeNumbersOnly(QLineEdit* box);
 
 } // namespace recordkit

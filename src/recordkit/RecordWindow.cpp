@@ -34,6 +34,7 @@
 #include "recordkit/MainWindowParts.h"
 #include "recordkit/RecordCommands.h"
 #include "recordkit/RecordDateRule.h"
+#include "windowkit/NumberBoxes.h"
 #include "recordkit/ReportWriter.h"
 #include "recordkit/WindowGeometry.h"
 #include "recordkit/WindowReportFont.h"
@@ -198,9 +199,12 @@ void RecordWindow::setParts(const Parts& parts)
         }
     // Every box takes no more than its field holds, so a save never fails on a length; a box
     // of a field that holds a number takes numbers only.
+    numberBoxes_ = amountBoxes();
     for (const FieldBinding& row : bindings_) {
-        if (auto* box = qobject_cast<QLineEdit*>(row.widget()); box && holdsNumber(kind_.table, row.field))
+        if (auto* box = qobject_cast<QLineEdit*>(row.widget()); box && holdsNumber(kind_.table, row.field)) {
             recordkit::takeNumbersOnly(box);
+            numberBoxes_.push_back(box);
+        }
         int limit = fieldSize(kind_.table, row.field);
         if (row.rules.boxLimit > 0 && (limit == 0 || row.rules.boxLimit < limit))
             limit = row.rules.boxLimit;
@@ -526,6 +530,24 @@ bool RecordWindow::Kaydet()
     return writeRecord(recordNumber());
 }
 
+std::vector<QLineEdit*> RecordWindow::amountBoxes() const
+{
+    std::vector<QLineEdit*> boxes = parts_.amounts;
+    if (parts_.fee)
+        boxes.insert(boxes.begin(), parts_.fee);
+    return boxes;
+}
+
+bool RecordWindow::unreadNumberRefused()
+{
+    for (QLineEdit* box : numberBoxes_)
+        if (box->isVisibleTo(this) && holdsUnreadNumber(*box)) {
+            sayNotANumber(*box);
+            return true;
+        }
+    return false;
+}
+
 bool RecordWindow::ownDateRuleBroken()
 {
     if (dateAllowed(parts_.date->date()))
@@ -536,9 +558,14 @@ bool RecordWindow::ownDateRuleBroken()
 
 bool RecordWindow::writeRecord(qint64 number)
 {
-    // The window's own conditions hold on every way to a save, not only on its Save command.
-    if (!saveAllowed() || ownDateRuleBroken())
+    // The window's own conditions hold on every way to a save, not only on its Save command;
+    // an amount or a measurement that is no number is said, never stored as typed.
+    if (!saveAllowed() || unreadNumberRefused() || ownDateRuleBroken())
         return false;
+    // A save from a fee or price box that was never left (a menu key) writes the amount as
+    // leaving the box does, so the box shows what is stored.
+    for (QLineEdit* box : amountBoxes())
+        box->setText(feeText(box->text(), box->maxLength()));
     const QString title = mainWindowCaption();
     const QString person = parts_.person->text();
     dao::Recordset& records = *kind_.recordset;

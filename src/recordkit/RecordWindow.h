@@ -69,6 +69,10 @@ public:
         QComboBox* doctor = nullptr;    // `comdoktor`: a typed doctor joins `Doctors` on save
         QLineEdit* fee = nullptr;       // `txtücret`: stored with two decimals, an old fee offered
                                         // for conversion when loaded
+        // Other boxes of amounts the window writes itself (a fee it binds on its own, prices):
+        // like the fee box and the boxes of number fields, a save is refused while one of them
+        // holds a text that is no number.
+        std::vector<QLineEdit*> amounts;
         std::vector<QLineEdit*> pictures; // `txtp1` to `txtp6`: the toolbar's "resim" shows any
         QLineEdit* film = nullptr;        // `txtmov`: the toolbar's "film" shows it
         // The menu items of the report commands, as the window names them.
@@ -322,9 +326,17 @@ private:
     bool sameDayRecordExists(qint64 ownNumber) const;
     bool writeRecord(qint64 number);
     bool ownDateRuleBroken();
+    // The fee box and the window's other amounts, written with two decimals.
+    std::vector<QLineEdit*> amountBoxes() const;
+    // The first box of an amount or a measurement that holds a text that is no number, said
+    // with the number reader's message; true when there was one.
+    bool unreadNumberRefused();
     bool dateWrong(bool ownRuleToo);
 
     std::vector<recordkit::FieldBinding> bindings_;
+    // The boxes of amounts and measurements: the fee, the window's other amounts and the boxes
+    // of number fields, each read by the one reader of typed numbers on every save.
+    std::vector<QLineEdit*> numberBoxes_;
     recordkit::RecordKind kind_;
     Parts parts_;
     controls::MenuSet menus_;

@@ -13,6 +13,7 @@
 #include "recordkit/MainWindowParts.h"
 #include "smoking/SmokeStep.h"
 #include "windowkit/MainWindowLink.h"
+#include "windowkit/NumberBoxes.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -53,12 +54,17 @@ void frmsmokcontrol::Timer1_Timer()
 
 void frmsmokcontrol::mnukaydet_Click()
 {
-    kayit();
-    setCommand("mnukaydet", "Save", false);
+    // A refused save leaves Save offered, the entries still unsaved.
+    if (kayit())
+        setCommand("mnukaydet", "Save", false);
 }
 
 bool frmsmokcontrol::kayit()
 {
+    // The fee and the measurements are read as numbers: one that is no number is said, never
+    // stored as typed.
+    if (refusedAsNoNumber({txtücret, TxtFVC, txtFEV1, txtPEF, txtCO, txtsystol, txtdiastol, txtnabiz, txtkilo, txtboy}))
+        return false;
     smokevisit::VisitSave save;
     save.person = lblisim->text();
     save.attempt = numberIn(*txtsm_num);
@@ -108,8 +114,12 @@ void frmsmokcontrol::reportVanished()
 void frmsmokcontrol::mnuyeni_Click()
 {
     if (numberIn(*txtsmc_num) != 0 && menuItem(u"mnukaydet"_s)->isEnabled() &&
-        ui::MsgBox(dilmetni(u"msgkayityapilsinmi"_s), ui::vbYesNo | ui::vbQuestion, mainWindowCaption()) != ui::vbNo)
+        ui::MsgBox(dilmetni(u"msgkayityapilsinmi"_s), ui::vbYesNo | ui::vbQuestion, mainWindowCaption()) != ui::vbNo) {
         mnukaydet_Click();
+        // A refused save keeps what was typed in front of the user.
+        if (menuItem(u"mnukaydet"_s)->isEnabled())
+            return;
+    }
     if (QListWidgetItem* chosen = lstdate->currentItem(); chosen && chosen->isSelected()) {
         lstdate->clearSelection();
         lstdate->setCurrentRow(-1);

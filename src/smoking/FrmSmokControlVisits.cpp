@@ -65,10 +65,19 @@ void frmsmokcontrol::lstdate_Click()
         const qint64 visit = chosen->data(visitRole).toLongLong();
         if (numberIn(*txtsmc_num) != 0 && menuItem(u"mnukaydet"_s)->isEnabled()) {
             if (ui::MsgBox(dilmetni(u"msgkayityapilsinmi"_s), ui::vbYesNo | ui::vbQuestion, mainWindowCaption()) ==
-                ui::vbYes)
+                ui::vbYes) {
                 mnukaydet_Click();
-            else
+                // A refused save keeps the visit shown with what was typed.
+                if (menuItem(u"mnukaydet"_s)->isEnabled()) {
+                    const qint64 shown = numberIn(*txtsmc_num);
+                    for (int row = 0; row < lstdate->count(); ++row)
+                        if (lstdate->item(row)->data(visitRole).toLongLong() == shown)
+                            lstdate->setCurrentRow(row);
+                    return;
+                }
+            } else {
                 txtboy->setText(heightTag);
+            }
         }
         for (int row = 0; row < lstdate->count(); ++row)
             if (lstdate->item(row)->data(visitRole).toLongLong() == visit)

@@ -38,9 +38,10 @@ std::optional<QString> labelSheetRefusal(const LabelSheet& sheet, const QSizeF& 
     if (sheet.margin.x() + sheet.label.width() > pageMm.width() ||
         sheet.margin.y() + sheet.label.height() > pageMm.height())
         return refused;
-    // The sheet no taller than the page: its last row ends on it, so no row of a sheet runs
-    // onto another page.
-    if (sheet.labelPlace(sheet.rows - 1, 0).y() + sheet.label.height() > pageMm.height())
+    // The sheet no taller and no wider than the page: its last row and its last column end on
+    // it, so no row runs onto another page and no column falls off the paper.
+    const QPointF last = sheet.labelPlace(sheet.rows - 1, sheet.columns - 1);
+    if (last.y() + sheet.label.height() > pageMm.height() || last.x() + sheet.label.width() > pageMm.width())
         return refused;
     return std::nullopt;
 }

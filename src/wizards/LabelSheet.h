@@ -39,8 +39,8 @@ LabelSheet defaultLabelSheet();
 
 // Why a sheet cannot be laid out, as a language key: none when it can. A sheet needs at least
 // one row and one column, a label wider and higher than 0, gaps of 0 or more, its first label
-// (margins plus size) inside the printable page `pageMm`, and its rows (with their gaps) no
-// taller than that page.
+// (margins plus size) inside the printable page `pageMm`, its rows (with their gaps) no
+// taller and its columns (with theirs) no wider than that page.
 std::optional<QString> labelSheetRefusal(const LabelSheet& sheet, const QSizeF& pageMm);
 
 // Settings record 4 of the label wizard: i0 rows, i1 columns, i2 width, i3 height, i4 top

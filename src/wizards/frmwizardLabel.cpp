@@ -156,16 +156,20 @@ std::optional<LabelSheet> frmwizardLabel::sheetOfBoxes(Refusal* refusal) const
     sheet.font = addressFont();
     sheet.color = addressColor();
     if (const std::optional<QString> why = labelSheetRefusal(sheet, printablePageMm())) {
-        // A label that fits alone, in more rows than the page holds: the count is to be changed.
-        const double pageHeight = printablePageMm().height();
-        const bool tooManyRows = sheet.margin.y() + sheet.label.height() <= pageHeight &&
-                                 sheet.labelPlace(sheet.rows - 1, 0).y() + sheet.label.height() > pageHeight;
+        // A label that fits alone, in more rows or columns than the page holds: the count is to
+        // be changed.
+        const QSizeF page = printablePageMm();
+        const bool tooManyRows = sheet.margin.y() + sheet.label.height() <= page.height() &&
+                                 sheet.labelPlace(sheet.rows - 1, 0).y() + sheet.label.height() > page.height();
+        const bool tooManyColumns = sheet.margin.x() + sheet.label.width() <= page.width() &&
+                                    sheet.labelPlace(0, sheet.columns - 1).x() + sheet.label.width() > page.width();
         QLineEdit* box = sheet.rows < 1                ? TxtSıra
                          : sheet.columns < 1           ? TxtSütun
                          : sheet.gap.width() < 0       ? TxtYatay
                          : sheet.gap.height() < 0      ? TxtDüşey
                          : sheet.label.height() <= 0   ? TxtBoy
                          : tooManyRows                 ? TxtSıra
+                         : tooManyColumns              ? TxtSütun
                                                        : TxtEn;
         return refuse(*why, box);
     }

@@ -170,14 +170,17 @@ TEST_F(FeeEntry, AFeeIsReadAsTypedAndNeverAHundredTimesTooHigh)
         const char* left; // the box after leaving it
         bool number;      // OK on
     } cases[] = {
-        {true, "1.250,50", "1.250,50", false}, // both separators: no number
+        {true, "1.250,50", "1250,50", true}, // the regional form with its grouping
         {true, "12,5.3", "12,5.3", false},
         {true, "1,250,50", "1,250,50", false}, // commas group nothing under Turkish settings
         {true, "1.250", "1250,00", true},      // the regional grouping of thousands
         {true, "1.250.000", "1250000,00", true},
         {true, "12.5", "12,50", true},
         {true, "0,5", ",50", true},
-        {false, "1,250.50", "1,250.50", false},
+        {false, "1,250.50", "1250.50", true},
+        {false, "1.250,50", "1.250,50", false}, // the foreign form: no number
+        {false, "0,005", ".01", true},         // a first group 0 is no group of thousands
+        {true, "0.500", ",50", true},
         {false, "1,250,50", "1,250,50", false},
         {false, "1,250", "1250.00", true},
         {false, "12,5", "12.50", true},
@@ -217,7 +220,8 @@ TEST_F(FeeEntry, ALongNameAndALongPaidNoteAreBookedCutToTheirFields)
     EXPECT_EQ(rows[0].explanation, note);
     EXPECT_EQ(rows[0].charge, u"150,00"_s);
     EXPECT_EQ(rows[1].person, longName.left(25));
-    EXPECT_EQ(rows[1].explanation, (note + u" Ödeme"_s).left(50));
+    // The note is cut so the payment's marker stands whole.
+    EXPECT_EQ(rows[1].explanation, note.left(44) + u" Ödeme"_s);
     EXPECT_EQ(rows[1].payment, u"150,00"_s);
 }
 

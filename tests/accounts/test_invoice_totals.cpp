@@ -97,7 +97,8 @@ TEST(Amounts, AreReadWithEitherSeparatorIntoWholeKurus)
         const char* typed;
         std::optional<Kurus> amount;
     } cases[] = {{"150,00", 15000}, {"150.00", 15000}, {"12,5", 1250}, {"12.5", 1250}, {",50", 50},
-                 {"0,005", 1},      {"0,004", 0},      {"1.250,75", std::nullopt}, {"1.250", 125000}, {"-3,1", -310},
+                 {"0,005", 1},      {"0,004", 0},      {"1.250,75", 125075}, {"1.250", 125000}, {"-3,1", -310},
+                 {"0.500", 50},     {"0.005", 1},      {"1,250.75", std::nullopt}, {"1.2345.678", std::nullopt},
                  {" 40 ", 4000},    {"", std::nullopt}, {"abc", std::nullopt}, {"1,2,3", std::nullopt},
                  {"1.250.000", 125000000}, {"1,250,50", std::nullopt}, {"12,5.3", std::nullopt},
                  // 0.1 + 0.2 in binary floating point is not 0.3; in kuruş it is.
@@ -124,7 +125,10 @@ TEST(Amounts, AreWrittenInTheRegionalFormat)
     EXPECT_EQ(accounts::amountText(123456), u"1234.56"_s);
     EXPECT_EQ(accounts::readAmount(u"1234.56"_s), 123456);
     EXPECT_EQ(accounts::readAmount(u"1,234"_s), 123400);
-    EXPECT_EQ(accounts::readAmount(u"1,234.56"_s), std::nullopt) << "both separators";
+    EXPECT_EQ(accounts::readAmount(u"1,234.56"_s), 123456) << "the regional form with its grouping";
+    EXPECT_EQ(accounts::readAmount(u"0,005"_s), 1) << "a first group 0 groups no thousands";
+    EXPECT_EQ(accounts::readVatRate(u"0,005"_s), 0) << "no VAT rate of 5";
+    EXPECT_EQ(accounts::readAmount(u"1.234,56"_s), std::nullopt) << "the foreign form";
 }
 
 } // namespace

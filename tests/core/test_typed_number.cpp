@@ -1,6 +1,6 @@
-// The one reader of numbers typed by users: either decimal separator under either regional
-// setting, thousands grouped in the regional form, and nothing read from a text that is no
-// number, holds both separators, or is out of a double's range.
+// The one reader of numbers typed by users: the regional form with its grouping, either
+// decimal separator alone under either regional setting, and nothing read from a text that
+// fits no form or is out of a double's range.
 
 #include "core/TypedNumber.h"
 #include "platform/runtime/RegionalSettings.h"
@@ -29,11 +29,34 @@ const TypedNumberCase numberCases[] = {
     {"EnglishThousands", false, "1,250", 1250, 1250},
     {"GroupedTurkishThousands", true, "1.250.000", 1250000, 1250000},
     {"GroupedEnglishThousands", false, "1,250,000", 1250000, 1250000},
-    // Both separators in one number leave its decimal point unsure: no number.
-    {"GroupedWithDecimals", true, "1.250,75", std::nullopt, std::nullopt},
-    {"EnglishGroupedWithDecimals", false, "1,250.50", std::nullopt, std::nullopt},
+    // The regional form with its grouping and decimals.
+    {"GroupedWithDecimals", true, "1.250,75", 1250.75, 1250.75},
+    {"EnglishGroupedWithDecimals", false, "1,250.75", 1250.75, 1250.75},
+    {"TurkishGroupedTwiceWithDecimals", true, "-1.234.567,5", -1234567.5, -1234567.5},
+    {"TurkishThousandsWithDecimals", true, "1.234,5", 1234.5, 1234.5},
+    // The other separator alone is a decimal point; so is the regional grouping mark where it
+    // groups nothing: a lone leading "0" is no thousands group.
+    {"LeadingZeroUnderTurkishSettings", true, "0.500", 0.5, 0.5},
+    {"LeadingZeroThousandthsUnderTurkishSettings", true, "0.005", 0.005, 0.005},
+    {"LeadingZeroUnderEnglishSettings", false, "0,005", 0.005, 0.005},
+    {"LeadingZerosUnderEnglishSettings", false, "00,500", 0.5, 0.5},
+    {"FourDigitsBeforeAPoint", true, "1234.567", 1234.567, 1234.567},
+    {"DecimalsWithoutAWhole", true, ",01", 0.01, 0.01},
+    {"PointWithoutAWhole", true, ".500", 0.5, 0.5},
+    // Texts that fit no form.
     {"TwoSeparatorsOnce", true, "12,5.3", std::nullopt, std::nullopt},
     {"TwoSeparatorsOnceUnderEnglishSettings", false, "12.5,3", std::nullopt, std::nullopt},
+    {"ForeignOrderUnderTurkishSettings", true, "1,250.75", std::nullopt, std::nullopt},
+    {"ForeignOrderUnderEnglishSettings", false, "1.250,75", std::nullopt, std::nullopt},
+    {"GroupAfterTheDecimals", true, "1,250.000", std::nullopt, std::nullopt},
+    {"ShortGroupBeforeDecimals", false, "12,5.3", std::nullopt, std::nullopt},
+    {"ZeroGroupBeforeDecimals", true, "0.500,25", std::nullopt, std::nullopt},
+    {"DecimalsWithoutDigits", true, "1.250,", std::nullopt, 1250},
+    {"CommasEverywhereUnderTurkishSettings", true, "1,2,3,4", std::nullopt, std::nullopt},
+    {"CommasEverywhereUnderEnglishSettings", false, "1,2,3,4", std::nullopt, std::nullopt},
+    {"LongLaterGroup", true, "1.2345.678", std::nullopt, std::nullopt},
+    {"LongLaterGroupUnderEnglishSettings", false, "1,2345,678", std::nullopt, std::nullopt},
+    {"ZeroFirstGroupTwice", true, "0.500.000", std::nullopt, std::nullopt},
     // Grouping only in the regional form: the regional mark, groups of three.
     {"CommaGroupsUnderTurkishSettings", true, "1,250,50", std::nullopt, std::nullopt},
     {"ShortLastGroup", false, "1,250,50", std::nullopt, std::nullopt},
@@ -83,5 +106,24 @@ INSTANTIATE_TEST_SUITE_P(Texts, TypedNumbers, ::testing::ValuesIn(numberCases),
                          [](const ::testing::TestParamInfo<TypedNumberCase>& info) {
                              return std::string(info.param.name);
                          });
+
+} // namespace
+
+namespace {
+
+// Settings that group thousands with neither mark (a narrow blank, as French ones do): either
+// mark standing once is the decimal point, never a grouping, and two marks are no number.
+TEST(TypedNumbersWithOtherGrouping, EitherMarkOnceIsTheDecimalPoint)
+{
+    basic::RegionalSettings blankGrouping = basic::RegionalSettings::turkish();
+    blankGrouping.thousandsSeparator = QChar(0x202F);
+    basic::setRegionalSettings(blankGrouping);
+    EXPECT_EQ(readTypedNumber(QStringLiteral("12,5")), 12.5);
+    EXPECT_EQ(readTypedNumber(QStringLiteral("12.5")), 12.5);
+    EXPECT_EQ(readTypedNumber(QStringLiteral("1.250")), 1.25);
+    EXPECT_EQ(readTypedNumber(QStringLiteral("1.250,75")), std::nullopt);
+    EXPECT_EQ(readTypedNumber(QStringLiteral("1,2,3")), std::nullopt);
+    basic::resetRegionalSettings();
+}
 
 } // namespace

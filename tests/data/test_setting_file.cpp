@@ -168,7 +168,6 @@ TEST(SettingFile, RecordsRoundTripByteForByte)
                     QStringLiteral("Dr. Şükrü Işık")),
         recordBytes(QStringLiteral("frmwizardEnvelop"), 32767, QStringLiteral("Arial"),
                     QStringLiteral("   ")),
-        QByteArray(settingRecordLength, '\0'), // a record never written by the program
         recordBytes(QStringLiteral("frmpattern"), -32768, QString(50, u'ğ'), QString(50, u'İ')),
     };
     QByteArray file;
@@ -191,6 +190,29 @@ TEST(SettingFile, RecordsRoundTripByteForByte)
               QStringLiteral("Dr. Şükrü Işık").leftJustified(50, u' ')); // trailing blanks kept
     EXPECT_EQ(ayartamponu.i0, -1);
     EXPECT_EQ(ayartamponu.i1, qint16(-1 + 257));
+}
+
+// A text of a record ends at its first zero byte: a record of zero bytes (never written, as a
+// fresh file's gaps are) holds empty texts, not 50 characters U+0000, and a text ended by a
+// zero byte holds what stands before it. Written back, such a record is one of empty texts.
+TEST(SettingFile, ATextIsReadUpToItsFirstZeroByte)
+{
+    QByteArray ended = recordBytes(QStringLiteral("frmpattern"), 0, QStringLiteral("Arial"), QString());
+    ended.replace(170, 9, QByteArray("Dr. Ak\0xy", 9));
+    writeFile(QByteArray(settingRecordLength, '\0') + ended);
+    ASSERT_TRUE(veritabanlariniac());
+
+    readSettingRecord(1);
+    for (const SettingRecordField& field : settingRecordLayout()) {
+        if (field.text) {
+            EXPECT_EQ(ayartamponu.*field.text, QString()) << field.name.toString().toStdString();
+        }
+    }
+    EXPECT_EQ(settingRecordBytes(ayartamponu), settingRecordBytes(ayarkaydi()));
+
+    readSettingRecord(2);
+    EXPECT_EQ(ayartamponu.s2, QStringLiteral("Dr. Ak"));
+    EXPECT_EQ(ayartamponu.s1, QStringLiteral("Arial").leftJustified(50, u' '));
 }
 
 TEST(SettingFile, RecordPastTheEndReadsAsClearedAndWritingThereExtendsTheFile)

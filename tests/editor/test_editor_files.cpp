@@ -107,6 +107,29 @@ TEST_F(EditorFiles, AFileThatIsNoRichTextIsToldAndTheDocumentStays)
     EXPECT_TRUE(editor.dosyaadı->text().isEmpty());
 }
 
+// A document the system refuses to write is told in the user's language, the cause too (here a
+// folder that is not there), with the system's own words at most after it, in parentheses.
+TEST_F(EditorFiles, AFailedSaveIsToldInTheUsersLanguageWithTheSystemsWordsAfter)
+{
+    FrmWrite& editor = loadEditor();
+    typeText(editor, u"taslak"_s);
+    const QString path = QDir(documentsFolder()).filePath(u"yok/mektup.rtf"_s);
+    ui::testing::answerFileDialog(path);
+    QString shown;
+    ui::testing::answerMessageBox([&shown](const ui::MessageBoxRequest& box) {
+        shown = box.text;
+        return ui::vbOK;
+    });
+    editor.mnufarklıkaydet_Click();
+    EXPECT_TRUE(shown.startsWith(dilmetni(u"msgdosyayazilamiyor"_s))) << shown.toStdString();
+    const qsizetype reason = shown.lastIndexOf(u"\r\n"_s);
+    ASSERT_GE(reason, 0) << shown.toStdString();
+    const QString lastLine = shown.mid(reason + 2);
+    EXPECT_TRUE(lastLine.startsWith(dilmetni(u"msgyolbulunamadi"_s))) << lastLine.toStdString();
+    EXPECT_TRUE(lastLine.endsWith(u')')) << "the system's words come last, in parentheses";
+    EXPECT_FALSE(QFile::exists(path));
+}
+
 TEST_F(EditorFiles, ClosingAChangedDocumentAsksAndYesWithoutAPathShowsSaveAs)
 {
     FrmWrite& editor = loadEditor();

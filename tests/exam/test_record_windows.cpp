@@ -86,8 +86,8 @@ std::ostream& operator<<(std::ostream& out, const RecordWindowCase& c)
     return out << c.name;
 }
 
-// A value for a control that it takes whole: text of at most its limit, the last list
-// entry, a ticked box, a date before today.
+// A value for a control that it takes whole: text of at most its limit (a number for a number
+// box), the last list entry, a ticked box, a date before today.
 void fill(QWidget* control, int index, const QString& sample)
 {
     if (auto* check = qobject_cast<QCheckBox*>(control)) {
@@ -98,7 +98,12 @@ void fill(QWidget* control, int index, const QString& sample)
     } else if (auto* combo = qobject_cast<QComboBox*>(control); combo && !combo->isEditable()) {
         combo->setCurrentIndex(combo->count() - 1);
     } else {
-        QString text = sample.isEmpty() ? QStringLiteral("v%1 value").arg(index) : sample;
+        // A number box is given a number: a text that is no number is refused on saving.
+        const auto* box = qobject_cast<QLineEdit*>(control);
+        const bool number = box && box->validator();
+        QString text = !sample.isEmpty() ? sample
+                       : number          ? QString::number(index)
+                                         : QStringLiteral("v%1 value").arg(index);
         const int limit = recordkit::lengthLimit(control);
         if (limit > 0 && limit < text.size())
             text = QString::number(index).right(limit).rightJustified(limit, u'9');

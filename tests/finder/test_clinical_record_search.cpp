@@ -268,14 +268,16 @@ TEST_F(SpecialScan, HiddenPersonsFollowTheLock)
     EXPECT_EQ(counts(findSpecialRecords(op, criteria, Folding::Turkish, cardiology)), (QList<qint64>{1, 2, 3}));
 }
 
-// The number boxes refuse a text that is no number; the floors alone cannot list a record.
+// The number boxes refuse a text that is no number, but for the floors, which read their
+// leading number (0 without one); the floors alone cannot list a record.
 TEST(SpecialCriteria, NumberBoxesAndTheBoxesThatList)
 {
     ExamCriteria criteria;
-    criteria.texts.insert(QStringLiteral("txtUlaşılanKH"), QStringLiteral("abc"));
-    EXPECT_EQ(unreadNumberBox(efor, criteria), QStringLiteral("txtUlaşılanKH"));
-    criteria.texts.insert(QStringLiteral("txtUlaşılanKH"), QStringLiteral("150,5"));
-    EXPECT_EQ(unreadNumberBox(efor, criteria), QString());
+    for (const char* floor : {"abc", "1e309", "150,5"}) {
+        criteria.texts.insert(QStringLiteral("txtUlaşılanKH"), QString::fromLatin1(floor));
+        criteria.texts.insert(QStringLiteral("txtEgzersizSüresi"), QString::fromLatin1(floor));
+        EXPECT_EQ(unreadNumberBox(efor, criteria), QString()) << floor;
+    }
     criteria.texts.insert(QStringLiteral("txtEjeksiyonfraksiyonu"), QStringLiteral("%60"));
     EXPECT_EQ(unreadNumberBox(echo, criteria), QStringLiteral("txtEjeksiyonfraksiyonu"));
     EXPECT_FALSE(listsByItself(efor, QStringLiteral("txtUlaşılanKH")));

@@ -41,6 +41,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -297,6 +298,58 @@ TEST_F(ClinicalRecordSearchWindow, ANumberBoxWithoutANumberRefusesTheSearch)
         EXPECT_TRUE(search.butbul->isEnabled());
         search.close();
     });
+}
+
+// A search refused for a number box that holds no number takes the list of the search before
+// away, its rows and its totals, and leaves nothing to print: they do not answer the criteria
+// shown.
+TEST_F(ClinicalRecordSearchWindow, ARefusedSearchClearsTheListOfTheSearchBefore)
+{
+    addRecord(SpecialKind::Echocardiography, u"Ayşe Kaya"_s, QDateTime(day, QTime(9, 0)),
+              {{"Explanation", dao::Value(u"darlık"_s)}, {"Fee", dao::Value(u"12,50"_s)}});
+    withSearch(SpecialKind::Echocardiography, [&](frmsearchgen& search) {
+        search.txtyorum->setText(u"darlık"_s);
+        search.LÜcret->click();
+        search.butbul->click();
+        ASSERT_EQ(listed(*search.lstbul), (QStringList{basic::shortDateText(day), u"TOPLAM"_s}));
+        search.txtEjeksiyonfraksiyonu->setFocus();
+        QTest::keyClicks(search.txtEjeksiyonfraksiyonu, u"12,5.3"_s);
+        ui::testing::answerMessageBox([](const ui::MessageBoxRequest& box) {
+            EXPECT_EQ(box.text, dilmetni(u"msgsayiformati"_s));
+            return ui::vbOK;
+        });
+        search.butbul->click();
+        EXPECT_EQ(search.lstbul->ItemCount(), 0) << "no rows and no totals of the search before";
+        EXPECT_FALSE(search.menus.mnuyazdır->isEnabled());
+        EXPECT_FALSE(search.menus.mnuonizleme->isEnabled());
+        search.close();
+    });
+}
+
+// The exercise-test minimums narrow by their leading number, 0 for a text without one: such a
+// text refuses no search and narrows nothing, and "1e309" is the minimum 1.
+TEST_F(ClinicalRecordSearchWindow, AnExerciseTimeMinimumIsReadByItsLeadingNumber)
+{
+    addRecord(SpecialKind::ExerciseTest, u"Ayşe Kaya"_s, QDateTime(day, QTime(9, 0)),
+              {{"Explaination", dao::Value(u"iskemi"_s)}, {"Exercise time", dao::Value(u"0,5"_s)}});
+    addRecord(SpecialKind::ExerciseTest, u"Mehmet Demir"_s, QDateTime(day, QTime(10, 0)),
+              {{"Explaination", dao::Value(u"iskemi"_s)}, {"Exercise time", dao::Value(u"9:30"_s)}});
+    const struct {
+        const char* minimum;
+        QStringList names;
+    } cases[] = {{"abc", {u"Ayşe Kaya"_s, u"Mehmet Demir"_s, u"2"_s}},
+                 {"1e309", {u"Mehmet Demir"_s, u"1"_s}},
+                 {"10 dk", {u"0"_s}}};
+    for (const auto& c : cases)
+        withSearch(SpecialKind::ExerciseTest, [&](frmsearchgen& search) {
+            SCOPED_TRACE(c.minimum);
+            search.txtyorum1->setText(u"iskemi"_s);
+            search.txtEgzersizSüresi->setFocus();
+            QTest::keyClicks(search.txtEgzersizSüresi, QString::fromLatin1(c.minimum));
+            search.butbul->click(); // a message box would find no answer and fail the test
+            EXPECT_EQ(listed(*search.lstbul, 1), c.names);
+            search.close();
+        });
 }
 
 // The template number is written into record 8 at closing and read at the next opening, from

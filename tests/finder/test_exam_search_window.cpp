@@ -13,6 +13,8 @@
 #include "platform/controls/ListView.h"
 #include "platform/print/RecordingSurface.h"
 #include "platform/runtime/DateText.h"
+#include "platform/runtime/RegionalSettings.h"
+#include "lang/dilmetni.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
@@ -26,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -198,6 +201,56 @@ TEST_F(ExamSearchWindow, DoubleClickOpensTheFoundExaminationByItsNumber)
     EXPECT_EQ(shownPerson, QStringLiteral("Ayşe Kaya"));
     EXPECT_EQ(main->Txtİsim->text(), QStringLiteral("Ayşe Kaya"));
 }
+
+// Every number box of the search, under Turkish and English regional settings, typed key by key:
+// a bound in the regional form with its grouping is read as the number it is, and one that fits
+// no form is refused with the number reader's message, the list of the search before cleared.
+class ExamSearchNumberBoxes : public ExamSearchWindow, public ::testing::WithParamInterface<bool> {
+protected:
+    void TearDown() override { basic::resetRegionalSettings(); }
+};
+
+TEST_P(ExamSearchNumberBoxes, ReadTheRegionalFormAndRefuseWhatFitsNoForm)
+{
+    const bool turkish = GetParam();
+    basic::setRegionalSettings(turkish ? basic::RegionalSettings::turkish() : basic::RegionalSettings::englishUS());
+    const qint64 exam = addIndexedExamination(QStringLiteral("Ayşe Kaya"), today, 20, QStringLiteral("GenMed"));
+    for (const char* field : {"Pulse", "Systol", "Diastol", "Fever", "Height", "Weight"})
+        setField(exam, field, dao::Value(turkish ? QStringLiteral("1250,75") : QStringLiteral("1250.75")));
+    const QString grouped = turkish ? QStringLiteral("1.250,75") : QStringLiteral("1,250.75");
+    const QString refusal = dilmetni(QStringLiteral("msgsayiformati"));
+    withSearch([&](frmsearch& search) {
+        search.ChkTariharalığı->click();
+        // The lowest (0) and highest (1) bounds of the measurements.
+        for (QLineEdit* box : {search.txtnabız0, search.txtnabız1, search.txtsistol0, search.txtsistol1,
+                               search.txtdiastol0, search.txtdiastol1, search.txtateş0, search.txtateş1,
+                               search.txtboy0, search.txtboy1, search.txtkilo0, search.txtkilo1}) {
+            SCOPED_TRACE(box->objectName().toStdString());
+            box->setFocus();
+            QTest::keyClicks(box, grouped);
+            search.butbul->click(); // a refusal would find no answer and fail the test
+            EXPECT_EQ(listed(*search.lstbul, 1), (QStringList{QStringLiteral("Ayşe Kaya"), QStringLiteral("1")}))
+                << "the bound 1250.75 holds the record's 1250.75";
+            box->clear();
+            QTest::keyClicks(box, QStringLiteral("12,5.3"));
+            QString shown;
+            ui::testing::answerMessageBox([&shown](const ui::MessageBoxRequest& request) {
+                shown = request.text;
+                return ui::vbOK;
+            });
+            search.butbul->click();
+            EXPECT_EQ(shown, refusal);
+            EXPECT_EQ(search.lstbul->ItemCount(), 0) << "the list of the search before is cleared";
+            box->clear();
+        }
+        search.close();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, ExamSearchNumberBoxes, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Turkish" : "English");
+                         });
 
 // Print puts the header line, every row and the bold totals row on the printer.
 TEST_F(ExamSearchWindow, PrintPutsTheListWithItsTotalsOnThePrinter)

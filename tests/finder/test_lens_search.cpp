@@ -186,7 +186,8 @@ TEST_F(LensScan, ABoundThatIsNoNumberIsNamed)
         {&LensCriteria::lowestCost, "abc", "txtmaliyet0"},
         {&LensCriteria::highestCost, "1e309", "txtmaliyet1"},
         {&LensCriteria::lowestPrice, "5 TL", "txtfiyat0"},
-        {&LensCriteria::highestPrice, "1.250,75", "txtfiyat1"},
+        {&LensCriteria::highestPrice, "12,5.3", "txtfiyat1"},
+        {&LensCriteria::highestPrice, "1.250,75", ""},
         {&LensCriteria::highestPrice, "1.250", ""},
         {&LensCriteria::highestPrice, "", ""},
     };

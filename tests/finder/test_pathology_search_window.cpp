@@ -16,6 +16,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/print/Printer.h"
 #include "platform/runtime/DateText.h"
+#include "platform/runtime/RegionalSettings.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
@@ -122,6 +123,26 @@ TEST_F(PathologySearchWindow, FindListsTheReportsWithTheChosenColumnsAndTheTotal
         search.close();
     });
     EXPECT_TRUE(ran);
+}
+
+// The fee total counts the fees written with the regional grouping ("1.234,5" under Turkish
+// settings) and leaves out only those that fit no form.
+TEST_F(PathologySearchWindow, TheFeeTotalCountsGroupedFees)
+{
+    basic::setRegionalSettings(basic::RegionalSettings::turkish());
+    const char* const fees[] = {"12,5.3", "1.234,5", "12,50"};
+    for (int i = 0; i < 3; ++i)
+        setField(addReport(u"Ayşe Kaya"_s, day.addDays(-i)), "Fee", dao::Value(QString::fromLatin1(fees[i])));
+    withSearch([&](frmsearchpat& search) {
+        search.ChkTariharalığı->click();
+        search.dpt1->setDate(day.addDays(-2));
+        search.dpt2->setDate(day);
+        search.LÜcret->click();
+        search.butbul->click();
+        EXPECT_EQ(listed(*search.lstbul, 2).last(), u"1247,00"_s);
+        search.close();
+    });
+    basic::resetRegionalSettings();
 }
 
 // Find scans with Turkish folding while "Language" is exactly "tr", and with plain upper case

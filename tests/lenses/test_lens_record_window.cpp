@@ -337,6 +337,36 @@ TEST_F(LensRecordWindow, SaveIsOfferedOnlyForACountThatBeginsWithANumberOtherTha
     EXPECT_EQ(storedSales(), 0);
 }
 
+// Several sales a day: the window opened again on a day with a sale opens on a new sale, not on
+// that one, and a second sale typed there and saved stands beside the first, which keeps what it
+// held; the person's row of the visit index lists both.
+TEST_F(LensRecordWindow, ASecondSaleOfTodayIsANewSaleBesideTheFirst)
+{
+    frmlens& first = openLens(person);
+    typeInto(first.txtadet, u"1"_s);
+    typeInto(first.txtfirma, u"Birinci"_s);
+    ASSERT_TRUE(first.saveCommand());
+    const qint64 morning = first.recordNumber();
+    ASSERT_NE(morning, 0);
+    ui::unload(&first);
+
+    frmlens& window = openLens(person);
+    EXPECT_EQ(window.recordNumber(), 0) << "opened on a new sale, not on today's";
+    EXPECT_EQ(window.txtfirma->text(), QString());
+    EXPECT_EQ(window.txttarih->date(), today);
+    typeInto(window.txtadet, u"2"_s);
+    typeInto(window.txtfirma, u"İkinci"_s);
+    leave(window.txtfirma);
+    ASSERT_TRUE(window.saveCommand()) << "a second sale of the day is no refused record";
+    const qint64 afternoon = window.recordNumber();
+    EXPECT_NE(afternoon, morning);
+    EXPECT_EQ(storedSales(), 2);
+    EXPECT_EQ(saleField(morning, u"Firm"_s), u"Birinci"_s);
+    EXPECT_EQ(saleField(afternoon, u"Firm"_s), u"İkinci"_s);
+    EXPECT_EQ(window.visits().entriesOn(today).size(), 2u);
+    ui::unload(&window);
+}
+
 TEST_F(LensRecordWindow, ThePrintoutCarriesTheNameWithoutStarsAndTheSales)
 {
     frmlens& window = openLens(person);

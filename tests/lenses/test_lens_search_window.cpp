@@ -37,6 +37,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <cmath>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -184,6 +185,26 @@ TEST_F(LensSearchWindow, AnAmountBoundThatIsNoNumberIsSaidAndNothingIsSearched)
     window.butbul->click();
     EXPECT_EQ(window.lstbul->ItemCount(), 0);
     EXPECT_FALSE(window.menus.mnuyazdır->isEnabled());
+    ui::unload(&window);
+}
+
+// A bound in the regional form with its grouping is a number; a refused one takes the sales and
+// the totals of the search before away.
+TEST_F(LensSearchWindow, AGroupedBoundSearchesAndARefusedOneClearsTheListBefore)
+{
+    frmsearchlens& window = ui::Windows::get<frmsearchlens>();
+    window.comFirma->setEditText(u"Acme"_s);
+    window.txtfiyat1->setFocus();
+    QTest::keyClicks(window.txtfiyat1, u"1.250,75"_s);
+    window.butbul->click(); // a refusal would find no answer and fail the test
+    ASSERT_EQ(window.lstbul->ItemCount(), 3) << "two sales and the totals";
+    window.txtfiyat1->clear();
+    QTest::keyClicks(window.txtfiyat1, u"1.2345.678"_s);
+    ui::testing::answerMessageBox(ui::vbOK);
+    window.butbul->click();
+    EXPECT_EQ(window.lstbul->ItemCount(), 0);
+    EXPECT_FALSE(window.menus.mnuyazdır->isEnabled());
+    EXPECT_FALSE(window.menus.mnuonizleme->isEnabled());
     ui::unload(&window);
 }
 

@@ -141,7 +141,9 @@ TEST(GrowthRecordWindow, MeasurementsTakeNumbersOnlyAndLengthsTakeTheDecimalComm
     const Case cases[] = {
         {window.txtkilo, "98a00", "9800"},  {window.txtkilo, "9.5", "9.5"},
         {window.txtboy, "76.5", "76,5"},     {window.txtbaşçevresi, "4x6.2", "46,2"},
-        {window.txtgöğüsçevresi, "50.", "50,"}, {window.txtkarınçevresi, "4,5.1", "4,51"},
+        {window.txtgöğüsçevresi, "50.", "50,"},
+        // A second separator is typed as it comes; the save refuses what fits no number.
+        {window.txtkarınçevresi, "4,5.1", "4,5,1"},
     };
     for (const Case& row : cases) {
         row.box->clear();

@@ -5,6 +5,7 @@
 #include "../exam/ExamFixture.h"
 #include "core/DatabaseHandles.h"
 #include "core/ProgramVariables.h"
+#include "lang/dilmetni.h"
 #include "platform/controls/Label.h"
 #include "platform/dao/Recordset.h"
 #include "platform/print/Printer.h"
@@ -284,6 +285,33 @@ TEST_F(RadiologyWindow, UnsavedChangesAreAskedAboutBeforeASampleReplacesTheRepor
     EXPECT_EQ(window.rtfText->Text(), u"Batın USG: "_s);
     EXPECT_EQ(window.lblornek->text(), u"batin"_s);
     EXPECT_EQ(window.recordNumber(), 0);
+}
+
+// A sample that cannot be read is told in the user's language first, the file and the system's
+// words after it; the report stays as it was.
+TEST_F(RadiologyWindow, ASampleThatCannotBeReadIsToldInTheUsersLanguage)
+{
+    FrmRad& window = open();
+    const QString missing = QDir(FrmRad::sampleFolder()).filePath(u"yok.rtf"_s);
+    const QString plain = writeSample(u"duz.rtf"_s, u"x"_s);
+    {
+        QFile file(plain);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("plain words, no rich text");
+    }
+    for (const QString& sample : {missing, plain}) {
+        SCOPED_TRACE(sample.toStdString());
+        QString shown;
+        ui::testing::answerFileDialog(sample);
+        ui::testing::answerMessageBox([&shown](const ui::MessageBoxRequest& box) {
+            shown = box.text;
+            return ui::vbOK;
+        });
+        window.mnuaç_Click();
+        EXPECT_TRUE(shown.startsWith(dilmetni(u"msgdosyaokunamiyor"_s))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(sample))) << shown.toStdString();
+        EXPECT_TRUE(window.rtfText->Text().isEmpty());
+    }
 }
 
 TEST_F(RadiologyWindow, CopyPutsTheSelectionAsRichTextAndAsPlainText)

@@ -3,6 +3,7 @@
 // attempt after a failed one, and the earlier attempts.
 
 #include "SmokingFixture.h"
+#include "lang/dilmetni.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/controls/Grid.h"
 #include "platform/controls/Label.h"
@@ -20,6 +21,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -89,6 +91,48 @@ TEST_F(VisitWindow, TypingAComplaintAndSavingCreatesTheAttemptAndTheVisit)
     EXPECT_EQ(countRows(u"Smoke"_s, u"name = ?"_s, person), 1);
     EXPECT_EQ(countRows(u"Smoke_Control"_s), 1);
     EXPECT_EQ(listed(window).size(), 1);
+    ui::unload(&window);
+}
+
+// A fee or a measurement that fits no number form is refused with the number reader's message
+// and nothing is stored; Save stays offered. In the regional form with its grouping the fee is
+// stored.
+TEST_F(VisitWindow, AFeeOrAMeasurementThatIsNoNumberIsRefusedWithTheNumberReadersMessage)
+{
+    frmsmokcontrol& window = openVisitWindow(person);
+    window.txtcomplain->setPlainText(u"cough"_s);
+    for (QLineEdit* box : {window.txtücret, window.txtkilo, window.txtCO}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        box->setFocus();
+        QTest::keyClicks(box, u"12,5.3"_s);
+        window.Timer1_Timer();
+        ASSERT_TRUE(enabled(window, "mnukaydet"));
+        QString shown;
+        ui::testing::answerMessageBox([&shown](const ui::MessageBoxRequest& request) {
+            shown = request.text;
+            return ui::vbOK;
+        });
+        window.menuItem(u"mnukaydet"_s)->trigger();
+        EXPECT_EQ(shown, dilmetni(u"msgsayiformati"_s));
+        EXPECT_EQ(countRows(u"Smoke_Control"_s), 0) << "nothing stored";
+        EXPECT_TRUE(enabled(window, "mnukaydet")) << "the entries stay unsaved";
+        box->clear();
+    }
+    QTest::keyClicks(window.txtücret, u"1.250,75"_s);
+    window.Timer1_Timer();
+    window.menuItem(u"mnukaydet"_s)->trigger();
+    EXPECT_EQ(countRows(u"Smoke_Control"_s), 1);
+
+    // The stored visit given a fee of no form: New asks to save it, and the refusal keeps the
+    // visit shown with what was typed.
+    window.txtücret->clear();
+    QTest::keyClicks(window.txtücret, u"12,5.3"_s);
+    window.Timer1_Timer();
+    ui::testing::answerMessageBox(ui::vbYes); // save the changes?
+    ui::testing::answerMessageBox(ui::vbOK);  // the number reader's message
+    window.menuItem(u"mnuyeni"_s)->trigger();
+    EXPECT_EQ(window.txtücret->text(), u"12,5.3"_s);
+    EXPECT_FALSE(window.txtsmc_num->text().isEmpty());
     ui::unload(&window);
 }
 

@@ -167,7 +167,9 @@ TEST_F(Labels, ASheetThatCannotBeLaidOutIsRefusedInTheDesigner)
                  {wizard.TxtEn, u"0"_s},     {wizard.TxtEn, u"400"_s},  {wizard.TxtBoy, u"500"_s},
                  {wizard.TxtYatay, u"x"_s},  {wizard.txtüst[1], u""_s}, {wizard.TxtDüşey, u"-1"_s},
                  // Ten rows of 30 mm: the first label fits, the sheet is taller than the page.
-                 {wizard.TxtSıra, u"10"_s}};
+                 {wizard.TxtSıra, u"10"_s},
+                 // Three columns of 77 mm: the first label fits, the sheet is wider than the page.
+                 {wizard.TxtSütun, u"3"_s}};
     for (const auto& refused : cases) {
         SCOPED_TRACE(refused.text.toStdString());
         const QString before = refused.box->text();
@@ -202,12 +204,13 @@ TEST_F(Labels, PrintStoresTheSheetButNotTheGaps)
         wizard.TxtSıra->setText(u"8"_s);
         wizard.TxtSütun->setText(u"3"_s);
         wizard.TxtEn->setText(u"63,5"_s);
-        wizard.TxtYatay->setText(u"5"_s);
+        // Three columns of 63.5 mm without gaps from 6 mm on: no wider than the printable page.
+        wizard.TxtYatay->setText(u"0"_s);
         wizard.TxtDüşey->setText(u"0"_s);
         // Margins and address places of four different values, so none can come back in
         // another's place.
         wizard.txtüst[0]->setText(u"4"_s);
-        wizard.TxtSol[0]->setText(u"9"_s);
+        wizard.TxtSol[0]->setText(u"6"_s);
         wizard.txtüst[1]->setText(u"12"_s);
         wizard.TxtSol[1]->setText(u"25"_s);
         ui::testing::answerInputBox(u"0"_s);
@@ -226,7 +229,7 @@ TEST_F(Labels, PrintStoresTheSheetButNotTheGaps)
     EXPECT_EQ(reopened.TxtYatay->text(), u"2"_s);
     EXPECT_EQ(reopened.TxtDüşey->text(), u"2"_s);
     EXPECT_EQ(reopened.txtüst[0]->text(), u"4"_s) << "top margin";
-    EXPECT_EQ(reopened.TxtSol[0]->text(), u"9"_s) << "left margin";
+    EXPECT_EQ(reopened.TxtSol[0]->text(), u"6"_s) << "left margin";
     EXPECT_EQ(reopened.txtüst[1]->text(), u"12"_s) << "address top";
     EXPECT_EQ(reopened.TxtSol[1]->text(), u"25"_s) << "address left";
 }

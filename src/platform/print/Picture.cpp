@@ -2,6 +2,8 @@
 
 #include "platform/print/PrintUnits.h"
 
+#include <cerrno>
+#include <cstring>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -102,7 +104,7 @@ Picture Picture::Load(const QString& path, QString* error)
 {
     if (!QFileInfo(path).isFile()) {
         if (error)
-            *error = QStringLiteral("File not found: %1").arg(path);
+            *error = path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(ENOENT));
         return {};
     }
     QImageReader reader(path);
@@ -118,7 +120,7 @@ Picture Picture::Load(const QString& path, QString* error)
     }
     if (image.isNull()) {
         if (error)
-            *error = QStringLiteral("Invalid picture: %1 (%2)").arg(path, reader.errorString());
+            *error = path + QStringLiteral(": ") + reader.errorString();
         return {};
     }
     return Picture(std::move(image));

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <initializer_list>
+
+class QLineEdit;
+
+// The boxes that take an amount or a measurement (fees, prices, heights, weights, pulse) read
+// what was typed through the one reader of typed numbers, and every one of them refuses a text
+// that reader cannot read in the same words: the reader's own message.
+
+// Whether the box holds a text that is no number; an empty box holds none and is no refusal.
+bool holdsUnreadNumber(const QLineEdit& box);
+
+// The number reader's message ("msgsayiformati") under the main window's caption, then the box
+// given the focus with its text selected, so the user sees what was refused.
+void sayNotANumber(QLineEdit& box);
+
+// The first of `boxes` (null ones passed over) that holds a text that is no number, said as
+// above; true when one was found.
+bool refusedAsNoNumber(std::initializer_list<QLineEdit*> boxes);

@@ -1,0 +1,507 @@
+// Every box that takes an amount or a measurement, under Turkish and under English regional
+// settings, typed key by key, left with Tab and saved through the window's Save item: a text in
+// the regional form with its grouping ("1.250,75" under Turkish settings) is stored as the
+// number it is, the other separator alone is a decimal point, a first group "0" is no group of
+// thousands, and a text that fits no form ("12,5.3", "1,2,3,4", "1.2345.678") is refused with
+// the number reader's message and nothing is stored. The box shows what is stored.
+//
+// The boxes are found from the windows themselves: the fee box, the boxes bound to the
+// amounts of a record (fees, prices) and every box bound to a field the schema marks as holding
+// a number, in every record window on the record-window kit; the growth record window's
+// measurements by its table of entry boxes; the lens stock window by its prices and the fee
+// window by its fee box.
+
+#include "ExamFixture.h"
+#include "accounts/AccountBook.h"
+#include "accounts/frmaccount.h"
+#include "cardiology/frmangio.h"
+#include "cardiology/frmecho.h"
+#include "core/DatabaseHandles.h"
+#include "core/TypedNumber.h"
+#include "data/schema/MainSchema.h"
+#include "efor/frmefor.h"
+#include "exam/FrmExam.h"
+#include "lang/dilmetni.h"
+#include "lenses/frmlens.h"
+#include "lenses/frmlensstock.h"
+#include "operations/frmoperation.h"
+#include "paediatrics/frmpersantil.h"
+#include "pathology/frmpathology.h"
+#include "platform/controls/Label.h"
+#include "platform/dao/Recordset.h"
+#include "platform/richtext/RichTextBox.h"
+#include "platform/runtime/RegionalSettings.h"
+#include "platform/ui/DialogAnswers.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Windows.h"
+#include "pregnancy/FrmControl.h"
+#include "pregnancy/FrmGravid.h"
+#include "radiology/FrmRad.h"
+#include "recordkit/EntryFields.h"
+#include "recordkit/RecordWindow.h"
+#include "support/TestToday.h"
+#include "support/services/ServicesFixture.h"
+#include "support/windows/ControlActions.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <cmath>
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace amountboxtest {
+
+const QString amountsPerson = u"Derya Sezer"_s;
+using testclock::today;
+
+// A typed text and what the one reader makes of it: its number, or none (refused).
+struct TypedAmount {
+    const char* text;
+    std::optional<double> value;
+};
+
+// clang-format off
+const TypedAmount turkishTexts[] = {
+    {"1.250,75", 1250.75}, {"1.250", 1250}, {"38.5", 38.5}, {"38,6", 38.6}, {"0.500", 0.5}, {"1,5", 1.5},
+    {"12,5.3", std::nullopt}, {"1,2,3,4", std::nullopt}, {"1.2345.678", std::nullopt}, {"5,", std::nullopt},
+    {"1.,", std::nullopt}, {"1,250.75", std::nullopt},
+};
+const TypedAmount englishTexts[] = {
+    {"1,250.75", 1250.75}, {"1,250", 1250}, {"38,5", 38.5}, {"38.6", 38.6}, {"0,005", 0.005}, {"1.5", 1.5},
+    {"12,5.3", std::nullopt}, {"1,2,3,4", std::nullopt}, {"1,2345,678", std::nullopt}, {"5.", std::nullopt},
+    {"1,.", std::nullopt}, {"1.250,75", std::nullopt},
+};
+// clang-format on
+
+std::span<const TypedAmount> typedAmounts(bool turkish)
+{
+    return turkish ? std::span<const TypedAmount>(turkishTexts) : std::span<const TypedAmount>(englishTexts);
+}
+
+void useRegionalSettings(bool turkish)
+{
+    basic::setRegionalSettings(turkish ? basic::RegionalSettings::turkish() : basic::RegionalSettings::englishUS());
+}
+
+// The window shown and active, so Tab moves the focus as it does for the user.
+void showActive(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+// Types `text` over the box's text key by key and leaves the box with Tab.
+void typeAndTab(QLineEdit* box, const QString& text)
+{
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+}
+
+// Message boxes shown from now on are answered OK and their texts gathered.
+std::shared_ptr<QStringList> gatherMessages(int count = 1)
+{
+    auto texts = std::make_shared<QStringList>();
+    for (int i = 0; i < count; ++i)
+        ui::testing::answerMessageBox([texts](const ui::MessageBoxRequest& box) {
+            *texts << box.text;
+            return ui::vbOK;
+        });
+    return texts;
+}
+
+// Amounts of money are stored with two decimals; measurements as typed.
+double storedForm(double value, bool money)
+{
+    return money ? std::round(value * 100) / 100 : value;
+}
+
+QString storedText(const QString& table, const QString& field, qint64 count)
+{
+    dao::Recordset row = dbCorvane.OpenRecordset(u"SELECT \"%1\" FROM \"%2\" WHERE \"Count\" = ?"_s.arg(field, table),
+                                                 {dao::Value(count)});
+    return row.AtEOF() ? u"<none>"_s : row.Fields(0).toString();
+}
+
+// --- The record windows on the kit --------------------------------------------------------------
+
+struct AmountWindow {
+    const char* name;
+    // The window loaded for the card's person, ready for a save but for its amounts.
+    std::function<RecordWindow&()> open;
+    // Saved by its OK button, which closes it, rather than by a Save item.
+    bool savedByOk = false;
+};
+
+void PrintTo(const AmountWindow& window, std::ostream* os)
+{
+    *os << window.name;
+}
+
+template <class Window> RecordWindow& openForAmounts()
+{
+    servicestest::ensureCard(amountsPerson);
+    Window& window = ui::Windows::get<Window>();
+    window.lblisim->setText(amountsPerson);
+    return window;
+}
+
+// clang-format off
+const AmountWindow amountWindows[] = {
+    {"FrmExam", []() -> RecordWindow& {
+         FrmExam& exam = examtest::openExam(amountsPerson, 4);
+         exam.lucret_Click(); // the fee box is shown on request
+         return exam;
+     }},
+    {"frmangio", [] () -> RecordWindow& { return openForAmounts<frmangio>(); }},
+    {"frmecho", [] () -> RecordWindow& { return openForAmounts<frmecho>(); }},
+    {"frmefor", [] () -> RecordWindow& { return openForAmounts<frmefor>(); }},
+    {"FrmRad", [] () -> RecordWindow& { return openForAmounts<FrmRad>(); }},
+    {"frmoperation", [] () -> RecordWindow& { return openForAmounts<frmoperation>(); }},
+    {"frmpathology", [] () -> RecordWindow& { return openForAmounts<frmpathology>(); }},
+    // A control visit of a pregnancy begun 200 days ago.
+    {"FrmControl", [] () -> RecordWindow& {
+         servicestest::ensureCard(amountsPerson);
+         FrmGravid& pregnancy = ui::Windows::get<FrmGravid>();
+         pregnancy.lblisim->setText(amountsPerson);
+         pregnancy.txtSAT->setDate(today.addDays(-200));
+         pregnancy.txttarih->setDate(today.addDays(-190));
+         FrmControl& control = ui::Windows::get<FrmControl>();
+         pregnancy.prepareControl(control, -1);
+         return control;
+     }, true},
+    // A sale of one lens: the price box shows, the cost price when its label is clicked.
+    {"frmlens", [] () -> RecordWindow& {
+         frmlens& lens = static_cast<frmlens&>(openForAmounts<frmlens>());
+         lens.txtadet->setText(u"1"_s);
+         return lens;
+     }},
+};
+// clang-format on
+
+// The fields of a record that hold amounts of money.
+bool holdsMoney(const QString& field)
+{
+    return field == u"Fee"_s || field == u"Price"_s || field == u"Cost price"_s;
+}
+
+struct AmountBox {
+    QLineEdit* box;
+    QString field;
+    bool money;
+};
+
+// The window's bound boxes of amounts and measurements that the user sees.
+std::vector<AmountBox> amountBoxesOf(RecordWindow& window)
+{
+    const schema::TableLayout* table = schema::mainSchema().table(window.recordKind().table);
+    std::vector<AmountBox> boxes;
+    for (const recordkit::FieldBinding& binding : window.bindings()) {
+        auto* box = qobject_cast<QLineEdit*>(binding.widget());
+        if (!box || !binding.rules.stored || !box->isVisibleTo(&window))
+            continue;
+        const schema::FieldLayout* field = table ? table->field(binding.field) : nullptr;
+        if (holdsMoney(binding.field) || (field && field->holdsNumber))
+            boxes.push_back({box, binding.field, holdsMoney(binding.field)});
+    }
+    return boxes;
+}
+
+// The record's main findings written anew (a window whose change check leaves its fee out
+// offers Save only for a change it checks), so Save is offered for the amount typed with them.
+void writeMainFindings(RecordWindow& window, int round = 0)
+{
+    const QString finding = u"bulgu %1"_s.arg(round);
+    for (const recordkit::FieldBinding& binding : window.bindings()) {
+        if (!binding.rules.mainText)
+            continue;
+        auto* box = qobject_cast<QLineEdit*>(binding.widget());
+        if (auto* rich = qobject_cast<richtext::RichTextBox*>(binding.widget()))
+            rich->SetText(finding);
+        else
+            windowtest::typeInto(binding.widget(), box && box->validator() ? QString::number(100 + round) : finding);
+    }
+}
+
+struct AmountWindowCase {
+    AmountWindow window;
+    bool turkish;
+};
+
+void PrintTo(const AmountWindowCase& c, std::ostream* os)
+{
+    *os << c.window.name << (c.turkish ? " Turkish" : " English");
+}
+
+class AmountBoxes : public ::testing::TestWithParam<AmountWindowCase> {
+protected:
+    void SetUp() override
+    {
+        examtest::setToday(today);
+        examtest::loadMain(amountsPerson, u"1970"_s);
+        useRegionalSettings(GetParam().turkish);
+    }
+    void TearDown() override { basic::resetRegionalSettings(); }
+};
+
+// The newest stored value of a field of the person's records.
+QString newestStored(const QString& table, const QString& field)
+{
+    dao::Recordset row = dbCorvane.OpenRecordset(
+        u"SELECT \"%1\" FROM \"%2\" WHERE \"Name\" = ? ORDER BY \"Count\" DESC"_s.arg(field, table),
+        {dao::Value(amountsPerson)});
+    return row.AtEOF() ? u"<none>"_s : row.Fields(0).toString();
+}
+
+TEST_P(AmountBoxes, EveryBoxReadsTheRegionalFormAndRefusesWhatFitsNoForm)
+{
+    const AmountWindow& kind = GetParam().window;
+    RecordWindow* window = &kind.open();
+    showActive(*window);
+    writeMainFindings(*window);
+    const std::vector<AmountBox> shown = amountBoxesOf(*window);
+    ASSERT_FALSE(shown.empty()) << "the window shows no box of an amount";
+    const QString table = window->recordKind().table;
+    const QString refusal = dilmetni(u"msgsayiformati"_s);
+    int round = 0;
+    for (const AmountBox& first : shown) {
+        // The window may be opened afresh below: the box is known by its name and its limit.
+        const QString name = first.box->objectName();
+        const int limit = first.box->maxLength();
+        for (const TypedAmount& typed : typedAmounts(GetParam().turkish)) {
+            const QString text = QString::fromLatin1(typed.text);
+            if (text.size() > limit)
+                continue;
+            SCOPED_TRACE(name.toStdString() + " typed " + typed.text);
+            // The box of this window: one that saves with OK closes, and is opened again.
+            QLineEdit* box = window->findChild<QLineEdit*>(name);
+            ASSERT_NE(box, nullptr);
+            const qint64 before = window->recordNumber();
+            const QString storedBefore = newestStored(table, first.field);
+            writeMainFindings(*window, ++round);
+            typeAndTab(box, text);
+            const QString boxText = box->text();
+            const auto messages = typed.value ? std::make_shared<QStringList>() : gatherMessages();
+            if (kind.savedByOk) {
+                window->findChild<QPushButton*>(u"ButTamam"_s)->click();
+            } else {
+                ASSERT_TRUE(window->menuItem(u"mnukaydet"_s)->isEnabled()) << "Save is offered for the typed amount";
+                window->menuItem(u"mnukaydet"_s)->trigger();
+            }
+            if (!typed.value) {
+                EXPECT_EQ(messages->join(u'|'), refusal) << "refused in the number reader's words";
+                EXPECT_TRUE(window->isVisible()) << "the window stays with what was typed";
+                if (!kind.savedByOk) {
+                    EXPECT_EQ(window->recordNumber(), before) << "nothing saved";
+                }
+                EXPECT_EQ(newestStored(table, first.field), storedBefore) << "nothing stored";
+                EXPECT_EQ(QApplication::focusWidget(), box) << "the refused box is shown to the user";
+                continue;
+            }
+            const QString stored = newestStored(table, first.field);
+            EXPECT_EQ(readTypedNumber(stored), storedForm(*typed.value, first.money)) << "stored " << stored.toStdString();
+            EXPECT_EQ(boxText, stored) << "the box shows what is stored";
+            if (kind.savedByOk) {
+                window = &kind.open();
+                showActive(*window);
+            }
+        }
+        // The box left holding a number, so the next box's cases save.
+        if (QLineEdit* box = window->findChild<QLineEdit*>(name))
+            typeAndTab(box, u"7"_s);
+    }
+    // The last number saved too, so closing asks nothing.
+    const QPointer<RecordWindow> last(window);
+    if (kind.savedByOk)
+        window->findChild<QPushButton*>(u"ButTamam"_s)->click();
+    else if (window->commandEnabled(u"mnukaydet"_s))
+        window->menuItem(u"mnukaydet"_s)->trigger();
+    if (last)
+        ui::unload(last.data());
+}
+
+// Saved with the focus still in the fee box (the Save item's key), the fee is written as leaving
+// the box writes it: the box shows what is stored.
+TEST_P(AmountBoxes, AFeeSavedWithoutLeavingItsBoxShowsWhatIsStored)
+{
+    const AmountWindow& kind = GetParam().window;
+    RecordWindow& window = kind.open();
+    showActive(window);
+    writeMainFindings(window, 1);
+    std::vector<AmountBox> boxes = amountBoxesOf(window);
+    const auto fee = std::find_if(boxes.begin(), boxes.end(), [](const AmountBox& box) { return box.money; });
+    ASSERT_NE(fee, boxes.end());
+    fee->box->setFocus();
+    QTest::keyClick(fee->box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(fee->box, GetParam().turkish ? u"12,5"_s : u"12.5"_s);
+    const QPointer<RecordWindow> open(&window);
+    if (kind.savedByOk)
+        window.findChild<QPushButton*>(u"ButTamam"_s)->click();
+    else
+        window.menuItem(u"mnukaydet"_s)->trigger();
+    const QString stored = newestStored(window.recordKind().table, fee->field);
+    EXPECT_EQ(stored, GetParam().turkish ? u"12,50"_s : u"12.50"_s);
+    if (open) {
+        EXPECT_EQ(fee->box->text(), stored);
+        ui::unload(open.data());
+    }
+}
+
+std::vector<AmountWindowCase> amountWindowCases()
+{
+    std::vector<AmountWindowCase> cases;
+    for (const AmountWindow& window : amountWindows)
+        for (const bool turkish : {true, false})
+            cases.push_back({window, turkish});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(RecordWindows, AmountBoxes, ::testing::ValuesIn(amountWindowCases()),
+                         [](const ::testing::TestParamInfo<AmountWindowCase>& info) {
+                             return std::string(info.param.window.name) + (info.param.turkish ? "Turkish" : "English");
+                         });
+
+// --- The windows with their own boxes of amounts ---------------------------------------------
+
+class OwnAmountBoxes : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override
+    {
+        examtest::setToday(today);
+        examtest::loadMain(amountsPerson, u"1970"_s);
+        useRegionalSettings(GetParam());
+    }
+    void TearDown() override { basic::resetRegionalSettings(); }
+};
+
+// The growth record window's measurements, saved through its Save item.
+TEST_P(OwnAmountBoxes, TheGrowthMeasurementsReadTheRegionalFormAndRefuseWhatFitsNoForm)
+{
+    servicestest::ensureCard(amountsPerson);
+    frmpersantil& window = ui::Windows::get<frmpersantil>();
+    showActive(window);
+    const QString refusal = dilmetni(u"msgsayiformati"_s);
+    for (const recordkit::EntryField& entry : window.entryFields()) {
+        auto* box = qobject_cast<QLineEdit*>(entry.control);
+        if (!box || !box->validator())
+            continue; // not a measurement
+        // The lengths are typed with the decimal comma: the window enters a typed "." as ",".
+        const bool length = entry.control != window.txtkilo;
+        for (const TypedAmount& typed : typedAmounts(GetParam())) {
+            const QString text = QString::fromLatin1(typed.text);
+            if (text.size() > box->maxLength() || (length && text.contains(u'.')))
+                continue;
+            SCOPED_TRACE(box->objectName().toStdString() + " typed " + typed.text);
+            typeAndTab(box, text);
+            const auto messages = typed.value ? std::make_shared<QStringList>() : gatherMessages();
+            window.menuItem(u"mnukaydet"_s)->trigger();
+            if (!typed.value) {
+                EXPECT_EQ(messages->join(u'|'), refusal);
+                continue;
+            }
+            const QString stored = storedText(u"Persantil"_s, entry.field, window.txtnumara->text().toLongLong());
+            EXPECT_EQ(readTypedNumber(stored), *typed.value) << "stored " << stored.toStdString();
+            EXPECT_EQ(box->text(), stored);
+        }
+        typeAndTab(box, u"7"_s);
+    }
+    window.menuItem(u"mnukaydet"_s)->trigger();
+    // New on a measurement of no form: the save it asks for is refused, and what was typed stays.
+    typeAndTab(window.txtkilo, u"5,"_s);
+    ui::testing::answerMessageBox(ui::vbYes); // save the entries?
+    const auto messages = gatherMessages();
+    window.menuItem(u"mnuyeni"_s)->trigger();
+    EXPECT_EQ(messages->join(u'|'), refusal);
+    EXPECT_EQ(window.txtkilo->text(), u"5,"_s);
+    typeAndTab(window.txtkilo, u"7"_s);
+    window.menuItem(u"mnukaydet"_s)->trigger();
+    ui::unload(&window);
+}
+
+// The lens stock window's prices, each typed into the item opened afresh and saved through its
+// Save item.
+TEST_P(OwnAmountBoxes, TheLensStockPricesReadTheRegionalFormAndRefuseWhatFitsNoForm)
+{
+    const QString refusal = dilmetni(u"msgsayiformati"_s);
+    const auto storedPrice = [](const QString& field) {
+        dao::Recordset row = dbCorvane.OpenRecordset(u"SELECT \"%1\" FROM \"Lens Stock\""_s.arg(field), {});
+        return row.AtEOF() ? u"<none>"_s : row.Fields(0).toString();
+    };
+    for (const bool price : {false, true}) {
+        const QString field = price ? u"Price"_s : u"Cost price"_s;
+        for (const TypedAmount& typed : typedAmounts(GetParam())) {
+            SCOPED_TRACE(field.toStdString() + " typed " + typed.text);
+            frmlensstock& window = ui::Windows::get<frmlensstock>();
+            showActive(window);
+            window.comFirma->setEditText(u"Acme"_s);
+            window.ComLens->setEditText(u"Soft"_s);
+            QLineEdit* box = price ? window.txtfiyat : window.txtmaliyet;
+            const QString before = storedPrice(field);
+            typeAndTab(box, QString::fromLatin1(typed.text));
+            const QString shown = box->text();
+            const auto messages = typed.value ? std::make_shared<QStringList>() : gatherMessages();
+            ASSERT_TRUE(window.menuItem(u"mnukaydet"_s)->isEnabled());
+            window.menuItem(u"mnukaydet"_s)->trigger();
+            const QString stored = storedPrice(field);
+            if (!typed.value) {
+                EXPECT_EQ(messages->join(u'|'), refusal);
+                EXPECT_EQ(stored, before) << "nothing stored";
+            } else {
+                EXPECT_EQ(readTypedNumber(stored), storedForm(*typed.value, true)) << "stored " << stored.toStdString();
+                EXPECT_EQ(shown, stored);
+            }
+            ui::unload(&window);
+        }
+    }
+}
+
+// The fee window: a fee in the regional form is booked as the box shows it; one that fits no form
+// keeps OK greyed and is said, in the number reader's words, when the user tabs out of the box.
+TEST_P(OwnAmountBoxes, TheFeeWindowBooksTheRegionalFormAndSaysWhatFitsNoForm)
+{
+    const QString refusal = dilmetni(u"msgsayiformati"_s);
+    for (const TypedAmount& typed : typedAmounts(GetParam())) {
+        SCOPED_TRACE(typed.text);
+        frmaccount& fee = ui::Windows::get<frmaccount>();
+        fee.lblisim->setText(amountsPerson);
+        fee.txtaciklama->setText(u"Muayene"_s);
+        showActive(fee);
+        const auto messages = typed.value ? std::make_shared<QStringList>() : gatherMessages();
+        typeAndTab(fee.txtucret, QString::fromLatin1(typed.text));
+        EXPECT_EQ(fee.buttamam->isEnabled(), typed.value.has_value());
+        if (!typed.value) {
+            EXPECT_EQ(messages->join(u'|'), refusal);
+            EXPECT_EQ(QApplication::focusWidget(), fee.txtucret);
+            fee.butiptal->click();
+            continue;
+        }
+        const QString shown = fee.txtucret->text();
+        QTest::mouseClick(fee.buttamam, Qt::LeftButton);
+        EXPECT_FALSE(ui::Windows::isLoaded<frmaccount>());
+        const std::vector<accounts::StatementRow> rows =
+            accounts::personalBook().statement(std::nullopt, QDate(), today);
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows.back().charge, shown) << "booked as the box shows it";
+        EXPECT_EQ(readTypedNumber(rows.back().charge), storedForm(*typed.value, true));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, OwnAmountBoxes, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Turkish" : "English");
+                         });
+
+} // namespace amountboxtest
