@@ -8,7 +8,9 @@
 //   PickVisit    a visit of the list chosen and shown with its result, drug and side effect
 //   SaveVisit    a visit's complaint changed and saved, the visit list read again
 //   the follow-up lists and statistics over the whole file, as read (BM_App_DueControls ...)
-//   and as the follow-up window's tab shows them, written into its grid (BM_App_...Window)
+//   and as the follow-up window's tab shows them, written into its grid (BM_App_...Window);
+//   the program keeps a list's rows while the file is unchanged, so BM_AppRefreshed_... reads
+//   each after another connection (another workstation) has written to the file
 //
 // The data folder is built once and kept in the folder named by BENCH_DATA_FOLDER (default
 // /tmp/corvane-bench-smoking); remove it after the run, it takes some 300 MB.
@@ -231,6 +233,43 @@ void BM_App_Outcomes(benchmark::State& state)
 }
 BENCHMARK(BM_App_Outcomes)->Unit(benchmark::kMillisecond);
 
+// Another workstation's write between two readings: a row of the file written again as it was,
+// which makes every kept list read afresh.
+void writeElsewhere()
+{
+    benchfixtures::RawConnection other(smokeFile());
+    sqlite3_exec(other.db, "UPDATE \"interval\" SET \"day\" = \"day\" WHERE \"inter_num\" = 1", nullptr, nullptr,
+                 nullptr);
+}
+
+template <class Read> void runRefreshed(benchmark::State& state, Read read)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        writeElsewhere();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(read());
+    }
+}
+
+void BM_AppRefreshed_Concluded(benchmark::State& state)
+{
+    runRefreshed(state, [] { return smoking::concludedAttempts(QString()); });
+}
+BENCHMARK(BM_AppRefreshed_Concluded)->Unit(benchmark::kMillisecond);
+
+void BM_AppRefreshed_DroppedOut(benchmark::State& state)
+{
+    runRefreshed(state, [] { return smoking::droppedOutAttempts(today); });
+}
+BENCHMARK(BM_AppRefreshed_DroppedOut)->Unit(benchmark::kMillisecond);
+
+void BM_AppRefreshed_Outcomes(benchmark::State& state)
+{
+    runRefreshed(state, [] { return smoking::outcomeCounts(); });
+}
+BENCHMARK(BM_AppRefreshed_Outcomes)->Unit(benchmark::kMillisecond);
+
 // The follow-up window's tabs as the user sees them: the list or table read and written into
 // the grid, the hidden persons' rows left out while the lock is closed.
 void runListWindow(benchmark::State& state, void (frmsmoklist::*build)())
@@ -422,6 +461,10 @@ int main(int argc, char** argv)
         // Opened once, so that a file made before an index was added gains it before the
         // measuring starts.
         const smoking::SmokeDatabaseScope opened;
+    };
+    run.report = [](const benchfixtures::RatioReporter& reporter) {
+        reporter.printRatios("App", "program");
+        reporter.printRatios("AppRefreshed", "read afresh");
     };
     return benchfixtures::runMainWindowBenchmarks(argc, argv, clinic, run);
 }

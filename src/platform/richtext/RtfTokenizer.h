@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -11,11 +12,20 @@ namespace richtext {
 
 struct RtfToken {
     enum Kind { GroupOpen, GroupClose, ControlWord, ControlSymbol, HexByte, Character, End };
+    // Control words are at most 32 letters; longer runs are read but cut.
+    static constexpr int maxWordLength = 32;
+
     Kind kind = End;
-    QByteArray word; // control word, lower-case letters only
+    // The control word's letters, held in the token itself: a document has thousands of
+    // control words, and none of them needs a string of its own to be compared.
+    char letters[maxWordLength] = {};
+    int wordLength = 0;
     bool hasParameter = false;
     int parameter = 0; // clamped to the 32-bit range
     char16_t unit = 0; // control symbol, plain character, or the byte of \'xx
+
+    // The control word, as it stands in the input (letter case kept).
+    QByteArrayView word() const { return QByteArrayView(letters, wordLength); }
 };
 
 class RtfTokenizer {
