@@ -235,18 +235,20 @@ BENCHMARK(BM_App_Outcomes)->Unit(benchmark::kMillisecond);
 
 // Another workstation's write between two readings: a row of the file written again as it was,
 // which makes every kept list read afresh.
-void writeElsewhere()
+bool writeElsewhere()
 {
     benchfixtures::RawConnection other(smokeFile());
-    sqlite3_exec(other.db, "UPDATE \"interval\" SET \"day\" = \"day\" WHERE \"inter_num\" = 1", nullptr, nullptr,
-                 nullptr);
+    sqlite3_busy_timeout(other.db, 5000);
+    return sqlite3_exec(other.db, "UPDATE \"interval\" SET \"day\" = \"day\" WHERE \"inter_num\" = 1", nullptr,
+                        nullptr, nullptr) == SQLITE_OK;
 }
 
 template <class Read> void runRefreshed(benchmark::State& state, Read read)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        writeElsewhere();
+        if (!writeElsewhere())
+            state.SkipWithError("the other workstation could not write");
         state.ResumeTiming();
         benchmark::DoNotOptimize(read());
     }

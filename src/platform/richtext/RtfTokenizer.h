@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
+#include <string_view>
 
 // Splits rich text into its tokens: group braces, control words with their parameter,
 // control symbols, hexadecimal bytes (\'xx) and plain characters. The input is a string of
@@ -24,8 +24,9 @@ struct RtfToken {
     int parameter = 0; // clamped to the 32-bit range
     char16_t unit = 0; // control symbol, plain character, or the byte of \'xx
 
-    // The control word, as it stands in the input (letter case kept).
-    QByteArrayView word() const { return QByteArrayView(letters, wordLength); }
+    // The control word, as it stands in the input (letter case kept). A standard view, whose
+    // comparison with a literal takes the literal's length as the compiler counts it.
+    std::string_view word() const { return std::string_view(letters, std::size_t(wordLength)); }
 };
 
 class RtfTokenizer {
