@@ -207,6 +207,8 @@ BENCHMARK(BM_App_DueControls)->Unit(benchmark::kMillisecond);
 
 void BM_App_Concluded(benchmark::State& state)
 {
+    // Warm: opened once before, as the follow-up window's tab is opened again.
+    benchmark::DoNotOptimize(smoking::concludedAttempts(QString()));
     for (auto _ : state)
         benchmark::DoNotOptimize(smoking::concludedAttempts(QString()));
 }
@@ -214,6 +216,8 @@ BENCHMARK(BM_App_Concluded)->Unit(benchmark::kMillisecond);
 
 void BM_App_DroppedOut(benchmark::State& state)
 {
+    // Warm: opened once before, as the follow-up window's tab is opened again.
+    benchmark::DoNotOptimize(smoking::droppedOutAttempts(today));
     for (auto _ : state)
         benchmark::DoNotOptimize(smoking::droppedOutAttempts(today));
 }
@@ -228,19 +232,25 @@ BENCHMARK(BM_App_Participation)->Unit(benchmark::kMillisecond);
 
 void BM_App_Outcomes(benchmark::State& state)
 {
+    // Warm: opened once before, as the follow-up window's tab is opened again.
+    benchmark::DoNotOptimize(smoking::outcomeCounts());
     for (auto _ : state)
         benchmark::DoNotOptimize(smoking::outcomeCounts());
 }
 BENCHMARK(BM_App_Outcomes)->Unit(benchmark::kMillisecond);
 
-// Another workstation's write between two readings: a row of the file written again as it was,
-// which makes every kept list read afresh.
+// Another workstation's write between two readings: the unit of the catalogue's test changed
+// between two spellings (a row written unchanged changes nothing in the file), which makes every
+// kept list read afresh.
 bool writeElsewhere()
 {
     benchfixtures::RawConnection other(smokeFile());
     sqlite3_busy_timeout(other.db, 5000);
-    return sqlite3_exec(other.db, "UPDATE \"interval\" SET \"day\" = \"day\" WHERE \"inter_num\" = 1", nullptr,
-                        nullptr, nullptr) == SQLITE_OK;
+    return sqlite3_exec(other.db,
+                        "UPDATE \"Test\" SET \"Unit\" = CASE WHEN \"Unit\" = 'ng/ml' THEN 'ng/mL' ELSE 'ng/ml' END "
+                        "WHERE \"test_num\" = 1",
+                        nullptr, nullptr, nullptr) == SQLITE_OK &&
+           sqlite3_changes(other.db) == 1;
 }
 
 template <class Read> void runRefreshed(benchmark::State& state, Read read)
@@ -258,19 +268,19 @@ void BM_AppRefreshed_Concluded(benchmark::State& state)
 {
     runRefreshed(state, [] { return smoking::concludedAttempts(QString()); });
 }
-BENCHMARK(BM_AppRefreshed_Concluded)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppRefreshed_Concluded)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_AppRefreshed_DroppedOut(benchmark::State& state)
 {
     runRefreshed(state, [] { return smoking::droppedOutAttempts(today); });
 }
-BENCHMARK(BM_AppRefreshed_DroppedOut)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppRefreshed_DroppedOut)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_AppRefreshed_Outcomes(benchmark::State& state)
 {
     runRefreshed(state, [] { return smoking::outcomeCounts(); });
 }
-BENCHMARK(BM_AppRefreshed_Outcomes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppRefreshed_Outcomes)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The follow-up window's tabs as the user sees them: the list or table read and written into
 // the grid, the hidden persons' rows left out while the lock is closed.
