@@ -60,6 +60,11 @@ void BM_Options_Open(benchmark::State& state)
         if (window.ComHitap->count() != entriesEach)
             state.SkipWithError("the lists were not read");
         ui::unload(&window);
+        // The unloaded window goes, as the program's event loop deletes it; left, every window
+        // of the run would stay among the application's widgets, which showing one walks.
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_Options_Open)->Unit(benchmark::kMillisecond)->MinTime(2.0);
