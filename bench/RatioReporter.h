@@ -1,7 +1,8 @@
 // A console reporter that keeps each benchmark's time per iteration (the median when runs are
-// repeated) and prints, at the end, each measured operation beside the same operation run
-// another way: BM_<side>_<operation> against BM_Raw_<operation> (straight on SQLite) or
-// against any other side.
+// repeated), wall and processor time, and prints, at the end, each measured operation beside the
+// same operation run another way: BM_<side>_<operation> against BM_Raw_<operation> (straight on
+// SQLite) or against any other side. The processor time's ratio stands beside the wall time's:
+// a save's wall time moves with the disk's flush, which the processor does not wait for.
 
 #pragma once
 
@@ -22,10 +23,11 @@ public:
             if (run.error_occurred)
                 continue;
             const std::string name = run.run_name.function_name;
+            const Times times{run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
             if (run.run_type == Run::RT_Iteration && !medians_.count(name))
-                times_[name] = run.GetAdjustedRealTime();
+                times_[name] = times;
             else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                times_[name] = run.GetAdjustedRealTime(), medians_.insert(name);
+                times_[name] = times, medians_.insert(name);
         }
     }
 
@@ -36,7 +38,8 @@ public:
                      const char* baseTitle = "raw SQLite") const
     {
         const std::string prefix = "BM_" + side + "_";
-        std::printf("\n%-22s %14s %14s %8s\n", "operation", sideTitle, baseTitle, "ratio");
+        std::printf("\n%-22s %14s %14s %8s %12s %12s %8s\n", "operation", sideTitle, baseTitle, "ratio", "cpu",
+                    "cpu base", "cpu rat.");
         for (const auto& [name, time] : times_) {
             if (name.rfind(prefix, 0) != 0)
                 continue;
@@ -44,13 +47,18 @@ public:
             const auto raw = times_.find("BM_" + base + "_" + operation);
             if (raw == times_.end())
                 continue;
-            std::printf("%-22s %14.3f %14.3f %8.2f\n", operation.c_str(), time, raw->second,
-                        time / raw->second);
+            const Times& other = raw->second;
+            std::printf("%-22s %14.3f %14.3f %8.2f %12.3f %12.3f %8.2f\n", operation.c_str(), time.wall, other.wall,
+                        time.wall / other.wall, time.cpu, other.cpu, time.cpu / other.cpu);
         }
     }
 
 private:
-    std::map<std::string, double> times_;
+    struct Times {
+        double wall = 0;
+        double cpu = 0;
+    };
+    std::map<std::string, Times> times_;
     std::set<std::string> medians_;
 };
 

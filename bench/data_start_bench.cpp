@@ -5,6 +5,8 @@
 // folder is built once and kept in /tmp/corvane-bench-data between runs.
 
 #include "BenchFixtures.h"
+#include "RatioReporter.h"
+#include "RawSqlite.h"
 #include "core/DatabaseHandles.h"
 #include "core/ProgramVariables.h"
 #include "data/DatabaseOpening.h"
@@ -14,6 +16,7 @@
 #include "windowkit/frmtamir.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -51,11 +54,27 @@ void BM_Start_OpenAllDatabases(benchmark::State& state)
 }
 BENCHMARK(BM_Start_OpenAllDatabases)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// SQLite's count of the write transactions committed to a database file, from its header.
+double committedTransactions(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray header = file.read(28);
+    if (header.size() < 28)
+        return 0;
+    return double(quint32(quint8(header[24])) << 24 | quint32(quint8(header[25])) << 16 |
+                  quint32(quint8(header[26])) << 8 | quint32(quint8(header[27])));
+}
+
+const char* const madeFiles[] = {"Personal.mdb", "Corvane.mdb"};
+
 // A workstation's first start on an empty data folder: both databases made with every table of
-// the program.
+// the program. The counter gives the transactions committed to the two files.
 void BM_Start_MakeAllDatabases(benchmark::State& state)
 {
     const QByteArray kept = qgetenv("CORVANE_HOME");
+    double transactions = 0;
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir empty;
@@ -65,11 +84,52 @@ void BM_Start_MakeAllDatabases(benchmark::State& state)
             state.SkipWithError("the databases could not be made");
         state.PauseTiming();
         closeDatabases();
+        transactions = 0;
+        for (const char* name : madeFiles)
+            transactions += committedTransactions(empty.path() + QStringLiteral("/Data/") + QString::fromLatin1(name));
         state.ResumeTiming();
     }
+    state.counters["transactions"] = transactions;
     qputenv("CORVANE_HOME", kept);
 }
 BENCHMARK(BM_Start_MakeAllDatabases)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The floor of a first start: the same tables and indexes (the statements SQLite keeps for the
+// files the program made) made straight on SQLite in two new files, one transaction each.
+void BM_Raw_MakeAllDatabases(benchmark::State& state)
+{
+    const QByteArray kept = qgetenv("CORVANE_HOME");
+    QTemporaryDir made;
+    qputenv("CORVANE_HOME", made.path().toUtf8());
+    if (!veritabanlariniac())
+        state.SkipWithError("the databases could not be made");
+    closeDatabases();
+    qputenv("CORVANE_HOME", kept);
+    std::vector<std::vector<QByteArray>> schemas;
+    for (const char* name : madeFiles) {
+        benchfixtures::RawConnection file(made.path() + QStringLiteral("/Data/") + QString::fromLatin1(name));
+        sqlite3_stmt* statements = file.prepare("SELECT sql FROM sqlite_master WHERE sql IS NOT NULL ORDER BY rowid");
+        std::vector<QByteArray>& schema = schemas.emplace_back();
+        while (sqlite3_step(statements) == SQLITE_ROW)
+            schema.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statements, 0)));
+        sqlite3_finalize(statements);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir empty;
+        state.ResumeTiming();
+        for (std::size_t i = 0; i < schemas.size(); ++i) {
+            const QString path = empty.path() + QStringLiteral("/") + QString::fromLatin1(madeFiles[i]);
+            QFile(path).open(QIODevice::WriteOnly);
+            benchfixtures::RawConnection file(path);
+            sqlite3_exec(file.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            for (const QByteArray& sql : schemas[i])
+                sqlite3_exec(file.db, sql.constData(), nullptr, nullptr, nullptr);
+            sqlite3_exec(file.db, "COMMIT", nullptr, nullptr, nullptr);
+        }
+    }
+}
+BENCHMARK(BM_Raw_MakeAllDatabases)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The same two files opened through SQLite, with their schema read.
 void BM_Raw_OpenBothFiles(benchmark::State& state)
@@ -171,7 +231,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    benchfixtures::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios("Start", "program");
     benchmark::Shutdown();
     return 0;
 }

@@ -13,7 +13,9 @@
 //   ListPrintout1000   a list of 1,000 rows printed to a PDF file              1000 ms
 //
 // The data folder is built once and kept in the folder named by BENCH_DATA_FOLDER (default
-// /tmp/corvane-bench-finder).
+// /tmp/corvane-bench-finder). BENCH_PERSONS and BENCH_EXAMS give other counts of persons and
+// examinations for a folder of its own: run at 100,000 and at 1,000,000 persons, each search
+// should grow no faster than its raw question.
 
 #include "BenchFixtures.h"
 #include "ClinicBench.h"
@@ -45,6 +47,10 @@ const benchfixtures::ClinicFolder clinic = [] {
     benchfixtures::ClinicFolder folder;
     folder.folder = qEnvironmentVariable("BENCH_DATA_FOLDER", QStringLiteral("/tmp/corvane-bench-finder"));
     folder.specialities = {generalMedicine, 10, generalMedicine, 6};
+    if (qEnvironmentVariableIntValue("BENCH_PERSONS") > 0)
+        folder.personCount = qEnvironmentVariableIntValue("BENCH_PERSONS");
+    if (qEnvironmentVariableIntValue("BENCH_EXAMS") > 0)
+        folder.examCount = qEnvironmentVariableIntValue("BENCH_EXAMS");
     return folder;
 }();
 

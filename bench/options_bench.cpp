@@ -2,6 +2,8 @@
 // person database, the letterhead files and the settings of section "Main", then the window is
 // shown. The lists hold 300 entries each, as a clinic's grow over the years.
 
+#include "RatioReporter.h"
+#include "RawSqlite.h"
 #include "WindowBench.h"
 #include "core/DatabaseHandles.h"
 #include "data/DatabaseOpening.h"
@@ -15,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QVBoxLayout>
+#include <sqlite3.h>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -56,9 +60,41 @@ void BM_Options_Open(benchmark::State& state)
         if (window.ComHitap->count() != entriesEach)
             state.SkipWithError("the lists were not read");
         ui::unload(&window);
+        // The unloaded window goes, as the program's event loop deletes it; left, every window
+        // of the run would stay among the application's widgets, which showing one walks.
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_Options_Open)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Qt's floor of the opening: the seven lists read straight on SQLite into seven list boxes of a
+// window, which is shown.
+void BM_Qt_Open(benchmark::State& state)
+{
+    benchfixtures::RawConnection raw(dataPath(QStringLiteral("Personal.mdb")));
+    for (auto _ : state) {
+        QWidget window;
+        QVBoxLayout* layout = new QVBoxLayout(&window);
+        for (const char* table : demographicTables) {
+            const QByteArray sql = QStringLiteral("SELECT \"%1\" FROM \"%1\" ORDER BY \"%1\"")
+                                       .arg(QString::fromLatin1(table))
+                                       .toUtf8();
+            sqlite3_stmt* rows = raw.prepare(sql.constData());
+            QStringList entries;
+            while (sqlite3_step(rows) == SQLITE_ROW)
+                entries << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)));
+            sqlite3_finalize(rows);
+            auto* list = new QListWidget(&window);
+            list->addItems(entries);
+            layout->addWidget(list);
+        }
+        window.show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_Qt_Open)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 
@@ -66,5 +102,10 @@ int main(int argc, char** argv)
 {
     benchfixtures::WindowBenchRun run(argc, argv);
     fillClinic();
-    return benchfixtures::WindowBenchRun::runAll(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchfixtures::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios("Options", "program", "Qt", "Qt alone");
+    benchmark::Shutdown();
+    return 0;
 }

@@ -5,7 +5,9 @@
 //
 //   OpenRadiology      the window loaded for the person with 50 reports (the date list from the
 //                      index row)
-//   PickReport         a report picked in the date list and shown in the editor
+//   PickReport         a report picked in the date list and shown in the editor; beside the raw
+//                      read, Qt's floor (BM_Qt_PickReport): the stored report read from SQLite,
+//                      parsed and handed to a plain text editor of the report box's width
 //   SaveReport         a new five-page report saved with the person's index row
 //   PreviewReport      the five-page report's pages drawn for the preview
 //
@@ -24,6 +26,7 @@
 #include "platform/print/PictureBox.h"
 #include "platform/dao/Recordset.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/richtext/RtfReader.h"
 #include "platform/ui/Windows.h"
 #include "print/ReportCommands.h"
 #include "print/frmprewive.h"
@@ -31,6 +34,8 @@
 
 #include <QDateEdit>
 #include <QListWidget>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -173,6 +178,40 @@ void BM_Raw_PickReport(benchmark::State& state)
     sqlite3_finalize(row);
 }
 
+// The least a pick can cost in Qt: the report's rich text read from its row, parsed into a
+// document, and the document handed to a text editor that wraps it at the report box's width.
+void BM_Qt_PickReport(benchmark::State& state)
+{
+    benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
+    sqlite3_stmt* row = raw.prepare("SELECT \"Physical Exam3\" FROM \"Physical Exam\" WHERE Count = ?");
+    dao::Recordset first = dbCorvane.OpenRecordset(
+        QStringLiteral("SELECT min(Count) FROM \"Physical Exam\" WHERE Name = ?"), {dao::Value(opened)});
+    const qint64 start = first.Fields(0).toLongLong();
+    QTextEdit editor;
+    editor.resize(900, 600);
+    editor.setLineWrapMode(QTextEdit::FixedPixelWidth);
+    editor.setLineWrapColumnOrWidth(620); // 9300 twips
+    editor.show();
+    int turn = 0;
+    for (auto _ : state) {
+        sqlite3_bind_int64(row, 1, start + (turn++ * 17) % reportsEach);
+        if (sqlite3_step(row) != SQLITE_ROW)
+            state.SkipWithError("no report");
+        const QString rtf = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)),
+                                              sqlite3_column_bytes(row, 0));
+        sqlite3_reset(row);
+        QTextDocument* shown = editor.document();
+        // The editor's first document goes with its replacement; the later ones are ours.
+        const bool ours = shown->parent() == &editor;
+        QTextDocument* read = richtext::RtfReader::read(rtf).document.release();
+        read->setParent(&editor);
+        editor.setDocument(read);
+        if (ours)
+            delete shown;
+    }
+    sqlite3_finalize(row);
+}
+
 void BM_App_SaveReport(benchmark::State& state)
 {
     const benchfixtures::SavedRecordsRestored restored(
@@ -233,6 +272,7 @@ BENCHMARK(BM_App_OpenRadiology)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Raw_OpenRadiology)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_App_PickReport)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Raw_PickReport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Qt_PickReport)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_App_SaveReport)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_Raw_SaveReport)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_App_PreviewReport)->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -250,5 +290,10 @@ static void prepareRadiologyBench()
 
 int main(int argc, char** argv)
 {
-    return benchfixtures::runMainWindowBenchmarks(argc, argv, clinic, {.prepare = prepareRadiologyBench});
+    return benchfixtures::runMainWindowBenchmarks(argc, argv, clinic,
+                                                  {.prepare = prepareRadiologyBench,
+                                                   .report = [](const benchfixtures::RatioReporter& reporter) {
+                                                       reporter.printRatios("App", "program");
+                                                       reporter.printRatios("App", "program", "Qt", "Qt alone");
+                                                   }});
 }

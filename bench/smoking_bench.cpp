@@ -8,7 +8,9 @@
 //   PickVisit    a visit of the list chosen and shown with its result, drug and side effect
 //   SaveVisit    a visit's complaint changed and saved, the visit list read again
 //   the follow-up lists and statistics over the whole file, as read (BM_App_DueControls ...)
-//   and as the follow-up window's tab shows them, written into its grid (BM_App_...Window)
+//   and as the follow-up window's tab shows them, written into its grid (BM_App_...Window);
+//   the program keeps a list's rows while the file is unchanged, so BM_AppRefreshed_... reads
+//   each after another connection (another workstation) has written to the file
 //
 // The data folder is built once and kept in the folder named by BENCH_DATA_FOLDER (default
 // /tmp/corvane-bench-smoking); remove it after the run, it takes some 300 MB.
@@ -205,6 +207,8 @@ BENCHMARK(BM_App_DueControls)->Unit(benchmark::kMillisecond);
 
 void BM_App_Concluded(benchmark::State& state)
 {
+    // Warm: opened once before, as the follow-up window's tab is opened again.
+    benchmark::DoNotOptimize(smoking::concludedAttempts(QString()));
     for (auto _ : state)
         benchmark::DoNotOptimize(smoking::concludedAttempts(QString()));
 }
@@ -212,6 +216,8 @@ BENCHMARK(BM_App_Concluded)->Unit(benchmark::kMillisecond);
 
 void BM_App_DroppedOut(benchmark::State& state)
 {
+    // Warm: opened once before, as the follow-up window's tab is opened again.
+    benchmark::DoNotOptimize(smoking::droppedOutAttempts(today));
     for (auto _ : state)
         benchmark::DoNotOptimize(smoking::droppedOutAttempts(today));
 }
@@ -226,10 +232,55 @@ BENCHMARK(BM_App_Participation)->Unit(benchmark::kMillisecond);
 
 void BM_App_Outcomes(benchmark::State& state)
 {
+    // Warm: opened once before, as the follow-up window's tab is opened again.
+    benchmark::DoNotOptimize(smoking::outcomeCounts());
     for (auto _ : state)
         benchmark::DoNotOptimize(smoking::outcomeCounts());
 }
 BENCHMARK(BM_App_Outcomes)->Unit(benchmark::kMillisecond);
+
+// Another workstation's write between two readings: the unit of the catalogue's test changed
+// between two spellings (a row written unchanged changes nothing in the file), which makes every
+// kept list read afresh.
+bool writeElsewhere()
+{
+    benchfixtures::RawConnection other(smokeFile());
+    sqlite3_busy_timeout(other.db, 5000);
+    return sqlite3_exec(other.db,
+                        "UPDATE \"Test\" SET \"Unit\" = CASE WHEN \"Unit\" = 'ng/ml' THEN 'ng/mL' ELSE 'ng/ml' END "
+                        "WHERE \"test_num\" = 1",
+                        nullptr, nullptr, nullptr) == SQLITE_OK &&
+           sqlite3_changes(other.db) == 1;
+}
+
+template <class Read> void runRefreshed(benchmark::State& state, Read read)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!writeElsewhere())
+            state.SkipWithError("the other workstation could not write");
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(read());
+    }
+}
+
+void BM_AppRefreshed_Concluded(benchmark::State& state)
+{
+    runRefreshed(state, [] { return smoking::concludedAttempts(QString()); });
+}
+BENCHMARK(BM_AppRefreshed_Concluded)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_AppRefreshed_DroppedOut(benchmark::State& state)
+{
+    runRefreshed(state, [] { return smoking::droppedOutAttempts(today); });
+}
+BENCHMARK(BM_AppRefreshed_DroppedOut)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_AppRefreshed_Outcomes(benchmark::State& state)
+{
+    runRefreshed(state, [] { return smoking::outcomeCounts(); });
+}
+BENCHMARK(BM_AppRefreshed_Outcomes)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The follow-up window's tabs as the user sees them: the list or table read and written into
 // the grid, the hidden persons' rows left out while the lock is closed.
@@ -422,6 +473,10 @@ int main(int argc, char** argv)
         // Opened once, so that a file made before an index was added gains it before the
         // measuring starts.
         const smoking::SmokeDatabaseScope opened;
+    };
+    run.report = [](const benchfixtures::RatioReporter& reporter) {
+        reporter.printRatios("App", "program");
+        reporter.printRatios("AppRefreshed", "read afresh");
     };
     return benchfixtures::runMainWindowBenchmarks(argc, argv, clinic, run);
 }

@@ -2,10 +2,13 @@
 
 #include "core/DatabaseHandles.h"
 #include "platform/dao/DaoError.h"
+#include "platform/dao/Transaction.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
+#include <optional>
 
 dao::TableDef tableDefinition(const schema::TableLayout& table)
 {
@@ -51,16 +54,47 @@ void addMissingTables(dao::Database& target, const schema::DatabaseLayout& datab
 {
     if (!target.isOpen())
         return;
-    for (const schema::TableLayout& table : database.tables) {
+    QSet<QString> stored;
+    try {
+        for (const QString& name : target.TableNames())
+            stored.insert(name.toCaseFolded());
+    } catch (const dao::DaoError& error) {
+        qWarning("The tables of %s could not be listed: %s", qPrintable(target.Name()), error.what());
+    }
+    const auto isStored = [&stored](const schema::TableLayout& table) {
+        return stored.contains(table.name.toString().toCaseFolded());
+    };
+    // The missing tables are made in one transaction: a first start makes every table of the
+    // file, and each committed alone would wait for the disk once more. When the write lock
+    // cannot be had at once, each table is made on its own as far as it can be.
+    std::optional<dao::Transaction> work;
+    if (!std::ranges::all_of(database.tables, isStored)) {
         try {
-            target.AppendTableDef(tableDefinition(table));
-        } catch (const dao::DaoError&) {
-            // The table exists (it keeps its fields and rows), or the file refuses the change.
+            work.emplace(target);
+        } catch (const dao::DaoError& error) {
+            qWarning("The tables of %s are made one by one: %s", qPrintable(target.Name()), error.what());
+        }
+    }
+    for (const schema::TableLayout& table : database.tables) {
+        if (!isStored(table)) {
+            try {
+                target.AppendTableDef(tableDefinition(table));
+            } catch (const dao::DaoError&) {
+                // Another workstation made it meanwhile, or the file refuses the change.
+            }
         }
         try {
             addTableIndexes(target, table);
         } catch (const dao::DaoError&) {
             // The table could not be made: there is nothing to index.
+        }
+    }
+    if (work) {
+        try {
+            work->Commit();
+        } catch (const dao::DaoError& error) {
+            // Nothing of the transaction stays; the next opening finds the tables missing again.
+            qWarning("The tables of %s could not be made: %s", qPrintable(target.Name()), error.what());
         }
     }
 }

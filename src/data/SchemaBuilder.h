@@ -13,7 +13,9 @@ dao::TableDef tableDefinition(const schema::TableLayout& table);
 
 // Appends every table of `database` that `target` lacks, in creation order; a table that
 // exists keeps its fields and rows, whatever they are, and gains the indexes of the schema it
-// lacks (a file made before an index was added to its table). A failing append is passed over.
+// lacks (a file made before an index was added to its table). The missing tables are made in one
+// transaction (a first start makes a file's every table with one wait for the disk). A failing
+// append is passed over.
 void addMissingTables(dao::Database& target, const schema::DatabaseLayout& database);
 
 // Adds to an open database the indexes of the schema that its tables lack; a table that is

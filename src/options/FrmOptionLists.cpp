@@ -128,8 +128,10 @@ void FrmOption::fillLists()
             dao::Recordset rows = dbPersonal.OpenRecordset(
                 QStringLiteral("SELECT \"%1\" FROM \"%1\" WHERE \"%1\" IS NOT NULL AND \"%1\" <> '' ORDER BY \"%1\"")
                     .arg(table));
+            QStringList entries;
             for (; !rows.AtEOF(); rows.MoveNext())
-                addSorted(*list, rows.Fields(0).toString());
+                entries.append(rows.Fields(0).toString());
+            fillSorted(*list, std::move(entries));
         });
     }
     MnuDüzen->setEnabled(false);

@@ -9,6 +9,7 @@
 #include "data/PersonRecords.h"
 #include "data/RecordNumbers.h"
 #include "growth/ReferencePanel.h"
+#include "lang/ProgramLanguage.h"
 #include "lang/dilmetni.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/ColorValue.h"
@@ -384,11 +385,16 @@ void frmpersantil::gridkontrol()
 void frmpersantil::GelişimTarihleri()
 {
     ignoringFailure([this] { visits_->rebuild(lblisim->text()); });
+    visitCommands();
+    Gridleriyaz();
+}
+
+void frmpersantil::visitCommands()
+{
     const bool any = !visits_->isEmpty();
     menuItem(u"mnuonizleme"_s)->setEnabled(any);
     menuItem(u"mnuyazdır"_s)->setEnabled(any);
     commands_.set("mnugrafik", "grafik", any);
-    Gridleriyaz();
 }
 
 std::vector<growth::MeasurementRow> frmpersantil::gridMeasurements() const
@@ -419,14 +425,27 @@ QString frmpersantil::ageAt(QDate day) const
 
 void frmpersantil::Gridleriyaz()
 {
+    fillGrid(std::nullopt);
+}
+
+void frmpersantil::fillGrid(std::optional<qint64> saved)
+{
+    // Every age caption of the fill in one reading of the language.
+    const LanguageHold language;
     // The visits are read first, then the grid takes all their rows at once.
     struct VisitRow {
-        std::array<QString, columnCount> cells;
+        QStringList cells;
         qint64 count = 0;
     };
     std::vector<VisitRow> rows;
     rows.reserve(visits_->entries().size());
     for (const recordkit::VisitList::Entry& entry : visits_->entries()) {
+        if (saved && entry.count != *saved) {
+            if (const auto shown = shownRows_.constFind(entry.count); shown != shownRows_.constEnd()) {
+                rows.push_back({*shown, entry.count});
+                continue;
+            }
+        }
         rsPersantil.Seek(u"="_s, dao::Value(entry.count));
         if (rsPersantil.NoMatch())
             continue;
@@ -436,6 +455,9 @@ void frmpersantil::Gridleriyaz()
                          fieldText(rsPersantil, u"Chest"_s).trimmed(), fieldText(rsPersantil, u"Abdomen"_s).trimmed()},
                         entry.count});
     }
+    shownRows_.clear();
+    for (const VisitRow& row : rows)
+        shownRows_.insert(row.count, row.cells);
     const QSignalBlocker quiet(msgrid1);
     msgrid1->setRows(1);
     msgrid1->setRows(1 + static_cast<int>(rows.size()));
@@ -443,11 +465,20 @@ void frmpersantil::Gridleriyaz()
         controls::GridBatch batch(*msgrid1);
         for (std::size_t i = 0; i < rows.size(); ++i)
             for (int column = 0; column < columnCount; ++column)
-                batch.setText(static_cast<int>(i) + 1, column, rows[i].cells[static_cast<std::size_t>(column)]);
+                batch.setText(static_cast<int>(i) + 1, column, rows[i].cells[column]);
     }
-    for (std::size_t i = 0; i < rows.size(); ++i)
+    int savedRow = -1;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
         msgrid1->setRowData(static_cast<int>(i) + 1, static_cast<std::int32_t>(rows[i].count));
-    msgrid1->widenColumnsToTheirTexts();
+        if (saved && rows[i].count == *saved)
+            savedRow = static_cast<int>(i) + 1;
+    }
+    // The columns are wide enough for the rows they showed already; a saved visit's cells may
+    // need more room.
+    if (!saved)
+        msgrid1->widenColumnsToTheirTexts();
+    else if (savedRow > 0)
+        msgrid1->widenColumnsToTheTextsOf(savedRow);
 }
 
 // --- The entry fields ------------------------------------------------------------------------------
@@ -608,7 +639,10 @@ bool frmpersantil::Kaydet()
     if (!store_->save())
         return false;
     commands_.set("mnusil", "Delete", true);
-    GelişimTarihleri();
+    // The save read the person's visits again for the index row: the grid takes the saved
+    // visit's row into the rows it shows.
+    visitCommands();
+    fillGrid(txtnumara->text().toLongLong());
     formizisakla();
     return true;
 }

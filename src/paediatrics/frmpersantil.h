@@ -11,7 +11,10 @@
 #include "print/ReportWindow.h"
 
 #include <QDialog>
+#include <QHash>
+#include <QStringList>
 #include <memory>
+#include <optional>
 
 class QDateEdit;
 class QLabel;
@@ -61,6 +64,7 @@ public:
     // The visit list read from the table (the person's visits of the current speciality, in
     // date order), then the grid and the commands that need a visit.
     void GelişimTarihleri();
+    // The grid filled with the visits of the list, each read from the table.
     void Gridleriyaz();
     void gridkontrol();
 
@@ -153,6 +157,11 @@ private:
     void reportVanished();
     void drawReferenceValues();
     QString ageAt(QDate day) const;
+    // The commands that need a visit, set for the list as it stands.
+    void visitCommands();
+    // The grid filled with the visits of the list; with `saved`, the visit just saved is read
+    // from the table and the others keep the cells they showed.
+    void fillGrid(std::optional<qint64> saved);
 
     QMenuBar* menuBar_ = nullptr;
     QWidget* body_ = nullptr;
@@ -160,6 +169,8 @@ private:
     recordkit::EntryCommands commands_{{}};
     QListWidget* visitDates_ = nullptr;
     std::unique_ptr<recordkit::VisitList> visits_;
+    // The cells of each visit the grid shows, by its number, as the last fill read them.
+    QHash<qint64, QStringList> shownRows_;
     std::unique_ptr<recordkit::PersonRecordStore> store_;
     recordkit::EntryFields entryFields_;
     // While a stored visit is put into the boxes, their changes check nothing: the snapshot

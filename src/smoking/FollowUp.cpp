@@ -9,6 +9,8 @@
 #include "smoking/SmokeDatabaseScope.h"
 
 #include <QHash>
+#include <QStringList>
+#include <optional>
 
 namespace smoking {
 namespace {
@@ -64,7 +66,22 @@ QString attemptsWithVisitsSql(const char* attempts, const char* condition)
         .arg(QLatin1String(attempts), QLatin1String(condition));
 }
 
-std::vector<FollowUpRow> attemptsWithVisits(const QString& sql, const std::vector<dao::Value>& parameters)
+// A parameter as a key of kept rows: Null told apart from every text.
+QString parameterKey(const dao::Value& value)
+{
+    return value.isNull() ? QString() : u'=' + value.toString();
+}
+
+// The rows of a list's statement as last read, kept while the file's mark stands: opened again
+// (the same tab, another tab of the lists), a list is read from the file only when a row may
+// have changed since, through this program or at another workstation.
+struct KeptRows {
+    dao::ChangeMark mark;
+    QStringList parameters;
+    std::vector<FollowUpRow> rows;
+};
+
+std::vector<FollowUpRow> readAttemptsWithVisits(const QString& sql, const std::vector<dao::Value>& parameters)
 {
     std::vector<FollowUpRow> rows;
     dao::RowReader found = readSmoke(sql, parameters);
@@ -76,6 +93,20 @@ std::vector<FollowUpRow> attemptsWithVisits(const QString& sql, const std::vecto
         row.visitCount = int(found.integer(3));
         row.lastVisit = found.day(4);
     }
+    return rows;
+}
+
+std::vector<FollowUpRow> attemptsWithVisits(const QString& sql, const std::vector<dao::Value>& parameters)
+{
+    static QHash<QString, KeptRows> kept; // by statement
+    const dao::ChangeMark mark = dbSmoke.changeMark();
+    QStringList key;
+    for (const dao::Value& parameter : parameters)
+        key.append(parameterKey(parameter));
+    if (const auto last = kept.constFind(sql); last != kept.constEnd() && last->mark == mark && last->parameters == key)
+        return last->rows;
+    std::vector<FollowUpRow> rows = readAttemptsWithVisits(sql, parameters);
+    kept.insert(sql, KeptRows{mark, key, rows});
     return rows;
 }
 
@@ -294,11 +325,11 @@ ParticipationCounts participationCounts(QDate today)
     return counts;
 }
 
-OutcomeCounts outcomeCounts()
+namespace {
+
+OutcomeCounts countOutcomes()
 {
     OutcomeCounts counts;
-    if (!keepSmokeDatabaseOpen())
-        return counts;
     // The sex of every card, read once: an attempt is matched to the card stored under its
     // name (an earlier attempt, stored under the name and its number, matches none).
     QHash<QString, dao::Value> sexes;
@@ -330,11 +361,33 @@ OutcomeCounts outcomeCounts()
     return counts;
 }
 
+} // namespace
+
+OutcomeCounts outcomeCounts()
+{
+    if (!keepSmokeDatabaseOpen())
+        return {};
+    // Counted again only when an attempt, a visit or a card may have changed since the last
+    // counting (see KeptRows).
+    struct KeptCounts {
+        dao::ChangeMark smoke;
+        dao::ChangeMark cards;
+        OutcomeCounts counts;
+    };
+    static std::optional<KeptCounts> kept;
+    const dao::ChangeMark smoke = dbSmoke.changeMark();
+    const dao::ChangeMark cards = dbPersonal.changeMark();
+    if (!kept || kept->smoke != smoke || kept->cards != cards)
+        kept = KeptCounts{smoke, cards, countOutcomes()};
+    return kept->counts;
+}
+
 QSet<QString> hiddenPersons()
 {
     QSet<QString> hidden;
+    // The mark compared as stored, as every other reading of it does, so the index on it serves.
     for (dao::Recordset cards = dbPersonal.OpenRecordset(QStringLiteral("SELECT \"Name\", \"Key\" FROM \"IDCard\" "
-                                                                        "WHERE TRIM(\"Key\") = ?"),
+                                                                        "WHERE \"Key\" = ?"),
                                                          {dao::Value(hiddenMark())});
          !cards.AtEOF(); cards.MoveNext())
         hidden.insert(cards.Fields(0).toString().trimmed());

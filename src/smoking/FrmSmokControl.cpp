@@ -307,6 +307,7 @@ void frmsmokcontrol::connectEvents()
 
 void frmsmokcontrol::onLoad()
 {
+    smokeHeld_.emplace();
     formdili(*this);
     // The captions the language pass gives this window's menus, labels and toolbar.
     struct {
@@ -345,6 +346,11 @@ void frmsmokcontrol::onLoad()
     takeSnapshots();
     Timer1->start();
     loaded_ = true;
+}
+
+void frmsmokcontrol::onUnload()
+{
+    smokeHeld_.reset();
 }
 
 void frmsmokcontrol::setCommand(const char* item, const char* button, bool enabled)

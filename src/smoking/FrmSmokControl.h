@@ -3,9 +3,11 @@
 #include "platform/controls/MenuTable.h"
 #include "platform/ui/WindowEvents.h"
 #include "smoking/PredictedLabels.h"
+#include "smoking/SmokeDatabaseScope.h"
 #include "smoking/SmokeVisitStore.h"
 
 #include <QDialog>
+#include <optional>
 
 class QComboBox;
 class QDateEdit;
@@ -37,6 +39,7 @@ public:
     ~frmsmokcontrol() override;
 
     void onLoad() override;
+    void onUnload() override;
 
     // --- The patient and the visit list -------------------------------------------------------
     void lblisim_Change();        // loads the patient's attempt, visits and doctors
@@ -197,4 +200,7 @@ private:
     controls::MenuSet menus_;
     bool loaded_ = false;
     int panelSex_ = -1; // the sex the panels are painted for; -1 paints nothing
+    // Data/Smoke.mdb stays open from the load to the unload: the picks and saves do not open
+    // it afresh each time.
+    std::optional<smoking::SmokeDatabaseHold> smokeHeld_;
 };

@@ -6,6 +6,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
+#include "smoking/SmokeDatabaseScope.h"
 
 using namespace Qt::StringLiterals;
 
@@ -205,14 +206,12 @@ void writeSideEffects(const VisitSave& save, qint64 attempt, qint64 visit)
 
 } // namespace
 
-Session::Session()
-    : open_(sigaraveritabaniniac())
-{
-}
+Session::Session() : closeAtEnd_(smoking::openSmokeDatabaseForStep(open_)) {}
 
 Session::~Session()
 {
-    closeSmokeDatabase();
+    if (closeAtEnd_)
+        closeSmokeDatabase();
 }
 
 std::optional<Attempt> currentAttempt(const QString& person)

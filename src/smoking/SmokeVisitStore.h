@@ -18,7 +18,9 @@
 namespace smokevisit {
 
 // Opens Data/Smoke.mdb for one operation (building it when missing) and closes it at the
-// end. When the opening fails the opener has told the user why, and isOpen() is false.
+// end; a file open already (the window holds it open, see smoking::SmokeDatabaseHold) is used
+// as it stands and left open. When the opening fails the opener has told the user why, and
+// isOpen() is false.
 class Session {
 public:
     Session();
@@ -29,6 +31,7 @@ public:
 
 private:
     bool open_ = false;
+    bool closeAtEnd_ = false;
 };
 
 // The nine risks of the smoker card, in the order of its check boxes.

@@ -17,6 +17,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cstring>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -40,6 +41,17 @@ public:
     RawFile& operator=(const RawFile&) = delete;
 
     bool isOpen() const { return opened_; }
+
+    // Lets statements on the text columns be prepared: their collation, comparing bytes (the
+    // order does not matter to what is asked of the plan).
+    void compareTextsByBytes()
+    {
+        sqlite3_create_collation(db_, "JET", SQLITE_UTF8, nullptr,
+                                 [](void*, int n1, const void* a, int n2, const void* b) {
+                                     const int common = std::memcmp(a, b, std::size_t(std::min(n1, n2)));
+                                     return common != 0 ? common : n1 - n2;
+                                 });
+    }
 
     // The rows of `sql` with `parameter` bound to its one parameter (when not null), each row
     // its columns as texts; a Null column is a null QString.
@@ -297,5 +309,22 @@ INSTANTIATE_TEST_SUITE_P(
                     BuiltFile{"Corvane", &schema::mainSchema, &anaveritabaniolustur},
                     BuiltFile{"Smoke", &schema::smokeSchema, &sigaraveritabaniolustur}),
     [](const testing::TestParamInfo<BuiltFile>& info) { return std::string(info.param.name); });
+
+// The hidden cards are asked for by the mark alone (the examination search of many names, the
+// smoking clinic's lists): the person file answers through an index, never by reading every card.
+TEST(BuiltPersonFile, TheHiddenCardsAreFoundThroughTheIndexOnTheMark)
+{
+    klasorleriolustur();
+    kisiselveritabaniolustur();
+    closeDatabases();
+    RawFile file(dataPath(QStringLiteral("Personal.mdb")));
+    ASSERT_TRUE(file.isOpen());
+    file.compareTextsByBytes();
+    const QList<QStringList> plan =
+        file.rows("EXPLAIN QUERY PLAN SELECT \"Name\" FROM \"IDCard\" WHERE \"Key\" = ?", QStringLiteral("x"));
+    ASSERT_EQ(plan.size(), 1);
+    EXPECT_TRUE(plan.first().last().startsWith(QStringLiteral("SEARCH IDCard USING INDEX")))
+        << plan.first().last().toStdString();
+}
 
 } // namespace

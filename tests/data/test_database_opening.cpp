@@ -283,8 +283,9 @@ struct PrimaryKeysOnly {
     schema::DatabaseLayout layout;
 };
 
-// A person file made before the cards had their index on the name and the hidden mark gains
-// it when it is opened, though every recordset opens without it; its cards are kept.
+// A person file made before the cards had their indexes on the name and the hidden mark and on
+// the hidden mark alone gains them when it is opened, though every recordset opens without
+// them; its cards are kept.
 TEST(DatabaseOpening, PersonFileWithoutItsNewerIndexesGainsThem)
 {
     klasorleriolustur();
@@ -295,6 +296,7 @@ TEST(DatabaseOpening, PersonFileWithoutItsNewerIndexesGainsThem)
         completeDatabase(db, older.layout);
         addIdCard(db, QStringLiteral("Ali Veli"));
         ASSERT_LT(db.GetTableDef(QStringLiteral("IDCard")).indexPosition(QStringLiteral("NameKey")), 0);
+        ASSERT_LT(db.GetTableDef(QStringLiteral("IDCard")).indexPosition(QStringLiteral("Key")), 0);
     }
 
     ASSERT_TRUE(veritabanlariniac());
@@ -302,6 +304,7 @@ TEST(DatabaseOpening, PersonFileWithoutItsNewerIndexesGainsThem)
 
     dao::Database db = dao::OpenDatabase(dataFile(QStringLiteral("Personal.mdb")));
     EXPECT_GE(db.GetTableDef(QStringLiteral("IDCard")).indexPosition(QStringLiteral("NameKey")), 0);
+    EXPECT_GE(db.GetTableDef(QStringLiteral("IDCard")).indexPosition(QStringLiteral("Key")), 0);
     expectMatchesSchema(db, personal);
     EXPECT_EQ(db.OpenRecordset(QStringLiteral("SELECT count(*) FROM IDCard"), {}).Fields(0).toLongLong(), 1);
 }
@@ -632,4 +635,42 @@ TEST(DatabaseOpening, PersonIndexesAreSelectedPlaceOfBirthFirst)
     EXPECT_FALSE(veritabanlariniac());
     EXPECT_TRUE(text.contains(dilmetni(QStringLiteral("msgtabloeksik")) + QStringLiteral("Place Of Birth")))
         << str(text);
+}
+
+namespace {
+
+// SQLite's count of the write transactions committed to a file, kept in its header.
+quint32 committedTransactions(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray header = file.read(28);
+    if (header.size() < 28)
+        return 0;
+    return quint32(quint8(header[24])) << 24 | quint32(quint8(header[25])) << 16 | quint32(quint8(header[26])) << 8 |
+           quint32(quint8(header[27]));
+}
+
+} // namespace
+
+// A first start makes each database with every table of its schema, and waits for the disk once
+// for all of them: each file has one transaction more than an empty file of its own kind.
+TEST(DatabaseOpening, AFirstStartMakesEachFilesTablesInOneTransaction)
+{
+    klasorleriolustur();
+    ASSERT_TRUE(veritabanlariniac());
+    ASSERT_TRUE(sigaraveritabaniniac());
+    closeSmokeDatabase();
+    closeDatabases();
+    for (const schema::DatabaseLayout* layout : {&schema::personalSchema(), &schema::mainSchema(), &schema::smokeSchema()}) {
+        const QString name = layout->fileName.toString();
+        SCOPED_TRACE(str(name));
+        const QString empty = dataFile(u"empty-"_s + name);
+        dao::CreateDatabase(empty, layout->collatingOrder.toString()).Close();
+        dao::Database made = dao::OpenDatabase(dataFile(name));
+        expectMatchesSchema(made, *layout);
+        made.Close();
+        EXPECT_EQ(committedTransactions(dataFile(name)), committedTransactions(empty) + 1);
+    }
 }

@@ -41,6 +41,7 @@ TEST(PersonalSchema, IndexesOfEveryTable)
     } cases[] = {
         {u"IDCard", u"PrimaryKey", u"Name", true},
         {u"IDCard", u"NameKey", u"Name;Key", false},
+        {u"IDCard", u"Key", u"Key", false},
         {u"Place Of Birth", u"PrimaryKey", u"Place Of Birth", true},
         {u"Profession", u"PrimaryKey", u"Profession", true},
         {u"Company", u"PrimaryKey", u"Company", true},

@@ -22,6 +22,7 @@
 #include "platform/ui/Windows.h"
 #include "support/services/VisitIndexRows.h"
 #include "support/windows/CaptionCoverage.h"
+#include "support/windows/GridCells.h"
 #include "support/windows/PdfText.h"
 
 #include <QAction>
@@ -109,6 +110,52 @@ TEST(GrowthRecordWindow, VisitsAreSavedUnderReservedNumbersAndListedByDateWithTh
     ui::unload(&window);
     frmpersantil& again = ui::Windows::get<frmpersantil>();
     EXPECT_EQ(column(again, 0), u"01.01.2021|01.05.2021"_s);
+    ui::unload(&again);
+}
+
+// Every cell of the grid, row by row.
+QStringList gridCells(const frmpersantil& window)
+{
+    QStringList rows;
+    for (int row = 0; row < window.msgrid1->Rows(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < window.msgrid1->Cols(); ++column)
+            cells << window.msgrid1->TextMatrix(row, column);
+        rows << cells.join(u'|');
+    }
+    return rows;
+}
+
+// After a save the grid shows what opening the window afresh shows: the saved visit in its date's
+// place among the others, with its age, its cells whole in columns widened for them, and a
+// changed visit's new values in place of its old ones.
+TEST(GrowthRecordWindow, AfterASaveTheGridShowsWhatAFreshOpeningShows)
+{
+    frmpersantil& window = openGrowthRecordFor();
+    enter(window, QDate(2021, 1, 1), u"9000"_s, u"73"_s);
+    ASSERT_TRUE(window.Kaydet());
+    window.Yeni();
+    enter(window, QDate(2021, 9, 1), u"10500"_s, u"80"_s);
+    ASSERT_TRUE(window.Kaydet());
+    window.Yeni();
+    enter(window, QDate(2021, 5, 1), u"12345678"_s, u"1234,567"_s, u"12345678"_s);
+    window.txtgöğüsçevresi->setText(u"12345678"_s);
+    window.txtkarınçevresi->setText(u"12345678"_s);
+    ASSERT_TRUE(window.Kaydet());
+    EXPECT_EQ(column(window, 0), u"01.01.2021|01.05.2021|01.09.2021"_s);
+    EXPECT_EQ(column(window, 2), u"9000|12345678|10500"_s);
+    EXPECT_EQ(column(window, 6), u"|12345678|"_s);
+    EXPECT_TRUE(windowtest::cutGridCells(window).isEmpty()) << windowtest::cutGridCells(window).join(u'\n').toStdString();
+
+    // The first visit changed: its new weight in its row, the others as they were.
+    window.msgrid1->setRow(1);
+    window.txtkilo->setText(u"9100"_s);
+    ASSERT_TRUE(window.Kaydet());
+    EXPECT_EQ(column(window, 2), u"9100|12345678|10500"_s);
+    const QStringList shown = gridCells(window);
+    ui::unload(&window);
+    frmpersantil& again = ui::Windows::get<frmpersantil>();
+    EXPECT_EQ(gridCells(again), shown);
     ui::unload(&again);
 }
 

@@ -17,8 +17,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -238,3 +240,76 @@ TEST_F(RadiologyEditing, TheWindowsFontDialogSetsTheReportFontAndLeavesTheReport
 }
 
 } // namespace
+
+namespace {
+
+// A stored report ending in a bold run of its own font and size, for the typing after it.
+QString reportEndingIn(const QString& last)
+{
+    return u"{\\rtf1\\ansi\\ansicpg1254\\deff0{\\fonttbl{\\f0\\fnil\\fcharset162 Liberation Serif;}"
+           "{\\f1\\fnil\\fcharset162 Liberation Sans;}}"
+           "\\pard\\li200\\f0\\fs24 Akci\\'f0er grafisi normal.\\par "
+           "\\pard\\li200\\f1\\fs28\\b "_s +
+           last + u"\\b0\\par}"_s;
+}
+
+} // namespace
+
+// A picked report is the box's content as it was read: typing at its end takes the report's last
+// format, reports the change, goes back by Undo to the report as picked (never further, to
+// the report before it), and what is saved is the edited report, read back when it is picked
+// again. The box's own settings (the tab stops) stay with every report it shows.
+TEST_F(RadiologyEditing, APickedReportIsEditedByTheKeysAndSavedAsTyped)
+{
+    FrmRad& window = open();
+    const double tabs = window.rtfText->tabStopDistance();
+    window.rtfText->SetTextRTF(reportEndingIn(u"Sonu\\'e7 A"_s));
+    ASSERT_TRUE(window.saveCommand());
+    const qint64 first = window.recordNumber();
+    window.newCommand();
+    window.txttarih->setDate(today.addDays(-1));
+    window.rtfText->SetTextRTF(reportEndingIn(u"Sonu\\'e7 B"_s));
+    ASSERT_TRUE(window.saveCommand());
+    ASSERT_EQ(window.Lsttarihler->count(), 2);
+    ui::show(&window);
+
+    const auto pick = [&window](qint64 count) {
+        for (int row = 0; row < window.Lsttarihler->count(); ++row) {
+            QListWidgetItem* item = window.Lsttarihler->item(row);
+            if (item->data(Qt::UserRole).toLongLong() == count)
+                QTest::mouseClick(window.Lsttarihler->viewport(), Qt::LeftButton, {},
+                                  window.Lsttarihler->visualItemRect(item).center());
+        }
+        ASSERT_EQ(window.recordNumber(), count);
+    };
+    pick(first);
+    const QString picked = window.rtfText->Text();
+    ASSERT_TRUE(picked.endsWith(u"Sonuç A"_s)) << picked.toStdString();
+    EXPECT_FALSE(window.commandEnabled(u"mnukaydet"_s));
+    EXPECT_EQ(window.rtfText->tabStopDistance(), tabs);
+
+    window.rtfText->setFocus();
+    QTest::keyClick(window.rtfText, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(window.rtfText, u" ek"_s);
+    EXPECT_EQ(window.rtfText->Text(), picked + u" ek"_s);
+    EXPECT_EQ(window.rtfText->SelFontName(), std::optional<QString>(u"Liberation Sans"_s));
+    EXPECT_EQ(window.rtfText->SelFontSize(), std::optional<double>(14));
+    EXPECT_EQ(window.rtfText->SelBold(), std::optional<bool>(true));
+    EXPECT_TRUE(window.commandEnabled(u"mnukaydet"_s)) << "the typing is a change";
+    for (int press = 0; press < 5; ++press)
+        QTest::keyClick(window.rtfText, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window.rtfText->Text(), picked) << "undone back to the report as picked, no further";
+
+    QTest::keyClick(window.rtfText, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(window.rtfText, u" son"_s);
+    window.menuItem(u"mnukaydet"_s)->trigger();
+    EXPECT_FALSE(window.commandEnabled(u"mnukaydet"_s));
+    pick(window.Lsttarihler->item(0)->data(Qt::UserRole).toLongLong() == first
+             ? window.Lsttarihler->item(1)->data(Qt::UserRole).toLongLong()
+             : window.Lsttarihler->item(0)->data(Qt::UserRole).toLongLong());
+    EXPECT_TRUE(window.rtfText->Text().endsWith(u"Sonuç B"_s));
+    pick(first);
+    EXPECT_EQ(window.rtfText->Text(), picked + u" son"_s);
+    EXPECT_EQ(window.rtfText->tabStopDistance(), tabs);
+    close(window);
+}

@@ -341,3 +341,70 @@ TEST_F(FollowUpLists, ADoubleClickOpensTheVisitWindowOfAListedPersonOnly)
 }
 
 } // namespace
+
+namespace {
+
+// The first grid column of every row of a list tab.
+QStringList namesOf(const controls::Grid& grid)
+{
+    QStringList names;
+    for (int row = 1; row < grid.Rows(); ++row)
+        names << grid.TextMatrix(row, 0);
+    return names;
+}
+
+} // namespace
+
+// The lists and the outcome counts are kept between openings while nothing is written: a change
+// through this program's own connection, one of the smoking file at another workstation and one
+// of the cards there each show at the next opening of the tab.
+TEST_F(FollowUpLists, TheKeptListsShowEveryWriteOfThisOrAnotherWorkstation)
+{
+    const qint64 ece = open(QStringLiteral("Ece"), today.addDays(-30), {today.addDays(-10)}, dao::Value(QStringLiteral("+")));
+    const qint64 fuat = open(QStringLiteral("Fuat"), today.addDays(-200), {today.addDays(-190)});
+    frmsmoklist& window = ui::Windows::get<frmsmoklist>();
+    const auto tab = [&window](int index) {
+        // Another tab first, so that choosing the list's tab reads it again.
+        window.TabStrip1->setCurrentIndex(index == 1 ? 2 : 1);
+        window.TabStrip1->setCurrentIndex(index);
+        return namesOf(*window.msgrid2);
+    };
+    const auto outcomes = [&window](int row) {
+        window.TabStrip1->setCurrentIndex(3);
+        window.Optumu1->click();
+        window.Opsonuclanan->click();
+        return QStringList{window.msgrid2->TextMatrix(row, 1), window.msgrid2->TextMatrix(row, 3),
+                           window.msgrid2->TextMatrix(row, 5)};
+    };
+    ASSERT_EQ(tab(1), QStringList{QStringLiteral("Ece")});
+    ASSERT_EQ(tab(2), QStringList{QStringLiteral("Fuat")});
+    ASSERT_EQ(outcomes(1), (QStringList{QStringLiteral("1"), QStringLiteral("1"), QString()}));
+    EXPECT_EQ(tab(1), QStringList{QStringLiteral("Ece")}) << "read again unchanged";
+
+    // This program writes through its own connection, which the lists keep open.
+    ASSERT_TRUE(dbSmoke.isOpen());
+    dbSmoke.Execute(QStringLiteral("UPDATE \"Smoke\" SET \"final\" = '-' WHERE \"sm_num\" = ?"), {dao::Value(ece)});
+    EXPECT_EQ(outcomes(1), (QStringList{QStringLiteral("1"), QString(), QStringLiteral("1")}));
+    window.Opbasarili->click();
+    EXPECT_TRUE(tab(1).isEmpty()) << "the attempt failed now";
+    window.Opbasarisiz->click();
+    EXPECT_EQ(tab(1), QStringList{QStringLiteral("Ece")});
+    window.optum->click();
+
+    // Another workstation concludes Fuat's attempt, then writes Ece's card, a man's.
+    {
+        dao::Database other = dao::OpenDatabase(dataPath(QStringLiteral("Smoke.mdb")));
+        other.Execute(QStringLiteral("UPDATE \"Smoke\" SET \"final\" = '+' WHERE \"sm_num\" = ?"), {dao::Value(fuat)});
+    }
+    EXPECT_EQ(tab(1), (QStringList{QStringLiteral("Ece"), QStringLiteral("Fuat")}));
+    EXPECT_TRUE(tab(2).isEmpty());
+    EXPECT_EQ(outcomes(2), (QStringList{QString(), QString(), QString()}));
+    {
+        dao::Database cards = dao::OpenDatabase(dataPath(QStringLiteral("Personal.mdb")));
+        cards.Execute(QStringLiteral("INSERT INTO \"IDCard\" (\"Name\", \"Sex\") VALUES (?, ?)"),
+                      {dao::Value(QStringLiteral("Ece")), dao::Value(QStringLiteral("1"))});
+    }
+    EXPECT_EQ(outcomes(1), (QStringList{QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("1")}));
+    EXPECT_EQ(outcomes(2), (QStringList{QStringLiteral("1"), QString(), QStringLiteral("1")}));
+    ui::unload(&window);
+}

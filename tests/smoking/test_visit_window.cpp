@@ -3,6 +3,8 @@
 // attempt after a failed one, and the earlier attempts.
 
 #include "SmokingFixture.h"
+#include "core/DatabaseHandles.h"
+#include "data/DatabaseOpening.h"
 #include "lang/dilmetni.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/controls/Grid.h"
@@ -184,6 +186,44 @@ TEST_F(VisitWindow, OpensOnTheVisitOfTodayAndListsTheOthersInDateOrder)
     window.Timer1_Timer();
     EXPECT_FALSE(enabled(window, "mnukaydet"));
     ui::unload(&window);
+}
+
+// While the window is open the file stays open between a click on a visit and a save, and
+// still shows what another workstation wrote meanwhile; it is closed with the window.
+TEST_F(VisitWindow, KeepsTheFileOpenWhileOpenAndShowsAnotherWorkstationsVisit)
+{
+    const qint64 attempt = addAttempt(person, 1);
+    const qint64 first = addVisit(attempt, today.addDays(-30), u"first"_s);
+    addVisit(attempt, today, u"today"_s);
+    ASSERT_FALSE(dbSmoke.isOpen());
+    frmsmokcontrol& window = openVisitWindow(person);
+    ui::show(&window);
+    ASSERT_EQ(window.lstdate->count(), 2);
+    EXPECT_TRUE(dbSmoke.isOpen());
+    window.Timer1_Timer(); // the change timer's turn: nothing changed yet
+    EXPECT_FALSE(enabled(window, "mnukaydet"));
+    {
+        dao::Database other = dao::OpenDatabase(dataPath(u"Smoke.mdb"_s));
+        other.Execute(u"UPDATE \"Smoke_Control\" SET \"complain\" = ? WHERE \"smc_num\" = ?"_s,
+                      {dao::Value(u"changed elsewhere"_s), dao::Value(first)});
+    }
+    QTest::mouseClick(window.lstdate->viewport(), Qt::LeftButton, {},
+                      window.lstdate->visualItemRect(window.lstdate->item(0)).center());
+    EXPECT_EQ(window.txtsmc_num->text(), QString::number(first));
+    EXPECT_EQ(window.txtcomplain->toPlainText(), u"changed elsewhere"_s);
+    EXPECT_TRUE(dbSmoke.isOpen());
+
+    window.txtcomplain->setFocus();
+    QTest::keyClick(window.txtcomplain, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(window.txtcomplain, u" and here"_s);
+    window.Timer1_Timer();
+    ASSERT_TRUE(enabled(window, "mnukaydet"));
+    window.menuItem(u"mnukaydet"_s)->trigger();
+    EXPECT_TRUE(dbSmoke.isOpen());
+    EXPECT_EQ(fieldOf(u"Smoke_Control"_s, u"smc_num"_s, first, u"complain"_s).toString(),
+              u"changed elsewhere and here"_s);
+    ui::unload(&window);
+    EXPECT_FALSE(dbSmoke.isOpen()) << "the file is closed with the window";
 }
 
 TEST_F(VisitWindow, MeasuredValuesTurnRedBelowThePredictionAndCoLightsOneLamp)

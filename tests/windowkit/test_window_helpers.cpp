@@ -2,10 +2,12 @@
 
 #include "windowkit/formuortala.h"
 #include "windowkit/metnisec.h"
+#include "windowkit/SortedList.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
@@ -62,3 +64,37 @@ TEST(Metnisec, SelectsTheActiveTextAndPassesOverAButton)
 }
 
 } // namespace
+
+namespace {
+
+QStringList entriesOf(const QListWidget& list)
+{
+    QStringList texts;
+    for (int i = 0; i < list.count(); ++i)
+        texts << list.item(i)->text();
+    return texts;
+}
+
+} // namespace
+
+// A sorted list box filled at once shows its entries where adding them one by one puts them:
+// letters compared without regard to case, entries equal but for case in the order they came,
+// whatever order the texts come in (a table's own order, Turkish letters, blanks, digits).
+TEST(SortedList, FillingAtOnceOrdersAsAddingOneByOne)
+{
+    const QStringList cases[] = {
+        {QStringLiteral("Zeytin"), QStringLiteral("apple"), QStringLiteral("Ceviz"), QStringLiteral("ceviz"), QStringLiteral("CEVIZ"), QStringLiteral("b")},
+        {QStringLiteral("çam"), QStringLiteral("Çam"), QStringLiteral("ılgaz"), QStringLiteral("Istanbul"), QStringLiteral("İzmir"), QStringLiteral("izmir"), QStringLiteral("Ödemiş"), QStringLiteral("o")},
+        {QStringLiteral("10"), QStringLiteral("9"), QStringLiteral(" x"), QStringLiteral("x"), QString(), QStringLiteral("X")},
+        {},
+    };
+    for (const QStringList& texts : cases) {
+        SCOPED_TRACE(texts.join(u'|').toStdString());
+        QListWidget oneByOne;
+        for (const QString& text : texts)
+            addSorted(oneByOne, text);
+        QListWidget atOnce;
+        fillSorted(atOnce, texts);
+        EXPECT_EQ(entriesOf(atOnce), entriesOf(oneByOne));
+    }
+}

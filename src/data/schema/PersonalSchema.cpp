@@ -46,7 +46,9 @@ constexpr FieldLayout idCardFields[] = {
 // The find list and Previous and Next walk the names in order and leave out hidden persons by
 // their mark in "Key": the second index holds both, so those walks read the index alone and
 // never the cards' rows.
-constexpr IndexLayout idCardIndexes[] = {primaryKey(u"Name"), plainIndex(u"NameKey", u"Name;Key")};
+// "Key" answers the searches for the hidden cards, which ask by the mark alone.
+constexpr IndexLayout idCardIndexes[] = {primaryKey(u"Name"), plainIndex(u"NameKey", u"Name;Key"),
+                                         plainIndex(u"Key", u"Key")};
 
 // The card's value lists: one field named like the table, which is the key.
 constexpr FieldLayout placeOfBirthFields[] = {text(u"Place Of Birth", 40)};

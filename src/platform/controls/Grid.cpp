@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <algorithm>
+#include <optional>
 
 namespace controls {
 
@@ -243,23 +244,40 @@ void Grid::setColWidth(int column, int twips)
 void Grid::widenColumnToItsTexts(int column)
 {
     requireColumn(column);
+    widenColumnOver(column, 0, Rows());
+}
+
+void Grid::widenColumnsToTheirTexts()
+{
+    for (int column = 0; column < Cols(); ++column)
+        widenColumnOver(column, 0, Rows());
+}
+
+void Grid::widenColumnsToTheTextsOf(int row)
+{
+    requireRow(row);
+    for (int column = 0; column < Cols(); ++column)
+        widenColumnOver(column, row, row + 1);
+}
+
+void Grid::widenColumnOver(int column, int firstRow, int endRow)
+{
     qreal widest = 0;
-    for (int row = 0; row < Rows(); ++row) {
+    // Most cells show the grid's own font: its measures are taken once.
+    const QFontMetricsF gridMetrics(font());
+    for (int row = firstRow; row < endRow; ++row) {
         const QModelIndex index = model_->index(row, column);
         const QVariant cellFont = index.data(Qt::FontRole);
-        const QFontMetricsF metrics(cellFont.isValid() ? qvariant_cast<QFont>(cellFont).resolve(font()) : font());
+        const std::optional<QFontMetricsF> own =
+            cellFont.isValid() ? std::optional<QFontMetricsF>(qvariant_cast<QFont>(cellFont).resolve(font()))
+                               : std::nullopt;
+        const QFontMetricsF& metrics = own ? *own : gridMetrics;
         for (const QString& line : GridCellPainter::linesOf(TextMatrix(row, column)))
             widest = std::max(widest, metrics.horizontalAdvance(line));
     }
     const int needed = GridCellPainter::columnWidthFor(widest);
     if (needed > columnWidth(column))
         setColWidth(column, needed * TwipsPerPixel);
-}
-
-void Grid::widenColumnsToTheirTexts()
-{
-    for (int column = 0; column < Cols(); ++column)
-        widenColumnToItsTexts(column);
 }
 
 int Grid::RowHeight(int row) const

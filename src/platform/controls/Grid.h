@@ -68,6 +68,9 @@ public:
     void widenColumnToItsTexts(int column);
     // The same for every column.
     void widenColumnsToTheirTexts();
+    // Every column widened, never narrowed, until the cells of one row show their whole texts:
+    // a row added to columns already wide enough for the others.
+    void widenColumnsToTheTextsOf(int row);
 
     GridAlignment ColAlignment(int column) const;
     void setColAlignment(int column, GridAlignment alignment);
@@ -138,6 +141,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    // Widens a column until the cells of rows firstRow to endRow - 1 show their whole texts.
+    void widenColumnOver(int column, int firstRow, int endRow);
     void requireRow(int row) const;
     void requireColumn(int column) const;
     const GridCell& currentCell() const;

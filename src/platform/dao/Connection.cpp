@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QtGlobal>
+#include <atomic>
 #include <sqlite3.h>
 #include <utility>
 
@@ -173,7 +174,9 @@ std::shared_ptr<Connection> Connection::create(const QString& path, CollatingOrd
 
 void Connection::attach(sqlite3* db, const QString& path)
 {
+    static std::atomic<quint64> openings{0};
     db_ = db;
+    serial_ = ++openings;
     path_ = path;
     if (!db)
         return;

@@ -88,6 +88,12 @@ public:
     quint64 changeStamp() const { return changeStamp_; }
     void noteChange() { ++changeStamp_; }
 
+    // The opening this connection is, numbered over the run: a connection opened later on the
+    // same file has another.
+    quint64 serial() const { return serial_; }
+    // SQLite's count of the changes other connections have committed to the file.
+    qint64 dataVersion();
+
     // Tables as stored in the file; refreshed when a name is not found (unless `refresh` is
     // false), since another process may have added a table meanwhile.
     std::shared_ptr<const TableInfo> table(const QString& name);
@@ -114,8 +120,6 @@ private:
         QHash<QString, TableDef> defs;
         QStringList order;
     };
-    // SQLite's count of the changes other connections have committed to the file.
-    qint64 dataVersion();
     // Reads every table's definition into the cache.
     void loadSchema();
     // Reads them again where another connection has committed a change since they were read.
@@ -135,6 +139,7 @@ private:
     void recordIndex(const TableDef& def, size_t position);
 
     sqlite3* db_ = nullptr;
+    quint64 serial_ = 0;
     QString path_;
     std::unique_ptr<TextCollation> collation_;
     QHash<QByteArray, sqlite3_stmt*> statements_;

@@ -114,6 +114,12 @@ qint64 Database::Execute(const QString& sql, const std::vector<Value>& parameter
     return sqlite3_changes64(db.handle());
 }
 
+ChangeMark Database::changeMark() const
+{
+    detail::Connection& open = connection();
+    return {open.serial(), sqlite3_total_changes64(open.handle()), open.dataVersion()};
+}
+
 void Database::BeginTrans(bool immediate)
 {
     connection().begin(immediate);

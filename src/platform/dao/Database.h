@@ -25,6 +25,17 @@ class Connection;
 // "yyyy-MM-dd HH:mm:ss" text (bind a date Value to compare), Currency as ten-thousandths.
 // Statements meet the fields' rules as a recordset does: a value a field's type cannot hold
 // fails with 3421, a number beyond its range with 3349.
+// What tells a reader whether a file may hold other rows than when it last asked: the opening
+// of the connection, the rows changed through it, and SQLite's count of the changes other
+// connections (other workstations) have committed. Two marks of a file differ whenever a row
+// may have changed between them.
+struct ChangeMark {
+    quint64 connection = 0;
+    qint64 ownChanges = 0;
+    qint64 othersChanges = -1;
+    friend bool operator==(const ChangeMark&, const ChangeMark&) = default;
+};
+
 class Database {
 public:
     Database() = default;
@@ -56,6 +67,9 @@ public:
 
     // Runs an INSERT, UPDATE or DELETE statement with parameters; returns the rows affected.
     qint64 Execute(const QString& sql, const std::vector<Value>& parameters = {});
+
+    // The file's mark now (3420 when closed): one query of a counter, no row read.
+    ChangeMark changeMark() const;
 
     // Transactions (nested ones are savepoints). `immediate` takes the write lock at once.
     void BeginTrans(bool immediate = false);

@@ -113,7 +113,16 @@ void RichTextBox::SetText(const QString& text)
 
 QString RichTextBox::TextRTF() const
 {
-    return QString::fromLatin1(RtfWriter::write(*document()));
+    // Written once for each state of the document: a record window reads its report for the
+    // change snapshot and for the stored value, both of the same text. What the document says of
+    // itself (page, kept groups) and its base font are written too, and change without an edit.
+    const QTextDocument& content = *document();
+    WrittenRtf now{QString(), pageSetup(content), keptGroups(content), content.defaultFont()};
+    if (!written_ || written_->page != now.page || written_->kept != now.kept || written_->font != now.font) {
+        now.rtf = QString::fromLatin1(RtfWriter::write(content));
+        written_ = std::move(now);
+    }
+    return written_->rtf;
 }
 
 void RichTextBox::SetTextRTF(const QString& rtf)
@@ -130,8 +139,16 @@ void RichTextBox::replaceWithRtf(const QByteArray& rtf)
     insertRead(RtfReader::read(rtf), true);
 }
 
-void RichTextBox::insertRead(const RtfReadResult& read, bool wholeContent)
+void RichTextBox::insertRead(RtfReadResult read, bool wholeContent)
 {
+    // The whole content is the read document itself: handed over, it is laid out as far as
+    // the box shows it, where a copy of it into the box's own document would be laid out whole.
+    // While the layout is held, or the document's layout is off, a composer works on the box's
+    // own document, which stays (and is not laid out while it is composed).
+    if (wholeContent && layoutHeld_ == 0 && document()->isLayoutEnabled()) {
+        takeDocument(std::move(read.document));
+        return;
+    }
     ChangeBatch batch(batch_, changedInBatch_, [this] { emit Change(); });
     const QTextDocument& source = *read.document;
     QTextCursor cursor = wholeContent ? QTextCursor(document()) : editCursor();
@@ -154,11 +171,49 @@ void RichTextBox::insertRead(const RtfReadResult& read, bool wholeContent)
     cursor.endEditBlock();
     if (wholeContent) {
         copyDocumentProperties(source, *document());
+        written_.reset();
         document()->clearUndoRedoStacks();
         Select(0, 0);
     } else {
         setEditCursor(cursor);
     }
+}
+
+void RichTextBox::takeDocument(std::unique_ptr<QTextDocument> read)
+{
+    ChangeBatch batch(batch_, changedInBatch_, [this] { emit Change(); });
+    QTextDocument* const previous = document();
+    // What the box set on its document holds for the new one: the font of text without a font
+    // of its own, the tab stops, the margin and the undo history's switch.
+    read->setDefaultFont(previous->defaultFont());
+    read->setDefaultTextOption(previous->defaultTextOption());
+    read->setDocumentMargin(previous->documentMargin());
+    read->setIndentWidth(previous->indentWidth());
+    read->setUseDesignMetrics(previous->useDesignMetrics());
+    read->setUndoRedoEnabled(previous->isUndoRedoEnabled());
+    read->clearUndoRedoStacks();
+    // Laid out once, by the editor at its width: a null page size lays nothing out before.
+    read->setPageSize(QSizeF(0, 0));
+    QTextDocument* const taken = read.release();
+    taken->setParent(this);
+    disconnect(previous, &QTextDocument::contentsChanged, this, &RichTextBox::contentChanged);
+    // The editor's first document is its own and goes when it is replaced; later ones are the
+    // box's to delete.
+    const bool ownedByTheBox = previous->parent() == this;
+    setDocument(taken);
+    if (ownedByTheBox)
+        delete previous;
+    showHiddenTextAsNothing(*taken);
+    connect(taken, &QTextDocument::contentsChanged, this, &RichTextBox::contentChanged);
+    // The caret at the start, typing in the format of the text there, as reading leaves it.
+    setTextCursor(QTextCursor(taken));
+    written_.reset();
+    layout_.reset();
+    pinned_.reset();
+    changedInBatch_ = true;
+    // The caret may stand where it stood, but on other text of another format.
+    lastSelection_ = textSelection();
+    emit SelChange();
 }
 
 // --- Selection -------------------------------------------------------------------------------
@@ -745,6 +800,7 @@ void RichTextBox::insertFromMimeData(const QMimeData* source)
 
 void RichTextBox::contentChanged()
 {
+    written_.reset();
     layout_.reset();
     pinned_.reset();
     if (batch_ > 0)

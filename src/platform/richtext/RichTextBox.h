@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/print/FontStyle.h"
+#include "platform/richtext/DocumentProperties.h"
 #include "platform/richtext/RichFormat.h"
 #include "platform/richtext/WalkCharacter.h"
 
@@ -143,7 +144,9 @@ private:
     void mergeSelectionFormat(const QTextCharFormat& modifier);
     void changeSelectedParagraphs(const std::function<void(ParagraphAttributes&)>& edit);
     void insertPlainText(QTextCursor& cursor, const QString& text);
-    void insertRead(const RtfReadResult& read, bool wholeContent);
+    void insertRead(RtfReadResult read, bool wholeContent);
+    // Makes a document read from rich text the box's content, in place of the one it held.
+    void takeDocument(std::unique_ptr<QTextDocument> read);
     void replaceWithRtf(const QByteArray& rtf);
     void contentChanged();
     void checkSelection();
@@ -172,6 +175,15 @@ private:
     int batch_ = 0;
     bool changedInBatch_ = false;
     mutable std::unique_ptr<TwipLayout> layout_;
+    // The content as rich text, as last written, with what the writing read beside the text;
+    // dropped at every change of the content.
+    struct WrittenRtf {
+        QString rtf;
+        PageSetup page;
+        QByteArrayList kept;
+        QFont font;
+    };
+    mutable std::optional<WrittenRtf> written_;
     int layoutHeld_ = 0;
     std::optional<QTextCursor> heldCursor_;
     QSizeF heldPageSize_;

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -35,31 +36,26 @@ constexpr int kMaxHalfPoints = 3276;
 constexpr int kMaxFallbackCount = 16;
 
 // Destinations whose text is not document text, skipped with everything inside them.
-bool isSkippedDestination(const QByteArray& word)
+bool isSkippedDestination(std::string_view word)
 {
-    static const char* const skipped[] = {"stylesheet",   "info",       "header",    "headerl",
-                                          "headerr",      "headerf",    "footer",    "footerl",
-                                          "footerr",      "footerf",    "ftnsep",    "ftnsepc",
-                                          "ftncn",        "aftnsep",    "aftnsepc",  "aftncn",
-                                          "annotation",   "atnid",      "atnauthor", "object",
-                                          "objdata",      "fldinst",    "listtext",  "pntext",
-                                          "revtbl",       "rsidtbl",    "xe",        "tc",
-                                          "txe",          "rxe",        "themedata", "colorschememapping",
-                                          "generator",    "userprops",  "docvar",    "template",
-                                          "private",      "nonshppict", "filetbl",   "pgdsctbl",
-                                          "latentstyles", "datastore",  "xmlnstbl",  "mmathPr",
-                                          "pn",           "bkmkstart",  "bkmkend"};
-    for (const char* name : skipped)
-        if (word == name)
-            return true;
-    return false;
+    // In byte order, so that a word is found by halving rather than by comparing it with each.
+    static constexpr std::string_view skipped[] = {
+        "aftncn",   "aftnsep", "aftnsepc",  "annotation", "atnauthor",  "atnid",      "bkmkend",
+        "bkmkstart", "colorschememapping", "datastore", "docvar", "filetbl", "fldinst", "footer",
+        "footerf",  "footerl", "footerr",   "ftncn",      "ftnsep",     "ftnsepc",    "generator",
+        "header",   "headerf", "headerl",   "headerr",    "info",       "latentstyles", "listtext",
+        "mmathPr",  "nonshppict", "objdata", "object",    "pgdsctbl",   "pn",         "pntext",
+        "private",  "revtbl",  "rsidtbl",   "rxe",        "stylesheet", "tc",         "template",
+        "themedata", "txe",    "userprops", "xe",         "xmlnstbl"};
+    static_assert(std::ranges::is_sorted(skipped));
+    return std::ranges::binary_search(skipped, word);
 }
 
 // Destinations that a reader which does not know them may skip (they come after \*), but
 // that hold what this reader shows: the picture of a picture pair, a shape's own
 // description, which carries a text box's text and a picture anchored to a paragraph, and a
 // footnote or endnote (some word processors write them so).
-bool isDestinationKeptAfterStar(const QByteArray& word)
+bool isDestinationKeptAfterStar(std::string_view word)
 {
     return word == "shppict" || word == "shpinst" || word == "shptxt" || word == "listtable" ||
            word == "listoverridetable" || word == "footnote";
@@ -67,9 +63,9 @@ bool isDestinationKeptAfterStar(const QByteArray& word)
 
 // Destinations that this box does not show but that are written back as they were read: the
 // page headers and footers.
-bool isKeptDestination(const QByteArray& word)
+bool isKeptDestination(std::string_view word)
 {
-    return word.startsWith("header") || word.startsWith("footer");
+    return word.starts_with("header") || word.starts_with("footer");
 }
 
 // The list style of a level's number format (\levelnfc).
@@ -189,17 +185,17 @@ private:
     void character(char16_t unit);
     void hexByte(char16_t byte);
 
-    bool textWord(const QByteArray& word, bool hasParameter, int parameter);
-    void fontTableWord(const QByteArray& word, int parameter);
-    void colorTableWord(const QByteArray& word, int parameter);
-    void pictureWord(const QByteArray& word, int parameter);
-    void shapeWord(const QByteArray& word, bool firstWord);
+    bool textWord(std::string_view word, bool hasParameter, int parameter);
+    void fontTableWord(std::string_view word, int parameter);
+    void colorTableWord(std::string_view word, int parameter);
+    void pictureWord(std::string_view word, int parameter);
+    void shapeWord(std::string_view word, bool firstWord);
     void beginDestination(Destination destination);
     void beginPicture(bool firstWord);
     void beginFootnote();
     void markShapeShown();
 
-    void listWord(const QByteArray& word, int parameter);
+    void listWord(std::string_view word, int parameter);
     void applyList();
     QTextList* currentList() const;
     void enterTableCell();
@@ -311,7 +307,7 @@ RtfReadResult Parser::run()
                 ++overflowDepth_;
             else if (token.kind == RtfToken::GroupClose)
                 --overflowDepth_;
-            else if (token.kind == RtfToken::ControlWord && token.word == "bin" && token.parameter > 0)
+            else if (token.kind == RtfToken::ControlWord && token.word() == "bin" && token.parameter > 0)
                 tokens_.takeBinary(token.parameter);
             continue;
         }
@@ -399,7 +395,7 @@ void Parser::beginDestination(Destination destination)
 
 void Parser::controlWord(const RtfToken& token)
 {
-    const QByteArray& word = token.word;
+    const std::string_view word = token.word();
     const int parameter = token.parameter;
     const bool firstWord = firstWordOfGroup_;
     firstWordOfGroup_ = false;
@@ -549,7 +545,7 @@ void Parser::markShapeShown()
 
 // Inside a shape's description: shapes nested in a shape group, the text box, and the
 // properties, of which only the picture (pib) is shown.
-void Parser::shapeWord(const QByteArray& word, bool firstWord)
+void Parser::shapeWord(std::string_view word, bool firstWord)
 {
     if (word == "shp" || word == "shpgrp") {
         shapesShown_.push_back(false);
@@ -579,7 +575,7 @@ bool Parser::consumeFallback()
     return true;
 }
 
-bool Parser::textWord(const QByteArray& word, bool hasParameter, int parameter)
+bool Parser::textWord(std::string_view word, bool hasParameter, int parameter)
 {
     CharState& chars = state_.chars;
     ParagraphAttributes& paragraph = state_.paragraph;
@@ -587,7 +583,7 @@ bool Parser::textWord(const QByteArray& word, bool hasParameter, int parameter)
     const int twips = std::clamp(parameter, -kMaxTwips, kMaxTwips);
 
     // Text-producing words keep the current format: no flush needed before them.
-    static const std::pair<const char*, char16_t> symbols[] = {
+    static constexpr std::pair<std::string_view, char16_t> symbols[] = {
         {"tab", u'\t'},         {"line", QChar::LineSeparator}, {"emdash", u'\x2014'},
         {"endash", u'\x2013'},  {"bullet", u'\x2022'},          {"lquote", u'\x2018'},
         {"rquote", u'\x2019'},  {"ldblquote", u'\x201C'},       {"rdblquote", u'\x201D'},
@@ -744,7 +740,7 @@ bool Parser::textWord(const QByteArray& word, bool hasParameter, int parameter)
 
 // The list table: each list's id and the number format of its levels; the overrides: which
 // list each \ls number stands for.
-void Parser::listWord(const QByteArray& word, int parameter)
+void Parser::listWord(std::string_view word, int parameter)
 {
     if (state_.destination == Destination::ListTable) {
         if (word == "list") {
@@ -916,7 +912,7 @@ void Parser::finishPageSetup()
     setPageSetup(*document_, setup);
 }
 
-void Parser::fontTableWord(const QByteArray& word, int parameter)
+void Parser::fontTableWord(std::string_view word, int parameter)
 {
     auto font = fonts_.find(fontEntry_);
     if (word == "f") {
@@ -961,7 +957,7 @@ void Parser::finishFontEntry()
     state_.ownsFontEntry = false;
 }
 
-void Parser::colorTableWord(const QByteArray& word, int parameter)
+void Parser::colorTableWord(std::string_view word, int parameter)
 {
     const int value = std::clamp(parameter, 0, 255);
     if (word == "red")
@@ -981,7 +977,7 @@ void Parser::finishColorEntry()
     red_ = green_ = blue_ = -1;
 }
 
-void Parser::pictureWord(const QByteArray& word, int parameter)
+void Parser::pictureWord(std::string_view word, int parameter)
 {
     if (word == "pngblip") {
         picture_.type = BlipType::Png;

@@ -24,8 +24,6 @@ int hexValue(char16_t c)
         return c - 'A' + 10;
     return -1;
 }
-// Control words are at most 32 letters; longer runs are read but cut.
-constexpr int kMaxWordLength = 32;
 } // namespace
 
 RtfToken RtfTokenizer::next()
@@ -90,8 +88,8 @@ RtfToken RtfTokenizer::readControl()
 
     token.kind = RtfToken::ControlWord;
     while (!atEnd() && isLetter(input_[pos_].unicode())) {
-        if (token.word.size() < kMaxWordLength)
-            token.word.append(static_cast<char>(input_[pos_].unicode()));
+        if (token.wordLength < RtfToken::maxWordLength)
+            token.letters[token.wordLength++] = static_cast<char>(input_[pos_].unicode());
         ++pos_;
     }
     bool negative = false;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
+#include <string_view>
 
 // Splits rich text into its tokens: group braces, control words with their parameter,
 // control symbols, hexadecimal bytes (\'xx) and plain characters. The input is a string of
@@ -11,11 +12,21 @@ namespace richtext {
 
 struct RtfToken {
     enum Kind { GroupOpen, GroupClose, ControlWord, ControlSymbol, HexByte, Character, End };
+    // Control words are at most 32 letters; longer runs are read but cut.
+    static constexpr int maxWordLength = 32;
+
     Kind kind = End;
-    QByteArray word; // control word, lower-case letters only
+    // The control word's letters, held in the token itself: a document has thousands of
+    // control words, and none of them needs a string of its own to be compared.
+    char letters[maxWordLength] = {};
+    int wordLength = 0;
     bool hasParameter = false;
     int parameter = 0; // clamped to the 32-bit range
     char16_t unit = 0; // control symbol, plain character, or the byte of \'xx
+
+    // The control word, as it stands in the input (letter case kept). A standard view, whose
+    // comparison with a literal takes the literal's length as the compiler counts it.
+    std::string_view word() const { return std::string_view(letters, std::size_t(wordLength)); }
 };
 
 class RtfTokenizer {

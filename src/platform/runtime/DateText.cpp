@@ -124,13 +124,17 @@ QString longTimeText(QTime time)
 
 QString CStr(const QDateTime& value)
 {
-    const QTime time = value.time();
+    return CStr(value.date(), value.time());
+}
+
+QString CStr(QDate date, QTime time)
+{
     const bool hasTime = time.isValid() && time.msecsSinceStartOfDay() != 0;
-    if (value.date() == dayZero() && hasTime)
+    if (date == dayZero() && hasTime)
         return longTimeText(time);
     if (!hasTime)
-        return shortDateText(value.date());
-    return shortDateText(value.date()) + QLatin1Char(' ') + longTimeText(time);
+        return shortDateText(date);
+    return shortDateText(date) + QLatin1Char(' ') + longTimeText(time);
 }
 
 std::optional<QDateTime> parseDate(const QString& text)

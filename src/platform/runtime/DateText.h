@@ -17,6 +17,8 @@ QString longTimeText(QTime time);
 // The default text of a date value: the short date, followed by a blank and the long time
 // when the value has a time of day; the time alone for a time on day 0 (30 December 1899).
 QString CStr(const QDateTime& value);
+// The same of a day and a time of day given apart.
+QString CStr(QDate date, QTime time);
 
 // Reads a date, a date and a time, or a time alone. The day, month and year stand in the
 // order of the regional short date pattern, separated by ".", "/", "-" or a blank; a year

@@ -97,10 +97,8 @@ QString twoDigits(int value)
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
 
-QString formatDateParts(const QDateTime& value, const QString& pattern)
+QString formatDateParts(QDate date, QTime time, const QString& pattern)
 {
-    const QDate date = value.date();
-    const QTime time = value.time();
     QString out;
     bool afterHour = false;
     auto startsWith = [&](qsizetype i, const char* token) {
@@ -203,25 +201,44 @@ QString Format(const QString& text, const QString& pattern)
     return text;
 }
 
-QString Format(const QDateTime& value, const QString& pattern)
+namespace {
+
+// The day serial of a day and a time of day, as dateSerial gives it for a date and time.
+double serialOf(QDate date, QTime time)
+{
+    const double days = dateSerial(date);
+    const double fraction = time.msecsSinceStartOfDay() / 86400000.0;
+    return days >= 0 ? days + fraction : days - fraction;
+}
+
+// A day and a time of day formatted apart: neither needs the local time zone's rules, which a
+// date-and-time value looks up when it is made.
+QString formatDayAndTime(QDate date, QTime time, const QString& pattern)
 {
     const QString named = pattern.trimmed();
     if (named.compare(QLatin1String("Short Date"), Qt::CaseInsensitive) == 0)
-        return shortDateText(value.date());
+        return shortDateText(date);
     if (named.compare(QLatin1String("Long Time"), Qt::CaseInsensitive) == 0)
-        return longTimeText(value.time());
+        return longTimeText(time);
     if (named.compare(QLatin1String("Short Time"), Qt::CaseInsensitive) == 0)
-        return QLocale::c().toString(value.time(), QStringLiteral("HH:mm"));
+        return QLocale::c().toString(time, QStringLiteral("HH:mm"));
     if (named.compare(QLatin1String("General Date"), Qt::CaseInsensitive) == 0)
-        return CStr(value);
+        return CStr(date, time);
     if (isNumberPattern(pattern))
-        return Format(dateSerial(value), pattern);
-    return formatDateParts(value, pattern);
+        return Format(serialOf(date, time), pattern);
+    return formatDateParts(date, time, pattern);
+}
+
+} // namespace
+
+QString Format(const QDateTime& value, const QString& pattern)
+{
+    return formatDayAndTime(value.date(), value.time(), pattern);
 }
 
 QString Format(QDate value, const QString& pattern)
 {
-    return Format(QDateTime(value, QTime(0, 0)), pattern);
+    return formatDayAndTime(value, QTime(0, 0), pattern);
 }
 
 } // namespace basic

@@ -510,3 +510,45 @@ TEST(RichTextBox, CopyPutsRichAndPlainTextAndPasteTakesRichTextFirst)
 }
 
 } // namespace
+
+// The rich text is written once for each state of the box and follows every change after it:
+// the content set anew, typing, a format, an undo, and the page set on the document without a
+// change of its text. The content set from rich text reports its change and its selection, and
+// the box keeps its tab stops.
+TEST(RichTextBox, TheRichTextFollowsEveryChangeOfTheContent)
+{
+    RichTextBox box;
+    const double tabs = box.tabStopDistance();
+    QSignalSpy changes(&box, &RichTextBox::Change);
+    QSignalSpy selections(&box, &RichTextBox::SelChange);
+    box.SetTextRTF(u"{\\rtf1\\ansi{\\fonttbl{\\f0 Liberation Serif;}}\\f0\\fs24 first\\par}"_s);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_GE(selections.count(), 1);
+    const QString first = box.TextRTF();
+    EXPECT_TRUE(first.contains(u"first"_s));
+    EXPECT_EQ(box.TextRTF(), first);
+    EXPECT_EQ(box.tabStopDistance(), tabs);
+
+    box.SetTextRTF(u"{\\rtf1\\ansi{\\fonttbl{\\f0 Liberation Serif;}}\\f0\\fs24 second\\par}"_s);
+    EXPECT_EQ(changes.count(), 2);
+    const QString second = box.TextRTF();
+    EXPECT_TRUE(second.contains(u"second"_s) && !second.contains(u"first"_s)) << second.toStdString();
+
+    box.setFocus();
+    box.SetSelStart(box.Text().size());
+    QTest::keyClicks(&box, u" typed"_s);
+    const QString typed = box.TextRTF();
+    EXPECT_TRUE(typed.contains(u"second typed"_s)) << typed.toStdString();
+
+    box.Select(0, 6);
+    box.SetSelBold(true);
+    const QString bold = box.TextRTF();
+    EXPECT_NE(bold, typed);
+    EXPECT_TRUE(bold.contains(u"\\b"_s));
+    box.Undo();
+    EXPECT_EQ(box.TextRTF(), typed);
+
+    setPageSetup(*box.document(), PageSetup{11906, 16838, 1134, 1134, 1134, 1134, false});
+    EXPECT_TRUE(box.TextRTF().contains(u"\\paperw11906"_s)) << box.TextRTF().toStdString();
+    EXPECT_EQ(box.tabStopDistance(), tabs);
+}

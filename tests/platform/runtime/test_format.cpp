@@ -145,3 +145,21 @@ TEST(FormatDate, DayNumbersSortAsTextForFiveDigitDays)
 }
 
 } // namespace
+
+// A day alone is formatted as the same day at midnight is, in every pattern and both regional
+// settings, without going through a date-and-time value of the local zone.
+TEST(FormatDate, ADayFormatsAsItsMidnight)
+{
+    const char* const patterns[] = {"d.m.yy", "dd.mm.yyyy", "dd/mm/yyyy", "yyyy", "hh:mm", "h:nn", "mm:ss",
+                                    "h:mm AM/PM", "Short Date", "Long Time", "Short Time", "General Date",
+                                    "####", "####.00", "\"day \"d"};
+    for (const QDate day : {QDate(2004, 3, 5), QDate(1899, 12, 30), QDate(1850, 7, 1), QDate(2173, 10, 13)}) {
+        for (const Region region : {Region::Turkish, Region::English}) {
+            RegionalScope scope(region);
+            for (const char* pattern : patterns)
+                EXPECT_EQ(basic::Format(day, QString::fromLatin1(pattern)),
+                          basic::Format(QDateTime(day, QTime(0, 0)), QString::fromLatin1(pattern)))
+                    << pattern << " " << day.toString(Qt::ISODate).toStdString() << " " << nameOf(region);
+        }
+    }
+}
