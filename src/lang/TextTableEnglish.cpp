@@ -562,6 +562,7 @@ const TextTable::Row kRows[] = {
     {"msghatalicikis", "You have been illegally exit from last session.\n\rTo run ''Data Recovery'', click ''OK'' button."},
     {"msgagdaislem", " now is running on network.\n\rPlease try again later."},
     {"msgkilitlerulasmiyor", "Another workstation runs on the data folder %1, but its locks do not reach this workstation; shared so, the folder would have records written over each other and damaged.\r\nMount the folder with locking (NFSv4, or Samba with byte-range locks) or run the program on this folder at one workstation only. The program is closing."},
+    {"msgkilitlerulasmiyorkayit", "Another workstation runs on the data folder %1, but its locks do not reach this workstation; shared so, the folder would have records written over each other and damaged.\r\nNothing more is saved at this workstation: close the program, then mount the folder with locking (NFSv4, or Samba with byte-range locks) or run the program on this folder at one workstation only."},
     {"msgyenisifregir", "Yeni şifre giriniz."},
     {"msgsifregir", "Şifrenizi giriniz."},
     {"msgsifreyiyenidengir", "Şifrenizi yeniden giriniz."},

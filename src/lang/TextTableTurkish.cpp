@@ -614,6 +614,7 @@ const TextTable::Row kRows[] = {
     {"msghatalicikis", "Önceki oturumdan hatalı çıkıldı.\r\nOlası veri kayıplarının kontrolu için 'Tamam' tuşuna basınız."},
     {"msgagdaislem", " Halen ağ üzerinde işlem görmektedir.\n\rDaha sonra yeniden deneyiniz."},
     {"msgkilitlerulasmiyor", "%1 veri klasöründe çalışan başka bir iş istasyonunun kilitleri bu iş istasyonuna ulaşmıyor; klasör böyle paylaşılırsa kayıtlar birbirinin üzerine yazılır ve bozulur.\r\nKlasörü kilitleri taşıyan bir bağlantıyla bağlayın (NFSv4 ya da bayt aralığı kilitleri açık Samba) ya da programı bu klasörde tek iş istasyonunda çalıştırın. Program kapatılıyor."},
+    {"msgkilitlerulasmiyorkayit", "%1 veri klasöründe çalışan başka bir iş istasyonunun kilitleri bu iş istasyonuna ulaşmıyor; klasör böyle paylaşılırsa kayıtlar birbirinin üzerine yazılır ve bozulur.\r\nBu iş istasyonunda artık hiçbir şey kaydedilmez: programı kapatın, sonra klasörü kilitleri taşıyan bir bağlantıyla bağlayın (NFSv4 ya da bayt aralığı kilitleri açık Samba) ya da programı bu klasörde tek iş istasyonunda çalıştırın."},
     {"msgyenisifregir", "Yeni şifre giriniz."},
     {"msgsifregir", "Şifrenizi giriniz."},
     {"msgsifreyiyenidengir", "Şifrenizi yeniden giriniz."},
