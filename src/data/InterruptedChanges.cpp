@@ -5,13 +5,13 @@
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Maintenance.h"
 #include "platform/dao/Transaction.h"
+#include "platform/files/TemporaryFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace {
 
@@ -31,8 +31,7 @@ QString personChangeRecord()
 // record is either complete or absent.
 void writeRecord(const QString& path, const QJsonObject& record)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(record).toJson()) < 0 || !file.commit())
+    if (!files::writeWholeFile(path, QJsonDocument(record).toJson()))
         dao::raise(dao::errCannotOpenFile, path);
 }
 

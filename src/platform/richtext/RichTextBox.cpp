@@ -1,5 +1,7 @@
 #include "platform/richtext/RichTextBox.h"
 
+#include "platform/files/TemporaryFiles.h"
+
 #include "platform/print/Surface.h"
 #include "platform/print/WinColor.h"
 #include "platform/richtext/DocumentPart.h"
@@ -16,7 +18,6 @@
 
 #include <QFile>
 #include <QMimeData>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -667,15 +668,10 @@ bool RichTextBox::LoadFile(const QString& path, FileType type, QString* error)
 
 bool RichTextBox::SaveFile(const QString& path, FileType type, QString* error) const
 {
-    QSaveFile file(path);
     const QByteArray bytes =
         type == FileType::Rtf ? RtfWriter::write(*document()) : PlainTextFile::encode(Text());
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    // Written whole under a temporary name that carries the program's mark, then put in place.
+    return files::writeWholeFile(path, bytes, error);
 }
 
 bool RichTextBox::CanUndo() const

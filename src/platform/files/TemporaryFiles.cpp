@@ -1,0 +1,109 @@
+#include "platform/files/TemporaryFiles.h"
+
+#include "platform/files/FileError.h"
+#include "platform/files/RecordFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace files {
+
+namespace {
+
+const QString mark = QStringLiteral(".corvane-temp-");
+constexpr int suffixLength = 6;
+
+QString randomSuffix()
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString suffix;
+    for (int i = 0; i < suffixLength; ++i)
+        suffix += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
+    return suffix;
+}
+
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (put < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        done += put;
+    }
+    return true;
+}
+
+} // namespace
+
+QString temporaryPathBeside(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.dir().filePath(QLatin1Char('.') + info.fileName() + mark + randomSuffix());
+}
+
+bool isTemporaryFileName(const QString& fileName)
+{
+    static const QRegularExpression name(QStringLiteral("^\\..+\\.corvane-temp-[A-Za-z0-9]{%1}$").arg(suffixLength));
+    return name.match(fileName).hasMatch();
+}
+
+bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error)
+{
+    auto failed = [error, &path](const QString& why) {
+        if (error)
+            *error = path + QStringLiteral(": ") + why;
+        return false;
+    };
+    QString temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 10 && fd < 0; ++attempt) {
+        temporary = temporaryPathBeside(path);
+        fd = ::open(QFile::encodeName(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return failed(systemError());
+    }
+    if (fd < 0)
+        return failed(systemError());
+    const QByteArray temporaryName = QFile::encodeName(temporary);
+    // The file it replaces keeps its mode and group (another account's file in a shared folder).
+    struct stat replaced;
+    if (::stat(QFile::encodeName(path).constData(), &replaced) == 0) {
+        if (::fchmod(fd, replaced.st_mode & 07777) != 0)
+            qWarning("The mode of %s could not be kept: %s", temporaryName.constData(), std::strerror(errno));
+        if (::fchown(fd, uid_t(-1), replaced.st_gid) != 0)
+            qWarning("The group of %s could not be kept: %s", temporaryName.constData(), std::strerror(errno));
+    }
+    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const QString writeError = written ? QString() : systemError();
+    ::close(fd);
+    if (!written) {
+        ::unlink(temporaryName.constData());
+        return failed(writeError);
+    }
+    try {
+        replaceFile(temporary, path);
+    } catch (const FileError& refusal) {
+        ::unlink(temporaryName.constData());
+        return failed(QString::fromUtf8(refusal.what()));
+    }
+    return true;
+}
+
+} // namespace files
