@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -73,7 +74,9 @@ bool writeLetterheadFiles(const richtext::RichTextBox& text, const QByteArray& i
         }
         written.push_back(ico);
     }
-    // Each rename replaces its file in one step.
+    // Each rename replaces its file in one step; the rich text, which the letterhead card
+    // shows, goes last, so a picture that cannot be put in place leaves the old letterhead.
+    std::ranges::reverse(written);
     for (const Pending& file : written) {
         if (std::rename(QFile::encodeName(file.temporary).constData(), QFile::encodeName(file.path).constData()) != 0) {
             *failure = file.path;
