@@ -695,6 +695,7 @@ const TextTable::Row kRows[] = {
     // The claim on the data folder: a workstation that starts while another one replaces the
     // files, and one that finds its files replaced beneath it.
     {"msgverikullanimda", "\"%1\" is running at another workstation and is replacing the files of the data folder."},
+    {"msgverilerhazirlaniyor", "Another workstation is making the data files of this new data folder."},
     {"msgverikullanimdabekle", "This workstation opens the data as soon as it has ended."},
     {"msgverikullanimdayeniden", "The data cannot be opened now. Start the program again when the work at the other workstation has ended."},
     {"msgverilerdegisti", "The data files were replaced at another workstation (file maintenance, a restore or a merge) while this one had them open. Nothing more can be saved here: close the program and start it again."},

@@ -757,6 +757,7 @@ const TextTable::Row kRows[] = {
     // The claim on the data folder: a workstation that starts while another one replaces the
     // files, and one that finds its files replaced beneath it.
     {"msgverikullanimda", "Başka bir iş istasyonunda \"%1\" çalışıyor ve veri klasörünün dosyalarını değiştiriyor."},
+    {"msgverilerhazirlaniyor", "Başka bir iş istasyonu bu yeni veri klasörünün veri dosyalarını oluşturuyor."},
     {"msgverikullanimdabekle", "Bu iş istasyonu, o iş biter bitmez verileri açacak."},
     {"msgverikullanimdayeniden", "Veriler şu anda açılamıyor. Diğer iş istasyonundaki iş bitince programı yeniden başlatınız."},
     {"msgverilerdegisti", "Veri dosyaları, bu iş istasyonu onları açık tutarken başka bir iş istasyonunda değiştirildi (dosya bakımı, geri yükleme ya da dosya ekleme). Burada artık hiçbir şey kaydedilemez: programı kapatıp yeniden başlatınız."},

@@ -321,6 +321,9 @@ void FrmMain::onLoad()
     // Files that another workstation is replacing at this moment are not opened.
     if (!waitForDataFolder())
         return; // the user has been told what runs there; the start ends here
+    // A new folder's data files are made by one workstation; another that starts with it waits.
+    if (!makeMissingDataFilesOnce())
+        return;
     if (!veritabanlariniac())
         return; // the opening has told the user why; the start ends here
     formdili(*this);

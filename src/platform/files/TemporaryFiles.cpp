@@ -60,7 +60,7 @@ QString temporaryPathBeside(const QString& path)
 
 bool isTemporaryFileName(const QString& fileName)
 {
-    static const QRegularExpression name(QStringLiteral("^\\..+\\.corvane-temp-[A-Za-z0-9]{%1}$").arg(suffixLength));
+    static const QRegularExpression name(QStringLiteral("^\\..+\\.corvane-temp-[A-Za-z0-9]{%1}(-journal)?$").arg(suffixLength));
     return name.match(fileName).hasMatch();
 }
 
@@ -104,6 +104,31 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error
         return failed(QString::fromUtf8(refusal.what()));
     }
     return true;
+}
+
+bool placeFileWhereNone(const QString& from, const QString& to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    auto refused = [&from, &to]() -> bool {
+        throw FileError(FileError::PathFileAccessError,
+                        QStringLiteral("Cannot put %1 in the place of %2: %3").arg(from, to, systemError()));
+    };
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno == EEXIST)
+        return false;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return refused();
+    // A file system without that kind of rename (some network and FUSE ones): a second name,
+    // which is refused as well while one exists, then the first name dropped.
+    if (::link(source.constData(), target.constData()) == 0) {
+        ::unlink(source.constData());
+        return true;
+    }
+    if (errno == EEXIST)
+        return false;
+    return refused();
 }
 
 } // namespace files

@@ -13,7 +13,8 @@ namespace files {
 // A new temporary name beside `path`, in the same folder (a rename within a folder replaces a
 // file in one step).
 QString temporaryPathBeside(const QString& path);
-// Whether `fileName` (a name without its folder) is such a temporary file's.
+// Whether `fileName` (a name without its folder) is such a temporary file's, or the journal
+// SQLite keeps beside one ("-journal").
 bool isTemporaryFileName(const QString& fileName);
 
 // Writes `bytes` as the whole file `path`: under a temporary name beside it, flushed to the disk
@@ -21,5 +22,10 @@ bool isTemporaryFileName(const QString& fileName);
 // the new one, never a part. The new file keeps the mode and group of the file it replaces.
 // False, with the reason in `error` and no temporary file left, when it cannot.
 bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// Puts the whole file `from` in the place of `to` in one step, but only while no file has that
+// name: true when it was put there, false (`from` left as it is) when `to` exists. Throws
+// FileError when it cannot for another reason.
+bool placeFileWhereNone(const QString& from, const QString& to);
 
 } // namespace files
