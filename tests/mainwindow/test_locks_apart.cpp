@@ -9,6 +9,7 @@
 #include "MainWindowTestSupport.h"
 #include "PassThroughMount.h"
 #include "core/DatabaseHandles.h"
+#include "data/DatabaseOpening.h"
 #include "lang/dilmetni.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/RowReader.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "services/SlotWatch.h"
+#include "services/WorkstationSlots.h"
 #include "support/ChildProcess.h"
 
 #include <QCoreApplication>
@@ -103,11 +105,16 @@ QSet<QString> storedCards(const QString& folder)
     return names;
 }
 
-// The child's work: "<timing> <apart> <folder>", the folder it starts on.
-QString workOf(Timing timing, LocksApart apart, const QString& folder)
+// The child's work: "<timing> <apart> <folder> <offset>": the folder it starts on, and where both
+// start together, how many milliseconds after the common moment it starts.
+QString workOf(Timing timing, LocksApart apart, const QString& folder, int offsetMs = 0)
 {
-    return QStringLiteral("%1 %2 %3").arg(int(timing)).arg(int(apart)).arg(folder);
+    return QStringLiteral("%1 %2 %3 %4").arg(int(timing)).arg(int(apart)).arg(folder).arg(offsetMs);
 }
+
+// The moments the other workstation starts at, from the common moment on, where both start
+// together: a start of each a little before the other's, and both at once.
+constexpr int startOffsetsMs[] = {-100, -40, 0, 40, 100};
 
 } // namespace locksapart
 
@@ -119,7 +126,7 @@ using namespace locksapart;
 TEST(DISABLED_LocksApartWorker, StartsAndSaves)
 {
     const QStringList work = testsupport::childWork().split(u' ');
-    ASSERT_EQ(work.size(), 3);
+    ASSERT_EQ(work.size(), 4);
     const auto timing = Timing(work[0].toInt());
     const auto apart = LocksApart(work[1].toInt());
     testsupport::useParentFolders();
@@ -131,7 +138,7 @@ TEST(DISABLED_LocksApartWorker, StartsAndSaves)
     if (apart == LocksApart::LocksKeptInProcess)
         files::keepLocksWithinProcess(true);
     if (timing == Timing::StartingTogether)
-        testsupport::waitUntil(testsupport::awaitCommonStart());
+        testsupport::waitUntil(testsupport::awaitCommonStart() + work[3].toInt());
     FrmMain& main = mainwindowtest::loadMainWindow();
     for (const QString& box : ui::testing::takeUnansweredFailures())
         testsupport::tellParent("box " + oneLine(box));
@@ -155,23 +162,17 @@ TEST(DISABLED_LocksApartWorker, StartsAndSaves)
 
 class LocksApartTimings : public testing::TestWithParam<Case> {};
 
-TEST_P(LocksApartTimings, NoCardToldSavedIsLostAndOneWorkstationIsTold)
-{
-    const Case test = GetParam();
-    const QString folder = files::programFolder();
-    QDir().mkpath(QDir(folder).filePath(QStringLiteral("Data")));
-    setSlotWatchFirstRoundForTest(-1);
-    // The child reaches the folder through the mount, or with its locks kept to itself.
-    std::optional<PassThroughMount> mount;
-    QString childFolder = folder;
-    if (test.apart == LocksApart::PassThroughMount) {
-        mount.emplace(folder);
-        if (!mount->mounted())
-            GTEST_SKIP() << mount->reason();
-        childFolder = mount->path();
-    }
-    const QString work = workOf(test.timing, test.apart, childFolder);
+namespace locksapart {
 
+// One trial: this workstation on the folder `here`, the other on `there` (the same folder, seen
+// through the mount or with its locks kept to itself), in the timing of the case.
+void oneTrial(const Case& test, const QString& here, const QString& there, int offsetMs)
+{
+    SCOPED_TRACE(QStringLiteral("started %1 ms after this one").arg(offsetMs).toStdString());
+    const QByteArray home = qgetenv("CORVANE_HOME");
+    qputenv("CORVANE_HOME", here.toUtf8());
+    QDir().mkpath(QDir(here).filePath(QStringLiteral("Data")));
+    const QString work = workOf(test.timing, test.apart, there, offsetMs);
     std::optional<testsupport::ChildProcess> child;
     QStringList savedHere;
     QStringList boxesHere;
@@ -179,8 +180,7 @@ TEST_P(LocksApartTimings, NoCardToldSavedIsLostAndOneWorkstationIsTold)
     switch (test.timing) {
     case Timing::StartingTogether: {
         child.emplace(worker, work);
-        const qint64 start = testsupport::fixCommonStart(1500);
-        testsupport::waitUntil(start);
+        testsupport::waitUntil(testsupport::fixCommonStart(1500));
         main = &mainwindowtest::loadMainWindow();
         break;
     }
@@ -211,9 +211,12 @@ TEST_P(LocksApartTimings, NoCardToldSavedIsLostAndOneWorkstationIsTold)
     ASSERT_TRUE(child);
     EXPECT_TRUE(child->waitForLine("done", 120000));
     child->waitForEnd(10000);
-    if (main->isLoaded())
-        ui::unload(main);
+    // A window whose start ended is unloaded too, so the next trial loads a new one.
+    ui::unload(main);
+    closeDatabases();
+    closeSlotFile();
     boxesHere << ui::testing::takeUnansweredFailures();
+    qputenv("CORVANE_HOME", home);
 
     QStringList savedThere;
     QStringList boxesThere;
@@ -223,7 +226,7 @@ TEST_P(LocksApartTimings, NoCardToldSavedIsLostAndOneWorkstationIsTold)
         else if (line.startsWith("box "))
             boxesThere << QString::fromUtf8(line.mid(4));
     }
-    const QSet<QString> stored = storedCards(folder);
+    const QSet<QString> stored = storedCards(here);
     int lostHere = 0;
     int lostThere = 0;
     for (const QString& name : savedHere)
@@ -232,7 +235,7 @@ TEST_P(LocksApartTimings, NoCardToldSavedIsLostAndOneWorkstationIsTold)
         lostThere += !stored.contains(name);
     const bool toldHere = std::ranges::any_of(boxesHere, saysLocksApart);
     const bool toldThere = std::ranges::any_of(boxesThere, saysLocksApart);
-    std::printf("here: saved %lld, lost %d, told %d; there: saved %lld, lost %d, told %d\n",
+    std::printf("offset %d: here: saved %lld, lost %d, told %d; there: saved %lld, lost %d, told %d\n", offsetMs,
                 qint64(savedHere.size()), lostHere, int(toldHere), qint64(savedThere.size()), lostThere,
                 int(toldThere));
     EXPECT_EQ(lostHere, 0);
@@ -242,6 +245,35 @@ TEST_P(LocksApartTimings, NoCardToldSavedIsLostAndOneWorkstationIsTold)
     // Never both saving: while one saves, the other was kept from it.
     EXPECT_TRUE(savedHere.isEmpty() || savedThere.isEmpty())
         << "both saved: " << savedHere.size() << " here, " << savedThere.size() << " there";
+}
+
+} // namespace locksapart
+
+TEST_P(LocksApartTimings, NoCardToldSavedIsLostAndOneWorkstationIsTold)
+{
+    const Case test = GetParam();
+    const QString folder = files::programFolder();
+    setSlotWatchFirstRoundForTest(-1);
+    // The other workstation reaches the folder through the mount, or with its locks kept to
+    // itself.
+    std::optional<PassThroughMount> mount;
+    QString seen = folder;
+    if (test.apart == LocksApart::PassThroughMount) {
+        mount.emplace(folder);
+        if (!mount->mounted())
+            GTEST_SKIP() << mount->reason();
+        seen = mount->path();
+    }
+    if (test.timing != Timing::StartingTogether) {
+        oneTrial(test, folder, seen, 0);
+        return;
+    }
+    // Where both start together, each a new clinic's folder, the other starting a little before
+    // this one, with it, and a little after.
+    for (const int offset : startOffsetsMs) {
+        const QString clinic = QStringLiteral("clinic%1").arg(offset + 1000);
+        oneTrial(test, QDir(folder).filePath(clinic), QDir(seen).filePath(clinic), offset);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
