@@ -9,7 +9,12 @@
 #include "data/FileMaintenance.h"
 #include "data/OpeningFailure.h"
 #include "data/SettingFile.h"
+#include "data/SchemaBuilder.h"
 #include "data/klasorleriolustur.h"
+#include "data/schema/MainSchema.h"
+#include "data/schema/PersonalSchema.h"
+
+#include <QFileInfo>
 
 #include <functional>
 #include <optional>
@@ -78,6 +83,34 @@ void selectIndexSteps(OpeningPhase& phase, dao::Database& handle, std::span<cons
 }
 
 } // namespace
+
+namespace {
+
+bool isMissingOrEmpty(const QString& path)
+{
+    const QFileInfo info(path);
+    return !info.isFile() || (info.size() == 0 && !QFileInfo::exists(path + QStringLiteral("-journal")));
+}
+
+} // namespace
+
+bool dataFilesMissing()
+{
+    return isMissingOrEmpty(dataPath(QStringLiteral("Personal.mdb"))) ||
+           isMissingOrEmpty(dataPath(QStringLiteral("Corvane.mdb")));
+}
+
+void makeMissingDataFiles()
+{
+    klasorleriolustur();
+    for (const schema::DatabaseLayout* layout : {&schema::personalSchema(), &schema::mainSchema()}) {
+        if (!isMissingOrEmpty(dataPath(layout->fileName.toString())))
+            continue;
+        dao::Database made;
+        completeDatabase(made, *layout);
+        made.Close();
+    }
+}
 
 void closeDatabases()
 {

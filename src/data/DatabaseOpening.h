@@ -12,6 +12,14 @@
 // A caller that opens again must first close the databases (closeDatabases).
 [[nodiscard]] bool veritabanlariniac();
 
+// Whether Data/Personal.mdb or Data/Corvane.mdb is missing, or of no bytes (a sudden stop while
+// it was being made by an earlier version): a new folder's, whose files are still to be made.
+bool dataFilesMissing();
+// Makes each of the two that is missing, whole, under a temporary name beside it, and puts it
+// in place only while its name is still free: a reader never finds half a file. Failures are
+// passed over; the opening then reports what cannot be opened.
+void makeMissingDataFiles();
+
 // Closes dbPersonal, dbCorvane and the settings file, as backup, restore and maintenance
 // do before they work on the files.
 void closeDatabases();

@@ -5,14 +5,13 @@
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Maintenance.h"
 #include "platform/dao/Transaction.h"
-#include "platform/files/SharedFolder.h"
+#include "platform/files/TemporaryFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace {
 
@@ -32,11 +31,7 @@ QString personChangeRecord()
 // record is either complete or absent.
 void writeRecord(const QString& path, const QJsonObject& record)
 {
-    QSaveFile file(path);
-    const bool opened = file.open(QIODevice::WriteOnly);
-    if (opened)
-        files::shareAs(file.handle(), path);
-    if (!opened || file.write(QJsonDocument(record).toJson()) < 0 || !file.commit())
+    if (!files::writeWholeFile(path, QJsonDocument(record).toJson()))
         dao::raise(dao::errCannotOpenFile, path);
 }
 

@@ -3,6 +3,8 @@
 #include "core/DatabaseHandles.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Transaction.h"
+#include "platform/files/FileError.h"
+#include "platform/files/TemporaryFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -49,6 +51,24 @@ void addTableIndexes(dao::Database& target, const schema::TableLayout& table)
 }
 
 } // namespace
+
+void makeWholeDatabase(const QString& path, const schema::DatabaseLayout& database)
+{
+    const QString temporary = files::temporaryPathBeside(path);
+    try {
+        dao::Database made = dao::CreateDatabase(temporary, database.collatingOrder.toString());
+        addMissingTables(made, database);
+        made.Close();
+        if (!files::placeFileWhereNone(temporary, path))
+            QFile::remove(temporary); // another workstation's file is there first: it stays
+    } catch (const dao::DaoError& error) {
+        qWarning("%s could not be made: %s", qPrintable(path), error.what());
+        QFile::remove(temporary);
+    } catch (const files::FileError& error) {
+        qWarning("%s could not be put in place: %s", qPrintable(path), error.what());
+        QFile::remove(temporary);
+    }
+}
 
 void addMissingTables(dao::Database& target, const schema::DatabaseLayout& database)
 {
@@ -144,24 +164,15 @@ void completeDatabase(dao::Database& handle, const schema::DatabaseLayout& datab
         addMissingTables(handle, database);
         return;
     }
-    // A file of no bytes holds nothing (a sudden stop while it was being made): it is built
-    // again as a missing one is. A journal beside it means it is being made right now.
+    // A file of no bytes holds nothing (a sudden stop while an earlier version made it): it is
+    // built again as a missing one is. A journal beside it means it is being made right now.
     const QFileInfo info(path);
     if (info.isFile() && info.size() == 0 && !QFileInfo::exists(path + QStringLiteral("-journal")))
         QFile::remove(path);
-    dao::Database created;
+    if (!QFileInfo::exists(path))
+        makeWholeDatabase(path, database);
     try {
-        created = dao::CreateDatabase(path, database.collatingOrder.toString());
-        handle = created;
-    } catch (const dao::DaoError&) {
-        // The file exists, or the folder cannot be written.
-    }
-    try {
-        dao::Database opened = dao::OpenDatabase(path);
-        // The new file's own handle is released; a handle held from before stays with the
-        // recordsets already opened from it.
-        created.Close();
-        handle = opened;
+        handle = dao::OpenDatabase(path);
     } catch (const dao::DaoError&) {
         // Damaged, foreign or held by another program: the handle keeps what it held.
     }

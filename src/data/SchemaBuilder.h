@@ -28,7 +28,13 @@ void addMissingIndexes(dao::Database& target, const schema::DatabaseLayout& data
 // (another workstation holds the file), is passed over: the program then works without it.
 void addMissingFields(dao::Database& target, const schema::DatabaseLayout& database);
 
-// Creates the database file when it is missing (with the schema's collating order), then
+// Makes the database file `path` whole (its tables, fields and indexes) under a temporary name
+// beside it, and puts it in place only while no file has that name, so no reader finds half a
+// file and of two made at one moment one stays. Failures are logged and passed over.
+void makeWholeDatabase(const QString& path, const schema::DatabaseLayout& database);
+
+// Creates the database file when it is missing (with the schema's collating order, through
+// makeWholeDatabase), then
 // opens it shared into `handle` and adds the tables it lacks. A handle already open on the
 // file is kept, so the recordsets opened from it and the new ones share one connection. A step
 // that fails is passed over: when the file can be neither created nor opened, `handle` keeps

@@ -3,28 +3,40 @@
 #include "core/DatabaseHandles.h"
 #include "data/MessageFiles.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/files/TemporaryFiles.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
-#include <QRegularExpression>
 
 namespace {
 
-// The kinds of file written through a temporary copy beside them, and the copy's name.
-const QRegularExpression& temporaryCopyName()
-{
-    static const QRegularExpression name(QStringLiteral("^.+\\.(rtf|bmp|ico|pending)\\.[A-Za-z0-9]{6}$"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    return name;
-}
-
-int removeTemporaryCopies(const QString& folder)
+// The temporary copies in `folder`, and with `below` in every folder under it.
+int removeTemporaryCopies(const QString& folder, bool below)
 {
     int removed = 0;
-    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-    for (const QString& name : names)
-        if (temporaryCopyName().match(name).hasMatch() && QFile::remove(QDir(folder).filePath(name)))
+    QDirIterator entries(folder, QDir::Files | QDir::Hidden | QDir::System,
+                         below ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
+    while (entries.hasNext()) {
+        const QFileInfo entry = entries.nextFileInfo();
+        if (!entry.isSymLink() && files::isTemporaryFileName(entry.fileName()) && QFile::remove(entry.filePath()))
             ++removed;
+    }
+    return removed;
+}
+
+// Files of the program's own names in Data that only a step cut short leaves: file maintenance's
+// work file with its journal, and the letterhead's files of an earlier version, written under
+// ".new" before they took their places.
+int removeLeftWorkFiles()
+{
+    int removed = 0;
+    for (const char* name : {"NewFile.mdb", "NewFile.mdb-journal", "Baslik.rtf.new", "Baslik.bmp.new", "Baslik.ico.new"}) {
+        const QString path = dataPath(QString::fromLatin1(name));
+        if (QFileInfo(path).isFile() && QFile::remove(path))
+            ++removed;
+    }
     return removed;
 }
 
@@ -48,12 +60,10 @@ int removeMergeCopies()
 
 int removeStrayFiles()
 {
-    int removed = 0;
-    for (const QStringList& folder : {QStringList{QStringLiteral("Documents")},
-                                      QStringList{QStringLiteral("Documents"), QStringLiteral("Diseases")},
-                                      QStringList{QStringLiteral("Documents"), QStringLiteral("Simples")},
-                                      QStringList{QStringLiteral("Data")}})
-        removed += removeTemporaryCopies(files::programPath(folder));
+    int removed = removeTemporaryCopies(files::programPath({QStringLiteral("Data")}), false);
+    for (const char* folder : {"Documents", "Image"})
+        removed += removeTemporaryCopies(files::programPath({QString::fromLatin1(folder)}), true);
+    removed += removeLeftWorkFiles();
     if (QFile::exists(messageTempPath())) {
         // A deletion of messages at work holds the message file's lock while message.tmp
         // exists, so the file is removed only under that lock.

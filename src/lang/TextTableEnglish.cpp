@@ -563,6 +563,7 @@ const TextTable::Row kRows[] = {
     {"msgagdaislem", " now is running on network.\n\rPlease try again later."},
     {"msgbaskaprogramklasoru", "This workstation last worked on the program folder %1, but it now opens %2, which holds no data yet (CORVANE_HOME names the program folder).\r\nIf the clinic's data is in %1, choose No, name that folder in CORVANE_HOME for this account and start the program again.\r\nStart a new, empty program folder in %2?"},
     {"msgkilitlerulasmiyor", "Another workstation runs on the data folder %1, but its locks do not reach this workstation; shared so, the folder would have records written over each other and damaged.\r\nMount the folder with locking (NFSv4, or Samba with byte-range locks) or run the program on this folder at one workstation only. The program is closing."},
+    {"msgkilitlerulasmiyorkayit", "Another workstation runs on the data folder %1, but its locks do not reach this workstation; shared so, the folder would have records written over each other and damaged.\r\nNothing more is saved at this workstation: close the program, then mount the folder with locking (NFSv4, or Samba with byte-range locks) or run the program on this folder at one workstation only."},
     {"msgyenisifregir", "Yeni şifre giriniz."},
     {"msgsifregir", "Şifrenizi giriniz."},
     {"msgsifreyiyenidengir", "Şifrenizi yeniden giriniz."},
@@ -704,6 +705,7 @@ const TextTable::Row kRows[] = {
     // The claim on the data folder: a workstation that starts while another one replaces the
     // files, and one that finds its files replaced beneath it.
     {"msgverikullanimda", "\"%1\" is running at another workstation and is replacing the files of the data folder."},
+    {"msgverilerhazirlaniyor", "Another workstation is making the data files of this new data folder."},
     {"msgverikullanimdabekle", "This workstation opens the data as soon as it has ended."},
     {"msgverikullanimdayeniden", "The data cannot be opened now. Start the program again when the work at the other workstation has ended."},
     {"msgverilerdegisti", "The data files were replaced at another workstation (file maintenance, a restore or a merge) while this one had them open. Nothing more can be saved here: close the program and start it again."},

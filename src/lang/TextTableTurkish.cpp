@@ -615,6 +615,7 @@ const TextTable::Row kRows[] = {
     {"msgagdaislem", " Halen ağ üzerinde işlem görmektedir.\n\rDaha sonra yeniden deneyiniz."},
     {"msgbaskaprogramklasoru", "Bu iş istasyonu en son %1 program klasöründe çalıştı, şimdi ise henüz hiç veri içermeyen %2 klasörünü açıyor (program klasörünü CORVANE_HOME belirtir).\r\nKliniğin verileri %1 klasöründeyse Hayır'ı seçin, bu hesap için CORVANE_HOME ile o klasörü belirtin ve programı yeniden başlatın.\r\n%2 klasöründe yeni, boş bir program klasörü başlatılsın mı?"},
     {"msgkilitlerulasmiyor", "%1 veri klasöründe çalışan başka bir iş istasyonunun kilitleri bu iş istasyonuna ulaşmıyor; klasör böyle paylaşılırsa kayıtlar birbirinin üzerine yazılır ve bozulur.\r\nKlasörü kilitleri taşıyan bir bağlantıyla bağlayın (NFSv4 ya da bayt aralığı kilitleri açık Samba) ya da programı bu klasörde tek iş istasyonunda çalıştırın. Program kapatılıyor."},
+    {"msgkilitlerulasmiyorkayit", "%1 veri klasöründe çalışan başka bir iş istasyonunun kilitleri bu iş istasyonuna ulaşmıyor; klasör böyle paylaşılırsa kayıtlar birbirinin üzerine yazılır ve bozulur.\r\nBu iş istasyonunda artık hiçbir şey kaydedilmez: programı kapatın, sonra klasörü kilitleri taşıyan bir bağlantıyla bağlayın (NFSv4 ya da bayt aralığı kilitleri açık Samba) ya da programı bu klasörde tek iş istasyonunda çalıştırın."},
     {"msgyenisifregir", "Yeni şifre giriniz."},
     {"msgsifregir", "Şifrenizi giriniz."},
     {"msgsifreyiyenidengir", "Şifrenizi yeniden giriniz."},
@@ -766,6 +767,7 @@ const TextTable::Row kRows[] = {
     // The claim on the data folder: a workstation that starts while another one replaces the
     // files, and one that finds its files replaced beneath it.
     {"msgverikullanimda", "Başka bir iş istasyonunda \"%1\" çalışıyor ve veri klasörünün dosyalarını değiştiriyor."},
+    {"msgverilerhazirlaniyor", "Başka bir iş istasyonu bu yeni veri klasörünün veri dosyalarını oluşturuyor."},
     {"msgverikullanimdabekle", "Bu iş istasyonu, o iş biter bitmez verileri açacak."},
     {"msgverikullanimdayeniden", "Veriler şu anda açılamıyor. Diğer iş istasyonundaki iş bitince programı yeniden başlatınız."},
     {"msgverilerdegisti", "Veri dosyaları, bu iş istasyonu onları açık tutarken başka bir iş istasyonunda değiştirildi (dosya bakımı, geri yükleme ya da dosya ekleme). Burada artık hiçbir şey kaydedilemez: programı kapatıp yeniden başlatınız."},

@@ -63,6 +63,7 @@
 #include "windowkit/tamirfrm.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QFrame>
@@ -75,6 +76,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -323,6 +325,9 @@ void FrmMain::onLoad()
     // Files that another workstation is replacing at this moment are not opened.
     if (!waitForDataFolder())
         return; // the user has been told what runs there; the start ends here
+    // A new folder's data files are made by one workstation; another that starts with it waits.
+    if (!makeMissingDataFilesOnce())
+        return;
     if (!veritabanlariniac())
         return; // the opening has told the user why; the start ends here
     formdili(*this);
@@ -521,6 +526,34 @@ void FrmMain::ayarlariyaz()
 
 // --- Workstation slot -------------------------------------------------------------------------
 
+void FrmMain::tellLocksApart()
+{
+    // Another workstation runs on this folder but its locks do not reach this one: the alone
+    // test would call this one alone, free the other's slot and let both write the same
+    // records. The start ends before anything is written.
+    ui::MsgBox(dilmetni(QStringLiteral("msgkilitlerulasmiyor"))
+                   .arg(QDir::toNativeSeparators(files::programPath({QStringLiteral("Data")}))),
+               ui::vbCritical, windowTitle());
+}
+
+void FrmMain::watchLocksWhileRunning()
+{
+    // Found by the slot watch's thread while this workstation runs: the user is told here, on
+    // the window's thread, and every save from now on is refused with the same words.
+    QPointer<FrmMain> window(this);
+    setLocksApartNotice([window](int) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [window] {
+                if (window && window->isLoaded())
+                    ui::MsgBox(dilmetni(QStringLiteral("msgkilitlerulasmiyorkayit"))
+                                   .arg(QDir::toNativeSeparators(files::programPath({QStringLiteral("Data")}))),
+                               ui::vbCritical, window->windowTitle());
+            },
+            Qt::QueuedConnection);
+    });
+}
+
 bool FrmMain::openWorkstationSlot()
 {
     // The count of running programs is never below 0, whatever an earlier version stored.
@@ -528,12 +561,7 @@ bool FrmMain::openWorkstationSlot()
     int counted = running;
     readStationCount();
     if (slotBeyondLocks() != 0) {
-        // Another workstation runs on this folder but its locks do not reach this one: the
-        // alone test would call this one alone, free the other's slot and let both write
-        // the same records. The start ends before anything is written.
-        ui::MsgBox(dilmetni(QStringLiteral("msgkilitlerulasmiyor"))
-                       .arg(QDir::toNativeSeparators(files::programPath({QStringLiteral("Data")}))),
-                   ui::vbCritical, windowTitle());
+        tellLocksApart();
         return false;
     }
     // Maintenance replaces the files: the claim is taken before the alone test and held until
@@ -548,15 +576,29 @@ bool FrmMain::openWorkstationSlot()
     // No other workstation runs, so none is writing what a save cut short leaves behind.
     if (claim || (running == 0 && others == 0))
         ignoringFailure([] { removeStrayFiles(); });
+    // The slot is taken before the box below: its count, moved by the slot watch's own
+    // thread while the box waits, shows this workstation to one whose locks do not reach it.
+    watchLocksWhileRunning();
+    const int slot = takeSlot();
+    auto endStart = [&claim] {
+        claim.reset();
+        ignoringFailure([] { freeSlot(); });
+        return false;
+    };
     if (claim) {
         // This user's last run took a slot and never freed it: it ended without shutting down.
         ui::MsgBox(dilmetni(QStringLiteral("msghatalicikis")), ui::vbInformation, windowTitle());
+        // Maintenance replaces the files beneath any workstation the alone test could not see:
+        // not before the watch has had the time to see one.
+        if (awaitFirstSlotWatch() != 0) {
+            tellLocksApart();
+            return endStart();
+        }
         if (!dosyabakimiyap())
-            return false;
+            return endStart();
         counted = 0;
     }
     claim.reset();
-    const int slot = takeSlot();
     if (slot == 0)
         return true;
     Netsıra->setText(QString::number(slot));

@@ -108,6 +108,10 @@ public:
     // could not open the databases again).
     bool openWorkstationSlot();
     void closeWorkstationSlot();
+    // The start's refusal when another workstation's locks do not reach this one.
+    void tellLocksApart();
+    // Tells the user when the slot watch finds such a workstation while this one runs.
+    void watchLocksWhileRunning();
     // The slot taken at load; a slot file that cannot be opened is reported and ends the start
     // (false), as a failure of the folders or databases does.
     bool workstationSlotTaken();

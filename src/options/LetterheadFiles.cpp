@@ -3,34 +3,21 @@
 #include "core/DatabaseHandles.h"
 #include "lang/SystemFailureTexts.h"
 #include "platform/files/SharedFolder.h"
+#include "platform/files/TemporaryFiles.h"
 #include "platform/print/ImageSurface.h"
 #include "platform/richtext/RichTextBox.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+#include <cstdio>
 #include <vector>
 
 namespace {
 
-const QString pending = QStringLiteral(".new");
 const QSizeF bitmapSize(3000, 1320);
-
-// Writes `bytes` to `path` whole, or reports why not.
-bool writeWhole(const QString& path, const QByteArray& bytes, QString* failure)
-{
-    QSaveFile file(path);
-    const bool opened = file.open(QIODevice::WriteOnly);
-    if (opened)
-        files::shareAs(file.handle(), path);
-    if (opened && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    *failure = systemFailureMessage(path, file.errorString());
-    return false;
-}
 
 QByteArray bitmapOf(const richtext::RichTextBox& text)
 {
@@ -54,44 +41,55 @@ LetterheadFiles letterheadFiles()
 
 bool writeLetterheadFiles(const richtext::RichTextBox& text, const QByteArray& icon, QString* failure)
 {
-    const LetterheadFiles files = letterheadFiles();
-    std::vector<QString> written;
+    const LetterheadFiles paths = letterheadFiles();
+    // Each file is written whole under a temporary name of its own that carries the program's
+    // mark, and only when all three are written are they renamed into place.
+    struct Pending {
+        QString path;
+        QString temporary;
+    };
+    std::vector<Pending> written;
     auto dropWritten = [&written] {
-        for (const QString& path : written)
-            QFile::remove(path + pending);
+        for (const Pending& file : written)
+            QFile::remove(file.temporary);
     };
     QString reason;
-    if (!text.SaveFile(files.rtf + pending, richtext::RichTextBox::FileType::Rtf, &reason)) {
-        *failure = systemFailureMessage(files.rtf, reason);
-        QFile::remove(files.rtf + pending);
+    const Pending rtf{paths.rtf, files::temporaryPathBeside(paths.rtf)};
+    if (!text.SaveFile(rtf.temporary, richtext::RichTextBox::FileType::Rtf, &reason)) {
+        *failure = systemFailureMessage(paths.rtf, reason);
+        QFile::remove(rtf.temporary);
         return false;
     }
-    written.push_back(files.rtf);
+    written.push_back(rtf);
     const QByteArray bitmap = bitmapOf(text);
-    if (bitmap.isEmpty() || !writeWhole(files.bmp + pending, bitmap, failure)) {
-        if (bitmap.isEmpty())
-            *failure = files.bmp;
+    const Pending bmp{paths.bmp, files::temporaryPathBeside(paths.bmp)};
+    if (bitmap.isEmpty() || !files::writeWholeFile(bmp.temporary, bitmap, &reason)) {
+        *failure = bitmap.isEmpty() ? paths.bmp : systemFailureMessage(paths.bmp, reason);
         dropWritten();
         return false;
     }
-    written.push_back(files.bmp);
+    written.push_back(bmp);
     if (!icon.isEmpty()) {
-        if (!writeWhole(files.ico + pending, icon, failure)) {
+        const Pending ico{paths.ico, files::temporaryPathBeside(paths.ico)};
+        if (!files::writeWholeFile(ico.temporary, icon, &reason)) {
+            *failure = systemFailureMessage(paths.ico, reason);
             dropWritten();
             return false;
         }
-        written.push_back(files.ico);
+        written.push_back(ico);
     }
-    // Each rename replaces its file in one step.
-    for (const QString& path : written) {
-        files::shareAs(path + pending, path);
-        if (std::rename(QFile::encodeName(path + pending).constData(), QFile::encodeName(path).constData()) != 0) {
-            *failure = systemFailureMessage(path, QString::fromLocal8Bit(std::strerror(errno)));
+    // Each rename replaces its file in one step; the rich text, which the letterhead card
+    // shows, goes last, so a picture that cannot be put in place leaves the old letterhead.
+    std::ranges::reverse(written);
+    for (const Pending& file : written) {
+        files::shareAs(file.temporary, file.path);
+        if (std::rename(QFile::encodeName(file.temporary).constData(), QFile::encodeName(file.path).constData()) != 0) {
+            *failure = systemFailureMessage(file.path, QString::fromLocal8Bit(std::strerror(errno)));
             dropWritten();
             return false;
         }
     }
     if (icon.isEmpty())
-        QFile::remove(files.ico);
+        QFile::remove(paths.ico);
     return true;
 }

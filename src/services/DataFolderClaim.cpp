@@ -20,7 +20,8 @@ qint64 workByte(DataFolderWork work)
     return claimByte + 1 + qint64(work);
 }
 
-constexpr std::array allWorks{DataFolderWork::FileMaintenance, DataFolderWork::Restore, DataFolderWork::Merge};
+constexpr std::array allWorks{DataFolderWork::FileMaintenance, DataFolderWork::Restore, DataFolderWork::Merge,
+                              DataFolderWork::Making};
 
 } // namespace
 

@@ -14,7 +14,9 @@
 // workstation takes its presence before it looks for a claim, and a claimer takes the claim
 // before it tests for others' presence, so of two that meet, one always sees the other.
 
-enum class DataFolderWork { FileMaintenance, Restore, Merge };
+// The work a claim is held for. Making the data files of a new folder is claimed too, so of
+// two workstations that start together on an empty folder one makes them and the other waits.
+enum class DataFolderWork { FileMaintenance, Restore, Merge, Making };
 
 class DataFolderClaim {
 public:

@@ -8,10 +8,8 @@
 #include "platform/files/RecordFile.h"
 #include "platform/runtime/Text.h"
 #include "platform/settings/Registry.h"
+#include "services/SlotWatch.h"
 
-#include <QCoreApplication>
-#include <QPointer>
-#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -25,8 +23,6 @@ struct SlotFile {
     files::RecordFile file;
     QString folder; // the program folder the open file lies in
     int own = 0;
-    qint16 heartbeat = 0; // the count last written into the own slot
-    QPointer<QTimer> beating;
 };
 
 SlotFile& slotFile()
@@ -110,13 +106,13 @@ void changeOwnSlot(void (*change)(agsirasi&, const QString&), const QString& nam
     if (own == 0)
         return;
     files::RecordFile& file = openSlotFile();
-    const files::RecordBuffer before = file.read(own);
-    agkaydi = slotFromBytes(before);
-    change(agkaydi, name);
-    // A slot that already reads so is not written again.
-    const files::RecordBuffer after = slotBytes(agkaydi);
-    if (after.bytes() != before.bytes())
-        file.write(own, after);
+    // Read and written back under one lock, so the count the watch's thread moves meanwhile is
+    // never put back.
+    file.modify(own, [&](files::RecordBuffer& record) {
+        agkaydi = slotFromBytes(record);
+        change(agkaydi, name);
+        record = slotBytes(agkaydi);
+    });
 }
 
 // Reads every slot from 1 to the number of workstations into `agkaydi` in turn, this
@@ -159,33 +155,12 @@ template <class Visit> bool anyOtherSlot(Visit visit)
 void startHeartbeat()
 {
     SlotFile& state = slotFile();
-    beatSlotHeartbeat();
-    if (state.beating || !QCoreApplication::instance())
-        return;
-    auto* timer = new QTimer(QCoreApplication::instance());
-    timer->setInterval(slotHeartbeatMs);
-    QObject::connect(timer, &QTimer::timeout, timer, [] {
-        // A count that cannot be written this time is written at the next beat.
-        ignoringFailure([] { beatSlotHeartbeat(); });
-    });
-    timer->start();
-    state.beating = timer;
+    startSlotWatch(state.file.path(), state.own, stationCount());
 }
 
 void stopHeartbeat()
 {
-    SlotFile& state = slotFile();
-    if (state.beating)
-        delete state.beating.data();
-    state.heartbeat = 0;
-}
-
-bool canLockSlot(files::RecordFile& file, int number)
-{
-    if (!file.tryLockRange(slotStart(number), slotRecordLength, files::RecordFile::LockKind::Exclusive))
-        return false;
-    file.unlockRange(slotStart(number), slotRecordLength);
-    return true;
+    stopSlotWatch();
 }
 
 } // namespace
@@ -197,45 +172,22 @@ files::RecordFile& slotFileOfThisWorkstation()
 
 void beatSlotHeartbeat()
 {
-    SlotFile& state = slotFile();
-    if (state.own == 0 || !state.file.isOpen())
-        return;
-    const qint16 next = state.heartbeat >= 32767 || state.heartbeat < 1 ? 1 : qint16(state.heartbeat + 1);
-    state.file.writeField(state.own, slotHeartbeatOffset, slotHeartbeatBytes(next));
-    state.heartbeat = next;
+    beatSlotWatchNow();
 }
 
 int slotBeyondLocks(int watchMs)
 {
     files::RecordFile& file = openSlotFile();
     const int own = ownSlot();
-    const qint64 stored = file.recordCount();
     const int count = stationCount();
-    struct Watched {
-        int number;
-        qint16 heartbeat;
-    };
-    std::vector<Watched> watched;
-    for (int number = 1; number <= count && number <= stored; ++number) {
-        if (number == own)
-            continue;
-        const agsirasi slot = slotFromBytes(file.read(number));
-        // A running holder keeps its slot locked: a lock this workstation can take is held by
-        // no workstation it can see.
-        if (slot.kullanimda != 0 && slot.heartbeat != 0 && canLockSlot(file, number))
-            watched.push_back({number, slot.heartbeat});
-    }
+    SlotLooks looks(SlotLooks::Slots::TakenAndCounted);
+    looks.look(file, count, own);
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(watchMs);
-    while (!watched.empty() && Clock::now() < deadline) {
+    while (looks.anySuspect() && Clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        // Each look opens the file afresh: a mount that keeps what it read of an open file
-        // (FUSE, NFS between its checks) reads the file again at an opening.
-        files::RecordFile look;
-        look.open(file.path(), slotRecordLength);
-        for (const Watched& slot : watched)
-            if (slotFromBytes(look.read(slot.number)).heartbeat != slot.heartbeat)
-                return slot.number;
+        if (const int beyond = looks.look(file, count, own))
+            return beyond;
     }
     return 0;
 }
@@ -365,10 +317,13 @@ bool isPersonBusyElsewhere(const QString& name)
 void freeSlot()
 {
     SlotFile& state = slotFile();
+    stopHeartbeat();
     if (state.file.isOpen() && state.own != 0) {
         agkaydi = slotFromBytes(state.file.read(state.own));
         agkaydi.kullanimda = 0;
         agkaydi.hastaismi.clear();
+        // A freed slot's count tells nothing.
+        agkaydi.heartbeat = 0;
         state.file.write(state.own, slotBytes(agkaydi));
     }
     closeSlotFile();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/WorkstationSlotRecord.h"
+#include "services/SlotWatch.h"
 
 #include <QString>
 
@@ -78,12 +79,13 @@ void clearSlotRefresh();
 // letters too: "ali" is "ALİ"). An empty name is never busy.
 bool isPersonBusyElsewhere(const QString& name);
 
-// The heartbeat: while this workstation holds a slot and the program's event loop runs, a
-// timer moves the slot's count `heartbeat` on every `slotHeartbeatMs`, writing those two bytes
-// alone, so another workstation can tell a running holder from an ended one without the
-// locks. Taking a slot starts it; freeing the slot or closing the file stops it.
-inline constexpr int slotHeartbeatMs = 1000;
-// Moves this workstation's count on once, as the timer does; nothing while it holds no slot.
+// The heartbeat: while this workstation holds a slot, the slot watch's own thread
+// (SlotWatch.h) moves the slot's count `heartbeat` on every `slotHeartbeatMs`, writing those
+// two bytes alone, however busy the windows are, so another workstation can tell a running
+// holder from an ended one without the locks; the same thread keeps testing that this
+// workstation's locks reach the others. Taking a slot starts it; freeing the slot or closing
+// the file stops it, and a freed slot's count is 0.
+// Moves this workstation's count on once, as the thread does; nothing while it holds no slot.
 void beatSlotHeartbeat();
 
 // The test whether the folder's byte-range locks reach the other workstations, run at start
@@ -92,7 +94,8 @@ void beatSlotHeartbeat();
 // the slots taken, counted and not locked are watched, for at most `watchMs`, so a start among
 // workstations whose locks are seen waits for nothing; a slot left by an ended workstation is
 // watched in vain once, until a start alone frees it. Returns that slot's number, or 0 when
-// every running workstation's locks are seen here.
+// every running workstation's locks are seen here. Two workstations that start at the same
+// moment see each other's slots only later: the slot watch (SlotWatch.h) finds them.
 int slotBeyondLocks(int watchMs = 3 * slotHeartbeatMs);
 
 // Frees this workstation's slot at exit (not in use, name blank, its other fields as read)

@@ -1,5 +1,6 @@
 #include "windowkit/DataFolderWait.h"
 
+#include "data/DatabaseOpening.h"
 #include "lang/dilmetni.h"
 #include "platform/files/FileError.h"
 #include "platform/ui/MsgBox.h"
@@ -46,9 +47,23 @@ QString dataFolderWorkName(DataFolderWork work)
         return dilmetni(QStringLiteral("geriyukle"));
     case DataFolderWork::Merge:
         return dilmetni(QStringLiteral("dosyaekle"));
+    case DataFolderWork::Making:
+        return QString();
     }
     return QString();
 }
+
+namespace {
+
+// What the notice and the refusal say runs at the other workstation.
+QString workAtOtherWorkstation(DataFolderWork work)
+{
+    if (work == DataFolderWork::Making)
+        return dilmetni(QStringLiteral("msgverilerhazirlaniyor"));
+    return dilmetni(QStringLiteral("msgverikullanimda")).arg(dataFolderWorkName(work));
+}
+
+} // namespace
 
 int dataFolderWaitMilliseconds()
 {
@@ -60,16 +75,17 @@ bool waitForDataFolder()
     std::optional<DataFolderWork> work = claimedElsewhere();
     if (!work)
         return true;
-    const QString running = dilmetni(QStringLiteral("msgverikullanimda")).arg(dataFolderWorkName(*work));
+    const QString running = workAtOtherWorkstation(*work);
     const int longest = dataFolderWaitMilliseconds();
     {
+        // How long the other workstation's work takes is not known here: the bar shows the wait
+        // as busy, not as a share of the longest wait, which would read as that work's progress.
         QProgressDialog notice(running + QStringLiteral("\n\n") + dilmetni(QStringLiteral("msgverikullanimdabekle")),
-                               dilmetni(QStringLiteral("iptal")), 0, longest);
+                               dilmetni(QStringLiteral("iptal")), 0, 0);
         notice.setWindowTitle(mainWindowCaption());
         notice.setMinimumDuration(0);
         notice.setAutoClose(false);
         notice.setAutoReset(false);
-        notice.setValue(0);
         notice.show();
         QElapsedTimer waited;
         waited.start();
@@ -78,7 +94,6 @@ bool waitForDataFolder()
             QEventLoop loop;
             QTimer::singleShot(pollMilliseconds, &loop, &QEventLoop::quit);
             loop.exec();
-            notice.setValue(int(std::min<qint64>(waited.elapsed(), longest)));
             work = claimedElsewhere();
         }
     }
@@ -89,6 +104,29 @@ bool waitForDataFolder()
     // The presence taken for the test is given up: this workstation does not run.
     closeSlotFile();
     return false;
+}
+
+bool makeMissingDataFilesOnce()
+{
+    while (dataFilesMissing()) {
+        std::optional<DataFolderClaim> claim;
+        try {
+            claim.emplace(DataFolderWork::Making);
+        } catch (const files::FileError& error) {
+            // Without the slot file no claim can be had: the opening makes what is missing and
+            // reports what fails, and the slot's step reports the file.
+            qWarning("The making of the data files is not claimed: %s", error.what());
+            return true;
+        }
+        if (claim->held()) {
+            // Looked at again under the claim: another workstation may have made them meanwhile.
+            makeMissingDataFiles();
+            return true;
+        }
+        if (!waitForDataFolder())
+            return false;
+    }
+    return true;
 }
 
 std::unique_ptr<DataFolderClaim> claimDataFolderOrTell(DataFolderWork work, const QString& refusalKey)

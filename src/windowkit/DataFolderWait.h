@@ -19,6 +19,13 @@ QString dataFolderWorkName(DataFolderWork work);
 [[nodiscard]] bool waitForDataFolder();
 int dataFolderWaitMilliseconds();
 
+// Before a starting workstation opens the databases of a folder that lacks them (a new
+// installation): the making of the data files is one claimed step. The workstation that has
+// the claim makes every missing file whole; another one waits for it as waitForDataFolder does,
+// with a notice that says the data files are being made, and then opens what was made. False
+// when that wait ended without it (the user has been told).
+[[nodiscard]] bool makeMissingDataFilesOnce();
+
 // The claim for `work` taken before the last alone test: empty, after the message of
 // `refusalKey`, when another workstation runs or holds the claim, or when Data/net.dat
 // cannot be opened (then no one can tell whether others run).

@@ -6,8 +6,10 @@
 #include "data/merge/MergeSteps.h"
 #include "data/schema/MainSchema.h"
 #include "data/schema/PersonalSchema.h"
+#include "lang/EngineErrorTexts.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
+#include "platform/settings/Registry.h"
 #include "support/data/SampleRows.h"
 
 #include <QCryptographicHash>
@@ -481,6 +483,26 @@ TEST_F(DataFolderMerge, AFailureOrACancelInTheMiddleLeavesTheTargetAsItWas)
         }
         EXPECT_EQ(fingerprint(), before);
     }
+}
+
+// A merge that fails tells why in the user's language: in Turkish the engine's refusal is put
+// in Turkish words, never left in the engine's English.
+TEST_F(DataFolderMerge, AFailureIsToldInTheUsersLanguage)
+{
+    fillBoth();
+    registry::SaveSetting(QStringLiteral("Corvane"), QStringLiteral("Main"), QStringLiteral("Language"),
+                          QStringLiteral("tr"));
+    datafoldermergetesting::failAtRow(QStringLiteral("Operation"), 2);
+    RecordedProgress progress;
+    const MergeOutcome outcome = mergeDataFolder(source, target, progress);
+    datafoldermergetesting::failAtRow(QString(), 0);
+    ASSERT_EQ(outcome.result, MergeOutcome::Result::Failed);
+    const QString english = QStringLiteral("The row was refused.");
+    EXPECT_EQ(outcome.failure, engineErrorMessage(dao::DaoError(dao::errGeneric, english)));
+    EXPECT_FALSE(outcome.failure.isEmpty());
+    EXPECT_FALSE(outcome.failure.contains(english)) << outcome.failure.toStdString();
+    EXPECT_TRUE(outcome.failure.contains(turkishEngineText(dao::errGeneric).section(QStringLiteral("%1"), 0, 0).trimmed()))
+        << outcome.failure.toStdString();
 }
 
 // Merged records are numbered after every number the target ever gave in their table, not only

@@ -436,3 +436,71 @@ TEST_F(AddressList, BlankRecordsAreLeftOutOfTheList)
 }
 
 } // namespace
+
+// --- Two workstations adding names at once --------------------------------------------------------
+
+namespace {
+
+const char* const adderVariable = "CORVANE_ADDRESS_ADDER";
+constexpr int namesEach = 50;
+
+void addManyNames(const QString& who)
+{
+    for (int i = 1; i <= namesEach; ++i)
+        addToAddressList(who + QLatin1Char(' ') + QString::number(i));
+}
+
+// The other workstation: this executable started again with the variable naming whose names it
+// adds. It says it is ready, waits for the word to start, adds its names and ends.
+const bool adderRan = [] {
+    const char* who = std::getenv(adderVariable);
+    if (!who)
+        return false;
+    std::puts("ready");
+    std::fflush(stdout);
+    char go;
+    if (::read(STDIN_FILENO, &go, 1) != 1)
+        std::_Exit(2);
+    try {
+        addManyNames(QString::fromLatin1(who));
+    } catch (const files::FileError& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        std::_Exit(1);
+    }
+    std::_Exit(0);
+}();
+
+} // namespace
+
+// Two workstations each add 50 names to the address list at the same moment: each of the 100 is
+// stored once.
+TEST_F(AddressList, TwoWorkstationsAddingAtOnceStoreEveryNameOnce)
+{
+    ASSERT_FALSE(adderRan);
+    addToAddressList(QStringLiteral("Reception")); // the file exists before either starts
+    QProcess other;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(adderVariable), QStringLiteral("Laboratory"));
+    other.setProcessEnvironment(environment);
+    other.start(QCoreApplication::applicationFilePath(), {});
+    ASSERT_TRUE(other.waitForStarted());
+    ASSERT_TRUE(other.waitForReadyRead(10000));
+    ASSERT_EQ(other.readLine().trimmed(), QByteArray("ready"));
+
+    other.write("g");
+    other.waitForBytesWritten();
+    addManyNames(QStringLiteral("Doctor"));
+    ASSERT_TRUE(other.waitForFinished(60000));
+    ASSERT_EQ(other.exitCode(), 0) << other.readAllStandardError().toStdString();
+
+    const QStringList names = readAddressList();
+    QStringList lostOrDoubled;
+    for (const char* who : {"Doctor", "Laboratory"})
+        for (int i = 1; i <= namesEach; ++i) {
+            const QString name = QString::fromLatin1(who) + QLatin1Char(' ') + QString::number(i);
+            if (names.count(name) != 1)
+                lostOrDoubled << name;
+        }
+    EXPECT_EQ(names.size(), 2 * namesEach + 1);
+    EXPECT_TRUE(lostOrDoubled.isEmpty()) << lostOrDoubled.join(QStringLiteral(", ")).toStdString();
+}

@@ -7,6 +7,7 @@
 
 #include "MainWindowTestSupport.h"
 #include "core/DatabaseHandles.h"
+#include "data/FileMaintenance.h"
 #include "data/DatabaseBackup.h"
 #include "lang/dilmetni.h"
 #include "platform/dao/Database.h"
@@ -201,6 +202,31 @@ TEST(StartingWorkstation, WaitsWhileTheStartUpFileMaintenanceRuns)
         EXPECT_EQ(box.text, dilmetni(QStringLiteral("msghatalicikis")));
         child.emplace(startingWorker, startAndSave());
         heldAt = awaitLine(*child, heldUntil, 60000);
+        return ui::vbOK;
+    });
+    FrmMain& main = mainwindowtest::startMainWindow();
+    ASSERT_TRUE(child);
+    const Outcome outcome = outcomeOf(*child, heldAt);
+    expectWaitedAndSavedAll(outcome, dilmetni(QStringLiteral("dosyabakimi")));
+    EXPECT_TRUE(main.isLoaded());
+}
+
+// The box has been closed and file maintenance works on the files (its progress window lets the
+// events run as it goes from step to step): a workstation that starts now still waits, and saves
+// nothing until maintenance has switched the files and opened them again.
+TEST(StartingWorkstation, WaitsWhileTheStartUpFileMaintenanceReplacesTheFiles)
+{
+    mainwindowtest::saveMain(QStringLiteral("NS"), QStringLiteral("1"));
+    std::optional<testsupport::ChildProcess> child;
+    QByteArray heldAt;
+    ui::testing::answerMessageBox([&](const ui::MessageBoxRequest& box) {
+        EXPECT_EQ(box.text, dilmetni(QStringLiteral("msghatalicikis")));
+        // The first turn of the events after the box comes from maintenance at work.
+        QTimer::singleShot(0, [&] {
+            EXPECT_TRUE(isFileMaintenanceRunning());
+            child.emplace(startingWorker, startAndSave());
+            heldAt = awaitLine(*child, heldUntil, 60000);
+        });
         return ui::vbOK;
     });
     FrmMain& main = mainwindowtest::startMainWindow();

@@ -12,6 +12,7 @@
 #include "mainwindow/ExitBackup.h"
 #include "platform/controls/Label.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/files/TemporaryFiles.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "services/WorkstationSlots.h"
@@ -21,6 +22,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -263,37 +265,64 @@ TEST(TwoWorkstations, AKilledWorkstationIsReportedAtTheNextStartAlone)
 // What saves cut short left behind (a document's temporary copy, a deletion's message.tmp, a
 // merge's work copies) stays while another workstation runs, which may be writing such a file,
 // and is removed at the next start alone.
-TEST(TwoWorkstations, WhatSavesCutShortLeftIsRemovedAtTheNextStartAlone)
+// Whether the start beside a running workstation follows an improper end of this user's last
+// run ("NS" not 0), which looks for the claim instead of running the alone test.
+class StrayFilesAtStart : public testing::TestWithParam<const char*> {};
+
+// What saves cut short left (temporary copies carrying the program's mark, a killed
+// maintenance's work file) stays while another workstation runs, which may be writing such a
+// file at that moment, and is removed at the next start alone; the user's own files, whatever
+// their names, stay at every start.
+TEST_P(StrayFilesAtStart, AreRemovedOnlyAtAStartAloneAndTheUsersFilesNever)
 {
     saveMain(QStringLiteral("Language"), QStringLiteral("en"));
     FrmMain& main = startMainWindow();
     servicestest::addPerson(QStringLiteral("Ali Er"));
     QProcess second;
     ASSERT_EQ(startSecondWorkstation(second, QStringLiteral("Ali Er")), QStringLiteral("slot 2 Ali Er"));
-    const QList<QStringList> stray{{QStringLiteral("Documents"), QStringLiteral("rapor.rtf.AbC123")},
+    auto copyOf = [](const QString& name) { return QFileInfo(files::temporaryPathBeside(name)).fileName(); };
+    const QList<QStringList> stray{{QStringLiteral("Documents"), copyOf(QStringLiteral("rapor.rtf"))},
+                                   {QStringLiteral("Documents"), QStringLiteral("Diseases"), copyOf(QStringLiteral("Grip.rtf"))},
+                                   {QStringLiteral("Image"), copyOf(QStringLiteral("el.bmp"))},
+                                   {QStringLiteral("Data"), QStringLiteral("NewFile.mdb")},
                                    {QStringLiteral("Data"), QStringLiteral("message.tmp")},
                                    {QStringLiteral("Data"), QStringLiteral("Corvane.mdb.merging")}};
-    for (const QStringList& parts : stray) {
+    const QList<QStringList> users{{QStringLiteral("Documents"), QStringLiteral("rapor.rtf.backup")},
+                                   {QStringLiteral("Documents"), QStringLiteral("Diseases"), QStringLiteral("Hasta.rtf.yedek1")},
+                                   {QStringLiteral("Documents"), QStringLiteral("Hasta.rtf.eskisi")},
+                                   {QStringLiteral("Documents"), QStringLiteral("tani.rtf.kopya1")},
+                                   {QStringLiteral("Image"), QStringLiteral("el.bmp.AbC123")}};
+    for (const QStringList& parts : stray + users) {
+        QDir().mkpath(QFileInfo(files::programPath(parts)).absolutePath());
         QFile file(files::programPath(parts));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     ASSERT_TRUE(ui::unload(&main));
     closeDatabases();
 
+    saveMain(QStringLiteral("NS"), QString::fromLatin1(GetParam()));
     FrmMain& beside = startMainWindow();
-    for (const QStringList& parts : stray)
+    for (const QStringList& parts : stray + users)
         EXPECT_TRUE(QFileInfo::exists(files::programPath(parts))) << parts.join(u'/').toStdString();
     second.closeWriteChannel();
     ASSERT_TRUE(second.waitForFinished(60000));
     ASSERT_TRUE(ui::unload(&beside));
     closeDatabases();
 
+    saveMain(QStringLiteral("NS"), QStringLiteral("0"));
     FrmMain& alone = startMainWindow();
     for (const QStringList& parts : stray)
         EXPECT_FALSE(QFileInfo::exists(files::programPath(parts))) << parts.join(u'/').toStdString();
+    for (const QStringList& parts : users)
+        EXPECT_TRUE(QFileInfo::exists(files::programPath(parts))) << parts.join(u'/').toStdString();
     EXPECT_TRUE(
         QFileInfo::exists(files::programPath({QStringLiteral("Data"), QStringLiteral("Corvane.mdb")})));
     ASSERT_TRUE(ui::unload(&alone));
 }
+
+INSTANTIATE_TEST_SUITE_P(LastRun, StrayFilesAtStart, testing::Values("0", "1"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param[0] == '0' ? "EndedProperly" : "EndedWithoutShuttingDown");
+                         });
 
 } // namespace

@@ -5,12 +5,14 @@
 #include "OptionsFixture.h"
 #include "options/LetterheadFiles.h"
 #include "platform/controls/Toolbar.h"
+#include "platform/files/TemporaryFiles.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
@@ -182,8 +184,8 @@ TEST_F(Letterhead, AnIconIsWrittenAndRemoved)
     EXPECT_FALSE(QFile::exists(files.ico));
 }
 
-// The bitmap cannot be written (a folder stands where its temporary file would go): the user is
-// told and the old letterhead stays, its rich text included.
+// The bitmap cannot be put in place (a folder stands where it goes): the user is told, the old
+// letterhead stays, its rich text included, and no temporary file is left.
 TEST_F(Letterhead, AFailedWriteKeepsTheOldLetterhead)
 {
     const LetterheadFiles files = letterheadFiles();
@@ -194,8 +196,8 @@ TEST_F(Letterhead, AFailedWriteKeepsTheOldLetterhead)
     }
     ui::testing::discardAllWindows();
     const QByteArray oldRtf = contentOf(files.rtf);
-    const QByteArray oldBmp = contentOf(files.bmp);
-    ASSERT_TRUE(QDir().mkpath(files.bmp + u".new/blocked"_s));
+    ASSERT_TRUE(QFile::remove(files.bmp));
+    ASSERT_TRUE(QDir().mkpath(files.bmp + u"/blocked"_s));
     FrmOption& options = load();
     options.rtfText->SetText(u"New heading"_s);
     QString told;
@@ -206,9 +208,10 @@ TEST_F(Letterhead, AFailedWriteKeepsTheOldLetterhead)
     options.ButTamam->click();
     EXPECT_FALSE(told.isEmpty());
     EXPECT_EQ(contentOf(files.rtf), oldRtf);
-    EXPECT_EQ(contentOf(files.bmp), oldBmp);
-    EXPECT_FALSE(QFile::exists(files.rtf + u".new"_s));
-    QDir(files.bmp + u".new"_s).removeRecursively();
+    EXPECT_TRUE(QFileInfo(files.bmp).isDir());
+    const QStringList left = QDir(QFileInfo(files.rtf).absolutePath()).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_FALSE(std::ranges::any_of(left, files::isTemporaryFileName)) << left.join(u' ').toStdString();
+    QDir(files.bmp).removeRecursively();
 }
 
 } // namespace

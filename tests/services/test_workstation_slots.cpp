@@ -3,11 +3,19 @@
 // the alone test that frees the slots of ended workstations.
 
 #include "core/ProgramVariables.h"
+#include "lang/dilmetni.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/DaoError.h"
+#include "platform/files/RecordFile.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/settings/Registry.h"
 #include "services/WorkstationSlots.h"
 
+#include <QDir>
 #include <QFile>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <utility>
@@ -346,35 +354,39 @@ TEST(StationCountSetting, IsReadFromTheMainSection)
 
 } // namespace
 
-// The heartbeat: taking a slot starts the count, each beat moves it by one in those two bytes
-// alone, and a count at its top starts again at 1, never 0.
+// The heartbeat: taking a slot starts the count at once, from a start of its own (two
+// workstations that took one slot write other counts), each beat moves it by one in those two
+// bytes alone (after 32767 comes 1, never 0), and freeing the slot sets it to 0.
 TEST_F(WorkstationSlots, TheHeartbeatMovesTheOwnSlotsCountAlone)
 {
+    auto after = [](qint16 count, int beats) {
+        for (int i = 0; i < beats; ++i)
+            count = count >= 32767 ? 1 : qint16(count + 1);
+        return count;
+    };
     ASSERT_EQ(takeSlot(), 1);
-    EXPECT_EQ(readSlot(1).heartbeat, 1);
+    const qint16 first = readSlot(1).heartbeat;
+    EXPECT_NE(first, 0);
+    EXPECT_EQ(first, slotWatchCount());
     writeLoadedPersonToSlot(u"Ali"_s);
     beatSlotHeartbeat();
     beatSlotHeartbeat();
-    EXPECT_EQ(readSlot(1).heartbeat, 3);
-    EXPECT_EQ(slotFileBytes().mid(46, 2), QByteArray("\x03\x00", 2));
+    // The watch's own thread may have beaten meanwhile too.
+    const qint16 now = readSlot(1).heartbeat;
+    EXPECT_EQ(now, slotWatchCount());
+    EXPECT_TRUE(now == after(first, 2) || now == after(first, 3)) << first << " " << now;
+    files::RecordBuffer count(2);
+    count.setInt16(0, now);
+    EXPECT_EQ(slotFileBytes().mid(46, 2), count.bytes());
     EXPECT_EQ(agkaydi.hastaismi.trimmed(), u"Ali"_s) << "the name stays as written";
-    // A name written later keeps the count as read.
+    // A name written later keeps the count as the watch wrote it.
     writeSlotName(u"Veli"_s);
-    EXPECT_EQ(readSlot(1).heartbeat, 3);
+    EXPECT_EQ(readSlot(1).heartbeat, slotWatchCount());
+    EXPECT_EQ(slotBeyondLocksSeen(), 0) << "its own writes are not another workstation's";
 
-    QByteArray bytes = slotFileBytes();
-    closeSlotFile();
-    bytes.replace(40, 2, QByteArray("\x00\x00", 2)); // freed
-    bytes.replace(46, 2, QByteArray("\xFF\x7F", 2)); // 32767, a count at its top
-    {
-        QFile file(slotFilePath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-    }
-    ASSERT_EQ(takeSlot(), 1);
-    EXPECT_EQ(readSlot(1).heartbeat, 1);
-    beatSlotHeartbeat();
-    EXPECT_EQ(readSlot(1).heartbeat, 2);
+    freeSlot();
+    EXPECT_EQ(slotFileBytes().mid(40, 2), QByteArray("\x00\x00", 2));
+    EXPECT_EQ(slotFileBytes().mid(46, 2), QByteArray("\x00\x00", 2));
 }
 
 // Slots taken whose holder this workstation cannot see (their locks free): one whose count
@@ -392,3 +404,88 @@ TEST_F(WorkstationSlots, StandingCountsOfEndedWorkstationsAreNoSignOfLocksThatDo
     beatSlotHeartbeat();
     EXPECT_EQ(slotBeyondLocks(300), 0);
 }
+
+namespace {
+
+// Another workstation as the slot watch may meet it: it writes its count into a slot without
+// any lock this process can see, or holds its slot's lock as a workstation whose locks reach
+// this one does.
+struct OtherWriter {
+    const char* name;
+    int slot;          // the slot it writes its count into
+    bool holdsLock;    // whether its slot's lock is held where this process sees it
+    int foundBeyond;   // the slot the watch finds beyond the locks (0: none)
+};
+
+class SlotWatchMeets : public testing::TestWithParam<OtherWriter> {
+protected:
+    void SetUp() override { istasyonsayisi = QStringLiteral("3"); }
+    void TearDown() override { setLocksApartNotice({}); }
+};
+
+// Writes a count into slot `number` of the file every 200 ms, as a running workstation does,
+// taking the slot first (in use), until stopped.
+void beatUnlocked(std::stop_token stop, int number)
+{
+    for (qint16 count = 500; !stop.stop_requested(); ++count) {
+        QFile file(slotFilePath());
+        if (file.open(QIODevice::ReadWrite)) {
+            // The whole slot, taken, then its count.
+            if (file.size() < qint64(number) * 128) {
+                file.seek(qint64(number - 1) * 128);
+                file.write(QByteArray(128, '\0'));
+            }
+            file.seek(qint64(number - 1) * 128 + 40);
+            file.write(QByteArray("\x01\x00", 2));
+            file.seek(qint64(number - 1) * 128 + 46);
+            files::RecordBuffer bytes(2);
+            bytes.setInt16(0, count);
+            file.write(bytes.bytes());
+        }
+        file.close();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+}
+
+} // namespace
+
+// While this workstation runs, its watch finds a workstation whose locks do not reach it (a
+// count moving in a slot whose lock is free, or another writer's count in this workstation's
+// own slot): the notice is told that slot, and every commit to a database is refused in the
+// user's words. A workstation whose lock is seen is no such sign: commits go on.
+TEST_P(SlotWatchMeets, AWorkstationBeyondTheLocksStopsEveryCommit)
+{
+    const OtherWriter other = GetParam();
+    setSlotWatchFirstRoundForTest(-1);
+    ASSERT_EQ(takeSlot(), 1);
+    std::atomic<int> told{0};
+    setLocksApartNotice([&told](int slot) { told = slot; });
+    files::RecordFile holder;
+    if (other.holdsLock) {
+        holder.open(slotFilePath(), 128);
+        ASSERT_TRUE(holder.tryLockRange(qint64(other.slot - 1) * 128, 128, files::RecordFile::LockKind::Exclusive));
+    }
+    std::jthread writer(beatUnlocked, other.slot);
+
+    // The first round waits its time and then tells what it found.
+    EXPECT_EQ(awaitFirstSlotWatch(), other.foundBeyond);
+    EXPECT_EQ(told.load(), other.foundBeyond);
+    const QString path = files::programPath({u"Data"_s, u"Gate.mdb"_s});
+    try {
+        dao::Database made = dao::CreateDatabase(path, dao::CollatingOrder::General);
+        made.Close();
+        EXPECT_EQ(other.foundBeyond, 0) << "a commit went through";
+    } catch (const dao::DaoError& error) {
+        EXPECT_NE(other.foundBeyond, 0) << error.what();
+        EXPECT_EQ(error.number(), 0);
+        EXPECT_EQ(error.message(), dilmetni(u"msgkilitlerulasmiyorkayit"_s)
+                                       .arg(QDir::toNativeSeparators(files::programPath({u"Data"_s}))));
+    }
+    writer.request_stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, SlotWatchMeets,
+                         testing::Values(OtherWriter{"AnotherSlotUnlocked", 2, false, 2},
+                                         OtherWriter{"TheOwnSlotUnlocked", 1, false, 1},
+                                         OtherWriter{"AnotherSlotLockedWhereSeen", 2, true, 0}),
+                         [](const testing::TestParamInfo<OtherWriter>& info) { return std::string(info.param.name); });

@@ -1,5 +1,6 @@
 #include "platform/dao/Connection.h"
 
+#include "platform/dao/CommitGate.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/FileFormat.h"
 #include "platform/dao/FileSharing.h"
@@ -23,6 +24,14 @@ namespace dao::detail {
 namespace {
 
 constexpr int busyTimeoutMs = 10000;
+
+// Asks the program's commit gate before a write is committed; a refusal is kept for the
+// error the commit then fails with.
+int commitHook(void* refusal)
+{
+    *static_cast<QString*>(refusal) = commitGateRefusal();
+    return static_cast<QString*>(refusal)->isEmpty() ? 0 : 1;
+}
 
 int compareText(void* collation, int aLength, const void* a, int bLength, const void* b)
 {
@@ -182,6 +191,7 @@ void Connection::attach(sqlite3* db, const QString& path)
         return;
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, busyTimeoutMs);
+    sqlite3_commit_hook(db, commitHook, &gateRefusal_);
 }
 
 void Connection::installCollation(CollatingOrder order)
@@ -243,6 +253,10 @@ void Connection::fail(int code)
     // was opened.
     if (code == SQLITE_READONLY_DBMOVED)
         noticeReplacedFile(path_);
+    // The program's gate refused the commit: the write is undone and the caller told why in
+    // the program's words.
+    if (code == SQLITE_CONSTRAINT_COMMITHOOK && !gateRefusal_.isEmpty())
+        throw DaoError(0, std::exchange(gateRefusal_, QString()), path_);
     failWith(db_, code, path_);
 }
 

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -121,7 +122,24 @@ int localLockDescriptor(int fd)
     return ::open(name.constData(), O_RDWR | O_CLOEXEC);
 }
 
+std::atomic<int>& testRecordLockWaitMs()
+{
+    static std::atomic<int> ms{0};
+    return ms;
+}
+
+int recordLockWaitMilliseconds()
+{
+    const int test = testRecordLockWaitMs();
+    return test > 0 ? test : RecordFile::recordLockWaitMs;
+}
+
 } // namespace
+
+void setRecordLockWaitForTest(int ms)
+{
+    testRecordLockWaitMs() = ms;
+}
 
 void keepLocksWithinProcess(bool on)
 {
@@ -140,7 +158,7 @@ public:
         length_ = count;
         bool conflict = false;
         if (!waitForLock(file.lockFd_, kind == LockKind::Shared ? F_RDLCK : F_WRLCK, start_, length_,
-                         recordLockWaitMs, conflict)) {
+                         recordLockWaitMilliseconds(), conflict)) {
             if (conflict)
                 throw FileError(FileError::PermissionDenied,
                                 QStringLiteral("%1 is kept locked by another workstation").arg(file.path_));

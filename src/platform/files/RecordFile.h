@@ -129,6 +129,9 @@ private:
 // takes the old one's group and mode first (SharedFolder.h). Throws FileError when it cannot.
 void replaceFile(const QString& from, const QString& to);
 
+// The tests of a record lock's wait run out wait `ms` instead of recordLockWaitMs; 0 restores it.
+void setRecordLockWaitForTest(int ms);
+
 // For tests of a shared folder whose locks do not reach every workstation: while on, every
 // RecordFile opened afterwards takes its byte-range locks on a stand-in file that only this
 // process knows (one per file, so two openings in this process still see each other's locks),

@@ -1,6 +1,7 @@
 #include "platform/richtext/RichTextBox.h"
 
-#include "platform/files/SharedFolder.h"
+#include "platform/files/TemporaryFiles.h"
+
 #include "platform/print/Surface.h"
 #include "platform/print/WinColor.h"
 #include "platform/richtext/DocumentPart.h"
@@ -18,7 +19,6 @@
 
 #include <QFile>
 #include <QMimeData>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -729,19 +729,10 @@ bool RichTextBox::LoadFile(const QString& path, FileType type, QString* error)
 
 bool RichTextBox::SaveFile(const QString& path, FileType type, QString* error) const
 {
-    QSaveFile file(path);
     const QByteArray bytes =
         type == FileType::Rtf ? RtfWriter::write(*document()) : PlainTextFile::encode(Text());
-    const bool opened = file.open(QIODevice::WriteOnly);
-    // The document takes the group and mode of the one it replaces, or its folder's.
-    if (opened)
-        files::shareAs(file.handle(), path);
-    if (!opened || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    // Written whole under a temporary name that carries the program's mark, then put in place.
+    return files::writeWholeFile(path, bytes, error);
 }
 
 bool RichTextBox::CanUndo() const

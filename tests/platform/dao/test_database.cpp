@@ -124,6 +124,25 @@ TEST(Database, AppendingAnExistingTableFailsAndChangesNothing)
     EXPECT_EQ(db.OpenRecordset(QStringLiteral("SELECT*FROM Job")).RecordCount(), 1);
 }
 
+// A table appended on a connection that has read the tables already is listed by it at once,
+// after the others, as the file check, the damage check and maintenance read the list.
+TEST(Database, ATableAppendedIsListedAtOnceOnItsOwnConnection)
+{
+    const QString path = databasePath();
+    {
+        Database made = CreateDatabase(path, CollatingOrder::General);
+        made.AppendTableDef(daotest::keyedTextTable(QStringLiteral("Job")));
+    }
+    Database db = OpenDatabase(path);
+    ASSERT_EQ(db.TableNames(), QStringList{QStringLiteral("Job")});
+    db.AppendTableDef(daotest::keyedTextTable(QStringLiteral("Place Of Birth")));
+    EXPECT_EQ(db.TableNames(), (QStringList{QStringLiteral("Job"), QStringLiteral("Place Of Birth")}));
+    db.AppendTableDef(daotest::keyedTextTable(QStringLiteral("Title")));
+    EXPECT_EQ(db.TableNames(),
+              (QStringList{QStringLiteral("Job"), QStringLiteral("Place Of Birth"), QStringLiteral("Title")}));
+    EXPECT_EQ(db.OpenRecordset(QStringLiteral("Title")).RecordCount(), 0);
+}
+
 // A field appended to a stored table: Null in the rows it holds, its type rules held for every
 // row written after, kept through a reopening; appended twice or to a missing table, refused.
 TEST(Database, AFieldAppendedToAStoredTableKeepsItsRowsAndItsRules)

@@ -417,3 +417,123 @@ TEST(RecordFile, AFileRenamedOverTheOpenOneIsSeenAsAReplacement)
 }
 
 } // namespace
+
+namespace {
+
+// A step on record 2 of a file whose records are locked one by one.
+struct LockedStep {
+    const char* name;
+    void (*step)(files::RecordFile&);
+};
+
+class RecordKeptLocked : public testing::TestWithParam<LockedStep> {
+protected:
+    void TearDown() override { files::setRecordLockWaitForTest(0); }
+};
+
+files::RecordBuffer settingRecord(const QString& form)
+{
+    files::RecordBuffer record(320);
+    record.setText(0, 30, form);
+    return record;
+}
+
+} // namespace
+
+// Another workstation keeps record 2 locked past the wait: every step on it gives up with the
+// error that says so, and the record stays as it was (no write goes on without the lock).
+TEST_P(RecordKeptLocked, AStepGivesUpAndLeavesTheRecord)
+{
+    const QString path = dataFile(QStringLiteral("setting.dat"));
+    using Locks = files::RecordFile::RecordLocks;
+    files::RecordFile holder;
+    files::RecordFile worker;
+    holder.open(path, 320, files::RecordBuffer(), files::RecordFile::Writes::Durable, Locks::PerRecord);
+    worker.open(path, 320, files::RecordBuffer(), files::RecordFile::Writes::Durable, Locks::PerRecord);
+    worker.write(2, settingRecord(u"FrmMain"_s));
+    const QByteArray before = fileBytes(path);
+    ASSERT_TRUE(holder.tryLockRange(files::RecordFile::recordLockStart + 2, 1, files::RecordFile::LockKind::Exclusive));
+    files::setRecordLockWaitForTest(300);
+    QElapsedTimer waited;
+    waited.start();
+    try {
+        GetParam().step(worker);
+        ADD_FAILURE() << "the step went on without the lock";
+    } catch (const files::FileError& error) {
+        EXPECT_EQ(error.number(), files::FileError::PermissionDenied);
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains(u"kept locked by another workstation"_s)) << error.what();
+    }
+    EXPECT_GE(waited.elapsed(), 290) << "it waited its time first";
+    EXPECT_EQ(fileBytes(path), before);
+    // Once the holder lets go, the step goes through.
+    holder.unlockRange(files::RecordFile::recordLockStart + 2, 1);
+    GetParam().step(worker);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, RecordKeptLocked,
+    testing::Values(LockedStep{"Read", [](files::RecordFile& file) { file.read(2); }},
+                    LockedStep{"Write", [](files::RecordFile& file) { file.write(2, settingRecord(u"FrmExam"_s)); }},
+                    LockedStep{"WriteField",
+                               [](files::RecordFile& file) { file.writeField(2, 0, QByteArray("FrmExam")); }},
+                    LockedStep{"Modify",
+                               [](files::RecordFile& file) {
+                                   file.modify(2, [](files::RecordBuffer& record) { record.setInt16(30, 7); });
+                               }}),
+    [](const testing::TestParamInfo<LockedStep>& info) { return std::string(info.param.name); });
+
+// Runs as one of the two workstations of the test below when the test executable is started
+// again by it: once told to go, adds 1 to a count in record 1 of the file it is given, 500
+// times, each a read-modify-write of its own.
+TEST(RecordFileLocks, IncrementingProcess)
+{
+    const QString path = qEnvironmentVariable("CORVANE_INCREMENT_FILE");
+    if (path.isEmpty())
+        GTEST_SKIP() << "runs only as a process of ReadModifyWritesOfTwoProcessesLoseNoUpdate";
+    files::RecordFile file;
+    file.open(path, 16, files::RecordBuffer(), files::RecordFile::Writes::SeenAtOnce,
+              files::RecordFile::RecordLocks::PerRecord);
+    std::fputs("ready\n", stdout);
+    std::fflush(stdout);
+    const QString go = path + u".go"_s;
+    while (!QFile::exists(go))
+        QThread::usleep(200);
+    for (int i = 0; i < 500; ++i)
+        file.modify(1, [](files::RecordBuffer& record) {
+            record.setInt16(0, qint16(record.int16(0) + 1));
+        });
+    std::fputs("done\n", stdout);
+    std::fflush(stdout);
+}
+
+// Two workstations each add 1 to one record 500 times at the same moment: no update is lost,
+// the record ends at 1,000.
+TEST(RecordFileLocks, ReadModifyWritesOfTwoProcessesLoseNoUpdate)
+{
+    const QString path = dataFile(QStringLiteral("count.dat"));
+    QProcess processes[2];
+    for (QProcess& process : processes) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("CORVANE_INCREMENT_FILE"), path);
+        environment.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+        environment.remove(QStringLiteral("GTEST_SHARD_INDEX"));
+        process.setProcessEnvironment(environment);
+        process.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--gtest_filter=RecordFileLocks.IncrementingProcess")});
+        ASSERT_TRUE(process.waitForStarted());
+    }
+    for (QProcess& process : processes) {
+        QByteArray output;
+        while (!output.contains("ready\n") && process.waitForReadyRead(10000))
+            output += process.readAllStandardOutput();
+        ASSERT_TRUE(output.contains("ready\n")) << output.toStdString();
+    }
+    QFile(path + u".go"_s).open(QIODevice::WriteOnly);
+    for (QProcess& process : processes) {
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 0);
+    }
+    files::RecordFile file;
+    file.open(path, 16);
+    EXPECT_EQ(file.read(1).int16(0), 1000);
+}

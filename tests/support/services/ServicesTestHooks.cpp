@@ -1,8 +1,10 @@
 // Around every test of the shared services and of the layers above them: a Data folder in
 // the fresh program folder; afterwards the files the test opened (databases, settings file,
 // workstation-slot file) closed, the started name and the lock a test chose forgotten.
-// Password hashes are written with a small iteration count, to keep the suite fast; the test
-// of the real count writes one hash at that count. The program-wide variables themselves are
+// Password hashes are written with a small iteration count, and a workstation's slot watch
+// lets its saves through without a first round, to keep the suite fast; the test of the real
+// count writes one hash at that count, and the tests of folders whose locks do not cross
+// watch as the program does. The program-wide variables themselves are
 // reset by the shared hooks of every program test.
 
 #include "data/DatabaseOpening.h"
@@ -20,6 +22,7 @@ const testsupport::PerTestHooks servicesHooks(
     [] {
         QDir(testsupport::programFolder()).mkpath(QStringLiteral("Data"));
         setPasswordHashIterationsForTest(1000);
+        setSlotWatchFirstRoundForTest(0);
     },
     [] {
         closeDatabases();
@@ -29,6 +32,7 @@ const testsupport::PerTestHooks servicesHooks(
         setHiddenLockHolder(nullptr);
         setStartedAsForTest(QString());
         setPasswordHashIterationsForTest(0);
+        setSlotWatchFirstRoundForTest(-1);
     });
 
 } // namespace
