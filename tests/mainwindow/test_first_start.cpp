@@ -69,7 +69,8 @@ TEST(DISABLED_FirstStartWorker, StartsAndSaves)
     ASSERT_EQ(work.size(), 2);
     testsupport::useParentFolders();
     qputenv("CORVANE_HOME", work[1].toUtf8());
-    const QString settings = QDir(qEnvironmentVariable("TMPDIR")).filePath(QStringLiteral("first-start-settings"));
+    // Each trial's clinic is new to it: settings that remember no earlier trial's folder.
+    const QString settings = work[1] + QStringLiteral("-other-settings");
     QDir().mkpath(settings);
     qputenv("CORVANE_CONFIG", settings.toUtf8());
     bool toldWait = false;
@@ -110,11 +111,15 @@ TEST(FirstStart, TwoWorkstationsStartingTogetherOnAnEmptyFolderBothRunAndSave)
 {
     constexpr int trials = 12;
     const QString home = files::programFolder();
+    const QByteArray config = qgetenv("CORVANE_CONFIG");
     int failed = 0;
     for (int trial = 0; trial < trials; ++trial) {
         const QString folder = QDir(home).filePath(QStringLiteral("clinic-%1").arg(trial));
         QDir().mkpath(folder);
         qputenv("CORVANE_HOME", folder.toUtf8());
+        const QString settings = folder + QStringLiteral("-settings");
+        QDir().mkpath(settings);
+        qputenv("CORVANE_CONFIG", settings.toUtf8());
         testsupport::ChildProcess other(starter, QStringLiteral("together|") + folder);
         testsupport::waitUntil(testsupport::fixCommonStart(1200));
         FrmMain& main = mainwindowtest::loadMainWindow();
@@ -143,6 +148,7 @@ TEST(FirstStart, TwoWorkstationsStartingTogetherOnAnEmptyFolderBothRunAndSave)
         }
     }
     qputenv("CORVANE_HOME", home.toUtf8());
+    qputenv("CORVANE_CONFIG", config);
     std::printf("trials: %d, failed: %d\n", trials, failed);
     EXPECT_EQ(failed, 0);
 }

@@ -23,6 +23,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QSet>
 #include <QThread>
@@ -131,7 +132,10 @@ TEST(DISABLED_LocksApartWorker, StartsAndSaves)
     const auto apart = LocksApart(work[1].toInt());
     testsupport::useParentFolders();
     qputenv("CORVANE_HOME", work[2].toUtf8());
-    const QString settings = QDir(qEnvironmentVariable("TMPDIR")).filePath(QStringLiteral("other-settings"));
+    // Each trial's clinic is new to it too: settings of a folder of their own, which remember
+    // no earlier trial's program folder.
+    const QString settings = QDir(qEnvironmentVariable("TMPDIR"))
+                                 .filePath(QStringLiteral("other-settings-") + QFileInfo(work[2]).fileName());
     QDir().mkpath(settings);
     qputenv("CORVANE_CONFIG", settings.toUtf8());
     setSlotWatchFirstRoundForTest(-1);
@@ -170,7 +174,12 @@ void oneTrial(const Case& test, const QString& here, const QString& there, int o
 {
     SCOPED_TRACE(QStringLiteral("started %1 ms after this one").arg(offsetMs).toStdString());
     const QByteArray home = qgetenv("CORVANE_HOME");
+    const QByteArray config = qgetenv("CORVANE_CONFIG");
     qputenv("CORVANE_HOME", here.toUtf8());
+    // This workstation's settings of the trial: a new clinic, no program folder remembered.
+    const QString settings = here + QStringLiteral("-settings");
+    QDir().mkpath(settings);
+    qputenv("CORVANE_CONFIG", settings.toUtf8());
     QDir().mkpath(QDir(here).filePath(QStringLiteral("Data")));
     const QString work = workOf(test.timing, test.apart, there, offsetMs);
     std::optional<testsupport::ChildProcess> child;
@@ -217,6 +226,7 @@ void oneTrial(const Case& test, const QString& here, const QString& there, int o
     closeSlotFile();
     boxesHere << ui::testing::takeUnansweredFailures();
     qputenv("CORVANE_HOME", home);
+    qputenv("CORVANE_CONFIG", config);
 
     QStringList savedThere;
     QStringList boxesThere;
