@@ -22,6 +22,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "windowkit/MainWindowLink.h"
+#include "windowkit/NumberBoxes.h"
 #include "windowkit/formdili.h"
 #include "windowkit/formuortala.h"
 
@@ -267,10 +268,15 @@ void frmhesap::butsil_Click()
 
 bool frmhesap::yuzdeleriyaz()
 {
+    // A rate that is no number is said as every box of an amount says it; a number that is no
+    // rate (below 0, 100 or more, or an empty box) by the rate's own message.
+    if (refusedAsNoNumber({txtkdv}))
+        return false;
     const std::optional<int> rate = accounts::readVatRate(txtkdv->text());
     if (!rate) {
         ui::MsgBox(dilmetni(u"msgkdvorani"_s), ui::vbExclamation, mainWindowCaption());
         txtkdv->setFocus();
+        txtkdv->selectAll();
         return false;
     }
     ignoringFailure([&] {

@@ -29,7 +29,7 @@ public:
 
     void finansorlistele();
     // Stores the VAT percentage; false, and nothing stored, when the box holds no rate from 0
-    // to 99 (the user is told).
+    // to 99 (the user is told: a text that is no number in the number reader's words).
     bool yuzdeleriyaz();
 
     controls::TabStrip* TabStrip1 = nullptr;

@@ -6,6 +6,7 @@
 #include "platform/controls/ForeColor.h"
 #include "platform/controls/Twips.h"
 #include "platform/ui/Windows.h"
+#include "windowkit/NumberBoxes.h"
 #include "windowkit/formuortala.h"
 #include "windowkit/metnisec.h"
 
@@ -48,6 +49,8 @@ frminbox::frminbox()
         buttamam->click();
     });
     connect(buttamam, &QPushButton::clicked, this, [this] {
+        if (asksLength && refusedAsNoNumber({Text1}))
+            return;
         girilendeger = Text1->text();
         ui::unload(this);
     });
@@ -76,6 +79,7 @@ QString askLayoutValue(QWidget& owner, const QString& caption, const QString& pr
     box.Label1->setText(prompt);
     box.Label2->setText(u"mm"_s);
     box.Label2->show();
+    box.asksLength = true;
     box.Text1->setText(value);
     ui::showModal(&box, &owner);
     return girilendeger;
@@ -87,6 +91,7 @@ QString chooseLayoutItem(QWidget& owner, const QString& caption, const QString& 
     frminbox& box = ui::Windows::get<frminbox>();
     box.setWindowTitle(caption);
     box.Label1->setText(prompt);
+    box.asksLength = false;
     for (const auto& [text, identity] : choices) {
         auto* entry = new QListWidgetItem(text, box.List1);
         entry->setData(Qt::UserRole, identity);

@@ -13,7 +13,9 @@ class QPushButton;
 
 // The layout designer's input box: a prompt, a text field (a length with its unit "mm") or a
 // list to choose from. OK hands the text field back in `girilendeger`; Cancel or closing the
-// box leaves it empty.
+// box leaves it empty. A length that is no number is refused at OK in the number reader's
+// words, the box left open with what was typed; an empty field is no refusal (it changes
+// nothing).
 class frminbox : public QDialog, public ui::WindowEvents {
     Q_OBJECT
 
@@ -28,6 +30,8 @@ public:
     QListWidget* List1 = nullptr;
     QPushButton* buttamam = nullptr;
     QPushButton* butiptal = nullptr;
+    // The text field asks for a length (set by askLayoutValue), so OK takes numbers only.
+    bool asksLength = false;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -6,6 +6,7 @@
 #include "accounts/frminpat.h"
 #include "platform/settings/Registry.h"
 #include "platform/ui/DialogAnswers.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 
 #include <QLabel>
@@ -132,9 +133,16 @@ TEST(LayoutDesigner, ARowHeightIsHeldAboveZero)
         designer.buttamam->click();
         EXPECT_DOUBLE_EQ(accounts::readInvoiceLayout().rowHeight, row.screen * 3) << row.typed;
     }
-    // A typed text that is no number changes nothing.
+    // A typed text that is no number is refused at the box's OK, the box left open; its Cancel
+    // then changes nothing.
     frminpat& designer = ui::Windows::get<frminpat>();
-    answerBox(u"abc"_s);
+    ui::testing::answerModal<frminbox>([](frminbox& box) {
+        box.Text1->setText(u"abc"_s);
+        box.buttamam->click();
+        EXPECT_TRUE(ui::Windows::isLoaded<frminbox>()) << "the box stays with what was typed";
+        box.butiptal->click();
+    });
+    ui::testing::answerMessageBox(ui::vbOK);
     designer.mnurowheight_Click();
     EXPECT_DOUBLE_EQ(designer.screenLayout().rowHeight, 10);
     designer.butiptal->click();

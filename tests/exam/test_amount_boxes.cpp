@@ -8,15 +8,23 @@
 // The boxes are found from the windows themselves: the fee box, the boxes bound to the
 // amounts of a record (fees, prices) and every box bound to a field the schema marks as holding
 // a number, in every record window on the record-window kit; the growth record window's
-// measurements by its table of entry boxes; the lens stock window by its prices and the fee
-// window by its fee box.
+// measurements by its table of entry boxes; the lens stock window by its prices, the fee
+// window by its fee box, the accounts window by its VAT rate, the invoice layout designer by
+// the lengths its input box asks for and the smoking clinic's visit window by its measurements.
 
 #include "ExamFixture.h"
 #include "accounts/AccountBook.h"
+#include "accounts/InvoiceLayout.h"
 #include "accounts/frmaccount.h"
+#include "accounts/frmhesap.h"
+#include "accounts/frminbox.h"
+#include "accounts/frminpat.h"
+#include "accounts/frminvoice.h"
 #include "cardiology/frmangio.h"
 #include "cardiology/frmecho.h"
 #include "core/DatabaseHandles.h"
+#include "core/ProgramVariables.h"
+#include "data/SettingFile.h"
 #include "core/TypedNumber.h"
 #include "data/schema/MainSchema.h"
 #include "efor/frmefor.h"
@@ -39,15 +47,19 @@
 #include "radiology/FrmRad.h"
 #include "recordkit/EntryFields.h"
 #include "recordkit/RecordWindow.h"
+#include "smoking/FrmSmokControl.h"
+#include "smoking/SmokingFixture.h"
 #include "support/TestToday.h"
 #include "support/services/ServicesFixture.h"
 #include "support/windows/ControlActions.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <cmath>
@@ -497,6 +509,149 @@ TEST_P(OwnAmountBoxes, TheFeeWindowBooksTheRegionalFormAndSaysWhatFitsNoForm)
         EXPECT_EQ(rows.back().charge, shown) << "booked as the box shows it";
         EXPECT_EQ(readTypedNumber(rows.back().charge), storedForm(*typed.value, true));
     }
+}
+
+// The accounts window's VAT rate, stored when an invoice is opened: a rate in the regional form is
+// stored as the nearest whole number (a half to the even neighbour), one out of 0 to 99 is
+// refused as no rate, and a text that fits no form in the number reader's words.
+TEST_P(OwnAmountBoxes, TheVatRateReadsTheRegionalFormAndRefusesWhatFitsNoForm)
+{
+    const QString refusal = dilmetni(u"msgsayiformati"_s);
+    const QString noRate = dilmetni(u"msgkdvorani"_s);
+    accounts::personalBook().addPayer({0, u"Acme Sigorta"_s, {}, {}, {}, {}});
+    const auto storedRate = [] {
+        readSettingRecord(26);
+        return int(ayartamponu.i0);
+    };
+    for (const TypedAmount& typed : typedAmounts(GetParam())) {
+        SCOPED_TRACE(typed.text);
+        frmhesap& window = ui::Windows::get<frmhesap>();
+        showActive(window);
+        window.comfinansor->setEditText(u"Acme Sigorta"_s);
+        ASSERT_TRUE(window.txtkdv->isEnabled());
+        const int before = storedRate();
+        typeAndTab(window.txtkdv, QString::fromLatin1(typed.text));
+        const std::optional<double> rate = typed.value ? std::optional(std::nearbyint(*typed.value)) : std::nullopt;
+        const bool stored = rate && *rate >= 0 && *rate < 100;
+        const auto messages = stored ? std::make_shared<QStringList>() : gatherMessages();
+        QString shownInInvoice;
+        if (stored)
+            ui::testing::answerModal<frminvoice>([&shownInInvoice](frminvoice& invoice) {
+                shownInInvoice = invoice.txtkdv->text();
+                invoice.butiptal->click();
+            });
+        QTest::mouseClick(window.butfatura, Qt::LeftButton);
+        if (stored) {
+            EXPECT_EQ(storedRate(), int(*rate));
+            EXPECT_EQ(shownInInvoice, QString::number(int(*rate))) << "the invoice takes the stored rate";
+        } else {
+            EXPECT_EQ(messages->join(u'|'), typed.value ? noRate : refusal);
+            EXPECT_EQ(storedRate(), before) << "nothing stored";
+            EXPECT_EQ(QApplication::focusWidget(), window.txtkdv) << "the refused box is shown to the user";
+            EXPECT_EQ(window.txtkdv->selectedText(), window.txtkdv->text());
+        }
+        ui::unload(&window);
+    }
+}
+
+// The invoice layout designer's input box, asked for the row height: a length in the regional
+// form is taken (held within 3 and 60 mm) and written when the designer's OK writes the layout;
+// a text that fits no form is refused at the box's OK in the number reader's words, the box
+// stays with what was typed, and the layout keeps its row height.
+TEST_P(OwnAmountBoxes, TheLayoutDesignersLengthsReadTheRegionalFormAndRefuseWhatFitsNoForm)
+{
+    const QString refusal = dilmetni(u"msgsayiformati"_s);
+    for (const TypedAmount& typed : typedAmounts(GetParam())) {
+        const QString text = QString::fromLatin1(typed.text);
+        SCOPED_TRACE(typed.text);
+        const double before = accounts::readInvoiceLayout().rowHeight;
+        frminpat& designer = ui::Windows::get<frminpat>();
+        bool leftOpen = false;
+        QString kept;
+        ui::testing::answerModal<frminbox>([&](frminbox& box) {
+            QTest::keyClick(box.Text1, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(box.Text1, Qt::Key_Delete);
+            QTest::keyClicks(box.Text1, text);
+            box.buttamam->click();
+            leftOpen = ui::Windows::isLoaded<frminbox>();
+            kept = box.Text1->text();
+            if (leftOpen)
+                box.butiptal->click();
+        });
+        // The box is answered first; its OK then meets the message, if any.
+        const auto messages = typed.value ? std::make_shared<QStringList>() : gatherMessages();
+        designer.popups.item(u"mnurowheight"_s)->trigger();
+        designer.buttamam->click();
+        const double stored = accounts::readInvoiceLayout().rowHeight;
+        if (typed.value) {
+            EXPECT_FALSE(leftOpen);
+            EXPECT_NEAR(stored, std::clamp(*typed.value, 3.0, 60.0), 0.005);
+        } else {
+            EXPECT_EQ(messages->join(u'|'), refusal);
+            EXPECT_TRUE(leftOpen) << "the box stays with what was typed";
+            EXPECT_EQ(kept, text);
+            EXPECT_DOUBLE_EQ(stored, before) << "the row height is kept";
+        }
+    }
+}
+
+// The smoking clinic visit window's measurements, saved through its Save item and stored as
+// typed: the spirometry values, the carbon monoxide, the weight, the blood pressure and the
+// pulse in the visit's row, the height in the attempt's.
+TEST_P(OwnAmountBoxes, TheSmokingVisitsMeasurementsReadTheRegionalFormAndRefuseWhatFitsNoForm)
+{
+    const QString refusal = dilmetni(u"msgsayiformati"_s);
+    frmsmokcontrol& window = smokingtest::openVisitWindow(amountsPerson);
+    showActive(window);
+    window.txtcomplain->setPlainText(u"öksürük"_s);
+    struct Measurement {
+        QLineEdit* box;
+        const char* table;
+        const char* field;
+    };
+    const Measurement measurements[] = {
+        {window.TxtFVC, "Smoke_Control", "FVC"},       {window.txtFEV1, "Smoke_Control", "FEV1"},
+        {window.txtPEF, "Smoke_Control", "PEF"},       {window.txtCO, "Smoke_Control", "CO"},
+        {window.txtkilo, "Smoke_Control", "weight"},   {window.txtsystol, "Smoke_Control", "systol"},
+        {window.txtdiastol, "Smoke_Control", "diastol"}, {window.txtnabiz, "Smoke_Control", "pulse"},
+        {window.txtboy, "Smoke", "height"},
+    };
+    const auto stored = [&window](const Measurement& m) {
+        const bool visit = QString::fromLatin1(m.table) == u"Smoke_Control"_s;
+        const qint64 key = (visit ? window.txtsmc_num : window.txtsm_num)->text().toLongLong();
+        return smokingtest::fieldOf(QString::fromLatin1(m.table), visit ? u"smc_num"_s : u"sm_num"_s, key,
+                                    QString::fromLatin1(m.field))
+            .toString();
+    };
+    for (const Measurement& m : measurements) {
+        // The spirometry boxes turn a typed point into a comma: they are typed with the comma.
+        const bool spirometry = m.box == window.TxtFVC || m.box == window.txtFEV1 || m.box == window.txtPEF;
+        for (const TypedAmount& typed : typedAmounts(GetParam())) {
+            const QString text = QString::fromLatin1(typed.text);
+            if (text.size() > m.box->maxLength() || (spirometry && text.contains(u'.')))
+                continue;
+            SCOPED_TRACE(m.box->objectName().toStdString() + " typed " + typed.text);
+            const QString before = stored(m);
+            typeAndTab(m.box, text);
+            window.Timer1_Timer();
+            ASSERT_TRUE(window.menuItem(u"mnukaydet"_s)->isEnabled()) << "Save is offered for the typed value";
+            const auto messages = typed.value ? std::make_shared<QStringList>() : gatherMessages();
+            window.menuItem(u"mnukaydet"_s)->trigger();
+            if (!typed.value) {
+                EXPECT_EQ(messages->join(u'|'), refusal);
+                EXPECT_EQ(stored(m), before) << "nothing stored";
+                EXPECT_EQ(QApplication::focusWidget(), m.box) << "the refused box is shown to the user";
+                EXPECT_TRUE(window.menuItem(u"mnukaydet"_s)->isEnabled()) << "the entries stay unsaved";
+                continue;
+            }
+            EXPECT_EQ(stored(m), text) << "stored as typed";
+            EXPECT_EQ(readTypedNumber(stored(m)), *typed.value);
+        }
+        typeAndTab(m.box, u"7"_s);
+    }
+    window.Timer1_Timer();
+    window.menuItem(u"mnukaydet"_s)->trigger();
+    ui::unload(&window);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, OwnAmountBoxes, ::testing::Values(true, false),
