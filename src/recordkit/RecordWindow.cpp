@@ -256,13 +256,7 @@ void RecordWindow::previewCommand()
 
 void RecordWindow::newCommand()
 {
-    if (!kayitkontrol())
-        return;
-    // Typed text of a record that cannot be saved yet (its main texts empty, or the window's
-    // own rule unmet) is cleared only when the user agrees.
-    if (!hasUnsavedEntries() && YeniAlanlar() != snapshotStore() &&
-        ui::MsgBox(dilmetni(QStringLiteral("msgyazilanlarsilinsinmi")), ui::vbYesNo | ui::vbQuestion,
-                   mainWindowCaption()) != ui::vbYes)
+    if (!kayitkontrol() || !unsavableEntriesMayGo())
         return;
     alanlaribosalt();
     listSelect(-1);
@@ -296,8 +290,8 @@ void RecordWindow::recordLayout()
 void RecordWindow::connectBinding(const FieldBinding& row)
 {
     QWidget* control = row.widget();
-    // A value whose change runs no check counts only when another change runs it.
-    if (!row.rules.changeChecked)
+    // A box's plain text changes with the box, whose own row runs the check.
+    if (row.rules.plainText)
         return;
     const auto changed = [this, &row] { onFieldChanged(row); };
     if (auto* box = qobject_cast<QLineEdit*>(control))
@@ -679,7 +673,7 @@ QString RecordWindow::YeniAlanlar() const
         return *stillJoin_;
     QString join;
     for (const FieldBinding& field : bindings_)
-        if (field.rules.inSnapshot)
+        if (!field.rules.plainText)
             join += recordkit::shownText(field.widget());
     if (still_ > 0)
         stillJoin_ = join;
@@ -717,16 +711,9 @@ bool RecordWindow::blankTest() const
 
 void RecordWindow::tuskontrol()
 {
-    bool save = YeniAlanlar() != snapshotStore();
-    bool anyMain = false;
-    bool hasMain = false;
-    for (const FieldBinding& field : bindings_)
-        if (field.rules.mainText) {
-            hasMain = true;
-            anyMain = anyMain || recordkit::hasText(field.widget());
-        }
-    if (hasMain && !anyMain)
-        save = false;
+    // Any value of the record changed counts, the doctor or the date alone too: what was typed
+    // is offered for saving and asked about before it is given up.
+    const bool save = YeniAlanlar() != snapshotStore();
     setCommandEnabled(saveItem, saveButton, save && saveAllowed());
     setCommandEnabled(newItem, newButton, newAllowed());
     followNew();
@@ -753,6 +740,14 @@ int RecordWindow::unsavedEntriesAnswer(bool cancellable)
 bool RecordWindow::hasUnsavedEntries() const
 {
     return commandEnabled(saveItem);
+}
+
+bool RecordWindow::unsavableEntriesMayGo()
+{
+    if (hasUnsavedEntries() || YeniAlanlar() == snapshotStore())
+        return true;
+    return ui::MsgBox(dilmetni(QStringLiteral("msgyazilanlarsilinsinmi")), ui::vbYesNo | ui::vbQuestion,
+                      mainWindowCaption()) == ui::vbYes;
 }
 
 bool RecordWindow::kayitkontrol(bool cancellable)
@@ -1185,8 +1180,9 @@ void RecordWindow::onLoad()
 
 bool RecordWindow::onQueryUnload()
 {
-    // Unsaved entries are settled first: Cancel, or a save that failed, keeps the window open.
-    return kayitkontrol(true);
+    // Unsaved entries are settled first: Cancel, or a save that failed, keeps the window open;
+    // so does No to clearing what was typed into a record that cannot be saved yet.
+    return kayitkontrol(true) && unsavableEntriesMayGo();
 }
 
 void RecordWindow::onUnload()

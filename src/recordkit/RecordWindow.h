@@ -127,6 +127,10 @@ public:
     // may go on: after Yes only when the save succeeded, after No always, after Cancel
     // (offered when `cancellable`) never.
     bool kayitkontrol(bool cancellable = false);
+    // Values typed into a record that cannot be saved yet (Save off by the window's own rule,
+    // the fields differing from the snapshot) are given up only when the user agrees to clear
+    // them; whether the caller may go on.
+    bool unsavableEntriesMayGo();
     // Whether the fields differ from the snapshot (Save is then enabled).
     bool hasUnsavedEntries() const;
 
