@@ -158,6 +158,14 @@ bool isReadOnly(const QWidget* box)
     return false;
 }
 
+// What a record needs before anything typed into it can be saved: the pregnancy's record date
+// follows its last menstrual period.
+void prepare(QWidget& window)
+{
+    if (auto* pregnancy = qobject_cast<FrmGravid*>(&window))
+        pregnancy->txtSAT->setDate(today.addDays(-100));
+}
+
 class WindowKeys : public ::testing::TestWithParam<std::tuple<ProgramWindow, KeysLanguage>> {
 protected:
     void SetUp() override
@@ -187,9 +195,7 @@ protected:
     QWidget& openShown() const
     {
         QWidget& window = std::get<0>(GetParam()).open();
-        // The pregnancy's record date follows its last menstrual period, else nothing is saved.
-        if (auto* pregnancy = qobject_cast<FrmGravid*>(&window))
-            pregnancy->txtSAT->setDate(today.addDays(-100));
+        prepare(window);
         ui::show(&window);
         QApplication::setActiveWindow(&window);
         QApplication::processEvents();
@@ -213,9 +219,15 @@ TEST_P(WindowKeys, AChangeInEveryStoredBoxTurnsSaveOn)
     auto* record = dynamic_cast<RecordWindow*>(&window);
     if (record == nullptr)
         GTEST_SKIP() << "keeps no record of the record-window kit";
-    // A sale of lenses is saved with a count of lenses, by the window's own rule.
-    if (auto* lens = qobject_cast<frmlens*>(&window))
-        lens->txtadet->setText(u"1"_s);
+    // Each box is changed alone in a new record, which a sale of lenses starts with a count
+    // of lenses, by the window's own rule.
+    const auto newRecord = [&] {
+        record->alanlaribosalt();
+        prepare(window);
+        if (auto* lens = qobject_cast<frmlens*>(&window))
+            lens->txtadet->setText(u"1"_s);
+        record->Eskialan();
+    };
     QStringList faults;
     int changed = 0;
     for (const recordkit::FieldBinding& row : record->bindings()) {
@@ -223,7 +235,7 @@ TEST_P(WindowKeys, AChangeInEveryStoredBoxTurnsSaveOn)
         if (!row.rules.stored || row.rules.plainText || !windowtest::isProgramControl(box) ||
             !windowtest::bringIntoView(window, *box) || !reachable(box, window) || isReadOnly(box))
             continue;
-        record->Eskialan(); // from what is shown now, unchanged
+        newRecord();
         if (record->hasUnsavedEntries()) {
             faults << row.control + u": Save is on before any change"_s;
             continue;
