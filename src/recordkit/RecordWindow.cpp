@@ -671,19 +671,35 @@ QString RecordWindow::YeniAlanlar() const
 {
     if (still_ > 0 && stillJoin_)
         return *stillJoin_;
-    QString join;
-    for (const FieldBinding& field : bindings_)
-        if (!field.rules.plainText)
-            join += recordkit::shownText(field.widget());
+    const QString join = joinWithDate(parts_.date->date());
     if (still_ > 0)
         stillJoin_ = join;
+    return join;
+}
+
+QString RecordWindow::joinWithDate(QDate date) const
+{
+    QString join;
+    for (const FieldBinding& field : bindings_) {
+        // A label the window fills itself (the radiology report's sample name) is no box the
+        // user types into: it changes with the boxes that make it.
+        if (field.rules.plainText || qobject_cast<const QLabel*>(field.widget()))
+            continue;
+        join += field.widget() == parts_.date ? basic::shortDateText(date) : recordkit::shownText(field.widget());
+    }
     return join;
 }
 
 void RecordWindow::Eskialan()
 {
     snapshotStore() = YeniAlanlar();
+    snapshotDate_ = parts_.date->date();
     setCommandEnabled(saveItem, saveButton, false);
+}
+
+bool RecordWindow::dateIsTheOnlyChange()
+{
+    return snapshotDate_ && *snapshotDate_ != parts_.date->date() && joinWithDate(*snapshotDate_) == snapshotStore();
 }
 
 bool RecordWindow::blankTest() const
@@ -744,7 +760,7 @@ bool RecordWindow::hasUnsavedEntries() const
 
 bool RecordWindow::unsavableEntriesMayGo()
 {
-    if (hasUnsavedEntries() || YeniAlanlar() == snapshotStore())
+    if (saveAllowed() || YeniAlanlar() == snapshotStore())
         return true;
     return ui::MsgBox(dilmetni(QStringLiteral("msgyazilanlarsilinsinmi")), ui::vbYesNo | ui::vbQuestion,
                       mainWindowCaption()) == ui::vbYes;
@@ -948,6 +964,10 @@ void RecordWindow::dateLostFocus()
             std::any_of(onDay.begin(), onDay.end(),
                         [shown](const recordkit::VisitList::Entry& e) { return e.count == shown; });
         if (!showsOne) {
+            // A new record whose only change is its date is no entry to settle: the date typed
+            // is the way to the day's visit.
+            if (recordNumber() == 0 && dateIsTheOnlyChange())
+                Eskialan();
             selectVisit(onDay.front().count);
             return;
         }
@@ -1176,6 +1196,9 @@ void RecordWindow::onLoad()
     // Tab starts at the record's date, then its doctor, and reads the window's other boxes top
     // to bottom, left to right in a row.
     controls::orderTabByReading(this, {parts_.date, parts_.doctor});
+    // Nothing is typed yet: a window loaded and closed before it takes a person up has nothing
+    // to save.
+    Eskialan();
 }
 
 bool RecordWindow::onQueryUnload()

@@ -127,9 +127,9 @@ public:
     // may go on: after Yes only when the save succeeded, after No always, after Cancel
     // (offered when `cancellable`) never.
     bool kayitkontrol(bool cancellable = false);
-    // Values typed into a record that cannot be saved yet (Save off by the window's own rule,
-    // the fields differing from the snapshot) are given up only when the user agrees to clear
-    // them; whether the caller may go on.
+    // Values typed into a record that cannot be saved yet (the window's own condition for Save
+    // unmet, the fields differing from the snapshot) are given up only when the user agrees to
+    // clear them; whether the caller may go on.
     bool unsavableEntriesMayGo();
     // Whether the fields differ from the snapshot (Save is then enabled).
     bool hasUnsavedEntries() const;
@@ -326,6 +326,10 @@ private:
     bool sameDayRecordExists(qint64 ownNumber) const;
     bool writeRecord(qint64 number);
     bool ownDateRuleBroken();
+    // The kit's join of the tracked values with the record date as given.
+    QString joinWithDate(QDate date) const;
+    // Whether the record date is all that differs from the snapshot the kit took.
+    bool dateIsTheOnlyChange();
     bool dateWrong(bool ownRuleToo);
 
     std::vector<recordkit::FieldBinding> bindings_;
@@ -343,6 +347,7 @@ private:
     // every visit it composes.
     mutable QHash<QString, QPointer<const QWidget>> captionControls_;
     QString snapshot_;
+    std::optional<QDate> snapshotDate_; // the record date when the kit took the snapshot
     int filling_ = 0;
     bool selecting_ = false;
     mutable int still_ = 0;                      // StillFields alive

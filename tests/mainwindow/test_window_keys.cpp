@@ -13,6 +13,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "lenses/frmlens.h"
+#include "platform/controls/Toolbar.h"
 #include "pregnancy/FrmGravid.h"
 #include "recordkit/RecordWindow.h"
 #include "services/ChangeSnapshots.h"
@@ -24,6 +25,7 @@
 #include "support/windows/ProgramControl.h"
 #include "support/windows/ProgramWindows.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -299,6 +301,71 @@ TEST_P(WindowKeys, EscOnAnUnsavedChangeAsks)
     EXPECT_TRUE(ui::Windows::instance().isLoaded(&window)) << "Cancel keeps the window open";
     if (!asked)
         ui::testing::resetForTest(); // the answer no question took
+}
+
+// The Save of a window outside the kit, where it has one: its item `mnukaydet`, else its
+// toolbar's "Save" button.
+std::function<bool()> saveOf(QWidget& window)
+{
+    if (QAction* item = window.findChild<QAction*>(u"mnukaydet"_s))
+        return [item] { return item->isEnabled(); };
+    for (controls::Toolbar* toolbar : window.findChildren<controls::Toolbar*>())
+        if (toolbar->Button(u"Save"_s) != nullptr)
+            return [toolbar] { return toolbar->ButtonEnabled(u"Save"_s); };
+    return {};
+}
+
+// The inputs of a window the user can change with the keys, on any page, by name.
+QStringList changeableInputs(QWidget& window)
+{
+    QStringList names;
+    windowtest::onEveryPage(window, [&](const QString&) {
+        for (QWidget* box : window.findChildren<QWidget*>()) {
+            const bool input = qobject_cast<QLineEdit*>(box) || qobject_cast<QPlainTextEdit*>(box) ||
+                               qobject_cast<QComboBox*>(box) || qobject_cast<QCheckBox*>(box) ||
+                               qobject_cast<QAbstractSpinBox*>(box) || box->inherits("richtext::RichTextBox");
+            if (input && windowtest::isProgramControl(box) && reachable(box, window) && !isReadOnly(box) &&
+                !names.contains(box->objectName()))
+                names << box->objectName();
+        }
+    });
+    return names;
+}
+
+// Every box of a window outside the kit that has a Save, changed alone in the window as it opens,
+// turns Save on.
+TEST_P(WindowKeys, AChangeInEveryBoxOfAWindowWithASaveTurnsItOn)
+{
+    QWidget* window = &openShown();
+    if (dynamic_cast<RecordWindow*>(window) != nullptr || !saveOf(*window))
+        GTEST_SKIP() << "has no Save of its own";
+    QStringList faults;
+    const QStringList inputs = changeableInputs(*window);
+    for (const QString& name : inputs) {
+        auto* box = window->findChild<QWidget*>(name);
+        if (box == nullptr || !windowtest::bringIntoView(*window, *box) || !reachable(box, *window))
+            continue;
+        const std::function<bool()> save = saveOf(*window);
+        if (save()) {
+            faults << name + u": Save is on before any change"_s;
+        } else {
+            box->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            if ((box == focusedNow() || box->isAncestorOf(focusedNow())) && changeByKeys(box) && !save())
+                faults << name + u": a change leaves Save off"_s;
+        }
+        // The next box in the window as it opens again.
+        if (qobject_cast<FrmMain*>(window) != nullptr) {
+            mainwindowtest::loadPerson(*static_cast<FrmMain*>(window), windowtest::shownPerson());
+            continue;
+        }
+        ui::testing::answerMessageBox(ui::vbNo);
+        ui::unload(window);
+        ui::testing::resetForTest();
+        QApplication::processEvents();
+        window = &openShown();
+    }
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
