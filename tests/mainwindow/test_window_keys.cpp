@@ -344,26 +344,28 @@ const QHash<QString, QStringList>& boxesSavedByRulesOfTheirOwn()
         {u"FrmWrite"_s, {u"ComFontName"_s, u"ComFontSize"_s}},
         // A growth visit is a measurement or a note: its date alone is none.
         {u"frmpersantil"_s, {u"txttarih"_s}},
+        // Entries saved only with the entry they are of: a dose with its vaccine, a result with
+        // its test and value, a stock item with its firm and lens, an appointment with its
+        // person's name, a catalogue entry with its name.
+        {u"frmvaccin"_s, {u"txttarih"_s, u"txtfirma"_s, u"txtnot"_s}},
+        {u"frmtest"_s, {u"txttarih"_s, u"comtest"_s, u"txtsonuç"_s, u"txtbirim"_s, u"txtmin"_s, u"txtmax"_s}},
+        {u"frmlensstock"_s,
+         {u"comFirma"_s, u"ComLens"_s, u"ComDioptr"_s, u"ComÇap"_s, u"ComRenk"_s, u"txtmaliyet"_s, u"txtfiyat"_s,
+          u"txtstok"_s}},
+        {u"frmappoint"_s, {u"txtsaat"_s, u"txtaçıklama"_s, u"txttelefon"_s}},
+        {u"frmtestedit"_s, {u"txtbirim"_s, u"txtmin"_s, u"txtmax"_s, u"txtbilgi"_s}},
+        {u"frmdemand"_s, {u"txtbirim"_s, u"txtmin"_s, u"txtmax"_s, u"txtbilgi"_s, u"txtistem"_s}},
+        {u"frmdrug"_s, {u"txtadet"_s, u"txtkullanım"_s, u"txtaçıklama"_s, u"txtrecete"_s}},
     };
     return rules;
 }
 
-// Windows outside the kit in which the check finds boxes that leave Save off, each given by the
-// start of the lines it names them with, not yet gone through: whether each is a rule of the
-// window's own (an entry saved under a name or a chosen item first) or a fault.
+// Windows outside the kit in which the check finds faults not yet mended, each given by the
+// start of the lines it names them with.
 const QHash<QString, QStringList>& openSaveFaults()
 {
     static const QHash<QString, QStringList> open{
-        {u"frmvaccin"_s, {u"txttarih:"_s, u"txtfirma:"_s, u"txtnot:"_s}},
-        {u"frmtest"_s, {u"txttarih:"_s, u"comtest:"_s, u"txtsonuç:"_s, u"txtbirim:"_s, u"txtmin:"_s, u"txtmax:"_s}},
-        {u"frmtestedit"_s, {u"txtbirim:"_s, u"txtmin:"_s, u"txtmax:"_s, u"txtbilgi:"_s}},
-        {u"frmdemand"_s, {u"txtbirim:"_s, u"txtmin:"_s, u"txtmax:"_s, u"txtbilgi:"_s, u"txtistem:"_s}},
-        {u"frmdrug"_s, {u"txtadet:"_s, u"txtkullanım:"_s, u"txtaçıklama:"_s, u"txtrecete:"_s}},
-        {u"frmlensstock"_s,
-         {u"comFirma:"_s, u"ComLens:"_s, u"ComDioptr:"_s, u"ComÇap:"_s, u"ComRenk:"_s, u"txtmaliyet:"_s,
-          u"txtfiyat:"_s, u"txtstok:"_s}},
-        {u"frmappoint"_s, {u"txtsaat:"_s, u"txtaçıklama:"_s, u"txttelefon:"_s}},
-        // Save is on as the window opens.
+        // The visit window's timer finds a change in the window as the check opens it.
         {u"frmsmokcontrol"_s, {u""_s}},
     };
     return open;
