@@ -699,7 +699,8 @@ void RecordWindow::Eskialan()
 
 bool RecordWindow::dateIsTheOnlyChange()
 {
-    return snapshotDate_ && *snapshotDate_ != parts_.date->date() && joinWithDate(*snapshotDate_) == snapshotStore();
+    return snapshotDate_ && *snapshotDate_ != parts_.date->date() &&
+           joinWithDate(*snapshotDate_) == snapshotStore();
 }
 
 bool RecordWindow::blankTest() const

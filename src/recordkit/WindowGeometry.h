@@ -44,10 +44,10 @@ private:
 
     QWidget& window_;
     QString words_;
-    QSize frame_;                     // pixels: taken off the stored size, added back when storing
+    QSize frame_;                      // pixels: taken off the stored size, added back when storing
     std::optional<QSize> design_;      // pixels: the window's size at its first reading
     std::optional<QSize> storedOuter_; // pixels: the stored size read
-    QSize sizeRead_;                  // the window's size once the stored size was applied
+    QSize sizeRead_;                   // the window's size once the stored size was applied
     bool shown_ = false;
 };
 

@@ -49,7 +49,8 @@ const recordkit::FieldBinding* focusedBinding(const RecordWindow& window)
 {
     for (const recordkit::FieldBinding& row : window.bindings()) {
         QWidget* box = row.widget();
-        if (row.rules.stored && !row.rules.plainText && box != nullptr && (box == focused() || box->isAncestorOf(focused())))
+        if (row.rules.stored && !row.rules.plainText && box != nullptr &&
+            (box == focused() || box->isAncestorOf(focused())))
             return &row;
     }
     return nullptr;

@@ -6,14 +6,14 @@
 
 #include "CardTestSupport.h"
 #include "MainWindowTestSupport.h"
+#include "lenses/frmlens.h"
 #include "platform/clock/Clock.h"
+#include "platform/controls/Toolbar.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RegionalSettings.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
-#include "lenses/frmlens.h"
-#include "platform/controls/Toolbar.h"
 #include "pregnancy/FrmGravid.h"
 #include "recordkit/RecordWindow.h"
 #include "services/ChangeSnapshots.h"
@@ -94,7 +94,8 @@ QString controlName(const QWidget* widget)
 
 bool reachable(const QWidget* control, const QWidget& window)
 {
-    return control->isVisibleTo(&window) && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus) != 0;
+    return control->isVisibleTo(&window) && control->isEnabled() &&
+           (control->focusPolicy() & Qt::TabFocus) != 0;
 }
 
 // What goes wrong when the user types a letter and Tab in each date box the window shows.
@@ -117,7 +118,8 @@ QStringList dateBoxFaults(QWidget& window, const QString& page)
         if (box->date() != before)
             faults << name + u": a letter and Tab changed the date to "_s + basic::shortDateText(box->date());
         if (controlName(focusedNow()) != next)
-            faults << name + u": Tab put the focus in "_s + controlName(focusedNow()) + u" instead of "_s + next;
+            faults << name + u": Tab put the focus in "_s + controlName(focusedNow()) + u" instead of "_s +
+                          next;
     }
     return faults;
 }
@@ -270,12 +272,13 @@ TEST_P(WindowKeys, EscOnAnUnsavedChangeAsks)
     QWidget* textBox = nullptr;
     for (const recordkit::FieldBinding& row : record->bindings()) {
         QWidget* box = row.widget();
-        if (!row.rules.stored || row.rules.plainText || !box->isVisibleTo(&window) || !reachable(box, window) ||
-            isReadOnly(box))
+        if (!row.rules.stored || row.rules.plainText || !box->isVisibleTo(&window) ||
+            !reachable(box, window) || isReadOnly(box))
             continue;
         // A many-line text box first: Esc closes the window from it today.
         if (isTextBox(box) && box->objectName() != u"txtücret"_s &&
-            (textBox == nullptr || (qobject_cast<QPlainTextEdit*>(box) && !qobject_cast<QPlainTextEdit*>(textBox))))
+            (textBox == nullptr ||
+             (qobject_cast<QPlainTextEdit*>(box) && !qobject_cast<QPlainTextEdit*>(textBox))))
             textBox = box;
         else if (!isTextBox(box) && (changedBox == nullptr || box->objectName() == u"comdoktor"_s))
             changedBox = box;
@@ -350,8 +353,8 @@ const QHash<QString, QStringList>& boxesSavedByRulesOfTheirOwn()
         {u"frmvaccin"_s, {u"txttarih"_s, u"txtfirma"_s, u"txtnot"_s}},
         {u"frmtest"_s, {u"txttarih"_s, u"comtest"_s, u"txtsonuç"_s, u"txtbirim"_s, u"txtmin"_s, u"txtmax"_s}},
         {u"frmlensstock"_s,
-         {u"comFirma"_s, u"ComLens"_s, u"ComDioptr"_s, u"ComÇap"_s, u"ComRenk"_s, u"txtmaliyet"_s, u"txtfiyat"_s,
-          u"txtstok"_s}},
+         {u"comFirma"_s, u"ComLens"_s, u"ComDioptr"_s, u"ComÇap"_s, u"ComRenk"_s, u"txtmaliyet"_s,
+          u"txtfiyat"_s, u"txtstok"_s}},
         {u"frmappoint"_s, {u"txtsaat"_s, u"txtaçıklama"_s, u"txttelefon"_s}},
         {u"frmtestedit"_s, {u"txtbirim"_s, u"txtmin"_s, u"txtmax"_s, u"txtbilgi"_s}},
         {u"frmdemand"_s, {u"txtbirim"_s, u"txtmin"_s, u"txtmax"_s, u"txtbilgi"_s, u"txtistem"_s}},
@@ -409,15 +412,16 @@ TEST_P(WindowKeys, AChangeInEveryBoxOfAWindowWithASaveTurnsItOn)
         window = &openShown();
     }
     faults.removeIf([&open](const QString& fault) {
-        return std::any_of(open.begin(), open.end(), [&fault](const QString& start) { return fault.startsWith(start); });
+        return std::any_of(open.begin(), open.end(),
+                           [&fault](const QString& start) { return fault.startsWith(start); });
     });
     EXPECT_EQ(faults.join(u'\n').toStdString(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryWindow, WindowKeys,
-    ::testing::Combine(::testing::ValuesIn(windowtest::programWindows()), ::testing::Values(turkishKeys, englishKeys)),
-    keysCaseName);
+INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowKeys,
+                         ::testing::Combine(::testing::ValuesIn(windowtest::programWindows()),
+                                            ::testing::Values(turkishKeys, englishKeys)),
+                         keysCaseName);
 
 } // namespace
 } // namespace windowkeys

@@ -4,7 +4,6 @@
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QPointer>
-
 #include <algorithm>
 
 namespace controls {

@@ -61,8 +61,8 @@ protected:
             if (character.unicode() < 128)
                 QTest::keyClick(QApplication::focusWidget(), character.toLatin1());
             else
-                QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(character),
-                                    Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
+                                    QString(character), Qt::NoModifier);
         }
     }
 };
@@ -122,7 +122,10 @@ TEST_P(DateBoxKeys, TheArrowKeysAndSeparatorsStillReachThePartsOfTheDate)
 }
 
 INSTANTIATE_TEST_SUITE_P(ShortDates, DateBoxKeys,
-                         ::testing::Values(DateFormat{"Turkish", "dd.MM.yyyy"}, DateFormat{"English", "M/d/yyyy"}),
-                         [](const ::testing::TestParamInfo<DateFormat>& info) { return std::string(info.param.name); });
+                         ::testing::Values(DateFormat{"Turkish", "dd.MM.yyyy"},
+                                           DateFormat{"English", "M/d/yyyy"}),
+                         [](const ::testing::TestParamInfo<DateFormat>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
