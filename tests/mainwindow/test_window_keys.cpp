@@ -368,8 +368,17 @@ const QHash<QString, QStringList>& boxesSavedByRulesOfTheirOwn()
 const QHash<QString, QStringList>& openSaveFaults()
 {
     static const QHash<QString, QStringList> open{
-        // The visit window's timer finds a change in the window as the check opens it.
-        {u"frmsmokcontrol"_s, {u""_s}},
+        // The visit window's Save follows its entries by a timer of half a second: a change is
+        // offered for saving only at the next tick, and closing asks nothing.
+        {u"frmsmokcontrol"_s,
+         {u"txttarih: a change leaves Save off"_s, u"comdoktor: a change leaves Save off"_s,
+          u"txtücret: a change leaves Save off"_s, u"TxtFVC: a change leaves Save off"_s,
+          u"txtFEV1: a change leaves Save off"_s, u"txtPEF: a change leaves Save off"_s,
+          u"txtCO: a change leaves Save off"_s, u"txtboy: a change leaves Save off"_s,
+          u"txtkilo: a change leaves Save off"_s, u"txtcomplain: a change leaves Save off"_s,
+          u"txtexam: a change leaves Save off"_s, u"txtsystol: a change leaves Save off"_s,
+          u"txtdiastol: a change leaves Save off"_s, u"txtnabiz: a change leaves Save off"_s,
+          u"txtnote: a change leaves Save off"_s}},
     };
     return open;
 }
