@@ -119,12 +119,11 @@ void CardiologyWindow::placeFrame(int tabs)
 
 std::vector<recordkit::FieldBinding> CardiologyWindow::commonBindings()
 {
-    constexpr recordkit::FieldRules untracked{.inSnapshot = false};
     // clang-format off
     std::vector<recordkit::FieldBinding> table{
         {txttarih, "txttarih", "Date", {3720, 30, 1400, 315, "Picture1"}},
-        {comdoktor, "comdoktor", "Doctor", {3720, 345, 2300, 315, "Picture1"}, untracked},
-        {txtücret, "txtücret", "Fee", {3720, 660, 900, 285, "Picture1"}, untracked},
+        {comdoktor, "comdoktor", "Doctor", {3720, 345, 2300, 315, "Picture1"}},
+        {txtücret, "txtücret", "Fee", {3720, 660, 900, 285, "Picture1"}},
     };
     // clang-format on
     for (recordkit::FieldBinding& row :

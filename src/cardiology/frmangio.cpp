@@ -133,7 +133,6 @@ void frmangio::placeControls()
 std::vector<FieldBinding> frmangio::bindingTable()
 {
     constexpr FieldRules plain{};
-    constexpr FieldRules content{.mainText = true};
     // In the order of the change snapshot.
     // clang-format off
     std::vector<FieldBinding> table{
@@ -147,24 +146,24 @@ std::vector<FieldBinding> frmangio::bindingTable()
         {txtasistan1, "txtasistan1", "Assistant1", {1680, 90, 3000, 285, "Pteknik"}},
         {txtasistan2, "txtasistan2", "Assistant2", {1680, 450, 3000, 285, "Pteknik"}},
         {ComHastane, "ComHastane", "Hospital", {1680, 810, 4000, 315, "Pteknik"}, plain},
-        {txtendikasyon, "txtendikasyon", "Indication", {1680, 1170, 6500, 285, "Pteknik"}, content},
-        {txtgirişyeri, "txtgirişyeri", "Giriş Yeri", {1680, 1530, 6500, 285, "Pteknik"}, content},
-        {txtKontrastmadde, "txtKontrastmadde", "Contrast material", {1680, 1890, 6500, 285, "Pteknik"}, content},
-        {txtilaçlar, "txtilaçlar", "drug", {1680, 2250, 6500, 285, "Pteknik"}, content},
-        {txtsolventrikül0, "txtsolventrikül0", "Left Ventricle Press(0)", {2700, 90, 1500, 285, "Phemodinami"}, content},
-        {txtsolventrikül1, "txtsolventrikül1", "Left Ventricle Press(1)", {2700, 450, 1500, 285, "Phemodinami"}, content},
-        {txtsolatriyum, "txtsolatriyum", "Left Atrium", {2700, 810, 1500, 285, "Phemodinami"}, content},
-        {txtpulmonerkapiller, "txtpulmonerkapiller", "Pulmonary capillary", {2700, 1170, 1500, 285, "Phemodinami"}, content},
-        {txtpulmonerarter, "txtpulmonerarter", "Pulmonary artery", {2700, 1530, 1500, 285, "Phemodinami"}, content},
-        {txtAorta, "txtAorta", "Aorta", {2700, 1890, 1500, 285, "Phemodinami"}, content},
-        {txtsağAtriyum, "txtsağAtriyum", "Right Atrium", {2700, 2250, 1500, 285, "Phemodinami"}, content},
-        {txtsağVentrikül, "txtsağVentrikül", "Right Ventricle", {2700, 2610, 1500, 285, "Phemodinami"}, content},
-        {txtdiğer, "txtdiğer", "Other", {2700, 2970, 1500, 285, "Phemodinami"}, content},
-        {txtkalbdebisi, "txtkalbdebisi", "Stroke volume", {2700, 3330, 1500, 285, "Phemodinami"}, content},
-        {txtsolventrikülyorum, "txtsolventrikülyorum", "Left Ventricle", {1680, 90, 7000, 555, "PYorum"}, content},
-        {txtkoronerarterler, "txtkoronerarterler", "Coronary arteries", {1680, 810, 7000, 555, "PYorum"}, content},
-        {txttanı, "txttanı", "Diagnosis", {1680, 1530, 7000, 555, "PYorum"}, content},
-        {txtkarar, "txtkarar", "Decision", {1680, 2250, 7000, 555, "PYorum"}, content},
+        {txtendikasyon, "txtendikasyon", "Indication", {1680, 1170, 6500, 285, "Pteknik"}},
+        {txtgirişyeri, "txtgirişyeri", "Giriş Yeri", {1680, 1530, 6500, 285, "Pteknik"}},
+        {txtKontrastmadde, "txtKontrastmadde", "Contrast material", {1680, 1890, 6500, 285, "Pteknik"}},
+        {txtilaçlar, "txtilaçlar", "drug", {1680, 2250, 6500, 285, "Pteknik"}},
+        {txtsolventrikül0, "txtsolventrikül0", "Left Ventricle Press(0)", {2700, 90, 1500, 285, "Phemodinami"}},
+        {txtsolventrikül1, "txtsolventrikül1", "Left Ventricle Press(1)", {2700, 450, 1500, 285, "Phemodinami"}},
+        {txtsolatriyum, "txtsolatriyum", "Left Atrium", {2700, 810, 1500, 285, "Phemodinami"}},
+        {txtpulmonerkapiller, "txtpulmonerkapiller", "Pulmonary capillary", {2700, 1170, 1500, 285, "Phemodinami"}},
+        {txtpulmonerarter, "txtpulmonerarter", "Pulmonary artery", {2700, 1530, 1500, 285, "Phemodinami"}},
+        {txtAorta, "txtAorta", "Aorta", {2700, 1890, 1500, 285, "Phemodinami"}},
+        {txtsağAtriyum, "txtsağAtriyum", "Right Atrium", {2700, 2250, 1500, 285, "Phemodinami"}},
+        {txtsağVentrikül, "txtsağVentrikül", "Right Ventricle", {2700, 2610, 1500, 285, "Phemodinami"}},
+        {txtdiğer, "txtdiğer", "Other", {2700, 2970, 1500, 285, "Phemodinami"}},
+        {txtkalbdebisi, "txtkalbdebisi", "Stroke volume", {2700, 3330, 1500, 285, "Phemodinami"}},
+        {txtsolventrikülyorum, "txtsolventrikülyorum", "Left Ventricle", {1680, 90, 7000, 555, "PYorum"}},
+        {txtkoronerarterler, "txtkoronerarterler", "Coronary arteries", {1680, 810, 7000, 555, "PYorum"}},
+        {txttanı, "txttanı", "Diagnosis", {1680, 1530, 7000, 555, "PYorum"}},
+        {txtkarar, "txtkarar", "Decision", {1680, 2250, 7000, 555, "PYorum"}},
         {txtp7, "txtp7", "Picture7", {0, 0, 600, 285, "picfoto"}},
         {txtp8, "txtp8", "Picture8", {0, 0, 600, 285, "picfoto1"}},
     };

@@ -117,35 +117,32 @@ void frmecho::placeControls()
 
 std::vector<FieldBinding> frmecho::bindingTable()
 {
-    constexpr FieldRules content{.mainText = true};
-    constexpr FieldRules shownOnly{.mainText = true, .stored = false};
+    constexpr FieldRules shownOnly{.stored = false};
     std::vector<FieldBinding> table{
         {txtboy, "txtboy", "Height", {1080, 450, 600, 285, "PGenel"}},
         {txtkilo, "txtkilo", "Weight", {1080, 810, 600, 285, "PGenel"}},
-        {txtkayıtno, "txtkayıtno", "File Number", {1680, 1650, 1500, 285, "PGenel"}, content},
+        {txtkayıtno, "txtkayıtno", "File Number", {1680, 1650, 1500, 285, "PGenel"}},
         // The referring doctor is printed and tracked but has no field of its own.
         {txtGönDr, "txtGönDr", "", {1680, 2010, 3000, 285, "PGenel"}, shownOnly},
-        {txtyöntem, "txtyöntem", "Method", {1680, 2370, 6000, 285, "PGenel"}, content},
-        {txtpencere, "txtpencere", "Windows", {1680, 2730, 4000, 285, "PGenel"}, content},
+        {txtyöntem, "txtyöntem", "Method", {1680, 2370, 6000, 285, "PGenel"}},
+        {txtpencere, "txtpencere", "Windows", {1680, 2730, 4000, 285, "PGenel"}},
     };
     int index = 0;
     int dopplerRow = 0;
     for (const Measurement& m : measurements_) {
         if (m.doppler) {
             table.emplace_back(*m.box, m.boxName, m.field,
-                               recordkit::Placement{4320, 570 + 360 * dopplerRow++, 1000, 285, "PDopler"}, content);
+                               recordkit::Placement{4320, 570 + 360 * dopplerRow++, 1000, 285, "PDopler"});
             continue;
         }
         const bool right = index >= measurementRows;
         const int top = 60 + rowSpacing * (index % measurementRows);
         table.emplace_back(*m.box, m.boxName, m.field,
-                           recordkit::Placement{right ? 6120 : 2160, top, 800, 235, "PÖlçüm"}, content);
+                           recordkit::Placement{right ? 6120 : 2160, top, 800, 235, "PÖlçüm"});
         ++index;
     }
-    table.emplace_back(txtyorum, "txtyorum", "Explanation", recordkit::Placement{1680, 90, 7000, 285, "PYorum"},
-                       content);
-    table.emplace_back(txtteşhis, "txtteşhis", "Diagnosis", recordkit::Placement{1680, 450, 7000, 285, "PYorum"},
-                       content);
+    table.emplace_back(txtyorum, "txtyorum", "Explanation", recordkit::Placement{1680, 90, 7000, 285, "PYorum"});
+    table.emplace_back(txtteşhis, "txtteşhis", "Diagnosis", recordkit::Placement{1680, 450, 7000, 285, "PYorum"});
     for (FieldBinding& row : commonBindings())
         table.push_back(std::move(row));
     for (FieldBinding& row : table) {

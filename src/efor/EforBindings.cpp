@@ -22,10 +22,10 @@ using recordkit::FieldRules;
 
 namespace {
 
-// The findings are written as typed; without one of them there is nothing to save.
-constexpr FieldRules finding{.trimOnSave = false, .mainText = true};
+// The findings are written as typed.
+constexpr FieldRules finding{.trimOnSave = false};
 // The four blood pressures take three characters each.
-constexpr FieldRules pressure{.trimOnSave = false, .boxLimit = 3, .mainText = true};
+constexpr FieldRules pressure{.trimOnSave = false, .boxLimit = 3};
 
 // Rows of the findings panel.
 constexpr int rowTop = 60;

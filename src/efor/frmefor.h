@@ -29,7 +29,7 @@ class ValueListPopup;
 
 // The exercise-ECG window: the exercise stress tests of the current person in the current
 // speciality, a row of `Efor` each (several on one day allowed). Beside the record-window kit
-// it keeps: the nineteen findings, without one of which there is nothing to save; the three
+// it keeps: the nineteen findings; the three
 // findings (chest pain, arrhythmia, ST depression) whose boxes show only while their check
 // box is ticked, and are emptied when it is unticked; the target heart rate at the test's
 // date and its ratio to the rate reached; ten findings filled from the clinic's tagged value

@@ -21,13 +21,11 @@ using recordkit::PrintRole;
 namespace {
 
 // Rules of the table: the complaint and the history are shown trimmed; the eye values, the
-// ECG and the chest film are written as typed; every other text is written trimmed. Main
-// texts are those without which an examination is not saved.
-constexpr FieldRules shownTrimmed{.trimOnLoad = true, .mainText = true};
+// ECG and the chest film are written as typed; every other text is written trimmed.
+constexpr FieldRules shownTrimmed{.trimOnLoad = true};
 constexpr FieldRules plain{};
 constexpr FieldRules carried{.carriedOver = true};
-constexpr FieldRules main{.mainText = true};
-constexpr FieldRules eye{.trimOnSave = false, .mainText = true};
+constexpr FieldRules eye{.trimOnSave = false};
 constexpr FieldRules asTyped{.trimOnSave = false};
 
 constexpr FieldRules limited(int characters, FieldRules rules = {})
@@ -86,30 +84,30 @@ std::vector<FieldBinding> FrmExam::bindingTable()
         {txtateş, "txtateş", "Fever", {3480, 1350, 500, 285, "PGenel"}, limited(4)},
         {txtboy, "txtboy", "Height", {4560, 1350, 450, 285, "PGenel"}, limited(3, carried)},
         {txtkilo, "txtkilo", "Weight", {5640, 1350, 450, 285, "PGenel"}, limited(3, carried)},
-        {txtfizikmuayene, "txtfizikmuayene", "Physical Exam1", {1320, 1740, 7480, 600, "PGenel"}, main,
+        {txtfizikmuayene, "txtfizikmuayene", "Physical Exam1", {1320, 1740, 7480, 600, "PGenel"}, {},
          custom(core)},
-        {txttahlil, "txttahlil", "Test", {1320, 2400, 3080, 600, "PGenel"}, main, titled("LTetkik")},
-        {txtteşhis, "txtteşhis", "Diagnosis", {5720, 2400, 3080, 600, "PGenel"}, main, titled("lteshis")},
-        {txttedavi, "txttedavi", "Therapy", {1320, 3060, 3080, 600, "PGenel"}, main, titled("LTedavi")},
-        {txtöneri, "txtöneri", "Advice", {5720, 3060, 3080, 600, "PGenel"}, main, titled("loneri")},
+        {txttahlil, "txttahlil", "Test", {1320, 2400, 3080, 600, "PGenel"}, {}, titled("LTetkik")},
+        {txtteşhis, "txtteşhis", "Diagnosis", {5720, 2400, 3080, 600, "PGenel"}, {}, titled("lteshis")},
+        {txttedavi, "txttedavi", "Therapy", {1320, 3060, 3080, 600, "PGenel"}, {}, titled("LTedavi")},
+        {txtöneri, "txtöneri", "Advice", {5720, 3060, 3080, 600, "PGenel"}, {}, titled("loneri")},
         {txtkontrol, "txtkontrol", "Control", {1320, 3720, 3080, 480, "PGenel"}, plain,
          titledAsIs("LKontrol", core)},
         {comdoktor, "comdoktor", "Doctor", {3720, 345, 2300, 315, "Picture1"}},
         {txtücret, "txtücret", "Fee", {5460, 660, 700, 285, "Picture1"}},
         {txttarih, "txttarih", "Date", {3720, 30, 1400, 315, "Picture1"}},
-        {txtoralkavite, "txtoralkavite", "Physical Exam2", {1680, 120, 6900, 600, "FKBB"}, main,
+        {txtoralkavite, "txtoralkavite", "Physical Exam2", {1680, 120, 6900, 600, "FKBB"}, {},
          titledAsIs("LOralkavite", earNoseThroat)},
-        {Txtnazalkavite, "Txtnazalkavite", "Physical Exam3", {1680, 780, 6900, 600, "FKBB"}, main,
+        {Txtnazalkavite, "Txtnazalkavite", "Physical Exam3", {1680, 780, 6900, 600, "FKBB"}, {},
          titledAsIs("LNazalkavite", earNoseThroat)},
-        {txtSağotoskopi, "txtSağotoskopi", "Physical Exam4", {1680, 1440, 3000, 600, "FKBB"}, main, otoscopy("sag")},
-        {txtSolotoskopi, "txtSolotoskopi", "Physical Exam5", {5580, 1440, 3000, 600, "FKBB"}, main, otoscopy("Sol")},
-        {TxtBoyun, "TxtBoyun", "Physical Exam6", {1680, 2100, 6900, 600, "FKBB"}, main,
+        {txtSağotoskopi, "txtSağotoskopi", "Physical Exam4", {1680, 1440, 3000, 600, "FKBB"}, {}, otoscopy("sag")},
+        {txtSolotoskopi, "txtSolotoskopi", "Physical Exam5", {5580, 1440, 3000, 600, "FKBB"}, {}, otoscopy("Sol")},
+        {TxtBoyun, "TxtBoyun", "Physical Exam6", {1680, 2100, 6900, 600, "FKBB"}, {},
          titledAsIs("LBoyun", earNoseThroat)},
         {ComMedeniDurum, "ComMedeniDurum", "Marital status", {1680, 90, 2000, 315, "FKado"}, carried,
          titledAsIs("LMedenidurum", gynaecology)},
         {TxtİAT, "TxtİAT", "Menarche", {1680, 450, 1200, 285, "FKado"}, limited(10, carried),
          titledAsIs("LİAT", gynaecology)},
-        {TxtSAT, "TxtSAT", "LMD", {1680, 810, 1200, 285, "FKado"}, limited(10, main),
+        {TxtSAT, "TxtSAT", "LMD", {1680, 810, 1200, 285, "FKado"}, limited(10),
          titledAsIs("LSAT", gynaecology)},
         {TxtAdedleri, "TxtAdedleri", "Menstrual period", {1680, 1170, 2000, 285, "FKado"}, limited(20, carried),
          titledAsIs("LAdedleri", gynaecology)},
@@ -118,8 +116,8 @@ std::vector<FieldBinding> FrmExam::bindingTable()
         {txtvaginalakıntı, "txtvaginalakıntı", "Discharge", {1680, 1890, 2000, 285, "FKado"},
          limited(20, carried), titledAsIs("LVaginalAkıntı", gynaecology)},
         // In the gynaecology layout the contraception takes the field of the neck finding.
-        {txtkorunma, "txtkorunma", "Physical Exam6", {4000, 420, 4600, 900, "FKado"}, main},
-        {txtdiğer, "txtdiğer", "Other", {4000, 1740, 4600, 285, "FKado"}, limited(250, main),
+        {txtkorunma, "txtkorunma", "Physical Exam6", {4000, 420, 4600, 900, "FKado"}},
+        {txtdiğer, "txtdiğer", "Other", {4000, 1740, 4600, 285, "FKado"}, limited(250),
          titledAsIs("LDiğer", gynaecology)},
         {txtp, "txtp", "P", {4920, 2400, 360, 285, "FKado"}, limited(2, carried), inLine("LP", 2)},
         {txtg, "txtg", "G", {4220, 2400, 360, 285, "FKado"}, limited(2, carried), inLine("LG", 1)},
@@ -150,11 +148,11 @@ std::vector<FieldBinding> FrmExam::bindingTable()
         {Chkstres, "Chkstres", "Stress", {6840, 360, 1600, 255, "LRiskFaktörleri"}, plain, inBlock(heart)},
     };
     // clang-format on
-    // The picture paths after the date, the film path among them outside the change snapshot.
+    // The picture and film paths after the date.
     const auto date = std::find_if(table.begin(), table.end(),
                                    [](const FieldBinding& row) { return row.control == QLatin1String("txttarih"); });
     std::vector<FieldBinding> paths = recordkit::mediaPathBindings({&txtp1, &txtp2, &txtp3, &txtp4, &txtp5, &txtp6},
-                                                                   txtmov, "Frame1", {.inSnapshot = false});
+                                                                   txtmov, "Frame1");
     table.insert(date + 1, std::make_move_iterator(paths.begin()), std::make_move_iterator(paths.end()));
 
     for (FieldBinding& row : table) {

@@ -472,10 +472,12 @@ void FrmMain::ayarlarioku()
     // The size is stored and restored as the window's own size, without the frame: the frame
     // is not known before the window is first shown, so a stored outer size read back as the
     // inner one would grow the window by its frame at every start.
+    // A stored side below the design size (none, negative, a few hundred twips) opens at the
+    // design's, so the card is never shown cut off or not at all.
     const QSize inner = sizeInTwips();
     const int width = settingWholeNumber(mainSetting(mainsettings::windowWidth)).value_or(inner.width());
     const int height = settingWholeNumber(mainSetting(mainsettings::windowHeight)).value_or(inner.height());
-    resize(controls::twipsToPixels(QSize(width, height)));
+    resize(controls::twipsToPixels(QSize(width, height).expandedTo(inner)));
     // A size stored under a larger screen is held inside this one.
     controls::keepWithinScreenWhenShown(*this);
 

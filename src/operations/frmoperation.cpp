@@ -68,7 +68,8 @@ using M = controls::MenuEntry;
 const controls::MenuEntry operationMenus[] = {
     {M::Menu, "mnudosya", nullptr},
     {M::Item, "mnuyeni", "mnudosya"},
-    {M::Item, "mnukaydet", "mnudosya"},
+    // Save on the key the examination and the other record windows give it.
+    {M::Item, "mnukaydet", "mnudosya", "F3"},
     {M::Item, "mnusil", "mnudosya"},
     {M::Separator, "mnucizgi1", "mnudosya"},
     {M::Item, "mnuyazıtipi", "mnudosya"},
@@ -181,12 +182,10 @@ void frmoperation::placeControls()
 
 std::vector<FieldBinding> frmoperation::bindingTable()
 {
-    // The team, the doctor and the fee alone are nothing to save: one of the eight findings
-    // must be given. The doctor and the hospital are kept as typed, cut to their fields.
+    // The doctor and the hospital are kept as typed, cut to their fields.
     constexpr FieldRules team{};
-    constexpr FieldRules finding{.mainText = true};
     constexpr FieldRules asTyped{.trimOnSave = false};
-    constexpr FieldRules hospital{.trimOnSave = false, .mainText = true};
+    constexpr FieldRules hospital{.trimOnSave = false};
     // clang-format off
     std::vector<FieldBinding> table{
         {txtasistan1, "txtasistan1", "Assistant1", {960, 240, 1935, 240, "Picture2"}, team},
@@ -198,13 +197,13 @@ std::vector<FieldBinding> frmoperation::bindingTable()
         {txtHemşire2, "txtHemşire2", "Nurse2", {6120, 480, 1935, 240, "Picture2"}, team},
         {txtHemşire3, "txtHemşire3", "Nurse3", {6120, 720, 1935, 240, "Picture2"}, team},
         {comhastane, "comhastane", "Hospital", {1680, 1080, 4935, 315, "Picture2"}, hospital},
-        {txtöntanı, "txtöntanı", "Prodiagnosis", {1680, 1380, 7260, 280, "Picture2"}, finding},
-        {txtanastezişekli, "txtanastezişekli", "Anesthetize", {1680, 1680, 7260, 280, "Picture2"}, finding},
-        {txtameliyat, "txtameliyat", "Operation", {1680, 1980, 7260, 480, "Picture2"}, finding},
-        {txtameliyatnotu, "txtameliyatnotu", "OpNot", {1680, 2450, 7260, 765, "Picture2"}, finding},
-        {txttanı, "txttanı", "Diagnosis", {1680, 3220, 7260, 480, "Picture2"}, finding},
-        {txtHPtanı, "txtHPtanı", "HP Diagnosis", {1680, 3720, 7260, 480, "Picture2"}, finding},
-        {txtkomplikasyon, "txtkomplikasyon", "Complication", {1680, 4180, 7260, 480, "Picture2"}, finding},
+        {txtöntanı, "txtöntanı", "Prodiagnosis", {1680, 1380, 7260, 280, "Picture2"}},
+        {txtanastezişekli, "txtanastezişekli", "Anesthetize", {1680, 1680, 7260, 280, "Picture2"}},
+        {txtameliyat, "txtameliyat", "Operation", {1680, 1980, 7260, 480, "Picture2"}},
+        {txtameliyatnotu, "txtameliyatnotu", "OpNot", {1680, 2450, 7260, 765, "Picture2"}},
+        {txttanı, "txttanı", "Diagnosis", {1680, 3220, 7260, 480, "Picture2"}},
+        {txtHPtanı, "txtHPtanı", "HP Diagnosis", {1680, 3720, 7260, 480, "Picture2"}},
+        {txtkomplikasyon, "txtkomplikasyon", "Complication", {1680, 4180, 7260, 480, "Picture2"}},
         {comdoktor, "comdoktor", "Doctor", {5520, 40, 1815, 315, "Picture1"}, asTyped},
         {txtücret, "txtücret", "Fee", {5520, 450, 1215, 285, "Picture1"}},
         {txttarih, "txttarih", "Date", {720, 420, 1335, 300, "Picture1"}},

@@ -195,19 +195,16 @@ void frmpathology::placeControls()
 
 std::vector<FieldBinding> frmpathology::bindingTable()
 {
-    // The doctor, fee, referrer, department and pictures alone are nothing to save: one of
-    // the eight request and report texts must be given. Texts are kept as typed.
+    // Texts are kept as typed.
     constexpr FieldRules asTyped{.trimOnSave = false};
-    constexpr FieldRules text{.trimOnSave = false, .mainText = true};
-    // The biopsy date is no change to save on its own.
-    constexpr FieldRules biopsyDate{.inSnapshot = false};
+    constexpr FieldRules text{.trimOnSave = false};
     // clang-format off
     std::vector<FieldBinding> table{
         {txtmakroskopi, "txtmakroskopi", "Makroscopi", {0, 240, 7575, 615, "PRapor"}, text},
         {txtmikroskopi, "txtmikroskopi", "Microscopi", {0, 1200, 7575, 615, "PRapor"}, text},
         {txttanı, "txttanı", "Diagnosis", {0, 2160, 7575, 615, "PRapor"}, text},
         {txtyorum, "txtyorum", "Yorum", {0, 3120, 7620, 615, "PRapor"}, text},
-        {txtGelTar, "txtGelTar", "Biopsi Date", {2400, 480, 1335, 315, "PBiyopsi"}, biopsyDate},
+        {txtGelTar, "txtGelTar", "Biopsi Date", {2400, 480, 1335, 315, "PBiyopsi"}},
         {txtAlınmayeri, "txtAlınmayeri", "Alınma Yeri", {2400, 840, 4140, 315, "PBiyopsi"}, text},
         {txtAlınmaşekli, "txtAlınmaşekli", "Alınma Şekli", {2400, 1200, 4140, 315, "PBiyopsi"}, text},
         {txtKliniktanı, "txtKliniktanı", "klinik tanı", {2400, 1560, 4140, 315, "PBiyopsi"}, text},

@@ -39,8 +39,6 @@ using recordkit::FieldBinding;
 using recordkit::FieldRules;
 
 namespace {
-
-constexpr FieldRules finding{.mainText = true};
 constexpr int hangingIndent = 3500;
 constexpr int rightMargin = 11500;
 
@@ -109,10 +107,10 @@ std::vector<FieldBinding> FrmControl::bindingTable()
     // clang-format off
     std::vector<FieldBinding> table{
         {txttarih, "txttarih", "Date", {1080, 630, 1300, 315, "Picture3"}},
-        {txtşikayet, "txtşikayet", "Complain", {1200, 1050, 4400, 300, "Picture3"}, finding},
-        {txtfizikmuayene, "txtfizikmuayene", "Physical Exam", {1200, 1410, 6400, 500, "Picture3"}, finding},
-        {txttahlil, "txttahlil", "Test", {1200, 1950, 6400, 500, "Picture3"}, finding},
-        {txtöneri, "txtöneri", "Advice", {1200, 2490, 6400, 500, "Picture3"}, finding},
+        {txtşikayet, "txtşikayet", "Complain", {1200, 1050, 4400, 300, "Picture3"}},
+        {txtfizikmuayene, "txtfizikmuayene", "Physical Exam", {1200, 1410, 6400, 500, "Picture3"}},
+        {txttahlil, "txttahlil", "Test", {1200, 1950, 6400, 500, "Picture3"}},
+        {txtöneri, "txtöneri", "Advice", {1200, 2490, 6400, 500, "Picture3"}},
         {txtücret, "txtücret", "Fee", {1200, 3030, 1200, 285, "Picture3"}},
     };
     // clang-format on

@@ -18,8 +18,8 @@ namespace {
 
 // The texts are written as typed.
 constexpr FieldRules asTyped{.trimOnSave = false};
-// The baby's name has no change handling: it counts when another field's change runs the check.
-constexpr FieldRules babyName{.trimOnSave = false, .changeChecked = false};
+// The baby's name is written as typed too.
+constexpr FieldRules babyName{.trimOnSave = false};
 
 } // namespace
 

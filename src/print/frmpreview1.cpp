@@ -159,6 +159,7 @@ frmpreview1::frmpreview1()
 void frmpreview1::onLoad()
 {
     // The outer size is applied when the window is first shown and its frame is known.
+    designSize_ = size();
     storedWidth_ = basic::Val(previewSetting(previewsettings::windowWidth));
     storedHeight_ = basic::Val(previewSetting(previewsettings::windowHeight));
     const int state = static_cast<int>(basic::Val(previewSetting(previewsettings::windowState)));
@@ -189,9 +190,11 @@ void frmpreview1::showEvent(QShowEvent* event)
     if (!sizeRestored_) {
         sizeRestored_ = true;
         const QSize frame = frameGeometry().size() - size();
+        // A stored side below the design size opens at the design's, so the page is never
+        // shown in a corner.
         if (storedWidth_ > 0 && storedHeight_ > 0)
-            resize(std::max(1, pixels(storedWidth_) - frame.width()),
-                   std::max(1, pixels(storedHeight_) - frame.height()));
+            resize(QSize(pixels(storedWidth_) - frame.width(), pixels(storedHeight_) - frame.height())
+                       .expandedTo(designSize_));
     }
     if (QWidget* owner = parentWidget())
         move(owner->window()->geometry().center() - rect().center());

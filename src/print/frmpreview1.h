@@ -88,5 +88,6 @@ private:
     // The outer size stored by the last preview, in twips (0: none).
     double storedWidth_ = 0;
     double storedHeight_ = 0;
+    QSize designSize_; // the size the window is built at, the least a stored size opens it at
     bool sizeRestored_ = false;
 };

@@ -241,10 +241,7 @@ void FrmRad::buildEditingStrip()
 
 std::vector<FieldBinding> FrmRad::bindingTable()
 {
-    // The report, the doctor, the fee and the paths make the change snapshot; the date and the
-    // sample's name do not. Without a report there is nothing to save.
-    FieldBinding sample(lblornek, "lblornek", "Physical Exam2", {0, 0, 0, 0, "Frame1"},
-                        {.inSnapshot = false, .changeChecked = false});
+    FieldBinding sample(lblornek, "lblornek", "Physical Exam2", {0, 0, 0, 0, "Frame1"});
     sample.load = [this](const dao::Value& value) {
         if (!value.isNull() && !basic::Trim(value.toString()).isEmpty())
             sampleName_ = value.toString();
@@ -255,13 +252,13 @@ std::vector<FieldBinding> FrmRad::bindingTable()
     constexpr FieldRules path{.trimOnSave = true};
     // clang-format off
     std::vector<FieldBinding> table{
-        {txttarih, "txttarih", "Date", {5100, 30, 1500, 315, "Picture2"}, {.inSnapshot = false}},
+        {txttarih, "txttarih", "Date", {5100, 30, 1500, 315, "Picture2"}},
         {comdoktor, "comdoktor", "Doctor", {5100, 360, 2100, 315, "Picture2"}},
         {txtücret, "txtücret", "Fee", {7980, 360, 1000, 315, "Picture2"}},
         sample,
-        {rtfText, "rtfText", "Physical Exam3", {1560, editorTop, 8040, 4000}, {.mainText = true}},
+        {rtfText, "rtfText", "Physical Exam3", {1560, editorTop, 8040, 4000}},
         {rtfText, "rtfText", "Physical Exam4", {1560, editorTop, 8040, 4000},
-         {.inSnapshot = false, .changeChecked = false, .plainText = true}},
+         {.plainText = true}},
         {txtp1, "txtp1", "Picture1", {0, 0, 0, 0, "Frame1"}, path},
         {txtp2, "txtp2", "Picture2", {0, 0, 0, 0, "Frame1"}, path},
         {txtp3, "txtp3", "Picture3", {0, 0, 0, 0, "Frame1"}, path},

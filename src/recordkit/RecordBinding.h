@@ -22,19 +22,19 @@ class QWidget;
 //   QDateEdit                    its date, without a time of day
 //   richtext::RichTextBox        its document as rich text (RTF); a row of the rule
 //                                `plainText` stores the box's plain text instead, for searches,
-//                                and is neither loaded nor part of the change snapshot
+//                                and is never loaded (the box's own row tracks its changes)
 namespace recordkit {
 
+// Every row's value takes part in the change snapshot and its change runs the change check at
+// once (a row of the rule `plainText` through the row of its box): whatever a record stores,
+// changed alone, offers Save and is asked about before it is given up.
 struct FieldRules {
     bool trimOnLoad = false;  // a stored text is shown without blanks at both ends
     bool trimOnSave = true;   // the text is written without blanks at both ends
     int boxLimit = 0;         // the most characters the control takes; 0: what its field holds
-    bool inSnapshot = true;   // takes part in the change snapshot
-    bool mainText = false;    // one of the texts without which there is nothing to save
     bool carriedOver = false; // a new record takes it from the person's newest record
     bool stored = true;       // has a field of the record; else shown, printed and tracked only
-    bool changeChecked = true; // a change of the value runs the change check at once
-    bool plainText = false;    // a rich-text box's plain text: stored only, never loaded
+    bool plainText = false;   // a rich-text box's plain text: stored only, never loaded
 };
 
 // How a value is written into the report (patterns of the report composer):

@@ -260,13 +260,7 @@ void RecordWindow::previewCommand()
 
 void RecordWindow::newCommand()
 {
-    if (!kayitkontrol())
-        return;
-    // Typed text of a record that cannot be saved yet (its main texts empty, or the window's
-    // own rule unmet) is cleared only when the user agrees.
-    if (!hasUnsavedEntries() && YeniAlanlar() != snapshotStore() &&
-        ui::MsgBox(dilmetni(QStringLiteral("msgyazilanlarsilinsinmi")), ui::vbYesNo | ui::vbQuestion,
-                   mainWindowCaption()) != ui::vbYes)
+    if (!kayitkontrol() || !unsavableEntriesMayGo())
         return;
     alanlaribosalt();
     listSelect(-1);
@@ -300,8 +294,8 @@ void RecordWindow::recordLayout()
 void RecordWindow::connectBinding(const FieldBinding& row)
 {
     QWidget* control = row.widget();
-    // A value whose change runs no check counts only when another change runs it.
-    if (!row.rules.changeChecked)
+    // A box's plain text changes with the box, whose own row runs the check.
+    if (row.rules.plainText)
         return;
     const auto changed = [this, &row] { onFieldChanged(row); };
     if (auto* box = qobject_cast<QLineEdit*>(control))
@@ -704,19 +698,36 @@ QString RecordWindow::YeniAlanlar() const
 {
     if (still_ > 0 && stillJoin_)
         return *stillJoin_;
-    QString join;
-    for (const FieldBinding& field : bindings_)
-        if (field.rules.inSnapshot)
-            join += recordkit::shownText(field.widget());
+    const QString join = joinWithDate(parts_.date->date());
     if (still_ > 0)
         stillJoin_ = join;
+    return join;
+}
+
+QString RecordWindow::joinWithDate(QDate date) const
+{
+    QString join;
+    for (const FieldBinding& field : bindings_) {
+        // A label the window fills itself (the radiology report's sample name) is no box the
+        // user types into: it changes with the boxes that make it.
+        if (field.rules.plainText || qobject_cast<const QLabel*>(field.widget()))
+            continue;
+        join += field.widget() == parts_.date ? basic::shortDateText(date) : recordkit::shownText(field.widget());
+    }
     return join;
 }
 
 void RecordWindow::Eskialan()
 {
     snapshotStore() = YeniAlanlar();
+    snapshotDate_ = parts_.date->date();
     setCommandEnabled(saveItem, saveButton, false);
+}
+
+bool RecordWindow::dateIsTheOnlyChange()
+{
+    return snapshotDate_ && *snapshotDate_ != parts_.date->date() &&
+           joinWithDate(*snapshotDate_) == snapshotStore();
 }
 
 bool RecordWindow::blankTest() const
@@ -744,16 +755,9 @@ bool RecordWindow::blankTest() const
 
 void RecordWindow::tuskontrol()
 {
-    bool save = YeniAlanlar() != snapshotStore();
-    bool anyMain = false;
-    bool hasMain = false;
-    for (const FieldBinding& field : bindings_)
-        if (field.rules.mainText) {
-            hasMain = true;
-            anyMain = anyMain || recordkit::hasText(field.widget());
-        }
-    if (hasMain && !anyMain)
-        save = false;
+    // Any value of the record changed counts, the doctor or the date alone too: what was typed
+    // is offered for saving and asked about before it is given up.
+    const bool save = YeniAlanlar() != snapshotStore();
     setCommandEnabled(saveItem, saveButton, save && saveAllowed());
     setCommandEnabled(newItem, newButton, newAllowed());
     followNew();
@@ -780,6 +784,14 @@ int RecordWindow::unsavedEntriesAnswer(bool cancellable)
 bool RecordWindow::hasUnsavedEntries() const
 {
     return commandEnabled(saveItem);
+}
+
+bool RecordWindow::unsavableEntriesMayGo()
+{
+    if (saveAllowed() || YeniAlanlar() == snapshotStore())
+        return true;
+    return ui::MsgBox(dilmetni(QStringLiteral("msgyazilanlarsilinsinmi")), ui::vbYesNo | ui::vbQuestion,
+                      mainWindowCaption()) == ui::vbYes;
 }
 
 bool RecordWindow::kayitkontrol(bool cancellable)
@@ -980,6 +992,10 @@ void RecordWindow::dateLostFocus()
             std::any_of(onDay.begin(), onDay.end(),
                         [shown](const recordkit::VisitList::Entry& e) { return e.count == shown; });
         if (!showsOne) {
+            // A new record whose only change is its date is no entry to settle: the date typed
+            // is the way to the day's visit.
+            if (recordNumber() == 0 && dateIsTheOnlyChange())
+                Eskialan();
             selectVisit(onDay.front().count);
             return;
         }
@@ -1208,12 +1224,16 @@ void RecordWindow::onLoad()
     // Tab starts at the record's date, then its doctor, and reads the window's other boxes top
     // to bottom, left to right in a row.
     controls::orderTabByReading(this, {parts_.date, parts_.doctor});
+    // Nothing is typed yet: a window loaded and closed before it takes a person up has nothing
+    // to save.
+    Eskialan();
 }
 
 bool RecordWindow::onQueryUnload()
 {
-    // Unsaved entries are settled first: Cancel, or a save that failed, keeps the window open.
-    return kayitkontrol(true);
+    // Unsaved entries are settled first: Cancel, or a save that failed, keeps the window open;
+    // so does No to clearing what was typed into a record that cannot be saved yet.
+    return kayitkontrol(true) && unsavableEntriesMayGo();
 }
 
 void RecordWindow::onUnload()

@@ -131,6 +131,10 @@ public:
     // may go on: after Yes only when the save succeeded, after No always, after Cancel
     // (offered when `cancellable`) never.
     bool kayitkontrol(bool cancellable = false);
+    // Values typed into a record that cannot be saved yet (the window's own condition for Save
+    // unmet, the fields differing from the snapshot) are given up only when the user agrees to
+    // clear them; whether the caller may go on.
+    bool unsavableEntriesMayGo();
     // Whether the fields differ from the snapshot (Save is then enabled).
     bool hasUnsavedEntries() const;
 
@@ -331,6 +335,10 @@ private:
     // The first box of an amount or a measurement that holds a text that is no number, said
     // with the number reader's message; true when there was one.
     bool unreadNumberRefused();
+    // The kit's join of the tracked values with the record date as given.
+    QString joinWithDate(QDate date) const;
+    // Whether the record date is all that differs from the snapshot the kit took.
+    bool dateIsTheOnlyChange();
     bool dateWrong(bool ownRuleToo);
 
     std::vector<recordkit::FieldBinding> bindings_;
@@ -351,6 +359,7 @@ private:
     // every visit it composes.
     mutable QHash<QString, QPointer<const QWidget>> captionControls_;
     QString snapshot_;
+    std::optional<QDate> snapshotDate_; // the record date when the kit took the snapshot
     int filling_ = 0;
     bool selecting_ = false;
     mutable int still_ = 0;                      // StillFields alive

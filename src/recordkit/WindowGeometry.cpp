@@ -7,7 +7,6 @@
 
 #include <QEvent>
 #include <QWidget>
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -39,14 +38,16 @@ void WindowGeometry::read()
         return whole ? std::optional<int>(value) : std::nullopt;
     };
     frame_ = frameOf(window_);
+    // The size the window has at its first reading is the one it was designed at.
+    if (!design_)
+        design_ = window_.size();
     const QSize outer = window_.size() + frame_;
     const std::optional<int> width = setting(u" Width"_s);
     const std::optional<int> height = setting(u" Height"_s);
     if (width || height) {
         storedOuter_ = QSize(width ? controls::twipsToPixels(*width) : outer.width(),
                              height ? controls::twipsToPixels(*height) : outer.height());
-        window_.resize(std::max(1, storedOuter_->width() - frame_.width()),
-                       std::max(1, storedOuter_->height() - frame_.height()));
+        window_.resize(innerOfStored());
     }
     // A size stored under a larger screen is held inside this one.
     controls::keepWithinScreen(window_);
@@ -95,8 +96,14 @@ void WindowGeometry::takeFrameAtFirstShow()
         return;
     frame_ = frame;
     if (storedOuter_)
-        window_.resize(std::max(1, storedOuter_->width() - frame_.width()),
-                       std::max(1, storedOuter_->height() - frame_.height()));
+        window_.resize(innerOfStored());
+}
+
+QSize WindowGeometry::innerOfStored() const
+{
+    // A stored side below the design (none, negative, or a few hundred twips) would show the
+    // window's controls cut off or not at all: that side opens at its design size.
+    return (*storedOuter_ - frame_).expandedTo(design_.value_or(QSize(1, 1)));
 }
 
 } // namespace recordkit

@@ -26,7 +26,8 @@ public:
     WindowGeometry(QWidget& window, QString words);
 
     // Resizes the window to the stored size (its present size where none is stored, or where a
-    // stored value is no whole number) and puts it in the stored state.
+    // stored value is no whole number; its design size, the size at its first reading, where a
+    // stored side is smaller than that) and puts it in the stored state.
     void read();
 
     // Stores the state and, unless the window is maximised, its size: a window closed maximised
@@ -38,12 +39,15 @@ protected:
 
 private:
     void takeFrameAtFirstShow();
+    // The stored outer size less the frame, each side at least the design's.
+    QSize innerOfStored() const;
 
     QWidget& window_;
     QString words_;
-    QSize frame_;                     // pixels: taken off the stored size, added back when storing
+    QSize frame_;                      // pixels: taken off the stored size, added back when storing
+    std::optional<QSize> design_;      // pixels: the window's size at its first reading
     std::optional<QSize> storedOuter_; // pixels: the stored size read
-    QSize sizeRead_;                  // the window's size once the stored size was applied
+    QSize sizeRead_;                   // the window's size once the stored size was applied
     bool shown_ = false;
 };
 

@@ -344,6 +344,8 @@ void frmsmokcontrol::onLoad()
     menuItem(u"mnuestakip"_s)->setText(dilmetni(u"eskitakipler"_s) + u"..."_s);
     menuItem(u"mnuestakip"_s)->setVisible(false);
     takeSnapshots();
+    // Save and New follow the entries from the start, not only from the timer's first tick.
+    Timer1_Timer();
     Timer1->start();
     loaded_ = true;
 }

@@ -80,6 +80,8 @@ TEST_F(CardiologyMedia, TheFilmPathComesBackFromOk)
     });
     angio.menuItem(u"mnufilm"_s)->trigger();
     EXPECT_EQ(angio.txtmov->text(), u"/films/new.mpg"_s);
+    EXPECT_TRUE(angio.hasUnsavedEntries()) << "the film path is stored with the record";
+    ui::testing::answerMessageBox(ui::vbNo); // closing gives the unsaved path up
     ui::unload(&angio);
 }
 
@@ -98,6 +100,8 @@ TEST_F(CardiologyMedia, ADoubleClickOnADrawingEditsItAndASavedFileBecomesItsPath
     QTest::mouseDClick(angio.picfoto, Qt::LeftButton);
     EXPECT_EQ(angio.txtp7->text(), saved);
     EXPECT_TRUE(resimyolu.isEmpty());
+    EXPECT_TRUE(angio.hasUnsavedEntries()) << "the picture path is stored with the record";
+    ui::testing::answerMessageBox(ui::vbNo); // closing gives the unsaved path up
     ui::unload(&angio);
 }
 

@@ -136,21 +136,26 @@ TEST_F(CardiologyRecords, TwoRecordsOfOneDayAreBothKept)
     EXPECT_EQ(echo.Lsttarihler->count(), 2);
 }
 
-TEST_F(CardiologyRecords, AngioSaveNeedsAFindingAndNewFollowsWhatDiffersFromANewRecord)
+TEST_F(CardiologyRecords, AngioSaveFollowsEveryTypedValueAndNewWhatDiffersFromANewRecord)
 {
     frmangio& angio = openAngio(person);
     EXPECT_FALSE(enabled(angio, "mnukaydet"));
     EXPECT_FALSE(enabled(angio, "mnuyeni"));
-    // Height and weight alone are no record.
+    // Height and weight alone are nothing new to print, but typed values to save.
     typeInto(angio.txtboy, QStringLiteral("170"));
     typeInto(angio.txtkilo, QStringLiteral("70"));
     EXPECT_FALSE(enabled(angio, "mnuyeni"));
     EXPECT_FALSE(enabled(angio, "mnuyazdir"));
-    // A test number is something to print but nothing to save.
+    EXPECT_TRUE(enabled(angio, "mnukaydet"));
+    typeInto(angio.txtboy, QString());
+    typeInto(angio.txtkilo, QString());
+    EXPECT_FALSE(enabled(angio, "mnukaydet")) << "back as the new record was";
+    // A test number is something to print and to save.
     typeInto(angio.txtlabno, QStringLiteral("L-7"));
     EXPECT_TRUE(enabled(angio, "mnuyeni"));
     EXPECT_TRUE(enabled(angio, "mnuyazdir"));
-    EXPECT_FALSE(enabled(angio, "mnukaydet"));
+    EXPECT_TRUE(enabled(angio, "mnukaydet"));
+    typeInto(angio.txtlabno, QString());
     typeInto(angio.txtendikasyon, QStringLiteral("pain"));
     EXPECT_TRUE(enabled(angio, "mnukaydet"));
     typeInto(angio.txtendikasyon, QString());
@@ -163,13 +168,16 @@ TEST_F(CardiologyRecords, EchoHeightOtherThanTheExaminationsOffersNew)
     EXPECT_FALSE(enabled(echo, "mnuyeni"));
     typeInto(echo.txtboy, QStringLiteral("180"));
     EXPECT_TRUE(enabled(echo, "mnuyeni"));
-    EXPECT_FALSE(enabled(echo, "mnukaydet"));
-    // Only the doctor or the fee changed: nothing to save, nothing new.
+    EXPECT_TRUE(enabled(echo, "mnukaydet"));
+    // Only the doctor or the fee changed: nothing new, but typed values to save.
     typeInto(echo.txtboy, QString());
+    EXPECT_FALSE(enabled(echo, "mnukaydet"));
     echo.comdoktor->setEditText(QStringLiteral("Dr. Ak"));
+    EXPECT_TRUE(enabled(echo, "mnukaydet"));
+    echo.comdoktor->setEditText(QString());
     typeInto(echo.txtücret, QStringLiteral("150"));
     EXPECT_FALSE(enabled(echo, "mnuyeni"));
-    EXPECT_FALSE(enabled(echo, "mnukaydet"));
+    EXPECT_TRUE(enabled(echo, "mnukaydet"));
 }
 
 TEST_F(CardiologyRecords, AHospitalAndADoctorTypedJoinTheirListsOnSave)

@@ -94,15 +94,22 @@ TEST_F(EforWindow, TwoTestsOfOneDayAreTwoEntriesAndTheIndexRowListsBoth)
               QString::number(morning) + u';' + QString::number(evening) + u';');
 }
 
-TEST_F(EforWindow, OnlyTheDoctorOrTheFeeIsNothingToSave)
+// What the user typed is offered for saving whichever box it went into: the doctor alone, or
+// the fee alone, is saved as typed.
+TEST_F(EforWindow, OnlyTheDoctorOrTheFeeIsSomethingToSave)
 {
     frmefor& window = efortest::openEfor(first);
-    examtest::typeInto(window.comdoktor, u"Dr. Kaya"_s);
     examtest::typeInto(window.txtücret, u"100"_s);
-    EXPECT_FALSE(window.menuItem(u"mnukaydet"_s)->isEnabled());
-    EXPECT_TRUE(window.menuItem(u"mnuyeni"_s)->isEnabled());
-    examtest::typeInto(window.txtYorum, u"negative test"_s);
     EXPECT_TRUE(window.menuItem(u"mnukaydet"_s)->isEnabled());
+    examtest::typeInto(window.txtücret, QString());
+    EXPECT_FALSE(window.menuItem(u"mnukaydet"_s)->isEnabled());
+    examtest::typeInto(window.comdoktor, u"Dr. Kaya"_s);
+    EXPECT_TRUE(window.menuItem(u"mnukaydet"_s)->isEnabled());
+    EXPECT_TRUE(window.menuItem(u"mnuyeni"_s)->isEnabled());
+    ASSERT_TRUE(window.saveCommand());
+    EXPECT_GT(window.recordNumber(), 0);
+    EXPECT_FALSE(window.menuItem(u"mnukaydet"_s)->isEnabled());
+    EXPECT_EQ(window.comdoktor->currentText(), u"Dr. Kaya"_s);
 }
 
 // The fee window as the user works it: confirms a fee, or cancels.

@@ -232,22 +232,6 @@ std::vector<AmountBox> amountBoxesOf(RecordWindow& window)
     return boxes;
 }
 
-// The record's main findings written anew (a window whose change check leaves its fee out
-// offers Save only for a change it checks), so Save is offered for the amount typed with them.
-void writeMainFindings(RecordWindow& window, int round = 0)
-{
-    const QString finding = u"bulgu %1"_s.arg(round);
-    for (const recordkit::FieldBinding& binding : window.bindings()) {
-        if (!binding.rules.mainText)
-            continue;
-        auto* box = qobject_cast<QLineEdit*>(binding.widget());
-        if (auto* rich = qobject_cast<richtext::RichTextBox*>(binding.widget()))
-            rich->SetText(finding);
-        else
-            windowtest::typeInto(binding.widget(), box && box->validator() ? QString::number(100 + round) : finding);
-    }
-}
-
 struct AmountWindowCase {
     AmountWindow window;
     bool turkish;
@@ -283,12 +267,10 @@ TEST_P(AmountBoxes, EveryBoxReadsTheRegionalFormAndRefusesWhatFitsNoForm)
     const AmountWindow& kind = GetParam().window;
     RecordWindow* window = &kind.open();
     showActive(*window);
-    writeMainFindings(*window);
     const std::vector<AmountBox> shown = amountBoxesOf(*window);
     ASSERT_FALSE(shown.empty()) << "the window shows no box of an amount";
     const QString table = window->recordKind().table;
     const QString refusal = dilmetni(u"msgsayiformati"_s);
-    int round = 0;
     for (const AmountBox& first : shown) {
         // The window may be opened afresh below: the box is known by its name and its limit.
         const QString name = first.box->objectName();
@@ -303,7 +285,6 @@ TEST_P(AmountBoxes, EveryBoxReadsTheRegionalFormAndRefusesWhatFitsNoForm)
             ASSERT_NE(box, nullptr);
             const qint64 before = window->recordNumber();
             const QString storedBefore = newestStored(table, first.field);
-            writeMainFindings(*window, ++round);
             typeAndTab(box, text);
             const QString boxText = box->text();
             const auto messages = typed.value ? std::make_shared<QStringList>() : gatherMessages();
@@ -352,7 +333,6 @@ TEST_P(AmountBoxes, AFeeSavedWithoutLeavingItsBoxShowsWhatIsStored)
     const AmountWindow& kind = GetParam().window;
     RecordWindow& window = kind.open();
     showActive(window);
-    writeMainFindings(window, 1);
     std::vector<AmountBox> boxes = amountBoxesOf(window);
     const auto fee = std::find_if(boxes.begin(), boxes.end(), [](const AmountBox& box) { return box.money; });
     ASSERT_NE(fee, boxes.end());

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     false, true},
         CommandCase{"TheFilmPathAlone", Shown::StoredVisit,
-                    [](FrmExam& e) { typeInto(e.txtmov, QStringLiteral("/films/a.avi")); }, false, true},
+                    [](FrmExam& e) { typeInto(e.txtmov, QStringLiteral("/films/a.avi")); }, true, true},
         CommandCase{"ATextHandedBackIntoTheTherapy", Shown::StoredVisit,
                     [](FrmExam& e) { appendTo(e.txttedavi, QStringLiteral("aspirin")); }, true, true},
         CommandCase{"AValueThatIsNoMainTextOnANewExamination", Shown::NewExamination,
@@ -128,16 +128,16 @@ INSTANTIATE_TEST_SUITE_P(
                         typeInto(e.txtnabız, QStringLiteral("72"));
                         e.ChkHT->setChecked(true);
                     },
-                    false, true},
+                    true, true},
         CommandCase{"AMainTextOnANewExamination", Shown::NewExamination,
                     [](FrmExam& e) { typeInto(e.txtteşhis, QStringLiteral("flu")); }, true, true},
         CommandCase{"ABlankWindowDatedToday", Shown::NoVisits, nothing, false, false, std::nullopt, ui::vbNo,
                     0},
         CommandCase{"ABlankWindowDatedAnotherDay", Shown::NoVisits,
-                    [](FrmExam& e) { e.txttarih->setDate(today.addDays(-1)); }, false, true, std::nullopt,
+                    [](FrmExam& e) { e.txttarih->setDate(today.addDays(-1)); }, true, true, std::nullopt,
                     ui::vbNo, 0},
         CommandCase{"ARiskBoxTickedOnABlankWindow", Shown::NoVisits,
-                    [](FrmExam& e) { e.Chkstres->setChecked(true); }, false, true, std::nullopt, ui::vbNo, 0},
+                    [](FrmExam& e) { e.Chkstres->setChecked(true); }, true, true, std::nullopt, ui::vbNo, 0},
         CommandCase{"SaveOnAChangedVisit", Shown::StoredVisit,
                     [](FrmExam& e) {
                         appendTo(e.txtşikayet, QStringLiteral("s"));
@@ -182,27 +182,16 @@ TEST(ChangeTracking, NewOnAChangedNewExaminationAnsweredNoClearsTheFields)
     EXPECT_TRUE(storedNumbers(commandPerson).empty());
 }
 
-// Text typed where it cannot be saved yet (the follow-up box alone, without a main text) is
-// not cleared by New without asking: No keeps it, Yes clears it.
-TEST(ChangeTracking, NewAsksBeforeClearingTextThatCannotBeSavedYet)
+// The follow-up box alone is something to save like every other box.
+TEST(ChangeTracking, TheFollowUpAloneIsSaved)
 {
     setToday(today);
     loadMain(commandPerson, QStringLiteral("1970"));
     FrmExam& exam = openExam(commandPerson);
     typeInto(exam.txtkontrol, QStringLiteral("in a week"));
-    ASSERT_FALSE(exam.commandEnabled(QStringLiteral("mnukaydet")));
-    ASSERT_TRUE(exam.commandEnabled(QStringLiteral("mnuyeni")));
-    const QString question = dilmetni(QStringLiteral("msgyazilanlarsilinsinmi"));
-    for (const int answer : {ui::vbNo, ui::vbYes}) {
-        ui::testing::answerMessageBox([question, answer](const ui::MessageBoxRequest& box) {
-            EXPECT_EQ(box.text, question);
-            return answer;
-        });
-        exam.menuItem(QStringLiteral("mnuyeni"))->trigger();
-        EXPECT_EQ(exam.txtkontrol->toPlainText(),
-                  answer == ui::vbNo ? QStringLiteral("in a week") : QString());
-    }
-    EXPECT_TRUE(storedNumbers(commandPerson).empty());
+    ASSERT_TRUE(exam.commandEnabled(QStringLiteral("mnukaydet")));
+    ASSERT_TRUE(exam.saveCommand());
+    EXPECT_EQ(storedNumbers(commandPerson).size(), 1u);
 }
 
 } // namespace

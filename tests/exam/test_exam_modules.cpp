@@ -134,8 +134,8 @@ TEST_F(HandBacks, AFilmPathIsTakenAnEmptyOneIsNot)
     EXPECT_EQ(exam->txtmov->text(), QStringLiteral("/films/new.avi"));
     EXPECT_TRUE(filmyolu.isEmpty());
     EXPECT_EQ(exam->tbToolBar->ButtonImage(QStringLiteral("film")), QStringLiteral("filmv"));
-    // The film path is no change to save by itself.
-    EXPECT_FALSE(saveOn());
+    // The film path is stored with the examination: a change to save by itself.
+    EXPECT_TRUE(saveOn());
 }
 
 TEST_F(HandBacks, TheFeeComesBackOnlyFromAConfirmedEntry)

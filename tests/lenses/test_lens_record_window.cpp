@@ -367,6 +367,31 @@ TEST_F(LensRecordWindow, ASecondSaleOfTodayIsANewSaleBesideTheFirst)
     ui::unload(&window);
 }
 
+// A sale typed without a count cannot be saved yet, and is never given up unasked: closing and
+// New ask whether to clear it, No keeps the window and what was typed, Yes clears it.
+TEST_F(LensRecordWindow, ASaleWithoutACountIsClearedOnlyWhenTheUserAgrees)
+{
+    frmlens& window = openLens(person);
+    window.comdoktor->setEditText(u"Dr. Kaya"_s);
+    ASSERT_FALSE(window.menuItem(u"mnukaydet"_s)->isEnabled());
+    const QString question = dilmetni(u"msgyazilanlarsilinsinmi"_s);
+    const auto answer = [&question](int button) {
+        ui::testing::answerMessageBox([question, button](const ui::MessageBoxRequest& box) {
+            EXPECT_EQ(box.text, question);
+            return button;
+        });
+    };
+    answer(ui::vbNo);
+    EXPECT_FALSE(ui::unload(&window)) << "No keeps the window open";
+    EXPECT_EQ(window.comdoktor->currentText(), u"Dr. Kaya"_s);
+    answer(ui::vbNo);
+    window.menuItem(u"mnuyeni"_s)->trigger();
+    EXPECT_EQ(window.comdoktor->currentText(), u"Dr. Kaya"_s);
+    answer(ui::vbYes);
+    EXPECT_TRUE(ui::unload(&window));
+    EXPECT_EQ(storedSales(), 0);
+}
+
 TEST_F(LensRecordWindow, ThePrintoutCarriesTheNameWithoutStarsAndTheSales)
 {
     frmlens& window = openLens(person);

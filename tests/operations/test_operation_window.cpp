@@ -1,5 +1,5 @@
 // The operation window as the user works it: the report composed from the fields, the rule
-// that a team alone is nothing to save, record numbers, the person's `Visit` row after save,
+// that whatever is typed, a team or a doctor alone too, is something to save, record numbers, the person's `Visit` row after save,
 // re-date and delete, the team's quoted field names, and the report printed to PDF.
 
 #include "../exam/ExamFixture.h"
@@ -121,19 +121,28 @@ TEST_F(OperationWindow, ManyLineFindingsKeepTheirLinesAndTwoRunsGiveTheReportTwi
     EXPECT_EQ(composed(window), once + once);
 }
 
-TEST_F(OperationWindow, ATeamAloneIsNothingToSaveOneFindingIs)
+// Whatever the user typed is offered for saving: the doctor alone, or the team and the fee
+// without a finding, are saved as typed.
+TEST_F(OperationWindow, TheDoctorAloneOrATeamWithoutAFindingIsSaved)
 {
     frmoperation& window = open();
+    window.comdoktor->setEditText(u"Dr. Er"_s);
+    EXPECT_TRUE(window.commandEnabled(u"mnukaydet"_s));
+    window.comdoktor->setEditText(QString());
+    EXPECT_FALSE(window.commandEnabled(u"mnukaydet"_s)) << "back as the new record was";
     window.txtasistan1->setText(u"Dr. Ali"_s);
     window.txtanastezi2->setText(u"Dr. Can"_s);
     window.txtHemşire3->setText(u"Ayşe"_s);
     window.comdoktor->setEditText(u"Dr. Er"_s);
     window.txtücret->setText(u"100"_s);
-    EXPECT_FALSE(window.commandEnabled(u"mnukaydet"_s));
-    EXPECT_TRUE(window.commandEnabled(u"mnuyeni"_s));
-    window.txtameliyat->setPlainText(u"A"_s);
     EXPECT_TRUE(window.commandEnabled(u"mnukaydet"_s));
-    window.txtameliyat->setPlainText(QString());
+    EXPECT_TRUE(window.commandEnabled(u"mnuyeni"_s));
+    ASSERT_TRUE(window.saveCommand());
+    const qint64 number = window.recordNumber();
+    ASSERT_GT(number, 0);
+    EXPECT_EQ(storedField(number, u"Assistant1"_s), u"Dr. Ali"_s);
+    EXPECT_EQ(storedField(number, u"Nurse3"_s), u"Ayşe"_s);
+    EXPECT_EQ(storedField(number, u"Doctor"_s), u"Dr. Er"_s);
     EXPECT_FALSE(window.commandEnabled(u"mnukaydet"_s));
 }
 

@@ -442,15 +442,16 @@ QString geometrySetting(const char* growthVisitsKey)
 TEST(GrowthRecordWindow, KeepsItsSizeAndStateBetweenOpeningsPerSpeciality)
 {
     using controls::ProportionalLayout;
+    // A size of the user's own, larger than the design (9720 x 6900 twips).
     frmpersantil& first = openGrowthRecordFor();
-    first.resize(controls::twipsToPixels(QSize(8100, 7200)));
+    first.resize(controls::twipsToPixels(QSize(10800, 7800)));
     ui::unload(&first);
-    EXPECT_EQ(geometrySetting("Per. Width"), u"8100"_s);
-    EXPECT_EQ(geometrySetting("Per. Height"), u"7200"_s);
+    EXPECT_EQ(geometrySetting("Per. Width"), u"10800"_s);
+    EXPECT_EQ(geometrySetting("Per. Height"), u"7800"_s);
     EXPECT_EQ(geometrySetting("Per. WindowState"), u"0"_s);
 
     frmpersantil& second = openGrowthRecordFor();
-    EXPECT_EQ(second.size(), controls::twipsToPixels(QSize(8100, 7200)));
+    EXPECT_EQ(second.size(), controls::twipsToPixels(QSize(10800, 7800)));
     second.show();
     // The controls follow the size: the grid spans the same share of the width.
     const QSize outer = ProportionalLayout::outerSizeInTwips(&second);
@@ -458,7 +459,7 @@ TEST(GrowthRecordWindow, KeepsItsSizeAndStateBetweenOpeningsPerSpeciality)
     second.setWindowState(Qt::WindowMaximized);
     ui::unload(&second);
     EXPECT_EQ(geometrySetting("Per. WindowState"), u"2"_s);
-    EXPECT_EQ(geometrySetting("Per. Width"), u"8100"_s) << "a maximised window keeps the normal size";
+    EXPECT_EQ(geometrySetting("Per. Width"), u"10800"_s) << "a maximised window keeps the normal size";
 }
 
 TEST(GrowthRecordWindow, ASmallerWindowSpringsBackTo7000By6000Twips)

@@ -129,22 +129,29 @@ TEST_F(PathologyWindow, TheReportBodyHoldsTheFindingsGiven)
     ui::unload(&window);
 }
 
-TEST_F(PathologyWindow, OnlyARequestOrReportTextMakesAReportToSave)
+// Whatever the user typed is offered for saving: the doctor, the fee or the department alone,
+// and a changed biopsy date of a saved report.
+TEST_F(PathologyWindow, EveryTypedValueMakesAReportToSave)
 {
     frmpathology& window = open();
     window.comdoktor->setEditText(u"Dr. Er"_s);
+    EXPECT_TRUE(window.commandEnabled(u"mnukaydet"_s));
+    window.comdoktor->setEditText(QString());
+    EXPECT_FALSE(window.commandEnabled(u"mnukaydet"_s)) << "back as the new report was";
     window.txtücret->setText(u"100"_s);
     window.comgönderenbölüm->setEditText(u"Dahiliye"_s);
-    EXPECT_FALSE(window.commandEnabled(u"mnukaydet"_s));
+    EXPECT_TRUE(window.commandEnabled(u"mnukaydet"_s));
     window.txtKliniktanı->setText(u"Gastrit?"_s);
     EXPECT_TRUE(window.commandEnabled(u"mnukaydet"_s));
-    window.txtKliniktanı->clear();
-    EXPECT_FALSE(window.commandEnabled(u"mnukaydet"_s));
-    // The biopsy date alone is no change.
     window.txtmikroskopi->setPlainText(u"x"_s);
     ASSERT_TRUE(window.saveCommand());
-    window.txtGelTar->setDate(today.addDays(-3));
     EXPECT_FALSE(window.commandEnabled(u"mnukaydet"_s));
+    window.txtGelTar->setDate(today.addDays(-3));
+    EXPECT_TRUE(window.commandEnabled(u"mnukaydet"_s)) << "the biopsy date is stored too";
+    ASSERT_TRUE(window.saveCommand());
+    rsPathology.Seek(u"="_s, dao::Value(window.recordNumber()));
+    ASSERT_FALSE(rsPathology.NoMatch());
+    EXPECT_EQ(rsPathology.Fields(u"Biopsi Date"_s).toDate(), today.addDays(-3));
 }
 
 TEST_F(PathologyWindow, ASavedReportShowsItsBiopsyNumberAndItsNamesJoinTheirLists)

@@ -1,6 +1,6 @@
 // The pregnancy window's own change tracking: the snapshot of its values, the hidden change
 // flag `GebeKay` that Save, the control grid and the outcome list follow, the baby's name that
-// is no change of its own, and the record dates that follow the pregnancy's rules alone.
+// counts as any other value, and the record dates that follow the pregnancy's rules alone.
 
 #include "PregnancyFixture.h"
 #include "core/DatabaseHandles.h"
@@ -47,7 +47,9 @@ protected:
     static bool saveOn(const FrmGravid& window) { return window.commandEnabled(u"mnukaydet"_s); }
 };
 
-TEST_F(ChangeFlag, ChangingOnlyTheBabysNameLeavesSaveOffUntilAnotherFieldChanges)
+// The baby's name is stored with the pregnancy: its change alone sets the flag and Save, and
+// taking it back clears them.
+TEST_F(ChangeFlag, ChangingOnlyTheBabysNameTurnsSaveOn)
 {
     addPregnancy(flagPerson, {QDate(2023, 3, 1), QDate(2023, 2, 1), 1, QDate(2023, 11, 8)});
     FrmGravid& window = openGravid(flagPerson);
@@ -55,16 +57,11 @@ TEST_F(ChangeFlag, ChangingOnlyTheBabysNameLeavesSaveOffUntilAnotherFieldChanges
     ASSERT_FALSE(window.txtbebekadı->isHidden());
 
     typeInto(window.txtbebekadı, u"Ada"_s);
-    EXPECT_FALSE(saveOn(window));
-    EXPECT_EQ(window.GebeKay->text(), u"0"_s);
-
-    // Another field's change runs the check, and the name is part of what it compares: taking
-    // the other change back leaves the name's change pending.
-    typeInto(window.txtnot, u"healthy"_s);
-    EXPECT_TRUE(saveOn(window));
-    typeInto(window.txtnot, QString());
     EXPECT_TRUE(saveOn(window));
     EXPECT_EQ(window.GebeKay->text(), u"1"_s);
+    typeInto(window.txtbebekadı, QString());
+    EXPECT_FALSE(saveOn(window));
+    EXPECT_EQ(window.GebeKay->text(), u"0"_s);
 }
 
 TEST_F(ChangeFlag, TheConsanguinityBoxIsPartOfTheSnapshot)

@@ -139,16 +139,21 @@ TEST_F(ControlVisits, AStoredControlOpensFromTheGridAndCanBeDeleted)
     EXPECT_EQ(recordkit::childNumbers(*window.MSGrid1), std::vector<qint64>{second});
 }
 
-TEST_F(ControlVisits, AControlWithoutFindingsIsNeverSaved)
+// What the user typed is saved whichever box it went into: a control of a date and a fee alone
+// is one, and a control of nothing typed is none.
+TEST_F(ControlVisits, AControlOfADateAndAFeeAloneIsSavedOneOfNothingTypedIsNot)
 {
     FrmGravid& window = openGravid(visitPerson);
+    ui::testing::answerModal<FrmControl>([](FrmControl& control) { control.ButTamam->click(); });
+    window.ButKontrol->click();
+    EXPECT_TRUE(storedControls(visitPerson).empty());
     ui::testing::answerModal<FrmControl>([](FrmControl& control) {
         control.txttarih->setDate(QDate(2024, 5, 10));
         typeInto(control.txtücret, QStringLiteral("100"));
         control.ButTamam->click();
     });
     window.ButKontrol->click();
-    EXPECT_TRUE(storedControls(visitPerson).empty());
+    EXPECT_EQ(storedControls(visitPerson).size(), 1u);
 }
 
 TEST_F(ControlVisits, AFeeLeftFromAnotherPersonIsNotTakenAfterACancel)
