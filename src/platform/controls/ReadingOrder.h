@@ -15,8 +15,8 @@ namespace controls {
 // text); controls of one row are read by their left edges.
 QList<QWidget*> tabStopsInReadingOrder(QWidget* window);
 
-// Sets the window's Tab order to the reading order of its controls and gives the first of them
-// the focus, which it takes when the window opens. `leading` names controls Tab visits
+// Sets the window's Tab order to the reading order of its controls and gives the first entry box
+// of them (else the first of them) the focus, which it takes when the window opens. `leading` names controls Tab visits
 // first, in that order, where a window's rules give them before the reading order (the others
 // follow in reading order). Run once the controls stand where they are shown, and again after
 // a layout moves them.
