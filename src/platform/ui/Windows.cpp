@@ -94,7 +94,7 @@ void Windows::adopt(std::type_index type, QWidget* window)
     KeyboardFocus::install();
     window->installEventFilter(this);
     connect(window, &QObject::destroyed, this, [this, window] { forget(window); });
-    // A dialog that ends itself (Esc rejects it) has hidden itself already: it is unloaded as
+    // A dialog that ends itself (reject(), accept()) has hidden itself already: it is unloaded as
     // by its close box, so no ended dialog stays loaded out of sight.
     if (auto* dialog = qobject_cast<QDialog*>(window))
         connect(dialog, &QDialog::finished, this, [dialog] { unload(dialog); });
