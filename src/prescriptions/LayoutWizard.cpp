@@ -310,9 +310,8 @@ bool LayoutWizard::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     } else if (watched == TxtGrid && event->type() == QEvent::FocusOut) {
-        // A wizard closing (by Esc or its close box) leaves the cell without its check.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && isVisible())
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             TxtGrid_LostFocus();
     }
     return QDialog::eventFilter(watched, event);
