@@ -375,6 +375,10 @@ TEST_P(WindowKeyboard, EscAfterATypedEntryAsksWhatTheCloseBoxAsks)
     const QStringList escAsks = questions.settle();
     EXPECT_EQ(escAsks.join(u" | ").toStdString(), closeBoxAsks.join(u" | ").toStdString());
     EXPECT_EQ(!isGone(window), closeBoxKeptOpen);
+    // Kept open, the window stays in view with the entry, not loaded out of sight.
+    if (!isGone(window)) {
+        EXPECT_TRUE(window->isVisible());
+    }
     closeIfOpen(window);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QLabel>
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
@@ -165,6 +166,8 @@ QList<FocusStop> walkWithTab(QWidget& window, int limit)
         FocusStop stop;
         stop.control = control != nullptr ? control->objectName() : QString::fromLatin1(focus->metaObject()->className());
         stop.entryBox = control != nullptr && isEntryBox(control, window);
+        if (qobject_cast<const QLabel*>(control) != nullptr)
+            stop.faults << QStringLiteral("the label %1 takes the focus").arg(stop.control);
         if (const QString hidden = hiddenFromView(focus, window); !hidden.isEmpty())
             stop.faults << QStringLiteral("Tab reaches %1, which the user cannot see (%2)").arg(stop.control, hidden);
         else if (control != nullptr && unfocused.contains(control) && control->grab().toImage() == unfocused.value(control))

@@ -29,8 +29,9 @@ struct FocusStop {
 };
 
 // Tab pressed from where the focus is until it comes round (or `limit` presses): each control it
-// reaches in turn, with its faults: hidden from the user (out of its panel's view or covered
-// by a control in front of it), or showing no sign of the focus (it looks as it did without).
+// reaches in turn, with its faults: a label, hidden from the user (out of its panel's view or
+// covered by a control in front of it), or showing no sign of the focus (it looks as it did
+// without).
 QList<FocusStop> walkWithTab(QWidget& window, int limit = 300);
 
 // The entry boxes a walk visited, in order, and the faults of every control it reached.
