@@ -11,6 +11,7 @@
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/ForeColor.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/ReadingOrder.h"
 #include "platform/controls/Twips.h"
 #include "platform/runtime/RegionalSettings.h"
 #include "platform/ui/Windows.h"
@@ -92,11 +93,11 @@ frmaccount::frmaccount()
     butfatura->setEnabled(false);
     butfatura->setDefault(true);
     buttamam->setEnabled(false);
-    {
-        QWidget* const order[] = {txtucret, txtaciklama, codendi, comfinansor, txtodemeyialan, buttamam, butiptal, dtdate};
-        for (std::size_t i = 1; i < std::size(order); ++i)
-            setTabOrder(order[i - 1], order[i]);
-    }
+    // The fee first, where the window opens with the focus; the list, the invoice and the
+    // calculator buttons after the date.
+    controls::orderTabByReading(
+        this, {txtucret, txtaciklama, codendi, comfinansor, txtodemeyialan, buttamam, butiptal, dtdate, List1,
+               butfatura, butcalc});
 
     connect(lblisim, &controls::Label::changed, this, [this] { defaultPayer(); });
     connect(txtucret, &QLineEdit::textChanged, this, [this] { enableCommands(); });

@@ -4,6 +4,7 @@
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/KeyCodes.h"
 #include "platform/controls/Twips.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "windowkit/formuortala.h"
@@ -63,6 +64,7 @@ frmcalc::frmcalc()
     Readout->setFont(readoutFont);
     Readout->setText(u"0."_s);
     Text1->lower(); // behind the C key: it only takes the keyboard
+    ui::KeyboardFocus::takeKeyboardUnseen(*Text1);
     Text1->installEventFilter(this);
     const auto click = [this](QPushButton* button, auto action) {
         connect(button, &QPushButton::clicked, this, [this, action] {
@@ -256,9 +258,20 @@ void frmcalc::keyDown(int keyCode, bool shift)
     }
 }
 
+namespace {
+
+// Esc (which closes the window) and Tab (which moves on to its buttons) are no keys of the
+// calculator.
+bool isWindowKey(const QKeyEvent& key)
+{
+    return key.key() == Qt::Key_Escape || key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+}
+
+} // namespace
+
 bool frmcalc::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Text1 && event->type() == QEvent::KeyPress) {
+    if (watched == Text1 && event->type() == QEvent::KeyPress && !isWindowKey(*static_cast<QKeyEvent*>(event))) {
         const auto* key = static_cast<QKeyEvent*>(event);
         // A typed character acts by what it is, whatever the keyboard's layout; the other keys
         // by their codes.

@@ -6,6 +6,7 @@
 #include "lang/dilmetni.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/ReadingOrder.h"
 #include "platform/controls/Twips.h"
 #include "platform/ui/Windows.h"
 #include "recordkit/MainWindowParts.h"
@@ -68,11 +69,9 @@ frmfinansor::frmfinansor()
     txtVN->setMaxLength(40);
     buttamam->setEnabled(false);
     butiptal->setAutoDefault(false);
-    {
-        QWidget* const order[] = {txtfinansor, txtadres, txttelefon, txtVD, txtVN, buttamam, butiptal};
-        for (std::size_t i = 1; i < std::size(order); ++i)
-            setTabOrder(order[i - 1], order[i]);
-    }
+    // The payer's name first, where the window opens with the focus, so what is typed first is
+    // the name.
+    controls::orderTabByReading(this, {txtfinansor, txtadres, txttelefon, txtVD, txtVN, buttamam, butiptal});
     txtfinansor->installEventFilter(this);
 
     connect(lfinno, &controls::Label::changed, this, [this] { loadPayer(); });

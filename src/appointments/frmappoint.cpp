@@ -257,12 +257,10 @@ void frmappoint::connectControls()
     // and page keys load the row they move to once they are let go.
     connect(msgrid1, &controls::Grid::Click, this, [this] { loadRow(msgrid1->Row()); });
     connect(msgrid1, &controls::Grid::DblClick, this, [this] { msgrid1_DblClick(); });
-    // The list takes every key it is given; Esc there closes the book as it does elsewhere.
+    // Enter on the list opens its person; Esc goes on to the book, which it closes.
     connect(msgrid1, &controls::Grid::KeyPress, this, [this](int keyAscii) {
         if (keyAscii == 13)
             msgrid1_DblClick();
-        else if (keyAscii == 27)
-            butiptal->click();
     });
     msgrid1->installEventFilter(this);
     connect(msgrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {

@@ -12,6 +12,7 @@
 #include "platform/controls/ElidedLabel.h"
 #include "platform/controls/KeyCodes.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/ReadingOrder.h"
 #include "platform/controls/RowListView.h"
 #include "platform/controls/Twips.h"
 #include "platform/dao/Recordset.h"
@@ -208,15 +209,15 @@ void FrmFind::placeCriteria(QWidget* body)
         connect(box, &QComboBox::editTextChanged, this, &FrmFind::tuskontrol);
         connect(box, &QComboBox::activated, this, &FrmFind::tuskontrol);
     }
-    // The tab order: the left column without the ID number, the right column, the birth date,
-    // Go To; the other buttons and the list; the ID number last.
-    QList<QWidget*> order{
-        Txtİsim,  TxtSoyisim,  ComCinsiyet, ComKanGrubu, comdogumyeri, ComMeslek, TxtAnneAdı, TxtBabaAdı,
-        ComHitap, TxtAdres,    TxtMail,     TxtTelefon,  TxtMobil,     TxtFax,    ComKurum,   TxtÇalışan,
-        TxtSicil, comgorev,    comyakinlik, TxtNot,      ComRefere,    TxtGün,    TxtAy,      TxtYıl,
-        ButGit,   ButTümListe, ButBul,      ButTamam,    BulList,      buttamam1, txtidno};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order.at(i - 1), order.at(i));
+    // The tab order: the left column, the ID number in its place under the father's name, the
+    // right column, the birth date, Go To; the other buttons and the list. (The ID number last
+    // would take what is typed down the left column into the addressing box.)
+    controls::orderTabByReading(
+        this, {Txtİsim,     TxtSoyisim,  ComCinsiyet, ComKanGrubu, comdogumyeri, ComMeslek, TxtAnneAdı,
+               TxtBabaAdı,  txtidno,     ComHitap,    TxtAdres,    TxtMail,      TxtTelefon, TxtMobil,
+               TxtFax,      ComKurum,    TxtÇalışan,  TxtSicil,    comgorev,     comyakinlik, TxtNot,
+               ComRefere,   TxtGün,      TxtAy,       TxtYıl,      ButGit,       ButTümListe, ButBul,
+               ButTamam,    BulList,     buttamam1});
 }
 
 void FrmFind::captionControls()

@@ -182,6 +182,12 @@ void frmsearchgen::onUnload()
     keepSearchSettings(*this, *lblsablonno, print_);
 }
 
+void frmsearchgen::showPanel(SpecialKind kind)
+{
+    panel(kind)->show();
+    controls::orderTabByReading(this);
+}
+
 QFrame* frmsearchgen::panel(SpecialKind kind) const
 {
     switch (kind) {

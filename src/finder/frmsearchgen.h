@@ -92,6 +92,9 @@ public:
 
     // The panel of a kind, and the kind of the first panel shown; none while no panel is.
     QFrame* panel(SpecialKind kind) const;
+    // Shows the kind's criteria panel, its boxes in the Tab order and the first of them taking
+    // the focus when the window opens.
+    void showPanel(SpecialKind kind);
     std::optional<SpecialKind> kind() const;
 
     // Copies the doctor list of `comdoktor` into the other panels' doctor boxes and the

@@ -64,6 +64,8 @@ public:
     bool onQueryUnload() override;
     void onUnload() override;
     void onActivate() override;
+    // Esc closes the card's lists; it never ends the program.
+    bool closesOnEscape() const override { return false; }
 
     // What the edition and speciality procedures change.
     void setCaption(const QString& caption) override;

@@ -133,7 +133,7 @@ void openClinicalRecordSearch(FrmMain& main, SpecialKind kind, const char* capti
 {
     frmsearchgen& search = ui::Windows::get<frmsearchgen>();
     search.setWindowTitle(dilmetni(QString::fromUtf8(captionKey)));
-    search.panel(kind)->show();
+    search.showPanel(kind);
     if (kind == SpecialKind::ExerciseTest || kind == SpecialKind::Echocardiography)
         search.lteshis->setText(dilmetni(QStringLiteral("Yorum")));
     ui::showModal(&search, &main);

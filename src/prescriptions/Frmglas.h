@@ -33,6 +33,8 @@ public:
     Frmglas();
 
     void onLoad() override;
+    // Neither OK nor Cancel is pressed by Esc here.
+    bool closesOnEscape() const override { return false; }
 
     // Text1 to Text21 and text22, by number from 1.
     QLineEdit* box(int number) const { return boxes_[number - 1]; }

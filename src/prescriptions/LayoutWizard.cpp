@@ -299,7 +299,8 @@ bool LayoutWizard::eventFilter(QObject* watched, QEvent* event)
     if (watched == GrdÖzellik && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();
-        if (!text.isEmpty() && GrdÖzellik->currentRow() >= 0) {
+        // Esc is no character of a cell: it closes the wizard as its Cancel does.
+        if (!text.isEmpty() && key->key() != Qt::Key_Escape && GrdÖzellik->currentRow() >= 0) {
             // Typing on the grid begins the cell's new value in the edit box.
             showCellInStrip(GrdÖzellik->currentRow());
             TxtGrid->setFocus();

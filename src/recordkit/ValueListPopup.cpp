@@ -118,17 +118,26 @@ bool ValueListPopup::isOpen() const
 
 void ValueListPopup::takeClickedPhrase()
 {
-    close();
-    // The focus moves on to the control after the box, as Tab would move it.
-    QWidget* next = box_->nextInFocusChain();
-    for (int guard = 0; next && guard < 1000; ++guard, next = next->nextInFocusChain()) {
+    moveOn(true);
+}
+
+void ValueListPopup::moveOn(bool forward)
+{
+    // The focus moves on to the control after the box (before it, backwards), as Tab moves it
+    // from the box, wherever the list stands in the window's Tab order. It moves before the list
+    // closes, so hiding the list hands the focus to no control in between.
+    const auto step = [forward](QWidget* at) { return forward ? at->nextInFocusChain() : at->previousInFocusChain(); };
+    QWidget* next = step(box_);
+    for (int guard = 0; next && guard < 1000; ++guard, next = step(next)) {
         if (next == box_)
             break;
-        if (next != list_ && next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)) {
-            next->setFocus();
-            return;
+        if (next != list_ && next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus) &&
+            next->focusProxy() == nullptr) {
+            next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            break;
         }
     }
+    close();
 }
 
 std::vector<bool> ValueListPopup::currentChoice() const
@@ -200,13 +209,18 @@ bool ValueListPopup::eventFilter(QObject* watched, QEvent* event)
             close();
             break;
         case QEvent::KeyPress:
+            if (const int key = static_cast<QKeyEvent*>(event)->key(); key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+                moveOn(key == Qt::Key_Tab);
+                return true;
+            }
             if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
                 // Back to the box for typing: the list closes without a change.
                 openedWith_ = currentChoice();
                 typing_ = true;
+                // The box takes the focus before the list hides, so no other control takes it.
+                box_->setFocus();
                 list_->hide();
                 list_->setProperty(servingTag, QString());
-                box_->setFocus();
                 return true;
             }
             break;

@@ -79,6 +79,8 @@ private:
     // Whether the list now serves this box (a shared list serves one box at a time).
     bool serving() const;
     void takeClickedPhrase();
+    // Closes the list and gives the focus to the control after the box, or before it.
+    void moveOn(bool forward);
 
     QLineEdit* box_;
     QListWidget* list_;

@@ -20,6 +20,8 @@ public:
     Frmkey();
 
     void onLoad() override;
+    // Esc presses nothing in this dialog.
+    bool closesOnEscape() const override { return false; }
 
     QListWidget* Lstkey = nullptr;
     QPushButton* Butİptal = nullptr;

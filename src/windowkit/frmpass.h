@@ -22,6 +22,8 @@ public:
     frmpass();
 
     void onLoad() override;
+    // Esc is the OK button of the password dialog.
+    bool closesOnEscape() const override { return false; }
 
     QLabel* Picture2 = nullptr;
     QLabel* Picture1 = nullptr;

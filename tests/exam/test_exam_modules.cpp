@@ -10,6 +10,10 @@
 #include "laboratory/frmtest.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/DialogAnswers.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Windows.h"
+#include "support/services/Typing.h"
+#include "support/windows/KeyboardWalk.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +23,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -220,6 +225,37 @@ TEST(ModulePictures, FollowThePersonsIndexRowsOfTheCurrentSpeciality)
 }
 
 // --- The doctor, fee and film fields ----------------------------------------------------------
+
+// Esc in the doctor box closes the examination, its open list first; a doctor typed there is
+// offered for saving as the close box offers it (answered No here).
+TEST(DoctorBox, EscClosesTheExaminationAfterItsOpenListFromTheDoctorBox)
+{
+    loadMain(person, QStringLiteral("1985"));
+    rsDoctors.AddNew();
+    rsDoctors.SetField(QStringLiteral("Doctor"), dao::Value(QStringLiteral("Dr. Kaya")));
+    rsDoctors.Update();
+    QPointer<FrmExam> exam = &openExam(person);
+    windowtest::showActive(*exam);
+    QTest::mouseClick(exam->comdoktor->lineEdit(), Qt::LeftButton);
+    exam->comdoktor->setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(windowtest::focusedControlName(*exam), QStringLiteral("comdoktor"));
+    windowtest::pressKey(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    windowtest::pressKey(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    ASSERT_FALSE(exam.isNull());
+    EXPECT_TRUE(ui::Windows::instance().isLoaded(exam));
+
+    servicestest::typeText(QApplication::focusWidget(), QStringLiteral("Dr. K"));
+    ui::testing::answerMessageBox(ui::vbNo);
+    windowtest::pressKey(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(exam.isNull() || !ui::Windows::instance().isLoaded(exam));
+    // Whether the typed doctor was offered for saving is the change rule's; an answer left is none.
+    for (const QString& failure : ui::testing::takeUnansweredFailures())
+        if (!failure.startsWith(QStringLiteral("an answer for a message box was queued")))
+            ADD_FAILURE() << failure.toStdString();
+}
 
 TEST(DoctorBox, ATypedBeginningCompletesFromTheListAndANewNameJoinsIt)
 {

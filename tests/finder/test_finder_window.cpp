@@ -16,9 +16,11 @@
 #include "platform/ui/Windows.h"
 #include "support/services/LanguageChoice.h"
 #include "support/services/ServicesFixture.h"
+#include "support/windows/KeyboardWalk.h"
 #include "support/windows/Overprint.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
@@ -111,6 +113,51 @@ TEST_F(FinderWindow, FindListsTheMatchingPersons)
         finder.buttamam1->click();
         EXPECT_GT(finder.Frame1->y(), 0);
         EXPECT_EQ(finder.BulList->ItemCount(), 3);
+        finder.close();
+    });
+}
+
+// After a search typed and run with Enter, Tab walks the results alone: the criteria and their
+// buttons hidden behind the list take no focus, so what is typed next (a letter, Space, Enter)
+// changes no criterion and runs no other search.
+TEST_F(FinderWindow, TabAfterASearchNeverReachesTheCriteriaBehindTheResults)
+{
+    withFinder([](FrmFind& finder) {
+        windowtest::showActive(finder);
+        ASSERT_EQ(windowtest::focusedControlName(finder), u"Txtİsim"_s);
+        QTest::keyClicks(QApplication::focusWidget(), u"Ali"_s);
+        windowtest::pressKey(Qt::Key_Return);
+        ASSERT_EQ(finder.Frame1->pos(), QPoint(0, 0));
+        QStringList reached;
+        for (int press = 0; press < 12; ++press) {
+            windowtest::pressKey(Qt::Key_Tab);
+            reached << windowtest::focusedControlName(finder);
+            EXPECT_FALSE(finder.findChild<QWidget*>(u"Pano1"_s)->isAncestorOf(QApplication::focusWidget())) << reached.join(u", ").toStdString();
+        }
+        EXPECT_TRUE(reached.contains(u"BulList"_s) && reached.contains(u"buttamam1"_s)) << reached.join(u", ").toStdString();
+        while (windowtest::focusedControlName(finder) != u"BulList"_s)
+            windowtest::pressKey(Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), u"x "_s);
+        EXPECT_EQ(finder.Txtİsim->text(), u"Ali"_s);
+        EXPECT_EQ(listed(*finder.BulList), QStringList{u"Ali Veli"_s});
+        finder.close();
+    });
+}
+
+// Tab on the criteria goes down the left column, the ID number in its place under the father's
+// name, then down the right column.
+TEST_F(FinderWindow, TabGoesDownTheLeftColumnWithTheIdNumberInItsPlace)
+{
+    withFinder([](FrmFind& finder) {
+        windowtest::showActive(finder);
+        QStringList reached{windowtest::focusedControlName(finder)};
+        for (int press = 0; press < 9; ++press) {
+            windowtest::pressKey(Qt::Key_Tab);
+            reached << windowtest::focusedControlName(finder);
+        }
+        EXPECT_EQ(reached.join(u", ").toStdString(),
+                  "Txtİsim, TxtSoyisim, ComCinsiyet, ComKanGrubu, comdogumyeri, ComMeslek, TxtAnneAdı, TxtBabaAdı, "
+                  "txtidno, ComHitap");
         finder.close();
     });
 }

@@ -55,7 +55,7 @@ std::string caseName(const testing::TestParamInfo<Case>& info)
     return std::string(timing) + "_" + mainwindowtest::locksApartName(info.param.apart);
 }
 
-QByteArray oneLine(const QString& text)
+QByteArray boxLine(const QString& text)
 {
     QString line = text;
     line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -145,7 +145,7 @@ TEST(DISABLED_LocksApartWorker, StartsAndSaves)
         testsupport::waitUntil(testsupport::awaitCommonStart() + work[3].toInt());
     FrmMain& main = mainwindowtest::loadMainWindow();
     for (const QString& box : ui::testing::takeUnansweredFailures())
-        testsupport::tellParent("box " + oneLine(box));
+        testsupport::tellParent("box " + boxLine(box));
     if (!main.isLoaded()) {
         testsupport::tellParent("refused");
         testsupport::tellParent("done");
@@ -158,7 +158,7 @@ TEST(DISABLED_LocksApartWorker, StartsAndSaves)
     for (const QString& name : saved)
         testsupport::tellParent("saved " + name.toUtf8());
     for (const QString& box : boxes)
-        testsupport::tellParent("box " + oneLine(box));
+        testsupport::tellParent("box " + boxLine(box));
     ui::unload(&main);
     ui::testing::takeUnansweredFailures();
     testsupport::tellParent("done");

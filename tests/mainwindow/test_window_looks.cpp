@@ -15,6 +15,7 @@
 #include "support/services/ServicesFixture.h"
 #include "support/windows/BoxTexts.h"
 #include "support/windows/CaptionCoverage.h"
+#include "support/windows/GivenTabOrders.h"
 #include "support/windows/GridCells.h"
 #include "support/windows/LabelCover.h"
 #include "support/windows/ProgramWindows.h"
@@ -39,60 +40,34 @@ namespace {
 using testclock::today;
 const QDate shownBirth(2022, 6, 20);
 
-// What a window's own rules give beyond the reading order and the free places.
+// What a window's own rules give beyond the reading order and the free places (its Tab order
+// is support/windows/GivenTabOrders.h's).
 struct WindowRules {
-    // The order its Tab takes where the window's rules give one other than the reading order.
-    QStringList givenTabOrder = {};
     // Controls the window's own rules stack on one place, one shown in front of the others.
     QStringList givenStacks = {};
-    // The input the window's rules give the focus when it opens, where it is not the first of
-    // its Tab order.
-    QString givenFirstFocus = {};
     // Faults the window still has, each given by the start of the line the checks name it
     // with; a fault mended is taken out of its list.
     QStringList openFaults = {};
 };
 
-// A record window's Tab starts at the record's date, then its doctor, before the reading order.
-QStringList recordBandOrder()
-{
-    return {u"txttarih"_s, u"comdoktor"_s};
-}
-
-// The windows with rules of their own; every other window of the program has none beyond
-// the record's band.
+// The windows with rules of their own.
 const QHash<QString, WindowRules>& windowRules()
 {
     static const QHash<QString, WindowRules> rules{
-        // the left column without the ID number, the right column, the birth date, the ID number
-        {u"FrmFind"_s,
-         {{u"Txtİsim"_s,    u"TxtSoyisim"_s, u"ComCinsiyet"_s, u"ComKanGrubu"_s, u"comdogumyeri"_s, u"ComMeslek"_s,
-           u"TxtAnneAdı"_s, u"TxtBabaAdı"_s, u"ComHitap"_s,    u"TxtAdres"_s,    u"TxtMail"_s,     u"TxtTelefon"_s,
-           u"TxtMobil"_s,   u"TxtFax"_s,     u"ComKurum"_s,    u"TxtÇalışan"_s,  u"TxtSicil"_s,    u"comgorev"_s,
-           u"comyakinlik"_s, u"TxtNot"_s,    u"ComRefere"_s,   u"TxtGün"_s,      u"TxtAy"_s,       u"TxtYıl"_s,
-           u"txtidno"_s}}},
-        // the date, the measurements down the left column, then the findings and the advice
-        {u"frmpersantil"_s,
-         {{u"txttarih"_s, u"txtkilo"_s, u"txtboy"_s, u"txtbaşçevresi"_s, u"txtgöğüsçevresi"_s, u"txtkarınçevresi"_s,
-           u"txtfizikmuayene"_s, u"txtöneri"_s}}},
-        // the complaint box takes the focus when the search opens
-        {u"frmsearch"_s, {{}, {}, u"txtşikayet"_s}},
-        // the document takes what is typed when the editor opens
-        {u"FrmWrite"_s, {{u"rtfText"_s}}},
         // the page's shadow behind the page
-        {u"frmpreview1"_s, {{}, {u"Shape1 and Picture1"_s}}},
+        {u"frmpreview1"_s, {{u"Shape1 and Picture1"_s}}},
         // the three small pictures of the work under way, one brought to the front at a time
-        {u"frmpbar"_s, {{}, {u"Picture1 and Picture2"_s, u"Picture1 and Picture3"_s, u"Picture2 and Picture3"_s}}},
+        {u"frmpbar"_s, {{u"Picture1 and Picture2"_s, u"Picture1 and Picture3"_s, u"Picture2 and Picture3"_s}}},
         // the payer's name under the payer list, shown when the list is hidden
-        {u"frmaccount"_s, {{}, {u"lblfinansor and comfinansor"_s}}},
+        {u"frmaccount"_s, {{u"lblfinansor and comfinansor"_s}}},
         // the page's shadow behind the page
-        {u"frminpat"_s, {{}, {u"Shape1 and pfatura"_s}}},
+        {u"frminpat"_s, {{u"Shape1 and pfatura"_s}}},
         // the box that takes the keyboard lies under the C key
-        {u"frmcalc"_s, {{}, {u"Text1 and Cancel"_s}}},
+        {u"frmcalc"_s, {{u"Text1 and Cancel"_s}}},
         // the panel of the chosen tab stands on the tab strip's page
-        {u"frmvaccin"_s, {{}, {u"TabStrip1 and paşı"_s}}},
+        {u"frmvaccin"_s, {{u"TabStrip1 and paşı"_s}}},
         // the colour swatch stands on its button, as the document editor's does
-        {u"FrmRad"_s, {{}, {u"cbrenk and PicRenk"_s}}},
+        {u"FrmRad"_s, {{u"cbrenk and PicRenk"_s}}},
     };
     return rules;
 }
@@ -270,11 +245,8 @@ TEST_P(WindowLooks, EveryBoxShowsItsWholeText)
 TEST_P(WindowLooks, TabVisitsEveryInputOnceInReadingOrder)
 {
     QWidget& shownWindow = window();
-    WindowRules given = rules();
-    if (given.givenTabOrder.isEmpty() && shownWindow.inherits("RecordWindow"))
-        given.givenTabOrder = recordBandOrder();
-    EXPECT_EQ(remaining(windowtest::tabOrderFaultsOfEveryPage(shownWindow, given.givenTabOrder, given.givenFirstFocus),
-                        given),
+    const windowtest::GivenTabOrder given = windowtest::givenTabOrder(shownWindow);
+    EXPECT_EQ(remaining(windowtest::tabOrderFaultsOfEveryPage(shownWindow, given.order, given.firstFocus), rules()),
               "");
 }
 

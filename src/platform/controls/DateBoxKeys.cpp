@@ -3,11 +3,36 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 
 namespace controls {
 namespace {
+
+// Alt+Down, Alt+Up and F4 are the keys that open a list: on a date box with a calendar they
+// open the calendar, as a click on its arrow does, and never step the month as Qt's box would.
+bool opensTheCalendar(const QKeyEvent& key)
+{
+    const bool alt = key.modifiers() & Qt::AltModifier;
+    return (alt && (key.key() == Qt::Key_Down || key.key() == Qt::Key_Up)) ||
+           (key.key() == Qt::Key_F4 && key.modifiers() == Qt::NoModifier);
+}
+
+void openCalendar(QDateEdit& box)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&box);
+    option.editable = true;
+    option.frame = true;
+    option.subControls = QStyle::SC_All;
+    const QPointF arrow =
+        box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, &box).center();
+    QMouseEvent press(QEvent::MouseButtonPress, arrow, box.mapToGlobal(arrow), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(&box, &press);
+}
 
 bool holdsLetter(const QString& typed)
 {
@@ -27,6 +52,10 @@ protected:
         if (box == nullptr)
             return false;
         const auto* key = static_cast<const QKeyEvent*>(event);
+        if (box->calendarPopup() && opensTheCalendar(*key)) {
+            openCalendar(*box);
+            return true;
+        }
         if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
             return false;
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {

@@ -145,7 +145,8 @@ void Grid::keyPressEvent(QKeyEvent* event)
         const int ascii = keyAscii(*event);
         if (ascii != 0)
             emit KeyPress(ascii);
-        event->accept();
+        // Esc goes on to the window, which it closes; every other key is the grid's.
+        event->setAccepted(event->key() != Qt::Key_Escape);
         return;
     }
     }

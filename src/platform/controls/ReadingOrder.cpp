@@ -1,7 +1,10 @@
 #include "platform/controls/ReadingOrder.h"
 
+#include "platform/ui/KeyboardFocus.h"
+
 #include <QWidget>
 #include <algorithm>
+#include <limits>
 
 namespace controls {
 namespace {
@@ -32,13 +35,11 @@ bool holdsTabStops(const QWidget* container)
     return std::any_of(inside.begin(), inside.end(), [](const QWidget* control) { return isTabStop(control); });
 }
 
-// The controls directly inside a container that are Tab stops or hold some, in reading order.
-QList<QWidget*> rowsOf(const QWidget* container)
+// The rows of the items, for items that no clean line parts: an item joins the row of the one
+// above it when it starts above that one's middle line (a tall frame counting two lines of
+// text); the items of one row are read by their left edges.
+QList<QWidget*> inRows(QList<QWidget*> items)
 {
-    QList<QWidget*> items;
-    for (QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!child->isWindow() && (isTabStop(child) || holdsTabStops(child)))
-            items << child;
     std::stable_sort(items.begin(), items.end(), [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
     QList<QWidget*> ordered;
     QList<QWidget*> row;
@@ -57,6 +58,120 @@ QList<QWidget*> rowsOf(const QWidget* container)
     }
     endRow();
     return ordered;
+}
+
+enum class Cut { columns, rows };
+
+int startOf(const QWidget* widget, Cut cut)
+{
+    return cut == Cut::columns ? widget->x() : widget->y();
+}
+
+// A control hidden until it is needed (a list of phrases opened under its box) takes no room of
+// its own: it is read where its corner stands and parts no columns or rows.
+int endOf(const QWidget* widget, Cut cut)
+{
+    if (widget->isHidden())
+        return startOf(widget, cut);
+    return startOf(widget, cut) + (cut == Cut::columns ? widget->width() : widget->height());
+}
+
+// The widgets of a container parted by the lines across it that cross none of them (labels and
+// frames included): each band holds the widgets between two such lines, in order.
+QList<QList<QWidget*>> bandsOf(QList<QWidget*> widgets, Cut cut)
+{
+    std::stable_sort(widgets.begin(), widgets.end(),
+                     [cut](const QWidget* a, const QWidget* b) { return startOf(a, cut) < startOf(b, cut); });
+    QList<QList<QWidget*>> bands;
+    int reach = 0;
+    for (QWidget* widget : widgets) {
+        if (bands.isEmpty() || startOf(widget, cut) >= reach) {
+            bands.append(QList<QWidget*>());
+            reach = endOf(widget, cut);
+        }
+        bands.last() << widget;
+        reach = std::max(reach, endOf(widget, cut));
+    }
+    return bands;
+}
+
+// A column of a form holds its captions beside its inputs: a widget that takes no focus stands
+// left of one of the column's items, beside it. The columns of a table of boxes, their captions
+// above them, are read row by row instead.
+bool isFormColumn(const QList<QWidget*>& band, const QList<QWidget*>& items)
+{
+    return std::any_of(band.begin(), band.end(), [&](const QWidget* caption) {
+        if (items.contains(caption))
+            return false;
+        return std::any_of(band.begin(), band.end(), [&](const QWidget* item) {
+            return items.contains(item) && caption->x() < item->x() && caption->y() < endOf(item, Cut::rows) &&
+                   item->y() < endOf(caption, Cut::rows);
+        });
+    });
+}
+
+bool holdsItems(const QList<QWidget*>& band, const QList<QWidget*>& items)
+{
+    return std::any_of(band.begin(), band.end(), [&](const QWidget* widget) { return items.contains(widget); });
+}
+
+// The widgets of the bands from `first` up to the first of them that holds items.
+QList<QWidget*> columnFrom(const QList<QList<QWidget*>>& bands, qsizetype first, const QList<QWidget*>& items)
+{
+    QList<QWidget*> column;
+    for (qsizetype band = first; band < bands.size(); ++band) {
+        column << bands.at(band);
+        if (holdsItems(bands.at(band), items))
+            break;
+    }
+    return column;
+}
+
+// The items in reading order among the container's widgets: down a column of a form, then the
+// next column; else band by band from the top; the items no line parts, by rows.
+QList<QWidget*> inReadingOrder(const QList<QWidget*>& items, const QList<QWidget*>& widgets)
+{
+    if (items.size() <= 1)
+        return items;
+    const QList<QList<QWidget*>> bands = bandsOf(widgets, Cut::columns);
+    QList<QList<QWidget*>> parts;
+    for (qsizetype band = 0; band < bands.size(); ++band) {
+        // A new column begins where the captions of a form column begin; a band of anything
+        // else is read with the column before it.
+        const bool newColumn = parts.isEmpty() || (holdsItems(parts.last(), items) &&
+                                                   isFormColumn(columnFrom(bands, band, items), items));
+        if (newColumn)
+            parts.append(QList<QWidget*>());
+        parts.last() << bands.at(band);
+    }
+    if (parts.size() < 2 || !holdsItems(parts.last(), items))
+        parts = bandsOf(widgets, Cut::rows);
+    if (parts.size() < 2)
+        return inRows(items);
+    QList<QWidget*> ordered;
+    for (const QList<QWidget*>& part : parts) {
+        QList<QWidget*> partItems;
+        for (QWidget* widget : part)
+            if (items.contains(widget))
+                partItems << widget;
+        ordered << inReadingOrder(partItems, part);
+    }
+    return ordered;
+}
+
+// The controls directly inside a container that are Tab stops or hold some, in reading order.
+QList<QWidget*> rowsOf(const QWidget* container)
+{
+    QList<QWidget*> items;
+    QList<QWidget*> widgets;
+    for (QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow())
+            continue;
+        widgets << child;
+        if (isTabStop(child) || holdsTabStops(child))
+            items << child;
+    }
+    return inReadingOrder(items, widgets);
 }
 
 void appendInReadingOrder(const QWidget* container, QList<QWidget*>& into)
@@ -108,8 +223,17 @@ void orderTabByReading(QWidget* window, const QList<QWidget*>& leading)
     keepInnerPartsWithTheirControls(order);
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
-    // The window opens with the focus in the first of them.
-    if (!order.isEmpty())
+    // The window opens with the focus in the first entry box of them (what is typed first goes
+    // there), or else in the first of them.
+    const auto firstEntry = std::find_if(order.begin(), order.end(), [](const QWidget* control) {
+        const QWidget* taker = control;
+        while (taker->focusProxy() != nullptr)
+            taker = taker->focusProxy();
+        return control->isVisibleTo(control->window()) && control->isEnabled() && ui::KeyboardFocus::isEntryBox(*taker);
+    });
+    if (firstEntry != order.end())
+        (*firstEntry)->setFocus(Qt::OtherFocusReason);
+    else if (!order.isEmpty())
         order.first()->setFocus(Qt::OtherFocusReason);
 }
 

@@ -20,6 +20,11 @@ public:
     virtual bool onQueryUnload() { return true; }
     virtual void onUnload() {}
     virtual void onActivate() {}
+    // Esc closes the window as its close box does (the query-unload asking first), from
+    // whichever control has the focus unless that control takes the key itself (an open list
+    // closes first). A window whose rules give Esc another meaning, or none, returns false and
+    // handles the key itself.
+    virtual bool closesOnEscape() const { return true; }
 };
 
 } // namespace ui

@@ -1,12 +1,14 @@
 #include "platform/ui/Windows.h"
 
 #include "platform/ui/AnswerQueue.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/SystemEnd.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QScopeGuard>
 
 namespace ui {
@@ -90,9 +92,10 @@ void Windows::adopt(std::type_index type, QWidget* window)
     // Registered before its load runs, so the window's own load (and whatever it calls)
     // finds this instance instead of making a second one.
     entries_.append(Entry{type, window});
+    KeyboardFocus::install();
     window->installEventFilter(this);
     connect(window, &QObject::destroyed, this, [this, window] { forget(window); });
-    // A dialog that ends itself (Esc rejects it) has hidden itself already: it is unloaded as
+    // A dialog that ends itself (reject(), accept()) has hidden itself already: it is unloaded as
     // by its close box, so no ended dialog stays loaded out of sight.
     if (auto* dialog = qobject_cast<QDialog*>(window))
         connect(dialog, &QDialog::finished, this, [dialog] { unload(dialog); });
@@ -121,9 +124,29 @@ void Windows::forget(QWidget* window)
         emit allUnloaded();
 }
 
-// The close box and close() unload the window; a refused unload keeps it open.
+// The close box and close() unload the window; a refused unload keeps it open. Esc that no
+// control of the window took closes it the same way; a window opens with the focus in its
+// first entry box unless it put the focus elsewhere itself.
 bool Windows::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress) {
+        auto* window = qobject_cast<QWidget*>(watched);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (window && key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && isLoaded(window) &&
+            window != mainWindow_) {
+            const WindowEvents* events = eventsOf(window);
+            if (events == nullptr || events->closesOnEscape()) {
+                window->close();
+                return true;
+            }
+        }
+    }
+    if (event->type() == QEvent::Show) {
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (window && isLoaded(window) && window->focusWidget() == nullptr)
+            if (QWidget* first = KeyboardFocus::firstEntryBox(*window))
+                first->setFocus(Qt::OtherFocusReason);
+    }
     if (event->type() == QEvent::Close) {
         auto* window = qobject_cast<QWidget*>(watched);
         if (window && isLoaded(window) && !unloading_.contains(window)) {

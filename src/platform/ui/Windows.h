@@ -74,8 +74,9 @@ private:
 // Unloads a window: its query-unload event may refuse (then false is returned and nothing
 // changes); otherwise its unload event runs, it is hidden, leaves the registry and is
 // deleted once control is back in the event loop. Closing a window by its close box or by
-// close() unloads it the same way, and so does a dialog's own ending (Esc, which rejects it,
-// or accept()/reject()/done()); hide() keeps it loaded. Windows it owns are set free first,
+// close() unloads it the same way, and so does Esc that no control of the window takes (asking
+// first, as the close box does) and a dialog's own ending (accept()/reject()/done()); hide()
+// keeps it loaded. Windows it owns are set free first,
 // so they stay loaded.
 bool unload(QWidget* window);
 

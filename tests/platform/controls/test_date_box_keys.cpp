@@ -6,10 +6,12 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -119,6 +121,24 @@ TEST_P(DateBoxKeys, TheArrowKeysAndSeparatorsStillReachThePartsOfTheDate)
     type(Qt::Key_Up);
     EXPECT_NE(date->date(), firstPartUp);
     EXPECT_EQ(QApplication::focusWidget(), date);
+}
+
+// Alt+Down, Alt+Up and F4 open the calendar as its arrow does; none of them steps the month,
+// and Esc closes the calendar with the date as it was.
+TEST_P(DateBoxKeys, TheListKeysOpenTheCalendarAndLeaveTheDate)
+{
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Down, Qt::AltModifier}, std::pair{Qt::Key_Up, Qt::AltModifier},
+                                         std::pair{Qt::Key_F4, Qt::NoModifier}}) {
+        SCOPED_TRACE(QTest::toString(QKeySequence(int(modifiers) | int(key)).toString()));
+        date->setFocus(Qt::OtherFocusReason);
+        type(key, modifiers);
+        EXPECT_EQ(date->date(), day);
+        QWidget* calendar = QApplication::activePopupWidget();
+        ASSERT_NE(calendar, nullptr) << "the calendar is open";
+        QTest::keyClick(calendar, Qt::Key_Escape);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(date->date(), day);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ShortDates, DateBoxKeys,

@@ -1,5 +1,6 @@
-// The reading order of a window's controls and the Tab order set from it: rows from the top,
-// left to right in a row, a frame's controls together where the frame stands.
+// The reading order of a window's controls and the Tab order set from it: a form's captioned
+// columns down one then the next, else rows from the top, left to right in a row, a frame's
+// controls together where the frame stands.
 
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/ReadingOrder.h"
@@ -122,6 +123,93 @@ TEST(ReadingOrder, TabKeepsALateLineEditorWithItsComboBox)
     } while (at != first && visited.size() < 10);
     EXPECT_EQ(visited, (QStringList{QStringLiteral("TxtDate"), QStringLiteral("ComDoctor"),
                                     QStringLiteral("TxtComplaint")}));
+}
+
+
+// A page of two columns of captioned boxes, as the card's address page: its captions beside its
+// boxes make each a column of a form, read down before the next. A list hidden until a box
+// opens it stands over the left column and parts nothing.
+struct TwoColumnPage : QWidget {
+    QLabel* LHitap = nullptr;
+    QComboBox* ComHitap = nullptr;
+    QLabel* LAdres = nullptr;
+    QLineEdit* TxtAdres1 = nullptr;
+    QLineEdit* TxtAdres2 = nullptr;
+    QLabel* Lmail = nullptr;
+    QLineEdit* TxtMail = nullptr;
+    QLabel* LTelefon = nullptr;
+    QLineEdit* TxtTelefon1 = nullptr;
+    QPushButton* ButPhone1 = nullptr;
+    QPlainTextEdit* List1 = nullptr;
+
+    TwoColumnPage()
+    {
+        // clang-format off
+        controls::placeControls(this, {
+            {LHitap, "LHitap", 120, 150, 1020, 255},
+            {ComHitap, "ComHitap", 1200, 120, 1500, 315},
+            {LAdres, "LAdres", 120, 570, 1020, 255},
+            {TxtAdres1, "TxtAdres1", 1200, 540, 3600, 285},
+            {TxtAdres2, "TxtAdres2", 1200, 840, 3600, 285},
+            {Lmail, "Lmail", 5040, 150, 900, 255},
+            {TxtMail, "TxtMail", 6000, 120, 3480, 315},
+            {LTelefon, "LTelefon", 5040, 510, 900, 255},
+            {TxtTelefon1, "TxtTelefon1", 6000, 480, 1500, 315},
+            {ButPhone1, "ButPhone1", 7560, 480, 360, 315},
+            {List1, "List1", 1200, 700, 7000, 900},
+        });
+        // clang-format on
+        List1->hide();
+    }
+};
+
+// A table of boxes under their column captions, a row caption at the left of each row.
+struct BoxTable : QWidget {
+    QLabel* LSph = nullptr;
+    QLabel* LCyl = nullptr;
+    QLabel* LFar = nullptr;
+    QLabel* LNear = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QLineEdit* Text4 = nullptr;
+
+    BoxTable()
+    {
+        // clang-format off
+        controls::placeControls(this, {
+            {LSph, "LSph", 1200, 120, 600, 255},
+            {LCyl, "LCyl", 1900, 120, 600, 255},
+            {LFar, "LFar", 120, 420, 900, 255},
+            {Text1, "Text1", 1200, 420, 600, 285},
+            {Text2, "Text2", 1900, 420, 600, 285},
+            {LNear, "LNear", 120, 780, 900, 255},
+            {Text3, "Text3", 1200, 780, 600, 285},
+            {Text4, "Text4", 1900, 780, 600, 285},
+        });
+        // clang-format on
+    }
+};
+
+TEST(ReadingOrder, AFormsCaptionedColumnsAreReadDownOneThenTheNextATableRowByRow)
+{
+    TwoColumnPage page;
+    EXPECT_EQ(names(controls::tabStopsInReadingOrder(&page)),
+              (QStringList{QStringLiteral("ComHitap"), QStringLiteral("TxtAdres1"), QStringLiteral("List1"),
+                           QStringLiteral("TxtAdres2"), QStringLiteral("TxtMail"), QStringLiteral("TxtTelefon1"),
+                           QStringLiteral("ButPhone1")}));
+    BoxTable table;
+    EXPECT_EQ(names(controls::tabStopsInReadingOrder(&table)),
+              (QStringList{QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text3"),
+                           QStringLiteral("Text4")}));
+}
+
+// The window opens with the focus in the first entry box of its order, not on a button before it.
+TEST(ReadingOrder, TheFirstEntryBoxOfTheOrderTakesTheFocus)
+{
+    TwoColumnPage page;
+    controls::orderTabByReading(&page, {page.ButPhone1});
+    EXPECT_TRUE(page.focusWidget() == page.ComHitap || page.ComHitap->isAncestorOf(page.focusWidget()));
 }
 
 } // namespace

@@ -156,7 +156,7 @@ QWidget& openVaccination()
 QWidget& openOperationSearch()
 {
     frmsearchgen& search = ui::Windows::get<frmsearchgen>();
-    search.Pop->show();
+    search.showPanel(SpecialKind::Operation);
     return search;
 }
 

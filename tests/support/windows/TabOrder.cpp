@@ -76,6 +76,11 @@ QString joined(const QStringList& names)
 
 } // namespace
 
+bool isEntryBox(const QWidget* control, const QWidget& window)
+{
+    return isReachableInput(control, window);
+}
+
 QStringList tabVisits(const QWidget& window)
 {
     // The focus chain as Tab walks it from the first input the window shows round to it again: a
@@ -115,7 +120,7 @@ QStringList readingOrder(const QWidget& window)
     return order;
 }
 
-QStringList tabOrderFaults(const QWidget& window, const QStringList& givenOrder)
+QStringList expectedTabOrder(const QWidget& window, const QStringList& givenOrder)
 {
     const QStringList reading = readingOrder(window);
     QStringList expected;
@@ -125,6 +130,12 @@ QStringList tabOrderFaults(const QWidget& window, const QStringList& givenOrder)
     for (const QString& name : reading)
         if (!expected.contains(name))
             expected << name;
+    return expected;
+}
+
+QStringList tabOrderFaults(const QWidget& window, const QStringList& givenOrder)
+{
+    const QStringList expected = expectedTabOrder(window, givenOrder);
 
     QStringList faults;
     QStringList visits = tabVisits(window);

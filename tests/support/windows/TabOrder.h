@@ -14,6 +14,14 @@ QStringList tabVisits(const QWidget& window);
 // The same inputs in the reading order of the window's controls (platform/controls/ReadingOrder.h).
 QStringList readingOrder(const QWidget& window);
 
+// An entry box of the window the user can reach now: a text, list, date or number box, check box or
+// option button, shown, enabled and taking the focus by Tab.
+bool isEntryBox(const QWidget* control, const QWidget& window);
+
+// The entry boxes in the order Tab is to visit them: those `givenOrder` names that the window
+// shows, in its order, then the others in reading order.
+QStringList expectedTabOrder(const QWidget& window, const QStringList& givenOrder = {});
+
 // What is wrong with the window's Tab order as it stands: an input Tab never reaches, one it
 // visits twice, or an order other than the expected one. The expected order is the reading
 // order, unless `givenOrder` names the inputs in another order (the inputs it leaves out then

@@ -1,0 +1,179 @@
+#include "platform/ui/KeyboardFocus.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+namespace ui {
+namespace {
+
+// The frame drawn inside a focused control that shows the focus no other way.
+class FocusFrame : public QWidget {
+public:
+    explicit FocusFrame(QWidget* control) : QWidget(control)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        control->installEventFilter(this);
+        fit();
+    }
+
+private:
+    void fit()
+    {
+        setGeometry(parentWidget()->rect());
+        raise();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parentWidget() && event->type() == QEvent::Resize)
+            fit();
+        return false;
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QPen pen(palette().color(QPalette::Highlight));
+        pen.setStyle(Qt::DotLine);
+        painter.setPen(pen);
+        painter.drawRect(rect().adjusted(2, 2, -3, -3));
+    }
+};
+
+const char* const unseenTakerTag = "takesKeyboardUnseen";
+
+// A control the style draws alike with and without the focus: a list or grid without a current
+// row, a push button (the default button looks focused already), a text box whose caret may be
+// off or out of view (a document, a text shown only).
+bool needsFocusFrame(const QWidget* widget)
+{
+    return qobject_cast<const QAbstractItemView*>(widget) != nullptr ||
+           qobject_cast<const QPushButton*>(widget) != nullptr || qobject_cast<const QTextEdit*>(widget) != nullptr ||
+           qobject_cast<const QPlainTextEdit*>(widget) != nullptr;
+}
+
+bool takesTab(const QWidget* widget, const QWidget* window)
+{
+    return (widget->focusPolicy() & Qt::TabFocus) != 0 && widget->isVisible() && widget->isEnabled() &&
+           widget->focusProxy() == nullptr && widget->window() == window;
+}
+
+} // namespace
+
+void KeyboardFocus::install()
+{
+    static KeyboardFocus* watcher = nullptr;
+    if (watcher == nullptr && QCoreApplication::instance() != nullptr) {
+        watcher = new KeyboardFocus;
+        watcher->setParent(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(watcher);
+    }
+}
+
+void KeyboardFocus::takeKeyboardUnseen(QWidget& box)
+{
+    box.setProperty(unseenTakerTag, true);
+}
+
+bool KeyboardFocus::isInView(const QWidget& widget)
+{
+    if (widget.property(unseenTakerTag).toBool())
+        return true;
+    QRect area = widget.rect();
+    for (const QWidget* at = &widget; !at->isWindow() && at->parentWidget() != nullptr; at = at->parentWidget()) {
+        const QWidget* parent = at->parentWidget();
+        area = area.translated(at->pos()) & parent->rect();
+        if (area.isEmpty())
+            return false;
+        const QObjectList& siblings = parent->children();
+        for (qsizetype later = siblings.indexOf(const_cast<QWidget*>(at)) + 1; later < siblings.size(); ++later) {
+            const auto* front = qobject_cast<const QWidget*>(siblings.at(later));
+            if (front != nullptr && !front->isWindow() && front->isVisible() &&
+                dynamic_cast<const FocusFrame*>(front) == nullptr && front->geometry().contains(area))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool KeyboardFocus::isEntryBox(const QWidget& widget)
+{
+    const QWidget* control = &widget;
+    // The line editor of an editable combo box or of a number box is its control's.
+    if (control->parentWidget() != nullptr && (qobject_cast<const QComboBox*>(control->parentWidget()) != nullptr ||
+                                               qobject_cast<const QAbstractSpinBox*>(control->parentWidget()) != nullptr))
+        control = control->parentWidget();
+    if (const auto* box = qobject_cast<const QLineEdit*>(control))
+        return !box->isReadOnly();
+    if (const auto* text = qobject_cast<const QTextEdit*>(control))
+        return !text->isReadOnly();
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(control))
+        return !text->isReadOnly();
+    if (const auto* number = qobject_cast<const QAbstractSpinBox*>(control))
+        return !number->isReadOnly();
+    return qobject_cast<const QComboBox*>(control) != nullptr || qobject_cast<const QCheckBox*>(control) != nullptr ||
+           qobject_cast<const QRadioButton*>(control) != nullptr;
+}
+
+QWidget* KeyboardFocus::firstEntryBox(QWidget& window)
+{
+    for (QWidget* at = window.nextInFocusChain(); at != nullptr && at != &window; at = at->nextInFocusChain())
+        if (takesTab(at, &window) && isEntryBox(*at) && isInView(*at))
+            return at;
+    return nullptr;
+}
+
+bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->isWindow())
+        return false;
+    const auto* focus = static_cast<QFocusEvent*>(event);
+    if (event->type() == QEvent::FocusIn &&
+        (focus->reason() == Qt::TabFocusReason || focus->reason() == Qt::BacktabFocusReason) && !isInView(*widget)) {
+        // On to the next control the user sees, the way Tab went.
+        const bool forward = focus->reason() == Qt::TabFocusReason;
+        const QWidget* window = widget->window();
+        for (QWidget* at = forward ? widget->nextInFocusChain() : widget->previousInFocusChain();
+             at != nullptr && at != widget; at = forward ? at->nextInFocusChain() : at->previousInFocusChain())
+            if (takesTab(at, window) && isInView(*at)) {
+                // The unseen control's own focus events do not run: it never had the focus.
+                at->setFocus(focus->reason());
+                return true;
+            }
+        return false;
+    }
+    if (needsFocusFrame(widget))
+        markFocus(widget, event->type() == QEvent::FocusIn);
+    return false;
+}
+
+void KeyboardFocus::markFocus(QWidget* widget, bool focused)
+{
+    FocusFrame* frame = nullptr;
+    for (QObject* child : widget->children())
+        if (auto* found = dynamic_cast<FocusFrame*>(child))
+            frame = found;
+    if (focused && frame == nullptr)
+        frame = new FocusFrame(widget);
+    if (frame != nullptr)
+        frame->setVisible(focused);
+}
+
+} // namespace ui

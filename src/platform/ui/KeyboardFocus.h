@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+// The keyboard's focus as every window of the program keeps it, watched once for the whole
+// application (the window registry installs it):
+// - Tab and Shift+Tab never leave the focus in a control the user cannot see: one lying outside
+//   the view of a panel it stands on (a frame parked below the window until it is shown), or
+//   covered whole by a control in front of it (the criteria behind a list of results). The
+//   focus goes on, in the same direction, to the next control the user sees.
+// - A control whose look may not change with the focus (a list, a push button, which the style
+//   draws alike as the default button, a text box) shows a focus frame while it has the focus.
+namespace ui {
+
+class KeyboardFocus : public QObject {
+    Q_OBJECT
+public:
+    static void install();
+
+    // Whether the user sees the widget where it stands in its window, or the window keeps it
+    // reachable unseen (`takeKeyboardUnseen`).
+    static bool isInView(const QWidget& widget);
+
+    // A box that takes the window's keyboard from behind the control that shows what is typed
+    // (the calculator's keys): Tab reaches it though the user does not see it.
+    static void takeKeyboardUnseen(QWidget& box);
+
+    // An entry box: a text, list, date or number box, check box or option button that takes
+    // what is typed.
+    static bool isEntryBox(const QWidget& widget);
+
+    // The first entry box of the window's focus chain that Tab can give the focus to and the
+    // user sees, or null.
+    static QWidget* firstEntryBox(QWidget& window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    KeyboardFocus() = default;
+    void markFocus(QWidget* widget, bool focused);
+};
+
+} // namespace ui

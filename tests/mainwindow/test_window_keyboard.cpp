@@ -1,0 +1,391 @@
+// Every window of the program worked with the keys alone, in both languages, through real key
+// presses on the widget that has the focus: it opens with the focus in its first entry box; Tab
+// from there visits every entry box the user can reach once, in reading order (or the order the
+// window's rules give), and reaches no control the user cannot see or that shows no focus; Esc
+// closes the window from every control the focus reaches, except that it first closes an open
+// list; and Esc after a typed entry asks what the close box asks.
+
+#include "MainWindowTestSupport.h"
+#include "platform/clock/Clock.h"
+#include "platform/runtime/DateText.h"
+#include "platform/runtime/RegionalSettings.h"
+#include "platform/ui/DialogAnswers.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Windows.h"
+#include "support/services/LanguageChoice.h"
+#include "support/services/ServicesFixture.h"
+#include "support/windows/GivenTabOrders.h"
+#include "support/windows/KeyboardWalk.h"
+#include "support/windows/ProgramWindows.h"
+#include "support/windows/TabOrder.h"
+#include "support/TestToday.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QSet>
+#include <QTabBar>
+#include <QTabWidget>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using windowtest::ProgramWindow;
+
+namespace {
+
+struct KeyboardLanguage {
+    const char* name;
+    const char* setting;
+    basic::RegionalSettings (*regional)();
+};
+
+const KeyboardLanguage keyboardTurkish{"Turkish", "tr", &basic::RegionalSettings::turkish};
+const KeyboardLanguage keyboardEnglish{"English", "en", &basic::RegionalSettings::englishUS};
+
+std::string keyboardCaseName(const ::testing::TestParamInfo<std::tuple<ProgramWindow, KeyboardLanguage>>& info)
+{
+    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+}
+
+// The questions a window asked while the keys did their work, each answered as given.
+class Questions {
+public:
+    // Up to `count` message boxes answered: Cancel where the box offers it, else No (or OK).
+    void answerWith(int keepOpenOrNo, int count = 3)
+    {
+        for (int box = 0; box < count; ++box)
+            ui::testing::answerMessageBox([this, keepOpenOrNo](const ui::MessageBoxRequest& request) {
+                asked_ << request.text;
+                const int buttons = request.buttons();
+                if (keepOpenOrNo == ui::vbCancel && (buttons == ui::vbYesNoCancel || buttons == ui::vbOKCancel))
+                    return int(ui::vbCancel);
+                if (buttons == ui::vbYesNo || buttons == ui::vbYesNoCancel)
+                    return int(ui::vbNo);
+                return int(ui::vbOK);
+            });
+    }
+
+    // The answers no box took are dropped; every other failure stays the test's.
+    QStringList settle()
+    {
+        for (const QString& failure : ui::testing::takeUnansweredFailures())
+            if (!failure.startsWith(u"an answer for a message box was queued"_s))
+                ui::testing::recordFailure(failure);
+        return std::exchange(asked_, {});
+    }
+
+private:
+    QStringList asked_;
+};
+
+// The layout wizards' edit box of a place cell cannot be left until it holds a number, and a
+// fresh layout's cells hold none: Tab and Esc stop at the box with its message, as their rules
+// give. Their keyboard is checked with the wizards' own tests.
+bool holdsTheFocusUntilANumber(const ProgramWindow& window)
+{
+    return QLatin1String(window.name) == "frmwizarddrug"_L1 || QLatin1String(window.name) == "frmwizardglass"_L1;
+}
+
+class WindowKeyboard : public ::testing::TestWithParam<std::tuple<ProgramWindow, KeyboardLanguage>> {
+protected:
+    void SetUp() override
+    {
+        if (holdsTheFocusUntilANumber(std::get<0>(GetParam())))
+            GTEST_SKIP() << "its edit box keeps the focus until it holds a number";
+        const KeyboardLanguage& language = std::get<1>(GetParam());
+        servicestest::useLanguage(QString::fromLatin1(language.setting));
+        basic::setRegionalSettings(language.regional());
+        basic::setClockForTest(QDateTime(testclock::today, QTime(10, 30)));
+        FrmMain& main = mainwindowtest::startMainWindow();
+        servicestest::addPerson(windowtest::shownPerson());
+        main.Txtİsim->setText(windowtest::shownPerson());
+        main.TxtDTarihi->setText(basic::shortDateText(QDate(2022, 6, 20)));
+    }
+
+    const ProgramWindow& shown() const { return std::get<0>(GetParam()); }
+    bool isMainWindow() const { return QLatin1String(shown().name) == "FrmMain"_L1; }
+
+    // The window opened as the program opens it, shown and active.
+    QWidget& openActive() const
+    {
+        QWidget& window = shown().open();
+        windowtest::showActive(window);
+        return window;
+    }
+
+    // A window closed is gone once the events due have run, so the next opening starts afresh.
+    static bool isGone(const QPointer<QWidget>& window)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return window.isNull() || !ui::Windows::instance().isLoaded(window);
+    }
+
+    // The window unloaded where a check left it open, its questions answered No.
+    static void closeIfOpen(const QPointer<QWidget>& window)
+    {
+        if (isGone(window))
+            return;
+        Questions questions;
+        questions.answerWith(ui::vbNo);
+        ui::unload(window);
+        questions.settle();
+        if (!isGone(window))
+            delete window.data();
+        isGone(window);
+    }
+};
+
+// The entry boxes Tab is to visit: of a group of option buttons only the chosen one (or the
+// first where none is chosen), the group's other buttons being reached by the arrow keys.
+QStringList tabStops(const QWidget& window, const QStringList& expected)
+{
+    QStringList stops;
+    QSet<const QObject*> groupsSeen;
+    for (const QString& name : expected) {
+        const auto* option = qobject_cast<const QRadioButton*>(window.findChild<QWidget*>(name));
+        if (option == nullptr || !option->autoExclusive()) {
+            stops << name;
+            continue;
+        }
+        // The group: the button group it belongs to, else the buttons of its panel.
+        const QObject* group = option->group() != nullptr ? static_cast<const QObject*>(option->group())
+                                                          : static_cast<const QObject*>(option->parentWidget());
+        QList<QAbstractButton*> members = option->group() != nullptr ? option->group()->buttons() : QList<QAbstractButton*>();
+        if (option->group() == nullptr)
+            for (QRadioButton* other : option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+                if (other->group() == nullptr)
+                    members << other;
+        const bool anyChosen =
+            std::any_of(members.begin(), members.end(), [](const QAbstractButton* other) { return other->isChecked(); });
+        if (anyChosen ? option->isChecked() : !groupsSeen.contains(group))
+            stops << name;
+        groupsSeen.insert(group);
+    }
+    return stops;
+}
+
+// The faults of the window's Tab walk from where the focus is: an entry box missed, visited
+// twice or out of the expected order, and every control it reaches unseen or without showing
+// the focus. A box the walk itself shows (the age box once the birth box is left) is expected
+// where it stands.
+QStringList tabWalkFaults(QWidget& window, const QStringList& given, const QString& page = {})
+{
+    const QStringList before = tabStops(window, windowtest::expectedTabOrder(window, given));
+    // What a box asks on leaving it untouched (the card's name of a stored person) is answered No.
+    Questions questions;
+    questions.answerWith(ui::vbNo);
+    const QList<windowtest::FocusStop> walk = windowtest::walkWithTab(window);
+    questions.settle();
+    const QStringList after = tabStops(window, windowtest::expectedTabOrder(window, given));
+    QStringList faults = windowtest::faultsOf(walk);
+    QStringList visits = windowtest::entryBoxesOf(walk);
+    // A box the window shows only while it has the focus (the age box after an empty birth box)
+    // is hidden before and after the walk.
+    visits.removeIf([&](const QString& name) {
+        const QWidget* box = window.findChild<QWidget*>(name);
+        return box != nullptr && !box->isVisible() && !before.contains(name);
+    });
+    // The walk comes round to where it started; that box is counted once.
+    if (visits.size() > 1 && visits.first() == visits.last() && !walk.isEmpty() && walk.last().control == visits.last())
+        visits.removeLast();
+    const QStringList& expected = visits.contains(before.value(0)) || after.isEmpty() ? before : after;
+    if (!expected.isEmpty() && visits.contains(expected.first()))
+        std::rotate(visits.begin(), visits.begin() + visits.indexOf(expected.first()), visits.end());
+    if (visits != before && visits != after)
+        faults << u"Tab visits %1; the order expected is %2"_s.arg(visits.join(u", "), expected.join(u", "));
+    if (!page.isEmpty())
+        for (QString& fault : faults)
+            fault = page + u": "_s + fault;
+    return faults;
+}
+
+TEST_P(WindowKeyboard, OpensInItsFirstEntryBoxAndTabVisitsEveryEntryBoxOnceInReadingOrder)
+{
+    QWidget& window = openActive();
+    const windowtest::GivenTabOrder given = windowtest::givenTabOrder(window);
+    const QStringList expected = windowtest::expectedTabOrder(window, given.order);
+    QStringList faults;
+    const QString first = !given.firstFocus.isEmpty() ? given.firstFocus : expected.value(0);
+    if (!first.isEmpty() && windowtest::focusedControlName(window) != first)
+        faults << u"The window opens with the focus in %1; the first entry box is %2"_s.arg(
+                      windowtest::focusedControlName(window), first);
+    if (QWidget* start = window.findChild<QWidget*>(first); start != nullptr && !expected.isEmpty()) {
+        if (windowtest::focusedControl(window) != start)
+            start->setFocus(Qt::OtherFocusReason);
+        faults << tabWalkFaults(window, given.order);
+    }
+    // Each other page of the window's tab strips, chosen in turn, from its first entry box.
+    const auto onEveryPage = [&](auto* strip) {
+        const int opened = strip->currentIndex();
+        for (int page = 0; page < strip->count(); ++page) {
+            if (page == opened || !strip->isTabEnabled(page))
+                continue;
+            strip->setCurrentIndex(page);
+            QApplication::processEvents();
+            const QStringList pageOrder = windowtest::expectedTabOrder(window, given.order);
+            if (QWidget* start = window.findChild<QWidget*>(pageOrder.value(0)); start != nullptr) {
+                start->setFocus(Qt::OtherFocusReason);
+                QApplication::processEvents();
+                faults << tabWalkFaults(window, given.order, u"page %1 of %2"_s.arg(page).arg(strip->objectName()));
+            }
+        }
+        strip->setCurrentIndex(opened);
+    };
+    for (QTabWidget* pages : window.findChildren<QTabWidget*>())
+        if (!pages->objectName().isEmpty() && pages->isVisible())
+            onEveryPage(pages);
+    for (QTabBar* strip : window.findChildren<QTabBar*>())
+        if (!strip->objectName().isEmpty() && !strip->objectName().startsWith(u"qt_"_s) && strip->isVisible())
+            onEveryPage(strip);
+    faults.removeDuplicates();
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+}
+
+// A control whose list opens from the keyboard: a combo box, or a date box with a calendar.
+bool opensAList(const QWidget* control)
+{
+    if (const auto* box = qobject_cast<const QComboBox*>(control))
+        return box->count() > 0;
+    if (const auto* date = qobject_cast<const QDateEdit*>(control))
+        return date->calendarPopup();
+    return false;
+}
+
+// The windows whose rules give Esc a meaning of its own: the hidden-patients lock, where Esc
+// presses nothing, and the glasses prescription, where it presses neither OK nor Cancel; and the
+// password dialog, where it is OK (checked with the dialog's own tests).
+bool keepsEscForItsRules(const ProgramWindow& window)
+{
+    return QLatin1String(window.name) == "Frmkey"_L1 || QLatin1String(window.name) == "Frmglas"_L1;
+}
+
+bool escIsItsOk(const ProgramWindow& window)
+{
+    return QLatin1String(window.name) == "frmpass"_L1;
+}
+
+// The printable glasses panel is filled and printed, never shown.
+bool isNeverShown(const ProgramWindow& window)
+{
+    return QLatin1String(window.name) == "frmglaspw"_L1;
+}
+
+TEST_P(WindowKeyboard, EscClosesTheWindowFromEveryControlAndAnOpenListFirst)
+{
+    // Esc on the main window would end the program; it closes the card's lists alone.
+    if (isMainWindow() || isNeverShown(shown()) || escIsItsOk(shown()))
+        GTEST_SKIP();
+    if (keepsEscForItsRules(shown())) {
+        QPointer<QWidget> window = &openActive();
+        Questions questions;
+        questions.answerWith(ui::vbOK);
+        windowtest::pressKey(Qt::Key_Escape);
+        questions.settle();
+        EXPECT_FALSE(isGone(window)) << "Esc closes the window its rules keep open";
+        closeIfOpen(window);
+        return;
+    }
+    int stops = 0;
+    {
+        QPointer<QWidget> window = &openActive();
+        stops = int(windowtest::walkWithTab(*window).size());
+        closeIfOpen(window);
+    }
+    QStringList faults;
+    for (int tabs = 0; tabs < std::max(stops, 1); ++tabs) {
+        QPointer<QWidget> window = &openActive();
+        for (int press = 0; press < tabs; ++press)
+            windowtest::pressKey(Qt::Key_Tab);
+        const QString control = windowtest::focusedControlName(*window);
+        if (control.isEmpty()) {
+            closeIfOpen(window);
+            continue;
+        }
+        Questions questions;
+        if (QWidget* focused = windowtest::focusedControl(*window); opensAList(focused)) {
+            windowtest::pressKey(Qt::Key_Down, Qt::AltModifier);
+            if (QApplication::activePopupWidget() != nullptr) {
+                windowtest::pressKey(Qt::Key_Escape);
+                if (QApplication::activePopupWidget() != nullptr)
+                    faults << u"Esc leaves the list of %1 open"_s.arg(control);
+                else if (isGone(window))
+                    faults << u"Esc in the open list of %1 closes the window, not the list"_s.arg(control);
+            }
+        }
+        if (!window.isNull() && !isGone(window)) {
+            QPointer<QWidget> focused = windowtest::focusedControl(*window);
+            questions.answerWith(ui::vbNo);
+            windowtest::pressKey(Qt::Key_Escape);
+            // A list of phrases open under its box closes first, the focus back in the box.
+            if (!isGone(window) && (focused.isNull() || !focused->isVisible()))
+                windowtest::pressKey(Qt::Key_Escape);
+            questions.settle();
+            if (!isGone(window))
+                faults << u"Esc in %1 leaves the window open"_s.arg(control);
+        }
+        closeIfOpen(window);
+    }
+    faults.removeDuplicates();
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+}
+
+// The first entry box given a keystroke the box takes: a check box or option button its Space,
+// every other box a digit (which a text, number or date box and an editable list all take).
+void typeIntoTheFocus()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (qobject_cast<QCheckBox*>(focus) != nullptr || qobject_cast<QRadioButton*>(focus) != nullptr)
+        windowtest::pressKey(Qt::Key_Space);
+    else
+        windowtest::pressKey(Qt::Key_7);
+}
+
+TEST_P(WindowKeyboard, EscAfterATypedEntryAsksWhatTheCloseBoxAsks)
+{
+    if (isMainWindow() || isNeverShown(shown()) || keepsEscForItsRules(shown()) || escIsItsOk(shown()))
+        GTEST_SKIP();
+    // By the close box: its questions, the first answered Cancel where it offers one.
+    QStringList closeBoxAsks;
+    bool closeBoxKeptOpen = false;
+    {
+        QPointer<QWidget> window = &openActive();
+        if (windowtest::focusedControl(*window) == nullptr || !windowtest::isEntryBox(windowtest::focusedControl(*window), *window)) {
+            closeIfOpen(window);
+            GTEST_SKIP() << "the window opens with no entry box to type in";
+        }
+        typeIntoTheFocus();
+        Questions questions;
+        questions.answerWith(ui::vbCancel, 1);
+        window->close();
+        closeBoxAsks = questions.settle();
+        closeBoxKeptOpen = !isGone(window);
+        closeIfOpen(window);
+    }
+    QPointer<QWidget> window = &openActive();
+    typeIntoTheFocus();
+    Questions questions;
+    questions.answerWith(ui::vbCancel, 1);
+    windowtest::pressKey(Qt::Key_Escape);
+    const QStringList escAsks = questions.settle();
+    EXPECT_EQ(escAsks.join(u" | ").toStdString(), closeBoxAsks.join(u" | ").toStdString());
+    EXPECT_EQ(!isGone(window), closeBoxKeptOpen);
+    // Kept open, the window stays in view with the entry, not loaded out of sight.
+    if (!isGone(window)) {
+        EXPECT_TRUE(window->isVisible());
+    }
+    closeIfOpen(window);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowKeyboard,
+                         ::testing::Combine(::testing::ValuesIn(windowtest::programWindows()),
+                                            ::testing::Values(keyboardTurkish, keyboardEnglish)),
+                         keyboardCaseName);
+
+} // namespace
