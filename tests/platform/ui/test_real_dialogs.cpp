@@ -6,7 +6,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -76,6 +80,53 @@ TEST_F(RealDialogs, AMessageBoxShowsItsWholeTitle)
         EXPECT_GE(width, needed) << row.title.toStdString();
         EXPECT_GE(width, messageWidth / 2) << "a wide message keeps its own width: " << row.prompt.toStdString();
     }
+}
+
+// A message of 320 lines (the merge's list of the persons both folders hold) is far taller than
+// the screen: the box fits the screen with its buttons, the whole text scrolls inside it, and
+// a short message stays as it was, without a scroll area.
+TEST_F(RealDialogs, AMessageTallerThanTheScreenScrollsInsideABoxThatFits)
+{
+    QStringList names;
+    for (int i = 1; i <= 320; ++i)
+        names << u"Ayşe Yılmaz Öztürkoğlu %1"_s.arg(i);
+    const QString tall = u"Aynı kişiler:\n"_s + names.join(u'\n');
+    struct Shown {
+        QRect box;
+        QRect ok;
+        QRect screen;
+        QString scrolledText;
+        bool scrolls = false;
+    };
+    const auto show = [this](const QString& prompt) {
+        Shown seen;
+        whenShown([&seen](QWidget* shown) {
+            auto* box = qobject_cast<QMessageBox*>(shown);
+            ASSERT_NE(box, nullptr);
+            seen.box = box->frameGeometry();
+            seen.screen = box->screen()->availableGeometry();
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            seen.ok = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+            if (auto* scroll = box->findChild<QScrollArea*>()) {
+                seen.scrolls = scroll->verticalScrollBar()->maximum() > 0;
+                if (auto* text = qobject_cast<QLabel*>(scroll->widget()))
+                    seen.scrolledText = text->text();
+            }
+            ok->click();
+        });
+        ui::MsgBox(prompt, ui::vbOKOnly + ui::vbInformation, u"Birleştirme"_s);
+        return seen;
+    };
+    const Shown long_ = show(tall);
+    ASSERT_TRUE(long_.screen.isValid());
+    EXPECT_LE(long_.box.height(), long_.screen.height());
+    EXPECT_TRUE(long_.screen.contains(long_.ok)) << "OK at y " << long_.ok.y();
+    EXPECT_TRUE(long_.scrolls);
+    EXPECT_EQ(long_.scrolledText, tall);
+
+    const Shown short_ = show(u"Birleştirme bitti."_s);
+    EXPECT_FALSE(short_.scrolls);
+    EXPECT_TRUE(short_.scrolledText.isEmpty());
 }
 
 TEST_F(RealDialogs, ClosingABoxWithoutAButtonGivesCancel)

@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -250,6 +252,29 @@ QStringList cutTexts(const QWidget& window)
             faults << QStringLiteral("%1 reaches out of %2").arg(control->objectName(), container->objectName());
     }
     return faults;
+}
+
+QStringList messageBoxBeyondScreen(QWidget& box)
+{
+    box.show();
+    QCoreApplication::processEvents();
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int titleBar = QFontMetrics(bold).height() + 10;
+    const QSize outer(box.width(), box.height() + titleBar);
+    box.hide();
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    const QSize room = screen->availableGeometry().size();
+    if (outer.height() <= room.height() && outer.width() <= room.width())
+        return {};
+    return {QStringLiteral("the message box \"%1\" is %2 x %3 px with its title bar, on a screen of %4 x %5")
+                .arg(box.windowTitle())
+                .arg(outer.width())
+                .arg(outer.height())
+                .arg(room.width())
+                .arg(room.height())};
 }
 
 QStringList hiddenToolbarButtons(const QWidget& window)

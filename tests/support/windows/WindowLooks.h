@@ -31,6 +31,11 @@ QStringList cutTabCaptions(const QWidget& window);
 // the room its text takes, every other control by its whole rectangle.
 QStringList overlappingControls(const QWidget& window);
 
+// A message box, built as it is shown, that is taller or wider than the screen's available area
+// with its title bar (a title bar's height of the bold title font), so its buttons lie out of
+// reach: the box is shown for the measure and hidden again.
+QStringList messageBoxBeyondScreen(QWidget& box);
+
 // What a control shows of itself inside its container, as the checks above take it: a caption
 // the room its text takes, an empty transparent caption nothing, any other control its whole
 // rectangle.
