@@ -62,8 +62,9 @@ bool printsAsNamed(const QString& family)
         return false;
     if (windowsFamilyStandIns().contains(key))
         return true;
-    return std::any_of(programFontFamilies().cbegin(), programFontFamilies().cend(), [&family](const QString& own) {
-        return own.compare(family.trimmed(), Qt::CaseInsensitive) == 0;
+    const QStringList own = programFontFamilies();
+    return std::any_of(own.cbegin(), own.cend(), [&family](const QString& programFamily) {
+        return programFamily.compare(family.trimmed(), Qt::CaseInsensitive) == 0;
     });
 }
 

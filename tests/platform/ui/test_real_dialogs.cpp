@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QInputDialog>
+#include <QListWidget>
+#include <QTest>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
@@ -190,4 +192,45 @@ TEST_F(RealDialogs, FontDialogStartsFromThePresetValues)
     EXPECT_TRUE(dialog.FontBold);
     EXPECT_FALSE(dialog.FontItalic);
     EXPECT_EQ(dialog.Color, QColor(0, 128, 0));
+}
+
+// The font dialog offers the families it is given, opens with the preset one chosen in the list,
+// and Esc, pressed where the dialog has the focus, closes the whole dialog with nothing changed.
+TEST_F(RealDialogs, FontDialogOpensOnThePresetFamilyOfTheOnesOfferedAndEscClosesIt)
+{
+    ui::CommonDialog dialog;
+    dialog.FontName = u"Liberation Serif"_s;
+    dialog.FontSize = 11;
+    dialog.FontFamilies = {u"Liberation Sans"_s, u"Liberation Serif"_s, u"Liberation Mono"_s};
+    dialog.Flags = ui::CommonDialog::BothFonts | ui::CommonDialog::Effects;
+    QStringList offered;
+    QString chosen;
+    bool visibleAfterEsc = true;
+    whenShown([&](QWidget* shown) {
+        auto* chooser = qobject_cast<ui::FontChooser*>(shown);
+        ASSERT_NE(chooser, nullptr);
+        auto* families = chooser->findChild<QListWidget*>(u"families"_s);
+        ASSERT_NE(families, nullptr);
+        for (int row = 0; row < families->count(); ++row)
+            offered << families->item(row)->text();
+        chosen = chooser->chosenFamily();
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : chooser, Qt::Key_Escape);
+        visibleAfterEsc = chooser->isVisible();
+    });
+    EXPECT_FALSE(dialog.ShowFont());
+    EXPECT_EQ(offered, dialog.FontFamilies);
+    EXPECT_EQ(chosen, u"Liberation Serif"_s);
+    EXPECT_FALSE(visibleAfterEsc);
+    EXPECT_EQ(dialog.FontName, u"Liberation Serif"_s);
+    EXPECT_DOUBLE_EQ(dialog.FontSize, 11);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// A family Qt lists with its foundry, where two foundries make one family, is named without it.
+TEST(FontFamilyNames, LeaveQtsFoundryOut)
+{
+    EXPECT_EQ(ui::plainFamilyName(u"C059 [UKWN]"_s), u"C059"_s);
+    EXPECT_EQ(ui::plainFamilyName(u"Liberation Sans"_s), u"Liberation Sans"_s);
+    EXPECT_EQ(ui::plainFamilyName(u"Noto Sans [GOOG] "_s), u"Noto Sans"_s);
 }

@@ -256,8 +256,10 @@ QStringList cutTexts(const QWidget& window)
 
 QStringList messageBoxBeyondScreen(QWidget& box)
 {
+    // Shown without taking the focus or running events, so nothing of the window under test
+    // notices it: the box takes its size as it is shown.
+    box.setAttribute(Qt::WA_ShowWithoutActivating);
     box.show();
-    QCoreApplication::processEvents();
     QFont bold = box.font();
     bold.setBold(true);
     const int titleBar = QFontMetrics(bold).height() + 10;
