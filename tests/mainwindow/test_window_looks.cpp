@@ -16,6 +16,7 @@
 #include "support/windows/BoxTexts.h"
 #include "support/windows/CaptionCoverage.h"
 #include "support/windows/GridCells.h"
+#include "support/windows/GroundContrast.h"
 #include "support/windows/LabelCover.h"
 #include "support/windows/ProgramWindows.h"
 #include "support/windows/ShownLanguage.h"
@@ -93,6 +94,8 @@ const QHash<QString, WindowRules>& windowRules()
         {u"frmvaccin"_s, {{}, {u"TabStrip1 and paşı"_s}}},
         // the colour swatch stands on its button, as the document editor's does
         {u"FrmRad"_s, {{}, {u"cbrenk and PicRenk"_s}}},
+        // the child's name stands on the chart in the highlight colour
+        {u"frmgraph"_s, {{}, {}, {}, {u"lblisim in "_s}}},
     };
     return rules;
 }
@@ -201,6 +204,13 @@ TEST_P(WindowLooks, EveryTabShowsItsWholeCaption)
 TEST_P(WindowLooks, EveryToolbarShowsAllItsButtons)
 {
     EXPECT_EQ(remaining(windowtest::hiddenToolbarButtons(window()), rules()), "");
+}
+
+// A text on stripes or another ground of several colours stands out from each of them by 4.5:1;
+// on plain ground a text keeps the colour the window gives it.
+TEST_P(WindowLooks, EveryTextStandsOutFromAGroundOfSeveralColours)
+{
+    EXPECT_EQ(remaining(windowtest::lowContrastTexts(window()), rules()), "");
 }
 
 TEST_P(WindowLooks, EveryCaptionIsATextOfTheLanguage)
