@@ -126,7 +126,8 @@ frmpattern::frmpattern() : signatureColor_(controls::SystemColor::WindowText)
         {lblaciklama, "lblaciklama", 240, 2280, 960, 195},
         {lblicerik, "lblicerik", 240, 2520, 1935, 495},
         {butfont, "butfont", 1320, 3315, 1095, 255},
-        {Limza, "Limza", 120, 3360, 495, 195},
+        // wide enough for "Signature" too: the room up to the font button
+        {Limza, "Limza", 120, 3360, 1140, 195},
         {txtimza, "txtimza", 120, 3600, 2055, 735},
         {ButYardım, "ButYardım", 1200, 4680, 1215, 375},
         {ButTamam, "ButTamam", 2760, 4680, 1215, 375},

@@ -71,11 +71,32 @@ const QHash<QString, WindowRules>& windowRules()
            u"TxtAnneAdı"_s, u"TxtBabaAdı"_s, u"ComHitap"_s,    u"TxtAdres"_s,    u"TxtMail"_s,     u"TxtTelefon"_s,
            u"TxtMobil"_s,   u"TxtFax"_s,     u"ComKurum"_s,    u"TxtÇalışan"_s,  u"TxtSicil"_s,    u"comgorev"_s,
            u"comyakinlik"_s, u"TxtNot"_s,    u"ComRefere"_s,   u"TxtGün"_s,      u"TxtAy"_s,       u"TxtYıl"_s,
-           u"txtidno"_s}}},
+           u"txtidno"_s},
+          {},
+          {},
+          // the English criterion caption is wider than the label the layout gives every criterion
+          {u"LSicil \"Personal Number\" is shown cut"_s}}},
         // the date, the measurements down the left column, then the findings and the advice
         {u"frmpersantil"_s,
          {{u"txttarih"_s, u"txtkilo"_s, u"txtboy"_s, u"txtbaşçevresi"_s, u"txtgöğüsçevresi"_s, u"txtkarınçevresi"_s,
-           u"txtfizikmuayene"_s, u"txtöneri"_s}}},
+           u"txtfizikmuayene"_s, u"txtöneri"_s},
+          {},
+          {},
+          // the English reference panel's caption runs into its first value
+          {u"Normal painted \"Head Measurement\""_s}}},
+        // the background picture at the design size is lower than the version and rights
+        // lines painted on it
+        {u"FrmMain"_s, {{}, {}, {}, {u"PResim painted"_s}}},
+        // narrow fixed windows whose titles need a wider title bar under an 11 point title font
+        {u"frmdailyexam"_s, {{}, {}, {}, {u"the title "_s}}},
+        {u"frmsmoktakvim"_s, {{}, {}, {}, {u"the title "_s}}},
+        // the page's shadow behind the page; the item boxes of the layout keep their sizes, and the
+        // total's caption is wider
+        {u"frminpat"_s, {{}, {u"Shape1 and pfatura"_s}, {}, {u"ltoplam \"TOPLAM\" is shown cut"_s}}},
+        // the English captions are wider than the buttons beside the grid
+        {u"frmvacstan"_s, {{}, {}, {}, {u"butaşıdüzenle \"Immunisation Schedule\" is shown cut"_s,
+                                        u"butaşıekle \"Added Immunisation\" is shown cut"_s,
+                                        u"butaşıçıkar \"Remove Immunisation\" is shown cut"_s}}},
         // the complaint box takes the focus when the search opens
         {u"frmsearch"_s, {{}, {}, u"txtşikayet"_s}},
         // the document takes what is typed when the editor opens
@@ -86,8 +107,6 @@ const QHash<QString, WindowRules>& windowRules()
         {u"frmpbar"_s, {{}, {u"Picture1 and Picture2"_s, u"Picture1 and Picture3"_s, u"Picture2 and Picture3"_s}}},
         // the payer's name under the payer list, shown when the list is hidden
         {u"frmaccount"_s, {{}, {u"lblfinansor and comfinansor"_s}}},
-        // the page's shadow behind the page
-        {u"frminpat"_s, {{}, {u"Shape1 and pfatura"_s}}},
         // the box that takes the keyboard lies under the C key
         {u"frmcalc"_s, {{}, {u"Text1 and Cancel"_s}}},
         // the panel of the chosen tab stands on the tab strip's page
