@@ -92,10 +92,14 @@ QStringList lowContrastTexts(QWidget& window)
         for (const QColor& each : colours)
             least = std::min(least, controls::contrastRatio(colour, each));
         if (least < controls::readableContrast)
-            faults << QStringLiteral("%1 in %2 on %3 colours stands out by %4:1")
-                          .arg(text->objectName(), colour.name())
-                          .arg(colours.size())
+        {
+            QStringList names;
+            for (const QColor& each : colours)
+                names << each.name();
+            faults << QStringLiteral("%1 in %2 on %3 stands out by %4:1")
+                          .arg(text->objectName(), colour.name(), names.join(u' '))
                           .arg(least, 0, 'f', 2);
+        }
     }
     return faults;
 }
