@@ -110,8 +110,8 @@ void CardiologyWindow::placeFrame(int tabs)
     nameFont.setBold(true);
     lblisim->setFont(nameFont);
     lblisim->setTextFormat(Qt::PlainText);
-    // A long name is shown shortened in its own column, whole as its tool tip, rather than
-    // running under the date.
+    // A long name takes a second line in its own column rather than running under the date.
+    lblisim->setWordWrap(true);
     lblsablonno->setText(QStringLiteral("0"));
     for (int i = 0; i < tabs; ++i)
         TabStrip1->addTab(QString());

@@ -83,8 +83,8 @@ frmefor::frmefor()
     nameFont.setBold(true);
     lblisim->setFont(nameFont);
     lblisim->setTextFormat(Qt::PlainText);
-    // A long name is shown shortened in its own column, whole as its tool tip, rather than
-    // running under the date.
+    // A long name takes a second line in its own column rather than running under the date.
+    lblisim->setWordWrap(true);
     lblsablonno->setText(u"0"_s);
     txtHedefKH->setText(u"HKH"_s);
     txtHedUlKH->setText(u"UKH"_s);
