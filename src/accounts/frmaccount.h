@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/ElidedLabel.h"
 #include "platform/ui/WindowEvents.h"
 
 #include <QDialog>
@@ -38,7 +39,7 @@ public:
     // Saves the entry; false when the database refused it (the user has been told).
     bool Kaydet();
 
-    controls::Label* lblisim = nullptr;
+    controls::ElidedLabel* lblisim = nullptr;
     QDateEdit* dtdate = nullptr;
     QLabel* lbakiye = nullptr;
     QLabel* lblbakiye = nullptr;

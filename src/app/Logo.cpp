@@ -64,7 +64,7 @@ Logo::Logo()
     colour(Lblbrans, QColor(255, 0, 0));
     Lversion->setFont(fontOf("MS Sans Serif", 12, false));
     colour(Lversion, QColor(255, 128, 128));
-    Label2->setText(QString::fromUtf8(makerRightsNotice));
+    Label2->setText(makerRightsNotice());
     colour(Label2, QColor(0, 255, 255));
     for (controls::Label* label : {Lblbrans, Lversion}) {
         label->setAlignment(Qt::AlignCenter);

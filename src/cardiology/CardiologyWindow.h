@@ -1,6 +1,7 @@
 #pragma once
 
 #include "recordkit/RecordWindow.h"
+#include "platform/controls/ElidedLabel.h"
 #include "platform/controls/MenuTable.h"
 #include "platform/ui/CommonDialog.h"
 
@@ -79,7 +80,7 @@ public:
     controls::Toolbar* tbToolBar = nullptr;
     controls::ImageList* imlToolbarIcons = nullptr;
     QFrame* Picture1 = nullptr;
-    controls::Label* lblisim = nullptr;
+    controls::ElidedLabel* lblisim = nullptr;
     QLabel* LTarih = nullptr;
     QDateEdit* txttarih = nullptr;
     QLabel* Ldoktor = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/ElidedLabel.h"
 #include "platform/ui/CommonDialog.h"
 #include "recordkit/RecordWindow.h"
 
@@ -62,7 +63,7 @@ public:
     controls::Toolbar* tbToolBar = nullptr;
     controls::ImageList* imlToolbarIcons = nullptr;
     QFrame* Picture1 = nullptr;
-    controls::Label* lblisim = nullptr;
+    controls::ElidedLabel* lblisim = nullptr;
     QLabel* LTarih = nullptr;
     QDateEdit* txttarih = nullptr;
     QLabel* Ldoktor = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/ElidedLabel.h"
 #include "platform/controls/TabStrip.h"
 #include "recordkit/RecordWindow.h"
 #include "platform/ui/CommonDialog.h"
@@ -105,7 +106,7 @@ public:
 
     // The header band.
     QFrame* Picture1 = nullptr;
-    controls::Label* lblisim = nullptr;
+    controls::ElidedLabel* lblisim = nullptr;
     QLabel* lbltarih = nullptr;
     QLabel* Lblyaş = nullptr;
     controls::Label* lblnumara = nullptr;

@@ -26,6 +26,7 @@
 #include "windowkit/formdili.h"
 #include "windowkit/formuortala.h"
 #include "windowkit/frmabout.h"
+#include "windowkit/StripedGround.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -114,6 +115,7 @@ frmsearchtest::frmsearchtest()
     Label1->setFont(dash);
     Label1->setForegroundRole(QPalette::Shadow);
     ChkTariharalığı->setForegroundRole(QPalette::Highlight);
+    stripedground::keepReadable(*this, 0, {Label1, ChkTariharalığı});
 
     comtest->setEditable(true);
     comtest->setInsertPolicy(QComboBox::NoInsert);
@@ -225,10 +227,7 @@ void frmsearchtest::paintEvent(QPaintEvent* event)
     // that Find uncovers keeps the plain background.
     QPainter painter(this);
     const int height = menuBar_->height() + controls::twipsToPixels(QSize(0, closedHeight)).height();
-    for (int y = 0; y <= height; y += 2) {
-        painter.setPen(QColor(qMin(20 + y, 255), qMin(50 + y, 255), qMin(100 + y, 255)));
-        painter.drawLine(0, y, width(), y);
-    }
+    stripedground::paintStripes(painter, 0, width(), height);
     QDialog::paintEvent(event);
 }
 

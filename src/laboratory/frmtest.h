@@ -2,6 +2,7 @@
 
 #include "laboratory/LaboratoryExamination.h"
 #include "laboratory/LaboratoryResults.h"
+#include "platform/controls/ElidedLabel.h"
 #include "platform/controls/MenuTable.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/WindowEvents.h"
@@ -97,7 +98,7 @@ public:
     // --- Controls ---------------------------------------------------------------------------
     controls::Toolbar* tbToolBar = nullptr;
     controls::ImageList* imlIcons = nullptr;
-    controls::Label* lblisim = nullptr;
+    controls::ElidedLabel* lblisim = nullptr;
     QDateEdit* txttarih = nullptr;
     QComboBox* comtest = nullptr;
     QLineEdit* txtsonuç = nullptr;

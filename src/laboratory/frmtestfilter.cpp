@@ -6,6 +6,7 @@
 #include "laboratory/ResultFlags.h"
 #include "laboratory/frmtest.h"
 #include "lang/dilmetni.h"
+#include "windowkit/StripedGround.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Grid.h"
@@ -74,6 +75,9 @@ frmtestfilter::frmtestfilter()
     for (QWidget* shown : std::initializer_list<QWidget*>{lblilktarih, lblsontarih, LTestsonuçları, ChkDüşük,
                                                           ChkYüksek, ChkNormal, LTest})
         shown->setForegroundRole(QPalette::Highlight);
+    // Drawn black or white where the stripes under them would swallow their colour.
+    stripedground::keepReadable(*this, 0,
+                                {lblilktarih, lblsontarih, LTestsonuçları, ChkDüşük, ChkYüksek, ChkNormal, LTest});
 
     connect(ButTamam, &QPushButton::clicked, this, [this] {
         VAnalizlerifiltrele();
@@ -177,9 +181,6 @@ void frmtestfilter::paintEvent(QPaintEvent* event)
 {
     // Each second pixel row a line, from dark blue at the top towards lighter shades.
     QPainter painter(this);
-    for (int y = 0; y <= height(); y += 2) {
-        painter.setPen(QColor(qMin(20 + y, 255), qMin(50 + y, 255), qMin(100 + y, 255)));
-        painter.drawLine(0, y, width(), y);
-    }
+    stripedground::paintStripes(painter, 0, width(), height());
     QDialog::paintEvent(event);
 }

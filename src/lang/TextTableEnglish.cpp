@@ -709,6 +709,13 @@ const TextTable::Row kRows[] = {
     {"msgverikullanimdabekle", "This workstation opens the data as soon as it has ended."},
     {"msgverikullanimdayeniden", "The data cannot be opened now. Start the program again when the work at the other workstation has ended."},
     {"msgverilerdegisti", "The data files were replaced at another workstation (file maintenance, a restore or a merge) while this one had them open. Nothing more can be saved here: close the program and start it again."},
+    // The maker's rights notice of the splash and the main window's picture; the template
+    // chooser's sample page.
+    {"telifhakki", "Corvane © All rights reserved."},
+    {"ornekgovde", "   On examination the patient's general condition was good, fully conscious, cooperative and oriented. Blood pressure and pulse were within normal limits.\n   A control visit in one month was advised. The patient will be reviewed again when the test results arrive."},
+    {"ornekimza", "Yours sincerely\nDr. A. Yılmaz"},
+    // The font dialog of the report fonts, opened on a font this workstation does not have.
+    {"msgyazitipiyok", "The font \"%1\" is not one of the fonts that come with the program; printouts are printed in \"%2\" instead. Please choose one of the program's fonts."},
 };
 // clang-format on
 

@@ -771,6 +771,13 @@ const TextTable::Row kRows[] = {
     {"msgverikullanimdabekle", "Bu iş istasyonu, o iş biter bitmez verileri açacak."},
     {"msgverikullanimdayeniden", "Veriler şu anda açılamıyor. Diğer iş istasyonundaki iş bitince programı yeniden başlatınız."},
     {"msgverilerdegisti", "Veri dosyaları, bu iş istasyonu onları açık tutarken başka bir iş istasyonunda değiştirildi (dosya bakımı, geri yükleme ya da dosya ekleme). Burada artık hiçbir şey kaydedilemez: programı kapatıp yeniden başlatınız."},
+    // The maker's rights notice of the splash and the main window's picture; the template
+    // chooser's sample page.
+    {"telifhakki", "Corvane © Tüm hakları saklıdır."},
+    {"ornekgovde", "   Hastanın muayenesinde genel durumu iyi, bilinci açık, koopere ve oryante bulundu. Tansiyon ve nabız değerleri normal sınırlardadır.\n   Bir ay sonra kontrol muayenesi önerildi. Tetkik sonuçları geldiğinde hasta yeniden değerlendirilecektir."},
+    {"ornekimza", "Saygılarımla\nDr. A. Yılmaz"},
+    // The font dialog of the report fonts, opened on a font this workstation does not have.
+    {"msgyazitipiyok", "\"%1\" yazı tipi programla gelen yazı tiplerinden biri değil; çıktılar bu yazı tipiyle değil, \"%2\" ile basılır. Lütfen programla gelen yazı tiplerinden birini seçiniz."},
 };
 // clang-format on
 

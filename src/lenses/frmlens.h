@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/ElidedLabel.h"
 #include "data/LensSales.h"
 #include "platform/ui/CommonDialog.h"
 #include "recordkit/RecordWindow.h"
@@ -79,7 +80,7 @@ public:
 
     controls::Toolbar* tbToolBar = nullptr;
     controls::ImageList* imlIcons = nullptr;
-    controls::Label* lblisim = nullptr;
+    controls::ElidedLabel* lblisim = nullptr;
     QFrame* PSatış = nullptr;
     QLabel* LTarih = nullptr;
     QDateEdit* txttarih = nullptr;

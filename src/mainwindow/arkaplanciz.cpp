@@ -1,11 +1,15 @@
 #include "mainwindow/arkaplanciz.h"
 
 #include "core/ProgramVariables.h"
+#include "lang/dilmetni.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/controls/Twips.h"
 #include "windowkit/BlueGradient.h"
 
-const char* const makerRightsNotice = "Corvane © All rights reserved.";
+QString makerRightsNotice()
+{
+    return dilmetni(QStringLiteral("telifhakki"));
+}
 
 namespace {
 
@@ -61,5 +65,5 @@ void arkaplanciz(FrmMain& window)
     picture.SetCurrentX(100);
     picture.SetCurrentY(2700);
     picture.SetForeColor(QColor(0, 255, 255));
-    picture.Print(QString::fromUtf8(makerRightsNotice));
+    picture.Print(makerRightsNotice());
 }

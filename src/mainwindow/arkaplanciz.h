@@ -2,8 +2,11 @@
 
 class FrmMain;
 
-// The maker's one-line rights notice, shown on the splash and the background picture.
-extern const char* const makerRightsNotice;
+#include <QString>
+
+// The maker's one-line rights notice in the user's language, shown on the splash and the
+// background picture.
+QString makerRightsNotice();
 
 // Paints the main window's background picture `PResim`: a blue gradient (blue 50 + row,
 // pure blue from row 205 down), the program's icon at twice its size, the window's caption

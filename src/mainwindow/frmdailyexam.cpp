@@ -15,6 +15,7 @@
 #include "print/BusyPointer.h"
 #include "windowkit/ProgramHelp.h"
 #include "windowkit/formuortala.h"
+#include "windowkit/StripedGround.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -187,9 +188,6 @@ void frmdailyexam::paintEvent(QPaintEvent* event)
 {
     // Lines two pixels apart, lighter downwards, each colour part at most 255.
     QPainter painter(this);
-    for (int y = 0; y <= height(); y += 2) {
-        painter.setPen(QColor(qMin(20 + y, 255), qMin(50 + y, 255), qMin(100 + y, 255)));
-        painter.drawLine(0, y, width(), y);
-    }
+    stripedground::paintStripes(painter, 0, width(), height());
     QDialog::paintEvent(event);
 }

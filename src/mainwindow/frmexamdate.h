@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/ElidedLabel.h"
 #include "platform/ui/WindowEvents.h"
 
 #include <QDialog>
@@ -26,7 +27,7 @@ public:
 
     void onLoad() override;
 
-    controls::Label* lblisim = nullptr;
+    controls::ElidedLabel* lblisim = nullptr;
     QLabel* ltoplam = nullptr;
     controls::Label* lbltoplam = nullptr;
     controls::Grid* msgrid1 = nullptr;

@@ -2,6 +2,7 @@
 
 #include "growth/ChartMeasurements.h"
 #include "paediatrics/GrowthChartPage.h"
+#include "platform/controls/ElidedLabel.h"
 #include "platform/controls/MenuTable.h"
 #include "platform/controls/ProportionalLayout.h"
 #include "platform/controls/TabStrip.h"
@@ -69,7 +70,7 @@ public:
     QRadioButton* Opt24 = nullptr;
     QRadioButton* Opt18 = nullptr;
     printing::PictureBox* Picture1 = nullptr;
-    controls::Label* lblisim = nullptr;
+    controls::ElidedLabel* lblisim = nullptr;
     controls::Label* Label1 = nullptr;
     controls::Label* Label2 = nullptr;
     QFrame* Line1 = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/ElidedLabel.h"
 #include "paediatrics/GrowthChartPage.h"
 #include "platform/ui/WindowEvents.h"
 
@@ -29,7 +30,7 @@ public:
     void onActivate() override;
 
     QPushButton* ButÇık = nullptr;
-    controls::Label* lblisim = nullptr;
+    controls::ElidedLabel* lblisim = nullptr;
     printing::PictureBox* Image1 = nullptr;
 
 protected:

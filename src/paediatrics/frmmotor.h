@@ -1,6 +1,7 @@
 #pragma once
 
 #include "paediatrics/Milestones.h"
+#include "platform/controls/ElidedLabel.h"
 #include "platform/controls/MenuTable.h"
 #include "platform/ui/WindowEvents.h"
 
@@ -29,7 +30,7 @@ public:
 
     QMenuBar* menuBar = nullptr;
     controls::MenuSet menus;
-    controls::Label* lblisim = nullptr;
+    controls::ElidedLabel* lblisim = nullptr;
     controls::Grid* msgrid1 = nullptr;
 
     // Lays out and paints the empty grid.

@@ -2,6 +2,7 @@
 
 #include "growth/ChartMeasurements.h"
 #include "growth/ReferencePanel.h"
+#include "platform/controls/ElidedLabel.h"
 #include "platform/controls/MenuTable.h"
 #include "recordkit/EntryCommands.h"
 #include "recordkit/EntryFields.h"
@@ -109,7 +110,7 @@ public:
 
     // --- Controls ---------------------------------------------------------------------------------
     QWidget* Picture1 = nullptr;
-    controls::Label* lblisim = nullptr;
+    controls::ElidedLabel* lblisim = nullptr;
     controls::Label* lbldtcins = nullptr;
     QWidget* Frame1 = nullptr;
     QLineEdit* txtnumara = nullptr;

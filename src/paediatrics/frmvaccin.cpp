@@ -120,7 +120,8 @@ frmvaccin::frmvaccin()
     // clang-format off
     controls::placeControls(body_, {
         {Picture1, "Picture1", 0, 0, windowWidth, 435},
-        {lblisim, "lblisim", 120, 45, 3435, 240, "Picture1"},
+        // up to the birth date's caption, so a long name, shortened, never runs under it
+        {lblisim, "lblisim", 120, 45, 3000, 240, "Picture1"},
         {lbldtcins, "lbldtcins", 3120, 120, 0, 0, "Picture1"},
         {Frame1, "Frame1", 3600, 3720, 3975, 1695},
         {txtnumara, "txtnumara", 0, 0, 600, 285, "Frame1"},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "paediatrics/DueDates.h"
+#include "platform/controls/ElidedLabel.h"
 #include "platform/controls/MenuTable.h"
 #include "platform/controls/TabStrip.h"
 #include "recordkit/EntryCommands.h"
@@ -109,7 +110,7 @@ public:
 
     // --- Controls ---------------------------------------------------------------------------
     QWidget* Picture1 = nullptr;
-    controls::Label* lblisim = nullptr;
+    controls::ElidedLabel* lblisim = nullptr;
     controls::Label* lbldtcins = nullptr;
     QWidget* Frame1 = nullptr;
     QLineEdit* txtnumara = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/ElidedLabel.h"
 #include "platform/controls/TabStrip.h"
 #include "platform/ui/CommonDialog.h"
 #include "recordkit/RecordWindow.h"
@@ -72,7 +73,7 @@ public:
     controls::Toolbar* tbToolBar = nullptr;
     controls::ImageList* imlToolbarIcons = nullptr;
     QFrame* Picture1 = nullptr; // the top band
-    controls::Label* lblisim = nullptr;
+    controls::ElidedLabel* lblisim = nullptr;
     QLabel* lbltarih = nullptr;
     QLabel* Lblyaş = nullptr;
     QLabel* LTarih = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/ElidedLabel.h"
 #include "platform/controls/Label.h"
 #include "platform/ui/WindowEvents.h"
 
@@ -26,7 +27,7 @@ public:
     QListWidget* lstisim = nullptr;
     QLabel* Image1 = nullptr;
     QFrame* Picture1 = nullptr; // the detail panel, shown while a name is shown
-    controls::Label* lblisim = nullptr;
+    controls::ElidedLabel* lblisim = nullptr;
     QLabel* lbladres = nullptr;
     QLabel* lblmail = nullptr;
     QLabel* lbltelefon1 = nullptr;

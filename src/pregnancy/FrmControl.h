@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/ElidedLabel.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/MsgBox.h"
 #include "recordkit/RecordWindow.h"
@@ -61,7 +62,7 @@ public:
     void Yazılar() override;
 
     QFrame* Picture3 = nullptr;
-    controls::Label* lblisim = nullptr;
+    controls::ElidedLabel* lblisim = nullptr;
     QLabel* LblSAT = nullptr;
     QLabel* LblBDT = nullptr;
     QLabel* LKontroller = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/ElidedLabel.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/MsgBox.h"
 #include "recordkit/ChildRecords.h"
@@ -166,7 +167,7 @@ public:
     QPushButton* ButKontrol = nullptr;
 
     QFrame* Frame1 = nullptr; // hidden: the window's state
-    controls::Label* lblisim = nullptr;
+    controls::ElidedLabel* lblisim = nullptr;
     QLineEdit* txtnumaraGebe = nullptr;
     controls::Label* GebeKay = nullptr; // the change flag, "1" or "0"; Save follows it
     // The position of the chosen pregnancy; every change of it rebuilds the control grid. The

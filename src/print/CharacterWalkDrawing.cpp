@@ -5,6 +5,7 @@
 #include "platform/print/WinColor.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -20,6 +21,21 @@ double lineHeightFrom(const std::vector<WalkCharacter>& walk, size_t first)
             break;
     }
     return height;
+}
+
+// A tab moves on to the next of the rich-text box's default stops, every 720 twips from
+// where the line starts, as the box shows it.
+constexpr double tabStopDistance = 720;
+
+bool isTab(const QString& character)
+{
+    return character == QLatin1String("\t");
+}
+
+double nextTabStop(double lineLeft, double x)
+{
+    const double steps = std::floor((x - lineLeft) / tabStopDistance + 1e-6) + 1;
+    return lineLeft + std::max(1.0, steps) * tabStopDistance;
 }
 
 bool isBlank(const QString& character)
@@ -42,7 +58,7 @@ QString runFrom(const std::vector<WalkCharacter>& walk, size_t first, size_t& la
     last = first;
     while (last + 1 < walk.size()) {
         const WalkCharacter& next = walk[last + 1];
-        if (next.endsLine || next.text.isEmpty() || !sameFormat(next, walk[first]))
+        if (next.endsLine || next.text.isEmpty() || isTab(next.text) || !sameFormat(next, walk[first]))
             break;
         run += next.text;
         ++last;
@@ -93,6 +109,8 @@ void drawCharacterWalk(const std::vector<WalkCharacter>& walk, printing::Surface
                 surface.SetCurrentY(lineTop + lineHeight);
             surface.SetCurrentX(lineLeft(step));
             lineStart = true;
+        } else if (isTab(step.text)) {
+            surface.SetCurrentX(nextTabStop(lineLeft(step), surface.CurrentX()));
         } else if (!step.text.isEmpty()) {
             size_t last = i;
             surface.Print(runFrom(walk, i, last), printing::PrintEnd::Stay);

@@ -33,6 +33,9 @@ struct WalkDrawing {
 // of that character's font, but at least as high as the line's tallest character) and the next starts at its paragraph's indent. The first line
 // starts at the first paragraph's indent.
 //
+// A tab draws nothing: the next character stands at the next default tab stop of the box, every
+// 720 twips from where its line starts.
+//
 // The character that ends a line is not drawn when it is blank: the line feed of a
 // paragraph end, the space at a wrap. One that is not blank (a long word broken inside) is
 // drawn before the line ends, so no character is lost where a line breaks.

@@ -1,11 +1,15 @@
 #include "print/ReportFont.h"
 
 #include "platform/controls/ColorValue.h"
+#include "lang/dilmetni.h"
 #include "platform/print/PictureBox.h"
+#include "platform/print/ProgramFonts.h"
+#include "platform/print/TextMeasure.h"
 #include "platform/print/Printer.h"
 #include "platform/print/WinColor.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/CommonDialog.h"
+#include "platform/ui/FontChooser.h"
 #include "platform/ui/Windows.h"
 #include "print/frmprewive.h"
 
@@ -60,7 +64,15 @@ void yazifontusec(const QWidget& window, richtext::RichTextBox& Yazı)
 
 bool chooseFont(ui::CommonDialog& dialog, printing::FontStyle& font, qint32& color, int flags)
 {
-    dialog.FontName = font.name;
+    // The dialog offers the program's own fonts, which every workstation prints alike, and
+    // opens on the one the font prints in: a Windows name on its stand-in, a font of another
+    // workstation's desktop on the fallback, with a note that it is not among them.
+    dialog.FontFamilies = printing::programFontFamilies();
+    dialog.FontNote.clear();
+    if (!printing::printsAsNamed(font.name))
+        dialog.FontNote = dilmetni(QStringLiteral("msgyazitipiyok"))
+                              .arg(ui::plainFamilyName(font.name), printing::installedFamily(font.name));
+    dialog.FontName = printing::installedFamily(font.name);
     dialog.FontSize = font.size;
     dialog.FontBold = font.bold;
     dialog.FontItalic = font.italic;
@@ -72,7 +84,9 @@ bool chooseFont(ui::CommonDialog& dialog, printing::FontStyle& font, qint32& col
     dialog.Flags = flags;
     if (!dialog.ShowFont())
         return false;
-    font.name = dialog.FontName;
+    // A family left as it opened keeps the name it was stored under ("MS Sans Serif" stays so).
+    if (dialog.FontName != printing::installedFamily(font.name) || !printing::printsAsNamed(font.name))
+        font.name = dialog.FontName;
     font.size = dialog.FontSize;
     font.bold = dialog.FontBold;
     font.italic = dialog.FontItalic;

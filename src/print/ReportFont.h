@@ -44,6 +44,8 @@ void kalinyazisec(const QWidget& window, richtext::RichTextBox& Yazı);
 void yazifontusec(const QWidget& window, richtext::RichTextBox& Yazı);
 
 // The font dialog of a common dialog, opened on a font and its colour value (&H00BBGGRR or a
-// system colour) with the given flags and the system's own title. On OK the choice replaces
-// them and true is returned; Cancel leaves both as they were.
+// system colour) with the given flags and the system's own title. It offers the program's own
+// fonts alone and opens on the one the font prints in (a stored font of another desktop noted
+// as not among them, on the fallback it prints in). On OK the choice replaces them and true is
+// returned; Cancel (or Esc) leaves both as they were.
 bool chooseFont(ui::CommonDialog& dialog, printing::FontStyle& font, qint32& color, int flags);

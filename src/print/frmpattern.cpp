@@ -43,14 +43,9 @@ namespace {
 constexpr int fontDialogFlags =
     ui::CommonDialog::BothFonts | ui::CommonDialog::Effects | ui::CommonDialog::ForceFontExist;
 
-// The sample page's texts; they show where the elements stand, not what they say.
+// The sample page's letterhead; it and the sample body and signature of the text tables
+// show where the elements stand, not what they say.
 const QString sampleLetterhead = QStringLiteral("Corvane\nwww.corvane.example");
-const QString sampleBody = QStringLiteral(
-    "   Lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor incididunt ut labore "
-    "et dolore magna aliqua. Ut enim ad minim veniam, quis nostrud exercitation ullamco laboris.\n"
-    "   Duis aute irure dolor in reprehenderit in voluptate velit esse cillum dolore eu fugiat nulla "
-    "pariatur. Excepteur sint occaecat cupidatat non proident, sunt in culpa qui officia deserunt.");
-const QString sampleSignature = QStringLiteral("Your sincerely\nDr. A. Yılmaz");
 
 constexpr int bodyTopWithoutSpace = 100;
 constexpr int bodyTopWithSpace = 900;
@@ -131,7 +126,8 @@ frmpattern::frmpattern() : signatureColor_(controls::SystemColor::WindowText)
         {lblaciklama, "lblaciklama", 240, 2280, 960, 195},
         {lblicerik, "lblicerik", 240, 2520, 1935, 495},
         {butfont, "butfont", 1320, 3315, 1095, 255},
-        {Limza, "Limza", 120, 3360, 495, 195},
+        // wide enough for "Signature" too: the room up to the font button
+        {Limza, "Limza", 120, 3360, 1140, 195},
         {txtimza, "txtimza", 120, 3600, 2055, 735},
         {ButYardım, "ButYardım", 1200, 4680, 1215, 375},
         {ButTamam, "ButTamam", 2760, 4680, 1215, 375},
@@ -203,8 +199,8 @@ void frmpattern::onLoad()
     ImgBaşlık->setText(sampleLetterhead);
     imgisim->setText(dilmetni(QStringLiteral("isim")) + QStringLiteral("\t: ") + cardName());
     imgtarih->setText(basic::shortDateText(basic::Date()));
-    imgmetin->setText(sampleBody);
-    imgimza->setText(sampleSignature);
+    imgmetin->setText(dilmetni(QStringLiteral("ornekgovde")));
+    imgimza->setText(dilmetni(QStringLiteral("ornekimza")));
     butfont->setText(dilmetni(QStringLiteral("yazitipi")));
 
     // The signature font stored by an earlier OK; a record the chooser never wrote leaves

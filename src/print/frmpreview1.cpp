@@ -16,6 +16,9 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStyle>
@@ -24,7 +27,7 @@
 
 namespace {
 
-constexpr double viewTop = 420;
+constexpr double toolbarHeight = 420;
 constexpr double smallestOuterHeight = 2000;
 constexpr double barThickness = 260;
 constexpr int smallChange = 500;
@@ -32,6 +35,16 @@ constexpr int largeChange = 5000;
 constexpr double zoomStep = 25;
 constexpr double smallestZoom = 25;
 constexpr double largestZoom = 200;
+// A click on the page enlarges it to this zoom about the point clicked, and a click at it
+// brings the page back to its full size.
+constexpr double clickZoom = 200;
+constexpr double fullSize = 100;
+// The window's design size; a preview without a stored larger size opens at these
+// proportions scaled up to most of the screen, where the page at its full size is read.
+const QSize designSize(6525, 4965);
+constexpr double openingShareOfScreen = 0.85;
+// PageUp and PageDown scroll nine tenths of the room below the toolbar.
+constexpr double pageScrollShare = 0.9;
 
 double twips(int pixels)
 {
@@ -86,7 +99,7 @@ frmpreview1::frmpreview1()
     Toolbar1 = new controls::Toolbar(this);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setImageList(imlIcons);
-    Toolbar1->setFixedHeight(pixels(viewTop));
+    Toolbar1->setFixedHeight(pixels(toolbarHeight));
     Toolbar1->addSeparator();
     Toolbar1->AddButton(QStringLiteral("exitt"), controls::ButtonStyle::Default, QStringLiteral("exit"));
     Toolbar1->addSeparator();
@@ -137,7 +150,7 @@ frmpreview1::frmpreview1()
     Pickose->setObjectName(QStringLiteral("Pickose"));
     Pickose->setAutoFillBackground(true);
 
-    resize(controls::twipsToPixels(QSize(6525, 4965)));
+    resize(controls::twipsToPixels(designSize));
     // Laid out at once: a window sized before it is first shown gets no resize event.
     Toolbar1->setGeometry(0, 0, width(), Toolbar1->height());
     ortala();
@@ -145,7 +158,12 @@ frmpreview1::frmpreview1()
     connect(Toolbar1, &controls::Toolbar::ButtonClick, this, &frmpreview1::Toolbar1_ButtonClick);
     connect(pageno, &QLineEdit::textChanged, this, &frmpreview1::pageno_Change);
     connect(txtsize, &QLineEdit::textChanged, this, &frmpreview1::txtsize_Change);
-    connect(Picture1, &printing::PictureBox::MouseDown, this, &frmpreview1::Picture1_MouseDown);
+    connect(Picture1, &printing::PictureBox::MouseDown, this,
+            [this](int button, int, double x, double y) {
+                if (button == printing::PictureBox::LeftButton)
+                    Picture1_MouseDown(QPointF(x, y));
+            });
+    setFocusPolicy(Qt::StrongFocus);
     connect(SH1, &QScrollBar::valueChanged, this, [this](int value) {
         Picture1->move(pixels(-value), Picture1->y());
         Shape1->move(Picture1->x() + pixels(200), Shape1->y());
@@ -154,12 +172,13 @@ frmpreview1::frmpreview1()
         Picture1->move(Picture1->x(), pixels(twips(Toolbar1->height()) - value));
         Shape1->move(Shape1->x(), Picture1->y() + pixels(200));
     });
+    // The page scrolls under the toolbar, never over it.
+    Toolbar1->raise();
 }
 
 void frmpreview1::onLoad()
 {
     // The outer size is applied when the window is first shown and its frame is known.
-    designSize_ = size();
     storedWidth_ = basic::Val(previewSetting(previewsettings::windowWidth));
     storedHeight_ = basic::Val(previewSetting(previewsettings::windowHeight));
     const int state = static_cast<int>(basic::Val(previewSetting(previewsettings::windowState)));
@@ -190,16 +209,34 @@ void frmpreview1::showEvent(QShowEvent* event)
     if (!sizeRestored_) {
         sizeRestored_ = true;
         const QSize frame = frameGeometry().size() - size();
-        // A stored side below the design size opens at the design's, so the page is never
-        // shown in a corner.
-        if (storedWidth_ > 0 && storedHeight_ > 0)
-            resize(QSize(pixels(storedWidth_) - frame.width(), pixels(storedHeight_) - frame.height())
-                       .expandedTo(designSize_));
+        // A stored size no larger than the design's (as every earlier preview stored) opens at
+        // the readable size; a larger one opens as stored, a side of it below the readable size
+        // at that side's, so the page is never shown in a corner.
+        const QSize design = controls::twipsToPixels(designSize);
+        const QSize stored(pixels(storedWidth_) - frame.width(), pixels(storedHeight_) - frame.height());
+        if (stored.width() > design.width() || stored.height() > design.height())
+            resize(stored.expandedTo(readableSize()));
+        else if (!isMaximized())
+            resize(readableSize());
     }
     if (QWidget* owner = parentWidget())
         move(owner->window()->geometry().center() - rect().center());
     // A size stored under a larger screen, or an owner near the screen's edge, is held inside it.
     controls::keepWithinScreen(*this);
+}
+
+// The design size scaled up, in its proportions, until it takes most of the screen's height
+// or width; never smaller than the design size.
+QSize frmpreview1::readableSize() const
+{
+    const QSize design = controls::twipsToPixels(designSize);
+    const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shownOn)
+        return design;
+    const QSize frame = frameGeometry().size() - size();
+    const QSizeF room = QSizeF(shownOn->availableGeometry().size()) * openingShareOfScreen - QSizeF(frame);
+    const double scale = std::max(1.0, std::min(room.height() / design.height(), room.width() / design.width()));
+    return QSize(qRound(design.width() * scale), qRound(design.height() * scale));
 }
 
 void frmpreview1::resizeEvent(QResizeEvent* event)
@@ -272,16 +309,16 @@ void frmpreview1::ortala()
 
     // The view is centred in the room below the toolbar.
     const double left = std::max(0.0, (w - pageWidth) / 2);
-    const double top = std::max(viewTop, viewTop + (h - viewTop - pageHeight) / 2);
+    const double top = std::max(t, t + (h - t - pageHeight) / 2);
     Picture1->move(pixels(left), pixels(top));
 
-    const bool vertical = horizontalTop - top < pageHeight || horizontalTop < viewTop;
+    const bool vertical = horizontalTop - top < pageHeight || horizontalTop < t;
     const bool horizontal = pageWidth > w;
     if (vertical)
         horizontalWidth -= barThickness;
     if (horizontal)
         verticalHeight -= barThickness;
-    placeTwips(SV1, verticalLeft, viewTop, barThickness, verticalHeight);
+    placeTwips(SV1, verticalLeft, t, barThickness, verticalHeight);
     placeTwips(SH1, 0, horizontalTop, horizontalWidth, barThickness);
     SV1->setVisible(vertical);
     SH1->setVisible(horizontal);
@@ -290,6 +327,7 @@ void frmpreview1::ortala()
 
     placeTwips(Shape1, left + 2 * z, top + 2 * z, pageWidth, pageHeight);
     Shape1->stackUnder(Picture1);
+    Toolbar1->raise();
 }
 
 void frmpreview1::paintShownPage()
@@ -337,9 +375,75 @@ void frmpreview1::txtsize_Change()
     Toolbar1->setButtonEnabled(QStringLiteral("big"), z < largestZoom);
 }
 
-void frmpreview1::Picture1_MouseDown()
+// The zoom changes about a point of the page view (view twips): the page point there stays
+// under it as far as the bars reach.
+void frmpreview1::zoomAbout(double zoomed, QPointF inView)
 {
-    txtsize->setText(numberText(zoom() == 100 ? 50 : 100) + QLatin1Char('%'));
+    const double oldWidth = twips(Picture1->width());
+    const double oldHeight = twips(Picture1->height());
+    if (oldWidth <= 0 || oldHeight <= 0)
+        return;
+    const QPointF share(inView.x() / oldWidth, inView.y() / oldHeight);
+    const QPointF inWindow(twips(Picture1->x()) + inView.x(), twips(Picture1->y()) + inView.y());
+    txtsize->setText(numberText(zoomed) + QLatin1Char('%'));
+    const double left = inWindow.x() - share.x() * twips(Picture1->width());
+    const double top = inWindow.y() - share.y() * twips(Picture1->height());
+    // The bars move the view as when the user drags them, also to a value they held before.
+    if (!SH1->isHidden()) {
+        SH1->setValue(std::clamp(scrollRange(-left), SH1->minimum(), SH1->maximum()));
+        Picture1->move(pixels(-SH1->value()), Picture1->y());
+    }
+    if (!SV1->isHidden()) {
+        SV1->setValue(std::clamp(scrollRange(twips(Toolbar1->height()) - top), SV1->minimum(), SV1->maximum()));
+        Picture1->move(Picture1->x(), pixels(twips(Toolbar1->height()) - SV1->value()));
+    }
+    Shape1->move(Picture1->x() + pixels(200), Picture1->y() + pixels(200));
+}
+
+// A click enlarges the page about the point clicked; a click on the enlarged page brings it
+// back to its full size.
+void frmpreview1::Picture1_MouseDown(QPointF at)
+{
+    zoomAbout(zoom() >= clickZoom ? fullSize : clickZoom, at);
+}
+
+void frmpreview1::keyPressEvent(QKeyEvent* event)
+{
+    const QPointF centre(twips(width()) / 2 - twips(Picture1->x()),
+                         (twips(height()) + twips(Toolbar1->height())) / 2 - twips(Picture1->y()));
+    const int room = scrollRange((twips(height()) - twips(Toolbar1->height())) * pageScrollShare);
+    const auto scroll = [](QScrollBar* bar, int by) {
+        if (!bar->isHidden())
+            bar->setValue(std::clamp(bar->value() + by, bar->minimum(), bar->maximum()));
+    };
+    switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        if (zoom() < largestZoom)
+            zoomAbout(std::min(largestZoom, zoom() + zoomStep), centre);
+        break;
+    case Qt::Key_Minus:
+        if (zoom() > smallestZoom)
+            zoomAbout(std::max(smallestZoom, zoom() - zoomStep), centre);
+        break;
+    case Qt::Key_PageDown:
+        scroll(SV1, room);
+        break;
+    case Qt::Key_PageUp:
+        scroll(SV1, -room);
+        break;
+    case Qt::Key_Home:
+        scroll(SV1, -SV1->maximum());
+        scroll(SH1, -SH1->maximum());
+        break;
+    case Qt::Key_End:
+        scroll(SV1, SV1->maximum());
+        break;
+    default:
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 void frmpreview1::Toolbar1_ButtonClick(const QString& key)

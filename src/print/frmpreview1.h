@@ -22,8 +22,11 @@ class PictureBox;
 // before the window is shown (handing each over as page 1, 2, ...), sets `pageno` to "1" and
 // `txtsize` to "100%", empties `yazdirilsin` and shows the window modally. The window shows
 // one page at a time in a page view with a drop shadow; its toolbar steps between the pages,
-// zooms from 25% to 200% in steps of 25%, and closes or asks for printing (Print sets
-// `yazdirilsin` to "1"); a click on the page switches between 100% and 50%. It never prints.
+// zooms from 25% to 200% in steps of 25% (also by + and -), and closes or asks for printing
+// (Print sets `yazdirilsin` to "1"); a click on the page enlarges it to 200% about the point
+// clicked and a click on the enlarged page brings it back to 100%; PageUp, PageDown, Home and
+// End scroll. It opens at a readable size (the design's proportions over most of the screen)
+// unless a larger size was stored. It never prints.
 // Its size and state are kept under the application "Corvane4", section "frmpreview1", through
 // the keys declared in `core/PreviewSettings.h`.
 class frmpreview1 : public QDialog, public ui::WindowEvents {
@@ -69,12 +72,15 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Toolbar1_ButtonClick(const QString& key);
     void pageno_Change();
     void txtsize_Change();
-    void Picture1_MouseDown();
+    void Picture1_MouseDown(QPointF at);
+    void zoomAbout(double zoomed, QPointF inView);
+    QSize readableSize() const;
     int pageNumber() const;
     const printing::Picture* shownPage() const;
     void paintShownPage();
@@ -88,6 +94,5 @@ private:
     // The outer size stored by the last preview, in twips (0: none).
     double storedWidth_ = 0;
     double storedHeight_ = 0;
-    QSize designSize_; // the size the window is built at, the least a stored size opens it at
     bool sizeRestored_ = false;
 };

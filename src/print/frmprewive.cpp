@@ -15,31 +15,37 @@
 #include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
+#include <cmath>
 #include <limits>
 
 namespace {
 
 constexpr double pageWidth = 12000;
 constexpr double pageHeight = 17000;
-// The page fills 1/1.22 of the window's height (or width) in fit mode.
-constexpr double fitShare = 1.22;
 constexpr double barThickness = 230;
 constexpr int smallChange = 100;
-// The window's proportions; it opens at this size scaled up to most of the screen, where the
-// fitted page can be read.
+constexpr int largeChange = 400;
+// The window's proportions; it opens at this size scaled up to most of the screen.
 const QSize designSize(6375, 4890);
 constexpr double openingShareOfScreen = 0.85;
-constexpr int largeChange = 400;
-// The dotted guides frame a margin of 1700 twips left and right and 2000 at the top and
-// bottom of the page.
+// The page is drawn 1700 twips right of and 2000 below the view's top left corner, where the
+// dotted guides cross, and the view leaves as much room beyond its right and bottom edges:
+// the guides frame the page, and all that is drawn on it lies inside them.
 constexpr double guideLeft = 1700;
-constexpr double guideRight = 10300;
 constexpr double guideTop = 2000;
-constexpr double guideBottom = 15000;
+constexpr double viewWidth = pageWidth + 2 * guideLeft;
+constexpr double viewHeight = pageHeight + 2 * guideTop;
+// Each zoom step enlarges or reduces the page by half again; no enlargement goes past 0.6
+// page twips a view twip (the view's image stays a few million pixels).
+constexpr double zoomStep = 1.5;
+constexpr double largestEnlargement = 0.6;
+// PageUp and PageDown scroll nine tenths of the room, so a line stays in sight.
+constexpr double pageScrollShare = 0.9;
 
 using preview::placeTwips;
 using preview::scrollRange;
@@ -113,7 +119,12 @@ frmprewive::frmprewive()
     piconiz->SetPixelRatio(devicePixelRatioF());
     picgor->SetPixelRatio(devicePixelRatioF());
 
-    connect(picgor, &printing::PictureBox::Click, this, &frmprewive::picgor_Click);
+    connect(picgor, &printing::PictureBox::MouseDown, this,
+            [this](int button, int, double x, double y) {
+                YatayX->setText(QString::number(x));
+                DüşeyY->setText(QString::number(y));
+                picgor_MouseDown(button);
+            });
     connect(picgor, &printing::PictureBox::MouseMove, this, [this](int, int, double x, double y) {
         YatayX->setText(QString::number(x));
         DüşeyY->setText(QString::number(y));
@@ -131,6 +142,7 @@ frmprewive::frmprewive()
         view_.moveLeft(-value);
         placeView();
     });
+    setFocusPolicy(Qt::StrongFocus);
     connect(mnuyazdır, &QAction::triggered, this, [this] {
         yazdirilsin = QStringLiteral("1");
         ui::unload(this);
@@ -154,7 +166,7 @@ void frmprewive::resizeEvent(QResizeEvent* event)
     const int menuHeight = menuBar->sizeHint().height();
     menuBar->setGeometry(0, 0, width(), menuHeight);
     inner->setGeometry(0, menuHeight, width(), std::max(0, height() - menuHeight));
-    innerResized();
+    BoyutDeğişti();
 }
 
 void frmprewive::showEvent(QShowEvent* event)
@@ -188,26 +200,34 @@ QSize frmprewive::readableSize() const
 bool frmprewive::hasRoom() const
 {
     const QSizeF area = innerTwips();
-    return area.width() > barThickness && area.height() > barThickness;
+    return area.width() > 2 * barThickness && area.height() > 2 * barThickness;
 }
 
-void frmprewive::innerResized()
-{
-    if (!hasRoom())
-        return;
-    BoyutDeğişti();
-    if (fitted_)
-        hideScrollBars();
-    else
-        Kaydırma();
-}
-
+// The page's width (with the guides' room beside it) fills the window beside the vertical
+// bar that its height then needs; a window wide enough to show the whole page so needs none.
 double frmprewive::fitFactor() const
 {
     const QSizeF area = innerTwips();
-    if (area.width() > area.height())
-        return pageHeight / (area.height() / fitShare);
-    return pageWidth / (area.width() / fitShare);
+    const double withoutBar = viewWidth / area.width();
+    if (viewHeight / withoutBar <= area.height())
+        return withoutBar;
+    return viewWidth / (area.width() - barThickness);
+}
+
+double frmprewive::smallestFactor() const
+{
+    return std::min(fitFactor(), largestEnlargement);
+}
+
+double frmprewive::largestFactor() const
+{
+    const QSizeF area = innerTwips();
+    return std::max(fitFactor(), std::max(viewWidth / area.width(), viewHeight / area.height()));
+}
+
+QPointF frmprewive::innerPointOf(QPointF page) const
+{
+    return view_.topLeft() + QPointF(page.x() + guideLeft, page.y() + guideTop) / factor_;
 }
 
 void frmprewive::setFactor(double factor)
@@ -219,19 +239,23 @@ void frmprewive::setFactor(double factor)
 void frmprewive::paintView()
 {
     const double f = factor_;
-    view_.setSize(QSizeF(pageWidth / f, pageHeight / f));
+    // Whole screen pixels, so the view's image holds exactly its pixels at every ratio.
+    const auto wholePixels = [](double twips) {
+        return std::floor(twips / controls::TwipsPerPixel + 1e-6) * controls::TwipsPerPixel;
+    };
+    view_.setSize(QSizeF(wholePixels(viewWidth / f), wholePixels(viewHeight / f)));
     picgor->SetSizeTwips(view_.width(), view_.height());
     picgor->Cls();
-    // The whole page, reduced by f, from the view's top left.
+    // The whole page, reduced by f, inside the guides.
     const QSizeF page = piconiz->sizeTwips();
-    picgor->PaintPicture(piconiz->Image(), 0, 0, page.width() / f, page.height() / f, 0, 0, page.width(),
-                         page.height());
+    picgor->PaintPicture(piconiz->Image(), guideLeft / f, guideTop / f, page.width() / f, page.height() / f, 0, 0,
+                         page.width(), page.height());
     picgor->SetDrawWidth(1);
     picgor->SetDrawStyle(printing::DrawStyle::Dot);
-    for (const double x : {guideLeft, guideRight})
-        picgor->Line(QPointF(x / f, 0), QPointF(x / f, pageHeight / f));
-    for (const double y : {guideTop, guideBottom})
-        picgor->Line(QPointF(0, y / f), QPointF(pageWidth / f, y / f));
+    for (const double x : {guideLeft, guideLeft + pageWidth})
+        picgor->Line(QPointF(x / f, 0), QPointF(x / f, viewHeight / f));
+    for (const double y : {guideTop, guideTop + pageHeight})
+        picgor->Line(QPointF(0, y / f), QPointF(viewWidth / f, y / f));
 }
 
 void frmprewive::placeView()
@@ -243,43 +267,40 @@ void frmprewive::BoyutDeğişti()
 {
     if (!hasRoom())
         return;
-    if (fitted_)
+    if (fitted_) {
+        // Refitted at the top of the page, where a preview opens.
         setFactor(fitFactor());
-    paintView();
-    const QSizeF area = innerTwips();
-    view_.moveTo(std::max(0.0, (area.width() - view_.width()) / 2),
-                 std::max(0.0, (area.height() - view_.height()) / 2));
-    placeView();
+        paintView();
+        view_.moveTo(0, 0);
+    } else {
+        paintView();
+    }
+    Kaydırma();
 }
 
-void frmprewive::Boyutlandır()
+void frmprewive::zoomTo(double factor, QPointF about)
 {
     if (!hasRoom())
         return;
-    // Fit, half size, full size, fit again. Fit mode is a state of its own, so a fit factor
-    // of 2 or less in a large window still steps on.
-    if (fitted_) {
-        fitted_ = false;
-        setFactor(2);
-    } else if (factor_ == 2) {
-        setFactor(1);
-    } else {
-        fitted_ = true;
-        setFactor(fitFactor());
-    }
+    // The page point under `about` stays under it.
+    const QPointF viewPoint = (about - view_.topLeft()) * factor_;
+    fitted_ = std::abs(factor - fitFactor()) < 1e-9;
+    setFactor(factor);
     paintView();
-    const QSizeF area = innerTwips();
-    view_.moveTo((area.width() - view_.width()) / 2, (area.height() - view_.height()) / 2);
-    placeView();
+    view_.moveTo(about - viewPoint / factor);
+    Kaydırma();
 }
 
-void frmprewive::hideScrollBars()
+void frmprewive::Boyutlandır(QPointF about)
 {
-    SclDüşey->hide();
-    Sclyatay->hide();
-    Picköşe->hide();
+    if (factor_ <= smallestFactor() + 1e-9)
+        zoomTo(fitFactor(), about);
+    else
+        zoomTo(std::max(smallestFactor(), factor_ / zoomStep), about);
 }
 
+// Each bar is shown where the view passes the room, and holds the view inside its range; a
+// view that fits is centred.
 void frmprewive::Kaydırma()
 {
     if (!hasRoom())
@@ -287,45 +308,85 @@ void frmprewive::Kaydırma()
     const QSizeF area = innerTwips();
     const double w = area.width();
     const double h = area.height();
-    const bool vertical = view_.height() > h;
-    const bool horizontal = view_.width() > w;
-    const double verticalHeight = horizontal ? h - barThickness : h;
-    const double horizontalWidth = vertical ? w - barThickness : w;
-    placeTwips(SclDüşey, w - barThickness, 0, barThickness, verticalHeight);
-    placeTwips(Sclyatay, 0, h - barThickness, horizontalWidth, barThickness);
+    bool vertical = view_.height() > h;
+    const bool horizontal = view_.width() > (vertical ? w - barThickness : w);
+    vertical = vertical || view_.height() > h - barThickness * horizontal;
+    const double roomWidth = vertical ? w - barThickness : w;
+    const double roomHeight = horizontal ? h - barThickness : h;
+    placeTwips(SclDüşey, w - barThickness, 0, barThickness, roomHeight);
+    placeTwips(Sclyatay, 0, h - barThickness, roomWidth, barThickness);
     placeTwips(Picköşe, w - barThickness, h - barThickness, barThickness, barThickness);
+    const auto within = [](double place, double size, double room) {
+        if (size <= room)
+            return (room - size) / 2;
+        return std::clamp(place, room - size, 0.0);
+    };
+    view_.moveTo(within(view_.left(), view_.width(), roomWidth), within(view_.top(), view_.height(), roomHeight));
+    const QSignalBlocker verticalQuiet(SclDüşey);
+    const QSignalBlocker horizontalQuiet(Sclyatay);
+    SclDüşey->setRange(0, scrollRange(view_.height() - roomHeight));
+    Sclyatay->setRange(0, scrollRange(view_.width() - roomWidth));
+    SclDüşey->setPageStep(std::max(largeChange, scrollRange(roomHeight * pageScrollShare)));
+    Sclyatay->setPageStep(std::max(largeChange, scrollRange(roomWidth * pageScrollShare)));
+    SclDüşey->setValue(vertical ? scrollRange(-view_.top()) : 0);
+    Sclyatay->setValue(horizontal ? scrollRange(-view_.left()) : 0);
     SclDüşey->setVisible(vertical);
     Sclyatay->setVisible(horizontal);
     Picköşe->setVisible(vertical && horizontal);
-    // Both bars start at the view's top left edge, where a shown bar puts the view.
-    SclDüşey->setRange(0, scrollRange(view_.height() - h));
-    Sclyatay->setRange(0, scrollRange(view_.width() - w));
-    SclDüşey->setValue(0);
-    Sclyatay->setValue(0);
-    if (vertical)
-        view_.moveTop(0);
-    if (horizontal)
-        view_.moveLeft(0);
     placeView();
 }
 
-void frmprewive::picgor_Click()
+QPointF frmprewive::innerCentre() const
 {
-    Boyutlandır();
-    if (fitted_) {
-        hideScrollBars();
+    const QSizeF area = innerTwips();
+    return QPointF(area.width() / 2, area.height() / 2);
+}
+
+void frmprewive::scrollBy(QScrollBar* bar, int twips)
+{
+    if (!bar->isHidden())
+        bar->setValue(std::clamp(bar->value() + twips, bar->minimum(), bar->maximum()));
+}
+
+// A click enlarges the page about the point clicked, or from the largest size fits its
+// width again; the point is where the pointer stands in the view.
+void frmprewive::picgor_MouseDown(int button)
+{
+    if (button != printing::PictureBox::LeftButton)
+        return;
+    const QPointF clicked(basic::Val(YatayX->text()), basic::Val(DüşeyY->text()));
+    Boyutlandır(view_.topLeft() + clicked);
+}
+
+void frmprewive::keyPressEvent(QKeyEvent* event)
+{
+    const int room = scrollRange(innerTwips().height() * pageScrollShare);
+    switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        zoomTo(std::max(smallestFactor(), factor_ / zoomStep), innerCentre());
+        break;
+    case Qt::Key_Minus:
+        zoomTo(std::min(largestFactor(), factor_ * zoomStep), innerCentre());
+        break;
+    case Qt::Key_PageDown:
+        scrollBy(SclDüşey, room);
+        break;
+    case Qt::Key_PageUp:
+        scrollBy(SclDüşey, -room);
+        break;
+    case Qt::Key_Home:
+        scrollBy(SclDüşey, -SclDüşey->maximum());
+        scrollBy(Sclyatay, -Sclyatay->maximum());
+        break;
+    case Qt::Key_End:
+        scrollBy(SclDüşey, SclDüşey->maximum());
+        break;
+    default:
+        QDialog::keyPressEvent(event);
         return;
     }
-    Kaydırma();
-    // The point clicked (in the view as it was before the step) becomes the scroll offset;
-    // one outside a bar's range leaves that bar where it was.
-    const auto offset = [](const QString& text, QScrollBar* bar) {
-        const double value = basic::Val(text);
-        if (value >= bar->minimum() && value <= bar->maximum())
-            bar->setValue(static_cast<int>(value));
-    };
-    offset(DüşeyY->text(), SclDüşey);
-    offset(YatayX->text(), Sclyatay);
+    event->accept();
 }
 
 printing::PictureBox& previewPage()

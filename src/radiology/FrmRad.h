@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/ElidedLabel.h"
 #include "platform/ui/CommonDialog.h"
 #include "recordkit/RecordWindow.h"
 
@@ -105,7 +106,7 @@ public:
     QFrame* PicRenk = nullptr;
     controls::ImageList* imlIcons = nullptr;
     QFrame* Picture2 = nullptr; // the header band
-    controls::Label* lblisim = nullptr;
+    controls::ElidedLabel* lblisim = nullptr;
     QLabel* Lblyaş = nullptr;
     QLabel* lbltarih = nullptr;
     QLabel* LTarih = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/ElidedLabel.h"
 #include "platform/controls/MenuTable.h"
 #include "platform/ui/WindowEvents.h"
 #include "smoking/PredictedLabels.h"
@@ -98,7 +99,7 @@ public:
 
     // --- Controls ------------------------------------------------------------------------------
     QWidget* Picture1 = nullptr;
-    controls::Label* lblisim = nullptr;
+    controls::ElidedLabel* lblisim = nullptr;
     controls::Label* Lblyaş = nullptr;
     controls::Label* lbltarih = nullptr;
     controls::Toolbar* tbToolBar = nullptr;

@@ -10,6 +10,7 @@
 #include "platform/ui/Windows.h"
 #include "smoking/SmokeStep.h"
 #include "smoking/SmokeVisitStore.h"
+#include "windowkit/StripedGround.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -53,6 +54,7 @@ frmsmokestakip::frmsmokestakip()
     QFont bold = lblisim->font();
     bold.setBold(true);
     lblisim->setFont(bold);
+    stripedground::keepReadable(*this, 0, {lblisim});
     connect(lblisim, &controls::Label::changed, this, &frmsmokestakip::gridleretasi);
     connect(mnucik, &QPushButton::clicked, this, [this] { ui::unload(this); });
     installEventFilter(this);
@@ -99,10 +101,7 @@ bool frmsmokestakip::eventFilter(QObject* watched, QEvent* event)
     if (watched == this && event->type() == QEvent::Paint) {
         // Every second pixel row a line shading from dark blue at the top.
         QPainter painter(this);
-        for (int y = 0; y <= height(); y += 2) {
-            painter.setPen(QColor(std::min(255, 20 + y), std::min(255, 50 + y), std::min(255, 100 + y)));
-            painter.drawLine(0, y, width(), y);
-        }
+        stripedground::paintStripes(painter, 0, width(), height());
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/ElidedLabel.h"
 #include "platform/ui/WindowEvents.h"
 
 #include <QDate>
@@ -28,7 +29,7 @@ public:
     void onLoad() override;
     void gridleretasi();
 
-    controls::Label* lblisim = nullptr;
+    controls::ElidedLabel* lblisim = nullptr;
     controls::Grid* MSGrid1 = nullptr;
     QPushButton* mnucik = nullptr;
 

@@ -12,6 +12,7 @@
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
 #include "platform/print/WinColor.h"
+#include "windowkit/StripedGround.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Windows.h"
 #include "print/BusyPointer.h"
@@ -196,12 +197,7 @@ void frmsmoklist::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
     QPainter painter(this);
-    const int top = body_->y();
-    // Every second pixel row a line, lighter downwards; the rows between keep the background.
-    for (int y = 0; y <= body_->height(); y += 2) {
-        painter.setPen(QColor(qMin(20 + y, 255), qMin(50 + y, 255), qMin(100 + y, 255)));
-        painter.drawLine(0, top + y, width(), top + y);
-    }
+    stripedground::paintStripes(painter, body_->y(), width(), body_->height());
 }
 
 bool frmsmoklist::eventFilter(QObject* watched, QEvent* event)
@@ -226,6 +222,15 @@ void frmsmoklist::setListLabelHot(bool hot)
     palette.setColor(QPalette::WindowText, hot ? highlightRed : palette.color(QPalette::Highlight));
     Label3->setPalette(palette);
     Label3->adjustSize();
+    keepTextsReadable();
+}
+
+// The captions keep their colours where they stand on plain ground and are drawn black or
+// white where the stripes under them would swallow them.
+void frmsmoklist::keepTextsReadable()
+{
+    stripedground::keepReadable(*this, body_->y(),
+                                {Label1, Label2, Label3, Optumu1, Opsonuclanan, optum, Opbasarili, Opbasarisiz});
 }
 
 void frmsmoklist::showFrame(QFrame* frame)

@@ -83,6 +83,7 @@ private:
     void connectEvents();
     void tbToolBar_ButtonClick(const QString& key);
     void setListLabelHot(bool hot);
+    void keepTextsReadable();
     void showFrame(QFrame* frame);
 
     QMenuBar* menuBar_ = nullptr;

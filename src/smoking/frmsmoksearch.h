@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/ElidedLabel.h"
 #include "platform/controls/MenuTable.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/WindowEvents.h"
@@ -76,7 +77,7 @@ public:
 
     controls::Toolbar* tbToolBar = nullptr;
     controls::ImageList* imlToolbarIcons = nullptr;
-    controls::Label* lblisim = nullptr;
+    controls::ElidedLabel* lblisim = nullptr;
     controls::Grid* MSGrid1 = nullptr;
     QGroupBox* Frprint = nullptr;
     QListWidget* List1 = nullptr;

@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 using namespace examtest;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -106,6 +107,65 @@ TEST_F(ExamWindow, TheFontDialogChangesTheReportFontNotTheControlsNorTheRecord)
     ui::testing::cancelFontDialog();
     exam.menuItem(QStringLiteral("mnuyazıtipi"))->trigger();
     EXPECT_EQ(exam.reportFont().name, QStringLiteral("Arial"));
+}
+
+// File > Font offers the program's own fonts and opens on the stored report font: a font of the
+// program as it was stored, a Windows name on the font it prints in (OK untouched keeps the name),
+// and a font stored on another workstation whose desktop had it, which this one lacks, on the
+// font the printouts use, with a note naming both. The stored name never carries Qt's foundry.
+TEST_F(ExamWindow, TheFontDialogOpensOnTheStoredFontAmongTheProgramsFonts)
+{
+    struct Stored {
+        QString name;
+        QString opensOn;
+        bool noted;
+    };
+    const Stored cases[] = {
+        {QStringLiteral("Liberation Serif"), QStringLiteral("Liberation Serif"), false},
+        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), false},
+        {QStringLiteral("Corvane Olmayan Yazı"), QStringLiteral("Liberation Sans"), true},
+        {QStringLiteral("C059 [UKWN]"), QStringLiteral("Liberation Sans"), true},
+    };
+    for (const Stored& stored : cases) {
+        // The font stored by an earlier choice, when the window closed.
+        FrmExam& first = openExam(windowPerson);
+        ui::testing::answerFontDialog([&stored](const ui::FontDialogRequest&) {
+            ui::FontDialogAnswer answer;
+            answer.font = QFont(stored.name, 11);
+            answer.font.setBold(true);
+            answer.color = QColor(0, 0, 128);
+            return answer;
+        });
+        first.menuItem(QStringLiteral("mnuyazıtipi"))->trigger();
+        ASSERT_TRUE(ui::unload(&first));
+
+        FrmExam& exam = openExam(windowPerson);
+        ASSERT_EQ(exam.reportFont().name, stored.name);
+        ui::FontDialogRequest shown;
+        ui::testing::answerFontDialog([&shown](const ui::FontDialogRequest& request) {
+            shown = request;
+            return ui::FontDialogAnswer{request.font, request.color};
+        });
+        exam.menuItem(QStringLiteral("mnuyazıtipi"))->trigger();
+        EXPECT_EQ(shown.families, QStringList({QStringLiteral("Liberation Sans"), QStringLiteral("Liberation Sans Narrow"),
+                                               QStringLiteral("Liberation Serif"), QStringLiteral("Liberation Mono")}));
+        EXPECT_EQ(shown.font.family(), stored.opensOn) << stored.name.toStdString();
+        EXPECT_EQ(shown.font.pointSizeF(), 11);
+        EXPECT_TRUE(shown.font.bold());
+        EXPECT_EQ(shown.color, QColor(0, 0, 128));
+        EXPECT_EQ(!shown.note.isEmpty(), stored.noted) << shown.note.toStdString();
+        if (stored.noted) {
+            EXPECT_TRUE(shown.note.contains(stored.name.section(u" ["_s, 0, 0))) << shown.note.toStdString();
+            EXPECT_FALSE(shown.note.contains(u'['));
+            EXPECT_TRUE(shown.note.contains(QStringLiteral("Liberation Sans")));
+            // OK on the font it opened on stores that font, without any foundry.
+            EXPECT_EQ(exam.reportFont().name, QStringLiteral("Liberation Sans"));
+        } else {
+            // OK untouched keeps the name the font was stored under.
+            EXPECT_EQ(exam.reportFont().name, stored.name);
+        }
+        ASSERT_TRUE(ui::unload(&exam));
+    }
 }
 
 TEST_F(ExamWindow, HelpOpensTheHelpFileAtTheExaminationKeyword)

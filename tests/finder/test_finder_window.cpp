@@ -18,6 +18,7 @@
 #include "support/services/ServicesFixture.h"
 #include "support/windows/KeyboardWalk.h"
 #include "support/windows/Overprint.h"
+#include "support/windows/WindowLooks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -160,6 +161,23 @@ TEST_F(FinderWindow, TabGoesDownTheLeftColumnWithTheIdNumberInItsPlace)
                   "txtidno, ComHitap");
         finder.close();
     });
+}
+
+// The found list's headers show their whole texts in both languages ("Doğum Tarihi" outgrows the
+// 1000 twips its column is given, and the column takes the room it needs).
+TEST_F(FinderWindow, TheFoundListShowsEveryHeaderWhole)
+{
+    for (const QString& language : {u"tr"_s, u"en"_s}) {
+        useLanguage(language);
+        withFinder([&language](FrmFind& finder) {
+            finder.comdogumyeri->setEditText(QStringLiteral("van"));
+            finder.ButBul->click();
+            QStringList cut = windowtest::cutTexts(finder);
+            cut.removeIf([](const QString& fault) { return !fault.startsWith(u"BulList column"_s); });
+            EXPECT_EQ(cut.join(u'\n').toStdString(), "") << language.toStdString();
+            finder.close();
+        });
+    }
 }
 
 // A double-click on a listed person makes that person current on the card and closes the finder.

@@ -25,11 +25,11 @@ protected:
 TEST_F(MainCommands, TheFontDialogOpensOnTheCardsFontAndKeepsItOnCancel)
 {
     FrmMain& main = startMainWindow();
-    main.cardFont = QFont(QStringLiteral("DejaVu Sans"), 11);
+    main.cardFont = QFont(QStringLiteral("Liberation Serif"), 11);
     main.cardFont.setItalic(true);
     main.cardTextColor = QColor(128, 0, 0);
     ui::testing::answerFontDialog([](const ui::FontDialogRequest& request) {
-        EXPECT_EQ(request.font.family(), QStringLiteral("DejaVu Sans"));
+        EXPECT_EQ(request.font.family(), QStringLiteral("Liberation Serif"));
         EXPECT_EQ(request.font.pointSize(), 11);
         EXPECT_TRUE(request.font.italic());
         EXPECT_EQ(request.color, QColor(128, 0, 0));
@@ -37,7 +37,7 @@ TEST_F(MainCommands, TheFontDialogOpensOnTheCardsFontAndKeepsItOnCancel)
         return std::optional<ui::FontDialogAnswer>();
     });
     main.menuItem(QStringLiteral("mnuyazitipi"))->trigger();
-    EXPECT_EQ(main.cardFont.family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(main.cardFont.family(), QStringLiteral("Liberation Serif"));
     EXPECT_TRUE(main.cardFont.italic());
     EXPECT_EQ(main.cardTextColor, QColor(128, 0, 0));
 

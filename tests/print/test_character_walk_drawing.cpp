@@ -89,3 +89,33 @@ TEST(CharacterWalkDrawing, AChangeOfColourStartsANewText)
     EXPECT_NEAR(drawn[1].at.x(), printing::TextMeasure::width(arial(10), QStringLiteral("a")), 1e-6);
     EXPECT_NEAR(drawn[2].at.x(), drawn[1].at.x() + printing::TextMeasure::width(arial(10), QStringLiteral("b")), 1e-6);
 }
+
+// The examination's vital signs stand apart by tabs ("Ateş : 6", tab, "Boy : 110"): a tab draws
+// nothing and moves the next text on to the box's next default stop, every 720 twips from the
+// line's start, so the values never run into the next caption.
+TEST(CharacterWalkDrawing, ATabMovesOnToTheNextStop)
+{
+    const double indent = 1200;
+    std::vector<richtext::WalkCharacter> walk =
+        walkOf(QStringLiteral("Ateş : 6\tBoy : 110\t\tKilo\n"), arial(8), 0, int(indent), {24});
+    richtext::WalkCharacter end;
+    end.font = arial(8);
+    end.indent = int(indent);
+    walk.push_back(end);
+
+    printing::RecordingSurface page;
+    drawCharacterWalk(walk, page);
+
+    const QList<Operation> drawn = textOperations(page);
+    ASSERT_EQ(drawn.size(), 3);
+    EXPECT_EQ(drawn[0].text, QStringLiteral("Ateş : 6"));
+    EXPECT_EQ(drawn[1].text, QStringLiteral("Boy : 110"));
+    EXPECT_EQ(drawn[2].text, QStringLiteral("Kilo"));
+    const double first = printing::TextMeasure::width(arial(8), QStringLiteral("Ateş : 6"));
+    ASSERT_LT(first, 720);
+    EXPECT_EQ(drawn[1].at.x(), indent + 720);
+    // Two tabs after a text that ends before the next stop: one stop each.
+    const double second = indent + 720 + printing::TextMeasure::width(arial(8), QStringLiteral("Boy : 110"));
+    ASSERT_LT(second, indent + 1440);
+    EXPECT_EQ(drawn[2].at.x(), indent + 2160);
+}

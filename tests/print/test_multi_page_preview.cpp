@@ -111,7 +111,8 @@ TEST_F(MultiPagePreview, PrintHandsTheReportBack)
 }
 
 // Zoom from 100% in steps of 25 down to 25% and up to 200%, where the buttons go off; a
-// click on the page switches between 100% and 50%. The view takes the zoom's share of the
+// click on the page enlarges it to 200%, and a click on the enlarged page brings it back to
+// 100% (another button's click changes nothing). The view takes the zoom's share of the
 // page's full size.
 TEST_F(MultiPagePreview, ZoomsBetween25And200Percent)
 {
@@ -141,11 +142,14 @@ TEST_F(MultiPagePreview, ZoomsBetween25And200Percent)
     EXPECT_NEAR(preview.Picture1->sizeTwips().height(), fitted.height() * 2, 15);
 
     for (const auto& [from, to] :
-         {std::pair{"100%", "50%"}, std::pair{"50%", "100%"}, std::pair{"75%", "100%"}}) {
+         {std::pair{"100%", "200%"}, std::pair{"200%", "100%"}, std::pair{"75%", "200%"}}) {
         preview.txtsize->setText(QString::fromLatin1(from));
-        QTest::mouseClick(preview.Picture1, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+        QTest::mouseClick(preview.Picture1, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         EXPECT_EQ(preview.txtsize->text(), QString::fromLatin1(to)) << from;
     }
+    preview.txtsize->setText(QStringLiteral("100%"));
+    QTest::mouseClick(preview.Picture1, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(preview.txtsize->text(), QStringLiteral("100%"));
 }
 
 // Shows the preview modally with one page, on page 1 at 100%, as the callers do.
@@ -248,13 +252,13 @@ TEST_F(MultiPagePreview, StaysSoundInASmallWindow)
 }
 
 // Closing stores the window's size, state and zoom under "Corvane4"; the next preview takes
-// the size back but starts at the caller's 100%. A maximised window keeps the last normal
-// size.
+// the size back (one above its readable opening size) but starts at the caller's 100%. A
+// maximised window keeps the last normal size.
 TEST_F(MultiPagePreview, KeepsItsSizeBetweenPreviews)
 {
     QString width;
     ui::testing::answerModal<frmpreview1>([&width](frmpreview1& shown) {
-        shown.resize(500, 400);
+        shown.resize(720, 540);
         width = QString::number(shown.frameGeometry().width() * 15);
         shown.txtsize->setText(QStringLiteral("75%"));
         press(shown, "exitt");
@@ -265,7 +269,7 @@ TEST_F(MultiPagePreview, KeepsItsSizeBetweenPreviews)
     EXPECT_EQ(previewSetting(previewsettings::zoomText), QStringLiteral("75%"));
 
     ui::testing::answerModal<frmpreview1>([](frmpreview1& shown) {
-        EXPECT_EQ(shown.size(), QSize(500, 400));
+        EXPECT_EQ(shown.size(), QSize(720, 540));
         EXPECT_EQ(shown.txtsize->text(), QStringLiteral("100%"));
         shown.showMaximized();
         shown.close();

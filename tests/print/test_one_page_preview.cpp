@@ -4,6 +4,7 @@
 #include "PrintTestSupport.h"
 #include "core/ProgramVariables.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/Twips.h"
 #include "platform/print/PictureBox.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/Windows.h"
@@ -12,6 +13,7 @@
 #include "support/ChildProcess.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
@@ -102,95 +104,134 @@ TEST_F(OnePagePreview, PrintHandsThePageBackToTheWindow)
     EXPECT_TRUE(yazdirilsin.isEmpty());
 }
 
-// Inner area 6000 x 4000: the page fitted to 1/1.22 of the height (f = 5.185), the view
-// 2314 x 3279 centred at 1843, 361, no scroll bars. A click steps to half size (6000 x 8500;
-// only the vertical bar, of the full height, Max 4500), the next to full size (both bars and
-// the corner box, Max 17000 - H and 12000 - W), the next back to the fitted page.
-TEST_F(OnePagePreview, ClicksStepThroughFitHalfAndFullSize)
+// The view holds the page and the guides' room around it: 1700 twips on either side, 2000
+// above and below, 15400 x 21000 twips at full size.
+constexpr double viewWidth = 15400;
+constexpr double viewHeight = 21000;
+constexpr double bar = 230;
+
+// Inner area 6000 x 4000: the page's width fills the view beside the vertical bar its height
+// needs (f = 15400 / 5770), at the top of the page. Each click enlarges the page by half again
+// about the point clicked, down to 0.6 page twips a view twip; the next click fits the width
+// again.
+TEST_F(OnePagePreview, OpensWithThePagesWidthFittedAndClicksEnlargeIt)
 {
     std::unique_ptr<SampleReportWindow> window(sampleReport());
     preview(*window, [](frmprewive& shown) {
         resizeChildTo(shown, *shown.inner, QSizeF(6000, 4000));
         const QSizeF area = shown.innerTwips();
-        EXPECT_NEAR(shown.factor(), 17000 * 1.22 / 4000, 0.02);
-        expectRect(shown.viewTwips(), QRectF(1843, 361, 2314, 3279));
-        EXPECT_NEAR(shown.KS->text().toDouble(), shown.factor(), 1e-4);
-        EXPECT_TRUE(shown.SclDüşey->isHidden());
-        EXPECT_TRUE(shown.Sclyatay->isHidden());
-
-        clickView(shown, QPointF(0, 0));
-        EXPECT_EQ(shown.factor(), 2);
-        EXPECT_FALSE(shown.fitted());
-        EXPECT_EQ(shown.viewTwips().size(), QSizeF(6000, 8500));
-        EXPECT_FALSE(shown.SclDüşey->isHidden());
-        EXPECT_TRUE(shown.Sclyatay->isHidden());
-        EXPECT_TRUE(shown.Picköşe->isHidden());
-        EXPECT_NEAR(shown.SclDüşey->maximum(), 8500 - area.height(), 1);
-        EXPECT_EQ(shown.SclDüşey->height(), shown.inner->height());
-
-        clickView(shown, QPointF(0, 0));
-        EXPECT_EQ(shown.factor(), 1);
-        EXPECT_EQ(shown.viewTwips().size(), QSizeF(12000, 17000));
-        EXPECT_FALSE(shown.SclDüşey->isHidden());
-        EXPECT_FALSE(shown.Sclyatay->isHidden());
-        EXPECT_FALSE(shown.Picköşe->isHidden());
-        EXPECT_NEAR(shown.SclDüşey->maximum(), 17000 - area.height(), 1);
-        EXPECT_NEAR(shown.Sclyatay->maximum(), 12000 - area.width(), 1);
-        EXPECT_NEAR(shown.SclDüşey->height() * 15, area.height() - 230, 15);
-        EXPECT_NEAR(shown.Sclyatay->width() * 15, area.width() - 230, 15);
-
-        clickView(shown, QPointF(0, 0));
+        const double fitted = viewWidth / (area.width() - bar);
+        EXPECT_NEAR(shown.factor(), fitted, 1e-6);
         EXPECT_TRUE(shown.fitted());
-        EXPECT_NEAR(shown.factor(), 17000 * 1.22 / 4000, 0.02);
-        EXPECT_TRUE(shown.SclDüşey->isHidden());
+        expectRect(shown.viewTwips(), QRectF(0, 0, viewWidth / fitted, viewHeight / fitted));
+        EXPECT_NEAR(shown.KS->text().toDouble(), shown.factor(), 1e-4);
+        EXPECT_FALSE(shown.SclDüşey->isHidden());
         EXPECT_TRUE(shown.Sclyatay->isHidden());
-        EXPECT_TRUE(shown.Picköşe->isHidden());
+        EXPECT_EQ(shown.SclDüşey->value(), 0);
+
+        QList<double> factors;
+        for (int click = 0; click < 5; ++click) {
+            clickView(shown, QPointF(1500, 1500));
+            factors << shown.factor();
+        }
+        EXPECT_NEAR(factors[0], fitted / 1.5, 1e-6);
+        EXPECT_NEAR(factors[1], fitted / 2.25, 1e-6);
+        EXPECT_NEAR(factors[2], fitted / 3.375, 1e-6);
+        EXPECT_NEAR(factors[3], 0.6, 1e-6);
+        EXPECT_NEAR(factors[4], fitted, 1e-6);
+        EXPECT_TRUE(shown.fitted());
         shown.mnucik->trigger();
     });
 }
 
-// A window taller than wide fits the page's width: inner 4000 x 6000 gives f = 3.66, the
-// view 3279 x 4645 at 361, 678.
-TEST_F(OnePagePreview, ATallWindowFitsThePagesWidth)
+// A window taller than the page's proportions holds the whole page at its width: no bar, the
+// view as wide as the window and centred in its height.
+TEST_F(OnePagePreview, ATallWindowFitsThePagesWidthWithoutABar)
 {
     std::unique_ptr<SampleReportWindow> window(sampleReport());
     preview(*window, [](frmprewive& shown) {
         resizeChildTo(shown, *shown.inner, QSizeF(4000, 6000));
-        EXPECT_NEAR(shown.factor(), 12000 * 1.22 / 4000, 0.02);
-        expectRect(shown.viewTwips(), QRectF(361, 678, 3279, 4645));
+        const QSizeF area = shown.innerTwips();
+        EXPECT_NEAR(shown.factor(), viewWidth / area.width(), 1e-6);
+        EXPECT_NEAR(shown.viewTwips().width(), area.width(), 15);
+        EXPECT_NEAR(shown.viewTwips().top(), (area.height() - shown.viewTwips().height()) / 2, 15);
+        EXPECT_TRUE(shown.SclDüşey->isHidden());
         shown.mnucik->trigger();
     });
 }
 
-// A click at view point (1500, 3000) at half size: at full size the bars stand at 3000 and
-// 1500, the view at Top -3000, Left -1500. Resizing keeps the factor and puts the bars back
-// to the view's top left.
-TEST_F(OnePagePreview, TheClickedPointBecomesTheScrollOffset)
+// The page point clicked stays under the pointer: a click on the name line's start enlarges
+// the page with that point where it was (within a pixel), and the bars follow the view.
+TEST_F(OnePagePreview, AClickZoomsAboutThePointClicked)
 {
     std::unique_ptr<SampleReportWindow> window(sampleReport());
     preview(*window, [](frmprewive& shown) {
-        resizeChildTo(shown, *shown.inner, QSizeF(6000, 4000));
-        clickView(shown, QPointF(0, 0));
-        clickView(shown, QPointF(1500, 3000));
-        EXPECT_EQ(shown.factor(), 1);
-        EXPECT_EQ(shown.SclDüşey->value(), 3000);
-        EXPECT_EQ(shown.Sclyatay->value(), 1500);
-        EXPECT_EQ(shown.picgor->pos(), QPoint(-100, -200));
-
-        shown.SclDüşey->setValue(4500);
-        EXPECT_EQ(shown.picgor->y(), -300);
-
-        resizeChildTo(shown, *shown.inner, QSizeF(7005, 5010));
-        EXPECT_EQ(shown.factor(), 1);
-        EXPECT_EQ(shown.SclDüşey->value(), 0);
-        EXPECT_EQ(shown.picgor->pos(), QPoint(0, 0));
+        resizeChildTo(shown, *shown.inner, QSizeF(9000, 6000));
+        const QPointF namePoint(1200, 2100);
+        const QPointF before = shown.innerPointOf(namePoint);
+        clickView(shown, before - shown.viewTwips().topLeft());
+        EXPECT_LT(shown.factor(), viewWidth / (shown.innerTwips().width() - bar));
+        const QPointF after = shown.innerPointOf(namePoint);
+        EXPECT_NEAR(after.x(), before.x(), 30);
+        EXPECT_NEAR(after.y(), before.y(), 30);
+        EXPECT_FALSE(shown.Sclyatay->isHidden());
+        EXPECT_NEAR(shown.Sclyatay->value(), -shown.viewTwips().left(), 1);
+        EXPECT_NEAR(shown.SclDüşey->value(), -shown.viewTwips().top(), 1);
+        EXPECT_EQ(shown.picgor->pos(), controls::twipsToPixels(shown.viewTwips().topLeft().toPoint()));
         shown.mnucik->trigger();
     });
 }
 
-// The view shows the whole page: what is drawn at its top left corner and near its bottom
-// right corner both appear, framed by the dotted margin guides.
-TEST_F(OnePagePreview, TheViewShowsTheWholePage)
+// The keys as the user presses them in the shown window: + enlarges and - reduces about the
+// middle of the view, - down to the whole page in the window; PageDown and PageUp scroll nine
+// tenths of the room, End goes to the page's bottom and Home back to its top.
+TEST_F(OnePagePreview, KeysZoomAndScroll)
+{
+    std::unique_ptr<SampleReportWindow> window(sampleReport());
+    preview(*window, [](frmprewive& shown) {
+        resizeChildTo(shown, *shown.inner, QSizeF(9000, 6000));
+        const QSizeF area = shown.innerTwips();
+        const double fitted = shown.factor();
+        const auto press = [&shown](Qt::Key key) {
+            QWidget* focused = QApplication::focusWidget();
+            QTest::keyClick(focused && focused->window() == &shown ? focused : &shown, key);
+        };
+        press(Qt::Key_Plus);
+        EXPECT_NEAR(shown.factor(), fitted / 1.5, 1e-6);
+        press(Qt::Key_Minus);
+        EXPECT_NEAR(shown.factor(), fitted, 1e-6);
+        EXPECT_TRUE(shown.fitted());
+        press(Qt::Key_Minus);
+        press(Qt::Key_Minus);
+        press(Qt::Key_Minus);
+        const double whole = std::max(viewWidth / area.width(), viewHeight / area.height());
+        EXPECT_NEAR(shown.factor(), whole, 1e-6);
+        EXPECT_LE(shown.viewTwips().height(), area.height() + 1);
+        EXPECT_TRUE(shown.SclDüşey->isHidden());
+
+        press(Qt::Key_Plus);
+        press(Qt::Key_Plus);
+        press(Qt::Key_Plus);
+        shown.SclDüşey->setValue(0);
+        press(Qt::Key_PageDown);
+        EXPECT_NEAR(shown.SclDüşey->value(), 0.9 * area.height(), 2);
+        EXPECT_NEAR(shown.viewTwips().top(), -shown.SclDüşey->value(), 1);
+        press(Qt::Key_PageUp);
+        EXPECT_EQ(shown.SclDüşey->value(), 0);
+        press(Qt::Key_End);
+        EXPECT_EQ(shown.SclDüşey->value(), shown.SclDüşey->maximum());
+        EXPECT_NEAR(shown.viewTwips().bottom(), area.height() - (shown.Sclyatay->isHidden() ? 0 : bar), 16);
+        press(Qt::Key_Home);
+        EXPECT_EQ(shown.SclDüşey->value(), 0);
+        EXPECT_EQ(shown.viewTwips().top(), 0);
+        shown.mnucik->trigger();
+    });
+}
+
+// The view shows the whole page inside the dotted guides: what is drawn at its top left
+// corner and near its bottom right corner both appear, 1700 twips right of and 2000 below the
+// guides' corner, and the guides stand left of and above everything drawn.
+TEST_F(OnePagePreview, TheViewShowsTheWholePageInsideTheGuides)
 {
     std::unique_ptr<SampleReportWindow> window(sampleReport());
     preview(*window, [](frmprewive& shown) {
@@ -199,15 +240,22 @@ TEST_F(OnePagePreview, TheViewShowsTheWholePage)
         page.Line(QPointF(11000, 16000), QPointF(11900, 16900), QColor(Qt::red),
                   printing::LineShape::FilledBox);
         resizeChildTo(shown, *shown.inner, QSizeF(6000, 4000));
-        clickView(shown, QPointF(0, 0));
-        ASSERT_EQ(shown.factor(), 2);
+        // At full size (f = 1): a view pixel is 15 twips.
+        while (shown.factor() > 1.01)
+            QTest::keyClick(&shown, Qt::Key_Plus);
+        const double f = shown.factor();
         const QImage& view = shown.picgor->image();
-        EXPECT_EQ(view.pixelColor(5, 5), QColor(Qt::red));
-        EXPECT_EQ(view.pixelColor(11400 / 30, 16400 / 30), QColor(Qt::red));
-        // A dotted guide at page X 1700, from top to bottom.
+        const auto at = [&view, f](double x, double y) {
+            return view.pixelColor(int(x / f / 15 * view.devicePixelRatio()), int(y / f / 15 * view.devicePixelRatio()));
+        };
+        EXPECT_EQ(at(1700 + 300, 2000 + 300), QColor(Qt::red));
+        EXPECT_EQ(at(1700 + 11400, 2000 + 16400), QColor(Qt::red));
+        EXPECT_NE(at(1000, 1000), QColor(Qt::red));
+        // A dotted guide at the page's left edge, from top to bottom.
         int guide = 0;
+        const int guideX = int(1700 / f / 15);
         for (int y = 0; y < view.height(); ++y)
-            for (int x = 55; x <= 58; ++x)
+            for (int x = guideX - 1; x <= guideX + 1; ++x)
                 guide += view.pixelColor(x, y).lightness() < 128;
         EXPECT_GT(guide, view.height() / 4);
         shown.mnucik->trigger();
@@ -228,13 +276,14 @@ TEST_F(OnePagePreview, StaysSoundWithoutRoom)
             EXPECT_EQ(shown.factor(), fitted);
             EXPECT_EQ(shown.viewTwips(), view);
             clickView(shown, QPointF(0, 0));
+            EXPECT_EQ(shown.factor(), fitted);
             EXPECT_TRUE(shown.fitted());
         }
         shown.showMinimized();
         resizeChildTo(shown, *shown.inner, QSizeF(4000, 6000));
         shown.showNormal();
         resizeChildTo(shown, *shown.inner, QSizeF(4000, 6000));
-        EXPECT_NEAR(shown.factor(), 12000 * 1.22 / 4000, 0.02);
+        EXPECT_NEAR(shown.factor(), viewWidth / shown.innerTwips().width(), 1e-6);
         shown.mnucik->trigger();
     });
 }

@@ -7,7 +7,7 @@
 
 namespace controls {
 
-ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent)
+ElidedLabel::ElidedLabel(QWidget* parent) : Label(parent)
 {
     setTextFormat(Qt::PlainText);
 }
@@ -39,7 +39,7 @@ bool ElidedLabel::event(QEvent* event)
         QToolTip::showText(help->globalPos(), text(), this);
         return true;
     }
-    return QLabel::event(event);
+    return Label::event(event);
 }
 
 } // namespace controls

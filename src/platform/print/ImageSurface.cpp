@@ -1,5 +1,7 @@
 #include "platform/print/ImageSurface.h"
 
+#include "platform/print/TextMeasure.h"
+
 namespace printing {
 
 ImageSurface::ImageSurface(const QSizeF& sizeTwips, double twipsPerPixel)
@@ -18,8 +20,27 @@ void ImageSurface::SetKeepsPageDrawings(bool on)
         pageSteps_.clear();
 }
 
+namespace {
+bool keepingDrawnTexts = false;
+} // namespace
+
+namespace testing {
+void keepDrawnTexts(bool on)
+{
+    keepingDrawnTexts = on;
+}
+} // namespace testing
+
+void ImageSurface::drawText(const QPointF& topLeft, const QString& text, const FontStyle& font, const QColor& color)
+{
+    if (keepingDrawnTexts)
+        drawnTexts_.append({text, QRectF(topLeft, QSizeF(TextMeasure::width(font, text), TextMeasure::lineHeight(font)))});
+    PainterSurface::drawText(topLeft, text, font, color);
+}
+
 void ImageSurface::pageCleared(const QColor& background)
 {
+    drawnTexts_.clear();
     pageBackground_ = background;
     pageSteps_.clear();
     drawingComplete_ = true;

@@ -40,6 +40,15 @@ public:
     using Surface::SetBackColor;
     void SetBackColor(const QColor& color) override;
 
+    // A text drawn on the current page and the room it takes, in twips.
+    struct DrawnText {
+        QString text;
+        QRectF twips;
+    };
+    // The texts drawn on the current page since it was last cleared, while
+    // testing::keepDrawnTexts is on (tests read what a picture shows; the program keeps none).
+    const QList<DrawnText>& drawnTexts() const { return drawnTexts_; }
+
 protected:
     // The image changed (drawn on, cleared, resized).
     virtual void imageChanged() {}
@@ -58,6 +67,8 @@ protected:
     bool endDocument(QString* error) override;
     void abortDocument() override;
     QColor pixelAt(const QPointF& twips) const override;
+    void drawText(const QPointF& topLeft, const QString& text, const FontStyle& font,
+                  const QColor& color) override;
 
 private:
     QSize pixelSize(const QSizeF& twips) const;
@@ -76,6 +87,12 @@ private:
     QColor pageBackground_;
     std::vector<PaintStep> pageSteps_;
     bool drawingComplete_ = false;
+    QList<DrawnText> drawnTexts_;
 };
+
+namespace testing {
+// Every image surface made from now on keeps the texts drawn on it (ImageSurface::drawnTexts).
+void keepDrawnTexts(bool on);
+} // namespace testing
 
 } // namespace printing

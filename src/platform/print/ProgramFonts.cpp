@@ -17,6 +17,12 @@ static void registerFontResources()
 
 namespace printing {
 
+QStringList programFontFamilies()
+{
+    return {QStringLiteral("Liberation Sans"), QStringLiteral("Liberation Sans Narrow"),
+            QStringLiteral("Liberation Serif"), QStringLiteral("Liberation Mono")};
+}
+
 QStringList programFontFiles()
 {
     registerFontResources();

@@ -46,17 +46,26 @@ QString installedFamily(const QString& windowsFamily)
     const auto found = windowsFamilyStandIns().constFind(key);
     if (found != windowsFamilyStandIns().constEnd())
         return found.value();
-    // Asking the font database costs far more than measuring a character, and every
-    // character of a walk asks: the answers are kept.
-    static QHash<QString, QString> known;
-    const auto answered = known.constFind(key);
-    if (answered != known.constEnd())
-        return answered.value();
-    const QString family = !key.isEmpty() && QFontDatabase::hasFamily(windowsFamily.trimmed())
-                               ? windowsFamily.trimmed()
-                               : fallbackFamily;
-    known.insert(key, family);
-    return family;
+    // Only the program's own families print as they are named: a desktop font of another
+    // workstation, installed here or not, prints in the one fallback, so every workstation
+    // breaks its lines and pages alike.
+    for (const QString& family : programFontFamilies())
+        if (family.compare(windowsFamily.trimmed(), Qt::CaseInsensitive) == 0)
+            return family;
+    return fallbackFamily;
+}
+
+bool printsAsNamed(const QString& family)
+{
+    const QString key = family.trimmed().toLower();
+    if (key.isEmpty())
+        return false;
+    if (windowsFamilyStandIns().contains(key))
+        return true;
+    const QStringList own = programFontFamilies();
+    return std::any_of(own.cbegin(), own.cend(), [&family](const QString& programFamily) {
+        return programFamily.compare(family.trimmed(), Qt::CaseInsensitive) == 0;
+    });
 }
 
 namespace {

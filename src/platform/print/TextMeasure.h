@@ -13,8 +13,13 @@
 // preview page and in a recording, and lines break alike everywhere.
 namespace printing {
 
-// The installed family that stands in for a Windows family ("Arial" -> "Liberation Sans").
+// The installed family that stands in for a Windows family ("Arial" -> "Liberation Sans"); one of
+// the program's own families is itself, and any other family is drawn in "Liberation Sans".
 QString installedFamily(const QString& windowsFamily);
+
+// Whether a family prints in a font of its own: one of the program's families, or a Windows
+// family one of them (or DejaVu Sans) stands in for. Any other name prints in the fallback.
+bool printsAsNamed(const QString& family);
 
 // The one table behind it: each Windows family (in lower case) the windows and printouts
 // name, with its metric-compatible (or nearest) installed family. The windows' own fonts

@@ -50,5 +50,9 @@ void countBeep();
 void noticeShown(const QString& title, const QString& text);
 // Hands a window shown modally to the watcher of ui::testing::watchShownWindows, if any.
 void noticeShownWindow(const QWidget& window);
+// Whether a watcher of ui::testing::watchShownMessageBoxes is set, and hands it a message box
+// built as it would be shown.
+bool watchesMessageBoxes();
+void noticeShownMessageBox(QWidget& box);
 
 } // namespace ui::detail

@@ -123,13 +123,13 @@ bool CommonDialog::showFile(bool save)
 
 bool CommonDialog::ShowFont()
 {
-    const FontDialogRequest request{fontOf(*this), Color, Flags};
+    const FontDialogRequest request{fontOf(*this), Color, Flags, FontFamilies, FontNote};
     std::optional<FontDialogAnswer> answer;
     if (testing::answering()) {
         if (auto answerFn = detail::takeAnswer<detail::FontDialogAnswerFn>(QStringLiteral("font dialog")))
             answer = (*answerFn)(request);
     } else {
-        FontChooser chooser(request.font, request.color, Flags & Effects, QApplication::activeWindow());
+        FontChooser chooser(request, QApplication::activeWindow());
         if (!DialogTitle.isEmpty())
             chooser.setWindowTitle(DialogTitle);
         if (chooser.exec() == QDialog::Accepted)

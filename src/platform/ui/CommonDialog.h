@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <stdexcept>
 
 class QPrinter;
@@ -58,6 +59,10 @@ public:
     bool FontUnderline = false;
     bool FontStrikethru = false;
     QColor Color = Qt::black;
+    // The families the font dialog offers (empty: the desktop's), and a note it shows above
+    // them (empty: none).
+    QStringList FontFamilies;
+    QString FontNote;
 
     // Printer dialog.
     QString PrinterName;

@@ -26,6 +26,12 @@ std::function<void(const QString&, const QString&)>& shownTextsWatcher()
     return watcher;
 }
 
+std::function<void(QWidget&)>& shownMessageBoxesWatcher()
+{
+    static std::function<void(QWidget&)> watcher;
+    return watcher;
+}
+
 std::function<void(const QWidget&)>& shownWindowsWatcher()
 {
     static std::function<void(const QWidget&)> watcher;
@@ -68,6 +74,17 @@ void noticeShown(const QString& title, const QString& text)
         shownTextsWatcher()(title, text);
 }
 
+bool watchesMessageBoxes()
+{
+    return bool(shownMessageBoxesWatcher());
+}
+
+void noticeShownMessageBox(QWidget& box)
+{
+    if (shownMessageBoxesWatcher())
+        shownMessageBoxesWatcher()(box);
+}
+
 void noticeShownWindow(const QWidget& window)
 {
     if (shownWindowsWatcher())
@@ -87,6 +104,11 @@ void resetForTest()
 void watchShownTexts(std::function<void(const QString& title, const QString& text)> watcher)
 {
     shownTextsWatcher() = std::move(watcher);
+}
+
+void watchShownMessageBoxes(std::function<void(QWidget& box)> watcher)
+{
+    shownMessageBoxesWatcher() = std::move(watcher);
 }
 
 void watchShownWindows(std::function<void(const QWidget& window)> watcher)

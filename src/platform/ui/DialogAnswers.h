@@ -83,6 +83,11 @@ void watchShownTexts(std::function<void(const QString& title, const QString& tex
 // is shown, before the test acts in it. An empty function stops watching; resetForTest() keeps it.
 void watchShownWindows(std::function<void(const QWidget& window)> watcher);
 
+// A watcher of the message boxes answered: it gets each box built as it would be shown, with
+// its text, icon and buttons, before the box takes its answer (and is thrown away). An empty
+// function stops watching; resetForTest() keeps it.
+void watchShownMessageBoxes(std::function<void(QWidget& box)> watcher);
+
 // Answers queued and not yet taken.
 int pendingAnswers();
 

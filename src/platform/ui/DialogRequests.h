@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // What a dialog asks, as a test that answers it sees it (platform/ui/DialogAnswers.h).
 namespace ui {
@@ -48,6 +49,10 @@ struct FontDialogRequest {
     QFont font;
     QColor color;
     int flags = 0;
+    // The families offered; empty: the desktop's families.
+    QStringList families = {};
+    // A note shown above the choice (a font of the preset the machine lacks); empty: none.
+    QString note = {};
 };
 
 struct FontDialogAnswer {

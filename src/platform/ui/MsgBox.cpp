@@ -7,9 +7,14 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpacerItem>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -57,29 +62,77 @@ QMessageBox::Icon iconOf(int style)
     }
 }
 
-int shownMessageBox(const QString& prompt, int style, const QString& title)
+// The share of the screen's height a message's text may take before it scrolls: the rest
+// holds the title bar, the icon's margins and the buttons.
+constexpr double textShareOfScreen = 0.7;
+// The widest a scrolling text is laid out, as a share of the screen's width.
+constexpr double textWidthShareOfScreen = 0.5;
+
+// A text taller than the screen's room scrolls inside the box: it stands in a scroll area in
+// the place of the box's own label, which is left empty.
+void scrollTallText(QMessageBox& box, const QString& prompt)
 {
-    QMessageBox box(iconOf(style), title, prompt, QMessageBox::NoButton, QApplication::activeWindow());
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!screen || !label || !grid)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QFontMetrics metrics(label->font());
+    const int widest = std::max(1, int(room.width() * textWidthShareOfScreen));
+    const QRect needed = metrics.boundingRect(QRect(0, 0, widest, 0), Qt::TextWordWrap, prompt);
+    const int tallest = int(room.height() * textShareOfScreen);
+    if (needed.height() <= tallest)
+        return;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+    label->clear();
+    label->hide();
+    auto* text = new QLabel(prompt);
+    text->setObjectName(QStringLiteral("messageText"));
+    text->setWordWrap(true);
+    text->setTextInteractionFlags(label->textInteractionFlags());
+    text->setFixedWidth(needed.width());
+    auto* scroll = new QScrollArea(&box);
+    scroll->setObjectName(QStringLiteral("messageScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(text);
+    scroll->setFixedSize(needed.width() + scroll->verticalScrollBar()->sizeHint().width() + 2, tallest);
+    grid->addWidget(scroll, row, column, rows, columns);
+}
+
+std::unique_ptr<QMessageBox> builtMessageBox(const QString& prompt, int style, const QString& title)
+{
+    auto box = std::make_unique<QMessageBox>(iconOf(style), title, prompt, QMessageBox::NoButton,
+                                             QApplication::activeWindow());
     // The box sizes itself to its text and buttons alone: a spanning spacer holds it as wide as
     // its title needs, so a short message never cuts its title.
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addItem(new QSpacerItem(titleBarWidth(title, box.font()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(titleBarWidth(title, box->font()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
+    scrollTallText(*box, prompt);
     const auto buttons = buttonsOf(style);
     for (const auto& [result, standard] : buttons)
-        box.addButton(standard);
+        box->addButton(standard);
     const std::size_t defaultIndex = static_cast<std::size_t>((style & 0xf00) >> 8);
     if (defaultIndex < buttons.size())
-        box.setDefaultButton(buttons[defaultIndex].second);
+        box->setDefaultButton(buttons[defaultIndex].second);
     const int closing = closingResultOf(style);
     for (const auto& [result, standard] : buttons)
         if (result == closing)
-            box.setEscapeButton(standard);
-    box.exec();
-    for (const auto& [result, standard] : buttons)
-        if (box.clickedButton() == box.button(standard))
+            box->setEscapeButton(standard);
+    return box;
+}
+
+int shownMessageBox(const QString& prompt, int style, const QString& title)
+{
+    const std::unique_ptr<QMessageBox> box = builtMessageBox(prompt, style, title);
+    box->exec();
+    for (const auto& [result, standard] : buttonsOf(style))
+        if (box->clickedButton() == box->button(standard))
             return result;
-    return closing;
+    return closingResultOf(style);
 }
 
 } // namespace
@@ -123,6 +176,9 @@ int MsgBox(const QString& prompt, int style, const QString& title)
         return shownMessageBox(prompt, style, shownTitle(title));
     const MessageBoxRequest request{prompt, shownTitle(title), style};
     detail::noticeShown(request.title, request.text);
+    // The box as it would be shown, for a watcher of its looks.
+    if (detail::watchesMessageBoxes())
+        detail::noticeShownMessageBox(*builtMessageBox(prompt, style, request.title));
     auto answer =
         detail::takeAnswer<detail::MessageBoxAnswerFn>(QStringLiteral("message box \"%1\"").arg(prompt));
     if (!answer)

@@ -6,7 +6,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QInputDialog>
+#include <QListWidget>
+#include <QTest>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -78,6 +84,53 @@ TEST_F(RealDialogs, AMessageBoxShowsItsWholeTitle)
     }
 }
 
+// A message of 320 lines (the merge's list of the persons both folders hold) is far taller than
+// the screen: the box fits the screen with its buttons, the whole text scrolls inside it, and
+// a short message stays as it was, without a scroll area.
+TEST_F(RealDialogs, AMessageTallerThanTheScreenScrollsInsideABoxThatFits)
+{
+    QStringList names;
+    for (int i = 1; i <= 320; ++i)
+        names << u"Ayşe Yılmaz Öztürkoğlu %1"_s.arg(i);
+    const QString tall = u"Aynı kişiler:\n"_s + names.join(u'\n');
+    struct Shown {
+        QRect box;
+        QRect ok;
+        QRect screen;
+        QString scrolledText;
+        bool scrolls = false;
+    };
+    const auto show = [this](const QString& prompt) {
+        Shown seen;
+        whenShown([&seen](QWidget* shown) {
+            auto* box = qobject_cast<QMessageBox*>(shown);
+            ASSERT_NE(box, nullptr);
+            seen.box = box->frameGeometry();
+            seen.screen = box->screen()->availableGeometry();
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            seen.ok = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+            if (auto* scroll = box->findChild<QScrollArea*>()) {
+                seen.scrolls = scroll->verticalScrollBar()->maximum() > 0;
+                if (auto* text = qobject_cast<QLabel*>(scroll->widget()))
+                    seen.scrolledText = text->text();
+            }
+            ok->click();
+        });
+        ui::MsgBox(prompt, ui::vbOKOnly + ui::vbInformation, u"Birleştirme"_s);
+        return seen;
+    };
+    const Shown long_ = show(tall);
+    ASSERT_TRUE(long_.screen.isValid());
+    EXPECT_LE(long_.box.height(), long_.screen.height());
+    EXPECT_TRUE(long_.screen.contains(long_.ok)) << "OK at y " << long_.ok.y();
+    EXPECT_TRUE(long_.scrolls);
+    EXPECT_EQ(long_.scrolledText, tall);
+
+    const Shown short_ = show(u"Birleştirme bitti."_s);
+    EXPECT_FALSE(short_.scrolls);
+    EXPECT_TRUE(short_.scrolledText.isEmpty());
+}
+
 TEST_F(RealDialogs, ClosingABoxWithoutAButtonGivesCancel)
 {
     whenShown([](QWidget* shown) { shown->close(); });
@@ -139,4 +192,45 @@ TEST_F(RealDialogs, FontDialogStartsFromThePresetValues)
     EXPECT_TRUE(dialog.FontBold);
     EXPECT_FALSE(dialog.FontItalic);
     EXPECT_EQ(dialog.Color, QColor(0, 128, 0));
+}
+
+// The font dialog offers the families it is given, opens with the preset one chosen in the list,
+// and Esc, pressed where the dialog has the focus, closes the whole dialog with nothing changed.
+TEST_F(RealDialogs, FontDialogOpensOnThePresetFamilyOfTheOnesOfferedAndEscClosesIt)
+{
+    ui::CommonDialog dialog;
+    dialog.FontName = u"Liberation Serif"_s;
+    dialog.FontSize = 11;
+    dialog.FontFamilies = {u"Liberation Sans"_s, u"Liberation Serif"_s, u"Liberation Mono"_s};
+    dialog.Flags = ui::CommonDialog::BothFonts | ui::CommonDialog::Effects;
+    QStringList offered;
+    QString chosen;
+    bool visibleAfterEsc = true;
+    whenShown([&](QWidget* shown) {
+        auto* chooser = qobject_cast<ui::FontChooser*>(shown);
+        ASSERT_NE(chooser, nullptr);
+        auto* families = chooser->findChild<QListWidget*>(u"families"_s);
+        ASSERT_NE(families, nullptr);
+        for (int row = 0; row < families->count(); ++row)
+            offered << families->item(row)->text();
+        chosen = chooser->chosenFamily();
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : chooser, Qt::Key_Escape);
+        visibleAfterEsc = chooser->isVisible();
+    });
+    EXPECT_FALSE(dialog.ShowFont());
+    EXPECT_EQ(offered, dialog.FontFamilies);
+    EXPECT_EQ(chosen, u"Liberation Serif"_s);
+    EXPECT_FALSE(visibleAfterEsc);
+    EXPECT_EQ(dialog.FontName, u"Liberation Serif"_s);
+    EXPECT_DOUBLE_EQ(dialog.FontSize, 11);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// A family Qt lists with its foundry, where two foundries make one family, is named without it.
+TEST(FontFamilyNames, LeaveQtsFoundryOut)
+{
+    EXPECT_EQ(ui::plainFamilyName(u"C059 [UKWN]"_s), u"C059"_s);
+    EXPECT_EQ(ui::plainFamilyName(u"Liberation Sans"_s), u"Liberation Sans"_s);
+    EXPECT_EQ(ui::plainFamilyName(u"Noto Sans [GOOG] "_s), u"Noto Sans"_s);
 }

@@ -16,7 +16,7 @@ namespace windowtest {
 // The person the record windows are opened for, as if taken from the card.
 inline QString shownPerson()
 {
-    return QStringLiteral("Ece Tan");
+    return QStringLiteral("Gülşen Çağlayan Öztürkoğlu Karaosmanoğlu");
 }
 
 // A window of the program and how to open it as the program does.

@@ -1,6 +1,7 @@
 #include "support/windows/ShownLanguage.h"
 
 #include "lang/TextTables.h"
+#include "platform/print/PictureBox.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -122,6 +123,9 @@ QStringList englishTextsShown(const QWidget& window)
         else if (const auto* list = qobject_cast<const QComboBox*>(control))
             for (int i = 0; i < list->count(); ++i)
                 faults.check(QStringLiteral("%1 item %2").arg(where).arg(i + 1), list->itemText(i));
+        else if (const auto* picture = qobject_cast<const printing::PictureBox*>(control))
+            for (const printing::ImageSurface::DrawnText& painted : picture->drawnTexts())
+                faults.check(where + QStringLiteral(" painted"), painted.text);
         faults.check(where + QStringLiteral(" tip"), control->toolTip());
     }
     // Menu items and toolbar buttons, shown or not: a hidden item shows when the window's rules

@@ -20,7 +20,8 @@ const QSet<QString>& englishOnlyTexts();
 
 // The texts `window` shows that are English-only: its title, the captions of its labels,
 // buttons, check boxes and frames, the tabs of its tab strips, the column and row headers of
-// its grids and lists, the items of its menus, the buttons of its toolbars and every tool tip.
+// its grids and lists, the items of its menus, the buttons of its toolbars, every tool tip and
+// the texts painted on its picture boxes (kept while printing::testing::keepDrawnTexts is on).
 // Each fault names where the text stands.
 QStringList englishTextsShown(const QWidget& window);
 

@@ -2,15 +2,22 @@
 
 #include "platform/controls/ElidedButton.h"
 #include "platform/controls/ElidedLabel.h"
+#include "lang/TextTables.h"
 #include "platform/controls/Toolbar.h"
+#include "platform/print/PictureBox.h"
+#include "platform/ui/MsgBox.h"
 #include "support/windows/ProgramControl.h"
+#include "support/windows/ShownLanguage.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -83,6 +90,27 @@ bool isEliding(const QAbstractButton* button)
     return eliding != nullptr && eliding->elides();
 }
 
+// The texts of the text tables in both languages, as compared: a caption that is one of them is
+// a text the design shows whole, never one a control may shorten.
+const QSet<QString>& tableTexts()
+{
+    static const QSet<QString> texts = [] {
+        QSet<QString> all;
+        for (const TextTable* table : {&turkishTexts(), &englishTexts()})
+            for (const TextTable::Row& row : table->rows())
+                all.insert(comparedText(QString::fromUtf8(row.text)));
+        all.remove(QString());
+        return all;
+    }();
+    return texts;
+}
+
+void checkShortenedText(const QWidget* control, const QString& text, QStringList& faults)
+{
+    if (tableTexts().contains(comparedText(shownButtonText(text))))
+        faults << describe(control, text) + QStringLiteral(" is shown cut with \u2026");
+}
+
 bool isPlainCaption(const QLabel* label)
 {
     return !label->text().isEmpty() && label->pixmap().isNull() && label->textFormat() != Qt::RichText &&
@@ -91,6 +119,8 @@ bool isPlainCaption(const QLabel* label)
 
 void checkLabel(const QLabel* label, QStringList& faults)
 {
+    if (isEliding(label))
+        checkShortenedText(label, label->text(), faults);
     if (!isPlainCaption(label) || isEliding(label))
         return;
     const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
@@ -119,6 +149,9 @@ void checkLabel(const QLabel* label, QStringList& faults)
 void checkButton(const QAbstractButton* button, QStringList& faults)
 {
     const QString text = shownButtonText(button->text());
+    if (isEliding(button) || (!text.isEmpty() && showsWholeTextAsTip(button, button->text()) &&
+                              button->fontMetrics().horizontalAdvance(text) > button->width()))
+        checkShortenedText(button, button->text(), faults);
     if (text.isEmpty() || showsWholeTextAsTip(button, button->text()) || isEliding(button))
         return;
     QStyleOptionButton option;
@@ -225,9 +258,52 @@ bool showsText(const QWidget* control)
 
 } // namespace
 
+// The texts painted on a picture box that reach out of it, and two painted texts standing over
+// each other.
+void checkPaintedTexts(const printing::PictureBox* picture, QStringList& faults)
+{
+    const QRectF area(QPointF(0, 0), picture->sizeTwips());
+    const QList<printing::ImageSurface::DrawnText>& painted = picture->drawnTexts();
+    for (qsizetype i = 0; i < painted.size(); ++i) {
+        const QRectF room = painted[i].twips.adjusted(1, 1, -1, -1);
+        if (painted[i].text.trimmed().isEmpty())
+            continue;
+        if (!area.contains(room))
+            faults << QStringLiteral("%1 painted \"%2\" reaches out of it (%3, %4 to %5, %6 of %7 x %8 twips)")
+                          .arg(picture->objectName(), painted[i].text)
+                          .arg(room.left())
+                          .arg(room.top())
+                          .arg(room.right())
+                          .arg(room.bottom())
+                          .arg(area.width())
+                          .arg(area.height());
+        // The same text drawn twice, a little apart, is a text with its shadow.
+        for (qsizetype j = i + 1; j < painted.size(); ++j)
+            if (!painted[j].text.trimmed().isEmpty() && painted[j].text != painted[i].text &&
+                room.intersects(painted[j].twips.adjusted(1, 1, -1, -1)))
+                faults << QStringLiteral("%1 painted \"%2\" and \"%3\" stand over each other")
+                              .arg(picture->objectName(), painted[i].text, painted[j].text);
+    }
+}
+
+constexpr double desktopTitlePoints = 11;
+
 QStringList cutTexts(const QWidget& window)
 {
     QStringList faults;
+    // The title bar shows the title whole beside the window's icon and buttons.
+    if (window.isWindow() && !window.windowTitle().isEmpty()) {
+        // The title bar's font is the desktop's: a desktop theme of an 11 point font (as many set)
+        // is the largest the windows are made for.
+        QFont titleFont = window.font();
+        titleFont.setPointSizeF(std::max(titleFont.pointSizeF(), desktopTitlePoints));
+        const int needed = ui::titleBarWidth(window.windowTitle(), titleFont);
+        if (needed > window.frameGeometry().width())
+            faults << QStringLiteral("the title \"%1\" needs %2 px, the window is %3 px wide")
+                          .arg(window.windowTitle())
+                          .arg(needed)
+                          .arg(window.frameGeometry().width());
+    }
     for (const QWidget* control : shownControls(window)) {
         if (const auto* label = qobject_cast<const QLabel*>(control))
             checkLabel(label, faults);
@@ -241,6 +317,8 @@ QStringList cutTexts(const QWidget& window)
             checkColumnHeaders(tree, tree->header(), faults);
         else if (const auto* table = qobject_cast<const QTableView*>(control))
             checkColumnHeaders(table, table->horizontalHeader(), faults);
+        else if (const auto* picture = qobject_cast<const printing::PictureBox*>(control))
+            checkPaintedTexts(picture, faults);
         // A text is cut where its control reaches out of the container that shows it.
         const QWidget* container = control->parentWidget();
         if (container == nullptr || !showsText(control))
@@ -250,6 +328,33 @@ QStringList cutTexts(const QWidget& window)
             faults << QStringLiteral("%1 reaches out of %2").arg(control->objectName(), container->objectName());
     }
     return faults;
+}
+
+QStringList messageBoxBeyondScreen(QWidget& box)
+{
+    // Shown off the screen, without taking the focus or running events, so nothing of the
+    // window under test notices it: the box takes its size as it is shown.
+    box.setAttribute(Qt::WA_DontShowOnScreen);
+    box.setAttribute(Qt::WA_ShowWithoutActivating);
+    box.show();
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int titleBar = QFontMetrics(bold).height() + 10;
+    const QSize outer(box.width(), box.height() + titleBar);
+    box.hide();
+    box.setAttribute(Qt::WA_DontShowOnScreen, false);
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    const QSize room = screen->availableGeometry().size();
+    if (outer.height() <= room.height() && outer.width() <= room.width())
+        return {};
+    return {QStringLiteral("the message box \"%1\" is %2 x %3 px with its title bar, on a screen of %4 x %5")
+                .arg(box.windowTitle())
+                .arg(outer.width())
+                .arg(outer.height())
+                .arg(room.width())
+                .arg(room.height())};
 }
 
 QStringList hiddenToolbarButtons(const QWidget& window)

@@ -15,7 +15,10 @@ namespace windowtest {
 // its control gives it, or a control that lies partly outside the container that shows it. A
 // control that shows a shortened text with the whole text as its tool tip shows it whole: a
 // button whose tool tip is its text, or a caption of fixed size that shortens a longer text
-// (controls::ElidedLabel).
+// (controls::ElidedLabel) - unless the text is one of the text tables, which the design shows
+// whole: such a text shown cut with "…" is a fault. Also a window title wider than its title bar
+// (ui::titleBarWidth), and a text painted on a picture box that reaches out of it or stands over
+// another painted text (kept while printing::testing::keepDrawnTexts is on).
 QStringList cutTexts(const QWidget& window);
 
 // Toolbars that do not show every button they hold at the window's size: a button hidden (put
@@ -30,6 +33,11 @@ QStringList cutTabCaptions(const QWidget& window);
 // Pairs of controls shown side by side in one container that cover each other: a caption by
 // the room its text takes, every other control by its whole rectangle.
 QStringList overlappingControls(const QWidget& window);
+
+// A message box, built as it is shown, that is taller or wider than the screen's available area
+// with its title bar (a title bar's height of the bold title font), so its buttons lie out of
+// reach: the box is shown for the measure and hidden again.
+QStringList messageBoxBeyondScreen(QWidget& box);
 
 // What a control shows of itself inside its container, as the checks above take it: a caption
 // the room its text takes, an empty transparent caption nothing, any other control its whole

@@ -3,13 +3,16 @@
 // does; afterwards the main window's link is dropped and the data layer back to its default.
 // Every message box, input box, file dialog and modal window a test meets in the Turkish
 // program is checked for English: a title or text the text tables have in Turkish fails the
-// test.
+// test. Every message box a test meets, in either language, is shown as the user would see it
+// and fails the test when it is taller than the screen (its buttons out of reach).
 
 #include "data/DataFeedback.h"
 #include "lang/ProgramLanguage.h"
+#include "platform/print/ImageSurface.h"
 #include "platform/ui/DialogAnswers.h"
 #include "support/TestEnvironment.h"
 #include "support/windows/ShownLanguage.h"
+#include "support/windows/WindowLooks.h"
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/MessageBoxFeedback.h"
 
@@ -33,15 +36,25 @@ void checkShownWindow(const QWidget& window)
                                        .arg(window.objectName(), fault));
 }
 
+void checkShownMessageBox(QWidget& box)
+{
+    for (const QString& fault : windowtest::messageBoxBeyondScreen(box))
+        ui::testing::recordFailure(fault);
+}
+
 const testsupport::PerTestHooks windowHooks(
     [] {
         useMessageBoxFeedback();
+        printing::testing::keepDrawnTexts(true);
         ui::testing::watchShownTexts(checkShownTexts);
         ui::testing::watchShownWindows(checkShownWindow);
+        ui::testing::watchShownMessageBoxes(checkShownMessageBox);
     },
     [] {
         ui::testing::watchShownTexts({});
         ui::testing::watchShownWindows({});
+        ui::testing::watchShownMessageBoxes({});
+        printing::testing::keepDrawnTexts(false);
         connectMainWindow(nullptr);
         setDataFeedback(nullptr);
     });
