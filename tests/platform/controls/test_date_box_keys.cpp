@@ -129,7 +129,7 @@ TEST_P(DateBoxKeys, TheListKeysOpenTheCalendarAndLeaveTheDate)
 {
     for (const auto& [key, modifiers] : {std::pair{Qt::Key_Down, Qt::AltModifier}, std::pair{Qt::Key_Up, Qt::AltModifier},
                                          std::pair{Qt::Key_F4, Qt::NoModifier}}) {
-        SCOPED_TRACE(QTest::toString(QKeySequence(int(modifiers) | int(key)).toString()));
+        SCOPED_TRACE(QKeySequence(int(modifiers) | int(key)).toString().toStdString());
         date->setFocus(Qt::OtherFocusReason);
         type(key, modifiers);
         EXPECT_EQ(date->date(), day);
