@@ -18,6 +18,7 @@
 #include "platform/controls/Twips.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RegionalSettings.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "recordkit/FeeEntry.h"
 #include "recordkit/MainWindowParts.h"
@@ -25,6 +26,7 @@
 #include "smoking/GridCellEditor.h"
 #include "smoking/SmokeValuesOpener.h"
 #include "windowkit/MainPictures.h"
+#include "windowkit/MainWindowLink.h"
 #include "windowkit/ProgramHelp.h"
 #include "windowkit/formdili.h"
 #include "windowkit/frmabout.h"
@@ -33,6 +35,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -53,7 +56,7 @@ using E = controls::MenuEntry;
 const controls::MenuEntry menuEntries[] = {
     {E::Menu, "mnudosya", nullptr},
     {E::Item, "mnuyeni", "mnudosya"},
-    {E::Item, "mnukaydet", "mnudosya", "Ctrl+S"},
+    {E::Item, "mnukaydet", "mnudosya", "F3"},
     {E::Item, "mnusil", "mnudosya"},
     {E::Separator, "cizgi", "mnudosya"},
     {E::Item, "mnucik", "mnudosya"},
@@ -234,6 +237,9 @@ void frmsmokcontrol::placeControls()
 void frmsmokcontrol::buildMenus()
 {
     menus_ = controls::buildMenus(menuBar_, menuEntries);
+    // F3 saves as in every record window of the program; Ctrl+S saves too.
+    QAction* save = menuItem(u"mnukaydet"_s);
+    save->setShortcuts({save->shortcut(), QKeySequence(u"Ctrl+S"_s)});
     connect(menuItem(u"mnuyeni"_s), &QAction::triggered, this, &frmsmokcontrol::mnuyeni_Click);
     connect(menuItem(u"mnukaydet"_s), &QAction::triggered, this, &frmsmokcontrol::mnukaydet_Click);
     connect(menuItem(u"mnusil"_s), &QAction::triggered, this, &frmsmokcontrol::mnusil_Click);
@@ -295,10 +301,22 @@ void frmsmokcontrol::connectEvents()
     for (QLineEdit* box : {TxtFVC, txtFEV1, txtFER, txtPEF})
         connect(box, &QLineEdit::textChanged, this, &frmsmokcontrol::colourMeasured);
     connect(txtCO, &QLineEdit::textChanged, this, &frmsmokcontrol::lightLamps);
-    connect(txtboy, &QLineEdit::textChanged, this,
-            [this] { ksmok->setText(txtboy->text() == heightTag ? u"0"_s : u"1"_s); });
 
     new GridCellEditor(*MSGrid2, *txtgrid2, 1, 0);
+
+    // Every change of a stored box is checked at once, so Save (F3) is offered the moment
+    // something is typed; the timer only catches what no box reports.
+    const auto check = [this] { Timer1_Timer(); };
+    for (QLineEdit* box :
+         {txtücret, TxtFVC, txtFEV1, txtPEF, txtCO, txtboy, txtkilo, txtsystol, txtdiastol, txtnabiz})
+        connect(box, &QLineEdit::textChanged, this, check);
+    for (QPlainTextEdit* box : {txtcomplain, txtexam, txtnote})
+        connect(box, &QPlainTextEdit::textChanged, this, check);
+    connect(comdoktor, &QComboBox::editTextChanged, this, check);
+    connect(comdoktor, &QComboBox::currentIndexChanged, this, check);
+    connect(txttarih, &QDateEdit::dateChanged, this, check);
+    // The cell editor writes each key into its result cell before this runs.
+    connect(txtgrid2, &QLineEdit::textEdited, this, check);
 
     for (QWidget* watched : std::initializer_list<QWidget*>{TxtFVC, txtFEV1, txtPEF, txtCO, txtboy, txttarih,
                                                            comdoktor, txtücret, Picust, Picorta, Picalt})
@@ -348,6 +366,24 @@ void frmsmokcontrol::onLoad()
     Timer1_Timer();
     Timer1->start();
     loaded_ = true;
+}
+
+bool frmsmokcontrol::onQueryUnload()
+{
+    // Unsaved entries are never given up unasked: Yes saves (a refused save keeps the window
+    // open with what was typed), No drops them, Cancel keeps the window.
+    Timer1_Timer();
+    if (!menuItem(u"mnukaydet"_s)->isEnabled())
+        return true;
+    const bool stored = txtsmc_num->text().trimmed().toLongLong() != 0;
+    const QString key = stored ? u"msgdegisiklikyapilsinmi"_s : u"msgkayityapilsinmi"_s;
+    const int answer = ui::MsgBox(dilmetni(key), ui::vbYesNoCancel | ui::vbQuestion, mainWindowCaption());
+    if (answer == ui::vbNo)
+        return true;
+    if (answer == ui::vbCancel)
+        return false;
+    mnukaydet_Click();
+    return !menuItem(u"mnukaydet"_s)->isEnabled();
 }
 
 void frmsmokcontrol::onUnload()

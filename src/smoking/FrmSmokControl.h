@@ -40,6 +40,8 @@ public:
     ~frmsmokcontrol() override;
 
     void onLoad() override;
+    // Asks about unsaved entries before the window closes.
+    bool onQueryUnload() override;
     void onUnload() override;
 
     // --- The patient and the visit list -------------------------------------------------------

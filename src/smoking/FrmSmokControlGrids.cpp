@@ -117,6 +117,8 @@ void frmsmokcontrol::buttedavi_Click()
     smokegrids::copyRows(*MSGrid3, *picker.MSGrid1);
     picker.setTarget(MSGrid3);
     ui::showModal(&picker, this);
+    // The picker's OK rewrites the grid: Save follows at once.
+    Timer1_Timer();
 }
 
 void frmsmokcontrol::butyanetki_Click()
@@ -127,4 +129,6 @@ void frmsmokcontrol::butyanetki_Click()
     smokegrids::copyRows(*MSGrid4, *picker.MSGrid1);
     picker.setTarget(MSGrid4);
     ui::showModal(&picker, this);
+    // The picker's OK rewrites the grid: Save follows at once.
+    Timer1_Timer();
 }

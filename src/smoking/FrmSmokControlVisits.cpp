@@ -232,6 +232,8 @@ void frmsmokcontrol::takeSnapshots()
     grid2Tag = smokeskaytest();
     grid3Tag = smokeskaydrug();
     grid4Tag = smokeskayse();
+    // What is shown now is what is stored: Save goes off at once, not at the next tick.
+    Timer1_Timer();
 }
 
 void frmsmokcontrol::txtsmc_num_Change()

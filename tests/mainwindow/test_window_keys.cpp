@@ -347,6 +347,8 @@ const QHash<QString, QStringList>& boxesSavedByRulesOfTheirOwn()
         {u"FrmWrite"_s, {u"ComFontName"_s, u"ComFontSize"_s}},
         // A growth visit is a measurement or a note: its date alone is none.
         {u"frmpersantil"_s, {u"txttarih"_s}},
+        // A smoking clinic's visit with nothing entered is none, whatever its date.
+        {u"frmsmokcontrol"_s, {u"txttarih"_s}},
         // Entries saved only with the entry they are of: a dose with its vaccine, a result with
         // its test and value, a stock item with its firm and lens, an appointment with its
         // person's name, a catalogue entry with its name.
@@ -367,19 +369,7 @@ const QHash<QString, QStringList>& boxesSavedByRulesOfTheirOwn()
 // start of the lines it names them with.
 const QHash<QString, QStringList>& openSaveFaults()
 {
-    static const QHash<QString, QStringList> open{
-        // The visit window's Save follows its entries by a timer of half a second: a change is
-        // offered for saving only at the next tick, and closing asks nothing.
-        {u"frmsmokcontrol"_s,
-         {u"txttarih: a change leaves Save off"_s, u"comdoktor: a change leaves Save off"_s,
-          u"txtücret: a change leaves Save off"_s, u"TxtFVC: a change leaves Save off"_s,
-          u"txtFEV1: a change leaves Save off"_s, u"txtPEF: a change leaves Save off"_s,
-          u"txtCO: a change leaves Save off"_s, u"txtboy: a change leaves Save off"_s,
-          u"txtkilo: a change leaves Save off"_s, u"txtcomplain: a change leaves Save off"_s,
-          u"txtexam: a change leaves Save off"_s, u"txtsystol: a change leaves Save off"_s,
-          u"txtdiastol: a change leaves Save off"_s, u"txtnabiz: a change leaves Save off"_s,
-          u"txtnote: a change leaves Save off"_s}},
-    };
+    static const QHash<QString, QStringList> open{};
     return open;
 }
 

@@ -44,6 +44,8 @@ TEST_F(DrugPicker, ANewNameJoinsTheCatalogueAndOkFillsTheVisitsGrid)
     EXPECT_EQ(window.MSGrid3->TextMatrix(1, 0), u"Vareniklin"_s);
     EXPECT_EQ(window.MSGrid3->TextMatrix(1, 2), u"56"_s);
     EXPECT_EQ(countRows(u"Drug"_s), 1);
+    EXPECT_TRUE(window.menuItem(u"mnukaydet"_s)->isEnabled()) << "the drug row is offered for saving at once";
+    ui::testing::answerMessageBox(ui::vbNo); // closing drops the unsaved drug row
     ui::unload(&window);
 }
 

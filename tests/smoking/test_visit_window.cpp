@@ -1,6 +1,7 @@
 // The visit window for a person: opening with and without an attempt, the visit of today, the
 // change timer and Save, a height alone, New and Delete, the predicted values and lamps, a new
-// attempt after a failed one, and the earlier attempts.
+// attempt after a failed one, the earlier attempts, and typing through key events: F3 straight
+// after typing stores the visit, and closing asks about unsaved entries.
 
 #include "SmokingFixture.h"
 #include "core/DatabaseHandles.h"
@@ -15,8 +16,10 @@
 #include "smoking/FrmSmokControl.h"
 #include "smoking/frmsmokestakip.h"
 #include "support/TestToday.h"
+#include "support/services/Typing.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -135,6 +138,7 @@ TEST_F(VisitWindow, AFeeOrAMeasurementThatIsNoNumberIsRefusedWithTheNumberReader
     window.menuItem(u"mnuyeni"_s)->trigger();
     EXPECT_EQ(window.txtücret->text(), u"12,5.3"_s);
     EXPECT_FALSE(window.txtsmc_num->text().isEmpty());
+    ui::testing::answerMessageBox(ui::vbNo); // closing drops the unsaved entries
     ui::unload(&window);
 }
 
@@ -161,6 +165,7 @@ TEST_F(VisitWindow, OnlyTheDateOfAnEmptyVisitEnablesNewButNotSave)
     window.txtcomplain->setPlainText(u"x"_s);
     window.Timer1_Timer();
     EXPECT_TRUE(enabled(window, "mnukaydet"));
+    ui::testing::answerMessageBox(ui::vbNo); // closing drops the unsaved entries
     ui::unload(&window);
 }
 
@@ -240,6 +245,7 @@ TEST_F(VisitWindow, MeasuredValuesTurnRedBelowThePredictionAndCoLightsOneLamp)
     EXPECT_EQ(window.renkyesil->frameShape(), QFrame::Box);
     window.txtCO->setText(QString());
     EXPECT_EQ(window.renkkirmizi->frameShape(), QFrame::Box);
+    ui::testing::answerMessageBox(ui::vbNo); // closing drops the unsaved entries
     ui::unload(&window);
 }
 
@@ -287,6 +293,127 @@ TEST_F(VisitWindow, ANewAttemptAfterAFailedOneStartsEmptyAndListsTheEarlierOne)
     });
     window.mnuestakip_Click();
     ui::unload(&window);
+}
+
+// The visit window shown and active, as its opener leaves it for the keyboard, with the focus in
+// a box.
+frmsmokcontrol& shownVisitWindow(QWidget* (*box)(frmsmokcontrol&))
+{
+    frmsmokcontrol& window = openVisitWindow(person);
+    ui::show(&window);
+    QApplication::setActiveWindow(&window);
+    QApplication::processEvents();
+    box(window)->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    return window;
+}
+
+QWidget* complaintBox(frmsmokcontrol& window)
+{
+    return window.txtcomplain;
+}
+
+// Typed and saved through the keys straight away, no event loop between: nothing waits for a
+// timer's tick.
+TEST_F(VisitWindow, AValueTypedAndF3AtOnceIsStored)
+{
+    frmsmokcontrol& window = shownVisitWindow(&complaintBox);
+    ASSERT_EQ(QApplication::focusWidget(), window.txtcomplain);
+    servicestest::typeText(QApplication::focusWidget(), u"öksürük"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window.txtexam);
+    servicestest::typeText(QApplication::focusWidget(), u"ral"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+
+    const qint64 visit = window.txtsmc_num->text().toLongLong();
+    ASSERT_GT(visit, 0) << "F3 saved the visit";
+    EXPECT_EQ(fieldOf(u"Smoke_Control"_s, u"smc_num"_s, visit, u"complain"_s).toString(), u"öksürük"_s);
+    EXPECT_EQ(fieldOf(u"Smoke_Control"_s, u"smc_num"_s, visit, u"exam"_s).toString(), u"ral"_s);
+    EXPECT_FALSE(enabled(window, "mnukaydet"));
+
+    // The stored visit changed by one key is offered for saving at once, and Ctrl+S saves it.
+    window.txtCO->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    servicestest::typeText(QApplication::focusWidget(), u"9"_s);
+    EXPECT_TRUE(enabled(window, "mnukaydet"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(fieldOf(u"Smoke_Control"_s, u"smc_num"_s, visit, u"CO"_s).toString(), u"9"_s);
+    EXPECT_EQ(countRows(u"Smoke_Control"_s), 1);
+    ui::unload(&window);
+}
+
+// Shown and saved or reloaded, the window has nothing unsaved: closing it asks nothing.
+TEST_F(VisitWindow, ClosingAVisitJustShownAsksNothing)
+{
+    const qint64 attempt = addAttempt(person, 1);
+    addVisit(attempt, today, u"today"_s);
+    frmsmokcontrol& window = shownVisitWindow(&complaintBox);
+    EXPECT_EQ(window.txtcomplain->toPlainText(), u"today"_s);
+    EXPECT_FALSE(enabled(window, "mnukaydet"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(ui::Windows::instance().isLoaded(&window));
+}
+
+struct ClosingAnswer {
+    const char* name;
+    int answer;
+    bool stored;
+    bool stillOpen;
+};
+
+class VisitWindowClosing : public VisitWindow, public ::testing::WithParamInterface<ClosingAnswer> {};
+
+// Typed, then Esc at once: the question is asked, and the answer decides.
+TEST_P(VisitWindowClosing, EscOnATypedVisitAsksAndTheAnswerDecides)
+{
+    const ClosingAnswer& c = GetParam();
+    frmsmokcontrol& window = shownVisitWindow(&complaintBox);
+    servicestest::typeText(QApplication::focusWidget(), u"baş ağrısı"_s);
+    int asked = 0;
+    ui::testing::answerMessageBox([&](const ui::MessageBoxRequest& box) {
+        ++asked;
+        EXPECT_EQ(box.text, dilmetni(u"msgkayityapilsinmi"_s));
+        EXPECT_EQ(box.buttons(), ui::vbYesNoCancel);
+        return c.answer;
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(countRows(u"Smoke_Control"_s, u"complain = ?"_s, u"baş ağrısı"_s), c.stored ? 1 : 0);
+    EXPECT_EQ(ui::Windows::instance().isLoaded(&window), c.stillOpen);
+    if (!c.stillOpen)
+        return;
+    EXPECT_EQ(window.txtcomplain->toPlainText(), u"baş ağrısı"_s) << "Cancel keeps what was typed";
+    ui::testing::answerMessageBox(ui::vbNo);
+    ui::unload(&window);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryAnswer, VisitWindowClosing,
+                         ::testing::Values(ClosingAnswer{"Yes", ui::vbYes, true, false},
+                                           ClosingAnswer{"No", ui::vbNo, false, false},
+                                           ClosingAnswer{"Cancel", ui::vbCancel, false, true}),
+                         [](const ::testing::TestParamInfo<ClosingAnswer>& info) { return info.param.name; });
+
+// A stored visit changed and closed by File > Exit asks whether to save the changes; Yes stores
+// them.
+TEST_F(VisitWindow, ExitOnAChangedStoredVisitAsksAboutTheChanges)
+{
+    const qint64 attempt = addAttempt(person, 1);
+    const qint64 visit = addVisit(attempt, today, u"today"_s);
+    frmsmokcontrol& window = shownVisitWindow(&complaintBox);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+    servicestest::typeText(QApplication::focusWidget(), u" again"_s);
+    QString asked;
+    ui::testing::answerMessageBox([&asked](const ui::MessageBoxRequest& box) {
+        asked = box.text;
+        return ui::vbYes;
+    });
+    window.menuItem(u"mnucik"_s)->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(asked, dilmetni(u"msgdegisiklikyapilsinmi"_s));
+    EXPECT_FALSE(ui::Windows::instance().isLoaded(&window));
+    EXPECT_EQ(fieldOf(u"Smoke_Control"_s, u"smc_num"_s, visit, u"complain"_s).toString(), u"today again"_s);
 }
 
 TEST(AttemptDurations, CountLikeTheAgeText)
