@@ -42,7 +42,6 @@ constexpr double fullSize = 100;
 // The window's design size; a preview without a stored larger size opens at these
 // proportions scaled up to most of the screen, where the page at its full size is read.
 const QSize designSize(6525, 4965);
-constexpr double openingShareOfScreen = 0.85;
 // PageUp and PageDown scroll nine tenths of the room below the toolbar.
 constexpr double pageScrollShare = 0.9;
 
@@ -225,18 +224,9 @@ void frmpreview1::showEvent(QShowEvent* event)
     controls::keepWithinScreen(*this);
 }
 
-// The design size scaled up, in its proportions, until it takes most of the screen's height
-// or width; never smaller than the design size.
 QSize frmpreview1::readableSize() const
 {
-    const QSize design = controls::twipsToPixels(designSize);
-    const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!shownOn)
-        return design;
-    const QSize frame = frameGeometry().size() - size();
-    const QSizeF room = QSizeF(shownOn->availableGeometry().size()) * openingShareOfScreen - QSizeF(frame);
-    const double scale = std::max(1.0, std::min(room.height() / design.height(), room.width() / design.width()));
-    return QSize(qRound(design.width() * scale), qRound(design.height() * scale));
+    return preview::readableSize(*this, designSize);
 }
 
 void frmpreview1::resizeEvent(QResizeEvent* event)

@@ -32,7 +32,6 @@ constexpr int smallChange = 100;
 constexpr int largeChange = 400;
 // The window's proportions; it opens at this size scaled up to most of the screen.
 const QSize designSize(6375, 4890);
-constexpr double openingShareOfScreen = 0.85;
 // The page is drawn 1700 twips right of and 2000 below the view's top left corner, where the
 // dotted guides cross, and the view leaves as much room beyond its right and bottom edges:
 // the guides frame the page, and all that is drawn on it lies inside them.
@@ -181,19 +180,9 @@ void frmprewive::showEvent(QShowEvent* event)
     controls::keepWithinScreen(*this);
 }
 
-// The design size scaled up, in its proportions, until it takes most of the screen's height
-// or width; never smaller than the design size.
 QSize frmprewive::readableSize() const
 {
-    const QSize design = controls::twipsToPixels(designSize);
-    const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!shownOn)
-        return design;
-    const QSize frame = frameGeometry().size() - size();
-    const QSizeF room = QSizeF(shownOn->availableGeometry().size()) * openingShareOfScreen - QSizeF(frame);
-    const double scale =
-        std::max(1.0, std::min(room.height() / design.height(), room.width() / design.width()));
-    return QSize(qRound(design.width() * scale), qRound(design.height() * scale));
+    return preview::readableSize(*this, designSize);
 }
 
 // A minimised window, or one with less room than a scroll bar, keeps its view as it was.
