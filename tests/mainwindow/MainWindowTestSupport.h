@@ -2,10 +2,14 @@
 
 #include "mainwindow/FrmMain.h"
 #include "platform/dao/DamageCheck.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/RowReader.h"
 #include "platform/controls/ListView.h"
 #include "platform/settings/Registry.h"
 #include "platform/ui/Windows.h"
 
+#include <QDir>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -17,6 +21,20 @@ namespace mainwindowtest {
 inline qint64 personsIn(const QString& path)
 {
     return dao::CountRows(path).value(QStringLiteral("IDCard")).value_or(-1);
+}
+
+// The names of the cards stored in the program folder `folder`'s person database.
+inline QSet<QString> storedCards(const QString& folder)
+{
+    QSet<QString> names;
+    dao::Database persons = dao::OpenDatabase(QDir(folder).filePath(QStringLiteral("Data/Personal.mdb")));
+    {
+        dao::RowReader rows(persons, QStringLiteral("SELECT \"Name\" FROM \"IDCard\""));
+        while (rows.next())
+            names.insert(QString::fromUtf8(rows.utf8(0)));
+    }
+    persons.Close();
+    return names;
 }
 
 // The texts of a list view's column (0 for the rows' own texts), in the order shown.

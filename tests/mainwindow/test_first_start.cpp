@@ -35,19 +35,6 @@ QByteArray asOneLine(const QString& text)
     return line.toUtf8();
 }
 
-QSet<QString> cardsIn(const QString& folder)
-{
-    QSet<QString> names;
-    dao::Database persons = dao::OpenDatabase(QDir(folder).filePath(QStringLiteral("Data/Personal.mdb")));
-    {
-        dao::RowReader rows(persons, QStringLiteral("SELECT \"Name\" FROM \"IDCard\""));
-        while (rows.next())
-            names.insert(QString::fromUtf8(rows.utf8(0)));
-    }
-    persons.Close();
-    return names;
-}
-
 // Saves one new card named `name`; true when told it was saved under that name.
 bool saveCard(FrmMain& main, const QString& name)
 {
@@ -138,7 +125,7 @@ TEST(FirstStart, TwoWorkstationsStartingTogetherOnAnEmptyFolderBothRunAndSave)
         for (const QByteArray& line : lines)
             if (line.startsWith("box ") || line == "refused")
                 boxesThere << QString::fromUtf8(line);
-        const QSet<QString> stored = cardsIn(folder);
+        const QSet<QString> stored = mainwindowtest::storedCards(folder);
         const bool ok = loaded && saved && lines.contains("saved") && boxes.isEmpty() && boxesThere.isEmpty() &&
                         stored.contains(QStringLiteral("Burada Kişi")) && stored.contains(QStringLiteral("Orada Kişi"));
         if (!ok) {
@@ -182,5 +169,5 @@ TEST(FirstStart, AWorkstationWaitsForTheMakingOfTheDataFilesAndShowsItBusy)
     EXPECT_FALSE(std::ranges::any_of(lines, [](const QByteArray& line) { return line.startsWith("box "); }))
         << QString::fromUtf8(lines.join('|')).toStdString();
     closeSlotFile();
-    EXPECT_TRUE(cardsIn(folder).contains(QStringLiteral("Orada Kişi")));
+    EXPECT_TRUE(mainwindowtest::storedCards(folder).contains(QStringLiteral("Orada Kişi")));
 }

@@ -93,19 +93,6 @@ void saveCards(FrmMain& main, const QString& prefix, QStringList& saved, QString
     }
 }
 
-QSet<QString> storedCards(const QString& folder)
-{
-    QSet<QString> names;
-    dao::Database persons = dao::OpenDatabase(QDir(folder).filePath(QStringLiteral("Data/Personal.mdb")));
-    {
-        dao::RowReader rows(persons, QStringLiteral("SELECT \"Name\" FROM \"IDCard\""));
-        while (rows.next())
-            names.insert(QString::fromUtf8(rows.utf8(0)));
-    }
-    persons.Close();
-    return names;
-}
-
 // The child's work: "<timing> <apart> <folder> <offset>": the folder it starts on, and where both
 // start together, how many milliseconds after the common moment it starts.
 QString workOf(Timing timing, LocksApart apart, const QString& folder, int offsetMs = 0)
@@ -236,7 +223,7 @@ void oneTrial(const Case& test, const QString& here, const QString& there, int o
         else if (line.startsWith("box "))
             boxesThere << QString::fromUtf8(line.mid(4));
     }
-    const QSet<QString> stored = storedCards(here);
+    const QSet<QString> stored = mainwindowtest::storedCards(here);
     int lostHere = 0;
     int lostThere = 0;
     for (const QString& name : savedHere)
