@@ -1,20 +1,33 @@
-// The header band of the echocardiography, exercise-ECG and angiography windows on screen: a
-// name that fills its 40 characters stands whole in its own column, clear of the date's
-// caption beside it and inside the band.
+// The header band of the examination, echocardiography, exercise-ECG and angiography windows
+// on screen: a name that fills its 40 characters stands in its own column, clear of the date's
+// caption beside it and inside the band, whole on two lines in the cardiology windows and
+// shortened on its one line in the examination window, whose tool tip then shows it whole.
 
 #include "MainWindowTestSupport.h"
-#include "platform/controls/Label.h"
+#include "platform/controls/ElidedLabel.h"
 #include "support/services/ServicesFixture.h"
 #include "support/windows/Overprint.h"
 #include "support/windows/ProgramWindows.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(HeaderBandName, AFortyCharacterNameStandsWholeBesideTheDate)
+// The tool tip the label shows where the user rests the pointer on it.
+QString toolTipShownBy(QWidget& label)
+{
+    QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), label.mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(&label, &tip);
+    const QString shown = QToolTip::text();
+    QToolTip::hideText();
+    return shown;
+}
+
+TEST(HeaderBandName, AFortyCharacterNameStandsBesideTheDateWholeOrShortenedWithItsTip)
 {
     mainwindowtest::startMainWindow();
     const QString name = windowtest::fortyCharacterName();
@@ -22,25 +35,36 @@ TEST(HeaderBandName, AFortyCharacterNameStandsWholeBesideTheDate)
     int checked = 0;
     for (const windowtest::ProgramWindow& row : windowtest::programWindows()) {
         const QString window = QString::fromLatin1(row.name);
-        if (window != u"frmecho" && window != u"frmefor" && window != u"frmangio")
+        if (window != u"frmecho" && window != u"frmefor" && window != u"frmangio" && window != u"FrmExam")
             continue;
         ++checked;
         QWidget& shown = row.open();
-        auto* person = shown.findChild<controls::Label*>(QStringLiteral("lblisim"));
+        auto* person = shown.findChild<controls::ElidedLabel*>(QStringLiteral("lblisim"));
         auto* date = shown.findChild<QLabel*>(QStringLiteral("LTarih"));
         ASSERT_TRUE(person && date) << row.name;
         person->setText(name);
-        shown.show();
-        QApplication::processEvents();
-        const QRect place = person->geometry();
-        EXPECT_LE(place.right(), date->geometry().left()) << row.name << ": the name runs under the date";
-        EXPECT_GE(place.height(), person->heightForWidth(place.width())) << row.name << ": the name is cut";
-        EXPECT_LE(place.bottom(), person->parentWidget()->height())
-            << row.name << ": the name leaves its band";
-        EXPECT_EQ(person->text(), name) << row.name;
+        // Shown twice, as the user opens the window again: the name keeps its place.
+        for (int opening = 1; opening <= 2; ++opening) {
+            shown.show();
+            QApplication::processEvents();
+            const QRect place = person->geometry();
+            EXPECT_LE(place.right(), date->geometry().left())
+                << row.name << " opening " << opening << ": the name runs under the date";
+            EXPECT_LE(place.bottom(), person->parentWidget()->height())
+                << row.name << " opening " << opening << ": the name leaves its band";
+            EXPECT_EQ(person->text(), name) << row.name;
+            if (person->wordWrap()) {
+                EXPECT_GE(place.height(), person->heightForWidth(place.width()))
+                    << row.name << " opening " << opening << ": the name is cut";
+            } else {
+                EXPECT_TRUE(person->elides()) << row.name << ": the 40 characters fit the designed caption";
+                EXPECT_EQ(toolTipShownBy(*person), name) << row.name;
+            }
+            shown.hide();
+        }
         ui::unload(&shown);
     }
-    EXPECT_EQ(checked, 3);
+    EXPECT_EQ(checked, 4);
 }
 
 } // namespace

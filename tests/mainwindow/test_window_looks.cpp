@@ -62,9 +62,6 @@ const QHash<QString, WindowRules>& windowRules()
         // the background picture at the design size is lower than the version and rights
         // lines painted on it
         {u"FrmMain"_s, {{}, {u"PResim painted"_s}}},
-        // after some windows opened before it in the same process, the examination window's
-        // name caption is as wide as a 40-character name, which then runs under the date's caption
-        {u"FrmExam"_s, {{}, {u"LTarih in "_s}}},
         // the cardiology windows' name takes a second line in its column (the header band's own
         // test shows it whole once the window is shown); as the looks check opens them, a
         // 40-character name still lacks that line's height

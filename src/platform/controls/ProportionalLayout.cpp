@@ -1,5 +1,6 @@
 #include "platform/controls/ProportionalLayout.h"
 
+#include "platform/controls/ElidedLabel.h"
 #include "platform/controls/Twips.h"
 
 #include <QMenu>
@@ -38,6 +39,15 @@ bool isControl(const QWidget* widget, const QWidget* window,
         if (entry.control == parent)
             return true;
     return false;
+}
+
+// A caption that shows a longer text shortened keeps the size its window gives it: fitted to
+// its text, a long name would run over the captions beside it. One made to fit its text
+// goes on fitting it.
+bool keepsItsSize(const QWidget* control)
+{
+    const auto* eliding = qobject_cast<const ElidedLabel*>(control);
+    return eliding != nullptr && !eliding->autoSize();
 }
 
 } // namespace
@@ -87,7 +97,7 @@ void ProportionalLayout::scale(double widthRatio, double heightRatio) const
             font.setPointSizeF(heightRatio * entry.fontSize);
             control->setFont(font);
         }
-        if (control->metaObject()->indexOfProperty("autoSize") >= 0)
+        if (control->metaObject()->indexOfProperty("autoSize") >= 0 && !keepsItsSize(control))
             control->setProperty("autoSize", true);
     }
 }

@@ -11,7 +11,8 @@
 // resize every control is placed again from that record, scaled by the window's outer width
 // and height over the reference size, so rounding never accumulates. Then automatic sizing
 // is switched on where a control has it (the `autoSize` property: labels then fit their
-// caption again), and a window smaller than its minimum size is enlarged to it.
+// caption again; a caption that shortens its text keeps its size), and a window smaller than
+// its minimum size is enlarged to it.
 namespace controls {
 
 class ProportionalLayout {

@@ -1,4 +1,5 @@
 #include "platform/controls/ControlPlacement.h"
+#include "platform/controls/ElidedLabel.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ProportionalLayout.h"
 #include "platform/controls/Twips.h"
@@ -102,6 +103,38 @@ TEST(ProportionalLayout, LabelsFitTheirCaptionAfterScaling)
     window.resizeInTwips(19440, 13800);
     EXPECT_EQ(window.lbltarih->pos(), twips(12000, 2400, 0, 0).topLeft());
     EXPECT_EQ(window.lbltarih->size(), window.lbltarih->sizeHint());
+}
+
+// A name caption that shortens a longer name keeps its scaled place and size, so the name
+// never runs over the caption beside it; one its window makes fit its text goes on fitting it.
+TEST(ProportionalLayout, ACaptionThatShortensItsTextKeepsItsScaledSize)
+{
+    ScalingWindow window({});
+    auto* name = new controls::ElidedLabel(&window);
+    name->setObjectName(QStringLiteral("lblisim"));
+    name->setGeometry(twips(120, 60, 2760, 285));
+    auto* fitted = new controls::ElidedLabel(&window);
+    fitted->setObjectName(QStringLiteral("lbltoplam"));
+    fitted->setGeometry(twips(120, 600, 0, 0));
+    fitted->setAutoSize(true);
+    window.layout.record(&window);
+    const QString longName = QStringLiteral("Gülşen Çağlayan Öztürkoğlu Karaosmanoğlu");
+    name->setText(longName);
+    fitted->setText(longName);
+    window.show();
+
+    for (const QSize outer : {QSize(9720, 6900), QSize(19440, 13800), QSize(9720, 6900)}) {
+        window.resizeInTwips(outer.width(), outer.height());
+        const double ratio = outer.width() / 9720.0;
+        EXPECT_EQ(name->geometry(), twips(int(120 * ratio), int(60 * ratio), int(2760 * ratio), int(285 * ratio)))
+            << outer.width();
+        EXPECT_FALSE(name->autoSize());
+        // The name wider than the designed caption shows shortened there, whole at twice its width.
+        EXPECT_EQ(name->elides(), outer.width() == 9720) << outer.width();
+        EXPECT_EQ(name->text(), longName);
+        EXPECT_EQ(fitted->size(), fitted->sizeHint()) << outer.width();
+        EXPECT_FALSE(fitted->elides());
+    }
 }
 
 TEST(ProportionalLayout, ASmallerWindowSnapsBackToItsMinimum)
