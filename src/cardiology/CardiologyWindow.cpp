@@ -80,7 +80,7 @@ void CardiologyWindow::placeFrame(int tabs)
     controls::placeControls(body(), {
         {tbToolBar, "tbToolBar", 0, 0, 9450, 420},
         {Picture1, "Picture1", 0, 420, 9450, 1020},
-        {lblisim, "lblisim", 120, 60, 2760, 285, "Picture1"},
+        {lblisim, "lblisim", 120, 60, 2760, 900, "Picture1"},
         {LTarih, "LTarih", 3120, 60, 600, 255, "Picture1"},
         {Ldoktor, "Ldoktor", 3120, 390, 600, 255, "Picture1"},
         {LÜcret, "LÜcret", 3120, 690, 600, 255, "Picture1"},
@@ -110,8 +110,10 @@ void CardiologyWindow::placeFrame(int tabs)
     nameFont.setBold(true);
     lblisim->setFont(nameFont);
     lblisim->setTextFormat(Qt::PlainText);
-    // A long name takes a second line in its own column rather than running under the date.
+    // A long name takes a second line in its own column, which the band keeps free below it,
+    // rather than running under the date; a short one stands on the band's first line.
     lblisim->setWordWrap(true);
+    lblisim->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblsablonno->setText(QStringLiteral("0"));
     for (int i = 0; i < tabs; ++i)
         TabStrip1->addTab(QString());

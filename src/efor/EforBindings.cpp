@@ -81,7 +81,7 @@ void frmefor::placeControls()
     // clang-format off
     controls::placeControls(body(), {
         {Picture1, "Picture1", 0, 420, 9450, 1020},
-        {lblisim, "lblisim", 120, 60, 2760, 285, "Picture1"},
+        {lblisim, "lblisim", 120, 60, 2760, 900, "Picture1"},
         {LTarih, "LTarih", 3120, 60, 600, 255, "Picture1"},
         {Ldoktor, "Ldoktor", 3120, 390, 600, 255, "Picture1"},
         {LÜcret, "LÜcret", 3120, 690, 600, 255, "Picture1"},

@@ -83,8 +83,10 @@ frmefor::frmefor()
     nameFont.setBold(true);
     lblisim->setFont(nameFont);
     lblisim->setTextFormat(Qt::PlainText);
-    // A long name takes a second line in its own column rather than running under the date.
+    // A long name takes a second line in its own column, which the band keeps free below it,
+    // rather than running under the date; a short one stands on the band's first line.
     lblisim->setWordWrap(true);
+    lblisim->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblsablonno->setText(u"0"_s);
     txtHedefKH->setText(u"HKH"_s);
     txtHedUlKH->setText(u"UKH"_s);

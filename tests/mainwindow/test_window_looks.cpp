@@ -62,12 +62,6 @@ const QHash<QString, WindowRules>& windowRules()
         // the background picture at the design size is lower than the version and rights
         // lines painted on it
         {u"FrmMain"_s, {{}, {u"PResim painted"_s}}},
-        // the cardiology windows' name takes a second line in its column (the header band's own
-        // test shows it whole once the window is shown); as the looks check opens them, a
-        // 40-character name still lacks that line's height
-        {u"frmangio"_s, {{}, {u"lblisim \""_s}}},
-        {u"frmecho"_s, {{}, {u"lblisim \""_s}}},
-        {u"frmefor"_s, {{}, {u"lblisim \""_s}}},
         // narrow fixed windows whose titles need a wider title bar under an 11 point title font
         {u"frmdailyexam"_s, {{}, {u"the title "_s}}},
         {u"frmsmoktakvim"_s, {{}, {u"the title "_s}}},
