@@ -6,6 +6,8 @@
 #include "platform/controls/Twips.h"
 #include "windowkit/BlueGradient.h"
 
+#include <algorithm>
+
 QString makerRightsNotice()
 {
     return dilmetni(QStringLiteral("telifhakki"));
@@ -25,6 +27,33 @@ double measuredWidth(controls::Label& measure, const QString& text, double point
     return controls::pixelsToTwips(measure.width());
 }
 
+// The offset of the caption's black shadow, down and to the right.
+constexpr double shadowOffset = 20;
+
+// Where the three lines stand, in twips from the picture's top.
+struct LineRows {
+    double caption;
+    double version;
+    double rights;
+};
+
+// On a picture tall enough for them the caption stands at 1600 twips and the rights notice
+// at 2700. A lower picture, as the main window's is at its design size (2040 twips), has the
+// notice on its last line and the caption with the version just above it, so that no line is
+// painted beyond the picture's bottom or over another; the version always starts below the
+// caption's shadow.
+LineRows lineRows(double pictureHeight, double captionHeight, double versionHeight, double rightsHeight)
+{
+    constexpr double bottomMargin = 30;
+    constexpr double gap = 30;
+    LineRows rows{};
+    rows.rights = std::min(2700.0, pictureHeight - bottomMargin - rightsHeight);
+    rows.caption =
+        std::min(1600.0, rows.rights - gap - versionHeight - captionHeight - shadowOffset);
+    rows.version = rows.caption + shadowOffset + captionHeight;
+    return rows;
+}
+
 } // namespace
 
 void arkaplanciz(FrmMain& window)
@@ -41,16 +70,24 @@ void arkaplanciz(FrmMain& window)
                          iconHeight);
 
     picture.SetScaleMode(printing::ScaleMode::Twips);
+    const QString caption = window.windowTitle();
+    const QString rights = makerRightsNotice();
+    picture.SetFontBold(false);
+    picture.SetFontSize(8);
+    const double rightsHeight = picture.TextHeight(rights);
+    picture.SetFontSize(10);
+    const double versionHeight = picture.TextHeight(surummetni);
     picture.SetFontSize(12);
     picture.SetFontBold(true);
-    const QString caption = window.windowTitle();
+    const LineRows rows = lineRows(picture.ScaleHeight(), picture.TextHeight(caption), versionHeight, rightsHeight);
+
     double x = (picture.ScaleWidth() - measuredWidth(*window.ölçresim, caption, 12, true)) / 2;
-    picture.SetCurrentX(x + 20);
-    picture.SetCurrentY(1620);
+    picture.SetCurrentX(x + shadowOffset);
+    picture.SetCurrentY(rows.caption + shadowOffset);
     picture.SetForeColor(QColor(0, 0, 0));
     picture.Print(caption);
     picture.SetCurrentX(x);
-    picture.SetCurrentY(1600);
+    picture.SetCurrentY(rows.caption);
     picture.SetForeColor(QColor(255, 0, 0));
     picture.Print(caption);
 
@@ -58,12 +95,13 @@ void arkaplanciz(FrmMain& window)
     picture.SetFontBold(false);
     x = (picture.ScaleWidth() - measuredWidth(*window.ölçresim, surummetni, 10, false)) / 2;
     picture.SetCurrentX(x);
+    picture.SetCurrentY(rows.version);
     picture.SetForeColor(QColor(255, 128, 128));
     picture.Print(surummetni);
 
     picture.SetFontSize(8);
     picture.SetCurrentX(100);
-    picture.SetCurrentY(2700);
+    picture.SetCurrentY(rows.rights);
     picture.SetForeColor(QColor(0, 255, 255));
-    picture.Print(makerRightsNotice());
+    picture.Print(rights);
 }

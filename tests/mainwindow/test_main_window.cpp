@@ -198,26 +198,70 @@ TEST_F(MainWindow, LoadDrawsTheLetterheadOnItsCard)
     EXPECT_GT(dark, 100);
 }
 
+namespace {
+
+// Pixels in a band of rows of the background picture: the caption's red, its shadow's black,
+// the version's pink and the rights notice's cyan.
+int pixelsIn(const QImage& picture, int firstRow, int lastRow, bool (*of)(const QColor&))
+{
+    int found = 0;
+    for (int y = std::max(0, firstRow); y <= lastRow && y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            found += of(picture.pixelColor(x, y));
+    return found;
+}
+
+bool red(const QColor& colour)
+{
+    return colour.red() > 200 && colour.green() < 60 && colour.blue() < 60;
+}
+
+bool black(const QColor& colour)
+{
+    return colour.red() < 30 && colour.green() < 30 && colour.blue() < 30;
+}
+
+bool pink(const QColor& colour)
+{
+    return colour.red() > 200 && colour.green() > 90 && colour.green() < 170 && colour.blue() > 90 &&
+           colour.blue() < 170;
+}
+
+bool cyan(const QColor& colour)
+{
+    return colour.red() < 60 && colour.green() > 200 && colour.blue() > 200;
+}
+
+int redPixels(const QImage& picture, int firstRow, int lastRow)
+{
+    return pixelsIn(picture, firstRow, lastRow, &red);
+}
+
+// The logo of twice the icon's size (32 pixels) from row 20 ends at row 84.
+constexpr int logoBottom = 20 + 2 * 32;
+
+} // namespace
+
+// At the main window's design size the background picture is 2040 twips (136 pixels) high: the
+// caption with its shadow stands below the logo, the version below it and the rights notice on
+// the picture's last line, each whole inside the picture.
 TEST_F(MainWindow, TheBackgroundPictureCarriesGradientIconCaptionAndVersion)
 {
     FrmMain& main = loadMainWindow();
     const QImage& picture = main.PResim->image();
-    ASSERT_GT(picture.height(), 120);
+    ASSERT_EQ(picture.height(), controls::twipsToPixels(2040));
     EXPECT_EQ(picture.pixelColor(1, 0), QColor(0, 0, 50));
     EXPECT_EQ(picture.pixelColor(1, 100), QColor(0, 0, 150));
     // The icon, twice its size, from (70, 20): the middle of its red cross.
     EXPECT_EQ(picture.pixelColor(70 + 32, 20 + 32), QColor(200, 0, 0));
-    // The caption in red on the line at 1600 twips (about pixel 107), with its black shadow.
-    int red = 0;
-    int black = 0;
-    for (int y = 105; y < 125; ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            const QColor colour = picture.pixelColor(x, y);
-            red += colour.red() > 200 && colour.green() < 60 && colour.blue() < 60;
-            black += colour.red() < 30 && colour.green() < 30 && colour.blue() < 30;
-        }
-    EXPECT_GT(red, 20);
-    EXPECT_GT(black, 5);
+    // The caption in red with its black shadow, below the logo.
+    EXPECT_EQ(redPixels(picture, 0, logoBottom), 0);
+    EXPECT_GT(redPixels(picture, logoBottom, logoBottom + 22), 20);
+    EXPECT_GT(pixelsIn(picture, logoBottom, logoBottom + 24, &black), 5);
+    // The version's line below the caption's, the rights notice's on the last rows.
+    EXPECT_GT(pixelsIn(picture, logoBottom + 18, picture.height() - 14, &pink), 10);
+    EXPECT_EQ(pixelsIn(picture, 0, picture.height() - 15, &cyan), 0);
+    EXPECT_GT(pixelsIn(picture, picture.height() - 14, picture.height() - 1, &cyan), 10);
 }
 
 TEST_F(MainWindow, ControlsGrowWithTheWindowFromTheirDesignedPlaces)
@@ -238,22 +282,6 @@ TEST_F(MainWindow, ControlsGrowWithTheWindowFromTheirDesignedPlaces)
     EXPECT_EQ(main.Txtİsim->geometry(), controls::twipsToPixels(1080, 120, 3300, 315));
 }
 
-namespace {
-
-// Pixels of the caption's red in a band of rows of the background picture.
-int redPixels(const QImage& picture, int firstRow, int lastRow)
-{
-    int red = 0;
-    for (int y = firstRow; y <= lastRow && y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            const QColor colour = picture.pixelColor(x, y);
-            red += colour.red() > 200 && colour.green() < 60 && colour.blue() < 60;
-        }
-    return red;
-}
-
-} // namespace
-
 // The user maximises the window, then makes it small again: the background covers its whole
 // box each time, with the caption on it.
 TEST_F(MainWindow, TheBackgroundKeepsItsDrawingAtEverySize)
@@ -262,7 +290,9 @@ TEST_F(MainWindow, TheBackgroundKeepsItsDrawingAtEverySize)
     ui::show(&main);
     main.setWindowState(Qt::WindowNoState);
     const QSize frame = main.frameGeometry().size() - main.size();
-    const auto check = [&main](const char* when) {
+    // On a picture taller than its design the caption stands at 1600 twips (about pixel 107)
+    // and the rights notice at 2700 (pixel 180); at the design size below the logo.
+    const auto check = [&main](const char* when, int captionRow) {
         main.grab(); // the whole window drawn, its hidden boxes brought to their sizes too
         const QImage& picture = main.PResim->image();
         EXPECT_EQ(picture.size(), main.PResim->size()) << when;
@@ -270,8 +300,9 @@ TEST_F(MainWindow, TheBackgroundKeepsItsDrawingAtEverySize)
         const QPoint corner(picture.width() - 1, picture.height() - 1);
         EXPECT_EQ(picture.pixelColor(corner), QColor(0, 0, std::min(255, 50 + corner.y()))) << when;
         EXPECT_EQ(picture.pixelColor(corner.x(), 0), QColor(0, 0, 50)) << when;
-        // The caption's line at 1600 twips (about pixel 107).
-        EXPECT_GT(redPixels(picture, 100, 125), 20) << when;
+        EXPECT_GT(redPixels(picture, captionRow, captionRow + 22), 20) << when;
+        EXPECT_EQ(redPixels(picture, 0, logoBottom), 0) << when;
+        EXPECT_GT(pixelsIn(picture, 0, picture.height() - 1, &cyan), 10) << when;
         // The logo keeps twice the icon's size (32 pixels), whatever the window's: the
         // gradient goes on right of it.
         EXPECT_EQ(picture.pixelColor(70 + 32, 20 + 32), QColor(200, 0, 0)) << when;
@@ -279,12 +310,13 @@ TEST_F(MainWindow, TheBackgroundKeepsItsDrawingAtEverySize)
     };
 
     main.resize(controls::twipsToPixels(QSize(19440, 13800)) - frame);
-    check("twice the base size");
+    check("twice the base size", 105);
+    EXPECT_GT(pixelsIn(main.PResim->image(), 178, 195, &cyan), 10);
     main.setWindowState(Qt::WindowMaximized);
-    check("maximised");
+    check("maximised", 105);
     main.setWindowState(Qt::WindowNoState);
     main.resize(controls::twipsToPixels(QSize(9720, 6900)) - frame);
-    check("back at the base size");
+    check("back at the base size", logoBottom);
 }
 
 TEST_F(MainWindow, CaptionsFollowTheLanguage)

@@ -59,9 +59,6 @@ const QHash<QString, WindowRules>& windowRules()
         {u"FrmFind"_s, {{}, {u"LSicil \"Personal Number\" is shown cut"_s}}},
         // the English reference panel's caption runs into its first value
         {u"frmpersantil"_s, {{}, {u"Normal painted \"Head Measurement\""_s}}},
-        // the background picture at the design size is lower than the version and rights
-        // lines painted on it
-        {u"FrmMain"_s, {{}, {u"PResim painted"_s}}},
         // narrow fixed windows whose titles need a wider title bar under an 11 point title font
         {u"frmdailyexam"_s, {{}, {u"the title "_s}}},
         {u"frmsmoktakvim"_s, {{}, {u"the title "_s}}},
