@@ -51,6 +51,13 @@ std::vector<DayExamination> examinationsOn(QDate day, int speciality)
     return found;
 }
 
+// The window is wider than its design (2685 twips; 3080 for the polyclinic listing) so that
+// a title bar in an 11 point font shows its title whole; the list, its name column and the OK
+// button take the extra room on the right, the date, the check box and Help keep their places.
+constexpr int shownWidth = 3600;
+constexpr int extraWidth = shownWidth - 2685;
+constexpr int polyclinicExtraWidth = shownWidth - 3080;
+
 } // namespace
 
 frmdailyexam::frmdailyexam()
@@ -58,15 +65,15 @@ frmdailyexam::frmdailyexam()
     setObjectName(QStringLiteral("frmdailyexam"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(controls::twipsToPixels(QSize(2685, 3375)));
+    setFixedSize(controls::twipsToPixels(QSize(shownWidth, 3375)));
 
     // clang-format off
     controls::placeControls(this, {
         {txttarih, "txttarih", 240, 120, 1455, 375},
-        {Liste, "Liste", 240, 600, 2295, 1935},
+        {Liste, "Liste", 240, 600, 2295 + extraWidth, 1935},
         {chkdexam, "chkdexam", 240, 2640, 2055, 255},
         {butyardim, "butyardim", 120, 2960, 1095, 375},
-        {buttamam, "buttamam", 1440, 2960, 1095, 375},
+        {buttamam, "buttamam", 1440 + extraWidth, 2960, 1095, 375},
     });
     // clang-format on
 
@@ -121,10 +128,10 @@ void frmdailyexam::listAgain()
 void frmdailyexam::kayitlarilistele()
 {
     const BusyPointer hourglass(*this);
-    Liste->resize(controls::twipsToPixels(2050), Liste->height());
+    Liste->resize(controls::twipsToPixels(2050 + extraWidth), Liste->height());
     Liste->ClearItems();
     Liste->ClearColumnHeaders();
-    Liste->AddColumnHeader(dilmetni(QStringLiteral("isim")), 2000);
+    Liste->AddColumnHeader(dilmetni(QStringLiteral("isim")), 2000 + extraWidth);
     for (const DayExamination& examination : examinationsOn(txttarih->date(), bransturu)) {
         controls::ListItem* line = Liste->AddItem(examination.name);
         line->setTag(examination.count);
@@ -134,12 +141,12 @@ void frmdailyexam::kayitlarilistele()
 void frmdailyexam::kayitlarilistelePol()
 {
     const BusyPointer hourglass(*this);
-    setFixedWidth(controls::twipsToPixels(3080));
-    buttamam->move(controls::twipsToPixels(1800), buttamam->y());
-    Liste->resize(controls::twipsToPixels(2650), Liste->height());
+    setFixedWidth(controls::twipsToPixels(shownWidth));
+    buttamam->move(controls::twipsToPixels(1800 + polyclinicExtraWidth), buttamam->y());
+    Liste->resize(controls::twipsToPixels(2650 + polyclinicExtraWidth), Liste->height());
     Liste->ClearItems();
     Liste->ClearColumnHeaders();
-    Liste->AddColumnHeader(dilmetni(QStringLiteral("isim")), 1600);
+    Liste->AddColumnHeader(dilmetni(QStringLiteral("isim")), 1600 + polyclinicExtraWidth);
     Liste->AddColumnHeader(dilmetni(QStringLiteral("brans")), 1000);
     Liste->AddColumnHeader(QString(), 0);
     for (const DayExamination& examination : examinationsOn(txttarih->date(), 0)) {

@@ -20,27 +20,36 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The window is wider than its design (2805 twips) so that a title bar in an 11 point font
+// shows its title whole; its controls stand as designed, centred in the extra room.
+constexpr int shownWidth = 3405;
+constexpr int shift = (shownWidth - 2805) / 2;
+
+} // namespace
+
 frmsmoktakvim::frmsmoktakvim()
 {
     setObjectName(u"frmsmoktakvim"_s);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(controls::twipsToPixels(QSize(2805, 3270)));
+    setFixedSize(controls::twipsToPixels(QSize(shownWidth, 3270)));
     // clang-format off
     controls::placeControls(this, {
-        {txtks, "txtks", 1800, 120, 600, 285},
-        {MSGrid1, "MSGrid1", 120, 780, 1500, 1800},
-        {txtgrid1, "txtgrid1", 120, 780, 600, 255},
-        {buttamam, "buttamam", 1740, 1800, 960, 375},
-        {butiptal, "butiptal", 1740, 2280, 960, 375},
+        {txtks, "txtks", shift + 1800, 120, 600, 285},
+        {MSGrid1, "MSGrid1", shift + 120, 780, 1500, 1800},
+        {txtgrid1, "txtgrid1", shift + 120, 780, 600, 255},
+        {buttamam, "buttamam", shift + 1740, 1800, 960, 375},
+        {butiptal, "butiptal", shift + 1740, 2280, 960, 375},
     });
     // clang-format on
     auto* count = new QLabel(u"Kontrol Sayısı"_s, this);
     count->setObjectName(u"Lkontsay"_s);
-    count->setGeometry(controls::twipsToPixels(120, 150, 1600, 240));
+    count->setGeometry(controls::twipsToPixels(shift + 120, 150, 1600, 240));
     auto* interval = new QLabel(u"Kontrol Aralığı"_s, this);
     interval->setObjectName(u"lkontar"_s);
-    interval->setGeometry(controls::twipsToPixels(120, 540, 1600, 240));
+    interval->setGeometry(controls::twipsToPixels(shift + 120, 540, 1600, 240));
     new GridCellEditor(*MSGrid1, *txtgrid1, 1, 1);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(u"Timer1"_s);

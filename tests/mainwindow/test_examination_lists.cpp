@@ -19,6 +19,7 @@
 #include "services/hastayiyukle.h"
 #include "support/services/LanguageChoice.h"
 #include "support/services/ServicesFixture.h"
+#include "support/windows/WindowLooks.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -110,6 +111,31 @@ TEST_F(ExaminationLists, ThePolyclinicWindowListsEverySpecialityWithItsName)
     EXPECT_EQ(window.Liste->ColumnHeaderWidth(2), 0);
     EXPECT_TRUE(window.chkdexam->isHidden());
     ui::unload(&window);
+}
+
+// Both listings, the speciality's and the polyclinic's (whose list is wider), in both languages:
+// the title shows whole in a title bar of an 11 point font, and the list and the buttons stand
+// inside the window.
+TEST_F(ExaminationLists, TheDailyWindowShowsItsTitleWholeAndItsControlsInsideInEveryListing)
+{
+    addIndexedExamination(QStringLiteral("Ayşe Kaya"), day, 20, QStringLiteral("GenMed"));
+    const QString edition = anabrans;
+    for (const QString& listing : {edition, QStringLiteral("Polyclinic")})
+        for (const QString& language : {QStringLiteral("tr"), QStringLiteral("en")}) {
+            anabrans = listing;
+            useLanguage(language);
+            frmdailyexam& window = ui::Windows::get<frmdailyexam>();
+            window.txttarih->setDate(day);
+            const std::string where = (listing + u' ' + language).toStdString();
+            EXPECT_EQ(window.Liste->ItemCount(), 1) << where;
+            EXPECT_EQ(windowtest::cutTexts(window).join(u'\n').toStdString(), "") << where;
+            for (const QWidget* control : std::initializer_list<const QWidget*>{
+                     window.txttarih, window.Liste, window.chkdexam, window.butyardim, window.buttamam})
+                EXPECT_TRUE(window.rect().contains(control->geometry())) << where << ' ' << control->objectName().toStdString();
+            EXPECT_FALSE(window.buttamam->geometry().intersects(window.butyardim->geometry())) << where;
+            ui::unload(&window);
+        }
+    anabrans = edition;
 }
 
 // The user double-clicks a line: the person comes onto the card and the examination window

@@ -59,9 +59,6 @@ const QHash<QString, WindowRules>& windowRules()
         {u"FrmFind"_s, {{}, {u"LSicil \"Personal Number\" is shown cut"_s}}},
         // the English reference panel's caption runs into its first value
         {u"frmpersantil"_s, {{}, {u"Normal painted \"Head Measurement\""_s}}},
-        // narrow fixed windows whose titles need a wider title bar under an 11 point title font
-        {u"frmdailyexam"_s, {{}, {u"the title "_s}}},
-        {u"frmsmoktakvim"_s, {{}, {u"the title "_s}}},
         // the English captions are wider than the buttons beside the grid
         {u"frmvacstan"_s, {{}, {u"butaşıdüzenle \"Immunisation Schedule\" is shown cut"_s,
                                 u"butaşıekle \"Added Immunisation\" is shown cut"_s,
