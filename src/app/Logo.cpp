@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <algorithm>
 
 namespace {
 
@@ -88,6 +89,9 @@ void Logo::onLoad()
     // long edition name stays whole on it.
     for (controls::Label* label : {Lblbrans, Lversion})
         label->move((width() - label->width()) / 2, label->y());
+    // The edition's name in its large font is taller than its designed box: the version
+    // stands below it rather than over its last pixels.
+    Lversion->move(Lversion->x(), std::max(Lversion->y(), Lblbrans->geometry().bottom() + 1));
 }
 
 void Logo::renklendir()

@@ -21,6 +21,7 @@
 #include "support/services/LanguageChoice.h"
 #include "support/services/ServicesFixture.h"
 #include "support/services/Typing.h"
+#include "support/windows/WindowLooks.h"
 #include "windowkit/Frmaprec.h"
 #include "windowkit/ReminderWindows.h"
 #include "windowkit/SystemInfoWindow.h"
@@ -440,6 +441,19 @@ INSTANTIATE_TEST_SUITE_P(
         SplashCaption{"InternalMedicineEnglish", "/opt/corvane/IntMed", "en", "Internal Medicine"},
         SplashCaption{"SmokingClinicTurkish", "/opt/corvane/Smoke", "tr", "Sigara Polikliniği"}),
     [](const ::testing::TestParamInfo<SplashCaption>& info) { return std::string(info.param.name); });
+
+// The splash's lines, the edition's name, the version and the rights notice, stand whole inside
+// it and apart, in both languages.
+TEST_F(Startup, TheSplashsLinesStandWholeAndApart)
+{
+    for (const char* language : {"tr", "en"}) {
+        servicestest::useLanguage(QString::fromLatin1(language));
+        Logo& splash = ui::Windows::get<Logo>();
+        EXPECT_EQ(windowtest::cutTexts(splash).join(u'\n').toStdString(), "") << language;
+        EXPECT_EQ(windowtest::overlappingControls(splash).join(u'\n').toStdString(), "") << language;
+        ui::unload(&splash);
+    }
+}
 
 // The user looks at the about box and the system's facts, closes both with Esc and chooses
 // Exit: nothing is left loaded, so the program ends.
