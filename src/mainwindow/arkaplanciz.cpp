@@ -48,8 +48,7 @@ LineRows lineRows(double pictureHeight, double captionHeight, double versionHeig
     constexpr double gap = 30;
     LineRows rows{};
     rows.rights = std::min(2700.0, pictureHeight - bottomMargin - rightsHeight);
-    rows.caption =
-        std::min(1600.0, rows.rights - gap - versionHeight - captionHeight - shadowOffset);
+    rows.caption = std::min(1600.0, rows.rights - gap - versionHeight - captionHeight - shadowOffset);
     rows.version = rows.caption + shadowOffset + captionHeight;
     return rows;
 }
@@ -79,7 +78,8 @@ void arkaplanciz(FrmMain& window)
     const double versionHeight = picture.TextHeight(surummetni);
     picture.SetFontSize(12);
     picture.SetFontBold(true);
-    const LineRows rows = lineRows(picture.ScaleHeight(), picture.TextHeight(caption), versionHeight, rightsHeight);
+    const LineRows rows =
+        lineRows(picture.ScaleHeight(), picture.TextHeight(caption), versionHeight, rightsHeight);
 
     double x = (picture.ScaleWidth() - measuredWidth(*window.ölçresim, caption, 12, true)) / 2;
     picture.SetCurrentX(x + shadowOffset);

@@ -131,7 +131,8 @@ TEST_F(ExaminationLists, TheDailyWindowShowsItsTitleWholeAndItsControlsInsideInE
             EXPECT_EQ(windowtest::cutTexts(window).join(u'\n').toStdString(), "") << where;
             for (const QWidget* control : std::initializer_list<const QWidget*>{
                      window.txttarih, window.Liste, window.chkdexam, window.butyardim, window.buttamam})
-                EXPECT_TRUE(window.rect().contains(control->geometry())) << where << ' ' << control->objectName().toStdString();
+                EXPECT_TRUE(window.rect().contains(control->geometry()))
+                    << where << ' ' << control->objectName().toStdString();
             EXPECT_FALSE(window.buttamam->geometry().intersects(window.butyardim->geometry())) << where;
             ui::unload(&window);
         }

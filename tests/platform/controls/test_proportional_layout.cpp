@@ -126,7 +126,8 @@ TEST(ProportionalLayout, ACaptionThatShortensItsTextKeepsItsScaledSize)
     for (const QSize outer : {QSize(9720, 6900), QSize(19440, 13800), QSize(9720, 6900)}) {
         window.resizeInTwips(outer.width(), outer.height());
         const double ratio = outer.width() / 9720.0;
-        EXPECT_EQ(name->geometry(), twips(int(120 * ratio), int(60 * ratio), int(2760 * ratio), int(285 * ratio)))
+        EXPECT_EQ(name->geometry(),
+                  twips(int(120 * ratio), int(60 * ratio), int(2760 * ratio), int(285 * ratio)))
             << outer.width();
         EXPECT_FALSE(name->autoSize());
         // The name wider than the designed caption shows shortened there, whole at twice its width.
