@@ -84,9 +84,8 @@ const QHash<QString, WindowRules>& windowRules()
         {u"frmpbar"_s, {{u"Picture1 and Picture2"_s, u"Picture1 and Picture3"_s, u"Picture2 and Picture3"_s}}},
         // the payer's name under the payer list, shown when the list is hidden
         {u"frmaccount"_s, {{u"lblfinansor and comfinansor"_s}}},
-        // the page's shadow behind the page; the item boxes of the layout keep their sizes, and the
-        // total's caption is wider
-        {u"frminpat"_s, {{u"Shape1 and pfatura"_s}, {u"ltoplam \"TOPLAM\" is shown cut"_s}}},
+        // the page's shadow behind the page
+        {u"frminpat"_s, {{u"Shape1 and pfatura"_s}}},
         // the box that takes the keyboard lies under the C key
         {u"frmcalc"_s, {{u"Text1 and Cancel"_s}}},
         // the panel of the chosen tab stands on the tab strip's page
