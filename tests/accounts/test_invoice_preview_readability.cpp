@@ -100,6 +100,12 @@ QList<QByteArray> measureInvoicePreview()
         shown.Toolbar1->Button(u"exitt"_s)->trigger();
     });
     window.menuItem(u"mnuprintpreview"_s)->trigger();
+    // Opened again, as a user previews once more, it opens as large.
+    ui::testing::answerModal<frmpreview1>([&lines](frmpreview1& shown) {
+        lines << "again " + QByteArray::number(shown.width()) + "x" + QByteArray::number(shown.height());
+        shown.Toolbar1->Button(u"exitt"_s)->trigger();
+    });
+    window.menuItem(u"mnuprintpreview"_s)->trigger();
     window.butiptal->click();
     return lines;
 }
@@ -127,6 +133,7 @@ TEST(InvoicePreviewReadability, OpensReadableAndZoomsAboutThePointOnA1600By1000S
     EXPECT_GE(toldAfter(lines, "ink ").toDouble(), previewtest::readableInkHeight) << all;
     EXPECT_GE(toldAfter(lines, "width ").toDouble(), 1) << all;
     EXPECT_EQ(toldAfter(lines, "line shown "), "1") << all;
+    EXPECT_EQ(toldAfter(lines, "again "), toldAfter(lines, "size ")) << all;
     EXPECT_EQ(toldAfter(lines, "plus "), "1") << all;
     EXPECT_EQ(toldAfter(lines, "minus "), "1") << all;
     const QByteArray click = toldAfter(lines, "click ");
