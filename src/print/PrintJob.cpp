@@ -25,8 +25,8 @@ QString& chosenFile()
 }
 
 struct JobDocuments {
-    int ended = 0;       // documents ended before the last
-    bool failed = false; // one of them was not taken
+    int ended = 0;            // documents ended before the last
+    bool failed = false;      // one of them was not taken
     QStringList standInFonts; // fonts of the documents ended that printed in another family
 };
 
@@ -58,9 +58,14 @@ void takeStandInFonts(QStringList& into)
 QString standInNote(const QStringList& fonts)
 {
     QStringList lines;
-    for (const QString& font : fonts)
-        lines << dilmetni(QStringLiteral("msgbasilanyazitipi"))
-                     .arg(ui::plainFamilyName(font), printing::installedFamily(font));
+    QStringList named; // "C059" and "C059 [UKWN]" are one font to the user
+    for (const QString& font : fonts) {
+        const QString name = ui::plainFamilyName(font);
+        if (named.contains(name, Qt::CaseInsensitive))
+            continue;
+        named << name;
+        lines << dilmetni(QStringLiteral("msgbasilanyazitipi")).arg(name, printing::installedFamily(font));
+    }
     return lines.join(QStringLiteral("\r\n"));
 }
 

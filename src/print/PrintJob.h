@@ -8,7 +8,8 @@ class QWidget;
 // has no printer the pages go to a PDF file: before anything is drawn the user chooses where
 // (in the folder he chose last time, under the printing window's caption and the job's own
 // time), and once the job has ended he is told where it went and which font stood in for one
-// the program does not carry. A job that cannot be ended is reported. Every Print command of the program begins and ends its job here.
+// the program does not carry. A job that cannot be ended is reported. Every Print command of
+// the program begins and ends its job here.
 
 // Asks for the PDF file when the printer writes one (the folder chosen is remembered), the
 // name proposed being `window`'s caption (the language's word for a printout when it has
