@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -95,6 +96,23 @@ std::optional<double> typedLength(const QString& answer)
     return *typed / 3;
 }
 
+// Items show their font at its real size in a box that does not follow the font: a caption
+// wider than its box is drawn narrowed, the height of its letters kept, so the box shows it
+// whole; one that would need less than four fifths of its width shows shortened, whole as its
+// tip.
+void setItemFont(QLabel& label, QFont font)
+{
+    constexpr int narrowestStretch = 80;
+    label.setFont(font);
+    const int room = label.contentsRect().width() - 2 * label.margin();
+    for (int stretch = 100; stretch > narrowestStretch && label.fontMetrics().horizontalAdvance(label.text()) > room;) {
+        const int needed = label.fontMetrics().horizontalAdvance(label.text());
+        stretch = std::max(narrowestStretch, std::min(stretch - 1, stretch * room / needed));
+        font.setStretch(stretch);
+        label.setFont(font);
+    }
+}
+
 } // namespace
 
 frminpat::frminpat()
@@ -124,6 +142,8 @@ frminpat::frminpat()
         auto* label = new controls::ElidedLabel(pfatura);
         label->setObjectName(QString::fromUtf8(itemBoxes[i].label));
         label->setFrameShape(QFrame::Box);
+        // The caption starts at the frame, as the designer's labels show it, not half an x in.
+        label->setIndent(0);
         label->setAutoFillBackground(true);
         label->resize(controls::twipsToPixels(QSize(itemBoxes[i].width, itemBoxes[i].height)));
         label->installEventFilter(this);
@@ -225,7 +245,7 @@ void frminpat::placeItem(int index)
     const accounts::LayoutItem& item = layout_.items[std::size_t(index)];
     label->move(int(std::lround(pixels(item.left))), int(std::lround(pixels(item.top))));
     label->setVisible(item.visible);
-    label->setFont(printing::qtFontOf(item.font));
+    setItemFont(*label, printing::qtFontOf(item.font));
     if (label != selected_) {
         QPalette colours = label->palette();
         colours.setColor(QPalette::Window, Qt::white);
@@ -345,7 +365,7 @@ void frminpat::mnufont_Click()
     // The font dialog offers screen and printer fonts with their effects, existing fonts only.
     if (!chooseFont(dlgCommonDialog, item.font, selectedColor_, 65795))
         return;
-    selected_->setFont(printing::qtFontOf(item.font));
+    setItemFont(*selected_, printing::qtFontOf(item.font));
 }
 
 void frminpat::fitPage(bool width, bool height)

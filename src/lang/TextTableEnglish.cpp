@@ -597,6 +597,8 @@ const TextTable::Row kRows[] = {
     {"pdfkaydet", "Save the Printout as PDF"},
     {"cikti", "Printout"},
     {"msgpdfyazildi", "The printout was written to:"},
+    // A print job that drew text in a font the program does not carry.
+    {"msgbasilanyazitipi", "The font \"%1\" is not one of the fonts that come with the program, so the printout was printed in \"%2\"."},
     {"ekokisaltmalar", "Kısaltmalar:\n   MDZ = Mitral deselerasyon zamanı, IVRZ = Izovolumetrik releksasyon zamanı, MBYZ = Mitral basınç yarılanma zamanı, PV = Pulmoner ven, PVAGD = Pulmoner ven geri dönüş hızı, PVAGDS = Pulmoner ven geri dönüş süresi, AY = Aort yetmezliği, AYBYZ = Aort yetmezliği basınç yarılanma zamanı, PAB = Pulmoner arter basıncı"},
     {"msgmesajlarisil", "Tüm mesajları silmek istiyor musunuz?"},
     {"inpyenigir", "Yeni giriniz."},

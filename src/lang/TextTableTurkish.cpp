@@ -649,6 +649,8 @@ const TextTable::Row kRows[] = {
     {"pdfkaydet", "Çıktıyı PDF Olarak Kaydet"},
     {"cikti", "Çıktı"},
     {"msgpdfyazildi", "Çıktı şu dosyaya yazıldı:"},
+    // A print job that drew text in a font the program does not carry.
+    {"msgbasilanyazitipi", "\"%1\" yazı tipi programla gelen yazı tiplerinden biri olmadığından çıktı \"%2\" ile basıldı."},
     {"ekokisaltmalar", "Kısaltmalar:\n   MDZ = Mitral deselerasyon zamanı, IVRZ = Izovolumetrik releksasyon zamanı, MBYZ = Mitral basınç yarılanma zamanı, PV = Pulmoner ven, PVAGD = Pulmoner ven geri dönüş hızı, PVAGDS = Pulmoner ven geri dönüş süresi, AY = Aort yetmezliği, AYBYZ = Aort yetmezliği basınç yarılanma zamanı, PAB = Pulmoner arter basıncı"},
     {"msgmesajlarisil", "Tüm mesajları silmek istiyor musunuz?"},
     {"kalicidegisiklik", "Değişiklikler kalıcı olsun mu?"},

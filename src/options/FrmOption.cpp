@@ -78,6 +78,7 @@ void FrmOption::placeControls()
 void FrmOption::onLoad()
 {
     formdili(*this);
+    placeLetterheadToolbar();
     ignoringFailure([this] { fillLists(); });
     ignoringFailure([this] { BaşlıkNormaller(); });
     loadSettings();

@@ -170,6 +170,7 @@ protected:
 private:
     void placeControls();
     void placeLetterheadPage();
+    void placeLetterheadToolbar();
     void placeListsPage();
     void placeSettingsPage();
     void connectLetterheadPage();

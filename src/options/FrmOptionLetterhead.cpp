@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
 
 using richtext::Alignment;
 
@@ -105,7 +106,21 @@ void FrmOption::placeLetterheadPage()
     // The icon group's caption, "Icon" in English, in the user's language.
     Fraikon->setTitle(dilmetni(QStringLiteral("ikon")));
     BaşlıkKaydet->hide();
-    // Where the buttons take a second row, the font boxes and the editor move down under it.
+    placeLetterheadToolbar();
+}
+
+// The buttons stand below the frame's caption and inside its border, as the caption is once
+// the window is captioned.
+void FrmOption::placeLetterheadToolbar()
+{
+    // The design's place would put the pictures' tops under the caption; where the buttons take
+    // a second row, the font boxes and the editor move down under it.
+    const QRect inside = FraBaslik->contentsRect();
+    if (!inside.contains(tbToolBar->geometry()) && inside.isValid()) {
+        const int left = std::max(tbToolBar->x(), inside.left());
+        tbToolBar->setGeometry(left, std::max(tbToolBar->y(), inside.top()),
+                               std::min(tbToolBar->width(), inside.right() + 1 - left), tbToolBar->height());
+    }
     const int below = tbToolBar->geometry().bottom() + 1 + controls::twipsToPixels(90);
     if (const int shift = below - ComFontName->y(); shift > 0) {
         for (QWidget* control : std::initializer_list<QWidget*>{ComFontName, ComFontSize, PicRenk})

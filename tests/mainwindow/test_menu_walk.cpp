@@ -338,11 +338,11 @@ const std::map<QString, Check>& wiredItems()
         {QStringLiteral("mnuyazitipi"),
          [](FrmMain& main, const std::function<void()>& trigger) {
              ui::testing::answerFontDialog([](const ui::FontDialogRequest&) {
-                 QFont chosen(QStringLiteral("DejaVu Serif"), 12);
+                 QFont chosen(QStringLiteral("Liberation Serif"), 12);
                  return std::optional<ui::FontDialogAnswer>({chosen, QColor(0, 0, 128)});
              });
              trigger();
-             EXPECT_EQ(main.cardFont.family(), QStringLiteral("DejaVu Serif"));
+             EXPECT_EQ(main.cardFont.family(), QStringLiteral("Liberation Serif"));
              EXPECT_EQ(main.cardTextColor, QColor(0, 0, 128));
          }},
         {QStringLiteral("mnuyaziciayarlari"),

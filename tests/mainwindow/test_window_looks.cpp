@@ -22,6 +22,7 @@
 #include "support/windows/ProgramWindows.h"
 #include "support/windows/ShownLanguage.h"
 #include "support/windows/TabOrder.h"
+#include "support/ChildProcess.h"
 #include "support/windows/WindowLooks.h"
 #include "support/TestToday.h"
 
@@ -69,9 +70,8 @@ const QHash<QString, WindowRules>& windowRules()
         {u"frmpbar"_s, {{u"Picture1 and Picture2"_s, u"Picture1 and Picture3"_s, u"Picture2 and Picture3"_s}}},
         // the payer's name under the payer list, shown when the list is hidden
         {u"frmaccount"_s, {{u"lblfinansor and comfinansor"_s}}},
-        // the page's shadow behind the page; the item boxes of the layout keep their sizes, and the
-        // total's caption is wider
-        {u"frminpat"_s, {{u"Shape1 and pfatura"_s}, {u"ltoplam \"TOPLAM\" is shown cut"_s}}},
+        // the page's shadow behind the page
+        {u"frminpat"_s, {{u"Shape1 and pfatura"_s}}},
         // the box that takes the keyboard lies under the C key
         {u"frmcalc"_s, {{u"Text1 and Cancel"_s}}},
         // the panel of the chosen tab stands on the tab strip's page
@@ -188,6 +188,49 @@ TEST_P(WindowLooks, EveryTabShowsItsWholeCaption)
 TEST_P(WindowLooks, EveryToolbarShowsAllItsButtons)
 {
     EXPECT_EQ(remaining(windowtest::hiddenToolbarButtons(window()), rules()), "");
+}
+
+// At twice the scale (a high-density screen) every toolbar still shows all its buttons whole:
+// each window is opened in a child process whose screen has a device pixel ratio of 2.
+class WindowToolbarsAtTwiceTheScale : public WindowLooks {};
+
+TEST_P(WindowToolbarsAtTwiceTheScale, DISABLED_ShowAllTheirButtons)
+{
+    if (testsupport::childWork().isEmpty())
+        GTEST_SKIP() << "run by the toolbars' check at twice the scale";
+    testsupport::tellParent("ratio " + QByteArray::number(window().devicePixelRatioF()));
+    for (const QString& fault : windowtest::hiddenToolbarButtons(window()))
+        if (remaining({fault}, rules()) != "")
+            testsupport::tellParent("fault " + QByteArray(shown().name) + ": " + fault.toUtf8());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWindow, WindowToolbarsAtTwiceTheScale,
+    ::testing::Combine(::testing::ValuesIn(windowtest::programWindows()), ::testing::Values(turkish)),
+    windowAndLanguage);
+
+TEST(WindowToolbarsAtTwiceTheScaleCheck, EveryToolbarShowsAllItsButtons)
+{
+    const QByteArray scale = qgetenv("QT_SCALE_FACTOR");
+    const bool hadScale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
+    qputenv("QT_SCALE_FACTOR", "2");
+    testsupport::ChildProcess child(u"*WindowToolbarsAtTwiceTheScale.DISABLED_ShowAllTheirButtons/*"_s, u"check"_s);
+    if (hadScale)
+        qputenv("QT_SCALE_FACTOR", scale);
+    else
+        qunsetenv("QT_SCALE_FACTOR");
+    ASSERT_TRUE(child.waitForEnd(600000));
+    QList<QByteArray> faults;
+    QList<QByteArray> ratios;
+    for (const QByteArray& line : child.lines()) {
+        if (line.startsWith("fault "))
+            faults << line.mid(6);
+        else if (line.startsWith("ratio "))
+            ratios << line.mid(6);
+    }
+    ASSERT_EQ(ratios.size(), qsizetype(windowtest::programWindows().size()));
+    EXPECT_EQ(ratios.count("2"), ratios.size()) << "every window shown at twice the scale";
+    EXPECT_EQ(faults.join('\n').toStdString(), "");
 }
 
 // A text on stripes or another ground of several colours stands out from each of them by 4.5:1;

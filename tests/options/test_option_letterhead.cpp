@@ -57,7 +57,8 @@ TEST_F(Letterhead, WithoutFilesThePageIsEmptyAndOkWritesNothing)
 }
 
 // The letterhead editor's toolbar shows every button at the page's design size, on a second row
-// where one row does not hold them, clear of the font boxes and the editor under it.
+// where one row does not hold them, below its frame's caption, clear of the font boxes and the
+// editor under it.
 TEST_F(Letterhead, TheToolbarShowsAllItsButtons)
 {
     FrmOption& options = load();
@@ -78,6 +79,9 @@ TEST_F(Letterhead, TheToolbarShowsAllItsButtons)
             EXPECT_FALSE(other.intersects(shown->geometry())) << toolbar.ButtonKey(i).toStdString();
         places << shown->geometry();
     }
+    // Below the frame's caption and inside its border, where no picture's top is cut.
+    EXPECT_TRUE(options.FraBaslik->contentsRect().contains(toolbar.geometry()))
+        << toolbar.y() << " under a caption down to " << options.FraBaslik->contentsRect().top();
     for (QWidget* below : std::initializer_list<QWidget*>{options.ComFontName, options.ComFontSize, options.rtfText}) {
         EXPECT_FALSE(toolbar.geometry().intersects(below->geometry())) << below->objectName().toStdString();
         EXPECT_TRUE(options.FraBaslik->rect().contains(below->geometry())) << below->objectName().toStdString();

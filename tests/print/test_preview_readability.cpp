@@ -1,8 +1,8 @@
 // Every preview of the printing engine, opened as its commands open it on a screen of 1600 x 1000
 // pixels at 1x, shows the body text of the page at least 9 pixels high, and zooms by its keys
 // and by a click about the point clicked: the one-page preview of a record's report and the
-// multi-page preview of a report of several pages. (The invoice's preview is checked with the
-// invoice window.)
+// multi-page preview of a report of several pages. (The invoice's preview, opened by the
+// invoice window, is checked in tests/accounts/test_invoice_preview_readability.cpp.)
 
 #include "PrintTestSupport.h"
 #include "PreviewReading.h"

@@ -1,9 +1,14 @@
 // A report font stored by a workstation whose desktop had it prints alike on every workstation:
 // on one that lacks the font and on one whose desktop has it, the PDF names the same font (the
-// program's fallback, Liberation Sans) and holds every word at the same place.
+// program's fallback, Liberation Sans) and holds every word at the same place, and each tells
+// the user which font it printed in.
 
 #include "PrintTestSupport.h"
+#include "lang/dilmetni.h"
 #include "platform/print/PrinterChoice.h"
+#include "platform/ui/DialogAnswers.h"
+#include "platform/ui/DialogRequests.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/print/Printer.h"
 #include "platform/print/ProgramFonts.h"
 #include "print/ReportCommands.h"
@@ -108,8 +113,19 @@ TEST(DISABLED_ReportFontWorkstation, Prints)
         GTEST_SKIP() << "run by the report font's workstations test";
     testsupport::tellParent("has " + QByteArray::number(QFontDatabase::hasFamily(storedFamily)));
     const QString file = QDir(testsupport::programFolder()).filePath(work + QStringLiteral(".pdf"));
+    // A workstation without a printer: Print asks where the PDF goes, and the box that says
+    // where it went also says which font the printout used.
+    printing::testing::setMachineHasPrinter(false);
     printing::InstallPrinter(nullptr);
-    printing::SetPrinterChoice(printing::PrinterChoice{QString(), file, std::nullopt, 1});
+    printing::SetPrinterChoice({});
+    ui::testing::answerFileDialog(file);
+    int boxes = 0;
+    ui::testing::answerMessageBox([&boxes](const ui::MessageBoxRequest& box) {
+        ++boxes;
+        for (const QString& line : box.text.split(QStringLiteral("\r\n")))
+            testsupport::tellParent("told " + line.toUtf8());
+        return ui::vbOK;
+    });
     SampleReportWindow window;
     QFont stored(storedFamily);
     stored.setPointSizeF(11);
@@ -120,6 +136,7 @@ TEST(DISABLED_ReportFontWorkstation, Prints)
                               QStringLiteral("Göğüs ağrısı, çarpıntı ve nefes darlığı yakınmaları sürüyor")});
     window.setTemplate(2);
     reportPrintCommand(window);
+    testsupport::tellParent("boxes " + QByteArray::number(boxes));
     for (const QByteArray& name : pdfFontNames(file))
         testsupport::tellParent("font " + name);
     // Each word with its box, as pdftotext places it.
@@ -143,6 +160,19 @@ TEST(ReportFontWorkstations, AStoredFontOneWorkstationLacksPrintsAlikeOnBoth)
     for (const QByteArray& font : fonts)
         EXPECT_TRUE(font == "LiberationSans" || font == "LiberationSans-Bold") << font.toStdString();
     EXPECT_EQ(withPrefix(having, "font "), fonts);
+    // Each workstation tells the user once, in the box that says where the PDF went, that the
+    // stored font was printed in Liberation Sans.
+    const QByteArray note = dilmetni(QStringLiteral("msgbasilanyazitipi"))
+                                .arg(storedFamily, QStringLiteral("Liberation Sans"))
+                                .toUtf8();
+    EXPECT_EQ(withPrefix(lacking, "boxes "), QList<QByteArray>{"1"});
+    EXPECT_TRUE(withPrefix(lacking, "told ").contains(note)) << lacking.join('\n').toStdString();
+    const QList<QByteArray> toldLacking = withPrefix(lacking, "told ");
+    EXPECT_TRUE(std::any_of(toldLacking.cbegin(), toldLacking.cend(),
+                            [](const QByteArray& line) { return line.endsWith("/lacking.pdf"); }))
+        << "the same box says where the PDF went";
+    EXPECT_EQ(withPrefix(having, "boxes "), QList<QByteArray>{"1"});
+    EXPECT_TRUE(withPrefix(having, "told ").contains(note)) << having.join('\n').toStdString();
     const QList<QByteArray> words = withPrefix(lacking, "word ");
     ASSERT_GT(words.size(), 100);
     EXPECT_EQ(withPrefix(having, "word "), words);

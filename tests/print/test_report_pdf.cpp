@@ -177,4 +177,34 @@ TEST_F(ReportPdf, WithoutAPrinterTheUserChoosesWhereThePdfGoesAndIsTold)
         << "a cancelled choice prints nothing";
 }
 
+// A report whose stored font the program does not carry (a desktop font chosen on another
+// workstation, stored with Qt's suffix) tells the user, once for each job of several pages,
+// which font it was printed in; a font the program carries prints without a note.
+TEST_F(ReportPdf, APrinterJobInAFontTheProgramLacksSaysWhichFontItUsed)
+{
+    const printing::RecordingSurface& printer = recordingPrinter();
+    SampleReportWindow window;
+    QFont stored(QStringLiteral("C059 [UKWN]"));
+    stored.setPointSizeF(11);
+    window.setFont(stored);
+    for (int i = 1; i <= 130; ++i)
+        window.fields.append({QStringLiteral("Satır %1").arg(i), QStringLiteral("ölçüm değeri")});
+    QStringList told;
+    for (int job = 1; job <= 2; ++job) {
+        ui::testing::answerMessageBox([&told](const ui::MessageBoxRequest& box) {
+            told << box.text;
+            return ui::vbOK;
+        });
+        reportPrintCommand(window);
+    }
+    const QString note = QStringLiteral("\"C059\" yazı tipi programla gelen yazı tiplerinden biri olmadığından "
+                                        "çıktı \"Liberation Sans\" ile basıldı.");
+    EXPECT_EQ(told, QStringList({note, note})) << "one note for each job, however many pages";
+    EXPECT_GE(printer.operations().last().page, 3);
+
+    // Liberation Serif is one of the program's fonts: no note (a box would go unanswered).
+    window.setFont(QFont(QStringLiteral("Liberation Serif"), 11));
+    reportPrintCommand(window);
+}
+
 } // namespace

@@ -9,7 +9,9 @@
 #include "platform/controls/SortedListBox.h"
 #include "platform/controls/Twips.h"
 #include "platform/print/Printer.h"
+#include "lang/dilmetni.h"
 #include "platform/ui/DialogAnswers.h"
+#include "platform/ui/DialogRequests.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "support/TestEnvironment.h"
@@ -185,6 +187,11 @@ TEST_F(Envelopes, PrintStoresTheLayoutInRecordThreeWhichTheNextOpeningApplies)
         });
         wizard.ButFont_Click();
         EXPECT_EQ(wizard.TxtFont->text(), u"DejaVu Serif"_s);
+        // A desktop font the program does not carry: the job says once what it printed in.
+        ui::testing::answerMessageBox([](const ui::MessageBoxRequest& box) {
+            EXPECT_EQ(box.text, dilmetni(u"msgbasilanyazitipi"_s).arg(u"DejaVu Serif"_s, u"Liberation Sans"_s));
+            return ui::vbOK;
+        });
         wizard.ButYazdır->click();
         EXPECT_FALSE(ui::Windows::isLoaded<frmwizardEnvelop>()) << "Print closes the wizard";
     }

@@ -11,7 +11,9 @@
 #include "platform/print/Printer.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/runtime/DateText.h"
+#include "lang/dilmetni.h"
 #include "platform/ui/DialogAnswers.h"
+#include "platform/ui/DialogRequests.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "support/TestEnvironment.h"
@@ -104,6 +106,11 @@ TEST_F(Letters, PrintStoresTheLayoutInRecordFiveWhichTheNextOpeningShows)
         ASSERT_TRUE(wizard.ButFont->isEnabled());
         wizard.ButFont->click();
         EXPECT_EQ(wizard.GrdÖzellik->TextMatrix(4, 1), u"DejaVu Serif"_s);
+        // A desktop font the program does not carry: the job says once what it printed in.
+        ui::testing::answerMessageBox([](const ui::MessageBoxRequest& box) {
+            EXPECT_EQ(box.text, dilmetni(u"msgbasilanyazitipi"_s).arg(u"DejaVu Serif"_s, u"Liberation Sans"_s));
+            return ui::vbOK;
+        });
         wizard.ButYazdır->click();
         EXPECT_FALSE(ui::Windows::isLoaded<frmwizardLetter>()) << "Print closes the wizard";
     }

@@ -66,11 +66,12 @@ void Toolbar::actionEvent(QActionEvent* event)
 QSize Toolbar::pictureSize() const
 {
     // The buttons are as large as the largest picture they show, as the pictures of one image
-    // list all have one size; without pictures, the toolbar's own picture size.
+    // list all have one size; without pictures, the toolbar's own picture size. A picture made
+    // for a high-density screen counts at its size on the screen, not its pixels'.
     QSize size;
     if (images_)
         for (auto it = shownImages_.cbegin(); it != shownImages_.cend(); ++it)
-            size = size.expandedTo(images_->Picture(it.value()).size());
+            size = size.expandedTo(images_->Picture(it.value()).deviceIndependentSize().toSize());
     return size.isEmpty() ? iconSize() : size;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <cmath>
+#include <utility>
 
 namespace printing {
 namespace {
@@ -240,9 +241,26 @@ void Surface::printText(const QString& text)
             continue;
         pageBreakIfBelow(TextMeasure::lineHeight(font_));
         beforeDrawing();
+        noteStandInFont();
         drawText(positionTwips_, line, font_, foreColor_);
         positionTwips_.rx() += TextMeasure::width(font_, line);
     }
+}
+
+// A family is looked up once while it stays the font's: a report draws many runs in one font.
+void Surface::noteStandInFont()
+{
+    if (font_.name == lastDrawnFamily_)
+        return;
+    lastDrawnFamily_ = font_.name;
+    if (!font_.name.trimmed().isEmpty() && !printsAsNamed(font_.name) && !standInFonts_.contains(font_.name))
+        standInFonts_ << font_.name;
+}
+
+QStringList Surface::TakeStandInFonts()
+{
+    lastDrawnFamily_.clear();
+    return std::exchange(standInFonts_, {});
 }
 
 void Surface::endLine()

@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 #include <optional>
 #include <type_traits>
@@ -216,6 +217,10 @@ public:
     // Abandons the document; nothing of it is printed.
     void KillDoc();
     QString ErrorText() const { return errorText_; }
+    // The fonts text was drawn in since they were last taken that print in another family (a
+    // font the program does not carry prints in its fallback), each once in the order first
+    // drawn; taking them empties the list. A print job tells the user of them.
+    QStringList TakeStandInFonts();
 
 protected:
     Surface();
@@ -260,6 +265,7 @@ protected:
 
 private:
     void printText(const QString& text);
+    void noteStandInFont();
     void endLine();
     void nextZone();
     void beforeDrawing();
@@ -283,6 +289,8 @@ private:
     bool deviceFailed_ = false;
     int page_ = 1;
     QString errorText_;
+    QStringList standInFonts_;
+    QString lastDrawnFamily_;
 };
 
 } // namespace printing

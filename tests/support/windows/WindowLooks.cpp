@@ -384,7 +384,9 @@ QStringList hiddenToolbarButtons(const QWidget& window)
             if (!toolbar->rect().contains(button->geometry()))
                 faults << name + QStringLiteral(" lies outside the toolbar");
             else if (container != nullptr &&
-                     !container->rect().contains(button->geometry().translated(toolbar->pos())))
+                     !container->contentsRect().contains(button->geometry().translated(toolbar->pos())))
+                // A frame's title and border are no room for a button: its picture's top or
+                // side would be cut there.
                 faults << name + QStringLiteral(" lies outside %1").arg(container->objectName());
             if (button->icon().isNull() && button->text().isEmpty())
                 faults << name + QStringLiteral(" shows no picture");
