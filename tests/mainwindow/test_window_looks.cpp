@@ -74,10 +74,6 @@ const QHash<QString, WindowRules>& windowRules()
         // narrow fixed windows whose titles need a wider title bar under an 11 point title font
         {u"frmdailyexam"_s, {{}, {u"the title "_s}}},
         {u"frmsmoktakvim"_s, {{}, {u"the title "_s}}},
-        // the English captions are wider than the buttons beside the grid
-        {u"frmvacstan"_s, {{}, {u"butaşıdüzenle \"Immunisation Schedule\" is shown cut"_s,
-                                u"butaşıekle \"Added Immunisation\" is shown cut"_s,
-                                u"butaşıçıkar \"Remove Immunisation\" is shown cut"_s}}},
         // the page's shadow behind the page
         {u"frmpreview1"_s, {{u"Shape1 and Picture1"_s}}},
         // the three small pictures of the work under way, one brought to the front at a time
