@@ -8,6 +8,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/TextContrast.h"
 #include "platform/controls/Twips.h"
 #include "platform/print/PictureBox.h"
 #include "platform/print/PrintUnits.h"
@@ -344,6 +345,7 @@ void frmgraph::drawChart(growth::ChartKind kind)
         List2->clear();
         Picture1->Cls();
         lblnot->setText(dilmetni(sexIndex < 0 ? u"msggrafikcinsiyet"_s : u"msggrafikdogum"_s));
+        keepNameReadable();
         return;
     }
     const growth::ChartFrame frame = growth::chartFrame(kind);
@@ -358,7 +360,21 @@ void frmgraph::drawChart(growth::ChartKind kind)
     chart_ = GrowthChart{sexIndex == 1 ? growth::Sex::Boy : growth::Sex::Girl, kind, measured.points};
     shown_ = kind;
     drawGrowthChart(*Picture1, chart_);
+    keepNameReadable();
     noteLeftOff(measured.leftOff);
+}
+
+void frmgraph::keepNameReadable()
+{
+    const qreal ratio = Picture1->PixelRatio();
+    const QRect name = lblisim->geometry();
+    const QRect pixels(QPoint(qRound(name.left() * ratio), qRound(name.top() * ratio)),
+                       QSize(qRound(name.width() * ratio), qRound(name.height() * ratio)));
+    const QColor highlight = palette().color(QPalette::Highlight);
+    QPalette colours = lblisim->palette();
+    colours.setColor(lblisim->foregroundRole(),
+                     controls::readableTextColour(highlight, controls::groundColours(Picture1->image(), pixels)));
+    lblisim->setPalette(colours);
 }
 
 void frmgraph::noteLeftOff(const std::vector<growth::LeftOffRow>& rows)
@@ -407,8 +423,7 @@ QString frmgraph::sisim() const
 
 GrowthChartPage frmgraph::page() const
 {
-    return GrowthChartPage{sisim(), basic::shortDateText(basic::Date()), lblisim->palette().color(QPalette::Highlight),
-                           chart_};
+    return GrowthChartPage{sisim(), basic::shortDateText(basic::Date()), palette().color(QPalette::Highlight), chart_};
 }
 
 void frmgraph::mnuyazdır_Click()

@@ -87,8 +87,6 @@ const QHash<QString, WindowRules>& windowRules()
         {u"frmvaccin"_s, {{u"TabStrip1 and paşı"_s}}},
         // the colour swatch stands on its button, as the document editor's does
         {u"FrmRad"_s, {{u"cbrenk and PicRenk"_s}}},
-        // the child's name stands on the chart in the highlight colour
-        {u"frmgraph"_s, {{}, {u"lblisim in "_s}}},
     };
     return rules;
 }
