@@ -208,7 +208,7 @@ bool frmgraph::eventFilter(QObject* watched, QEvent* event)
 void frmgraph::onLoad()
 {
     formdili(*this);
-    placeTabsAndRanges();
+    fitRangeButtons();
     // The design places are what every later size scales from.
     layout_.record(body_);
     ignoringFailure([this] { formuortala(*this); });
@@ -229,22 +229,12 @@ void frmgraph::resizeEvent(QResizeEvent* event)
     ignoringFailure([this] { formuortala(*this); });
 }
 
-void frmgraph::placeTabsAndRanges()
+void frmgraph::fitRangeButtons()
 {
-    // The tab rows stand above the chart surface, as wide as their captions, the range
-    // buttons on the same line to their right.
-    const int left = controls::twipsToPixels(120);
-    int right = left;
-    for (QTabBar* strip : {TabStrip1, TabStrip2}) {
-        const QSize row = strip->sizeHint();
-        strip->setGeometry(left, 0, row.width(), row.height());
-        right = std::max(right, left + row.width());
-    }
-    for (QRadioButton* range : {Opt24, Opt18}) {
-        right += controls::twipsToPixels(240);
-        range->setGeometry(right, 0, range->sizeHint().width(), range->sizeHint().height());
-        right += range->width();
-    }
+    // A range button keeps its design place; a caption of the language longer than its design
+    // width widens it to the right.
+    for (QRadioButton* range : {Opt24, Opt18})
+        range->resize(std::max(range->width(), range->sizeHint().width()), range->height());
 }
 
 void frmgraph::setMeasurements(std::vector<growth::MeasurementRow> rows)

@@ -94,7 +94,7 @@ private:
     void buildMenus();
     void connectEvents();
     void nameStep();
-    void placeTabsAndRanges();
+    void fitRangeButtons();
     void chooseRange(bool infant);
     // The caption of the range, its tab strip shown on its first tab; the chart is drawn by the caller.
     void showRange(const QString& captionKey, QTabBar& shown, QTabBar& hidden);

@@ -87,6 +87,8 @@ const QHash<QString, WindowRules>& windowRules()
         {u"frmvaccin"_s, {{u"TabStrip1 and paşı"_s}}},
         // the colour swatch stands on its button, as the document editor's does
         {u"FrmRad"_s, {{u"cbrenk and PicRenk"_s}}},
+        // the chart surface and the range buttons stand on the range's tab strip
+        {u"frmgraph"_s, {{u"TabStrip1 and Opt24"_s, u"TabStrip1 and Opt18"_s, u"TabStrip1 and Picture1"_s}}},
     };
     return rules;
 }
@@ -187,9 +189,14 @@ TEST_P(WindowLooks, EveryGridCellShowsItsWholeText)
     EXPECT_EQ(remaining(cut, rules()), "");
 }
 
+// A window lays its tab strips out as it is shown (a window of proportional places, at its design
+// size too): each strip is checked in the window shown.
 TEST_P(WindowLooks, EveryTabShowsItsWholeCaption)
 {
-    EXPECT_EQ(remaining(windowtest::cutTabCaptions(window()), rules()), "");
+    QWidget& shownWindow = window();
+    shownWindow.show();
+    QApplication::processEvents();
+    EXPECT_EQ(remaining(windowtest::cutTabCaptions(shownWindow), rules()), "");
 }
 
 TEST_P(WindowLooks, EveryToolbarShowsAllItsButtons)
@@ -310,8 +317,11 @@ protected:
 
 TEST_P(WindowLooksUnderADesktopFont, EveryTextShowsWhole)
 {
-    EXPECT_EQ(remaining(windowtest::cutTexts(window()), rules()), "");
-    EXPECT_EQ(remaining(windowtest::cutTabCaptions(window()), rules()), "");
+    QWidget& shownWindow = window();
+    EXPECT_EQ(remaining(windowtest::cutTexts(shownWindow), rules()), "");
+    shownWindow.show();
+    QApplication::processEvents();
+    EXPECT_EQ(remaining(windowtest::cutTabCaptions(shownWindow), rules()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
