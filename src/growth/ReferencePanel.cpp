@@ -34,6 +34,24 @@ void printAt(printing::Surface& box, double x, double y, const QString& text)
     box.Print(text, printing::PrintEnd::Stay);
 }
 
+// A row label stands left of the first value with this much room to spare.
+constexpr double rowLabelRoom = leftValueX[0] - 0.5;
+constexpr double smallestRowLabelPoints = 6;
+
+// A row label too wide for the room left of the values (the English head circumference's) is
+// printed smaller, at the largest size in quarter points that fits, so it never runs into the
+// first value; the box keeps its font size.
+void printRowLabel(printing::Surface& box, double y, const QString& label)
+{
+    const double points = box.FontSize();
+    for (double size = points; box.TextWidth(label) > rowLabelRoom && size > smallestRowLabelPoints;) {
+        size -= 0.25;
+        box.SetFontSize(size);
+    }
+    printAt(box, 0, y, label);
+    box.SetFontSize(points);
+}
+
 void drawFrameAndHeadings(printing::Surface& box)
 {
     box.Cls();
@@ -49,9 +67,9 @@ void drawFrameAndHeadings(printing::Surface& box)
     for (double x : {33, 46, 74, 87})
         box.Line(QPointF(x, 10), QPointF(x, 25));
     box.SetFontItalic(true);
-    printAt(box, 0, rowY[0], dilmetni(QStringLiteral("Kilo")));
-    printAt(box, 0, rowY[1], dilmetni(QStringLiteral("boy")));
-    printAt(box, 0, rowY[2], dilmetni(QStringLiteral("bascevresi")));
+    printRowLabel(box, rowY[0], dilmetni(QStringLiteral("Kilo")));
+    printRowLabel(box, rowY[1], dilmetni(QStringLiteral("boy")));
+    printRowLabel(box, rowY[2], dilmetni(QStringLiteral("bascevresi")));
     const std::array<std::pair<double, const char*>, 6> heads = {
         {{25, "%3"}, {35, "%50"}, {49, "%97"}, {65, "%3"}, {76, "%50"}, {89, "%97"}}};
     for (const auto& [x, text] : heads)

@@ -8,6 +8,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/TextContrast.h"
 #include "platform/controls/Twips.h"
 #include "platform/print/PictureBox.h"
 #include "platform/print/PrintUnits.h"
@@ -207,7 +208,7 @@ bool frmgraph::eventFilter(QObject* watched, QEvent* event)
 void frmgraph::onLoad()
 {
     formdili(*this);
-    placeTabsAndRanges();
+    fitRangeButtons();
     // The design places are what every later size scales from.
     layout_.record(body_);
     ignoringFailure([this] { formuortala(*this); });
@@ -228,22 +229,12 @@ void frmgraph::resizeEvent(QResizeEvent* event)
     ignoringFailure([this] { formuortala(*this); });
 }
 
-void frmgraph::placeTabsAndRanges()
+void frmgraph::fitRangeButtons()
 {
-    // The tab rows stand above the chart surface, as wide as their captions, the range
-    // buttons on the same line to their right.
-    const int left = controls::twipsToPixels(120);
-    int right = left;
-    for (QTabBar* strip : {TabStrip1, TabStrip2}) {
-        const QSize row = strip->sizeHint();
-        strip->setGeometry(left, 0, row.width(), row.height());
-        right = std::max(right, left + row.width());
-    }
-    for (QRadioButton* range : {Opt24, Opt18}) {
-        right += controls::twipsToPixels(240);
-        range->setGeometry(right, 0, range->sizeHint().width(), range->sizeHint().height());
-        right += range->width();
-    }
+    // A range button keeps its design place; a caption of the language longer than its design
+    // width widens it to the right.
+    for (QRadioButton* range : {Opt24, Opt18})
+        range->resize(std::max(range->width(), range->sizeHint().width()), range->height());
 }
 
 void frmgraph::setMeasurements(std::vector<growth::MeasurementRow> rows)
@@ -344,6 +335,7 @@ void frmgraph::drawChart(growth::ChartKind kind)
         List2->clear();
         Picture1->Cls();
         lblnot->setText(dilmetni(sexIndex < 0 ? u"msggrafikcinsiyet"_s : u"msggrafikdogum"_s));
+        keepNameReadable();
         return;
     }
     const growth::ChartFrame frame = growth::chartFrame(kind);
@@ -358,7 +350,21 @@ void frmgraph::drawChart(growth::ChartKind kind)
     chart_ = GrowthChart{sexIndex == 1 ? growth::Sex::Boy : growth::Sex::Girl, kind, measured.points};
     shown_ = kind;
     drawGrowthChart(*Picture1, chart_);
+    keepNameReadable();
     noteLeftOff(measured.leftOff);
+}
+
+void frmgraph::keepNameReadable()
+{
+    const qreal ratio = Picture1->PixelRatio();
+    const QRect name = lblisim->geometry();
+    const QRect pixels(QPoint(qRound(name.left() * ratio), qRound(name.top() * ratio)),
+                       QSize(qRound(name.width() * ratio), qRound(name.height() * ratio)));
+    const QColor highlight = palette().color(QPalette::Highlight);
+    QPalette colours = lblisim->palette();
+    colours.setColor(lblisim->foregroundRole(),
+                     controls::readableTextColour(highlight, controls::groundColours(Picture1->image(), pixels)));
+    lblisim->setPalette(colours);
 }
 
 void frmgraph::noteLeftOff(const std::vector<growth::LeftOffRow>& rows)
@@ -407,8 +413,7 @@ QString frmgraph::sisim() const
 
 GrowthChartPage frmgraph::page() const
 {
-    return GrowthChartPage{sisim(), basic::shortDateText(basic::Date()), lblisim->palette().color(QPalette::Highlight),
-                           chart_};
+    return GrowthChartPage{sisim(), basic::shortDateText(basic::Date()), palette().color(QPalette::Highlight), chart_};
 }
 
 void frmgraph::mnuyazdır_Click()

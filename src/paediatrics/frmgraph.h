@@ -94,12 +94,15 @@ private:
     void buildMenus();
     void connectEvents();
     void nameStep();
-    void placeTabsAndRanges();
+    void fitRangeButtons();
     void chooseRange(bool infant);
     // The caption of the range, its tab strip shown on its first tab; the chart is drawn by the caller.
     void showRange(const QString& captionKey, QTabBar& shown, QTabBar& hidden);
     void drawChart(growth::ChartKind kind);
     void placeSurface(double topMillimetres, double heightMillimetres);
+    // The name in the system highlight colour where it stands on the surface's plain ground;
+    // where it stands on the chart's lines it takes black or white, whichever reads.
+    void keepNameReadable();
     void noteLeftOff(const std::vector<growth::LeftOffRow>& rows);
     void readOut(double x, double y);
     void showReadOut(bool shown);

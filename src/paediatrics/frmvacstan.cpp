@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using vaccination::maxScheduleColumns;
@@ -128,6 +129,7 @@ void frmvacstan::onLoad()
     setWindowTitle(dilmetni(u"standartasitakvimi"_s));
     butiptal1->setText(dilmetni(u"iptal"_s));
     buttamam1->setText(dilmetni(u"Tamam"_s));
+    fitButtonColumn();
     formuortala(*this);
     gridkontrol();
     comtarbirim->addItem(dilmetni(u"Ay"_s));
@@ -136,6 +138,22 @@ void frmvacstan::onLoad()
     Kayıtoku();
     butaşıdüzenle->setEnabled(false);
     butaşıçıkar->setEnabled(false);
+}
+
+void frmvacstan::fitButtonColumn()
+{
+    const std::initializer_list<QPushButton*> column = {butaşıdüzenle, butaşıekle, butdozekle, butaşıçıkar,
+                                                        butdozçıkar};
+    const int designed = butaşıdüzenle->width();
+    int needed = designed;
+    for (const QPushButton* button : column)
+        needed = std::max(needed, controls::wholeCaptionWidth(*button));
+    const int grown = needed - designed;
+    if (grown <= 0)
+        return;
+    for (QPushButton* button : column)
+        button->resize(needed, button->height());
+    msgrid1->setGeometry(msgrid1->geometry().adjusted(grown, 0, 0, 0));
 }
 
 void frmvacstan::formatHeading(int column)

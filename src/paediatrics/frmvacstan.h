@@ -66,6 +66,10 @@ public:
     void Butİptal_Click();
 
 private:
+    // Widens the column of command buttons beside the grid to the widest caption of the
+    // language where the design's width is too narrow for it; the grid gives up that room on
+    // its left, keeping its right edge.
+    void fitButtonColumn();
     void showPanel(int dose, QLineEdit* focus);
     void closePanel();
     void formatHeading(int column);

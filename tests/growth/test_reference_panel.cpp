@@ -195,6 +195,56 @@ TEST_F(ReferencePanelTest, EnglishTextsAreTakenAtDrawingTime)
     EXPECT_EQ(textAt(75, 2), QStringLiteral("2 Year 9 Mounth"));
 }
 
+// Each row label ends before the first value of its row, in both languages and after a titled
+// bracket left the box small and black; a label that fits keeps the box's size.
+TEST_F(ReferencePanelTest, RowLabelsEndBeforeTheFirstValue)
+{
+    const auto labelEnds = [this] {
+        std::vector<std::pair<QString, double>> ends;
+        for (const PanelText& text : texts()) {
+            if (text.x != 0 || text.y < 10)
+                continue;
+            printing::RecordingSurface measure;
+            measure.SetScaleMode(printing::ScaleMode::Millimeters);
+            measure.SetFont(text.font);
+            ends.emplace_back(text.text, measure.TextWidth(text.text));
+        }
+        return ends;
+    };
+    struct Case {
+        const char* language;
+        Draw draw;
+        int age;
+    };
+    const Case cases[] = {{"tr", KızNormaller, 5}, {"eng", KızNormaller, 5}, {"eng", ErkekNormaller18, 100},
+                          {"eng", KızNormaller18, 36}, {"eng", KızNormaller18, 50}};
+    for (const Case& c : cases) {
+        setLanguage(QString::fromLatin1(c.language));
+        const double boxPoints = box.FontSize();
+        c.draw(box, c.age);
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.age));
+        const auto ends = labelEnds();
+        ASSERT_EQ(ends.size(), 3U);
+        for (const auto& [label, end] : ends) {
+            EXPECT_LT(end, 23) << label.toStdString();
+        }
+        for (const PanelText& text : texts()) {
+            if (text.x == 0 && text.text != QStringLiteral("Head Measurement")) {
+                EXPECT_EQ(text.font.size, boxPoints) << text.text.toStdString();
+            }
+        }
+        EXPECT_EQ(box.FontSize(), boxPoints);
+    }
+    // The English head circumference is the label made smaller, to no less than 6 points.
+    const std::vector<PanelText> drawn = texts();
+    const auto head = std::find_if(drawn.begin(), drawn.end(),
+                                   [](const PanelText& text) { return text.text == QStringLiteral("Head Measurement"); });
+    ASSERT_NE(head, drawn.end());
+    EXPECT_LT(head->font.size, 8);
+    EXPECT_GE(head->font.size, 6);
+    EXPECT_TRUE(head->font.bold && head->font.italic);
+}
+
 TEST_F(ReferencePanelTest, TitledBracketsLeaveThePanelBlack)
 {
     const QColor highlight = box.ForeQColor();

@@ -58,12 +58,6 @@ const QHash<QString, WindowRules>& windowRules()
     static const QHash<QString, WindowRules> rules{
         // the English criterion caption is wider than the label the layout gives every criterion
         {u"FrmFind"_s, {{}, {u"LSicil \"Personal Number\" is shown cut"_s}}},
-        // the English reference panel's caption runs into its first value
-        {u"frmpersantil"_s, {{}, {u"Normal painted \"Head Measurement\""_s}}},
-        // the English captions are wider than the buttons beside the grid
-        {u"frmvacstan"_s, {{}, {u"butaşıdüzenle \"Immunisation Schedule\" is shown cut"_s,
-                                u"butaşıekle \"Added Immunisation\" is shown cut"_s,
-                                u"butaşıçıkar \"Remove Immunisation\" is shown cut"_s}}},
         // the page's shadow behind the page
         {u"frmpreview1"_s, {{u"Shape1 and Picture1"_s}}},
         // the three small pictures of the work under way, one brought to the front at a time
@@ -78,8 +72,8 @@ const QHash<QString, WindowRules>& windowRules()
         {u"frmvaccin"_s, {{u"TabStrip1 and paşı"_s}}},
         // the colour swatch stands on its button, as the document editor's does
         {u"FrmRad"_s, {{u"cbrenk and PicRenk"_s}}},
-        // the child's name stands on the chart in the highlight colour
-        {u"frmgraph"_s, {{}, {u"lblisim in "_s}}},
+        // the chart surface and the range buttons stand on the range's tab strip
+        {u"frmgraph"_s, {{u"TabStrip1 and Opt24"_s, u"TabStrip1 and Opt18"_s, u"TabStrip1 and Picture1"_s}}},
     };
     return rules;
 }
@@ -180,9 +174,14 @@ TEST_P(WindowLooks, EveryGridCellShowsItsWholeText)
     EXPECT_EQ(remaining(cut, rules()), "");
 }
 
+// A window lays its tab strips out as it is shown (a window of proportional places, at its design
+// size too): each strip is checked in the window shown.
 TEST_P(WindowLooks, EveryTabShowsItsWholeCaption)
 {
-    EXPECT_EQ(remaining(windowtest::cutTabCaptions(window()), rules()), "");
+    QWidget& shownWindow = window();
+    shownWindow.show();
+    QApplication::processEvents();
+    EXPECT_EQ(remaining(windowtest::cutTabCaptions(shownWindow), rules()), "");
 }
 
 TEST_P(WindowLooks, EveryToolbarShowsAllItsButtons)
@@ -346,8 +345,11 @@ protected:
 
 TEST_P(WindowLooksUnderADesktopFont, EveryTextShowsWhole)
 {
-    EXPECT_EQ(remaining(windowtest::cutTexts(window()), rules()), "");
-    EXPECT_EQ(remaining(windowtest::cutTabCaptions(window()), rules()), "");
+    QWidget& shownWindow = window();
+    EXPECT_EQ(remaining(windowtest::cutTexts(shownWindow), rules()), "");
+    shownWindow.show();
+    QApplication::processEvents();
+    EXPECT_EQ(remaining(windowtest::cutTabCaptions(shownWindow), rules()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

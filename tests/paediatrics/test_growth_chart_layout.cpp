@@ -13,12 +13,15 @@
 #include "platform/controls/Twips.h"
 #include "platform/print/PictureBox.h"
 #include "platform/ui/Windows.h"
+#include "support/services/LanguageChoice.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTabBar>
+#include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -76,6 +79,12 @@ TEST_P(ChartLayout, ScalesTheDesignPlacesAndFontsAndKeepsTheChartsOwnTopAndHeigh
     const double heightRatio = static_cast<float>(outer.height()) / 6900.0f;
     // The hidden frame of the scratch lists: 1200 x 600 twips, 21 x 11 millimetres.
     EXPECT_EQ(window.Frame1->geometry(), QRect(0, 0, scaled(widthRatio, 21), scaled(heightRatio, 11)));
+    // The tab strips of both ranges: 120 twips from the left and the top, 9375 x 6375 twips;
+    // 2, 2, 165 and 112 millimetres.
+    for (const QTabBar* strip : {window.TabStrip1, window.TabStrip2})
+        EXPECT_EQ(strip->geometry(),
+                  QRect(scaled(widthRatio, 2), scaled(heightRatio, 2), scaled(widthRatio, 165), scaled(heightRatio, 112)))
+            << strip->objectName().toStdString();
     // The chart surface: 720 twips from the left and 8175 wide, 13 and 144 millimetres.
     EXPECT_EQ(window.Picture1->x(), scaled(widthRatio, 13));
     EXPECT_EQ(window.Picture1->width(), scaled(widthRatio, 144));
@@ -114,5 +123,40 @@ TEST(GrowthChartWindow, ASmallerWindowIsEnlargedTo9720By6900TwipsAndCentred)
         QApplication::processEvents();
     }
 }
+
+// Each range's tab strip, shown as the user chooses the range, shows every tab of its row whole
+// without scrolling, the row ending before the range buttons that stand on the strip, in both
+// languages.
+class ChartTabs : public testing::TestWithParam<const char*> {};
+
+TEST_P(ChartTabs, EachRangeShowsItsWholeRowOfTabsBesideTheRangeButtons)
+{
+    servicestest::useLanguage(QString::fromLatin1(GetParam()));
+    frmgraph& window = openSixMonthsChart();
+    ui::show(&window);
+    QApplication::processEvents();
+    for (QRadioButton* range : {window.Opt18, window.Opt24}) {
+        QTest::mouseClick(range, Qt::LeftButton, {}, QPoint(4, range->height() / 2));
+        QApplication::processEvents();
+        ASSERT_TRUE(range->isChecked());
+        QTabBar& strip = range == window.Opt24 ? *window.TabStrip1 : *window.TabStrip2;
+        ASSERT_TRUE(strip.isVisible()) << strip.objectName().toStdString();
+        QRect row;
+        for (int tab = 0; tab < strip.count(); ++tab) {
+            const QRect place = strip.tabRect(tab);
+            EXPECT_TRUE(strip.rect().contains(place)) << strip.tabText(tab).toStdString();
+            EXPECT_GE(place.width(), strip.fontMetrics().horizontalAdvance(strip.tabText(tab)))
+                << strip.tabText(tab).toStdString();
+            row = row.united(place);
+        }
+        EXPECT_EQ(row.left(), 0);
+        EXPECT_LE(row.width(), strip.width());
+        EXPECT_LT(strip.mapTo(&window, row.topRight()).x(), window.Opt24->mapTo(&window, QPoint(0, 0)).x());
+    }
+    ui::unload(&window);
+}
+
+INSTANTIATE_TEST_SUITE_P(GrowthChartWindow, ChartTabs, testing::Values("tr", "en"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 } // namespace

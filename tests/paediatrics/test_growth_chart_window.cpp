@@ -11,6 +11,7 @@
 #include "paediatrics/frmpersantil.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/TextContrast.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/print/PictureBox.h"
 #include "platform/print/Printer.h"
@@ -23,6 +24,7 @@
 #include "support/windows/PdfText.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -32,6 +34,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -178,6 +181,81 @@ TEST(GrowthChartWindow, WithoutTheSexOrTheBirthDateTheCardIsAskedForInsteadOfACh
     EXPECT_FALSE(noBirth.shownChart());
     EXPECT_EQ(noBirth.lblnot->text(), u"Büyüme grafiği için kartta hastanın tam doğum tarihi gerekli."_s);
     ui::unload(&noBirth);
+}
+
+// The colour the name shows in, and how little it stands out from the colours of the surface
+// it stands on (drawn without it): 21 on plain ground.
+struct NameOnSurface {
+    QColor colour;
+    double leastContrast = 21;
+    bool plain = true;
+};
+
+NameOnSurface nameOnSurface(frmgraph& window)
+{
+    window.lblisim->hide();
+    const QImage surface = window.Picture1->grab().toImage();
+    window.lblisim->show();
+    const qreal ratio = surface.devicePixelRatio();
+    const QRect name = window.lblisim->geometry();
+    const QList<QColor> ground = controls::groundColours(
+        surface, QRect(QPoint(int(name.left() * ratio), int(name.top() * ratio)),
+                       QSize(int(name.width() * ratio), int(name.height() * ratio))));
+    NameOnSurface shown{window.lblisim->palette().color(window.lblisim->foregroundRole()), 21, ground.isEmpty()};
+    for (const QColor& colour : ground)
+        shown.leastContrast = std::min(shown.leastContrast, controls::contrastRatio(shown.colour, colour));
+    return shown;
+}
+
+void clickTab(QTabBar& strip, int index)
+{
+    QTest::mouseClick(&strip, Qt::LeftButton, {}, strip.tabRect(index).center());
+}
+
+// On the lines of every chart the name stands out from each colour under it by 4.5:1; where the
+// surface is plain (no chart drawn) it keeps the system highlight colour, which the printed name
+// keeps too.
+TEST(GrowthChartWindow, TheNameReadsOnEveryChartAndKeepsTheHighlightColourOnPlainGround)
+{
+    frmgraph& window = openChart(u"01.03.2020"_s, girl, {{u"01.09.2020"_s, u"7200"_s, u"67"_s, u"43,5"_s}});
+    const QColor highlight = window.palette().color(QPalette::Highlight);
+    ui::show(&window);
+    QApplication::processEvents();
+    const auto readsOnEveryTab = [&](QTabBar& strip) {
+        for (int tab = 0; tab < strip.count(); ++tab) {
+            clickTab(strip, tab);
+            SCOPED_TRACE(strip.tabText(tab).toStdString());
+            ASSERT_EQ(strip.currentIndex(), tab);
+            const NameOnSurface shown = nameOnSurface(window);
+            EXPECT_FALSE(shown.plain) << "the name stands on the chart's lines";
+            EXPECT_GE(shown.leastContrast, controls::readableContrast) << shown.colour.name().toStdString();
+        }
+    };
+    readsOnEveryTab(*window.TabStrip1);
+    QTest::mouseClick(window.Opt18, Qt::LeftButton, {}, QPoint(4, window.Opt18->height() / 2));
+    ASSERT_TRUE(window.TabStrip2->isVisible());
+    readsOnEveryTab(*window.TabStrip2);
+
+    auto recording = std::make_unique<printing::RecordingSurface>();
+    const printing::RecordingSurface& printer = *recording;
+    printing::InstallPrinter(std::move(recording));
+    window.mnuyazdır_Click();
+    bool named = false;
+    for (const auto& operation : printer.operations())
+        if (operation.text == u"Ali Can"_s) {
+            named = true;
+            EXPECT_EQ(operation.color, highlight);
+        }
+    EXPECT_TRUE(named);
+    ui::unload(&window);
+
+    frmgraph& noChart = openChart(u"01.03.2020"_s, -1, {{u"01.09.2020"_s, u"7200"_s, u"67"_s, u""_s}});
+    ui::show(&noChart);
+    QApplication::processEvents();
+    const NameOnSurface plain = nameOnSurface(noChart);
+    EXPECT_TRUE(plain.plain);
+    EXPECT_EQ(plain.colour, highlight);
+    ui::unload(&noChart);
 }
 
 TEST(GrowthChartWindow, TheReadOutFollowsTheLeftButtonAndHidesOnRelease)

@@ -6,14 +6,19 @@
 #include "paediatrics/ScheduleGrid.h"
 #include "paediatrics/VaccinationSchedule.h"
 #include "paediatrics/frmvacstan.h"
+#include "platform/controls/ElidedButton.h"
 #include "platform/controls/Grid.h"
+#include "platform/controls/Twips.h"
 #include "platform/ui/Windows.h"
+#include "support/services/LanguageChoice.h"
 #include "support/windows/CaptionCoverage.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -192,5 +197,55 @@ TEST_F(ScheduleEditor, ANameWithATabPastedInCannotShiftTheStoredCells)
     EXPECT_EQ(stored[1][1], u"0 m"_s);
     EXPECT_EQ(stored[2], defaultSchedule()[2]);
 }
+
+// The column of commands beside the grid in each language: the design's where the captions fit
+// it, else as wide as the widest caption, the grid beside it keeping its right edge and still
+// showing every dose column of the default schedule.
+struct ButtonColumnCase {
+    const char* language;
+    bool designWidth;
+};
+
+class ScheduleEditorButtons : public ScheduleEditor, public testing::WithParamInterface<ButtonColumnCase> {};
+
+TEST_P(ScheduleEditorButtons, ShowTheirWholeCaptionsBesideTheWholeGrid)
+{
+    servicestest::useLanguage(QString::fromLatin1(GetParam().language));
+    frmvacstan& editor = open();
+    const std::initializer_list<QPushButton*> column = {editor.butaşıdüzenle, editor.butaşıekle, editor.butdozekle,
+                                                        editor.butaşıçıkar, editor.butdozçıkar};
+    const int designed = controls::twipsToPixels(1215);
+    for (const QPushButton* button : column) {
+        SCOPED_TRACE(button->text().toStdString());
+        EXPECT_LE(controls::wholeCaptionWidth(*button), button->width());
+        EXPECT_EQ(button->width(), column.begin()[0]->width());
+        EXPECT_EQ(button->x(), controls::twipsToPixels(120));
+        if (const auto* elided = qobject_cast<const controls::ElidedButton*>(button)) {
+            EXPECT_FALSE(elided->elides());
+        }
+    }
+    const QRect grid = editor.msgrid1->geometry();
+    EXPECT_EQ(grid.right() + 1, controls::twipsToPixels(1440 + 5235));
+    EXPECT_EQ(grid.top(), controls::twipsToPixels(120));
+    if (GetParam().designWidth) {
+        EXPECT_EQ(column.begin()[0]->width(), designed);
+        EXPECT_EQ(grid.left(), controls::twipsToPixels(1440));
+    } else {
+        EXPECT_GT(column.begin()[0]->width(), designed);
+        // The design's gap between the buttons and the grid stays.
+        EXPECT_EQ(grid.left() - (column.begin()[0]->geometry().right() + 1),
+                  controls::twipsToPixels(1440) - controls::twipsToPixels(120 + 1215));
+    }
+    editor.show();
+    EXPECT_GE(editor.msgrid1->viewport()->width(), editor.msgrid1->horizontalHeader()->length());
+    EXPECT_EQ(editor.msgrid1->horizontalScrollBar()->maximum(), 0);
+}
+
+const ButtonColumnCase buttonColumnCases[] = {{"tr", true}, {"en", false}};
+
+INSTANTIATE_TEST_SUITE_P(InEachLanguage, ScheduleEditorButtons, testing::ValuesIn(buttonColumnCases),
+                         [](const testing::TestParamInfo<ButtonColumnCase>& info) {
+                             return std::string(info.param.language);
+                         });
 
 } // namespace

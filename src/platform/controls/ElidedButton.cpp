@@ -10,16 +10,31 @@ namespace controls {
 
 ElidedButton::ElidedButton(QWidget* parent) : QPushButton(parent) {}
 
+namespace {
+
+// The room a button's style leaves its caption.
+int captionRoom(const QPushButton& button, const QStyleOptionButton& option)
+{
+    return button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
+}
+
+int captionWidth(const QPushButton& button)
+{
+    return button.fontMetrics().size(Qt::TextShowMnemonic, button.text()).width();
+}
+
+} // namespace
+
 int ElidedButton::room() const
 {
     QStyleOptionButton option;
     initStyleOption(&option);
-    return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).width();
+    return captionRoom(*this, option);
 }
 
 bool ElidedButton::elides() const
 {
-    return fontMetrics().size(Qt::TextShowMnemonic, text()).width() > room();
+    return captionWidth(*this) > room();
 }
 
 void ElidedButton::paintEvent(QPaintEvent* event)
@@ -46,6 +61,14 @@ bool ElidedButton::event(QEvent* event)
         return true;
     }
     return QPushButton::event(event);
+}
+
+int wholeCaptionWidth(const QPushButton& button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    return button.width() - captionRoom(button, option) + captionWidth(button);
 }
 
 } // namespace controls

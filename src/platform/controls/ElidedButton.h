@@ -25,4 +25,8 @@ private:
     int room() const;
 };
 
+// The width a command button needs to show its whole caption on one line, its margins
+// included, at its present font.
+int wholeCaptionWidth(const QPushButton& button);
+
 } // namespace controls

@@ -1,5 +1,7 @@
 #include "platform/controls/TextContrast.h"
 
+#include <QHash>
+#include <QImage>
 #include <algorithm>
 #include <cmath>
 
@@ -41,6 +43,34 @@ QColor readableTextColour(const QColor& wanted, const QList<QColor>& ground, dou
     const QColor black(Qt::black);
     const QColor white(Qt::white);
     return leastContrast(black, ground) >= leastContrast(white, ground) ? black : white;
+}
+
+QList<QColor> groundColours(const QImage& picture, QRect area)
+{
+    area = area.intersected(picture.rect());
+    QHash<QRgb, int> counts;
+    QList<QColor> rows;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        QHash<QRgb, int> row;
+        for (int x = area.left(); x <= area.right(); ++x) {
+            ++counts[picture.pixel(x, y)];
+            ++row[picture.pixel(x, y)];
+        }
+        QRgb most = 0;
+        int mostCount = -1;
+        for (auto it = row.cbegin(); it != row.cend(); ++it)
+            if (it.value() > mostCount) {
+                most = it.key();
+                mostCount = it.value();
+            }
+        if (mostCount > 0 && !rows.contains(QColor::fromRgb(most)))
+            rows << QColor::fromRgb(most);
+    }
+    const int pixels = area.width() * area.height();
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() * 10 >= pixels * 9)
+            return {};
+    return rows;
 }
 
 } // namespace controls

@@ -6,7 +6,6 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -24,36 +23,6 @@ bool showsTextToRead(const QWidget* control)
     if (qobject_cast<const QCheckBox*>(control) || qobject_cast<const QRadioButton*>(control))
         return !qobject_cast<const QAbstractButton*>(control)->text().isEmpty();
     return false;
-}
-
-// The ground of `area` of the picture: none when one colour covers nine tenths of it (plain
-// ground), otherwise the colour each pixel row shows most (a stripe, a band of a pattern).
-QList<QColor> groundColours(const QImage& picture, QRect area)
-{
-    area = area.intersected(picture.rect());
-    QHash<QRgb, int> counts;
-    QList<QColor> rows;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        QHash<QRgb, int> row;
-        for (int x = area.left(); x <= area.right(); ++x) {
-            ++counts[picture.pixel(x, y)];
-            ++row[picture.pixel(x, y)];
-        }
-        QRgb most = 0;
-        int mostCount = -1;
-        for (auto it = row.cbegin(); it != row.cend(); ++it)
-            if (it.value() > mostCount) {
-                most = it.key();
-                mostCount = it.value();
-            }
-        if (mostCount > 0 && !rows.contains(QColor::fromRgb(most)))
-            rows << QColor::fromRgb(most);
-    }
-    const int pixels = area.width() * area.height();
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() * 10 >= pixels * 9)
-            return {};
-    return rows;
 }
 
 } // namespace
@@ -84,7 +53,7 @@ QStringList lowContrastTexts(QWidget& window)
         const QList<QColor> colours =
             text->autoFillBackground()
                 ? (own == window.palette().color(QPalette::Window) ? QList<QColor>() : QList<QColor>{own})
-                : groundColours(ground, pixels);
+                : controls::groundColours(ground, pixels);
         if (colours.isEmpty())
             continue; // plain ground
         const QColor colour = text->palette().color(text->foregroundRole());

@@ -399,7 +399,12 @@ QStringList cutTabCaptions(const QWidget& window)
 {
     QStringList faults;
     for (const QTabBar* strip : window.findChildren<QTabBar*>()) {
-        if (!strip->isVisibleTo(&window) || strip->count() == 0)
+        // A strip the window holds hidden in the place of another (the other range of a
+        // chart) is checked as the window shows it there later.
+        const QWidget* container = strip->parentWidget();
+        const bool shownLater =
+            strip->isHidden() && container != nullptr && (container == &window || container->isVisibleTo(&window));
+        if ((!strip->isVisibleTo(&window) && !shownLater) || strip->count() == 0)
             continue;
         // A tab widget's own strip is named by its tab widget.
         const QString name =
@@ -413,6 +418,17 @@ QStringList cutTabCaptions(const QWidget& window)
         QStyleOptionTab option;
         option.initFrom(strip);
         const int padding = strip->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, strip);
+        // A row of tabs longer than the strip scrolls, its arrows covering the tabs at its end.
+        QRect tabs;
+        for (int index = 0; index < strip->count(); ++index)
+            if (strip->isTabVisible(index))
+                tabs = tabs.united(strip->tabRect(index));
+        const bool across = strip->shape() == QTabBar::RoundedNorth || strip->shape() == QTabBar::RoundedSouth ||
+                            strip->shape() == QTabBar::TriangularNorth || strip->shape() == QTabBar::TriangularSouth;
+        const int row = across ? tabs.width() : tabs.height();
+        const int room = across ? strip->width() : strip->height();
+        if (row > room)
+            faults << QStringLiteral("%1 scrolls to show its tabs: they need %2 px, it has %3").arg(name).arg(row).arg(room);
         for (int index = 0; index < strip->count(); ++index) {
             if (!strip->isTabVisible(index))
                 continue;

@@ -26,8 +26,10 @@ QStringList cutTexts(const QWidget& window);
 // that shows the toolbar, and a button that shows neither a picture nor a caption.
 QStringList hiddenToolbarButtons(const QWidget& window);
 
-// Tabs of the window's tab strips that do not show their whole caption: a tab out of the strip's
-// sight (reached by the strip's scroll arrows), or one narrower than its caption.
+// Tabs of the window's tab strips that do not show their whole caption: a strip whose row of
+// tabs is longer than the strip (it scrolls, its arrows covering the tabs at its end), a tab out
+// of the strip's sight (reached by the strip's scroll arrows), or one narrower than its caption.
+// A strip held hidden in the place of another is checked as it is shown there later.
 QStringList cutTabCaptions(const QWidget& window);
 
 // Pairs of controls shown side by side in one container that cover each other: a caption by
