@@ -36,13 +36,11 @@
 #include <QComboBox>
 #include <QDate>
 #include <QFrame>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
@@ -313,15 +311,12 @@ void FrmFind::showResults(controls::ListRows rows)
 {
     BulList->ClearItems();
     BulList->ClearColumnHeaders();
-    // A column is at least as wide as its header's text ("Doğum Tarihi" outgrows its 1000 twips).
-    const QHeaderView* header = BulList->header();
-    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
-    for (const PersonColumn& column : personColumns()) {
-        const QString text = dilmetni(QString::fromLatin1(column.key));
-        const int needed = qRound(controls::pixelsToTwips(header->fontMetrics().horizontalAdvance(text) + margins));
-        BulList->AddColumnHeader(text, std::max(column.width, needed));
-    }
+    for (const PersonColumn& column : personColumns())
+        BulList->AddColumnHeader(dilmetni(QString::fromLatin1(column.key)), column.width);
     BulList->setRows(std::move(rows));
+    // A column keeps its width unless a header or a row needs more ("Doğum Tarihi" outgrows its
+    // 1000 twips, a long name or telephone its column): the list then scrolls sideways.
+    BulList->widenColumnsToTheirTexts();
     BulList->setSelectedIndex(0);
     LSayı->setText(QString::number(BulList->ItemCount()));
     // Preview and Print follow the count.

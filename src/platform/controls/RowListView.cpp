@@ -4,10 +4,13 @@
 #include "platform/controls/RegionalOrder.h"
 #include "platform/controls/ReportStyle.h"
 #include "platform/controls/Twips.h"
+#include "platform/controls/WidestText.h"
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
+#include <QStyle>
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <vector>
 
@@ -48,6 +51,7 @@ public:
     }
 
     QString cell(int row, int column) const { return rows_.cell(row, column); }
+    const ListRows& rows() const { return rows_; }
     const QStringList& headers() const { return headers_; }
 
     void addHeader(const QString& text)
@@ -133,6 +137,21 @@ int RowListView::ColumnHeaderCount() const
 QString RowListView::ColumnHeaderText(int column) const
 {
     return model_->headers().value(column);
+}
+
+void RowListView::widenColumnsToTheirTexts()
+{
+    // A row's text keeps the style's margin on either side, as the list draws it.
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    const ListRows& rows = model_->rows();
+    for (int column = 0; column < ColumnHeaderCount(); ++column) {
+        WidestText widest(font());
+        for (qsizetype row = 0; row < rows.size(); ++row)
+            widest.add(rows.utf8(row, column));
+        const int needed = std::max(int(std::ceil(widest.width())) + margins, header()->sectionSizeHint(column));
+        if (needed > header()->sectionSize(column))
+            header()->resizeSection(column, needed);
+    }
 }
 
 void RowListView::setRows(QList<QStringList> rows)
