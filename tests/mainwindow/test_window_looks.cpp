@@ -65,8 +65,6 @@ struct WindowRules {
 const QHash<QString, WindowRules>& windowRules()
 {
     static const QHash<QString, WindowRules> rules{
-        // the English criterion caption is wider than the label the layout gives every criterion
-        {u"FrmFind"_s, {{}, {u"LSicil \"Personal Number\" is shown cut"_s}}},
         // the English reference panel's caption runs into its first value
         {u"frmpersantil"_s, {{}, {u"Normal painted \"Head Measurement\""_s}}},
         // the background picture at the design size is lower than the version and rights
