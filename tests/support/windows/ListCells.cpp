@@ -15,6 +15,7 @@
 #include <QStyleOptionHeader>
 #include <QTableView>
 #include <QTreeView>
+#include <cmath>
 
 namespace windowtest {
 namespace {
@@ -74,9 +75,14 @@ void checkCell(const QAbstractItemView& view, const QModelIndex& index, int reac
                              .arg(needed.height(), 0, 'f', 1)
                              .arg(room.room.width())
                              .arg(room.room.height());
-    else if (cell.right() + 1 > reach)
+    // The text begins after what stands before it in the cell (a picture, a check box, the
+    // margin) and ends within the margin after it.
+    const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+    const int textEnd = std::min(cell.right() + 1 - margin,
+                                 cell.left() + cell.width() - room.room.width() - margin + int(std::ceil(needed.width())));
+    if (needed.width() <= room.room.width() && textEnd > reach)
         faults << name + QStringLiteral(" ends at %1 px, the list shows %2 px and scrolls no further")
-                             .arg(cell.right() + 1)
+                             .arg(textEnd)
                              .arg(reach);
 }
 
