@@ -129,6 +129,8 @@ void frmdailyexam::kayitlarilistele()
         controls::ListItem* line = Liste->AddItem(examination.name);
         line->setTag(examination.count);
     }
+    // A long name shows whole, the list scrolling sideways to it.
+    Liste->widenColumnsToTheirTexts();
 }
 
 void frmdailyexam::kayitlarilistelePol()
@@ -148,6 +150,7 @@ void frmdailyexam::kayitlarilistelePol()
         line->setSubItems(2, QString::number(examination.speciality));
         line->setTag(examination.count);
     }
+    Liste->widenColumnsToTheirTexts();
 }
 
 void frmdailyexam::Muayenebul()

@@ -7,6 +7,7 @@
 
 #include "MainWindowTestSupport.h"
 #include "core/DatabaseHandles.h"
+#include "core/ProgramVariables.h"
 #include "finder/FrmFind.h"
 #include "paediatrics/frmpersantil.h"
 #include "paediatrics/frmvaccin.h"
@@ -219,6 +220,8 @@ void completeShownPersonsCard()
         {"Address1", dao::Value(u"Bağdat Caddesi 112/4"_s)},
         {"email", dao::Value(u"gulsen@ornek.com.tr"_s)},
     };
+    servicestest::addIndexedExamination(windowtest::shownPerson(), today, bransturu, u"Muayene"_s);
+    servicestest::addAppointment(windowtest::shownPerson(), today, u"11:00"_s, u"Kontrol"_s, dao::Value());
     for (const auto& [field, value] : fields)
         dbPersonal.Execute(u"UPDATE \"IDCard\" SET \"%1\" = ? WHERE \"Name\" = ?"_s.arg(QString::fromUtf8(field)),
                            {value, dao::Value(windowtest::shownPerson())});

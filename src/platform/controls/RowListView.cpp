@@ -8,9 +8,7 @@
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
-#include <QStyle>
 #include <algorithm>
-#include <cmath>
 #include <numeric>
 #include <vector>
 
@@ -141,16 +139,12 @@ QString RowListView::ColumnHeaderText(int column) const
 
 void RowListView::widenColumnsToTheirTexts()
 {
-    // A row's text keeps the style's margin on either side, as the list draws it.
-    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
     const ListRows& rows = model_->rows();
     for (int column = 0; column < ColumnHeaderCount(); ++column) {
         WidestText widest(font());
         for (qsizetype row = 0; row < rows.size(); ++row)
             widest.add(rows.utf8(row, column));
-        const int needed = std::max(int(std::ceil(widest.width())) + margins, header()->sectionSizeHint(column));
-        if (needed > header()->sectionSize(column))
-            header()->resizeSection(column, needed);
+        widenColumnToTexts(*this, column, widest.width());
     }
 }
 
