@@ -25,7 +25,8 @@ qreal exactWidest(const QFont& font, const QStringList& texts)
     qreal widest = 0;
     for (const QString& text : texts)
         for (const QString& line : text.split(u'\n'))
-            widest = std::max(widest, metrics.horizontalAdvance(line.endsWith(u'\r') ? line.chopped(1) : line));
+            widest =
+                std::max(widest, metrics.horizontalAdvance(line.endsWith(u'\r') ? line.chopped(1) : line));
     return widest;
 }
 
@@ -52,12 +53,13 @@ TEST_P(WidestTexts, FindTheRoomOfTheWidestAsTextAndAsUtf8)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, WidestTexts,
-    ::testing::Values(WidestCase{"None", {}},
-                      WidestCase{"KerningPairsAfterAWiderText", {u"WWWWWW"_s, u"AVAVAVAVAVA"_s, u"To To Ty"_s}, true},
-                      WidestCase{"DigitsAndLetters", {u"0212 555 44 33"_s, u"iiiiiiiiiiiiiiiiiiii"_s, u"mmmm"_s}},
-                      WidestCase{"TurkishLettersLast", {u"Ali Er"_s, u"Gülşen Çağlayan Öztürkoğlu Karaosmanoğlu"_s}},
-                      WidestCase{"LettersOfThreeAndFourBytes", {u"a…€b"_s, u"a😀b"_s, u"ab"_s}},
-                      WidestCase{"LinesOfOneText", {u"kısa\r\nçok daha uzun bir satır"_s, u"orta uzunlukta"_s}}),
+    ::testing::Values(
+        WidestCase{"None", {}},
+        WidestCase{"KerningPairsAfterAWiderText", {u"WWWWWW"_s, u"AVAVAVAVAVA"_s, u"To To Ty"_s}, true},
+        WidestCase{"DigitsAndLetters", {u"0212 555 44 33"_s, u"iiiiiiiiiiiiiiiiiiii"_s, u"mmmm"_s}},
+        WidestCase{"TurkishLettersLast", {u"Ali Er"_s, u"Gülşen Çağlayan Öztürkoğlu Karaosmanoğlu"_s}},
+        WidestCase{"LettersOfThreeAndFourBytes", {u"a…€b"_s, u"a😀b"_s, u"ab"_s}},
+        WidestCase{"LinesOfOneText", {u"kısa\r\nçok daha uzun bir satır"_s, u"orta uzunlukta"_s}}),
     [](const ::testing::TestParamInfo<WidestCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -47,9 +47,10 @@ QStringList captionsRunTogether(const QWidget& window)
                 const int gap = right.text.left() - (left.text.right() + 1);
                 const int blank = left.label->fontMetrics().horizontalAdvance(QLatin1Char(' '));
                 if (gap < blank)
-                    faults << QStringLiteral("%1 \"%2\" and %3 \"%4\" run together (%5 px apart, a blank is %6)")
-                                  .arg(left.label->objectName(), left.label->text(), right.label->objectName(),
-                                       right.label->text())
+                    faults << QStringLiteral(
+                                  "%1 \"%2\" and %3 \"%4\" run together (%5 px apart, a blank is %6)")
+                                  .arg(left.label->objectName(), left.label->text(),
+                                       right.label->objectName(), right.label->text())
                                   .arg(gap)
                                   .arg(blank);
             }

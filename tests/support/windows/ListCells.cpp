@@ -78,8 +78,8 @@ void checkCell(const QAbstractItemView& view, const QModelIndex& index, int reac
     // The text begins after what stands before it in the cell (a picture, a check box, the
     // margin) and ends within the margin after it.
     const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
-    const int textEnd = std::min(cell.right() + 1 - margin,
-                                 cell.left() + cell.width() - room.room.width() - margin + int(std::ceil(needed.width())));
+    const int textEnd = std::min(cell.right() + 1 - margin, cell.left() + cell.width() - room.room.width() -
+                                                                margin + int(std::ceil(needed.width())));
     if (needed.width() <= room.room.width() && textEnd > reach)
         faults << name + QStringLiteral(" ends at %1 px, the list shows %2 px and scrolls no further")
                              .arg(textEnd)
