@@ -36,13 +36,11 @@
 #include <QComboBox>
 #include <QDate>
 #include <QFrame>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
@@ -56,42 +54,54 @@ const QColor background(255, 128, 128);
 const QColor labelColor(0, 0, 192);
 constexpr int resultsHidden = 4500;
 
-// The caption of each criterion's label: (label, key of its text, input it stands beside).
+// The caption of each criterion's label: (label, key of its text, place, container). A caption
+// of the two columns fills the room left of its input, the right column's from a little left of
+// the panel's middle, so that "Personal Number" shows whole; a caption of the birth date stands
+// centred over its box, so that "Mounth" keeps apart from "Day" and "Year".
 struct CriterionLabel {
     const char* label;
     const char* key;
     int left;
     int top;
+    int width;
     const char* container;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
 };
 
+constexpr int leftCaptions = 120;
+constexpr int leftCaptionWidth = 1200 - leftCaptions;
+constexpr int rightCaptions = 3360;
+constexpr int rightCaptionWidth = 4680 - rightCaptions;
+constexpr Qt::Alignment overItsBox = Qt::AlignHCenter | Qt::AlignVCenter;
+
 const CriterionLabel criterionLabels[] = {
-    {"Lisim", "isim", 120, 120, "Pano1"},
-    {"LSoyisim", "Soyisim", 120, 405, "Pano1"},
-    {"LCinsiyet", "Cinsiyet", 120, 690, "Pano1"},
-    {"LKanGrubu", "kangrubu", 120, 1005, "Pano1"},
-    {"LDoğumYeri", "dogumyeri", 120, 1320, "Pano1"},
-    {"LMeslek", "Meslek", 120, 1635, "Pano1"},
-    {"LAnneAdı", "anneadi", 120, 1950, "Pano1"},
-    {"LBabaAdı", "babaadi", 120, 2235, "Pano1"},
-    {"lidno", nullptr, 120, 2525, "Pano1"},
-    {"LHitap", "Hitap", 120, 2810, "Pano1"},
-    {"LAdres", "adres", 120, 3090, "Pano1"},
-    {"Lmail", "email", 120, 3375, "Pano1"},
-    {"LTelefon", "telefon", 3600, 120, "Pano1"},
-    {"Lmobil", "Mobil", 3600, 405, "Pano1"},
-    {"LFax", "Fax", 3600, 675, "Pano1"},
-    {"LKurum", "Kurum", 3600, 960, "Pano1"},
-    {"LÇalışan", "calisan", 3600, 1230, "Pano1"},
-    {"LSicil", "Sicil", 3600, 1515, "Pano1"},
-    {"LGörev", "gorev", 3600, 1800, "Pano1"},
-    {"LYakınlık", "yakinlik", 3600, 2115, "Pano1"},
-    {"LNot", "Notlar", 3600, 2430, "Pano1"},
-    {"LRefere", "refereeden", 3600, 2715, "Pano1"},
-    {"ldogumtarihi", "dogumtarihi", 0, 195, "Picture1"},
-    {"LGün", "gun", 1200, 0, "Picture1"},
-    {"LAy", "Ay", 1740, 0, "Picture1"},
-    {"LYıl", "yil", 2280, 0, "Picture1"},
+    {"Lisim", "isim", leftCaptions, 120, leftCaptionWidth, "Pano1"},
+    {"LSoyisim", "Soyisim", leftCaptions, 405, leftCaptionWidth, "Pano1"},
+    {"LCinsiyet", "Cinsiyet", leftCaptions, 690, leftCaptionWidth, "Pano1"},
+    {"LKanGrubu", "kangrubu", leftCaptions, 1005, leftCaptionWidth, "Pano1"},
+    {"LDoğumYeri", "dogumyeri", leftCaptions, 1320, leftCaptionWidth, "Pano1"},
+    {"LMeslek", "Meslek", leftCaptions, 1635, leftCaptionWidth, "Pano1"},
+    {"LAnneAdı", "anneadi", leftCaptions, 1950, leftCaptionWidth, "Pano1"},
+    {"LBabaAdı", "babaadi", leftCaptions, 2235, leftCaptionWidth, "Pano1"},
+    {"lidno", nullptr, leftCaptions, 2525, leftCaptionWidth, "Pano1"},
+    {"LHitap", "Hitap", leftCaptions, 2810, leftCaptionWidth, "Pano1"},
+    {"LAdres", "adres", leftCaptions, 3090, leftCaptionWidth, "Pano1"},
+    {"Lmail", "email", leftCaptions, 3375, leftCaptionWidth, "Pano1"},
+    {"LTelefon", "telefon", rightCaptions, 120, rightCaptionWidth, "Pano1"},
+    {"Lmobil", "Mobil", rightCaptions, 405, rightCaptionWidth, "Pano1"},
+    {"LFax", "Fax", rightCaptions, 675, rightCaptionWidth, "Pano1"},
+    {"LKurum", "Kurum", rightCaptions, 960, rightCaptionWidth, "Pano1"},
+    {"LÇalışan", "calisan", rightCaptions, 1230, rightCaptionWidth, "Pano1"},
+    {"LSicil", "Sicil", rightCaptions, 1515, rightCaptionWidth, "Pano1"},
+    {"LGörev", "gorev", rightCaptions, 1800, rightCaptionWidth, "Pano1"},
+    {"LYakınlık", "yakinlik", rightCaptions, 2115, rightCaptionWidth, "Pano1"},
+    {"LNot", "Notlar", rightCaptions, 2430, rightCaptionWidth, "Pano1"},
+    {"LRefere", "refereeden", rightCaptions, 2715, rightCaptionWidth, "Pano1"},
+    {"ldogumtarihi", "dogumtarihi", 0, 195, 1080, "Picture1"},
+    // Over the day box (1200, 300 wide), the month box (1740, 300) and the year box (2280, 495).
+    {"LGün", "gun", 990, 0, 720, "Picture1", overItsBox},
+    {"LAy", "Ay", 1530, 0, 720, "Picture1", overItsBox},
+    {"LYıl", "yil", 2167, 0, 720, "Picture1", overItsBox},
 };
 
 // Whether a date box's text begins with a number other than 0.
@@ -179,7 +189,8 @@ void FrmFind::placeCriteria(QWidget* body)
         // The places are fixed; a caption longer than its label shows shortened, whole as its tip.
         auto* label = new controls::ElidedLabel(body->findChild<QWidget*>(QString::fromUtf8(caption.container)));
         label->setObjectName(QString::fromUtf8(caption.label));
-        controls::placeInTwips(label, caption.left, caption.top, 1080, 255);
+        controls::placeInTwips(label, caption.left, caption.top, caption.width, 255);
+        label->setAlignment(caption.alignment);
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, labelColor);
         label->setPalette(palette);
@@ -313,15 +324,12 @@ void FrmFind::showResults(controls::ListRows rows)
 {
     BulList->ClearItems();
     BulList->ClearColumnHeaders();
-    // A column is at least as wide as its header's text ("Doğum Tarihi" outgrows its 1000 twips).
-    const QHeaderView* header = BulList->header();
-    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
-    for (const PersonColumn& column : personColumns()) {
-        const QString text = dilmetni(QString::fromLatin1(column.key));
-        const int needed = qRound(controls::pixelsToTwips(header->fontMetrics().horizontalAdvance(text) + margins));
-        BulList->AddColumnHeader(text, std::max(column.width, needed));
-    }
+    for (const PersonColumn& column : personColumns())
+        BulList->AddColumnHeader(dilmetni(QString::fromLatin1(column.key)), column.width);
     BulList->setRows(std::move(rows));
+    // A column keeps its width unless a header or a row needs more ("Doğum Tarihi" outgrows its
+    // 1000 twips, a long name or telephone its column): the list then scrolls sideways.
+    BulList->widenColumnsToTheirTexts();
     BulList->setSelectedIndex(0);
     LSayı->setText(QString::number(BulList->ItemCount()));
     // Preview and Print follow the count.

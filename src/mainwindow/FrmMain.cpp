@@ -432,6 +432,7 @@ void FrmMain::resizeEvent(QResizeEvent* event)
         return;
     if (layout_.apply(this))
         formuortala(*this);
+    findListWidth_ = Lstdat->width();
     // The scaled frame takes the photo fitted again.
     ResimBoyutla();
     if (!Pexam->isHidden())

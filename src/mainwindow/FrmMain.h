@@ -339,6 +339,8 @@ private:
     void addTypedLookupValues();
     void showAgeCaption();
     bool lookupPending_ = false;
+    // The find list's width as the layout places it, which a long name widens it beyond.
+    int findListWidth_ = 0;
     QLabel* statusDate_ = nullptr;
     QLabel* statusTime_ = nullptr;
 

@@ -5,6 +5,7 @@
 #include "core/ProgramVariables.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/clock/Clock.h"
+#include "platform/controls/WidestText.h"
 #include "platform/runtime/DateText.h"
 #include "services/PatientCard.h"
 #include "services/hastayiyukle.h"
@@ -14,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
+#include <cmath>
 
 namespace {
 
@@ -58,7 +61,21 @@ void FrmMain::fitFindList()
     // As many whole rows as it holds names, up to eight, in the font it shows them in.
     const int rows = std::clamp(int(Lstdat->count()), 1, listRowsShown);
     const int rowHeight = Lstdat->count() > 0 ? Lstdat->sizeHintForRow(0) : Lstdat->fontMetrics().height();
-    Lstdat->resize(Lstdat->width(), rows * rowHeight + 2 * Lstdat->frameWidth());
+    // As wide as the layout makes it, or as its longest name needs beside the scroll bar, as far
+    // as the card's strip reaches.
+    if (findListWidth_ == 0)
+        findListWidth_ = Lstdat->width();
+    controls::WidestText widest(Lstdat->font());
+    for (int row = 0; row < Lstdat->count(); ++row)
+        widest.add(Lstdat->item(row)->text());
+    const int margins = 2 * (Lstdat->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Lstdat) + 1);
+    const int scrollBar = Lstdat->count() > listRowsShown
+                              ? Lstdat->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Lstdat)
+                              : 0;
+    const int needed = int(std::ceil(widest.width())) + margins + scrollBar + 2 * Lstdat->frameWidth();
+    const int room = Lstdat->parentWidget()->width() - Lstdat->x();
+    const int width = std::max(findListWidth_, std::min(needed, room));
+    Lstdat->resize(width, rows * rowHeight + 2 * Lstdat->frameWidth());
 }
 
 bool FrmMain::findListKey(const QKeyEvent& key)

@@ -10,13 +10,16 @@
 #include "mainwindow/MainWindowTestSupport.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/RowListView.h"
+#include "platform/controls/Twips.h"
 #include "platform/print/RecordingSurface.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "support/services/LanguageChoice.h"
 #include "support/services/ServicesFixture.h"
+#include "support/services/Typing.h"
 #include "support/windows/KeyboardWalk.h"
+#include "support/windows/ListCells.h"
 #include "support/windows/Overprint.h"
 #include "support/windows/WindowLooks.h"
 
@@ -24,6 +27,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -178,6 +182,27 @@ TEST_F(FinderWindow, TheFoundListShowsEveryHeaderWhole)
             finder.close();
         });
     }
+}
+
+// A person of a long name, place of birth and telephone shows them whole in the found list: the
+// columns widen to them (the name column, given 1800 twips, to the whole name), keep their given
+// widths otherwise, and the list scrolls sideways to its last column.
+TEST_F(FinderWindow, TheFoundListShowsLongTextsWhole)
+{
+    addPerson(u"Gülşen Çağlayan Öztürkoğlu Karaosmanoğlu"_s,
+              {{"Telephone1", dao::Value(u"0212 555 44 33"_s)}, {"Place of Birth", dao::Value(u"Kahramanmaraş"_s)}});
+    withFinder([](FrmFind& finder) {
+        ui::show(&finder);
+        finder.Txtİsim->setFocus();
+        typeText(finder.Txtİsim, u"gülşen"_s);
+        QTest::keyClick(finder.Txtİsim, Qt::Key_Return);
+        ASSERT_EQ(finder.BulList->ItemCount(), 1);
+        EXPECT_EQ(windowtest::cutListCells(finder).join(u'\n').toStdString(), "");
+        EXPECT_EQ(finder.BulList->header()->sectionSize(2), controls::twipsToPixels(1000)); // "Cinsiyet"
+        EXPECT_EQ(finder.BulList->header()->sectionSize(7), controls::twipsToPixels(2000)); // "Notlar"
+        EXPECT_GT(finder.BulList->header()->sectionSize(0), controls::twipsToPixels(1800));
+        finder.close();
+    });
 }
 
 // A double-click on a listed person makes that person current on the card and closes the finder.

@@ -11,6 +11,7 @@
 #include "support/services/LanguageChoice.h"
 #include "support/services/ServicesFixture.h"
 #include "support/services/Typing.h"
+#include "support/windows/ListCells.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -300,6 +301,30 @@ TEST_F(BrowsedCard, AtTheEndsTheCardKeepsItsPerson)
     const QString first = shownCard();
     main->mnugeri_Click();
     EXPECT_EQ(shownCard(), first);
+}
+
+} // namespace
+
+namespace {
+
+// A long name shows whole in the find list, which widens beyond its laid-out width for it and
+// takes that width again for short names.
+TEST_F(FindAsYouType, ALongNameShowsWholeAndShortNamesTakeTheListsOwnWidth)
+{
+    addPerson(QStringLiteral("Gülşen Çağlayan Öztürkoğlu Karaosmanoğlu"), {{"Year of Birth", "1970"}});
+    const int laidOut = main->Lstdat->width();
+    typeText(main->Txtİsim, QStringLiteral("Gül"));
+    main->Timer1_Timer();
+    ASSERT_EQ(listed(), QStringList{QStringLiteral("Gülşen Çağlayan Öztürkoğlu Karaosmanoğlu")});
+    EXPECT_GT(main->Lstdat->width(), laidOut);
+    QStringList cut = windowtest::cutListCells(*main);
+    cut.removeIf([](const QString& fault) { return !fault.startsWith(QStringLiteral("Lstdat")); });
+    EXPECT_EQ(cut.join(QLatin1Char('\n')).toStdString(), "");
+    main->Txtİsim->clear();
+    typeText(main->Txtİsim, QStringLiteral("Ze"));
+    main->Timer1_Timer();
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("Zeki Tan")});
+    EXPECT_EQ(main->Lstdat->width(), laidOut);
 }
 
 } // namespace

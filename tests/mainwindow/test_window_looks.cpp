@@ -6,31 +6,42 @@
 // input of each page once, in reading order (or in the order the window's own rules give).
 
 #include "MainWindowTestSupport.h"
+#include "core/DatabaseHandles.h"
+#include "core/ProgramVariables.h"
+#include "finder/FrmFind.h"
 #include "paediatrics/frmpersantil.h"
 #include "paediatrics/frmvaccin.h"
 #include "platform/clock/Clock.h"
+#include "platform/controls/RowListView.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RegionalSettings.h"
 #include "support/services/LanguageChoice.h"
 #include "support/services/ServicesFixture.h"
+#include "support/services/Typing.h"
 #include "support/windows/BoxTexts.h"
 #include "support/windows/CaptionCoverage.h"
+#include "support/windows/CaptionGaps.h"
 #include "support/windows/GivenTabOrders.h"
 #include "support/windows/GridCells.h"
 #include "support/windows/GroundContrast.h"
 #include "support/windows/LabelCover.h"
+#include "support/windows/ListCells.h"
 #include "support/windows/ProgramWindows.h"
 #include "support/windows/ShownLanguage.h"
 #include "support/windows/TabOrder.h"
 #include "support/ChildProcess.h"
 #include "support/windows/WindowLooks.h"
 #include "support/TestToday.h"
+#include "wizards/WizardFrame.h"
 
 #include <QApplication>
 #include <QDateEdit>
 #include <QFont>
 #include <QHash>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -56,8 +67,6 @@ struct WindowRules {
 const QHash<QString, WindowRules>& windowRules()
 {
     static const QHash<QString, WindowRules> rules{
-        // the English criterion caption is wider than the label the layout gives every criterion
-        {u"FrmFind"_s, {{}, {u"LSicil \"Personal Number\" is shown cut"_s}}},
         // the page's shadow behind the page
         {u"frmpreview1"_s, {{u"Shape1 and Picture1"_s}}},
         // the three small pictures of the work under way, one brought to the front at a time
@@ -174,6 +183,61 @@ TEST_P(WindowLooks, EveryGridCellShowsItsWholeText)
     EXPECT_EQ(remaining(cut, rules()), "");
 }
 
+// The shown person's card as the lists show it beside the name: a birth date, a place of
+// birth, a telephone, an address and an e-mail address, so that the finder, the address book
+// and the mail-merge wizards (which list the persons they can write to) list the person; and a
+// person of a short name before it, as the lists that size their rows by the first one meet.
+void completeShownPersonsCard()
+{
+    servicestest::addPerson(u"Ali Er"_s, {{"Address1", dao::Value(u"Gül sok. 3"_s)},
+                                          {"email", dao::Value(u"ali@er.com"_s)}});
+    const std::pair<const char*, dao::Value> fields[] = {
+        {"Date of Birth", dao::Value(shownBirth)},
+        {"Place of Birth", dao::Value(u"Kahramanmaraş"_s)},
+        {"Profession", dao::Value(u"Öğretmen"_s)},
+        {"Telephone1", dao::Value(u"0212 555 44 33"_s)},
+        {"Address1", dao::Value(u"Bağdat Caddesi 112/4"_s)},
+        {"email", dao::Value(u"gulsen@ornek.com.tr"_s)},
+    };
+    servicestest::addIndexedExamination(windowtest::shownPerson(), today, bransturu, u"Muayene"_s);
+    servicestest::addAppointment(windowtest::shownPerson(), today, u"11:00"_s, u"Kontrol"_s, dao::Value());
+    for (const auto& [field, value] : fields)
+        dbPersonal.Execute(u"UPDATE \"IDCard\" SET \"%1\" = ? WHERE \"Name\" = ?"_s.arg(QString::fromUtf8(field)),
+                           {value, dao::Value(windowtest::shownPerson())});
+}
+
+// The lists a user fills by an action, filled as the user does: the card's find list by typing
+// the start of the name (it opens on the main window's next timer tick), the finder's result
+// list by Find after the first name, the wizards' chosen persons by choosing every person.
+void fillListsAsAUserDoes(QWidget& shownWindow)
+{
+    if (auto* main = qobject_cast<FrmMain*>(&shownWindow)) {
+        main->Txtİsim->clear();
+        main->Txtİsim->setFocus();
+        servicestest::typeText(main->Txtİsim, windowtest::shownPerson().left(6));
+        EXPECT_TRUE(QTest::qWaitFor([main] { return !main->Lstdat->isHidden(); }, 5000));
+    } else if (auto* finder = qobject_cast<FrmFind*>(&shownWindow)) {
+        finder->Txtİsim->setFocus();
+        servicestest::typeText(finder->Txtİsim, windowtest::shownPerson().section(u' ', 0, 0));
+        QTest::mouseClick(finder->ButBul, Qt::LeftButton);
+        EXPECT_EQ(finder->BulList->ItemCount(), 1);
+    } else if (auto* wizard = dynamic_cast<WizardFrame*>(&shownWindow)) {
+        QTest::mouseClick(wizard->ButTümünüseç, Qt::LeftButton);
+        QTest::mouseClick(wizard->buttasi, Qt::LeftButton);
+        EXPECT_TRUE(wizard->chosenNames().contains(windowtest::shownPerson()));
+    }
+}
+
+// Every list of names, telephones and other texts shows each row whole for a person of a
+// 40-character name, as the window lists it at once or once the user has filled the list.
+TEST_P(WindowLooks, EveryListShowsItsRowsWhole)
+{
+    completeShownPersonsCard();
+    QWidget& shownWindow = window();
+    fillListsAsAUserDoes(shownWindow);
+    EXPECT_EQ(remaining(windowtest::cutListCells(shownWindow), rules()), "");
+}
+
 // A window lays its tab strips out as it is shown (a window of proportional places, at its design
 // size too): each strip is checked in the window shown.
 TEST_P(WindowLooks, EveryTabShowsItsWholeCaption)
@@ -237,6 +301,13 @@ TEST(WindowToolbarsAtTwiceTheScaleCheck, EveryToolbarShowsAllItsButtons)
 TEST_P(WindowLooks, EveryTextStandsOutFromAGroundOfSeveralColours)
 {
     EXPECT_EQ(remaining(windowtest::lowContrastTexts(window()), rules()), "");
+}
+
+// Two captions side by side keep at least a blank between their texts, so that each reads as a
+// text of its own.
+TEST_P(WindowLooks, CaptionsOfOneRowStandApart)
+{
+    EXPECT_EQ(remaining(windowtest::captionsRunTogether(window()), rules()), "");
 }
 
 TEST_P(WindowLooks, EveryCaptionIsATextOfTheLanguage)

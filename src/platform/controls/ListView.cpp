@@ -3,6 +3,7 @@
 #include "platform/controls/KeyCodes.h"
 #include "platform/controls/ReportStyle.h"
 #include "platform/controls/Twips.h"
+#include "platform/controls/WidestText.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -49,6 +50,20 @@ int ListView::ColumnHeaderWidth(int column) const
 {
     const int twips = widthTwips_.value(column, -1);
     return twips >= 0 ? twips : static_cast<int>(pixelsToTwips(header()->sectionSize(column)));
+}
+
+void ListView::widenColumnsToTheirTexts()
+{
+    for (int column = 0; column < columnCount(); ++column) {
+        WidestText widest(font());
+        bool withPicture = false;
+        for (int row = 0; row < topLevelItemCount(); ++row) {
+            const QTreeWidgetItem* item = topLevelItem(row);
+            widest.add(item->text(column));
+            withPicture = withPicture || !item->icon(column).isNull();
+        }
+        widenColumnToTexts(*this, column, widest.width(), withPicture);
+    }
 }
 
 ListItem* ListView::AddItem(const QString& text, const QString& key)

@@ -23,6 +23,9 @@ public:
     int ColumnHeaderCount() const { return columnCount(); }
     QString ColumnHeaderText(int column) const;
     int ColumnHeaderWidth(int column) const; // twips
+    // Widens every column narrower than its header's text or a row's text in it so that it shows
+    // them whole; no column narrows. A list then wider than its view scrolls sideways.
+    void widenColumnsToTheirTexts();
 
     // Rows. A key must be unique: a row with a key already in use is not added (nullptr).
     ListItem* AddItem(const QString& text, const QString& key = QString());

@@ -8,4 +8,11 @@ namespace controls {
 // no editing in place, and fixed headers that may be clicked and narrowed to nothing.
 void applyReportStyle(QTreeView& view);
 
+// Widens a column narrower than its header's text or than its rows' widest text (`widestText`
+// pixels in the view's font, a picture of the view's icon size before it where `withPicture`)
+// so that it shows them whole, as the view draws a row's text between the style's margins; a
+// column never narrows, and one narrowed to nothing stays hidden. A list then wider than its
+// view scrolls sideways.
+void widenColumnToTexts(QTreeView& view, int column, qreal widestText, bool withPicture = false);
+
 } // namespace controls

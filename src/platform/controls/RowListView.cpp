@@ -4,6 +4,7 @@
 #include "platform/controls/RegionalOrder.h"
 #include "platform/controls/ReportStyle.h"
 #include "platform/controls/Twips.h"
+#include "platform/controls/WidestText.h"
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
@@ -48,6 +49,7 @@ public:
     }
 
     QString cell(int row, int column) const { return rows_.cell(row, column); }
+    const ListRows& rows() const { return rows_; }
     const QStringList& headers() const { return headers_; }
 
     void addHeader(const QString& text)
@@ -133,6 +135,17 @@ int RowListView::ColumnHeaderCount() const
 QString RowListView::ColumnHeaderText(int column) const
 {
     return model_->headers().value(column);
+}
+
+void RowListView::widenColumnsToTheirTexts()
+{
+    const ListRows& rows = model_->rows();
+    for (int column = 0; column < ColumnHeaderCount(); ++column) {
+        WidestText widest(font());
+        for (qsizetype row = 0; row < rows.size(); ++row)
+            widest.add(rows.utf8(row, column));
+        widenColumnToTexts(*this, column, widest.width());
+    }
 }
 
 void RowListView::setRows(QList<QStringList> rows)

@@ -25,6 +25,9 @@ public:
     void ClearColumnHeaders();
     int ColumnHeaderCount() const;
     QString ColumnHeaderText(int column) const;
+    // Widens every column narrower than its header's text or a row's text in it so that it shows
+    // them whole; no column narrows. A list then wider than its view scrolls sideways.
+    void widenColumnsToTheirTexts();
 
     // Replaces the rows, each given as its text and sub-items in order; no row is selected.
     void setRows(QList<QStringList> rows);

@@ -3,7 +3,9 @@
 #include "platform/runtime/RegionalSettings.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QHeaderView>
+#include <QStyle>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -222,4 +224,29 @@ TEST(ListView, NamesSortInTheAlphabetOfTheRegionalLanguage)
     results.clickHeader(0); // ascending
     EXPECT_EQ(results.names(), QStringList({u"ahmet"_s, u"Cem"_s, u"Çağla"_s, u"ılgaz"_s, u"İlker"_s, u"Oya"_s, u"Ömer"_s, u"Sema"_s,
                                             u"Şule"_s, u"Ümit"_s, u"Zeynep"_s}));
+}
+
+// A column widens to its longest row, with the room the view leaves a row's text; a column whose
+// texts fit keeps the width given, and one given no width stays hidden whatever it holds.
+TEST(ListView, ColumnsWidenToTheirTextsAndHiddenOnesStayHidden)
+{
+    QWidget window;
+    auto* list = new controls::ListView(&window);
+    list->setGeometry(0, 0, 300, 200);
+    list->AddColumnHeader(QStringLiteral("İsim"), 1600);
+    list->AddColumnHeader(QStringLiteral("Branş"), 1000);
+    list->AddColumnHeader(QString(), 0);
+    for (const QString& name : {QStringLiteral("Ali Er"), QStringLiteral("Gülşen Çağlayan Öztürkoğlu Karaosmanoğlu")}) {
+        controls::ListItem* line = list->AddItem(name);
+        line->setSubItems(1, QStringLiteral("KBB"));
+        line->setSubItems(2, QStringLiteral("a long hidden text that is never shown"));
+    }
+    list->widenColumnsToTheirTexts();
+    const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    const qreal name = QFontMetricsF(list->font()).horizontalAdvance(QStringLiteral("Gülşen Çağlayan Öztürkoğlu Karaosmanoğlu"));
+    EXPECT_GE(list->header()->sectionSize(0), name + margins);
+    EXPECT_LE(list->header()->sectionSize(0), name + margins + 3);
+    EXPECT_EQ(list->header()->sectionSize(1), controls::twipsToPixels(1000));
+    EXPECT_EQ(list->header()->sectionSize(2), 0);
+    EXPECT_EQ(list->ColumnHeaderWidth(1), 1000);
 }

@@ -8,7 +8,10 @@
 #include "platform/runtime/RegionalSettings.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QHeaderView>
+#include <QStyle>
+#include <cmath>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -154,4 +157,56 @@ TEST(RowListView, NamesSortInTheAlphabetOfTheRegionalLanguage)
     EXPECT_EQ(results.column(0),
               QStringList({u"ahmet"_s, u"Cem"_s, u"Çağla"_s, u"ılgaz"_s, u"İlker"_s, u"Oya"_s, u"Ömer"_s,
                            u"Sema"_s, u"Şule"_s, u"Ümit"_s, u"Zeynep"_s}));
+}
+
+namespace {
+
+// Whether every cell of the list shows its whole text at its column's width, as the list's item
+// painter shortens a text wider than the room the style leaves it.
+QStringList cutCells(const RowListView& list)
+{
+    QStringList cut;
+    const int margins = 2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
+    for (int row = 0; row < list.ItemCount(); ++row)
+        for (int column = 0; column < list.ColumnHeaderCount(); ++column) {
+            const QString text = list.ItemText(row + 1, column);
+            if (QFontMetricsF(list.font()).horizontalAdvance(text) > list.header()->sectionSize(column) - margins)
+                cut << text;
+        }
+    return cut;
+}
+
+} // namespace
+
+// The columns widen to the longest text of any row (not only the first rows, Turkish letters,
+// a telephone of digits) and to their headers; a column whose texts fit keeps the width given.
+TEST(RowListView, ColumnsWidenToTheirTextsAndKeepTheWidthsGivenOtherwise)
+{
+    ResultRows results;
+    QList<QStringList> rows;
+    for (int i = 0; i < 3000; ++i)
+        rows.append({u"Ali Er"_s, u"01.01.2000"_s, u"Van"_s});
+    rows.append({u"Gülşen Çağlayan Öztürkoğlu Karaosmanoğlu"_s, u"0212 555 44 33 / 0532 111 22 33"_s, u"Muş"_s});
+    rows.append({u"İİİİİİİİİİİİİİİİİİİİİİİİİİİİİİİİİİİİİİİİİİİİİİİİ"_s});
+    results.fill(rows);
+    RowListView* list = results.list;
+    ASSERT_FALSE(cutCells(*list).isEmpty());
+    list->widenColumnsToTheirTexts();
+    EXPECT_EQ(cutCells(*list), QStringList());
+    EXPECT_EQ(list->header()->sectionSize(2), controls::twipsToPixels(1500));
+    // Each widened column is as wide as its widest text needs, within a pixel or two of kerning.
+    const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    const QFontMetricsF metrics(list->font());
+    const qreal longestName = std::max(metrics.horizontalAdvance(u"Gülşen Çağlayan Öztürkoğlu Karaosmanoğlu"_s),
+                                       metrics.horizontalAdvance(u"İİİİİİİİİİİİİİİİİİİİİİİİİİİİİİİİİİİİİİİİİİİİİİİİİ"_s));
+    EXPECT_LE(list->header()->sectionSize(0), longestName + margins + 3);
+    EXPECT_LE(list->header()->sectionSize(1),
+              metrics.horizontalAdvance(u"0212 555 44 33 / 0532 111 22 33"_s) + margins + 3);
+    // Narrow rows do not narrow a column; a header wider than its column widens it.
+    results.fill({{u"A"_s, u"B"_s, u"C"_s}});
+    list->header()->resizeSection(2, 4);
+    list->widenColumnsToTheirTexts();
+    EXPECT_EQ(list->header()->sectionSize(0), controls::twipsToPixels(2400));
+    EXPECT_GE(list->header()->sectionSize(2), list->header()->sectionSizeHint(2));
+    EXPECT_GT(list->header()->sectionSize(2), QFontMetrics(list->header()->font()).horizontalAdvance(u"Şehir"_s));
 }

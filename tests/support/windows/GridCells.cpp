@@ -21,62 +21,6 @@ bool isProgramGrid(const QTableView* grid)
     return !name.isEmpty() && !name.startsWith(QLatin1String("qt_")) && grid->model() != nullptr;
 }
 
-// The room a text of these lines takes in a font: the widest line, and a line's height each.
-// The grid lays its texts out at their exact widths and shortens one that is wider than its
-// room by any fraction of a pixel, so the widths are not rounded.
-QSizeF textSize(const QFontMetricsF& metrics, const QString& text)
-{
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    qreal width = 0;
-    for (const QString& line : lines)
-        width = std::max(width, metrics.horizontalAdvance(line));
-    return {width, metrics.height() + qreal(lines.size() - 1) * metrics.lineSpacing()};
-}
-
-// The cell as the grid draws it: its font (what the cell sets over the grid's), its picture
-// and check box, and the room the style leaves its text inside the cell, less the margin the
-// grid keeps on either side of a text.
-struct CellRoom {
-    QFont font;
-    QSize room;
-};
-
-CellRoom roomOf(const QTableView& grid, const QModelIndex& index, int width, int height)
-{
-    QStyleOptionViewItem option;
-    option.initFrom(&grid);
-    option.rect = QRect(0, 0, width, height);
-    option.font = grid.font();
-    const QVariant font = index.data(Qt::FontRole);
-    if (font.isValid())
-        option.font = qvariant_cast<QFont>(font).resolve(grid.font());
-    option.fontMetrics = QFontMetrics(option.font);
-    option.text = index.data(Qt::DisplayRole).toString();
-    option.features |= QStyleOptionViewItem::HasDisplay;
-    const QVariant alignment = index.data(Qt::TextAlignmentRole);
-    if (alignment.isValid())
-        option.displayAlignment = Qt::Alignment(alignment.toInt());
-    const QVariant picture = index.data(Qt::DecorationRole);
-    if (picture.isValid() && !qvariant_cast<QIcon>(picture).isNull()) {
-        option.features |= QStyleOptionViewItem::HasDecoration;
-        option.icon = qvariant_cast<QIcon>(picture);
-        option.decorationSize = grid.iconSize().isValid() ? grid.iconSize() : QSize(16, 16);
-    }
-    if (index.data(Qt::CheckStateRole).isValid())
-        option.features |= QStyleOptionViewItem::HasCheckIndicator;
-    if (grid.wordWrap())
-        option.features |= QStyleOptionViewItem::WrapText;
-    // The program's grid draws its text in the whole cell but a narrow margin of its own; Qt's
-    // item views in the room the style leaves beside a picture or check box, less the style's
-    // margin.
-    if (qobject_cast<const controls::GridCellPainter*>(grid.itemDelegate()) != nullptr)
-        return {option.font, QSize(width - 2 * controls::GridCellPainter::textMargin, height)};
-    const QStyle* style = grid.style();
-    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &option, &grid);
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
-    return {option.font, QSize(text.width() - 2 * margin, text.height())};
-}
-
 void checkGrid(const QTableView& grid, QStringList& faults)
 {
     const QAbstractItemModel& cells = *grid.model();
@@ -92,8 +36,8 @@ void checkGrid(const QTableView& grid, QStringList& faults)
             const QString text = index.data(Qt::DisplayRole).toString();
             if (text.trimmed().isEmpty() || index.data(Qt::ToolTipRole).toString() == text)
                 continue;
-            const CellRoom cell =
-                roomOf(grid, index, grid.columnWidth(column) - line, grid.rowHeight(row) - line);
+            const CellRoom cell = roomOf(grid, index, QRect(0, 0, grid.columnWidth(column) - line,
+                                                            grid.rowHeight(row) - line), grid.wordWrap());
             QString shown = text;
             shown.replace(QLatin1String("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
             const QSizeF needed = textSize(QFontMetricsF(cell.font), shown);
@@ -112,6 +56,51 @@ void checkGrid(const QTableView& grid, QStringList& faults)
 }
 
 } // namespace
+
+QSizeF textSize(const QFontMetricsF& metrics, const QString& text)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    qreal width = 0;
+    for (const QString& line : lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    return {width, metrics.height() + qreal(lines.size() - 1) * metrics.lineSpacing()};
+}
+
+CellRoom roomOf(const QAbstractItemView& view, const QModelIndex& index, const QRect& cell, bool wraps)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    option.rect = cell;
+    option.font = view.font();
+    const QVariant font = index.data(Qt::FontRole);
+    if (font.isValid())
+        option.font = qvariant_cast<QFont>(font).resolve(view.font());
+    option.fontMetrics = QFontMetrics(option.font);
+    option.text = index.data(Qt::DisplayRole).toString();
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    const QVariant alignment = index.data(Qt::TextAlignmentRole);
+    if (alignment.isValid())
+        option.displayAlignment = Qt::Alignment(alignment.toInt());
+    const QVariant picture = index.data(Qt::DecorationRole);
+    if (picture.isValid() && !qvariant_cast<QIcon>(picture).isNull()) {
+        option.features |= QStyleOptionViewItem::HasDecoration;
+        option.icon = qvariant_cast<QIcon>(picture);
+        option.decorationSize = view.iconSize().isValid() ? view.iconSize() : QSize(16, 16);
+    }
+    if (index.data(Qt::CheckStateRole).isValid())
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    if (wraps)
+        option.features |= QStyleOptionViewItem::WrapText;
+    // The program's grid draws its text in the whole cell but a narrow margin of its own; Qt's
+    // item views in the room the style leaves beside a picture or check box, less the style's
+    // margin.
+    if (qobject_cast<const controls::GridCellPainter*>(view.itemDelegate()) != nullptr)
+        return {option.font, QSize(cell.width() - 2 * controls::GridCellPainter::textMargin, cell.height())};
+    const QStyle* style = view.style();
+    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &option, &view);
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+    return {option.font, QSize(text.width() - 2 * margin, text.height())};
+}
 
 QStringList cutGridCells(const QWidget& window)
 {

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <QFont>
+#include <QSize>
 #include <QStringList>
 
+class QAbstractItemView;
+class QFontMetricsF;
+class QModelIndex;
+class QRect;
 class QWidget;
 
 // What a user sees of a window's grids, in the fonts the grids show their cells in.
@@ -13,5 +19,19 @@ namespace windowtest {
 // taller than the cell at the row's height. A cell whose tool tip is its text shows it whole.
 // Each cut cell comes back as one line naming the grid, the row and column and the text.
 QStringList cutGridCells(const QWidget& window);
+
+// The room a text of these lines takes in a font: the widest line, and a line's height each.
+// The item views lay their texts out at their exact widths and shorten one that is wider than
+// its room by any fraction of a pixel, so the widths are not rounded.
+QSizeF textSize(const QFontMetricsF& metrics, const QString& text);
+
+// A cell of an item view (a grid, a list view or a list box) as the view draws it in `cell`: its
+// font (what the cell sets over the view's), and the room the view leaves its text beside its
+// picture and check box, less the margin kept on either side of a text.
+struct CellRoom {
+    QFont font;
+    QSize room;
+};
+CellRoom roomOf(const QAbstractItemView& view, const QModelIndex& index, const QRect& cell, bool wraps);
 
 } // namespace windowtest
