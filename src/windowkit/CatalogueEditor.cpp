@@ -16,6 +16,7 @@
 #include "services/ChangeSnapshots.h"
 #include "windowkit/CatalogueNameIndex.h"
 #include "windowkit/MainWindowLink.h"
+#include "windowkit/UnsavableEntries.h"
 
 #include <QAbstractItemModel>
 #include <QEvent>
@@ -181,6 +182,11 @@ bool CatalogueEditor::kayitkontrol()
     if (!ask(dilmetni(loaded ? u"msgdegisiklikyapilsinmi"_s : u"msgkayityapilsinmi"_s)))
         return true;
     return Kaydet();
+}
+
+bool CatalogueEditor::unsavableEntriesMayGo() const
+{
+    return ::unsavableEntriesMayGo(formChanged(window_), !setup_.nameBox->text().isEmpty());
 }
 
 bool CatalogueEditor::Kaydet()

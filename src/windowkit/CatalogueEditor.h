@@ -85,6 +85,9 @@ public:
     // Asks whether to save pending changes and saves on any answer but No. False when the
     // save was refused, so the caller keeps the typed entry.
     bool kayitkontrol();
+    // Texts typed that cannot be stored yet (an entry without its name) are given up only after
+    // the user agrees to clear them; whether the caller may go on.
+    bool unsavableEntriesMayGo() const;
     // Saves the boxes as a catalogue entry (the rename or replace question first). True when
     // stored.
     bool Kaydet();
