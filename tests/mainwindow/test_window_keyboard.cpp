@@ -93,20 +93,10 @@ private:
     QStringList asked_;
 };
 
-// The layout wizards' edit box of a place cell cannot be left until it holds a number, and a
-// fresh layout's cells hold none: Tab and Esc stop at the box with its message, as their rules
-// give. Their keyboard is checked with the wizards' own tests.
-bool holdsTheFocusUntilANumber(const ProgramWindow& window)
-{
-    return QLatin1String(window.name) == "frmwizarddrug"_L1 || QLatin1String(window.name) == "frmwizardglass"_L1;
-}
-
 class WindowKeyboard : public ::testing::TestWithParam<std::tuple<ProgramWindow, KeyboardLanguage>> {
 protected:
     void SetUp() override
     {
-        if (holdsTheFocusUntilANumber(std::get<0>(GetParam())))
-            GTEST_SKIP() << "its edit box keeps the focus until it holds a number";
         const KeyboardLanguage& language = std::get<1>(GetParam());
         servicestest::useLanguage(QString::fromLatin1(language.setting));
         basic::setRegionalSettings(language.regional());
