@@ -186,7 +186,10 @@ bool CatalogueEditor::kayitkontrol()
 
 bool CatalogueEditor::unsavableEntriesMayGo() const
 {
-    return ::unsavableEntriesMayGo(formChanged(window_), !setup_.nameBox->text().isEmpty());
+    // The snapshot is taken when an entry is loaded, not when the window opens: what a window
+    // opened afresh holds counts only once something is typed.
+    const bool typed = anyControlText(window_) && formChanged(window_);
+    return ::unsavableEntriesMayGo(typed, !setup_.nameBox->text().isEmpty());
 }
 
 bool CatalogueEditor::Kaydet()
