@@ -187,9 +187,23 @@ bool CatalogueEditor::kayitkontrol()
 bool CatalogueEditor::unsavableEntriesMayGo() const
 {
     // The snapshot is taken when an entry is loaded, not when the window opens: what a window
-    // opened afresh holds counts only once something is typed.
-    const bool typed = anyControlText(window_) && formChanged(window_);
+    // opened afresh holds counts only once something is typed into the catalogue's boxes (a
+    // writer's own text beside them is no catalogue entry).
+    const bool typed = catalogueBoxesHoldText() && formChanged(window_);
     return ::unsavableEntriesMayGo(typed, !setup_.nameBox->text().isEmpty());
+}
+
+bool CatalogueEditor::catalogueBoxesHoldText() const
+{
+    if (!boxText(setup_.nameBox).isEmpty())
+        return true;
+    for (const CatalogueField& field : setup_.fields)
+        if (!boxText(field.box).isEmpty())
+            return true;
+    for (const QWidget* box : setup_.otherBoxes)
+        if (!boxText(box).isEmpty())
+            return true;
+    return false;
 }
 
 bool CatalogueEditor::Kaydet()

@@ -409,10 +409,13 @@ bool settlesUnsavableEntriesByItsRules(const ProgramWindow& window)
 // The boxes a window's own rule does not count as an entry alone: a growth visit or a smoking
 // clinic's visit is a measurement or a note, its date alone none; an exercise test's finding is
 // what is typed into the boxes its tick shows; a formatting bar's font boxes format the
-// selection and are no part of the text.
+// selection and are no part of the text; a writer's prescription or request is handed back by
+// its OK, never saved, and goes with Cancel and the close box as its rules give.
 const QHash<QString, QStringList>& noEntryAlone()
 {
     static const QHash<QString, QStringList> boxes{
+        {u"frmdrug"_s, {u"txtrecete"_s}},
+        {u"frmdemand"_s, {u"txtistem"_s}},
         {u"frmpersantil"_s, {u"txttarih"_s}},
         {u"frmsmokcontrol"_s, {u"txttarih"_s}},
         {u"frmefor"_s, {u"LGöğüsAğrısı"_s, u"LAritmi"_s, u"L1mmçökme"_s}},
@@ -421,15 +424,10 @@ const QHash<QString, QStringList>& noEntryAlone()
     return boxes;
 }
 
-// Windows in which the check finds entries still given up unasked, each with the boxes: the
-// prescription and test-request writers close by their dialog's own ending, which hides them
-// before any question could keep them.
+// Windows in which the check finds entries still given up unasked, each with the boxes.
 const QHash<QString, QStringList>& openUnsavableEntryFaults()
 {
-    static const QHash<QString, QStringList> open{
-        {u"frmdrug"_s, {u"txtadet"_s, u"txtkullanım"_s, u"txtaçıklama"_s, u"txtrecete"_s}},
-        {u"frmdemand"_s, {u"txtbirim"_s, u"txtmin"_s, u"txtmax"_s, u"txtbilgi"_s, u"txtistem"_s}},
-    };
+    static const QHash<QString, QStringList> open{};
     return open;
 }
 
