@@ -3,7 +3,8 @@
 // from there visits every entry box the user can reach once, in reading order (or the order the
 // window's rules give), and reaches no control the user cannot see or that shows no focus; Esc
 // closes the window from every control the focus reaches, except that it first closes an open
-// list; and Esc after a typed entry asks what the close box asks.
+// list; Esc after a typed entry asks what the close box asks; and an entry typed where the
+// window's rule keeps Save off is cleared by the close box or Esc only after the user agrees.
 
 #include "MainWindowTestSupport.h"
 #include "lang/dilmetni.h"
