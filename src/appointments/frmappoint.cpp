@@ -17,6 +17,7 @@
 #include "services/WorkstationSlots.h"
 #include "windowkit/MainPictures.h"
 #include "windowkit/ProgramHelp.h"
+#include "windowkit/UnsavableEntries.h"
 #include "windowkit/formdili.h"
 #include "windowkit/formuortala.h"
 #include "windowkit/frmabout.h"
@@ -278,7 +279,7 @@ void frmappoint::connectControls()
             kimlikac();
     });
     connect(buttamam, &QPushButton::clicked, this, [this] { buttamam_Click(); });
-    connect(butiptal, &QPushButton::clicked, this, [this] { ui::unload(this); });
+    connect(butiptal, &QPushButton::clicked, this, [this] { ui::unloadRegardless(this); });
     connect(butyardim, &QPushButton::clicked, this,
             [] { showProgramHelp(u"Corhelp.hlp"_s, dilmetni(u"Randevu"_s)); });
     connect(ButPhone, &QPushButton::clicked, this, [this] { openDialer(txttelefon->text(), this); });
@@ -316,6 +317,11 @@ void frmappoint::onLoad()
     printing.Setkayitlarioku();
     formuortala(*this);
     Timer1->start();
+}
+
+bool frmappoint::onQueryUnload()
+{
+    return unsavableEntriesMayGo(entryBegun_ && entrySnapshot() != formizi, !txtisim->text().isEmpty());
 }
 
 void frmappoint::onUnload()

@@ -37,6 +37,9 @@ public:
     frmappoint();
 
     void onLoad() override;
+    // An entry typed without the person's name cannot be saved: the close box, Esc and OK give
+    // it up only after the user agrees to clear it. Cancel gives it up as it says.
+    bool onQueryUnload() override;
     void onUnload() override;
 
     // Who opens an appointment's person in the main window; the main window sets it.

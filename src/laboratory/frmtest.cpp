@@ -36,6 +36,7 @@
 #include "windowkit/MainPictures.h"
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/ProgramHelp.h"
+#include "windowkit/UnsavableEntries.h"
 #include "windowkit/formdili.h"
 #include "windowkit/formuortala.h"
 #include "windowkit/frmabout.h"
@@ -279,6 +280,11 @@ void frmtest::onLoad()
     ignoringFailure([this] { formuortala(*this); });
 }
 
+bool frmtest::onQueryUnload()
+{
+    return unsavableEntriesMayGo(YeniAlanlar() != formizi, entryComplete());
+}
+
 void frmtest::onUnload()
 {
     ignoringFailure([this] { setkayityaz(); });
@@ -457,11 +463,14 @@ QString frmtest::YeniAlanlar() const
            txtbirim->text() + txtmin->text() + txtmax->text();
 }
 
+bool frmtest::entryComplete() const
+{
+    return !comtest->currentText().isEmpty() && !txtsonuç->text().isEmpty();
+}
+
 void frmtest::tuskontrol()
 {
-    bool save = YeniAlanlar() != formizi;
-    if (comtest->currentText().isEmpty() || txtsonuç->text().isEmpty())
-        save = false;
+    const bool save = YeniAlanlar() != formizi && entryComplete();
     bool anything = txttarih->date() != basic::Date();
     for (const QString& text :
          {comtest->currentText(), txtsonuç->text(), txtbirim->text(), txtmin->text(), txtmax->text()})

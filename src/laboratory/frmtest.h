@@ -46,6 +46,9 @@ public:
     ~frmtest() override;
 
     void onLoad() override;
+    // A result typed without its test or value cannot be saved: closing gives it up only
+    // after the user agrees to clear it.
+    bool onQueryUnload() override;
     void onUnload() override;
 
     // The examination window the results go to when this window closes.
@@ -122,6 +125,8 @@ private:
     void connectEvents();
     void setCommand(const char* item, const char* button, bool enabled);
     bool commandEnabled(const char* item) const;
+    // Whether the entry holds what a result needs to be saved: its test and its value.
+    bool entryComplete() const;
     // Rewrites the person's index row from the stored results and sets the examination's
     // laboratory button; runs inside the caller's transaction.
     void Visitkaydet();

@@ -103,7 +103,7 @@ frmtestedit::frmtestedit()
     catalogue = new CatalogueEditor(*this, std::move(setup));
 
     connect(ButTamam, &QPushButton::clicked, this, &frmtestedit::ButTamam_Click);
-    connect(Butİptal, &QPushButton::clicked, this, [this] { ui::unload(this); });
+    connect(Butİptal, &QPushButton::clicked, this, [this] { ui::unloadRegardless(this); });
     connect(ButYardım, &QPushButton::clicked, this,
             [] { showProgramHelp(QStringLiteral("Corhelp.hlp"), dilmetni(QStringLiteral("testduzenle"))); });
 }
@@ -165,6 +165,11 @@ void frmtestedit::txttest_KeyUp(int keyCode)
 void frmtestedit::txttest_LostFocus()
 {
     ignoringFailure([this] { catalogue->nameBoxLeft(); });
+}
+
+bool frmtestedit::onQueryUnload()
+{
+    return catalogue->unsavableEntriesMayGo();
 }
 
 void frmtestedit::Lsttest_Click(controls::ListItem* item)

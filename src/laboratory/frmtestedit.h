@@ -30,6 +30,9 @@ public:
     frmtestedit();
 
     void onLoad() override;
+    // A test typed without its name cannot be stored: the close box, Esc and OK give it up only
+    // after the user agrees to clear it. Cancel drops it, as it says.
+    bool onQueryUnload() override;
 
     void Testlistele();
     // Loads the entry named `secilitest` into the fields and takes the snapshot; nothing

@@ -24,6 +24,7 @@
 #include "recordkit/RecordCommands.h"
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/ProgramHelp.h"
+#include "windowkit/UnsavableEntries.h"
 #include "windowkit/formdili.h"
 #include "windowkit/NumberBoxes.h"
 
@@ -193,7 +194,7 @@ void frmlensstock::connectEvents()
     connect(menuItem(u"mnukaydet"_s), &QAction::triggered, this, [this] { Kayıt(); });
     connect(menuItem(u"mnusil"_s), &QAction::triggered, this, &frmlensstock::mnusil_Click);
     connect(menuItem(u"mnuçık"_s), &QAction::triggered, this, [this] { ui::unload(this); });
-    connect(Butİptal, &QPushButton::clicked, this, [this] { ui::unload(this); });
+    connect(Butİptal, &QPushButton::clicked, this, [this] { ui::unloadRegardless(this); });
     connect(buttamam, &QPushButton::clicked, this, &frmlensstock::buttamam_Click);
     connect(ButYardım, &QPushButton::clicked, this,
             [] { showProgramHelp(u"Corhelp.hlp"_s, dilmetni(u"lensstok"_s)); });
@@ -232,15 +233,30 @@ void frmlensstock::setCommand(const char* item, const char* button, bool enabled
     tbToolBar->setButtonEnabled(QString::fromLatin1(button), enabled);
 }
 
-void frmlensstock::tuskontrol()
+bool frmlensstock::anythingTyped() const
 {
     bool any = false;
     for (const QComboBox* combo : {comFirma, ComLens, ComDioptr, ComÇap, ComRenk})
         any = any || !combo->currentText().isEmpty();
     for (const QLineEdit* box : {txtmaliyet, txtfiyat, txtstok})
         any = any || !box->text().isEmpty();
-    setCommand("mnuyeni", "New", any);
-    setCommand("mnukaydet", "Save", !comFirma->currentText().isEmpty() && !ComLens->currentText().isEmpty());
+    return any;
+}
+
+bool frmlensstock::itemNamed() const
+{
+    return !comFirma->currentText().isEmpty() && !ComLens->currentText().isEmpty();
+}
+
+void frmlensstock::tuskontrol()
+{
+    setCommand("mnuyeni", "New", anythingTyped());
+    setCommand("mnukaydet", "Save", itemNamed());
+}
+
+bool frmlensstock::onQueryUnload()
+{
+    return unsavableEntriesMayGo(anythingTyped(), itemNamed());
 }
 
 // --- Finding and loading ------------------------------------------------------------------------

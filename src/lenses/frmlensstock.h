@@ -32,6 +32,9 @@ public:
     frmlensstock();
 
     void onLoad() override;
+    // An item typed without its firm or lens cannot be saved: the close box, Esc and OK give it
+    // up only after the user agrees to clear it. Cancel drops it, as it says.
+    bool onQueryUnload() override;
 
     // --- Procedures ---------------------------------------------------------------------
     void alanlaribosalt();
@@ -42,6 +45,10 @@ public:
     void Listele();
     void LVLensListele();
     void tuskontrol();
+    // Whether any property, price or count is filled; whether the firm and lens an item is saved
+    // under are.
+    bool anythingTyped() const;
+    bool itemNamed() const;
 
     // --- Commands -------------------------------------------------------------------------
     void mnuyeni_Click();

@@ -40,6 +40,7 @@
 #include "windowkit/MainPictures.h"
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/ProgramHelp.h"
+#include "windowkit/UnsavableEntries.h"
 #include "windowkit/formdili.h"
 #include "windowkit/formuortala.h"
 #include "windowkit/frmabout.h"
@@ -330,6 +331,11 @@ void frmvaccin::onLoad()
     }
     commands_.set("mnukaydet", "Save", false);
     ignoringFailure([this] { formuortala(*this); });
+}
+
+bool frmvaccin::onQueryUnload()
+{
+    return unsavableEntriesMayGo(YeniAlanlar() != formizi, !txtaşı->text().isEmpty());
 }
 
 void frmvaccin::onUnload()

@@ -54,6 +54,9 @@ public:
     ~frmvaccin() override;
 
     void onLoad() override;
+    // A dose typed without its vaccine cannot be saved: closing gives it up only after the
+    // user agrees to clear it.
+    bool onQueryUnload() override;
     void onUnload() override;
 
     // --- The given doses ------------------------------------------------------------------

@@ -97,6 +97,8 @@ LayoutWizard::LayoutWizard(const QString& windowName, double defaultDateLeft, in
     GrdÖzellik->verticalHeader()->setDefaultSectionSize(controls::twipsToPixels(240));
     GrdÖzellik->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GrdÖzellik->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The grid is one Tab stop: the arrow keys move between its cells.
+    GrdÖzellik->setTabKeyNavigation(false);
     GrdÖzellik->installEventFilter(this);
     TxtGrid->installEventFilter(this);
 
@@ -122,6 +124,11 @@ LayoutWizard::LayoutWizard(const QString& windowName, double defaultDateLeft, in
     connect(Butİptal, &QPushButton::clicked, this, &QDialog::reject);
     if (helpKey.isEmpty())
         ButYardım->hide();
+    // Tab goes from the grid to the edit box of its current cell and the font button above it,
+    // then on through the item list and the buttons.
+    QWidget* order[] = {GrdÖzellik, TxtGrid, butfont, LstGörüntüle, butonizleme, ButYardım, Butİptal, ButYazdır};
+    for (std::size_t index = 1; index < std::size(order); ++index)
+        QWidget::setTabOrder(order[index - 1], order[index]);
     connect(ButYardım, &QPushButton::clicked, this, [helpKey] { openWriterHelp(helpKey); });
 }
 
@@ -299,8 +306,10 @@ bool LayoutWizard::eventFilter(QObject* watched, QEvent* event)
     if (watched == GrdÖzellik && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();
-        // Esc is no character of a cell: it closes the wizard as its Cancel does.
-        if (!text.isEmpty() && key->key() != Qt::Key_Escape && GrdÖzellik->currentRow() >= 0) {
+        // Esc is no character of a cell: it closes the wizard as its Cancel does. Nor is Tab:
+        // it goes on to the next control, the cell left as it was.
+        const bool character = key->key() != Qt::Key_Escape && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab;
+        if (!text.isEmpty() && character && GrdÖzellik->currentRow() >= 0) {
             // Typing on the grid begins the cell's new value in the edit box.
             showCellInStrip(GrdÖzellik->currentRow());
             TxtGrid->setFocus();

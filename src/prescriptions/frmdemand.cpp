@@ -6,6 +6,7 @@
 #include "platform/controls/ListView.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
+#include "platform/ui/Windows.h"
 #include "prescriptions/PrescriptionTexts.h"
 #include "prescriptions/WriterParts.h"
 #include "prescriptions/frmwizarddrug.h"
@@ -83,7 +84,7 @@ frmdemand::frmdemand()
     connectTextSide(*tbToolbar1, *txtistem, nullptr, [this] { tetkikyazdir(); });
     connectAdding(*buttasi, *Lsttest, [this] { istemetestekle(); });
     connect(ButTamam, &QPushButton::clicked, this, [this] { ButTamam_Click(); });
-    connect(butiptal, &QPushButton::clicked, this, &QDialog::reject);
+    connect(butiptal, &QPushButton::clicked, this, [this] { ui::unloadRegardless(this); });
     connect(butyardim, &QPushButton::clicked, this, [] { openWriterHelp(QStringLiteral("istem")); });
 }
 
@@ -112,12 +113,20 @@ void frmdemand::istemetestekle()
     buttasi->setEnabled(false);
 }
 
+bool frmdemand::onQueryUnload()
+{
+    return catalogue->unsavableEntriesMayGo();
+}
+
 void frmdemand::ButTamam_Click()
 {
+    // Settled before anything is handed back, so that No keeps the window as it was.
+    if (!catalogue->unsavableEntriesMayGo())
+        return;
     QString request = txtistem->toPlainText();
     request.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     donenmetin += requestHandBack(request);
-    accept();
+    ui::unloadRegardless(this);
 }
 
 void frmdemand::tetkikyazdir()

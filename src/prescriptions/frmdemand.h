@@ -29,6 +29,9 @@ public:
     frmdemand();
 
     void onLoad() override;
+    // A test typed into the catalogue without its name cannot be stored: the close box, Esc
+    // and OK give it up only after the user agrees to clear it. Cancel drops it, as it says.
+    bool onQueryUnload() override;
 
     void setPatientName(const QString& name);
 

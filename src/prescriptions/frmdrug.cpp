@@ -6,6 +6,7 @@
 #include "platform/controls/ListView.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
+#include "platform/ui/Windows.h"
 #include "prescriptions/PrescriptionTexts.h"
 #include "prescriptions/WriterParts.h"
 #include "prescriptions/frmwizarddrug.h"
@@ -89,7 +90,7 @@ frmdrug::frmdrug()
         *tbToolbar1, *txtrecete, [this] { sırano->clear(); }, [this] { receteyazdir(); });
     connectAdding(*buttasi, *Lstilaç, [this] { Reçeteyeilaçekle(); });
     connect(buttamam, &QPushButton::clicked, this, [this] { buttamam_Click(); });
-    connect(butiptal, &QPushButton::clicked, this, &QDialog::reject);
+    connect(butiptal, &QPushButton::clicked, this, [this] { ui::unloadRegardless(this); });
     connect(butyardim, &QPushButton::clicked, this, [] { openWriterHelp(QStringLiteral("recete")); });
 }
 
@@ -124,12 +125,20 @@ void frmdrug::Reçeteyeilaçekle()
     buttasi->setEnabled(false);
 }
 
+bool frmdrug::onQueryUnload()
+{
+    return catalogue->unsavableEntriesMayGo();
+}
+
 void frmdrug::buttamam_Click()
 {
+    // Settled before anything is handed back, so that No keeps the window as it was.
+    if (!catalogue->unsavableEntriesMayGo())
+        return;
     QString prescription = txtrecete->toPlainText();
     prescription.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     donenmetin += prescriptionHandBack(prescription);
-    accept();
+    ui::unloadRegardless(this);
 }
 
 void frmdrug::receteyazdir()

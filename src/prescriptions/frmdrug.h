@@ -30,6 +30,9 @@ public:
     frmdrug();
 
     void onLoad() override;
+    // A drug typed into the catalogue without its name cannot be stored: the close box, Esc
+    // and OK give it up only after the user agrees to clear it. Cancel drops it, as it says.
+    bool onQueryUnload() override;
 
     // The patient's name shown in the header.
     void setPatientName(const QString& name);

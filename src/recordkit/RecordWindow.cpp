@@ -35,6 +35,7 @@
 #include "recordkit/RecordCommands.h"
 #include "recordkit/RecordDateRule.h"
 #include "windowkit/NumberBoxes.h"
+#include "windowkit/UnsavableEntries.h"
 #include "recordkit/ReportWriter.h"
 #include "recordkit/WindowGeometry.h"
 #include "recordkit/WindowReportFont.h"
@@ -788,10 +789,7 @@ bool RecordWindow::hasUnsavedEntries() const
 
 bool RecordWindow::unsavableEntriesMayGo()
 {
-    if (saveAllowed() || YeniAlanlar() == snapshotStore())
-        return true;
-    return ui::MsgBox(dilmetni(QStringLiteral("msgyazilanlarsilinsinmi")), ui::vbYesNo | ui::vbQuestion,
-                      mainWindowCaption()) == ui::vbYes;
+    return ::unsavableEntriesMayGo(YeniAlanlar() != snapshotStore(), saveAllowed());
 }
 
 bool RecordWindow::kayitkontrol(bool cancellable)

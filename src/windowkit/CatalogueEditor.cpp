@@ -16,6 +16,7 @@
 #include "services/ChangeSnapshots.h"
 #include "windowkit/CatalogueNameIndex.h"
 #include "windowkit/MainWindowLink.h"
+#include "windowkit/UnsavableEntries.h"
 
 #include <QAbstractItemModel>
 #include <QEvent>
@@ -181,6 +182,28 @@ bool CatalogueEditor::kayitkontrol()
     if (!ask(dilmetni(loaded ? u"msgdegisiklikyapilsinmi"_s : u"msgkayityapilsinmi"_s)))
         return true;
     return Kaydet();
+}
+
+bool CatalogueEditor::unsavableEntriesMayGo() const
+{
+    // The snapshot is taken when an entry is loaded, not when the window opens: what a window
+    // opened afresh holds counts only once something is typed into the catalogue's boxes (a
+    // writer's own text beside them is no catalogue entry).
+    const bool typed = catalogueBoxesHoldText() && formChanged(window_);
+    return ::unsavableEntriesMayGo(typed, !setup_.nameBox->text().isEmpty());
+}
+
+bool CatalogueEditor::catalogueBoxesHoldText() const
+{
+    if (!boxText(setup_.nameBox).isEmpty())
+        return true;
+    for (const CatalogueField& field : setup_.fields)
+        if (!boxText(field.box).isEmpty())
+            return true;
+    for (const QWidget* box : setup_.otherBoxes)
+        if (!boxText(box).isEmpty())
+            return true;
+    return false;
 }
 
 bool CatalogueEditor::Kaydet()

@@ -85,6 +85,9 @@ public:
     // Asks whether to save pending changes and saves on any answer but No. False when the
     // save was refused, so the caller keeps the typed entry.
     bool kayitkontrol();
+    // Texts typed into the catalogue's boxes that cannot be stored yet (an entry without its
+    // name) are given up only after the user agrees to clear them; whether the caller may go on.
+    bool unsavableEntriesMayGo() const;
     // Saves the boxes as a catalogue entry (the rename or replace question first). True when
     // stored.
     bool Kaydet();
@@ -107,6 +110,8 @@ private:
     void nameBoxChanged();
     void Formalanlaritasi();
     void takeSnapshot();
+    // Whether the name box, a field's box or another box of the catalogue holds a text.
+    bool catalogueBoxesHoldText() const;
     void setButton(const QString& key, bool on);
     bool ask(const QString& text) const;
     void tell(const QString& key) const;

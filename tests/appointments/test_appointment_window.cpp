@@ -399,6 +399,46 @@ TEST_F(AppointmentWindowInput, EscClosesTheBookWhereverTheFocusIs)
     EXPECT_TRUE(stored(u"Ali"_s)) << "Esc saves and deletes nothing";
 }
 
+// A note typed without the person's name is no appointment to save: Esc and OK ask before it is
+// cleared (No keeps the book with the note), Cancel drops it as it says, and nothing is stored.
+TEST_F(AppointmentWindowInput, ANoteWithoutANameIsClearedOnlyAfterAskingButCancelDropsIt)
+{
+    const QString question = dilmetni(u"msgyazilanlarsilinsinmi"_s);
+    const auto typeNote = [](frmappoint& book) {
+        book.txtaçıklama->setFocus();
+        QTest::keyClicks(book.txtaçıklama, u"kontrol"_s);
+        EXPECT_FALSE(enabled(book, "Save"));
+    };
+    {
+        frmappoint& book = shownOn(day);
+        typeNote(book);
+        QString asked;
+        ui::testing::answerMessageBox([&asked](const ui::MessageBoxRequest& box) {
+            asked = box.text;
+            return int(ui::vbNo);
+        });
+        QTest::keyClick(book.txtaçıklama, Qt::Key_Escape);
+        EXPECT_EQ(asked, question);
+        ASSERT_TRUE(ui::Windows::isLoaded<frmappoint>()) << "No keeps the book";
+        EXPECT_EQ(book.txtaçıklama->text(), u"kontrol"_s);
+        asked.clear();
+        ui::testing::answerMessageBox([&asked](const ui::MessageBoxRequest& box) {
+            asked = box.text;
+            return int(ui::vbYes);
+        });
+        QTest::mouseClick(book.buttamam, Qt::LeftButton);
+        EXPECT_EQ(asked, question) << "OK has nothing to save and asks before the note goes";
+        EXPECT_FALSE(ui::Windows::isLoaded<frmappoint>());
+    }
+    {
+        frmappoint& book = shownOn(day);
+        typeNote(book);
+        QTest::mouseClick(book.butiptal, Qt::LeftButton);
+        EXPECT_FALSE(ui::Windows::isLoaded<frmappoint>()) << "Cancel asks nothing";
+    }
+    EXPECT_TRUE(dayAppointments(day).isEmpty());
+}
+
 TEST_F(AppointmentWindow, TheDayListIsWhatThePrintoutPrints)
 {
     addAppointment(u"Ali"_s, day, u"09:00:00"_s, u"kontrol"_s, dao::Value(0));

@@ -455,7 +455,10 @@ TEST_P(OwnAmountBoxes, TheLensStockPricesReadTheRegionalFormAndRefuseWhatFitsNoF
                 EXPECT_EQ(readTypedNumber(stored), storedForm(*typed.value, true)) << "stored " << stored.toStdString();
                 EXPECT_EQ(shown, stored);
             }
-            ui::unload(&window);
+            // Gone for the next opening whatever it holds: a refused price takes the focus from
+            // the firm box, whose leave lists the firm's lenses anew and so empties the lens,
+            // which leaves an item closing would ask about.
+            ui::unloadRegardless(&window);
         }
     }
 }

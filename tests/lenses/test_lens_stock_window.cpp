@@ -169,7 +169,9 @@ TEST_F(LensStockWindow, TheListsOfferEachValueOnceWhateverItsLetterCase)
     for (int i = 0; i < window.ComLens->count(); ++i)
         lenses << window.ComLens->itemText(i);
     EXPECT_EQ(lenses, (QStringList{u"Soft"_s}));
-    ui::unload(&window);
+    // The firm typed without a lens is no item to save: it goes once the user agrees.
+    ui::testing::answerMessageBox(ui::vbYes);
+    EXPECT_TRUE(ui::unload(&window));
 }
 
 } // namespace

@@ -3,9 +3,11 @@
 // from there visits every entry box the user can reach once, in reading order (or the order the
 // window's rules give), and reaches no control the user cannot see or that shows no focus; Esc
 // closes the window from every control the focus reaches, except that it first closes an open
-// list; and Esc after a typed entry asks what the close box asks.
+// list; Esc after a typed entry asks what the close box asks; and an entry typed where the
+// window's rule keeps Save off is cleared by the close box or Esc only after the user agrees.
 
 #include "MainWindowTestSupport.h"
+#include "lang/dilmetni.h"
 #include "platform/clock/Clock.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RegionalSettings.h"
@@ -17,21 +19,27 @@
 #include "support/windows/GivenTabOrders.h"
 #include "support/windows/KeyboardWalk.h"
 #include "support/windows/ProgramWindows.h"
+#include "support/windows/SaveCommand.h"
 #include "support/windows/TabOrder.h"
 #include "support/TestToday.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QHash>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -57,7 +65,8 @@ std::string keyboardCaseName(const ::testing::TestParamInfo<std::tuple<ProgramWi
 // The questions a window asked while the keys did their work, each answered as given.
 class Questions {
 public:
-    // Up to `count` message boxes answered: Cancel where the box offers it, else No (or OK).
+    // Up to `count` message boxes answered: Cancel where the box offers it, else No (or OK);
+    // or Yes, where the box offers it, when that is the answer given.
     void answerWith(int keepOpenOrNo, int count = 3)
     {
         for (int box = 0; box < count; ++box)
@@ -67,7 +76,7 @@ public:
                 if (keepOpenOrNo == ui::vbCancel && (buttons == ui::vbYesNoCancel || buttons == ui::vbOKCancel))
                     return int(ui::vbCancel);
                 if (buttons == ui::vbYesNo || buttons == ui::vbYesNoCancel)
-                    return int(ui::vbNo);
+                    return int(keepOpenOrNo == ui::vbYes ? ui::vbYes : ui::vbNo);
                 return int(ui::vbOK);
             });
     }
@@ -85,20 +94,10 @@ private:
     QStringList asked_;
 };
 
-// The layout wizards' edit box of a place cell cannot be left until it holds a number, and a
-// fresh layout's cells hold none: Tab and Esc stop at the box with its message, as their rules
-// give. Their keyboard is checked with the wizards' own tests.
-bool holdsTheFocusUntilANumber(const ProgramWindow& window)
-{
-    return QLatin1String(window.name) == "frmwizarddrug"_L1 || QLatin1String(window.name) == "frmwizardglass"_L1;
-}
-
 class WindowKeyboard : public ::testing::TestWithParam<std::tuple<ProgramWindow, KeyboardLanguage>> {
 protected:
     void SetUp() override
     {
-        if (holdsTheFocusUntilANumber(std::get<0>(GetParam())))
-            GTEST_SKIP() << "its edit box keeps the focus until it holds a number";
         const KeyboardLanguage& language = std::get<1>(GetParam());
         servicestest::useLanguage(QString::fromLatin1(language.setting));
         basic::setRegionalSettings(language.regional());
@@ -381,6 +380,133 @@ TEST_P(WindowKeyboard, EscAfterATypedEntryAsksWhatTheCloseBoxAsks)
         EXPECT_TRUE(window->isVisible());
     }
     closeIfOpen(window);
+}
+
+// What a box holds as the user sees it: its text, its list's text, its tick.
+QString entryText(const QWidget* box)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(box))
+        return line->text();
+    if (const auto* combo = qobject_cast<const QComboBox*>(box))
+        return combo->currentText();
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(box))
+        return spin->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(box))
+        return button->isChecked() ? u"on"_s : u"off"_s;
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(box))
+        return text->toPlainText();
+    if (const auto* text = qobject_cast<const QTextEdit*>(box))
+        return text->toPlainText();
+    return {};
+}
+
+// The windows whose own rules settle on closing an entry they cannot save: the pregnancy drops
+// a new one, the control visit is saved by its own buttons and dropped by its close.
+bool settlesUnsavableEntriesByItsRules(const ProgramWindow& window)
+{
+    return QLatin1String(window.name) == "FrmGravid"_L1 || QLatin1String(window.name) == "FrmControl"_L1;
+}
+
+// The boxes a window's own rule does not count as an entry alone: a growth visit or a smoking
+// clinic's visit is a measurement or a note, its date alone none; an exercise test's finding is
+// what is typed into the boxes its tick shows; a formatting bar's font boxes format the
+// selection and are no part of the text; a writer's prescription or request is handed back by
+// its OK, never saved, and goes with Cancel and the close box as its rules give.
+const QHash<QString, QStringList>& noEntryAlone()
+{
+    static const QHash<QString, QStringList> boxes{
+        {u"frmdrug"_s, {u"txtrecete"_s}},
+        {u"frmdemand"_s, {u"txtistem"_s}},
+        {u"frmpersantil"_s, {u"txttarih"_s}},
+        {u"frmsmokcontrol"_s, {u"txttarih"_s}},
+        {u"frmefor"_s, {u"LGöğüsAğrısı"_s, u"LAritmi"_s, u"L1mmçökme"_s}},
+        {u"FrmRad"_s, {u"ComFontName"_s, u"ComFontSize"_s}},
+    };
+    return boxes;
+}
+
+// Windows in which the check finds entries still given up unasked, each with the boxes.
+const QHash<QString, QStringList>& openUnsavableEntryFaults()
+{
+    static const QHash<QString, QStringList> open{};
+    return open;
+}
+
+// An entry typed where the window cannot save it (into a box other than the one its rule for
+// Save needs), then the close box and Esc: the window asks "msgyazilanlarsilinsinmi" before
+// what was typed is cleared; No keeps the window open with the entry, Yes closes it.
+TEST_P(WindowKeyboard, AnEntryTheWindowCannotSaveIsClearedOnlyAfterAsking)
+{
+    if (isMainWindow() || isNeverShown(shown()) || keepsEscForItsRules(shown()) || escIsItsOk(shown()) ||
+        settlesUnsavableEntriesByItsRules(shown()))
+        GTEST_SKIP();
+    int stops = 0;
+    {
+        QPointer<QWidget> window = &openActive();
+        const bool hasSave = bool(windowtest::saveCommandOf(*window));
+        if (hasSave)
+            stops = int(windowtest::walkWithTab(*window).size());
+        closeIfOpen(window);
+        if (!hasSave)
+            GTEST_SKIP() << "keeps no entry of its own to save";
+    }
+    const QString question = dilmetni(u"msgyazilanlarsilinsinmi"_s);
+    const QStringList noEntry = noEntryAlone().value(QLatin1String(shown().name));
+    const QStringList open = openUnsavableEntryFaults().value(QLatin1String(shown().name));
+    QStringList faults;
+    for (int tabs = 0; tabs < std::max(stops, 1); ++tabs) {
+        QPointer<QWidget> window = &openActive();
+        for (int press = 0; press < tabs; ++press)
+            windowtest::pressKey(Qt::Key_Tab);
+        QPointer<QWidget> box = windowtest::focusedControl(*window);
+        if (box.isNull() || !windowtest::isEntryBox(box, *window) || noEntry.contains(box->objectName()) ||
+            open.contains(box->objectName())) {
+            closeIfOpen(window);
+            continue;
+        }
+        const QString name = box->objectName();
+        const QString before = entryText(box);
+        // A date box is given the day before, which every date format takes whole.
+        if (qobject_cast<QDateEdit*>(box.data()) != nullptr)
+            windowtest::pressKey(Qt::Key_Down);
+        else
+            typeIntoTheFocus();
+        // A list the keystroke opened under its box (phrases, names found) closes first.
+        if (QApplication::activePopupWidget() != nullptr)
+            windowtest::pressKey(Qt::Key_Escape);
+        const std::function<bool()> save = windowtest::saveCommandOf(*window);
+        const QString typed = entryText(box);
+        if (isGone(window) || typed == before || !save || save()) {
+            closeIfOpen(window);
+            continue;
+        }
+        // The close box, answered No: the window stays with the entry.
+        Questions questions;
+        questions.answerWith(ui::vbNo, 1);
+        window->close();
+        QStringList asked = questions.settle();
+        if (asked != QStringList{question})
+            faults << u"%1: the close box after a typed entry Save does not take asks %2"_s.arg(
+                          name, asked.isEmpty() ? u"nothing"_s : asked.join(u" | "));
+        else if (isGone(window) || box.isNull() || entryText(box) != typed)
+            faults << u"%1: No to clearing the entry does not keep the window with it"_s.arg(name);
+        // Esc, answered Yes: the entry is cleared with the window.
+        if (!isGone(window)) {
+            if (QWidget* focus = windowtest::focusedControl(*window); focus == nullptr && !box.isNull())
+                box->setFocus(Qt::OtherFocusReason);
+            questions.answerWith(ui::vbYes, 1);
+            windowtest::pressKey(Qt::Key_Escape);
+            asked = questions.settle();
+            if (asked != QStringList{question})
+                faults << u"%1: Esc after a typed entry Save does not take asks %2"_s.arg(
+                              name, asked.isEmpty() ? u"nothing"_s : asked.join(u" | "));
+            else if (!isGone(window))
+                faults << u"%1: Yes to clearing the entry keeps the window open"_s.arg(name);
+        }
+        closeIfOpen(window);
+    }
+    faults.removeDuplicates();
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowKeyboard,

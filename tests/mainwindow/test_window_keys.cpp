@@ -24,6 +24,7 @@
 #include "support/windows/EveryPage.h"
 #include "support/windows/ProgramControl.h"
 #include "support/windows/ProgramWindows.h"
+#include "support/windows/SaveCommand.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -308,18 +309,6 @@ TEST_P(WindowKeys, EscOnAnUnsavedChangeAsks)
         ui::testing::resetForTest(); // the answer no question took
 }
 
-// The Save of a window outside the kit, where it has one: its item `mnukaydet`, else its
-// toolbar's "Save" button.
-std::function<bool()> saveOf(QWidget& window)
-{
-    if (QAction* item = window.findChild<QAction*>(u"mnukaydet"_s))
-        return [item] { return item->isEnabled(); };
-    for (controls::Toolbar* toolbar : window.findChildren<controls::Toolbar*>())
-        if (toolbar->Button(u"Save"_s) != nullptr)
-            return [toolbar] { return toolbar->ButtonEnabled(u"Save"_s); };
-    return {};
-}
-
 // The inputs of a window the user can change with the keys, on any page, by name.
 QStringList changeableInputs(QWidget& window)
 {
@@ -378,7 +367,7 @@ const QHash<QString, QStringList>& openSaveFaults()
 TEST_P(WindowKeys, AChangeInEveryBoxOfAWindowWithASaveTurnsItOn)
 {
     QWidget* window = &openShown();
-    if (dynamic_cast<RecordWindow*>(window) != nullptr || !saveOf(*window))
+    if (dynamic_cast<RecordWindow*>(window) != nullptr || !windowtest::saveCommandOf(*window))
         GTEST_SKIP() << "has no Save of its own";
     const QStringList ownRules = boxesSavedByRulesOfTheirOwn().value(name());
     const QStringList open = openSaveFaults().value(name());
@@ -390,7 +379,7 @@ TEST_P(WindowKeys, AChangeInEveryBoxOfAWindowWithASaveTurnsItOn)
         auto* box = window->findChild<QWidget*>(name);
         if (box == nullptr || !windowtest::bringIntoView(*window, *box) || !reachable(box, *window))
             continue;
-        const std::function<bool()> save = saveOf(*window);
+        const std::function<bool()> save = windowtest::saveCommandOf(*window);
         if (save()) {
             faults << name + u": Save is on before any change"_s;
         } else {

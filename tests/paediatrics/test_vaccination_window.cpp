@@ -232,7 +232,9 @@ TEST(VaccinationWindow, ADateAfterTodayOrBeforeTheBirthIsRefused)
             ui::testing::answerMessageBox(ui::vbOK);
         EXPECT_EQ(window.hatalitarih(), row.refused) << row.day.toString().toStdString();
     }
-    ui::unload(&window);
+    // The date typed without a vaccine is no dose to save: it goes once the user agrees.
+    ui::testing::answerMessageBox(ui::vbYes);
+    EXPECT_TRUE(ui::unload(&window));
 }
 
 TEST(VaccinationWindow, TheScheduleAndDueDateTabsShowTheGivenDoses)

@@ -5,6 +5,7 @@
 #include "PrescriptionFixture.h"
 #include "core/ProgramVariables.h"
 #include "data/SettingFile.h"
+#include "lang/dilmetni.h"
 #include "platform/controls/Label.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
@@ -13,9 +14,12 @@
 #include "prescriptions/frmwizarddrug.h"
 #include "prescriptions/frmwizardglass.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -106,6 +110,61 @@ TEST_P(WizardLayouts, CancelStoresNothing)
     typeCell(wizard, 0, QStringLiteral("30"));
     wizard.Butİptal->click();
     readSettingRecord(c.record);
+    EXPECT_TRUE(ayartamponu.formadi.trimmed().isEmpty());
+}
+
+// The wizard shown and active, as its writer shows it, with the focus where it opens.
+QWidget* showActive(LayoutWizard& wizard)
+{
+    ui::show(&wizard);
+    QApplication::setActiveWindow(&wizard);
+    QApplication::processEvents();
+    return QApplication::focusWidget();
+}
+
+// One key on the widget that has the focus, as the keyboard sends it.
+void typeKey(Qt::Key key)
+{
+    QTest::keyClick(QApplication::focusWidget(), key);
+    QApplication::processEvents();
+}
+
+// Worked with the keys alone: the wizard opens on its grid; Tab goes on to the edit box of the
+// current cell, leaving the cell as it was; a place that is no number keeps the focus in the
+// box with the message and an emptied cell, and a number lets Tab go on.
+TEST_P(WizardLayouts, APlaceBoxKeepsTheFocusUntilItHoldsANumber)
+{
+    LayoutWizard& wizard = openWizard(GetParam());
+    EXPECT_EQ(showActive(wizard), wizard.GrdÖzellik);
+    ASSERT_EQ(wizard.GrdÖzellik->currentRow(), 0);
+    typeKey(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), wizard.TxtGrid);
+    EXPECT_EQ(wizard.GrdÖzellik->item(0, 1)->text(), u"20"_s) << "Tab is no character of the cell";
+    // Tab selects the box's text: a letter typed replaces it.
+    typeKey(Qt::Key_X);
+    EXPECT_EQ(wizard.GrdÖzellik->item(0, 1)->text(), u"x"_s);
+    QString told;
+    answerNext(ui::vbOK, &told);
+    typeKey(Qt::Key_Tab);
+    EXPECT_EQ(told, dilmetni(u"msgsayiformati"_s));
+    EXPECT_EQ(QApplication::focusWidget(), wizard.TxtGrid);
+    EXPECT_EQ(wizard.GrdÖzellik->item(0, 1)->text(), QString());
+    typeKey(Qt::Key_2);
+    typeKey(Qt::Key_5);
+    typeKey(Qt::Key_Tab);
+    EXPECT_EQ(wizard.GrdÖzellik->item(0, 1)->text(), u"25"_s);
+    EXPECT_EQ(QApplication::focusWidget(), wizard.LstGörüntüle) << "the font button is off on a place row";
+    // Shift+Tab from the list goes back through the edit box to the grid, the cell as it was.
+    typeKey(Qt::Key_Backtab);
+    typeKey(Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), wizard.GrdÖzellik);
+    EXPECT_EQ(wizard.GrdÖzellik->item(0, 1)->text(), u"25"_s);
+    // Esc closes the wizard as its Cancel does: nothing is stored.
+    QPointer<LayoutWizard> open(&wizard);
+    typeKey(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(open.isNull() || !ui::Windows::instance().isLoaded(open));
+    readSettingRecord(GetParam().record);
     EXPECT_TRUE(ayartamponu.formadi.trimmed().isEmpty());
 }
 

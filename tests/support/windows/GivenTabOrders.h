@@ -46,6 +46,10 @@ inline GivenTabOrder givenTabOrder(const QWidget& window)
     // the document takes what is typed when the editor opens
     if (name == QStringLiteral("FrmWrite"))
         return {{QStringLiteral("rtfText")}};
+    // a layout wizard opens on its grid, its edit strip hidden until a cell is entered; Tab goes
+    // on to the edit box of the current cell
+    if (name == QStringLiteral("frmwizarddrug") || name == QStringLiteral("frmwizardglass"))
+        return {{}, QStringLiteral("GrdÖzellik")};
     // a record window's Tab starts at the record's date, then its doctor, before the reading order
     if (window.inherits("RecordWindow"))
         return {{QStringLiteral("txttarih"), QStringLiteral("comdoktor")}};
