@@ -10,6 +10,7 @@
 #include "recordkit/RecordDateRule.h"
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/metnisec.h"
+#include "windowkit/UnsavableEntries.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -32,14 +33,11 @@ bool EntryCommands::enabled(const char* button) const
     return parts_.toolbar->ButtonEnabled(QString::fromLatin1(button));
 }
 
-bool EntryCommands::askToSave(const std::function<bool()>& save) const
+bool EntryCommands::askToSave(const std::function<bool()>& save, bool cancellable) const
 {
     if (!enabled("Save"))
         return true;
-    const QString key = parts_.number->text().isEmpty() ? u"msgkayityapilsinmi"_s : u"msgdegisiklikyapilsinmi"_s;
-    if (ui::MsgBox(dilmetni(key), ui::vbYesNo | ui::vbQuestion, mainWindowCaption()) == ui::vbYes)
-        return save();
-    return true;
+    return settleUnsavedEntries(askToSaveEntries(parts_.number->text().isEmpty(), cancellable), save);
 }
 
 bool EntryCommands::refuseDate() const

@@ -37,8 +37,8 @@ public:
 
     // While Save is offered, asks whether the new record, or the changes of the one shown, are
     // to be stored: Yes runs `save` and returns whether it stored; No, or nothing to store,
-    // returns true.
-    bool askToSave(const std::function<bool()>& save) const;
+    // returns true; Cancel, offered where `cancellable`, returns false.
+    bool askToSave(const std::function<bool()>& save, bool cancellable = false) const;
 
     // The record date rule (not after today, not before the card's birth): a date that breaks
     // it is told, the date box gets back the date it held when it got the focus, the active

@@ -776,10 +776,7 @@ bool RecordWindow::outputAllowed() const
 
 int RecordWindow::unsavedEntriesAnswer(bool cancellable)
 {
-    const QString key = recordNumber() == 0 ? QStringLiteral("msgkayityapilsinmi")
-                                            : QStringLiteral("msgdegisiklikyapilsinmi");
-    const int buttons = cancellable ? ui::vbYesNoCancel : ui::vbYesNo;
-    return ui::MsgBox(dilmetni(key), buttons | ui::vbQuestion, mainWindowCaption());
+    return askToSaveEntries(recordNumber() == 0, cancellable);
 }
 
 bool RecordWindow::hasUnsavedEntries() const
@@ -796,12 +793,7 @@ bool RecordWindow::kayitkontrol(bool cancellable)
 {
     if (!hasUnsavedEntries())
         return true;
-    const int answer = unsavedEntriesAnswer(cancellable);
-    if (answer == ui::vbNo)
-        return true;
-    if (answer == ui::vbCancel)
-        return false;
-    return saveCommand();
+    return settleUnsavedEntries(unsavedEntriesAnswer(cancellable), [this] { return saveCommand(); });
 }
 
 // --- Person, visits and dates -----------------------------------------------------------------
