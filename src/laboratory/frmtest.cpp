@@ -182,13 +182,13 @@ void frmtest::buildMenus()
         const char* item;
         void (frmtest::*handler)();
     } commands[] = {{"mnuyeni", &frmtest::mnuyeni_Click},
-                    {"mnukaydet", &frmtest::Kaydet},
                     {"mnusil", &frmtest::Sil},
                     {"mnuyazıtipi", &frmtest::mnuyazıtipi_Click},
                     {"mnutestdüzenle", &frmtest::mnutestdüzenle_Click},
                     {"mnutestfiltrele", &frmtest::mnutestfiltrele_Click}};
     for (const auto& command : commands)
         connect(menuItem(QString::fromUtf8(command.item)), &QAction::triggered, this, command.handler);
+    connect(menuItem(QStringLiteral("mnukaydet")), &QAction::triggered, this, [this] { Kaydet(); });
     connect(menuItem(QStringLiteral("mnuyazıcıayarları")), &QAction::triggered, this,
             [this] { ignoringFailure([this] { choosePrinter(dlgCommonDialog); }); });
     connect(menuItem(QStringLiteral("mnuşablon")), &QAction::triggered, this,
@@ -282,7 +282,7 @@ void frmtest::onLoad()
 
 bool frmtest::onQueryUnload()
 {
-    return unsavableEntriesMayGo(YeniAlanlar() != formizi, entryComplete());
+    return kayitkontrol();
 }
 
 void frmtest::onUnload()
@@ -489,8 +489,21 @@ void frmtest::chooseResult(qint64 count)
     setCommand("mnusil", "Delete", true);
 }
 
+bool frmtest::kayitkontrol()
+{
+    if (commandEnabled("mnukaydet")) {
+        const qint64 count = txtcount->text().trimmed().toLongLong();
+        if (!settleUnsavedEntries(askToSaveEntries(count == 0, true),
+                                             [this] { return Kaydet(); }))
+            return false;
+    }
+    return unsavableEntriesMayGo(YeniAlanlar() != formizi, entryComplete());
+}
+
 void frmtest::mnuyeni_Click()
 {
+    if (!kayitkontrol())
+        return;
     alanlaribosalt();
     comtest->setFocus();
 }
@@ -524,32 +537,38 @@ void frmtest::Visitkaydet()
         examination_.setButtonPicture(indexed ? QStringLiteral("testv") : QStringLiteral("test"));
 }
 
-void frmtest::Kaydet()
+bool frmtest::Kaydet()
 {
     bool whole = false;
     const qint64 count = txtcount->text().trimmed().toLongLong(&whole);
     bool cardStored = true;
     try {
-        if (!whole || count == 0)
+        if (!whole || count == 0) {
             cardStored = saveNew();
-        else
-            cardStored = saveChanged(count);
+        } else {
+            // The row is sought before the write lock is taken, so the report of a row that is
+            // gone never holds up another workstation; a row deleted in between fails the edit.
+            if (!seekStored(count))
+                return false;
+            cardStored = saveChanged();
+        }
     } catch (const dao::DaoError&) {
         // Nothing of the save is kept; what was typed stays in the fields.
         ui::MsgBox(dilmetni(QStringLiteral("msgkayitkaydedilemedi")), ui::vbExclamation, mainWindowCaption());
-        return;
+        return false;
     }
     if (!cardStored) {
         // Renamed or deleted at another workstation: nothing was written. Taken up again, the
         // person is the one the main window's card holds now.
         if (ui::MsgBox(dilmetni(QStringLiteral("msgkartartikyok")), ui::vbYesNo | ui::vbExclamation,
                        mainWindowCaption()) != ui::vbYes)
-            return;
+            return false;
         lblisim->setText(mainwindowparts::cardName());
     }
     VAnalizleriyaz();
     alanlaribosalt();
     comtest->setFocus();
+    return cardStored;
 }
 
 void frmtest::writeEntry(dao::Recordset& row) const
@@ -589,12 +608,8 @@ bool frmtest::saveNew()
     return true;
 }
 
-bool frmtest::saveChanged(qint64 count)
+bool frmtest::saveChanged()
 {
-    // The row is sought before the write lock is taken, so the report of a row that is gone
-    // never holds up another workstation; a row deleted in between fails the edit.
-    if (!seekStored(count))
-        return true;
     dao::Transaction transaction(dbCorvane);
     if (!personCardStoredAs(lblisim->text()))
         return false;

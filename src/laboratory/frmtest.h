@@ -46,8 +46,7 @@ public:
     ~frmtest() override;
 
     void onLoad() override;
-    // A result typed without its test or value cannot be saved: closing gives it up only
-    // after the user agrees to clear it.
+    // Closing settles the result in the entry fields first (`kayitkontrol`).
     bool onQueryUnload() override;
     void onUnload() override;
 
@@ -63,7 +62,12 @@ public:
     void Eskialan();
     QString YeniAlanlar() const;
     void tuskontrol();
-    void Kaydet();
+    // Before the result in the fields is given up (closing, New): a result Save takes is saved
+    // (Yes), given up (No) or kept (Cancel, or a save refused); a result typed without its test
+    // or value is cleared only after the user agrees. Whether the caller may go on.
+    bool kayitkontrol();
+    // Saves the result in the fields; false (told) when nothing was saved.
+    bool Kaydet();
     void Sil();
     void hatalitarih();
     QString sisim() const override;
@@ -138,7 +142,8 @@ private:
     // Each writes nothing and returns false when the person's card is no longer stored under
     // the window's name (checked inside the write transaction).
     bool saveNew();
-    bool saveChanged(qint64 count);
+    // The result sought (`seekStored`) written back.
+    bool saveChanged();
     // Reports a result that is no longer stored and lists the person again.
     void reportVanished();
 

@@ -133,7 +133,8 @@ void frmvaccin::scheduleGridDoubleClicked(controls::Grid& grid)
         return;
     const QString vaccine = grid.TextMatrix(row, 0);
     selectTab(u"TSaşı"_s);
-    Yeni();
+    if (!Yeni())
+        return;
     txtaşı->setText(vaccine);
     tuskontrol();
 }

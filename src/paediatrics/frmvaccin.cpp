@@ -335,7 +335,7 @@ void frmvaccin::onLoad()
 
 bool frmvaccin::onQueryUnload()
 {
-    return unsavableEntriesMayGo(YeniAlanlar() != formizi, !txtaşı->text().isEmpty());
+    return kayitkontrol();
 }
 
 void frmvaccin::onUnload()
@@ -455,18 +455,21 @@ void frmvaccin::tuskontrol()
 
 bool frmvaccin::kayitkontrol()
 {
-    return commands_.askToSave([this] { return Kaydet(); });
+    return commands_.askToSave([this] { return Kaydet(); }, true) &&
+           unsavableEntriesMayGo(YeniAlanlar() != formizi, !txtaşı->text().isEmpty());
 }
 
-void frmvaccin::Yeni()
+bool frmvaccin::Yeni()
 {
-    kayitkontrol();
+    if (!kayitkontrol())
+        return false;
     alanlaribosalt();
     commands_.set("mnuyeni", "New", false);
     Eskialan();
     if (isVisible())
         txttarih->setFocus();
     Gridleriyaz();
+    return true;
 }
 
 bool frmvaccin::chooseDose(qint64 count)

@@ -54,8 +54,7 @@ public:
     ~frmvaccin() override;
 
     void onLoad() override;
-    // A dose typed without its vaccine cannot be saved: closing gives it up only after the
-    // user agrees to clear it.
+    // Closing settles the dose in the fields first (`kayitkontrol`).
     bool onQueryUnload() override;
     void onUnload() override;
 
@@ -68,8 +67,12 @@ public:
     void Eskialan();
     QString YeniAlanlar() const;
     void tuskontrol();
+    // Before the dose in the fields is given up (closing, New): a dose Save takes is saved
+    // (Yes), given up (No) or kept (Cancel, or a save refused); a dose typed without its vaccine
+    // is cleared only after the user agrees. Whether the caller may go on.
     bool kayitkontrol();
-    void Yeni();
+    // A new dose in cleared fields, once the one in them is settled; false when it is kept.
+    bool Yeni();
     // Saves the dose in the fields; false (told) when nothing was saved.
     bool Kaydet();
     void Sil();

@@ -3,21 +3,31 @@
 // the results stored, and the results of an opening written into the examination's tests.
 
 #include "LaboratoryFixture.h"
+#include "core/DatabaseHandles.h"
 #include "core/ProgramVariables.h"
 #include "laboratory/LaboratoryExamination.h"
 #include "laboratory/frmtest.h"
 #include "laboratory/frmtestedit.h"
+#include "lang/dilmetni.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/Grid.h"
+#include "platform/controls/Toolbar.h"
+#include "platform/dao/Database.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
+#include "support/services/ServicesFixture.h"
+#include "support/windows/KeyboardWalk.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
+#include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace labtest;
@@ -309,6 +319,117 @@ TEST_F(ResultsWindow, AResultDatedTodayIsAccepted)
         window.hatalitarih();
         EXPECT_EQ(window.txttarih->date(), basic::Date()) << birth.toStdString();
         ui::unload(&window);
+    }
+}
+
+// How the user gives up the entry in the fields: Esc, the close box, or the toolbar's New.
+enum class Leaving { Esc, CloseBox, New };
+
+struct LeavingCase {
+    const char* name;
+    Leaving leaving;
+    int answer; // to "Kayıt yapılsın mı?"
+};
+
+// The results window worked with the keys and the toolbar.
+class ResultsWindowKeys : public ResultsWindow {
+protected:
+    // The user clicks into the test box and types a test and its result, Tab between them.
+    static void typeResult(frmtest& window)
+    {
+        windowtest::showActive(window);
+        QTest::mouseClick(window.comtest->lineEdit(), Qt::LeftButton);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Glucose"));
+        windowtest::pressKey(Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("95"));
+    }
+
+    static void leave(frmtest& window, Leaving leaving)
+    {
+        switch (leaving) {
+        case Leaving::Esc:
+            windowtest::pressKey(Qt::Key_Escape);
+            break;
+        case Leaving::CloseBox:
+            window.close();
+            break;
+        case Leaving::New:
+            QTest::mouseClick(window.tbToolBar->ButtonWidget(QStringLiteral("New")), Qt::LeftButton);
+            break;
+        }
+    }
+
+    static bool isOpen(const QPointer<frmtest>& window)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return !window.isNull() && ui::Windows::instance().isLoaded(window.data()) && window->isVisible();
+    }
+};
+
+class ResultsWindowLeaving : public ResultsWindowKeys, public ::testing::WithParamInterface<LeavingCase> {};
+
+// A complete result typed with the keys is saved (Yes), given up (No) or kept in front of the
+// user (Cancel) as the user answers, whether the window is closed or a new result begun.
+TEST_P(ResultsWindowLeaving, ACompleteResultIsSavedGivenUpOrKeptAsTheUserAnswers)
+{
+    const LeavingCase& given = GetParam();
+    QPointer<frmtest> window = &openResults();
+    typeResult(*window);
+    ASSERT_TRUE(window->menuItem(QStringLiteral("mnukaydet"))->isEnabled());
+    QStringList asked;
+    ui::testing::answerMessageBox([&asked, &given](const ui::MessageBoxRequest& box) {
+        asked << box.text;
+        EXPECT_EQ(box.buttons(), ui::vbYesNoCancel);
+        return given.answer;
+    });
+    leave(*window, given.leaving);
+    EXPECT_EQ(asked, QStringList{QStringLiteral("Kayıt yapılsın mı?")});
+    EXPECT_EQ(storedResult(1), given.answer == ui::vbYes ? std::optional(QStringLiteral("95")) : std::nullopt);
+    const bool kept = given.answer == ui::vbCancel;
+    EXPECT_EQ(isOpen(window), kept || given.leaving == Leaving::New);
+    if (isOpen(window)) {
+        EXPECT_EQ(window->comtest->currentText(), kept ? QStringLiteral("Glucose") : QString());
+        EXPECT_EQ(window->txtsonuç->text(), kept ? QStringLiteral("95") : QString());
+        EXPECT_EQ(gridRows(*window).size(), given.answer == ui::vbYes ? 1 : 0);
+        if (kept)
+            ui::testing::answerMessageBox(ui::vbNo);
+        ui::unload(window.data());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryAnswer, ResultsWindowLeaving,
+    ::testing::Values(LeavingCase{"EscYes", Leaving::Esc, ui::vbYes}, LeavingCase{"EscNo", Leaving::Esc, ui::vbNo},
+                      LeavingCase{"EscCancel", Leaving::Esc, ui::vbCancel},
+                      LeavingCase{"CloseBoxYes", Leaving::CloseBox, ui::vbYes},
+                      LeavingCase{"CloseBoxCancel", Leaving::CloseBox, ui::vbCancel},
+                      LeavingCase{"NewYes", Leaving::New, ui::vbYes}, LeavingCase{"NewNo", Leaving::New, ui::vbNo},
+                      LeavingCase{"NewCancel", Leaving::New, ui::vbCancel}),
+    [](const ::testing::TestParamInfo<LeavingCase>& info) { return std::string(info.param.name); });
+
+// Yes to saving, and the save refused (the card deleted at another workstation, and the user
+// keeps the entry): Esc and New leave the window open with the result typed.
+TEST_F(ResultsWindowKeys, ARefusedSaveKeepsTheWindowWithTheResult)
+{
+    for (const Leaving leaving : {Leaving::Esc, Leaving::New}) {
+        QPointer<frmtest> window = &openResults();
+        typeResult(*window);
+        dbPersonal.Execute(QStringLiteral("DELETE FROM IDCard WHERE Name = ?"), {dao::Value(person)});
+        ui::testing::answerMessageBox(ui::vbYes);
+        QString refusal;
+        ui::testing::answerMessageBox([&refusal](const ui::MessageBoxRequest& box) {
+            refusal = box.text;
+            return int(ui::vbNo);
+        });
+        leave(*window, leaving);
+        EXPECT_EQ(refusal, dilmetni(QStringLiteral("msgkartartikyok")));
+        EXPECT_FALSE(storedResult(1).has_value());
+        ASSERT_TRUE(isOpen(window));
+        EXPECT_EQ(window->comtest->currentText(), QStringLiteral("Glucose"));
+        EXPECT_EQ(window->txtsonuç->text(), QStringLiteral("95"));
+        ui::testing::answerMessageBox(ui::vbNo);
+        ui::unload(window.data());
+        servicestest::ensureCard(person);
     }
 }
 

@@ -3,8 +3,9 @@
 // from there visits every entry box the user can reach once, in reading order (or the order the
 // window's rules give), and reaches no control the user cannot see or that shows no focus; Esc
 // closes the window from every control the focus reaches, except that it first closes an open
-// list; Esc after a typed entry asks what the close box asks; and an entry typed where the
-// window's rule keeps Save off is cleared by the close box or Esc only after the user agrees.
+// list; Esc after a typed entry asks what the close box asks; an entry typed where the
+// window's rule keeps Save off is cleared by the close box or Esc only after the user agrees;
+// and Esc on an entry Save takes asks before it goes.
 
 #include "MainWindowTestSupport.h"
 #include "lang/dilmetni.h"
@@ -73,8 +74,10 @@ public:
             ui::testing::answerMessageBox([this, keepOpenOrNo](const ui::MessageBoxRequest& request) {
                 asked_ << request.text;
                 const int buttons = request.buttons();
-                if (keepOpenOrNo == ui::vbCancel && (buttons == ui::vbYesNoCancel || buttons == ui::vbOKCancel))
+                if (keepOpenOrNo == ui::vbCancel && (buttons == ui::vbYesNoCancel || buttons == ui::vbOKCancel)) {
+                    cancelled_ = true;
                     return int(ui::vbCancel);
+                }
                 if (buttons == ui::vbYesNo || buttons == ui::vbYesNoCancel)
                     return int(keepOpenOrNo == ui::vbYes ? ui::vbYes : ui::vbNo);
                 return int(ui::vbOK);
@@ -90,8 +93,12 @@ public:
         return std::exchange(asked_, {});
     }
 
+    // Whether a box was answered Cancel.
+    bool cancelled() const { return cancelled_; }
+
 private:
     QStringList asked_;
+    bool cancelled_ = false;
 };
 
 class WindowKeyboard : public ::testing::TestWithParam<std::tuple<ProgramWindow, KeyboardLanguage>> {
@@ -507,6 +514,79 @@ TEST_P(WindowKeyboard, AnEntryTheWindowCannotSaveIsClearedOnlyAfterAsking)
     }
     faults.removeDuplicates();
     EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+}
+
+// Windows that settle a savable entry on closing by their own rules: the pregnancy and the
+// control visit, as for an entry they cannot save.
+bool settlesSavableEntriesByItsRules(const ProgramWindow& window)
+{
+    return settlesUnsavableEntriesByItsRules(window);
+}
+
+// Windows in which Esc still gives up a savable entry without asking.
+const QSet<QString>& openSavableEntryFaults()
+{
+    static const QSet<QString> open{u"frmtestedit"_s, u"frmpersantil"_s, u"frmlensstock"_s,
+                                    u"frmdrug"_s,     u"frmdemand"_s,    u"frmappoint"_s};
+    return open;
+}
+
+// An entry typed box after box along the Tab order until the window offers Save, then Esc: the
+// window asks before the entry goes, and Cancel, where the question offers it, keeps the window
+// open with the entry.
+TEST_P(WindowKeyboard, EscOnASavableEntryAsksBeforeItGoes)
+{
+    if (isMainWindow() || isNeverShown(shown()) || keepsEscForItsRules(shown()) || escIsItsOk(shown()) ||
+        settlesSavableEntriesByItsRules(shown()))
+        GTEST_SKIP();
+    if (openSavableEntryFaults().contains(QLatin1String(shown().name)))
+        GTEST_SKIP() << "a fault still open";
+    QPointer<QWidget> window = &openActive();
+    const std::function<bool()> save = windowtest::saveCommandOf(*window);
+    if (!save) {
+        closeIfOpen(window);
+        GTEST_SKIP() << "keeps no entry of its own to save";
+    }
+    const QStringList noEntry = noEntryAlone().value(QLatin1String(shown().name));
+    QStringList typedInto;
+    {
+        // What a box asks on leaving it (a date the window refuses) is answered No.
+        Questions questions;
+        questions.answerWith(ui::vbNo, 6);
+        for (int stop = 0; stop < 40 && !save() && !isGone(window); ++stop) {
+            QWidget* box = windowtest::focusedControl(*window);
+            if (box != nullptr && windowtest::isEntryBox(box, *window) && !noEntry.contains(box->objectName()) &&
+                !typedInto.contains(box->objectName())) {
+                typedInto << box->objectName();
+                if (qobject_cast<QDateEdit*>(box) != nullptr)
+                    windowtest::pressKey(Qt::Key_Down);
+                else
+                    typeIntoTheFocus();
+                if (QApplication::activePopupWidget() != nullptr)
+                    windowtest::pressKey(Qt::Key_Escape);
+            }
+            if (!save())
+                windowtest::pressKey(Qt::Key_Tab);
+        }
+        questions.settle();
+    }
+    if (isGone(window) || !save()) {
+        closeIfOpen(window);
+        GTEST_SKIP() << "no entry typed into its boxes turns Save on";
+    }
+    QPointer<QWidget> box = windowtest::focusedControl(*window);
+    const QString typed = box.isNull() ? QString() : entryText(box);
+    Questions questions;
+    questions.answerWith(ui::vbCancel, 1);
+    windowtest::pressKey(Qt::Key_Escape);
+    const QStringList asked = questions.settle();
+    const QString entry = typedInto.join(u", "_s);
+    if (asked.isEmpty() && isGone(window))
+        ADD_FAILURE() << "Esc gives up the entry typed into " << entry.toStdString() << " without asking";
+    else if (questions.cancelled() && (isGone(window) || box.isNull() || entryText(box) != typed))
+        ADD_FAILURE() << "Cancel to " << asked.join(u" | "_s).toStdString()
+                      << " does not keep the window with the entry typed into " << entry.toStdString();
+    closeIfOpen(window);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowKeyboard,

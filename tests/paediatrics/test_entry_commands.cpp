@@ -93,6 +93,8 @@ TEST_P(EntryCommands, TheEditMenuFollowsTheSelectionAndTheClipboardAsItOpens)
         EXPECT_EQ(opened("mnukopyala"), c.copy) << c.selected << " '" << c.clipboard << "'";
         EXPECT_EQ(opened("mnuyapıştır"), c.paste) << c.selected << " '" << c.clipboard << "'";
     }
+    // The text typed for the menu is taken out again, so closing has nothing to ask about.
+    box->clear();
     ui::unload(&window);
 }
 

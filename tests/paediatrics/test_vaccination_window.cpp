@@ -4,6 +4,7 @@
 
 #include "PaediatricsFixture.h"
 #include "core/DatabaseHandles.h"
+#include "lang/dilmetni.h"
 #include "exam/FrmExam.h"
 #include "paediatrics/PaediatricsOpening.h"
 #include "paediatrics/VaccinationSchedule.h"
@@ -23,15 +24,20 @@
 #include "platform/ui/Windows.h"
 #include "support/services/VisitIndexRows.h"
 #include "support/windows/CaptionCoverage.h"
+#include "support/windows/KeyboardWalk.h"
 #include "support/windows/Overprint.h"
 #include "support/windows/PdfText.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDateEdit>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSet>
 #include <QTabBar>
+#include <QTest>
+#include <QToolButton>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -263,7 +269,9 @@ TEST(VaccinationWindow, TheScheduleAndDueDateTabsShowTheGivenDoses)
     EXPECT_EQ(window.txtaşı->text(), u"Polio"_s);
     EXPECT_EQ(window.txttarih->date(), today);
     EXPECT_TRUE(window.tbToolBar->ButtonEnabled(u"Save"_s));
-    ui::unload(&window);
+    // Closing asks about the new dose; No gives it up.
+    ui::testing::answerMessageBox(ui::vbNo);
+    EXPECT_TRUE(ui::unload(&window));
 }
 
 TEST(VaccinationWindow, EachGridPrintsOnThePageTemplateWithTheName)
@@ -410,6 +418,109 @@ TEST(VaccinationWindow, LongCellsAreCutInTheirColumnsAndEveryPageHasTheColumnTit
     EXPECT_EQ(windowtest::overprintedTexts(printer), QStringList());
     printing::InstallPrinter(nullptr);
     ui::unload(&window);
+}
+
+// How the user gives up the dose in the fields: Esc, the close box, or the toolbar's New.
+enum class Leaving { Esc, CloseBox, New };
+
+struct LeavingCase {
+    const char* name;
+    Leaving leaving;
+    int answer; // to "Kayıt yapılsın mı?"
+};
+
+// The user clicks into the vaccine box and types a vaccine.
+void typeDose(frmvaccin& window)
+{
+    windowtest::showActive(window);
+    QTest::mouseClick(window.txtaşı, Qt::LeftButton);
+    QTest::keyClicks(QApplication::focusWidget(), u"BCG"_s);
+}
+
+void leave(frmvaccin& window, Leaving leaving)
+{
+    switch (leaving) {
+    case Leaving::Esc:
+        windowtest::pressKey(Qt::Key_Escape);
+        break;
+    case Leaving::CloseBox:
+        window.close();
+        break;
+    case Leaving::New:
+        QTest::mouseClick(window.tbToolBar->ButtonWidget(u"New"_s), Qt::LeftButton);
+        break;
+    }
+}
+
+bool isOpen(const QPointer<frmvaccin>& window)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return !window.isNull() && ui::Windows::instance().isLoaded(window.data()) && window->isVisible();
+}
+
+class VaccinationWindowLeaving : public ::testing::TestWithParam<LeavingCase> {};
+
+// A dose typed with the keys is saved (Yes), given up (No) or kept in front of the user
+// (Cancel) as the user answers, whether the window is closed or a new dose begun.
+TEST_P(VaccinationWindowLeaving, ADoseIsSavedGivenUpOrKeptAsTheUserAnswers)
+{
+    const LeavingCase& given = GetParam();
+    QPointer<frmvaccin> window = &openVaccinationFor();
+    typeDose(*window);
+    ASSERT_TRUE(window->tbToolBar->ButtonEnabled(u"Save"_s));
+    QStringList asked;
+    ui::testing::answerMessageBox([&asked, &given](const ui::MessageBoxRequest& box) {
+        asked << box.text;
+        EXPECT_EQ(box.buttons(), ui::vbYesNoCancel);
+        return given.answer;
+    });
+    leave(*window, given.leaving);
+    EXPECT_EQ(asked, QStringList{u"Kayıt yapılsın mı?"_s});
+    EXPECT_EQ(servicestest::visitNumbers(vaccinationVisitsKey),
+              given.answer == ui::vbYes ? std::optional(u"1;"_s) : std::nullopt);
+    const bool kept = given.answer == ui::vbCancel;
+    EXPECT_EQ(isOpen(window), kept || given.leaving == Leaving::New);
+    if (isOpen(window)) {
+        EXPECT_EQ(window->txtaşı->text(), kept ? u"BCG"_s : QString());
+        EXPECT_EQ(column(*window, 2), given.answer == ui::vbYes ? u"BCG"_s : QString());
+        if (kept)
+            ui::testing::answerMessageBox(ui::vbNo);
+        ui::unload(window.data());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryAnswer, VaccinationWindowLeaving,
+    ::testing::Values(LeavingCase{"EscYes", Leaving::Esc, ui::vbYes}, LeavingCase{"EscNo", Leaving::Esc, ui::vbNo},
+                      LeavingCase{"EscCancel", Leaving::Esc, ui::vbCancel},
+                      LeavingCase{"CloseBoxYes", Leaving::CloseBox, ui::vbYes},
+                      LeavingCase{"CloseBoxCancel", Leaving::CloseBox, ui::vbCancel},
+                      LeavingCase{"NewYes", Leaving::New, ui::vbYes}, LeavingCase{"NewNo", Leaving::New, ui::vbNo},
+                      LeavingCase{"NewCancel", Leaving::New, ui::vbCancel}),
+    [](const ::testing::TestParamInfo<LeavingCase>& info) { return std::string(info.param.name); });
+
+// Yes to saving, and the save refused (the card deleted at another workstation, and the user
+// keeps the entry): Esc and New leave the window open with the dose typed.
+TEST(VaccinationWindow, ARefusedSaveKeepsTheWindowWithTheDose)
+{
+    for (const Leaving leaving : {Leaving::Esc, Leaving::New}) {
+        QPointer<frmvaccin> window = &openVaccinationFor();
+        typeDose(*window);
+        dbPersonal.Execute(u"DELETE FROM IDCard WHERE Name = ?"_s, {dao::Value(vaccinatedChild)});
+        ui::testing::answerMessageBox(ui::vbYes);
+        QString refusal;
+        ui::testing::answerMessageBox([&refusal](const ui::MessageBoxRequest& box) {
+            refusal = box.text;
+            return int(ui::vbNo);
+        });
+        leave(*window, leaving);
+        EXPECT_EQ(refusal, dilmetni(u"msgkartartikyok"_s));
+        EXPECT_EQ(servicestest::visitNumbers(vaccinationVisitsKey), std::nullopt);
+        ASSERT_TRUE(isOpen(window));
+        EXPECT_EQ(window->txtaşı->text(), u"BCG"_s);
+        ui::testing::answerMessageBox(ui::vbNo);
+        ui::unload(window.data());
+    }
 }
 
 } // namespace
