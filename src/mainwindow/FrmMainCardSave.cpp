@@ -16,6 +16,7 @@
 #include "platform/ui/MsgBox.h"
 #include "services/WorkstationSlots.h"
 #include "services/hastayiyukle.h"
+#include "windowkit/UnsavableEntries.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -46,9 +47,7 @@ void FrmMain::mnuyeni_Click()
     // Typed text whose card cannot be saved yet (no name, a birth the card cannot read) is
     // cleared only when the user agrees.
     const QAction* save = menuItem(QStringLiteral("mnukaydet"));
-    if (save != nullptr && !save->isEnabled() && YeniAlanlar() != kartizi &&
-        ui::MsgBox(dilmetni(QStringLiteral("msgyazilanlarsilinsinmi")), ui::vbYesNo + ui::vbQuestion,
-                   windowTitle()) != ui::vbYes)
+    if (save != nullptr && !unsavableEntriesMayGo(YeniAlanlar() != kartizi, save->isEnabled()))
         return;
     Yeni();
 }
