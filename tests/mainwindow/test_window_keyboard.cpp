@@ -10,6 +10,7 @@
 #include "MainWindowTestSupport.h"
 #include "lang/dilmetni.h"
 #include "platform/clock/Clock.h"
+#include "platform/controls/ControlText.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RegionalSettings.h"
 #include "platform/ui/DialogAnswers.h"
@@ -33,14 +34,11 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QHash>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextEdit>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -389,22 +387,14 @@ TEST_P(WindowKeyboard, EscAfterATypedEntryAsksWhatTheCloseBoxAsks)
     closeIfOpen(window);
 }
 
-// What a box holds as the user sees it: its text, its list's text, its tick.
+// What a box holds as the user sees it: its text (a number or date box's as shown), its tick.
 QString entryText(const QWidget* box)
 {
-    if (const auto* line = qobject_cast<const QLineEdit*>(box))
-        return line->text();
-    if (const auto* combo = qobject_cast<const QComboBox*>(box))
-        return combo->currentText();
     if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(box))
         return spin->text();
     if (const auto* button = qobject_cast<const QAbstractButton*>(box))
         return button->isChecked() ? u"on"_s : u"off"_s;
-    if (const auto* text = qobject_cast<const QPlainTextEdit*>(box))
-        return text->toPlainText();
-    if (const auto* text = qobject_cast<const QTextEdit*>(box))
-        return text->toPlainText();
-    return {};
+    return box != nullptr ? controls::controlText(*box).value_or(QString()) : QString();
 }
 
 // The windows whose own rules settle on closing an entry they cannot save: the pregnancy drops
