@@ -358,6 +358,11 @@ void frmpersantil::resizeEvent(QResizeEvent* event)
     }
 }
 
+bool frmpersantil::onQueryUnload()
+{
+    return commands_.askToSave([this] { return Kaydet(); }, true);
+}
+
 void frmpersantil::onUnload()
 {
     ignoringFailure([this] { geometry_->write(); });

@@ -59,6 +59,9 @@ public:
     ~frmpersantil() override;
 
     void onLoad() override;
+    // A visit Save takes is saved (Yes), given up (No) or kept with the window (Cancel, or a
+    // save refused) before the window closes.
+    bool onQueryUnload() override;
     void onUnload() override;
 
     // --- Visits and the grid ------------------------------------------------------------------

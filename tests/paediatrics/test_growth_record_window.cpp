@@ -23,13 +23,16 @@
 #include "support/services/VisitIndexRows.h"
 #include "support/windows/CaptionCoverage.h"
 #include "support/windows/GridCells.h"
+#include "support/windows/KeyboardWalk.h"
 #include "support/windows/PdfText.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDateEdit>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -197,7 +200,9 @@ TEST(GrowthRecordWindow, MeasurementsTakeNumbersOnlyAndLengthsTakeTheDecimalComm
         QTest::keyClicks(row.box, QString::fromLatin1(row.typed));
         EXPECT_EQ(row.box->text(), QString::fromLatin1(row.kept)) << row.typed;
     }
-    ui::unload(&window);
+    // Closing asks about the visit typed; No gives it up.
+    ui::testing::answerMessageBox(ui::vbNo);
+    EXPECT_TRUE(ui::unload(&window));
 }
 
 TEST(GrowthRecordWindow, SaveNeedsAMeasurementOrANoteAndNewAsksForTheUnsavedEntries)
@@ -473,6 +478,35 @@ TEST(GrowthRecordWindow, ASmallerWindowSpringsBackTo7000By6000Twips)
     EXPECT_GE(outer.height(), 6000);
     EXPECT_LT(outer.height(), 6015);
     ui::unload(&window);
+}
+
+// A weight typed with the keys, then Esc: the window asks whether the visit is to be saved;
+// Cancel keeps the window with the weight, Yes stores the visit and closes it.
+TEST(GrowthRecordWindow, EscOnATypedVisitAsksWhetherToSaveIt)
+{
+    QPointer<frmpersantil> window = &openGrowthRecordFor();
+    windowtest::showActive(*window);
+    QTest::mouseClick(window->txtkilo, Qt::LeftButton);
+    QTest::keyClicks(QApplication::focusWidget(), u"9500"_s);
+    QStringList asked;
+    const auto answer = [&asked](int button) {
+        ui::testing::answerMessageBox([&asked, button](const ui::MessageBoxRequest& box) {
+            asked << box.text;
+            EXPECT_EQ(box.buttons(), ui::vbYesNoCancel);
+            return button;
+        });
+    };
+    answer(ui::vbCancel);
+    windowtest::pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(ui::Windows::instance().isLoaded(window.data()));
+    EXPECT_EQ(window->txtkilo->text(), u"9500"_s);
+    EXPECT_EQ(servicestest::visitNumbers(growthVisitsKey), std::nullopt);
+    answer(ui::vbYes);
+    windowtest::pressKey(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull() || !ui::Windows::instance().isLoaded(window.data()));
+    EXPECT_EQ(asked, QStringList(2, u"Kayıt yapılsın mı?"_s));
+    EXPECT_EQ(servicestest::visitNumbers(growthVisitsKey), u"1;"_s);
 }
 
 } // namespace
