@@ -493,8 +493,7 @@ bool frmtest::kayitkontrol()
 {
     if (commandEnabled("mnukaydet")) {
         const qint64 count = txtcount->text().trimmed().toLongLong();
-        if (!settleUnsavedEntries(askToSaveEntries(count == 0, true),
-                                             [this] { return Kaydet(); }))
+        if (!settleUnsavedEntries(askToSaveEntries(count == 0, true), [this] { return Kaydet(); }))
             return false;
     }
     return unsavableEntriesMayGo(YeniAlanlar() != formizi, entryComplete());

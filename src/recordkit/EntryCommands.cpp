@@ -9,8 +9,8 @@
 #include "platform/ui/MsgBox.h"
 #include "recordkit/RecordDateRule.h"
 #include "windowkit/MainWindowLink.h"
-#include "windowkit/metnisec.h"
 #include "windowkit/UnsavableEntries.h"
+#include "windowkit/metnisec.h"
 
 #include <QAction>
 #include <QDateEdit>

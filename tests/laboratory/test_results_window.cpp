@@ -384,7 +384,8 @@ TEST_P(ResultsWindowLeaving, ACompleteResultIsSavedGivenUpOrKeptAsTheUserAnswers
     });
     leave(*window, given.leaving);
     EXPECT_EQ(asked, QStringList{QStringLiteral("Kayıt yapılsın mı?")});
-    EXPECT_EQ(storedResult(1), given.answer == ui::vbYes ? std::optional(QStringLiteral("95")) : std::nullopt);
+    EXPECT_EQ(storedResult(1),
+              given.answer == ui::vbYes ? std::optional(QStringLiteral("95")) : std::nullopt);
     const bool kept = given.answer == ui::vbCancel;
     EXPECT_EQ(isOpen(window), kept || given.leaving == Leaving::New);
     if (isOpen(window)) {
@@ -397,15 +398,18 @@ TEST_P(ResultsWindowLeaving, ACompleteResultIsSavedGivenUpOrKeptAsTheUserAnswers
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryAnswer, ResultsWindowLeaving,
-    ::testing::Values(LeavingCase{"EscYes", Leaving::Esc, ui::vbYes}, LeavingCase{"EscNo", Leaving::Esc, ui::vbNo},
-                      LeavingCase{"EscCancel", Leaving::Esc, ui::vbCancel},
-                      LeavingCase{"CloseBoxYes", Leaving::CloseBox, ui::vbYes},
-                      LeavingCase{"CloseBoxCancel", Leaving::CloseBox, ui::vbCancel},
-                      LeavingCase{"NewYes", Leaving::New, ui::vbYes}, LeavingCase{"NewNo", Leaving::New, ui::vbNo},
-                      LeavingCase{"NewCancel", Leaving::New, ui::vbCancel}),
-    [](const ::testing::TestParamInfo<LeavingCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryAnswer, ResultsWindowLeaving,
+                         ::testing::Values(LeavingCase{"EscYes", Leaving::Esc, ui::vbYes},
+                                           LeavingCase{"EscNo", Leaving::Esc, ui::vbNo},
+                                           LeavingCase{"EscCancel", Leaving::Esc, ui::vbCancel},
+                                           LeavingCase{"CloseBoxYes", Leaving::CloseBox, ui::vbYes},
+                                           LeavingCase{"CloseBoxCancel", Leaving::CloseBox, ui::vbCancel},
+                                           LeavingCase{"NewYes", Leaving::New, ui::vbYes},
+                                           LeavingCase{"NewNo", Leaving::New, ui::vbNo},
+                                           LeavingCase{"NewCancel", Leaving::New, ui::vbCancel}),
+                         [](const ::testing::TestParamInfo<LeavingCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Yes to saving, and the save refused (the card deleted at another workstation, and the user
 // keeps the entry): Esc and New leave the window open with the result typed.

@@ -4,8 +4,8 @@
 
 #include "PaediatricsFixture.h"
 #include "core/DatabaseHandles.h"
-#include "lang/dilmetni.h"
 #include "exam/FrmExam.h"
+#include "lang/dilmetni.h"
 #include "paediatrics/PaediatricsOpening.h"
 #include "paediatrics/VaccinationSchedule.h"
 #include "paediatrics/frmvaccin.h"
@@ -15,10 +15,10 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/dao/Recordset.h"
-#include "platform/runtime/DateText.h"
 #include "platform/print/Printer.h"
 #include "platform/print/RecordingSurface.h"
 #include "platform/print/TextMeasure.h"
+#include "platform/runtime/DateText.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
@@ -489,15 +489,18 @@ TEST_P(VaccinationWindowLeaving, ADoseIsSavedGivenUpOrKeptAsTheUserAnswers)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryAnswer, VaccinationWindowLeaving,
-    ::testing::Values(LeavingCase{"EscYes", Leaving::Esc, ui::vbYes}, LeavingCase{"EscNo", Leaving::Esc, ui::vbNo},
-                      LeavingCase{"EscCancel", Leaving::Esc, ui::vbCancel},
-                      LeavingCase{"CloseBoxYes", Leaving::CloseBox, ui::vbYes},
-                      LeavingCase{"CloseBoxCancel", Leaving::CloseBox, ui::vbCancel},
-                      LeavingCase{"NewYes", Leaving::New, ui::vbYes}, LeavingCase{"NewNo", Leaving::New, ui::vbNo},
-                      LeavingCase{"NewCancel", Leaving::New, ui::vbCancel}),
-    [](const ::testing::TestParamInfo<LeavingCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryAnswer, VaccinationWindowLeaving,
+                         ::testing::Values(LeavingCase{"EscYes", Leaving::Esc, ui::vbYes},
+                                           LeavingCase{"EscNo", Leaving::Esc, ui::vbNo},
+                                           LeavingCase{"EscCancel", Leaving::Esc, ui::vbCancel},
+                                           LeavingCase{"CloseBoxYes", Leaving::CloseBox, ui::vbYes},
+                                           LeavingCase{"CloseBoxCancel", Leaving::CloseBox, ui::vbCancel},
+                                           LeavingCase{"NewYes", Leaving::New, ui::vbYes},
+                                           LeavingCase{"NewNo", Leaving::New, ui::vbNo},
+                                           LeavingCase{"NewCancel", Leaving::New, ui::vbCancel}),
+                         [](const ::testing::TestParamInfo<LeavingCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Yes to saving, and the save refused (the card deleted at another workstation, and the user
 // keeps the entry): Esc and New leave the window open with the dose typed.
