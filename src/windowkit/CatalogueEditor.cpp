@@ -179,9 +179,7 @@ bool CatalogueEditor::kayitkontrol()
     if (!saveEnabled())
         return true;
     const bool loaded = !setup_.oldNameBox->text().isEmpty();
-    if (!ask(dilmetni(loaded ? u"msgdegisiklikyapilsinmi"_s : u"msgkayityapilsinmi"_s)))
-        return true;
-    return Kaydet();
+    return settleUnsavedEntries(askToSaveEntries(!loaded, false), [this] { return Kaydet(); });
 }
 
 bool CatalogueEditor::unsavableEntriesMayGo() const
