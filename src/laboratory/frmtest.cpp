@@ -33,6 +33,7 @@
 #include "recordkit/PersonRecordStore.h"
 #include "recordkit/WindowReportFont.h"
 #include "services/BirthEntry.h"
+#include "windowkit/GridRowChoice.h"
 #include "windowkit/MainPictures.h"
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/ProgramHelp.h"
@@ -232,14 +233,13 @@ void frmtest::connectEvents()
     connect(txttarih, &QDateEdit::dateChanged, this, &frmtest::tuskontrol);
     txttarih->installEventFilter(this);
     comtest->installEventFilter(this);
-    connect(MSGrid1, &controls::Grid::Click, this, [this] {
-        if (MSGrid1->Row() >= MSGrid1->FixedRows())
-            txtcount->setText(QString::number(MSGrid1->RowData(MSGrid1->Row())));
-    });
-    connect(MSGrid1, &controls::Grid::SelChange, this, [this] {
-        if (MSGrid1->Row() >= MSGrid1->FixedRows() && MSGrid1->Row() < MSGrid1->Rows())
-            txtcount->setText(QString::number(MSGrid1->RowData(MSGrid1->Row())));
-    });
+    // Another row of the grid, or the current one clicked again, loads its result once the
+    // result in the fields is settled.
+    new GridRowChoice(this, {.grid = MSGrid1,
+                             .shownRecord = [this] { return txtcount->text().trimmed().toLongLong(); },
+                             .mayLeave = [this] { return kayitkontrol(); },
+                             .take = [this](std::int64_t count) { txtcount->setText(QString::number(count)); },
+                             .clickRetakes = true});
     connect(txtcount, &QLineEdit::textChanged, this, [this](const QString& text) {
         bool whole = false;
         const qint64 count = text.trimmed().toLongLong(&whole);

@@ -62,9 +62,10 @@ public:
     void Eskialan();
     QString YeniAlanlar() const;
     void tuskontrol();
-    // Before the result in the fields is given up (closing, New): a result Save takes is saved
-    // (Yes), given up (No) or kept (Cancel, or a save refused); a result typed without its test
-    // or value is cleared only after the user agrees. Whether the caller may go on.
+    // Before the result in the fields is given up (closing, New, another row of the grid picked):
+    // a result Save takes is saved (Yes), given up (No) or kept (Cancel, or a save refused); a
+    // result typed without its test or value is cleared only after the user agrees. Whether the
+    // caller may go on.
     bool kayitkontrol();
     // Saves the result in the fields; false (told) when nothing was saved.
     bool Kaydet();

@@ -37,6 +37,7 @@
 #include "recordkit/VisitList.h"
 #include "recordkit/WindowReportFont.h"
 #include "services/yashesapla.h"
+#include "windowkit/GridRowChoice.h"
 #include "windowkit/MainPictures.h"
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/ProgramHelp.h"
@@ -284,13 +285,15 @@ void frmvaccin::connectEvents()
     }
     connect(txttarih, &QDateEdit::dateChanged, this, &frmvaccin::tuskontrol);
     txttarih->installEventFilter(this);
-    connect(msgrid1, &controls::Grid::SelChange, this, [this] {
-        const int row = msgrid1->Row();
-        if (msgrid1->Rows() <= 1 || row < 1 || row >= msgrid1->Rows())
-            return;
-        chooseDose(msgrid1->RowData(row));
-        setAgeLabel(false);
-    });
+    // Another row of the grid loads its dose once the dose in the fields is settled.
+    new GridRowChoice(this, {.grid = msgrid1,
+                             .shownRecord = [this] { return txtnumara->text().trimmed().toLongLong(); },
+                             .mayLeave = [this] { return kayitkontrol(); },
+                             .take =
+                                 [this](std::int64_t count) {
+                                     chooseDose(count);
+                                     setAgeLabel(false);
+                                 }});
     connect(TabStrip1, &QTabBar::tabBarClicked, this, [this](int) {
         // The tab is current once the click is handled.
         QMetaObject::invokeMethod(this, &frmvaccin::TabStrip1_Click, Qt::QueuedConnection);

@@ -67,9 +67,10 @@ public:
     void Eskialan();
     QString YeniAlanlar() const;
     void tuskontrol();
-    // Before the dose in the fields is given up (closing, New): a dose Save takes is saved
-    // (Yes), given up (No) or kept (Cancel, or a save refused); a dose typed without its vaccine
-    // is cleared only after the user agrees. Whether the caller may go on.
+    // Before the dose in the fields is given up (closing, New, another row of the grid picked): a
+    // dose Save takes is saved (Yes), given up (No) or kept (Cancel, or a save refused); a dose
+    // typed without its vaccine is cleared only after the user agrees. Whether the caller may go
+    // on.
     bool kayitkontrol();
     // A new dose in cleared fields, once the one in them is settled; false when it is kept.
     bool Yeni();

@@ -411,6 +411,139 @@ INSTANTIATE_TEST_SUITE_P(EveryAnswer, ResultsWindowLeaving,
                              return std::string(info.param.name);
                          });
 
+// What the user has in the fields when picking another row: a new result typed, the stored
+// result of the row picked before with its value typed over, or a value typed without its test
+// (which Save cannot take).
+enum class Entry { NewResult, ChangedResult, ValueWithoutTest };
+// How the user picks the row: a click on it, or Down with the focus (by Tab) in the grid.
+enum class Picking { Click, DownKey };
+
+struct PickingCase {
+    const char* name;
+    Entry entry;
+    Picking picking;
+    int answer; // to the save question, or to the question before a value without its test is cleared
+};
+
+class ResultsWindowPicking : public ResultsWindowKeys, public ::testing::WithParamInterface<PickingCase> {
+protected:
+    static void clickRow(controls::Grid& grid, int row)
+    {
+        const QRect cell = grid.visualRect(grid.model()->index(row, 1));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    }
+
+    static void tabIntoGrid(frmtest& window)
+    {
+        for (int tab = 0; tab < 12 && QApplication::focusWidget() != window.MSGrid1; ++tab)
+            windowtest::pressKey(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), window.MSGrid1);
+    }
+};
+
+// A result in the fields not yet saved is saved (Yes), given up (No) or kept with the grid back
+// on its row (Cancel) before the row the user picks is loaded, by the mouse or the keys.
+TEST_P(ResultsWindowPicking, AnotherRowLoadsOnlyOnceTheEntryIsSettled)
+{
+    const PickingCase& given = GetParam();
+    const QString unit = QStringLiteral("mg/dl");
+    const qint64 urea = addResult({person, QDate(2024, 6, 10), QStringLiteral("Urea"), QStringLiteral("30"), unit,
+                                   QStringLiteral("10"), QStringLiteral("50")});
+    const qint64 creatinine = addResult({person, QDate(2024, 6, 12), QStringLiteral("Creatinine"),
+                                         QStringLiteral("1.1"), unit, QStringLiteral("0.6"), QStringLiteral("1.3")});
+    QPointer<frmtest> window = &openResults();
+    windowtest::showActive(*window);
+    ASSERT_EQ(gridRows(*window).size(), 2);
+    controls::Grid& grid = *window->MSGrid1;
+    // Row 1 is picked first, asking nothing: nothing was typed.
+    clickRow(grid, 1);
+    ASSERT_EQ(window->txtsonuç->text(), QStringLiteral("30"));
+    QString typed;
+    if (given.entry == Entry::NewResult) {
+        QTest::mouseClick(window->tbToolBar->ButtonWidget(QStringLiteral("New")), Qt::LeftButton);
+        typeResult(*window);
+        typed = QStringLiteral("95");
+    } else if (given.entry == Entry::ValueWithoutTest) {
+        QTest::mouseClick(window->tbToolBar->ButtonWidget(QStringLiteral("New")), Qt::LeftButton);
+        QTest::mouseClick(window->txtsonuç, Qt::LeftButton);
+        QTest::keyClicks(window->txtsonuç, QStringLiteral("7"));
+        typed = QStringLiteral("7");
+    } else {
+        QTest::mouseClick(window->txtsonuç, Qt::LeftButton);
+        window->txtsonuç->selectAll();
+        QTest::keyClicks(window->txtsonuç, QStringLiteral("31"));
+        typed = QStringLiteral("31");
+    }
+    const bool savable = given.entry != Entry::ValueWithoutTest;
+    ASSERT_EQ(window->txtsonuç->text(), typed);
+    ASSERT_EQ(window->menuItem(QStringLiteral("mnukaydet"))->isEnabled(), savable);
+    ASSERT_EQ(grid.Row(), 1);
+
+    QStringList asked;
+    ui::testing::answerMessageBox([&asked, &given, savable](const ui::MessageBoxRequest& box) {
+        asked << box.text;
+        EXPECT_EQ(box.buttons(), savable ? ui::vbYesNoCancel : ui::vbYesNo);
+        return given.answer;
+    });
+    if (given.picking == Picking::Click) {
+        clickRow(grid, 2);
+    } else {
+        tabIntoGrid(*window);
+        windowtest::pressKey(Qt::Key_Down);
+    }
+    const QString question = dilmetni(given.entry == Entry::NewResult       ? QStringLiteral("msgkayityapilsinmi")
+                                      : given.entry == Entry::ChangedResult ? QStringLiteral("msgdegisiklikyapilsinmi")
+                                                                            : QStringLiteral("msgyazilanlarsilinsinmi"));
+    EXPECT_EQ(asked, QStringList{question});
+
+    const bool saved = savable && given.answer == ui::vbYes;
+    const bool kept = given.answer == ui::vbCancel || (!savable && given.answer == ui::vbNo);
+    const qint64 newCount = creatinine + 1;
+    if (given.entry != Entry::ChangedResult) {
+        EXPECT_EQ(storedResult(newCount), saved ? std::optional(typed) : std::nullopt);
+        EXPECT_EQ(storedResult(urea), QStringLiteral("30"));
+    } else {
+        EXPECT_EQ(storedResult(urea), saved ? typed : QStringLiteral("30"));
+        EXPECT_FALSE(storedResult(newCount).has_value());
+    }
+    EXPECT_EQ(storedResult(creatinine), QStringLiteral("1.1"));
+    if (kept) {
+        // The entry stays, and the grid stays on the row it was on.
+        EXPECT_EQ(window->txtsonuç->text(), typed);
+        EXPECT_EQ(grid.Row(), 1);
+        EXPECT_EQ(window->menuItem(QStringLiteral("mnukaydet"))->isEnabled(), savable);
+        // Closing gives it up.
+        ui::testing::answerMessageBox(savable ? ui::vbNo : ui::vbYes);
+    } else {
+        // The row picked is the one loaded, and the current row of the grid as listed now.
+        EXPECT_EQ(window->comtest->currentText(), QStringLiteral("Creatinine"));
+        EXPECT_EQ(window->txtsonuç->text(), QStringLiteral("1.1"));
+        EXPECT_EQ(window->txtcount->text(), QString::number(creatinine));
+        EXPECT_EQ(grid.RowData(grid.Row()), creatinine);
+        EXPECT_EQ(gridRows(*window).size(), saved && given.entry == Entry::NewResult ? 3 : 2);
+        EXPECT_FALSE(window->menuItem(QStringLiteral("mnukaydet"))->isEnabled());
+    }
+    ui::unload(window.data());
+    EXPECT_FALSE(isOpen(window));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryAnswer, ResultsWindowPicking,
+    ::testing::Values(PickingCase{"NewClickYes", Entry::NewResult, Picking::Click, ui::vbYes},
+                      PickingCase{"NewClickNo", Entry::NewResult, Picking::Click, ui::vbNo},
+                      PickingCase{"NewClickCancel", Entry::NewResult, Picking::Click, ui::vbCancel},
+                      PickingCase{"NewDownYes", Entry::NewResult, Picking::DownKey, ui::vbYes},
+                      PickingCase{"NewDownCancel", Entry::NewResult, Picking::DownKey, ui::vbCancel},
+                      PickingCase{"ChangedClickYes", Entry::ChangedResult, Picking::Click, ui::vbYes},
+                      PickingCase{"ChangedClickNo", Entry::ChangedResult, Picking::Click, ui::vbNo},
+                      PickingCase{"ChangedClickCancel", Entry::ChangedResult, Picking::Click, ui::vbCancel},
+                      PickingCase{"ChangedDownNo", Entry::ChangedResult, Picking::DownKey, ui::vbNo},
+                      PickingCase{"ChangedDownCancel", Entry::ChangedResult, Picking::DownKey, ui::vbCancel},
+                      PickingCase{"ValueWithoutTestClickYes", Entry::ValueWithoutTest, Picking::Click, ui::vbYes},
+                      PickingCase{"ValueWithoutTestClickNo", Entry::ValueWithoutTest, Picking::Click, ui::vbNo},
+                      PickingCase{"ValueWithoutTestDownNo", Entry::ValueWithoutTest, Picking::DownKey, ui::vbNo}),
+    [](const ::testing::TestParamInfo<PickingCase>& info) { return std::string(info.param.name); });
+
 // Yes to saving, and the save refused (the card deleted at another workstation, and the user
 // keeps the entry): Esc and New leave the window open with the result typed.
 TEST_F(ResultsWindowKeys, ARefusedSaveKeepsTheWindowWithTheResult)

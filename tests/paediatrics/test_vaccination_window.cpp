@@ -502,6 +502,125 @@ INSTANTIATE_TEST_SUITE_P(EveryAnswer, VaccinationWindowLeaving,
                              return std::string(info.param.name);
                          });
 
+// What the user has in the fields when picking another dose in the grid: a new dose typed, or
+// the dose of the row picked before with its firm typed in.
+enum class Entry { NewDose, ChangedDose };
+// How the user picks the row: a click on it, or Down with the focus (by Tab) in the grid.
+enum class Picking { Click, DownKey };
+
+struct PickingCase {
+    const char* name;
+    Entry entry;
+    Picking picking;
+    int answer; // to the save question
+};
+
+void clickRow(controls::Grid& grid, int row)
+{
+    const QRect cell = grid.visualRect(grid.model()->index(row, 2));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+}
+
+// The firm stored with a dose.
+QString storedFirm(qint64 count)
+{
+    dao::Recordset row = dbCorvane.OpenRecordset(u"SELECT Firm FROM Vaccine WHERE Count = ?"_s, {dao::Value(count)});
+    if (row.AtEOF())
+        return u"(none)"_s;
+    const dao::Value firm = row.Fields(0);
+    return firm.isNull() ? QString() : firm.toString();
+}
+
+class VaccinationWindowPicking : public ::testing::TestWithParam<PickingCase> {};
+
+// A dose in the fields not yet saved is saved (Yes), given up (No) or kept with the grid back on
+// its row (Cancel) before the dose the user picks in the grid is loaded, by the mouse or the keys.
+TEST_P(VaccinationWindowPicking, AnotherRowLoadsOnlyOnceTheDoseIsSettled)
+{
+    const PickingCase& given = GetParam();
+    QPointer<frmvaccin> window = &openVaccinationFor();
+    enter(*window, QDate(2021, 3, 1), u"Polio"_s);
+    ASSERT_TRUE(window->Kaydet());
+    window->Yeni();
+    enter(*window, QDate(2021, 3, 2), u"HIB"_s);
+    ASSERT_TRUE(window->Kaydet());
+    window->Yeni();
+    windowtest::showActive(*window);
+    controls::Grid& grid = *window->msgrid1;
+    ASSERT_EQ(column(*window, 2), u"Polio|HIB"_s);
+    // Row 1 is picked first, asking nothing: nothing was typed.
+    clickRow(grid, 1);
+    ASSERT_EQ(window->txtaşı->text(), u"Polio"_s);
+    if (given.entry == Entry::NewDose) {
+        QTest::mouseClick(window->tbToolBar->ButtonWidget(u"New"_s), Qt::LeftButton);
+        typeDose(*window);
+    } else {
+        QTest::mouseClick(window->txtfirma, Qt::LeftButton);
+        QTest::keyClicks(QApplication::focusWidget(), u"Sanofi"_s);
+    }
+    ASSERT_TRUE(window->tbToolBar->ButtonEnabled(u"Save"_s));
+    // New lists the grid again with no row current; Down then reaches the first dose.
+    const int rowBefore = grid.Row();
+    const int picked = given.picking == Picking::Click ? 2 : rowBefore + 1;
+    ASSERT_EQ(rowBefore, given.entry == Entry::NewDose ? 0 : 1);
+    const QString pickedVaccine = grid.TextMatrix(picked, 2);
+    const qint64 pickedCount = grid.RowData(picked);
+
+    QStringList asked;
+    ui::testing::answerMessageBox([&asked, &given](const ui::MessageBoxRequest& box) {
+        asked << box.text;
+        EXPECT_EQ(box.buttons(), ui::vbYesNoCancel);
+        return given.answer;
+    });
+    if (given.picking == Picking::Click) {
+        clickRow(grid, 2);
+    } else {
+        for (int tab = 0; tab < 12 && QApplication::focusWidget() != &grid; ++tab)
+            windowtest::pressKey(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), &grid);
+        windowtest::pressKey(Qt::Key_Down);
+    }
+    EXPECT_EQ(asked, QStringList{dilmetni(given.entry == Entry::NewDose ? u"msgkayityapilsinmi"_s
+                                                                         : u"msgdegisiklikyapilsinmi"_s)});
+
+    const bool saved = given.answer == ui::vbYes;
+    const bool savedNew = saved && given.entry == Entry::NewDose;
+    EXPECT_EQ(servicestest::visitNumbers(vaccinationVisitsKey), savedNew ? u"1;2;3;"_s : u"1;2;"_s);
+    EXPECT_EQ(storedFirm(1), saved && given.entry == Entry::ChangedDose ? u"Sanofi"_s : QString());
+    EXPECT_EQ(column(*window, 2), savedNew ? u"Polio|HIB|BCG"_s : u"Polio|HIB"_s);
+    if (given.answer == ui::vbCancel) {
+        // The dose stays, and the grid stays on the row it was on.
+        EXPECT_EQ(window->txtaşı->text(), given.entry == Entry::NewDose ? u"BCG"_s : u"Polio"_s);
+        EXPECT_EQ(window->txtfirma->text(), given.entry == Entry::NewDose ? QString() : u"Sanofi"_s);
+        EXPECT_EQ(grid.Row(), rowBefore);
+        EXPECT_TRUE(window->tbToolBar->ButtonEnabled(u"Save"_s));
+        ui::testing::answerMessageBox(ui::vbNo);
+    } else {
+        // The dose picked is the one loaded, and its row the grid's current one.
+        EXPECT_EQ(window->txtaşı->text(), pickedVaccine);
+        EXPECT_EQ(window->txtfirma->text(), storedFirm(pickedCount));
+        EXPECT_EQ(window->txtnumara->text(), QString::number(pickedCount));
+        EXPECT_EQ(grid.RowData(grid.Row()), pickedCount);
+        EXPECT_FALSE(window->tbToolBar->ButtonEnabled(u"Save"_s));
+    }
+    ui::unload(window.data());
+    EXPECT_FALSE(isOpen(window));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryAnswer, VaccinationWindowPicking,
+    ::testing::Values(PickingCase{"NewClickYes", Entry::NewDose, Picking::Click, ui::vbYes},
+                      PickingCase{"NewClickNo", Entry::NewDose, Picking::Click, ui::vbNo},
+                      PickingCase{"NewClickCancel", Entry::NewDose, Picking::Click, ui::vbCancel},
+                      PickingCase{"NewDownYes", Entry::NewDose, Picking::DownKey, ui::vbYes},
+                      PickingCase{"NewDownCancel", Entry::NewDose, Picking::DownKey, ui::vbCancel},
+                      PickingCase{"ChangedClickYes", Entry::ChangedDose, Picking::Click, ui::vbYes},
+                      PickingCase{"ChangedClickNo", Entry::ChangedDose, Picking::Click, ui::vbNo},
+                      PickingCase{"ChangedClickCancel", Entry::ChangedDose, Picking::Click, ui::vbCancel},
+                      PickingCase{"ChangedDownNo", Entry::ChangedDose, Picking::DownKey, ui::vbNo},
+                      PickingCase{"ChangedDownCancel", Entry::ChangedDose, Picking::DownKey, ui::vbCancel}),
+    [](const ::testing::TestParamInfo<PickingCase>& info) { return std::string(info.param.name); });
+
 // Yes to saving, and the save refused (the card deleted at another workstation, and the user
 // keeps the entry): Esc and New leave the window open with the dose typed.
 TEST(VaccinationWindow, ARefusedSaveKeepsTheWindowWithTheDose)
