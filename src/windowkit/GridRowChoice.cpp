@@ -41,6 +41,8 @@ bool GridRowChoice::pick(int row)
     if (record == 0 || record == parts_.shownRecord())
         return true;
     settling_ = true;
+    // A save puts the focus into the first entry box; the user picking rows keeps it in the grid.
+    const bool focused = grid.hasFocus();
     if (!parts_.mayLeave()) {
         const int shown = rowOf(parts_.shownRecord());
         const int back = shown >= 0 ? shown : rowBefore_;
@@ -53,6 +55,8 @@ bool GridRowChoice::pick(int row)
     parts_.take(record);
     if (const int now = rowOf(record); now >= 0 && now != grid.Row())
         grid.setRow(now);
+    if (focused && !grid.hasFocus())
+        grid.setFocus(Qt::OtherFocusReason);
     settling_ = false;
     return true;
 }

@@ -14,7 +14,7 @@ class Grid;
 // before an entry is given up. When it keeps the entry (Cancel, a refused save), the grid's
 // current row goes back to the row of the entry shown, or to the row it was on before the
 // pick, and the fields stay as they are. After a save the grid may be listed again; the picked
-// record is then found by its number and its row made current.
+// record is then found by its number and its row made current, the focus staying in the grid.
 class GridRowChoice : public QObject {
 public:
     struct Parts {

@@ -520,6 +520,7 @@ TEST_P(ResultsWindowPicking, AnotherRowLoadsOnlyOnceTheEntryIsSettled)
         EXPECT_EQ(window->txtsonuç->text(), QStringLiteral("1.1"));
         EXPECT_EQ(window->txtcount->text(), QString::number(creatinine));
         EXPECT_EQ(grid.RowData(grid.Row()), creatinine);
+        EXPECT_EQ(QApplication::focusWidget(), &grid);
         EXPECT_EQ(gridRows(*window).size(), saved && given.entry == Entry::NewResult ? 3 : 2);
         EXPECT_FALSE(window->menuItem(QStringLiteral("mnukaydet"))->isEnabled());
     }

@@ -601,6 +601,7 @@ TEST_P(VaccinationWindowPicking, AnotherRowLoadsOnlyOnceTheDoseIsSettled)
         EXPECT_EQ(window->txtfirma->text(), storedFirm(pickedCount));
         EXPECT_EQ(window->txtnumara->text(), QString::number(pickedCount));
         EXPECT_EQ(grid.RowData(grid.Row()), pickedCount);
+        EXPECT_EQ(QApplication::focusWidget(), &grid);
         EXPECT_FALSE(window->tbToolBar->ButtonEnabled(u"Save"_s));
     }
     ui::unload(window.data());
