@@ -3,6 +3,7 @@
 #include "platform/controls/Grid.h"
 
 #include <QEvent>
+#include <QScopedValueRollback>
 #include <utility>
 
 GridRowChoice::GridRowChoice(QObject* parent, Parts parts) : QObject(parent), parts_(std::move(parts))
@@ -40,7 +41,7 @@ bool GridRowChoice::pick(int row)
     const std::int64_t record = grid.RowData(row);
     if (record == 0 || record == parts_.shownRecord())
         return true;
-    settling_ = true;
+    const QScopedValueRollback settling(settling_, true);
     // A save puts the focus into the first entry box; the user picking rows keeps it in the grid.
     const bool focused = grid.hasFocus();
     if (!parts_.mayLeave()) {
@@ -48,7 +49,6 @@ bool GridRowChoice::pick(int row)
         const int back = shown >= 0 ? shown : rowBefore_;
         if (back >= 0 && back < grid.Rows())
             grid.setRow(back);
-        settling_ = false;
         return false;
     }
     // A save may have listed the grid again, with the picked record in another row.
@@ -57,7 +57,6 @@ bool GridRowChoice::pick(int row)
         grid.setRow(now);
     if (focused && !grid.hasFocus())
         grid.setFocus(Qt::OtherFocusReason);
-    settling_ = false;
     return true;
 }
 
