@@ -9,6 +9,7 @@
 #include "core/DatabaseHandles.h"
 #include "core/ProgramVariables.h"
 #include "finder/FrmFind.h"
+#include "finder/frmsearch.h"
 #include "paediatrics/frmpersantil.h"
 #include "paediatrics/frmvaccin.h"
 #include "platform/clock/Clock.h"
@@ -117,6 +118,66 @@ std::string windowAndLanguage(const ::testing::TestParamInfo<std::tuple<ProgramW
     return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
 }
 
+// The shown person's card as the lists show it beside the name: a birth date, a place of
+// birth, a telephone, an address and an e-mail address, so that the finder, the address book
+// and the mail-merge wizards (which list the persons they can write to) list the person; and a
+// person of a short name before it, as the lists that size their rows by the first one meet.
+void completeShownPersonsCard()
+{
+    servicestest::addPerson(u"Ali Er"_s, {{"Address1", dao::Value(u"Gül sok. 3"_s)},
+                                          {"email", dao::Value(u"ali@er.com"_s)}});
+    const std::pair<const char*, dao::Value> fields[] = {
+        {"Date of Birth", dao::Value(shownBirth)},
+        {"Place of Birth", dao::Value(u"Kahramanmaraş"_s)},
+        {"Profession", dao::Value(u"Öğretmen"_s)},
+        {"Telephone1", dao::Value(u"0212 555 44 33"_s)},
+        {"Address1", dao::Value(u"Bağdat Caddesi 112/4"_s)},
+        {"email", dao::Value(u"gulsen@ornek.com.tr"_s)},
+    };
+    servicestest::addIndexedExamination(windowtest::shownPerson(), today, bransturu, u"Muayene"_s);
+    servicestest::addAppointment(windowtest::shownPerson(), today, u"11:00"_s, u"Kontrol"_s, dao::Value());
+    for (const auto& [field, value] : fields)
+        dbPersonal.Execute(u"UPDATE \"IDCard\" SET \"%1\" = ? WHERE \"Name\" = ?"_s.arg(QString::fromUtf8(field)),
+                           {value, dao::Value(windowtest::shownPerson())});
+}
+
+// The examination search's records of today found as the user finds them: the date range
+// ticked, today typed as its first day, and Find.
+void findTodaysRecords(frmsearch& search)
+{
+    QTest::mouseClick(search.ChkTariharalığı, Qt::LeftButton, {}, QPoint(4, search.ChkTariharalığı->height() / 2));
+    search.dpt1->setFocus();
+    search.dpt1->selectAll();
+    servicestest::typeText(search.dpt1, basic::shortDateText(today));
+    QTest::mouseClick(search.butbul, Qt::LeftButton);
+    EXPECT_GT(search.lstbul->ItemCount(), 1) << "the shown person's record and the totals";
+}
+
+// The lists a user fills by an action, filled as the user does: the card's find list by typing
+// the start of the name (it opens on the main window's next timer tick), the finder's result
+// list by Find after the first name, the examination search's list by Find over today, the
+// wizards' chosen persons by choosing every person.
+void fillListsAsAUserDoes(QWidget& shownWindow)
+{
+    if (auto* main = qobject_cast<FrmMain*>(&shownWindow)) {
+        main->Txtİsim->clear();
+        main->Txtİsim->setFocus();
+        servicestest::typeText(main->Txtİsim, windowtest::shownPerson().left(6));
+        EXPECT_TRUE(QTest::qWaitFor([main] { return !main->Lstdat->isHidden(); }, 5000));
+    } else if (auto* finder = qobject_cast<FrmFind*>(&shownWindow)) {
+        finder->Txtİsim->setFocus();
+        servicestest::typeText(finder->Txtİsim, windowtest::shownPerson().section(u' ', 0, 0));
+        QTest::mouseClick(finder->ButBul, Qt::LeftButton);
+        EXPECT_EQ(finder->BulList->ItemCount(), 1);
+    } else if (auto* search = qobject_cast<frmsearch*>(&shownWindow)) {
+        findTodaysRecords(*search);
+    } else if (auto* wizard = dynamic_cast<WizardFrame*>(&shownWindow)) {
+        QTest::mouseClick(wizard->ButTümünüseç, Qt::LeftButton);
+        QTest::mouseClick(wizard->buttasi, Qt::LeftButton);
+        EXPECT_TRUE(wizard->chosenNames().contains(windowtest::shownPerson()));
+    }
+}
+
 class WindowLooks : public ::testing::TestWithParam<std::tuple<ProgramWindow, LanguageAndRegion>> {
 protected:
     void SetUp() override
@@ -136,6 +197,15 @@ protected:
     WindowRules rules() const { return rulesOf(shown()); }
     // The window as the program loads it, at its design size.
     QWidget& window() const { return shown().open(); }
+    // The rows of the window's lists that do not show whole, the lists showing the shown
+    // person's records and filled as the user fills them.
+    QStringList cutListRows() const
+    {
+        completeShownPersonsCard();
+        QWidget& shownWindow = window();
+        fillListsAsAUserDoes(shownWindow);
+        return windowtest::cutListCells(shownWindow);
+    }
 };
 
 TEST_P(WindowLooks, EveryTextShowsWhole)
@@ -183,59 +253,11 @@ TEST_P(WindowLooks, EveryGridCellShowsItsWholeText)
     EXPECT_EQ(remaining(cut, rules()), "");
 }
 
-// The shown person's card as the lists show it beside the name: a birth date, a place of
-// birth, a telephone, an address and an e-mail address, so that the finder, the address book
-// and the mail-merge wizards (which list the persons they can write to) list the person; and a
-// person of a short name before it, as the lists that size their rows by the first one meet.
-void completeShownPersonsCard()
-{
-    servicestest::addPerson(u"Ali Er"_s, {{"Address1", dao::Value(u"Gül sok. 3"_s)},
-                                          {"email", dao::Value(u"ali@er.com"_s)}});
-    const std::pair<const char*, dao::Value> fields[] = {
-        {"Date of Birth", dao::Value(shownBirth)},
-        {"Place of Birth", dao::Value(u"Kahramanmaraş"_s)},
-        {"Profession", dao::Value(u"Öğretmen"_s)},
-        {"Telephone1", dao::Value(u"0212 555 44 33"_s)},
-        {"Address1", dao::Value(u"Bağdat Caddesi 112/4"_s)},
-        {"email", dao::Value(u"gulsen@ornek.com.tr"_s)},
-    };
-    servicestest::addIndexedExamination(windowtest::shownPerson(), today, bransturu, u"Muayene"_s);
-    servicestest::addAppointment(windowtest::shownPerson(), today, u"11:00"_s, u"Kontrol"_s, dao::Value());
-    for (const auto& [field, value] : fields)
-        dbPersonal.Execute(u"UPDATE \"IDCard\" SET \"%1\" = ? WHERE \"Name\" = ?"_s.arg(QString::fromUtf8(field)),
-                           {value, dao::Value(windowtest::shownPerson())});
-}
-
-// The lists a user fills by an action, filled as the user does: the card's find list by typing
-// the start of the name (it opens on the main window's next timer tick), the finder's result
-// list by Find after the first name, the wizards' chosen persons by choosing every person.
-void fillListsAsAUserDoes(QWidget& shownWindow)
-{
-    if (auto* main = qobject_cast<FrmMain*>(&shownWindow)) {
-        main->Txtİsim->clear();
-        main->Txtİsim->setFocus();
-        servicestest::typeText(main->Txtİsim, windowtest::shownPerson().left(6));
-        EXPECT_TRUE(QTest::qWaitFor([main] { return !main->Lstdat->isHidden(); }, 5000));
-    } else if (auto* finder = qobject_cast<FrmFind*>(&shownWindow)) {
-        finder->Txtİsim->setFocus();
-        servicestest::typeText(finder->Txtİsim, windowtest::shownPerson().section(u' ', 0, 0));
-        QTest::mouseClick(finder->ButBul, Qt::LeftButton);
-        EXPECT_EQ(finder->BulList->ItemCount(), 1);
-    } else if (auto* wizard = dynamic_cast<WizardFrame*>(&shownWindow)) {
-        QTest::mouseClick(wizard->ButTümünüseç, Qt::LeftButton);
-        QTest::mouseClick(wizard->buttasi, Qt::LeftButton);
-        EXPECT_TRUE(wizard->chosenNames().contains(windowtest::shownPerson()));
-    }
-}
-
 // Every list of names, telephones and other texts shows each row whole for a person of a
 // 40-character name, as the window lists it at once or once the user has filled the list.
 TEST_P(WindowLooks, EveryListShowsItsRowsWhole)
 {
-    completeShownPersonsCard();
-    QWidget& shownWindow = window();
-    fillListsAsAUserDoes(shownWindow);
-    EXPECT_EQ(remaining(windowtest::cutListCells(shownWindow), rules()), "");
+    EXPECT_EQ(remaining(cutListRows(), rules()), "");
 }
 
 // A window lays its tab strips out as it is shown (a window of proportional places, at its design
@@ -421,6 +443,11 @@ TEST_P(WindowLooksUnderADesktopFont, EveryTextShowsWhole)
     shownWindow.show();
     QApplication::processEvents();
     EXPECT_EQ(remaining(windowtest::cutTabCaptions(shownWindow), rules()), "");
+}
+
+TEST_P(WindowLooksUnderADesktopFont, EveryListShowsItsRowsWhole)
+{
+    EXPECT_EQ(remaining(cutListRows(), rules()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
