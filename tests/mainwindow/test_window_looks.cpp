@@ -122,6 +122,7 @@ std::string windowAndLanguage(const ::testing::TestParamInfo<std::tuple<ProgramW
 // birth, a telephone, an address and an e-mail address, so that the finder, the address book
 // and the mail-merge wizards (which list the persons they can write to) list the person; and a
 // person of a short name before it, as the lists that size their rows by the first one meet.
+// Long entries of the card's value lists and of the drug and test catalogues stand beside it.
 void completeShownPersonsCard()
 {
     servicestest::addPerson(u"Ali Er"_s, {{"Address1", dao::Value(u"Gül sok. 3"_s)},
@@ -134,6 +135,20 @@ void completeShownPersonsCard()
         {"Address1", dao::Value(u"Bağdat Caddesi 112/4"_s)},
         {"email", dao::Value(u"gulsen@ornek.com.tr"_s)},
     };
+    // The card's lists as the options window edits them, and the catalogues the writers list.
+    const std::pair<QString, QString> listValues[] = {
+        {u"Adressing"_s, u"Sayın"_s},
+        {u"Place Of Birth"_s, u"Kahramanmaraş"_s},
+        {u"Profession"_s, u"Öğretmen"_s},
+        {u"Company"_s, u"Sütçü İmam Üniversitesi Tıp F."_s},
+        {u"Job"_s, u"Başhemşire ve Eğitim Sorumlusu"_s},
+        {u"Relationship"_s, u"Kayınvalidesi"_s},
+        {u"Referance"_s, u"Dr. Abdurrahman Karaosmanoğlu"_s},
+    };
+    for (const auto& [list, value] : listValues)
+        servicestest::addListValue(list, value);
+    servicestest::addCatalogueEntry(rsDrug, u"Drog"_s, u"Amoksisilin Klavulanik Asit 1000 mg Film Tablet"_s);
+    servicestest::addCatalogueEntry(rsTests, u"Test"_s, u"Glikozillenmiş Hemoglobin (HbA1c)"_s);
     servicestest::addIndexedExamination(windowtest::shownPerson(), today, bransturu, u"Muayene"_s);
     servicestest::addAppointment(windowtest::shownPerson(), today, u"11:00"_s, u"Kontrol"_s, dao::Value());
     for (const auto& [field, value] : fields)
