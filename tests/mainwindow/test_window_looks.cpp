@@ -10,6 +10,7 @@
 #include "core/ProgramVariables.h"
 #include "finder/FrmFind.h"
 #include "finder/frmsearch.h"
+#include "laboratory/frmsearchtest.h"
 #include "paediatrics/frmpersantil.h"
 #include "paediatrics/frmvaccin.h"
 #include "platform/clock/Clock.h"
@@ -53,6 +54,8 @@ namespace {
 
 using testclock::today;
 const QDate shownBirth(2022, 6, 20);
+// A laboratory test of a long name, in the catalogue and among the shown person's results.
+const QString longTest = u"Glikozillenmiş Hemoglobin (HbA1c)"_s;
 
 // What a window's own rules give beyond the reading order and the free places (its Tab order
 // is support/windows/GivenTabOrders.h's).
@@ -122,7 +125,8 @@ std::string windowAndLanguage(const ::testing::TestParamInfo<std::tuple<ProgramW
 // birth, a telephone, an address and an e-mail address, so that the finder, the address book
 // and the mail-merge wizards (which list the persons they can write to) list the person; and a
 // person of a short name before it, as the lists that size their rows by the first one meet.
-// Long entries of the card's value lists and of the drug and test catalogues stand beside it.
+// Long entries of the card's value lists and of the drug and test catalogues stand beside it,
+// and the person has a laboratory result of a test of a long name.
 void completeShownPersonsCard()
 {
     servicestest::addPerson(u"Ali Er"_s, {{"Address1", dao::Value(u"Gül sok. 3"_s)},
@@ -148,8 +152,12 @@ void completeShownPersonsCard()
     for (const auto& [list, value] : listValues)
         servicestest::addListValue(list, value);
     servicestest::addCatalogueEntry(rsDrug, u"Drog"_s, u"Amoksisilin Klavulanik Asit 1000 mg Film Tablet"_s);
-    servicestest::addCatalogueEntry(rsTests, u"Test"_s, u"Glikozillenmiş Hemoglobin (HbA1c)"_s);
+    servicestest::addCatalogueEntry(rsTests, u"Test"_s, longTest);
     servicestest::addIndexedExamination(windowtest::shownPerson(), today, bransturu, u"Muayene"_s);
+    const qint64 result = servicestest::addIndexedRecord(rsAnalyze, u"Analyze"_s, windowtest::shownPerson(), today,
+                                                         bransturu, aktifbrans + u"Test"_s);
+    dbCorvane.Execute(u"UPDATE \"Analyze\" SET \"Test\" = ?, \"result\" = ? WHERE \"Count\" = ?"_s,
+                      {dao::Value(longTest), dao::Value(u"6,8"_s), dao::Value(result)});
     servicestest::addAppointment(windowtest::shownPerson(), today, u"11:00"_s, u"Kontrol"_s, dao::Value());
     for (const auto& [field, value] : fields)
         dbPersonal.Execute(u"UPDATE \"IDCard\" SET \"%1\" = ? WHERE \"Name\" = ?"_s.arg(QString::fromUtf8(field)),
@@ -171,7 +179,8 @@ void findTodaysRecords(frmsearch& search)
 // The lists a user fills by an action, filled as the user does: the card's find list by typing
 // the start of the name (it opens on the main window's next timer tick), the finder's result
 // list by Find after the first name, the examination search's list by Find over today, the
-// wizards' chosen persons by choosing every person.
+// laboratory search's by Find for the long test, the wizards' chosen persons by choosing every
+// person.
 void fillListsAsAUserDoes(QWidget& shownWindow)
 {
     if (auto* main = qobject_cast<FrmMain*>(&shownWindow)) {
@@ -186,6 +195,12 @@ void fillListsAsAUserDoes(QWidget& shownWindow)
         EXPECT_EQ(finder->BulList->ItemCount(), 1);
     } else if (auto* search = qobject_cast<frmsearch*>(&shownWindow)) {
         findTodaysRecords(*search);
+    } else if (auto* search = qobject_cast<frmsearchtest*>(&shownWindow)) {
+        search->comtest->setFocus();
+        servicestest::typeText(search->comtest, longTest);
+        QTest::mouseClick(search->butartı, Qt::LeftButton);
+        QTest::mouseClick(search->butbul, Qt::LeftButton);
+        EXPECT_EQ(search->lstbul->ItemCount(), 2) << "the shown person's result and the totals";
     } else if (auto* wizard = dynamic_cast<WizardFrame*>(&shownWindow)) {
         QTest::mouseClick(wizard->ButTümünüseç, Qt::LeftButton);
         QTest::mouseClick(wizard->buttasi, Qt::LeftButton);
