@@ -10,6 +10,11 @@
 #include "core/ProgramVariables.h"
 #include "finder/FrmFind.h"
 #include "finder/frmsearch.h"
+#include "windowkit/Frmaprec.h"
+#include "windowkit/Frmbirthday.h"
+#include "windowkit/ReminderWindows.h"
+#include "platform/ui/DialogAnswers.h"
+#include "support/windows/Overprint.h"
 #include "laboratory/frmsearchtest.h"
 #include "paediatrics/frmpersantil.h"
 #include "paediatrics/frmvaccin.h"
@@ -45,6 +50,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <optional>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -126,7 +132,8 @@ std::string windowAndLanguage(const ::testing::TestParamInfo<std::tuple<ProgramW
 // and the mail-merge wizards (which list the persons they can write to) list the person; and a
 // person of a short name before it, as the lists that size their rows by the first one meet.
 // Long entries of the card's value lists and of the drug and test catalogues stand beside it,
-// and the person has a laboratory result of a test of a long name.
+// and the person has a laboratory result of a test of a long name; a person of another long
+// name has a birthday and an appointment today.
 void completeShownPersonsCard()
 {
     servicestest::addPerson(u"Ali Er"_s, {{"Address1", dao::Value(u"Gül sok. 3"_s)},
@@ -159,6 +166,12 @@ void completeShownPersonsCard()
     dbCorvane.Execute(u"UPDATE \"Analyze\" SET \"Test\" = ?, \"result\" = ? WHERE \"Count\" = ?"_s,
                       {dao::Value(longTest), dao::Value(u"6,8"_s), dao::Value(result)});
     servicestest::addAppointment(windowtest::shownPerson(), today, u"11:00"_s, u"Kontrol"_s, dao::Value());
+    // A person of a 40-character name in capitals whose birthday is today and who has not come
+    // to the appointment of today, as the reminders list.
+    servicestest::addPerson(windowtest::fortyCharacterName(),
+                            {{"Date of Birth", dao::Value(QDate(today.year() - 40, today.month(), today.day()))}});
+    servicestest::addAppointment(windowtest::fortyCharacterName(), today, u"09:30"_s, u"Kontrol muayenesi"_s,
+                                 dao::Value::integer(0));
     for (const auto& [field, value] : fields)
         dbPersonal.Execute(u"UPDATE \"IDCard\" SET \"%1\" = ? WHERE \"Name\" = ?"_s.arg(QString::fromUtf8(field)),
                            {value, dao::Value(windowtest::shownPerson())});
@@ -174,6 +187,24 @@ void findTodaysRecords(frmsearch& search)
     servicestest::typeText(search.dpt1, basic::shortDateText(today));
     QTest::mouseClick(search.butbul, Qt::LeftButton);
     EXPECT_GT(search.lstbul->ItemCount(), 1) << "the shown person's record and the totals";
+}
+
+// The rows a reminder window does not show whole as the program shows it when it opens, its
+// switch `setting` on: the reminder fills the window and shows it, the rows are read while it is
+// shown, and OK closes it.
+template <typename Reminder>
+QStringList cutRowsOfReminder(const QString& setting, void (*remind)())
+{
+    servicestest::setMainSetting(setting, u"1"_s);
+    servicestest::setMainSetting(u"remday"_s, u"0"_s);
+    std::optional<QStringList> cut;
+    ui::testing::answerModal<Reminder>([&cut](Reminder& shown) {
+        cut = windowtest::cutListCells(shown);
+        QTest::mouseClick(shown.ButTamam, Qt::LeftButton);
+    });
+    remind();
+    EXPECT_TRUE(cut.has_value()) << "the reminder shows its window";
+    return cut.value_or(QStringList());
 }
 
 // The lists a user fills by an action, filled as the user does: the card's find list by typing
@@ -233,6 +264,11 @@ protected:
     {
         completeShownPersonsCard();
         QWidget& shownWindow = window();
+        // The reminders of birthdays and appointments, as the program shows them when it starts.
+        if (qobject_cast<Frmbirthday*>(&shownWindow) != nullptr)
+            return cutRowsOfReminder<Frmbirthday>(u"BDrem"_s, dogumgunuhatirlat);
+        if (qobject_cast<Frmaprec*>(&shownWindow) != nullptr)
+            return cutRowsOfReminder<Frmaprec>(u"openapp"_s, acilisrandevulari);
         fillListsAsAUserDoes(shownWindow);
         return windowtest::cutListCells(shownWindow);
     }
