@@ -10,6 +10,7 @@
 #include "core/ProgramVariables.h"
 #include "finder/FrmFind.h"
 #include "finder/frmsearch.h"
+#include "finder/frmsearchpat.h"
 #include "windowkit/Frmaprec.h"
 #include "windowkit/Frmbirthday.h"
 #include "windowkit/ReminderWindows.h"
@@ -132,7 +133,7 @@ std::string windowAndLanguage(const ::testing::TestParamInfo<std::tuple<ProgramW
 // and the mail-merge wizards (which list the persons they can write to) list the person; and a
 // person of a short name before it, as the lists that size their rows by the first one meet.
 // Long entries of the card's value lists and of the drug and test catalogues stand beside it,
-// and the person has a laboratory result of a test of a long name; a person of another long
+// and the person has a pathology report and a laboratory result of a test of a long name; a person of another long
 // name has a birthday and an appointment today.
 void completeShownPersonsCard()
 {
@@ -161,6 +162,8 @@ void completeShownPersonsCard()
     servicestest::addCatalogueEntry(rsDrug, u"Drog"_s, u"Amoksisilin Klavulanik Asit 1000 mg Film Tablet"_s);
     servicestest::addCatalogueEntry(rsTests, u"Test"_s, longTest);
     servicestest::addIndexedExamination(windowtest::shownPerson(), today, bransturu, u"Muayene"_s);
+    servicestest::addIndexedRecord(rsPathology, u"Pathology"_s, windowtest::shownPerson(), today, bransturu,
+                                   aktifbrans);
     const qint64 result = servicestest::addIndexedRecord(rsAnalyze, u"Analyze"_s, windowtest::shownPerson(), today,
                                                          bransturu, aktifbrans + u"Test"_s);
     dbCorvane.Execute(u"UPDATE \"Analyze\" SET \"Test\" = ?, \"result\" = ? WHERE \"Count\" = ?"_s,
@@ -177,9 +180,10 @@ void completeShownPersonsCard()
                            {value, dao::Value(windowtest::shownPerson())});
 }
 
-// The examination search's records of today found as the user finds them: the date range
-// ticked, today typed as its first day, and Find.
-void findTodaysRecords(frmsearch& search)
+// A search window's records of today found as the user finds them: the date range ticked, today
+// typed as its first day, and Find.
+template <typename Search>
+void findTodaysRecords(Search& search)
 {
     QTest::mouseClick(search.ChkTariharalığı, Qt::LeftButton, {}, QPoint(4, search.ChkTariharalığı->height() / 2));
     search.dpt1->setFocus();
@@ -209,7 +213,8 @@ QStringList cutRowsOfReminder(const QString& setting, void (*remind)())
 
 // The lists a user fills by an action, filled as the user does: the card's find list by typing
 // the start of the name (it opens on the main window's next timer tick), the finder's result
-// list by Find after the first name, the examination search's list by Find over today, the
+// list by Find after the first name, the examination and pathology searches' lists by Find over
+// today, the
 // laboratory search's by Find for the long test, the wizards' chosen persons by choosing every
 // person.
 void fillListsAsAUserDoes(QWidget& shownWindow)
@@ -225,6 +230,8 @@ void fillListsAsAUserDoes(QWidget& shownWindow)
         QTest::mouseClick(finder->ButBul, Qt::LeftButton);
         EXPECT_EQ(finder->BulList->ItemCount(), 1);
     } else if (auto* search = qobject_cast<frmsearch*>(&shownWindow)) {
+        findTodaysRecords(*search);
+    } else if (auto* search = qobject_cast<frmsearchpat*>(&shownWindow)) {
         findTodaysRecords(*search);
     } else if (auto* search = qobject_cast<frmsearchtest*>(&shownWindow)) {
         search->comtest->setFocus();
