@@ -60,8 +60,8 @@ bool ElidedLabel::elides() const
     if (!wordWrap())
         return fontMetrics().horizontalAdvance(text()) > room.width();
     const QList<WrappedLine> lines = wrappedLines(text(), font(), room.width());
-    return lines.size() > shownLineCount() ||
-           std::any_of(lines.begin(), lines.end(), [&room](const WrappedLine& line) { return line.width > room.width(); });
+    const auto wider = [&room](const WrappedLine& line) { return line.width > room.width(); };
+    return lines.size() > shownLineCount() || std::any_of(lines.begin(), lines.end(), wider);
 }
 
 void ElidedLabel::paintEvent(QPaintEvent* event)
