@@ -11,11 +11,6 @@
 #include "finder/FrmFind.h"
 #include "finder/frmsearch.h"
 #include "finder/frmsearchpat.h"
-#include "windowkit/Frmaprec.h"
-#include "windowkit/Frmbirthday.h"
-#include "windowkit/ReminderWindows.h"
-#include "platform/ui/DialogAnswers.h"
-#include "support/windows/Overprint.h"
 #include "laboratory/frmsearchtest.h"
 #include "paediatrics/frmpersantil.h"
 #include "paediatrics/frmvaccin.h"
@@ -23,6 +18,9 @@
 #include "platform/controls/RowListView.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RegionalSettings.h"
+#include "platform/ui/DialogAnswers.h"
+#include "smoking/SmokeCatalogues.h"
+#include "smoking/SmokeDatabaseScope.h"
 #include "support/services/LanguageChoice.h"
 #include "support/services/ServicesFixture.h"
 #include "support/services/Typing.h"
@@ -34,12 +32,16 @@
 #include "support/windows/GroundContrast.h"
 #include "support/windows/LabelCover.h"
 #include "support/windows/ListCells.h"
+#include "support/windows/Overprint.h"
 #include "support/windows/ProgramWindows.h"
 #include "support/windows/ShownLanguage.h"
 #include "support/windows/TabOrder.h"
 #include "support/ChildProcess.h"
 #include "support/windows/WindowLooks.h"
 #include "support/TestToday.h"
+#include "windowkit/Frmaprec.h"
+#include "windowkit/Frmbirthday.h"
+#include "windowkit/ReminderWindows.h"
 #include "wizards/WizardFrame.h"
 
 #include <QApplication>
@@ -51,8 +53,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using windowtest::ProgramWindow;
@@ -132,9 +134,10 @@ std::string windowAndLanguage(const ::testing::TestParamInfo<std::tuple<ProgramW
 // birth, a telephone, an address and an e-mail address, so that the finder, the address book
 // and the mail-merge wizards (which list the persons they can write to) list the person; and a
 // person of a short name before it, as the lists that size their rows by the first one meet.
-// Long entries of the card's value lists and of the drug and test catalogues stand beside it,
-// and the person has a pathology report and a laboratory result of a test of a long name; a person of another long
-// name has a birthday and an appointment today.
+// Long entries of the card's value lists, of the drug and test catalogues and of the smoking
+// clinic's drugs and side effects stand beside it, and the person has a pathology report and a
+// laboratory result of a test of a long name; a person of another long name has a birthday and
+// an appointment today.
 void completeShownPersonsCard()
 {
     servicestest::addPerson(u"Ali Er"_s, {{"Address1", dao::Value(u"Gül sok. 3"_s)},
@@ -161,6 +164,14 @@ void completeShownPersonsCard()
         servicestest::addListValue(list, value);
     servicestest::addCatalogueEntry(rsDrug, u"Drog"_s, u"Amoksisilin Klavulanik Asit 1000 mg Film Tablet"_s);
     servicestest::addCatalogueEntry(rsTests, u"Test"_s, longTest);
+    {
+        const smoking::SmokeDatabaseScope smoke;
+        EXPECT_TRUE(smoke.isOpen());
+        smokecatalogue::addEntry(smokecatalogue::Kind::Drug,
+                                 {0, u"Vareniklin Tartarat 1 mg Film Kaplı Tablet"_s, u"Günde 2 kez 1"_s, u"56"_s, {}});
+        smokecatalogue::addEntry(smokecatalogue::Kind::SideEffect,
+                                 {0, u"Uykusuzluk ve canlı, rahatsız edici rüyalar"_s, u"Akşam dozu erkene"_s, {}, {}});
+    }
     servicestest::addIndexedExamination(windowtest::shownPerson(), today, bransturu, u"Muayene"_s);
     servicestest::addIndexedRecord(rsPathology, u"Pathology"_s, windowtest::shownPerson(), today, bransturu,
                                    aktifbrans);
