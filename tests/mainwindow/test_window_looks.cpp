@@ -298,7 +298,8 @@ TEST_P(WindowLooks, EveryTextShowsWhole)
 }
 
 // The grid check opens the windows for a child of a full birth date, so their cells show ages
-// and due dates, and enters what the grids that list records need to show a row.
+// and due dates, with the shown person's records, and enters what the grids that list records
+// need to show a row.
 const QDate childBirth(2023, 1, 5);
 
 // The cut cells of the windows' grids that show records or schedules once the user has entered
@@ -330,6 +331,7 @@ QStringList cutCellsOnceFilled(QWidget& shownWindow)
 TEST_P(WindowLooks, EveryGridCellShowsItsWholeText)
 {
     ui::Windows::get<FrmMain>().TxtDTarihi->setText(basic::shortDateText(childBirth));
+    completeShownPersonsCard();
     QWidget& shownWindow = window();
     QStringList cut = windowtest::cutGridCells(shownWindow);
     cut << cutCellsOnceFilled(shownWindow);
