@@ -135,9 +135,10 @@ std::string windowAndLanguage(const ::testing::TestParamInfo<std::tuple<ProgramW
 // and the mail-merge wizards (which list the persons they can write to) list the person; and a
 // person of a short name before it, as the lists that size their rows by the first one meet.
 // Long entries of the card's value lists, of the drug and test catalogues and of the smoking
-// clinic's drugs and side effects stand beside it, and the person has a pathology report and a
-// laboratory result of a test of a long name; a person of another long name has a birthday and
-// an appointment today.
+// clinic's drugs and side effects stand beside it, and a payer of a long name; the person has a
+// fee charged to the payer, a pathology report and a
+// laboratory result of a test of a long name, and appointments; a person of another long name has
+// a birthday and an appointment today.
 void completeShownPersonsCard()
 {
     servicestest::addPerson(u"Ali Er"_s, {{"Address1", dao::Value(u"Gül sok. 3"_s)},
@@ -172,6 +173,15 @@ void completeShownPersonsCard()
         smokecatalogue::addEntry(smokecatalogue::Kind::SideEffect,
                                  {0, u"Uykusuzluk ve canlı, rahatsız edici rüyalar"_s, u"Akşam dozu erkene"_s, {}, {}});
     }
+    // A payer of a long name, and a fee of the person (the account keeps the name's first 25
+    // characters) charged to it with a long explanation.
+    dbPersonal.Execute(u"INSERT INTO \"Financier\" (\"financier\", \"address\", \"telephone\") VALUES (?, ?, ?)"_s,
+                       {dao::Value(u"SGK Kahramanmaraş Sosyal Güvenlik İl Md."_s),
+                        dao::Value(u"Bağdat Caddesi 112/4 Kadıköy İstanbul"_s), dao::Value(u"0212 555 44 33"_s)});
+    dbPersonal.Execute(u"INSERT INTO \"Account\" (\"name\", \"date\", \"lean\", \"explanation\", \"finance_num\") "
+                       "SELECT ?, ?, ?, ?, MAX(\"finance_num\") FROM \"Financier\""_s,
+                       {dao::Value(windowtest::shownPerson().left(25)), dao::Value(today), dao::Value(u"1.250,00"_s),
+                        dao::Value(u"Kontrol muayenesi ve ekokardiyografi ücreti"_s)});
     servicestest::addIndexedExamination(windowtest::shownPerson(), today, bransturu, u"Muayene"_s);
     servicestest::addIndexedRecord(rsPathology, u"Pathology"_s, windowtest::shownPerson(), today, bransturu,
                                    aktifbrans);
@@ -180,6 +190,9 @@ void completeShownPersonsCard()
     dbCorvane.Execute(u"UPDATE \"Analyze\" SET \"Test\" = ?, \"result\" = ? WHERE \"Count\" = ?"_s,
                       {dao::Value(longTest), dao::Value(u"6,8"_s), dao::Value(result)});
     servicestest::addAppointment(windowtest::shownPerson(), today, u"11:00"_s, u"Kontrol"_s, dao::Value());
+    // The appointment book opens on the computer's own day.
+    servicestest::addAppointment(windowtest::shownPerson(), QDate::currentDate(), u"11:30"_s,
+                                 u"Ekokardiyografi ve efor testi sonuçları"_s, dao::Value());
     // A person of a 40-character name in capitals whose birthday is today and who has not come
     // to the appointment of today, as the reminders list.
     servicestest::addPerson(windowtest::fortyCharacterName(),
