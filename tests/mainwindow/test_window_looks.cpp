@@ -135,10 +135,10 @@ std::string windowAndLanguage(const ::testing::TestParamInfo<std::tuple<ProgramW
 // and the mail-merge wizards (which list the persons they can write to) list the person; and a
 // person of a short name before it, as the lists that size their rows by the first one meet.
 // Long entries of the card's value lists, of the drug and test catalogues and of the smoking
-// clinic's drugs and side effects stand beside it, and a payer of a long name; the person has a
-// fee charged to the payer, a pathology report and a
-// laboratory result of a test of a long name, and appointments; a person of another long name has
-// a birthday and an appointment today.
+// clinic's drugs and side effects stand beside it, a lens in stock and a payer of long names; the
+// person has a fee charged to the payer, a pathology report, a laboratory result of a test of a
+// long name and appointments; a person of another long name has a birthday and an appointment
+// today.
 void completeShownPersonsCard()
 {
     servicestest::addPerson(u"Ali Er"_s, {{"Address1", dao::Value(u"Gül sok. 3"_s)},
@@ -182,6 +182,12 @@ void completeShownPersonsCard()
                        "SELECT ?, ?, ?, ?, MAX(\"finance_num\") FROM \"Financier\""_s,
                        {dao::Value(windowtest::shownPerson().left(25)), dao::Value(today), dao::Value(u"1.250,00"_s),
                         dao::Value(u"Kontrol muayenesi ve ekokardiyografi ücreti"_s)});
+    dbCorvane.Execute(u"INSERT INTO \"Lens Stock\" (\"Firm\", \"Lens\", \"Dioptr\", \"Diameter\", \"Color\", "
+                      "\"Cost price\", \"Price\", \"Stock\", \"Count\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                      {dao::Value(u"Öztürkoğlu Optik ve Kontakt Lens Sanayi A.Ş."_s),
+                       dao::Value(u"Silikon Hidrojel Aylık Torik Yumuşak Lens"_s), dao::Value(u"-2,75"_s),
+                       dao::Value(u"14,5"_s), dao::Value(u"Açık mavi"_s), dao::Value(u"450,00"_s),
+                       dao::Value(u"720,00"_s), dao::Value(u"12"_s), dao::Value(qint64(1))});
     servicestest::addIndexedExamination(windowtest::shownPerson(), today, bransturu, u"Muayene"_s);
     servicestest::addIndexedRecord(rsPathology, u"Pathology"_s, windowtest::shownPerson(), today, bransturu,
                                    aktifbrans);
