@@ -345,16 +345,20 @@ void frmappoint::randevularilistele()
 {
     list_ = dayAppointments(chosenDay());
     msgrid1->setRows(int(list_.size()) + 1);
-    controls::GridBatch cells(*msgrid1);
-    for (int line = 1; line <= int(list_.size()); ++line) {
-        const BookedAppointment& appointment = list_[line - 1];
-        const QString texts[] = {appointment.time, appointment.name, appointment.explanation,
-                                 appointment.phone};
-        for (int column = 0; column < 4; ++column) {
-            cells.setText(line, column, texts[column]);
-            cells.setForeColor(line, column, appointment.came ? cameColour : std::int32_t(0x80000008));
+    {
+        controls::GridBatch cells(*msgrid1);
+        for (int line = 1; line <= int(list_.size()); ++line) {
+            const BookedAppointment& appointment = list_[line - 1];
+            const QString texts[] = {appointment.time, appointment.name, appointment.explanation,
+                                     appointment.phone};
+            for (int column = 0; column < 4; ++column) {
+                cells.setText(line, column, texts[column]);
+                cells.setForeColor(line, column, appointment.came ? cameColour : std::int32_t(0x80000008));
+            }
         }
     }
+    // A long name or explanation shows whole, the list scrolling sideways to it.
+    msgrid1->widenColumnsToTheirTexts();
     // Until the entry begins, and on another day, the clerk has the list as it now stands.
     if (!entryBegun_ || knownDay_ != chosenDay())
         noteListedRows();

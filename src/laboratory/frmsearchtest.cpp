@@ -361,6 +361,8 @@ void frmsearchtest::Listele()
     }
     lines.append({dilmetni(QStringLiteral("Toplam")), QString::number(found.size())});
     lstbul->AddItems(lines);
+    // A long name or test shows whole, the list scrolling sideways to it.
+    lstbul->widenColumnsToTheirTexts();
 }
 
 void frmsearchtest::lstbul_DblClick()

@@ -375,6 +375,8 @@ void frmtest::showResults(const std::vector<laboratory::LabResult>& results, boo
         MSGrid1->setRowData(row, static_cast<std::int32_t>(result.count));
         ++row;
     }
+    // A test of a long name shows whole, the grid scrolling sideways to it.
+    MSGrid1->widenColumnsToTheirTexts();
     setPrintEnabled();
 }
 

@@ -521,6 +521,8 @@ void frmlens::GridLensyaz()
         row.data = static_cast<std::int32_t>(items.integer(shownFields));
     }
     msgrid2->AddRows(std::move(rows));
+    // A long firm or lens name shows whole, the grid scrolling sideways to it.
+    msgrid2->widenColumnsToTheirTexts();
     msgrid2->setRow(0);
 }
 

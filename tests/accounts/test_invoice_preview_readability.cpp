@@ -122,12 +122,10 @@ TEST(DISABLED_InvoicePreviewWorker, Measures)
 
 TEST(InvoicePreviewReadability, OpensReadableAndZoomsAboutThePointOnA1600By1000Screen)
 {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    qputenv("QT_QPA_PLATFORM", previewtest::screenOf1600By1000());
-    testsupport::ChildProcess child(u"DISABLED_InvoicePreviewWorker.Measures"_s, u"measure"_s);
-    qputenv("QT_QPA_PLATFORM", platform);
-    ASSERT_TRUE(child.waitForEnd(120000));
-    const QList<QByteArray> lines = child.lines();
+    const auto child =
+        previewtest::childOnA1600By1000Screen(u"DISABLED_InvoicePreviewWorker.Measures"_s, u"measure"_s);
+    ASSERT_TRUE(child->waitForEnd(120000));
+    const QList<QByteArray> lines = child->lines();
     const std::string all = lines.join('\n').toStdString();
     ASSERT_EQ(toldAfter(lines, "screen "), QByteArray("1600x1000")) << all;
     EXPECT_GE(toldAfter(lines, "ink ").toDouble(), previewtest::readableInkHeight) << all;

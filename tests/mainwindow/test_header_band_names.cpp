@@ -67,4 +67,36 @@ TEST(HeaderBandName, AFortyCharacterNameStandsBesideTheDateWholeOrShortenedWithI
     EXPECT_EQ(checked, 4);
 }
 
+// A name of one word of 40 characters cannot break into lines: the cardiology windows show it
+// shortened with "…" on the name's first line, and whole as its tool tip.
+TEST(HeaderBandName, AFortyCharacterWordShowsShortenedWithItsTip)
+{
+    mainwindowtest::startMainWindow();
+    const QString name = QStringLiteral("KahramanmaraşlıoğullarındançağlayanGülşe");
+    ASSERT_EQ(name.size(), 40);
+    servicestest::ensureCard(name);
+    int checked = 0;
+    for (const windowtest::ProgramWindow& row : windowtest::programWindows()) {
+        const QString window = QString::fromLatin1(row.name);
+        if (window != u"frmecho" && window != u"frmefor" && window != u"frmangio")
+            continue;
+        ++checked;
+        QWidget& shown = row.open();
+        auto* person = shown.findChild<controls::ElidedLabel*>(QStringLiteral("lblisim"));
+        ASSERT_TRUE(person) << row.name;
+        person->setText(windowtest::fortyCharacterName());
+        shown.show();
+        QApplication::processEvents();
+        EXPECT_FALSE(person->elides()) << row.name << ": a name of several words shows whole on its lines";
+        person->setText(name);
+        QApplication::processEvents();
+        EXPECT_TRUE(person->elides()) << row.name << ": the word is cut at the caption's edge";
+        EXPECT_EQ(toolTipShownBy(*person), name) << row.name;
+        EXPECT_EQ(person->text(), name) << row.name;
+        shown.hide();
+        ui::unload(&shown);
+    }
+    EXPECT_EQ(checked, 3);
+}
+
 } // namespace

@@ -154,15 +154,12 @@ INSTANTIATE_TEST_SUITE_P(Program, EveryPreviewCommand, ::testing::ValuesIn(windo
 
 TEST(PreviewCommands, EveryPreviewOpensReadableAndZoomsAboutThePointOnA1600By1000Screen)
 {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    qputenv("QT_QPA_PLATFORM", previewtest::screenOf1600By1000());
-    testsupport::ChildProcess child(QStringLiteral("*EveryPreviewCommand.DISABLED_OpensReadable/*"),
-                                    QStringLiteral("measure"));
-    qputenv("QT_QPA_PLATFORM", platform);
-    ASSERT_TRUE(child.waitForEnd(600000));
+    const auto child = previewtest::childOnA1600By1000Screen(
+        QStringLiteral("*EveryPreviewCommand.DISABLED_OpensReadable/*"), QStringLiteral("measure"));
+    ASSERT_TRUE(child->waitForEnd(600000));
     // Each command's lines, by the window and command that told them.
     QMap<QByteArray, QList<QByteArray>> commands;
-    for (const QByteArray& line : child.lines()) {
+    for (const QByteArray& line : child->lines()) {
         const qsizetype space = line.indexOf(' ');
         commands[line.left(space)] << line.mid(space + 1);
     }

@@ -9,12 +9,18 @@
 #include "core/DatabaseHandles.h"
 #include "core/ProgramVariables.h"
 #include "finder/FrmFind.h"
+#include "finder/frmsearch.h"
+#include "finder/frmsearchpat.h"
+#include "laboratory/frmsearchtest.h"
 #include "paediatrics/frmpersantil.h"
 #include "paediatrics/frmvaccin.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/RowListView.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RegionalSettings.h"
+#include "platform/ui/DialogAnswers.h"
+#include "smoking/SmokeCatalogues.h"
+#include "smoking/SmokeDatabaseScope.h"
 #include "support/services/LanguageChoice.h"
 #include "support/services/ServicesFixture.h"
 #include "support/services/Typing.h"
@@ -26,12 +32,16 @@
 #include "support/windows/GroundContrast.h"
 #include "support/windows/LabelCover.h"
 #include "support/windows/ListCells.h"
+#include "support/windows/Overprint.h"
 #include "support/windows/ProgramWindows.h"
 #include "support/windows/ShownLanguage.h"
 #include "support/windows/TabOrder.h"
 #include "support/ChildProcess.h"
 #include "support/windows/WindowLooks.h"
 #include "support/TestToday.h"
+#include "windowkit/Frmaprec.h"
+#include "windowkit/Frmbirthday.h"
+#include "windowkit/ReminderWindows.h"
 #include "wizards/WizardFrame.h"
 
 #include <QApplication>
@@ -44,6 +54,7 @@
 #include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using windowtest::ProgramWindow;
@@ -52,6 +63,8 @@ namespace {
 
 using testclock::today;
 const QDate shownBirth(2022, 6, 20);
+// A laboratory test of a long name, in the catalogue and among the shown person's results.
+const QString longTest = u"Glikozillenmiş Hemoglobin (HbA1c)"_s;
 
 // What a window's own rules give beyond the reading order and the free places (its Tab order
 // is support/windows/GivenTabOrders.h's).
@@ -117,6 +130,152 @@ std::string windowAndLanguage(const ::testing::TestParamInfo<std::tuple<ProgramW
     return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
 }
 
+// The shown person's card as the lists show it beside the name: a birth date, a place of
+// birth, a telephone, an address and an e-mail address, so that the finder, the address book
+// and the mail-merge wizards (which list the persons they can write to) list the person; and a
+// person of a short name before it, as the lists that size their rows by the first one meet.
+// Long entries of the card's value lists, of the drug and test catalogues and of the smoking
+// clinic's drugs and side effects stand beside it, a lens in stock and a payer of long names; the
+// person has a fee charged to the payer, a pathology report, a laboratory result of a test of a
+// long name and appointments; a person of another long name has a birthday and an appointment
+// today.
+void completeShownPersonsCard()
+{
+    servicestest::addPerson(u"Ali Er"_s, {{"Address1", dao::Value(u"Gül sok. 3"_s)},
+                                          {"email", dao::Value(u"ali@er.com"_s)}});
+    const std::pair<const char*, dao::Value> fields[] = {
+        {"Date of Birth", dao::Value(shownBirth)},
+        {"Place of Birth", dao::Value(u"Kahramanmaraş"_s)},
+        {"Profession", dao::Value(u"Öğretmen"_s)},
+        {"Telephone1", dao::Value(u"0212 555 44 33"_s)},
+        {"Address1", dao::Value(u"Bağdat Caddesi 112/4"_s)},
+        {"email", dao::Value(u"gulsen@ornek.com.tr"_s)},
+    };
+    // The card's lists as the options window edits them, and the catalogues the writers list.
+    const std::pair<QString, QString> listValues[] = {
+        {u"Adressing"_s, u"Sayın"_s},
+        {u"Place Of Birth"_s, u"Kahramanmaraş"_s},
+        {u"Profession"_s, u"Öğretmen"_s},
+        {u"Company"_s, u"Sütçü İmam Üniversitesi Tıp F."_s},
+        {u"Job"_s, u"Başhemşire ve Eğitim Sorumlusu"_s},
+        {u"Relationship"_s, u"Kayınvalidesi"_s},
+        {u"Referance"_s, u"Dr. Abdurrahman Karaosmanoğlu"_s},
+    };
+    for (const auto& [list, value] : listValues)
+        servicestest::addListValue(list, value);
+    servicestest::addCatalogueEntry(rsDrug, u"Drog"_s, u"Amoksisilin Klavulanik Asit 1000 mg Film Tablet"_s);
+    servicestest::addCatalogueEntry(rsTests, u"Test"_s, longTest);
+    {
+        const smoking::SmokeDatabaseScope smoke;
+        EXPECT_TRUE(smoke.isOpen());
+        smokecatalogue::addEntry(smokecatalogue::Kind::Drug,
+                                 {0, u"Vareniklin Tartarat 1 mg Film Kaplı Tablet"_s, u"Günde 2 kez 1"_s, u"56"_s, {}});
+        smokecatalogue::addEntry(smokecatalogue::Kind::SideEffect,
+                                 {0, u"Uykusuzluk ve canlı, rahatsız edici rüyalar"_s, u"Akşam dozu erkene"_s, {}, {}});
+    }
+    // A payer of a long name, and a fee of the person (the account keeps the name's first 25
+    // characters) charged to it with a long explanation.
+    dbPersonal.Execute(u"INSERT INTO \"Financier\" (\"financier\", \"address\", \"telephone\") VALUES (?, ?, ?)"_s,
+                       {dao::Value(u"SGK Kahramanmaraş Sosyal Güvenlik İl Md."_s),
+                        dao::Value(u"Bağdat Caddesi 112/4 Kadıköy İstanbul"_s), dao::Value(u"0212 555 44 33"_s)});
+    dbPersonal.Execute(u"INSERT INTO \"Account\" (\"name\", \"date\", \"lean\", \"explanation\", \"finance_num\") "
+                       "SELECT ?, ?, ?, ?, MAX(\"finance_num\") FROM \"Financier\""_s,
+                       {dao::Value(windowtest::shownPerson().left(25)), dao::Value(today), dao::Value(u"1.250,00"_s),
+                        dao::Value(u"Kontrol muayenesi ve ekokardiyografi ücreti"_s)});
+    dbCorvane.Execute(u"INSERT INTO \"Lens Stock\" (\"Firm\", \"Lens\", \"Dioptr\", \"Diameter\", \"Color\", "
+                      "\"Cost price\", \"Price\", \"Stock\", \"Count\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                      {dao::Value(u"Öztürkoğlu Optik ve Kontakt Lens Sanayi A.Ş."_s),
+                       dao::Value(u"Silikon Hidrojel Aylık Torik Yumuşak Lens"_s), dao::Value(u"-2,75"_s),
+                       dao::Value(u"14,5"_s), dao::Value(u"Açık mavi"_s), dao::Value(u"450,00"_s),
+                       dao::Value(u"720,00"_s), dao::Value(u"12"_s), dao::Value(qint64(1))});
+    servicestest::addIndexedExamination(windowtest::shownPerson(), today, bransturu, u"Muayene"_s);
+    servicestest::addIndexedRecord(rsPathology, u"Pathology"_s, windowtest::shownPerson(), today, bransturu,
+                                   aktifbrans);
+    const qint64 result = servicestest::addIndexedRecord(rsAnalyze, u"Analyze"_s, windowtest::shownPerson(), today,
+                                                         bransturu, aktifbrans + u"Test"_s);
+    dbCorvane.Execute(u"UPDATE \"Analyze\" SET \"Test\" = ?, \"result\" = ? WHERE \"Count\" = ?"_s,
+                      {dao::Value(longTest), dao::Value(u"6,8"_s), dao::Value(result)});
+    servicestest::addAppointment(windowtest::shownPerson(), today, u"11:00"_s, u"Kontrol"_s, dao::Value());
+    // The appointment book opens on the computer's own day.
+    servicestest::addAppointment(windowtest::shownPerson(), QDate::currentDate(), u"11:30"_s,
+                                 u"Ekokardiyografi ve efor testi sonuçları"_s, dao::Value());
+    // A person of a 40-character name in capitals whose birthday is today and who has not come
+    // to the appointment of today, as the reminders list.
+    servicestest::addPerson(windowtest::fortyCharacterName(),
+                            {{"Date of Birth", dao::Value(QDate(today.year() - 40, today.month(), today.day()))}});
+    servicestest::addAppointment(windowtest::fortyCharacterName(), today, u"09:30"_s, u"Kontrol muayenesi"_s,
+                                 dao::Value::integer(0));
+    for (const auto& [field, value] : fields)
+        dbPersonal.Execute(u"UPDATE \"IDCard\" SET \"%1\" = ? WHERE \"Name\" = ?"_s.arg(QString::fromUtf8(field)),
+                           {value, dao::Value(windowtest::shownPerson())});
+}
+
+// A search window's records of today found as the user finds them: the date range ticked, today
+// typed as its first day, and Find.
+template <typename Search>
+void findTodaysRecords(Search& search)
+{
+    QTest::mouseClick(search.ChkTariharalığı, Qt::LeftButton, {}, QPoint(4, search.ChkTariharalığı->height() / 2));
+    search.dpt1->setFocus();
+    search.dpt1->selectAll();
+    servicestest::typeText(search.dpt1, basic::shortDateText(today));
+    QTest::mouseClick(search.butbul, Qt::LeftButton);
+    EXPECT_GT(search.lstbul->ItemCount(), 1) << "the shown person's record and the totals";
+}
+
+// The rows a reminder window does not show whole as the program shows it when it opens, its
+// switch `setting` on: the reminder fills the window and shows it, the rows are read while it is
+// shown, and OK closes it.
+template <typename Reminder>
+QStringList cutRowsOfReminder(const QString& setting, void (*remind)())
+{
+    servicestest::setMainSetting(setting, u"1"_s);
+    servicestest::setMainSetting(u"remday"_s, u"0"_s);
+    std::optional<QStringList> cut;
+    ui::testing::answerModal<Reminder>([&cut](Reminder& shown) {
+        cut = windowtest::cutListCells(shown);
+        QTest::mouseClick(shown.ButTamam, Qt::LeftButton);
+    });
+    remind();
+    EXPECT_TRUE(cut.has_value()) << "the reminder shows its window";
+    return cut.value_or(QStringList());
+}
+
+// The lists a user fills by an action, filled as the user does: the card's find list by typing
+// the start of the name (it opens on the main window's next timer tick), the finder's result
+// list by Find after the first name, the examination and pathology searches' lists by Find over
+// today, the
+// laboratory search's by Find for the long test, the wizards' chosen persons by choosing every
+// person.
+void fillListsAsAUserDoes(QWidget& shownWindow)
+{
+    if (auto* main = qobject_cast<FrmMain*>(&shownWindow)) {
+        main->Txtİsim->clear();
+        main->Txtİsim->setFocus();
+        servicestest::typeText(main->Txtİsim, windowtest::shownPerson().left(6));
+        EXPECT_TRUE(QTest::qWaitFor([main] { return !main->Lstdat->isHidden(); }, 5000));
+    } else if (auto* finder = qobject_cast<FrmFind*>(&shownWindow)) {
+        finder->Txtİsim->setFocus();
+        servicestest::typeText(finder->Txtİsim, windowtest::shownPerson().section(u' ', 0, 0));
+        QTest::mouseClick(finder->ButBul, Qt::LeftButton);
+        EXPECT_EQ(finder->BulList->ItemCount(), 1);
+    } else if (auto* search = qobject_cast<frmsearch*>(&shownWindow)) {
+        findTodaysRecords(*search);
+    } else if (auto* search = qobject_cast<frmsearchpat*>(&shownWindow)) {
+        findTodaysRecords(*search);
+    } else if (auto* search = qobject_cast<frmsearchtest*>(&shownWindow)) {
+        search->comtest->setFocus();
+        servicestest::typeText(search->comtest, longTest);
+        QTest::mouseClick(search->butartı, Qt::LeftButton);
+        QTest::mouseClick(search->butbul, Qt::LeftButton);
+        EXPECT_EQ(search->lstbul->ItemCount(), 2) << "the shown person's result and the totals";
+    } else if (auto* wizard = dynamic_cast<WizardFrame*>(&shownWindow)) {
+        QTest::mouseClick(wizard->ButTümünüseç, Qt::LeftButton);
+        QTest::mouseClick(wizard->buttasi, Qt::LeftButton);
+        EXPECT_TRUE(wizard->chosenNames().contains(windowtest::shownPerson()));
+    }
+}
+
 class WindowLooks : public ::testing::TestWithParam<std::tuple<ProgramWindow, LanguageAndRegion>> {
 protected:
     void SetUp() override
@@ -136,6 +295,20 @@ protected:
     WindowRules rules() const { return rulesOf(shown()); }
     // The window as the program loads it, at its design size.
     QWidget& window() const { return shown().open(); }
+    // The rows of the window's lists that do not show whole, the lists showing the shown
+    // person's records and filled as the user fills them.
+    QStringList cutListRows() const
+    {
+        completeShownPersonsCard();
+        QWidget& shownWindow = window();
+        // The reminders of birthdays and appointments, as the program shows them when it starts.
+        if (qobject_cast<Frmbirthday*>(&shownWindow) != nullptr)
+            return cutRowsOfReminder<Frmbirthday>(u"BDrem"_s, dogumgunuhatirlat);
+        if (qobject_cast<Frmaprec*>(&shownWindow) != nullptr)
+            return cutRowsOfReminder<Frmaprec>(u"openapp"_s, acilisrandevulari);
+        fillListsAsAUserDoes(shownWindow);
+        return windowtest::cutListCells(shownWindow);
+    }
 };
 
 TEST_P(WindowLooks, EveryTextShowsWhole)
@@ -144,7 +317,8 @@ TEST_P(WindowLooks, EveryTextShowsWhole)
 }
 
 // The grid check opens the windows for a child of a full birth date, so their cells show ages
-// and due dates, and enters what the grids that list records need to show a row.
+// and due dates, with the shown person's records, and enters what the grids that list records
+// need to show a row.
 const QDate childBirth(2023, 1, 5);
 
 // The cut cells of the windows' grids that show records or schedules once the user has entered
@@ -176,6 +350,7 @@ QStringList cutCellsOnceFilled(QWidget& shownWindow)
 TEST_P(WindowLooks, EveryGridCellShowsItsWholeText)
 {
     ui::Windows::get<FrmMain>().TxtDTarihi->setText(basic::shortDateText(childBirth));
+    completeShownPersonsCard();
     QWidget& shownWindow = window();
     QStringList cut = windowtest::cutGridCells(shownWindow);
     cut << cutCellsOnceFilled(shownWindow);
@@ -183,59 +358,11 @@ TEST_P(WindowLooks, EveryGridCellShowsItsWholeText)
     EXPECT_EQ(remaining(cut, rules()), "");
 }
 
-// The shown person's card as the lists show it beside the name: a birth date, a place of
-// birth, a telephone, an address and an e-mail address, so that the finder, the address book
-// and the mail-merge wizards (which list the persons they can write to) list the person; and a
-// person of a short name before it, as the lists that size their rows by the first one meet.
-void completeShownPersonsCard()
-{
-    servicestest::addPerson(u"Ali Er"_s, {{"Address1", dao::Value(u"Gül sok. 3"_s)},
-                                          {"email", dao::Value(u"ali@er.com"_s)}});
-    const std::pair<const char*, dao::Value> fields[] = {
-        {"Date of Birth", dao::Value(shownBirth)},
-        {"Place of Birth", dao::Value(u"Kahramanmaraş"_s)},
-        {"Profession", dao::Value(u"Öğretmen"_s)},
-        {"Telephone1", dao::Value(u"0212 555 44 33"_s)},
-        {"Address1", dao::Value(u"Bağdat Caddesi 112/4"_s)},
-        {"email", dao::Value(u"gulsen@ornek.com.tr"_s)},
-    };
-    servicestest::addIndexedExamination(windowtest::shownPerson(), today, bransturu, u"Muayene"_s);
-    servicestest::addAppointment(windowtest::shownPerson(), today, u"11:00"_s, u"Kontrol"_s, dao::Value());
-    for (const auto& [field, value] : fields)
-        dbPersonal.Execute(u"UPDATE \"IDCard\" SET \"%1\" = ? WHERE \"Name\" = ?"_s.arg(QString::fromUtf8(field)),
-                           {value, dao::Value(windowtest::shownPerson())});
-}
-
-// The lists a user fills by an action, filled as the user does: the card's find list by typing
-// the start of the name (it opens on the main window's next timer tick), the finder's result
-// list by Find after the first name, the wizards' chosen persons by choosing every person.
-void fillListsAsAUserDoes(QWidget& shownWindow)
-{
-    if (auto* main = qobject_cast<FrmMain*>(&shownWindow)) {
-        main->Txtİsim->clear();
-        main->Txtİsim->setFocus();
-        servicestest::typeText(main->Txtİsim, windowtest::shownPerson().left(6));
-        EXPECT_TRUE(QTest::qWaitFor([main] { return !main->Lstdat->isHidden(); }, 5000));
-    } else if (auto* finder = qobject_cast<FrmFind*>(&shownWindow)) {
-        finder->Txtİsim->setFocus();
-        servicestest::typeText(finder->Txtİsim, windowtest::shownPerson().section(u' ', 0, 0));
-        QTest::mouseClick(finder->ButBul, Qt::LeftButton);
-        EXPECT_EQ(finder->BulList->ItemCount(), 1);
-    } else if (auto* wizard = dynamic_cast<WizardFrame*>(&shownWindow)) {
-        QTest::mouseClick(wizard->ButTümünüseç, Qt::LeftButton);
-        QTest::mouseClick(wizard->buttasi, Qt::LeftButton);
-        EXPECT_TRUE(wizard->chosenNames().contains(windowtest::shownPerson()));
-    }
-}
-
 // Every list of names, telephones and other texts shows each row whole for a person of a
 // 40-character name, as the window lists it at once or once the user has filled the list.
 TEST_P(WindowLooks, EveryListShowsItsRowsWhole)
 {
-    completeShownPersonsCard();
-    QWidget& shownWindow = window();
-    fillListsAsAUserDoes(shownWindow);
-    EXPECT_EQ(remaining(windowtest::cutListCells(shownWindow), rules()), "");
+    EXPECT_EQ(remaining(cutListRows(), rules()), "");
 }
 
 // A window lays its tab strips out as it is shown (a window of proportional places, at its design
@@ -421,6 +548,11 @@ TEST_P(WindowLooksUnderADesktopFont, EveryTextShowsWhole)
     shownWindow.show();
     QApplication::processEvents();
     EXPECT_EQ(remaining(windowtest::cutTabCaptions(shownWindow), rules()), "");
+}
+
+TEST_P(WindowLooksUnderADesktopFont, EveryListShowsItsRowsWhole)
+{
+    EXPECT_EQ(remaining(cutListRows(), rules()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

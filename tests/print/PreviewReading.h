@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/ChildProcess.h"
 #include "support/TestEnvironment.h"
 
 #include <QByteArray>
@@ -10,9 +11,10 @@
 #include <QString>
 #include <QWidget>
 #include <algorithm>
+#include <memory>
 
-// What the previews' readability checks share: a screen of 1600 x 1000 pixels at 1x for a child
-// process, and the height of the ink of a text line in a view's pixels.
+// What the previews' readability checks share: a child process on a screen of 1600 x 1000 pixels
+// at 1x, and the height of the ink of a text line in a view's pixels.
 namespace previewtest {
 
 // The platform an offscreen child runs under for a screen of 1600 x 1000 pixels at 96 dpi and a
@@ -25,6 +27,21 @@ inline QByteArray screenOf1600By1000()
         file.write(R"({"screens": [{"name": "desk", "x": 0, "y": 0, "width": 1600, "height": 1000,)"
                    R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     return "offscreen:configfile=" + path.toUtf8();
+}
+
+// The worker test `test` started with `work` in a child process on that screen; the test's own
+// platform is left as it was.
+inline std::unique_ptr<testsupport::ChildProcess> childOnA1600By1000Screen(const QString& test, const QString& work)
+{
+    const bool hadPlatform = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", screenOf1600By1000());
+    auto child = std::make_unique<testsupport::ChildProcess>(test, work);
+    if (hadPlatform)
+        qputenv("QT_QPA_PLATFORM", platform);
+    else
+        qunsetenv("QT_QPA_PLATFORM");
+    return child;
 }
 
 // The height in image pixels of the first line of text in `region`: the rows from the first that

@@ -151,13 +151,10 @@ TEST(DISABLED_PreviewReadabilityWorker, MeasuresEveryPreview)
 
 TEST(PreviewReadability, EveryPreviewOpensReadableAndZoomsAboutThePointOnA1600By1000Screen)
 {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    qputenv("QT_QPA_PLATFORM", previewtest::screenOf1600By1000());
-    testsupport::ChildProcess child(QStringLiteral("DISABLED_PreviewReadabilityWorker.MeasuresEveryPreview"),
-                                    QStringLiteral("measure"));
-    qputenv("QT_QPA_PLATFORM", platform);
-    ASSERT_TRUE(child.waitForEnd(120000));
-    const QList<QByteArray> lines = child.lines();
+    const auto child = previewtest::childOnA1600By1000Screen(
+        QStringLiteral("DISABLED_PreviewReadabilityWorker.MeasuresEveryPreview"), QStringLiteral("measure"));
+    ASSERT_TRUE(child->waitForEnd(120000));
+    const QList<QByteArray> lines = child->lines();
     const std::string all = lines.join('\n').toStdString();
     ASSERT_EQ(toldLine(lines, "onepage screen"), QByteArray("onepage screen 1600x1000")) << all;
     EXPECT_GE(toldNumber(lines, "onepage ink "), previewtest::readableInkHeight) << all;

@@ -3,6 +3,7 @@
 #include "platform/controls/GridCellPainter.h"
 #include "platform/controls/GridFixedBands.h"
 #include "platform/controls/Twips.h"
+#include "platform/controls/WidestText.h"
 #include "platform/runtime/RuntimeError.h"
 
 #include <QFontMetricsF>
@@ -263,18 +264,23 @@ void Grid::widenColumnsToTheTextsOf(int row)
 void Grid::widenColumnOver(int column, int firstRow, int endRow)
 {
     qreal widest = 0;
-    // Most cells show the grid's own font: its measures are taken once.
-    const QFontMetricsF gridMetrics(font());
+    // Most cells show the grid's own font: its letters are measured once, so that a grid of
+    // many thousand rows widens at once.
+    WidestText inGridFont(font());
     for (int row = firstRow; row < endRow; ++row) {
         const QModelIndex index = model_->index(row, column);
         const QVariant cellFont = index.data(Qt::FontRole);
         const std::optional<QFontMetricsF> own =
             cellFont.isValid() ? std::optional<QFontMetricsF>(qvariant_cast<QFont>(cellFont).resolve(font()))
                                : std::nullopt;
-        const QFontMetricsF& metrics = own ? *own : gridMetrics;
-        for (const QString& line : GridCellPainter::linesOf(TextMatrix(row, column)))
-            widest = std::max(widest, metrics.horizontalAdvance(line));
+        for (const QString& line : GridCellPainter::linesOf(TextMatrix(row, column))) {
+            if (own)
+                widest = std::max(widest, own->horizontalAdvance(line));
+            else
+                inGridFont.add(line);
+        }
     }
+    widest = std::max(widest, inGridFont.width());
     const int needed = GridCellPainter::columnWidthFor(widest);
     if (needed > columnWidth(column))
         setColWidth(column, needed * TwipsPerPixel);

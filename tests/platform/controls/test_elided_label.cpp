@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QImage>
+#include <QLabel>
 #include <QToolTip>
 #include <gtest/gtest.h>
 
@@ -50,6 +51,37 @@ TEST(ElidedLabel, ALongerTextShowsShortenedAndWholeAsItsTip)
     EXPECT_EQ(shownImage(label), shownImage(shortened));
 
     EXPECT_EQ(toolTipShownBy(label), whole);
+}
+
+// A caption that wraps keeps its whole words on the lines it has; a word wider than the label is
+// shortened as a caption of one line is, and the whole caption is the tool tip.
+TEST(ElidedLabel, AWrappedCaptionShowsItsLinesWholeAndShortensAWordWiderThanTheLabel)
+{
+    controls::ElidedLabel label;
+    label.setWordWrap(true);
+    label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const QString words = QStringLiteral("Gülşen Karaosmanoğlu");
+    const int width = label.fontMetrics().horizontalAdvance(QStringLiteral("Karaosmanoğlu")) + 4;
+    label.resize(width, 2 * label.fontMetrics().lineSpacing() + 4);
+    label.setText(words);
+    EXPECT_FALSE(label.elides()) << "two words on two lines";
+
+    const QString word = QStringLiteral("KahramanmaraşlıoğullarındançağlayanGülşen");
+    label.setText(word);
+    EXPECT_TRUE(label.elides());
+    EXPECT_EQ(label.text(), word);
+    // What is painted is the word shortened to the label's width, on its first line.
+    QLabel shortened(label.fontMetrics().elidedText(word, Qt::ElideRight, label.contentsRect().width()));
+    shortened.setWordWrap(true);
+    shortened.setAlignment(label.alignment());
+    shortened.resize(label.size());
+    EXPECT_TRUE(shortened.text().endsWith(QChar(0x2026)));
+    EXPECT_EQ(shownImage(label), shownImage(shortened));
+    EXPECT_EQ(toolTipShownBy(label), word);
+
+    // More lines than the label holds: the last line shown ends shortened.
+    label.setText(QStringLiteral("Gülşen Çağlayan Öztürkoğlu Karaosmanoğlu"));
+    EXPECT_TRUE(label.elides());
 }
 
 TEST(ElidedButton, ALongerCaptionShowsShortenedAndWholeAsItsTip)

@@ -53,6 +53,13 @@ void addListValue(const QString& table, const QString& value)
                        {dao::Value(value)});
 }
 
+void addCatalogueEntry(dao::Recordset& catalogue, const QString& keyField, const QString& name)
+{
+    catalogue.AddNew();
+    catalogue.SetField(keyField, dao::Value(name));
+    catalogue.Update();
+}
+
 void addAppointment(const QString& name, QDate day, const QString& time, const QString& note,
                     const dao::Value& ok)
 {

@@ -27,6 +27,8 @@ void addPerson(const QString& name, FieldValues fields = {});
 void ensureCard(const QString& name);
 // Adds a row to a value list of the person database (its table and field share the name).
 void addListValue(const QString& table, const QString& value);
+// Adds an entry named `name` to a catalogue (the drugs, the tests), its name in `keyField`.
+void addCatalogueEntry(dao::Recordset& catalogue, const QString& keyField, const QString& name);
 // Adds an appointment; `ok` Null leaves the field empty.
 void addAppointment(const QString& name, QDate day, const QString& time, const QString& note,
                     const dao::Value& ok);

@@ -108,13 +108,21 @@ void checkRows(const QAbstractItemView& view, const QModelIndex& parent, int rea
     }
 }
 
-// The headers of a list view's columns that are narrower than their texts, as the header
-// draws them: the text in the section less the header's margin on either side.
-void checkHeaders(const QTreeView& view, QStringList& faults)
+void checkList(QAbstractItemView& view, QStringList& faults)
 {
-    const QHeaderView* header = view.header();
-    if (header == nullptr || !header->isVisibleTo(&view) || header->model() == nullptr)
-        return;
+    layOut(view);
+    if (const auto* tree = qobject_cast<const QTreeView*>(&view))
+        faults << narrowColumnHeaders(*tree, tree->header());
+    checkRows(view, view.rootIndex(), reachableWidth(view), faults);
+}
+
+} // namespace
+
+QStringList narrowColumnHeaders(const QWidget& list, const QHeaderView* header)
+{
+    QStringList faults;
+    if (header == nullptr || !header->isVisibleTo(&list) || header->model() == nullptr)
+        return faults;
     for (int section = 0; section < header->count(); ++section) {
         if (header->isSectionHidden(section) || header->sectionSize(section) <= 0)
             continue;
@@ -122,6 +130,8 @@ void checkHeaders(const QTreeView& view, QStringList& faults)
         if (text.isEmpty() ||
             header->model()->headerData(section, Qt::Horizontal, Qt::ToolTipRole).toString() == text)
             continue;
+        // The room the header draws the text in: the section less the header's margins and
+        // the sort indicator's arrow.
         QStyleOptionHeader option;
         option.initFrom(header);
         option.rect = QRect(0, 0, header->sectionSize(section), header->height());
@@ -135,23 +145,14 @@ void checkHeaders(const QTreeView& view, QStringList& faults)
         const qreal needed = QFontMetricsF(header->font()).horizontalAdvance(text);
         if (needed > room.width())
             faults << QStringLiteral("%1 header %2 \"%3\" needs %4 px, has %5")
-                          .arg(view.objectName())
+                          .arg(list.objectName())
                           .arg(section)
                           .arg(text)
                           .arg(needed, 0, 'f', 1)
                           .arg(room.width());
     }
+    return faults;
 }
-
-void checkList(QAbstractItemView& view, QStringList& faults)
-{
-    layOut(view);
-    if (const auto* tree = qobject_cast<const QTreeView*>(&view))
-        checkHeaders(*tree, faults);
-    checkRows(view, view.rootIndex(), reachableWidth(view), faults);
-}
-
-} // namespace
 
 QStringList cutListCells(QWidget& window)
 {

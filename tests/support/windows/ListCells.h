@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+class QHeaderView;
 class QWidget;
 
 // What a user sees of a window's lists: list views in report style, list boxes and trees (the
@@ -15,5 +16,11 @@ namespace windowtest {
 // A cell whose tool tip is its text shows it whole. Each fault comes back as one line naming the
 // list, the row and column and the text.
 QStringList cutListCells(QWidget& window);
+
+// The column headers of a list view or grid that are narrower than their texts, as the header
+// draws them: the text in its section less the header's margins and its sort indicator. A header
+// whose tool tip is its text shows it whole. Each comes back as one line naming the list, the
+// column and the text.
+QStringList narrowColumnHeaders(const QWidget& list, const QHeaderView* header);
 
 } // namespace windowtest

@@ -6,6 +6,7 @@
 #include "platform/controls/Toolbar.h"
 #include "platform/print/PictureBox.h"
 #include "platform/ui/MsgBox.h"
+#include "support/windows/ListCells.h"
 #include "support/windows/ProgramControl.h"
 #include "support/windows/ShownLanguage.h"
 
@@ -208,29 +209,6 @@ void checkDateBox(const QDateTimeEdit* box, QStringList& faults)
         faults << describe(box, widest) + QStringLiteral(" needs %1 px, has %2").arg(needed).arg(room);
 }
 
-void checkColumnHeaders(const QWidget* list, const QHeaderView* header, QStringList& faults)
-{
-    if (header == nullptr || !header->isVisibleTo(list) || header->model() == nullptr)
-        return;
-    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    for (int section = 0; section < header->count(); ++section) {
-        if (header->isSectionHidden(section) || header->sectionSize(section) <= 0)
-            continue;
-        const QString text = header->model()->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
-        if (text.isEmpty() ||
-            header->model()->headerData(section, Qt::Horizontal, Qt::ToolTipRole).toString() == text)
-            continue;
-        const int needed = header->fontMetrics().horizontalAdvance(text) + 2 * margin;
-        if (needed > header->sectionSize(section))
-            faults << QStringLiteral("%1 column %2 \"%3\" needs %4 px, has %5")
-                          .arg(list->objectName())
-                          .arg(section)
-                          .arg(text)
-                          .arg(needed)
-                          .arg(header->sectionSize(section));
-    }
-}
-
 // What a control shows of itself inside its parent: a caption its text, any other control the
 // whole of it.
 QRect shownRect(const QWidget* control)
@@ -314,9 +292,9 @@ QStringList cutTexts(const QWidget& window)
         else if (const auto* date = qobject_cast<const QDateTimeEdit*>(control))
             checkDateBox(date, faults);
         else if (const auto* tree = qobject_cast<const QTreeView*>(control))
-            checkColumnHeaders(tree, tree->header(), faults);
+            faults << narrowColumnHeaders(*tree, tree->header());
         else if (const auto* table = qobject_cast<const QTableView*>(control))
-            checkColumnHeaders(table, table->horizontalHeader(), faults);
+            faults << narrowColumnHeaders(*table, table->horizontalHeader());
         else if (const auto* picture = qobject_cast<const printing::PictureBox*>(control))
             checkPaintedTexts(picture, faults);
         // A text is cut where its control reaches out of the container that shows it.
