@@ -18,6 +18,7 @@
 #include "platform/ui/Windows.h"
 #include "support/services/ServicesFixture.h"
 #include "support/windows/KeyboardWalk.h"
+#include "support/windows/LeavingAnEntry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -322,14 +323,10 @@ TEST_F(ResultsWindow, AResultDatedTodayIsAccepted)
     }
 }
 
-// How the user gives up the entry in the fields: Esc, the close box, or the toolbar's New.
-enum class Leaving { Esc, CloseBox, New };
-
-struct LeavingCase {
-    const char* name;
-    Leaving leaving;
-    int answer; // to "Kayıt yapılsın mı?"
-};
+using windowtest::isOpen;
+using windowtest::leave;
+using windowtest::Leaving;
+using windowtest::LeavingCase;
 
 // The results window worked with the keys and the toolbar.
 class ResultsWindowKeys : public ResultsWindow {
@@ -342,27 +339,6 @@ protected:
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Glucose"));
         windowtest::pressKey(Qt::Key_Tab);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("95"));
-    }
-
-    static void leave(frmtest& window, Leaving leaving)
-    {
-        switch (leaving) {
-        case Leaving::Esc:
-            windowtest::pressKey(Qt::Key_Escape);
-            break;
-        case Leaving::CloseBox:
-            window.close();
-            break;
-        case Leaving::New:
-            QTest::mouseClick(window.tbToolBar->ButtonWidget(QStringLiteral("New")), Qt::LeftButton);
-            break;
-        }
-    }
-
-    static bool isOpen(const QPointer<frmtest>& window)
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return !window.isNull() && ui::Windows::instance().isLoaded(window.data()) && window->isVisible();
     }
 };
 
@@ -398,18 +374,8 @@ TEST_P(ResultsWindowLeaving, ACompleteResultIsSavedGivenUpOrKeptAsTheUserAnswers
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryAnswer, ResultsWindowLeaving,
-                         ::testing::Values(LeavingCase{"EscYes", Leaving::Esc, ui::vbYes},
-                                           LeavingCase{"EscNo", Leaving::Esc, ui::vbNo},
-                                           LeavingCase{"EscCancel", Leaving::Esc, ui::vbCancel},
-                                           LeavingCase{"CloseBoxYes", Leaving::CloseBox, ui::vbYes},
-                                           LeavingCase{"CloseBoxCancel", Leaving::CloseBox, ui::vbCancel},
-                                           LeavingCase{"NewYes", Leaving::New, ui::vbYes},
-                                           LeavingCase{"NewNo", Leaving::New, ui::vbNo},
-                                           LeavingCase{"NewCancel", Leaving::New, ui::vbCancel}),
-                         [](const ::testing::TestParamInfo<LeavingCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryAnswer, ResultsWindowLeaving, windowtest::everyLeavingAnswer(),
+                         windowtest::leavingCaseName);
 
 // What the user has in the fields when picking another row: a new result typed, the stored
 // result of the row picked before with its value typed over, or a value typed without its test
@@ -447,10 +413,11 @@ TEST_P(ResultsWindowPicking, AnotherRowLoadsOnlyOnceTheEntryIsSettled)
 {
     const PickingCase& given = GetParam();
     const QString unit = QStringLiteral("mg/dl");
-    const qint64 urea = addResult({person, QDate(2024, 6, 10), QStringLiteral("Urea"), QStringLiteral("30"), unit,
-                                   QStringLiteral("10"), QStringLiteral("50")});
-    const qint64 creatinine = addResult({person, QDate(2024, 6, 12), QStringLiteral("Creatinine"),
-                                         QStringLiteral("1.1"), unit, QStringLiteral("0.6"), QStringLiteral("1.3")});
+    const qint64 urea = addResult({person, QDate(2024, 6, 10), QStringLiteral("Urea"), QStringLiteral("30"),
+                                   unit, QStringLiteral("10"), QStringLiteral("50")});
+    const qint64 creatinine =
+        addResult({person, QDate(2024, 6, 12), QStringLiteral("Creatinine"), QStringLiteral("1.1"), unit,
+                   QStringLiteral("0.6"), QStringLiteral("1.3")});
     QPointer<frmtest> window = &openResults();
     windowtest::showActive(*window);
     ASSERT_EQ(gridRows(*window).size(), 2);
@@ -491,9 +458,10 @@ TEST_P(ResultsWindowPicking, AnotherRowLoadsOnlyOnceTheEntryIsSettled)
         tabIntoGrid(*window);
         windowtest::pressKey(Qt::Key_Down);
     }
-    const QString question = dilmetni(given.entry == Entry::NewResult       ? QStringLiteral("msgkayityapilsinmi")
-                                      : given.entry == Entry::ChangedResult ? QStringLiteral("msgdegisiklikyapilsinmi")
-                                                                            : QStringLiteral("msgyazilanlarsilinsinmi"));
+    const QString question =
+        dilmetni(given.entry == Entry::NewResult       ? QStringLiteral("msgkayityapilsinmi")
+                 : given.entry == Entry::ChangedResult ? QStringLiteral("msgdegisiklikyapilsinmi")
+                                                       : QStringLiteral("msgyazilanlarsilinsinmi"));
     EXPECT_EQ(asked, QStringList{question});
 
     const bool saved = savable && given.answer == ui::vbYes;
@@ -530,19 +498,20 @@ TEST_P(ResultsWindowPicking, AnotherRowLoadsOnlyOnceTheEntryIsSettled)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryAnswer, ResultsWindowPicking,
-    ::testing::Values(PickingCase{"NewClickYes", Entry::NewResult, Picking::Click, ui::vbYes},
-                      PickingCase{"NewClickNo", Entry::NewResult, Picking::Click, ui::vbNo},
-                      PickingCase{"NewClickCancel", Entry::NewResult, Picking::Click, ui::vbCancel},
-                      PickingCase{"NewDownYes", Entry::NewResult, Picking::DownKey, ui::vbYes},
-                      PickingCase{"NewDownCancel", Entry::NewResult, Picking::DownKey, ui::vbCancel},
-                      PickingCase{"ChangedClickYes", Entry::ChangedResult, Picking::Click, ui::vbYes},
-                      PickingCase{"ChangedClickNo", Entry::ChangedResult, Picking::Click, ui::vbNo},
-                      PickingCase{"ChangedClickCancel", Entry::ChangedResult, Picking::Click, ui::vbCancel},
-                      PickingCase{"ChangedDownNo", Entry::ChangedResult, Picking::DownKey, ui::vbNo},
-                      PickingCase{"ChangedDownCancel", Entry::ChangedResult, Picking::DownKey, ui::vbCancel},
-                      PickingCase{"ValueWithoutTestClickYes", Entry::ValueWithoutTest, Picking::Click, ui::vbYes},
-                      PickingCase{"ValueWithoutTestClickNo", Entry::ValueWithoutTest, Picking::Click, ui::vbNo},
-                      PickingCase{"ValueWithoutTestDownNo", Entry::ValueWithoutTest, Picking::DownKey, ui::vbNo}),
+    ::testing::Values(
+        PickingCase{"NewClickYes", Entry::NewResult, Picking::Click, ui::vbYes},
+        PickingCase{"NewClickNo", Entry::NewResult, Picking::Click, ui::vbNo},
+        PickingCase{"NewClickCancel", Entry::NewResult, Picking::Click, ui::vbCancel},
+        PickingCase{"NewDownYes", Entry::NewResult, Picking::DownKey, ui::vbYes},
+        PickingCase{"NewDownCancel", Entry::NewResult, Picking::DownKey, ui::vbCancel},
+        PickingCase{"ChangedClickYes", Entry::ChangedResult, Picking::Click, ui::vbYes},
+        PickingCase{"ChangedClickNo", Entry::ChangedResult, Picking::Click, ui::vbNo},
+        PickingCase{"ChangedClickCancel", Entry::ChangedResult, Picking::Click, ui::vbCancel},
+        PickingCase{"ChangedDownNo", Entry::ChangedResult, Picking::DownKey, ui::vbNo},
+        PickingCase{"ChangedDownCancel", Entry::ChangedResult, Picking::DownKey, ui::vbCancel},
+        PickingCase{"ValueWithoutTestClickYes", Entry::ValueWithoutTest, Picking::Click, ui::vbYes},
+        PickingCase{"ValueWithoutTestClickNo", Entry::ValueWithoutTest, Picking::Click, ui::vbNo},
+        PickingCase{"ValueWithoutTestDownNo", Entry::ValueWithoutTest, Picking::DownKey, ui::vbNo}),
     [](const ::testing::TestParamInfo<PickingCase>& info) { return std::string(info.param.name); });
 
 // Yes to saving, and the save refused (the card deleted at another workstation, and the user

@@ -25,6 +25,7 @@
 #include "support/services/VisitIndexRows.h"
 #include "support/windows/CaptionCoverage.h"
 #include "support/windows/KeyboardWalk.h"
+#include "support/windows/LeavingAnEntry.h"
 #include "support/windows/Overprint.h"
 #include "support/windows/PdfText.h"
 
@@ -100,7 +101,8 @@ TEST(VaccinationWindow, OpensEmptyForAChildWithoutDoses)
     EXPECT_FALSE(window.tbToolBar->ButtonEnabled(u"Delete"_s));
     EXPECT_EQ(window.Lblyaş->text(), u"5 Ay 14 Gün"_s);
     EXPECT_TRUE(window.lbldtcins->text().contains(u"01.01.2021"_s));
-    EXPECT_EQ(windowtest::uncaptionedControls(window, {u"lblisim"_s, u"lbldtcins"_s, u"Lblyaş"_s, u"lblsablonno"_s}),
+    EXPECT_EQ(windowtest::uncaptionedControls(window,
+                                              {u"lblisim"_s, u"lbldtcins"_s, u"Lblyaş"_s, u"lblsablonno"_s}),
               QStringList());
     ui::unload(&window);
 }
@@ -230,8 +232,8 @@ TEST(VaccinationWindow, ADateAfterTodayOrBeforeTheBirthIsRefused)
         QDate day;
         bool refused;
     };
-    const Case cases[] = {{today.addDays(1), true}, {today, false}, {QDate(2019, 12, 31), true},
-                          {QDate(2020, 1, 1), false}};
+    const Case cases[] = {
+        {today.addDays(1), true}, {today, false}, {QDate(2019, 12, 31), true}, {QDate(2020, 1, 1), false}};
     for (const Case& row : cases) {
         window.txttarih->setDate(row.day);
         if (row.refused)
@@ -420,14 +422,10 @@ TEST(VaccinationWindow, LongCellsAreCutInTheirColumnsAndEveryPageHasTheColumnTit
     ui::unload(&window);
 }
 
-// How the user gives up the dose in the fields: Esc, the close box, or the toolbar's New.
-enum class Leaving { Esc, CloseBox, New };
-
-struct LeavingCase {
-    const char* name;
-    Leaving leaving;
-    int answer; // to "Kayıt yapılsın mı?"
-};
+using windowtest::isOpen;
+using windowtest::leave;
+using windowtest::Leaving;
+using windowtest::LeavingCase;
 
 // The user clicks into the vaccine box and types a vaccine.
 void typeDose(frmvaccin& window)
@@ -435,27 +433,6 @@ void typeDose(frmvaccin& window)
     windowtest::showActive(window);
     QTest::mouseClick(window.txtaşı, Qt::LeftButton);
     QTest::keyClicks(QApplication::focusWidget(), u"BCG"_s);
-}
-
-void leave(frmvaccin& window, Leaving leaving)
-{
-    switch (leaving) {
-    case Leaving::Esc:
-        windowtest::pressKey(Qt::Key_Escape);
-        break;
-    case Leaving::CloseBox:
-        window.close();
-        break;
-    case Leaving::New:
-        QTest::mouseClick(window.tbToolBar->ButtonWidget(u"New"_s), Qt::LeftButton);
-        break;
-    }
-}
-
-bool isOpen(const QPointer<frmvaccin>& window)
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return !window.isNull() && ui::Windows::instance().isLoaded(window.data()) && window->isVisible();
 }
 
 class VaccinationWindowLeaving : public ::testing::TestWithParam<LeavingCase> {};
@@ -489,18 +466,8 @@ TEST_P(VaccinationWindowLeaving, ADoseIsSavedGivenUpOrKeptAsTheUserAnswers)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryAnswer, VaccinationWindowLeaving,
-                         ::testing::Values(LeavingCase{"EscYes", Leaving::Esc, ui::vbYes},
-                                           LeavingCase{"EscNo", Leaving::Esc, ui::vbNo},
-                                           LeavingCase{"EscCancel", Leaving::Esc, ui::vbCancel},
-                                           LeavingCase{"CloseBoxYes", Leaving::CloseBox, ui::vbYes},
-                                           LeavingCase{"CloseBoxCancel", Leaving::CloseBox, ui::vbCancel},
-                                           LeavingCase{"NewYes", Leaving::New, ui::vbYes},
-                                           LeavingCase{"NewNo", Leaving::New, ui::vbNo},
-                                           LeavingCase{"NewCancel", Leaving::New, ui::vbCancel}),
-                         [](const ::testing::TestParamInfo<LeavingCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryAnswer, VaccinationWindowLeaving, windowtest::everyLeavingAnswer(),
+                         windowtest::leavingCaseName);
 
 // What the user has in the fields when picking another dose in the grid: a new dose typed, or
 // the dose of the row picked before with its firm typed in.
@@ -524,7 +491,8 @@ void clickRow(controls::Grid& grid, int row)
 // The firm stored with a dose.
 QString storedFirm(qint64 count)
 {
-    dao::Recordset row = dbCorvane.OpenRecordset(u"SELECT Firm FROM Vaccine WHERE Count = ?"_s, {dao::Value(count)});
+    dao::Recordset row =
+        dbCorvane.OpenRecordset(u"SELECT Firm FROM Vaccine WHERE Count = ?"_s, {dao::Value(count)});
     if (row.AtEOF())
         return u"(none)"_s;
     const dao::Value firm = row.Fields(0);
@@ -581,7 +549,7 @@ TEST_P(VaccinationWindowPicking, AnotherRowLoadsOnlyOnceTheDoseIsSettled)
         windowtest::pressKey(Qt::Key_Down);
     }
     EXPECT_EQ(asked, QStringList{dilmetni(given.entry == Entry::NewDose ? u"msgkayityapilsinmi"_s
-                                                                         : u"msgdegisiklikyapilsinmi"_s)});
+                                                                        : u"msgdegisiklikyapilsinmi"_s)});
 
     const bool saved = given.answer == ui::vbYes;
     const bool savedNew = saved && given.entry == Entry::NewDose;
