@@ -6,6 +6,7 @@
 // input of each page once, in reading order (or in the order the window's own rules give).
 
 #include "MainWindowTestSupport.h"
+#include "appointments/frmallap.h"
 #include "core/DatabaseHandles.h"
 #include "core/ProgramVariables.h"
 #include "finder/FrmFind.h"
@@ -15,6 +16,7 @@
 #include "paediatrics/frmpersantil.h"
 #include "paediatrics/frmvaccin.h"
 #include "platform/clock/Clock.h"
+#include "platform/controls/Grid.h"
 #include "platform/controls/RowListView.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RegionalSettings.h"
@@ -322,12 +324,17 @@ TEST_P(WindowLooks, EveryTextShowsWhole)
 const QDate childBirth(2023, 1, 5);
 
 // The cut cells of the windows' grids that show records or schedules once the user has entered
-// a record or chosen a tab: the vaccination window after a dose, on each of its tabs, and the
-// growth record window after a visit.
+// a record, chosen a tab or listed them: the vaccination window after a dose, on each of its
+// tabs, the growth record window after a visit, and the period appointment list after
+// "Listele".
 QStringList cutCellsOnceFilled(QWidget& shownWindow)
 {
     QStringList cut;
-    if (auto* vaccination = qobject_cast<frmvaccin*>(&shownWindow)) {
+    if (auto* period = qobject_cast<frmallap*>(&shownWindow)) {
+        QTest::mouseClick(period->ButListele, Qt::LeftButton);
+        EXPECT_GE(period->msgrid1->Rows(), 3) << "the header and today's appointments";
+        cut << windowtest::cutGridCells(shownWindow);
+    } else if (auto* vaccination = qobject_cast<frmvaccin*>(&shownWindow)) {
         vaccination->txttarih->setDate(QDate(2023, 12, 3)); // at 10 months and 28 days
         vaccination->txtaşı->setText(u"DBT"_s);
         EXPECT_TRUE(vaccination->Kaydet());
