@@ -6,6 +6,9 @@
 // input of each page once, in reading order (or in the order the window's own rules give).
 
 #include "MainWindowTestSupport.h"
+#include "appointments/ReminderBook.h"
+#include "appointments/frmCalList.h"
+#include "appointments/frmRemFind.h"
 #include "appointments/frmallap.h"
 #include "core/DatabaseHandles.h"
 #include "core/ProgramVariables.h"
@@ -47,6 +50,7 @@
 #include "wizards/WizardFrame.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFont>
 #include <QHash>
@@ -323,10 +327,20 @@ TEST_P(WindowLooks, EveryTextShowsWhole)
 // need to show a row.
 const QDate childBirth(2023, 1, 5);
 
+// Call reminders of today of long subjects and explanations, for the shown person and the
+// person of the 40-character name.
+void addLongReminders()
+{
+    for (const QString& name : {windowtest::shownPerson(), windowtest::fortyCharacterName()})
+        addReminder(name, today, u"Tahlil sonuçlarının değerlendirilmesi"_s,
+                    u"Hemoglobin ve böbrek değerleri için kontrole çağrılacak"_s);
+}
+
 // The cut cells of the windows' grids that show records or schedules once the user has entered
 // a record, chosen a tab or listed them: the vaccination window after a dose, on each of its
-// tabs, the growth record window after a visit, and the period appointment list after
-// "Listele".
+// tabs, the growth record window after a visit, the period appointment list after "Listele",
+// the call list after the user chooses all of today's reminders, and a person's reminders as
+// the examination's menu opens them.
 QStringList cutCellsOnceFilled(QWidget& shownWindow)
 {
     QStringList cut;
@@ -334,6 +348,24 @@ QStringList cutCellsOnceFilled(QWidget& shownWindow)
         QTest::mouseClick(period->ButListele, Qt::LeftButton);
         EXPECT_GE(period->msgrid1->Rows(), 3) << "the header and today's appointments";
         cut << windowtest::cutGridCells(shownWindow);
+    } else if (auto* calls = qobject_cast<frmCalList*>(&shownWindow)) {
+        addLongReminders();
+        calls->Combo1->setFocus();
+        QTest::keyClick(calls->Combo1, Qt::Key_Down);
+        EXPECT_EQ(calls->Combo1->currentIndex(), 1);
+        EXPECT_EQ(calls->msgrid1->Rows(), 3) << "the header and today's two reminders";
+        cut << windowtest::cutGridCells(shownWindow);
+    } else if (qobject_cast<frmRemFind*>(&shownWindow) != nullptr) {
+        addLongReminders();
+        bool shown = false;
+        ui::testing::answerModal<frmRemFind>([&cut, &shown](frmRemFind& reminders) {
+            shown = true;
+            EXPECT_EQ(reminders.msgrid1->Rows(), 2) << "the header and the person's reminder";
+            cut << windowtest::cutGridCells(reminders);
+            QTest::mouseClick(reminders.btnOK, Qt::LeftButton);
+        });
+        openPersonReminders(windowtest::shownPerson(), &ui::Windows::get<FrmMain>());
+        EXPECT_TRUE(shown);
     } else if (auto* vaccination = qobject_cast<frmvaccin*>(&shownWindow)) {
         vaccination->txttarih->setDate(QDate(2023, 12, 3)); // at 10 months and 28 days
         vaccination->txtaşı->setText(u"DBT"_s);
