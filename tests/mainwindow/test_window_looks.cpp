@@ -247,15 +247,16 @@ QStringList cutRowsOfReminder(const QString& setting, void (*remind)())
     return cut.value_or(QStringList());
 }
 
-// The lists a user fills by an action, filled as the user does: the card's find list by typing
-// the start of the name (it opens on the main window's next timer tick), the finder's result
-// list by Find after the first name, the examination and pathology searches' lists by Find over
-// today, the
-// laboratory search's by Find for the long test, the wizards' chosen persons by choosing every
-// person.
+// The lists a user fills by an action, filled as the user does: the main window's list of the
+// day's examinations by its refresh button, the card's find list by typing the start of the name
+// (it opens on the main window's next timer tick), the finder's result list by Find after the
+// first name, the examination and pathology searches' lists by Find over today, the laboratory
+// search's by Find for the long test, the wizards' chosen persons by choosing every person.
 void fillListsAsAUserDoes(QWidget& shownWindow)
 {
     if (auto* main = qobject_cast<FrmMain*>(&shownWindow)) {
+        QTest::mouseClick(main->btnguncel, Qt::LeftButton);
+        EXPECT_EQ(main->Liste->ItemCount(), 1) << "the shown person's examination of today";
         main->Txtİsim->clear();
         main->Txtİsim->setFocus();
         servicestest::typeText(main->Txtİsim, windowtest::shownPerson().left(6));
