@@ -15,6 +15,7 @@
 #include "finder/FrmFind.h"
 #include "finder/frmsearch.h"
 #include "finder/frmsearchpat.h"
+#include "finder/frmsearchrad.h"
 #include "laboratory/frmsearchtest.h"
 #include "paediatrics/frmpersantil.h"
 #include "paediatrics/frmvaccin.h"
@@ -250,8 +251,9 @@ QStringList cutRowsOfReminder(const QString& setting, void (*remind)())
 // The lists a user fills by an action, filled as the user does: the main window's list of the
 // day's examinations by its refresh button, the card's find list by typing the start of the name
 // (it opens on the main window's next timer tick), the finder's result list by Find after the
-// first name, the examination and pathology searches' lists by Find over today, the laboratory
-// search's by Find for the long test, the wizards' chosen persons by choosing every person.
+// first name, the examination and pathology searches' lists by Find over today, the radiology
+// search's by Find for a word of the report's sample, the laboratory search's by Find for the
+// long test, the wizards' chosen persons by choosing every person.
 void fillListsAsAUserDoes(QWidget& shownWindow)
 {
     if (auto* main = qobject_cast<FrmMain*>(&shownWindow)) {
@@ -270,6 +272,13 @@ void fillListsAsAUserDoes(QWidget& shownWindow)
         findTodaysRecords(*search);
     } else if (auto* search = qobject_cast<frmsearchpat*>(&shownWindow)) {
         findTodaysRecords(*search);
+    } else if (auto* search = qobject_cast<frmsearchrad*>(&shownWindow)) {
+        dbCorvane.Execute(u"UPDATE \"Physical Exam\" SET \"Physical Exam2\" = ? WHERE \"Name\" = ?"_s,
+                          {dao::Value(u"Akciğer grafisi"_s), dao::Value(windowtest::shownPerson())});
+        search->txtornek->setFocus();
+        servicestest::typeText(search->txtornek, u"Akciğer"_s);
+        QTest::mouseClick(search->butbul, Qt::LeftButton);
+        EXPECT_EQ(search->lstbul->ItemCount(), 2) << "the shown person's report and the totals";
     } else if (auto* search = qobject_cast<frmsearchtest*>(&shownWindow)) {
         search->comtest->setFocus();
         servicestest::typeText(search->comtest, longTest);
