@@ -17,6 +17,7 @@
 #include "finder/frmsearchpat.h"
 #include "finder/frmsearchrad.h"
 #include "laboratory/frmsearchtest.h"
+#include "lenses/frmsearchlens.h"
 #include "paediatrics/frmpersantil.h"
 #include "paediatrics/frmvaccin.h"
 #include "platform/clock/Clock.h"
@@ -51,6 +52,7 @@
 #include "wizards/WizardFrame.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFont>
@@ -251,7 +253,8 @@ QStringList cutRowsOfReminder(const QString& setting, void (*remind)())
 // The lists a user fills by an action, filled as the user does: the main window's list of the
 // day's examinations by its refresh button, the card's find list by typing the start of the name
 // (it opens on the main window's next timer tick), the finder's result list by Find after the
-// first name, the examination and pathology searches' lists by Find over today, the radiology
+// first name, the examination, pathology and lens searches' lists by Find over today (a lens
+// sold today listed with its firm and lens), the radiology
 // search's by Find for a word of the report's sample, the laboratory search's by Find for the
 // long test, the wizards' chosen persons by choosing every person.
 void fillListsAsAUserDoes(QWidget& shownWindow)
@@ -279,6 +282,20 @@ void fillListsAsAUserDoes(QWidget& shownWindow)
         servicestest::typeText(search->txtornek, u"Akciğer"_s);
         QTest::mouseClick(search->butbul, Qt::LeftButton);
         EXPECT_EQ(search->lstbul->ItemCount(), 2) << "the shown person's report and the totals";
+    } else if (auto* search = qobject_cast<frmsearchlens*>(&shownWindow)) {
+        // A lens sold to the shown person today, of a long firm's and lens's name.
+        const qint64 sale = servicestest::addIndexedRecord(rsLens, u"Lens"_s, windowtest::shownPerson(), today,
+                                                           bransturu, aktifbrans + u"Lens"_s);
+        dbCorvane.Execute(u"UPDATE \"Lens\" SET \"Firm\" = ?, \"Lens\" = ?, \"Cost price\" = ?, \"Price\" = ? "
+                          "WHERE \"Count\" = ?"_s,
+                          {dao::Value(u"Öztürkoğlu Optik ve Kontakt Lens Sanayi A.Ş."_s),
+                           dao::Value(u"Silikon Hidrojel Aylık Torik Yumuşak Lens"_s), dao::Value(u"450,00"_s),
+                           dao::Value(u"720,00"_s), dao::Value(sale)});
+        // The firm's and the lens's columns shown too.
+        for (QCheckBox* column : {search->LFirma1, search->LLens1})
+            QTest::mouseClick(column, Qt::LeftButton, {}, QPoint(4, column->height() / 2));
+        EXPECT_TRUE(search->LFirma1->isChecked() && search->LLens1->isChecked());
+        findTodaysRecords(*search);
     } else if (auto* search = qobject_cast<frmsearchtest*>(&shownWindow)) {
         search->comtest->setFocus();
         servicestest::typeText(search->comtest, longTest);
