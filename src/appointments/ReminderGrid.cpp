@@ -35,6 +35,8 @@ void fillReminderGrid(controls::Grid& grid, const QList<ReminderColumn>& columns
             grid.setCellForeColor(reminder.called() ? calledColour : windowTextColour);
         }
     }
+    // A long name, subject or outcome widens its column, the grid scrolling sideways to it.
+    grid.widenColumnsToTheirTexts();
     if (!list.isEmpty()) {
         grid.setRow(1);
         grid.setCol(0);

@@ -160,18 +160,22 @@ void frmallap::randevularilistele()
 {
     const QList<PeriodAppointment> list = periodAppointments(dpt1->date(), dpt2->date());
     msgrid1->setRows(int(list.size()) + 1);
-    controls::GridBatch cells(*msgrid1);
-    for (int line = 1; line <= int(list.size()); ++line) {
-        const PeriodAppointment& found = list.at(line - 1);
-        const BookedAppointment& appointment = found.appointment;
-        const QString texts[] = {basic::shortDateText(found.day), appointment.time, appointment.name,
-                                 appointment.explanation, appointment.phone};
-        for (int column = 0; column < 5; ++column) {
-            cells.setText(line, column, texts[column]);
-            // The telephone keeps the grid's colour.
-            cells.setForeColor(line, column, appointment.came && column < 4 ? cameColour : windowTextColour);
+    {
+        controls::GridBatch cells(*msgrid1);
+        for (int line = 1; line <= int(list.size()); ++line) {
+            const PeriodAppointment& found = list.at(line - 1);
+            const BookedAppointment& appointment = found.appointment;
+            const QString texts[] = {basic::shortDateText(found.day), appointment.time, appointment.name,
+                                     appointment.explanation, appointment.phone};
+            for (int column = 0; column < 5; ++column) {
+                cells.setText(line, column, texts[column]);
+                // The telephone keeps the grid's colour.
+                cells.setForeColor(line, column, appointment.came && column < 4 ? cameColour : windowTextColour);
+            }
         }
     }
+    // A long name or explanation widens its column, the grid scrolling sideways to it.
+    msgrid1->widenColumnsToTheirTexts();
 }
 
 ListPrintout frmallap::listPrintout() const

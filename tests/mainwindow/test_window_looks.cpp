@@ -6,15 +6,22 @@
 // input of each page once, in reading order (or in the order the window's own rules give).
 
 #include "MainWindowTestSupport.h"
+#include "appointments/ReminderBook.h"
+#include "appointments/frmCalList.h"
+#include "appointments/frmRemFind.h"
+#include "appointments/frmallap.h"
 #include "core/DatabaseHandles.h"
 #include "core/ProgramVariables.h"
 #include "finder/FrmFind.h"
 #include "finder/frmsearch.h"
 #include "finder/frmsearchpat.h"
+#include "finder/frmsearchrad.h"
 #include "laboratory/frmsearchtest.h"
+#include "lenses/frmsearchlens.h"
 #include "paediatrics/frmpersantil.h"
 #include "paediatrics/frmvaccin.h"
 #include "platform/clock/Clock.h"
+#include "platform/controls/Grid.h"
 #include "platform/controls/RowListView.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RegionalSettings.h"
@@ -45,6 +52,8 @@
 #include "wizards/WizardFrame.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFont>
 #include <QHash>
@@ -241,15 +250,18 @@ QStringList cutRowsOfReminder(const QString& setting, void (*remind)())
     return cut.value_or(QStringList());
 }
 
-// The lists a user fills by an action, filled as the user does: the card's find list by typing
-// the start of the name (it opens on the main window's next timer tick), the finder's result
-// list by Find after the first name, the examination and pathology searches' lists by Find over
-// today, the
-// laboratory search's by Find for the long test, the wizards' chosen persons by choosing every
-// person.
+// The lists a user fills by an action, filled as the user does: the main window's list of the
+// day's examinations by its refresh button, the card's find list by typing the start of the name
+// (it opens on the main window's next timer tick), the finder's result list by Find after the
+// first name, the examination, pathology and lens searches' lists by Find over today (a lens
+// sold today listed with its firm and lens), the radiology
+// search's by Find for a word of the report's sample, the laboratory search's by Find for the
+// long test, the wizards' chosen persons by choosing every person.
 void fillListsAsAUserDoes(QWidget& shownWindow)
 {
     if (auto* main = qobject_cast<FrmMain*>(&shownWindow)) {
+        QTest::mouseClick(main->btnguncel, Qt::LeftButton);
+        EXPECT_EQ(main->Liste->ItemCount(), 1) << "the shown person's examination of today";
         main->Txtİsim->clear();
         main->Txtİsim->setFocus();
         servicestest::typeText(main->Txtİsim, windowtest::shownPerson().left(6));
@@ -262,6 +274,27 @@ void fillListsAsAUserDoes(QWidget& shownWindow)
     } else if (auto* search = qobject_cast<frmsearch*>(&shownWindow)) {
         findTodaysRecords(*search);
     } else if (auto* search = qobject_cast<frmsearchpat*>(&shownWindow)) {
+        findTodaysRecords(*search);
+    } else if (auto* search = qobject_cast<frmsearchrad*>(&shownWindow)) {
+        dbCorvane.Execute(u"UPDATE \"Physical Exam\" SET \"Physical Exam2\" = ? WHERE \"Name\" = ?"_s,
+                          {dao::Value(u"Akciğer grafisi"_s), dao::Value(windowtest::shownPerson())});
+        search->txtornek->setFocus();
+        servicestest::typeText(search->txtornek, u"Akciğer"_s);
+        QTest::mouseClick(search->butbul, Qt::LeftButton);
+        EXPECT_EQ(search->lstbul->ItemCount(), 2) << "the shown person's report and the totals";
+    } else if (auto* search = qobject_cast<frmsearchlens*>(&shownWindow)) {
+        // A lens sold to the shown person today, of a long firm's and lens's name.
+        const qint64 sale = servicestest::addIndexedRecord(rsLens, u"Lens"_s, windowtest::shownPerson(), today,
+                                                           bransturu, aktifbrans + u"Lens"_s);
+        dbCorvane.Execute(u"UPDATE \"Lens\" SET \"Firm\" = ?, \"Lens\" = ?, \"Cost price\" = ?, \"Price\" = ? "
+                          "WHERE \"Count\" = ?"_s,
+                          {dao::Value(u"Öztürkoğlu Optik ve Kontakt Lens Sanayi A.Ş."_s),
+                           dao::Value(u"Silikon Hidrojel Aylık Torik Yumuşak Lens"_s), dao::Value(u"450,00"_s),
+                           dao::Value(u"720,00"_s), dao::Value(sale)});
+        // The firm's and the lens's columns shown too.
+        for (QCheckBox* column : {search->LFirma1, search->LLens1})
+            QTest::mouseClick(column, Qt::LeftButton, {}, QPoint(4, column->height() / 2));
+        EXPECT_TRUE(search->LFirma1->isChecked() && search->LLens1->isChecked());
         findTodaysRecords(*search);
     } else if (auto* search = qobject_cast<frmsearchtest*>(&shownWindow)) {
         search->comtest->setFocus();
@@ -321,13 +354,46 @@ TEST_P(WindowLooks, EveryTextShowsWhole)
 // need to show a row.
 const QDate childBirth(2023, 1, 5);
 
+// Call reminders of today of long subjects and explanations, for the shown person and the
+// person of the 40-character name.
+void addLongReminders()
+{
+    for (const QString& name : {windowtest::shownPerson(), windowtest::fortyCharacterName()})
+        addReminder(name, today, u"Tahlil sonuçlarının değerlendirilmesi"_s,
+                    u"Hemoglobin ve böbrek değerleri için kontrole çağrılacak"_s);
+}
+
 // The cut cells of the windows' grids that show records or schedules once the user has entered
-// a record or chosen a tab: the vaccination window after a dose, on each of its tabs, and the
-// growth record window after a visit.
+// a record, chosen a tab or listed them: the vaccination window after a dose, on each of its
+// tabs, the growth record window after a visit, the period appointment list after "Listele",
+// the call list after the user chooses all of today's reminders, and a person's reminders as
+// the examination's menu opens them.
 QStringList cutCellsOnceFilled(QWidget& shownWindow)
 {
     QStringList cut;
-    if (auto* vaccination = qobject_cast<frmvaccin*>(&shownWindow)) {
+    if (auto* period = qobject_cast<frmallap*>(&shownWindow)) {
+        QTest::mouseClick(period->ButListele, Qt::LeftButton);
+        EXPECT_GE(period->msgrid1->Rows(), 3) << "the header and today's appointments";
+        cut << windowtest::cutGridCells(shownWindow);
+    } else if (auto* calls = qobject_cast<frmCalList*>(&shownWindow)) {
+        addLongReminders();
+        calls->Combo1->setFocus();
+        QTest::keyClick(calls->Combo1, Qt::Key_Down);
+        EXPECT_EQ(calls->Combo1->currentIndex(), 1);
+        EXPECT_EQ(calls->msgrid1->Rows(), 3) << "the header and today's two reminders";
+        cut << windowtest::cutGridCells(shownWindow);
+    } else if (qobject_cast<frmRemFind*>(&shownWindow) != nullptr) {
+        addLongReminders();
+        bool shown = false;
+        ui::testing::answerModal<frmRemFind>([&cut, &shown](frmRemFind& reminders) {
+            shown = true;
+            EXPECT_EQ(reminders.msgrid1->Rows(), 2) << "the header and the person's reminder";
+            cut << windowtest::cutGridCells(reminders);
+            QTest::mouseClick(reminders.btnOK, Qt::LeftButton);
+        });
+        openPersonReminders(windowtest::shownPerson(), &ui::Windows::get<FrmMain>());
+        EXPECT_TRUE(shown);
+    } else if (auto* vaccination = qobject_cast<frmvaccin*>(&shownWindow)) {
         vaccination->txttarih->setDate(QDate(2023, 12, 3)); // at 10 months and 28 days
         vaccination->txtaşı->setText(u"DBT"_s);
         EXPECT_TRUE(vaccination->Kaydet());
