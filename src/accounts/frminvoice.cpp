@@ -247,6 +247,8 @@ void frminvoice::loadLines()
         payments_ << line.amount;
         ++row;
     }
+    // A long explanation widens its column, the lines then scrolling sideways.
+    msgrid1->widenColumnToItsTexts(2);
     faturatopla();
     if (invoice != 0) {
         txtbelgeno->setText(book.invoiceDocument(invoice).value_or(QString()));

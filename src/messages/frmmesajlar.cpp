@@ -279,7 +279,16 @@ void frmmesajlar::Gridyaz()
     });
     for (const ListedMessage& row : listed)
         addRow(row);
+    widenColumns();
     Sonsırayıseç();
+}
+
+void frmmesajlar::widenColumns()
+{
+    // The sender, subject and date show whole, the list then scrolling sideways; the text
+    // column shows the start of the text, which the box under the list shows whole.
+    for (int column = 0; column < textColumn; ++column)
+        msgrid1->widenColumnToItsTexts(column);
 }
 
 void frmmesajlar::Sonsırayıseç()
@@ -355,6 +364,7 @@ void frmmesajlar::Mesajyenile()
         for (const ListedMessage& row : listed)
             addRow(row);
         if (!listed.isEmpty()) {
+            widenColumns();
             ui::Beep();
             msgrid1->setRow(remembered);
             msgrid1->setCol(0);

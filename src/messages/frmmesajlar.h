@@ -86,6 +86,7 @@ private:
     void buildToolbar();
     void caption();
     void addRow(const ListedMessage& listed);
+    void widenColumns();
     void msgrid1_SelChange();
     void lblsırano_Change();
     void setDeleteEnabled(bool enabled);

@@ -4,6 +4,7 @@
 #include "lang/dilmetni.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/ControlPlacement.h"
+#include "platform/controls/ReportStyle.h"
 #include "platform/controls/Twips.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/Format.h"
@@ -94,6 +95,8 @@ void frmsearchgrav::Gridleriyaz()
         msgrid1->setItem(row, 0, date);
         msgrid1->setItem(row, 1, name);
     }
+    // A long name widens its column, the list then scrolling sideways.
+    controls::widenColumnsToTheirTexts(*msgrid1);
 }
 
 void frmsearchgrav::msgrid1_DblClick()

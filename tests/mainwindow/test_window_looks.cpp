@@ -6,18 +6,23 @@
 // input of each page once, in reading order (or in the order the window's own rules give).
 
 #include "MainWindowTestSupport.h"
+#include "accounts/AccountsOpening.h"
+#include "accounts/frminvoice.h"
 #include "appointments/ReminderBook.h"
 #include "appointments/frmCalList.h"
 #include "appointments/frmRemFind.h"
 #include "appointments/frmallap.h"
 #include "core/DatabaseHandles.h"
 #include "core/ProgramVariables.h"
+#include "data/MessageFiles.h"
 #include "finder/FrmFind.h"
 #include "finder/frmsearch.h"
+#include "finder/frmsearchgen.h"
 #include "finder/frmsearchpat.h"
 #include "finder/frmsearchrad.h"
 #include "laboratory/frmsearchtest.h"
 #include "lenses/frmsearchlens.h"
+#include "messages/frmmesajlar.h"
 #include "paediatrics/frmpersantil.h"
 #include "paediatrics/frmvaccin.h"
 #include "platform/clock/Clock.h"
@@ -61,6 +66,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
@@ -83,6 +89,9 @@ struct WindowRules {
     // Faults the window still has, each given by the start of the line the checks name it
     // with; a fault mended is taken out of its list.
     QStringList openFaults = {};
+    // Cells that show the start of a text the window shows whole in a box of its own, given as
+    // the faults are.
+    QStringList shownWholeElsewhere = {};
 };
 
 // The windows with rules of their own.
@@ -105,6 +114,8 @@ const QHash<QString, WindowRules>& windowRules()
         {u"FrmRad"_s, {{u"cbrenk and PicRenk"_s}}},
         // the chart surface and the range buttons stand on the range's tab strip
         {u"frmgraph"_s, {{u"TabStrip1 and Opt24"_s, u"TabStrip1 and Opt18"_s, u"TabStrip1 and Picture1"_s}}},
+        // the list's text column begins the text the box under the list shows whole
+        {u"frmmesajlar"_s, {{}, {}, {u"msgrid1 row 1 column 3 "_s}}},
     };
     return rules;
 }
@@ -114,12 +125,15 @@ WindowRules rulesOf(const ProgramWindow& window)
     return windowRules().value(QString::fromLatin1(window.name));
 }
 
-// The faults of a check less those the window is known to have still.
+// The faults of a check less those the window is known to have still and the cells it shows
+// whole elsewhere.
 std::string remaining(QStringList faults, const WindowRules& rules)
 {
-    faults.removeIf([&rules](const QString& fault) {
-        return std::any_of(rules.openFaults.begin(), rules.openFaults.end(),
-                           [&fault](const QString& open) { return fault.startsWith(open); });
+    const auto startsAFault = [](const QStringList& starts, const QString& fault) {
+        return std::any_of(starts.begin(), starts.end(), [&fault](const QString& start) { return fault.startsWith(start); });
+    };
+    faults.removeIf([&rules, &startsAFault](const QString& fault) {
+        return startsAFault(rules.openFaults, fault) || startsAFault(rules.shownWholeElsewhere, fault);
     });
     return faults.join(u'\n').toStdString();
 }
@@ -145,9 +159,9 @@ std::string windowAndLanguage(const ::testing::TestParamInfo<std::tuple<ProgramW
 // person of a short name before it, as the lists that size their rows by the first one meet.
 // Long entries of the card's value lists, of the drug and test catalogues and of the smoking
 // clinic's drugs and side effects stand beside it, a lens in stock and a payer of long names; the
-// person has a fee charged to the payer, a pathology report, a laboratory result of a test of a
-// long name and appointments; a person of another long name has a birthday and an appointment
-// today.
+// person has a fee charged to the payer and the payer's payment of it, a pathology report, a
+// laboratory result of a test of a long name, appointments and a pregnancy; a person of another
+// long name has a birthday, an appointment today and a pregnancy.
 void completeShownPersonsCard()
 {
     servicestest::addPerson(u"Ali Er"_s, {{"Address1", dao::Value(u"Gül sok. 3"_s)},
@@ -191,6 +205,11 @@ void completeShownPersonsCard()
                        "SELECT ?, ?, ?, ?, MAX(\"finance_num\") FROM \"Financier\""_s,
                        {dao::Value(windowtest::shownPerson().left(25)), dao::Value(today), dao::Value(u"1.250,00"_s),
                         dao::Value(u"Kontrol muayenesi ve ekokardiyografi ücreti"_s)});
+    // The payer's payment of the fee, not yet invoiced, as the invoice gathers it.
+    dbPersonal.Execute(u"INSERT INTO \"Account\" (\"name\", \"date\", \"credit\", \"explanation\", \"finance_num\", "
+                       "\"invoice_num\") SELECT ?, ?, ?, ?, MAX(\"finance_num\"), 0 FROM \"Financier\""_s,
+                       {dao::Value(windowtest::shownPerson().left(25)), dao::Value(today), dao::Value(u"1.250,00"_s),
+                        dao::Value(u"Kontrol muayenesi ve ekokardiyografi ücreti Ödeme"_s)});
     dbCorvane.Execute(u"INSERT INTO \"Lens Stock\" (\"Firm\", \"Lens\", \"Dioptr\", \"Diameter\", \"Color\", "
                       "\"Cost price\", \"Price\", \"Stock\", \"Count\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
                       {dao::Value(u"Öztürkoğlu Optik ve Kontakt Lens Sanayi A.Ş."_s),
@@ -214,6 +233,13 @@ void completeShownPersonsCard()
                             {{"Date of Birth", dao::Value(QDate(today.year() - 40, today.month(), today.day()))}});
     servicestest::addAppointment(windowtest::fortyCharacterName(), today, u"09:30"_s, u"Kontrol muayenesi"_s,
                                  dao::Value::integer(0));
+    // Both persons expect a birth: a pregnancy of each still followed, its last period 200 days ago.
+    for (const QString& name : {windowtest::shownPerson(), windowtest::fortyCharacterName()}) {
+        const qint64 pregnancy =
+            servicestest::addIndexedRecord(rsGravid, u"Gravid"_s, name, today, bransturu, aktifbrans + u"Grv"_s);
+        dbCorvane.Execute(u"UPDATE \"Gravid\" SET \"LM Date\" = ?, \"operation\" = '0' WHERE \"Count\" = ?"_s,
+                          {dao::Value(today.addDays(-200)), dao::Value(pregnancy)});
+    }
     for (const auto& [field, value] : fields)
         dbPersonal.Execute(u"UPDATE \"IDCard\" SET \"%1\" = ? WHERE \"Name\" = ?"_s.arg(QString::fromUtf8(field)),
                            {value, dao::Value(windowtest::shownPerson())});
@@ -253,10 +279,10 @@ QStringList cutRowsOfReminder(const QString& setting, void (*remind)())
 // The lists a user fills by an action, filled as the user does: the main window's list of the
 // day's examinations by its refresh button, the card's find list by typing the start of the name
 // (it opens on the main window's next timer tick), the finder's result list by Find after the
-// first name, the examination, pathology and lens searches' lists by Find over today (a lens
-// sold today listed with its firm and lens), the radiology
-// search's by Find for a word of the report's sample, the laboratory search's by Find for the
-// long test, the wizards' chosen persons by choosing every person.
+// first name, the examination, pathology, lens and operation searches' lists by Find over today
+// (a lens sold today listed with its firm and lens, an operation with its diagnosis), the
+// radiology search's by Find for a word of the report's sample, the laboratory search's by Find
+// for the long test, the wizards' chosen persons by choosing every person.
 void fillListsAsAUserDoes(QWidget& shownWindow)
 {
     if (auto* main = qobject_cast<FrmMain*>(&shownWindow)) {
@@ -274,6 +300,16 @@ void fillListsAsAUserDoes(QWidget& shownWindow)
     } else if (auto* search = qobject_cast<frmsearch*>(&shownWindow)) {
         findTodaysRecords(*search);
     } else if (auto* search = qobject_cast<frmsearchpat*>(&shownWindow)) {
+        findTodaysRecords(*search);
+    } else if (auto* search = qobject_cast<frmsearchgen*>(&shownWindow)) {
+        // An operation of today of a long operation's and diagnosis's name, listed with its diagnosis.
+        const qint64 operation = servicestest::addIndexedRecord(rsOperation, u"Operation"_s, windowtest::shownPerson(),
+                                                                today, bransturu, aktifbrans + u"Op"_s);
+        dbCorvane.Execute(u"UPDATE \"Operation\" SET \"Operation\" = ?, \"Diagnosis\" = ? WHERE \"Count\" = ?"_s,
+                          {dao::Value(u"Laparoskopik Kolesistektomi"_s),
+                           dao::Value(u"Kronik taşlı kolesistit ve safra kesesi polibi"_s), dao::Value(operation)});
+        QTest::mouseClick(search->lteshis, Qt::LeftButton, {}, QPoint(4, search->lteshis->height() / 2));
+        EXPECT_TRUE(search->lteshis->isChecked());
         findTodaysRecords(*search);
     } else if (auto* search = qobject_cast<frmsearchrad*>(&shownWindow)) {
         dbCorvane.Execute(u"UPDATE \"Physical Exam\" SET \"Physical Exam2\" = ? WHERE \"Name\" = ?"_s,
@@ -342,6 +378,9 @@ protected:
         fillListsAsAUserDoes(shownWindow);
         return windowtest::cutListCells(shownWindow);
     }
+    // The cells of the window's grids that do not show whole, the window opened for a child with
+    // the shown person's records and its grids filled as the user fills them.
+    QStringList cutGridCellsOnceFilled() const;
 };
 
 TEST_P(WindowLooks, EveryTextShowsWhole)
@@ -393,6 +432,27 @@ QStringList cutCellsOnceFilled(QWidget& shownWindow)
         });
         openPersonReminders(windowtest::shownPerson(), &ui::Windows::get<FrmMain>());
         EXPECT_TRUE(shown);
+    } else if (auto* messages = qobject_cast<frmmesajlar*>(&shownWindow)) {
+        // A message from a workstation of a long address, received by the toolbar's button.
+        appendMessage(newMessage(u"Kardiyoloji Polikliniği Sekreteri"_s, messageAddress(),
+                                 u"Ekokardiyografi ve efor testi sonuçları hakkında"_s,
+                                 u"Sonuçlar hazır; hastayı kontrole çağırabilirsiniz."_s));
+        QTest::mouseClick(messages->Toolbar1->ButtonWidget(u"mesajal"_s), Qt::LeftButton);
+        EXPECT_EQ(messages->msgrid1->Rows(), 2) << "the header and the message";
+        cut << windowtest::cutGridCells(shownWindow);
+    } else if (qobject_cast<frminvoice*>(&shownWindow) != nullptr) {
+        // The invoice of the payer chosen in the accounts, as their Invoice button opens it.
+        bool shown = false;
+        ui::testing::answerModal<frminvoice>([&cut, &shown](frminvoice& invoice) {
+            shown = true;
+            EXPECT_EQ(invoice.msgrid1->Rows(), 2) << "the header and the payer's payment";
+            cut << windowtest::cutGridCells(invoice);
+            QTest::mouseClick(invoice.butiptal, Qt::LeftButton);
+        });
+        const qint64 payer =
+            dbPersonal.OpenRecordset(u"SELECT MAX(\"finance_num\") FROM \"Financier\""_s, {}).Fields(0).toLongLong();
+        accounts::openInvoice(ui::Windows::get<FrmMain>(), payer, 0);
+        EXPECT_TRUE(shown);
     } else if (auto* vaccination = qobject_cast<frmvaccin*>(&shownWindow)) {
         vaccination->txttarih->setDate(QDate(2023, 12, 3)); // at 10 months and 28 days
         vaccination->txtaşı->setText(u"DBT"_s);
@@ -413,7 +473,7 @@ QStringList cutCellsOnceFilled(QWidget& shownWindow)
     return cut;
 }
 
-TEST_P(WindowLooks, EveryGridCellShowsItsWholeText)
+QStringList WindowLooks::cutGridCellsOnceFilled() const
 {
     ui::Windows::get<FrmMain>().TxtDTarihi->setText(basic::shortDateText(childBirth));
     completeShownPersonsCard();
@@ -421,7 +481,12 @@ TEST_P(WindowLooks, EveryGridCellShowsItsWholeText)
     QStringList cut = windowtest::cutGridCells(shownWindow);
     cut << cutCellsOnceFilled(shownWindow);
     cut.removeDuplicates();
-    EXPECT_EQ(remaining(cut, rules()), "");
+    return cut;
+}
+
+TEST_P(WindowLooks, EveryGridCellShowsItsWholeText)
+{
+    EXPECT_EQ(remaining(cutGridCellsOnceFilled(), rules()), "");
 }
 
 // Every list of names, telephones and other texts shows each row whole for a person of a
@@ -619,6 +684,11 @@ TEST_P(WindowLooksUnderADesktopFont, EveryTextShowsWhole)
 TEST_P(WindowLooksUnderADesktopFont, EveryListShowsItsRowsWhole)
 {
     EXPECT_EQ(remaining(cutListRows(), rules()), "");
+}
+
+TEST_P(WindowLooksUnderADesktopFont, EveryGridCellShowsItsWholeText)
+{
+    EXPECT_EQ(remaining(cutGridCellsOnceFilled(), rules()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

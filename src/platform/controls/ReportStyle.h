@@ -1,5 +1,8 @@
 #pragma once
 
+class QAbstractItemView;
+class QHeaderView;
+class QTableWidget;
 class QTreeView;
 
 namespace controls {
@@ -14,5 +17,14 @@ void applyReportStyle(QTreeView& view);
 // column never narrows, and one narrowed to nothing stays hidden. A list then wider than its
 // view scrolls sideways.
 void widenColumnToTexts(QTreeView& view, int column, qreal widestText, bool withPicture = false);
+
+// The same for a column of any item view under its horizontal header: a grid's cell keeps its
+// last pixel for the grid's line.
+void widenColumnToTexts(QAbstractItemView& view, QHeaderView& header, int column, qreal widestText,
+                        bool withPicture = false);
+
+// Every column of a table widget widened, never narrowed, until its header and each of its
+// cells show their whole texts in the cells' fonts: a table filled once with names of any length.
+void widenColumnsToTheirTexts(QTableWidget& table);
 
 } // namespace controls
