@@ -79,6 +79,8 @@ void fillNameList(controls::Grid& grid, const std::vector<FollowUpRow>& rows,
     }
     if (lastFormatted > 0)
         grid.setRow(lastFormatted);
+    // A name of any length and the longest result show whole, the grid then scrolling sideways.
+    grid.widenColumnsToTheirTexts();
 }
 
 // A count cell: empty while the count is 0.

@@ -6,6 +6,7 @@
 // input of each page once, in reading order (or in the order the window's own rules give).
 
 #include "MainWindowTestSupport.h"
+#include "SmokingListFills.h"
 #include "accounts/AccountsOpening.h"
 #include "accounts/frminvoice.h"
 #include "appointments/ReminderBook.h"
@@ -470,6 +471,7 @@ QStringList cutCellsOnceFilled(QWidget& shownWindow)
         EXPECT_TRUE(growth->Kaydet());
         cut << windowtest::cutGridCells(shownWindow);
     }
+    cut << smokingtest::cutCellsOfFilledSmokingWindow(shownWindow);
     return cut;
 }
 
