@@ -122,6 +122,8 @@ void frmsmoktestedit::Listele()
         for (int column = 0; column < 4; ++column)
             MSGrid1->setTextMatrix(row, column, cells[column]);
     }
+    // A test of a long name shows whole, the grid then scrolling sideways.
+    MSGrid1->widenColumnsToTheirTexts();
 }
 
 bool frmsmoktestedit::Kaydet()
@@ -143,6 +145,7 @@ void frmsmoktestedit::butOK_Click()
     const QString cells[] = {txttest->text(), txtunit->text(), txtmin->text(), txtmax->text()};
     for (int column = 0; column < 4; ++column)
         MSGrid1->setTextMatrix(row, column, cells[column]);
+    MSGrid1->widenColumnsToTheTextsOf(row);
     Butnew_Click();
     txttest->setFocus();
 }

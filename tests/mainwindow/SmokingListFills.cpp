@@ -115,6 +115,16 @@ void storeAttempts()
     writeVisit(thirdPerson, *droppedOut, 2, today.addDays(-400));
 }
 
+// A test of a long name typed into the test catalogue's boxes and added to its list.
+void addLongTest(frmsmoktestedit& tests)
+{
+    tests.txttest->setFocus();
+    servicestest::typeText(tests.txttest, longTest);
+    tests.txtunit->setFocus();
+    servicestest::typeText(tests.txtunit, u"ppm"_s);
+    QTest::mouseClick(tests.butOK, Qt::LeftButton);
+}
+
 void clickTab(controls::TabStrip& strip, int index)
 {
     QTest::mouseClick(&strip, Qt::LeftButton, {}, strip.tabRect(index).center());
@@ -144,12 +154,21 @@ QStringList cutCellsOfEveryTab(frmsmoklist& list)
     return cut;
 }
 
+QStringList cutCellsOfAddedTest(frmsmoktestedit& tests)
+{
+    addLongTest(tests);
+    EXPECT_EQ(tests.MSGrid1->Rows(), 2) << "the header and the long test";
+    return windowtest::cutGridCells(tests);
+}
+
 } // namespace
 
 QStringList cutCellsOfFilledSmokingWindow(QWidget& shownWindow)
 {
     if (auto* list = qobject_cast<frmsmoklist*>(&shownWindow))
         return cutCellsOfEveryTab(*list);
+    if (auto* tests = qobject_cast<frmsmoktestedit*>(&shownWindow))
+        return cutCellsOfAddedTest(*tests);
     return {};
 }
 
