@@ -280,6 +280,7 @@ void frmsmokdrug::appendEntry()
     MSGrid1->setTextMatrix(row, 1, txt2->text());
     if (kind_ == Kind::Drug)
         MSGrid1->setTextMatrix(row, 2, txt3->text());
+    MSGrid1->widenColumnsToTheTextsOf(row);
 }
 
 void frmsmokdrug::butOK_Click()

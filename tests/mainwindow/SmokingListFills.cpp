@@ -125,6 +125,14 @@ void addLongTest(frmsmoktestedit& tests)
     QTest::mouseClick(tests.butOK, Qt::LeftButton);
 }
 
+// The start of the long drug typed into the picker's name box, which suggests the drug.
+void typeStartOfLongDrug(frmsmokdrug& picker)
+{
+    picker.txt1->setFocus();
+    servicestest::typeText(picker.txt1, longDrug.left(5));
+    EXPECT_EQ(picker.List1->count(), 1) << "the long drug suggested";
+}
+
 void clickTab(controls::TabStrip& strip, int index)
 {
     QTest::mouseClick(&strip, Qt::LeftButton, {}, strip.tabRect(index).center());
@@ -154,6 +162,20 @@ QStringList cutCellsOfEveryTab(frmsmoklist& list)
     return cut;
 }
 
+// The long drug typed by its start, picked from the suggestions and added to the visit's list.
+QStringList cutCellsOfPickedDrug(frmsmokdrug& picker)
+{
+    typeStartOfLongDrug(picker);
+    if (picker.List1->count() == 1) {
+        const QRect item = picker.List1->visualItemRect(picker.List1->item(0));
+        QTest::mouseClick(picker.List1->viewport(), Qt::LeftButton, {}, item.center());
+    }
+    EXPECT_EQ(picker.txt1->text(), longDrug);
+    QTest::mouseClick(picker.butOK, Qt::LeftButton);
+    EXPECT_EQ(picker.MSGrid1->Rows(), 2) << "the header and the long drug";
+    return windowtest::cutGridCells(picker);
+}
+
 QStringList cutCellsOfAddedTest(frmsmoktestedit& tests)
 {
     addLongTest(tests);
@@ -163,10 +185,18 @@ QStringList cutCellsOfAddedTest(frmsmoktestedit& tests)
 
 } // namespace
 
+void fillSmokingLists(QWidget& shownWindow)
+{
+    if (auto* picker = qobject_cast<frmsmokdrug*>(&shownWindow))
+        typeStartOfLongDrug(*picker);
+}
+
 QStringList cutCellsOfFilledSmokingWindow(QWidget& shownWindow)
 {
     if (auto* list = qobject_cast<frmsmoklist*>(&shownWindow))
         return cutCellsOfEveryTab(*list);
+    if (auto* picker = qobject_cast<frmsmokdrug*>(&shownWindow))
+        return cutCellsOfPickedDrug(*picker);
     if (auto* tests = qobject_cast<frmsmoktestedit*>(&shownWindow))
         return cutCellsOfAddedTest(*tests);
     return {};

@@ -11,6 +11,10 @@ class QWidget;
 // name written or typed, a catalogue entry added).
 namespace smokingtest {
 
+// The smoking window's lists a user fills by an action, filled so: the drug picker's
+// suggestions by typing the start of the long drug's name.
+void fillSmokingLists(QWidget& shownWindow);
+
 // The cut cells of a smoking window's grids once filled as a user fills them: the follow-up
 // list on each of its tabs, the visit window for a person with an attempt, a visit and a test of
 // a long name (and the picker its drug and side-effect buttons open), the earlier attempts of a

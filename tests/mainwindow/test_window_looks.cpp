@@ -344,6 +344,7 @@ void fillListsAsAUserDoes(QWidget& shownWindow)
         QTest::mouseClick(wizard->buttasi, Qt::LeftButton);
         EXPECT_TRUE(wizard->chosenNames().contains(windowtest::shownPerson()));
     }
+    smokingtest::fillSmokingLists(shownWindow);
 }
 
 class WindowLooks : public ::testing::TestWithParam<std::tuple<ProgramWindow, LanguageAndRegion>> {
