@@ -42,6 +42,7 @@ void frmsmokcontrol::alanlaritasiozgec()
             MSGrid1->setCellForeColor(controls::colorValue(255, 0, 0));
         }
     }
+    MSGrid1->widenColumnsToTheirTexts();
     if (!attempt->height.isEmpty()) {
         heightTag = attempt->height.trimmed();
         txtboy->setText(heightTag);

@@ -125,6 +125,9 @@ void frmsmokcontrol::showStoredVisit(const smokevisit::StoredVisit& visit)
         appendRow(*MSGrid3, {drug.drug, drug.dosage, drug.amount});
     for (const smokevisit::SideEffectRow& sideEffect : visit.sideEffects)
         appendRow(*MSGrid4, {sideEffect.sideEffect, sideEffect.therapy});
+    // Results, drugs and side effects of any length show whole, the grids then scrolling sideways.
+    for (controls::Grid* grid : {MSGrid2, MSGrid3, MSGrid4})
+        grid->widenColumnsToTheirTexts();
 }
 
 void frmsmokcontrol::appendRow(controls::Grid& grid, const QStringList& cells)

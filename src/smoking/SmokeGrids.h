@@ -10,7 +10,9 @@ namespace smokegrids {
 
 void setUpTreatmentGrid(controls::Grid& grid);  // drug, dose, amount
 void setUpSideEffectGrid(controls::Grid& grid); // side effect, therapy
-// Gives `to` the row count of `from` and copies the texts of its rows below the header.
+// Gives `to` the row count of `from` and copies the texts of its rows below the header; its
+// columns widen to the texts (a drug or side effect of a long name shows whole, the grid then
+// scrolling sideways).
 void copyRows(const controls::Grid& from, controls::Grid& to);
 
 } // namespace smokegrids

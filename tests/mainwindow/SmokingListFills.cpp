@@ -162,6 +162,41 @@ QStringList cutCellsOfEveryTab(frmsmoklist& list)
     return cut;
 }
 
+// The visit window for the person of the 40-character name, as its opener writes the name:
+// a test of a long name added through the test catalogue first, then the person's attempt and
+// today's visit shown with its summary, result, drug and side effect.
+QStringList cutCellsOfVisit(frmsmokcontrol& visit)
+{
+    bool edited = false;
+    ui::testing::answerModal<frmsmoktestedit>([&edited](frmsmoktestedit& tests) {
+        edited = true;
+        addLongTest(tests);
+        QTest::mouseClick(tests.buttamam, Qt::LeftButton);
+    });
+    visit.menuItem(u"mnutestdüzenle"_s)->trigger();
+    EXPECT_TRUE(edited);
+    storeAttempts();
+    visit.lblisim->setText(windowtest::fortyCharacterName());
+    EXPECT_GE(visit.MSGrid1->Rows(), 14) << "the summary of the attempt with every risk";
+    EXPECT_TRUE(visit.gridTests().contains(longTest));
+    EXPECT_EQ(visit.MSGrid3->Rows(), 2) << "the header and today's drug";
+    EXPECT_EQ(visit.MSGrid4->Rows(), 2) << "the header and today's side effect";
+    QStringList cut = windowtest::cutGridCells(visit);
+    // The picker opened by the drug and by the side-effect button lists the visit's row.
+    for (QPushButton* button : {visit.buttedavi, visit.butyanetki}) {
+        bool picked = false;
+        ui::testing::answerModal<frmsmokdrug>([&cut, &picked](frmsmokdrug& picker) {
+            picked = true;
+            EXPECT_EQ(picker.MSGrid1->Rows(), 2) << "the header and the visit's row";
+            cut << windowtest::cutGridCells(picker);
+            QTest::mouseClick(picker.butiptal, Qt::LeftButton);
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_TRUE(picked) << button->objectName().toStdString();
+    }
+    return cut;
+}
+
 // The long drug typed by its start, picked from the suggestions and added to the visit's list.
 QStringList cutCellsOfPickedDrug(frmsmokdrug& picker)
 {
@@ -195,6 +230,8 @@ QStringList cutCellsOfFilledSmokingWindow(QWidget& shownWindow)
 {
     if (auto* list = qobject_cast<frmsmoklist*>(&shownWindow))
         return cutCellsOfEveryTab(*list);
+    if (auto* visit = qobject_cast<frmsmokcontrol*>(&shownWindow))
+        return cutCellsOfVisit(*visit);
     if (auto* picker = qobject_cast<frmsmokdrug*>(&shownWindow))
         return cutCellsOfPickedDrug(*picker);
     if (auto* tests = qobject_cast<frmsmoktestedit*>(&shownWindow))
