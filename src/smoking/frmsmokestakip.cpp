@@ -94,6 +94,8 @@ void frmsmokestakip::gridleretasi()
                                attempt.finalDate.isValid() ? basic::shortDateText(attempt.finalDate) : QString());
         MSGrid1->setTextMatrix(row, 3, yhsure(attempt.date1, attempt.finalDate));
     }
+    // A duration in words shows whole, the grid then scrolling sideways.
+    MSGrid1->widenColumnsToTheirTexts();
 }
 
 bool frmsmokestakip::eventFilter(QObject* watched, QEvent* event)

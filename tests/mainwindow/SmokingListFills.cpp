@@ -197,6 +197,16 @@ QStringList cutCellsOfVisit(frmsmokcontrol& visit)
     return cut;
 }
 
+// The earlier attempts of the person of the 37-character name, as the visit window's menu
+// writes the name.
+QStringList cutCellsOfEarlierAttempts(frmsmokestakip& earlier)
+{
+    storeAttempts();
+    earlier.lblisim->setText(thirdPerson);
+    EXPECT_EQ(earlier.MSGrid1->Rows(), 2) << "the header and the failed first attempt";
+    return windowtest::cutGridCells(earlier);
+}
+
 // The long drug typed by its start, picked from the suggestions and added to the visit's list.
 QStringList cutCellsOfPickedDrug(frmsmokdrug& picker)
 {
@@ -232,6 +242,8 @@ QStringList cutCellsOfFilledSmokingWindow(QWidget& shownWindow)
         return cutCellsOfEveryTab(*list);
     if (auto* visit = qobject_cast<frmsmokcontrol*>(&shownWindow))
         return cutCellsOfVisit(*visit);
+    if (auto* earlier = qobject_cast<frmsmokestakip*>(&shownWindow))
+        return cutCellsOfEarlierAttempts(*earlier);
     if (auto* picker = qobject_cast<frmsmokdrug*>(&shownWindow))
         return cutCellsOfPickedDrug(*picker);
     if (auto* tests = qobject_cast<frmsmoktestedit*>(&shownWindow))
