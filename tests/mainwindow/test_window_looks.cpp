@@ -6,6 +6,7 @@
 // input of each page once, in reading order (or in the order the window's own rules give).
 
 #include "MainWindowTestSupport.h"
+#include "RecordListFills.h"
 #include "accounts/AccountsOpening.h"
 #include "accounts/frminvoice.h"
 #include "appointments/ReminderBook.h"
@@ -285,6 +286,7 @@ QStringList cutRowsOfReminder(const QString& setting, void (*remind)())
 // for the long test, the wizards' chosen persons by choosing every person.
 void fillListsAsAUserDoes(QWidget& shownWindow)
 {
+    mainwindowtest::fillRecordLists(shownWindow);
     if (auto* main = qobject_cast<FrmMain*>(&shownWindow)) {
         QTest::mouseClick(main->btnguncel, Qt::LeftButton);
         EXPECT_EQ(main->Liste->ItemCount(), 1) << "the shown person's examination of today";
