@@ -1,9 +1,17 @@
 #include "RecordListFills.h"
 
+#include "accounts/AccountBook.h"
+#include "accounts/frmaccount.h"
 #include "core/DatabaseHandles.h"
+#include "support/TestToday.h"
+#include "support/services/Typing.h"
+#include "support/windows/ListCells.h"
+#include "support/windows/Overprint.h"
 #include "support/windows/ProgramWindows.h"
 #include "windowkit/frmtamir.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -24,12 +32,53 @@ void repairLostCard(frmtamir& repair)
     EXPECT_EQ(repair.List1->item(0)->text(), windowtest::shownPerson());
 }
 
+// The look-up list of the fee window as it shows under `box` while the user types `start` into
+// it, read while shown.
+QStringList cutLookupWhileTyping(frmaccount& fee, QLineEdit* box, const QString& start, int listed)
+{
+    box->setFocus();
+    servicestest::typeText(box, start);
+    EXPECT_FALSE(fee.List1->isHidden()) << "the look-up list under " << box->objectName().toStdString();
+    EXPECT_EQ(fee.List1->count(), listed) << "the stored values beginning with " << start.toStdString();
+    EXPECT_EQ(fee.List1->geometry().top(), box->geometry().bottom() + 1);
+    EXPECT_TRUE(fee.rect().contains(fee.List1->geometry())) << "the list within the window";
+    return windowtest::cutListCells(fee);
+}
+
+// The fee window's look-up lists: a stored long explanation under the explanation box, and a
+// receiver of a 40-character name, paid a fee of today, under the receiver's box once the fee
+// is marked paid.
+QStringList cutFeeLookups(frmaccount& fee)
+{
+    accounts::personalBook().addEntry({.person = windowtest::shownPerson(),
+                                       .date = testclock::today,
+                                       .recorded = QDateTime(testclock::today, QTime(10, 0)),
+                                       .charge = u"300,00"_s,
+                                       .payment = u"300,00"_s,
+                                       .explanation = u"Kontrol muayenesi"_s,
+                                       .receiver = windowtest::fortyCharacterName(),
+                                       .payer = std::nullopt});
+    // the fee and its payer's payment stored already, and the fee just added
+    QStringList cut = cutLookupWhileTyping(fee, fee.txtaciklama, u"Kontrol"_s, 3);
+    QTest::mouseClick(fee.codendi, Qt::LeftButton, {}, QPoint(4, fee.codendi->height() / 2));
+    EXPECT_TRUE(fee.txtodemeyialan->isEnabled());
+    cut << cutLookupWhileTyping(fee, fee.txtodemeyialan, windowtest::fortyCharacterName().left(3), 1);
+    return cut;
+}
+
 } // namespace
 
 void fillRecordLists(QWidget& shownWindow)
 {
     if (auto* repair = qobject_cast<frmtamir*>(&shownWindow))
         repairLostCard(*repair);
+}
+
+QStringList cutListsShownWhileTyping(QWidget& shownWindow)
+{
+    if (auto* fee = qobject_cast<frmaccount*>(&shownWindow))
+        return cutFeeLookups(*fee);
+    return {};
 }
 
 } // namespace mainwindowtest

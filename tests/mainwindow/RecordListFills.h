@@ -13,4 +13,8 @@ namespace mainwindowtest {
 // of the cards it gave back, after the person database lost the shown person's card.
 void fillRecordLists(QWidget& shownWindow);
 
+// The rows that do not show whole of the lists a window shows only while the user works in a
+// box (the fee window's look-up list under the box being typed in), each read while shown.
+QStringList cutListsShownWhileTyping(QWidget& shownWindow);
+
 } // namespace mainwindowtest

@@ -378,7 +378,7 @@ protected:
         if (qobject_cast<Frmaprec*>(&shownWindow) != nullptr)
             return cutRowsOfReminder<Frmaprec>(u"openapp"_s, acilisrandevulari);
         fillListsAsAUserDoes(shownWindow);
-        return windowtest::cutListCells(shownWindow);
+        return windowtest::cutListCells(shownWindow) + mainwindowtest::cutListsShownWhileTyping(shownWindow);
     }
     // The cells of the window's grids that do not show whole, the window opened for a child with
     // the shown person's records and its grids filled as the user fills them.
