@@ -3,13 +3,20 @@
 #include "accounts/AccountBook.h"
 #include "accounts/frmaccount.h"
 #include "core/DatabaseHandles.h"
+#include "mainwindow/FrmMain.h"
+#include "mainwindow/frmexamdate.h"
+#include "platform/controls/Grid.h"
+#include "platform/ui/DialogAnswers.h"
+#include "platform/ui/Windows.h"
 #include "support/TestToday.h"
 #include "support/services/Typing.h"
+#include "support/windows/GridCells.h"
 #include "support/windows/ListCells.h"
 #include "support/windows/Overprint.h"
 #include "support/windows/ProgramWindows.h"
 #include "windowkit/frmtamir.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -66,6 +73,22 @@ QStringList cutFeeLookups(frmaccount& fee)
     return cut;
 }
 
+// The examination dates of the person on the card, opened as the main window's menu opens them.
+QStringList cutExaminationDates()
+{
+    QStringList cut;
+    bool shown = false;
+    ui::testing::answerModal<frmexamdate>([&cut, &shown](frmexamdate& dates) {
+        shown = true;
+        EXPECT_EQ(dates.msgrid1->Rows(), 2) << "the header and the examination of today";
+        cut << windowtest::cutGridCells(dates);
+        QTest::mouseClick(dates.ButTamam, Qt::LeftButton);
+    });
+    ui::Windows::get<FrmMain>().menuItem(u"mnumuayenetarihleri"_s)->trigger();
+    EXPECT_TRUE(shown);
+    return cut;
+}
+
 } // namespace
 
 void fillRecordLists(QWidget& shownWindow)
@@ -78,6 +101,13 @@ QStringList cutListsShownWhileTyping(QWidget& shownWindow)
 {
     if (auto* fee = qobject_cast<frmaccount*>(&shownWindow))
         return cutFeeLookups(*fee);
+    return {};
+}
+
+QStringList cutRecordGridCells(QWidget& shownWindow)
+{
+    if (qobject_cast<frmexamdate*>(&shownWindow) != nullptr)
+        return cutExaminationDates();
     return {};
 }
 

@@ -17,4 +17,8 @@ void fillRecordLists(QWidget& shownWindow);
 // box (the fee window's look-up list under the box being typed in), each read while shown.
 QStringList cutListsShownWhileTyping(QWidget& shownWindow);
 
+// The cut cells of the grids that list the shown person's records once the window is opened
+// as its caller opens it: the examination dates of the person on the card.
+QStringList cutRecordGridCells(QWidget& shownWindow);
+
 } // namespace mainwindowtest

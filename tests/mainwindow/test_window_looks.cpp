@@ -472,6 +472,7 @@ QStringList cutCellsOnceFilled(QWidget& shownWindow)
         EXPECT_TRUE(growth->Kaydet());
         cut << windowtest::cutGridCells(shownWindow);
     }
+    cut << mainwindowtest::cutRecordGridCells(shownWindow);
     return cut;
 }
 
