@@ -3,6 +3,7 @@
 #include "accounts/AccountBook.h"
 #include "accounts/frmaccount.h"
 #include "core/DatabaseHandles.h"
+#include "lenses/frmlens.h"
 #include "mainwindow/FrmMain.h"
 #include "mainwindow/frmexamdate.h"
 #include "platform/controls/Grid.h"
@@ -108,6 +109,10 @@ QStringList cutRecordGridCells(QWidget& shownWindow)
 {
     if (qobject_cast<frmexamdate*>(&shownWindow) != nullptr)
         return cutExaminationDates();
+    // The lens window lists the shown person's lens of today as it opens; the grid check reads it.
+    if (auto* lenses = qobject_cast<frmlens*>(&shownWindow)) {
+        EXPECT_EQ(lenses->msgrid1->Rows(), 2) << "the header and the lens sold today";
+    }
     return {};
 }
 

@@ -18,7 +18,8 @@ void fillRecordLists(QWidget& shownWindow);
 QStringList cutListsShownWhileTyping(QWidget& shownWindow);
 
 // The cut cells of the grids that list the shown person's records once the window is opened
-// as its caller opens it: the examination dates of the person on the card.
+// as its caller opens it: the examination dates of the person on the card (the lens window's
+// sales, listed as it opens, are read by the grid check itself).
 QStringList cutRecordGridCells(QWidget& shownWindow);
 
 } // namespace mainwindowtest
