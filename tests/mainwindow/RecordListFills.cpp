@@ -6,6 +6,7 @@
 #include "lenses/frmlens.h"
 #include "mainwindow/FrmMain.h"
 #include "mainwindow/frmexamdate.h"
+#include "operations/frmoperation.h"
 #include "platform/controls/Grid.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/Windows.h"
@@ -90,12 +91,24 @@ QStringList cutExaminationDates()
     return cut;
 }
 
+// The shown person's operation of today, which the window opens on, saved after a diagnosis is
+// typed: the window's visit list then lists its date.
+void saveTodaysOperation(frmoperation& operation)
+{
+    operation.txtöntanı->setFocus();
+    servicestest::typeText(operation.txtöntanı, u"Kronik taşlı kolesistit"_s);
+    operation.menuItem(u"mnukaydet"_s)->trigger();
+    EXPECT_EQ(operation.Lstmuayeneler->count(), 1) << "the date of the operation saved";
+}
+
 } // namespace
 
 void fillRecordLists(QWidget& shownWindow)
 {
     if (auto* repair = qobject_cast<frmtamir*>(&shownWindow))
         repairLostCard(*repair);
+    else if (auto* operation = qobject_cast<frmoperation*>(&shownWindow))
+        saveTodaysOperation(*operation);
 }
 
 QStringList cutListsShownWhileTyping(QWidget& shownWindow)
