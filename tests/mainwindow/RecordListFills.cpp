@@ -10,6 +10,8 @@
 #include "platform/controls/Grid.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/Windows.h"
+#include "recordkit/ValueListPopup.h"
+#include "support/services/ServicesFixture.h"
 #include "support/TestToday.h"
 #include "support/services/Typing.h"
 #include "support/windows/GridCells.h"
@@ -101,6 +103,44 @@ void saveTodaysOperation(frmoperation& operation)
     EXPECT_EQ(operation.Lstmuayeneler->count(), 1) << "the date of the operation saved";
 }
 
+// The pop-up lists of ready-made phrases of a record window's boxes, each with a long phrase of
+// its tag among the rows of `Corvane Center`: the window shown, each list opened as the user
+// opens it, by a click into its box, read while shown and closed by Esc.
+QStringList cutValueListPopups(QWidget& window)
+{
+    const QList<recordkit::ValueListPopup*> popups = window.findChildren<recordkit::ValueListPopup*>();
+    if (popups.isEmpty())
+        return {};
+    for (const recordkit::ValueListPopup* popup : popups)
+        servicestest::addCatalogueEntry(rsCorvaneCenter, u"Corvane Center"_s,
+                                        u"#"_s + popup->tag() + u"Transözofageal ve transtorasik iki boyutlu inceleme"_s);
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    QStringList cut;
+    int opened = 0;
+    for (recordkit::ValueListPopup* popup : popups) {
+        // A box the window shows only once the user has ticked what it describes shares its list
+        // with a box shown.
+        if (!popup->box()->isVisible())
+            continue;
+        const std::string tag = popup->tag().toStdString();
+        QTest::mouseClick(popup->box(), Qt::LeftButton);
+        EXPECT_TRUE(popup->isOpen()) << "the list " << tag << " pops up";
+        EXPECT_EQ(popup->list()->item(popup->list()->count() - 1)->text(),
+                  u"Transözofageal ve transtorasik iki boyutlu inceleme"_s)
+            << "the long phrase of " << tag;
+        cut << windowtest::cutListCells(window);
+        if (popup->isOpen())
+            QTest::keyClick(popup->list(), Qt::Key_Escape);
+        EXPECT_FALSE(popup->isOpen()) << "Esc closes the list " << tag;
+        ++opened;
+    }
+    EXPECT_GE(opened, 2) << "the window's lists of one choice and of several";
+    window.hide();
+    return cut;
+}
+
 } // namespace
 
 void fillRecordLists(QWidget& shownWindow)
@@ -115,7 +155,7 @@ QStringList cutListsShownWhileTyping(QWidget& shownWindow)
 {
     if (auto* fee = qobject_cast<frmaccount*>(&shownWindow))
         return cutFeeLookups(*fee);
-    return {};
+    return cutValueListPopups(shownWindow);
 }
 
 QStringList cutRecordGridCells(QWidget& shownWindow)

@@ -14,7 +14,9 @@ namespace mainwindowtest {
 void fillRecordLists(QWidget& shownWindow);
 
 // The rows that do not show whole of the lists a window shows only while the user works in a
-// box (the fee window's look-up list under the box being typed in), each read while shown.
+// box, each read while shown: the fee window's look-up list under the box being typed in, and
+// on every window the pop-up lists of ready-made phrases of its boxes, each opened by a click
+// into its box with a long phrase of its own among its rows.
 QStringList cutListsShownWhileTyping(QWidget& shownWindow);
 
 // The cut cells of the grids that list the shown person's records once the window is opened
