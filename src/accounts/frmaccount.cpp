@@ -214,7 +214,8 @@ void frmaccount::showLookup(QLineEdit* box)
     const int needed = controls::widthForItsEntries(*List1, scrollsDown);
     const int width = std::clamp(needed, box->width(), std::max(box->width(), this->width() - 2 * margin));
     const int left = std::max(std::min(box->x(), this->width() - margin - width), 0);
-    const int scrollBar = needed > width ? List1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, List1) : 0;
+    const int scrollBar =
+        needed > width ? List1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, List1) : 0;
     List1->setGeometry(left, box->y() + box->height(), width, height + scrollBar);
     List1->show();
     List1->raise();

@@ -11,8 +11,8 @@
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/Windows.h"
 #include "recordkit/ValueListPopup.h"
-#include "support/services/ServicesFixture.h"
 #include "support/TestToday.h"
+#include "support/services/ServicesFixture.h"
 #include "support/services/Typing.h"
 #include "support/windows/GridCells.h"
 #include "support/windows/ListCells.h"
@@ -37,7 +37,8 @@ namespace {
 // the repair tool's button gives the card back and lists the name.
 void repairLostCard(frmtamir& repair)
 {
-    dbPersonal.Execute(u"DELETE FROM \"IDCard\" WHERE \"Name\" = ?"_s, {dao::Value(windowtest::shownPerson())});
+    dbPersonal.Execute(u"DELETE FROM \"IDCard\" WHERE \"Name\" = ?"_s,
+                       {dao::Value(windowtest::shownPerson())});
     QTest::mouseClick(repair.Command1, Qt::LeftButton);
     ASSERT_EQ(repair.List1->count(), 1) << "the shown person's card given back";
     EXPECT_EQ(repair.List1->item(0)->text(), windowtest::shownPerson());
@@ -113,7 +114,8 @@ QStringList cutValueListPopups(QWidget& window)
         return {};
     for (const recordkit::ValueListPopup* popup : popups)
         servicestest::addCatalogueEntry(rsCorvaneCenter, u"Corvane Center"_s,
-                                        u"#"_s + popup->tag() + u"Transözofageal ve transtorasik iki boyutlu inceleme"_s);
+                                        u"#"_s + popup->tag() +
+                                            u"Transözofageal ve transtorasik iki boyutlu inceleme"_s);
     window.show();
     window.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));

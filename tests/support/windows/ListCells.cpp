@@ -105,7 +105,7 @@ void checkCell(const QAbstractItemView& view, const QModelIndex& index, int reac
                              .arg(cell.height())
                              .arg(view.viewport()->height());
     else if (!scrollsDown(view) && cell.bottom() + 1 > view.viewport()->height())
-        faults << name + QStringLiteral(" reaches down to %1 px, the list shows %2 px and scrolls no further down")
+        faults << name + QStringLiteral(" ends %1 px down, the list shows %2 px and scrolls no further")
                              .arg(cell.bottom() + 1)
                              .arg(view.viewport()->height());
 }
