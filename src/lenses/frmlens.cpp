@@ -499,6 +499,8 @@ void frmlens::Gridleriyaz()
             msgrid1->setTextMatrix(row, column, cells[column]);
         msgrid1->setRowData(row, static_cast<std::int32_t>(entry.count));
     }
+    // A long firm or lens name shows whole, the grid scrolling sideways to it.
+    msgrid1->widenColumnsToTheirTexts();
 }
 
 void frmlens::GridLensyaz()

@@ -5,7 +5,7 @@
 #include "core/ProgramVariables.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/clock/Clock.h"
-#include "platform/controls/WidestText.h"
+#include "platform/controls/ListBoxWidth.h"
 #include "platform/runtime/DateText.h"
 #include "services/PatientCard.h"
 #include "services/hastayiyukle.h"
@@ -15,8 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QStyle>
-#include <cmath>
+#include <algorithm>
 
 namespace {
 
@@ -65,14 +64,7 @@ void FrmMain::fitFindList()
     // as the card's strip reaches.
     if (findListWidth_ == 0)
         findListWidth_ = Lstdat->width();
-    controls::WidestText widest(Lstdat->font());
-    for (int row = 0; row < Lstdat->count(); ++row)
-        widest.add(Lstdat->item(row)->text());
-    const int margins = 2 * (Lstdat->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Lstdat) + 1);
-    const int scrollBar = Lstdat->count() > listRowsShown
-                              ? Lstdat->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Lstdat)
-                              : 0;
-    const int needed = int(std::ceil(widest.width())) + margins + scrollBar + 2 * Lstdat->frameWidth();
+    const int needed = controls::widthForItsEntries(*Lstdat, Lstdat->count() > listRowsShown);
     const int room = Lstdat->parentWidget()->width() - Lstdat->x();
     const int width = std::max(findListWidth_, std::min(needed, room));
     Lstdat->resize(width, rows * rowHeight + 2 * Lstdat->frameWidth());

@@ -6,6 +6,7 @@
 // input of each page once, in reading order (or in the order the window's own rules give).
 
 #include "MainWindowTestSupport.h"
+#include "RecordListFills.h"
 #include "SmokingListFills.h"
 #include "accounts/AccountsOpening.h"
 #include "accounts/frminvoice.h"
@@ -161,8 +162,8 @@ std::string windowAndLanguage(const ::testing::TestParamInfo<std::tuple<ProgramW
 // Long entries of the card's value lists, of the drug and test catalogues and of the smoking
 // clinic's drugs and side effects stand beside it, a lens in stock and a payer of long names; the
 // person has a fee charged to the payer and the payer's payment of it, a pathology report, a
-// laboratory result of a test of a long name, appointments and a pregnancy; a person of another
-// long name has a birthday, an appointment today and a pregnancy.
+// laboratory result of a test of a long name, a lens sold today, appointments and a pregnancy; a
+// person of another long name has a birthday, an appointment today and a pregnancy.
 void completeShownPersonsCard()
 {
     servicestest::addPerson(u"Ali Er"_s, {{"Address1", dao::Value(u"Gül sok. 3"_s)},
@@ -218,6 +219,14 @@ void completeShownPersonsCard()
                        dao::Value(u"14,5"_s), dao::Value(u"Açık mavi"_s), dao::Value(u"450,00"_s),
                        dao::Value(u"720,00"_s), dao::Value(u"12"_s), dao::Value(qint64(1))});
     servicestest::addIndexedExamination(windowtest::shownPerson(), today, bransturu, u"Muayene"_s);
+    // A lens sold to the shown person today, of a long firm's and lens's name.
+    const qint64 sale = servicestest::addIndexedRecord(rsLens, u"Lens"_s, windowtest::shownPerson(), today, bransturu,
+                                                       aktifbrans + u"Lens"_s);
+    dbCorvane.Execute(u"UPDATE \"Lens\" SET \"Firm\" = ?, \"Lens\" = ?, \"Cost price\" = ?, \"Price\" = ? "
+                      "WHERE \"Count\" = ?"_s,
+                      {dao::Value(u"Öztürkoğlu Optik ve Kontakt Lens Sanayi A.Ş."_s),
+                       dao::Value(u"Silikon Hidrojel Aylık Torik Yumuşak Lens"_s), dao::Value(u"450,00"_s),
+                       dao::Value(u"720,00"_s), dao::Value(sale)});
     servicestest::addIndexedRecord(rsPathology, u"Pathology"_s, windowtest::shownPerson(), today, bransturu,
                                    aktifbrans);
     const qint64 result = servicestest::addIndexedRecord(rsAnalyze, u"Analyze"_s, windowtest::shownPerson(), today,
@@ -286,6 +295,7 @@ QStringList cutRowsOfReminder(const QString& setting, void (*remind)())
 // for the long test, the wizards' chosen persons by choosing every person.
 void fillListsAsAUserDoes(QWidget& shownWindow)
 {
+    mainwindowtest::fillRecordLists(shownWindow);
     if (auto* main = qobject_cast<FrmMain*>(&shownWindow)) {
         QTest::mouseClick(main->btnguncel, Qt::LeftButton);
         EXPECT_EQ(main->Liste->ItemCount(), 1) << "the shown person's examination of today";
@@ -320,14 +330,6 @@ void fillListsAsAUserDoes(QWidget& shownWindow)
         QTest::mouseClick(search->butbul, Qt::LeftButton);
         EXPECT_EQ(search->lstbul->ItemCount(), 2) << "the shown person's report and the totals";
     } else if (auto* search = qobject_cast<frmsearchlens*>(&shownWindow)) {
-        // A lens sold to the shown person today, of a long firm's and lens's name.
-        const qint64 sale = servicestest::addIndexedRecord(rsLens, u"Lens"_s, windowtest::shownPerson(), today,
-                                                           bransturu, aktifbrans + u"Lens"_s);
-        dbCorvane.Execute(u"UPDATE \"Lens\" SET \"Firm\" = ?, \"Lens\" = ?, \"Cost price\" = ?, \"Price\" = ? "
-                          "WHERE \"Count\" = ?"_s,
-                          {dao::Value(u"Öztürkoğlu Optik ve Kontakt Lens Sanayi A.Ş."_s),
-                           dao::Value(u"Silikon Hidrojel Aylık Torik Yumuşak Lens"_s), dao::Value(u"450,00"_s),
-                           dao::Value(u"720,00"_s), dao::Value(sale)});
         // The firm's and the lens's columns shown too.
         for (QCheckBox* column : {search->LFirma1, search->LLens1})
             QTest::mouseClick(column, Qt::LeftButton, {}, QPoint(4, column->height() / 2));
@@ -378,7 +380,7 @@ protected:
         if (qobject_cast<Frmaprec*>(&shownWindow) != nullptr)
             return cutRowsOfReminder<Frmaprec>(u"openapp"_s, acilisrandevulari);
         fillListsAsAUserDoes(shownWindow);
-        return windowtest::cutListCells(shownWindow);
+        return windowtest::cutListCells(shownWindow) + mainwindowtest::cutListsShownWhileTyping(shownWindow);
     }
     // The cells of the window's grids that do not show whole, the window opened for a child with
     // the shown person's records and its grids filled as the user fills them.
@@ -473,6 +475,7 @@ QStringList cutCellsOnceFilled(QWidget& shownWindow)
         cut << windowtest::cutGridCells(shownWindow);
     }
     cut << smokingtest::cutCellsOfFilledSmokingWindow(shownWindow);
+    cut << mainwindowtest::cutRecordGridCells(shownWindow);
     return cut;
 }
 

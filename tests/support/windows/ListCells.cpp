@@ -30,13 +30,19 @@ bool isShownList(const QAbstractItemView* view, const QWidget& window)
 
 // A list laid out as it shows: a list sized while its window was hidden gets its resize event,
 // and its rows and scroll bars are laid out at once rather than when the event loop next runs.
+// A scroll bar that appears narrows the room of the rows, which may call for the other one: the
+// rows are laid out again until both have settled.
 void layOut(QAbstractItemView& view)
 {
     if (view.testAttribute(Qt::WA_PendingResizeEvent)) {
         QResizeEvent resized(view.size(), view.size());
         QCoreApplication::sendEvent(&view, &resized);
     }
-    view.doItemsLayout();
+    QSize room;
+    for (int pass = 0; pass < 3 && room != view.viewport()->size(); ++pass) {
+        room = view.viewport()->size();
+        view.doItemsLayout();
+    }
 }
 
 // How far to the right the list's rows can be brought into view: the viewport's width, and what
@@ -46,6 +52,14 @@ int reachableWidth(const QAbstractItemView& view)
     const QScrollBar* bar = view.horizontalScrollBar();
     const bool scrolls = view.horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && bar != nullptr;
     return view.viewport()->width() + (scrolls ? bar->maximum() : 0);
+}
+
+// Whether the list's vertical scroll bar brings every row into view; else a row shows only
+// within the viewport's height.
+bool scrollsDown(const QAbstractItemView& view)
+{
+    const QScrollBar* bar = view.verticalScrollBar();
+    return view.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && bar != nullptr && bar->maximum() > 0;
 }
 
 void checkCell(const QAbstractItemView& view, const QModelIndex& index, int reach, QStringList& faults)
@@ -84,6 +98,16 @@ void checkCell(const QAbstractItemView& view, const QModelIndex& index, int reac
         faults << name + QStringLiteral(" ends at %1 px, the list shows %2 px and scrolls no further")
                              .arg(textEnd)
                              .arg(reach);
+    // A row below the list's bottom edge (under its horizontal scroll bar) that no vertical scroll
+    // bar brings into view, or higher than the list shows rows at all.
+    if (cell.height() > view.viewport()->height())
+        faults << name + QStringLiteral(" is %1 px high, the list shows %2 px of its rows")
+                             .arg(cell.height())
+                             .arg(view.viewport()->height());
+    else if (!scrollsDown(view) && cell.bottom() + 1 > view.viewport()->height())
+        faults << name + QStringLiteral(" ends %1 px down, the list shows %2 px and scrolls no further")
+                             .arg(cell.bottom() + 1)
+                             .arg(view.viewport()->height());
 }
 
 // The rows under `parent` that the list shows, each cell of its shown columns.
