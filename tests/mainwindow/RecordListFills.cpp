@@ -10,7 +10,9 @@
 #include "platform/controls/Grid.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/Windows.h"
+#include "recordkit/ValueListEditor.h"
 #include "recordkit/ValueListPopup.h"
+#include "recordkit/frmlist.h"
 #include "support/TestToday.h"
 #include "support/services/ServicesFixture.h"
 #include "support/services/Typing.h"
@@ -143,12 +145,27 @@ QStringList cutValueListPopups(QWidget& window)
     return cut;
 }
 
+// A long entry typed into a value list's editor and added to its list: a doctor of a 40-character
+// name behind the doctors' box, or a long phrase of a pop-up list.
+void addLongEntry(ValueListEditor& editor)
+{
+    const QString entry = qobject_cast<frmlist*>(&editor) != nullptr
+                              ? windowtest::fortyCharacterName()
+                              : u"Sol ventrikül sistolik fonksiyonları normal sınırlarda"_s;
+    editor.Text1->setFocus();
+    servicestest::typeText(editor.Text1, entry);
+    QTest::mouseClick(editor.butartı, Qt::LeftButton);
+    EXPECT_TRUE(editor.entries().contains(entry)) << "the entry added to the list";
+}
+
 } // namespace
 
 void fillRecordLists(QWidget& shownWindow)
 {
     if (auto* repair = qobject_cast<frmtamir*>(&shownWindow))
         repairLostCard(*repair);
+    else if (auto* editor = qobject_cast<ValueListEditor*>(&shownWindow))
+        addLongEntry(*editor);
     else if (auto* operation = qobject_cast<frmoperation*>(&shownWindow))
         saveTodaysOperation(*operation);
 }

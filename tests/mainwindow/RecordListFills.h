@@ -10,7 +10,9 @@ class QWidget;
 namespace mainwindowtest {
 
 // Fills the lists the checks read afterwards as the window shows them: the repair tool's list
-// of the cards it gave back, after the person database lost the shown person's card.
+// of the cards it gave back, after the person database lost the shown person's card, and the
+// value-list editors' lists after the user adds a long entry (a doctor of a 40-character name,
+// a long phrase).
 void fillRecordLists(QWidget& shownWindow);
 
 // The rows that do not show whole of the lists a window shows only while the user works in a
