@@ -33,9 +33,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
-#include <QStyle>
 #include <QTimer>
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -205,20 +203,8 @@ void frmaccount::showLookup(QLineEdit* box)
     }
     lookupBox_ = box;
     const int rowsShown = 5;
-    const int height = controls::twipsToPixels(List1->count() >= rowsShown ? 1250 : 225 * List1->count());
-    // As wide as the box, or as its longest entry needs, as far as the window reaches: a list
-    // wider than the room left of the box's left edge moves left, and one wider than the window
-    // scrolls sideways, its scroll bar below its rows.
-    const int margin = controls::twipsToPixels(120);
-    const bool scrollsDown = List1->count() * List1->sizeHintForRow(0) + 2 * List1->frameWidth() > height;
-    const int needed = controls::widthForItsEntries(*List1, scrollsDown);
-    const int width = std::clamp(needed, box->width(), std::max(box->width(), this->width() - 2 * margin));
-    const int left = std::max(std::min(box->x(), this->width() - margin - width), 0);
-    const int scrollBar =
-        needed > width ? List1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, List1) : 0;
-    List1->setGeometry(left, box->y() + box->height(), width, height + scrollBar);
-    List1->show();
-    List1->raise();
+    controls::showUnderBox(*List1, *box,
+                           controls::twipsToPixels(List1->count() >= rowsShown ? 1250 : 225 * List1->count()));
 }
 
 void frmaccount::List1_Click()

@@ -4,6 +4,7 @@
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Grid.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/ListBoxWidth.h"
 #include "platform/controls/Twips.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
@@ -190,10 +191,7 @@ void frmsmokdrug::txt1_KeyUp()
         List1->hide();
         return;
     }
-    List1->setGeometry(txt1->x(), txt1->y() + txt1->height(), txt1->width(),
-                       controls::twipsToPixels(List1->count() <= 4 ? 225 * List1->count() : 1250));
-    List1->show();
-    List1->raise();
+    controls::showUnderBox(*List1, *txt1, controls::twipsToPixels(List1->count() <= 4 ? 225 * List1->count() : 1250));
 }
 
 void frmsmokdrug::pick(const QListWidgetItem& item)

@@ -1,9 +1,11 @@
 #include "platform/controls/ListBoxWidth.h"
 
+#include "platform/controls/Twips.h"
 #include "platform/controls/WidestText.h"
 
 #include <QListWidget>
 #include <QStyle>
+#include <algorithm>
 #include <cmath>
 
 namespace controls {
@@ -17,6 +19,20 @@ int widthForItsEntries(const QListWidget& list, bool withScrollBar)
     const int scrollBar =
         withScrollBar ? list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list) : 0;
     return int(std::ceil(widest.width())) + margins + scrollBar + 2 * list.frameWidth();
+}
+
+void showUnderBox(QListWidget& list, const QWidget& box, int rowsHeight)
+{
+    const int room = list.parentWidget()->width();
+    const int margin = twipsToPixels(120);
+    const bool scrollsDown = list.count() * list.sizeHintForRow(0) + 2 * list.frameWidth() > rowsHeight;
+    const int needed = widthForItsEntries(list, scrollsDown);
+    const int width = std::clamp(needed, box.width(), std::max(box.width(), room - 2 * margin));
+    const int left = std::max(std::min(box.x(), room - margin - width), 0);
+    const int scrollBar = needed > width ? list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list) : 0;
+    list.setGeometry(left, box.y() + box.height(), width, rowsHeight + scrollBar);
+    list.show();
+    list.raise();
 }
 
 } // namespace controls

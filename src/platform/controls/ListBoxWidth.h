@@ -1,6 +1,7 @@
 #pragma once
 
 class QListWidget;
+class QWidget;
 
 namespace controls {
 
@@ -8,5 +9,12 @@ namespace controls {
 // between the margins the list keeps beside a row, inside its frame, beside the vertical scroll
 // bar where `withScrollBar`.
 int widthForItsEntries(const QListWidget& list, bool withScrollBar);
+
+// Shows a look-up list of entries under the box it completes (both children of one parent),
+// `rowsHeight` pixels high for its rows: as wide as the box, or as its widest entry needs as far
+// as the parent reaches (kept a small margin from its edges), moved left where it would run
+// past the right edge; a list still narrower than its entries scrolls sideways, the room of its
+// scroll bar added below its rows so that they stay in sight.
+void showUnderBox(QListWidget& list, const QWidget& box, int rowsHeight);
 
 } // namespace controls
