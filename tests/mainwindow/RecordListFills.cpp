@@ -18,6 +18,7 @@
 #include "support/services/Typing.h"
 #include "support/windows/GridCells.h"
 #include "support/windows/ListCells.h"
+#include "support/windows/ModalGridCells.h"
 #include "support/windows/Overprint.h"
 #include "support/windows/ProgramWindows.h"
 #include "windowkit/frmtamir.h"
@@ -83,17 +84,12 @@ QStringList cutFeeLookups(frmaccount& fee)
 // The examination dates of the person on the card, opened as the main window's menu opens them.
 QStringList cutExaminationDates()
 {
-    QStringList cut;
-    bool shown = false;
-    ui::testing::answerModal<frmexamdate>([&cut, &shown](frmexamdate& dates) {
-        shown = true;
-        EXPECT_EQ(dates.msgrid1->Rows(), 2) << "the header and the examination of today";
-        cut << windowtest::cutGridCells(dates);
-        QTest::mouseClick(dates.ButTamam, Qt::LeftButton);
-    });
-    ui::Windows::get<FrmMain>().menuItem(u"mnumuayenetarihleri"_s)->trigger();
-    EXPECT_TRUE(shown);
-    return cut;
+    return windowtest::cutGridCellsWhileShown<frmexamdate>(
+        &frmexamdate::ButTamam,
+        [](frmexamdate& dates) {
+            EXPECT_EQ(dates.msgrid1->Rows(), 2) << "the header and the examination of today";
+        },
+        [] { ui::Windows::get<FrmMain>().menuItem(u"mnumuayenetarihleri"_s)->trigger(); });
 }
 
 // The shown person's operation of today, which the window opens on, saved after a diagnosis is

@@ -16,6 +16,7 @@
 #include "support/services/ServicesFixture.h"
 #include "support/services/Typing.h"
 #include "support/windows/GridCells.h"
+#include "support/windows/ModalGridCells.h"
 #include "support/windows/Overprint.h"
 #include "support/windows/ProgramWindows.h"
 
@@ -184,15 +185,11 @@ QStringList cutCellsOfVisit(frmsmokcontrol& visit)
     QStringList cut = windowtest::cutGridCells(visit);
     // The picker opened by the drug and by the side-effect button lists the visit's row.
     for (QPushButton* button : {visit.buttedavi, visit.butyanetki}) {
-        bool picked = false;
-        ui::testing::answerModal<frmsmokdrug>([&cut, &picked](frmsmokdrug& picker) {
-            picked = true;
-            EXPECT_EQ(picker.MSGrid1->Rows(), 2) << "the header and the visit's row";
-            cut << windowtest::cutGridCells(picker);
-            QTest::mouseClick(picker.butiptal, Qt::LeftButton);
-        });
-        QTest::mouseClick(button, Qt::LeftButton);
-        EXPECT_TRUE(picked) << button->objectName().toStdString();
+        SCOPED_TRACE(button->objectName().toStdString());
+        cut << windowtest::cutGridCellsWhileShown<frmsmokdrug>(
+            &frmsmokdrug::butiptal,
+            [](frmsmokdrug& picker) { EXPECT_EQ(picker.MSGrid1->Rows(), 2) << "the header and the visit's row"; },
+            [button] { QTest::mouseClick(button, Qt::LeftButton); });
     }
     return cut;
 }

@@ -45,6 +45,7 @@
 #include "support/windows/GridCells.h"
 #include "support/windows/GroundContrast.h"
 #include "support/windows/LabelCover.h"
+#include "support/windows/ModalGridCells.h"
 #include "support/windows/ListCells.h"
 #include "support/windows/Overprint.h"
 #include "support/windows/ProgramWindows.h"
@@ -427,15 +428,12 @@ QStringList cutCellsOnceFilled(QWidget& shownWindow)
         cut << windowtest::cutGridCells(shownWindow);
     } else if (qobject_cast<frmRemFind*>(&shownWindow) != nullptr) {
         addLongReminders();
-        bool shown = false;
-        ui::testing::answerModal<frmRemFind>([&cut, &shown](frmRemFind& reminders) {
-            shown = true;
-            EXPECT_EQ(reminders.msgrid1->Rows(), 2) << "the header and the person's reminder";
-            cut << windowtest::cutGridCells(reminders);
-            QTest::mouseClick(reminders.btnOK, Qt::LeftButton);
-        });
-        openPersonReminders(windowtest::shownPerson(), &ui::Windows::get<FrmMain>());
-        EXPECT_TRUE(shown);
+        cut << windowtest::cutGridCellsWhileShown<frmRemFind>(
+            &frmRemFind::btnOK,
+            [](frmRemFind& reminders) {
+                EXPECT_EQ(reminders.msgrid1->Rows(), 2) << "the header and the person's reminder";
+            },
+            [] { openPersonReminders(windowtest::shownPerson(), &ui::Windows::get<FrmMain>()); });
     } else if (auto* messages = qobject_cast<frmmesajlar*>(&shownWindow)) {
         // A message from a workstation of a long address, received by the toolbar's button.
         appendMessage(newMessage(u"Kardiyoloji Polikliniği Sekreteri"_s, messageAddress(),
@@ -446,17 +444,14 @@ QStringList cutCellsOnceFilled(QWidget& shownWindow)
         cut << windowtest::cutGridCells(shownWindow);
     } else if (qobject_cast<frminvoice*>(&shownWindow) != nullptr) {
         // The invoice of the payer chosen in the accounts, as their Invoice button opens it.
-        bool shown = false;
-        ui::testing::answerModal<frminvoice>([&cut, &shown](frminvoice& invoice) {
-            shown = true;
-            EXPECT_EQ(invoice.msgrid1->Rows(), 2) << "the header and the payer's payment";
-            cut << windowtest::cutGridCells(invoice);
-            QTest::mouseClick(invoice.butiptal, Qt::LeftButton);
-        });
         const qint64 payer =
             dbPersonal.OpenRecordset(u"SELECT MAX(\"finance_num\") FROM \"Financier\""_s, {}).Fields(0).toLongLong();
-        accounts::openInvoice(ui::Windows::get<FrmMain>(), payer, 0);
-        EXPECT_TRUE(shown);
+        cut << windowtest::cutGridCellsWhileShown<frminvoice>(
+            &frminvoice::butiptal,
+            [](frminvoice& invoice) {
+                EXPECT_EQ(invoice.msgrid1->Rows(), 2) << "the header and the payer's payment";
+            },
+            [payer] { accounts::openInvoice(ui::Windows::get<FrmMain>(), payer, 0); });
     } else if (auto* vaccination = qobject_cast<frmvaccin*>(&shownWindow)) {
         vaccination->txttarih->setDate(QDate(2023, 12, 3)); // at 10 months and 28 days
         vaccination->txtaşı->setText(u"DBT"_s);
