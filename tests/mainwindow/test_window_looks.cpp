@@ -8,6 +8,7 @@
 #include "MainWindowTestSupport.h"
 #include "RecordListFills.h"
 #include "SmokingListFills.h"
+#include "accounts/AccountBook.h"
 #include "accounts/AccountsOpening.h"
 #include "accounts/frminvoice.h"
 #include "appointments/ReminderBook.h"
@@ -83,6 +84,8 @@ using testclock::today;
 const QDate shownBirth(2022, 6, 20);
 // A laboratory test of a long name, in the catalogue and among the shown person's results.
 const QString longTest = u"Glikozillenmiş Hemoglobin (HbA1c)"_s;
+// A payer of a long name, to whom the shown person's fee is charged.
+const QString longPayer = u"SGK Kahramanmaraş Sosyal Güvenlik İl Md."_s;
 
 // What a window's own rules give beyond the reading order and the free places (its Tab order
 // is support/windows/GivenTabOrders.h's).
@@ -202,17 +205,28 @@ void completeShownPersonsCard()
     // A payer of a long name, and a fee of the person (the account keeps the name's first 25
     // characters) charged to it with a long explanation.
     dbPersonal.Execute(u"INSERT INTO \"Financier\" (\"financier\", \"address\", \"telephone\") VALUES (?, ?, ?)"_s,
-                       {dao::Value(u"SGK Kahramanmaraş Sosyal Güvenlik İl Md."_s),
-                        dao::Value(u"Bağdat Caddesi 112/4 Kadıköy İstanbul"_s), dao::Value(u"0212 555 44 33"_s)});
-    dbPersonal.Execute(u"INSERT INTO \"Account\" (\"name\", \"date\", \"lean\", \"explanation\", \"finance_num\") "
-                       "SELECT ?, ?, ?, ?, MAX(\"finance_num\") FROM \"Financier\""_s,
-                       {dao::Value(windowtest::shownPerson().left(25)), dao::Value(today), dao::Value(u"1.250,00"_s),
-                        dao::Value(u"Kontrol muayenesi ve ekokardiyografi ücreti"_s)});
+                       {dao::Value(longPayer), dao::Value(u"Bağdat Caddesi 112/4 Kadıköy İstanbul"_s),
+                        dao::Value(u"0212 555 44 33"_s)});
+    const std::optional<qint64> payer = accounts::personalBook().payerNamed(longPayer);
+    EXPECT_TRUE(payer.has_value());
+    const QDateTime booked(today, QTime(10, 0));
+    accounts::personalBook().addEntry({.person = windowtest::shownPerson(),
+                                       .date = today,
+                                       .recorded = booked,
+                                       .charge = u"1.250,00"_s,
+                                       .payment = std::nullopt,
+                                       .explanation = u"Kontrol muayenesi ve ekokardiyografi ücreti"_s,
+                                       .receiver = std::nullopt,
+                                       .payer = payer});
     // The payer's payment of the fee, not yet invoiced, as the invoice gathers it.
-    dbPersonal.Execute(u"INSERT INTO \"Account\" (\"name\", \"date\", \"credit\", \"explanation\", \"finance_num\", "
-                       "\"invoice_num\") SELECT ?, ?, ?, ?, MAX(\"finance_num\"), 0 FROM \"Financier\""_s,
-                       {dao::Value(windowtest::shownPerson().left(25)), dao::Value(today), dao::Value(u"1.250,00"_s),
-                        dao::Value(u"Kontrol muayenesi ve ekokardiyografi ücreti Ödeme"_s)});
+    accounts::personalBook().addEntry({.person = windowtest::shownPerson(),
+                                       .date = today,
+                                       .recorded = booked,
+                                       .charge = std::nullopt,
+                                       .payment = u"1.250,00"_s,
+                                       .explanation = u"Kontrol muayenesi ve ekokardiyografi ücreti Ödeme"_s,
+                                       .receiver = std::nullopt,
+                                       .payer = payer});
     dbCorvane.Execute(u"INSERT INTO \"Lens Stock\" (\"Firm\", \"Lens\", \"Dioptr\", \"Diameter\", \"Color\", "
                       "\"Cost price\", \"Price\", \"Stock\", \"Count\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
                       {dao::Value(u"Öztürkoğlu Optik ve Kontakt Lens Sanayi A.Ş."_s),
@@ -444,8 +458,7 @@ QStringList cutCellsOnceFilled(QWidget& shownWindow)
         cut << windowtest::cutGridCells(shownWindow);
     } else if (qobject_cast<frminvoice*>(&shownWindow) != nullptr) {
         // The invoice of the payer chosen in the accounts, as their Invoice button opens it.
-        const qint64 payer =
-            dbPersonal.OpenRecordset(u"SELECT MAX(\"finance_num\") FROM \"Financier\""_s, {}).Fields(0).toLongLong();
+        const std::optional<qint64> payer = accounts::personalBook().payerNamed(longPayer);
         cut << windowtest::cutGridCellsWhileShown<frminvoice>(
             &frminvoice::butiptal,
             [](frminvoice& invoice) {
