@@ -1,7 +1,9 @@
 // Writes the desktop entry of every edition of the program into a folder, so each edition
 // starts from the desktop's menu: its name in English and in Turkish (the main window's
-// caption of the edition in each language, from the program's own text tables), the
-// program's icon, and the edition's link in the installed program folder.
+// caption of the edition in each language, from the program's own text tables), the words the
+// menu finds it by in each language, the program's icon, the window class its windows carry
+// (the application's name, which the X11 window system takes as the class) and the edition's
+// link in the installed program folder.
 //   corvane_desktop_entries <folder to write> <installed program folder>
 
 #include "lang/TextTables.h"
@@ -59,6 +61,9 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "corvane_desktop_entries: cannot make %s\n", argv[1]);
         return 1;
     }
+    const QString keywords = u"masaustuanahtarsozcukleri"_s;
+    const QString searchWords = u"Keywords="_s + textIn(englishTexts(), keywords) + u"\nKeywords[tr]="_s +
+                                textIn(turkishTexts(), keywords) + u'\n';
     for (const EditionRow& edition : editionTable()) {
         const QString key = edition.captionKey.toString();
         const QString entry = u"[Desktop Entry]\n"
@@ -68,7 +73,8 @@ int main(int argc, char* argv[])
                               textIn(englishTexts(), key) + u"\nName[tr]=Corvane "_s +
                               textIn(turkishTexts(), key) + u"\nIcon=corvane\nExec="_s +
                               execArgument(QDir(program).filePath(edition.executableName.toString())) +
-                              u"\nTerminal=false\nCategories=Office;MedicalSoftware;\n"_s;
+                              u"\nTerminal=false\nCategories=Office;MedicalSoftware;\nStartupWMClass=Corvane\n"_s +
+                              searchWords;
         QFile file(QDir(folder).filePath(entryFileName(edition.executableName)));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(entry.toUtf8()) < 0 ||
             !file.flush()) {

@@ -8,6 +8,9 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // The class of the program's windows under X11, whatever edition link started it: the name
+    // its desktop entries give as StartupWMClass, so the desktop ties each window to its entry.
+    QApplication::setApplicationName(QStringLiteral("Corvane"));
     controls::useStandInFonts();
     controls::keepDateBoxesOneTabStop();
     // The program ends when its main window or its last window is unloaded, not when the last

@@ -28,6 +28,8 @@ const TextTable::Row kRows[] = {
     {"radyoloji", "Radiology"},
     {"hastatakipprogrami", "General Medicine"},
     {"genelhastatakip", "General Medicine"},
+    // the words a desktop's menu finds the program by (its desktop entries' Keywords)
+    {"masaustuanahtarsozcukleri", "patient;clinic;physician;doctor;examination;appointment;medical record;"},
 
     // Person card
     {"brans", "Speciality"},

@@ -29,6 +29,8 @@ const TextTable::Row kRows[] = {
     {"sigarapoliklinigi", "Sigara Polikliniği"},
     {"hastatakipprogrami", "Hasta Takip Programı"},
     {"genelhastatakip", "Genel Hasta Takip"},
+    // the words a desktop's menu finds the program by (its desktop entries' Keywords)
+    {"masaustuanahtarsozcukleri", "hasta;klinik;hekim;doktor;muayene;randevu;hasta kaydı;"},
 
     // Person card
     {"brans", "Branş"},

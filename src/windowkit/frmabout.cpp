@@ -8,6 +8,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "windowkit/BlueGradient.h"
+#include "windowkit/BuildVersion.h"
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/ProgramIcon.h"
 #include "windowkit/SystemInfoWindow.h"
@@ -89,7 +90,8 @@ void frmabout::onLoad()
     const QString caption = mainWindowCaption();
     setWindowTitle(caption + QLatin1Char(' ') + about);
     LBrans->setText(caption);
-    Lversion->setText(surummetni);
+    // The program's version and, beside it, the build's, which tells the workstations' builds apart.
+    Lversion->setText(surummetni + QStringLiteral("  (") + buildVersion() + QLatin1Char(')'));
     if (anabrans == QLatin1String("Polyclinic")) {
         LBrans->setText(dilmetni(QStringLiteral("Poliklinik")));
         setWindowTitle(dilmetni(QStringLiteral("Poliklinik")) + QLatin1Char(' ') + about);

@@ -12,6 +12,7 @@
 #include "services/ExecutableName.h"
 #include "support/TestEnvironment.h"
 #include "support/services/LanguageChoice.h"
+#include "windowkit/BuildVersion.h"
 #include "windowkit/SystemInfoWindow.h"
 #include "windowkit/frmabout.h"
 
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSysInfo>
 #include <QTest>
 #include <QTreeWidget>
@@ -54,7 +56,10 @@ TEST_F(AboutBox, ShowsTheEditionAndVersionInTheCurrentLanguage)
         const QString about = QString::fromUtf8(*language == 'e' ? "About" : "Hakkında");
         EXPECT_EQ(box.windowTitle(), caption + QLatin1Char(' ') + about);
         EXPECT_EQ(box.LBrans->text(), caption);
-        EXPECT_EQ(box.Lversion->text(), QStringLiteral("version 3.0  p4"));
+        // The program's version and the build's, as its package names it.
+        EXPECT_EQ(box.Lversion->text(), QStringLiteral("version 3.0  p4  (") + buildVersion() + QLatin1Char(')'));
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^3\\.0(\\+git[0-9]{8}\\.[0-9]{6})?$")).match(buildVersion()).hasMatch())
+            << buildVersion().toStdString();
         EXPECT_EQ(box.butsistembilgisi->text(),
                   QString::fromUtf8(*language == 'e' ? "System Info" : "Sistem Bilgisi"));
         EXPECT_EQ(box.buttamam->text(), QString::fromLatin1(*language == 'e' ? "OK" : "Tamam"));

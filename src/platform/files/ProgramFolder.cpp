@@ -18,19 +18,35 @@ QString executableFolder()
 
 } // namespace
 
+namespace {
+
+// The folder's path with its links followed (as given, cleaned, when it does not exist).
+QString realPath(const QString& path)
+{
+    const QFileInfo folder(path);
+    return folder.exists() ? folder.canonicalFilePath() : QDir::cleanPath(folder.absoluteFilePath());
+}
+
+} // namespace
+
 bool isUnderUsr(const QString& executableFolder)
 {
-    const QFileInfo folder(executableFolder);
-    const QString real = folder.exists() ? folder.canonicalFilePath() : QDir::cleanPath(folder.absoluteFilePath());
+    const QString real = realPath(executableFolder);
     return real == QLatin1String("/usr") || real.startsWith(QLatin1String("/usr/"));
+}
+
+bool isInstalledProgramFolder(const QString& executableFolder)
+{
+    return isUnderUsr(executableFolder) || realPath(executableFolder).endsWith(QLatin1String("/lib/corvane"));
 }
 
 QString folderForExecutableIn(const QString& executableFolder)
 {
     const QFileInfo folder(executableFolder);
-    // An installed program's folder under /usr belongs to the system's packages, which its
-    // removal takes away: the clinic's data is never kept there, even by root, who may write in it.
-    if (folder.isDir() && folder.isWritable() && !isUnderUsr(executableFolder))
+    // An installed program's folder (under /usr, or the install's <prefix>/lib/corvane under any
+    // prefix) belongs to the installed program, which its removal takes away: the clinic's data
+    // is never kept there, even by root, who may write in it.
+    if (folder.isDir() && folder.isWritable() && !isInstalledProgramFolder(executableFolder))
         return QDir::cleanPath(executableFolder);
     // The data folder of the application "Corvane" whatever the edition's link is called (the
     // application's own name is the link's), so every edition finds the same Data folder.

@@ -12,14 +12,18 @@ namespace files {
 QString programFolder();
 
 // The program folder of an executable in `executableFolder` when CORVANE_HOME is not set: that
-// folder when it can be written and is not under /usr (a program unpacked or built in a folder
-// of its own), else the user's data folder of the program (~/.local/share/Corvane, the
+// folder when it can be written and is no installed program's folder (isInstalledProgramFolder:
+// a program unpacked or built in a folder of its own), else the user's data folder of the program (~/.local/share/Corvane, the
 // "Corvane" folder of the user's data folder), made when missing, so an installed program keeps
 // its Data and Documents there for every user, root too. Every edition's link shares it.
 QString folderForExecutableIn(const QString& executableFolder);
 
 // Whether the folder, its links followed, is /usr or lies below it.
 bool isUnderUsr(const QString& executableFolder);
+
+// Whether the folder, its links followed, is an installed program's: under /usr, or the
+// folder an install lays the program in under any prefix, <prefix>/lib/corvane.
+bool isInstalledProgramFolder(const QString& executableFolder);
 
 // A path below the program folder from its parts, each a name or a relative path with "/"
 // between folders: programPath({"Data", "setting.dat"}).

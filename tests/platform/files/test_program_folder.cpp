@@ -91,9 +91,9 @@ TEST(ProgramFolder, PartsJoinAsFolderPathsDo)
         EXPECT_EQ(files::joinPath(c.folder, c.parts), c.joined) << c.folder.toStdString();
 }
 
-// The folder of an installed program under /usr is never the program folder, though root may
-// write in it: the clinic's data would lie among the system's packages, and go with their
-// removal. The user's data folder is, for every user. A folder that only reaches /usr through a
+// The folder of an installed program, under /usr or in an install's <prefix>/lib/corvane, is
+// never the program folder, though root may write in it: the clinic's data would lie among the
+// installed program's files, and go with their removal. The user's data folder is, for every user. A folder that only reaches /usr through a
 // link is under /usr too; a folder whose name merely begins so is not.
 struct UsrCase {
     const char* name;
@@ -113,6 +113,9 @@ TEST_P(ExecutableFolder, UnderUsrGivesTheUsersDataFolderForEveryUser)
     const QString usersFolder = dataHome + u"/Corvane"_s;
     ASSERT_TRUE(QFile::link(u"/usr/lib"_s, scratch.filePath(u"linked"_s)));
     ASSERT_TRUE(QDir().mkpath(scratch.filePath(u"usrdata"_s)));
+    for (const QString& made : {u"opt/corvane/lib/corvane"_s, u"opt/lib/corvane2"_s, u"opt/corvane/lib/Corvane"_s})
+        ASSERT_TRUE(QDir().mkpath(scratch.filePath(made)));
+    ASSERT_TRUE(QFile::link(scratch.filePath(u"opt/corvane/lib/corvane"_s), scratch.filePath(u"installed"_s)));
 
     QString folder = GetParam().folder;
     folder.replace(u"<scratch>"_s, scratch.path());
@@ -120,6 +123,7 @@ TEST_P(ExecutableFolder, UnderUsrGivesTheUsersDataFolderForEveryUser)
     EXPECT_EQ(found, GetParam().usersFolder ? usersFolder : QDir::cleanPath(folder))
         << "as user " << geteuid();
     EXPECT_FALSE(found.startsWith(u"/usr/"_s));
+    EXPECT_FALSE(found.contains(u"/lib/corvane"_s));
 
     if (previous.isNull())
         qunsetenv("XDG_DATA_HOME");
@@ -132,7 +136,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UsrCase{"UsrLib", u"/usr/lib"_s, true}, UsrCase{"UsrLibCorvane", u"/usr/lib/corvane"_s, true},
                       UsrCase{"UsrLocalBin", u"/usr/local/bin"_s, true}, UsrCase{"Usr", u"/usr"_s, true},
                       UsrCase{"LinkIntoUsr", u"<scratch>/linked"_s, true},
-                      UsrCase{"OwnFolder", u"<scratch>/usrdata"_s, false}),
+                      UsrCase{"OwnFolder", u"<scratch>/usrdata"_s, false},
+                      // an install under another prefix (cmake --install --prefix /opt/corvane)
+                      UsrCase{"OtherPrefix", u"<scratch>/opt/corvane/lib/corvane"_s, true},
+                      UsrCase{"LinkIntoOtherPrefix", u"<scratch>/installed"_s, true},
+                      UsrCase{"NamedAlike", u"<scratch>/opt/lib/corvane2"_s, false},
+                      UsrCase{"NamedInCapitals", u"<scratch>/opt/corvane/lib/Corvane"_s, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
