@@ -1,32 +1,150 @@
 #!/usr/bin/env bash
-# The program as a clinic installs it: the Debian package made from the build folder (the
-# build as it stands, nothing rebuilt), unpacked into a scratch root with dpkg, its
-# dependencies and desktop entries checked, and an installed edition started offscreen on a
-# fresh program folder, where it must make its databases and remember that folder, and close
-# as its Exit does when it is sent SIGTERM.
-#   package_test.sh <build folder>
+# The program as a clinic installs it, from the README alone: the README's install lines run in
+# their order as a user with sudo does, on the build as it stands (nothing rebuilt): the build
+# line, `sudo cmake --install build` (into a scratch folder), `(cd build && cpack)` and
+# `sudo apt install` of the package (into a scratch system, with dpkg). The package made so is
+# then checked: its dependencies and desktop entries, its update over an older build's package,
+# and an installed edition started offscreen on a fresh program folder, where it must make its
+# databases and remember that folder, and close as its Exit does when it is sent SIGTERM.
+#   package_test.sh <build folder> <source folder>
 # lintian (Debian's package checker) must find neither errors nor warnings.
 set -euo pipefail
 build=$(cd "$1" && pwd)
+source=$(cd "$2" && pwd)
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/corvane-package.XXXXXX")
 program=
+manifest=$build/install_manifest.txt
 cleanup() {
   if [ -n "$program" ]; then kill "$program" 2>/dev/null && wait "$program" 2>/dev/null || true; fi
+  # The build folder's list of installed files is given back to the build folder's owner.
+  [ -e "$manifest" ] && chown --reference="$build" "$manifest" 2>/dev/null || true
   rm -rf "$scratch"
 }
 trap cleanup EXIT
 fail() { echo "package test: $*" >&2; exit 1; }
-
 # In a sanitized build the install runs the build's own desktop-entry writer, a tool whose
 # leaks at its end are of no interest here.
-if ! ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
-  cpack --config "$build/CPackConfig.cmake" -B "$scratch/package" > "$scratch/cpack.log" 2>&1; then
-  cat "$scratch/cpack.log" >&2
-  fail "cpack could not make the package"
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+
+# A scratch system for dpkg to install into: its own package database, no maintainer scripts
+# to run (the package has none), the dependencies taken as present.
+new_system() {
+  mkdir -p "$1/var/lib/dpkg/info" "$1/var/lib/dpkg/updates" "$1/var/lib/dpkg/triggers"
+  touch "$1/var/lib/dpkg/status" "$1/var/lib/dpkg/available"
+}
+install_into() { # <system> <package>
+  dpkg --root="$1" --log=/dev/null --force-depends --force-not-root -i "$2" > "$scratch/dpkg.log" 2>&1 ||
+    { cat "$scratch/dpkg.log" >&2; fail "dpkg could not install $(basename "$2")"; }
+}
+installed_version() { dpkg-query --admindir="$1/var/lib/dpkg" -W -f='${Version}' corvane; }
+
+# The README's lines as they stand, run from a checkout whose scripts and build folder are this
+# build's. The user's sudo: the test's own account when it is root (the build folder's owner in
+# CI), with the install's DESTDIR, which sudo would not pass on; apt installs into the scratch
+# system. The build folder is the user's: its list of installed files is made the user's
+# (nobody's) before, and must be so still after the install run as root.
+system=$scratch/system
+destdir=$scratch/destdir
+new_system "$system"
+checkout=$scratch/checkout
+shims=$scratch/shims
+mkdir -p "$checkout" "$shims" "$destdir"
+ln -s "$source/scripts" "$checkout/scripts"
+ln -s "$build" "$checkout/build"
+user_owned=0
+if [ "$(id -u)" = 0 ]; then
+  [ -e "$manifest" ] || fail "the build folder holds no install_manifest.txt of its owner: sudo's install would make it root's"
+  chown nobody "$manifest"
+  user_owned=1
 fi
-debs=("$scratch"/package/corvane_*.deb)
-[ -f "${debs[0]}" ] || fail "no corvane_*.deb in $(ls "$scratch/package")"
+# After scripts/run, which builds the program alone, the install finds its desktop-entry writer:
+# whatever builds the program builds the writer.
+if [ -f "$build/build.ninja" ]; then
+  ninja -C "$build" -t query Corvane | grep -q corvane_desktop_entries ||
+    fail "building the program does not build the desktop-entry writer the install runs"
+fi
+# scripts/run with a name that is no edition's says so before it installs or builds anything:
+# neither the package tools nor CMake are called.
+for tool in sudo apt-get dpkg-query cmake ninja; do
+  printf '#!/bin/sh\necho "%s called" >> "%s"\nexit 1\n' "$tool" "$scratch/called" > "$shims/$tool"
+  chmod +x "$shims/$tool"
+done
+status=0
+PATH="$shims:$PATH" CORVANE_BUILD_DIR="$scratch/no-build" bash "$source/scripts/run" Foo > "$scratch/run.log" 2>&1 || status=$?
+[ "$status" = 2 ] && grep -q '"Foo" is not an edition' "$scratch/run.log" && grep -q '"Cardiology"' "$scratch/run.log" ||
+  { cat "$scratch/run.log" >&2; fail "scripts/run Foo ends with status $status"; }
+[ ! -e "$scratch/called" ] || fail "scripts/run Foo ran $(cat "$scratch/called") before it checked the name"
+rm -f "$shims"/{apt-get,dpkg-query,cmake,ninja}
+cat > "$shims/sudo" <<SHIM
+#!/usr/bin/env bash
+if [ "\$(id -u)" = 0 ]; then exec env DESTDIR="$destdir" "\$@"; fi
+exec /usr/bin/sudo -n env DESTDIR="$destdir" PATH="\$PATH" "\$@"
+SHIM
+cat > "$shims/apt" <<SHIM
+#!/usr/bin/env bash
+[ "\$1" = install ] || exit 100
+shift
+exec dpkg --root="$system" --log=/dev/null --force-depends --force-not-root -i "\$@"
+SHIM
+chmod +x "$shims/sudo" "$shims/apt"
+lines=$(awk '/^## Installing/ { section = 1 } section && /^```sh/ { block = 1; next } block && /^```/ { exit } block' "$source/README.md")
+[ "$(wc -l <<< "$lines")" -ge 4 ] || fail "the README has no install lines: $lines"
+while IFS= read -r line; do
+  command=${line%%#*}
+  command=${command%"${command##*[! ]}"}
+  # A user with sudo puts sudo before the lines that install (the README says so).
+  case "$command" in
+    "cmake --install"* | "apt install"*) command="sudo $command" ;;
+  esac
+  touch "$scratch/before"
+  if ! (cd "$checkout" && env -u CORVANE_WERROR -u CORVANE_SANITIZE -u CORVANE_BUILD_BENCH -u CORVANE_BUILD_DIR \
+    PATH="$shims:$PATH" bash -c "$command") > "$scratch/line.log" 2>&1; then
+    cat "$scratch/line.log" >&2
+    fail "the README's line \"$command\" fails"
+  fi
+  if [[ $command == "sudo cmake --install"* ]] && [ "$user_owned" = 1 ]; then
+    [ "$(stat -c %U "$manifest")" = nobody ] || fail "\"$command\" leaves $manifest root's"
+    left=$(find "$build" -path "$build/Testing" -prune -o -newer "$scratch/before" ! -user nobody -print)
+    [ -z "$left" ] || fail "\"$command\" leaves root's files in the build folder: $left"
+  fi
+done <<< "$lines"
+prefix=$destdir/usr/local
+[ -x "$prefix/lib/corvane/Corvane" ] || fail "cmake --install put no program in /usr/local/lib/corvane"
+grep -q -x -F 'Exec="/usr/local/lib/corvane/Cardiology"' "$prefix/share/applications/corvane-cardiology.desktop" ||
+  fail "the installed cardiology entry does not start /usr/local/lib/corvane/Cardiology"
+[ -f "$prefix/share/man/man1/corvane.1.gz" ] || fail "cmake --install put no manual page"
+
+version=$(installed_version "$system")
+debs=("$build"/corvane_*.deb)
+[ "${#debs[@]}" = 1 ] || fail "the build folder holds ${#debs[@]} packages: ${debs[*]}"
 deb=${debs[0]}
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "apt install installed $version, not $(basename "$deb")"
+[[ $version =~ ^3\.0(\+git[0-9]{8}\.[0-9]{6})?$ ]] || fail "the package's version is $version"
+# Its changelog's latest entry is the package's version.
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/corvane/changelog.gz | gzip -dc | head -1 |
+  grep -q -F "corvane ($version)" || fail "the changelog does not begin with the version $version"
+
+# An update: the package of an older build (this one with an older version, its program
+# carrying that version) installed first, then this build's: the newer replaces it, and the
+# program installed is the newer build's.
+older_version=$(tr '1-9' '0' <<< "$version")
+dpkg --compare-versions "$version" gt "$older_version" || fail "$version does not sort after $older_version"
+older=$scratch/older
+dpkg-deb -R "$deb" "$older"
+sed -i "s/^Version: .*/Version: $older_version/" "$older/DEBIAN/control"
+replaced=$(OLD="$version" NEW="$older_version" perl -0777 -i -pe '$n = s/\Q$ENV{OLD}\E\0/$ENV{NEW}\0/g; END { print STDERR $n }' \
+  "$older/usr/lib/corvane/Corvane" 2>&1)
+[ "$replaced" = 1 ] || fail "the program carries its version $version $replaced times, not once"
+dpkg-deb --root-owner-group -Zgzip -z1 -b "$older" "$scratch/older.deb" > /dev/null
+updated=$scratch/updated
+new_system "$updated"
+install_into "$updated" "$scratch/older.deb"
+[ "$(installed_version "$updated")" = "$older_version" ] || fail "the older package is not installed"
+grep -q -a -F "$older_version" "$updated/usr/lib/corvane/Corvane" || fail "the older program is not installed"
+install_into "$updated" "$deb"
+[ "$(installed_version "$updated")" = "$version" ] || fail "the update left $(installed_version "$updated") installed"
+grep -q -a -F "$version" "$updated/usr/lib/corvane/Corvane" && ! grep -q -a -F "$older_version" "$updated/usr/lib/corvane/Corvane" ||
+  fail "the update left the older program installed"
 
 # The libraries the program links and the packages it uses are named.
 depends=$(dpkg-deb -f "$deb" Depends)

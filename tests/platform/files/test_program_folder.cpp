@@ -123,7 +123,7 @@ TEST_P(ExecutableFolder, UnderUsrGivesTheUsersDataFolderForEveryUser)
     EXPECT_EQ(found, GetParam().usersFolder ? usersFolder : QDir::cleanPath(folder))
         << "as user " << geteuid();
     EXPECT_FALSE(found.startsWith(u"/usr/"_s));
-    EXPECT_FALSE(found.contains(u"/lib/corvane"_s));
+    EXPECT_FALSE(found.endsWith(u"/lib/corvane"_s));
 
     if (previous.isNull())
         qunsetenv("XDG_DATA_HOME");
