@@ -1,5 +1,6 @@
 #include "app/Main.h"
 
+#include "platform/controls/BoxStart.h"
 #include "platform/controls/DateBoxKeys.h"
 #include "platform/controls/WidgetFonts.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Corvane"));
     controls::useStandInFonts();
     controls::keepDateBoxesOneTabStop();
+    controls::showBoxesFromTheirStart();
     // The program ends when its main window or its last window is unloaded, not when the last
     // one is hidden, and when the system asks it to, as its Exit does.
     app.setQuitOnLastWindowClosed(false);

@@ -18,7 +18,7 @@ std::optional<Kurus> readAmount(const QString& text)
     const QString whole = point < 0 ? digits : digits.left(point);
     QString fraction = point < 0 ? QString() : digits.mid(point + 1);
     // More digits than a 64-bit count of kuruş holds are no amount of this program.
-    if (whole.size() > 15)
+    if (whole.size() > amountWholeDigits)
         return std::nullopt;
     Kurus units = 0;
     for (const QChar c : whole)

@@ -241,12 +241,12 @@ void frmaccount::feeLeft(const QFocusEvent& event)
     // why, in the number reader's words. Cancel and leaving the window say nothing.
     const bool withinWindow = event.reason() == Qt::TabFocusReason || event.reason() == Qt::BacktabFocusReason ||
                               event.reason() == Qt::MouseFocusReason || event.reason() == Qt::ShortcutFocusReason;
-    if (!withinWindow || !holdsUnreadNumber(*txtucret))
+    if (!withinWindow || !holdsUnreadAmount(*txtucret))
         return;
     QTimer::singleShot(0, this, [this] {
         const QWidget* focused = QApplication::focusWidget();
         if (isVisible() && focused != butiptal && focused != txtucret && isAncestorOf(focused) &&
-            holdsUnreadNumber(*txtucret))
+            holdsUnreadAmount(*txtucret))
             sayNotANumber(*txtucret);
     });
 }

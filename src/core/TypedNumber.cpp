@@ -182,3 +182,13 @@ std::optional<double> readLeadingTypedNumber(const QString& text)
         --end;
     return readTypedNumber(trimmed.left(end));
 }
+
+bool holdsKeptAmount(const QString& text)
+{
+    const std::optional<QString> plain = typedDecimal(text);
+    if (!plain)
+        return false;
+    const QStringView digits = QStringView(*plain).mid(plain->startsWith(u'-') ? 1 : 0);
+    const qsizetype point = digits.indexOf(u'.');
+    return (point < 0 ? digits.size() : point) <= amountWholeDigits;
+}

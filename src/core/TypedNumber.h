@@ -27,6 +27,14 @@ std::optional<double> readTypedNumber(QByteArrayView utf8);
 // is "1250000", "12,5" is "12.5"). None where readTypedNumber reads none, but for the range of a double.
 std::optional<QString> typedDecimal(const QString& text);
 
+// The most digits before the decimal separator of an amount of money the program keeps (in
+// whole kuruş, a 64-bit count): a longer amount is none.
+inline constexpr int amountWholeDigits = 15;
+
+// Whether the text holds an amount of money the program can keep: a number as typedDecimal
+// reads it, of at most amountWholeDigits digits before its fraction.
+bool holdsKeptAmount(const QString& text);
+
 // The number a text begins with, read by the same rule: an optional sign, digits and the
 // separators after them, up to the first other character ("38,5 C" is 38.5, "120/80" is
 // 120). None when the text does not begin with a number.

@@ -7,6 +7,7 @@
 #include "platform/richtext/RichTextBox.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/CommonDialog.h"
+#include "print/ReportFont.h"
 #include "windowkit/MainPictures.h"
 
 #include <QComboBox>
@@ -188,7 +189,8 @@ void chooseSelectionFont(const Controls& c, const QString& title)
         dialog.FontStrikethru = *strike;
     if (const auto color = box.SelColor())
         dialog.Color = richtext::fromWindowsColor(*color);
-    dialog.DialogTitle = title;
+    dialog.FontTexts = fontDialogTexts();
+    dialog.DialogTitle = title.isEmpty() ? dialog.FontTexts.title : title;
     dialog.CancelError = false;
     dialog.Flags = fontDialogFlags;
     if (!dialog.ShowFont())

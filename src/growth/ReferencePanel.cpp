@@ -34,13 +34,15 @@ void printAt(printing::Surface& box, double x, double y, const QString& text)
     box.Print(text, printing::PrintEnd::Stay);
 }
 
-// A row label stands left of the first value with this much room to spare.
-constexpr double rowLabelRoom = leftValueX[0] - 0.5;
+// The table's frame: its left edge, right of the row labels.
+constexpr double tableLeft = 20;
+// A row label stands left of the table's frame with this much room to spare.
+constexpr double rowLabelRoom = tableLeft - 0.5;
 constexpr double smallestRowLabelPoints = 6;
 
-// A row label too wide for the room left of the values (the English head circumference's) is
-// printed smaller, at the largest size in quarter points that fits, so it never runs into the
-// first value; the box keeps its font size.
+// A row label too wide for the room left of the table (the English head circumference's) is
+// printed smaller, at the largest size in quarter points that fits, so it never runs across the
+// table's frame; the box keeps its font size.
 void printRowLabel(printing::Surface& box, double y, const QString& label)
 {
     const double points = box.FontSize();
@@ -59,10 +61,10 @@ void drawFrameAndHeadings(printing::Surface& box)
     box.SetDrawWidth(3);
     box.Line(QPointF(60, 3), QPointF(60, 25));
     box.SetDrawWidth(1);
-    box.Line(QPointF(20, 10), QPointF(20, 25));
+    box.Line(QPointF(tableLeft, 10), QPointF(tableLeft, 25));
     box.Line(QPointF(100, 10), QPointF(100, 25));
     for (double y : {10, 15, 20, 25})
-        box.Line(QPointF(20, y), QPointF(100, y));
+        box.Line(QPointF(tableLeft, y), QPointF(100, y));
     box.SetDrawWidth(1);
     for (double x : {33, 46, 74, 87})
         box.Line(QPointF(x, 10), QPointF(x, 25));

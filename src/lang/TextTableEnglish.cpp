@@ -580,6 +580,8 @@ const TextTable::Row kRows[] = {
     {"msgmergeleftsmokeunread", "The smoking clinic's file %1 (it could not be read)"},
     {"msgmergeleftdocuments", "The documents folder %1: files %2"},
     {"msgmergesamenames", "Both installations hold these persons under the same name; their cards now carry the other installation's data. Please check them:"},
+    // the refusal of the boxes of amounts and measurements
+    {"msgsayikutusu", "Please enter the information as a number"},
     {"msgsayiformati", "Lütfen sayı formatında bilgi giriniz"},
     {"msgsifredogrula", "Şifrenizi Doğrulayınız"},
     {"msherisilemez", " Erişilemez.\r\n Aygıt hazır değil."},

@@ -632,6 +632,8 @@ const TextTable::Row kRows[] = {
     {"msgmergeleftsmokeunread", "Sigara polikliniği dosyası %1 (okunamadı)"},
     {"msgmergeleftdocuments", "Belgeler klasörü %1: %2 dosya"},
     {"msgmergesamenames", "Bu kişiler iki kurulumda da aynı isimle kayıtlı; kartları artık diğer kurulumun bilgilerini taşıyor. Lütfen kontrol edin:"},
+    // the refusal of the boxes of amounts and measurements
+    {"msgsayikutusu", "Lütfen sayı formatında bilgi giriniz"},
     {"msgsayiformati", "Lütfen sayı formatında bilgi giriniz"},
     {"msgsifredogrula", "Şifrenizi Doğrulayınız"},
     {"msherisilemez", " Erişilemez.\r\n Aygıt hazır değil."},

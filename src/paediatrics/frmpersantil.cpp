@@ -19,6 +19,7 @@
 #include "platform/controls/ImageList.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ReadingOrder.h"
+#include "platform/controls/RowRoom.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
 #include "platform/dao/DaoError.h"
@@ -330,6 +331,13 @@ bool frmpersantil::eventFilter(QObject* watched, QEvent* event)
 
 // --- Load and unload ---------------------------------------------------------------------------
 
+// The header's name has the band's room the birth date's caption leaves it, the caption at the
+// band's right end.
+void frmpersantil::keepHeaderRow()
+{
+    controls::giveRowRoomToLead(*lblisim, *lbldtcins, controls::twipsToPixels(QSize(165, 0)).width());
+}
+
 void frmpersantil::onLoad()
 {
     formdili(*this);
@@ -337,6 +345,7 @@ void frmpersantil::onLoad()
     lblisim->setText(mainwindowparts::cardName());
     lbldtcins->setText(dilmetni(u"dogumtarihi"_s) + u" : "_s + mainwindowparts::cardBirth() + QString(9, u' ') +
                        dilmetni(u"Cinsiyet"_s) + u" : "_s + mainwindowparts::cardSexText());
+    keepHeaderRow();
     ignoringFailure([this] { geometry_->read(); });
     ignoringFailure([this] { readWindowReportSettings(settingsRecord, formName, *this, lblsablonno, reportColor_); });
     commands_.set("mnukaydet", "Save", false);
@@ -350,6 +359,7 @@ void frmpersantil::resizeEvent(QResizeEvent* event)
     menuBar_->setGeometry(0, 0, width(), menuHeight);
     body_->setGeometry(0, menuHeight, width(), std::max(0, height() - menuHeight));
     if (layout_.apply(this)) {
+        keepHeaderRow();
         ignoringFailure([this] { formuortala(*this); });
         // The panel's box took a new size: what it showed is drawn again to fit it (a box that
         // grew back from a smaller size would keep the cut drawing).

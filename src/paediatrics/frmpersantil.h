@@ -151,6 +151,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void keepHeaderRow();
     void buildMenus();
     void buildToolbar();
     void connectEvents();

@@ -1,8 +1,8 @@
 #include "paediatrics/frmvaccin.h"
 
 #include "core/DatabaseHandles.h"
-#include "core/ProgramErrors.h"
 #include "core/IgnoringFailure.h"
+#include "core/ProgramErrors.h"
 #include "core/ProgramVariables.h"
 #include "data/PersonRecords.h"
 #include "data/RecordNumbers.h"
@@ -16,6 +16,7 @@
 #include "platform/controls/ImageList.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/MenuBarFrame.h"
+#include "platform/controls/RowRoom.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
 #include "platform/dao/DaoError.h"
@@ -317,6 +318,13 @@ bool frmvaccin::eventFilter(QObject* watched, QEvent* event)
 
 // --- Load and unload ------------------------------------------------------------------------
 
+// The header's name has the band's room the birth date's caption leaves it, the caption at the
+// band's right end.
+void frmvaccin::keepHeaderRow()
+{
+    controls::giveRowRoomToLead(*lblisim, *lbldtcins, controls::twipsToPixels(QSize(120, 0)).width());
+}
+
 void frmvaccin::onLoad()
 {
     // The first opening on a database without a standard schedule asks for one first.
@@ -327,6 +335,7 @@ void frmvaccin::onLoad()
     lblisim->setText(mainwindowparts::cardName());
     lbldtcins->setText(dilmetni(u"dogumtarihi"_s) + u" : "_s + mainwindowparts::cardBirth() + QString(9, u' ') +
                        dilmetni(u"Cinsiyet"_s) + u" : "_s + mainwindowparts::cardSexText());
+    keepHeaderRow();
     ignoringFailure([this] { readWindowReportSettings(settingsRecord, formName, *this, lblsablonno, reportColor_); });
     for (controls::Toolbar* toolbar : {tbToolBar, tbToolbar1, tbToolbar2}) {
         toolbar->setButtonToolTip(u"Print"_s, dilmetni(u"yazdir"_s));

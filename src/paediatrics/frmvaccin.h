@@ -147,6 +147,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void keepHeaderRow();
     void buildMenus();
     void buildToolbars();
     void connectEvents();

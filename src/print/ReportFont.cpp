@@ -79,7 +79,8 @@ bool chooseFont(ui::CommonDialog& dialog, printing::FontStyle& font, qint32& col
     dialog.FontUnderline = font.underline;
     dialog.FontStrikethru = font.strikethru;
     dialog.Color = controls::toQColor(color);
-    dialog.DialogTitle.clear();
+    dialog.FontTexts = fontDialogTexts();
+    dialog.DialogTitle = dialog.FontTexts.title;
     dialog.CancelError = false;
     dialog.Flags = flags;
     if (!dialog.ShowFont())
@@ -94,4 +95,10 @@ bool chooseFont(ui::CommonDialog& dialog, printing::FontStyle& font, qint32& col
     font.strikethru = dialog.FontStrikethru;
     color = controls::colorValue(dialog.Color);
     return true;
+}
+
+ui::FontDialogTexts fontDialogTexts()
+{
+    return {dilmetni(QStringLiteral("yazitipi")), dilmetni(QStringLiteral("kalin")), dilmetni(QStringLiteral("italik")),
+            dilmetni(QStringLiteral("alticizili")), dilmetni(QStringLiteral("ustucizili"))};
 }

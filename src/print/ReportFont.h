@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/print/FontStyle.h"
+#include "platform/ui/DialogRequests.h"
 
 #include <QColor>
 
@@ -49,3 +50,6 @@ void yazifontusec(const QWidget& window, richtext::RichTextBox& Yazı);
 // as not among them, on the fallback it prints in). On OK the choice replaces them and true is
 // returned; Cancel (or Esc) leaves both as they were.
 bool chooseFont(ui::CommonDialog& dialog, printing::FontStyle& font, qint32& color, int flags);
+
+// The font dialog's title and the words of its boxes in the user's language.
+ui::FontDialogTexts fontDialogTexts();

@@ -13,9 +13,14 @@ bool holdsUnreadNumber(const QLineEdit& box)
     return !box.text().trimmed().isEmpty() && !readTypedNumber(box.text());
 }
 
+bool holdsUnreadAmount(const QLineEdit& box)
+{
+    return !box.text().trimmed().isEmpty() && !holdsKeptAmount(box.text());
+}
+
 void sayNotANumber(QLineEdit& box)
 {
-    ui::MsgBox(dilmetni(QStringLiteral("msgsayiformati")), ui::vbExclamation, mainWindowCaption());
+    ui::MsgBox(dilmetni(QStringLiteral("msgsayikutusu")), ui::vbExclamation, mainWindowCaption());
     box.setFocus();
     box.selectAll();
 }

@@ -11,8 +11,12 @@ class QLineEdit;
 // Whether the box holds a text that is no number; an empty box holds none and is no refusal.
 bool holdsUnreadNumber(const QLineEdit& box);
 
-// The number reader's message ("msgsayiformati") under the main window's caption, then the box
-// given the focus with its text selected, so the user sees what was refused.
+// Whether a box of an amount of money holds a text that is no amount the program keeps: no number,
+// or one of more digits than an amount has (holdsKeptAmount); an empty box holds none.
+bool holdsUnreadAmount(const QLineEdit& box);
+
+// The number boxes' message ("msgsayikutusu", in the user's language) under the main window's
+// caption, then the box given the focus with its text selected, so the user sees what was refused.
 void sayNotANumber(QLineEdit& box);
 
 // The first of `boxes` (null ones passed over) that holds a text that is no number, said as

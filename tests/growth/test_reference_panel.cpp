@@ -195,8 +195,9 @@ TEST_F(ReferencePanelTest, EnglishTextsAreTakenAtDrawingTime)
     EXPECT_EQ(textAt(75, 2), QStringLiteral("2 Year 9 Mounth"));
 }
 
-// Each row label ends before the first value of its row, in both languages and after a titled
-// bracket left the box small and black; a label that fits keeps the box's size.
+// Each row label ends before the table's left frame (and so before the first value of its row),
+// in both languages and after a titled bracket left the box small and black; a label that fits
+// keeps the box's size.
 TEST_F(ReferencePanelTest, RowLabelsEndBeforeTheFirstValue)
 {
     const auto labelEnds = [this] {
@@ -226,7 +227,7 @@ TEST_F(ReferencePanelTest, RowLabelsEndBeforeTheFirstValue)
         const auto ends = labelEnds();
         ASSERT_EQ(ends.size(), 3U);
         for (const auto& [label, end] : ends) {
-            EXPECT_LT(end, 23) << label.toStdString();
+            EXPECT_LT(end, 20) << label.toStdString() << " runs across the table's left frame";
         }
         for (const PanelText& text : texts()) {
             if (text.x == 0 && text.text != QStringLiteral("Head Measurement")) {

@@ -646,6 +646,19 @@ TEST_P(WindowLooks, EveryBoxShowsItsWholeText)
               "");
 }
 
+// A one-line box the program fills (a name looked up, a record loaded) shows the start of its text:
+// the window shown with the shown person's records, each box as it filled it and each one it left
+// empty filled by the program with a name of 40 characters.
+TEST_P(WindowLooks, EveryFilledOneLineBoxShowsTheStartOfItsText)
+{
+    completeShownPersonsCard();
+    QWidget& shownWindow = window();
+    shownWindow.show();
+    QApplication::processEvents();
+    EXPECT_EQ(remaining(windowtest::boxesShowingTheirEnd(shownWindow, windowtest::fortyCharacterName()), rules()),
+              "");
+}
+
 TEST_P(WindowLooks, TabVisitsEveryInputOnceInReadingOrder)
 {
     QWidget& shownWindow = window();

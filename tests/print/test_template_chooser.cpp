@@ -146,6 +146,9 @@ TEST_F(TemplateChooser, OkHandsTheChoiceBack)
 
     ui::testing::answerFontDialog([](const ui::FontDialogRequest& request) {
         EXPECT_EQ(request.flags, 0x10103);
+        // Its title and the words of its boxes are the user's language's.
+        EXPECT_EQ(request.texts.title, QStringLiteral("Yazı Tipi"));
+        EXPECT_EQ(request.texts.strikeOut, QStringLiteral("Üstü Çizili"));
         QFont font(QStringLiteral("Times New Roman"));
         font.setPointSizeF(11.5);
         font.setBold(true);

@@ -38,9 +38,17 @@ void ImageSurface::drawText(const QPointF& topLeft, const QString& text, const F
     PainterSurface::drawText(topLeft, text, font, color);
 }
 
+void ImageSurface::drawLine(const QPointF& from, const QPointF& to, const Pen& pen)
+{
+    if (keepingDrawnTexts && pen.style != DrawStyle::Transparent)
+        drawnLines_.append(QLineF(from, to));
+    PainterSurface::drawLine(from, to, pen);
+}
+
 void ImageSurface::pageCleared(const QColor& background)
 {
     drawnTexts_.clear();
+    drawnLines_.clear();
     pageBackground_ = background;
     pageSteps_.clear();
     drawingComplete_ = true;

@@ -2,6 +2,7 @@
 
 #include "platform/print/PainterSurface.h"
 
+#include <QLineF>
 #include <QList>
 #include <QPainter>
 #include <optional>
@@ -48,6 +49,9 @@ public:
     // The texts drawn on the current page since it was last cleared, while
     // testing::keepDrawnTexts is on (tests read what a picture shows; the program keeps none).
     const QList<DrawnText>& drawnTexts() const { return drawnTexts_; }
+    // The straight lines drawn on the current page, in twips, kept as the texts are (the frames
+    // of the tables the texts must stay inside).
+    const QList<QLineF>& drawnLines() const { return drawnLines_; }
 
 protected:
     // The image changed (drawn on, cleared, resized).
@@ -69,6 +73,7 @@ protected:
     QColor pixelAt(const QPointF& twips) const override;
     void drawText(const QPointF& topLeft, const QString& text, const FontStyle& font,
                   const QColor& color) override;
+    void drawLine(const QPointF& from, const QPointF& to, const Pen& pen) override;
 
 private:
     QSize pixelSize(const QSizeF& twips) const;
@@ -88,6 +93,7 @@ private:
     std::vector<PaintStep> pageSteps_;
     bool drawingComplete_ = false;
     QList<DrawnText> drawnTexts_;
+    QList<QLineF> drawnLines_;
 };
 
 namespace testing {

@@ -123,15 +123,15 @@ bool CommonDialog::showFile(bool save)
 
 bool CommonDialog::ShowFont()
 {
-    const FontDialogRequest request{fontOf(*this), Color, Flags, FontFamilies, FontNote};
+    FontDialogTexts texts = FontTexts;
+    texts.title = DialogTitle;
+    const FontDialogRequest request{fontOf(*this), Color, Flags, FontFamilies, FontNote, texts};
     std::optional<FontDialogAnswer> answer;
     if (testing::answering()) {
         if (auto answerFn = detail::takeAnswer<detail::FontDialogAnswerFn>(QStringLiteral("font dialog")))
             answer = (*answerFn)(request);
     } else {
         FontChooser chooser(request, QApplication::activeWindow());
-        if (!DialogTitle.isEmpty())
-            chooser.setWindowTitle(DialogTitle);
         if (chooser.exec() == QDialog::Accepted)
             answer = FontDialogAnswer{chooser.selectedFont(), chooser.selectedColor()};
     }

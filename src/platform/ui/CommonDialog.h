@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/DialogRequests.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -63,6 +65,8 @@ public:
     // them (empty: none).
     QStringList FontFamilies;
     QString FontNote;
+    // The words of the font dialog's boxes (empty: Qt's own); its title is DialogTitle.
+    FontDialogTexts FontTexts;
 
     // Printer dialog.
     QString PrinterName;

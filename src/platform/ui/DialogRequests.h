@@ -45,6 +45,16 @@ struct FileDialogAnswer {
     int filterIndex = 0; // 1-based; 0 keeps the one asked for
 };
 
+// The words the font dialog shows, in the caller's language; an empty one is Qt's own (the title:
+// the system's).
+struct FontDialogTexts {
+    QString title;
+    QString bold;
+    QString italic;
+    QString underline;
+    QString strikeOut;
+};
+
 struct FontDialogRequest {
     QFont font;
     QColor color;
@@ -53,6 +63,7 @@ struct FontDialogRequest {
     QStringList families = {};
     // A note shown above the choice (a font of the preset the machine lacks); empty: none.
     QString note = {};
+    FontDialogTexts texts = {};
 };
 
 struct FontDialogAnswer {

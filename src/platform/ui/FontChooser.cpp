@@ -76,13 +76,17 @@ FontChooser::FontChooser(const FontDialogRequest& request, QWidget* parent)
         connect(box, &QCheckBox::toggled, this, &FontChooser::showSample);
         return box;
     };
-    // Qt's own words for these, in the language its translations give.
-    bold_ = styleBox("bold", QCoreApplication::translate("QFontDatabase", "Bold"), request.font.bold());
-    italic_ = styleBox("italic", QCoreApplication::translate("QFontDatabase", "Italic"), request.font.italic());
-    underline_ = styleBox("underline", QCoreApplication::translate("QFontDialog", "&Underline"),
-                          request.font.underline());
-    strikeOut_ = styleBox("strikeOut", QCoreApplication::translate("QFontDialog", "Stri&keout"),
-                          request.font.strikeOut());
+    // The caller's words for these, else Qt's own in the language its translations give.
+    const FontDialogTexts& texts = request.texts;
+    const auto word = [](const QString& given, const char* context, const char* qtWord) {
+        return given.isEmpty() ? QCoreApplication::translate(context, qtWord) : given;
+    };
+    bold_ = styleBox("bold", word(texts.bold, "QFontDatabase", "Bold"), request.font.bold());
+    italic_ = styleBox("italic", word(texts.italic, "QFontDatabase", "Italic"), request.font.italic());
+    underline_ = styleBox("underline", word(texts.underline, "QFontDialog", "&Underline"), request.font.underline());
+    strikeOut_ = styleBox("strikeOut", word(texts.strikeOut, "QFontDialog", "Stri&keout"), request.font.strikeOut());
+    if (!texts.title.isEmpty())
+        setWindowTitle(texts.title);
     underline_->setVisible(effects);
     strikeOut_->setVisible(effects);
 

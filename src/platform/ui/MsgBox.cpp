@@ -3,6 +3,7 @@
 #include "platform/ui/AnswerQueue.h"
 #include "platform/ui/SystemEnd.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -141,9 +142,12 @@ int titleBarWidth(const QString& title, const QFont& font)
 {
     QFont bold = font;
     bold.setBold(true);
+    bold.setPointSizeF(std::max(font.pointSizeF(), desktopTitlePoints));
     const QFontMetrics metrics(bold);
     const int barHeight = metrics.height() + 10;
-    return metrics.horizontalAdvance(title) + 3 * barHeight;
+    // The window's icon, its three buttons (minimise, maximise, close) and the margins at the
+    // bar's ends, as the desktops that draw the most of them do.
+    return metrics.horizontalAdvance(title) + 5 * barHeight;
 }
 
 int closingResultOf(int style)

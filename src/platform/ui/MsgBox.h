@@ -55,9 +55,11 @@ void Beep();
 int closingResultOf(int style);
 
 // The width in pixels a window's title bar needs to show `title` whole: the title in the bold
-// face of `font` (title bars show their text bold), and the window's icon, its close button and
-// the margins around them, one title-bar height each. A message box is never narrower, as the
+// face of `font` (title bars show their text bold), at the size of a desktop's title font
+// (desktopTitlePoints) where `font` is smaller, and the window's icon, its three buttons and the
+// margins at the bar's ends, one title-bar height each. A message box is never narrower, as the
 // Windows message box widens to its caption.
+inline constexpr double desktopTitlePoints = 11;
 int titleBarWidth(const QString& title, const QFont& font);
 
 } // namespace ui

@@ -194,6 +194,32 @@ TEST_F(RealDialogs, FontDialogStartsFromThePresetValues)
     EXPECT_EQ(dialog.Color, QColor(0, 128, 0));
 }
 
+// The font dialog shows the words its caller gives, its title and its boxes' (the program's own
+// language, which Qt's translations need not cover), and Qt's own where it is given none.
+TEST_F(RealDialogs, FontDialogShowsTheCallersWords)
+{
+    for (const bool given : {true, false}) {
+        ui::CommonDialog dialog;
+        dialog.Flags = ui::CommonDialog::BothFonts | ui::CommonDialog::Effects;
+        if (given) {
+            dialog.DialogTitle = u"Yazı Tipi"_s;
+            dialog.FontTexts = {u"ignored"_s, u"Kalın"_s, u"İtalik"_s, u"Altı Çizili"_s, u"Üstü Çizili"_s};
+        }
+        QStringList shown;
+        whenShown([&](QWidget* window) {
+            shown << window->windowTitle();
+            for (const char* name : {"bold", "italic", "underline", "strikeOut"})
+                shown << window->findChild<QAbstractButton*>(QString::fromLatin1(name))->text();
+            static_cast<QDialog*>(window)->reject();
+        });
+        EXPECT_FALSE(dialog.ShowFont());
+        if (given)
+            EXPECT_EQ(shown, (QStringList{u"Yazı Tipi"_s, u"Kalın"_s, u"İtalik"_s, u"Altı Çizili"_s, u"Üstü Çizili"_s}));
+        else
+            EXPECT_EQ(shown.mid(1), (QStringList{u"Bold"_s, u"Italic"_s, u"&Underline"_s, u"Stri&keout"_s}));
+    }
+}
+
 // The font dialog offers the families it is given, opens with the preset one chosen in the list,
 // and Esc, pressed where the dialog has the focus, closes the whole dialog with nothing changed.
 TEST_F(RealDialogs, FontDialogOpensOnThePresetFamilyOfTheOnesOfferedAndEscClosesIt)

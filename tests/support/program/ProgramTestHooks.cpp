@@ -3,6 +3,7 @@
 
 #include "core/ProgramVariables.h"
 #include "platform/clock/Clock.h"
+#include "platform/controls/BoxStart.h"
 #include "platform/controls/DateBoxKeys.h"
 #include "platform/controls/WidgetFonts.h"
 #include "platform/runtime/RegionalSettings.h"
@@ -24,6 +25,8 @@ const testsupport::PerTestHooks programHooks(
         controls::useStandInFonts();
         // Their date boxes take Tab as the program's do.
         controls::keepDateBoxesOneTabStop();
+        // Their one-line boxes show the start of what the program fills in.
+        controls::showBoxesFromTheirStart();
         resetProgramVariables();
         basic::resetClock();
         basic::setRegionalSettings(basic::RegionalSettings::turkish());

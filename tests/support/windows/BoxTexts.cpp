@@ -25,7 +25,38 @@ int fieldRoom(const QComboBox* box)
     return field.width() - 4;
 }
 
+// Whether the box shows its text from its first letter: a text that fits shows whole; a longer one
+// is shown from its start when the cursor stands at its start.
+bool showsItsStart(const QLineEdit* box)
+{
+    const QMargins margins = box->textMargins();
+    const int room = box->contentsRect().width() - margins.left() - margins.right() - 5;
+    return box->fontMetrics().horizontalAdvance(box->displayText()) <= room || box->cursorPosition() == 0;
+}
+
 } // namespace
+
+QStringList boxesShowingTheirEnd(QWidget& window, const QString& longText)
+{
+    QStringList faults;
+    QList<QLineEdit*> empty;
+    for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
+        if (!isControlInItsWindow(box) || !box->isVisibleTo(&window) || box->hasFocus())
+            continue;
+        if (box->text().isEmpty())
+            empty << box;
+        else if (!showsItsStart(box))
+            faults << QStringLiteral("%1 \"%2\" as the window fills it shows its end").arg(box->objectName(), box->text());
+    }
+    for (QLineEdit* box : empty) {
+        if (box->isReadOnly() || !box->isEnabled() || box->validator() != nullptr || !box->inputMask().isEmpty())
+            continue;
+        box->setText(longText);
+        if (!showsItsStart(box))
+            faults << QStringLiteral("%1 filled with \"%2\" shows its end").arg(box->objectName(), box->text());
+    }
+    return faults;
+}
 
 QStringList narrowBoxes(const QWidget& window)
 {

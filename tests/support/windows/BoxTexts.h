@@ -12,4 +12,10 @@ namespace windowtest {
 // not fit its field beside the arrow. A box whose tool tip is its whole text shows it whole.
 QStringList narrowBoxes(const QWidget& window);
 
+// One-line boxes (line editors, combo boxes' fields among them) of the shown window that show the
+// end of a text too long for them, not its start, while they do not have the keyboard: each box
+// as the window filled it, then each one it left empty filled by the program with `longText`
+// (its own limit of length kept), as a window fills a box with a name it looks up.
+QStringList boxesShowingTheirEnd(QWidget& window, const QString& longText);
+
 } // namespace windowtest

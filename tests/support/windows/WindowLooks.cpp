@@ -34,6 +34,8 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 namespace windowtest {
 namespace {
@@ -112,6 +114,43 @@ void checkShortenedText(const QWidget* control, const QString& text, QStringList
         faults << describe(control, text) + QStringLiteral(" is shown cut with \u2026");
 }
 
+// The room on the control's right, in its row of its container, that no other shown control
+// takes: the room a shortened caption could have used.
+int freeRoomToTheRight(const QWidget* control)
+{
+    const QWidget* container = control->parentWidget();
+    if (container == nullptr)
+        return 0;
+    const QRect place = control->geometry();
+    QList<std::pair<int, int>> taken;
+    for (const QWidget* other : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other == control || !other->isVisibleTo(container) || other->isWindow())
+            continue;
+        const QRect shown = shownRectInContainer(other);
+        if (shown.isEmpty() || shown.bottom() < place.top() || shown.top() > place.bottom())
+            continue;
+        taken.append({shown.left(), shown.right()});
+    }
+    std::sort(taken.begin(), taken.end());
+    int free = 0;
+    int from = place.right() + 1;
+    for (const auto& [left, right] : taken) {
+        if (left > from)
+            free = std::max(free, left - from);
+        from = std::max(from, right + 1);
+    }
+    return std::max(free, container->width() - from);
+}
+
+// A caption shortened with "…" while the row beside it has room for more of its text.
+void checkRoomOfShortenedCaption(const QLabel* label, QStringList& faults)
+{
+    const int free = freeRoomToTheRight(label);
+    if (free > 3 * label->fontMetrics().averageCharWidth())
+        faults << describe(label, label->text()) +
+                      QStringLiteral(" is shown cut with \u2026 beside %1 px of free room").arg(free);
+}
+
 bool isPlainCaption(const QLabel* label)
 {
     return !label->text().isEmpty() && label->pixmap().isNull() && label->textFormat() != Qt::RichText &&
@@ -120,8 +159,10 @@ bool isPlainCaption(const QLabel* label)
 
 void checkLabel(const QLabel* label, QStringList& faults)
 {
-    if (isEliding(label))
+    if (isEliding(label)) {
         checkShortenedText(label, label->text(), faults);
+        checkRoomOfShortenedCaption(label, faults);
+    }
     if (!isPlainCaption(label) || isEliding(label))
         return;
     const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
@@ -255,6 +296,19 @@ void checkPaintedTexts(const printing::PictureBox* picture, QStringList& faults)
                           .arg(room.bottom())
                           .arg(area.width())
                           .arg(area.height());
+        // A text stays inside the frame its table draws: no upright line runs through it (a
+        // pixel's touch at its ends aside; lines across a text's height are the line spacing's).
+        for (const QLineF& line : picture->drawnLines()) {
+            const double top = std::min(line.y1(), line.y2());
+            const double bottom = std::max(line.y1(), line.y2());
+            if (std::abs(line.dx()) < 1 && line.x1() > room.left() + 15 && line.x1() < room.right() - 15 &&
+                std::min(bottom, room.bottom()) - std::max(top, room.top()) > room.height() / 3)
+                faults << QStringLiteral("%1 painted \"%2\" runs across a line at %3 twips (%4 to %5)")
+                              .arg(picture->objectName(), painted[i].text)
+                              .arg(line.x1())
+                              .arg(room.left())
+                              .arg(room.right());
+        }
         // The same text drawn twice, a little apart, is a text with its shadow.
         for (qsizetype j = i + 1; j < painted.size(); ++j)
             if (!painted[j].text.trimmed().isEmpty() && painted[j].text != painted[i].text &&
