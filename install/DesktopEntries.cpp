@@ -66,15 +66,15 @@ int main(int argc, char* argv[])
                                 textIn(turkishTexts(), keywords) + u'\n';
     for (const EditionRow& edition : editionTable()) {
         const QString key = edition.captionKey.toString();
-        const QString entry = u"[Desktop Entry]\n"
-                              u"Type=Application\n"
-                              u"Version=1.0\n"
-                              u"Name=Corvane "_s +
-                              textIn(englishTexts(), key) + u"\nName[tr]=Corvane "_s +
-                              textIn(turkishTexts(), key) + u"\nIcon=corvane\nExec="_s +
-                              execArgument(QDir(program).filePath(edition.executableName.toString())) +
-                              u"\nTerminal=false\nCategories=Office;MedicalSoftware;\nStartupWMClass=Corvane\n"_s +
-                              searchWords;
+        const QString entry =
+            u"[Desktop Entry]\n"
+            u"Type=Application\n"
+            u"Version=1.0\n"
+            u"Name=Corvane "_s +
+            textIn(englishTexts(), key) + u"\nName[tr]=Corvane "_s + textIn(turkishTexts(), key) +
+            u"\nIcon=corvane\nExec="_s +
+            execArgument(QDir(program).filePath(edition.executableName.toString())) +
+            u"\nTerminal=false\nCategories=Office;MedicalSoftware;\nStartupWMClass=Corvane\n"_s + searchWords;
         QFile file(QDir(folder).filePath(entryFileName(edition.executableName)));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(entry.toUtf8()) < 0 ||
             !file.flush()) {

@@ -99,6 +99,7 @@ bool chooseFont(ui::CommonDialog& dialog, printing::FontStyle& font, qint32& col
 
 ui::FontDialogTexts fontDialogTexts()
 {
-    return {dilmetni(QStringLiteral("yazitipi")), dilmetni(QStringLiteral("kalin")), dilmetni(QStringLiteral("italik")),
-            dilmetni(QStringLiteral("alticizili")), dilmetni(QStringLiteral("ustucizili"))};
+    return {dilmetni(QStringLiteral("yazitipi")), dilmetni(QStringLiteral("kalin")),
+            dilmetni(QStringLiteral("italik")), dilmetni(QStringLiteral("alticizili")),
+            dilmetni(QStringLiteral("ustucizili"))};
 }

@@ -539,9 +539,9 @@ bool RecordWindow::unreadNumberRefused()
     // The fee and the other amounts are amounts of money, kept as the accounts keep them.
     const std::vector<QLineEdit*> amounts = amountBoxes();
     for (QLineEdit* box : numberBoxes_)
-        if (box->isVisibleTo(this) && (std::find(amounts.begin(), amounts.end(), box) != amounts.end()
-                                           ? holdsUnreadAmount(*box)
-                                           : holdsUnreadNumber(*box))) {
+        if (box->isVisibleTo(this) &&
+            (std::find(amounts.begin(), amounts.end(), box) != amounts.end() ? holdsUnreadAmount(*box)
+                                                                             : holdsUnreadNumber(*box))) {
             sayNotANumber(*box);
             return true;
         }

@@ -270,7 +270,7 @@ TEST_P(AmountBoxes, EveryBoxReadsTheRegionalFormAndRefusesWhatFitsNoForm)
     const std::vector<AmountBox> shown = amountBoxesOf(*window);
     ASSERT_FALSE(shown.empty()) << "the window shows no box of an amount";
     const QString table = window->recordKind().table;
-    const QString refusal = dilmetni(u"msgsayiformati"_s);
+    const QString refusal = dilmetni(u"msgsayikutusu"_s);
     for (const AmountBox& first : shown) {
         // The window may be opened afresh below: the box is known by its name and its limit.
         const QString name = first.box->objectName();
@@ -324,6 +324,58 @@ TEST_P(AmountBoxes, EveryBoxReadsTheRegionalFormAndRefusesWhatFitsNoForm)
         window->menuItem(u"mnukaydet"_s)->trigger();
     if (last)
         ui::unload(last.data());
+}
+
+// The number boxes' refusal in each language, as the user reads it.
+QString refusalIn(bool turkish)
+{
+    return turkish ? u"Lütfen sayı formatında bilgi giriniz"_s
+                   : u"Please enter the information as a number"_s;
+}
+
+// An amount of money of more digits than the accounts keep (a fee of 20 digits) is no amount:
+// every box of money refuses it with the number boxes' message in the user's language, as the fee
+// window does, and nothing is stored.
+TEST_P(AmountBoxes, AnAmountOfMoreDigitsThanTheAccountsKeepIsRefusedInTheUsersLanguage)
+{
+    const bool turkish = GetParam().turkish;
+    examtest::useLanguage(turkish ? u"tr"_s : u"en"_s);
+    examtest::loadMain(amountsPerson, u"1970"_s);
+    const AmountWindow& kind = GetParam().window;
+    RecordWindow& window = kind.open();
+    showActive(window);
+    const QString table = window.recordKind().table;
+    int checked = 0;
+    for (const AmountBox& money : amountBoxesOf(window)) {
+        if (!money.money)
+            continue;
+        SCOPED_TRACE(money.box->objectName().toStdString());
+        const QString digits = u"12345678901234567890"_s;
+        const QString storedBefore = newestStored(table, money.field);
+        typeAndTab(money.box, digits);
+        if (money.box->text() != digits)
+            continue; // the box holds fewer characters: the amount cannot be typed
+        ++checked;
+        const auto messages = gatherMessages();
+        if (kind.savedByOk)
+            window.findChild<QPushButton*>(u"ButTamam"_s)->click();
+        else
+            window.menuItem(u"mnukaydet"_s)->trigger();
+        EXPECT_EQ(messages->join(u'|'), refusalIn(turkish));
+        EXPECT_EQ(newestStored(table, money.field), storedBefore) << "nothing stored";
+        EXPECT_EQ(QApplication::focusWidget(), money.box) << "the refused box is shown to the user";
+        typeAndTab(money.box, u"7"_s);
+    }
+    const QPointer<RecordWindow> open(&window);
+    if (checked > 0 && window.isVisible()) {
+        if (kind.savedByOk)
+            window.findChild<QPushButton*>(u"ButTamam"_s)->click();
+        else if (window.commandEnabled(u"mnukaydet"_s))
+            window.menuItem(u"mnukaydet"_s)->trigger();
+    }
+    if (open)
+        ui::unload(open.data());
+    examtest::useLanguage(u"tr"_s);
 }
 
 // Saved with the focus still in the fee box (the Save item's key), the fee is written as leaving
@@ -385,7 +437,7 @@ TEST_P(OwnAmountBoxes, TheGrowthMeasurementsReadTheRegionalFormAndRefuseWhatFits
     servicestest::ensureCard(amountsPerson);
     frmpersantil& window = ui::Windows::get<frmpersantil>();
     showActive(window);
-    const QString refusal = dilmetni(u"msgsayiformati"_s);
+    const QString refusal = dilmetni(u"msgsayikutusu"_s);
     for (const recordkit::EntryField& entry : window.entryFields()) {
         auto* box = qobject_cast<QLineEdit*>(entry.control);
         if (!box || !box->validator())
@@ -427,7 +479,7 @@ TEST_P(OwnAmountBoxes, TheGrowthMeasurementsReadTheRegionalFormAndRefuseWhatFits
 // Save item.
 TEST_P(OwnAmountBoxes, TheLensStockPricesReadTheRegionalFormAndRefuseWhatFitsNoForm)
 {
-    const QString refusal = dilmetni(u"msgsayiformati"_s);
+    const QString refusal = dilmetni(u"msgsayikutusu"_s);
     const auto storedPrice = [](const QString& field) {
         dao::Recordset row = dbCorvane.OpenRecordset(u"SELECT \"%1\" FROM \"Lens Stock\""_s.arg(field), {});
         return row.AtEOF() ? u"<none>"_s : row.Fields(0).toString();
@@ -467,7 +519,7 @@ TEST_P(OwnAmountBoxes, TheLensStockPricesReadTheRegionalFormAndRefuseWhatFitsNoF
 // keeps OK greyed and is said, in the number reader's words, when the user tabs out of the box.
 TEST_P(OwnAmountBoxes, TheFeeWindowBooksTheRegionalFormAndSaysWhatFitsNoForm)
 {
-    const QString refusal = dilmetni(u"msgsayiformati"_s);
+    const QString refusal = dilmetni(u"msgsayikutusu"_s);
     for (const TypedAmount& typed : typedAmounts(GetParam())) {
         SCOPED_TRACE(typed.text);
         frmaccount& fee = ui::Windows::get<frmaccount>();
@@ -494,12 +546,32 @@ TEST_P(OwnAmountBoxes, TheFeeWindowBooksTheRegionalFormAndSaysWhatFitsNoForm)
     }
 }
 
+// A fee of more digits than the accounts keep keeps OK greyed, and is said with the number boxes'
+// message, in the user's language, when the user tabs out of the box, as in the record windows.
+TEST_P(OwnAmountBoxes, TheFeeWindowSaysAFeeOfMoreDigitsThanTheAccountsKeep)
+{
+    const bool turkish = GetParam();
+    examtest::useLanguage(turkish ? u"tr"_s : u"en"_s);
+    examtest::loadMain(amountsPerson, u"1970"_s);
+    frmaccount& fee = ui::Windows::get<frmaccount>();
+    fee.lblisim->setText(amountsPerson);
+    fee.txtaciklama->setText(u"Muayene"_s);
+    showActive(fee);
+    const auto messages = gatherMessages();
+    typeAndTab(fee.txtucret, u"12345678901234567890"_s);
+    EXPECT_FALSE(fee.buttamam->isEnabled());
+    EXPECT_EQ(messages->join(u'|'), refusalIn(turkish));
+    EXPECT_EQ(QApplication::focusWidget(), fee.txtucret);
+    fee.butiptal->click();
+    examtest::useLanguage(u"tr"_s);
+}
+
 // The accounts window's VAT rate, stored when an invoice is opened: a rate in the regional form is
 // stored as the nearest whole number (a half to the even neighbour), one out of 0 to 99 is
 // refused as no rate, and a text that fits no form in the number reader's words.
 TEST_P(OwnAmountBoxes, TheVatRateReadsTheRegionalFormAndRefusesWhatFitsNoForm)
 {
-    const QString refusal = dilmetni(u"msgsayiformati"_s);
+    const QString refusal = dilmetni(u"msgsayikutusu"_s);
     const QString noRate = dilmetni(u"msgkdvorani"_s);
     accounts::personalBook().addPayer({0, u"Acme Sigorta"_s, {}, {}, {}, {}});
     const auto storedRate = [] {
@@ -543,7 +615,7 @@ TEST_P(OwnAmountBoxes, TheVatRateReadsTheRegionalFormAndRefusesWhatFitsNoForm)
 // stays with what was typed, and the layout keeps its row height.
 TEST_P(OwnAmountBoxes, TheLayoutDesignersLengthsReadTheRegionalFormAndRefuseWhatFitsNoForm)
 {
-    const QString refusal = dilmetni(u"msgsayiformati"_s);
+    const QString refusal = dilmetni(u"msgsayikutusu"_s);
     for (const TypedAmount& typed : typedAmounts(GetParam())) {
         const QString text = QString::fromLatin1(typed.text);
         SCOPED_TRACE(typed.text);
@@ -583,7 +655,7 @@ TEST_P(OwnAmountBoxes, TheLayoutDesignersLengthsReadTheRegionalFormAndRefuseWhat
 // pulse in the visit's row, the height in the attempt's.
 TEST_P(OwnAmountBoxes, TheSmokingVisitsMeasurementsReadTheRegionalFormAndRefuseWhatFitsNoForm)
 {
-    const QString refusal = dilmetni(u"msgsayiformati"_s);
+    const QString refusal = dilmetni(u"msgsayikutusu"_s);
     frmsmokcontrol& window = smokingtest::openVisitWindow(amountsPerson);
     showActive(window);
     window.txtcomplain->setPlainText(u"öksürük"_s);

@@ -57,8 +57,11 @@ TEST_F(AboutBox, ShowsTheEditionAndVersionInTheCurrentLanguage)
         EXPECT_EQ(box.windowTitle(), caption + QLatin1Char(' ') + about);
         EXPECT_EQ(box.LBrans->text(), caption);
         // The program's version and the build's, as its package names it.
-        EXPECT_EQ(box.Lversion->text(), QStringLiteral("version 3.0  p4  (") + buildVersion() + QLatin1Char(')'));
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("^3\\.0(\\+git[0-9]{8}\\.[0-9]{6})?$")).match(buildVersion()).hasMatch())
+        EXPECT_EQ(box.Lversion->text(),
+                  QStringLiteral("version 3.0  p4  (") + buildVersion() + QLatin1Char(')'));
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^3\\.0(\\+git[0-9]{8}\\.[0-9]{6})?$"))
+                        .match(buildVersion())
+                        .hasMatch())
             << buildVersion().toStdString();
         EXPECT_EQ(box.butsistembilgisi->text(),
                   QString::fromUtf8(*language == 'e' ? "System Info" : "Sistem Bilgisi"));

@@ -655,8 +655,9 @@ TEST_P(WindowLooks, EveryFilledOneLineBoxShowsTheStartOfItsText)
     QWidget& shownWindow = window();
     shownWindow.show();
     QApplication::processEvents();
-    EXPECT_EQ(remaining(windowtest::boxesShowingTheirEnd(shownWindow, windowtest::fortyCharacterName()), rules()),
-              "");
+    EXPECT_EQ(
+        remaining(windowtest::boxesShowingTheirEnd(shownWindow, windowtest::fortyCharacterName()), rules()),
+        "");
 }
 
 TEST_P(WindowLooks, TabVisitsEveryInputOnceInReadingOrder)

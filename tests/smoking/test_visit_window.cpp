@@ -118,7 +118,7 @@ TEST_F(VisitWindow, AFeeOrAMeasurementThatIsNoNumberIsRefusedWithTheNumberReader
             return ui::vbOK;
         });
         window.menuItem(u"mnukaydet"_s)->trigger();
-        EXPECT_EQ(shown, dilmetni(u"msgsayiformati"_s));
+        EXPECT_EQ(shown, dilmetni(u"msgsayikutusu"_s));
         EXPECT_EQ(countRows(u"Smoke_Control"_s), 0) << "nothing stored";
         EXPECT_TRUE(enabled(window, "mnukaydet")) << "the entries stay unsaved";
         box->clear();

@@ -13,9 +13,10 @@ QString programFolder();
 
 // The program folder of an executable in `executableFolder` when CORVANE_HOME is not set: that
 // folder when it can be written and is no installed program's folder (isInstalledProgramFolder:
-// a program unpacked or built in a folder of its own), else the user's data folder of the program (~/.local/share/Corvane, the
-// "Corvane" folder of the user's data folder), made when missing, so an installed program keeps
-// its Data and Documents there for every user, root too. Every edition's link shares it.
+// a program unpacked or built in a folder of its own), else the user's data folder of the
+// program (~/.local/share/Corvane, the "Corvane" folder of the user's data folder), made when
+// missing, so an installed program keeps its Data and Documents there for every user, root too.
+// Every edition's link shares it.
 QString folderForExecutableIn(const QString& executableFolder);
 
 // Whether the folder, its links followed, is /usr or lies below it.

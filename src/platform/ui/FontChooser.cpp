@@ -83,8 +83,10 @@ FontChooser::FontChooser(const FontDialogRequest& request, QWidget* parent)
     };
     bold_ = styleBox("bold", word(texts.bold, "QFontDatabase", "Bold"), request.font.bold());
     italic_ = styleBox("italic", word(texts.italic, "QFontDatabase", "Italic"), request.font.italic());
-    underline_ = styleBox("underline", word(texts.underline, "QFontDialog", "&Underline"), request.font.underline());
-    strikeOut_ = styleBox("strikeOut", word(texts.strikeOut, "QFontDialog", "Stri&keout"), request.font.strikeOut());
+    underline_ =
+        styleBox("underline", word(texts.underline, "QFontDialog", "&Underline"), request.font.underline());
+    strikeOut_ =
+        styleBox("strikeOut", word(texts.strikeOut, "QFontDialog", "Stri&keout"), request.font.strikeOut());
     if (!texts.title.isEmpty())
         setWindowTitle(texts.title);
     underline_->setVisible(effects);

@@ -3,7 +3,6 @@
 #include "platform/ui/AnswerQueue.h"
 #include "platform/ui/SystemEnd.h"
 
-#include <algorithm>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -15,6 +14,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpacerItem>
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>

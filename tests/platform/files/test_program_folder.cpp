@@ -93,8 +93,9 @@ TEST(ProgramFolder, PartsJoinAsFolderPathsDo)
 
 // The folder of an installed program, under /usr or in an install's <prefix>/lib/corvane, is
 // never the program folder, though root may write in it: the clinic's data would lie among the
-// installed program's files, and go with their removal. The user's data folder is, for every user. A folder that only reaches /usr through a
-// link is under /usr too; a folder whose name merely begins so is not.
+// installed program's files, and go with their removal. The user's data folder is, for every
+// user. A folder that only reaches /usr through a link is under /usr too; a folder whose name
+// merely begins so is not.
 struct UsrCase {
     const char* name;
     QString folder; // "<scratch>" stands for the test's own folder
@@ -113,9 +114,11 @@ TEST_P(ExecutableFolder, UnderUsrGivesTheUsersDataFolderForEveryUser)
     const QString usersFolder = dataHome + u"/Corvane"_s;
     ASSERT_TRUE(QFile::link(u"/usr/lib"_s, scratch.filePath(u"linked"_s)));
     ASSERT_TRUE(QDir().mkpath(scratch.filePath(u"usrdata"_s)));
-    for (const QString& made : {u"opt/corvane/lib/corvane"_s, u"opt/lib/corvane2"_s, u"opt/corvane/lib/Corvane"_s})
+    for (const QString& made :
+         {u"opt/corvane/lib/corvane"_s, u"opt/lib/corvane2"_s, u"opt/corvane/lib/Corvane"_s})
         ASSERT_TRUE(QDir().mkpath(scratch.filePath(made)));
-    ASSERT_TRUE(QFile::link(scratch.filePath(u"opt/corvane/lib/corvane"_s), scratch.filePath(u"installed"_s)));
+    ASSERT_TRUE(
+        QFile::link(scratch.filePath(u"opt/corvane/lib/corvane"_s), scratch.filePath(u"installed"_s)));
 
     QString folder = GetParam().folder;
     folder.replace(u"<scratch>"_s, scratch.path());
@@ -133,7 +136,8 @@ TEST_P(ExecutableFolder, UnderUsrGivesTheUsersDataFolderForEveryUser)
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, ExecutableFolder,
-    ::testing::Values(UsrCase{"UsrLib", u"/usr/lib"_s, true}, UsrCase{"UsrLibCorvane", u"/usr/lib/corvane"_s, true},
+    ::testing::Values(UsrCase{"UsrLib", u"/usr/lib"_s, true},
+                      UsrCase{"UsrLibCorvane", u"/usr/lib/corvane"_s, true},
                       UsrCase{"UsrLocalBin", u"/usr/local/bin"_s, true}, UsrCase{"Usr", u"/usr"_s, true},
                       UsrCase{"LinkIntoUsr", u"<scratch>/linked"_s, true},
                       UsrCase{"OwnFolder", u"<scratch>/usrdata"_s, false},

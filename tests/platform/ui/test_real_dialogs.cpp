@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QListWidget>
 #include <QTest>
@@ -51,6 +52,31 @@ TEST_F(RealDialogs, MessageBoxShowsTheButtonSetAndReturnsTheButtonPressed)
               ui::vbNo);
     EXPECT_EQ(buttons.size(), 3);
     EXPECT_EQ(defaultButton, QMessageBox::No);
+}
+
+// A short question's box (a delete question under the program's title) shows its whole title on
+// a desktop whose title bar draws the window's icon and three buttons in a title font of 11
+// points: the room the box's width leaves beside them, each a square of the bar's height (the
+// bold line and 5 pixels above and below it), holds the title.
+TEST_F(RealDialogs, AShortQuestionShowsItsWholeTitleBesideAnIconAndThreeButtons)
+{
+    for (const QString& title : {u"Hasta Takip Programı"_s, u"General Medicine"_s}) {
+        int width = 0;
+        QFont titleFont;
+        whenShown([&](QWidget* shown) {
+            auto* box = qobject_cast<QMessageBox*>(shown);
+            ASSERT_NE(box, nullptr);
+            width = box->width();
+            titleFont = box->font();
+            box->button(QMessageBox::Yes)->click();
+        });
+        ui::MsgBox(u"Silinsin mi?"_s, ui::vbYesNo + ui::vbQuestion, title);
+        titleFont.setBold(true);
+        titleFont.setPointSizeF(11);
+        const QFontMetrics metrics(titleFont);
+        const int square = metrics.height() + 10;
+        EXPECT_GE(width - 4 * square, metrics.horizontalAdvance(title)) << title.toStdString();
+    }
 }
 
 // A box is at least as wide as its title needs, whatever little its message and buttons need,
@@ -214,7 +240,8 @@ TEST_F(RealDialogs, FontDialogShowsTheCallersWords)
         });
         EXPECT_FALSE(dialog.ShowFont());
         if (given)
-            EXPECT_EQ(shown, (QStringList{u"Yazı Tipi"_s, u"Kalın"_s, u"İtalik"_s, u"Altı Çizili"_s, u"Üstü Çizili"_s}));
+            EXPECT_EQ(shown, (QStringList{u"Yazı Tipi"_s, u"Kalın"_s, u"İtalik"_s, u"Altı Çizili"_s,
+                                          u"Üstü Çizili"_s}));
         else
             EXPECT_EQ(shown.mid(1), (QStringList{u"Bold"_s, u"Italic"_s, u"&Underline"_s, u"Stri&keout"_s}));
     }

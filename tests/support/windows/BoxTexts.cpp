@@ -46,14 +46,17 @@ QStringList boxesShowingTheirEnd(QWidget& window, const QString& longText)
         if (box->text().isEmpty())
             empty << box;
         else if (!showsItsStart(box))
-            faults << QStringLiteral("%1 \"%2\" as the window fills it shows its end").arg(box->objectName(), box->text());
+            faults << QStringLiteral("%1 \"%2\" as the window fills it shows its end")
+                          .arg(box->objectName(), box->text());
     }
     for (QLineEdit* box : empty) {
-        if (box->isReadOnly() || !box->isEnabled() || box->validator() != nullptr || !box->inputMask().isEmpty())
+        if (box->isReadOnly() || !box->isEnabled() || box->validator() != nullptr ||
+            !box->inputMask().isEmpty())
             continue;
         box->setText(longText);
         if (!showsItsStart(box))
-            faults << QStringLiteral("%1 filled with \"%2\" shows its end").arg(box->objectName(), box->text());
+            faults
+                << QStringLiteral("%1 filled with \"%2\" shows its end").arg(box->objectName(), box->text());
     }
     return faults;
 }
