@@ -8,9 +8,20 @@
 namespace controls {
 namespace {
 
+// Whether the box is where the keyboard's typing goes in its window (active or not): the
+// window's focused control, or the combo box it is the field of.
+bool holdsTheKeyboard(const QLineEdit& box)
+{
+    const QWidget* focused = box.window()->focusWidget();
+    return box.hasFocus() || (focused != nullptr && (focused == &box || focused == box.focusProxy() ||
+                                                     focused->focusProxy() == &box));
+}
+
+// A text the program set (setText leaves the box unmodified; the user's typing modifies it) in a
+// box the keyboard is not in is shown from its start.
 void showStart(QLineEdit& box)
 {
-    if (!box.hasFocus())
+    if (!box.isModified() && !holdsTheKeyboard(box))
         box.setCursorPosition(0);
 }
 

@@ -138,16 +138,15 @@ int shownMessageBox(const QString& prompt, int style, const QString& title)
 
 } // namespace
 
-int titleBarWidth(const QString& title, const QFont& font)
+int titleBarWidth(const QString& title, const QFont& font, int buttons)
 {
     QFont bold = font;
     bold.setBold(true);
     bold.setPointSizeF(std::max(font.pointSizeF(), desktopTitlePoints));
     const QFontMetrics metrics(bold);
     const int barHeight = metrics.height() + 10;
-    // The window's icon, its three buttons (minimise, maximise, close) and the margins at the
-    // bar's ends, as the desktops that draw the most of them do.
-    return metrics.horizontalAdvance(title) + 5 * barHeight;
+    // The window's icon, its buttons and the margins at the bar's ends.
+    return metrics.horizontalAdvance(title) + (buttons + 2) * barHeight;
 }
 
 int closingResultOf(int style)

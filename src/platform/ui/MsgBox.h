@@ -56,10 +56,11 @@ int closingResultOf(int style);
 
 // The width in pixels a window's title bar needs to show `title` whole: the title in the bold
 // face of `font` (title bars show their text bold), at the size of a desktop's title font
-// (desktopTitlePoints) where `font` is smaller, and the window's icon, its three buttons and the
+// (desktopTitlePoints) where `font` is smaller, and the window's icon, its `buttons` and the
 // margins at the bar's ends, one title-bar height each. A message box is never narrower, as the
-// Windows message box widens to its caption.
+// Windows message box widens to its caption, for the three buttons (minimise, maximise, close)
+// that some window managers draw on every window, a message box's too.
 inline constexpr double desktopTitlePoints = 11;
-int titleBarWidth(const QString& title, const QFont& font);
+int titleBarWidth(const QString& title, const QFont& font, int buttons = 3);
 
 } // namespace ui

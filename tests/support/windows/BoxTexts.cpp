@@ -41,7 +41,10 @@ QStringList boxesShowingTheirEnd(QWidget& window, const QString& longText)
     QStringList faults;
     QList<QLineEdit*> empty;
     for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
-        if (!isControlInItsWindow(box) || !box->isVisibleTo(&window) || box->hasFocus())
+        // The box the keyboard is in shows where the typing stands.
+        const QWidget* focused = window.focusWidget();
+        if (!isControlInItsWindow(box) || !box->isVisibleTo(&window) || box->hasFocus() ||
+            (focused != nullptr && (focused == box || focused == box->focusProxy())))
             continue;
         if (box->text().isEmpty())
             empty << box;

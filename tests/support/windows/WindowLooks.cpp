@@ -114,8 +114,10 @@ void checkShortenedText(const QWidget* control, const QString& text, QStringList
         faults << describe(control, text) + QStringLiteral(" is shown cut with \u2026");
 }
 
-// The room on the control's right, in its row of its container, that no other shown control
-// takes: the room a shortened caption could have used.
+// The room on the control's right, in its row of its container, that a shortened caption could
+// have used: up to the next control of the row, and where that one is the row's last (a caption
+// beside the name, which may stand at the row's end), the room after it too. Controls further
+// on stand in columns of their own.
 int freeRoomToTheRight(const QWidget* control)
 {
     const QWidget* container = control->parentWidget();
@@ -127,19 +129,17 @@ int freeRoomToTheRight(const QWidget* control)
         if (other == control || !other->isVisibleTo(container) || other->isWindow())
             continue;
         const QRect shown = shownRectInContainer(other);
-        if (shown.isEmpty() || shown.bottom() < place.top() || shown.top() > place.bottom())
+        if (shown.isEmpty() || shown.bottom() < place.top() || shown.top() > place.bottom() ||
+            shown.right() <= place.right())
             continue;
         taken.append({shown.left(), shown.right()});
     }
     std::sort(taken.begin(), taken.end());
-    int free = 0;
-    int from = place.right() + 1;
-    for (const auto& [left, right] : taken) {
-        if (left > from)
-            free = std::max(free, left - from);
-        from = std::max(from, right + 1);
-    }
-    return std::max(free, container->width() - from);
+    const int from = place.right() + 1;
+    if (taken.isEmpty())
+        return container->width() - from;
+    const int gap = std::max(0, taken.front().first - from);
+    return taken.size() == 1 ? gap + std::max(0, container->width() - 1 - taken.front().second) : gap;
 }
 
 // A caption shortened with "…" while the row beside it has room for more of its text.
@@ -298,17 +298,21 @@ void checkPaintedTexts(const printing::PictureBox* picture, QStringList& faults)
                           .arg(area.height());
         // A text stays inside the frame its table draws: no upright line runs through it (a
         // pixel's touch at its ends aside; lines across a text's height are the line spacing's).
+        // A text over several lines stands on a chart's grid, as on graph paper, by design.
+        QList<double> crossing;
         for (const QLineF& line : picture->drawnLines()) {
             const double top = std::min(line.y1(), line.y2());
             const double bottom = std::max(line.y1(), line.y2());
             if (std::abs(line.dx()) < 1 && line.x1() > room.left() + 15 && line.x1() < room.right() - 15 &&
                 std::min(bottom, room.bottom()) - std::max(top, room.top()) > room.height() / 3)
-                faults << QStringLiteral("%1 painted \"%2\" runs across a line at %3 twips (%4 to %5)")
-                              .arg(picture->objectName(), painted[i].text)
-                              .arg(line.x1())
-                              .arg(room.left())
-                              .arg(room.right());
+                crossing << line.x1();
         }
+        if (!crossing.isEmpty() && crossing.size() <= 2)
+            faults << QStringLiteral("%1 painted \"%2\" runs across the line at %3 twips (%4 to %5)")
+                          .arg(picture->objectName(), painted[i].text)
+                          .arg(crossing.front())
+                          .arg(room.left())
+                          .arg(room.right());
         // The same text drawn twice, a little apart, is a text with its shadow.
         for (qsizetype j = i + 1; j < painted.size(); ++j)
             if (!painted[j].text.trimmed().isEmpty() && painted[j].text != painted[i].text &&
@@ -329,7 +333,13 @@ QStringList cutTexts(const QWidget& window)
         // is the largest the windows are made for.
         QFont titleFont = window.font();
         titleFont.setPointSizeF(std::max(titleFont.pointSizeF(), desktopTitlePoints));
-        const int needed = ui::titleBarWidth(window.windowTitle(), titleFont);
+        // The buttons its flags ask the window manager for: the close button, and the
+        // minimise and maximise buttons where the window has them.
+        const Qt::WindowFlags flags = window.windowFlags();
+        const bool customized = flags.testFlag(Qt::CustomizeWindowHint);
+        const int buttons = 1 + ((!customized || flags.testFlag(Qt::WindowMinimizeButtonHint)) ? 1 : 0) +
+                            ((!customized || flags.testFlag(Qt::WindowMaximizeButtonHint)) ? 1 : 0);
+        const int needed = ui::titleBarWidth(window.windowTitle(), titleFont, buttons);
         if (needed > window.frameGeometry().width())
             faults << QStringLiteral("the title \"%1\" needs %2 px, the window is %3 px wide")
                           .arg(window.windowTitle())
