@@ -364,17 +364,13 @@ TEST_P(AmountBoxes, AnAmountOfMoreDigitsThanTheAccountsKeepIsRefusedInTheUsersLa
         EXPECT_EQ(messages->join(u'|'), refusalIn(turkish));
         EXPECT_EQ(newestStored(table, money.field), storedBefore) << "nothing stored";
         EXPECT_EQ(QApplication::focusWidget(), money.box) << "the refused box is shown to the user";
-        typeAndTab(money.box, u"7"_s);
     }
-    const QPointer<RecordWindow> open(&window);
-    if (checked > 0 && window.isVisible()) {
-        if (kind.savedByOk)
-            window.findChild<QPushButton*>(u"ButTamam"_s)->click();
-        else if (window.commandEnabled(u"mnukaydet"_s))
-            window.menuItem(u"mnukaydet"_s)->trigger();
+    // The examination's fee box holds the 20 digits, which it stored as typed before.
+    if (QLatin1String(kind.name) == u"FrmExam") {
+        EXPECT_GT(checked, 0) << "the fee box takes the 20 digits";
     }
-    if (open)
-        ui::unload(open.data());
+    // Gone whatever it holds: a box of fewer characters holds the start of the digits typed.
+    ui::unloadRegardless(&window);
     examtest::useLanguage(u"tr"_s);
 }
 

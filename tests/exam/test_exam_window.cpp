@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -244,6 +245,26 @@ TEST_F(ExamWindow, AFeeOfTheOldCurrencyIsOfferedForConversionWhenLoaded)
     exam.Lstmuayeneler->setCurrentRow(0);
     EXPECT_EQ(exam.txtücret->text(), QStringLiteral("15,00"));
     EXPECT_FALSE(exam.menuItem(QStringLiteral("mnukaydet"))->isEnabled());
+}
+
+// A visit of a doctor of a 40-letter name, loaded by picking it in the visit list, shows the
+// doctor's name from its first letter in the doctor's box, where the keyboard is not: the box
+// the program fills shows the start of its text, not its end.
+TEST_F(ExamWindow, ALoadedDoctorOfALongNameShowsFromItsFirstLetter)
+{
+    const QString doctor = u"Dr. Abdurrahman Karaosmanoğlu Çağlayangi"_s;
+    ASSERT_EQ(doctor.size(), 40);
+    addExamination(windowPerson, QDate(2024, 1, 10), 20, {{"Doctor", dao::Value(doctor)}});
+    FrmExam& exam = openExam(windowPerson);
+    exam.show();
+    QApplication::processEvents();
+    exam.Lstmuayeneler->setFocus();
+    exam.Lstmuayeneler->setCurrentRow(0);
+    QLineEdit* box = exam.comdoktor->lineEdit();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), doctor);
+    EXPECT_GT(box->fontMetrics().horizontalAdvance(doctor), box->width()) << "the name is longer than the box";
+    EXPECT_EQ(box->cursorPosition(), 0) << "the box shows the name's end";
 }
 
 // While the conversion is asked the fee box shows no fee, not the fee of the visit before.
