@@ -175,6 +175,15 @@ folder=$root/usr/lib/corvane
 [ -x "$folder/Corvane" ] || fail "no program in /usr/lib/corvane"
 [ "$(readlink "$root/usr/bin/corvane")" = ../lib/corvane/Corvane ] || fail "/usr/bin/corvane does not start the program"
 [ -f "$root/usr/share/icons/hicolor/scalable/apps/corvane.svg" ] || fail "no icon"
+# Built with the distribution's hardening: its relocations read-only and bound at start, the
+# stack protector, and (but in the sanitized build) the checked string functions.
+readelf -d "$folder/Corvane" | grep -q BIND_NOW || fail "the program is not linked with -z now"
+readelf -lW "$folder/Corvane" | grep -q GNU_RELRO || fail "the program is not linked with -z relro"
+symbols=$(nm -D "$folder/Corvane")
+grep -q __stack_chk_fail <<< "$symbols" || fail "the program is built without the stack protector"
+if ! readelf -d "$folder/Corvane" | grep -q libasan; then
+  grep -q '_chk@' <<< "$symbols" || fail "the program is built without _FORTIFY_SOURCE"
+fi
 [ -f "$root/usr/share/doc/corvane/fonts/copyright" ] || fail "no licence of the fonts"
 
 # Every edition link the build lays beside the program is installed, and starts from its own

@@ -16,9 +16,11 @@ namespace windowtest {
 // control that shows a shortened text with the whole text as its tool tip shows it whole: a
 // button whose tool tip is its text, or a caption of fixed size that shortens a longer text
 // (controls::ElidedLabel) - unless the text is one of the text tables, which the design shows
-// whole: such a text shown cut with "…" is a fault. Also a window title wider than its title bar
-// (ui::titleBarWidth), and a text painted on a picture box that reaches out of it or stands over
-// another painted text (kept while printing::testing::keepDrawnTexts is on).
+// whole, or the caption's row leaves room beside it that the caption could use: such a text
+// shown cut with "…" is a fault. Also a window title wider than its title bar (ui::titleBarWidth,
+// with the buttons the window's flags ask for), and a text painted on a picture box that reaches
+// out of it, stands over another painted text or has a table's upright frame line run through it
+// (kept while printing::testing::keepDrawnTexts is on).
 QStringList cutTexts(const QWidget& window);
 
 // Toolbars that do not show every button they hold at the window's size: a button hidden (put
