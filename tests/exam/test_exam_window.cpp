@@ -263,7 +263,8 @@ TEST_F(ExamWindow, ALoadedDoctorOfALongNameShowsFromItsFirstLetter)
     QLineEdit* box = exam.comdoktor->lineEdit();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->text(), doctor);
-    EXPECT_GT(box->fontMetrics().horizontalAdvance(doctor), box->width()) << "the name is longer than the box";
+    EXPECT_GT(box->fontMetrics().horizontalAdvance(doctor), box->width())
+        << "the name is longer than the box";
     EXPECT_EQ(box->cursorPosition(), 0) << "the box shows the name's end";
 }
 
