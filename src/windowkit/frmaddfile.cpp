@@ -52,6 +52,12 @@ public:
         }
         return !cancelAsked_;
     }
+    // Inside a long statement: the window paints, Cancel and Esc are heard, the clock goes on.
+    bool stillWanted() override
+    {
+        QCoreApplication::processEvents();
+        return !cancelAsked_;
+    }
 
 private:
     frmaddfile& window_;
