@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -284,4 +285,81 @@ TEST_F(MergeSource, ACancelInsideAStatementEndsTheMerge)
     expectNoWorkCopies();
     EXPECT_EQ(folderImage(source), sourceBefore);
     EXPECT_EQ(folderImage(target), targetBefore);
+}
+
+namespace mergesource {
+
+// A copy of a file and its journal or log taken while `sql` is under way in another program's
+// connection that keeps it open: the copies hold a change cut short.
+void copyMidChange(const QString& from, const QString& to, const QByteArray& setup, const QByteArray& sql,
+                   const QString& suffix)
+{
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(from.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    sqlite3_create_collation(raw, "JET", SQLITE_UTF8, nullptr, compareBytes);
+    ASSERT_EQ(sqlite3_exec(raw, setup.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(raw);
+    ASSERT_EQ(sqlite3_exec(raw, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(raw);
+    QFile::remove(to);
+    QFile::remove(to + suffix);
+    EXPECT_TRUE(QFile::copy(from, to));
+    EXPECT_TRUE(QFile::copy(from + suffix, to + suffix));
+    sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(raw);
+}
+
+} // namespace mergesource
+
+// Damaged sources and sources another program is writing: each merge fails, naming the file,
+// before anything is written; neither the source (no file added beside it either) nor the
+// target changes, and no work copy is left.
+TEST_F(MergeSource, ADamagedOrBusySourceFailsNamingItsFileAndChangesNothing)
+{
+    const QString people = personFile(source);
+    const QString main = QDir(source).filePath(QStringLiteral("Corvane.mdb"));
+    const QString spare = root.filePath(QStringLiteral("spare.mdb"));
+    ASSERT_TRUE(QFile::copy(people, spare));
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+        QString file;
+    } cases[] = {
+        {"no database at all", [&] { QFile f(people); f.open(QIODevice::WriteOnly); f.write(QByteArray(5000, 'x')); }, people},
+        {"empty", [&] { QFile f(people); f.open(QIODevice::WriteOnly); }, people},
+        {"cut in half",
+         [&] {
+             QFile f(main);
+             f.open(QIODevice::ReadWrite);
+             f.resize(f.size() / 2);
+         },
+         main},
+        {"the main file missing", [&] { QFile::remove(main); }, main},
+        {"a change cut short (hot journal)",
+         [&] {
+             copyMidChange(spare, people, "PRAGMA cache_size = 1",
+                           "BEGIN; DELETE FROM IDCard; DELETE FROM _dao_fields", QStringLiteral("-journal"));
+         },
+         people},
+        {"changes still in the write-ahead log",
+         [&] {
+             copyMidChange(spare, people, "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0",
+                           "DELETE FROM IDCard", QStringLiteral("-wal"));
+         },
+         people},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        c.damage();
+        const QMap<QString, QByteArray> sourceBefore = folderImage(source);
+        const QMap<QString, QByteArray> targetBefore = folderImage(target);
+        StoppingProgress progress;
+        const MergeOutcome outcome = mergeDataFolder(source, target, progress);
+        EXPECT_EQ(outcome.result, MergeOutcome::Result::Failed);
+        EXPECT_EQ(outcome.failedFile, c.file) << outcome.failure.toStdString();
+        EXPECT_FALSE(outcome.failure.isEmpty());
+        std::printf("%s: %s\n", c.name, qUtf8Printable(outcome.failure));
+        EXPECT_EQ(folderImage(source), sourceBefore);
+        EXPECT_EQ(folderImage(target), targetBefore);
+        expectNoWorkCopies();
+    }
 }
