@@ -35,7 +35,9 @@ const MainSettingKey sourceFolderSetting{u"AppPath1", u""};
 // the merge.
 class WindowProgress : public MergeProgress {
 public:
-    WindowProgress(frmaddfile& window, const bool& cancelAsked) : window_(&window), cancelAsked_(cancelAsked) {}
+    WindowProgress(frmaddfile& window, const bool& cancelAsked) : window_(&window), cancelAsked_(cancelAsked)
+    {
+    }
 
     void tableStarted(const QString& table, qint64 rows) override
     {

@@ -87,7 +87,8 @@ qint64 countOf(const QString& path, const QByteArray& sql)
     EXPECT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
     sqlite3_create_collation(raw, "JET", SQLITE_UTF8, nullptr, compareBytes);
     sqlite3_stmt* statement = nullptr;
-    EXPECT_EQ(sqlite3_prepare_v2(raw, sql.constData(), -1, &statement, nullptr), SQLITE_OK) << sqlite3_errmsg(raw);
+    EXPECT_EQ(sqlite3_prepare_v2(raw, sql.constData(), -1, &statement, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(raw);
     const qint64 count = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
     sqlite3_finalize(statement);
     sqlite3_close_v2(raw);
@@ -121,7 +122,10 @@ protected:
                               QStringLiteral("en"));
     }
 
-    static QString personFile(const QString& folder) { return QDir(folder).filePath(QStringLiteral("Personal.mdb")); }
+    static QString personFile(const QString& folder)
+    {
+        return QDir(folder).filePath(QStringLiteral("Personal.mdb"));
+    }
 
     qint64 targetPersons() const { return countOf(personFile(target), "SELECT count(*) FROM IDCard"); }
 
@@ -194,8 +198,8 @@ TEST_F(MergeSource, TheSourceIsByteForByteAsItWasAfterAMergeAFailureAndACancelAn
                 EXPECT_EQ(outcome.result, MergeOutcome::Result::Merged) << outcome.failure.toStdString();
                 EXPECT_EQ(targetPersons(), personsBefore + 2);
             } else {
-                EXPECT_EQ(outcome.result,
-                          QByteArray(stop) == "fail" ? MergeOutcome::Result::Failed : MergeOutcome::Result::Cancelled);
+                EXPECT_EQ(outcome.result, QByteArray(stop) == "fail" ? MergeOutcome::Result::Failed
+                                                                     : MergeOutcome::Result::Cancelled);
                 EXPECT_EQ(targetPersons(), personsBefore);
             }
         }
@@ -231,7 +235,8 @@ TEST_F(MergeSource, WhatStandsInATablesPlaceIsRefusedByNameAndNeverRun)
          "msgmergekindview"},
         {"Corvane.mdb", "Operation", "DROP TABLE Operation; CREATE VIRTUAL TABLE Operation USING fts4(Name)",
          "msgmergekindvirtual"},
-        {"Personal.mdb", "Account", "DROP TABLE Account; CREATE TABLE Account (ac_num, Name AS (ac_num || 'x'))",
+        {"Personal.mdb", "Account",
+         "DROP TABLE Account; CREATE TABLE Account (ac_num, Name AS (ac_num || 'x'))",
          "msgmergekindcomputed"},
     };
     for (const auto& c : cases) {
@@ -243,8 +248,8 @@ TEST_F(MergeSource, WhatStandsInATablesPlaceIsRefusedByNameAndNeverRun)
         const QMap<QString, QByteArray> before = folderImage(source);
         for (const char* language : {"tr", "en"}) {
             SCOPED_TRACE(language);
-            registry::SaveSetting(QStringLiteral("Corvane"), QStringLiteral("Main"), QStringLiteral("Language"),
-                                  QString::fromLatin1(language));
+            registry::SaveSetting(QStringLiteral("Corvane"), QStringLiteral("Main"),
+                                  QStringLiteral("Language"), QString::fromLatin1(language));
             StoppingProgress progress;
             QElapsedTimer clock;
             clock.start();
@@ -252,9 +257,11 @@ TEST_F(MergeSource, WhatStandsInATablesPlaceIsRefusedByNameAndNeverRun)
             const qint64 took = clock.elapsed();
             ASSERT_EQ(outcome.result, MergeOutcome::Result::Failed);
             EXPECT_EQ(outcome.failedFile, file);
-            EXPECT_EQ(outcome.failure, dilmetni(QStringLiteral("msgmergenottable"))
-                                           .arg(QString::fromLatin1(c.name), dilmetni(QString::fromLatin1(c.kind))));
-            EXPECT_TRUE(outcome.failure.contains(QString::fromLatin1(c.name))) << outcome.failure.toStdString();
+            EXPECT_EQ(outcome.failure,
+                      dilmetni(QStringLiteral("msgmergenottable"))
+                          .arg(QString::fromLatin1(c.name), dilmetni(QString::fromLatin1(c.kind))));
+            EXPECT_TRUE(outcome.failure.contains(QString::fromLatin1(c.name)))
+                << outcome.failure.toStdString();
             EXPECT_EQ(progress.rowsDone, 0);
             // Bound for a loaded machine; the refusal takes milliseconds.
             EXPECT_LT(took, 5000);
@@ -272,8 +279,9 @@ TEST_F(MergeSource, WhatStandsInATablesPlaceIsRefusedByNameAndNeverRun)
 TEST_F(MergeSource, ACancelInsideAStatementEndsTheMerge)
 {
     // Enough persons that reading them in name order takes many of SQLite's steps.
-    runRaw(personFile(source), "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
-                               "INSERT INTO IDCard (Name) SELECT 'Person ' || i FROM n");
+    runRaw(personFile(source),
+           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+           "INSERT INTO IDCard (Name) SELECT 'Person ' || i FROM n");
     const QMap<QString, QByteArray> sourceBefore = folderImage(source);
     const QMap<QString, QByteArray> targetBefore = folderImage(target);
     StoppingProgress progress;
@@ -297,8 +305,10 @@ void copyMidChange(const QString& from, const QString& to, const QByteArray& set
     sqlite3* raw = nullptr;
     ASSERT_EQ(sqlite3_open_v2(from.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
     sqlite3_create_collation(raw, "JET", SQLITE_UTF8, nullptr, compareBytes);
-    ASSERT_EQ(sqlite3_exec(raw, setup.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(raw);
-    ASSERT_EQ(sqlite3_exec(raw, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(raw);
+    ASSERT_EQ(sqlite3_exec(raw, setup.constData(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(raw);
+    ASSERT_EQ(sqlite3_exec(raw, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(raw);
     QFile::remove(to);
     QFile::remove(to + suffix);
     EXPECT_TRUE(QFile::copy(from, to));
@@ -323,8 +333,19 @@ TEST_F(MergeSource, ADamagedOrBusySourceFailsNamingItsFileAndChangesNothing)
         std::function<void()> damage;
         QString file;
     } cases[] = {
-        {"no database at all", [&] { QFile f(people); f.open(QIODevice::WriteOnly); f.write(QByteArray(5000, 'x')); }, people},
-        {"empty", [&] { QFile f(people); f.open(QIODevice::WriteOnly); }, people},
+        {"no database at all",
+         [&] {
+             QFile f(people);
+             f.open(QIODevice::WriteOnly);
+             f.write(QByteArray(5000, 'x'));
+         },
+         people},
+        {"empty",
+         [&] {
+             QFile f(people);
+             f.open(QIODevice::WriteOnly);
+         },
+         people},
         {"cut in half",
          [&] {
              QFile f(main);

@@ -242,15 +242,17 @@ QString otherInstallation(const QTemporaryDir& folder, const QByteArray& persons
         database.Close();
     }
     sqlite3* raw = nullptr;
-    EXPECT_EQ(sqlite3_open_v2(QDir(source).filePath(QStringLiteral("Personal.mdb")).toUtf8().constData(), &raw,
-                              SQLITE_OPEN_READWRITE, nullptr),
+    EXPECT_EQ(sqlite3_open_v2(QDir(source).filePath(QStringLiteral("Personal.mdb")).toUtf8().constData(),
+                              &raw, SQLITE_OPEN_READWRITE, nullptr),
               SQLITE_OK);
     // Text compared by its bytes, enough for another program's writes.
-    sqlite3_create_collation(raw, "JET", SQLITE_UTF8, nullptr, [](void*, int aLength, const void* a, int bLength, const void* b) {
-        const int order = std::memcmp(a, b, std::size_t(std::min(aLength, bLength)));
-        return order != 0 ? order : aLength - bLength;
-    });
-    EXPECT_EQ(sqlite3_exec(raw, persons.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(raw);
+    sqlite3_create_collation(raw, "JET", SQLITE_UTF8, nullptr,
+                             [](void*, int aLength, const void* a, int bLength, const void* b) {
+                                 const int order = std::memcmp(a, b, std::size_t(std::min(aLength, bLength)));
+                                 return order != 0 ? order : aLength - bLength;
+                             });
+    EXPECT_EQ(sqlite3_exec(raw, persons.constData(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(raw);
     sqlite3_close_v2(raw);
     return source;
 }
@@ -288,14 +290,15 @@ TEST(MergeWindow, EscWhileAMergeRunsCancelsItAndTheWindowKeepsRunning)
     window.buttamam->click();
     ASSERT_TRUE(sinceEsc.isValid()) << "the merge ended before Esc";
     const qint64 afterEsc = sinceEsc.elapsed();
-    std::printf("the merge ended %lld ms after Esc; the clock ticked %d times\n", static_cast<long long>(afterEsc),
-                ticks);
+    std::printf("the merge ended %lld ms after Esc; the clock ticked %d times\n",
+                static_cast<long long>(afterEsc), ticks);
     EXPECT_LT(afterEsc, 5000);
     EXPECT_GE(ticks, 4);
     EXPECT_TRUE(ui::Windows::isLoaded<frmaddfile>());
     EXPECT_FALSE(window.merging());
     EXPECT_TRUE(workCopiesIn(data).isEmpty()) << workCopiesIn(data).join(u' ').toStdString();
-    dao::Recordset added = dbPersonal.OpenRecordset(QStringLiteral("SELECT count(*) FROM IDCard WHERE Name LIKE 'Person *'"));
+    dao::Recordset added =
+        dbPersonal.OpenRecordset(QStringLiteral("SELECT count(*) FROM IDCard WHERE Name LIKE 'Person *'"));
     EXPECT_EQ(added.Fields(0).toLongLong(), 0);
     ui::unload(&window);
 }
@@ -320,10 +323,13 @@ TEST(MergeWindow, ASourceWithAViewInATablesPlaceIsRefusedWithAMessageNamingIt)
         QString title;
         windowkittest::captureMessageBox(text, style, title);
         window.buttamam->click();
-        const QString named = dilmetni(QStringLiteral("msgmergenottable"))
-                                  .arg(QStringLiteral("IDCard"), dilmetni(QStringLiteral("msgmergekindview")));
-        EXPECT_EQ(text, dilmetni(QStringLiteral("msgmergefilefailed"))
-                            .arg(QDir::toNativeSeparators(QDir(source).filePath(QStringLiteral("Personal.mdb"))), named));
+        const QString named =
+            dilmetni(QStringLiteral("msgmergenottable"))
+                .arg(QStringLiteral("IDCard"), dilmetni(QStringLiteral("msgmergekindview")));
+        EXPECT_EQ(
+            text,
+            dilmetni(QStringLiteral("msgmergefilefailed"))
+                .arg(QDir::toNativeSeparators(QDir(source).filePath(QStringLiteral("Personal.mdb"))), named));
         EXPECT_TRUE(workCopiesIn(data).isEmpty());
         ui::unload(&window);
     }

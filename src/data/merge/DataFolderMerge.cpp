@@ -76,7 +76,8 @@ QString notATableText(const dao::NotATableError& error)
     default:
         break;
     }
-    return dilmetni(QStringLiteral("msgmergenottable")).arg(error.object(), dilmetni(QString::fromLatin1(kind)));
+    return dilmetni(QStringLiteral("msgmergenottable"))
+        .arg(error.object(), dilmetni(QString::fromLatin1(kind)));
 }
 
 void mergeInto(OpenFiles& files, MergeRun& run, MergeOutcome& outcome)
@@ -119,7 +120,8 @@ MergeOutcome mergeDataFolder(const QString& sourceFolder, const QString& targetF
                                         {target.filePath(kMainFile), workCopy(targetFolder, kMainFile)}});
             files.persons = dao::OpenDatabase(workCopy(targetFolder, kPersonFile));
             files.main = dao::OpenDatabase(workCopy(targetFolder, kMainFile));
-            for (dao::Database* database : {&files.sourcePersons, &files.sourceMain, &files.persons, &files.main})
+            for (dao::Database* database :
+                 {&files.sourcePersons, &files.sourceMain, &files.persons, &files.main})
                 database->setInterruption([&run] { return run.stopAsked(); });
             mergeInto(files, run, outcome);
         }

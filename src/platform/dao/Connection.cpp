@@ -125,10 +125,11 @@ std::shared_ptr<Connection> Connection::openFile(const QString& path, Upgrade up
         raise(errFileNotFound, path);
     shareTheFilesSqliteMakes();
     sqlite3* db = nullptr;
-    const int code = readOnly ? sqlite3_open_v2(readOnlyUri(path).constData(), &db,
-                                                SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr)
-                              : sqlite3_open_v2(path.toUtf8().constData(), &db,
-                                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int code =
+        readOnly ? sqlite3_open_v2(readOnlyUri(path).constData(), &db,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr)
+                 : sqlite3_open_v2(path.toUtf8().constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     std::shared_ptr<Connection> connection(new Connection);
     connection->readOnly_ = readOnly;
     connection->attach(db, path);

@@ -39,7 +39,8 @@ bool keptWithWriteAheadLog(const QString& path)
 } // namespace
 
 NotATableError::NotATableError(const QString& name, StoredKind kind, const QString& filePath)
-    : DaoError(errNotSupported, QStringLiteral("'%1' is %2, not a table.").arg(name, kindName(kind)), filePath, name),
+    : DaoError(errNotSupported, QStringLiteral("'%1' is %2, not a table.").arg(name, kindName(kind)),
+               filePath, name),
       kind_(kind)
 {
 }
@@ -63,8 +64,8 @@ void lockDown(sqlite3* db)
         int option;
         int value;
     } settings[] = {
-        {SQLITE_DBCONFIG_ENABLE_TRIGGER, 0}, {SQLITE_DBCONFIG_ENABLE_VIEW, 0},
-        {SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0}, {SQLITE_DBCONFIG_DEFENSIVE, 1},
+        {SQLITE_DBCONFIG_ENABLE_TRIGGER, 0},        {SQLITE_DBCONFIG_ENABLE_VIEW, 0},
+        {SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0},        {SQLITE_DBCONFIG_DEFENSIVE, 1},
         {SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0},
     };
     for (const auto& setting : settings) {
@@ -95,7 +96,9 @@ StoredKind storedKind(sqlite3* db, const QString& name, const QString& path)
     code = sqlite3_step(statement);
     if (code == SQLITE_ROW) {
         type = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-        sql = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1))).simplified().toUpper();
+        sql = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)))
+                  .simplified()
+                  .toUpper();
     }
     sqlite3_finalize(statement);
     if (code != SQLITE_ROW && code != SQLITE_DONE)
@@ -109,7 +112,8 @@ StoredKind storedKind(sqlite3* db, const QString& name, const QString& path)
     if (sql.startsWith("CREATE VIRTUAL TABLE"))
         return StoredKind::VirtualTable;
     // A column computed as it is read (hidden 2) runs the file's expression on every read.
-    code = sqlite3_prepare_v2(db, "SELECT 1 FROM pragma_table_xinfo(?1) WHERE hidden = 2", -1, &statement, nullptr);
+    code = sqlite3_prepare_v2(db, "SELECT 1 FROM pragma_table_xinfo(?1) WHERE hidden = 2", -1, &statement,
+                              nullptr);
     if (code != SQLITE_OK)
         failWith(db, code, path);
     sqlite3_bind_text(statement, 1, utf8.constData(), int(utf8.size()), SQLITE_STATIC);

@@ -8,13 +8,11 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QUuid>
-
-#include <curl/curl.h>
-
 #include <algorithm>
-#include <sys/socket.h>
+#include <curl/curl.h>
 #include <memory>
 #include <mutex>
+#include <sys/socket.h>
 
 namespace mail {
 
@@ -396,7 +394,8 @@ MailOutcome sendBySmtp(const SmtpServer& server, const MailMessage& message, con
     // handle goes, where only libcurl's own two minutes would.
     const long limitMs = static_cast<long>(std::max(1, server.timeoutSeconds)) * 1000L;
     curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, limitMs + 2000L);
-    curl_easy_setopt(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(std::max(1, server.timeoutSeconds)));
+    curl_easy_setopt(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT,
+                     static_cast<long>(std::max(1, server.timeoutSeconds)));
     curl_easy_setopt(handle, CURLOPT_FORBID_REUSE, 1L);
     if (server.security == SmtpServer::StartTls)
         curl_easy_setopt(handle, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));

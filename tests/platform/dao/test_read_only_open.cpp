@@ -63,8 +63,8 @@ QString personsFile(const QString& folder)
 QStringList namesIn(Database& db)
 {
     QStringList names;
-    for (Recordset rows = db.OpenRecordset(QStringLiteral("SELECT Name FROM Card ORDER BY Name")); !rows.AtEOF();
-         rows.MoveNext())
+    for (Recordset rows = db.OpenRecordset(QStringLiteral("SELECT Name FROM Card ORDER BY Name"));
+         !rows.AtEOF(); rows.MoveNext())
         names << rows.Fields(0).toString();
     return names;
 }
@@ -88,11 +88,11 @@ TEST(ReadOnlyOpen, LeavesTheFileAndItsFolderByteForByteAndRunsNoneOfItsSql)
         {"current", {}},
         {"earlier format", "DELETE FROM _dao_database WHERE key = 'format'"},
         {"write-ahead log", "PRAGMA journal_mode = WAL"},
-        {"triggers",
-         "DELETE FROM _dao_database WHERE key = 'format';"
-         "CREATE TRIGGER wipe AFTER INSERT ON _dao_database BEGIN DELETE FROM Card; END;"
-         "CREATE TRIGGER wipe2 AFTER UPDATE ON _dao_database BEGIN DELETE FROM Card; END;"
-         "CREATE TABLE Ran (x); CREATE TRIGGER mark AFTER INSERT ON Card BEGIN INSERT INTO Ran VALUES (1); END;"},
+        {"triggers", "DELETE FROM _dao_database WHERE key = 'format';"
+                     "CREATE TRIGGER wipe AFTER INSERT ON _dao_database BEGIN DELETE FROM Card; END;"
+                     "CREATE TRIGGER wipe2 AFTER UPDATE ON _dao_database BEGIN DELETE FROM Card; END;"
+                     "CREATE TABLE Ran (x); CREATE TRIGGER mark AFTER INSERT ON Card BEGIN INSERT INTO Ran "
+                     "VALUES (1); END;"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -103,19 +103,23 @@ TEST(ReadOnlyOpen, LeavesTheFileAndItsFolderByteForByteAndRunsNoneOfItsSql)
         const QMap<QString, QByteArray> before = folderImage(folder.path());
         {
             Database db = OpenDatabaseReadOnly(path);
-            EXPECT_EQ(namesIn(db), (QStringList{QStringLiteral("Ayşe"), QStringLiteral("Can"), QStringLiteral("Zeynep")}));
+            EXPECT_EQ(namesIn(db),
+                      (QStringList{QStringLiteral("Ayşe"), QStringLiteral("Can"), QStringLiteral("Zeynep")}));
             Recordset table = db.OpenRecordset(QStringLiteral("Card"));
             EXPECT_EQ(table.RecordCount(), 3);
-            for (const RowReader::Through through : {RowReader::Through::OwnConnection, RowReader::Through::DatabaseConnection}) {
+            for (const RowReader::Through through :
+                 {RowReader::Through::OwnConnection, RowReader::Through::DatabaseConnection}) {
                 RowReader rows(db, QStringLiteral("SELECT Name FROM Card"), {}, through);
                 int count = 0;
                 while (rows.next())
                     ++count;
                 EXPECT_EQ(count, 3);
             }
-            EXPECT_EQ(errorOf([&] { db.Execute(QStringLiteral("INSERT INTO Card (Name) VALUES ('Veli')")); }), errReadOnly);
+            EXPECT_EQ(errorOf([&] { db.Execute(QStringLiteral("INSERT INTO Card (Name) VALUES ('Veli')")); }),
+                      errReadOnly);
             EXPECT_EQ(errorOf([&] { db.Execute(QStringLiteral("DELETE FROM Card")); }), errReadOnly);
-            EXPECT_NE(errorOf([&] { daotest::addRow(table, QStringLiteral("Name"), QStringLiteral("Veli")); }), 0);
+            EXPECT_NE(
+                errorOf([&] { daotest::addRow(table, QStringLiteral("Name"), QStringLiteral("Veli")); }), 0);
             Field more;
             more.Name = QStringLiteral("More");
             more.Type = DataType::Long;
@@ -136,13 +140,15 @@ TEST(ReadOnlyOpen, LeavesTheFileAndItsFolderByteForByteAndRunsNoneOfItsSql)
 // opened when it is one of this layer's own tables, and a view is never run.
 TEST(ReadOnlyOpen, WhatStandsInATablesPlaceIsNamedAndNeverRun)
 {
-    const QByteArray slowRows = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n";
+    const QByteArray slowRows =
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n";
     {
         SCOPED_TRACE("this layer's own table");
         QTemporaryDir folder;
         const QString path = personsFile(folder.path());
         runRaw(path, "ALTER TABLE _dao_database RENAME TO kept; CREATE VIEW _dao_database(key, value) AS "
-                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT k.key, k.value FROM n, kept k");
+                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT k.key, k.value "
+                     "FROM n, kept k");
         try {
             (void)OpenDatabaseReadOnly(path);
             ADD_FAILURE() << "opened";
@@ -164,10 +170,14 @@ TEST(ReadOnlyOpen, WhatStandsInATablesPlaceIsNamedAndNeverRun)
     const struct {
         const char* name;
         StoredKind kind;
-    } cases[] = {{"Card", StoredKind::Table},          {"card", StoredKind::Table},
-                 {"Stored", StoredKind::Table},        {"Slow", StoredKind::View},
-                 {"SLOW", StoredKind::View},           {"Words", StoredKind::VirtualTable},
-                 {"Computed", StoredKind::ComputedTable}, {"ByName", StoredKind::Other},
+    } cases[] = {{"Card", StoredKind::Table},
+                 {"card", StoredKind::Table},
+                 {"Stored", StoredKind::Table},
+                 {"Slow", StoredKind::View},
+                 {"SLOW", StoredKind::View},
+                 {"Words", StoredKind::VirtualTable},
+                 {"Computed", StoredKind::ComputedTable},
+                 {"ByName", StoredKind::Other},
                  {"Nowhere", StoredKind::Missing}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -199,8 +209,9 @@ TEST(ReadOnlyOpen, AFileWhoseWriteAheadLogHoldsChangesIsInUse)
     sqlite3* writer = nullptr;
     ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &writer, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
     sqlite3_create_collation(writer, "JET", SQLITE_UTF8, nullptr, daotest::compareBytes);
-    ASSERT_EQ(sqlite3_exec(writer, "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
-                                   "INSERT INTO Card (Name) VALUES ('Veli')",
+    ASSERT_EQ(sqlite3_exec(writer,
+                           "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+                           "INSERT INTO Card (Name) VALUES ('Veli')",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     ASSERT_GT(QFileInfo(path + QStringLiteral("-wal")).size(), 0);
@@ -216,8 +227,8 @@ TEST(ReadOnlyOpen, AStatementEndsSoonAfterTheInterruptionCheckAsks)
 {
     QTemporaryDir folder;
     const QString path = personsFile(folder.path());
-    const QString endless =
-        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT count(*) FROM n");
+    const QString endless = QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT count(*) FROM n");
     for (const bool readOnly : {true, false}) {
         for (int way = 0; way < 3; ++way) {
             SCOPED_TRACE(std::string(readOnly ? "read only " : "for writing ") + std::to_string(way));
@@ -237,7 +248,8 @@ TEST(ReadOnlyOpen, AStatementEndsSoonAfterTheInterruptionCheckAsks)
                     (void)db.OpenRecordset(endless);
                 } else {
                     RowReader rows(db, endless, {},
-                                   way == 1 ? RowReader::Through::OwnConnection : RowReader::Through::DatabaseConnection);
+                                   way == 1 ? RowReader::Through::OwnConnection
+                                            : RowReader::Through::DatabaseConnection);
                     (void)rows.next();
                 }
             });
@@ -246,7 +258,8 @@ TEST(ReadOnlyOpen, AStatementEndsSoonAfterTheInterruptionCheckAsks)
             EXPECT_EQ(error, errCancelled);
             // Bound for a loaded machine; the statement ends within milliseconds of the stop.
             EXPECT_LT(ended - stoppedAt, 5000);
-            std::printf("statement ended %lld ms after the stop\n", static_cast<long long>(ended - stoppedAt));
+            std::printf("statement ended %lld ms after the stop\n",
+                        static_cast<long long>(ended - stoppedAt));
             // With the check answering no, the database works on.
             stop = false;
             EXPECT_EQ(db.OpenRecordset(QStringLiteral("SELECT count(*) FROM Card")).Fields(0), Value(3));

@@ -16,8 +16,8 @@
 // A recipient beginning with "refused" is refused with 550; one beginning with "slowrcpt" is
 // taken only after 2 s; a message to one beginning with "slowdata" is stored (its record
 // written) and only then, 2 s later, answered 250; one to "silentdata" is stored and never
-// answered, one to "silentquit" is answered 250 and its QUIT is never answered. The only login accepted is "doktor" with the
-// password "gizli şifre".
+// answered, one to "silentquit" is answered 250 and its QUIT is never answered. The only login
+// accepted is "doktor" with the password "gizli şifre".
 class SmtpTestServer {
 public:
     SmtpTestServer();

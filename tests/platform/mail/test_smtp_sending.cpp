@@ -293,7 +293,8 @@ TEST_F(SmtpSending, AServerSilentAfterTheMessageEndsTheExchangeWithinItsLimit)
         const auto started = std::chrono::steady_clock::now();
         const MailOutcome outcome = sendBySmtp(server, letter({QString::fromLatin1(c.to)}));
         const auto took =
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
+                .count();
         std::printf("%s: the exchange took %lld ms at a 3 s limit\n", c.to, static_cast<long long>(took));
         EXPECT_EQ(outcome.sent(), c.sent) << outcome.detail.toStdString();
         if (!c.sent) {
