@@ -271,3 +271,25 @@ TEST(ReadOnlyOpen, AStatementEndsSoonAfterTheInterruptionCheckAsks)
     db.setInterruption({});
     EXPECT_EQ(db.OpenRecordset(QStringLiteral("SELECT count(*) FROM Card")).Fields(0), Value(3));
 }
+
+// A folder whose name holds Turkish letters, blanks and the characters that mean something in
+// a URI (the file is opened for reading by its URI): the file is found and read, in both of
+// the journals it may be kept with.
+TEST(ReadOnlyOpen, FindsItsFileWhateverTheFoldersName)
+{
+    QTemporaryDir root;
+    const QString folder = QDir(root.path()).filePath(QStringLiteral("Eski Kayıtlar ĞÜŞİÖÇ #1 ?a=b&c %41"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = personsFile(folder);
+    for (const bool writeAhead : {false, true}) {
+        SCOPED_TRACE(writeAhead ? "write-ahead log" : "rollback journal");
+        if (writeAhead)
+            runRaw(path, "PRAGMA journal_mode = WAL");
+        const QMap<QString, QByteArray> before = folderImage(folder);
+        Database db = OpenDatabaseReadOnly(path);
+        EXPECT_EQ(namesIn(db).size(), 3);
+        EXPECT_EQ(db.Name(), path);
+        db.Close();
+        EXPECT_EQ(folderImage(folder), before);
+    }
+}
