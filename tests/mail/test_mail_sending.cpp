@@ -631,7 +631,8 @@ TEST_F(MailSending, CancelEndsTheSendingWhileTheServerNeverAnswersTheMessage)
     const MailReport report = sendWizardMail(request({QStringLiteral("Sessiz Sunucu")}));
     ASSERT_TRUE(cancel.clicked());
     const long long took =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - cancelledAt).count();
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - cancelledAt)
+            .count();
     std::printf("the sending ended %lld ms after Cancel\n", took);
     // A few seconds for the server's answer, and a margin for a loaded machine.
     EXPECT_LT(took, 15000);
