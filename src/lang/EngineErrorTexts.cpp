@@ -32,6 +32,7 @@ constexpr EngineText turkishTexts[] = {
     {dao::errCannotOpen, "'%1' veritabanı açılamıyor; dosya hasarlı olabilir."},
     {dao::errCannotOpenFile, "'%1' dosyası açılamadı."},
     {dao::errNullInPrimaryKey, "Dizin ya da birincil anahtar boş değer içeremez."},
+    {dao::errCancelled, "İşlem kullanıcı tarafından iptal edildi."},
     {dao::errTooFewParameters, "Sorgunun değerleri eksik."},
     {dao::errSyntax, "Sorgu ifadesinde yazım hatası var."},
     {dao::errTableNotFound, "'%1' tablosu ya da sorgusu bulunamadı."},

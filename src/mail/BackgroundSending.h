@@ -9,7 +9,8 @@
 // Sending messages one per person by SMTP without holding up the windows: the messages go out
 // one after another on a worker thread while the window thread shows a progress window with
 // the name of the person being written to and a Cancel button. Cancel ends the message under
-// way at once (its server exchange is broken off) and sends no further one.
+// way (its server exchange broken off within a second, or once the message has gone out within
+// a few seconds more, for the server's answer) and sends no further one.
 
 struct OutgoingMail {
     QString name; // the person, as the progress window names them

@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -30,32 +31,45 @@ namespace {
 const MainSettingKey sourceFolderSetting{u"AppPath1", u""};
 
 // Shows the merge's progress in the window and lets the window's events run now and then, so
-// that Cancel can be pressed.
+// that Cancel can be pressed. A window unloaded regardless meanwhile (the program ending) stops
+// the merge.
 class WindowProgress : public MergeProgress {
 public:
-    WindowProgress(frmaddfile& window, const bool& cancelAsked) : window_(window), cancelAsked_(cancelAsked) {}
+    WindowProgress(frmaddfile& window, const bool& cancelAsked) : window_(&window), cancelAsked_(cancelAsked)
+    {
+    }
 
     void tableStarted(const QString& table, qint64 rows) override
     {
-        window_.LTablo->setText(QStringLiteral("%1 (%2)").arg(table).arg(rows));
-        window_.LTablo->show();
-        window_.Esel->setRange(0, int(std::min<qint64>(rows + 1, std::numeric_limits<int>::max())));
-        window_.Esel->setValue(0);
-        window_.Esel->show();
+        if (!window_)
+            return;
+        window_->LTablo->setText(QStringLiteral("%1 (%2)").arg(table).arg(rows));
+        window_->LTablo->show();
+        window_->Esel->setRange(0, int(std::min<qint64>(rows + 1, std::numeric_limits<int>::max())));
+        window_->Esel->setValue(0);
+        window_->Esel->show();
         QCoreApplication::processEvents();
     }
     bool rowDone(qint64 handled) override
     {
-        if (handled % 100 == 0) {
-            window_.Esel->setValue(int(std::min<qint64>(handled, window_.Esel->maximum())));
+        if (window_ && handled % 100 == 0) {
+            window_->Esel->setValue(int(std::min<qint64>(handled, window_->Esel->maximum())));
             QCoreApplication::processEvents();
         }
-        return !cancelAsked_;
+        return wanted();
+    }
+    // Inside a long statement: the window paints, Cancel and Esc are heard, the clock goes on.
+    bool stillWanted() override
+    {
+        QCoreApplication::processEvents();
+        return wanted();
     }
 
 private:
-    frmaddfile& window_;
-    const bool& cancelAsked_;
+    bool wanted() const { return window_ && !cancelAsked_; }
+
+    QPointer<frmaddfile> window_;
+    const bool& cancelAsked_; // read only while the window is there
 };
 
 // The closing report of a merge that left part of the source behind; empty when it left
@@ -173,6 +187,14 @@ void frmaddfile::butiptal_Click()
     ui::unload(this);
 }
 
+bool frmaddfile::onQueryUnload()
+{
+    if (!merging_)
+        return true;
+    cancelAsked_ = true;
+    return false;
+}
+
 void frmaddfile::reject()
 {
     butiptal_Click();
@@ -191,6 +213,7 @@ void frmaddfile::buttamam_Click()
     cancelAsked_ = false;
     Text_Change();
     WindowProgress progress(*this, cancelAsked_);
+    const QPointer<frmaddfile> self(this);
     bool closed = false;
     const MergeOutcome outcome = mergeDataFolder(Text1->text(), Text2->text(), progress, [&closed] {
         // The merged files take the working files' places: the program lets go of them first.
@@ -201,6 +224,8 @@ void frmaddfile::buttamam_Click()
     if (closed)
         ignoringFailure([] { (void)veritabanlariniac(); });
     claim.reset();
+    if (!self)
+        return;
     merging_ = false;
     LTablo->hide();
     Esel->hide();

@@ -43,6 +43,10 @@ public:
     // Whether a merge is running (Cancel then asks it to stop).
     bool merging() const { return merging_; }
 
+    // While a merge runs the window stays: Esc and the close box ask the merge to stop, as
+    // Cancel does, and the window closes only once it has ended.
+    bool onQueryUnload() override;
+
 protected:
     // Esc and the close box stop a running merge as Cancel does.
     void reject() override;

@@ -611,3 +611,31 @@ TEST_F(MailSending, TheReportOfALargeMailingFitsTheScreen)
         EXPECT_TRUE(screen.contains(ok));
     }
 }
+
+// A server that stores a message and then never answers: Cancel in the application-modal
+// progress window ends the sending within seconds, not at the exchange's limit of a minute
+// (nor at libcurl's own two minutes after it), and the person is reported not written to.
+TEST_F(MailSending, CancelEndsTheSendingWhileTheServerNeverAnswersTheMessage)
+{
+    addMailPerson(QStringLiteral("Sessiz Sunucu"), QString(), QStringLiteral("silentdata@example.com"));
+    storeTestServer();
+    const qsizetype before = server_.messages().size();
+    std::chrono::steady_clock::time_point cancelledAt;
+    CancelWhen cancel([&](const QProgressDialog&) {
+        if (server_.messages().size() == before)
+            return false;
+        cancelledAt = std::chrono::steady_clock::now();
+        return true;
+    });
+    keepReport();
+    const MailReport report = sendWizardMail(request({QStringLiteral("Sessiz Sunucu")}));
+    ASSERT_TRUE(cancel.clicked());
+    const long long took =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - cancelledAt)
+            .count();
+    std::printf("the sending ended %lld ms after Cancel\n", took);
+    // A few seconds for the server's answer, and a margin for a loaded machine.
+    EXPECT_LT(took, 15000);
+    ASSERT_EQ(report.lines.size(), 1);
+    EXPECT_EQ(report.lines[0].failure, QStringLiteral("gönderme durduruldu"));
+}

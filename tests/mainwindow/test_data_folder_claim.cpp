@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QSet>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -288,6 +289,35 @@ TEST(StartingWorkstation, WaitsWhileAMergeRuns)
     const Outcome outcome = outcomeOf(*child, heldAt);
     expectWaitedAndSavedAll(outcome, dilmetni(QStringLiteral("dosyaekle")));
     EXPECT_TRUE(rsIDCard.isOpen());
+}
+
+// A merge cancelled (Esc in its window) while a starting workstation waits for it: the claim
+// ends with the merge, so the waiting workstation starts and saves every card; the merge window
+// stays open.
+TEST(StartingWorkstation, StartsOnceTheMergeItWaitsForIsCancelled)
+{
+    mainwindowtest::startMainWindow();
+    servicestest::addPerson(QStringLiteral("Ayşe Kaya"));
+    const QString source = files::programPath({QStringLiteral("Kaynak")});
+    ASSERT_TRUE(QDir().mkpath(source));
+    ASSERT_TRUE(backupDatabases(source, {QStringLiteral("Personal.mdb"), QStringLiteral("Corvane.mdb")}).written);
+
+    frmaddfile& window = ui::Windows::get<frmaddfile>();
+    window.Text2->setText(files::programPath({QStringLiteral("Data")}));
+    window.Text1->setText(source);
+    std::optional<testsupport::ChildProcess> child;
+    QByteArray heldAt;
+    QTimer::singleShot(0, [&] {
+        child.emplace(startingWorker, startAndSave());
+        heldAt = awaitLine(*child, heldUntil, 60000);
+        QTest::keyClick(&window, Qt::Key_Escape);
+    });
+    window.buttamam_Click();
+    EXPECT_TRUE(ui::Windows::isLoaded<frmaddfile>());
+    ASSERT_TRUE(child);
+    const Outcome outcome = outcomeOf(*child, heldAt);
+    expectWaitedAndSavedAll(outcome, dilmetni(QStringLiteral("dosyaekle")));
+    ui::unload(&window);
 }
 
 // A workstation whose wait ends while the other one still asks its questions is refused with

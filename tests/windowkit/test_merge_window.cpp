@@ -19,7 +19,9 @@
 #include "support/services/ServicesFixture.h"
 #include "windowkit/frmaddfile.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -27,7 +29,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -223,6 +227,112 @@ TEST(MergeWindow, ThisInstallationsFolderThroughALinkIsRefused)
     window.buttamam_Click();
     EXPECT_EQ(text, dilmetni(QStringLiteral("msgmergesamefolder")));
     ui::unload(&window);
+}
+
+// Another installation's Data folder built in `folder`, its persons' table filled by `persons`
+// (SQL run through SQLite itself, as another program would).
+QString otherInstallation(const QTemporaryDir& folder, const QByteArray& persons)
+{
+    const QString source = QDir(folder.path()).filePath(QStringLiteral("Data"));
+    EXPECT_TRUE(QDir().mkpath(source));
+    for (const schema::DatabaseLayout* layout : {&schema::personalSchema(), &schema::mainSchema()}) {
+        dao::Database database = dao::CreateDatabase(QDir(source).filePath(layout->fileName.toString()),
+                                                     layout->collatingOrder.toString());
+        addMissingTables(database, *layout);
+        database.Close();
+    }
+    sqlite3* raw = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(QDir(source).filePath(QStringLiteral("Personal.mdb")).toUtf8().constData(),
+                              &raw, SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
+    // Text compared by its bytes, enough for another program's writes.
+    sqlite3_create_collation(raw, "JET", SQLITE_UTF8, nullptr,
+                             [](void*, int aLength, const void* a, int bLength, const void* b) {
+                                 const int order = std::memcmp(a, b, std::size_t(std::min(aLength, bLength)));
+                                 return order != 0 ? order : aLength - bLength;
+                             });
+    EXPECT_EQ(sqlite3_exec(raw, persons.constData(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(raw);
+    sqlite3_close_v2(raw);
+    return source;
+}
+
+QStringList workCopiesIn(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.merging*")}, QDir::Files);
+}
+
+// A long merge from the window: the window's events run all along (a timer such as the status
+// bar's clock keeps ticking) and Esc, pressed while it runs, cancels it; the window stays open,
+// this installation gains no one and no work copy is left.
+TEST(MergeWindow, EscWhileAMergeRunsCancelsItAndTheWindowKeepsRunning)
+{
+    const QString data = programDataFolder();
+    servicestest::openDatabases();
+    QTemporaryDir other;
+    const QString source = otherInstallation(
+        other, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60000) "
+               "INSERT INTO IDCard (Name) SELECT 'Person ' || i FROM n");
+    frmaddfile& window = ui::Windows::get<frmaddfile>();
+    window.show();
+    window.Text1->setText(source);
+    window.Text1->setFocus();
+    ASSERT_TRUE(window.buttamam->isEnabled());
+    int ticks = 0;
+    QTimer clock;
+    QObject::connect(&clock, &QTimer::timeout, [&ticks] { ++ticks; });
+    clock.start(50);
+    QElapsedTimer sinceEsc;
+    QTimer::singleShot(400, &window, [&] {
+        sinceEsc.start();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, Qt::Key_Escape);
+    });
+    window.buttamam->click();
+    ASSERT_TRUE(sinceEsc.isValid()) << "the merge ended before Esc";
+    const qint64 afterEsc = sinceEsc.elapsed();
+    std::printf("the merge ended %lld ms after Esc; the clock ticked %d times\n",
+                static_cast<long long>(afterEsc), ticks);
+    EXPECT_LT(afterEsc, 5000);
+    EXPECT_GE(ticks, 4);
+    EXPECT_TRUE(ui::Windows::isLoaded<frmaddfile>());
+    EXPECT_FALSE(window.merging());
+    EXPECT_TRUE(workCopiesIn(data).isEmpty()) << workCopiesIn(data).join(u' ').toStdString();
+    dao::Recordset added =
+        dbPersonal.OpenRecordset(QStringLiteral("SELECT count(*) FROM IDCard WHERE Name LIKE 'Person *'"));
+    EXPECT_EQ(added.Fields(0).toLongLong(), 0);
+    ui::unload(&window);
+}
+
+// A source whose persons' table is a view of endless rows: the merge from the window ends at
+// once with the message that names it, in the user's language.
+TEST(MergeWindow, ASourceWithAViewInATablesPlaceIsRefusedWithAMessageNamingIt)
+{
+    const QString data = programDataFolder();
+    servicestest::openDatabases();
+    QTemporaryDir other;
+    const QString source = otherInstallation(
+        other, "ALTER TABLE IDCard RENAME TO Kept; CREATE VIEW IDCard AS WITH RECURSIVE n(i) AS "
+               "(SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT Kept.* FROM n, Kept");
+    for (const char* language : {"tr", "en"}) {
+        SCOPED_TRACE(language);
+        servicestest::setMainSetting(QStringLiteral("Language"), QString::fromUtf8(language));
+        frmaddfile& window = ui::Windows::get<frmaddfile>();
+        window.Text1->setText(source);
+        QString text;
+        int style = 0;
+        QString title;
+        windowkittest::captureMessageBox(text, style, title);
+        window.buttamam->click();
+        const QString named =
+            dilmetni(QStringLiteral("msgmergenottable"))
+                .arg(QStringLiteral("IDCard"), dilmetni(QStringLiteral("msgmergekindview")));
+        EXPECT_EQ(
+            text,
+            dilmetni(QStringLiteral("msgmergefilefailed"))
+                .arg(QDir::toNativeSeparators(QDir(source).filePath(QStringLiteral("Personal.mdb"))), named));
+        EXPECT_TRUE(workCopiesIn(data).isEmpty());
+        ui::unload(&window);
+    }
 }
 
 } // namespace

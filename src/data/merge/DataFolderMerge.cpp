@@ -2,7 +2,10 @@
 
 #include "data/InterruptedChanges.h"
 #include "data/merge/MergeSteps.h"
+#include "data/schema/MainSchema.h"
+#include "data/schema/PersonalSchema.h"
 #include "lang/EngineErrorTexts.h"
+#include "lang/dilmetni.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Maintenance.h"
 #include "platform/dao/Transaction.h"
@@ -49,6 +52,34 @@ struct OpenFiles {
     }
 };
 
+// The source's tables that the merge reads, each checked to be a table before anything is read.
+void requireSourceTables(dao::Database& source, const schema::DatabaseLayout& layout)
+{
+    for (const schema::TableLayout& table : layout.tables)
+        source.requireTable(table.name.toString());
+}
+
+// How a file stored in a table's place is named to the user.
+QString notATableText(const dao::NotATableError& error)
+{
+    const char* kind = "msgmergekindother";
+    switch (error.kind()) {
+    case dao::StoredKind::View:
+        kind = "msgmergekindview";
+        break;
+    case dao::StoredKind::VirtualTable:
+        kind = "msgmergekindvirtual";
+        break;
+    case dao::StoredKind::ComputedTable:
+        kind = "msgmergekindcomputed";
+        break;
+    default:
+        break;
+    }
+    return dilmetni(QStringLiteral("msgmergenottable"))
+        .arg(error.object(), dilmetni(QString::fromLatin1(kind)));
+}
+
 void mergeInto(OpenFiles& files, MergeRun& run, MergeOutcome& outcome)
 {
     // One transaction per file; both are committed only once everything is merged.
@@ -81,19 +112,35 @@ MergeOutcome mergeDataFolder(const QString& sourceFolder, const QString& targetF
     try {
         {
             OpenFiles files;
-            files.sourcePersons = dao::OpenDatabase(source.filePath(kPersonFile));
-            files.sourceMain = dao::OpenDatabase(source.filePath(kMainFile));
+            files.sourcePersons = dao::OpenDatabaseReadOnly(source.filePath(kPersonFile));
+            files.sourceMain = dao::OpenDatabaseReadOnly(source.filePath(kMainFile));
+            requireSourceTables(files.sourcePersons, schema::personalSchema());
+            requireSourceTables(files.sourceMain, schema::mainSchema());
             dao::CopyDatabasesTogether({{target.filePath(kPersonFile), workCopy(targetFolder, kPersonFile)},
                                         {target.filePath(kMainFile), workCopy(targetFolder, kMainFile)}});
             files.persons = dao::OpenDatabase(workCopy(targetFolder, kPersonFile));
             files.main = dao::OpenDatabase(workCopy(targetFolder, kMainFile));
+            for (dao::Database* database :
+                 {&files.sourcePersons, &files.sourceMain, &files.persons, &files.main})
+                database->setInterruption([&run] { return run.stopAsked(); });
             mergeInto(files, run, outcome);
         }
     } catch (const MergeCancelled&) {
         removeWorkCopies(targetFolder);
         outcome.result = MergeOutcome::Result::Cancelled;
+    } catch (const dao::NotATableError& error) {
+        removeWorkCopies(targetFolder);
+        outcome.result = MergeOutcome::Result::Failed;
+        outcome.failure = notATableText(error);
+        outcome.failedFile = error.filePath();
+        return outcome;
     } catch (const dao::DaoError& error) {
         removeWorkCopies(targetFolder);
+        // A statement ended by Cancel.
+        if (error.number() == dao::errCancelled && run.cancelled()) {
+            outcome.result = MergeOutcome::Result::Cancelled;
+            return outcome;
+        }
         outcome.result = MergeOutcome::Result::Failed;
         outcome.failedTable = run.table();
         outcome.failedRow = run.row();

@@ -11,6 +11,11 @@
 // installation's: persons, the records of every kind, the catalogues and value lists, then
 // the visit index `Visit` rebuilt from the merged record tables.
 //
+// The source is only read: its files are opened for reading only, with none of their SQL run
+// (ReadOnlyOpen.h), and every table the merge reads must be a table there; a view or anything
+// else in a table's place fails the merge, named. Every statement, on the source and on the
+// work copies, is bounded by the progress's Cancel.
+//
 // All or nothing. The target files are first copied from one moment into work copies beside
 // them; the merge writes only the copies, each in one transaction; only when both are complete
 // do they take the working files' places, together (switchFilesTogether, so a stop in the
@@ -25,6 +30,10 @@ public:
     virtual void tableStarted(const QString& table, qint64 rows) = 0;
     // `handled` rows of the current table are done. Returning false stops the merge (Cancel).
     virtual bool rowDone(qint64 handled) = 0;
+    // Asked every few hundredths of a second while one statement runs long (a large or slow
+    // source table): the window's events may run here. Returning false stops the merge
+    // (Cancel) inside the statement.
+    virtual bool stillWanted() { return true; }
 };
 
 struct MergedTable {

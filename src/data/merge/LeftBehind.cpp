@@ -27,7 +27,7 @@ std::optional<LeftBehind> smokingClinic(const QString& sourceFolder)
         return std::nullopt;
     LeftBehind left{LeftBehind::Kind::SmokingClinic, path, -1, -1};
     try {
-        dao::Database database = dao::OpenDatabase(path);
+        dao::Database database = dao::OpenDatabaseReadOnly(path);
         qint64 rows = 0;
         for (const schema::TableLayout& table : schema::smokeSchema().tables) {
             try {

@@ -42,8 +42,23 @@ void MergeRun::rowDone(bool added)
 {
     if (added)
         ++outcome_.tables.back().added;
-    if (!progress_.rowDone(row_))
+    if (!progress_.rowDone(row_)) {
+        cancelled_ = true;
         throw MergeCancelled{};
+    }
+}
+
+bool MergeRun::stopAsked()
+{
+    // Often enough for the window to stay alive, seldom enough to cost nothing.
+    constexpr qint64 askEveryMs = 40;
+    if (cancelled_)
+        return true;
+    if (sinceAsked_.isValid() && sinceAsked_.elapsed() < askEveryMs)
+        return false;
+    sinceAsked_.start();
+    cancelled_ = !progress_.stillWanted();
+    return cancelled_;
 }
 
 QStringList sharedFields(dao::Database& source, const schema::TableLayout& table)

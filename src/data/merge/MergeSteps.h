@@ -5,6 +5,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/RowReader.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -30,11 +31,18 @@ public:
     const QString& table() const { return table_; }
     qint64 row() const { return row_; }
 
+    // The interruption check of every statement the merge runs: asks the progress now and then
+    // whether the merge is still wanted; true once it is not (or a row's progress said so).
+    bool stopAsked();
+    bool cancelled() const { return cancelled_; }
+
 private:
     MergeProgress& progress_;
     MergeOutcome& outcome_;
     QString table_;
     qint64 row_ = 0;
+    bool cancelled_ = false;
+    QElapsedTimer sinceAsked_;
 };
 
 // The fields of `table` that the source table holds too, in the schema's order (a source of an

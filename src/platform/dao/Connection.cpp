@@ -6,6 +6,7 @@
 #include "platform/dao/FileSharing.h"
 #include "platform/dao/JetLike.h"
 #include "platform/dao/NameMatch.h"
+#include "platform/dao/ReadOnlyOpen.h"
 #include "platform/dao/ReplacedFile.h"
 #include "platform/dao/RowTest.h"
 #include "platform/dao/SchemaSql.h"
@@ -110,16 +111,36 @@ int TableInfo::field(const QString& name) const
 
 std::shared_ptr<Connection> Connection::open(const QString& path, Upgrade upgrade)
 {
+    return openFile(path, upgrade, false);
+}
+
+std::shared_ptr<Connection> Connection::openReadOnly(const QString& path)
+{
+    return openFile(path, Upgrade::Skip, true);
+}
+
+std::shared_ptr<Connection> Connection::openFile(const QString& path, Upgrade upgrade, bool readOnly)
+{
     if (!QFileInfo(path).isFile())
         raise(errFileNotFound, path);
     shareTheFilesSqliteMakes();
     sqlite3* db = nullptr;
     const int code =
-        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        readOnly ? sqlite3_open_v2(readOnlyUri(path).constData(), &db,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr)
+                 : sqlite3_open_v2(path.toUtf8().constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     std::shared_ptr<Connection> connection(new Connection);
+    connection->readOnly_ = readOnly;
     connection->attach(db, path);
     if (code != SQLITE_OK)
         failWith(db, code, path);
+    if (readOnly) {
+        lockDown(db);
+        // The tables this layer reads at every opening.
+        for (const char* table : {"_dao_database", "_dao_tables", "_dao_fields", "_dao_indexes"})
+            requireTable(db, QString::fromLatin1(table), path);
+    }
 
     // The collating order is kept in the file; a file without it is not one of ours.
     QString locale;
@@ -202,7 +223,12 @@ void Connection::installCollation(CollatingOrder order)
         check(sqlite3_create_function(db_, "like", arguments, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
                                       collation_.get(), likeFunction, nullptr, nullptr));
     check(installRowTest(db_));
-    // Shared files on a network need the rollback journal; a file left in WAL mode is put back.
+    // Shared files on a network need the rollback journal; a file left in WAL mode is put back
+    // (a file only read is left as it is).
+    if (readOnly_) {
+        execute("PRAGMA cache_size=-16384");
+        return;
+    }
     bool writeAhead = false;
     {
         Statement mode(*this, "PRAGMA journal_mode");
@@ -247,8 +273,33 @@ sqlite3* Connection::handle() const
     return db_;
 }
 
+void Connection::setInterruption(std::function<bool()> stop)
+{
+    interruption_ = std::move(stop);
+    constexpr int stepsBetweenChecks = 1000;
+    if (interruption_)
+        sqlite3_progress_handler(handle(), stepsBetweenChecks, &Connection::askInterruption, this);
+    else
+        sqlite3_progress_handler(handle(), 0, nullptr, nullptr);
+}
+
+int Connection::askInterruption(void* connection)
+{
+    // Called from inside SQLite, which no error may cross: one the check throws is kept for the
+    // statement's caller, and the statement ends.
+    auto* self = static_cast<Connection*>(connection);
+    try {
+        return self->interruption_() ? 1 : 0;
+    } catch (...) {
+        self->interruptionError_ = std::current_exception();
+        return 1;
+    }
+}
+
 void Connection::fail(int code)
 {
+    if (code == SQLITE_INTERRUPT && interruptionError_)
+        std::rethrow_exception(std::exchange(interruptionError_, nullptr));
     // SQLite refuses to write into a file that has been renamed over or deleted since it
     // was opened.
     if (code == SQLITE_READONLY_DBMOVED)

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -35,6 +36,9 @@ public:
     // file unchanged, as compacting and repairing do.
     enum class Upgrade { Run, Skip };
     static std::shared_ptr<Connection> open(const QString& path, Upgrade upgrade = Upgrade::Run);
+    // Opens an existing file for reading only (ReadOnlyOpen.h): nothing of it is written, no
+    // SQL it holds is run, and the tables this layer reads in it are checked to be tables.
+    static std::shared_ptr<Connection> openReadOnly(const QString& path);
     static std::shared_ptr<Connection> create(const QString& path, CollatingOrder order);
     ~Connection();
 
@@ -43,6 +47,14 @@ public:
     sqlite3* handle() const; // throws 3420 when closed
     const QString& path() const { return path_; }
     const TextCollation& collation() const { return *collation_; }
+    bool isReadOnly() const { return readOnly_; }
+
+    // `stop` is asked every few thousand steps of SQLite's engine while a statement runs, and
+    // between them the statement goes on; once it answers true the statement ends with 3059
+    // (errCancelled). An error `stop` throws ends the statement too and goes on to its caller.
+    // An empty function asks nothing.
+    void setInterruption(std::function<bool()> stop);
+    const std::function<bool()>& interruption() const { return interruption_; }
 
     // A prepared statement from the cache, reset and cleared when the guard ends.
     class Statement {
@@ -112,6 +124,8 @@ public:
 
 private:
     Connection() = default;
+    static std::shared_ptr<Connection> openFile(const QString& path, Upgrade upgrade, bool readOnly);
+    static int askInterruption(void* connection);
     void attach(sqlite3* db, const QString& path);
     void installCollation(CollatingOrder order);
     // What the tables' stored definitions hold: each table's by its folded name, and the
@@ -139,6 +153,10 @@ private:
     void recordIndex(const TableDef& def, size_t position);
 
     sqlite3* db_ = nullptr;
+    bool readOnly_ = false;
+    std::function<bool()> interruption_;
+    // What the interruption check threw, until the statement it ended raises it.
+    std::exception_ptr interruptionError_;
     quint64 serial_ = 0;
     QString path_;
     std::unique_ptr<TextCollation> collation_;

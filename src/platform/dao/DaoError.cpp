@@ -28,6 +28,7 @@ constexpr int numbers[] = {
     errCannotOpen,
     errCannotOpenFile,
     errNullInPrimaryKey,
+    errCancelled,
     errTooFewParameters,
     errSyntax,
     errTableNotFound,
@@ -84,6 +85,8 @@ QString standardMessage(int number, const QString& name)
         return QStringLiteral("No current record.");
     case errNullInPrimaryKey:
         return QStringLiteral("Index or primary key can't contain a Null value.");
+    case errCancelled:
+        return QStringLiteral("Operation canceled by user.");
     case errTableNotFound:
         return QStringLiteral("Couldn't find input table or query '%1'.").arg(name);
     case errSqlTrailingCharacters:

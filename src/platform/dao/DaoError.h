@@ -28,6 +28,7 @@ enum ErrorNumber : int {
     errUpdateWithoutEdit = 3020,
     errNoCurrentRecord = 3021,
     errNullInPrimaryKey = 3058,
+    errCancelled = 3059,
     errTooFewParameters = 3061,
     errSyntax = 3075,
     errTableNotFound = 3078,

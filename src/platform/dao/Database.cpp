@@ -120,6 +120,23 @@ ChangeMark Database::changeMark() const
     return {open.serial(), sqlite3_total_changes64(open.handle()), open.dataVersion()};
 }
 
+StoredKind Database::storedKind(const QString& name) const
+{
+    detail::Connection& open = connection();
+    return detail::storedKind(open.handle(), name, open.path());
+}
+
+void Database::requireTable(const QString& name) const
+{
+    detail::Connection& open = connection();
+    detail::requireTable(open.handle(), name, open.path());
+}
+
+void Database::setInterruption(std::function<bool()> stop)
+{
+    connection().setInterruption(std::move(stop));
+}
+
 void Database::BeginTrans(bool immediate)
 {
     connection().begin(immediate);
@@ -178,6 +195,11 @@ Database CreateDatabase(const QString& path, const QString& locale)
 Database OpenDatabase(const QString& path)
 {
     return Database(detail::Connection::open(path));
+}
+
+Database OpenDatabaseReadOnly(const QString& path)
+{
+    return Database(detail::Connection::openReadOnly(path));
 }
 
 } // namespace dao

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dao/CollatingOrder.h"
+#include "platform/dao/ReadOnlyOpen.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/TableDef.h"
 
@@ -71,6 +72,16 @@ public:
     // The file's mark now (3420 when closed): one query of a counter, no row read.
     ChangeMark changeMark() const;
 
+    // What `name` stands for in the file's own catalogue.
+    StoredKind storedKind(const QString& name) const;
+    // Throws NotATableError when `name` is stored as anything but a table; a missing one passes.
+    void requireTable(const QString& name) const;
+    // Bounds every statement run on this database from now on, a reader's own connection's
+    // too: `stop` is asked every few thousand of SQLite's steps, and once it answers true the
+    // running statement ends with 3059 (errCancelled). It must be quick; an error it throws
+    // ends the statement and goes on to the statement's caller.
+    void setInterruption(std::function<bool()> stop);
+
     // Transactions (nested ones are savepoints). `immediate` takes the write lock at once.
     void BeginTrans(bool immediate = false);
     void CommitTrans();
@@ -100,5 +111,12 @@ Database CreateDatabase(const QString& path, const QString& locale);
 // 3343 when it is another program's database, 3049 when damaged or no database at all). A
 // file written under this layer's earlier rules is brought up to date (see FileFormat.h).
 Database OpenDatabase(const QString& path);
+// Opens an existing database file for reading only, as another installation's file is read
+// (ReadOnlyOpen.h): nothing of the file is written, nor beside it; it is neither brought up
+// to date nor given another journal; views and triggers are off and the file's functions not
+// trusted. Fails as OpenDatabase does, with 3045 for a file whose change cut short or whose
+// write-ahead log is still to be written into it, and with NotATableError when a table this
+// layer reads is stored as something else. Writing through it fails with 3027.
+Database OpenDatabaseReadOnly(const QString& path);
 
 } // namespace dao

@@ -9,11 +9,20 @@
 
 namespace dao {
 
+std::shared_ptr<detail::Connection> RowReader::ownConnectionTo(const Database& database)
+{
+    const std::shared_ptr<detail::Connection> shared = database.sharedConnection();
+    std::shared_ptr<detail::Connection> own =
+        shared->isReadOnly() ? detail::Connection::openReadOnly(database.Name())
+                             : detail::Connection::open(database.Name(), detail::Connection::Upgrade::Skip);
+    own->setInterruption(shared->interruption());
+    return own;
+}
+
 RowReader::RowReader(const Database& database, const QString& sql, const std::vector<Value>& parameters,
                      Through through, const RowTest* test)
-    : connection_(through == Through::OwnConnection
-                      ? detail::Connection::open(database.Name(), detail::Connection::Upgrade::Skip)
-                      : database.sharedConnection()),
+    : connection_(through == Through::OwnConnection ? ownConnectionTo(database)
+                                                    : database.sharedConnection()),
       ownConnection_(through == Through::OwnConnection)
 {
     int prepared = SQLITE_OK;

@@ -55,6 +55,9 @@ public:
 
 private:
     void checkColumn(int column) const;
+    // A connection of the reader's own to the database's file, opened as the database's is and
+    // asking the database's interruption check.
+    static std::shared_ptr<detail::Connection> ownConnectionTo(const Database& database);
 
     std::shared_ptr<detail::Connection> connection_;
     bool ownConnection_;

@@ -17,6 +17,9 @@ void failWith(sqlite3* db, int code, const QString& object)
     case SQLITE_CONSTRAINT_UNIQUE:
     case SQLITE_CONSTRAINT_PRIMARYKEY:
         raise(errDuplicateKey);
+    case SQLITE_READONLY_ROLLBACK: // a change cut short, which a reader only cannot undo
+    case SQLITE_READONLY_RECOVERY:
+        raise(errFileInUse, object);
     case SQLITE_CONSTRAINT_NOTNULL:
         raise(errRequiredIsNull, message.section(QLatin1Char('.'), -1));
     case SQLITE_CONSTRAINT_CHECK: {
@@ -61,6 +64,8 @@ void failWith(sqlite3* db, int code, const QString& object)
         raise(errCannotOpenFile, object);
     case SQLITE_NOMEM:
         raise(errOutOfMemory);
+    case SQLITE_INTERRUPT: // the connection's interruption check asked to stop
+        raise(errCancelled);
     case SQLITE_ERROR:
         if (message.startsWith(QLatin1String("no such table: ")))
             raise(errTableNotFound, message.mid(15));

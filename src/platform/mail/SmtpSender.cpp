@@ -3,15 +3,16 @@
 #include "platform/mail/MailAddress.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QUuid>
-
+#include <algorithm>
 #include <curl/curl.h>
-
 #include <memory>
 #include <mutex>
+#include <sys/socket.h>
 
 namespace mail {
 
@@ -104,15 +105,46 @@ QByteArray extendedValue(const QString& text)
     return "UTF-8''" + text.toUtf8().toPercentEncoding(QByteArray("!#$&+^`{}|~"));
 }
 
+// How long a Cancel waits for the server's answer to a message that has gone out, so that a
+// message the server took a moment later is still reported sent.
+constexpr qint64 answerWaitAfterCancelMs = 3000;
+
 // What one exchange has heard from the server so far, kept by libcurl's callbacks on the
 // thread that runs the exchange.
 struct Exchange {
     const std::atomic_bool* cancelled = nullptr;
+    // The whole exchange's limit, from its start.
+    QElapsedTimer clock;
+    qint64 limitMs = 0;
     // The server has answered DATA with 354: the message is going out, and from here on only
     // the server's answer tells whether it was taken.
     bool dataAccepted = false;
+    // The server has answered the message (250 after 354): it was taken, whatever follows.
+    bool messageTaken = false;
+    // The closing QUIT has gone out; its answer tells nothing more.
+    bool quitSent = false;
+    // Why the exchange was broken off: its limit, or a Cancel that waited for the answer.
+    bool overLimit = false;
+    QElapsedTimer sinceCancel;
+    // The connection's socket, shut once the exchange is broken off.
+    curl_socket_t socket = CURL_SOCKET_BAD;
     QList<QByteArray> replies; // the server's reply lines, in the order they came
 };
+
+int noteSocket(void* exchange, curl_socket_t socket, curlsocktype)
+{
+    static_cast<Exchange*>(exchange)->socket = socket;
+    return CURL_SOCKOPT_OK;
+}
+
+// Breaks the exchange off. The socket is shut as well: libcurl, broken off, still sends QUIT
+// and waits up to a second for its answer, which a shut socket ends at once.
+int breakOff(Exchange& exchange)
+{
+    if (exchange.socket != CURL_SOCKET_BAD)
+        ::shutdown(exchange.socket, SHUT_RDWR);
+    return 1;
+}
 
 // The server's line that carried the reply code, its last one when several did.
 QByteArray replyLine(const QList<QByteArray>& replies, long reply)
@@ -127,26 +159,44 @@ QByteArray replyLine(const QList<QByteArray>& replies, long reply)
 // The server's reply lines, as libcurl reads them.
 int heardFromServer(CURL*, curl_infotype type, char* data, size_t size, void* exchange)
 {
+    auto* heard = static_cast<Exchange*>(exchange);
+    if (type == CURLINFO_HEADER_OUT && size >= 4 && qstrncmp(data, "QUIT", 4) == 0)
+        heard->quitSent = true;
     if (type != CURLINFO_HEADER_IN)
         return 0;
-    auto* heard = static_cast<Exchange*>(exchange);
     const QByteArray line = QByteArray(data, static_cast<qsizetype>(size)).trimmed();
     if (line.size() >= 3) {
         heard->replies.append(line);
         if (line.startsWith("354"))
             heard->dataAccepted = true;
+        else if (heard->dataAccepted && line.startsWith("250"))
+            heard->messageTaken = true;
     }
     return 0;
 }
 
-// Tells libcurl to give up once the caller has set its cancel flag, as long as the message has
-// not begun to go out. Once the server has taken DATA the exchange runs on to the server's
-// answer: a message broken off after its end had been sent would be stored by the server and
-// still be reported as not sent.
-int cancelCheck(void* exchange, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+// Called by libcurl at least once a second while the exchange runs, its waits for the server's
+// answers (the one to QUIT at the end among them) included; returning 1 breaks it off. At the
+// exchange's limit it ends, whatever the server does: libcurl's own limit leaves a wait for an
+// answer of two minutes more. A Cancel ends it at once until the server has taken DATA; then it
+// waits a little for the server's answer, since a message broken off after its end had been
+// sent would be stored by the server and still be reported as not sent.
+int watchExchange(void* exchange, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
-    const auto* heard = static_cast<const Exchange*>(exchange);
-    return heard->cancelled->load() && !heard->dataAccepted ? 1 : 0;
+    auto* heard = static_cast<Exchange*>(exchange);
+    if (heard->clock.elapsed() >= heard->limitMs) {
+        heard->overLimit = true;
+        return breakOff(*heard);
+    }
+    if (heard->messageTaken && heard->quitSent)
+        return breakOff(*heard);
+    if (heard->cancelled == nullptr || !heard->cancelled->load())
+        return 0;
+    if (!heard->dataAccepted || heard->messageTaken)
+        return breakOff(*heard);
+    if (!heard->sinceCancel.isValid())
+        heard->sinceCancel.start();
+    return heard->sinceCancel.elapsed() >= answerWaitAfterCancelMs ? breakOff(*heard) : 0;
 }
 
 // The words of a server's reply line without its reply code and enhanced status code
@@ -337,7 +387,16 @@ MailOutcome sendBySmtp(const SmtpServer& server, const MailMessage& message, con
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, 20L);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT, static_cast<long>(server.timeoutSeconds));
+    // The limit is kept by watchExchange, which breaks the connection off; libcurl's own limit,
+    // a little later, only backs it up, since at that limit it still waits for the answer to a
+    // QUIT. Each wait for an answer is within the limit too, and the connection is closed (its
+    // QUIT sent and answered) inside the exchange, where watchExchange bounds it, not when the
+    // handle goes, where only libcurl's own two minutes would.
+    const long limitMs = static_cast<long>(std::max(1, server.timeoutSeconds)) * 1000L;
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, limitMs + 2000L);
+    curl_easy_setopt(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT,
+                     static_cast<long>(std::max(1, server.timeoutSeconds)));
+    curl_easy_setopt(handle, CURLOPT_FORBID_REUSE, 1L);
     if (server.security == SmtpServer::StartTls)
         curl_easy_setopt(handle, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
     if (!server.user.isEmpty()) {
@@ -350,19 +409,24 @@ MailOutcome sendBySmtp(const SmtpServer& server, const MailMessage& message, con
     curl_easy_setopt(handle, CURLOPT_MIMEPOST, mime.get());
     Exchange exchange;
     exchange.cancelled = cancelled;
+    exchange.limitMs = limitMs;
+    exchange.clock.start();
     // The server's replies reach heardFromServer only, never the standard error.
     curl_easy_setopt(handle, CURLOPT_DEBUGFUNCTION, heardFromServer);
     curl_easy_setopt(handle, CURLOPT_DEBUGDATA, &exchange);
     curl_easy_setopt(handle, CURLOPT_VERBOSE, 1L);
-    if (cancelled != nullptr) {
-        curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, cancelCheck);
-        curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &exchange);
-        curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-    }
+    curl_easy_setopt(handle, CURLOPT_SOCKOPTFUNCTION, noteSocket);
+    curl_easy_setopt(handle, CURLOPT_SOCKOPTDATA, &exchange);
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, watchExchange);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &exchange);
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
 
-    const CURLcode result = curl_easy_perform(handle);
-    if (result == CURLE_OK)
+    CURLcode result = curl_easy_perform(handle);
+    // A message the server took is sent, whatever became of the exchange after it.
+    if (result == CURLE_OK || exchange.messageTaken)
         return {};
+    if (result == CURLE_ABORTED_BY_CALLBACK && exchange.overLimit)
+        result = CURLE_OPERATION_TIMEDOUT;
     long reply = 0;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &reply);
     return failed(result, errors, reply, exchange.replies);

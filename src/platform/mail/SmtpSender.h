@@ -36,10 +36,12 @@ bool isUsableServer(const SmtpServer& server);
 // is checked first (checkMessage) and nothing is sent when it is refused. Blind copies are not
 // sent by this way. A server that refuses any recipient or the message makes it Failed with
 // the server's reply.
+// The exchange ends within `timeoutSeconds` (and a second), whatever the server does, its
+// silence after the message included: as Timeout unless the server has taken the message.
 // `cancelled`, when given, is looked at while the exchange runs (from any thread): once it is
 // set before the server has taken DATA, the exchange ends at once as Cancelled and the message
-// is not sent; once the message is going out, the exchange runs on to the server's answer, so
-// a message the server took is reported sent.
+// is not sent; once the message is going out, the exchange waits a few seconds for the
+// server's answer, so a message the server took is reported sent, and then ends as Cancelled.
 MailOutcome sendBySmtp(const SmtpServer& server, const MailMessage& message,
                        const std::atomic_bool* cancelled = nullptr);
 

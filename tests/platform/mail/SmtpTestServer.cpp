@@ -65,7 +65,15 @@ class Handler:
         os.rename(path + ".part", path)
         if any(address.startswith("slowdata") for address in envelope.rcpt_tos):
             await asyncio.sleep(2)
+        if any(address.startswith("silentdata") for address in envelope.rcpt_tos):
+            await asyncio.sleep(90)
+        if any(address.startswith("silentquit") for address in envelope.rcpt_tos):
+            session.silent_quit = True
         return "250 Message accepted"
+    async def handle_QUIT(self, server, session, envelope):
+        if getattr(session, "silent_quit", False):
+            await asyncio.sleep(90)
+        return "221 Bye"
 
 probe = socket.socket()
 probe.bind(("127.0.0.1", 0))

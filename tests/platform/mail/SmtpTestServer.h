@@ -15,8 +15,9 @@
 //   attachments ([{filename, content_type, data}] with data in base64).
 // A recipient beginning with "refused" is refused with 550; one beginning with "slowrcpt" is
 // taken only after 2 s; a message to one beginning with "slowdata" is stored (its record
-// written) and only then, 2 s later, answered 250. The only login accepted is "doktor" with the
-// password "gizli şifre".
+// written) and only then, 2 s later, answered 250; one to "silentdata" is stored and never
+// answered, one to "silentquit" is answered 250 and its QUIT is never answered. The only login
+// accepted is "doktor" with the password "gizli şifre".
 class SmtpTestServer {
 public:
     SmtpTestServer();

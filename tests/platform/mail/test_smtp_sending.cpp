@@ -276,6 +276,55 @@ TEST_F(SmtpSending, ACancelBreaksOffOnlyAMessageTheServerHasNotBeenGiven)
     }
 }
 
+// A server that goes silent once it has the message: it never confirms it, or it confirms it
+// and never answers the QUIT that follows. Each exchange ends within its limit, as a timeout or
+// as sent; a Cancel while the server keeps its answer ends the exchange within a few seconds
+// however long the limit.
+TEST_F(SmtpSending, AServerSilentAfterTheMessageEndsTheExchangeWithinItsLimit)
+{
+    const struct {
+        const char* to;
+        bool sent;
+    } cases[] = {{"silentdata@example.com", false}, {"silentquit@example.com", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        SmtpServer server = plainServer();
+        server.timeoutSeconds = 3;
+        const auto started = std::chrono::steady_clock::now();
+        const MailOutcome outcome = sendBySmtp(server, letter({QString::fromLatin1(c.to)}));
+        const auto took =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
+                .count();
+        std::printf("%s: the exchange took %lld ms at a 3 s limit\n", c.to, static_cast<long long>(took));
+        EXPECT_EQ(outcome.sent(), c.sent) << outcome.detail.toStdString();
+        if (!c.sent) {
+            EXPECT_EQ(outcome.fault, MailFault::Timeout) << outcome.detail.toStdString();
+        }
+        // The limit, and a margin for a loaded machine far below libcurl's own two minutes.
+        EXPECT_LT(took, 3000 + 4000);
+
+        server.timeoutSeconds = 600;
+        std::atomic_bool cancelled{false};
+        std::thread canceller([&cancelled] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            cancelled = true;
+        });
+        const auto cancelStarted = std::chrono::steady_clock::now();
+        const MailOutcome stopped = sendBySmtp(server, letter({QString::fromLatin1(c.to)}), &cancelled);
+        const auto cancelTook = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    std::chrono::steady_clock::now() - cancelStarted)
+                                    .count();
+        canceller.join();
+        std::printf("%s: cancelled after 500 ms, the exchange took %lld ms\n", c.to,
+                    static_cast<long long>(cancelTook));
+        EXPECT_EQ(stopped.sent(), c.sent) << stopped.detail.toStdString();
+        if (!c.sent) {
+            EXPECT_EQ(stopped.fault, MailFault::Cancelled) << stopped.detail.toStdString();
+        }
+        EXPECT_LT(cancelTook, 500 + 8000);
+    }
+}
+
 // Under a Turkish locale (Qt's default locale and the C library's time names), the Date header
 // still carries RFC 5322's English names of the day and the month, and the server reads it
 // without a defect.
