@@ -44,4 +44,35 @@ void WidestText::add(QByteArrayView utf8)
     widest_ = std::max(widest_, line);
 }
 
+qreal WidestText::add(QStringView text, LineEnds ends)
+{
+    qreal line = 0;
+    qreal widestLine = 0;
+    const char16_t* at = text.utf16();
+    const char16_t* const end = at + text.size();
+    for (; at < end; ++at) {
+        const char16_t unit = *at;
+        // Most letters are in the table and measured already.
+        if (unit < tableSize && unit != u'\n' && unit != u'\r' && measured_[unit]) {
+            line += widths_[unit];
+            continue;
+        }
+        char32_t letter = unit;
+        if (QChar::isHighSurrogate(unit) && at + 1 < end && QChar::isLowSurrogate(at[1]))
+            letter = QChar::surrogateToUcs4(unit, *++at);
+        if (letter == U'\n' || (letter == U'\r' && ends == LineEnds::AnyBreak)) {
+            widestLine = std::max(widestLine, line);
+            line = 0;
+            // A carriage return and a line feed together end one line.
+            if (letter == U'\r' && at + 1 < end && at[1] == u'\n')
+                ++at;
+        } else if (letter != U'\r') {
+            line += letterWidth(letter);
+        }
+    }
+    widestLine = std::max(widestLine, line);
+    widest_ = std::max(widest_, widestLine);
+    return widestLine;
+}
+
 } // namespace controls

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QString>
+#include <QStringView>
 #include <array>
 #include <bitset>
 
@@ -19,7 +20,13 @@ public:
 
     // A text given as UTF-8 or as a text; each line of it counts on its own.
     void add(QByteArrayView utf8);
-    void add(const QString& text) { add(QByteArrayView(text.toUtf8())); }
+    void add(const QString& text) { add(QStringView(text), LineEnds::NewLine); }
+    // What ends a line of a text: a line feed alone (a carriage return takes no room), or a
+    // carriage return, a line feed or the two together, as a grid's cell breaks its lines.
+    enum class LineEnds { NewLine, AnyBreak };
+    // A text taken as it is held, without making another copy of it.
+    // Gives the room of the text's widest line.
+    qreal add(QStringView text, LineEnds ends);
     // The widest text's room in pixels, 0 when none was added.
     qreal width() const { return widest_; }
 

@@ -3,6 +3,7 @@
 #include "platform/controls/GridCellPainter.h"
 
 #include <QAbstractItemModel>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QIcon>
@@ -104,6 +105,9 @@ CellRoom roomOf(const QAbstractItemView& view, const QModelIndex& index, const Q
 
 QStringList cutGridCells(const QWidget& window)
 {
+    // What the grids still had to do once filled (their columns widened) done, as the user
+    // sees them once the window has shown.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     QStringList faults;
     for (const QTableView* grid : window.findChildren<QTableView*>())
         if (isProgramGrid(grid))

@@ -180,6 +180,9 @@ QStringList narrowColumnHeaders(const QWidget& list, const QHeaderView* header)
 
 QStringList cutListCells(QWidget& window)
 {
+    // What the lists still had to do once filled (their columns widened) done, as the user
+    // sees them once the window has shown.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     QStringList faults;
     onEveryPage(window, [&window, &faults](const QString&) {
         for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
