@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QListView>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -50,10 +51,27 @@ void ColumnWidening::note(int firstRow, int endRow, bool header)
             this,
             [this] {
                 posted_ = false;
-                widenNow();
+                widenShown();
             },
             Qt::QueuedConnection);
     }
+}
+
+namespace {
+
+// The rows of a slice measured while the event loop is idle: a few milliseconds.
+constexpr int sliceRows = 2000;
+// The rows at the top always measured with those shown: a grid's fixed rows stay in sight.
+constexpr int topRows = 3;
+
+} // namespace
+
+void ColumnWidening::widenOver(int firstRow, int endRow)
+{
+    const bool header = header_;
+    header_ = false;
+    if (endRow > firstRow || header)
+        widen_(firstRow, std::max(endRow, firstRow), header);
 }
 
 void ColumnWidening::widenNow()
@@ -62,15 +80,55 @@ void ColumnWidening::widenNow()
         return;
     pending_ = false;
     const int rows = view_.model() != nullptr ? view_.model()->rowCount() : 0;
-    const int end = std::min(endRow_, rows);
-    if (end > firstRow_ || header_)
-        widen_(firstRow_, std::max(end, firstRow_), header_);
+    widenOver(firstRow_, std::min(endRow_, rows));
+}
+
+void ColumnWidening::widenShown()
+{
+    if (!pending_)
+        return;
+    const int rows = view_.model() != nullptr ? view_.model()->rowCount() : 0;
+    endRow_ = std::min(endRow_, rows);
+    if (endRow_ - firstRow_ <= sliceRows) {
+        widenNow();
+        return;
+    }
+    int top = view_.indexAt(QPoint(0, 0)).row();
+    int bottom = view_.indexAt(QPoint(0, std::max(view_.viewport()->height() - 1, 0))).row();
+    if (top < 0)
+        top = 0;
+    if (bottom < 0)
+        bottom = std::min(rows, top + sliceRows) - 1;
+    widenOver(firstRow_, std::min(endRow_, firstRow_ + topRows));
+    widenOver(std::max(firstRow_, top), std::min(endRow_, bottom + 1));
+    if (!sliceAsked_) {
+        sliceAsked_ = true;
+        QTimer::singleShot(0, this, &ColumnWidening::widenSlice);
+    }
+}
+
+void ColumnWidening::widenSlice()
+{
+    sliceAsked_ = false;
+    if (!pending_)
+        return;
+    const int rows = view_.model() != nullptr ? view_.model()->rowCount() : 0;
+    endRow_ = std::min(endRow_, rows);
+    const int end = std::min(endRow_, firstRow_ + sliceRows);
+    widenOver(firstRow_, end);
+    firstRow_ = end;
+    if (firstRow_ >= endRow_) {
+        pending_ = false;
+        return;
+    }
+    sliceAsked_ = true;
+    QTimer::singleShot(0, this, &ColumnWidening::widenSlice);
 }
 
 bool ColumnWidening::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == view_.viewport() && event->type() == QEvent::Paint)
-        widenNow();
+        widenShown();
     else if (watched == &view_ && event->type() == QEvent::FontChange)
         noteAll();
     return QObject::eventFilter(watched, event);
@@ -89,6 +147,13 @@ void ColumnWidening::watch(const QAbstractItemModel& model)
                     note(topLeft.row(), bottomRight.row() + 1, false);
             });
     connect(&model, &QAbstractItemModel::modelReset, this, &ColumnWidening::noteAll);
+    // Rows sorted or taken out move the rows still to be measured: all are measured then.
+    const auto moved = [this] {
+        if (pending_)
+            noteAll();
+    };
+    connect(&model, &QAbstractItemModel::layoutChanged, this, moved);
+    connect(&model, &QAbstractItemModel::rowsRemoved, this, moved);
     connect(&model, &QAbstractItemModel::columnsInserted, this, &ColumnWidening::noteAll);
     connect(&model, &QAbstractItemModel::headerDataChanged, this, [this] { note(0, 0, true); });
 }

@@ -283,7 +283,7 @@ void Grid::setWidensColumnsToTexts(bool on)
 void Grid::doItemsLayout()
 {
     if (widening_ != nullptr)
-        widening_->widenNow();
+        widening_->widenShown();
     QTableView::doItemsLayout();
 }
 

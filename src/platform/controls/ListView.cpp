@@ -69,7 +69,7 @@ void ListView::widenColumnsToTheirTexts()
 
 void ListView::doItemsLayout()
 {
-    widening_->widenNow();
+    widening_->widenShown();
     QTreeWidget::doItemsLayout();
 }
 

@@ -154,7 +154,7 @@ void RowListView::widenColumnsToTheirTexts()
 
 void RowListView::doItemsLayout()
 {
-    widening_->widenNow();
+    widening_->widenShown();
     QTreeView::doItemsLayout();
 }
 

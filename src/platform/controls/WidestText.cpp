@@ -4,15 +4,16 @@
 
 namespace controls {
 
-WidestText::WidestText(const QFont& font) : metrics_(font) {}
+WidestText::WidestText(const QFont& font) : metrics_(font)
+{
+    widths_.fill(-1);
+}
 
 qreal WidestText::letterWidth(char32_t letter)
 {
     if (letter < tableSize) {
-        if (!measured_.test(letter)) {
+        if (widths_[letter] < 0)
             widths_[letter] = metrics_.horizontalAdvance(QString::fromUcs4(&letter, 1));
-            measured_.set(letter);
-        }
         return widths_[letter];
     }
     const auto known = others_.constFind(letter);
@@ -52,10 +53,12 @@ qreal WidestText::add(QStringView text, LineEnds ends)
     const char16_t* const end = at + text.size();
     for (; at < end; ++at) {
         const char16_t unit = *at;
-        // Most letters are in the table and measured already.
-        if (unit < tableSize && unit != u'\n' && unit != u'\r' && measured_[unit]) {
-            line += widths_[unit];
-            continue;
+        // Most letters are in the table and measured already (a line end never is measured).
+        if (unit < tableSize) {
+            if (const qreal width = widths_[unit]; width >= 0) {
+                line += width;
+                continue;
+            }
         }
         char32_t letter = unit;
         if (QChar::isHighSurrogate(unit) && at + 1 < end && QChar::isLowSurrogate(at[1]))

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringView>
 #include <array>
-#include <bitset>
 
 namespace controls {
 
@@ -37,8 +36,8 @@ private:
     // The letters of two bytes or fewer in UTF-8 (the Latin, Turkish and Greek letters), and
     // the others.
     static constexpr char32_t tableSize = 0x800;
-    std::array<qreal, tableSize> widths_{};
-    std::bitset<tableSize> measured_;
+    // Each letter's width once measured, below 0 before.
+    std::array<qreal, tableSize> widths_;
     QHash<char32_t, qreal> others_;
     qreal widest_ = 0;
 };

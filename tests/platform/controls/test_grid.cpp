@@ -646,12 +646,14 @@ TEST(Grid, ColumnsWidenByThemselvesOnceSwitchedOn)
         grid->AddRows(std::move(rows));
     }
     widening->setWidensColumnsToTexts(true);
-    QCoreApplication::processEvents();
+    window.show();
     const QFontMetricsF metrics(widening->font());
     const auto room = [](const Grid& grid, int column) {
         return grid.columnWidth(column) - 1 - 2 * controls::GridCellPainter::textMargin;
     };
-    EXPECT_GE(room(*widening, 0), metrics.horizontalAdvance(farDown));
+    // The rows shown are measured before the grid paints, the others moments later.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return room(*widening, 0) >= metrics.horizontalAdvance(farDown); }, 5000));
     EXPECT_GE(room(*widening, 1), metrics.horizontalAdvance(u"Silikon Hidrojel Aylık Torik Yumuşak Lens"_s));
     EXPECT_EQ(given->ColWidth(0), 900);
     EXPECT_EQ(given->ColWidth(1), 900);

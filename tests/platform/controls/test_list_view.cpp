@@ -274,15 +274,18 @@ TEST(ListView, ColumnsWidenByThemselvesToARowFarDownAndToRowsAddedLater)
         rows.append({i == 4000 ? farDown : QStringLiteral("Ali Er %1").arg(i)});
     list->AddItems(rows);
     fixed->AddItems(rows);
-    QCoreApplication::processEvents();
+    window.show();
     const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
     const QFontMetricsF metrics(list->font());
-    EXPECT_GE(list->header()->sectionSize(0), metrics.horizontalAdvance(farDown) + margins);
+    // The rows shown are measured before the list paints, the others moments later.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return list->header()->sectionSize(0) >= metrics.horizontalAdvance(farDown) + margins; }, 5000))
+        << list->header()->sectionSize(0);
     EXPECT_EQ(fixed->header()->sectionSize(0), controls::twipsToPixels(1200));
 
     list->AddItem(later);
-    QCoreApplication::processEvents();
-    EXPECT_GE(list->header()->sectionSize(0), metrics.horizontalAdvance(later) + margins);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return list->header()->sectionSize(0) >= metrics.horizontalAdvance(later) + margins; }, 5000));
 }
 
 // A column whose rows show a picture before their text widens for the picture and the text

@@ -1,5 +1,6 @@
 #include "support/windows/GridCells.h"
 
+#include "platform/controls/ColumnWidening.h"
 #include "platform/controls/GridCellPainter.h"
 
 #include <QAbstractItemModel>
@@ -107,7 +108,8 @@ QStringList cutGridCells(const QWidget& window)
 {
     // What the grids still had to do once filled (their columns widened) done, as the user
     // sees them once the window has shown.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    for (controls::ColumnWidening* widening : window.findChildren<controls::ColumnWidening*>())
+        widening->widenNow();
     QStringList faults;
     for (const QTableView* grid : window.findChildren<QTableView*>())
         if (isProgramGrid(grid))
