@@ -236,6 +236,8 @@ void BM_App_SearchTest(benchmark::State& state)
         window.butartı->click();
         state.ResumeTiming();
         window.butbul->click();
+        // What the list does once filled (its columns widened) is part of the wait.
+        QCoreApplication::sendPostedEvents();
         state.PauseTiming();
         found = window.lstbul->ItemCount() - 1;
         ui::unload(&window);

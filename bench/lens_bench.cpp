@@ -21,10 +21,11 @@
 #include "finder/LensSearch.h"
 #include "lenses/frmlens.h"
 #include "lenses/frmsearchlens.h"
-#include "platform/controls/RowListView.h"
 #include "platform/controls/Grid.h"
+#include "platform/controls/RowListView.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QFile>
 #include <QPushButton>
@@ -154,10 +155,15 @@ int readRows(sqlite3_stmt* statement)
     return rows;
 }
 
+// The window as the user waits for it: loaded, shown and painted, with what its grids do once
+// filled (their columns widened to the texts) done.
 void BM_App_OpenLensWindow(benchmark::State& state)
 {
     for (auto _ : state) {
         frmlens& window = ui::Windows::get<frmlens>();
+        window.show();
+        QCoreApplication::sendPostedEvents();
+        window.repaint();
         if (window.msgrid1->Rows() != buyersSales + 1 || window.msgrid2->Rows() < stockLines + 1)
             state.SkipWithError("the sales or the stock were not listed");
         state.PauseTiming();

@@ -17,14 +17,14 @@
 #include "BenchFixtures.h"
 #include "MainWindowBench.h"
 #include "RatioReporter.h"
-#include "SavedRecordsRestored.h"
 #include "RawSqlite.h"
+#include "SavedRecordsRestored.h"
 #include "core/ProgramVariables.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/Label.h"
-#include "platform/print/PictureBox.h"
 #include "platform/dao/Recordset.h"
+#include "platform/print/PictureBox.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/richtext/RtfReader.h"
 #include "platform/ui/Windows.h"
@@ -32,6 +32,7 @@
 #include "print/frmprewive.h"
 #include "radiology/FrmRad.h"
 
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QListWidget>
 #include <QTextDocument>
@@ -162,6 +163,27 @@ void BM_App_PickReport(benchmark::State& state)
     closeWindow<FrmRad>();
 }
 
+// The pick as the user sees it: the report read, shown and the window's changed parts painted.
+void BM_App_PickReportPainted(benchmark::State& state)
+{
+    putOnCard(opened);
+    FrmRad& window = open(opened);
+    window.show();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    int turn = 0;
+    for (auto _ : state) {
+        const int row = (turn++ * 17) % reportsEach;
+        window.Lsttarihler->setCurrentRow(row);
+        // The repaints the pick asked for are delivered, as the event loop delivers them.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        if (window.recordNumber() != window.Lsttarihler->item(row)->data(Qt::UserRole).toLongLong())
+            state.SkipWithError("the report was not shown");
+    }
+    closeWindow<FrmRad>();
+}
+
 void BM_Raw_PickReport(benchmark::State& state)
 {
     benchfixtures::RawConnection raw(clinic.dataFile("Corvane.mdb"));
@@ -272,6 +294,7 @@ BENCHMARK(BM_App_OpenRadiology)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Raw_OpenRadiology)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_App_PickReport)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Raw_PickReport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_App_PickReportPainted)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Qt_PickReport)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_App_SaveReport)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_Raw_SaveReport)->Unit(benchmark::kMillisecond)->Iterations(50);

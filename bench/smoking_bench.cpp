@@ -240,16 +240,18 @@ void BM_App_Outcomes(benchmark::State& state)
 BENCHMARK(BM_App_Outcomes)->Unit(benchmark::kMillisecond);
 
 // Another workstation's write between two readings: the unit of the catalogue's test changed
-// between two spellings (a row written unchanged changes nothing in the file), which makes every
-// kept list read afresh.
+// between two units that differ in their letters, not only in their case (the column compares
+// without regard to case, so a change of case alone would leave the row as it was), which makes
+// every kept list read afresh.
 bool writeElsewhere()
 {
     benchfixtures::RawConnection other(smokeFile());
     sqlite3_busy_timeout(other.db, 5000);
-    return sqlite3_exec(other.db,
-                        "UPDATE \"Test\" SET \"Unit\" = CASE WHEN \"Unit\" = 'ng/ml' THEN 'ng/mL' ELSE 'ng/ml' END "
-                        "WHERE \"test_num\" = 1",
-                        nullptr, nullptr, nullptr) == SQLITE_OK &&
+    return sqlite3_exec(
+               other.db,
+               "UPDATE \"Test\" SET \"Unit\" = CASE WHEN \"Unit\" = 'ng/ml' THEN 'pg/ml' ELSE 'ng/ml' END "
+               "WHERE \"test_num\" = 1",
+               nullptr, nullptr, nullptr) == SQLITE_OK &&
            sqlite3_changes(other.db) == 1;
 }
 

@@ -10,6 +10,7 @@
 #include "core/DatabaseHandles.h"
 #include "core/ProgramVariables.h"
 #include "data/DatabaseOpening.h"
+#include "mail/MailSending.h"
 #include "platform/dao/Transaction.h"
 #include "platform/print/RecordingSurface.h"
 #include "services/HiddenLock.h"
@@ -147,6 +148,25 @@ BENCHMARK(BM_Wizard_Envelopes)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_Raw_Envelopes)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(BM_Wizard_Labels)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_Raw_Labels)->Unit(benchmark::kMillisecond)->MinTime(1);
+
+// The e-mail wizard's report after a mailing of 100,000 persons, each refused by the relay in
+// words that name the refused address, so that no two reasons are alike: the text the box shows.
+void BM_Mail_ReportOfRefusedPersons(benchmark::State& state)
+{
+    MailReport report;
+    for (int i = 1; i <= 100000; ++i) {
+        const QString address = QStringLiteral("hasta.%1@ornek-klinik.com.tr").arg(i);
+        report.lines.append({QStringLiteral("Hastanın Adı Soyadı %1").arg(i), address,
+                             QStringLiteral("alıcı reddedildi (<%1>: Relay access denied)").arg(address)});
+    }
+    for (auto _ : state) {
+        const QString text = mailReportText(report, MailChoices{});
+        if (text.count(QStringLiteral("\r\n")) > 40)
+            state.SkipWithError("the report names more than a few dozen lines");
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_Mail_ReportOfRefusedPersons)->Unit(benchmark::kMillisecond)->MinTime(1);
 
 // The lock stands open, as the registry has no hidden person.
 class OpenLock : public HiddenLockHolder {

@@ -36,7 +36,7 @@ void fillReminderGrid(controls::Grid& grid, const QList<ReminderColumn>& columns
         }
     }
     // A long name, subject or outcome widens its column, the grid scrolling sideways to it.
-    grid.widenColumnsToTheirTexts();
+    grid.setWidensColumnsToTexts(true);
     if (!list.isEmpty()) {
         grid.setRow(1);
         grid.setCol(0);

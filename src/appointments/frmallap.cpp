@@ -127,6 +127,7 @@ frmallap::frmallap() : printing(*this, periodListRecord)
 
 void frmallap::onLoad()
 {
+    msgrid1->setWidensColumnsToTexts(true);
     formdili(*this);
     // The header row in bold.
     msgrid1->setRows(1);
@@ -174,8 +175,6 @@ void frmallap::randevularilistele()
             }
         }
     }
-    // A long name or explanation widens its column, the grid scrolling sideways to it.
-    msgrid1->widenColumnsToTheirTexts();
 }
 
 ListPrintout frmallap::listPrintout() const

@@ -291,6 +291,7 @@ void frmappoint::connectControls()
 
 void frmappoint::onLoad()
 {
+    msgrid1->setWidensColumnsToTexts(true);
     formdili(*this);
     // The list's headers and widths; the note and phone columns as wide as their boxes.
     msgrid1->setRows(1);
@@ -357,8 +358,6 @@ void frmappoint::randevularilistele()
             }
         }
     }
-    // A long name or explanation shows whole, the list scrolling sideways to it.
-    msgrid1->widenColumnsToTheirTexts();
     // Until the entry begins, and on another day, the clerk has the list as it now stands.
     if (!entryBegun_ || knownDay_ != chosenDay())
         noteListedRows();

@@ -116,7 +116,7 @@ LensSale saleOf(dao::Recordset& row)
     sale.name = text(row.Fields(9));
     sale.doctor = text(row.Fields(10));
     if (!row.Fields(11).isNull())
-        sale.date = row.Fields(11).toDateTime().date();
+        sale.date = row.Fields(11).toDate();
     sale.speciality = row.Fields(12).isNull() ? 0 : static_cast<int>(row.Fields(12).toLongLong());
     return sale;
 }

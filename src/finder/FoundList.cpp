@@ -97,8 +97,6 @@ void fillFoundList(controls::ListView& list, const QList<FoundExamination>& foun
         totals->setSubItems(cell++, QString());
     if (!columns.fee.isEmpty())
         totals->setSubItems(cell++, basic::Format(total, QStringLiteral("0.00")));
-    // A long name or diagnosis shows whole, the list scrolling sideways to it.
-    list.widenColumnsToTheirTexts();
 }
 
 void connectDateRange(QDialog& window, QCheckBox& box, QDateEdit& first, QDateEdit& last,

@@ -327,9 +327,6 @@ void FrmFind::showResults(controls::ListRows rows)
     for (const PersonColumn& column : personColumns())
         BulList->AddColumnHeader(dilmetni(QString::fromLatin1(column.key)), column.width);
     BulList->setRows(std::move(rows));
-    // A column keeps its width unless a header or a row needs more ("Doğum Tarihi" outgrows its
-    // 1000 twips, a long name or telephone its column): the list then scrolls sideways.
-    BulList->widenColumnsToTheirTexts();
     BulList->setSelectedIndex(0);
     LSayı->setText(QString::number(BulList->ItemCount()));
     // Preview and Print follow the count.

@@ -28,7 +28,7 @@ std::vector<LabResult> readResults(std::span<const qint64> counts)
             result.count = rows.Fields(0).toLongLong();
             result.name = text(rows.Fields(1));
             if (!rows.Fields(2).isNull())
-                result.date = rows.Fields(2).toDateTime();
+                result.date = rows.Fields(2).toDate();
             result.test = text(rows.Fields(3));
             result.result = text(rows.Fields(4));
             result.unit = text(rows.Fields(5));

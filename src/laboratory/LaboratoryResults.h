@@ -14,7 +14,7 @@ namespace laboratory {
 struct LabResult {
     qint64 count = 0;
     QString name;
-    QDateTime date;
+    QDate date; // the day alone: the results show no time of day
     QString test;
     QString result;
     QString unit;

@@ -99,9 +99,6 @@ void addResultsInRange(const TestCriterion& criterion, const std::optional<Searc
     // through the database's own connection, whose cache keeps the pages of the last search.
     dao::RowReader rows(dbCorvane, sql, parameters, dao::RowReader::Through::DatabaseConnection,
                         bounds.any() ? &inRange : nullptr);
-    // Many results share a date: each stored date is made a date and time in local time (which
-    // asks the system for the time zone's rules) once.
-    QHash<qint64, QDateTime> moments;
     while (rows.next()) {
         QString value = QString::fromUtf8(rows.utf8(1));
         const qint64 count = rows.integer(0);
@@ -111,14 +108,9 @@ void addResultsInRange(const TestCriterion& criterion, const std::optional<Searc
         result.count = count;
         result.result = std::move(value);
         result.name = QString::fromUtf8(rows.utf8(2));
-        if (const dao::Value date = rows.value(3); date.kind() == dao::Value::Kind::Date) {
-            auto moment = moments.constFind(date.rawInteger());
-            if (moment == moments.constEnd())
-                moment = moments.insert(date.rawInteger(), date.toDateTime());
-            result.date = *moment;
-        } else if (!date.isNull()) {
-            result.date = date.toDateTime();
-        }
+        // The day alone, read without the local time zone's rules.
+        if (const dao::Value date = rows.value(3); !date.isNull())
+            result.date = date.toDate();
         result.test = QString::fromUtf8(rows.utf8(4));
         results.push_back(std::move(result));
     }
@@ -148,7 +140,7 @@ std::vector<LabResult> searchResults(std::span<const TestCriterion> criteria,
     std::vector<Place> order;
     order.reserve(gathered.size());
     for (std::size_t i = 0; i < gathered.size(); ++i)
-        order.push_back({gathered[i].date.date().toJulianDay(), gathered[i].count, i});
+        order.push_back({gathered[i].date.toJulianDay(), gathered[i].count, i});
     std::sort(order.begin(), order.end(), [](const Place& a, const Place& b) {
         return a.day != b.day ? a.day < b.day : a.count < b.count;
     });

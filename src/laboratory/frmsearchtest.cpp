@@ -356,13 +356,11 @@ void frmsearchtest::Listele()
     lines.reserve(qsizetype(found.size()) + 1);
     foundDays_.reserve(found.size());
     for (const laboratory::LabResult& result : found) {
-        lines.append({basic::shortDateText(result.date.date()), result.name, result.test, result.result});
-        foundDays_.push_back(result.date.date());
+        lines.append({basic::shortDateText(result.date), result.name, result.test, result.result});
+        foundDays_.push_back(result.date);
     }
     lines.append({dilmetni(QStringLiteral("Toplam")), QString::number(found.size())});
     lstbul->AddItems(lines);
-    // A long name or test shows whole, the list scrolling sideways to it.
-    lstbul->widenColumnsToTheirTexts();
 }
 
 void frmsearchtest::lstbul_DblClick()

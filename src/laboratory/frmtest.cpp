@@ -270,6 +270,7 @@ bool frmtest::eventFilter(QObject* watched, QEvent* event)
 
 void frmtest::onLoad()
 {
+    MSGrid1->setWidensColumnsToTexts(true);
     formdili(*this);
     gridkontrol();
     // Writing the name lists the person's results and clears the entry fields.
@@ -322,6 +323,7 @@ void frmtest::gridkontrol()
 void frmtest::VAnalizleriyaz()
 {
     MSGrid1->setRows(1);
+    listed_.clear();
     const QString person = lblisim->text();
     bool listed = false;
     try {
@@ -338,16 +340,45 @@ void frmtest::VAnalizleriyaz()
         counts.push_back(entry.count);
     std::vector<laboratory::LabResult> found;
     ignoringFailure([&] { found = laboratory::readResults(counts); });
+    listed_.clear();
+    for (laboratory::LabResult& result : found)
+        listed_.emplace(result.count, std::move(result));
+    showListed();
+}
+
+void frmtest::showListed()
+{
     // In the order of the visit list: by date, then by number.
-    std::unordered_map<qint64, std::size_t> byCount;
-    for (std::size_t i = 0; i < found.size(); ++i)
-        byCount.emplace(found[i].count, i);
     std::vector<laboratory::LabResult> ordered;
-    ordered.reserve(found.size());
-    for (const qint64 count : counts)
-        if (const auto at = byCount.find(count); at != byCount.end())
-            ordered.push_back(found[at->second]);
+    ordered.reserve(listed_.size());
+    for (const recordkit::VisitList::Entry& entry : visits_->entries())
+        if (const auto at = listed_.find(entry.count); at != listed_.end())
+            ordered.push_back(at->second);
     showResults(ordered);
+}
+
+void frmtest::showSaved(qint64 saved)
+{
+    // The visit list as a new result's save rebuilt it; after a change (whose date may move the
+    // result) read afresh from the index row.
+    bool listed = true;
+    if (!savedRebuilt_)
+        ignoringFailure([&] { listed = visits_->fromIndex(lblisim->text()); });
+    if (!listed) {
+        VAnalizleriyaz();
+        return;
+    }
+    // The saved result, and those another workstation added since the list was read.
+    std::vector<qint64> counts{saved};
+    for (const recordkit::VisitList::Entry& entry : visits_->entries())
+        if (entry.count != saved && listed_.find(entry.count) == listed_.end())
+            counts.push_back(entry.count);
+    std::vector<laboratory::LabResult> found;
+    ignoringFailure([&] { found = laboratory::readResults(counts); });
+    listed_.erase(saved);
+    for (laboratory::LabResult& result : found)
+        listed_.insert_or_assign(result.count, std::move(result));
+    showListed();
 }
 
 void frmtest::showResults(const std::vector<laboratory::LabResult>& results, bool colourMarks)
@@ -357,7 +388,7 @@ void frmtest::showResults(const std::vector<laboratory::LabResult>& results, boo
     int row = 1;
     for (const laboratory::LabResult& result : results) {
         const laboratory::ResultFlags flags = laboratory::resultFlags(result.result, result.min, result.max);
-        const QString cells[] = {basic::shortDateText(result.date.date()),
+        const QString cells[] = {basic::shortDateText(result.date),
                                  result.test,
                                  laboratory::markedResult(result.result, flags),
                                  result.unit,
@@ -375,8 +406,6 @@ void frmtest::showResults(const std::vector<laboratory::LabResult>& results, boo
         MSGrid1->setRowData(row, static_cast<std::int32_t>(result.count));
         ++row;
     }
-    // A test of a long name shows whole, the grid scrolling sideways to it.
-    MSGrid1->widenColumnsToTheirTexts();
     setPrintEnabled();
 }
 
@@ -445,7 +474,7 @@ void frmtest::alanlaribosalt()
 
 void frmtest::alanlaritasi(const laboratory::LabResult& result)
 {
-    txttarih->setDate(result.date.date());
+    txttarih->setDate(result.date);
     comtest->setEditText(result.test);
     txtsonuç->setText(result.result);
     txtbirim->setText(result.unit);
@@ -566,7 +595,10 @@ bool frmtest::Kaydet()
             return false;
         lblisim->setText(mainwindowparts::cardName());
     }
-    VAnalizleriyaz();
+    if (cardStored)
+        showSaved(savedCount_);
+    else
+        VAnalizleriyaz();
     alanlaribosalt();
     comtest->setFocus();
     return cardStored;
@@ -605,6 +637,8 @@ bool frmtest::saveNew()
         Visitkaydet();
         transaction.Commit();
     }
+    savedCount_ = saved;
+    savedRebuilt_ = true;
     lsttmp->addItem(QString::number(saved));
     return true;
 }
@@ -623,6 +657,8 @@ bool frmtest::saveChanged()
         throw;
     }
     transaction.Commit();
+    savedCount_ = txtcount->text().trimmed().toLongLong();
+    savedRebuilt_ = false;
     return true;
 }
 

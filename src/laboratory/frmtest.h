@@ -12,6 +12,7 @@
 
 #include <QDialog>
 #include <memory>
+#include <unordered_map>
 
 class QComboBox;
 class QDateEdit;
@@ -135,6 +136,11 @@ private:
     // Rewrites the person's index row from the stored results and sets the examination's
     // laboratory button; runs inside the caller's transaction.
     void Visitkaydet();
+    // The list of results after one saved: that result read and put in its place, the others
+    // shown as they were read.
+    void showSaved(qint64 saved);
+    // The listed results shown in the order of the visit list.
+    void showListed();
     // The entry fields into a result row (a new one, or the one being changed).
     void writeEntry(dao::Recordset& row) const;
     // Seeks a stored result; one that is gone (deleted at another workstation) is reported
@@ -153,6 +159,12 @@ private:
     controls::MenuSet menus_;
     QListWidget* visitDates_ = nullptr;
     std::unique_ptr<recordkit::VisitList> visits_;
+    // The person's results as last listed whole, by record number.
+    std::unordered_map<qint64, laboratory::LabResult> listed_;
+    // The result the last save wrote.
+    qint64 savedCount_ = 0;
+    // Whether that save rebuilt the visit list (a new result's does).
+    bool savedRebuilt_ = false;
     std::unique_ptr<recordkit::PersonRecordStore> store_;
     LaboratoryExamination examination_;
     qint32 reportColor_ = 0;

@@ -707,6 +707,7 @@ const TextTable::Row kRows[] = {
     {"msgepostailetireddedildi", "the server refused the message"},
     {"msgepostadurduruldu", "sending was cancelled"},
     {"msgepostadahakisi", "and %1 more"},
+    {"msgepostadahasebep", "%1 more not sent, for %2 other reasons"},
     {"msgepostaprogramiyok", "No e-mail program is set up on this computer; the message was not handed over."},
     {"msgepostaprogramihata", "The e-mail program could not take the message."},
     // The options window: past appointments deleted only when the user agrees, a letterhead

@@ -769,6 +769,7 @@ const TextTable::Row kRows[] = {
     {"msgepostailetireddedildi", "sunucu iletiyi kabul etmedi"},
     {"msgepostadurduruldu", "gönderme durduruldu"},
     {"msgepostadahakisi", "ve %1 kişi daha"},
+    {"msgepostadahasebep", "%1 kişiye de %2 başka sebeple gönderilemedi"},
     {"msgepostaprogramiyok", "Bu bilgisayarda bir e-posta programı kurulu değil; ileti verilemedi."},
     {"msgepostaprogramihata", "E-posta programı iletiyi alamadı."},
     // The options window: past appointments deleted only when the user agrees, a letterhead

@@ -99,8 +99,6 @@ void headerRow(controls::Grid& grid, std::span<const Column> columns)
             cell.alignment = controls::GridAlignment::CenterCenter;
         });
         grid.setColWidth(column, c.width);
-        // a caption in English may outgrow its column, which then widens to show it whole
-        grid.widenColumnToItsTexts(column);
     }
 }
 
@@ -299,6 +297,8 @@ void frmlens::connectEvents()
 
 void frmlens::onLoad()
 {
+    msgrid1->setWidensColumnsToTexts(true);
+    msgrid2->setWidensColumnsToTexts(true);
     RecordWindow::onLoad();
     setWindowTitle(dilmetni(u"Lens"_s));
     LDoktor->setText(dilmetni(u"Doktor"_s));
@@ -499,8 +499,6 @@ void frmlens::Gridleriyaz()
             msgrid1->setTextMatrix(row, column, cells[column]);
         msgrid1->setRowData(row, static_cast<std::int32_t>(entry.count));
     }
-    // A long firm or lens name shows whole, the grid scrolling sideways to it.
-    msgrid1->widenColumnsToTheirTexts();
 }
 
 void frmlens::GridLensyaz()
@@ -523,8 +521,6 @@ void frmlens::GridLensyaz()
         row.data = static_cast<std::int32_t>(items.integer(shownFields));
     }
     msgrid2->AddRows(std::move(rows));
-    // A long firm or lens name shows whole, the grid scrolling sideways to it.
-    msgrid2->widenColumnsToTheirTexts();
     msgrid2->setRow(0);
 }
 

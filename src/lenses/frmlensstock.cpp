@@ -516,8 +516,6 @@ void frmlensstock::LVLensListele()
             item->setSubItems(column, cells[column]);
         item->setTag(numbers[row]);
     }
-    // A long firm or lens name shows whole, the list scrolling sideways to it.
-    LVLens->widenColumnsToTheirTexts();
 }
 
 bool frmlensstock::eventFilter(QObject* watched, QEvent* event)

@@ -363,8 +363,6 @@ void frmsearchlens::Listele()
     if (LFiyat1->isChecked())
         last << basic::Format(totals.price, u"#,##0.00"_s);
     lstbul->setRows(std::move(rows));
-    // A long name, firm or lens shows whole, the list scrolling sideways to it.
-    lstbul->widenColumnsToTheirTexts();
 }
 
 void frmsearchlens::lstbul_DblClick()

@@ -8,6 +8,7 @@
 #include "platform/ui/MsgBox.h"
 #include "windowkit/MainWindowLink.h"
 
+#include <QHash>
 #include <algorithm>
 
 namespace {
@@ -83,9 +84,12 @@ QString outcomeText(const mail::MailOutcome& outcome)
     return text;
 }
 
-// At most this many persons are named in a report, so that the report of a large mailing
-// fits the screen; the rest of each reason are counted.
-constexpr int namedPersonsAtMost = 24;
+// At most this many persons are named in a report, and at most this many reasons given a line
+// of their own, so that the report of a large mailing fits the screen whatever its count (a
+// server that names the refused address in its words gives each person a reason of their
+// own); the rest of each reason are counted, and the reasons beyond the last line together.
+constexpr qsizetype namedPersonsAtMost = 24;
+constexpr qsizetype reasonLinesAtMost = 12;
 
 // A person as the report names them: the name and, when there is one, the address, any line
 // break in it shown as a blank.
@@ -100,34 +104,48 @@ QString personText(const MailReportLine& line)
     return line.name + QStringLiteral(" <") + address.simplified() + u'>';
 }
 
-// The persons not written to, one line for each reason, the persons of a reason joined, so a
-// large mailing that failed alike gives a short report.
+// The persons not written to, one line for each reason in the order first met, the persons of a
+// reason joined, so a large mailing that failed alike gives a short report. The reasons are
+// gathered through a table, so the report takes time in step with the mailing's size.
 QStringList failureLines(const MailReport& report)
 {
-    QStringList reasons;
-    QList<QStringList> persons;
-    for (const MailReportLine& line : report.lines) {
-        if (line.failure.isEmpty())
+    QHash<QString, qsizetype> reasonAt;
+    // Each reason's lines of the report, in the order the reasons were first met.
+    QList<QList<qsizetype>> persons;
+    for (qsizetype i = 0; i < report.lines.size(); ++i) {
+        const QString& failure = report.lines[i].failure;
+        if (failure.isEmpty())
             continue;
-        qsizetype at = reasons.indexOf(line.failure);
-        if (at < 0) {
-            reasons << line.failure;
-            persons << QStringList();
-            at = reasons.size() - 1;
+        auto at = reasonAt.constFind(failure);
+        if (at == reasonAt.constEnd()) {
+            at = reasonAt.insert(failure, persons.size());
+            persons.append(QList<qsizetype>());
         }
-        persons[at] << personText(line);
+        persons[*at].append(i);
     }
     QStringList lines;
     qsizetype namesLeft = namedPersonsAtMost;
-    for (qsizetype i = 0; i < reasons.size(); ++i) {
-        // Every reason names at least one of its persons.
-        const qsizetype named = std::min(persons[i].size(), std::max<qsizetype>(namesLeft, 1));
+    const qsizetype ownLines = persons.size() <= reasonLinesAtMost ? persons.size() : reasonLinesAtMost - 1;
+    for (qsizetype i = 0; i < ownLines; ++i) {
+        const QList<qsizetype>& of = persons[i];
+        // Every reason given a line names at least one of its persons.
+        const qsizetype named = std::min(of.size(), std::max<qsizetype>(namesLeft, 1));
         namesLeft -= named;
-        QString line = QStringLiteral("  ") + reasons[i] + QStringLiteral(": ") +
-                       persons[i].mid(0, named).join(QStringLiteral(", "));
-        if (named < persons[i].size())
-            line += u' ' + dilmetni(QStringLiteral("msgepostadahakisi")).arg(persons[i].size() - named);
+        QStringList names;
+        for (qsizetype n = 0; n < named; ++n)
+            names << personText(report.lines[of[n]]);
+        QString line = QStringLiteral("  ") + report.lines[of.first()].failure + QStringLiteral(": ") +
+                       names.join(QStringLiteral(", "));
+        if (named < of.size())
+            line += u' ' + dilmetni(QStringLiteral("msgepostadahakisi")).arg(of.size() - named);
         lines << line;
+    }
+    if (ownLines < persons.size()) {
+        qsizetype others = 0;
+        for (qsizetype i = ownLines; i < persons.size(); ++i)
+            others += persons[i].size();
+        lines << QStringLiteral("  ") +
+                     dilmetni(QStringLiteral("msgepostadahasebep")).arg(others).arg(persons.size() - ownLines);
     }
     return lines;
 }

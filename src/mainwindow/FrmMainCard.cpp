@@ -6,6 +6,7 @@
 #include "lang/dilmetni.h"
 #include "mainwindow/ControlEvents.h"
 #include "mainwindow/FrmMain.h"
+#include "platform/controls/ColumnWidening.h"
 #include "platform/controls/ComboTypeAhead.h"
 #include "platform/dao/Recordset.h"
 #include "platform/runtime/Text.h"
@@ -119,8 +120,9 @@ void FrmMain::connectCardEvents()
     // The list never takes the focus from the name box, so a click on it is not a leave of the
     // name box and always loads the clicked person.
     Lstdat->setFocusPolicy(Qt::NoFocus);
-    // A list of many thousand names is laid out at once when every line has one height.
-    Lstdat->setUniformItemSizes(true);
+    // A list of many thousand names is laid out at once when every line has one size, the
+    // size its longest name needs.
+    controls::keepRowsWhole(*Lstdat);
     connect(Lstdat, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { Lstdat_Click(item->text()); });
     // Its keys come through the name box (Down, Up, Enter, Esc); its scroll bar stands beside

@@ -136,8 +136,6 @@ void frmdailyexam::kayitlarilistele()
         controls::ListItem* line = Liste->AddItem(examination.name);
         line->setTag(examination.count);
     }
-    // A long name shows whole, the list scrolling sideways to it.
-    Liste->widenColumnsToTheirTexts();
 }
 
 void frmdailyexam::kayitlarilistelePol()
@@ -157,7 +155,6 @@ void frmdailyexam::kayitlarilistelePol()
         line->setSubItems(2, QString::number(examination.speciality));
         line->setTag(examination.count);
     }
-    Liste->widenColumnsToTheirTexts();
 }
 
 void frmdailyexam::Muayenebul()

@@ -340,6 +340,9 @@ void frmpersantil::keepHeaderRow()
 
 void frmpersantil::onLoad()
 {
+    // The columns keep their widths where their texts fit; the English captions and ages
+    // outgrow some of them, which then widen so each shows whole.
+    msgrid1->setWidensColumnsToTexts(true);
     formdili(*this);
     gridkontrol();
     lblisim->setText(mainwindowparts::cardName());
@@ -392,9 +395,6 @@ void frmpersantil::gridkontrol()
         msgrid1->setFixedAlignment(column, controls::GridAlignment::CenterCenter);
         msgrid1->setColAlignment(column, controls::GridAlignment::CenterCenter);
     }
-    // The columns keep their widths where their texts fit; the English captions and ages
-    // outgrow some of them, which then widen so each shows whole.
-    msgrid1->widenColumnsToTheirTexts();
 }
 
 void frmpersantil::GelişimTarihleri()
@@ -482,18 +482,8 @@ void frmpersantil::fillGrid(std::optional<qint64> saved)
             for (int column = 0; column < columnCount; ++column)
                 batch.setText(static_cast<int>(i) + 1, column, rows[i].cells[column]);
     }
-    int savedRow = -1;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (std::size_t i = 0; i < rows.size(); ++i)
         msgrid1->setRowData(static_cast<int>(i) + 1, static_cast<std::int32_t>(rows[i].count));
-        if (saved && rows[i].count == *saved)
-            savedRow = static_cast<int>(i) + 1;
-    }
-    // The columns are wide enough for the rows they showed already; a saved visit's cells may
-    // need more room.
-    if (!saved)
-        msgrid1->widenColumnsToTheirTexts();
-    else if (savedRow > 0)
-        msgrid1->widenColumnsToTheTextsOf(savedRow);
 }
 
 // --- The entry fields ------------------------------------------------------------------------------

@@ -327,6 +327,7 @@ void frmvaccin::keepHeaderRow()
 
 void frmvaccin::onLoad()
 {
+    msgrid1->setWidensColumnsToTexts(true);
     // The first opening on a database without a standard schedule asks for one first.
     if (!vaccination::scheduleStored())
         mnustandartaşıtakvimi_Click();
@@ -364,7 +365,6 @@ void frmvaccin::Grid1kontrol()
         msgrid1->gridModel()->changeCell(0, column, [](controls::GridCell& cell) { cell.bold = true; });
         msgrid1->setColWidth(column, 1200);
         msgrid1->setFixedAlignment(column, controls::GridAlignment::CenterCenter);
-        msgrid1->widenColumnToItsTexts(column);
     }
 }
 
@@ -408,9 +408,6 @@ void frmvaccin::Gridleriyaz()
             msgrid1->setTextMatrix(row, column, cells[column]);
         msgrid1->setRowData(row, static_cast<std::int32_t>(entry.count));
     }
-    // The columns keep their widths where their texts fit; the English ages outgrow them, and
-    // the column then widens so each shows whole.
-    msgrid1->widenColumnsToTheirTexts();
     tbToolBar->setButtonEnabled(u"Prewive"_s, msgrid1->Rows() > 1);
 }
 

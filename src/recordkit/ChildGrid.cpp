@@ -58,10 +58,10 @@ void fillChildGrid(QTableWidget& grid, std::span<const ChildColumn> columns,
                    const std::vector<ChildRow>& rows)
 {
     layOutChildGrid(grid, columns);
-    grid.setRowCount(0);
-    for (const ChildRow& child : rows) {
-        const int row = grid.rowCount();
-        grid.setRowCount(row + 1);
+    // The rows made at once, then filled: a row added at a time lays the grid out each time.
+    grid.setRowCount(static_cast<int>(rows.size()));
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        const ChildRow& child = rows[static_cast<std::size_t>(row)];
         for (int column = 0; column < static_cast<int>(columns.size()); ++column) {
             const ChildColumn& layout = columns[static_cast<std::size_t>(column)];
             const QString text = column == 0 ? QString::number(row + 1)

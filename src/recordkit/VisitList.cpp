@@ -1,10 +1,11 @@
 #include "recordkit/VisitList.h"
 
-#include "core/ProgramVariables.h"
 #include "core/DatabaseHandles.h"
+#include "core/ProgramVariables.h"
 #include "data/RecordsByNumber.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/RowReader.h"
 #include "platform/dao/ValueDay.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/Format.h"
@@ -79,35 +80,70 @@ void VisitList::rebuild(const QString& person)
         sql += QStringLiteral(" AND \"Speciality\" = ?");
         parameters.push_back(dao::Value::integer(bransturu));
     }
-    dao::Recordset rows = dbCorvane.OpenRecordset(sql, parameters);
+    // One forward pass through the database's own connection (inside a save's transaction it
+    // sees the row just written), each day taken from the stored date alone.
+    dao::RowReader rows(dbCorvane, sql, parameters, dao::RowReader::Through::DatabaseConnection);
     std::vector<Entry> found;
     // The name matches as written, letter case included (the table's comparison ignores it).
-    for (; !rows.AtEOF(); rows.MoveNext())
-        if (basic::Trim(rows.Fields(2).toString()) == name)
-            found.push_back({rows.Fields(0).toLongLong(), dao::dayOf(rows.Fields(1))});
+    while (rows.next())
+        if (basic::Trim(QString::fromUtf8(rows.utf8(2))) == name)
+            found.push_back({rows.integer(0), rows.day(1)});
     show(std::move(found));
 }
+
+namespace {
+
+QListWidgetItem* entryItem(const QString& text, qint64 count)
+{
+    auto* item = new QListWidgetItem(text);
+    item->setData(Qt::UserRole, count);
+    return item;
+}
+
+} // namespace
 
 void VisitList::show(std::vector<Entry> entries)
 {
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         return a.date != b.date ? a.date < b.date : a.count < b.count;
     });
+    std::vector<Entry> was = std::move(entries_);
     entries_ = std::move(entries);
     if (!controls_.dates)
         return; // a list kept for the index row alone
-    controls_.dates->clear();
-    if (controls_.staging)
-        controls_.staging->clear();
-    for (const Entry& entry : entries_) {
-        auto* shown = new QListWidgetItem(basic::shortDateText(entry.date));
-        shown->setData(Qt::UserRole, entry.count);
-        controls_.dates->addItem(shown);
-        if (controls_.staging) {
-            auto* staged = new QListWidgetItem(basic::Format(entry.date, QStringLiteral("####")));
-            staged->setData(Qt::UserRole, entry.count);
-            controls_.staging->addItem(staged);
-        }
+    const auto same = [](const Entry& a, const Entry& b) { return a.count == b.count && a.date == b.date; };
+    const bool inStep = controls_.dates->count() == int(was.size()) &&
+                        (!controls_.staging || controls_.staging->count() == int(was.size()));
+    // The entries the lists keep: those before and after the ones that differ.
+    std::size_t before = 0;
+    std::size_t after = 0;
+    if (inStep) {
+        while (before < was.size() && before < entries_.size() && same(was[before], entries_[before]))
+            ++before;
+        while (after < was.size() - before && after < entries_.size() - before &&
+               same(was[was.size() - 1 - after], entries_[entries_.size() - 1 - after]))
+            ++after;
+    }
+    // Nothing is selected afterwards, as after a refill.
+    for (QListWidget* list : {controls_.dates, controls_.staging})
+        if (list != nullptr)
+            list->setCurrentRow(-1);
+    if (!inStep) {
+        controls_.dates->clear();
+        if (controls_.staging)
+            controls_.staging->clear();
+    }
+    for (std::size_t gone = before; gone < was.size() - after && inStep; ++gone) {
+        delete controls_.dates->takeItem(int(before));
+        if (controls_.staging)
+            delete controls_.staging->takeItem(int(before));
+    }
+    for (std::size_t i = before; i < entries_.size() - after; ++i) {
+        const Entry& entry = entries_[i];
+        controls_.dates->insertItem(int(i), entryItem(basic::shortDateText(entry.date), entry.count));
+        if (controls_.staging)
+            controls_.staging->insertItem(
+                int(i), entryItem(basic::Format(entry.date, QStringLiteral("####")), entry.count));
     }
 }
 

@@ -21,7 +21,8 @@ class Recordset;
 // The index row is keyed `aktifbrans` + the kind's prefix + the person's name and lists the
 // record numbers, each followed by ";". Opening a person reads the list from that row (one
 // look-up of the numbers' dates); after a save or a delete the list is read again from the
-// record table, and the row is written from it.
+// record table in one forward pass, and the row is written from it. The shown lists change by
+// the entries that differ (a save adds or moves one), not by a refill of every entry.
 namespace recordkit {
 
 // What the kit knows of a record table.

@@ -28,6 +28,4 @@ void gunlukhastalistesi(controls::ListView& list, QDate day)
     examinations.Close();
     for (const QString& name : names)
         list.AddItem(name);
-    // A name longer than the column shows whole, the list scrolling sideways to it.
-    list.widenColumnsToTheirTexts();
 }

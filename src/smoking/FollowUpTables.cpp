@@ -80,7 +80,7 @@ void fillNameList(controls::Grid& grid, const std::vector<FollowUpRow>& rows,
     if (lastFormatted > 0)
         grid.setRow(lastFormatted);
     // A name of any length and the longest result show whole, the grid then scrolling sideways.
-    grid.widenColumnsToTheirTexts();
+    grid.setWidensColumnsToTexts(true);
 }
 
 // A count cell: empty while the count is 0.

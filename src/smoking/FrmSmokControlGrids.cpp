@@ -54,7 +54,7 @@ void copyRows(const controls::Grid& from, controls::Grid& to)
     for (int row = 1; row < from.Rows(); ++row)
         for (int column = 0; column < from.Cols() && column < to.Cols(); ++column)
             to.setTextMatrix(row, column, from.TextMatrix(row, column));
-    to.widenColumnsToTheirTexts();
+    to.setWidensColumnsToTexts(true);
 }
 
 } // namespace smokegrids
@@ -89,7 +89,7 @@ void frmsmokcontrol::Testlistele()
         MSGrid2->setRowData(row, 0);
     }
     // A test of a long name shows whole, the grid then scrolling sideways.
-    MSGrid2->widenColumnsToTheirTexts();
+    MSGrid2->setWidensColumnsToTexts(true);
 }
 
 QStringList frmsmokcontrol::gridTests() const

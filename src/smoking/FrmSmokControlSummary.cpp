@@ -42,7 +42,7 @@ void frmsmokcontrol::alanlaritasiozgec()
             MSGrid1->setCellForeColor(controls::colorValue(255, 0, 0));
         }
     }
-    MSGrid1->widenColumnsToTheirTexts();
+    MSGrid1->setWidensColumnsToTexts(true);
     if (!attempt->height.isEmpty()) {
         heightTag = attempt->height.trimmed();
         txtboy->setText(heightTag);

@@ -127,7 +127,7 @@ void frmsmokcontrol::showStoredVisit(const smokevisit::StoredVisit& visit)
         appendRow(*MSGrid4, {sideEffect.sideEffect, sideEffect.therapy});
     // Results, drugs and side effects of any length show whole, the grids then scrolling sideways.
     for (controls::Grid* grid : {MSGrid2, MSGrid3, MSGrid4})
-        grid->widenColumnsToTheirTexts();
+        grid->setWidensColumnsToTexts(true);
 }
 
 void frmsmokcontrol::appendRow(controls::Grid& grid, const QStringList& cells)

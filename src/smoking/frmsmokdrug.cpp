@@ -115,6 +115,7 @@ frmsmokdrug::frmsmokdrug()
 
 void frmsmokdrug::onLoad()
 {
+    MSGrid1->setWidensColumnsToTexts(true);
     buttamam->setText(dilmetni(u"Tamam"_s));
     butiptal->setText(dilmetni(u"iptal"_s));
     lilac->setText(dilmetni(u"ilac"_s));
@@ -278,7 +279,6 @@ void frmsmokdrug::appendEntry()
     MSGrid1->setTextMatrix(row, 1, txt2->text());
     if (kind_ == Kind::Drug)
         MSGrid1->setTextMatrix(row, 2, txt3->text());
-    MSGrid1->widenColumnsToTheTextsOf(row);
 }
 
 void frmsmokdrug::butOK_Click()

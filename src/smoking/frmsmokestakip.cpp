@@ -63,6 +63,7 @@ frmsmokestakip::frmsmokestakip()
 
 void frmsmokestakip::onLoad()
 {
+    MSGrid1->setWidensColumnsToTexts(true);
     setWindowTitle(dilmetni(u"eskitakipler"_s));
     mnucik->setText(dilmetni(u"cik"_s));
     gridleretasi();
@@ -94,8 +95,6 @@ void frmsmokestakip::gridleretasi()
                                attempt.finalDate.isValid() ? basic::shortDateText(attempt.finalDate) : QString());
         MSGrid1->setTextMatrix(row, 3, yhsure(attempt.date1, attempt.finalDate));
     }
-    // A duration in words shows whole, the grid then scrolling sideways.
-    MSGrid1->widenColumnsToTheirTexts();
 }
 
 bool frmsmokestakip::eventFilter(QObject* watched, QEvent* event)

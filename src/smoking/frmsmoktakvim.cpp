@@ -67,6 +67,7 @@ frmsmoktakvim::frmsmoktakvim()
 
 void frmsmoktakvim::onLoad()
 {
+    MSGrid1->setWidensColumnsToTexts(true);
     setWindowTitle(dilmetni(u"kontroltakvimi"_s));
     buttamam->setText(dilmetni(u"Tamam"_s));
     butiptal->setText(dilmetni(u"iptal"_s));
@@ -85,8 +86,6 @@ void frmsmoktakvim::gridkontrol()
     MSGrid1->setColWidth(1, 600);
     MSGrid1->setTextMatrix(0, 0, dilmetni(u"Kontrol"_s));
     MSGrid1->setTextMatrix(0, 1, dilmetni(u"Gün"_s));
-    // a caption in English may outgrow its column, which then widens to show it whole
-    MSGrid1->widenColumnsToTheirTexts();
 }
 
 void frmsmoktakvim::takvimlistele()

@@ -95,6 +95,7 @@ bool frmsmoktestedit::takeListChanged()
 
 void frmsmoktestedit::onLoad()
 {
+    MSGrid1->setWidensColumnsToTexts(true);
     listChanged = false;
     buttamam->setText(dilmetni(u"Tamam"_s));
     butiptal->setText(dilmetni(u"iptal"_s));
@@ -122,8 +123,6 @@ void frmsmoktestedit::Listele()
         for (int column = 0; column < 4; ++column)
             MSGrid1->setTextMatrix(row, column, cells[column]);
     }
-    // A test of a long name shows whole, the grid then scrolling sideways.
-    MSGrid1->widenColumnsToTheirTexts();
 }
 
 bool frmsmoktestedit::Kaydet()
@@ -145,7 +144,6 @@ void frmsmoktestedit::butOK_Click()
     const QString cells[] = {txttest->text(), txtunit->text(), txtmin->text(), txtmax->text()};
     for (int column = 0; column < 4; ++column)
         MSGrid1->setTextMatrix(row, column, cells[column]);
-    MSGrid1->widenColumnsToTheTextsOf(row);
     Butnew_Click();
     txttest->setFocus();
 }

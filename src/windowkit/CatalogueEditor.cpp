@@ -129,8 +129,6 @@ void CatalogueEditor::listRows()
             list.AddItem(table.Fields(setup_.keyField).toString());
     });
     list.setSorted(sorted);
-    // A long name shows whole, the list scrolling sideways to it.
-    list.widenColumnsToTheirTexts();
 }
 
 bool CatalogueEditor::loadEntry(const QString& name)

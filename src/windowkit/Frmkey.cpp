@@ -3,6 +3,7 @@
 #include "core/DatabaseHandles.h"
 #include "data/DamagedFile.h"
 #include "lang/dilmetni.h"
+#include "platform/controls/ColumnWidening.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Twips.h"
 #include "platform/dao/DaoError.h"
@@ -33,7 +34,8 @@ Frmkey::Frmkey()
     });
     // clang-format on
 
-    Lstkey->setUniformItemSizes(true);
+    // Every person of the registry, each line of the size the longest name needs.
+    controls::keepRowsWhole(*Lstkey);
     for (QPushButton* button : {Butİptal, Buttamam}) {
         button->setAutoDefault(false);
         button->setDefault(false);

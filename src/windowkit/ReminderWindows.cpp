@@ -33,8 +33,6 @@ void showAppointments(QDate day)
         row->setSubItems(1, appointment.time);
         row->setSubItems(2, appointment.explanation);
     }
-    // A long name or explanation shows whole, the list scrolling sideways to it.
-    list.widenColumnsToTheirTexts();
     // The delete button is offered while the book holds appointments of past days.
     window.butesransil->setVisible(hasPastAppointments(basic::Date()));
     if (list.ItemCount() > 0)
@@ -59,7 +57,6 @@ void dogumgunuhatirlat()
         controls::ListItem* row = list.AddItem(birthday.name);
         row->setSubItems(1, basic::CStr(birthday.born));
     }
-    list.widenColumnsToTheirTexts();
     if (list.ItemCount() > 0) {
         list.setSelectedItem(nullptr);
         window.setWindowTitle(dilmetni(QStringLiteral("dogumgunu")));

@@ -260,7 +260,7 @@ TEST_F(ResultsWindow, TheCatalogueEditorLeavesTheResultsChangeStateAsItWas)
     };
     // A stored result shown as it was read: nothing to save after the editor closes.
     laboratory::LabResult stored;
-    stored.date = QDateTime(QDate(2024, 3, 1), QTime());
+    stored.date = QDate(2024, 3, 1);
     stored.test = QStringLiteral("Glucose");
     stored.result = QStringLiteral("95");
     window.alanlaritasi(stored);

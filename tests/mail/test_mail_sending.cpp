@@ -516,6 +516,7 @@ TEST_F(MailSending, CancelReportsWhatTheServerTookAndSendsNothingAfterIt)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const qsizetype before = server_.messages().size();
+        const int connectionsBefore = server_.connections();
         const QString second = c.chosen[1];
         CancelWhen cancel([&](const QProgressDialog& progress) {
             return c.whenStored ? server_.messages().size() > before : progress.labelText().contains(second);
@@ -525,6 +526,9 @@ TEST_F(MailSending, CancelReportsWhatTheServerTookAndSendsNothingAfterIt)
         ASSERT_TRUE(cancel.clicked());
         const auto received = server_.messages();
         ASSERT_EQ(received.size() - before, 1) << "the server receives the first message only";
+        // The message under way at Cancel is the last for which a connection is made: none is
+        // opened for the persons after it.
+        EXPECT_EQ(server_.connections() - connectionsBefore, c.whenStored ? 1 : 2);
         ASSERT_EQ(report.lines.size(), 3);
         EXPECT_TRUE(report.lines[0].failure.isEmpty()) << report.lines[0].failure.toStdString();
         for (int i = 1; i < 3; ++i)
@@ -639,3 +643,41 @@ TEST_F(MailSending, CancelEndsTheSendingWhileTheServerNeverAnswersTheMessage)
     ASSERT_EQ(report.lines.size(), 1);
     EXPECT_EQ(report.lines[0].failure, QStringLiteral("gönderme durduruldu"));
 }
+
+// A mailing of 100,000 persons that a relay refused, each in words naming the refused address, so
+// that no two reasons are alike: the report is gathered in a time in step with its size, names a
+// few dozen persons at most in a few dozen lines, and still counts every person not written to.
+TEST_F(MailSending, TheReportOfAMailingRefusedPersonByPersonStaysShort)
+{
+    constexpr int persons = 100000;
+    const struct {
+        const char* language;
+        const char* others; // the line that counts the persons of the reasons left without a line
+    } cases[] = {{"tr", "99989 kişiye de 99989 başka sebeple gönderilemedi"},
+                 {"en", "99989 more not sent, for 99989 other reasons"}};
+    MailReport report;
+    for (int i = 1; i <= persons; ++i) {
+        const QString address = QStringLiteral("hasta.%1@ornek-klinik.com.tr").arg(i);
+        report.lines.append({QStringLiteral("Hastanın Adı Soyadı %1").arg(i), address, QString()});
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        saveMainSetting(mainsettings::language, QString::fromLatin1(c.language));
+        for (MailReportLine& line : report.lines)
+            line.failure = dilmetni(QStringLiteral("msgepostaalicireddedildi")) +
+                           QStringLiteral(" (<%1>: Relay access denied)").arg(line.address);
+        const auto started = std::chrono::steady_clock::now();
+        const QString text = mailReportText(report, MailChoices{});
+        // The time of a report gathered reason by reason over a list: minutes on a fast machine.
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+        const QStringList lines = text.split(QStringLiteral("\r\n"));
+        EXPECT_LE(lines.size(), 40) << text.left(2000).toStdString();
+        EXPECT_EQ(text.count(QStringLiteral("@ornek-klinik.com.tr>:")), 11) << "the reasons given a line";
+        EXPECT_TRUE(text.contains(QStringLiteral("%1 %2").arg(dilmetni(QStringLiteral("msgepostagonderilemedi"))).arg(persons)))
+            << text.left(2000).toStdString();
+        EXPECT_TRUE(text.contains(report.lines[0].name + QStringLiteral(" <hasta.1@ornek-klinik.com.tr>")));
+        EXPECT_FALSE(text.contains(report.lines[11].name + QStringLiteral(" <"))) << "a person beyond the lines";
+        EXPECT_TRUE(lines.last().contains(QString::fromUtf8(c.others))) << lines.last().toStdString();
+    }
+}
+

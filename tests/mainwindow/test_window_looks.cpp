@@ -167,11 +167,15 @@ std::string windowAndLanguage(const ::testing::TestParamInfo<std::tuple<ProgramW
 // clinic's drugs and side effects stand beside it, a lens in stock and a payer of long names; the
 // person has a fee charged to the payer and the payer's payment of it, a pathology report, a
 // laboratory result of a test of a long name, a lens sold today, appointments and a pregnancy; a
-// person of another long name has a birthday, an appointment today and a pregnancy.
+// person of another long name has a birthday, an appointment today and a pregnancy; a person
+// of a short name comes last in name order.
 void completeShownPersonsCard()
 {
     servicestest::addPerson(u"Ali Er"_s, {{"Address1", dao::Value(u"Gül sok. 3"_s)},
                                           {"email", dao::Value(u"ali@er.com"_s)}});
+    // A person of a short name after every other in name order, as the lists that size their
+    // rows by one of them meet.
+    servicestest::addPerson(u"Zeki Su"_s);
     const std::pair<const char*, dao::Value> fields[] = {
         {"Date of Birth", dao::Value(shownBirth)},
         {"Place of Birth", dao::Value(u"Kahramanmaraş"_s)},

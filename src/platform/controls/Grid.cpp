@@ -1,5 +1,6 @@
 #include "platform/controls/Grid.h"
 
+#include "platform/controls/ColumnWidening.h"
 #include "platform/controls/GridCellPainter.h"
 #include "platform/controls/GridFixedBands.h"
 #include "platform/controls/Twips.h"
@@ -230,6 +231,8 @@ void Grid::setRowData(int row, std::int32_t value)
 
 int Grid::ColWidth(int column) const
 {
+    if (widening_ != nullptr)
+        widening_->widenNow();
     requireColumn(column);
     return colWidthTwips_.value(column, static_cast<int>(pixelsToTwips(columnWidth(column))));
 }
@@ -261,24 +264,52 @@ void Grid::widenColumnsToTheTextsOf(int row)
         widenColumnOver(column, row, row + 1);
 }
 
+void Grid::setWidensColumnsToTexts(bool on)
+{
+    if (widening_ == nullptr && on) {
+        widening_ = new ColumnWidening(*this, [this](int firstRow, int endRow, bool) {
+            for (int column = 0; column < Cols(); ++column)
+                widenColumnOver(column, firstRow, endRow);
+        });
+        widening_->watch(*model_);
+        widening_->noteAll();
+    } else if (widening_ != nullptr && widening_->isEnabled() != on) {
+        widening_->setEnabled(on);
+        if (on)
+            widening_->noteAll();
+    }
+}
+
+void Grid::doItemsLayout()
+{
+    if (widening_ != nullptr)
+        widening_->widenShown();
+    QTableView::doItemsLayout();
+}
+
 void Grid::widenColumnOver(int column, int firstRow, int endRow)
 {
+    // A column narrowed to nothing is one the window keeps hidden.
+    if (isColumnHidden(column))
+        return;
     qreal widest = 0;
-    // Most cells show the grid's own font: its letters are measured once, so that a grid of
-    // many thousand rows widens at once.
+    // Most cells show the grid's own font: its letters are measured once, and each text is
+    // summed from them as it is held, so that a grid of many thousand rows widens at once.
     WidestText inGridFont(font());
     for (int row = firstRow; row < endRow; ++row) {
-        const QModelIndex index = model_->index(row, column);
-        const QVariant cellFont = index.data(Qt::FontRole);
-        const std::optional<QFontMetricsF> own =
-            cellFont.isValid() ? std::optional<QFontMetricsF>(qvariant_cast<QFont>(cellFont).resolve(font()))
-                               : std::nullopt;
-        for (const QString& line : GridCellPainter::linesOf(TextMatrix(row, column))) {
-            if (own)
-                widest = std::max(widest, own->horizontalAdvance(line));
-            else
-                inGridFont.add(line);
+        if (isRowHidden(row))
+            continue;
+        const GridCell& cell = model_->cell(row, column);
+        if (cell.text.isEmpty())
+            continue;
+        if (!cell.bold && !cell.underline && !cell.fontName && !cell.fontSize) {
+            inGridFont.add(QStringView(cell.text), WidestText::LineEnds::AnyBreak);
+            continue;
         }
+        const QFontMetricsF own(
+            qvariant_cast<QFont>(model_->index(row, column).data(Qt::FontRole)).resolve(font()));
+        for (const QString& line : GridCellPainter::linesOf(cell.text))
+            widest = std::max(widest, own.horizontalAdvance(line));
     }
     widest = std::max(widest, inGridFont.width());
     const int needed = GridCellPainter::columnWidthFor(widest);

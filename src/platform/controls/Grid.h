@@ -15,6 +15,7 @@
 // basic::RuntimeError 381, as the windows' grid does.
 namespace controls {
 
+class ColumnWidening;
 class GridFixedBands;
 
 class Grid : public QTableView {
@@ -63,6 +64,11 @@ public:
     int ColWidth(int column) const; // twips
     void setColWidth(int column, int twips);
     int RowHeight(int row) const; // twips
+    // Once on, the grid widens its columns by itself, never narrowing one, until each of its
+    // cells shows its whole text in the cell's font, whenever rows are added or changed
+    // (ColumnWidening.h): the grid then scrolls sideways to a long name. Off by default: a
+    // grid whose printout or layout fixes its widths keeps them.
+    void setWidensColumnsToTexts(bool on);
     // Widens a column, never narrowing it, until each of its cells shows its whole text in the
     // cell's font: a column given a width its texts in another language outgrow.
     void widenColumnToItsTexts(int column);
@@ -139,6 +145,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void doItemsLayout() override;
 
 private:
     // Widens a column until the cells of rows firstRow to endRow - 1 show their whole texts.
@@ -157,6 +164,7 @@ private:
 
     GridModel* model_;
     GridFixedBands* bands_;
+    ColumnWidening* widening_ = nullptr;
     int row_ = 1;
     int col_ = 1;
     int rowSel_ = 1;

@@ -1,3 +1,4 @@
+#include "platform/controls/ColumnWidening.h"
 #include "platform/controls/Grid.h"
 
 #include <QPainter>
@@ -9,6 +10,9 @@ namespace controls {
 // fonts, colours and alignments as the screen does, without the selection highlight.
 QImage Grid::Picture() const
 {
+    // The columns as wide as every row needs, rows not yet measured included.
+    if (widening_ != nullptr)
+        widening_->widenNow();
     int width = 0;
     int height = 0;
     for (int column = 0; column < Cols(); ++column)

@@ -26,8 +26,13 @@ public:
     void setTag(const QVariant& value) { setData(0, TagRole, value); }
 
     bool operator<(const QTreeWidgetItem& other) const override;
+    void setData(int column, int role, const QVariant& value) override;
+    // Whether a picture was given to a column of the row, read without making a value of it.
+    bool hasPicture(int column) const { return column < 32 && (pictured_ >> column & 1U) != 0; }
 
 private:
+    // The columns given a picture, one bit each.
+    quint32 pictured_ = 0;
     friend class ListView;
     static constexpr int KeyRole = Qt::UserRole + 1;
     static constexpr int TagRole = Qt::UserRole + 2;

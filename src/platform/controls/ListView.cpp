@@ -1,5 +1,6 @@
 #include "platform/controls/ListView.h"
 
+#include "platform/controls/ColumnWidening.h"
 #include "platform/controls/KeyCodes.h"
 #include "platform/controls/ReportStyle.h"
 #include "platform/controls/Twips.h"
@@ -11,10 +12,14 @@
 
 namespace controls {
 
-ListView::ListView(QWidget* parent) : QTreeWidget(parent)
+ListView::ListView(QWidget* parent)
+    : QTreeWidget(parent),
+      widening_(
+          new ColumnWidening(*this, [this](int firstRow, int endRow, bool) { widenOver(firstRow, endRow); }))
 {
     setColumnCount(0);
     applyReportStyle(*this);
+    widening_->watch(*model());
     connect(header(), &QHeaderView::sectionClicked, this, &ListView::ColumnClick);
     connect(this, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { emit ItemClick(dynamic_cast<ListItem*>(item)); });
@@ -52,17 +57,55 @@ int ListView::ColumnHeaderWidth(int column) const
     return twips >= 0 ? twips : static_cast<int>(pixelsToTwips(header()->sectionSize(column)));
 }
 
+void ListView::setWidensColumnsToTexts(bool on)
+{
+    widening_->setEnabled(on);
+}
+
 void ListView::widenColumnsToTheirTexts()
+{
+    widenOver(0, topLevelItemCount());
+}
+
+void ListView::doItemsLayout()
+{
+    widening_->widenShown();
+    QTreeWidget::doItemsLayout();
+}
+
+void ListView::widenOver(int firstRow, int endRow)
 {
     for (int column = 0; column < columnCount(); ++column) {
         WidestText widest(font());
-        bool withPicture = false;
-        for (int row = 0; row < topLevelItemCount(); ++row) {
+        // The row of the widest text among those with a picture, which the list draws before
+        // the text: the column takes the room the list's own drawing gives that row.
+        const QTreeWidgetItem* widestPictured = nullptr;
+        qreal pictured = -1;
+        for (int row = firstRow; row < endRow; ++row) {
             const QTreeWidgetItem* item = topLevelItem(row);
-            widest.add(item->text(column));
-            withPicture = withPicture || !item->icon(column).isNull();
+            if (item->isHidden())
+                continue;
+            const QString text = item->text(column);
+            const qreal width = widest.add(QStringView(text), WidestText::LineEnds::NewLine);
+            // The list's own rows tell their pictures at no cost; another row is asked.
+            const auto* own =
+                item->type() == QTreeWidgetItem::UserType ? static_cast<const ListItem*>(item) : nullptr;
+            if (width > pictured &&
+                (own != nullptr ? own->hasPicture(column) : !item->icon(column).isNull())) {
+                pictured = width;
+                widestPictured = item;
+            }
         }
-        widenColumnToTexts(*this, column, widest.width(), withPicture);
+        widenColumnToTexts(*this, column, widest.width(), widestPictured != nullptr);
+        if (widestPictured != nullptr && !header()->isSectionHidden(column) &&
+            header()->sectionSize(column) > 0) {
+            QStyleOptionViewItem option;
+            initViewItemOption(&option);
+            const QModelIndex index = indexFromItem(widestPictured, column);
+            const int needed = itemDelegateForIndex(index)->sizeHint(option, index).width();
+            if (needed > header()->sectionSize(column))
+                header()->resizeSection(column, needed);
+        }
     }
 }
 

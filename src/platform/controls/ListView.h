@@ -11,6 +11,8 @@
 // numbers and dates sort by their characters.
 namespace controls {
 
+class ColumnWidening;
+
 class ListView : public QTreeWidget {
     Q_OBJECT
 
@@ -23,8 +25,12 @@ public:
     int ColumnHeaderCount() const { return columnCount(); }
     QString ColumnHeaderText(int column) const;
     int ColumnHeaderWidth(int column) const; // twips
-    // Widens every column narrower than its header's text or a row's text in it so that it shows
-    // them whole; no column narrows. A list then wider than its view scrolls sideways.
+    // The list widens by itself every column narrower than its header's text or a row's text
+    // in it (a picture before the text taken with it) so that it shows them whole, whenever
+    // rows are added or changed (ColumnWidening.h); no column narrows. A list then wider than
+    // its view scrolls sideways. Off, a window whose printout fixes the widths keeps them.
+    void setWidensColumnsToTexts(bool on);
+    // Widens them now, over every row.
     void widenColumnsToTheirTexts();
 
     // Rows. A key must be unique: a row with a key already in use is not added (nullptr).
@@ -64,11 +70,13 @@ signals:
     void ColumnClick(int column); // counted from 0, as SortKey
 
 protected:
+    void doItemsLayout() override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    void widenOver(int firstRow, int endRow);
     void sortLater();
     void sortIfPending();
     void sortNow();
@@ -78,6 +86,7 @@ private:
     int sortKey_ = 0;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
     QList<int> widthTwips_;
+    ColumnWidening* widening_;
 };
 
 } // namespace controls

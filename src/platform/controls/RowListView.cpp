@@ -1,5 +1,6 @@
 #include "platform/controls/RowListView.h"
 
+#include "platform/controls/ColumnWidening.h"
 #include "platform/controls/ListRows.h"
 #include "platform/controls/RegionalOrder.h"
 #include "platform/controls/ReportStyle.h"
@@ -108,10 +109,14 @@ private:
     ListRows rows_;
 };
 
-RowListView::RowListView(QWidget* parent) : QTreeView(parent), model_(new RowListModel(this))
+RowListView::RowListView(QWidget* parent)
+    : QTreeView(parent), model_(new RowListModel(this)),
+      widening_(
+          new ColumnWidening(*this, [this](int firstRow, int endRow, bool) { widenOver(firstRow, endRow); }))
 {
     setModel(model_);
     applyReportStyle(*this);
+    widening_->watch(*model_);
     connect(header(), &QHeaderView::sectionClicked, this, &RowListView::ColumnClick);
 }
 
@@ -137,12 +142,28 @@ QString RowListView::ColumnHeaderText(int column) const
     return model_->headers().value(column);
 }
 
+void RowListView::setWidensColumnsToTexts(bool on)
+{
+    widening_->setEnabled(on);
+}
+
 void RowListView::widenColumnsToTheirTexts()
+{
+    widenOver(0, ItemCount());
+}
+
+void RowListView::doItemsLayout()
+{
+    widening_->widenShown();
+    QTreeView::doItemsLayout();
+}
+
+void RowListView::widenOver(int firstRow, int endRow)
 {
     const ListRows& rows = model_->rows();
     for (int column = 0; column < ColumnHeaderCount(); ++column) {
         WidestText widest(font());
-        for (qsizetype row = 0; row < rows.size(); ++row)
+        for (qsizetype row = firstRow; row < std::min<qsizetype>(endRow, rows.size()); ++row)
             widest.add(rows.utf8(row, column));
         widenColumnToTexts(*this, column, widest.width());
     }

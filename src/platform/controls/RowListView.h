@@ -11,6 +11,7 @@
 // rows that compare alike keeping their order; once on, it stays on across fillings.
 namespace controls {
 
+class ColumnWidening;
 class ListRows;
 class RowListModel;
 
@@ -25,8 +26,12 @@ public:
     void ClearColumnHeaders();
     int ColumnHeaderCount() const;
     QString ColumnHeaderText(int column) const;
-    // Widens every column narrower than its header's text or a row's text in it so that it shows
-    // them whole; no column narrows. A list then wider than its view scrolls sideways.
+    // The list widens by itself every column narrower than its header's text or a row's text
+    // in it so that it shows them whole, whenever its rows are replaced (ColumnWidening.h); no
+    // column narrows. A list then wider than its view scrolls sideways. Off, a window whose
+    // printout fixes the widths keeps them.
+    void setWidensColumnsToTexts(bool on);
+    // Widens them now, over every row.
     void widenColumnsToTheirTexts();
 
     // Replaces the rows, each given as its text and sub-items in order; no row is selected.
@@ -56,10 +61,14 @@ signals:
     void ColumnClick(int column); // counted from 0, as SortKey
 
 protected:
+    void doItemsLayout() override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void widenOver(int firstRow, int endRow);
+
     RowListModel* model_;
+    ColumnWidening* widening_;
     bool sorted_ = false;
     int sortKey_ = 0;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;

@@ -4,15 +4,16 @@
 
 namespace controls {
 
-WidestText::WidestText(const QFont& font) : metrics_(font) {}
+WidestText::WidestText(const QFont& font) : metrics_(font)
+{
+    widths_.fill(-1);
+}
 
 qreal WidestText::letterWidth(char32_t letter)
 {
     if (letter < tableSize) {
-        if (!measured_.test(letter)) {
+        if (widths_[letter] < 0)
             widths_[letter] = metrics_.horizontalAdvance(QString::fromUcs4(&letter, 1));
-            measured_.set(letter);
-        }
         return widths_[letter];
     }
     const auto known = others_.constFind(letter);
@@ -42,6 +43,39 @@ void WidestText::add(QByteArrayView utf8)
         }
     }
     widest_ = std::max(widest_, line);
+}
+
+qreal WidestText::add(QStringView text, LineEnds ends)
+{
+    qreal line = 0;
+    qreal widestLine = 0;
+    const char16_t* at = text.utf16();
+    const char16_t* const end = at + text.size();
+    for (; at < end; ++at) {
+        const char16_t unit = *at;
+        // Most letters are in the table and measured already (a line end never is measured).
+        if (unit < tableSize) {
+            if (const qreal width = widths_[unit]; width >= 0) {
+                line += width;
+                continue;
+            }
+        }
+        char32_t letter = unit;
+        if (QChar::isHighSurrogate(unit) && at + 1 < end && QChar::isLowSurrogate(at[1]))
+            letter = QChar::surrogateToUcs4(unit, *++at);
+        if (letter == U'\n' || (letter == U'\r' && ends == LineEnds::AnyBreak)) {
+            widestLine = std::max(widestLine, line);
+            line = 0;
+            // A carriage return and a line feed together end one line.
+            if (letter == U'\r' && at + 1 < end && at[1] == u'\n')
+                ++at;
+        } else if (letter != U'\r') {
+            line += letterWidth(letter);
+        }
+    }
+    widestLine = std::max(widestLine, line);
+    widest_ = std::max(widest_, widestLine);
+    return widestLine;
 }
 
 } // namespace controls

@@ -4,8 +4,8 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QString>
+#include <QStringView>
 #include <array>
-#include <bitset>
 
 namespace controls {
 
@@ -19,7 +19,13 @@ public:
 
     // A text given as UTF-8 or as a text; each line of it counts on its own.
     void add(QByteArrayView utf8);
-    void add(const QString& text) { add(QByteArrayView(text.toUtf8())); }
+    void add(const QString& text) { add(QStringView(text), LineEnds::NewLine); }
+    // What ends a line of a text: a line feed alone (a carriage return takes no room), or a
+    // carriage return, a line feed or the two together, as a grid's cell breaks its lines.
+    enum class LineEnds { NewLine, AnyBreak };
+    // A text taken as it is held, without making another copy of it.
+    // Gives the room of the text's widest line.
+    qreal add(QStringView text, LineEnds ends);
     // The widest text's room in pixels, 0 when none was added.
     qreal width() const { return widest_; }
 
@@ -30,8 +36,8 @@ private:
     // The letters of two bytes or fewer in UTF-8 (the Latin, Turkish and Greek letters), and
     // the others.
     static constexpr char32_t tableSize = 0x800;
-    std::array<qreal, tableSize> widths_{};
-    std::bitset<tableSize> measured_;
+    // Each letter's width once measured, below 0 before.
+    std::array<qreal, tableSize> widths_;
     QHash<char32_t, qreal> others_;
     qreal widest_ = 0;
 };

@@ -324,6 +324,18 @@ QDateTime Value::toDateTime() const
     return QDateTime();
 }
 
+QDate Value::toDate() const
+{
+    if (kind_ == Kind::Date)
+        return QDate::fromJulianDay(dayOfRaw(int_));
+    if (kind_ == Kind::Text)
+        return toDateTime().date();
+    qint64 raw = 0;
+    if (isNumeric() && rawOfDaySerial(toDouble(), raw))
+        return QDate::fromJulianDay(dayOfRaw(raw));
+    return QDate();
+}
+
 double Value::toDaySerial() const
 {
     if (kind_ != Kind::Date)

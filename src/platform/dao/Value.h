@@ -51,7 +51,9 @@ public:
     // An invalid QDateTime when the value is no date (a number beyond the dates a field holds
     // included).
     QDateTime toDateTime() const;
-    QDate toDate() const { return toDateTime().date(); }
+    // The day alone, read without a date-and-time value: that one looks up the local time
+    // zone's rules when it is made, which a list of many stored dates would pay for each.
+    QDate toDate() const;
     double toDaySerial() const;
     qint64 currencyUnits() const; // ten-thousandths, for Currency values
 

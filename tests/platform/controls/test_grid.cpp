@@ -623,3 +623,47 @@ TEST(Grid, AColumnWidensToItsTextsAndNeverNarrows)
     EXPECT_GE(room, metrics.horizontalAdvance(u"10 Mounth 28 Day"_s));
     EXPECT_LT(room - 1, metrics.horizontalAdvance(u"10 Mounth 28 Day"_s)) << "no wider than the text needs";
 }
+
+// A grid switched on widens its columns by itself once filled, never narrowing one: a long text
+// far down thousands of rows, in any line of a cell, and a text written later each show whole;
+// a grid left as given keeps its widths.
+TEST(Grid, ColumnsWidenByThemselvesOnceSwitchedOn)
+{
+    QWidget window;
+    Grid* widening = new Grid(&window);
+    Grid* given = new Grid(&window);
+    const QString farDown = u"Gülşen Çağlayan Öztürkoğlu Karaosmanoğlu"_s;
+    const QString secondLine = u"Kontrol\r\nSilikon Hidrojel Aylık Torik Yumuşak Lens"_s;
+    for (Grid* grid : {widening, given}) {
+        grid->setGeometry(0, 0, 400, 200);
+        grid->setCols(2);
+        grid->setFixedCols(0);
+        grid->setColWidth(0, 900);
+        grid->setColWidth(1, 900);
+        std::vector<controls::GridRowTexts> rows;
+        for (int i = 0; i < 5000; ++i)
+            rows.push_back({{i == 4000 ? farDown : u"Ali Er"_s, i == 10 ? secondLine : u"x"_s}, i});
+        grid->AddRows(std::move(rows));
+    }
+    widening->setWidensColumnsToTexts(true);
+    window.show();
+    const QFontMetricsF metrics(widening->font());
+    const auto room = [](const Grid& grid, int column) {
+        return grid.columnWidth(column) - 1 - 2 * controls::GridCellPainter::textMargin;
+    };
+    // The rows shown are measured before the grid paints, the others moments later.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return room(*widening, 0) >= metrics.horizontalAdvance(farDown); }, 5000));
+    EXPECT_GE(room(*widening, 1), metrics.horizontalAdvance(u"Silikon Hidrojel Aylık Torik Yumuşak Lens"_s));
+    EXPECT_EQ(given->ColWidth(0), 900);
+    EXPECT_EQ(given->ColWidth(1), 900);
+
+    const QString later = u"MUHAMMED ŞÜKRÜ ABDURRAHMANOĞLU ÇAĞLAYANÇ"_s;
+    widening->setTextMatrix(3, 0, later);
+    // The width is told as the texts need, the event loop not yet come round.
+    EXPECT_GE(widening->ColWidth(0) / controls::TwipsPerPixel - 1 - 2 * controls::GridCellPainter::textMargin,
+              metrics.horizontalAdvance(later) - 1);
+    widening->setTextMatrix(3, 0, u"Ali"_s);
+    QCoreApplication::processEvents();
+    EXPECT_GE(room(*widening, 0), metrics.horizontalAdvance(later)) << "a column never narrows";
+}

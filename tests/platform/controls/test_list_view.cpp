@@ -1,3 +1,4 @@
+#include "platform/controls/ColumnWidening.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/Twips.h"
 #include "platform/runtime/RegionalSettings.h"
@@ -5,8 +6,11 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QHeaderView>
-#include <QStyle>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -249,4 +253,106 @@ TEST(ListView, ColumnsWidenToTheirTextsAndHiddenOnesStayHidden)
     EXPECT_EQ(list->header()->sectionSize(1), controls::twipsToPixels(1000));
     EXPECT_EQ(list->header()->sectionSize(2), 0);
     EXPECT_EQ(list->ColumnHeaderWidth(1), 1000);
+}
+
+// Filled and left to the event loop, the list widens its columns by itself: a long name far
+// down a list of thousands shows whole (the list scrolling sideways to it), rows added later
+// widen it again, and a list switched off keeps the widths given.
+TEST(ListView, ColumnsWidenByThemselvesToARowFarDownAndToRowsAddedLater)
+{
+    QWidget window;
+    auto* list = new controls::ListView(&window);
+    list->setGeometry(0, 0, 300, 200);
+    list->AddColumnHeader(QStringLiteral("İsim"), 1200);
+    auto* fixed = new controls::ListView(&window);
+    fixed->setWidensColumnsToTexts(false);
+    fixed->AddColumnHeader(QStringLiteral("İsim"), 1200);
+    const QString farDown = QStringLiteral("Gülşen Çağlayan Öztürkoğlu Karaosmanoğlu");
+    const QString later = QStringLiteral("MUHAMMED ŞÜKRÜ ABDURRAHMANOĞLU ÇAĞLAYANÇ");
+    QList<QStringList> rows;
+    for (int i = 0; i < 5000; ++i)
+        rows.append({i == 4000 ? farDown : QStringLiteral("Ali Er %1").arg(i)});
+    list->AddItems(rows);
+    fixed->AddItems(rows);
+    window.show();
+    const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    const QFontMetricsF metrics(list->font());
+    // The rows shown are measured before the list paints, the others moments later.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return list->header()->sectionSize(0) >= metrics.horizontalAdvance(farDown) + margins; }, 5000))
+        << list->header()->sectionSize(0);
+    EXPECT_EQ(fixed->header()->sectionSize(0), controls::twipsToPixels(1200));
+
+    list->AddItem(later);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return list->header()->sectionSize(0) >= metrics.horizontalAdvance(later) + margins; }, 5000));
+}
+
+// A column whose rows show a picture before their text widens for the picture and the text
+// together: the room the list draws each text in holds it whole, whatever the pictures' size.
+TEST(ListView, AColumnWithPicturesWidensForThePictureAndItsText)
+{
+    for (const int side : {16, 32}) {
+        SCOPED_TRACE(side);
+        QWidget window;
+        auto* list = new controls::ListView(&window);
+        list->setGeometry(0, 0, 300, 200);
+        list->setIconSize(QSize(side, side));
+        list->AddColumnHeader(QStringLiteral("İsim"), 600);
+        QPixmap picture(side, side);
+        picture.fill(Qt::darkBlue);
+        for (const QString& name : {QStringLiteral("Ali Er"), QStringLiteral("Gülşen Çağlayan Öztürkoğlu")}) {
+            controls::ListItem* line = list->AddItem(name);
+            line->setIcon(0, QIcon(picture));
+        }
+        window.show();
+        QCoreApplication::processEvents();
+        const QModelIndex longest = list->model()->index(1, 0);
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.rect = list->visualRect(longest);
+        option.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+        option.text = longest.data().toString();
+        option.icon = qvariant_cast<QIcon>(longest.data(Qt::DecorationRole));
+        option.decorationSize = list->iconSize();
+        option.font = list->font();
+        option.fontMetrics = list->fontMetrics();
+        const QRect text = list->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, list);
+        EXPECT_GE(text.width(), QFontMetricsF(list->font()).horizontalAdvance(option.text))
+            << "the text has " << text.width() << " px in a column of " << list->header()->sectionSize(0);
+    }
+}
+
+// A list box of rows of one size, its last row short, shows every row whole: each row takes the
+// room the widest needs, check box included, and the list scrolls sideways to it.
+TEST(ListBoxOfRowsOfOneSize, ShowsEveryRowWholeWhateverItsLastRow)
+{
+    QWidget window;
+    auto* list = new QListWidget(&window);
+    list->setGeometry(0, 0, 160, 200);
+    controls::keepRowsWhole(*list);
+    const QStringList names{QStringLiteral("Gülşen Çağlayan Öztürkoğlu Karaosmanoğlu"),
+                            QStringLiteral("MUHAMMED ŞÜKRÜ ABDURRAHMANOĞLU ÇAĞLAYANÇ"),
+                            QStringLiteral("Zeki Su")};
+    for (const QString& name : names) {
+        auto* line = new QListWidgetItem(name);
+        line->setFlags(line->flags() | Qt::ItemIsUserCheckable);
+        line->setCheckState(Qt::Unchecked);
+        list->addItem(line);
+    }
+    window.show();
+    QCoreApplication::processEvents();
+    for (int row = 0; row < list->count(); ++row) {
+        const QModelIndex index = list->model()->index(row, 0);
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.rect = list->visualRect(index);
+        option.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasCheckIndicator;
+        option.text = names[row];
+        option.font = list->font();
+        option.fontMetrics = list->fontMetrics();
+        const QRect text = list->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, list);
+        EXPECT_GE(text.width(), QFontMetricsF(list->font()).horizontalAdvance(names[row])) << row;
+    }
+    EXPECT_GT(list->horizontalScrollBar()->maximum(), 0);
 }

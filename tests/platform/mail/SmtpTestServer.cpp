@@ -11,7 +11,7 @@ import asyncio, base64, email, json, os, socket, sys, threading
 from email import policy
 from email.header import decode_header, make_header
 from aiosmtpd.controller import Controller
-from aiosmtpd.smtp import AuthResult, LoginPassword
+from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
 
 outdir = sys.argv[1]
 stopper = threading.Timer(120, lambda: os._exit(2))
@@ -75,11 +75,25 @@ class Handler:
             await asyncio.sleep(90)
         return "221 Bye"
 
+# Every connection made to the server, one empty file each beside the messages' folder.
+sessions = os.path.join(os.path.dirname(outdir), "sessions")
+os.makedirs(sessions, exist_ok=True)
+class CountingSMTP(SMTP):
+    made = 0
+    def connection_made(self, transport):
+        CountingSMTP.made += 1
+        open(os.path.join(sessions, "%06d" % CountingSMTP.made), "w").close()
+        super().connection_made(transport)
+
+class CountingController(Controller):
+    def factory(self):
+        return CountingSMTP(self.handler, **self.SMTP_kwargs)
+
 probe = socket.socket()
 probe.bind(("127.0.0.1", 0))
 port = probe.getsockname()[1]
 probe.close()
-controller = Controller(Handler(), hostname="127.0.0.1", port=port, authenticator=authenticate,
+controller = CountingController(Handler(), hostname="127.0.0.1", port=port, authenticator=authenticate,
                         auth_require_tls=False)
 controller.start()
 print(port, flush=True)
@@ -139,4 +153,9 @@ QList<QJsonObject> SmtpTestServer::messages() const
             found.append(QJsonDocument::fromJson(file.readAll()).object());
     }
     return found;
+}
+
+int SmtpTestServer::connections() const
+{
+    return int(QDir(folder_.filePath(QStringLiteral("sessions"))).entryList(QDir::Files).size());
 }

@@ -31,6 +31,8 @@ public:
     QString failure() const { return failure_; }
     // The messages accepted so far, in the order they came.
     QList<QJsonObject> messages() const;
+    // The connections made to the server so far, the server's own check of its start included.
+    int connections() const;
 
 private:
     QTemporaryDir folder_;

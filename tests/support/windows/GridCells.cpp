@@ -1,8 +1,10 @@
 #include "support/windows/GridCells.h"
 
+#include "platform/controls/ColumnWidening.h"
 #include "platform/controls/GridCellPainter.h"
 
 #include <QAbstractItemModel>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QIcon>
@@ -104,6 +106,10 @@ CellRoom roomOf(const QAbstractItemView& view, const QModelIndex& index, const Q
 
 QStringList cutGridCells(const QWidget& window)
 {
+    // What the grids still had to do once filled (their columns widened) done, as the user
+    // sees them once the window has shown.
+    for (controls::ColumnWidening* widening : window.findChildren<controls::ColumnWidening*>())
+        widening->widenNow();
     QStringList faults;
     for (const QTableView* grid : window.findChildren<QTableView*>())
         if (isProgramGrid(grid))

@@ -1,5 +1,6 @@
 #include "support/windows/ListCells.h"
 
+#include "platform/controls/ColumnWidening.h"
 #include "support/windows/EveryPage.h"
 #include "support/windows/GridCells.h"
 #include "support/windows/ProgramControl.h"
@@ -180,6 +181,10 @@ QStringList narrowColumnHeaders(const QWidget& list, const QHeaderView* header)
 
 QStringList cutListCells(QWidget& window)
 {
+    // What the lists still had to do once filled (their columns widened) done, as the user
+    // sees them once the window has shown.
+    for (controls::ColumnWidening* widening : window.findChildren<controls::ColumnWidening*>())
+        widening->widenNow();
     QStringList faults;
     onEveryPage(window, [&window, &faults](const QString&) {
         for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
