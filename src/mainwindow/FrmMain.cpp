@@ -55,6 +55,7 @@
 #include "windowkit/ProgramHelp.h"
 #include "windowkit/ProgramIcon.h"
 #include "windowkit/ReminderWindows.h"
+#include "windowkit/SaveWait.h"
 #include "windowkit/formdili.h"
 #include "windowkit/formuortala.h"
 #include "windowkit/frmabout.h"
@@ -543,6 +544,7 @@ void FrmMain::watchLocksWhileRunning()
 {
     // Found by the slot watch's thread while this workstation runs: the user is told here, on
     // the window's thread, and every save from now on is refused with the same words.
+    installSaveWait();
     QPointer<FrmMain> window(this);
     setLocksApartNotice([window](int) {
         QMetaObject::invokeMethod(
@@ -593,7 +595,7 @@ bool FrmMain::openWorkstationSlot()
         ui::MsgBox(dilmetni(QStringLiteral("msghatalicikis")), ui::vbInformation, windowTitle());
         // Maintenance replaces the files beneath any workstation the alone test could not see:
         // not before the watch has had the time to see one.
-        if (awaitFirstSlotWatch() != 0) {
+        if (awaitSlotWatchRoundShowingWhy() != 0) {
             tellLocksApart();
             return endStart();
         }
