@@ -177,7 +177,8 @@ void run(std::stop_token stop)
         if (stop.stop_requested())
             break;
         if (noticePause(state, bootNowMs()))
-            qWarning("This workstation was stopped for a while: saves wait until the slots were watched anew");
+            qWarning(
+                "This workstation was stopped for a while: saves wait until the slots were watched anew");
         const std::lock_guard<std::mutex> lock(state.mutex);
         // A look or a beat that fails this time (the file's server away a moment) is made again
         // at the next turn.
@@ -247,7 +248,8 @@ int SlotLooks::look(const files::RecordFile& locks, int count, int own)
     suspects_ = 0;
     int beyond = 0;
     for (int first = 1; first <= stored; first += slotsPerRead) {
-        const std::vector<files::RecordBuffer> records = fresh.readRecords(first, std::min(slotsPerRead, stored - first + 1));
+        const std::vector<files::RecordBuffer> records =
+            fresh.readRecords(first, std::min(slotsPerRead, stored - first + 1));
         for (int i = 0; i < int(records.size()); ++i) {
             const int number = first + i;
             const agsirasi slot = slotFromBytes(records[size_t(i)]);
@@ -258,8 +260,8 @@ int SlotLooks::look(const files::RecordFile& locks, int count, int own)
             seen.lockFree = false;
             if (number == own)
                 continue;
-            const bool candidate =
-                slots_ == Slots::All ? slot.heartbeat != 0 || before.count != 0 : slot.kullanimda != 0 && slot.heartbeat != 0;
+            const bool candidate = slots_ == Slots::All ? slot.heartbeat != 0 || before.count != 0
+                                                        : slot.kullanimda != 0 && slot.heartbeat != 0;
             if (!candidate)
                 continue;
             // A running holder keeps its slot locked: a lock free here is held by no workstation
@@ -268,7 +270,8 @@ int SlotLooks::look(const files::RecordFile& locks, int count, int own)
             if (!seen.lockFree)
                 continue;
             ++suspects_;
-            if (beyond == 0 && before.look == looks_ - 1 && before.lockFree && slot.heartbeat != 0 && slot.heartbeat != before.count)
+            if (beyond == 0 && before.look == looks_ - 1 && before.lockFree && slot.heartbeat != 0 &&
+                slot.heartbeat != before.count)
                 beyond = number;
         }
     }

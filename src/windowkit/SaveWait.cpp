@@ -31,8 +31,9 @@ std::unique_ptr<QLabel> makeNotice()
     // Over the middle of the window the save was asked in.
     QWidget* over = QApplication::activeWindow();
     const QRect area = over ? over->frameGeometry()
-                       : QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                          : QRect(0, 0, 640, 480);
+                       : QGuiApplication::primaryScreen()
+                           ? QGuiApplication::primaryScreen()->availableGeometry()
+                           : QRect(0, 0, 640, 480);
     notice->move(area.center() - notice->rect().center());
     return notice;
 }
