@@ -1,18 +1,19 @@
 #include "data/DatabaseBackup.h"
 
 #include "core/DatabaseHandles.h"
+#include "core/IgnoringFailure.h"
 #include "core/MainSettings.h"
 #include "core/ProgramErrors.h"
-#include "core/IgnoringFailure.h"
 #include "data/DataFeedback.h"
-#include "data/InterruptedChanges.h"
 #include "data/DatabaseOpening.h"
+#include "data/InterruptedChanges.h"
 #include "data/OpeningFailure.h"
 #include "lang/dilmetni.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Maintenance.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/SharedFolder.h"
+#include "platform/files/WriteGate.h"
 
 #include <QDir>
 #include <QFile>
@@ -196,6 +197,9 @@ bool exitBackup()
 
 void restoreDatabaseFiles(const std::vector<RestoredFile>& files)
 {
+    // The program may refuse every write into the shared folder: nothing is copied into it then.
+    if (const QString refusal = files::writeRefusal(); !refusal.isEmpty())
+        throw dao::DaoError(0, refusal);
     std::vector<FileReplacement> switches;
     const auto removeCopies = [&switches] {
         for (const FileReplacement& file : switches)

@@ -1,10 +1,10 @@
 #include "media/frmpaint.h"
 
 #include "core/ProgramVariables.h"
-#include "media/DrawingHandOver.h"
-#include "lang/dilmetni.h"
 #include "lang/SystemFailureTexts.h"
+#include "lang/dilmetni.h"
 #include "media/CanvasView.h"
+#include "media/DrawingHandOver.h"
 #include "media/DrawingPictures.h"
 #include "media/MenuBarPlacement.h"
 #include "media/PictureFiles.h"
@@ -16,6 +16,7 @@
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
 #include "platform/files/SharedFolder.h"
+#include "platform/files/WriteGate.h"
 #include "platform/runtime/DateSerial.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
@@ -72,7 +73,8 @@ const char* const pencilOptions[] = {"pencil1", "pencil2", "pencil3", "pencil4"}
 const char* const eraserOptions[] = {"sil1", "sil2", "sil3", "sil4"};
 const char* const rectangleOptions[] = {"dörtgen0", "Dörtgen1", "dörtgen2", "dörtgen3",
                                         "dörtgen4", "dörtgen5", "dörtgen6", "dörtgen7"};
-const char* const ellipseOptions[] = {"daire0", "daire1", "daire2", "daire3", "daire4", "daire5", "daire6", "daire7"};
+const char* const ellipseOptions[] = {"daire0", "daire1", "daire2", "daire3",
+                                      "daire4", "daire5", "daire6", "daire7"};
 
 const QString fileFilter = u"*.bmp|*.bmp|*.jpg|*.jpg|*.ico |*.ico"_s;
 
@@ -92,8 +94,8 @@ bool isTool(const QString& tool, std::initializer_list<const char*> keys)
 frmpaint::frmpaint()
 {
     setObjectName(u"frmpaint"_s);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     images_ = new controls::ImageList(this);
     media::addDrawingPictures(*images_);
     buildControls();
@@ -173,8 +175,8 @@ void frmpaint::buildControls()
 
     const QColor system[] = {palette().color(QPalette::WindowText), palette().color(QPalette::WindowText),
                              palette().color(QPalette::HighlightedText), palette().color(QPalette::Dark)};
-    const QColor fixed[] = {QColor(255, 0, 0), QColor(255, 255, 0), QColor(0, 192, 0),
-                            QColor(0, 255, 255), QColor(0, 0, 192), QColor(192, 0, 192)};
+    const QColor fixed[] = {QColor(255, 0, 0),   QColor(255, 255, 0), QColor(0, 192, 0),
+                            QColor(0, 255, 255), QColor(0, 0, 192),   QColor(192, 0, 192)};
     for (int i = 0; i < 10; ++i) {
         QLabel* swatchLabel = Renk[static_cast<std::size_t>(i)];
         swatchLabel->setFrameShape(QFrame::Box);
@@ -298,8 +300,8 @@ void frmpaint::Fotoyükle()
     const printing::Picture picture = media::readPicture(path, {}, &error);
     if (picture.isNull()) {
         // The canvas keeps its size and drawing; the path stays.
-        ui::MsgBox(systemFailureMessage(dilmetni(u"msgresimokunamadi"_s) + u"\n\n"_s + QDir::toNativeSeparators(path),
-                                        error),
+        ui::MsgBox(systemFailureMessage(
+                       dilmetni(u"msgresimokunamadi"_s) + u"\n\n"_s + QDir::toNativeSeparators(path), error),
                    ui::vbExclamation, windowTitle());
         FotoOrtala();
         return;
@@ -683,10 +685,14 @@ bool frmpaint::writePicture(const QString& path)
 {
     // A Windows bitmap at the picture's own size, whatever the name's extension. A new file
     // is shared as its folder shares; one written over keeps its own group and mode.
+    if (const QString refusal = files::writeRefusal(); !refusal.isEmpty()) {
+        ui::MsgBox(refusal, ui::vbExclamation, windowTitle());
+        return false;
+    }
     const bool made = !QFileInfo::exists(path);
     if (!canvas_.image().save(path, "BMP")) {
-        ui::MsgBox(dilmetni(u"msgresimyazilamadi"_s) + u"\n\n"_s + QDir::toNativeSeparators(path), ui::vbExclamation,
-                   windowTitle());
+        ui::MsgBox(dilmetni(u"msgresimyazilamadi"_s) + u"\n\n"_s + QDir::toNativeSeparators(path),
+                   ui::vbExclamation, windowTitle());
         return false;
     }
     if (made)

@@ -4,6 +4,7 @@
 #include "lang/SystemFailureTexts.h"
 #include "platform/files/SharedFolder.h"
 #include "platform/files/TemporaryFiles.h"
+#include "platform/files/WriteGate.h"
 #include "platform/print/ImageSurface.h"
 #include "platform/richtext/RichTextBox.h"
 
@@ -11,8 +12,8 @@
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -41,6 +42,13 @@ LetterheadFiles letterheadFiles()
 
 bool writeLetterheadFiles(const richtext::RichTextBox& text, const QByteArray& icon, QString* failure)
 {
+    // The program may refuse every write into the shared folder: nothing of the letterhead is
+    // written then.
+    if (const QString refusal = files::writeRefusal(); !refusal.isEmpty()) {
+        if (failure)
+            *failure = refusal;
+        return false;
+    }
     const LetterheadFiles paths = letterheadFiles();
     // Each file is written whole under a temporary name of its own that carries the program's
     // mark, and only when all three are written are they renamed into place.
@@ -83,7 +91,8 @@ bool writeLetterheadFiles(const richtext::RichTextBox& text, const QByteArray& i
     std::ranges::reverse(written);
     for (const Pending& file : written) {
         files::shareAs(file.temporary, file.path);
-        if (std::rename(QFile::encodeName(file.temporary).constData(), QFile::encodeName(file.path).constData()) != 0) {
+        if (std::rename(QFile::encodeName(file.temporary).constData(),
+                        QFile::encodeName(file.path).constData()) != 0) {
             *failure = systemFailureMessage(file.path, QString::fromLocal8Bit(std::strerror(errno)));
             dropWritten();
             return false;

@@ -296,6 +296,8 @@ void startSlotWatch(const QString& path, int own, int count)
         const std::lock_guard<std::mutex> lock(state.mutex);
         state.file.open(path, slotRecordLength, files::RecordBuffer(), files::RecordFile::Writes::SeenAtOnce,
                         files::RecordFile::RecordLocks::PerRecord);
+        // The count goes on moving whatever the gate refuses: it shows the others this one runs.
+        state.file.keepOutsideWriteGate();
         state.path = path;
         state.own = own;
         state.count = count;
