@@ -1,12 +1,13 @@
+
 #include "data/DatabaseBackup.h"
 
 #include "core/DatabaseHandles.h"
-#include "core/IgnoringFailure.h"
 #include "core/MainSettings.h"
 #include "core/ProgramErrors.h"
+#include "core/IgnoringFailure.h"
 #include "data/DataFeedback.h"
-#include "data/DatabaseOpening.h"
 #include "data/InterruptedChanges.h"
+#include "data/DatabaseOpening.h"
 #include "data/OpeningFailure.h"
 #include "lang/dilmetni.h"
 #include "platform/dao/DaoError.h"

@@ -1,10 +1,11 @@
+
 #include "media/frmpaint.h"
 
 #include "core/ProgramVariables.h"
-#include "lang/SystemFailureTexts.h"
-#include "lang/dilmetni.h"
-#include "media/CanvasView.h"
 #include "media/DrawingHandOver.h"
+#include "lang/dilmetni.h"
+#include "lang/SystemFailureTexts.h"
+#include "media/CanvasView.h"
 #include "media/DrawingPictures.h"
 #include "media/MenuBarPlacement.h"
 #include "media/PictureFiles.h"
@@ -73,8 +74,7 @@ const char* const pencilOptions[] = {"pencil1", "pencil2", "pencil3", "pencil4"}
 const char* const eraserOptions[] = {"sil1", "sil2", "sil3", "sil4"};
 const char* const rectangleOptions[] = {"dörtgen0", "Dörtgen1", "dörtgen2", "dörtgen3",
                                         "dörtgen4", "dörtgen5", "dörtgen6", "dörtgen7"};
-const char* const ellipseOptions[] = {"daire0", "daire1", "daire2", "daire3",
-                                      "daire4", "daire5", "daire6", "daire7"};
+const char* const ellipseOptions[] = {"daire0", "daire1", "daire2", "daire3", "daire4", "daire5", "daire6", "daire7"};
 
 const QString fileFilter = u"*.bmp|*.bmp|*.jpg|*.jpg|*.ico |*.ico"_s;
 
@@ -94,8 +94,8 @@ bool isTool(const QString& tool, std::initializer_list<const char*> keys)
 frmpaint::frmpaint()
 {
     setObjectName(u"frmpaint"_s);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     images_ = new controls::ImageList(this);
     media::addDrawingPictures(*images_);
     buildControls();
@@ -175,8 +175,8 @@ void frmpaint::buildControls()
 
     const QColor system[] = {palette().color(QPalette::WindowText), palette().color(QPalette::WindowText),
                              palette().color(QPalette::HighlightedText), palette().color(QPalette::Dark)};
-    const QColor fixed[] = {QColor(255, 0, 0),   QColor(255, 255, 0), QColor(0, 192, 0),
-                            QColor(0, 255, 255), QColor(0, 0, 192),   QColor(192, 0, 192)};
+    const QColor fixed[] = {QColor(255, 0, 0), QColor(255, 255, 0), QColor(0, 192, 0),
+                            QColor(0, 255, 255), QColor(0, 0, 192), QColor(192, 0, 192)};
     for (int i = 0; i < 10; ++i) {
         QLabel* swatchLabel = Renk[static_cast<std::size_t>(i)];
         swatchLabel->setFrameShape(QFrame::Box);
@@ -300,8 +300,8 @@ void frmpaint::Fotoyükle()
     const printing::Picture picture = media::readPicture(path, {}, &error);
     if (picture.isNull()) {
         // The canvas keeps its size and drawing; the path stays.
-        ui::MsgBox(systemFailureMessage(
-                       dilmetni(u"msgresimokunamadi"_s) + u"\n\n"_s + QDir::toNativeSeparators(path), error),
+        ui::MsgBox(systemFailureMessage(dilmetni(u"msgresimokunamadi"_s) + u"\n\n"_s + QDir::toNativeSeparators(path),
+                                        error),
                    ui::vbExclamation, windowTitle());
         FotoOrtala();
         return;
@@ -691,8 +691,8 @@ bool frmpaint::writePicture(const QString& path)
     }
     const bool made = !QFileInfo::exists(path);
     if (!canvas_.image().save(path, "BMP")) {
-        ui::MsgBox(dilmetni(u"msgresimyazilamadi"_s) + u"\n\n"_s + QDir::toNativeSeparators(path),
-                   ui::vbExclamation, windowTitle());
+        ui::MsgBox(dilmetni(u"msgresimyazilamadi"_s) + u"\n\n"_s + QDir::toNativeSeparators(path), ui::vbExclamation,
+                   windowTitle());
         return false;
     }
     if (made)

@@ -1,3 +1,4 @@
+
 #include "options/LetterheadFiles.h"
 
 #include "core/DatabaseHandles.h"
@@ -12,8 +13,8 @@
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -91,8 +92,7 @@ bool writeLetterheadFiles(const richtext::RichTextBox& text, const QByteArray& i
     std::ranges::reverse(written);
     for (const Pending& file : written) {
         files::shareAs(file.temporary, file.path);
-        if (std::rename(QFile::encodeName(file.temporary).constData(),
-                        QFile::encodeName(file.path).constData()) != 0) {
+        if (std::rename(QFile::encodeName(file.temporary).constData(), QFile::encodeName(file.path).constData()) != 0) {
             *failure = systemFailureMessage(file.path, QString::fromLocal8Bit(std::strerror(errno)));
             dropWritten();
             return false;

@@ -248,8 +248,7 @@ int SlotLooks::look(const files::RecordFile& locks, int count, int own)
     suspects_ = 0;
     int beyond = 0;
     for (int first = 1; first <= stored; first += slotsPerRead) {
-        const std::vector<files::RecordBuffer> records =
-            fresh.readRecords(first, std::min(slotsPerRead, stored - first + 1));
+        const std::vector<files::RecordBuffer> records = fresh.readRecords(first, std::min(slotsPerRead, stored - first + 1));
         for (int i = 0; i < int(records.size()); ++i) {
             const int number = first + i;
             const agsirasi slot = slotFromBytes(records[size_t(i)]);
@@ -260,8 +259,8 @@ int SlotLooks::look(const files::RecordFile& locks, int count, int own)
             seen.lockFree = false;
             if (number == own)
                 continue;
-            const bool candidate = slots_ == Slots::All ? slot.heartbeat != 0 || before.count != 0
-                                                        : slot.kullanimda != 0 && slot.heartbeat != 0;
+            const bool candidate =
+                slots_ == Slots::All ? slot.heartbeat != 0 || before.count != 0 : slot.kullanimda != 0 && slot.heartbeat != 0;
             if (!candidate)
                 continue;
             // A running holder keeps its slot locked: a lock free here is held by no workstation
@@ -270,8 +269,7 @@ int SlotLooks::look(const files::RecordFile& locks, int count, int own)
             if (!seen.lockFree)
                 continue;
             ++suspects_;
-            if (beyond == 0 && before.look == looks_ - 1 && before.lockFree && slot.heartbeat != 0 &&
-                slot.heartbeat != before.count)
+            if (beyond == 0 && before.look == looks_ - 1 && before.lockFree && slot.heartbeat != 0 && slot.heartbeat != before.count)
                 beyond = number;
         }
     }

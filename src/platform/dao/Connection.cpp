@@ -502,10 +502,9 @@ Connection::StoredDefinitions Connection::readDefinitions(const QString& onlyTab
         }
     }
     {
-        Statement fields(*this,
-                         sql("SELECT table_name, name, type, size, attributes, allow_zero_length, required, "
-                             "default_value FROM _dao_fields",
-                             "table_name", "table_name, position"));
+        Statement fields(*this, sql("SELECT table_name, name, type, size, attributes, allow_zero_length, required, "
+                                    "default_value FROM _dao_fields",
+                                    "table_name", "table_name, position"));
         bindName(fields);
         while (fields.step()) {
             auto found = defs.find(foldName(text(fields.get(), 0)));

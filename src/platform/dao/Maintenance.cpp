@@ -186,8 +186,7 @@ void copyLockedFile(Connection& locks, const QByteArray& schema, const QString& 
     QByteArray buffer(int(piece), Qt::Uninitialized);
     for (sqlite3_int64 offset = 0; offset < size; offset += piece) {
         const int length = int(std::min(piece, size - offset));
-        if (const int read = source->pMethods->xRead(source, buffer.data(), length, offset);
-            read != SQLITE_OK)
+        if (const int read = source->pMethods->xRead(source, buffer.data(), length, offset); read != SQLITE_OK)
             detail::failWith(locks.handle(), read, target);
         if (copy.write(buffer.constData(), length) != length)
             raise(errDiskFull);
@@ -207,8 +206,8 @@ void copyThroughBackup(Connection& connection, const QByteArray& schema, const Q
     sqlite3* copy = nullptr;
     // Whatever ends the copying early leaves the new file's connection closed.
     auto closeCopy = qScopeGuard([&copy] { sqlite3_close_v2(copy); });
-    const int opened = sqlite3_open_v2(QFile::encodeName(target).constData(), &copy,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int opened =
+        sqlite3_open_v2(QFile::encodeName(target).constData(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (opened != SQLITE_OK)
         detail::failWith(copy, opened, target);
     // The copy is a new file that is removed whenever the copying ends early, and flushed to

@@ -374,8 +374,7 @@ void RecordFile::writeField(qint64 number, int offset, const QByteArray& bytes)
     const qint64 start = offsetOf(number) + offset;
     qint64 done = 0;
     while (done < bytes.size()) {
-        const ssize_t put =
-            ::pwrite(fd_, bytes.constData() + done, size_t(bytes.size() - done), start + done);
+        const ssize_t put = ::pwrite(fd_, bytes.constData() + done, size_t(bytes.size() - done), start + done);
         if (put < 0) {
             if (errno == EINTR)
                 continue;

@@ -62,8 +62,7 @@ QString temporaryPathBeside(const QString& path)
 
 bool isTemporaryFileName(const QString& fileName)
 {
-    static const QRegularExpression name(
-        QStringLiteral("^\\..+\\.corvane-temp-[A-Za-z0-9]{%1}(-journal)?$").arg(suffixLength));
+    static const QRegularExpression name(QStringLiteral("^\\..+\\.corvane-temp-[A-Za-z0-9]{%1}(-journal)?$").arg(suffixLength));
     return name.match(fileName).hasMatch();
 }
 
