@@ -83,6 +83,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -565,7 +566,17 @@ bool FrmMain::openWorkstationSlot()
     const int running = std::max(0, mainSettingNumber(mainsettings::runningCount));
     int counted = running;
     readStationCount();
-    if (slotBeyondLocks() != 0) {
+    // A slot left by a workstation that ended without closing is watched for a few seconds:
+    // the splash shows meanwhile, and what the start waits for.
+    std::optional<WaitOnScreen> watching;
+    const auto pause = [&watching](int ms) {
+        if (!watching)
+            watching.emplace(dilmetni(QStringLiteral("msgistasyonizleniyor")));
+        watching->pause(ms);
+    };
+    const int beyond = slotBeyondLocks(3 * slotHeartbeatMs, pause);
+    watching.reset();
+    if (beyond != 0) {
         tellLocksApart();
         return false;
     }

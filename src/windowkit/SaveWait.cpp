@@ -18,9 +18,9 @@ namespace {
 // A turn of the loop looks whether the round has run.
 constexpr int pollMs = 25;
 
-std::unique_ptr<QLabel> makeNotice()
+std::unique_ptr<QLabel> makeNotice(const QString& why)
 {
-    auto notice = std::make_unique<QLabel>(dilmetni(QStringLiteral("msgkayitbekliyor")));
+    auto notice = std::make_unique<QLabel>(why);
     notice->setObjectName(QLatin1String(saveWaitNoticeName));
     notice->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     notice->setWordWrap(true);
@@ -49,7 +49,7 @@ void waitOnWindowThread()
     poll.start(pollMs);
     std::unique_ptr<QLabel> notice;
     QTimer::singleShot(saveWaitNoticeAfterMs, &loop, [&notice] {
-        notice = makeNotice();
+        notice = makeNotice(dilmetni(QStringLiteral("msgkayitbekliyor")));
         notice->show();
     });
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -70,6 +70,29 @@ void await()
 }
 
 } // namespace
+
+WaitOnScreen::WaitOnScreen(QString why) : why_(std::move(why)) {}
+
+WaitOnScreen::~WaitOnScreen() = default;
+
+void WaitOnScreen::pause(int ms)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        QThread::msleep(ulong(ms));
+        return;
+    }
+    if (!notice_) {
+        // The start's splash, made before this wait and not yet shown, shows while it lasts.
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->windowFlags().testFlag(Qt::SplashScreen) && !window->isVisible())
+                window->show();
+        notice_ = makeNotice(why_);
+        notice_->show();
+    }
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
 
 void installSaveWait()
 {

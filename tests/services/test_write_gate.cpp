@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
@@ -124,6 +125,8 @@ TEST(WriteGate, AfterAWorkstationBeyondTheLocksIsSeenEveryWriterIsRefusedAndTheF
     base.Execute(u"INSERT INTO Kayit (Ad) VALUES (?)"_s, {u"eski"_s});
 
     ASSERT_EQ(takeSlot(), 1);
+    std::atomic<int> told{0};
+    setLocksApartNotice([&told](int) { ++told; });
     std::jthread other(beatUnseen);
     ASSERT_EQ(awaitFirstSlotWatch(), 2);
     const QString refusal = dilmetni(u"msgkilitlerulasmiyorkayit"_s)
@@ -162,6 +165,10 @@ TEST(WriteGate, AfterAWorkstationBeyondTheLocksIsSeenEveryWriterIsRefusedAndTheF
         SCOPED_TRACE(writer.name);
         EXPECT_EQ(writer.write(), refusal);
     }
+    // The user is told once, not at every look of the watch.
+    std::this_thread::sleep_for(std::chrono::milliseconds(4 * slotWatchLookMs));
+    EXPECT_EQ(told.load(), 1);
+    setLocksApartNotice({});
     other.request_stop();
     base.Close();
     closeSettingFile();
