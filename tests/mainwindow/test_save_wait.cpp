@@ -7,6 +7,7 @@
 
 #include "MainWindowTestSupport.h"
 #include "core/DatabaseHandles.h"
+#include "core/WorkstationSlotRecord.h"
 #include "data/DatabaseOpening.h"
 #include "lang/dilmetni.h"
 #include "platform/files/ProgramFolder.h"
@@ -308,6 +309,46 @@ TEST(SaveWait, AWorkstationResumedAfterAPauseCommitsNothingBeforeAFreshRound)
     for (const QString& name : savedHere + savedThere) {
         EXPECT_TRUE(stored.contains(name)) << name.toStdString();
     }
+}
+
+} // namespace savewait
+
+namespace savewait {
+
+// The start after a sudden stop of another workstation watches the slot it left for a few
+// seconds: the windows paint meanwhile and a notice says what the start waits for.
+TEST(SaveWait, TheWatchOfASlotLeftByAnEndedWorkstationShowsWhatItWaitsFor)
+{
+    // Slot 2 taken and counted, and no process holds its lock: its workstation ended without
+    // closing.
+    const QString data = files::programPath({QStringLiteral("Data")});
+    QDir().mkpath(data);
+    {
+        files::RecordFile slotFile;
+        slotFile.open(QDir(data).filePath(QStringLiteral("net.dat")), slotRecordLength);
+        agsirasi left;
+        left.kullanimda = 1;
+        left.heartbeat = 1234;
+        slotFile.write(2, slotBytes(left));
+    }
+    bool noticeShown = false;
+    int turns = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        ++turns;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* notice = qobject_cast<QLabel*>(widget))
+                noticeShown |= notice->isVisible() && notice->text() == dilmetni(QStringLiteral("msgistasyonizleniyor"));
+    });
+    tick.start(100);
+    const qint64 began = bootMs();
+    FrmMain& main = mainwindowtest::startMainWindow();
+    std::printf("the start beside a slot left standing took %lld ms\n", bootMs() - began);
+    EXPECT_TRUE(noticeShown);
+    EXPECT_GE(turns, 10) << "the window's thread did not turn its loop while the slot was watched";
+    ui::unload(&main);
+    closeDatabases();
+    closeSlotFile();
 }
 
 } // namespace savewait
