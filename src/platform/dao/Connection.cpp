@@ -276,14 +276,22 @@ sqlite3* Connection::handle() const
 
 void Connection::fail(int code)
 {
-    // SQLite refuses to write into a file that has been renamed over or deleted since it
-    // was opened.
-    if (code == SQLITE_READONLY_DBMOVED)
-        noticeReplacedFile(path_);
     // The program's gate refused the commit: the write is undone and the caller told why in
     // the program's words.
     if (code == SQLITE_CONSTRAINT_COMMITHOOK && !gateRefusal_.isEmpty())
         throw DaoError(0, std::exchange(gateRefusal_, QString()), path_);
+    // Once the gate refuses every write (another workstation writes the folder unseen), a step
+    // that fails meanwhile for what the other does (a file it replaced, a lock it holds, a
+    // write of the file under it) is told as that, not by the engine's number.
+    const int primary = code & 0xff;
+    if (primary == SQLITE_READONLY || primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_IOERR ||
+        primary == SQLITE_PROTOCOL)
+        if (const QString refusal = files::writeRefusal(); !refusal.isEmpty())
+            throw DaoError(0, refusal, path_);
+    // SQLite refuses to write into a file that has been renamed over or deleted since it
+    // was opened.
+    if (code == SQLITE_READONLY_DBMOVED)
+        noticeReplacedFile(path_);
     failWith(db_, code, path_);
 }
 
