@@ -33,7 +33,8 @@ QString lastUseOf(const QString& programFolder)
 {
     QDateTime last;
     for (const char* name : {"net.dat", "Corvane.mdb", "Personal.mdb"}) {
-        const QFileInfo file(files::joinPath(programFolder, {QStringLiteral("Data"), QString::fromLatin1(name)}));
+        const QFileInfo file(
+            files::joinPath(programFolder, {QStringLiteral("Data"), QString::fromLatin1(name)}));
         if (file.exists() && (!last.isValid() || file.lastModified() > last))
             last = file.lastModified();
     }
@@ -57,6 +58,6 @@ bool programFolderConfirmed(const QString& title)
     const QString opened = files::programFolder();
     if (remembered.isEmpty() || realFolder(remembered) == realFolder(opened))
         return true;
-    return ui::MsgBox(rememberedFolderQuestion(remembered, opened), ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2,
-                      title) == ui::vbYes;
+    return ui::MsgBox(rememberedFolderQuestion(remembered, opened),
+                      ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, title) == ui::vbYes;
 }

@@ -76,6 +76,8 @@ struct Watch {
     std::mutex noticeMutex;
     std::function<void(int)> notice;
     std::atomic<int> beyond{0};
+    // Whether the notice of the one beyond has been given (or none is set).
+    std::atomic<bool> told{false};
     std::atomic<bool> running{false};
     std::condition_variable_any wake;
 };
@@ -112,6 +114,7 @@ void found(Watch& state, int slot)
     }
     if (notice)
         notice(slot);
+    state.told = true;
 }
 
 // Under the watch's mutex: one look at the other slots, and at the own slot's count.
@@ -301,6 +304,7 @@ void startSlotWatch(const QString& path, int own, int count)
         state.count = count;
         state.looks = SlotLooks(SlotLooks::Slots::All);
         state.beyond = 0;
+        state.told = false;
         state.written = qint16(QRandomGenerator::global()->bounded(1, 32767));
         beat(state);
         const qint64 now = bootNowMs();
@@ -365,8 +369,9 @@ int awaitFirstSlotWatch()
 {
     Watch& state = watch();
     std::unique_lock<std::mutex> lock(state.turnMutex);
-    // Woken by every turn of the watch, and at the round's end.
-    while (!roundHasRun()) {
+    // Woken by every turn of the watch, and at the round's end; a workstation found beyond the
+    // locks is returned once the notice of it has been given.
+    while (!roundHasRun() || (state.beyond != 0 && !state.told)) {
         const qint64 left = std::clamp<qint64>(state.roundEnd.load() - bootNowMs(), 1, slotWatchLookMs);
         state.turned.wait_for(lock, std::chrono::milliseconds(left));
     }

@@ -46,9 +46,8 @@ TEST_P(MergeLeavesSmokeBehind, IsNamedWhenItHoldsOrMayHoldRows)
         }
     }
     const std::vector<LeftBehind> left = leftBehindIn(source, target);
-    const auto found = std::ranges::find_if(left, [](const LeftBehind& item) {
-        return item.kind == LeftBehind::Kind::SmokingClinic;
-    });
+    const auto found = std::ranges::find_if(
+        left, [](const LeftBehind& item) { return item.kind == LeftBehind::Kind::SmokingClinic; });
     ASSERT_EQ(found != left.end(), row.named);
     if (row.named) {
         EXPECT_EQ(found->path, smoke);
@@ -60,6 +59,8 @@ INSTANTIATE_TEST_SUITE_P(Sources, MergeLeavesSmokeBehind,
                          testing::Values(SmokeCase{"Empty", SmokeCase::Source::Empty, false, 0},
                                          SmokeCase{"OneCard", SmokeCase::Source::OneCard, true, 1},
                                          SmokeCase{"Unreadable", SmokeCase::Source::Unreadable, true, -1}),
-                         [](const testing::TestParamInfo<SmokeCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<SmokeCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace mergeleftbehind

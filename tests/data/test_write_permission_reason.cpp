@@ -7,8 +7,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,8 +62,10 @@ TEST(WritePermissionReason, NamesTheFileItsOwnerGroupAndModeAndTheSetUpForSevera
     }
     EXPECT_TRUE(reason.contains(dilmetni(u"msgyazmaizniyok"_s).section(u'%', 0, 0))) << reason.toStdString();
     EXPECT_TRUE(reason.contains(QDir::toNativeSeparators(path)));
-    EXPECT_TRUE(reason.contains(owner ? QString::fromLocal8Bit(owner->pw_name) : QString::number(info.st_uid)));
-    EXPECT_TRUE(reason.contains(named ? QString::fromLocal8Bit(named->gr_name) : QString::number(info.st_gid)));
+    EXPECT_TRUE(
+        reason.contains(owner ? QString::fromLocal8Bit(owner->pw_name) : QString::number(info.st_uid)));
+    EXPECT_TRUE(
+        reason.contains(named ? QString::fromLocal8Bit(named->gr_name) : QString::number(info.st_gid)));
     EXPECT_TRUE(reason.contains(u"0444"_s)) << reason.toStdString();
     EXPECT_TRUE(reason.contains(u"chmod -R g+rwX"_s)) << reason.toStdString();
     EXPECT_FALSE(reason.contains(dilmetni(u"msgdosyayazilamiyor"_s))) << reason.toStdString();

@@ -338,7 +338,8 @@ TEST(SaveWait, TheWatchOfASlotLeftByAnEndedWorkstationShowsWhatItWaitsFor)
         ++turns;
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (auto* notice = qobject_cast<QLabel*>(widget))
-                noticeShown |= notice->isVisible() && notice->text() == dilmetni(QStringLiteral("msgistasyonizleniyor"));
+                noticeShown |=
+                    notice->isVisible() && notice->text() == dilmetni(QStringLiteral("msgistasyonizleniyor"));
     });
     tick.start(100);
     const qint64 began = bootMs();

@@ -63,12 +63,13 @@ TEST_P(SlotLooksAfterAChange, AreNoSignOfAWorkstationBeyondTheLocks)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SlotLooksAfterAChange,
-    testing::Values(LookCase{"KilledJustAfterABeat", SlotLooks::Slots::All, true, false, 0},
-                    LookCase{"KilledJustAfterABeatAtStart", SlotLooks::Slots::TakenAndCounted, true, false, 0},
-                    LookCase{"ClearedByAnAloneTest", SlotLooks::Slots::All, false, true, 0},
-                    LookCase{"ClearedByAnAloneTestAtStart", SlotLooks::Slots::TakenAndCounted, false, true, 0},
-                    // The sign itself: free at both looks, the count moved.
-                    LookCase{"CountingUnlocked", SlotLooks::Slots::All, false, false, otherSlot}),
+    testing::Values(
+        LookCase{"KilledJustAfterABeat", SlotLooks::Slots::All, true, false, 0},
+        LookCase{"KilledJustAfterABeatAtStart", SlotLooks::Slots::TakenAndCounted, true, false, 0},
+        LookCase{"ClearedByAnAloneTest", SlotLooks::Slots::All, false, true, 0},
+        LookCase{"ClearedByAnAloneTestAtStart", SlotLooks::Slots::TakenAndCounted, false, true, 0},
+        // The sign itself: free at both looks, the count moved.
+        LookCase{"CountingUnlocked", SlotLooks::Slots::All, false, false, otherSlot}),
     [](const testing::TestParamInfo<LookCase>& info) { return std::string(info.param.name); });
 
 } // namespace slotlooks
