@@ -11,6 +11,7 @@
 #include "mainwindow/FrmMain.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/Windows.h"
+#include "services/SlotWatch.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -60,7 +61,15 @@ inline int runMainWindowBenchmarks(int argc, char** argv, const ClinicFolder& cl
                                    const MainWindowRun& run)
 {
     ClinicOpening opening;
-    opening.open = [] { return mainWindow().isLoaded(); };
+    // The benchmarks time saves as they are once the slot watch has had its first round (the
+    // workstation has seen the others): a save of the first seconds waits for it, and that
+    // wait is no part of the save.
+    opening.open = [] {
+        if (!mainWindow().isLoaded())
+            return false;
+        awaitFirstSlotWatch();
+        return true;
+    };
     opening.close = [] {
         FrmMain& main = mainWindow();
         // The card the benchmarks filled is not offered for saving at the end.

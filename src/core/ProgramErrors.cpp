@@ -11,6 +11,9 @@ QString programErrorText(const std::exception_ptr& error)
     try {
         std::rethrow_exception(error);
     } catch (const dao::DaoError& failure) {
+        // Number 0 carries the program's own words (a refusal of its write gate): no number.
+        if (failure.number() == 0)
+            return failure.message();
         return QStringLiteral("%1: %2").arg(failure.number()).arg(failure.message());
     } catch (const basic::RuntimeError& failure) {
         return QString::fromUtf8(failure.what());

@@ -1,3 +1,4 @@
+
 #include "data/DatabaseBackup.h"
 
 #include "core/DatabaseHandles.h"
@@ -13,6 +14,7 @@
 #include "platform/dao/Maintenance.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/SharedFolder.h"
+#include "platform/files/WriteGate.h"
 
 #include <QDir>
 #include <QFile>
@@ -196,6 +198,9 @@ bool exitBackup()
 
 void restoreDatabaseFiles(const std::vector<RestoredFile>& files)
 {
+    // The program may refuse every write into the shared folder: nothing is copied into it then.
+    if (const QString refusal = files::writeRefusal(); !refusal.isEmpty())
+        throw dao::DaoError(0, refusal);
     std::vector<FileReplacement> switches;
     const auto removeCopies = [&switches] {
         for (const FileReplacement& file : switches)

@@ -10,6 +10,7 @@
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Maintenance.h"
 #include "platform/files/SharedFolder.h"
+#include "platform/files/WriteGate.h"
 
 #include <QDir>
 #include <QFile>
@@ -130,6 +131,11 @@ DatabaseMaintenance maintainDatabaseFile(const QString& path, const std::functio
             // place; without that copy nothing is repaired.
             const auto before = dao::CountRows(path);
             const QString copy = keptCopyPath(path);
+            if (const QString refusal = files::writeRefusal(); !refusal.isEmpty()) {
+                result.failure = refusal;
+                remainingSteps();
+                return result;
+            }
             if (!QFile::copy(path, copy)) {
                 result.failure =
                     dilmetni(QStringLiteral("msgbakimkopyalanamadi")) + QDir::toNativeSeparators(copy);

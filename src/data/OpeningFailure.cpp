@@ -4,6 +4,7 @@
 #include "data/DataFeedback.h"
 #include "lang/EngineErrorTexts.h"
 #include "lang/dilmetni.h"
+#include "platform/files/SharedFolder.h"
 
 #include <QDir>
 
@@ -30,6 +31,18 @@ OpeningFailure::Reason reasonOf(int number)
     default:
         return R::Other;
     }
+}
+
+// A file this account may not write is named with its owner, group and mode, and the set-up
+// that lets every account of the clinic write the folder; any other failure to write keeps the
+// general words (a full disk, a missing folder).
+QString notWritableReason(const QString& file)
+{
+    const files::FileAccess access = files::fileAccessOf(file);
+    if (!access.found || access.writable)
+        return dilmetni(QStringLiteral("msgdosyayazilamiyor"));
+    return dilmetni(QStringLiteral("msgyazmaizniyok"))
+        .arg(QDir::toNativeSeparators(file), access.owner, access.group, access.mode);
 }
 
 } // namespace
@@ -68,7 +81,7 @@ QString openingFailureReason(const OpeningFailure& failure)
         reason = dilmetni(QStringLiteral("msgtabloeksik")) + failure.object;
         break;
     case OpeningFailure::Reason::NotWritable:
-        reason = dilmetni(QStringLiteral("msgdosyayazilamiyor"));
+        reason = notWritableReason(failure.file);
         break;
     case OpeningFailure::Reason::Other:
         reason = failure.detail;

@@ -55,18 +55,23 @@ void addTableIndexes(dao::Database& target, const schema::TableLayout& table)
 void makeWholeDatabase(const QString& path, const schema::DatabaseLayout& database)
 {
     const QString temporary = files::temporaryPathBeside(path);
+    // The made copy goes with the journal SQLite may have left beside it.
+    const auto removeMade = [&temporary] {
+        QFile::remove(temporary);
+        QFile::remove(temporary + QStringLiteral("-journal"));
+    };
     try {
         dao::Database made = dao::CreateDatabase(temporary, database.collatingOrder.toString());
         addMissingTables(made, database);
         made.Close();
         if (!files::placeFileWhereNone(temporary, path))
-            QFile::remove(temporary); // another workstation's file is there first: it stays
+            removeMade(); // another workstation's file is there first: it stays
     } catch (const dao::DaoError& error) {
         qWarning("%s could not be made: %s", qPrintable(path), error.what());
-        QFile::remove(temporary);
+        removeMade();
     } catch (const files::FileError& error) {
         qWarning("%s could not be put in place: %s", qPrintable(path), error.what());
-        QFile::remove(temporary);
+        removeMade();
     }
 }
 

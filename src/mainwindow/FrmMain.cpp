@@ -55,6 +55,7 @@
 #include "windowkit/ProgramHelp.h"
 #include "windowkit/ProgramIcon.h"
 #include "windowkit/ReminderWindows.h"
+#include "windowkit/SaveWait.h"
 #include "windowkit/formdili.h"
 #include "windowkit/formuortala.h"
 #include "windowkit/frmabout.h"
@@ -82,6 +83,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -543,6 +545,7 @@ void FrmMain::watchLocksWhileRunning()
 {
     // Found by the slot watch's thread while this workstation runs: the user is told here, on
     // the window's thread, and every save from now on is refused with the same words.
+    installSaveWait();
     QPointer<FrmMain> window(this);
     setLocksApartNotice([window](int) {
         QMetaObject::invokeMethod(
@@ -563,7 +566,17 @@ bool FrmMain::openWorkstationSlot()
     const int running = std::max(0, mainSettingNumber(mainsettings::runningCount));
     int counted = running;
     readStationCount();
-    if (slotBeyondLocks() != 0) {
+    // A slot left by a workstation that ended without closing is watched for a few seconds:
+    // the splash shows meanwhile, and what the start waits for.
+    std::optional<WaitOnScreen> watching;
+    const auto pause = [&watching](int ms) {
+        if (!watching)
+            watching.emplace(dilmetni(QStringLiteral("msgistasyonizleniyor")));
+        watching->pause(ms);
+    };
+    const int beyond = slotBeyondLocks(3 * slotHeartbeatMs, pause);
+    watching.reset();
+    if (beyond != 0) {
         tellLocksApart();
         return false;
     }
@@ -593,7 +606,7 @@ bool FrmMain::openWorkstationSlot()
         ui::MsgBox(dilmetni(QStringLiteral("msghatalicikis")), ui::vbInformation, windowTitle());
         // Maintenance replaces the files beneath any workstation the alone test could not see:
         // not before the watch has had the time to see one.
-        if (awaitFirstSlotWatch() != 0) {
+        if (awaitSlotWatchRoundShowingWhy() != 0) {
             tellLocksApart();
             return endStart();
         }

@@ -5,8 +5,10 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/ui/MsgBox.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 namespace {
 
@@ -25,15 +27,37 @@ bool holdsNoDatabase(const QString& programFolder)
     return true;
 }
 
+// When a workstation last worked on the program folder: the latest change of its slot file or
+// its databases, in the regional short form; "not used yet" when it holds none of them.
+QString lastUseOf(const QString& programFolder)
+{
+    QDateTime last;
+    for (const char* name : {"net.dat", "Corvane.mdb", "Personal.mdb"}) {
+        const QFileInfo file(
+            files::joinPath(programFolder, {QStringLiteral("Data"), QString::fromLatin1(name)}));
+        if (file.exists() && (!last.isValid() || file.lastModified() > last))
+            last = file.lastModified();
+    }
+    return last.isValid() ? QLocale::system().toString(last, QLocale::ShortFormat)
+                          : dilmetni(QStringLiteral("msgklasorkullanilmadi"));
+}
+
 } // namespace
+
+QString rememberedFolderQuestion(const QString& remembered, const QString& opened)
+{
+    const QString key = holdsNoDatabase(opened) ? QStringLiteral("msgbaskaprogramklasoru")
+                                                : QStringLiteral("msgbaskaprogramklasoruveri");
+    return dilmetni(key).arg(QDir::toNativeSeparators(remembered), QDir::toNativeSeparators(opened),
+                             lastUseOf(remembered), lastUseOf(opened));
+}
 
 bool programFolderConfirmed(const QString& title)
 {
     const QString remembered = branchSetting(branchsettings::programFolder).trimmed();
     const QString opened = files::programFolder();
-    if (remembered.isEmpty() || realFolder(remembered) == realFolder(opened) || !holdsNoDatabase(opened))
+    if (remembered.isEmpty() || realFolder(remembered) == realFolder(opened))
         return true;
-    const QString text = dilmetni(QStringLiteral("msgbaskaprogramklasoru"))
-                             .arg(QDir::toNativeSeparators(remembered), QDir::toNativeSeparators(opened));
-    return ui::MsgBox(text, ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, title) == ui::vbYes;
+    return ui::MsgBox(rememberedFolderQuestion(remembered, opened),
+                      ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2, title) == ui::vbYes;
 }

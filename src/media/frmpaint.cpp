@@ -1,3 +1,4 @@
+
 #include "media/frmpaint.h"
 
 #include "core/ProgramVariables.h"
@@ -16,6 +17,7 @@
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
 #include "platform/files/SharedFolder.h"
+#include "platform/files/WriteGate.h"
 #include "platform/runtime/DateSerial.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
@@ -683,6 +685,10 @@ bool frmpaint::writePicture(const QString& path)
 {
     // A Windows bitmap at the picture's own size, whatever the name's extension. A new file
     // is shared as its folder shares; one written over keeps its own group and mode.
+    if (const QString refusal = files::writeRefusal(); !refusal.isEmpty()) {
+        ui::MsgBox(refusal, ui::vbExclamation, windowTitle());
+        return false;
+    }
     const bool made = !QFileInfo::exists(path);
     if (!canvas_.image().save(path, "BMP")) {
         ui::MsgBox(dilmetni(u"msgresimyazilamadi"_s) + u"\n\n"_s + QDir::toNativeSeparators(path), ui::vbExclamation,

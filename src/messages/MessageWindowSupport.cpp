@@ -3,6 +3,8 @@
 #include "data/MessageFiles.h"
 #include "lang/dilmetni.h"
 #include "messages/frmmesajlar.h"
+#include "platform/files/FileError.h"
+#include "platform/files/WriteGate.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "windowkit/MainWindowLink.h"
@@ -18,6 +20,11 @@ QString askMessageAddress(const QString& current)
 
 void reportMessageFileFailure(const QString& path, int fileErrorNumber)
 {
+    // A write the program's gate refuses says so in the gate's own words.
+    if (fileErrorNumber == files::FileError::WritesRefused) {
+        ui::MsgBox(files::writeRefusal(), ui::vbExclamation, mainWindowCaption());
+        return;
+    }
     const QString reason = fileErrorNumber == files::FileError::PermissionDenied
                                ? dilmetni(QStringLiteral("msgdosyakullanimda"))
                                : dilmetni(QStringLiteral("msgdosyayazilamiyor"));

@@ -1,9 +1,11 @@
+
 #include "options/LetterheadFiles.h"
 
 #include "core/DatabaseHandles.h"
 #include "lang/SystemFailureTexts.h"
 #include "platform/files/SharedFolder.h"
 #include "platform/files/TemporaryFiles.h"
+#include "platform/files/WriteGate.h"
 #include "platform/print/ImageSurface.h"
 #include "platform/richtext/RichTextBox.h"
 
@@ -41,6 +43,13 @@ LetterheadFiles letterheadFiles()
 
 bool writeLetterheadFiles(const richtext::RichTextBox& text, const QByteArray& icon, QString* failure)
 {
+    // The program may refuse every write into the shared folder: nothing of the letterhead is
+    // written then.
+    if (const QString refusal = files::writeRefusal(); !refusal.isEmpty()) {
+        if (failure)
+            *failure = refusal;
+        return false;
+    }
     const LetterheadFiles paths = letterheadFiles();
     // Each file is written whole under a temporary name of its own that carries the program's
     // mark, and only when all three are written are they renamed into place.

@@ -284,9 +284,11 @@ void frmpattern::ButTamam_Click()
     ayartamponu = record_;
     try {
         writeSettingRecord(signatureFontRecord);
-    } catch (const files::FileError&) {
+    } catch (const files::FileError& error) {
         // The template and the text are taken; only the font could not be kept.
-        ui::MsgBox(dilmetni(QStringLiteral("msgdosyayazilamiyor")), ui::vbExclamation, mainWindowCaption());
+        ui::MsgBox(error.number() == files::FileError::WritesRefused ? QString::fromUtf8(error.what())
+                                                                     : dilmetni(QStringLiteral("msgdosyayazilamiyor")),
+                   ui::vbExclamation, mainWindowCaption());
     }
     emit confirmed();
     ui::unload(this);

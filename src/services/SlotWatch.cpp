@@ -2,9 +2,9 @@
 
 #include "core/WorkstationSlotRecord.h"
 #include "lang/dilmetni.h"
-#include "platform/dao/CommitGate.h"
 #include "platform/files/FileError.h"
 #include "platform/files/RecordFile.h"
+#include "platform/files/WriteGate.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,10 +17,24 @@
 #include <mutex>
 #include <stop_token>
 #include <thread>
+#include <time.h>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Milliseconds of the system's boot clock, which goes on while the process is stopped
+// (SIGSTOP) and while the machine sleeps (a laptop's lid), as the other workstations' time does.
+qint64 bootNowMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+// A watch whose last turn lies further back than this was stopped meanwhile: the other
+// workstations saw its count stand, and one may have started without seeing it.
+constexpr qint64 pauseLimitMs = 3 * slotHeartbeatMs;
 
 qint64 slotStart(int number)
 {
@@ -46,12 +60,24 @@ struct Watch {
     int count = 0;
     qint16 written = 0; // the count last written into the own slot
     SlotLooks looks{SlotLooks::Slots::All};
-    Clock::time_point firstRoundEnd;
     std::jthread thread;
+
+    // The boot clock's moments (bootNowMs) at which the round that saves wait for ends, and
+    // at which the watch's last turn ended.
+    std::atomic<qint64> roundEnd{0};
+    std::atomic<qint64> lastTurn{0};
+    // Woken after every turn, for those who wait for the round.
+    std::mutex turnMutex;
+    std::condition_variable turned;
+
+    std::mutex waiterMutex;
+    std::function<void()> waiter;
 
     std::mutex noticeMutex;
     std::function<void(int)> notice;
     std::atomic<int> beyond{0};
+    // Whether the notice of the one beyond has been given (or none is set).
+    std::atomic<bool> told{false};
     std::atomic<bool> running{false};
     std::condition_variable_any wake;
 };
@@ -88,6 +114,7 @@ void found(Watch& state, int slot)
     }
     if (notice)
         notice(slot);
+    state.told = true;
 }
 
 // Under the watch's mutex: one look at the other slots, and at the own slot's count.
@@ -103,6 +130,43 @@ void lookOnce(Watch& state)
         found(state, state.own);
 }
 
+// A watch found stopped for longer than pauseLimitMs starts a fresh round: saves wait as at
+// the start, until the watch has looked again long enough to see a workstation that started
+// meanwhile. True when it was stopped so.
+bool noticePause(Watch& state, qint64 now)
+{
+    if (now - state.lastTurn.load() <= pauseLimitMs)
+        return false;
+    const qint64 fresh = now + slotWatchFirstRoundMs();
+    qint64 end = state.roundEnd.load();
+    while (end < fresh && !state.roundEnd.compare_exchange_weak(end, fresh)) {
+    }
+    return true;
+}
+
+// Whether saves may go on without waiting for the watch: no watch runs, or it has found a
+// workstation beyond the locks (they are refused then), or its round has run and it was not
+// stopped since.
+bool roundHasRun()
+{
+    Watch& state = watch();
+    if (!state.running || state.beyond != 0)
+        return true;
+    const qint64 now = bootNowMs();
+    if (noticePause(state, now))
+        return false;
+    return now >= state.roundEnd.load();
+}
+
+void endTurn(Watch& state)
+{
+    {
+        const std::lock_guard<std::mutex> lock(state.turnMutex);
+        state.lastTurn = bootNowMs();
+    }
+    state.turned.notify_all();
+}
+
 void run(std::stop_token stop)
 {
     Watch& state = watch();
@@ -115,6 +179,9 @@ void run(std::stop_token stop)
         }
         if (stop.stop_requested())
             break;
+        if (noticePause(state, bootNowMs()))
+            qWarning(
+                "This workstation was stopped for a while: saves wait until the slots were watched anew");
         const std::lock_guard<std::mutex> lock(state.mutex);
         // A look or a beat that fails this time (the file's server away a moment) is made again
         // at the next turn.
@@ -131,13 +198,45 @@ void run(std::stop_token stop)
                 qWarning("The slot's count could not be written: %s", error.what());
             }
         }
+        endTurn(state);
     }
+    endTurn(state);
 }
 
-QString refusal(const QString& slotFile)
+QString dataFolderOf(const QString& slotFile)
 {
-    const QString data = QDir::toNativeSeparators(QFileInfo(slotFile).absolutePath());
-    return dilmetni(QStringLiteral("msgkilitlerulasmiyorkayit")).arg(data);
+    return QDir::toNativeSeparators(QFileInfo(slotFile).absolutePath());
+}
+
+// The write gate of the program: every write into the shared folder is refused once a
+// workstation beyond the locks is found; a commit also while the round has not run (one begun
+// before this workstation was stopped, which cannot wait inside its lock).
+QString gateRefusal(files::GatedWrite kind)
+{
+    Watch& state = watch();
+    if (!state.running)
+        return QString();
+    if (state.beyond != 0)
+        return dilmetni(QStringLiteral("msgkilitlerulasmiyorkayit")).arg(dataFolderOf(state.path));
+    if (kind == files::GatedWrite::Commit && !roundHasRun())
+        return dilmetni(QStringLiteral("msgistasyondurakladi"));
+    return QString();
+}
+
+void awaitRound()
+{
+    if (roundHasRun())
+        return;
+    std::function<void()> waiter;
+    {
+        Watch& state = watch();
+        const std::lock_guard<std::mutex> lock(state.waiterMutex);
+        waiter = state.waiter;
+    }
+    if (waiter)
+        waiter();
+    else
+        awaitFirstSlotWatch();
 }
 
 } // namespace
@@ -198,21 +297,22 @@ void startSlotWatch(const QString& path, int own, int count)
         const std::lock_guard<std::mutex> lock(state.mutex);
         state.file.open(path, slotRecordLength, files::RecordBuffer(), files::RecordFile::Writes::SeenAtOnce,
                         files::RecordFile::RecordLocks::PerRecord);
+        // The count goes on moving whatever the gate refuses: it shows the others this one runs.
+        state.file.keepOutsideWriteGate();
         state.path = path;
         state.own = own;
         state.count = count;
         state.looks = SlotLooks(SlotLooks::Slots::All);
         state.beyond = 0;
+        state.told = false;
         state.written = qint16(QRandomGenerator::global()->bounded(1, 32767));
         beat(state);
-        state.firstRoundEnd = Clock::now() + std::chrono::milliseconds(slotWatchFirstRoundMs());
+        const qint64 now = bootNowMs();
+        state.lastTurn = now;
+        state.roundEnd = now + slotWatchFirstRoundMs();
     }
     static const bool gateSet = [] {
-        dao::setCommitGate([]() -> QString {
-            if (awaitFirstSlotWatch() == 0)
-                return QString();
-            return refusal(watch().path);
-        });
+        files::setWriteGate({awaitRound, gateRefusal});
         return true;
     }();
     Q_UNUSED(gateSet);
@@ -260,19 +360,29 @@ int slotBeyondLocksSeen()
     return watch().beyond;
 }
 
+bool slotWatchRoundRun()
+{
+    return roundHasRun();
+}
+
 int awaitFirstSlotWatch()
 {
     Watch& state = watch();
-    if (!state.running)
-        return 0;
-    Clock::time_point end;
-    {
-        const std::lock_guard<std::mutex> lock(state.mutex);
-        end = state.firstRoundEnd;
+    std::unique_lock<std::mutex> lock(state.turnMutex);
+    // Woken by every turn of the watch, and at the round's end; a workstation found beyond the
+    // locks is returned once the notice of it has been given.
+    while (!roundHasRun() || (state.beyond != 0 && !state.told)) {
+        const qint64 left = std::clamp<qint64>(state.roundEnd.load() - bootNowMs(), 1, slotWatchLookMs);
+        state.turned.wait_for(lock, std::chrono::milliseconds(left));
     }
-    while (state.running && state.beyond == 0 && Clock::now() < end)
-        std::this_thread::sleep_for(std::min<Clock::duration>(end - Clock::now(), std::chrono::milliseconds(20)));
     return state.beyond;
+}
+
+void setSlotWatchWaiter(std::function<void()> waiter)
+{
+    Watch& state = watch();
+    const std::lock_guard<std::mutex> lock(state.waiterMutex);
+    state.waiter = std::move(waiter);
 }
 
 void setLocksApartNotice(std::function<void(int slot)> notice)

@@ -20,9 +20,12 @@ class RecordFile;
 // slot, or one that freed it, each thinking itself alone). Two such workstations would write
 // the same records and databases unlocked.
 //
-// Every database commit of this workstation waits until the watch has had its first round, so
-// nothing is saved before the watch could see a workstation that started at the same moment;
-// once one is seen every commit is refused, in the user's language.
+// The watch is the program's write gate (files/WriteGate.h): a database write waits, before it
+// begins and so holding no lock, until the watch has had its first round, so nothing is saved
+// before the watch could see a workstation that started at the same moment; a workstation
+// stopped for longer than a round (SIGSTOP, a laptop asleep) waits for a fresh round, since
+// one may have started meanwhile without seeing it. Once one is seen every write into the
+// shared folder is refused, in the user's language.
 
 inline constexpr int slotHeartbeatMs = 1000;
 // The pause between two looks of the running watch at the slots.
@@ -79,9 +82,16 @@ void beatSlotWatchNow();
 
 // The slot of a workstation found running beyond this one's locks; 0 while none is.
 int slotBeyondLocksSeen();
-// Waits until the running watch has had its first round and returns slotBeyondLocksSeen();
-// returns at once while no watch runs.
+// Whether a save may go on without waiting: no watch runs, the watch has found a workstation
+// beyond the locks, or its round has run and this workstation was not stopped since.
+bool slotWatchRoundRun();
+// Waits on this thread, without an event loop, until slotWatchRoundRun() and returns
+// slotBeyondLocksSeen(); returns at once while no watch runs.
 int awaitFirstSlotWatch();
+// How a save that must wait for the round waits on the window's thread (an event loop that
+// keeps the windows painting); while none is set, or off that thread, awaitFirstSlotWatch().
+// An empty function removes it.
+void setSlotWatchWaiter(std::function<void()> waiter);
 // Called once, on the watch's thread, when a workstation beyond the locks is found. One notice
 // for the program; an empty function removes it.
 void setLocksApartNotice(std::function<void(int slot)> notice);

@@ -175,7 +175,7 @@ void beatSlotHeartbeat()
     beatSlotWatchNow();
 }
 
-int slotBeyondLocks(int watchMs)
+int slotBeyondLocks(int watchMs, const std::function<void(int ms)>& pause)
 {
     files::RecordFile& file = openSlotFile();
     const int own = ownSlot();
@@ -185,7 +185,10 @@ int slotBeyondLocks(int watchMs)
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(watchMs);
     while (looks.anySuspect() && Clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (pause)
+            pause(100);
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
         if (const int beyond = looks.look(file, count, own))
             return beyond;
     }

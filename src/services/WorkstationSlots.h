@@ -4,6 +4,7 @@
 #include "services/SlotWatch.h"
 
 #include <QString>
+#include <functional>
 
 namespace files {
 class RecordFile;
@@ -96,7 +97,8 @@ void beatSlotHeartbeat();
 // watched in vain once, until a start alone frees it. Returns that slot's number, or 0 when
 // every running workstation's locks are seen here. Two workstations that start at the same
 // moment see each other's slots only later: the slot watch (SlotWatch.h) finds them.
-int slotBeyondLocks(int watchMs = 3 * slotHeartbeatMs);
+// Between two looks the watch pauses through `pause` (its milliseconds), or sleeps without it.
+int slotBeyondLocks(int watchMs = 3 * slotHeartbeatMs, const std::function<void(int ms)>& pause = {});
 
 // Frees this workstation's slot at exit (not in use, name blank, its other fields as read)
 // and closes the file, which drops this workstation's locks. The file stays.

@@ -3,6 +3,7 @@
 #include "data/DatabaseOpening.h"
 #include "lang/dilmetni.h"
 #include "platform/files/FileError.h"
+#include "platform/files/WriteGate.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/SystemEnd.h"
 #include "services/WorkstationSlots.h"
@@ -131,6 +132,12 @@ bool makeMissingDataFilesOnce()
 
 std::unique_ptr<DataFolderClaim> claimDataFolderOrTell(DataFolderWork work, const QString& refusalKey)
 {
+    // Work that replaces the files is refused in the write gate's words while it refuses every
+    // write, not as work of other workstations.
+    if (const QString refusal = files::writeRefusal(); !refusal.isEmpty()) {
+        ui::MsgBox(refusal, ui::vbExclamation, mainWindowCaption());
+        return nullptr;
+    }
     std::unique_ptr<DataFolderClaim> claim;
     try {
         claim = claimDataFolderAlone(work);

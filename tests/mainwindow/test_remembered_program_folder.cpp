@@ -1,8 +1,10 @@
 // An account whose CORVANE_HOME was forgotten: its settings remember the clinic's program
-// folder, but the program opens another, empty one. It says so in the user's language, naming
-// both, before it makes or registers anything there; No ends the start with nothing made.
+// folder, but the program opens another, empty or holding databases of a trial run. It says so
+// in the user's language, naming both and when each was last used, before it makes, registers
+// or remembers anything; No ends the start with nothing written in either folder.
 
 #include "MainWindowTestSupport.h"
+#include "mainwindow/RememberedProgramFolder.h"
 #include "lang/dilmetni.h"
 #include "platform/dao/Database.h"
 #include "platform/files/ProgramFolder.h"
@@ -12,7 +14,9 @@
 #include "support/TestEnvironment.h"
 #include "support/services/LanguageChoice.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -29,6 +33,20 @@ struct FolderCase {
 };
 
 class RememberedProgramFolder : public ::testing::TestWithParam<FolderCase> {};
+
+// Every file and folder under `folder` with its size and the moment of its last change.
+QStringList folderState(const QString& folder)
+{
+    QStringList state;
+    QDirIterator walk(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (walk.hasNext()) {
+        const QFileInfo entry(walk.next());
+        state << QStringLiteral("%1 %2 %3").arg(entry.filePath()).arg(entry.size()).arg(
+                     entry.lastModified().toMSecsSinceEpoch());
+    }
+    state.sort();
+    return state;
+}
 
 TEST_P(RememberedProgramFolder, IsNamedBeforeAnEmptyOtherFolderIsUsed)
 {
@@ -53,6 +71,8 @@ TEST_P(RememberedProgramFolder, IsNamedBeforeAnEmptyOtherFolderIsUsed)
                 .Close();
     }
     registry::SaveSetting(QStringLiteral("Corvane"), QStringLiteral("GenMed"), QStringLiteral("Path"), remembered);
+    const QStringList openedBefore = folderState(opened);
+    const QStringList clinicBefore = folderState(clinic);
 
     QString told;
     if (row.answer != 0)
@@ -61,17 +81,34 @@ TEST_P(RememberedProgramFolder, IsNamedBeforeAnEmptyOtherFolderIsUsed)
             EXPECT_EQ(box.style, ui::vbYesNo + ui::vbExclamation + ui::vbDefaultButton2);
             return row.answer;
         });
+    // The question as the folders stand before the start.
+    const QString asked = rememberedFolderQuestion(remembered, opened);
     FrmMain& main = mainwindowtest::loadMainWindow();
     EXPECT_EQ(main.isLoaded(), row.starts);
     if (row.answer != 0) {
-        EXPECT_EQ(told, dilmetni(QStringLiteral("msgbaskaprogramklasoru"))
-                            .arg(QDir::toNativeSeparators(remembered), QDir::toNativeSeparators(opened)));
+        EXPECT_EQ(told.toStdString(), asked.toStdString());
+        // The question names both folders, whether the one opened holds databases or not, and
+        // when each was last used.
+        EXPECT_TRUE(told.startsWith(dilmetni(QString::fromLatin1(row.openedHoldsData ? "msgbaskaprogramklasoruveri"
+                                                                                     : "msgbaskaprogramklasoru"))
+                                        .section(u'%', 0, 0)))
+            << told.toStdString();
+        if (!row.openedHoldsData) {
+            EXPECT_TRUE(told.contains(dilmetni(QStringLiteral("msgklasorkullanilmadi")))) << told.toStdString();
+        }
         EXPECT_TRUE(told.contains(remembered) && told.contains(opened)) << told.toStdString();
         EXPECT_TRUE(told.contains(QStringLiteral("CORVANE_HOME")));
         if (QLatin1String(row.language) == QLatin1String("tr"))
             EXPECT_TRUE(told.contains(QStringLiteral("klasörü"))) << told.toStdString();
         else
             EXPECT_TRUE(told.contains(QStringLiteral("program folder"))) << told.toStdString();
+    }
+    if (!row.starts) {
+        // No wrote nothing in either folder, and the remembered folder stays remembered.
+        EXPECT_EQ(folderState(opened), openedBefore);
+        EXPECT_EQ(folderState(clinic), clinicBefore);
+        EXPECT_EQ(registry::GetSetting(QStringLiteral("Corvane"), QStringLiteral("GenMed"), QStringLiteral("Path")),
+                  remembered);
     }
     const bool made = QFileInfo::exists(files::programPath({QStringLiteral("Data/Personal.mdb")}));
     EXPECT_EQ(made, row.starts || row.openedHoldsData);
@@ -92,7 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FolderCase{"AnotherFolderAnsweredNo", "en", "clinic", false, ui::vbNo, false},
                       FolderCase{"AnotherFolderAnsweredNoInTurkish", "tr", "clinic", false, ui::vbNo, false},
                       FolderCase{"AnotherFolderAnsweredYes", "en", "clinic", false, ui::vbYes, true},
-                      FolderCase{"AnotherFolderButThisOneHoldsData", "en", "clinic", true, 0, true},
+                      FolderCase{"AnotherFolderHoldingDataAnsweredNo", "en", "clinic", true, ui::vbNo, false},
+                      FolderCase{"AnotherFolderHoldingDataAnsweredNoInTurkish", "tr", "clinic", true, ui::vbNo, false},
+                      FolderCase{"AnotherFolderHoldingDataAnsweredYes", "en", "clinic", true, ui::vbYes, true},
                       FolderCase{"TheSameFolder", "en", "same", false, 0, true},
                       FolderCase{"TheSameFolderThroughALink", "en", "link", false, 0, true}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -173,12 +173,17 @@ TEST_P(LocksThatDoNotCross, TheSecondWorkstationIsRefusedNamingTheFolder)
 
     std::optional<PassThroughMount> mount;
     QString seenFolder = folder;
+    const QByteArray config = qgetenv("CORVANE_CONFIG");
     if (GetParam() == LocksApart::PassThroughMount) {
         mount.emplace(folder);
         if (!mount->mounted())
             GTEST_SKIP() << mount->reason();
         seenFolder = mount->path();
         qputenv("CORVANE_HOME", seenFolder.toUtf8());
+        // Another machine's settings, which remember no program folder under another name.
+        const QString settings = QDir(qEnvironmentVariable("TMPDIR")).filePath(QStringLiteral("second-settings"));
+        QDir().mkpath(settings);
+        qputenv("CORVANE_CONFIG", settings.toUtf8());
     } else {
         files::keepLocksWithinProcess(true);
     }
@@ -186,6 +191,7 @@ TEST_P(LocksThatDoNotCross, TheSecondWorkstationIsRefusedNamingTheFolder)
     files::keepLocksWithinProcess(false);
     const QStringList boxes = ui::testing::takeUnansweredFailures();
     qputenv("CORVANE_HOME", folder.toUtf8());
+    qputenv("CORVANE_CONFIG", config);
 
     EXPECT_FALSE(second.isLoaded()) << "the start ends";
     const QString told =

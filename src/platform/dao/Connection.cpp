@@ -1,6 +1,5 @@
 #include "platform/dao/Connection.h"
 
-#include "platform/dao/CommitGate.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/FileFormat.h"
 #include "platform/dao/FileSharing.h"
@@ -12,6 +11,7 @@
 #include "platform/dao/SchemaSql.h"
 #include "platform/dao/SqliteErrors.h"
 #include "platform/dao/Storage.h"
+#include "platform/files/WriteGate.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -26,12 +26,37 @@ namespace {
 
 constexpr int busyTimeoutMs = 10000;
 
-// Asks the program's commit gate before a write is committed; a refusal is kept for the
-// error the commit then fails with.
+// Asks the program's write gate before a write is committed; a refusal is kept for the
+// error the commit then fails with. The commit holds the file's write lock: the gate answers
+// at once here, and any wait of its has been made before the write began (awaitBeforeWrite).
 int commitHook(void* refusal)
 {
-    *static_cast<QString*>(refusal) = commitGateRefusal();
+    *static_cast<QString*>(refusal) = files::writeRefusal(files::GatedWrite::Commit);
     return static_cast<QString*>(refusal)->isEmpty() ? 0 : 1;
+}
+
+// The transactions this thread holds open, over all its connections: a wait of the gate is
+// made only while it holds none (and with them no database lock).
+thread_local int transactionsOfThread = 0;
+
+// Before a write that takes a database's write lock of its own: the gate may wait while this
+// thread holds no lock.
+void awaitBeforeWrite()
+{
+    if (transactionsOfThread == 0)
+        files::awaitWriteGate();
+}
+
+// Whether stepping `statement` first may write a database outside a transaction: settings of
+// the connection (PRAGMA) are no write of the data.
+bool writesOutsideTransaction(sqlite3* db, sqlite3_stmt* statement)
+{
+    if (sqlite3_stmt_busy(statement) || sqlite3_stmt_readonly(statement) || !sqlite3_get_autocommit(db))
+        return false;
+    const char* sql = sqlite3_sql(statement);
+    while (sql && (*sql == ' ' || *sql == '\n' || *sql == '\t' || *sql == '\r'))
+        ++sql;
+    return !(sql && sqlite3_strnicmp(sql, "PRAGMA", 6) == 0);
 }
 
 int compareText(void* collation, int aLength, const void* a, int bLength, const void* b)
@@ -258,8 +283,10 @@ void Connection::close()
     statements_.clear();
     callerStatements_.clear();
     readerStatements_.clear();
-    if (depth_ > 0)
+    if (depth_ > 0) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        --transactionsOfThread;
+    }
     depth_ = 0;
     sqlite3_close_v2(db_);
     db_ = nullptr;
@@ -300,14 +327,22 @@ void Connection::fail(int code)
 {
     if (code == SQLITE_INTERRUPT && interruptionError_)
         std::rethrow_exception(std::exchange(interruptionError_, nullptr));
-    // SQLite refuses to write into a file that has been renamed over or deleted since it
-    // was opened.
-    if (code == SQLITE_READONLY_DBMOVED)
-        noticeReplacedFile(path_);
     // The program's gate refused the commit: the write is undone and the caller told why in
     // the program's words.
     if (code == SQLITE_CONSTRAINT_COMMITHOOK && !gateRefusal_.isEmpty())
         throw DaoError(0, std::exchange(gateRefusal_, QString()), path_);
+    // Once the gate refuses every write (another workstation writes the folder unseen), a step
+    // that fails meanwhile for what the other does (a file it replaced, a lock it holds, a
+    // write of the file under it) is told as that, not by the engine's number.
+    const int primary = code & 0xff;
+    if (primary == SQLITE_READONLY || primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_IOERR ||
+        primary == SQLITE_PROTOCOL)
+        if (const QString refusal = files::writeRefusal(); !refusal.isEmpty())
+            throw DaoError(0, refusal, path_);
+    // SQLite refuses to write into a file that has been renamed over or deleted since it
+    // was opened.
+    if (code == SQLITE_READONLY_DBMOVED)
+        noticeReplacedFile(path_);
     failWith(db_, code, path_);
 }
 
@@ -396,6 +431,8 @@ Connection::Statement::~Statement()
 
 bool Connection::Statement::step()
 {
+    if (writesOutsideTransaction(connection_.db_, statement_))
+        awaitBeforeWrite();
     const int code = sqlite3_step(statement_);
     if (code == SQLITE_ROW)
         return true;
@@ -418,10 +455,13 @@ void Connection::execute(const char* sql)
 
 void Connection::begin(bool immediate)
 {
-    if (depth_ == 0)
+    if (depth_ == 0) {
+        awaitBeforeWrite();
         execute(immediate ? "BEGIN IMMEDIATE" : "BEGIN");
-    else
+        ++transactionsOfThread;
+    } else {
         execute(("SAVEPOINT s" + QByteArray::number(depth_)).constData());
+    }
     ++depth_;
 }
 
@@ -429,10 +469,12 @@ void Connection::commit()
 {
     if (depth_ <= 0)
         raise(errNoTransaction);
-    if (depth_ == 1)
+    if (depth_ == 1) {
         execute("COMMIT");
-    else
+        --transactionsOfThread;
+    } else {
         execute(("RELEASE s" + QByteArray::number(depth_ - 1)).constData());
+    }
     --depth_;
 }
 
@@ -445,6 +487,7 @@ void Connection::rollback()
         // A failed statement may already have ended the transaction; then there is nothing to undo.
         if (!sqlite3_get_autocommit(handle()))
             execute("ROLLBACK");
+        --transactionsOfThread;
     } else {
         const QByteArray name = "s" + QByteArray::number(depth_ - 1);
         execute(("ROLLBACK TO " + name).constData());

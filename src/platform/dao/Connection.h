@@ -169,7 +169,7 @@ private:
     qint64 schemaVersion_ = -1;
     quint64 changeStamp_ = 0;
     int depth_ = 0;
-    // The commit gate's refusal of the last commit (CommitGate.h), until it is raised.
+    // The write gate's refusal of the last commit (files/WriteGate.h), until it is raised.
     QString gateRefusal_;
 };
 

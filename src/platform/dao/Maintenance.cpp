@@ -6,6 +6,7 @@
 #include "platform/dao/SqliteErrors.h"
 #include "platform/dao/Storage.h"
 #include "platform/files/SharedFolder.h"
+#include "platform/files/WriteGate.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,14 @@
 namespace dao {
 
 namespace {
+
+// The program's write gate may refuse every write into the shared folder: then no copy is made
+// and no file replaced, and the caller is told in the gate's words.
+void requireGateOpen(const QString& path)
+{
+    if (const QString refusal = files::writeRefusal(); !refusal.isEmpty())
+        throw DaoError(0, refusal, path);
+}
 
 using detail::Connection;
 
@@ -168,6 +177,7 @@ void copyLockedFile(Connection& locks, const QByteArray& schema, const QString& 
     sqlite3_int64 size = 0;
     if (const int sized = source->pMethods->xFileSize(source, &size); sized != SQLITE_OK)
         detail::failWith(locks.handle(), sized, target);
+    requireGateOpen(target);
     QFile copy(target);
     if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
         raise(errCannotOpenFile, target);
@@ -191,6 +201,7 @@ void copyLockedFile(Connection& locks, const QByteArray& schema, const QString& 
 // connection that is not itself writing, into the new file `target`.
 void copyThroughBackup(Connection& connection, const QByteArray& schema, const QString& target)
 {
+    requireGateOpen(target);
     detail::shareTheFilesSqliteMakes();
     sqlite3* copy = nullptr;
     // Whatever ends the copying early leaves the new file's connection closed.
@@ -318,6 +329,7 @@ RepairOutcome RepairDatabase(const QString& path)
 
 void ReplaceDatabaseFile(const QString& replacement, const QString& target)
 {
+    requireGateOpen(target);
     if (!QFileInfo(replacement).isFile())
         raise(errFileNotFound, replacement);
     if (QFileInfo::exists(target + QStringLiteral("-journal")))

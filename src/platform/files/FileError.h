@@ -14,6 +14,9 @@ public:
         BadFileMode = 54,         // the file is not open
         PermissionDenied = 70,    // another holder keeps the file locked
         PathFileAccessError = 75, // the file cannot be opened, read or written
+        // The program refuses every write into the shared folder (files::WriteGate); the text
+        // alone is the user's, with no number.
+        WritesRefused = -1,
     };
 
     FileError(int number, const QString& message) : std::runtime_error(message.toStdString()), number_(number)

@@ -2,6 +2,7 @@
 
 #include "platform/files/FileError.h"
 #include "platform/files/SharedFolder.h"
+#include "platform/files/WriteGate.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -236,6 +237,13 @@ void RecordFile::close()
     lockFd_ = -1;
 }
 
+void RecordFile::requireWritable() const
+{
+    requireOpen();
+    if (!outsideWriteGate_)
+        requireWriteAllowed();
+}
+
 void RecordFile::requireOpen() const
 {
     if (fd_ < 0)
@@ -322,7 +330,7 @@ void RecordFile::requireRecordLength(const RecordBuffer& record) const
 
 void RecordFile::write(qint64 number, const RecordBuffer& record)
 {
-    requireOpen();
+    requireWritable();
     offsetOf(number);
     requireRecordLength(record);
     const RecordLock lock(*this, number, 1, LockKind::Exclusive);
@@ -347,7 +355,7 @@ void RecordFile::writeUnlocked(qint64 number, const RecordBuffer& record)
 
 void RecordFile::writeField(qint64 number, int offset, const QByteArray& bytes)
 {
-    requireOpen();
+    requireWritable();
     if (offset < 0 || offset + bytes.size() > recordLength_)
         throw FileError(FileError::PathFileAccessError,
                         QStringLiteral("A field of %1 bytes at %2 for a file of %3-byte records")
@@ -378,7 +386,7 @@ void RecordFile::writeField(qint64 number, int offset, const QByteArray& bytes)
 
 void RecordFile::modify(qint64 number, const std::function<void(RecordBuffer&)>& change)
 {
-    requireOpen();
+    requireWritable();
     offsetOf(number);
     // Read and write under one lock, so no other workstation's write falls between them.
     const RecordLock lock(*this, number, 1, LockKind::Exclusive);
@@ -444,6 +452,7 @@ bool RecordFile::isReplacedAtPath() const
 
 void replaceFile(const QString& from, const QString& to)
 {
+    requireWriteAllowed();
     // The new file takes the replaced one's group and mode.
     shareAs(from, to);
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)

@@ -64,6 +64,11 @@ public:
     // The number of whole records in the file (a trailing partial record is not counted).
     qint64 recordCount() const;
 
+    // Every write through this file passes the program's write gate (WriteGate.h) unless the
+    // file is kept outside it: the slot watch's own count, which tells the other workstations
+    // that this one runs, whatever the gate refuses.
+    void keepOutsideWriteGate() { outsideWriteGate_ = true; }
+
     // Reads record `number`; bytes that the file does not hold come from the cleared record.
     RecordBuffer read(qint64 number) const;
     // Reads `count` records from `first` on, with one read of the file.
@@ -108,6 +113,8 @@ private:
     // Throws unless `record` is as long as this file's records.
     void requireRecordLength(const RecordBuffer& record) const;
     void requireOpen() const;
+    // requireOpen, and the write gate's consent unless kept outside it.
+    void requireWritable() const;
     // Fills `bytes` (holding the cleared records' bytes) from the file at `offset`, as far as
     // the file reaches.
     void readAt(qint64 offset, QByteArray& bytes) const;
@@ -122,11 +129,13 @@ private:
     QString path_;
     int recordLength_ = 0;
     RecordBuffer cleared_;
+    bool outsideWriteGate_ = false;
 };
 
 // Puts the file `from` in the place of `to` in one step (a rename within one folder): a reader
 // of `to` finds the old file or the new one, never a mixture, also after a crash. The new file
-// takes the old one's group and mode first (SharedFolder.h). Throws FileError when it cannot.
+// takes the old one's group and mode first (SharedFolder.h). Throws FileError when it cannot,
+// and WritesRefused when the write gate refuses.
 void replaceFile(const QString& from, const QString& to);
 
 // The tests of a record lock's wait run out wait `ms` instead of recordLockWaitMs; 0 restores it.

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -156,6 +158,26 @@ bool makeSharedFolder(const QString& path)
         shareAs(folder, folder);
     }
     return QFileInfo(clean).isDir();
+}
+
+FileAccess fileAccessOf(const QString& path)
+{
+    FileAccess access;
+    QString looked = path;
+    struct stat info{};
+    if (::stat(QFile::encodeName(looked).constData(), &info) != 0) {
+        looked = QFileInfo(path).absolutePath();
+        if (::stat(QFile::encodeName(looked).constData(), &info) != 0)
+            return access;
+    }
+    access.found = true;
+    access.writable = ::access(QFile::encodeName(looked).constData(), W_OK) == 0;
+    const passwd* user = ::getpwuid(info.st_uid);
+    access.owner = user ? QString::fromLocal8Bit(user->pw_name) : QString::number(info.st_uid);
+    const group* named = ::getgrgid(info.st_gid);
+    access.group = named ? QString::fromLocal8Bit(named->gr_name) : QString::number(info.st_gid);
+    access.mode = QStringLiteral("%1").arg(info.st_mode & 07777, 4, 8, QLatin1Char('0'));
+    return access;
 }
 
 } // namespace files

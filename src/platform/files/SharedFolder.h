@@ -29,6 +29,19 @@ void shareAs(const QString& file, const QString& path);
 // its databases and journals through this (platform/dao), and so do the record files.
 int openSharing(const char* path, int flags, mode_t mode);
 
+// Who may write a file or folder: its owner's and group's names (their numbers where the system
+// names none), its mode as four octal digits, and whether this account may write it. `found` is
+// false when the path cannot be looked at.
+struct FileAccess {
+    bool found = false;
+    bool writable = false;
+    QString owner;
+    QString group;
+    QString mode;
+};
+// The access of `path`, or of its folder where `path` is missing (a file to be made there).
+FileAccess fileAccessOf(const QString& path);
+
 // Makes the folder `path` and any missing folder above it, each made one shared by the rule;
 // true when the folder exists afterwards.
 bool makeSharedFolder(const QString& path);

@@ -3,6 +3,7 @@
 #include "platform/files/FileError.h"
 #include "platform/files/RecordFile.h"
 #include "platform/files/SharedFolder.h"
+#include "platform/files/WriteGate.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,6 +73,9 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error
             *error = why;
         return false;
     };
+    // The program may refuse every write into the shared folder: nothing is written then.
+    if (const QString refusal = writeRefusal(); !refusal.isEmpty())
+        return failed(refusal);
     QString temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 10 && fd < 0; ++attempt) {
@@ -103,6 +107,7 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error
 
 bool placeFileWhereNone(const QString& from, const QString& to)
 {
+    requireWriteAllowed();
     const QByteArray source = QFile::encodeName(from);
     const QByteArray target = QFile::encodeName(to);
     auto refused = [&from, &to]() -> bool {

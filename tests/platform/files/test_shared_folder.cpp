@@ -5,6 +5,7 @@
 
 #include "platform/files/RecordFile.h"
 #include "platform/files/SharedFolder.h"
+#include "platform/files/TemporaryFiles.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -73,6 +74,23 @@ TEST_F(SharedFolder, ANewFileTakesTheFoldersGroupAndItsWriteWhateverTheUmaskAndT
         const QString path = made(shared_, QStringLiteral("new-%1").arg(mask, 0, 8));
         EXPECT_EQ(statusOf(path).st_gid, group_) << "umask " << std::oct << mask;
         EXPECT_EQ(modeOf(path) & 0660, mode_t(0660)) << "umask " << std::oct << mask;
+    }
+}
+
+// A document or the letterhead is written whole through a temporary file and renamed into place:
+// new, it is the folder's group's to read and write; written over, it keeps the replaced file's
+// mode; whatever the umask.
+TEST_F(SharedFolder, AWholeFileWrittenKeepsTheSharedFoldersRuleWhateverTheUmask)
+{
+    for (const mode_t mask : {mode_t(022), mode_t(002), mode_t(077)}) {
+        ::umask(mask);
+        const QString path = QDir(shared_).filePath(QStringLiteral("rapor-%1.rtf").arg(mask, 0, 8));
+        ASSERT_TRUE(files::writeWholeFile(path, "{\\rtf1 yeni}"));
+        EXPECT_EQ(statusOf(path).st_gid, group_) << "umask " << std::oct << mask;
+        EXPECT_EQ(modeOf(path) & 0660, mode_t(0660)) << "umask " << std::oct << mask;
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0664), 0);
+        ASSERT_TRUE(files::writeWholeFile(path, "{\\rtf1 ikinci}"));
+        EXPECT_EQ(modeOf(path), mode_t(0664)) << "umask " << std::oct << mask;
     }
 }
 
