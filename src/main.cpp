@@ -1,6 +1,5 @@
 #include "app/Main.h"
 
-#include "platform/controls/DateBoxKeys.h"
 #include "platform/controls/WidgetFonts.h"
 
 #include <QApplication>
@@ -9,7 +8,6 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     controls::useStandInFonts();
-    controls::keepDateBoxesOneTabStop();
     // The program ends when its main window or its last window is unloaded, not when the last
     // one is hidden, and when the system asks it to, as its Exit does.
     app.setQuitOnLastWindowClosed(false);

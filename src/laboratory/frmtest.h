@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/DateBox.h"
 #include "laboratory/LaboratoryExamination.h"
 #include "laboratory/LaboratoryResults.h"
 #include "platform/controls/ElidedLabel.h"
@@ -14,7 +15,6 @@
 #include <memory>
 
 class QComboBox;
-class QDateEdit;
 class QLineEdit;
 class QListWidget;
 class QMenuBar;
@@ -107,7 +107,7 @@ public:
     controls::Toolbar* tbToolBar = nullptr;
     controls::ImageList* imlIcons = nullptr;
     controls::ElidedLabel* lblisim = nullptr;
-    QDateEdit* txttarih = nullptr;
+    controls::DateBox* txttarih = nullptr;
     QComboBox* comtest = nullptr;
     QLineEdit* txtsonuç = nullptr;
     QLineEdit* txtbirim = nullptr;
