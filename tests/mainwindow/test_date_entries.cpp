@@ -143,6 +143,9 @@ TEST_P(DateEntries, EveryDateAndTimeBoxIsTheProgramsEntryAndTakesEveryTypedForm)
     windowtest::showActive(window);
     QPointer<QWidget> guard = &window;
     QStringList faults;
+    // Every question the walk meets is answered; what each step asked is looked at alone.
+    Answers answers;
+    answers.answerUpTo(600);
     const QList<QDateTimeEdit*> boxes = window.findChildren<QDateTimeEdit*>();
     for (QDateTimeEdit* box : boxes) {
         const bool dateBox = qobject_cast<controls::DateBox*>(box) != nullptr;
@@ -165,13 +168,11 @@ TEST_P(DateEntries, EveryDateAndTimeBoxIsTheProgramsEntryAndTakesEveryTypedForm)
                 QTest::keyClick(QApplication::focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab);
                 if (!focusIsIn(*box))
                     continue;
-                Answers answers;
-                answers.answerUpTo(3);
+                answers.asked.clear();
                 typeKeys(u"10"_s);
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 typeKeys(u"45"_s);
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-                answers.settle();
                 if (!guard.isNull() && box->time() != QTime(10, 45) && answers.asked.isEmpty())
                     faults << u"%1: \"10\", Tab, \"45\", Tab holds %2"_s.arg(name, box->time().toString());
                 continue;
@@ -184,18 +185,14 @@ TEST_P(DateEntries, EveryDateAndTimeBoxIsTheProgramsEntryAndTakesEveryTypedForm)
                     if (neighbour == nullptr)
                         break;
                     neighbour->setFocus(Qt::OtherFocusReason);
-                    Answers answers;
-                    answers.answerUpTo(4);
+                    answers.asked.clear();
                     QTest::keyClick(QApplication::focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab);
-                    if (!focusIsIn(*box)) {
-                        answers.settle();
+                    if (!focusIsIn(*box))
                         break;
-                    }
                     const QDate before = box->date();
                     typeKeys(form);
                     const QString shownTyped = box->text();
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-                    answers.settle();
                     if (guard.isNull())
                         break;
                     const QString how = u"%1, \"%2\" typed after %3"_s.arg(name, form, backwards ? u"Shift+Tab"_s : u"Tab"_s);
@@ -216,12 +213,9 @@ TEST_P(DateEntries, EveryDateAndTimeBoxIsTheProgramsEntryAndTakesEveryTypedForm)
     }
     faults.removeDuplicates();
     EXPECT_EQ(faults.join(u'\n').toStdString(), "");
-    if (!guard.isNull()) {
-        Answers answers;
-        answers.answerUpTo(3);
+    if (!guard.isNull())
         ui::unload(guard.data());
-        answers.settle();
-    }
+    answers.settle();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, DateEntries,
