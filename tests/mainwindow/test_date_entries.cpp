@@ -13,6 +13,8 @@
 #include "platform/runtime/RegionalSettings.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/dao/Recordset.h"
+#include "recordkit/RecordWindow.h"
 #include "support/services/LanguageChoice.h"
 #include "support/services/ServicesFixture.h"
 #include "support/windows/KeyboardWalk.h"
@@ -22,9 +24,11 @@
 
 #include <QApplication>
 #include <QDateTimeEdit>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using windowtest::ProgramWindow;
@@ -101,6 +105,44 @@ QWidget* neighbourInTabWalk(QWidget& box, bool before)
     return nullptr;
 }
 
+// A record window's stored row of the record shown: its date field as stored, or nothing
+// before the record is stored. F3 saves what was typed first.
+std::optional<QDate> savedDate(RecordWindow& window, const QString& field)
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+    dao::Recordset* table = window.recordKind().recordset;
+    if (table == nullptr || window.recordNumber() == 0)
+        return std::nullopt;
+    table->Seek(u"="_s, dao::Value(window.recordNumber()));
+    if (table->NoMatch())
+        return std::nullopt;
+    return table->Fields(field).toDate();
+}
+
+// The field a record window stores a date box in, or nothing for a box it does not store.
+QString storedFieldOf(const RecordWindow& window, const QWidget& box)
+{
+    for (const recordkit::FieldBinding& row : window.bindings())
+        if (row.widget() == &box && row.rules.stored)
+            return row.field;
+    return {};
+}
+
+// A record window's entry typed into its first text box the user can type into, so that
+// what the record holds is an entry its Save takes.
+void typeAnEntry(RecordWindow& window)
+{
+    for (const recordkit::FieldBinding& row : window.bindings()) {
+        auto* line = qobject_cast<QLineEdit*>(row.widget());
+        if (line != nullptr && row.rules.stored && !line->isReadOnly() && line->isVisible() && line->isEnabled() &&
+            row.field != u"Fee"_s) {
+            line->setFocus(Qt::OtherFocusReason);
+            QTest::keyClicks(line, u"kontrol"_s);
+            return;
+        }
+    }
+}
+
 bool focusIsIn(const QWidget& box)
 {
     QWidget* focus = QApplication::focusWidget();
@@ -159,6 +201,10 @@ TEST_P(DateEntries, EveryDateAndTimeBoxIsTheProgramsEntryAndTakesEveryTypedForm)
         if (!windowtest::isEntryBox(box, window) || box->isReadOnly())
             continue;
         const QString name = box->objectName();
+        auto* record = dynamic_cast<RecordWindow*>(&window);
+        const QString field = record != nullptr ? storedFieldOf(*record, *box) : QString();
+        if (!field.isEmpty())
+            typeAnEntry(*record);
         for (const bool backwards : {false, true}) {
             QWidget* neighbour = neighbourInTabWalk(*box, !backwards);
             if (neighbour == nullptr)
@@ -201,6 +247,14 @@ TEST_P(DateEntries, EveryDateAndTimeBoxIsTheProgramsEntryAndTakesEveryTypedForm)
                     if (box->date() == day) {
                         if (box->text() != QLocale::c().toString(day, box->displayFormat()))
                             faults << u"%1 shows %2"_s.arg(how, box->text());
+                        // What the box shows is what the record stores.
+                        if (!field.isEmpty() && focusIsIn(*box) == false) {
+                            const std::optional<QDate> stored = savedDate(*record, field);
+                            if (stored && *stored != day)
+                                faults << u"%1 is stored as %2"_s.arg(how, stored->toString(Qt::ISODate));
+                            else if (!stored && answers.asked.isEmpty())
+                                faults << u"%1: F3 stored no record, unasked"_s.arg(how);
+                        }
                     } else if (answers.asked.isEmpty()) {
                         faults << u"%1 holds %2 unasked"_s.arg(how, box->date().toString(Qt::ISODate));
                     } else if (box->date() != before && box->date() != day) {

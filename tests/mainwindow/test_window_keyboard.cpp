@@ -463,8 +463,9 @@ TEST_P(WindowKeyboard, AnEntryTheWindowCannotSaveIsClearedOnlyAfterAsking)
         }
         const QString name = box->objectName();
         const QString before = entryText(box);
-        // A date box is given the day before, which every date format takes whole.
-        if (qobject_cast<QDateEdit*>(box.data()) != nullptr)
+        // A date or time box is stepped, to the day or the hour before, which its form shows
+        // whole (a digit typed into it is read, and shown in its form, when the window closes).
+        if (qobject_cast<QDateTimeEdit*>(box.data()) != nullptr)
             windowtest::pressKey(Qt::Key_Down);
         else
             typeIntoTheFocus();

@@ -16,6 +16,15 @@
 #include <QTextEdit>
 
 namespace ui {
+
+bool leavesForAnotherControl(QEvent& event)
+{
+    if (event.type() != QEvent::FocusOut)
+        return false;
+    const Qt::FocusReason reason = static_cast<QFocusEvent&>(event).reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
 namespace {
 
 // The frame drawn inside a focused control that shows the focus no other way.

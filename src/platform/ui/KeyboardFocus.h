@@ -14,6 +14,11 @@ class QWidget;
 //   draws alike as the default button, a text box) shows a focus frame while it has the focus.
 namespace ui {
 
+// Whether a focus lost goes to another control of the window, as the user leaves a box: not to a
+// list or menu opened over it, nor to a message box or another window. A check run on leaving a
+// box (a date's rules) waits for that, so a question opened meanwhile opens no second one.
+bool leavesForAnotherControl(QEvent& event);
+
 class KeyboardFocus : public QObject {
     Q_OBJECT
 public:
