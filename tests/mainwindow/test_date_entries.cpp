@@ -19,15 +19,21 @@
 #include "support/services/ServicesFixture.h"
 #include "support/windows/KeyboardWalk.h"
 #include "support/windows/ProgramWindows.h"
+#include "support/windows/SaveCommand.h"
 #include "support/windows/TabOrder.h"
 #include "support/TestToday.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <functional>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -105,11 +111,36 @@ QWidget* neighbourInTabWalk(QWidget& box, bool before)
     return nullptr;
 }
 
-// A record window's stored row of the record shown: its date field as stored, or nothing
-// before the record is stored. F3 saves what was typed first.
-std::optional<QDate> savedDate(RecordWindow& window, const QString& field)
+// The window's Save as the user gives it: the key of its Save item, else a click on its
+// toolbar's Save button, else the item chosen from its menu.
+void saveAsTheUserDoes(QWidget& window)
 {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+    QAction* item = window.findChild<QAction*>(u"mnukaydet"_s);
+    if (item != nullptr && !item->shortcut().isEmpty()) {
+        QTest::keySequence(QApplication::focusWidget(), item->shortcut());
+        return;
+    }
+    for (controls::Toolbar* toolbar : window.findChildren<controls::Toolbar*>())
+        if (QAction* button = toolbar->Button(u"Save"_s)) {
+            if (QWidget* shown = toolbar->widgetForAction(button); shown != nullptr && shown->isVisible()) {
+                QTest::mouseClick(shown, Qt::LeftButton);
+                return;
+            }
+        }
+    if (item != nullptr)
+        item->trigger();
+}
+
+// What the window's Save stores of a record window's entry: the date field of the record's stored row, or
+// nothing where the window's Save does not take the entry as it stands (its own rule for Save
+// wants more than the date and a text). `offered` tells which.
+std::optional<QDate> savedDate(RecordWindow& window, const QString& field, bool& offered)
+{
+    const std::function<bool()> save = windowtest::saveCommandOf(window);
+    offered = save && save();
+    if (!offered)
+        return std::nullopt;
+    saveAsTheUserDoes(window);
     dao::Recordset* table = window.recordKind().recordset;
     if (table == nullptr || window.recordNumber() == 0)
         return std::nullopt;
@@ -140,6 +171,39 @@ void typeAnEntry(RecordWindow& window)
             QTest::keyClicks(line, u"kontrol"_s);
             return;
         }
+    }
+}
+
+// Brings the box before the user as the user would: the page of the window's tab strips that
+// shows it, then the tick of the window's check box that opens it (a search's date range).
+void bringToTheUser(QWidget& window, QWidget& box)
+{
+    for (QTabBar* strip : window.findChildren<QTabBar*>()) {
+        if (strip->objectName().isEmpty() || strip->objectName().startsWith(u"qt_"_s) || !strip->isVisible())
+            continue;
+        for (int page = 0; page < strip->count() && !box.isVisible(); ++page) {
+            if (!strip->isTabEnabled(page))
+                continue;
+            strip->setCurrentIndex(page);
+            QApplication::processEvents();
+        }
+        if (box.isVisible())
+            break;
+    }
+    for (QTabWidget* pages : window.findChildren<QTabWidget*>())
+        for (int page = 0; page < pages->count() && !box.isVisible(); ++page) {
+            pages->setCurrentIndex(page);
+            QApplication::processEvents();
+        }
+    if (!box.isVisible() || box.isEnabled())
+        return;
+    for (QCheckBox* tick : window.findChildren<QCheckBox*>()) {
+        if (!tick->isVisible() || !tick->isEnabled())
+            continue;
+        tick->click();
+        if (box.isEnabled())
+            return;
+        tick->click();
     }
 }
 
@@ -198,6 +262,8 @@ TEST_P(DateEntries, EveryDateAndTimeBoxIsTheProgramsEntryAndTakesEveryTypedForm)
     for (QDateTimeEdit* box : boxes) {
         if (guard.isNull())
             break;
+        if (!windowtest::isEntryBox(box, window))
+            bringToTheUser(window, *box);
         if (!windowtest::isEntryBox(box, window) || box->isReadOnly())
             continue;
         const QString name = box->objectName();
@@ -249,11 +315,12 @@ TEST_P(DateEntries, EveryDateAndTimeBoxIsTheProgramsEntryAndTakesEveryTypedForm)
                             faults << u"%1 shows %2"_s.arg(how, box->text());
                         // What the box shows is what the record stores.
                         if (!field.isEmpty() && focusIsIn(*box) == false) {
-                            const std::optional<QDate> stored = savedDate(*record, field);
+                            bool offered = false;
+                            const std::optional<QDate> stored = savedDate(*record, field, offered);
                             if (stored && *stored != day)
                                 faults << u"%1 is stored as %2"_s.arg(how, stored->toString(Qt::ISODate));
-                            else if (!stored && answers.asked.isEmpty())
-                                faults << u"%1: F3 stored no record, unasked"_s.arg(how);
+                            else if (offered && !stored && answers.asked.isEmpty())
+                                faults << u"%1: Save stored no record, unasked"_s.arg(how);
                         }
                     } else if (answers.asked.isEmpty()) {
                         faults << u"%1 holds %2 unasked"_s.arg(how, box->date().toString(Qt::ISODate));
