@@ -322,6 +322,27 @@ TEST_P(TypedBoxes, TheListKeysOpenTheCalendarAndLeaveTheDate)
     }
 }
 
+// A box locked to typing takes no digit, still opens its calendar, and is drawn on the ground
+// of a read-only box.
+TEST_P(TypedBoxes, ABoxLockedToTypingKeepsItsCalendarAndShowsItIsLocked)
+{
+    const QColor entryGround = date->palette().color(QPalette::Base);
+    date->setTypingLocked(true);
+    EXPECT_NE(date->palette().color(QPalette::Base), entryGround);
+    date->setFocus(Qt::OtherFocusReason);
+    typeText(u"15112025"_s);
+    EXPECT_FALSE(date->isTyping());
+    EXPECT_EQ(date->date(), day);
+    press(Qt::Key_F4);
+    QWidget* calendar = QApplication::activePopupWidget();
+    ASSERT_NE(calendar, nullptr) << "the calendar still opens";
+    QTest::keyClick(calendar, Qt::Key_Escape);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), time);
+    date->setTypingLocked(false);
+    EXPECT_EQ(date->palette().color(QPalette::Base), entryGround);
+}
+
 INSTANTIATE_TEST_SUITE_P(RegionalSettings, TypedBoxes,
                          ::testing::Values(Regional{"Turkish", &basic::RegionalSettings::turkish},
                                            Regional{"English", &basic::RegionalSettings::englishUS}),

@@ -5,6 +5,7 @@
 #include "platform/ui/KeyboardFocus.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -55,6 +56,50 @@ TEST_F(UnseenControls, TabAndShiftTabPassTheUnseenControlsTheWayTheKeyWent)
     EXPECT_NE(QApplication::focusWidget(), parked);
     EXPECT_NE(QApplication::focusWidget(), covered);
     EXPECT_EQ(QApplication::focusWidget(), last) << "Shift+Tab from the first goes round backwards to the last";
+}
+
+} // namespace
+
+namespace {
+
+// A record window's head: its date first, then its boxes; Tab after the last box comes round.
+class ComingRound : public ::testing::Test {
+protected:
+    QWidget window;
+    QDateEdit* date = new QDateEdit(&window);
+    QLineEdit* doctor = new QLineEdit(&window);
+    QLineEdit* note = new QLineEdit(&window);
+
+    void SetUp() override
+    {
+        ui::KeyboardFocus::install();
+        date->setGeometry(0, 0, 100, 20);
+        doctor->setGeometry(0, 30, 100, 20);
+        note->setGeometry(0, 60, 100, 20);
+        QWidget::setTabOrder(date, doctor);
+        QWidget::setTabOrder(doctor, note);
+        ui::KeyboardFocus::markHeadOfTabOrder(*date);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        doctor->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+    }
+
+    bool dateHasTheFocus() const { return QApplication::focusWidget() == date || date->isAncestorOf(QApplication::focusWidget()); }
+};
+
+TEST_F(ComingRound, TabAfterTheLastBoxPassesTheDateAtTheHeadButShiftTabReachesIt)
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), note);
+    const QDate day = date->date();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_FALSE(dateHasTheFocus()) << "Tab coming round passes the date";
+    EXPECT_EQ(QApplication::focusWidget(), doctor);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+    EXPECT_EQ(date->date(), day) << "digits typed on after the last box leave the date as it was";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_TRUE(dateHasTheFocus()) << "Shift+Tab reaches the date";
 }
 
 } // namespace
