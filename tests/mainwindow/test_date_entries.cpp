@@ -9,31 +9,31 @@
 #include "MainWindowTestSupport.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/DateBox.h"
+#include "platform/dao/Recordset.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RegionalSettings.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/dao/Recordset.h"
 #include "recordkit/RecordWindow.h"
+#include "support/TestToday.h"
 #include "support/services/LanguageChoice.h"
 #include "support/services/ServicesFixture.h"
 #include "support/windows/KeyboardWalk.h"
 #include "support/windows/ProgramWindows.h"
 #include "support/windows/SaveCommand.h"
 #include "support/windows/TabOrder.h"
-#include "support/TestToday.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -74,7 +74,13 @@ QStringList typedForms(QDate day)
     const QString dotted = QLocale::c().toString(day, u"dd.MM.yyyy"_s);
     QString shortDigits = shortYear;
     shortDigits.remove(separator);
-    return {padded, digits, shortYear, unpadded, dotted, shortDigits, QLocale::c().toString(day, u"yyyy-MM-dd"_s)};
+    return {padded,
+            digits,
+            shortYear,
+            unpadded,
+            dotted,
+            shortDigits,
+            QLocale::c().toString(day, u"yyyy-MM-dd"_s)};
 }
 
 class DateEntries : public ::testing::TestWithParam<std::tuple<ProgramWindow, Setting>> {
@@ -105,7 +111,8 @@ QWidget* neighbourInTabWalk(QWidget& box, bool before)
             return nullptr;
         if (box.isAncestorOf(at) || at->window() != box.window())
             continue;
-        if ((at->focusPolicy() & Qt::TabFocus) && at->isVisible() && at->isEnabled() && at->focusProxy() == nullptr)
+        if ((at->focusPolicy() & Qt::TabFocus) && at->isVisible() && at->isEnabled() &&
+            at->focusProxy() == nullptr)
             return at;
     }
     return nullptr;
@@ -165,8 +172,8 @@ void typeAnEntry(RecordWindow& window)
 {
     for (const recordkit::FieldBinding& row : window.bindings()) {
         auto* line = qobject_cast<QLineEdit*>(row.widget());
-        if (line != nullptr && row.rules.stored && !line->isReadOnly() && line->isVisible() && line->isEnabled() &&
-            row.field != u"Fee"_s) {
+        if (line != nullptr && row.rules.stored && !line->isReadOnly() && line->isVisible() &&
+            line->isEnabled() && row.field != u"Fee"_s) {
             line->setFocus(Qt::OtherFocusReason);
             QTest::keyClicks(line, u"kontrol"_s);
             return;
@@ -257,7 +264,8 @@ TEST_P(DateEntries, EveryDateAndTimeBoxIsTheProgramsEntryAndTakesEveryTypedForm)
         const bool dateBox = qobject_cast<controls::DateBox*>(box) != nullptr;
         const bool timeBox = qobject_cast<controls::TimeBox*>(box) != nullptr;
         if (!dateBox && !timeBox)
-            faults << u"%1 is a date or time box of its own, not the program's entry"_s.arg(box->objectName());
+            faults << u"%1 is a date or time box of its own, not the program's entry"_s.arg(
+                box->objectName());
     }
     for (QDateTimeEdit* box : boxes) {
         if (guard.isNull())
@@ -307,7 +315,8 @@ TEST_P(DateEntries, EveryDateAndTimeBoxIsTheProgramsEntryAndTakesEveryTypedForm)
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                     if (guard.isNull())
                         break;
-                    const QString how = u"%1, \"%2\" typed after %3"_s.arg(name, form, backwards ? u"Shift+Tab"_s : u"Tab"_s);
+                    const QString how =
+                        u"%1, \"%2\" typed after %3"_s.arg(name, form, backwards ? u"Shift+Tab"_s : u"Tab"_s);
                     if (shownTyped != form)
                         faults << u"%1 shows \"%2\" while typed"_s.arg(how, shownTyped);
                     if (box->date() == day) {
@@ -326,7 +335,7 @@ TEST_P(DateEntries, EveryDateAndTimeBoxIsTheProgramsEntryAndTakesEveryTypedForm)
                         faults << u"%1 holds %2 unasked"_s.arg(how, box->date().toString(Qt::ISODate));
                     } else if (box->date() != before && box->date() != day) {
                         faults << u"%1 holds %2 after \"%3\""_s.arg(how, box->date().toString(Qt::ISODate),
-                                                                  answers.asked.join(u" | "_s));
+                                                                    answers.asked.join(u" | "_s));
                     }
                 }
             }
@@ -343,7 +352,8 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, DateEntries,
                          ::testing::Combine(::testing::ValuesIn(windowtest::programWindows()),
                                             ::testing::ValuesIn(settings)),
                          [](const ::testing::TestParamInfo<std::tuple<ProgramWindow, Setting>>& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param).name;
                          });
 
 } // namespace

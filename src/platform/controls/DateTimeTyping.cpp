@@ -188,7 +188,9 @@ bool DateTimeTyping::keyPress(QKeyEvent& key)
         return true;
     }
     if (key.key() == Qt::Key_Backspace) {
-        begin((typing_ ? typed_ : line_.text()).chopped(qMin<qsizetype>(1, (typing_ ? typed_ : line_.text()).size())));
+        // Typed on from what the box shows, less its last character.
+        const QString from = typing_ ? typed_ : line_.text();
+        begin(from.chopped(qMin<qsizetype>(1, from.size())));
         key.accept();
         return true;
     }

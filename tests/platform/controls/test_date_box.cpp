@@ -41,8 +41,8 @@ void typeText(const QString& text)
         if (character.unicode() < 128)
             QTest::keyClick(QApplication::focusWidget(), character.toLatin1());
         else
-            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(character),
-                                Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
+                                QString(character), Qt::NoModifier);
     }
 }
 
@@ -136,7 +136,8 @@ TEST_P(TypedBoxes, EveryFormOfADateTypedIsTheDateStoredEnteredByTabOrShiftTab)
 
 TEST_P(TypedBoxes, ATextThatIsNoDateIsRefusedAndKeepsTheFocus)
 {
-    for (const char* wrong : {"31.02.2025", "15.13.2025", "0.0.2000", "1511", "15.11.", "1.2.3.4", "99999999"}) {
+    for (const char* wrong :
+         {"31.02.2025", "15.13.2025", "0.0.2000", "1511", "15.11.", "1.2.3.4", "99999999"}) {
         SCOPED_TRACE(wrong);
         date->setDate(day);
         before->setFocus(Qt::OtherFocusReason);
@@ -184,8 +185,8 @@ TEST_P(TypedBoxes, TabAfterTheFirstPartsWaitsForTheNextPart)
 
 TEST_P(TypedBoxes, EveryFormOfATimeIsTheTimeStored)
 {
-    const std::pair<const char*, QTime> times[] = {
-        {"14:30", {14, 30}}, {"1430", {14, 30}}, {"930", {9, 30}}, {"9.05", {9, 5}}, {"08", {8, 0}}, {"0:00", {0, 0}}};
+    const std::pair<const char*, QTime> times[] = {{"14:30", {14, 30}}, {"1430", {14, 30}}, {"930", {9, 30}},
+                                                   {"9.05", {9, 5}},    {"08", {8, 0}},     {"0:00", {0, 0}}};
     for (const auto& [typed, meant] : times) {
         SCOPED_TRACE(typed);
         date->setFocus(Qt::OtherFocusReason);
@@ -308,8 +309,9 @@ TEST_P(TypedBoxes, AClickOnAButtonThatTakesNoFocusReadsTheTextFirst)
 // and Esc closes the calendar with the date as it was.
 TEST_P(TypedBoxes, TheListKeysOpenTheCalendarAndLeaveTheDate)
 {
-    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Down, Qt::AltModifier}, std::pair{Qt::Key_Up, Qt::AltModifier},
-                                         std::pair{Qt::Key_F4, Qt::NoModifier}}) {
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Down, Qt::AltModifier}, std::pair{Qt::Key_Up, Qt::AltModifier},
+          std::pair{Qt::Key_F4, Qt::NoModifier}}) {
         SCOPED_TRACE(QKeySequence(int(modifiers) | int(key)).toString().toStdString());
         date->setFocus(Qt::OtherFocusReason);
         press(key, modifiers);
@@ -346,6 +348,8 @@ TEST_P(TypedBoxes, ABoxLockedToTypingKeepsItsCalendarAndShowsItIsLocked)
 INSTANTIATE_TEST_SUITE_P(RegionalSettings, TypedBoxes,
                          ::testing::Values(Regional{"Turkish", &basic::RegionalSettings::turkish},
                                            Regional{"English", &basic::RegionalSettings::englishUS}),
-                         [](const ::testing::TestParamInfo<Regional>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Regional>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

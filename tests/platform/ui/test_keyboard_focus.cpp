@@ -55,7 +55,8 @@ TEST_F(UnseenControls, TabAndShiftTabPassTheUnseenControlsTheWayTheKeyWent)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_NE(QApplication::focusWidget(), parked);
     EXPECT_NE(QApplication::focusWidget(), covered);
-    EXPECT_EQ(QApplication::focusWidget(), last) << "Shift+Tab from the first goes round backwards to the last";
+    EXPECT_EQ(QApplication::focusWidget(), last)
+        << "Shift+Tab from the first goes round backwards to the last";
 }
 
 } // namespace
@@ -85,7 +86,10 @@ protected:
         QApplication::processEvents();
     }
 
-    bool dateHasTheFocus() const { return QApplication::focusWidget() == date || date->isAncestorOf(QApplication::focusWidget()); }
+    bool dateHasTheFocus() const
+    {
+        return QApplication::focusWidget() == date || date->isAncestorOf(QApplication::focusWidget());
+    }
 };
 
 TEST_F(ComingRound, TabAfterTheLastBoxPassesTheDateAtTheHeadButShiftTabReachesIt)
