@@ -15,7 +15,6 @@
 #include "BenchFixtures.h"
 #include "app/Main.h"
 #include "mainwindow/FrmMain.h"
-#include "platform/controls/DateBoxKeys.h"
 #include "platform/controls/WidgetFonts.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/Windows.h"
@@ -75,7 +74,6 @@ int runProgram(int argc, char** argv)
     sinceStart.start();
     QApplication app(argc, argv);
     controls::useStandInFonts();
-    controls::keepDateBoxesOneTabStop();
     SplashWatch splash(sinceStart);
     app.installEventFilter(&splash);
     // Dialogs are answered as in the tests: the splash is not held, and nothing waits.

@@ -1,7 +1,6 @@
 #include "app/Main.h"
 
 #include "platform/controls/BoxStart.h"
-#include "platform/controls/DateBoxKeys.h"
 #include "platform/controls/WidgetFonts.h"
 
 #include <QApplication>
@@ -13,7 +12,6 @@ int main(int argc, char* argv[])
     // its desktop entries give as StartupWMClass, so the desktop ties each window to its entry.
     QApplication::setApplicationName(QStringLiteral("Corvane"));
     controls::useStandInFonts();
-    controls::keepDateBoxesOneTabStop();
     controls::showBoxesFromTheirStart();
     // The program ends when its main window or its last window is unloaded, not when the last
     // one is hidden, and when the system asks it to, as its Exit does.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/DateBox.h"
 #include "platform/controls/ElidedLabel.h"
 #include "platform/ui/WindowEvents.h"
 
@@ -8,7 +9,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QFocusEvent;
 class QLineEdit;
@@ -40,7 +40,7 @@ public:
     bool Kaydet();
 
     controls::ElidedLabel* lblisim = nullptr;
-    QDateEdit* dtdate = nullptr;
+    controls::DateBox* dtdate = nullptr;
     QLabel* lbakiye = nullptr;
     QLabel* lblbakiye = nullptr;
     QPushButton* butcalc = nullptr;

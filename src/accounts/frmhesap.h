@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/controls/DateBox.h"
 #include "platform/controls/TabStrip.h"
 #include "platform/ui/WindowEvents.h"
 
 #include <QDialog>
 
 class QComboBox;
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -48,15 +48,15 @@ public:
     QGroupBox* frekstre = nullptr;
     QLabel* lilk = nullptr;
     QLabel* lson = nullptr;
-    QDateEdit* dpt1 = nullptr;
-    QDateEdit* dpt2 = nullptr;
+    controls::DateBox* dpt1 = nullptr;
+    controls::DateBox* dpt2 = nullptr;
     QPushButton* butekstre = nullptr;
     controls::Label* lfinno = nullptr;
     QGroupBox* FrameG = nullptr;
     QLabel* lilkG = nullptr;
     QLabel* lsonG = nullptr;
-    QDateEdit* dpt1G = nullptr;
-    QDateEdit* dpt2G = nullptr;
+    controls::DateBox* dpt1G = nullptr;
+    controls::DateBox* dpt2G = nullptr;
     QPushButton* butekstreG = nullptr;
     QPushButton* butfaturaG = nullptr;
     QPushButton* butyardim = nullptr;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/controls/DateBox.h"
 #include "accounts/Amounts.h"
 #include "platform/ui/WindowEvents.h"
 
 #include <QDialog>
 #include <QList>
 
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -53,7 +53,7 @@ public:
     QLabel* lVN = nullptr;
     QLineEdit* txtVN = nullptr;
     QLabel* ltarih = nullptr;
-    QDateEdit* txttarih = nullptr;
+    controls::DateBox* txttarih = nullptr;
     QLabel* lbelgeno = nullptr;
     QLineEdit* txtbelgeno = nullptr;
     QLabel* LKDV = nullptr;

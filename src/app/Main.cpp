@@ -7,6 +7,7 @@
 #include "platform/ui/SystemEnd.h"
 #include "platform/ui/Windows.h"
 #include "windowkit/QtTranslations.h"
+#include "windowkit/TypedEntryMessages.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -31,6 +32,8 @@ void Main()
 {
     // Qt's own buttons and dialogs speak the program's language from the first box on.
     useQtTranslations();
+    // A date or a time typed that is no date or time is refused in the program's words.
+    useTypedEntryMessages();
     Logo& logo = ui::Windows::get<Logo>();
     ui::show(&logo);
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/controls/DateBox.h"
 #include "appointments/AppointmentPrinting.h"
 #include "platform/ui/WindowEvents.h"
 
 #include <QDialog>
 
 class QAction;
-class QDateEdit;
 class QLabel;
 class QMenuBar;
 class QPushButton;
@@ -41,9 +41,9 @@ public:
     QAction* mnutamam = nullptr;
     controls::Toolbar* tbToolBar = nullptr;
     QLabel* lblilktarih = nullptr;
-    QDateEdit* dpt1 = nullptr;
+    controls::DateBox* dpt1 = nullptr;
     QLabel* lblsontarih = nullptr;
-    QDateEdit* dpt2 = nullptr;
+    controls::DateBox* dpt2 = nullptr;
     QPushButton* ButListele = nullptr;
     controls::Grid* msgrid1 = nullptr;
     QPushButton* buttamam = nullptr;

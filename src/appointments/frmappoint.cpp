@@ -187,7 +187,7 @@ void frmappoint::placeControls()
     label(lblisim, "lblisim", 1320, 3420, 2400);
     label(lblaciklama, "lblaciklama", 3840, 3420, 3240);
     label(lbltelefon, "lbltelefon", 7200, 3420, 2040);
-    txtsaat = new QTimeEdit(this);
+    txtsaat = new controls::TimeBox(this);
     txtsaat->setObjectName(u"txtsaat"_s);
     txtsaat->setDisplayFormat(u"HH:mm"_s);
     controls::placeInTwips(txtsaat, 120, 3720 + top, 1080, 315);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/DateBox.h"
 #include "appointments/AppointmentPrinting.h"
 #include "platform/ui/WindowEvents.h"
 #include "print/ListPrintout.h"
@@ -17,7 +18,6 @@ class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QPushButton;
-class QTimeEdit;
 class QTimer;
 namespace controls {
 class Grid;
@@ -76,7 +76,7 @@ public:
     QLabel* lblisim = nullptr;
     QLabel* lblaciklama = nullptr;
     QLabel* lbltelefon = nullptr;
-    QTimeEdit* txtsaat = nullptr;
+    controls::TimeBox* txtsaat = nullptr;
     QLineEdit* txtisim = nullptr;
     QLineEdit* txtaçıklama = nullptr;
     QLineEdit* txttelefon = nullptr;

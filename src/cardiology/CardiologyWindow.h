@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/DateBox.h"
 #include "recordkit/RecordWindow.h"
 #include "platform/controls/ElidedLabel.h"
 #include "platform/controls/MenuTable.h"
@@ -9,7 +10,6 @@
 #include <vector>
 
 class QComboBox;
-class QDateEdit;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -82,7 +82,7 @@ public:
     QFrame* Picture1 = nullptr;
     controls::ElidedLabel* lblisim = nullptr;
     QLabel* LTarih = nullptr;
-    QDateEdit* txttarih = nullptr;
+    controls::DateBox* txttarih = nullptr;
     QLabel* Ldoktor = nullptr;
     QComboBox* comdoktor = nullptr;
     QLabel* LÜcret = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/DateBox.h"
 #include "platform/controls/ElidedLabel.h"
 #include "platform/controls/TabStrip.h"
 #include "recordkit/RecordWindow.h"
@@ -9,7 +10,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -111,7 +111,7 @@ public:
     QLabel* Lblyaş = nullptr;
     controls::Label* lblnumara = nullptr;
     QLabel* LTarih = nullptr;
-    QDateEdit* txttarih = nullptr;
+    controls::DateBox* txttarih = nullptr;
     QLabel* Ldoktor = nullptr;
     QComboBox* comdoktor = nullptr;
     QPushButton* lucret = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/DateBox.h"
 #include "finder/ListWindowMenus.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/WindowEvents.h"
@@ -8,7 +9,6 @@
 #include <QDialog>
 
 class QCheckBox;
-class QDateEdit;
 class QPushButton;
 struct ListPrintout;
 
@@ -36,8 +36,8 @@ public:
     QPushButton* ButYardım = nullptr;
     QPushButton* buttamam = nullptr;
     QCheckBox* ChkTariharalığı = nullptr;
-    QDateEdit* dpt1 = nullptr;
-    QDateEdit* dpt2 = nullptr;
+    controls::DateBox* dpt1 = nullptr;
+    controls::DateBox* dpt2 = nullptr;
     controls::ListView* lstbul = nullptr;
     controls::Label* lblsablonno = nullptr;
     ui::CommonDialog dlgCommonDialog;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/DateBox.h"
 #include "finder/ListWindowMenus.h"
 #include "platform/controls/TabStrip.h"
 #include "platform/ui/CommonDialog.h"
@@ -10,7 +11,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -113,8 +113,8 @@ public:
     QPushButton* ButYardım = nullptr;
     QPushButton* ButTamam = nullptr;
     QCheckBox* ChkTariharalığı = nullptr;
-    QDateEdit* dpt1 = nullptr;
-    QDateEdit* dpt2 = nullptr;
+    controls::DateBox* dpt1 = nullptr;
+    controls::DateBox* dpt2 = nullptr;
     controls::ListView* lstbul = nullptr;
     controls::Label* lblsablonno = nullptr;
     ui::CommonDialog dlgCommonDialog;

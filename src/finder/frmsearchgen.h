@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/DateBox.h"
 #include "finder/ListWindowMenus.h"
 #include "finder/ClinicalRecordSearch.h"
 #include "platform/ui/CommonDialog.h"
@@ -11,7 +12,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QFrame;
 class QLineEdit;
 class QPushButton;
@@ -74,8 +74,8 @@ public:
     QLineEdit* txtkarar = nullptr;
 
     QCheckBox* ChkTariharalığı = nullptr;
-    QDateEdit* dpt1 = nullptr;
-    QDateEdit* dpt2 = nullptr;
+    controls::DateBox* dpt1 = nullptr;
+    controls::DateBox* dpt2 = nullptr;
     QCheckBox* Ldoktor = nullptr;
     QCheckBox* LÜcret = nullptr;
     QCheckBox* lteshis = nullptr;

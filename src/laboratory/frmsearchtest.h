@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/DateBox.h"
 #include "laboratory/LaboratorySearch.h"
 #include "platform/controls/MenuTable.h"
 #include "platform/ui/CommonDialog.h"
@@ -10,7 +11,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLineEdit;
 class QListWidget;
 class QMenuBar;
@@ -75,9 +75,9 @@ public:
     QPushButton* ButYardım = nullptr;
     QPushButton* ButTamam = nullptr;
     QCheckBox* ChkTariharalığı = nullptr;
-    QDateEdit* dpt1 = nullptr;
+    controls::DateBox* dpt1 = nullptr;
     controls::Label* Label1 = nullptr;
-    QDateEdit* dpt2 = nullptr;
+    controls::DateBox* dpt2 = nullptr;
     controls::ListView* lstbul = nullptr;
     QListWidget* List1 = nullptr;
     controls::Label* rsıra = nullptr;

@@ -8,6 +8,7 @@
 #include "laboratory/ResultWriteBack.h"
 #include "data/PersonRecords.h"
 #include "lang/dilmetni.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/ColorValue.h"
 #include "platform/controls/ComboTypeAhead.h"
@@ -258,7 +259,7 @@ bool frmtest::eventFilter(QObject* watched, QEvent* event)
         else if (auto* box = qobject_cast<QLineEdit*>(watched))
             box->selectAll();
     } else if (event->type() == QEvent::FocusOut) {
-        if (watched == txttarih)
+        if (watched == txttarih && ui::leavesForAnotherControl(*event))
             hatalitarih();
         else if (watched == comtest && !comtest->view()->isVisible())
             takeCatalogueTest();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/DateBox.h"
 #include "laboratory/LaboratoryExamination.h"
 #include "laboratory/LaboratoryResults.h"
 #include "platform/controls/ElidedLabel.h"
@@ -15,7 +16,6 @@
 #include <unordered_map>
 
 class QComboBox;
-class QDateEdit;
 class QLineEdit;
 class QListWidget;
 class QMenuBar;
@@ -108,7 +108,7 @@ public:
     controls::Toolbar* tbToolBar = nullptr;
     controls::ImageList* imlIcons = nullptr;
     controls::ElidedLabel* lblisim = nullptr;
-    QDateEdit* txttarih = nullptr;
+    controls::DateBox* txttarih = nullptr;
     QComboBox* comtest = nullptr;
     QLineEdit* txtsonuç = nullptr;
     QLineEdit* txtbirim = nullptr;

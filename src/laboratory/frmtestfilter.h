@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/controls/DateBox.h"
 #include "platform/ui/WindowEvents.h"
 
 #include <QDialog>
 
 class QCheckBox;
-class QDateEdit;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -32,9 +32,9 @@ public:
     void VAnalizlerifiltrele();
 
     QLabel* lblilktarih = nullptr;
-    QDateEdit* dpt1 = nullptr;
+    controls::DateBox* dpt1 = nullptr;
     QLabel* lblsontarih = nullptr;
-    QDateEdit* dpt2 = nullptr;
+    controls::DateBox* dpt2 = nullptr;
     QLabel* LTestsonuçları = nullptr;
     QCheckBox* ChkDüşük = nullptr;
     QCheckBox* ChkYüksek = nullptr;

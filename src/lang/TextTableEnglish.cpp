@@ -543,6 +543,7 @@ const TextTable::Row kRows[] = {
 
     // Message and prompt texts
     {"msghatalitarih", "Wrong date format. Pleas tray agein."},
+    {"msghatalisaat", "Wrong time. Please try again."},
     {"msgisimtekrari", " recorded previously. Do you want to make a different record for same name and surname?"},
     {"msgisimdegisti", " olarak değiştirilsin mi?"},
     {"msgkartkaydedilmedi", "The card was not saved; the entries are still on the card."},

@@ -595,6 +595,7 @@ const TextTable::Row kRows[] = {
 
     // Message and prompt texts
     {"msghatalitarih", "Hatalı tarih bilgisi girildi. Lütfen yeniden deneyiniz."},
+    {"msghatalisaat", "Hatalı saat bilgisi girildi. Lütfen yeniden deneyiniz."},
     {"msgisimtekrari", " önceden girildi. Aynı isimden yeni bir kayıt girmek istiyor musunuz?"},
     {"msgisimdegisti", " olarak değiştirilsin mi?"},
     {"msgkartkaydedilmedi", "Kart kaydedilmedi; girilen bilgiler kartta duruyor."},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/DateBox.h"
 #include "platform/controls/ElidedLabel.h"
 #include "data/LensSales.h"
 #include "platform/ui/CommonDialog.h"
@@ -83,7 +84,7 @@ public:
     controls::ElidedLabel* lblisim = nullptr;
     QFrame* PSatış = nullptr;
     QLabel* LTarih = nullptr;
-    QDateEdit* txttarih = nullptr;
+    controls::DateBox* txttarih = nullptr;
     QLabel* LR = nullptr;
     QCheckBox* ChkSağ = nullptr;
     QLabel* LL = nullptr;

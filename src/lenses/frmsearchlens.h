@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/DateBox.h"
 #include "finder/LensSearch.h"
 #include "finder/ListWindowMenus.h"
 #include "platform/ui/CommonDialog.h"
@@ -10,7 +11,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -76,9 +76,9 @@ public:
     QLineEdit* txtfiyat0 = nullptr;
     QLineEdit* txtfiyat1 = nullptr;
     QCheckBox* ChkTariharalığı = nullptr;
-    QDateEdit* dpt1 = nullptr;
+    controls::DateBox* dpt1 = nullptr;
     controls::Label* Label1 = nullptr;
-    QDateEdit* dpt2 = nullptr;
+    controls::DateBox* dpt2 = nullptr;
     QFrame* Frliste = nullptr;
     QCheckBox* LDoktor = nullptr;
     QCheckBox* LFirma1 = nullptr;

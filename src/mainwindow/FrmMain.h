@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/DateBox.h"
 #include "platform/controls/ImageList.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ListView.h"
@@ -20,7 +21,6 @@
 
 class QAction;
 class QComboBox;
-class QDateEdit;
 class QFrame;
 class QKeyEvent;
 class QLabel;
@@ -257,7 +257,7 @@ public:
     printing::PictureBox* panoresim = nullptr;
     printing::PictureBox* PResim = nullptr;
     QFrame* Pexam = nullptr;
-    QDateEdit* txttarih = nullptr;
+    controls::DateBox* txttarih = nullptr;
     QPushButton* btnguncel = nullptr;
     QPushButton* pgclose = nullptr;
     controls::ListView* Liste = nullptr;

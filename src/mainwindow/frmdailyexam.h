@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/controls/DateBox.h"
 #include "platform/ui/WindowEvents.h"
 
 #include <QDialog>
 
 class QCheckBox;
-class QDateEdit;
 class QPushButton;
 
 namespace controls {
@@ -26,7 +26,7 @@ public:
 
     void onLoad() override;
 
-    QDateEdit* txttarih = nullptr;
+    controls::DateBox* txttarih = nullptr;
     controls::ListView* Liste = nullptr;
     QCheckBox* chkdexam = nullptr;
     QPushButton* butyardim = nullptr;

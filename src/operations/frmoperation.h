@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/DateBox.h"
 #include "platform/controls/ElidedLabel.h"
 #include "platform/ui/CommonDialog.h"
 #include "recordkit/RecordWindow.h"
@@ -8,7 +9,6 @@
 #include <vector>
 
 class QComboBox;
-class QDateEdit;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -60,7 +60,7 @@ public:
     QLabel* lbltarih = nullptr;
     QLabel* Lblyaş = nullptr;
     QLabel* LTarih = nullptr;
-    QDateEdit* txttarih = nullptr;
+    controls::DateBox* txttarih = nullptr;
     QLabel* Ldoktor = nullptr;
     QComboBox* comdoktor = nullptr;
     QLabel* LÜcret = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/DateBox.h"
 #include "platform/controls/TabStrip.h"
 #include "platform/ui/WindowEvents.h"
 
@@ -18,7 +19,6 @@ class QListWidget;
 class QMenu;
 class QPushButton;
 class QRadioButton;
-class QTimeEdit;
 class QWidget;
 
 namespace controls {
@@ -101,7 +101,7 @@ public:
     // Settings page.
     QGroupBox* FraAppointments = nullptr;
     QLabel* lblbtime = nullptr;
-    QTimeEdit* txtbtime = nullptr;
+    controls::TimeBox* txtbtime = nullptr;
     QLabel* lblintapp = nullptr;
     QLineEdit* txtintapp = nullptr;
     QGroupBox* FraPasswords = nullptr;

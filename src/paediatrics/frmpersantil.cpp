@@ -11,6 +11,7 @@
 #include "growth/ReferencePanel.h"
 #include "lang/ProgramLanguage.h"
 #include "lang/dilmetni.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/ColorValue.h"
 #include "platform/controls/ControlPlacement.h"
@@ -314,7 +315,7 @@ bool frmpersantil::eventFilter(QObject* watched, QEvent* event)
     if (watched == txttarih) {
         if (event->type() == QEvent::FocusIn)
             eskitarih = basic::shortDateText(txttarih->date());
-        else if (event->type() == QEvent::FocusOut)
+        else if (ui::leavesForAnotherControl(*event))
             dateLeft();
     } else if (event->type() == QEvent::KeyPress) {
         // The decimal point of a length is typed as the comma.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/DateBox.h"
 #include "growth/ChartMeasurements.h"
 #include "growth/ReferencePanel.h"
 #include "platform/controls/ElidedLabel.h"
@@ -17,7 +18,6 @@
 #include <memory>
 #include <optional>
 
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -123,7 +123,7 @@ public:
     richtext::RichTextBox* Yazı = nullptr;
     controls::Toolbar* tbToolBar = nullptr;
     controls::Label* LTarih = nullptr;
-    QDateEdit* txttarih = nullptr;
+    controls::DateBox* txttarih = nullptr;
     controls::Label* Lblyaş = nullptr;
     controls::Label* LKilo = nullptr;
     QLineEdit* txtkilo = nullptr;

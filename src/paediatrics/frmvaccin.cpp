@@ -9,6 +9,7 @@
 #include "lang/dilmetni.h"
 #include "paediatrics/VaccinationSchedule.h"
 #include "paediatrics/frmvacstan.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/ColorValue.h"
 #include "platform/controls/ControlPlacement.h"
@@ -309,7 +310,7 @@ bool frmvaccin::eventFilter(QObject* watched, QEvent* event)
         if (watched == txttarih)
             eskitarih = basic::shortDateText(txttarih->date());
         metnisec(*this);
-    } else if (event->type() == QEvent::FocusOut && watched == txttarih) {
+    } else if (watched == txttarih && ui::leavesForAnotherControl(*event)) {
         hatalitarih();
         setAgeLabel(false);
     }

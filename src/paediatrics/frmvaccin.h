@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/DateBox.h"
 #include "paediatrics/DueDates.h"
 #include "platform/controls/ElidedLabel.h"
 #include "platform/controls/MenuTable.h"
@@ -14,7 +15,6 @@
 #include <memory>
 #include <optional>
 
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -128,7 +128,7 @@ public:
     controls::TabStrip* TabStrip1 = nullptr;
     QWidget* paşı = nullptr;
     controls::Toolbar* tbToolBar = nullptr;
-    QDateEdit* txttarih = nullptr;
+    controls::DateBox* txttarih = nullptr;
     controls::Label* Lblyaş = nullptr;
     QLineEdit* txtaşı = nullptr;
     QLineEdit* txtfirma = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/DateBox.h"
 #include "platform/controls/ElidedLabel.h"
 #include "platform/controls/TabStrip.h"
 #include "platform/ui/CommonDialog.h"
@@ -9,7 +10,6 @@
 #include <vector>
 
 class QComboBox;
-class QDateEdit;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -77,7 +77,7 @@ public:
     QLabel* lbltarih = nullptr;
     QLabel* Lblyaş = nullptr;
     QLabel* LTarih = nullptr;
-    QDateEdit* txttarih = nullptr;
+    controls::DateBox* txttarih = nullptr;
     QLabel* Ldoktor = nullptr;
     QComboBox* comdoktor = nullptr;
     QLabel* LÜcret = nullptr;
@@ -87,7 +87,7 @@ public:
 
     QFrame* PBiyopsi = nullptr; // the biopsy tab's panel
     QLabel* LGelTar = nullptr;
-    QDateEdit* txtGelTar = nullptr;
+    controls::DateBox* txtGelTar = nullptr;
     QLabel* Lblbiyopsino = nullptr;
     QLabel* LAlınmayeri = nullptr;
     QLineEdit* txtAlınmayeri = nullptr;

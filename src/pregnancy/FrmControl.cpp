@@ -5,6 +5,7 @@
 #include "core/ProgramVariables.h"
 #include "data/FeeConversion.h"
 #include "lang/dilmetni.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Twips.h"
@@ -347,7 +348,7 @@ bool FrmControl::eventFilter(QObject* watched, QEvent* event)
                              txtücret->text()},
                             *txtücret);
         return true;
-    } else if (watched == txttarih && event->type() == QEvent::FocusOut) {
+    } else if (watched == txttarih && ui::leavesForAnotherControl(*event)) {
         txttarih_LostFocus();
         return false;
     }

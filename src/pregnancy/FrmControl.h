@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/DateBox.h"
 #include "platform/controls/ElidedLabel.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/MsgBox.h"
@@ -13,7 +14,6 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
-class QDateEdit;
 class FrmGravid;
 
 namespace controls {
@@ -68,7 +68,7 @@ public:
     QLabel* LKontroller = nullptr;
     QListWidget* Lstkontrol = nullptr;
     QLabel* LTarih = nullptr;
-    QDateEdit* txttarih = nullptr;
+    controls::DateBox* txttarih = nullptr;
     QLabel* lgebelikhaftasi = nullptr;
     QLabel* lblgebelikhaftasi = nullptr;
     QLabel* lsikayet = nullptr;

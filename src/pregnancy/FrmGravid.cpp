@@ -4,6 +4,7 @@
 #include "core/IgnoringFailure.h"
 #include "core/ProgramVariables.h"
 #include "lang/dilmetni.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/ComboTypeAhead.h"
 #include "platform/controls/ControlPlacement.h"
@@ -478,7 +479,7 @@ bool FrmGravid::eventFilter(QObject* watched, QEvent* event)
     if (watched == txtSAT && event->type() == QEvent::FocusOut) {
         showExpectedDeliveryIfDue();
         tuskontrol();
-    } else if (watched == txttarih && event->type() == QEvent::FocusOut) {
+    } else if (watched == txttarih && ui::leavesForAnotherControl(*event)) {
         txttarih_LostFocus();
         return false;
     } else if (watched == MSGrid1 && event->type() == QEvent::KeyPress) {

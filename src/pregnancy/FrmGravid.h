@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/DateBox.h"
 #include "platform/controls/ElidedLabel.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/MsgBox.h"
@@ -10,7 +11,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -117,9 +117,9 @@ public:
 
     QFrame* PGebe = nullptr;
     QLabel* LTarih = nullptr;
-    QDateEdit* txttarih = nullptr;
+    controls::DateBox* txttarih = nullptr;
     QLabel* LSAT = nullptr;
-    QDateEdit* txtSAT = nullptr;
+    controls::DateBox* txtSAT = nullptr;
     QLabel* LBDT = nullptr;
     QLabel* LblBDT = nullptr;
     QLabel* LAlkol = nullptr;
@@ -157,7 +157,7 @@ public:
     QFrame* POperation = nullptr;
     QLabel* lblişlem = nullptr;
     QLabel* LTarih1 = nullptr;
-    QDateEdit* txtOptarih = nullptr;
+    controls::DateBox* txtOptarih = nullptr;
     QLabel* LBebekadı = nullptr;
     QLineEdit* txtbebekadı = nullptr;
     QLabel* LNot = nullptr;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/controls/DateBox.h"
 #include <QString>
 #include <functional>
 
-class QDateEdit;
 class QLineEdit;
 class QWidget;
 namespace controls {
@@ -24,7 +24,7 @@ public:
         const controls::MenuSet* menus = nullptr;
         controls::Toolbar* toolbar = nullptr;
         QLineEdit* number = nullptr; // the record number shown; empty for a new record
-        QDateEdit* date = nullptr;   // the record's date
+        controls::DateBox* date = nullptr;   // the record's date
     };
 
     explicit EntryCommands(Parts parts) : parts_(parts) {}

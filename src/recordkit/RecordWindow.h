@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/DateBox.h"
 #include "platform/controls/MenuTable.h"
 #include "platform/controls/ProportionalLayout.h"
 #include "platform/print/FontStyle.h"
@@ -18,7 +19,6 @@
 #include <vector>
 
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -57,7 +57,7 @@ public:
         controls::Label* person = nullptr; // `lblisim`: the person's name; its change takes the person up
         QLineEdit* number = nullptr;       // `txtnumara`: the record number, empty for a new record
         controls::Label* numberLabel = nullptr; // `lblnumara`: "Numara : " and the number
-        QDateEdit* date = nullptr;              // `txttarih`: the record date
+        controls::DateBox* date = nullptr;              // `txttarih`: the record date
         recordkit::VisitListControls visits;    // the visit list and its two hidden lists
         controls::Toolbar* toolbar = nullptr;
         QLabel* templateLabel = nullptr;         // `lblsablonno`: the page template number

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/DateBox.h"
 #include "platform/controls/ElidedLabel.h"
 #include "platform/controls/MenuTable.h"
 #include "platform/ui/WindowEvents.h"
@@ -11,7 +12,6 @@
 #include <optional>
 
 class QComboBox;
-class QDateEdit;
 class QLineEdit;
 class QListWidget;
 class QMenuBar;
@@ -110,7 +110,7 @@ public:
     controls::Label* lkontrollar = nullptr;
     QListWidget* lstdate = nullptr;
     controls::Label* LTarih = nullptr;
-    QDateEdit* txttarih = nullptr;
+    controls::DateBox* txttarih = nullptr;
     controls::Label* Ldoktor = nullptr;
     QComboBox* comdoktor = nullptr;
     controls::Label* LÜcret = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/TypedNumber.h"
 #include "lang/dilmetni.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Label.h"
@@ -226,7 +227,7 @@ void frmsmok::txtsure_Change()
 
 bool frmsmok::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut) {
+    if (ui::leavesForAnotherControl(*event)) {
         if (watched == txtdate0)
             txtdate0_LostFocus();
         else if (watched == txtdate1)

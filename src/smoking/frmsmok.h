@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/DateBox.h"
 #include "platform/ui/WindowEvents.h"
 
 #include <QDialog>
@@ -7,7 +8,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -44,7 +44,7 @@ public:
     QLineEdit* txtdate0 = nullptr;
     QLineEdit* txtsure = nullptr;
     controls::Label* lyil = nullptr;
-    QDateEdit* txtdate1 = nullptr;
+    controls::DateBox* txtdate1 = nullptr;
     QLineEdit* txtsigara = nullptr;
     QPushButton* Command1 = nullptr;
     controls::Label* lblFTT = nullptr;
@@ -53,7 +53,7 @@ public:
     QLineEdit* txtpastillness = nullptr;
     controls::Label* lsonuc = nullptr;
     QComboBox* comsonuc = nullptr;
-    QDateEdit* txtsontar = nullptr;
+    controls::DateBox* txtsontar = nullptr;
     QPushButton* buttamam = nullptr;
     QPushButton* butiptal = nullptr;
 

@@ -471,3 +471,30 @@ INSTANTIATE_TEST_SUITE_P(Windows, AppointmentCaptions,
                          windowtest::captionedWindowName);
 
 } // namespace
+
+// The book typed as a clerk types it, all by key events from the time box: "14", Tab, "30",
+// Tab, the name, Tab, the note, Ctrl+S. Each value is stored in its own field and the time is
+// 14:30, the hours and the minutes typed each in its part.
+TEST_F(AppointmentWindowInput, HoursTabMinutesTabNameTabNoteStoresEachValueInItsField)
+{
+    frmappoint& book = shownOn(day);
+    QApplication::setActiveWindow(&book);
+    book.txtsaat->setFocus(Qt::TabFocusReason);
+    const auto typeInto = [](const QString& text) {
+        for (const QChar character : text)
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(character),
+                                Qt::NoModifier);
+    };
+    const auto tab = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
+    typeInto(u"14"_s);
+    tab();
+    typeInto(u"30"_s);
+    tab();
+    typeInto(u"Ayşe Kaya"_s);
+    tab();
+    typeInto(u"kontrol"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(stored(u"Ayşe Kaya"_s)) << "stored under the name typed";
+    EXPECT_EQ(stored(u"Ayşe Kaya"_s)->time, u"14:30:00"_s);
+    EXPECT_EQ(stored(u"Ayşe Kaya"_s)->explanation, u"kontrol"_s);
+}

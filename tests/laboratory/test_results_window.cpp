@@ -541,3 +541,46 @@ TEST_F(ResultsWindowKeys, ARefusedSaveKeepsTheWindowWithTheResult)
 }
 
 } // namespace
+
+// Up moves the result's date to tomorrow, then Esc: the window's questions come one at a time
+// (the close question, then the date refused on leaving the box), never one opened over another.
+TEST_F(ResultsWindow, EscAfterUpMovedTheDateToTomorrowOpensOneBoxAtATime)
+{
+    frmtest& window = openResults();
+    ui::show(&window);
+    QApplication::setActiveWindow(&window);
+    QApplication::processEvents();
+    window.comtest->setEditText(QStringLiteral("Glucose"));
+    window.txtsonuç->setText(QStringLiteral("95"));
+    window.txttarih->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    ASSERT_EQ(window.txttarih->date(), QDate(2024, 6, 16));
+    int open = 0;
+    int mostOpen = 0;
+    QStringList asked;
+    for (int box = 0; box < 4; ++box)
+        ui::testing::answerMessageBox([&](const ui::MessageBoxRequest& request) {
+            asked << request.text;
+            mostOpen = std::max(mostOpen, ++open);
+            // While the box is up, the focus is the box's: the window's controls lose it, as
+            // to a message box shown on the desktop.
+            {
+                QWidget shownBox(nullptr, Qt::Dialog);
+                shownBox.setFocusPolicy(Qt::StrongFocus);
+                shownBox.show();
+                QApplication::setActiveWindow(&shownBox);
+                shownBox.setFocus(Qt::ActiveWindowFocusReason);
+                QApplication::processEvents();
+            }
+            QApplication::setActiveWindow(&window);
+            QApplication::processEvents();
+            --open;
+            return request.buttons() == ui::vbYesNoCancel ? int(ui::vbCancel) : int(ui::vbOK);
+        });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    for (const QString& failure : ui::testing::takeUnansweredFailures())
+        if (!failure.startsWith(QStringLiteral("an answer for a message box was queued")))
+            ui::testing::recordFailure(failure);
+    EXPECT_EQ(mostOpen, 1) << asked.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_FALSE(asked.isEmpty());
+}

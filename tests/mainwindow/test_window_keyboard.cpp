@@ -185,6 +185,8 @@ QStringList tabWalkFaults(QWidget& window, const QStringList& given, const QStri
     // What a box asks on leaving it untouched (the card's name of a stored person) is answered No.
     Questions questions;
     questions.answerWith(ui::vbNo);
+    const QWidget* start = windowtest::focusedControl(window);
+    const QString startName = start != nullptr && windowtest::isEntryBox(start, window) ? start->objectName() : QString();
     const QList<windowtest::FocusStop> walk = windowtest::walkWithTab(window);
     questions.settle();
     const QStringList after = tabStops(window, windowtest::expectedTabOrder(window, given));
@@ -199,11 +201,19 @@ QStringList tabWalkFaults(QWidget& window, const QStringList& given, const QStri
     // The walk comes round to where it started; that box is counted once.
     if (visits.size() > 1 && visits.first() == visits.last() && !walk.isEmpty() && walk.last().control == visits.last())
         visits.removeLast();
+    // Coming round passes the date box at the head of the order the walk started in: the walk
+    // ends at its first stop again, and the box it started in was its first visit.
+    if (!startName.isEmpty() && !visits.contains(startName) && visits.size() > 1 && visits.first() == visits.last()) {
+        visits.removeLast();
+        visits.prepend(startName);
+    }
     const QStringList& expected = visits.contains(before.value(0)) || after.isEmpty() ? before : after;
     if (!expected.isEmpty() && visits.contains(expected.first()))
         std::rotate(visits.begin(), visits.begin() + visits.indexOf(expected.first()), visits.end());
     if (visits != before && visits != after)
         faults << u"Tab visits %1; the order expected is %2"_s.arg(visits.join(u", "), expected.join(u", "));
+    // The order read from where the boxes stand, apart from the program's own reading.
+    faults << windowtest::layoutOrderFaults(window, visits, given);
     if (!page.isEmpty())
         for (QString& fault : faults)
             fault = page + u": "_s + fault;
@@ -463,8 +473,9 @@ TEST_P(WindowKeyboard, AnEntryTheWindowCannotSaveIsClearedOnlyAfterAsking)
         }
         const QString name = box->objectName();
         const QString before = entryText(box);
-        // A date box is given the day before, which every date format takes whole.
-        if (qobject_cast<QDateEdit*>(box.data()) != nullptr)
+        // A date or time box is stepped, to the day or the hour before, which its form shows
+        // whole (a digit typed into it is read, and shown in its form, when the window closes).
+        if (qobject_cast<QDateTimeEdit*>(box.data()) != nullptr)
             windowtest::pressKey(Qt::Key_Down);
         else
             typeIntoTheFocus();

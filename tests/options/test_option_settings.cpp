@@ -9,10 +9,12 @@
 #include "lang/dilmetni.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/Windows.h"
 #include "services/Appointments.h"
 #include "windowkit/FrmSave.h"
 #include "windowkit/frmpass.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -102,6 +104,35 @@ TEST_F(Settings, OkStoresTheChangedPageAndCancelNothing)
     };
     for (const auto& [key, value] : stored)
         EXPECT_EQ(mainSetting(key), QString::fromUtf8(value)) << key.key.toString().toStdString();
+}
+
+// The appointment start typed as a clerk types it, by key events: "08", Tab, "30", Tab, then the
+// interval. The start is 08:30 and the interval what was typed into it; OK stores both.
+TEST_F(Settings, TheStartTypedHoursTabMinutesTabKeepsEachValueInItsBox)
+{
+    FrmOption& options = load();
+    ui::show(&options);
+    QApplication::setActiveWindow(&options);
+    options.TabStrip1->setCurrentIndex(2); // the settings page
+    QApplication::processEvents();
+    options.txtbtime->setFocus(Qt::TabFocusReason);
+    const auto typeKeys = [](const QString& text) {
+        for (const QChar character : text)
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(character),
+                                Qt::NoModifier);
+    };
+    typeKeys(u"08"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    typeKeys(u"30"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), options.txtintapp) << "the interval follows the start";
+    options.txtintapp->selectAll();
+    typeKeys(u"15"_s);
+    EXPECT_EQ(options.txtbtime->time(), QTime(8, 30));
+    EXPECT_EQ(options.txtintapp->text(), u"15"_s);
+    options.ButTamam->click();
+    EXPECT_EQ(mainSetting(mainsettings::appointmentStart), u"08:30"_s);
+    EXPECT_EQ(mainSetting(mainsettings::appointmentInterval), u"15"_s);
 }
 
 // Whatever language is stored stays stored when the settings are: the program's own "en" as much

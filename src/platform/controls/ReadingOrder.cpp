@@ -223,6 +223,8 @@ void orderTabByReading(QWidget* window, const QList<QWidget*>& leading)
     keepInnerPartsWithTheirControls(order);
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
+    if (!order.isEmpty())
+        ui::KeyboardFocus::markHeadOfTabOrder(*order.first());
     // The window opens with the focus in the first entry box of them (what is typed first goes
     // there), or else in the first of them.
     const auto firstEntry = std::find_if(order.begin(), order.end(), [](const QWidget* control) {

@@ -6,6 +6,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
 
 namespace basic {
@@ -190,6 +191,76 @@ QDate dateOfText(const QString& text)
     if (const std::optional<QDate> date = parseDay(text))
         return *date;
     return CDate(text).date();
+}
+
+namespace {
+
+bool allDigits(QStringView text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// Digits alone in the regional order: two for the day, two for the month, two or four for
+// the year.
+std::optional<QDate> dayOfDigits(QStringView digits)
+{
+    if (digits.size() != 6 && digits.size() != 8)
+        return std::nullopt;
+    const DateOrder order = regionalOrder();
+    const qsizetype yearLength = digits.size() - 4;
+    qsizetype lengths[3] = {2, 2, 2};
+    lengths[order.year] = yearLength;
+    std::array<QStringView, 3> parts;
+    qsizetype at = 0;
+    for (int part = 0; part < 3; ++part) {
+        parts[size_t(part)] = digits.sliced(at, lengths[part]);
+        at += lengths[part];
+    }
+    const QDate date(windowedYear(parts[size_t(order.year)]), parts[size_t(order.month)].toInt(),
+                     parts[size_t(order.day)].toInt());
+    if (!date.isValid() || date.year() < 100)
+        return std::nullopt;
+    return date;
+}
+
+} // namespace
+
+std::optional<QDate> parseTypedDay(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (allDigits(trimmed))
+        return dayOfDigits(trimmed);
+    return parseDay(trimmed);
+}
+
+std::optional<QTime> parseTypedTime(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    if (allDigits(trimmed)) {
+        if (trimmed.size() > 4)
+            return std::nullopt;
+        if (trimmed.size() <= 2) {
+            hour = trimmed.toInt();
+        } else {
+            hour = trimmed.first(trimmed.size() - 2).toInt();
+            minute = trimmed.last(2).toInt();
+        }
+    } else {
+        static const QRegularExpression form(QStringLiteral("^(\\d{1,2})[:.](\\d{1,2})(?:[:.](\\d{1,2}))?$"));
+        const QRegularExpressionMatch match = form.match(trimmed);
+        if (!match.hasMatch())
+            return std::nullopt;
+        hour = match.captured(1).toInt();
+        minute = match.captured(2).toInt();
+        second = match.captured(3).toInt();
+    }
+    const QTime time(hour, minute, second);
+    if (!time.isValid())
+        return std::nullopt;
+    return time;
 }
 
 } // namespace basic

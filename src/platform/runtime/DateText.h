@@ -38,4 +38,15 @@ std::optional<QDate> parseDay(const QString& text);
 // CDate(text).date(); a text without a time is read as a day alone.
 QDate dateOfText(const QString& text);
 
+// The one reader of what a user types into a date box: every form parseDay reads, or the
+// digits alone in the regional order of day, month and year, two digits for the day and the
+// month and two or four for the year ("15112025" and "151125" are 15 November 2025 under
+// Turkish settings, "11152025" under English ones). Nothing for any other text: a day or a
+// month that does not exist is no date, never moved on to another one.
+std::optional<QDate> parseTypedDay(const QString& text);
+// The same for a time box: hours and minutes with ":" or "." between them ("14:30", "9.05"),
+// seconds after a second separator, or the digits alone, the last two being the minutes
+// ("1430", "930"); hours alone ("14") are the full hour. Surrounding blanks are ignored.
+std::optional<QTime> parseTypedTime(const QString& text);
+
 } // namespace basic

@@ -16,6 +16,15 @@
 #include <QTextEdit>
 
 namespace ui {
+
+bool leavesForAnotherControl(QEvent& event)
+{
+    if (event.type() != QEvent::FocusOut)
+        return false;
+    const Qt::FocusReason reason = static_cast<QFocusEvent&>(event).reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
 namespace {
 
 // The frame drawn inside a focused control that shows the focus no other way.
@@ -72,6 +81,26 @@ bool takesTab(const QWidget* widget, const QWidget* window)
            widget->focusProxy() == nullptr && widget->window() == window;
 }
 
+// The date or time box a widget is, or is the inner part of.
+const QAbstractSpinBox* dateOrTimeBoxOf(const QWidget* widget)
+{
+    for (const QWidget* at = widget; at != nullptr && !at->isWindow(); at = at->parentWidget())
+        if (at->inherits("QDateTimeEdit"))
+            return static_cast<const QAbstractSpinBox*>(at);
+    return nullptr;
+}
+
+// The property that marks the control at the head of a window's Tab order.
+constexpr char headOfTabOrderTag[] = "corvaneHeadOfTabOrder";
+
+bool isHeadOfTabOrder(const QWidget* widget)
+{
+    for (const QWidget* at = widget; at != nullptr && !at->isWindow(); at = at->parentWidget())
+        if (at->property(headOfTabOrderTag).toBool())
+            return true;
+    return false;
+}
+
 } // namespace
 
 void KeyboardFocus::install()
@@ -82,6 +111,15 @@ void KeyboardFocus::install()
         watcher->setParent(QCoreApplication::instance());
         QCoreApplication::instance()->installEventFilter(watcher);
     }
+}
+
+void KeyboardFocus::markHeadOfTabOrder(QWidget& control)
+{
+    if (QWidget* window = control.window())
+        for (QWidget* other : window->findChildren<QWidget*>())
+            if (other->property(headOfTabOrderTag).toBool())
+                other->setProperty(headOfTabOrderTag, QVariant());
+    control.setProperty(headOfTabOrderTag, true);
 }
 
 void KeyboardFocus::takeKeyboardUnseen(QWidget& box)
@@ -145,6 +183,24 @@ bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event)
     if (widget == nullptr || widget->isWindow())
         return false;
     const auto* focus = static_cast<QFocusEvent*>(event);
+    if (event->type() == QEvent::FocusOut && focus->reason() == Qt::TabFocusReason)
+        leftByTab_ = widget;
+    if (event->type() == QEvent::FocusIn && focus->reason() == Qt::TabFocusReason) {
+        // Tab from another control of the window reaches the head of its order only by coming
+        // round from the last; the window's opening gives the head the focus as it is.
+        const QAbstractSpinBox* box = dateOrTimeBoxOf(widget);
+        const bool fromThisWindow = box != nullptr && !leftByTab_.isNull() && leftByTab_->window() == widget->window() &&
+                                    leftByTab_ != box && !box->isAncestorOf(leftByTab_);
+        leftByTab_ = nullptr;
+        if (box != nullptr && fromThisWindow && isHeadOfTabOrder(widget)) {
+            const QWidget* window = widget->window();
+            for (QWidget* at = widget->nextInFocusChain(); at != nullptr && at != widget; at = at->nextInFocusChain())
+                if (at != box && !box->isAncestorOf(at) && takesTab(at, window) && isInView(*at)) {
+                    at->setFocus(Qt::TabFocusReason);
+                    return true;
+                }
+        }
+    }
     if (event->type() == QEvent::FocusIn &&
         (focus->reason() == Qt::TabFocusReason || focus->reason() == Qt::BacktabFocusReason) && !isInView(*widget)) {
         // On to the next control the user sees, the way Tab went.

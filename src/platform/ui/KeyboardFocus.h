@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class QWidget;
 
@@ -12,7 +13,16 @@ class QWidget;
 //   focus goes on, in the same direction, to the next control the user sees.
 // - A control whose look may not change with the focus (a list, a push button, which the style
 //   draws alike as the default button, a text box) shows a focus frame while it has the focus.
+// - Tab coming round from the window's last control never lands in a date or time box at the
+//   head of its order (the record's date, marked by `markHeadOfTabOrder`): what is typed on
+//   after the last box would change the date unseen. The focus goes on to the control after
+//   it; the window's opening, Shift+Tab and the mouse still put the focus there.
 namespace ui {
+
+// Whether a focus lost goes to another control of the window, as the user leaves a box: not to a
+// list or menu opened over it, nor to a message box or another window. A check run on leaving a
+// box (a date's rules) waits for that, so a question opened meanwhile opens no second one.
+bool leavesForAnotherControl(QEvent& event);
 
 class KeyboardFocus : public QObject {
     Q_OBJECT
@@ -26,6 +36,10 @@ public:
     // A box that takes the window's keyboard from behind the control that shows what is typed
     // (the calculator's keys): Tab reaches it though the user does not see it.
     static void takeKeyboardUnseen(QWidget& box);
+
+    // The control the window's Tab order begins with (the window's order sets it): Tab reaches
+    // it only by coming round from the last control.
+    static void markHeadOfTabOrder(QWidget& control);
 
     // An entry box: a text, list, date or number box, check box or option button that takes
     // what is typed.
@@ -41,6 +55,7 @@ protected:
 private:
     KeyboardFocus() = default;
     void markFocus(QWidget* widget, bool focused);
+    QPointer<QWidget> leftByTab_; // the widget the focus last left by Tab
 };
 
 } // namespace ui

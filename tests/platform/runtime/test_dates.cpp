@@ -4,6 +4,8 @@
 #include "platform/runtime/RuntimeError.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -159,3 +161,58 @@ TEST(DateText, CDateRefusesATextThatIsNoDate)
 }
 
 } // namespace
+
+// What a user types into a date box: every form the date reader takes, and the digits alone
+// in the regional order with a two- or four-digit year; anything else is no date, never
+// another date (a day or month beyond its range is not carried over).
+TEST(TypedDates, DigitsAloneAndEveryWrittenFormReadAsTheDayMeant)
+{
+    struct Case {
+        Region region;
+        const char* typed;
+        std::optional<QDate> meant;
+    };
+    const Case cases[] = {
+        {Region::Turkish, "15112025", QDate(2025, 11, 15)},
+        {Region::Turkish, "151125", QDate(2025, 11, 15)},
+        {Region::Turkish, "15.11.2025", QDate(2025, 11, 15)},
+        {Region::Turkish, "5.3.26", QDate(2026, 3, 5)},
+        {Region::Turkish, " 05/03/2026 ", QDate(2026, 3, 5)},
+        {Region::Turkish, "2026-03-05", QDate(2026, 3, 5)},
+        {Region::Turkish, "010129", QDate(2029, 1, 1)},
+        {Region::Turkish, "010130", QDate(1930, 1, 1)},
+        {Region::English, "11152025", QDate(2025, 11, 15)},
+        {Region::English, "111525", QDate(2025, 11, 15)},
+        {Region::English, "3/5/2026", QDate(2026, 3, 5)},
+        {Region::English, "15.11.2025", QDate(2025, 11, 15)},
+        {Region::English, "15112025", std::nullopt}, // month 15
+        {Region::Turkish, "31022025", std::nullopt},
+        {Region::Turkish, "32.01.2025", std::nullopt},
+        {Region::Turkish, "1511", std::nullopt},
+        {Region::Turkish, "1511202", std::nullopt},
+        {Region::Turkish, "151120251", std::nullopt},
+        {Region::Turkish, "15.11.", std::nullopt},
+        {Region::Turkish, "", std::nullopt},
+        {Region::Turkish, "15.11.2025 10:00", std::nullopt},
+        {Region::Turkish, "15a11a2025", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        RegionalScope scope(c.region);
+        SCOPED_TRACE(nameOf(c.region) + " \"" + c.typed + "\"");
+        EXPECT_EQ(basic::parseTypedDay(QString::fromLatin1(c.typed)), c.meant);
+    }
+}
+
+TEST(TypedDates, TimesAsTypedIntoATimeBox)
+{
+    const std::pair<const char*, std::optional<QTime>> cases[] = {
+        {"14:30", QTime(14, 30)}, {"1430", QTime(14, 30)}, {"930", QTime(9, 30)},  {"9.05", QTime(9, 5)},
+        {"14", QTime(14, 0)},     {"0", QTime(0, 0)},      {"8:5", QTime(8, 5)},   {"23:59:59", QTime(23, 59, 59)},
+        {"24:00", std::nullopt},  {"14:60", std::nullopt}, {"12345", std::nullopt}, {"14:", std::nullopt},
+        {"", std::nullopt},       {"ab", std::nullopt},    {"1:2:3:4", std::nullopt},
+    };
+    for (const auto& [typed, meant] : cases) {
+        SCOPED_TRACE(typed);
+        EXPECT_EQ(basic::parseTypedTime(QString::fromLatin1(typed)), meant);
+    }
+}

@@ -4,7 +4,6 @@
 #include "core/ProgramVariables.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/BoxStart.h"
-#include "platform/controls/DateBoxKeys.h"
 #include "platform/controls/WidgetFonts.h"
 #include "platform/runtime/RegionalSettings.h"
 #include "platform/settings/Registry.h"
@@ -23,8 +22,6 @@ const testsupport::PerTestHooks programHooks(
     [] {
         // The windows show the fonts the program gives them at its start.
         controls::useStandInFonts();
-        // Their date boxes take Tab as the program's do.
-        controls::keepDateBoxesOneTabStop();
         // Their one-line boxes show the start of what the program fills in.
         controls::showBoxesFromTheirStart();
         resetProgramVariables();

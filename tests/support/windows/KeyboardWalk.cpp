@@ -135,6 +135,7 @@ QList<FocusStop> walkWithTab(QWidget& window, int limit)
                                                                 control != controlOf(start, window))
                 unfocused.insert(control, control->grab().toImage());
     FocusRecorder recorder(window);
+    const QWidget* firstStop = nullptr;
     for (int press = 0; press < limit; ++press) {
         QWidget* before = QApplication::focusWidget();
         recorder.take();
@@ -173,8 +174,12 @@ QList<FocusStop> walkWithTab(QWidget& window, int limit)
         else if (control != nullptr && unfocused.contains(control) && control->grab().toImage() == unfocused.value(control))
             stop.faults << QStringLiteral("%1 takes the focus without showing it").arg(stop.control);
         walk << stop;
-        if (focus == start)
+        // Round: back where it started, or at its first stop again where coming round passes
+        // the control it started in (a date box at the head of the order).
+        if (focus == start || (walk.size() > 1 && control != nullptr && control == firstStop))
             break;
+        if (walk.size() == 1)
+            firstStop = control;
     }
     return walk;
 }

@@ -28,7 +28,8 @@ struct FocusStop {
     QStringList faults;
 };
 
-// Tab pressed from where the focus is until it comes round (or `limit` presses): each control it
+// Tab pressed from where the focus is until it comes round (back where it started, or at its
+// first stop again where coming round passes the control it started in; or `limit` presses): each control it
 // reaches in turn, with its faults: a label, hidden from the user (out of its panel's view or
 // covered by a control in front of it), or showing no sign of the focus (it looks as it did
 // without).

@@ -10,12 +10,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRect>
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QWidget>
 #include <algorithm>
+#include <cstdlib>
 
 namespace windowtest {
 namespace {
@@ -156,6 +158,42 @@ QStringList tabOrderFaults(const QWidget& window, const QStringList& givenOrder)
     for (const QString& name : visits)
         if (const QWidget* box = window.findChild<QWidget*>(name); box != nullptr && keepsTheTabKey(box))
             faults << QStringLiteral("Tab types a tab character into %1 instead of moving on").arg(name);
+    return faults;
+}
+
+QStringList layoutOrderFaults(const QWidget& window, const QStringList& visits, const QStringList& givenOrder)
+{
+    struct Placed {
+        QString name;
+        QRect area; // in the window's coordinates
+        const QWidget* container;
+    };
+    QList<Placed> boxes;
+    for (const QString& name : visits) {
+        const QWidget* box = window.findChild<QWidget*>(name);
+        if (box == nullptr || givenOrder.contains(name))
+            continue;
+        boxes << Placed{name, QRect(box->mapTo(&window, QPoint(0, 0)), box->size()), box->parentWidget()};
+    }
+    QStringList faults;
+    for (qsizetype first = 0; first < boxes.size(); ++first)
+        for (qsizetype later = first + 1; later < boxes.size(); ++later) {
+            // A frame's boxes are read together where the frame stands: boxes of one container
+            // are compared.
+            if (boxes.at(first).container != boxes.at(later).container)
+                continue;
+            const QRect& a = boxes.at(first).area; // visited first
+            const QRect& b = boxes.at(later).area;
+            const bool acrossOverlap = b.left() < a.left() + a.width() && a.left() < b.left() + b.width();
+            // One row: their tops within half the lower box's height of each other.
+            const bool oneRow = std::abs(a.top() - b.top()) * 2 < std::min(a.height(), b.height());
+            if (acrossOverlap && b.top() + b.height() <= a.top())
+                faults << QStringLiteral("Tab visits %1 before %2, which stands above it")
+                              .arg(boxes.at(first).name, boxes.at(later).name);
+            else if (oneRow && !acrossOverlap && b.left() + b.width() <= a.left())
+                faults << QStringLiteral("Tab visits %1 before %2, which stands left of it in its row")
+                              .arg(boxes.at(first).name, boxes.at(later).name);
+        }
     return faults;
 }
 

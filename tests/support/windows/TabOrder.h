@@ -28,6 +28,14 @@ QStringList expectedTabOrder(const QWidget& window, const QStringList& givenOrde
 // follow in reading order).
 QStringList tabOrderFaults(const QWidget& window, const QStringList& givenOrder = {});
 
+// What is wrong with an order of the window's entry boxes (`visits`, as Tab took them) by the
+// window's layout alone, read from where the boxes stand and not from the program's reading
+// order: within one frame or panel (whose boxes are read together), a box visited after one that stands below it in the same column (overlapping it across),
+// or after one that stands right of it in the same row (their tops within half the lower
+// box's height). Both hold whether a form is read down its columns or across its rows. The boxes
+// `givenOrder` names, which the window's rules put first, are left out.
+QStringList layoutOrderFaults(const QWidget& window, const QStringList& visits, const QStringList& givenOrder = {});
+
 // The control that takes the focus when the window opens: the one the window gave it, or else
 // the first that takes it by Tab after the window in its focus chain (as Qt chooses it).
 QString openingFocus(const QWidget& window);

@@ -15,6 +15,7 @@
 #include "support/windows/WindowLooks.h"
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/MessageBoxFeedback.h"
+#include "windowkit/TypedEntryMessages.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ void checkShownMessageBox(QWidget& box)
 const testsupport::PerTestHooks windowHooks(
     [] {
         useMessageBoxFeedback();
+        useTypedEntryMessages();
         printing::testing::keepDrawnTexts(true);
         ui::testing::watchShownTexts(checkShownTexts);
         ui::testing::watchShownWindows(checkShownWindow);

@@ -1,0 +1,359 @@
+// Every date and time box of every window, found from the window's widgets, is the program's
+// one date or time entry, and takes a date typed as the user types it: in both languages and
+// both regional settings, a table of forms of several dates (with the separators, digits
+// alone, a two-digit year) typed key by key after entering the box by Tab and by Shift+Tab,
+// then Tab. The box then holds the date typed and shows it in its form, or it kept the focus
+// and the window said why (a date its rules refuse); it never holds another date. A time box
+// typed the hours, Tab, the minutes, Tab holds that time.
+
+#include "MainWindowTestSupport.h"
+#include "platform/clock/Clock.h"
+#include "platform/controls/DateBox.h"
+#include "platform/dao/Recordset.h"
+#include "platform/runtime/DateText.h"
+#include "platform/runtime/RegionalSettings.h"
+#include "platform/ui/DialogAnswers.h"
+#include "platform/ui/MsgBox.h"
+#include "recordkit/RecordWindow.h"
+#include "support/TestToday.h"
+#include "support/services/LanguageChoice.h"
+#include "support/services/ServicesFixture.h"
+#include "support/windows/KeyboardWalk.h"
+#include "support/windows/ProgramWindows.h"
+#include "support/windows/SaveCommand.h"
+#include "support/windows/TabOrder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+using windowtest::ProgramWindow;
+
+namespace {
+
+struct Setting {
+    const char* name;
+    const char* language;
+    basic::RegionalSettings (*regional)();
+};
+
+const Setting settings[] = {
+    {"Turkish", "tr", &basic::RegionalSettings::turkish},
+    {"TurkishUnderEnglishDates", "tr", &basic::RegionalSettings::englishUS},
+    {"English", "en", &basic::RegionalSettings::englishUS},
+    {"EnglishUnderTurkishDates", "en", &basic::RegionalSettings::turkish},
+};
+
+// Days after the card's birth and before the test's today, which every window's rules take.
+const QDate days[] = {{2024, 3, 5}, {2023, 11, 15}, {2023, 1, 9}};
+
+// The forms a user types a day in, in the regional order: with the regional separator, with
+// dots (day, month and year in every setting), digits alone, a two-digit year, no leading zeros.
+QStringList typedForms(QDate day)
+{
+    const QString pattern = basic::regionalSettings().shortDatePattern;
+    const QChar separator = basic::regionalSettings().dateSeparator();
+    const QString unpaddedPattern = QString(pattern).replace(u"dd"_s, u"d"_s).replace(u"MM"_s, u"M"_s);
+    const QString zeroPadded = QString(unpaddedPattern).replace(u"d"_s, u"dd"_s).replace(u"M"_s, u"MM"_s);
+    const QString padded = QLocale::c().toString(day, zeroPadded);
+    QString digits = padded;
+    digits.remove(separator);
+    QString shortYear = padded;
+    shortYear.replace(QString::number(day.year()), QString::number(day.year() % 100).rightJustified(2, u'0'));
+    const QString unpadded = QLocale::c().toString(day, unpaddedPattern);
+    const QString dotted = QLocale::c().toString(day, u"dd.MM.yyyy"_s);
+    QString shortDigits = shortYear;
+    shortDigits.remove(separator);
+    return {padded,
+            digits,
+            shortYear,
+            unpadded,
+            dotted,
+            shortDigits,
+            QLocale::c().toString(day, u"yyyy-MM-dd"_s)};
+}
+
+class DateEntries : public ::testing::TestWithParam<std::tuple<ProgramWindow, Setting>> {
+protected:
+    void SetUp() override
+    {
+        const Setting& setting = std::get<1>(GetParam());
+        servicestest::useLanguage(QString::fromLatin1(setting.language));
+        basic::setRegionalSettings(setting.regional());
+        basic::setClockForTest(QDateTime(testclock::today, QTime(10, 30)));
+        FrmMain& main = mainwindowtest::startMainWindow();
+        servicestest::addPerson(windowtest::shownPerson());
+        main.Txtİsim->setText(windowtest::shownPerson());
+        main.TxtDTarihi->setText(basic::shortDateText(QDate(2022, 6, 20)));
+    }
+
+    const ProgramWindow& shown() const { return std::get<0>(GetParam()); }
+};
+
+// The control before a box in Tab's walk, or after it for Shift+Tab: the nearest that takes
+// the focus by Tab, is shown and enabled.
+QWidget* neighbourInTabWalk(QWidget& box, bool before)
+{
+    QWidget* at = &box;
+    for (int step = 0; step < 2000; ++step) {
+        at = before ? at->previousInFocusChain() : at->nextInFocusChain();
+        if (at == nullptr || at == &box)
+            return nullptr;
+        if (box.isAncestorOf(at) || at->window() != box.window())
+            continue;
+        if ((at->focusPolicy() & Qt::TabFocus) && at->isVisible() && at->isEnabled() &&
+            at->focusProxy() == nullptr)
+            return at;
+    }
+    return nullptr;
+}
+
+// The window's Save as the user gives it: the key of its Save item, else a click on its
+// toolbar's Save button, else the item chosen from its menu.
+void saveAsTheUserDoes(QWidget& window)
+{
+    QAction* item = window.findChild<QAction*>(u"mnukaydet"_s);
+    if (item != nullptr && !item->shortcut().isEmpty()) {
+        QTest::keySequence(QApplication::focusWidget(), item->shortcut());
+        return;
+    }
+    for (controls::Toolbar* toolbar : window.findChildren<controls::Toolbar*>())
+        if (QAction* button = toolbar->Button(u"Save"_s)) {
+            if (QWidget* shown = toolbar->widgetForAction(button); shown != nullptr && shown->isVisible()) {
+                QTest::mouseClick(shown, Qt::LeftButton);
+                return;
+            }
+        }
+    if (item != nullptr)
+        item->trigger();
+}
+
+// What the window's Save stores of a record window's entry: the date field of the record's stored row, or
+// nothing where the window's Save does not take the entry as it stands (its own rule for Save
+// wants more than the date and a text). `offered` tells which.
+std::optional<QDate> savedDate(RecordWindow& window, const QString& field, bool& offered)
+{
+    const std::function<bool()> save = windowtest::saveCommandOf(window);
+    offered = save && save();
+    if (!offered)
+        return std::nullopt;
+    saveAsTheUserDoes(window);
+    dao::Recordset* table = window.recordKind().recordset;
+    if (table == nullptr || window.recordNumber() == 0)
+        return std::nullopt;
+    table->Seek(u"="_s, dao::Value(window.recordNumber()));
+    if (table->NoMatch())
+        return std::nullopt;
+    return table->Fields(field).toDate();
+}
+
+// The field a record window stores a date box in, or nothing for a box it does not store.
+QString storedFieldOf(const RecordWindow& window, const QWidget& box)
+{
+    for (const recordkit::FieldBinding& row : window.bindings())
+        if (row.widget() == &box && row.rules.stored)
+            return row.field;
+    return {};
+}
+
+// A record window's entry typed into its first text box the user can type into, so that
+// what the record holds is an entry its Save takes.
+void typeAnEntry(RecordWindow& window)
+{
+    for (const recordkit::FieldBinding& row : window.bindings()) {
+        auto* line = qobject_cast<QLineEdit*>(row.widget());
+        if (line != nullptr && row.rules.stored && !line->isReadOnly() && line->isVisible() &&
+            line->isEnabled() && row.field != u"Fee"_s) {
+            line->setFocus(Qt::OtherFocusReason);
+            QTest::keyClicks(line, u"kontrol"_s);
+            return;
+        }
+    }
+}
+
+// Brings the box before the user as the user would: the page of the window's tab strips that
+// shows it, then the tick of the window's check box that opens it (a search's date range).
+void bringToTheUser(QWidget& window, QWidget& box)
+{
+    for (QTabBar* strip : window.findChildren<QTabBar*>()) {
+        if (strip->objectName().isEmpty() || strip->objectName().startsWith(u"qt_"_s) || !strip->isVisible())
+            continue;
+        for (int page = 0; page < strip->count() && !box.isVisible(); ++page) {
+            if (!strip->isTabEnabled(page))
+                continue;
+            strip->setCurrentIndex(page);
+            QApplication::processEvents();
+        }
+        if (box.isVisible())
+            break;
+    }
+    for (QTabWidget* pages : window.findChildren<QTabWidget*>())
+        for (int page = 0; page < pages->count() && !box.isVisible(); ++page) {
+            pages->setCurrentIndex(page);
+            QApplication::processEvents();
+        }
+    if (!box.isVisible() || box.isEnabled())
+        return;
+    for (QCheckBox* tick : window.findChildren<QCheckBox*>()) {
+        if (!tick->isVisible() || !tick->isEnabled())
+            continue;
+        tick->click();
+        if (box.isEnabled())
+            return;
+        tick->click();
+    }
+}
+
+bool focusIsIn(const QWidget& box)
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && (focus == &box || box.isAncestorOf(focus));
+}
+
+void typeKeys(const QString& text)
+{
+    for (const QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(character),
+                            Qt::NoModifier);
+}
+
+// The questions the window asks while a box is typed into and left, each answered OK (No where
+// it asks Yes or No), their texts kept.
+struct Answers {
+    QStringList asked;
+    void answerUpTo(int count)
+    {
+        for (int box = 0; box < count; ++box)
+            ui::testing::answerMessageBox([this](const ui::MessageBoxRequest& request) {
+                asked << request.text;
+                const int buttons = request.buttons();
+                if (buttons == ui::vbYesNo || buttons == ui::vbYesNoCancel)
+                    return int(ui::vbNo);
+                return int(ui::vbOK);
+            });
+    }
+    void settle()
+    {
+        for (const QString& failure : ui::testing::takeUnansweredFailures())
+            if (!failure.startsWith(u"an answer for a message box was queued"_s))
+                ui::testing::recordFailure(failure);
+    }
+};
+
+TEST_P(DateEntries, EveryDateAndTimeBoxIsTheProgramsEntryAndTakesEveryTypedForm)
+{
+    QWidget& window = shown().open();
+    windowtest::showActive(window);
+    QPointer<QWidget> guard = &window;
+    QStringList faults;
+    // Every question the walk meets is answered; what each step asked is looked at alone.
+    Answers answers;
+    answers.answerUpTo(600);
+    const QList<QDateTimeEdit*> boxes = window.findChildren<QDateTimeEdit*>();
+    for (QDateTimeEdit* box : boxes) {
+        const bool dateBox = qobject_cast<controls::DateBox*>(box) != nullptr;
+        const bool timeBox = qobject_cast<controls::TimeBox*>(box) != nullptr;
+        if (!dateBox && !timeBox)
+            faults << u"%1 is a date or time box of its own, not the program's entry"_s.arg(
+                box->objectName());
+    }
+    for (QDateTimeEdit* box : boxes) {
+        if (guard.isNull())
+            break;
+        if (!windowtest::isEntryBox(box, window))
+            bringToTheUser(window, *box);
+        if (!windowtest::isEntryBox(box, window) || box->isReadOnly())
+            continue;
+        const QString name = box->objectName();
+        auto* record = dynamic_cast<RecordWindow*>(&window);
+        const QString field = record != nullptr ? storedFieldOf(*record, *box) : QString();
+        if (!field.isEmpty())
+            typeAnEntry(*record);
+        for (const bool backwards : {false, true}) {
+            QWidget* neighbour = neighbourInTabWalk(*box, !backwards);
+            if (neighbour == nullptr)
+                continue;
+            if (qobject_cast<controls::TimeBox*>(box) != nullptr) {
+                neighbour->setFocus(Qt::OtherFocusReason);
+                QTest::keyClick(QApplication::focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab);
+                if (!focusIsIn(*box))
+                    continue;
+                answers.asked.clear();
+                typeKeys(u"10"_s);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                typeKeys(u"45"_s);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                if (!guard.isNull() && box->time() != QTime(10, 45) && answers.asked.isEmpty())
+                    faults << u"%1: \"10\", Tab, \"45\", Tab holds %2"_s.arg(name, box->time().toString());
+                continue;
+            }
+            for (const QDate day : days) {
+                for (const QString& form : typedForms(day)) {
+                    if (guard.isNull() || !windowtest::isEntryBox(box, window))
+                        break;
+                    neighbour = neighbourInTabWalk(*box, !backwards);
+                    if (neighbour == nullptr)
+                        break;
+                    neighbour->setFocus(Qt::OtherFocusReason);
+                    answers.asked.clear();
+                    QTest::keyClick(QApplication::focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab);
+                    if (!focusIsIn(*box))
+                        break;
+                    const QDate before = box->date();
+                    typeKeys(form);
+                    const QString shownTyped = box->text();
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    if (guard.isNull())
+                        break;
+                    const QString how =
+                        u"%1, \"%2\" typed after %3"_s.arg(name, form, backwards ? u"Shift+Tab"_s : u"Tab"_s);
+                    if (shownTyped != form)
+                        faults << u"%1 shows \"%2\" while typed"_s.arg(how, shownTyped);
+                    if (box->date() == day) {
+                        if (box->text() != QLocale::c().toString(day, box->displayFormat()))
+                            faults << u"%1 shows %2"_s.arg(how, box->text());
+                        // What the box shows is what the record stores.
+                        if (!field.isEmpty() && focusIsIn(*box) == false) {
+                            bool offered = false;
+                            const std::optional<QDate> stored = savedDate(*record, field, offered);
+                            if (stored && *stored != day)
+                                faults << u"%1 is stored as %2"_s.arg(how, stored->toString(Qt::ISODate));
+                            else if (offered && !stored && answers.asked.isEmpty())
+                                faults << u"%1: Save stored no record, unasked"_s.arg(how);
+                        }
+                    } else if (answers.asked.isEmpty()) {
+                        faults << u"%1 holds %2 unasked"_s.arg(how, box->date().toString(Qt::ISODate));
+                    } else if (box->date() != before && box->date() != day) {
+                        faults << u"%1 holds %2 after \"%3\""_s.arg(how, box->date().toString(Qt::ISODate),
+                                                                    answers.asked.join(u" | "_s));
+                    }
+                }
+            }
+        }
+    }
+    faults.removeDuplicates();
+    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+    if (!guard.isNull())
+        ui::unload(guard.data());
+    answers.settle();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, DateEntries,
+                         ::testing::Combine(::testing::ValuesIn(windowtest::programWindows()),
+                                            ::testing::ValuesIn(settings)),
+                         [](const ::testing::TestParamInfo<std::tuple<ProgramWindow, Setting>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
+
+} // namespace
