@@ -166,8 +166,8 @@ bool FrmMain::kayityap()
     // name another workstation stored meanwhile, and the name is asked about again.
     for (;;) {
         bool written = false;
-        if (const std::exception_ptr error = programErrorOf(
-                [&] { written = storeCardRow(Txtİsim->text(), TxtEskiİsim->text().isEmpty()); }))
+        if (const std::exception_ptr error =
+                programErrorOf([&] { written = storeCardRow(Txtİsim->text(), TxtEskiİsim->text().isEmpty()); }))
             return notSaved(shownErrorText(error));
         if (written)
             break;

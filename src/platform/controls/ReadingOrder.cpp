@@ -2,6 +2,9 @@
 
 #include "platform/ui/KeyboardFocus.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QWidget>
 #include <algorithm>
 #include <limits>
@@ -174,9 +177,66 @@ QList<QWidget*> rowsOf(const QWidget* container)
     return inReadingOrder(items, widgets);
 }
 
+bool isEntryBoxControl(const QWidget* control)
+{
+    const QWidget* taker = control;
+    while (taker->focusProxy() != nullptr)
+        taker = taker->focusProxy();
+    return ui::KeyboardFocus::isEntryBox(*taker);
+}
+
+// A push or tool button standing in the row of an entry box of its container, at either side
+// of it with no other control of the container between them (a dial button beside its number,
+// "..." beside its box, a calculator beside a fee).
+bool isButtonBesideAnEntryBox(const QWidget* control, const QList<QWidget*>& items)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(control);
+    if (button == nullptr || qobject_cast<const QCheckBox*>(button) != nullptr ||
+        qobject_cast<const QRadioButton*>(button) != nullptr)
+        return false;
+    const auto crosses = [](const QWidget* widget, int line) {
+        return widget->y() <= line && line < widget->y() + widget->height();
+    };
+    return std::any_of(items.begin(), items.end(), [&](const QWidget* box) {
+        if (box == button || !isEntryBoxControl(box))
+            return false;
+        const int middle = box->y() + box->height() / 2;
+        const int gapStart = std::min(box->x() + box->width(), button->x() + button->width());
+        const int gapEnd = std::max(box->x(), button->x());
+        if (!crosses(button, middle) || gapStart > gapEnd)
+            return false;
+        return std::none_of(items.begin(), items.end(), [&](const QWidget* other) {
+            return other != box && other != button && crosses(other, middle) && other->x() < gapEnd &&
+                   other->x() + other->width() > gapStart;
+        });
+    });
+}
+
+// Tab visits the entry boxes of a group before the buttons beside them, so that what is typed
+// box by box never presses a button: the buttons beside entry boxes among a run of entry boxes
+// follow the run's last box, in their order. Any other control ends the run.
+QList<QWidget*> buttonsAfterTheirBoxes(const QList<QWidget*>& ordered)
+{
+    QList<QWidget*> result;
+    QList<QWidget*> waiting;
+    for (QWidget* item : ordered) {
+        if (isButtonBesideAnEntryBox(item, ordered)) {
+            waiting << item;
+            continue;
+        }
+        if (!isEntryBoxControl(item)) {
+            result << waiting;
+            waiting.clear();
+        }
+        result << item;
+    }
+    result << waiting;
+    return result;
+}
+
 void appendInReadingOrder(const QWidget* container, QList<QWidget*>& into)
 {
-    for (QWidget* item : rowsOf(container)) {
+    for (QWidget* item : buttonsAfterTheirBoxes(rowsOf(container))) {
         if (isTabStop(item))
             into << item;
         // A page holder that takes the focus itself holds its pages' controls after it.
