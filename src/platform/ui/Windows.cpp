@@ -1,5 +1,6 @@
 #include "platform/ui/Windows.h"
 
+#include "platform/ui/AccessKeys.h"
 #include "platform/ui/AnswerQueue.h"
 #include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/SystemEnd.h"
@@ -93,6 +94,7 @@ void Windows::adopt(std::type_index type, QWidget* window)
     // finds this instance instead of making a second one.
     entries_.append(Entry{type, window});
     KeyboardFocus::install();
+    AccessKeys::install();
     window->installEventFilter(this);
     connect(window, &QObject::destroyed, this, [this, window] { forget(window); });
     // A dialog that ends itself (reject(), accept()) has hidden itself already: it is unloaded as
