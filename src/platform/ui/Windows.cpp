@@ -2,6 +2,7 @@
 
 #include "platform/ui/AccessKeys.h"
 #include "platform/ui/AnswerQueue.h"
+#include "platform/ui/DefaultButton.h"
 #include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/SystemEnd.h"
 
@@ -134,6 +135,8 @@ bool Windows::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         auto* window = qobject_cast<QWidget*>(watched);
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (window && defaultbutton::holdsBackEnter(*window, *key))
+            return true;
         if (window && key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && isLoaded(window) &&
             window != mainWindow_) {
             const WindowEvents* events = eventsOf(window);
@@ -145,6 +148,8 @@ bool Windows::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::Show) {
         auto* window = qobject_cast<QWidget*>(watched);
+        if (window && window->isWindow())
+            defaultbutton::noteAtShow(*window);
         if (window && isLoaded(window) && window->focusWidget() == nullptr)
             if (QWidget* first = KeyboardFocus::firstEntryBox(*window))
                 first->setFocus(Qt::OtherFocusReason);
