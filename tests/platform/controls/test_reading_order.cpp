@@ -315,6 +315,11 @@ TEST(ReadingOrder, TheFirstEntryBoxOfTheOrderTakesTheFocus)
     TwoColumnPage page;
     controls::orderTabByReading(&page, {page.ButPhone1});
     EXPECT_TRUE(page.focusWidget() == page.ComHitap || page.ComHitap->isAncestorOf(page.focusWidget()));
+    // A read-only box takes nothing typed: the focus goes to the first box after it that does.
+    PhoneColumn column;
+    column.TxtTelefon1->setReadOnly(true);
+    controls::orderTabByReading(&column);
+    EXPECT_EQ(column.focusWidget(), column.TxtTelefon2);
 }
 
 } // namespace
