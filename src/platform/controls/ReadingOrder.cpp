@@ -118,6 +118,54 @@ bool holdsItems(const QList<QWidget*>& band, const QList<QWidget*>& items)
     return std::any_of(band.begin(), band.end(), [&](const QWidget* widget) { return items.contains(widget); });
 }
 
+// Columns standing side by side, each its boxes down under its caption (a team of assistants,
+// anaesthetists and nurses; a column of dates, doctors and fees beside a list), are read down
+// each column: no column holds captions alone (those of a table's rows, which is read row by
+// row), and one column at least holds a caption above two of its items or more.
+bool isRowOfCaptionedColumns(const QList<QList<QWidget*>>& bands, const QList<QWidget*>& items)
+{
+    if (bands.size() < 2)
+        return false;
+    bool captionedColumn = false;
+    for (const QList<QWidget*>& band : bands) {
+        if (!holdsItems(band, items))
+            return false;
+        for (const QWidget* caption : band) {
+            if (items.contains(caption))
+                continue;
+            const auto below = std::count_if(band.begin(), band.end(), [&](const QWidget* item) {
+                return items.contains(item) && item->y() >= endOf(caption, Cut::rows);
+            });
+            captionedColumn = captionedColumn || below >= 2;
+        }
+    }
+    return captionedColumn;
+}
+
+// Bands from the top whose rows together stand as columns each under its caption (the team of
+// an operation: a caption row, then boxes in rows under each caption) are read as one part,
+// down those columns: the longest run of bands from each band on that does is put together.
+QList<QList<QWidget*>> withCaptionedColumnsTogether(const QList<QList<QWidget*>>& rows,
+                                                    const QList<QWidget*>& items)
+{
+    QList<QList<QWidget*>> parts;
+    for (qsizetype first = 0; first < rows.size();) {
+        qsizetype end = first + 1;
+        QList<QWidget*> run = rows.at(first);
+        for (qsizetype last = first + 1; last < rows.size(); ++last) {
+            run << rows.at(last);
+            if (isRowOfCaptionedColumns(bandsOf(run, Cut::columns), items))
+                end = last + 1;
+        }
+        QList<QWidget*> part;
+        for (qsizetype band = first; band < end; ++band)
+            part << rows.at(band);
+        parts << part;
+        first = end;
+    }
+    return parts;
+}
+
 // The widgets of the bands from `first` up to the first of them that holds items.
 QList<QWidget*> columnFrom(const QList<QList<QWidget*>>& bands, qsizetype first, const QList<QWidget*>& items)
 {
@@ -148,7 +196,9 @@ QList<QWidget*> inReadingOrder(const QList<QWidget*>& items, const QList<QWidget
         parts.last() << bands.at(band);
     }
     if (parts.size() < 2 || !holdsItems(parts.last(), items))
-        parts = bandsOf(widgets, Cut::rows);
+        parts = isRowOfCaptionedColumns(bands, items)
+                    ? bands
+                    : withCaptionedColumnsTogether(bandsOf(widgets, Cut::rows), items);
     if (parts.size() < 2)
         return inRows(items);
     QList<QWidget*> ordered;

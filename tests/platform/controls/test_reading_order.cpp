@@ -309,6 +309,41 @@ TEST(ReadingOrder, ACaptionAnywhereLeftOfItsBoxMakesAFormColumn)
     }
 }
 
+// Columns of boxes side by side, each under its own caption and no caption at the rows' left
+// (an operation's team): Tab runs down each column, then the next, whether the boxes stand in
+// rows or not; a wide box below follows them. A table with captions at its rows' left is still
+// read row by row (above).
+TEST(ReadingOrder, ColumnsOfBoxesUnderTheirCaptionsAreReadDownEachColumn)
+{
+    QWidget form;
+    QLabel* LAsistan = nullptr;
+    QLabel* LHemsire = nullptr;
+    QLabel* LHastane = nullptr;
+    QLineEdit* TxtAsistan1 = nullptr;
+    QLineEdit* TxtAsistan2 = nullptr;
+    QLineEdit* TxtHemsire1 = nullptr;
+    QLineEdit* TxtHemsire2 = nullptr;
+    QLineEdit* TxtHemsire3 = nullptr;
+    QComboBox* ComHastane = nullptr;
+    // clang-format off
+    controls::placeControls(&form, {
+        {TxtHemsire1, "TxtHemsire1", 3600, 240, 1935, 240},
+        {LAsistan, "LAsistan", 960, 0, 1935, 240},
+        {TxtAsistan2, "TxtAsistan2", 960, 480, 1935, 240},
+        {LHemsire, "LHemsire", 3600, 0, 1935, 240},
+        {TxtHemsire3, "TxtHemsire3", 3600, 720, 1935, 240},
+        {TxtAsistan1, "TxtAsistan1", 960, 240, 1935, 240},
+        {TxtHemsire2, "TxtHemsire2", 3600, 480, 1935, 240},
+        {LHastane, "LHastane", 120, 1080, 800, 255},
+        {ComHastane, "ComHastane", 960, 1080, 4575, 315},
+    });
+    // clang-format on
+    EXPECT_EQ(names(controls::tabStopsInReadingOrder(&form)),
+              (QStringList{QStringLiteral("TxtAsistan1"), QStringLiteral("TxtAsistan2"),
+                           QStringLiteral("TxtHemsire1"), QStringLiteral("TxtHemsire2"),
+                           QStringLiteral("TxtHemsire3"), QStringLiteral("ComHastane")}));
+}
+
 // The window opens with the focus in the first entry box of its order, not on a button before it.
 TEST(ReadingOrder, TheFirstEntryBoxOfTheOrderTakesTheFocus)
 {
