@@ -4,7 +4,6 @@
 #include "core/ProgramVariables.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/ListView.h"
-#include "platform/controls/ReadingOrder.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
 #include "platform/ui/Windows.h"
@@ -93,8 +92,6 @@ frmdrug::frmdrug()
     connect(buttamam, &QPushButton::clicked, this, [this] { buttamam_Click(); });
     connect(butiptal, &QPushButton::clicked, this, [this] { ui::unloadRegardless(this); });
     connect(butyardim, &QPushButton::clicked, this, [] { openWriterHelp(QStringLiteral("recete")); });
-    // Tab runs down the drug's column (name, dosage, leaflet), then the quantity beside it.
-    controls::orderTabByReading(this);
 }
 
 void frmdrug::onLoad()

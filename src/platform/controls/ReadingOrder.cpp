@@ -126,6 +126,22 @@ bool isRowOfCaptionedColumns(const QList<QList<QWidget*>>& bands, const QList<QW
 {
     if (bands.size() < 2)
         return false;
+    // A caption just left of a box at its first line (closer to it than three of its lines)
+    // makes a form or a table with captioned rows, not columns each under its caption.
+    QList<QWidget*> all;
+    for (const QList<QWidget*>& band : bands)
+        all << band;
+    const bool captionBeside = std::any_of(all.begin(), all.end(), [&](const QWidget* caption) {
+        const int middle = caption->y() + caption->height() / 2;
+        return !items.contains(caption) && std::any_of(all.begin(), all.end(), [&](const QWidget* item) {
+            const int gap = item->x() - endOf(caption, Cut::columns);
+            const int firstLine = std::min(item->height(), 2 * item->fontMetrics().height());
+            return items.contains(item) && gap >= -caption->width() / 2 && gap < 3 * firstLine &&
+                   item->y() <= middle && middle < item->y() + firstLine;
+        });
+    });
+    if (captionBeside)
+        return false;
     bool captionedColumn = false;
     for (const QList<QWidget*>& band : bands) {
         if (!holdsItems(band, items))
