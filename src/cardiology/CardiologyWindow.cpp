@@ -6,6 +6,7 @@
 #include "core/IgnoringFailure.h"
 #include "core/ProgramVariables.h"
 #include "lang/dilmetni.h"
+#include "platform/controls/TabStrip.h"
 #include "print/PrinterDialog.h"
 #include "recordkit/FrameCommands.h"
 #include "recordkit/RecordCommands.h"
@@ -289,7 +290,7 @@ void CardiologyWindow::TabStrip1_Click()
         if (key == QString::fromUtf8(tab.key)) {
             tab.panel->show();
             if (tab.focus)
-                tab.focus->setFocus();
+                controls::focusShownPage(*TabStrip1, *tab.focus);
         }
 }
 

@@ -16,6 +16,7 @@
 #include "platform/controls/ImageList.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/MenuPictures.h"
+#include "platform/controls/TabStrip.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
 #include "platform/dao/DaoError.h"
@@ -463,7 +464,7 @@ void FrmExam::TabStrip1_Click()
     PÖzel->hide();
     if (selectedTab() == generalTab) {
         PGenel->show();
-        txtşikayet->setFocus();
+        controls::focusShownPage(*TabStrip1, *txtşikayet);
         return;
     }
     PÖzel->show();
@@ -473,7 +474,7 @@ void FrmExam::TabStrip1_Click()
     } firsts[] = {{FKBB, txtoralkavite}, {FKado, ComMedeniDurum}, {FGoz, txtgörmesağ}, {FKalp, txtekg}};
     for (const auto& first : firsts)
         if (!first.frame->isHidden())
-            first.first->setFocus();
+            controls::focusShownPage(*TabStrip1, *first.first);
 }
 
 void FrmExam::tbToolBar_ButtonClick(const QString& key)

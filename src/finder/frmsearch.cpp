@@ -13,6 +13,7 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/ReadingOrder.h"
+#include "platform/controls/TabStrip.h"
 #include "platform/runtime/DateText.h"
 #include "platform/shell/Help.h"
 #include "platform/ui/MsgBox.h"
@@ -304,17 +305,17 @@ void frmsearch::TabStrip1_Click(int index)
     const QString key = TabStrip1->tabData(index).toString();
     if (key == QLatin1String("TSGenel")) {
         PGenel->show();
-        txtşikayet->setFocus();
+        controls::focusShownPage(*TabStrip1, *txtşikayet);
     } else if (key == QStringLiteral("TSÖlçümler")) {
         Pölçüm->show();
-        txtnabız0->setFocus();
+        controls::focusShownPage(*TabStrip1, *txtnabız0);
     } else if (key == QStringLiteral("TSözel")) {
         pözel->show();
         const std::pair<QFrame*, QWidget*> firsts[] = {
             {frkbb, txtoralkavite}, {Frgöz, txtgörmesağ}, {frKado, ComMedeniDurum}, {Frkalb, txtekg}};
         for (const auto& [frame, first] : firsts)
             if (!frame->isHidden())
-                first->setFocus();
+                controls::focusShownPage(*TabStrip1, *first);
     }
 }
 

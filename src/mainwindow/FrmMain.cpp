@@ -30,6 +30,7 @@
 #include "platform/controls/MenuPictures.h"
 #include "platform/controls/ReadingOrder.h"
 #include "platform/controls/ScreenFit.h"
+#include "platform/controls/TabStrip.h"
 #include "platform/controls/Twips.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/print/Picture.h"
@@ -911,7 +912,7 @@ void FrmMain::TabStrip1_Click(int index)
         {"TSKişisel", ComKanGrubu}, {"TSAdres", ComHitap}, {"TSKurum", ComKurum}, {"TSNot", txtnot}};
     for (const auto& first : firstControls)
         if (key == QString::fromUtf8(first.key) && isVisible())
-            first.control->setFocus();
+            controls::focusShownPage(*TabStrip1, *first.control);
 }
 
 void FrmMain::speciality_Click(QRadioButton* button)

@@ -14,6 +14,7 @@
 #include "platform/dao/Transaction.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/MsgBox.h"
+#include "services/PersonIndex.h"
 #include "services/WorkstationSlots.h"
 #include "services/hastayiyukle.h"
 #include "windowkit/UnsavableEntries.h"
@@ -35,6 +36,19 @@ constexpr int gynaecologyEdition = 245;
 bool sameKey(const QString& a, const QString& b)
 {
     return dao::TextCollation(dbPersonal.collatingOrder()).compare(a, b) == 0;
+}
+
+// The stored spelling of `typed` when the names beginning with it are one, that name typed in
+// another letter case (Turkish case rules: İ with i, I with ı); else empty.
+QString sameNameAsStored(const QString& typed)
+{
+    QStringList names;
+    ignoringFailure([&] { names = namesBeginningWith(typed, nameMatchingOfLanguage()); });
+    if (names.size() != 1)
+        return {};
+    return matchingForm(names.front(), NameMatching::Turkish) == matchingForm(typed, NameMatching::Turkish)
+               ? names.front()
+               : QString();
 }
 
 } // namespace
@@ -223,12 +237,13 @@ void FrmMain::Txtİsim_LostFocus()
 {
     Lstdat->hide();
     if (Txtİsim->text() != TxtEskiİsim->text() || TxtEskiİsim->text().isEmpty()) {
-        // The one name the list offers, typed in full in another letter case, is taken as the
-        // registry spells it.
-        if (Lstdat->count() == 1 && Lstdat->item(0)->text().size() == Txtİsim->text().size()) {
-            Txtİsim->setText(Lstdat->item(0)->text());
-            Lstdat->clear();
-        }
+        // The one name the registry offers for the name as typed, the same name in another
+        // letter case, is taken as the registry spells it. The list shown may still hold the
+        // names of a lookup that ran on the first letters alone, so the names are read for the
+        // whole typed name here.
+        if (const QString spelt = sameNameAsStored(Txtİsim->text()); !spelt.isEmpty())
+            Txtİsim->setText(spelt);
+        Lstdat->clear();
         if (!Txtİsim->text().isEmpty()) {
             NameCheck check = NameCheck::Free;
             ignoringFailure([&] { check = askAboutTakenName(false); });

@@ -73,11 +73,27 @@ void FrmMain::fitFindList()
 bool FrmMain::findListKey(const QKeyEvent& key)
 {
     // The name box keeps the focus while the list shows: Down and Up move the highlight
-    // through the names, Enter loads the highlighted person, Esc closes the list.
+    // through the names, Page Down and Page Up by the rows the list shows, Home and End (once
+    // the highlight is in the list; before, they move in the typed name) to the first and the
+    // last name; Enter loads the highlighted person, Esc closes the list.
     if (Lstdat->isHidden() || Lstdat->count() == 0)
         return false;
     const int row = Lstdat->currentRow();
+    const int last = int(Lstdat->count()) - 1;
+    const int page = std::max(1, std::min(int(Lstdat->count()), listRowsShown) - 1);
     switch (key.key()) {
+    case Qt::Key_PageDown:
+        Lstdat->setCurrentRow(std::min(std::max(row, 0) + page, last));
+        return true;
+    case Qt::Key_PageUp:
+        Lstdat->setCurrentRow(std::max(row - page, 0));
+        return true;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (row < 0)
+            return false;
+        Lstdat->setCurrentRow(key.key() == Qt::Key_Home ? 0 : last);
+        return true;
     case Qt::Key_Down:
         Lstdat->setCurrentRow(std::min(row + 1, int(Lstdat->count()) - 1));
         return true;

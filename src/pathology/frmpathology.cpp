@@ -10,6 +10,7 @@
 #include "editor/DocumentEditor.h"
 #include "lang/dilmetni.h"
 #include "media/MediaOpeners.h"
+#include "platform/controls/TabStrip.h"
 #include "services/WholeMonthsAge.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/ControlPlacement.h"
@@ -274,10 +275,10 @@ void frmpathology::TabStrip1_Click()
     PRapor->hide();
     if (selectedTab() == biopsyTab) {
         PBiyopsi->show();
-        txtGelTar->setFocus();
+        controls::focusShownPage(*TabStrip1, *txtGelTar);
     } else if (selectedTab() == reportTab) {
         PRapor->show();
-        txtmakroskopi->setFocus();
+        controls::focusShownPage(*TabStrip1, *txtmakroskopi);
     }
 }
 

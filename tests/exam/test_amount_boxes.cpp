@@ -487,8 +487,11 @@ TEST_P(OwnAmountBoxes, TheLensStockPricesReadTheRegionalFormAndRefuseWhatFitsNoF
             frmlensstock& window = ui::Windows::get<frmlensstock>();
             showActive(window);
             window.comFirma->setEditText(u"Acme"_s);
-            window.ComLens->setEditText(u"Soft"_s);
             QLineEdit* box = price ? window.txtfiyat : window.txtmaliyet;
+            // The firm box, where the window opens with the focus, left as Tab leaves it: its
+            // leave lists the firm's lenses, and the lens is chosen after it.
+            box->setFocus(Qt::TabFocusReason);
+            window.ComLens->setEditText(u"Soft"_s);
             const QString before = storedPrice(field);
             typeAndTab(box, QString::fromLatin1(typed.text));
             const QString shown = box->text();

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -93,6 +94,47 @@ TEST_P(CardKeyboard, TypedWithTabAndSavedWithF3EveryValueIsStoredInItsField)
     EXPECT_EQ(storedField(name, "Telephone1"), QStringLiteral("0216 555 12 12"));
     EXPECT_EQ(storedField(name, "Telephone2"), QString());
     EXPECT_EQ(storedField(name, "Mobil"), QString());
+    // A dial button pressed would have shown the dialer, a modal window no test answered.
+    EXPECT_EQ(ui::testing::pendingAnswers(), 0);
+}
+
+// The address page reached from the strip with the keys alone (Shift+Tab onto the strip, Right,
+// Tab into the page), then every telephone typed with blanks inside it, Tab after each: a blank
+// typed on a dial button would press it; the dial buttons come after the page's boxes.
+TEST_P(CardKeyboard, EveryTelephoneTypedWithBlanksIsStoredAndNoDialButtonIsPressed)
+{
+    typeAndTab(QStringLiteral("Derya Kaya"));
+    typeAndTab(QStringLiteral("12.05.1980"));
+    openPage(0, main->ComKanGrubu);
+    windowtest::pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(windowtest::focusedControlName(*main), QStringLiteral("TabStrip1"));
+    windowtest::pressKey(Qt::Key_Right);
+    EXPECT_EQ(main->TabStrip1->currentIndex(), 1);
+    // The page shows; the focus stays on the strip until Tab takes it into the page.
+    EXPECT_EQ(windowtest::focusedControlName(*main), QStringLiteral("TabStrip1"));
+    windowtest::pressKey(Qt::Key_Tab);
+    EXPECT_EQ(windowtest::focusedControlName(*main), QStringLiteral("ComHitap"));
+    typeAndTab(QStringLiteral("Sayın"));
+    typeAndTab(QStringLiteral("Atatürk Caddesi 5"));
+    typeAndTab({});
+    typeAndTab({});
+    typeAndTab({});
+    typeAndTab(QStringLiteral("derya@example.org"));
+    typeAndTab(QStringLiteral("0216 444 22 11"));
+    typeAndTab(QStringLiteral("0216 555 12 12"));
+    typeAndTab(QStringLiteral("0532 111 22 33"));
+    servicestest::typeText(QApplication::focusWidget(), QStringLiteral("0216 444 22 12"));
+    EXPECT_EQ(windowtest::focusedControlName(*main), QStringLiteral("TxtFax"));
+    windowtest::pressKey(Qt::Key_F3);
+
+    const QString name = QStringLiteral("Derya Kaya");
+    EXPECT_EQ(storedField(name, "Adressing"), QStringLiteral("Sayın"));
+    EXPECT_EQ(storedField(name, "Address1"), QStringLiteral("Atatürk Caddesi 5"));
+    EXPECT_EQ(storedField(name, "email"), QStringLiteral("derya@example.org"));
+    EXPECT_EQ(storedField(name, "Telephone1"), QStringLiteral("0216 444 22 11"));
+    EXPECT_EQ(storedField(name, "Telephone2"), QStringLiteral("0216 555 12 12"));
+    EXPECT_EQ(storedField(name, "Mobil"), QStringLiteral("0532 111 22 33"));
+    EXPECT_EQ(storedField(name, "Fax"), QStringLiteral("0216 444 22 12"));
     // A dial button pressed would have shown the dialer, a modal window no test answered.
     EXPECT_EQ(ui::testing::pendingAnswers(), 0);
 }

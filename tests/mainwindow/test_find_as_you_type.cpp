@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QStyle>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace servicestest;
@@ -153,6 +154,33 @@ TEST_F(FindAsYouType, DownAndEnterLoadTheHighlightedPerson)
     EXPECT_EQ(main->Txtİsim->text(), QStringLiteral("Işıl Ak"));
     EXPECT_EQ(main->TxtAdres1->text(), QString());
     EXPECT_TRUE(main->Lstdat->isHidden());
+}
+
+// Thirty names: Page Down and Page Up step by the rows the list shows less one, End and Home
+// (once the highlight is in the list) go to the last and the first name; Enter loads the one
+// highlighted. Before the highlight is in the list, Home and End move in the typed name.
+TEST_F(FindAsYouType, PageKeysHomeAndEndMoveThroughTheListByRows)
+{
+    for (int i = 0; i < 30; ++i)
+        addPerson(QStringLiteral("Bora %1").arg(i, 2, 10, QLatin1Char('0')), {{"Year of Birth", "1970"}});
+    typeText(main->Txtİsim, QStringLiteral("Bo"));
+    main->Timer1_Timer();
+    ASSERT_EQ(main->Lstdat->count(), 30);
+    QTest::keyClick(main->Txtİsim, Qt::Key_Home);
+    EXPECT_EQ(main->Lstdat->currentRow(), -1);
+    EXPECT_EQ(main->Txtİsim->cursorPosition(), 0);
+    const struct {
+        Qt::Key key;
+        int row;
+    } steps[] = {{Qt::Key_PageDown, 7},  {Qt::Key_PageDown, 14}, {Qt::Key_PageUp, 7}, {Qt::Key_End, 29},
+                 {Qt::Key_PageDown, 29}, {Qt::Key_Home, 0},      {Qt::Key_PageUp, 0}, {Qt::Key_End, 29}};
+    for (const auto& step : steps) {
+        QTest::keyClick(main->Txtİsim, step.key);
+        EXPECT_EQ(main->Lstdat->currentRow(), step.row) << step.key;
+    }
+    EXPECT_EQ(main->Txtİsim->text(), QStringLiteral("Bo"));
+    QTest::keyClick(main->Txtİsim, Qt::Key_Return);
+    EXPECT_EQ(main->Txtİsim->text(), QStringLiteral("Bora 29"));
 }
 
 TEST_F(FindAsYouType, EscClosesTheListAndEnterWithoutAHighlightLoadsNobody)

@@ -40,6 +40,7 @@
 #include "support/services/ServicesFixture.h"
 #include "support/services/Typing.h"
 #include "support/windows/BoxTexts.h"
+#include "support/windows/ButtonStops.h"
 #include "support/windows/CaptionCoverage.h"
 #include "support/windows/CaptionGaps.h"
 #include "support/windows/GivenTabOrders.h"
@@ -670,6 +671,13 @@ TEST_P(WindowLooks, TabVisitsEveryInputOnceInReadingOrder)
     const windowtest::GivenTabOrder given = windowtest::givenTabOrder(shownWindow);
     EXPECT_EQ(remaining(windowtest::tabOrderFaultsOfEveryPage(shownWindow, given.order, given.firstFocus), rules()),
               "");
+}
+
+// A button beside an entry box is no stop between boxes: typing box after box with Tab never
+// presses one.
+TEST_P(WindowLooks, TabPassesNoButtonBesideABoxBetweenBoxes)
+{
+    EXPECT_EQ(remaining(windowtest::buttonStopsBetweenBoxes(window()), rules()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -131,11 +131,17 @@ void Grid::keyPressEvent(QKeyEvent* event)
     case Qt::Key_PageDown:
         row = fromRow + page;
         break;
+    // Home and End go to the first and the last row, as in every list of the program; with Ctrl
+    // to the first and the last cell.
     case Qt::Key_Home:
-        column = firstColumn;
+        row = firstRow;
+        if (event->modifiers().testFlag(Qt::ControlModifier))
+            column = firstColumn;
         break;
     case Qt::Key_End:
-        column = lastColumn;
+        row = lastRow;
+        if (event->modifiers().testFlag(Qt::ControlModifier))
+            column = lastColumn;
         break;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:

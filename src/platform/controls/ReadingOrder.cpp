@@ -2,6 +2,9 @@
 
 #include "platform/ui/KeyboardFocus.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QWidget>
 #include <algorithm>
 #include <limits>
@@ -115,6 +118,70 @@ bool holdsItems(const QList<QWidget*>& band, const QList<QWidget*>& items)
     return std::any_of(band.begin(), band.end(), [&](const QWidget* widget) { return items.contains(widget); });
 }
 
+// Columns standing side by side, each its boxes down under its caption (a team of assistants,
+// anaesthetists and nurses; a column of dates, doctors and fees beside a list), are read down
+// each column: no column holds captions alone (those of a table's rows, which is read row by
+// row), and one column at least holds a caption above two of its items or more.
+bool isRowOfCaptionedColumns(const QList<QList<QWidget*>>& bands, const QList<QWidget*>& items)
+{
+    if (bands.size() < 2)
+        return false;
+    // A caption just left of a box at its first line (closer to it than three of its lines)
+    // makes a form or a table with captioned rows, not columns each under its caption.
+    QList<QWidget*> all;
+    for (const QList<QWidget*>& band : bands)
+        all << band;
+    const bool captionBeside = std::any_of(all.begin(), all.end(), [&](const QWidget* caption) {
+        const int middle = caption->y() + caption->height() / 2;
+        return !items.contains(caption) && std::any_of(all.begin(), all.end(), [&](const QWidget* item) {
+            const int gap = item->x() - endOf(caption, Cut::columns);
+            const int firstLine = std::min(item->height(), 2 * item->fontMetrics().height());
+            return items.contains(item) && gap >= -caption->width() / 2 && gap < 3 * firstLine &&
+                   item->y() <= middle && middle < item->y() + firstLine;
+        });
+    });
+    if (captionBeside)
+        return false;
+    bool captionedColumn = false;
+    for (const QList<QWidget*>& band : bands) {
+        if (!holdsItems(band, items))
+            return false;
+        for (const QWidget* caption : band) {
+            if (items.contains(caption))
+                continue;
+            const auto below = std::count_if(band.begin(), band.end(), [&](const QWidget* item) {
+                return items.contains(item) && item->y() >= endOf(caption, Cut::rows);
+            });
+            captionedColumn = captionedColumn || below >= 2;
+        }
+    }
+    return captionedColumn;
+}
+
+// Bands from the top whose rows together stand as columns each under its caption (the team of
+// an operation: a caption row, then boxes in rows under each caption) are read as one part,
+// down those columns: the longest run of bands from each band on that does is put together.
+QList<QList<QWidget*>> withCaptionedColumnsTogether(const QList<QList<QWidget*>>& rows,
+                                                    const QList<QWidget*>& items)
+{
+    QList<QList<QWidget*>> parts;
+    for (qsizetype first = 0; first < rows.size();) {
+        qsizetype end = first + 1;
+        QList<QWidget*> run = rows.at(first);
+        for (qsizetype last = first + 1; last < rows.size(); ++last) {
+            run << rows.at(last);
+            if (isRowOfCaptionedColumns(bandsOf(run, Cut::columns), items))
+                end = last + 1;
+        }
+        QList<QWidget*> part;
+        for (qsizetype band = first; band < end; ++band)
+            part << rows.at(band);
+        parts << part;
+        first = end;
+    }
+    return parts;
+}
+
 // The widgets of the bands from `first` up to the first of them that holds items.
 QList<QWidget*> columnFrom(const QList<QList<QWidget*>>& bands, qsizetype first, const QList<QWidget*>& items)
 {
@@ -145,7 +212,9 @@ QList<QWidget*> inReadingOrder(const QList<QWidget*>& items, const QList<QWidget
         parts.last() << bands.at(band);
     }
     if (parts.size() < 2 || !holdsItems(parts.last(), items))
-        parts = bandsOf(widgets, Cut::rows);
+        parts = isRowOfCaptionedColumns(bands, items)
+                    ? bands
+                    : withCaptionedColumnsTogether(bandsOf(widgets, Cut::rows), items);
     if (parts.size() < 2)
         return inRows(items);
     QList<QWidget*> ordered;
@@ -174,9 +243,66 @@ QList<QWidget*> rowsOf(const QWidget* container)
     return inReadingOrder(items, widgets);
 }
 
+bool isEntryBoxControl(const QWidget* control)
+{
+    const QWidget* taker = control;
+    while (taker->focusProxy() != nullptr)
+        taker = taker->focusProxy();
+    return ui::KeyboardFocus::isEntryBox(*taker);
+}
+
+// A push or tool button standing in the row of an entry box of its container, at either side
+// of it with no other control of the container between them (a dial button beside its number,
+// "..." beside its box, a calculator beside a fee).
+bool isButtonBesideAnEntryBox(const QWidget* control, const QList<QWidget*>& items)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(control);
+    if (button == nullptr || qobject_cast<const QCheckBox*>(button) != nullptr ||
+        qobject_cast<const QRadioButton*>(button) != nullptr)
+        return false;
+    const auto crosses = [](const QWidget* widget, int line) {
+        return widget->y() <= line && line < widget->y() + widget->height();
+    };
+    return std::any_of(items.begin(), items.end(), [&](const QWidget* box) {
+        if (box == button || !isEntryBoxControl(box))
+            return false;
+        const int middle = box->y() + box->height() / 2;
+        const int gapStart = std::min(box->x() + box->width(), button->x() + button->width());
+        const int gapEnd = std::max(box->x(), button->x());
+        if (!crosses(button, middle) || gapStart > gapEnd)
+            return false;
+        return std::none_of(items.begin(), items.end(), [&](const QWidget* other) {
+            return other != box && other != button && crosses(other, middle) && other->x() < gapEnd &&
+                   other->x() + other->width() > gapStart;
+        });
+    });
+}
+
+// Tab visits the entry boxes of a group before the buttons beside them, so that what is typed
+// box by box never presses a button: the buttons beside entry boxes among a run of entry boxes
+// follow the run's last box, in their order. Any other control ends the run.
+QList<QWidget*> buttonsAfterTheirBoxes(const QList<QWidget*>& ordered)
+{
+    QList<QWidget*> result;
+    QList<QWidget*> waiting;
+    for (QWidget* item : ordered) {
+        if (isButtonBesideAnEntryBox(item, ordered)) {
+            waiting << item;
+            continue;
+        }
+        if (!isEntryBoxControl(item)) {
+            result << waiting;
+            waiting.clear();
+        }
+        result << item;
+    }
+    result << waiting;
+    return result;
+}
+
 void appendInReadingOrder(const QWidget* container, QList<QWidget*>& into)
 {
-    for (QWidget* item : rowsOf(container)) {
+    for (QWidget* item : buttonsAfterTheirBoxes(rowsOf(container))) {
         if (isTabStop(item))
             into << item;
         // A page holder that takes the focus itself holds its pages' controls after it.

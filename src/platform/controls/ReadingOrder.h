@@ -15,7 +15,9 @@ namespace controls {
 // the lines across it that cross no control: into a form's columns where captions stand beside
 // the boxes of each, else into bands from the top. Controls no line parts are read in rows: a
 // control joins the row of the one above it when it starts above that one's middle line (a tall
-// frame counting two lines of text); controls of one row are read by their left edges.
+// frame counting two lines of text); controls of one row are read by their left edges. A button
+// beside an entry box (a dial button, "...", a calculator) is no stop between boxes: it follows
+// the last entry box of the run of boxes it stands among.
 QList<QWidget*> tabStopsInReadingOrder(QWidget* window);
 
 // Sets the window's Tab order to the reading order of its controls and gives the first entry box

@@ -28,4 +28,10 @@ TabStrip::TabStrip(QWidget* parent) : QTabBar(parent)
     setExpanding(false);
 }
 
+void focusShownPage(const QTabBar& strip, QWidget& first)
+{
+    if (!strip.hasFocus())
+        first.setFocus();
+}
+
 } // namespace controls

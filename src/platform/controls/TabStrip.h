@@ -19,4 +19,9 @@ public:
     explicit TabStrip(QWidget* parent = nullptr);
 };
 
+// Gives the first control of the page a strip has just shown the focus, as a click on its tab
+// does. A page stepped to with the arrow keys on the strip leaves the focus on the strip: the
+// next Tab goes into the page at that first control, where the user types next.
+void focusShownPage(const QTabBar& strip, QWidget& first);
+
 } // namespace controls

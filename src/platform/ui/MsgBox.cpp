@@ -1,8 +1,10 @@
 #include "platform/ui/MsgBox.h"
 
+#include "platform/ui/AccessKeys.h"
 #include "platform/ui/AnswerQueue.h"
 #include "platform/ui/SystemEnd.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -103,10 +105,37 @@ void scrollTallText(QMessageBox& box, const QString& prompt)
     grid->addWidget(scroll, row, column, rows, columns);
 }
 
+// Every button of the box answers an access key: Qt's own texts give some none ("Cancel",
+// "OK"), and the first letter of such a caption that no other button's key uses becomes its key.
+void giveEveryButtonAnAccessKey(QMessageBox& box)
+{
+    QList<QChar> used;
+    for (const QAbstractButton* button : box.buttons())
+        if (const QChar letter = AccessKeys::accessLetter(button->text()); !letter.isNull())
+            used << letter;
+    const auto taken = [&used](QChar letter) {
+        return std::any_of(used.begin(), used.end(),
+                           [letter](QChar key) { return AccessKeys::answers(letter, key); });
+    };
+    for (QAbstractButton* button : box.buttons()) {
+        const QString caption = button->text();
+        if (!AccessKeys::accessLetter(caption).isNull() || caption.contains(u'&'))
+            continue;
+        for (qsizetype at = 0; at < caption.size(); ++at)
+            if (caption.at(at).isLetter() && !taken(caption.at(at))) {
+                used << caption.at(at);
+                button->setText(caption.left(at) + u'&' + caption.mid(at));
+                break;
+            }
+    }
+}
+
 std::unique_ptr<QMessageBox> builtMessageBox(const QString& prompt, int style, const QString& title)
 {
     auto box = std::make_unique<QMessageBox>(iconOf(style), title, prompt, QMessageBox::NoButton,
                                              QApplication::activeWindow());
+    // Its buttons answer their access keys under the Turkish case rules too.
+    AccessKeys::install();
     // The box sizes itself to its text and buttons alone: a spanning spacer holds it as wide as
     // its title needs, so a short message never cuts its title.
     if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
@@ -116,6 +145,7 @@ std::unique_ptr<QMessageBox> builtMessageBox(const QString& prompt, int style, c
     const auto buttons = buttonsOf(style);
     for (const auto& [result, standard] : buttons)
         box->addButton(standard);
+    giveEveryButtonAnAccessKey(*box);
     const std::size_t defaultIndex = static_cast<std::size_t>((style & 0xf00) >> 8);
     if (defaultIndex < buttons.size())
         box->setDefaultButton(buttons[defaultIndex].second);

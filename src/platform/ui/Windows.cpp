@@ -1,6 +1,8 @@
 #include "platform/ui/Windows.h"
 
+#include "platform/ui/AccessKeys.h"
 #include "platform/ui/AnswerQueue.h"
+#include "platform/ui/DefaultButton.h"
 #include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/SystemEnd.h"
 
@@ -93,6 +95,7 @@ void Windows::adopt(std::type_index type, QWidget* window)
     // finds this instance instead of making a second one.
     entries_.append(Entry{type, window});
     KeyboardFocus::install();
+    AccessKeys::install();
     window->installEventFilter(this);
     connect(window, &QObject::destroyed, this, [this, window] { forget(window); });
     // A dialog that ends itself (reject(), accept()) has hidden itself already: it is unloaded as
@@ -132,6 +135,8 @@ bool Windows::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         auto* window = qobject_cast<QWidget*>(watched);
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (window && defaultbutton::holdsBackEnter(*window, *key))
+            return true;
         if (window && key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && isLoaded(window) &&
             window != mainWindow_) {
             const WindowEvents* events = eventsOf(window);
@@ -143,6 +148,8 @@ bool Windows::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::Show) {
         auto* window = qobject_cast<QWidget*>(watched);
+        if (window && window->isWindow())
+            defaultbutton::noteAtShow(*window);
         if (window && isLoaded(window) && window->focusWidget() == nullptr)
             if (QWidget* first = KeyboardFocus::firstEntryBox(*window))
                 first->setFocus(Qt::OtherFocusReason);

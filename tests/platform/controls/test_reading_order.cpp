@@ -125,7 +125,6 @@ TEST(ReadingOrder, TabKeepsALateLineEditorWithItsComboBox)
                                     QStringLiteral("TxtComplaint")}));
 }
 
-
 // A page of two columns of captioned boxes, as the card's address page: its captions beside its
 // boxes make each a column of a form, read down before the next. A list hidden until a box
 // opens it stands over the left column and parts nothing.
@@ -204,12 +203,158 @@ TEST(ReadingOrder, AFormsCaptionedColumnsAreReadDownOneThenTheNextATableRowByRow
                            QStringLiteral("Text4")}));
 }
 
+// A column of telephone boxes, each with its dial button beside it, a box with "..." beside it,
+// and a list below: Tab visits the boxes one after another, then the buttons; the list (no entry
+// box) ends the run of boxes, so the buttons come before it.
+struct PhoneColumn : QWidget {
+    QLabel* LTelefon = nullptr;
+    QLineEdit* TxtTelefon1 = nullptr;
+    QPushButton* ButPhone1 = nullptr;
+    QLineEdit* TxtTelefon2 = nullptr;
+    QPushButton* ButPhone2 = nullptr;
+    QLabel* LFoto = nullptr;
+    QLineEdit* TxtFoto = nullptr;
+    QPushButton* ButFoto = nullptr;
+    QPlainTextEdit* TxtNote = nullptr;
+    QPushButton* ButOk = nullptr;
+
+    PhoneColumn()
+    {
+        // clang-format off
+        controls::placeControls(this, {
+            {ButPhone2, "ButPhone2", 2760, 480, 360, 315},
+            {LTelefon, "LTelefon", 120, 150, 900, 255},
+            {TxtTelefon1, "TxtTelefon1", 1200, 120, 1500, 315},
+            {ButPhone1, "ButPhone1", 2760, 120, 360, 315},
+            {TxtTelefon2, "TxtTelefon2", 1200, 480, 1500, 315},
+            {LFoto, "LFoto", 120, 870, 900, 255},
+            {ButFoto, "ButFoto", 2760, 840, 360, 315},
+            {TxtFoto, "TxtFoto", 1200, 840, 1500, 315},
+            {TxtNote, "TxtNote", 120, 1320, 3000, 900},
+            {ButOk, "ButOk", 120, 2400, 1000, 375},
+        });
+        // clang-format on
+        TxtNote->setReadOnly(true);
+    }
+};
+
+TEST(ReadingOrder, ButtonsBesideEntryBoxesFollowTheBoxesTheyStandAmong)
+{
+    PhoneColumn column;
+    EXPECT_EQ(
+        names(controls::tabStopsInReadingOrder(&column)),
+        (QStringList{QStringLiteral("TxtTelefon1"), QStringLiteral("TxtTelefon2"), QStringLiteral("TxtFoto"),
+                     QStringLiteral("ButPhone1"), QStringLiteral("ButPhone2"), QStringLiteral("ButFoto"),
+                     QStringLiteral("TxtNote"), QStringLiteral("ButOk")}));
+    // A box made read-only takes nothing typed: the button beside it is a stop of its own.
+    column.TxtTelefon2->setReadOnly(true);
+    EXPECT_EQ(
+        names(controls::tabStopsInReadingOrder(&column)),
+        (QStringList{QStringLiteral("TxtTelefon1"), QStringLiteral("ButPhone1"),
+                     QStringLiteral("TxtTelefon2"), QStringLiteral("ButPhone2"), QStringLiteral("TxtFoto"),
+                     QStringLiteral("ButFoto"), QStringLiteral("TxtNote"), QStringLiteral("ButOk")}));
+}
+
+// Two boxes no clean line parts, the right one higher: the left one joins its row while it starts
+// above the right one's middle line, and begins a row of its own from that line on.
+TEST(ReadingOrder, AControlStartingAtARowsMiddleLineBeginsTheNextRow)
+{
+    for (const int offset : {-1, 0, 1}) {
+        QWidget form;
+        auto* first = new QLineEdit(&form);
+        first->setObjectName(QStringLiteral("TxtFirst"));
+        auto* second = new QLineEdit(&form);
+        second->setObjectName(QStringLiteral("TxtSecond"));
+        first->setGeometry(200, 10, 100, 24);
+        const int middle = 10 + std::min(24, 2 * first->fontMetrics().height()) / 2;
+        second->setGeometry(20, middle + offset, 100, 24);
+        const QStringList expected =
+            offset < 0 ? QStringList{QStringLiteral("TxtSecond"), QStringLiteral("TxtFirst")}
+                       : QStringList{QStringLiteral("TxtFirst"), QStringLiteral("TxtSecond")};
+        EXPECT_EQ(names(controls::tabStopsInReadingOrder(&form)), expected) << "offset " << offset;
+    }
+}
+
+// Two columns of captioned boxes whose captions stand anywhere left of their boxes (close to
+// them, or far apart at the column's left edge): each column is read down before the next.
+TEST(ReadingOrder, ACaptionAnywhereLeftOfItsBoxMakesAFormColumn)
+{
+    for (const int gap : {60, 400, 1500}) {
+        QWidget form;
+        QLabel* LA = nullptr;
+        QLabel* LB = nullptr;
+        QLabel* LC = nullptr;
+        QLabel* LD = nullptr;
+        QLineEdit* TxtA = nullptr;
+        QLineEdit* TxtB = nullptr;
+        QLineEdit* TxtC = nullptr;
+        QLineEdit* TxtD = nullptr;
+        const int right = 4000;
+        // clang-format off
+        controls::placeControls(&form, {
+            {TxtC, "TxtC", right + 600 + gap, 120, 1500, 285},
+            {TxtB, "TxtB", 1200, 540, 1500, 285},
+            {LD, "LD", right, 570, 600, 255},
+            {LA, "LA", 120, 150, 900, 255},
+            {TxtD, "TxtD", right + 600 + gap, 540, 1500, 285},
+            {TxtA, "TxtA", 1200, 120, 1500, 285},
+            {LC, "LC", right, 150, 600, 255},
+            {LB, "LB", 120, 570, 900, 255},
+        });
+        // clang-format on
+        EXPECT_EQ(names(controls::tabStopsInReadingOrder(&form)),
+                  (QStringList{QStringLiteral("TxtA"), QStringLiteral("TxtB"), QStringLiteral("TxtC"),
+                               QStringLiteral("TxtD")}))
+            << "gap " << gap;
+    }
+}
+
+// Columns of boxes side by side, each under its own caption and no caption at the rows' left
+// (an operation's team): Tab runs down each column, then the next, whether the boxes stand in
+// rows or not; a wide box below follows them. A table with captions at its rows' left is still
+// read row by row (above).
+TEST(ReadingOrder, ColumnsOfBoxesUnderTheirCaptionsAreReadDownEachColumn)
+{
+    QWidget form;
+    QLabel* LAsistan = nullptr;
+    QLabel* LHemsire = nullptr;
+    QLabel* LHastane = nullptr;
+    QLineEdit* TxtAsistan1 = nullptr;
+    QLineEdit* TxtAsistan2 = nullptr;
+    QLineEdit* TxtHemsire1 = nullptr;
+    QLineEdit* TxtHemsire2 = nullptr;
+    QLineEdit* TxtHemsire3 = nullptr;
+    QComboBox* ComHastane = nullptr;
+    // clang-format off
+    controls::placeControls(&form, {
+        {TxtHemsire1, "TxtHemsire1", 3600, 240, 1935, 240},
+        {LAsistan, "LAsistan", 960, 0, 1935, 240},
+        {TxtAsistan2, "TxtAsistan2", 960, 480, 1935, 240},
+        {LHemsire, "LHemsire", 3600, 0, 1935, 240},
+        {TxtHemsire3, "TxtHemsire3", 3600, 720, 1935, 240},
+        {TxtAsistan1, "TxtAsistan1", 960, 240, 1935, 240},
+        {TxtHemsire2, "TxtHemsire2", 3600, 480, 1935, 240},
+        {LHastane, "LHastane", 120, 1080, 800, 255},
+        {ComHastane, "ComHastane", 960, 1080, 4575, 315},
+    });
+    // clang-format on
+    EXPECT_EQ(names(controls::tabStopsInReadingOrder(&form)),
+              (QStringList{QStringLiteral("TxtAsistan1"), QStringLiteral("TxtAsistan2"),
+                           QStringLiteral("TxtHemsire1"), QStringLiteral("TxtHemsire2"),
+                           QStringLiteral("TxtHemsire3"), QStringLiteral("ComHastane")}));
+}
+
 // The window opens with the focus in the first entry box of its order, not on a button before it.
 TEST(ReadingOrder, TheFirstEntryBoxOfTheOrderTakesTheFocus)
 {
     TwoColumnPage page;
     controls::orderTabByReading(&page, {page.ButPhone1});
     EXPECT_TRUE(page.focusWidget() == page.ComHitap || page.ComHitap->isAncestorOf(page.focusWidget()));
+    // A read-only box takes nothing typed: the focus goes to the first box after it that does.
+    PhoneColumn column;
+    column.TxtTelefon1->setReadOnly(true);
+    controls::orderTabByReading(&column);
+    EXPECT_EQ(column.focusWidget(), column.TxtTelefon2);
 }
 
 } // namespace

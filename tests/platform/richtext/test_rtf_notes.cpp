@@ -156,4 +156,65 @@ TEST(NotesInTheBox, TheKeysSelectAndMoveWithinTheTextOrTheNotes)
     EXPECT_EQ(box.Text(), u"Bulgu1 son.\r\n1 Birinci not."_s);
 }
 
+// The keys at the boundary between the text and the notes, each on a fresh box: typed at the
+// text's end, letters stay in the text in the order typed and Enter makes a paragraph of the
+// text; Delete and Ctrl+Delete at the text's end, Backspace and Ctrl+Backspace at the notes'
+// start join nothing. The note is saved as the note after each.
+TEST(NotesInTheBox, KeysAtTheBoundaryNeverMoveTextBetweenTheTextAndTheNotes)
+{
+    const QString document =
+        QString::fromUtf8(HEADER "Bulgu{\\super\\chftn}{\\*\\footnote\\pard\\plain\\f0{\\super\\chftn} "
+                                 "Birinci not.} son.\\par}");
+    const int textEnd = int(u"Bulgu1 son."_s.size());
+    const int notesStart = int(u"Bulgu1 son.\r\n"_s.size());
+    const struct {
+        const char* name;
+        int caret;
+        QList<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+        QString typed; // letters typed after the keys
+        QString text;  // the box's text afterwards
+    } cases[] = {
+        {"letters at the text's end", textEnd, {}, u"abc"_s, u"Bulgu1 son.abc\r\n1 Birinci not."_s},
+        {"Enter at the text's end",
+         textEnd,
+         {{Qt::Key_Return, Qt::NoModifier}},
+         u"x"_s,
+         u"Bulgu1 son.\r\nx\r\n1 Birinci not."_s},
+        {"Delete at the text's end",
+         textEnd,
+         {{Qt::Key_Delete, Qt::NoModifier}},
+         {},
+         u"Bulgu1 son.\r\n1 Birinci not."_s},
+        {"Ctrl+Delete at the text's end",
+         textEnd,
+         {{Qt::Key_Delete, Qt::ControlModifier}},
+         {},
+         u"Bulgu1 son.\r\n1 Birinci not."_s},
+        {"Backspace at the notes' start",
+         notesStart,
+         {{Qt::Key_Backspace, Qt::NoModifier}},
+         {},
+         u"Bulgu1 son.\r\n1 Birinci not."_s},
+        {"Ctrl+Backspace at the notes' start",
+         notesStart,
+         {{Qt::Key_Backspace, Qt::ControlModifier}},
+         {},
+         u"Bulgu1 son.\r\n1 Birinci not."_s},
+    };
+    for (const auto& c : cases) {
+        RichTextBox box;
+        box.SetTextRTF(document);
+        ASSERT_EQ(box.Text(), u"Bulgu1 son.\r\n1 Birinci not."_s);
+        box.SetSelStart(c.caret);
+        for (const auto& [key, modifiers] : c.keys)
+            QTest::keyClick(&box, key, modifiers);
+        QTest::keyClicks(&box, c.typed);
+        EXPECT_EQ(box.Text(), c.text) << c.name;
+        const QList<QString> notes = notesWritten(box.TextRTF().toLatin1());
+        ASSERT_EQ(notes.size(), 1) << c.name;
+        EXPECT_TRUE(notes.front().contains(u"Birinci not."_s)) << c.name;
+        EXPECT_FALSE(notes.front().contains(c.typed.isEmpty() ? u"#"_s : c.typed)) << c.name;
+    }
+}
+
 } // namespace
