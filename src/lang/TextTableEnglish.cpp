@@ -704,6 +704,7 @@ const TextTable::Row kRows[] = {
     // that could not be written.
     {"msgeskirandevularsilinsin", "%1 appointments are dated before today. Delete them? This cannot be undone."},
     {"msgbaslikyazilamadi", "The letterhead could not be written; the old letterhead is kept."},
+    {"msgbaslikokunamadi", "The letterhead %1 is damaged and cannot be read; it is left out. Save the letterhead again in the options."},
     // The claim on the data folder: a workstation that starts while another one replaces the
     // files, and one that finds its files replaced beneath it.
     {"msgverikullanimda", "\"%1\" is running at another workstation and is replacing the files of the data folder."},

@@ -766,6 +766,7 @@ const TextTable::Row kRows[] = {
     // that could not be written.
     {"msgeskirandevularsilinsin", "Bugünden önceye tarihli %1 randevu var. Silinsin mi? Bu işlem geri alınamaz."},
     {"msgbaslikyazilamadi", "Başlık yazılamadı; eski başlık korunuyor."},
+    {"msgbaslikokunamadi", "Başlık dosyası %1 bozuk ve okunamıyor; başlık gösterilmiyor. Başlığı seçeneklerde yeniden kaydediniz."},
     // The claim on the data folder: a workstation that starts while another one replaces the
     // files, and one that finds its files replaced beneath it.
     {"msgverikullanimda", "Başka bir iş istasyonunda \"%1\" çalışıyor ve veri klasörünün dosyalarını değiştiriyor."},

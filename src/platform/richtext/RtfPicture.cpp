@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QSizeF>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextImageFormat>
@@ -25,8 +26,13 @@ BlipType blipTypeOf(const QByteArray& data)
 QByteArray placeholderPicture(double widthTwips, double heightTwips, const QString& kind)
 {
     constexpr double twipsPerPixel = 15.0;
-    const int width = std::clamp(static_cast<int>(widthTwips / twipsPerPixel), 8, 2000);
-    const int height = std::clamp(static_cast<int>(heightTwips / twipsPerPixel), 8, 2000);
+    // Drawn at most at the size it is shown, and within kPlaceholderPixels: the box shows it
+    // scaled to its size, and a larger drawing took a large part of a second to encode.
+    QSizeF shown(std::max(widthTwips / twipsPerPixel, 1.0), std::max(heightTwips / twipsPerPixel, 1.0));
+    if (shown.width() > kPlaceholderPixels || shown.height() > kPlaceholderPixels)
+        shown.scale(kPlaceholderPixels, kPlaceholderPixels, Qt::KeepAspectRatio);
+    const int width = std::max(static_cast<int>(shown.width()), 8);
+    const int height = std::max(static_cast<int>(shown.height()), 8);
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(QColor(224, 224, 224));
     QPainter painter(&image);

@@ -19,7 +19,10 @@ enum class BlipType { None, Png, Jpeg };
 inline constexpr int kKeptPictureProperty = QTextFormat::UserProperty + 20;
 
 // The placeholder of a picture that is not drawn: a grey, outlined box of the picture's size
-// (in twips), marked with its kind ("WMF"), as PNG bytes.
+// (in twips), marked with its kind ("WMF"), as PNG bytes. It is drawn no larger than the
+// picture is shown, nor than kPlaceholderPixels a side (its proportions kept): shown larger,
+// it is scaled.
+inline constexpr int kPlaceholderPixels = 256;
 QByteArray placeholderPicture(double widthTwips, double heightTwips, const QString& kind);
 
 BlipType blipTypeOf(const QByteArray& data);

@@ -21,6 +21,7 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -245,7 +246,8 @@ private:
     std::map<std::pair<int, int>, QPointer<QTextList>> lists_;
     // The table being read: its row and cell, the cell edges of the row (\cellx), and whether
     // a row has begun.
-    QTextTable* table_ = nullptr;
+    // Held weakly, as the lists are: whatever edits the document never leaves it dangling.
+    QPointer<QTextTable> table_;
     int tableRow_ = 0;
     int tableCell_ = 0;
     bool rowOpen_ = false;
@@ -280,6 +282,8 @@ private:
     // picture, so that its result (\shprslt), the same content for older readers, is skipped.
     std::vector<bool> shapesShown_;
     QByteArray shapeProperty_;
+    // The placeholders made so far, by size in twips and kind, under their resource names.
+    std::map<std::tuple<int, int, QString>, QString> placeholders_;
 };
 
 RtfReadResult Parser::run()
@@ -634,7 +638,9 @@ bool Parser::textWord(std::string_view word, bool hasParameter, int parameter)
     } else if (word == "trowd") {
         cellEdges_.clear();
     } else if (word == "cellx") {
-        cellEdges_.push_back(twips);
+        // A row of more cells than word processors make (63) keeps its first ones.
+        if (cellEdges_.size() < 63)
+            cellEdges_.push_back(twips);
     } else if (word == "intbl") {
         state_.inTable = on;
     } else if (word == "pard") {
@@ -842,8 +848,9 @@ void Parser::endCell()
 {
     if (state_.inFootnote)
         return;
-    if (!state_.inTable && !table_) {
-        // A cell mark outside any table: a tab, as readers without tables show it.
+    if (!state_.inTable) {
+        // A cell mark outside a table's paragraphs (none begun, or \pard has left it): a tab,
+        // as readers without tables show it; the text goes after the table.
         appendText(QStringLiteral("\t"));
         flushText();
         return;
@@ -852,6 +859,8 @@ void Parser::endCell()
     ensureBlock();
     formatCurrentBlock();
     body_.pendingBreak.reset();
+    if (!table_)
+        return;
     // Cells beyond those the row defines keep to its last cell.
     if (++tableCell_ >= table_->columns())
         return;
@@ -1043,7 +1052,12 @@ void Parser::insertPlaceholder(const PictureState& picture)
     QTextImageFormat format;
     format.merge(currentCharFormat());
     const QByteArray raw = rawGroup(picture.groupFrom);
-    format.setName(addPicture(*document_, placeholderPicture(widthTwips, heightTwips, picture.kind)));
+    // One placeholder for every picture of the same size and kind: a document of many
+    // pictures has them drawn once.
+    QString& name = placeholders_[{qRound(widthTwips), qRound(heightTwips), picture.kind}];
+    if (name.isEmpty())
+        name = addPicture(*document_, placeholderPicture(widthTwips, heightTwips, picture.kind));
+    format.setName(name);
     format.setWidth(widthTwips / kTwipsPerPixel);
     format.setHeight(heightTwips / kTwipsPerPixel);
     format.setProperty(kKeptPictureProperty, raw);
