@@ -1,6 +1,7 @@
 // What comes from outside, bounded per item: the editor opening a document of 300 metafile
-// pictures each shown 22 inches square (under 2 s), and the program's picture loader on an
-// icon file of 65,535 entries (under 1 s). Both files are cases of the fuzzing corpus.
+// pictures each shown 22 inches square (under 2 s), the same with each picture a size of its
+// own, and the program's picture loader on an icon file of 65,535 entries (under 1 s). The
+// document and the icon are cases of the fuzzing corpus.
 
 #include "WindowBench.h"
 #include "data/klasorleriolustur.h"
@@ -10,6 +11,8 @@
 #include "platform/ui/Windows.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
 
@@ -33,6 +36,28 @@ void BM_Editor_OpenThreeHundredMetafilePictures(benchmark::State& state)
     }
 }
 
+// The same with each picture a size of its own: a placeholder drawn for each.
+void BM_Editor_OpenThreeHundredMetafilePicturesOfOwnSizes(benchmark::State& state)
+{
+    FrmWrite& editor = ui::Windows::get<FrmWrite>();
+    editor.show();
+    QByteArray rtf = "{\\rtf1 ";
+    for (int i = 0; i < 300; ++i)
+        rtf += "{\\pict\\wmetafile8\\picwgoal" + QByteArray::number(31680 - i * 97) + "\\pichgoal" +
+               QByteArray::number(30000 - i * 89) + " 0100090000032200}";
+    rtf += "\\par}";
+    const QString file = QDir(QDir::tempPath()).filePath(QStringLiteral("own-sizes.rtf"));
+    QFile out(file);
+    out.open(QIODevice::WriteOnly);
+    out.write(rtf);
+    out.close();
+    for (auto _ : state) {
+        editor.openFile(file);
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(editor.rtfText->document()->pageCount());
+    }
+}
+
 void BM_Picture_LoadIconOf65535Entries(benchmark::State& state)
 {
     const QString file = corpusFile("picture/icon-65535-entries.ico");
@@ -41,6 +66,7 @@ void BM_Picture_LoadIconOf65535Entries(benchmark::State& state)
 }
 
 BENCHMARK(BM_Editor_OpenThreeHundredMetafilePictures)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_Editor_OpenThreeHundredMetafilePicturesOfOwnSizes)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_Picture_LoadIconOf65535Entries)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 } // namespace

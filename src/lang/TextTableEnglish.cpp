@@ -632,6 +632,7 @@ const TextTable::Row kRows[] = {
     {"msgyedekalinamadi", "The backup could not be made; the previous copies of these files in the backup stay as they were:"},
     {"msgyedekveriklasoru", "This folder is the program's working Data folder; back up into another folder."},
     {"msgyedekklasoruyok", "The backup folder was not found."},
+    {"msgklasoradigecersiz", "A folder name cannot hold \"/\" or \"\\\" nor be \".\" or \"..\": the new folder is made inside the folder shown. No folder was made."},
     {"msggeriyuklenemedi", "The file could not be restored; the working file was left as it was:"},
     {"msgkisiacilamadi", " could not be opened: the person's card was not found or is hidden."},
     {"msgucretlerbirakildi", "These values could not be converted and were left as they were; the other old fees were converted:"},

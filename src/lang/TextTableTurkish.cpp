@@ -685,6 +685,7 @@ const TextTable::Row kRows[] = {
     {"msgyedekalinamadi", "Yedek alınamadı; aşağıdaki dosyaların yedekte önceki kopyası olduğu gibi duruyor:"},
     {"msgyedekveriklasoru", "Bu klasör programın çalışan Data klasörüdür; yedek başka bir klasöre alınmalıdır."},
     {"msgyedekklasoruyok", "Yedekleme klasörü bulunamadı."},
+    {"msgklasoradigecersiz", "Klasör adı \"/\" ya da \"\\\" içeremez, \".\" ya da \"..\" olamaz: yeni klasör gösterilen klasörün içinde oluşturulur. Klasör oluşturulmadı."},
     {"msggeriyuklenemedi", "Geri yüklenemedi; çalışan dosya olduğu gibi bırakıldı:"},
     {"msgkisiacilamadi", " açılamadı: kişi kartı bulunamadı ya da gizli."},
     {"msgucretlerbirakildi", "Aşağıdaki değerler dönüştürülemedi ve olduğu gibi bırakıldı; diğer eski ücretler dönüştürüldü:"},

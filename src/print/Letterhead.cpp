@@ -26,8 +26,8 @@ constexpr double logoTop = 300;
 constexpr int blankLogoPixels = 32; // 480 twips
 
 // The letterhead's rich text in a layout box of the main window's width; false when the
-// file is missing, or is damaged: not rich text, or cut short or broken where it could not be
-// read to its end. A damaged letterhead is left out whole, never drawn in part.
+// file is missing or empty (no letterhead), or is damaged: not rich text, or cut short where it
+// could not be read to its end. A damaged letterhead is left out whole, never drawn in part.
 bool loadLetterhead(richtext::RichTextBox& box, bool* damaged = nullptr)
 {
     box.SetRightMargin(letterheadWrapTwips);
@@ -35,7 +35,7 @@ bool loadLetterhead(richtext::RichTextBox& box, bool* damaged = nullptr)
     bool complete = false;
     const bool loaded = box.LoadFile(path, richtext::RichTextBox::FileType::Rtf, nullptr, &complete);
     if (damaged)
-        *damaged = (!loaded || !complete) && QFileInfo::exists(path);
+        *damaged = (!loaded || !complete) && QFileInfo(path).size() > 0;
     return loaded && complete;
 }
 
