@@ -10,8 +10,11 @@
 //   -max_len=N         changed inputs grow to at most N bytes (default 64 KiB)
 //   -dict=FILE         libFuzzer's dictionary form: one "token" a line, put in at random
 // It ends with 0 after a run without fault and prints how many inputs it tried. A hang is
-// reported and ends the run with 1; a crash ends it through the sanitizer's report. Either way
-// the input is first written to crash-<hash> or hang-<hash> in the working folder.
+// reported and ends the run with 1; a crash ends it through the sanitizer's report. The input
+// being run is always in the file last-input of the working folder, written before it runs (a
+// sanitizer that ends the process at once leaves it there) and removed after a run without
+// fault; a hang, and a crash the process lives to see, also keep it as hang-<hash> or
+// crash-<hash>.
 // Without coverage feedback the changes are blind: a seed corpus of real documents is what
 // leads them into the reader's depths.
 
@@ -29,6 +32,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <fcntl.h>
 #include <unistd.h>
 #include <vector>
 
@@ -271,8 +275,15 @@ private:
     size_t maxLen_;
 };
 
+// The file last-input, which holds the input being run.
+int lastInput = -1;
+
 void run(const Bytes& input)
 {
+    if (lastInput >= 0) {
+        [[maybe_unused]] const ssize_t written = pwrite(lastInput, input.data(), input.size(), 0);
+        [[maybe_unused]] const int cut = ftruncate(lastInput, static_cast<off_t>(input.size()));
+    }
     current = &input;
     currentSince = nowMs();
     LLVMFuzzerTestOneInput(input.data(), input.size());
@@ -287,10 +298,14 @@ int main(int argc, char** argv)
     if (LLVMFuzzerInitialize)
         LLVMFuzzerInitialize(&argc, &argv);
     const Options options = parse(argc, argv);
-    if (__sanitizer_set_death_callback)
+    // A sanitized build reports the fault itself and calls back before it ends; elsewhere the
+    // fault's signal is caught, the input kept and the signal raised again.
+    if (__sanitizer_set_death_callback) {
         __sanitizer_set_death_callback(onDeath);
-    for (const int number : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
-        std::signal(number, onSignal);
+    } else {
+        for (const int number : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+            std::signal(number, onSignal);
+    }
 
     // A hang is an input that runs past the timeout: the watch reports it and ends the run.
     std::atomic<bool> ended{false};
@@ -307,6 +322,7 @@ int main(int argc, char** argv)
         }
     });
 
+    lastInput = open("last-input", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     const std::vector<Bytes> corpus = readCorpus(options);
     const auto start = Clock::now();
     for (const Bytes& input : corpus)
@@ -324,6 +340,10 @@ int main(int argc, char** argv)
     const double seconds = std::chrono::duration<double>(Clock::now() - mutationStart).count();
     ended = true;
     watch.join();
+    if (lastInput >= 0) {
+        close(lastInput);
+        unlink("last-input");
+    }
     std::printf("fuzz: %s: %zu corpus inputs in %.1f s, then %lld changed inputs in %.1f s (seed %u); "
                 "0 crashes, 0 hangs\n",
                 argv[0], corpus.size(), corpusSeconds, tried, seconds, options.seed);

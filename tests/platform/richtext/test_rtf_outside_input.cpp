@@ -108,8 +108,8 @@ TEST(RtfOutsideInput, ACellMarkAfterTheTableHasEndedIsATabAfterIt)
     }
 }
 
-// The same document opened in a box shown on screen and pasted into one, with Ctrl+V as a user
-// pastes: it shows its letters, and the text around the paste stays.
+// The same document opened in a box shown on screen, set as a record's text and pasted into one
+// with Ctrl+V as a user pastes: it shows its letters, and the text around the paste stays.
 TEST(RtfOutsideInput, TheTableCaseOpensAndPastesIntoAShownBox)
 {
     RichTextBox box;
@@ -125,6 +125,10 @@ TEST(RtfOutsideInput, TheTableCaseOpensAndPastesIntoAShownBox)
     EXPECT_TRUE(complete);
     QApplication::processEvents();
     EXPECT_TRUE(box.Text().contains(QStringLiteral("a")));
+    EXPECT_TRUE(box.Text().endsWith(QStringLiteral("\tb")));
+
+    // As a record's stored text.
+    box.SetTextRTF(QString::fromLatin1(tableCellAfterPard));
     EXPECT_TRUE(box.Text().endsWith(QStringLiteral("\tb")));
 
     box.SetText(QStringLiteral("before after"));
