@@ -648,6 +648,7 @@ const TextTable::Row kRows[] = {
     {"msgyedekalinamadi", "The backup could not be made; the previous copies of these files in the backup stay as they were:"},
     {"msgyedekveriklasoru", "This folder is the program's working Data folder; back up into another folder."},
     {"msgyedekklasoruyok", "The backup folder was not found."},
+    {"msgklasoradigecersiz", "A folder name cannot hold \"/\" or \"\\\" nor be \".\" or \"..\": the new folder is made inside the folder shown. No folder was made."},
     {"msggeriyuklenemedi", "The file could not be restored; the working file was left as it was:"},
     {"msgkisiacilamadi", " could not be opened: the person's card was not found or is hidden."},
     {"msgucretlerbirakildi", "These values could not be converted and were left as they were; the other old fees were converted:"},
@@ -721,6 +722,7 @@ const TextTable::Row kRows[] = {
     // that could not be written.
     {"msgeskirandevularsilinsin", "%1 appointments are dated before today. Delete them? This cannot be undone."},
     {"msgbaslikyazilamadi", "The letterhead could not be written; the old letterhead is kept."},
+    {"msgbaslikokunamadi", "The letterhead %1 is damaged and cannot be read; it is left out. Save the letterhead again in the options."},
     // The claim on the data folder: a workstation that starts while another one replaces the
     // files, and one that finds its files replaced beneath it.
     {"msgverikullanimda", "\"%1\" is running at another workstation and is replacing the files of the data folder."},

@@ -701,6 +701,7 @@ const TextTable::Row kRows[] = {
     {"msgyedekalinamadi", "Yedek alınamadı; aşağıdaki dosyaların yedekte önceki kopyası olduğu gibi duruyor:"},
     {"msgyedekveriklasoru", "Bu klasör programın çalışan Data klasörüdür; yedek başka bir klasöre alınmalıdır."},
     {"msgyedekklasoruyok", "Yedekleme klasörü bulunamadı."},
+    {"msgklasoradigecersiz", "Klasör adı \"/\" ya da \"\\\" içeremez, \".\" ya da \"..\" olamaz: yeni klasör gösterilen klasörün içinde oluşturulur. Klasör oluşturulmadı."},
     {"msggeriyuklenemedi", "Geri yüklenemedi; çalışan dosya olduğu gibi bırakıldı:"},
     {"msgkisiacilamadi", " açılamadı: kişi kartı bulunamadı ya da gizli."},
     {"msgucretlerbirakildi", "Aşağıdaki değerler dönüştürülemedi ve olduğu gibi bırakıldı; diğer eski ücretler dönüştürüldü:"},
@@ -783,6 +784,7 @@ const TextTable::Row kRows[] = {
     // that could not be written.
     {"msgeskirandevularsilinsin", "Bugünden önceye tarihli %1 randevu var. Silinsin mi? Bu işlem geri alınamaz."},
     {"msgbaslikyazilamadi", "Başlık yazılamadı; eski başlık korunuyor."},
+    {"msgbaslikokunamadi", "Başlık dosyası %1 bozuk ve okunamıyor; başlık gösterilmiyor. Başlığı seçeneklerde yeniden kaydediniz."},
     // The claim on the data folder: a workstation that starts while another one replaces the
     // files, and one that finds its files replaced beneath it.
     {"msgverikullanimda", "Başka bir iş istasyonunda \"%1\" çalışıyor ve veri klasörünün dosyalarını değiştiriyor."},

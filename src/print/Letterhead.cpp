@@ -2,16 +2,21 @@
 
 #include "core/DatabaseHandles.h"
 #include "core/ProgramVariables.h"
+#include "lang/dilmetni.h"
 #include "platform/print/Picture.h"
 #include "platform/print/PictureBox.h"
 #include "platform/print/Printer.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "print/CharacterWalkDrawing.h"
 #include "print/PageDrawingScope.h"
 #include "print/frmprewive.h"
+#include "windowkit/MainWindowLink.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPalette>
 
@@ -21,11 +26,17 @@ constexpr double logoTop = 300;
 constexpr int blankLogoPixels = 32; // 480 twips
 
 // The letterhead's rich text in a layout box of the main window's width; false when the
-// file is missing or is not rich text.
-bool loadLetterhead(richtext::RichTextBox& box)
+// file is missing or empty (no letterhead), or is damaged: not rich text, or cut short where it
+// could not be read to its end. A damaged letterhead is left out whole, never drawn in part.
+bool loadLetterhead(richtext::RichTextBox& box, bool* damaged = nullptr)
 {
     box.SetRightMargin(letterheadWrapTwips);
-    return box.LoadFile(dataPath(QStringLiteral("Baslik.rtf")));
+    const QString path = dataPath(QStringLiteral("Baslik.rtf"));
+    bool complete = false;
+    const bool loaded = box.LoadFile(path, richtext::RichTextBox::FileType::Rtf, nullptr, &complete);
+    if (damaged)
+        *damaged = (!loaded || !complete) && QFileInfo(path).size() > 0;
+    return loaded && complete;
 }
 
 } // namespace
@@ -87,9 +98,14 @@ void baslikresmiyukle(printing::PictureBox& PBaslik, QWidget& PBaslik1)
     PBaslik.SetPicture(printing::Picture(background, 15));
     PBaslik.Cls();
     richtext::RichTextBox box;
-    if (loadLetterhead(box)) {
+    bool damaged = false;
+    if (loadLetterhead(box, &damaged)) {
         // On the card the lines wrap at the card's own width.
         box.SetRightMargin(0);
         box.SelPrint(PBaslik);
+    } else if (damaged) {
+        ui::MsgBox(dilmetni(QStringLiteral("msgbaslikokunamadi"))
+                       .arg(QDir::toNativeSeparators(dataPath(QStringLiteral("Baslik.rtf")))),
+                   ui::vbExclamation, mainWindowCaption());
     }
 }

@@ -136,8 +136,15 @@ void FrmSave::tbToolBar_ButtonClick(const QString& key)
             ui::InputBox(QStringLiteral("Yaratmak istediğiniz klasörü yazınız\r\n"), QString(), QString());
         if (name.isEmpty())
             return;
-        // One new folder inside the current one; a name that fails (a path, an existing file)
+        // One new folder inside the current one. A name that is a path (a separator, "." or
+        // "..") would make it elsewhere: it is refused. A name that fails (an existing file)
         // creates nothing.
+        if (name.contains(u'/') || name.contains(u'\\') || name == QLatin1String(".") ||
+            name == QLatin1String("..")) {
+            ui::MsgBox(dilmetni(QStringLiteral("msgklasoradigecersiz")), ui::vbExclamation,
+                       mainWindowCaption());
+            return;
+        }
         QDir folder(Dir1->path());
         if (folder.mkdir(name)) {
             files::shareAs(folder.filePath(name), folder.filePath(name));

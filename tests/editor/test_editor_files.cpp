@@ -233,3 +233,30 @@ TEST_F(EditorFiles, TypingAtTheEndOfTheTextStaysInTheTextAndTheNotesStayNotes)
               u"Bulgu1 normal, ek2 son.SON\n1 Dipnot A: birinci.\n2 Dipnot B: ikinci."_s);
     ui::unload(&editor);
 }
+
+// Rich text that once ended the program at Open (a cell mark after the table's paragraphs) and
+// rich text cut short open with what could be read, without a word: the reader passes over what
+// it cannot place.
+TEST_F(EditorFiles, OpenShowsWhatADamagedDocumentHolds)
+{
+    const struct {
+        QByteArray rtf;
+        QString shown;
+    } cases[] = {
+        {"{\\rtf1\\trowd\\cellx100\\intbl a\\cell\\row\\pard\\cell b}", u"\na\n\tb"_s},
+        {"{\\rtf1\\ansi {\\b Kontrol} tarihi", u"Kontrol tarihi"_s},
+    };
+    for (const auto& [rtf, shown] : cases) {
+        const QString path = QDir(documentsFolder()).filePath(u"hasar.rtf"_s);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(rtf);
+        file.close();
+        FrmWrite& editor = loadEditor();
+        ui::testing::answerFileDialog(path);
+        editor.mnuaç_Click();
+        EXPECT_EQ(editor.dosyaadı->text(), path);
+        EXPECT_EQ(editor.rtfText->document()->toPlainText(), shown) << rtf.constData();
+        ui::unload(&editor);
+    }
+}

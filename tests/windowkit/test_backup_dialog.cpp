@@ -5,7 +5,10 @@
 #include "core/DatabaseHandles.h"
 #include "core/MainSettings.h"
 #include "data/DatabaseBackup.h"
+#include "lang/dilmetni.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/ui/DialogAnswers.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "support/services/ServicesFixture.h"
 #include "windowkit/FolderChooser.h"
@@ -152,6 +155,34 @@ TEST(BackupDialog, ANewFolderIsMadeAndEnteredAndAnEmptyAnswerMakesNone)
     dialog.tbToolBar_ButtonClick(QStringLiteral("dosyaac"));
     EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/Şubat")).isDir());
     EXPECT_EQ(dialog.Dir1->path(), folder + QStringLiteral("/Şubat"));
+    ui::unload(&dialog);
+}
+
+// A name that would make the folder elsewhere than inside the folder shown (a path up, an
+// absolute path, a separator of either kind, "." or "..") is refused with the program's message,
+// and no folder is made anywhere.
+TEST(BackupDialog, ANewFolderNameThatLeadsOutsideIsRefused)
+{
+    const QString folder = QDir(programFolderPath("Yedek")).filePath(QStringLiteral("İç"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString outside = programFolderPath("Dışarı");
+    FrmSave& dialog = openOn(folder);
+    for (const QString& name : {QStringLiteral("../Dışarı"), outside, QStringLiteral("a/b"),
+                                QStringLiteral("..\\Dışarı"), QStringLiteral(".."), QStringLiteral(".")}) {
+        ui::testing::answerInputBox(name);
+        QString told;
+        ui::testing::answerMessageBox([&told](const ui::MessageBoxRequest& box) {
+            told = box.text;
+            return ui::vbOK;
+        });
+        dialog.tbToolBar_ButtonClick(QStringLiteral("dosyaac"));
+        EXPECT_EQ(told, dilmetni(QStringLiteral("msgklasoradigecersiz"))) << name.toStdString();
+        EXPECT_EQ(dialog.Dir1->path(), folder);
+    }
+    EXPECT_FALSE(QFileInfo::exists(outside));
+    EXPECT_TRUE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_EQ(QDir(programFolderPath("Yedek")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("İç")});
     ui::unload(&dialog);
 }
 

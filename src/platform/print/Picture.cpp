@@ -2,14 +2,15 @@
 
 #include "platform/print/PrintUnits.h"
 
-#include <cerrno>
-#include <cstring>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace printing {
@@ -111,7 +112,10 @@ Picture Picture::Load(const QString& path, QString* error)
     reader.setDecideFormatFromContent(true);
     QImage image = reader.read();
     // A file of several images (an icon's sizes) gives its largest, the sharpest on paper.
-    for (int index = 1; !image.isNull() && index < reader.imageCount(); ++index) {
+    // Only its first kMaxImagesRead are looked at: icons hold a handful of sizes, and a file
+    // that claims tens of thousands would hold up every opening.
+    const int images = std::min(reader.imageCount(), kMaxImagesRead);
+    for (int index = 1; !image.isNull() && index < images; ++index) {
         if (!reader.jumpToImage(index))
             break;
         const QImage next = reader.read();

@@ -22,9 +22,11 @@ public:
     explicit Picture(QImage image, double twipsPerPixel = 0);
 
     // Loads BMP, JPEG, PNG, GIF or ICO; of a file holding several images (an icon's sizes)
-    // the largest. A missing or unreadable file gives a null picture and, when asked, the
-    // file and the reason in the system's own words, which the caller shows after its own.
+    // the largest of its first kMaxImagesRead. A missing or unreadable file gives a null
+    // picture and, when asked, the file and the reason in the system's own words, which the
+    // caller shows after its own.
     static Picture Load(const QString& path, QString* error = nullptr);
+    static constexpr int kMaxImagesRead = 64;
     // A window or control as it looks on screen, children included, at 15 twips a pixel.
     static Picture FromWidget(QWidget& widget);
 

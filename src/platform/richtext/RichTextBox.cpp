@@ -134,11 +134,6 @@ void RichTextBox::SetTextRTF(const QString& rtf)
     insertRead(RtfReader::read(rtf), true);
 }
 
-void RichTextBox::replaceWithRtf(const QByteArray& rtf)
-{
-    insertRead(RtfReader::read(rtf), true);
-}
-
 void RichTextBox::insertRead(RtfReadResult read, bool wholeContent)
 {
     // The whole content is the read document itself: handed over, it is laid out as far as
@@ -705,8 +700,10 @@ int RichTextBox::Find(const QString& what, int start, int end)
     return -1;
 }
 
-bool RichTextBox::LoadFile(const QString& path, FileType type, QString* error)
+bool RichTextBox::LoadFile(const QString& path, FileType type, QString* error, bool* complete)
 {
+    if (complete)
+        *complete = false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
@@ -716,6 +713,8 @@ bool RichTextBox::LoadFile(const QString& path, FileType type, QString* error)
     const QByteArray bytes = file.readAll();
     if (type == FileType::Text) {
         SetText(PlainTextFile::decode(bytes));
+        if (complete)
+            *complete = true;
         return true;
     }
     if (!RtfReader::looksLikeRtf(bytes)) {
@@ -723,7 +722,10 @@ bool RichTextBox::LoadFile(const QString& path, FileType type, QString* error)
             *error = tr("The file is not rich text: %1").arg(path);
         return false;
     }
-    replaceWithRtf(bytes);
+    RtfReadResult read = RtfReader::read(bytes);
+    if (complete)
+        *complete = read.complete;
+    insertRead(std::move(read), true);
     return true;
 }
 

@@ -105,8 +105,10 @@ public:
     // becomes the selection. -1 when not found.
     int Find(const QString& what, int start = 0, int end = -1);
     // Loads a file as rich text or plain text. False, with the reason, when it cannot be
-    // read or is not rich text; the box then keeps its content.
-    bool LoadFile(const QString& path, FileType type = FileType::Rtf, QString* error = nullptr);
+    // read or is not rich text; the box then keeps its content. Rich text that is damaged or
+    // cut short loads as far as it could be read; `complete` then tells false.
+    bool LoadFile(const QString& path, FileType type = FileType::Rtf, QString* error = nullptr,
+                  bool* complete = nullptr);
     bool SaveFile(const QString& path, FileType type = FileType::Rtf, QString* error = nullptr) const;
     void Undo() { undo(); }
     bool CanUndo() const;
@@ -147,7 +149,6 @@ private:
     void insertRead(RtfReadResult read, bool wholeContent);
     // Makes a document read from rich text the box's content, in place of the one it held.
     void takeDocument(std::unique_ptr<QTextDocument> read);
-    void replaceWithRtf(const QByteArray& rtf);
     void contentChanged();
     void checkSelection();
     const TwipLayout& layout() const;

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QSizeF>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextImageFormat>
@@ -22,11 +23,16 @@ BlipType blipTypeOf(const QByteArray& data)
     return BlipType::None;
 }
 
-QByteArray placeholderPicture(double widthTwips, double heightTwips, const QString& kind)
+QImage placeholderPicture(double widthTwips, double heightTwips, const QString& kind)
 {
     constexpr double twipsPerPixel = 15.0;
-    const int width = std::clamp(static_cast<int>(widthTwips / twipsPerPixel), 8, 2000);
-    const int height = std::clamp(static_cast<int>(heightTwips / twipsPerPixel), 8, 2000);
+    // Drawn at most at the size it is shown, and within kPlaceholderPixels: the box shows it
+    // scaled to its size.
+    QSizeF shown(std::max(widthTwips / twipsPerPixel, 1.0), std::max(heightTwips / twipsPerPixel, 1.0));
+    if (shown.width() > kPlaceholderPixels || shown.height() > kPlaceholderPixels)
+        shown.scale(kPlaceholderPixels, kPlaceholderPixels, Qt::KeepAspectRatio);
+    const int width = std::max(static_cast<int>(shown.width()), 8);
+    const int height = std::max(static_cast<int>(shown.height()), 8);
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(QColor(224, 224, 224));
     QPainter painter(&image);
@@ -37,11 +43,18 @@ QByteArray placeholderPicture(double widthTwips, double heightTwips, const QStri
     painter.setPen(Qt::black);
     painter.drawText(QRect(0, 0, width, height), Qt::AlignCenter, kind);
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return image;
+}
+
+QString addPlaceholder(QTextDocument& document, double widthTwips, double heightTwips, const QString& kind)
+{
+    const QImage image = placeholderPicture(widthTwips, heightTwips, kind);
+    // Named by what it shows, as the pictures are by their bytes.
+    const QString name = QStringLiteral("rtfpict:placeholder:%1x%2:").arg(image.width()).arg(image.height()) +
+                         QString::fromLatin1(QUrl::toPercentEncoding(kind));
+    if (!document.resource(QTextDocument::ImageResource, QUrl(name)).isValid())
+        document.addResource(QTextDocument::ImageResource, QUrl(name), image);
+    return name;
 }
 
 QString pictureResourceName(const QByteArray& data)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <QTextFormat>
 
@@ -19,8 +20,13 @@ enum class BlipType { None, Png, Jpeg };
 inline constexpr int kKeptPictureProperty = QTextFormat::UserProperty + 20;
 
 // The placeholder of a picture that is not drawn: a grey, outlined box of the picture's size
-// (in twips), marked with its kind ("WMF"), as PNG bytes.
-QByteArray placeholderPicture(double widthTwips, double heightTwips, const QString& kind);
+// (in twips), marked with its kind ("WMF"). It is drawn no larger than the picture is shown,
+// nor than kPlaceholderPixels a side (its proportions kept): shown larger, it is scaled.
+inline constexpr int kPlaceholderPixels = 256;
+QImage placeholderPicture(double widthTwips, double heightTwips, const QString& kind);
+// Adds the placeholder to the document as an image resource, held as pixels (neither encoded
+// nor decoded again), once for every size and kind; returns its name.
+QString addPlaceholder(QTextDocument& document, double widthTwips, double heightTwips, const QString& kind);
 
 BlipType blipTypeOf(const QByteArray& data);
 

@@ -20,7 +20,9 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -218,6 +220,7 @@ private:
     void insertPlaceholder(const PictureState& picture);
     void finishTarget(TextTarget& target);
     void appendFootnotes(const QTextCharFormat& mark);
+    void settleNotes();
     void finishDocument();
 
     TextTarget& target() { return state_.inFootnote ? footnotes_ : body_; }
@@ -245,7 +248,8 @@ private:
     std::map<std::pair<int, int>, QPointer<QTextList>> lists_;
     // The table being read: its row and cell, the cell edges of the row (\cellx), and whether
     // a row has begun.
-    QTextTable* table_ = nullptr;
+    // Held weakly, as the lists are: whatever edits the document never leaves it dangling.
+    QPointer<QTextTable> table_;
     int tableRow_ = 0;
     int tableCell_ = 0;
     bool rowOpen_ = false;
@@ -280,6 +284,8 @@ private:
     // picture, so that its result (\shprslt), the same content for older readers, is skipped.
     std::vector<bool> shapesShown_;
     QByteArray shapeProperty_;
+    // The placeholders made so far, by size in twips and kind, under their resource names.
+    std::map<std::tuple<int, int, QString>, QString> placeholders_;
 };
 
 RtfReadResult Parser::run()
@@ -634,7 +640,9 @@ bool Parser::textWord(std::string_view word, bool hasParameter, int parameter)
     } else if (word == "trowd") {
         cellEdges_.clear();
     } else if (word == "cellx") {
-        cellEdges_.push_back(twips);
+        // A row of more cells than word processors make (63) keeps its first ones.
+        if (cellEdges_.size() < 63)
+            cellEdges_.push_back(twips);
     } else if (word == "intbl") {
         state_.inTable = on;
     } else if (word == "pard") {
@@ -842,8 +850,9 @@ void Parser::endCell()
 {
     if (state_.inFootnote)
         return;
-    if (!state_.inTable && !table_) {
-        // A cell mark outside any table: a tab, as readers without tables show it.
+    if (!state_.inTable) {
+        // A cell mark outside a table's paragraphs (none begun, or \pard has left it): a tab,
+        // as readers without tables show it; the text goes after the table.
         appendText(QStringLiteral("\t"));
         flushText();
         return;
@@ -852,6 +861,8 @@ void Parser::endCell()
     ensureBlock();
     formatCurrentBlock();
     body_.pendingBreak.reset();
+    if (!table_)
+        return;
     // Cells beyond those the row defines keep to its last cell.
     if (++tableCell_ >= table_->columns())
         return;
@@ -1043,7 +1054,12 @@ void Parser::insertPlaceholder(const PictureState& picture)
     QTextImageFormat format;
     format.merge(currentCharFormat());
     const QByteArray raw = rawGroup(picture.groupFrom);
-    format.setName(addPicture(*document_, placeholderPicture(widthTwips, heightTwips, picture.kind)));
+    // One placeholder for every picture of the same size and kind: a document of many
+    // pictures has them drawn once.
+    QString& name = placeholders_[{qRound(widthTwips), qRound(heightTwips), picture.kind}];
+    if (name.isEmpty())
+        name = addPlaceholder(*document_, widthTwips, heightTwips, picture.kind);
+    format.setName(name);
     format.setWidth(widthTwips / kTwipsPerPixel);
     format.setHeight(heightTwips / kTwipsPerPixel);
     format.setProperty(kKeptPictureProperty, raw);
@@ -1322,7 +1338,122 @@ void Parser::finishDocument()
         finishTarget(footnotes_);
     const QTextCharFormat lastMark = body_.pendingBreak.value_or(currentCharFormat());
     finishTarget(body_);
+    settleNotes();
     appendFootnotes(lastMark);
+}
+
+// Gives each note reference of `document` the number `settle` returns for it (0: its raised
+// number stays as text, no reference), its characters that number. Several references alike
+// side by side are one fragment; the first of them is the reference, the rest text.
+template <typename Settle> void settleReferences(QTextDocument& document, Settle settle)
+{
+    struct Change {
+        int position;
+        int length;
+        QString text;
+        QTextCharFormat format;
+        int note;
+        int settled;
+    };
+    std::vector<Change> changes;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int note = noteReference(fragment.charFormat());
+            if (note <= 0)
+                continue;
+            const int settled = settle(block, note);
+            if (settled != note || fragment.text() != QString::number(note))
+                changes.push_back({fragment.position(), fragment.length(), fragment.text(),
+                                   fragment.charFormat(), note, settled});
+        }
+    }
+    for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
+        QTextCursor cursor(&document);
+        cursor.setPosition(change->position);
+        cursor.setPosition(change->position + change->length, QTextCursor::KeepAnchor);
+        QTextCharFormat plain = change->format;
+        plain.clearProperty(kNoteReferenceProperty);
+        const QString number = QString::number(change->note);
+        if (change->settled <= 0 || !change->text.startsWith(number)) {
+            cursor.setCharFormat(plain);
+            continue;
+        }
+        QTextCharFormat reference = change->format;
+        reference.setProperty(kNoteReferenceProperty, change->settled);
+        cursor.insertText(QString::number(change->settled), reference);
+        if (change->text.size() > number.size())
+            cursor.insertText(change->text.mid(number.size()), plain);
+    }
+}
+
+// The notes as the writer puts them back, so that the document written and read again has the
+// same notes in the same places under the same numbers: a note belongs to its first reference in
+// the text, and the notes are numbered from 1 in that order. A reference to a note that is not
+// there, or to one that an earlier reference names, stays as its raised number; a note that no
+// reference names stays as paragraphs of the text, before the notes.
+void Parser::settleNotes()
+{
+    std::set<int> present;
+    if (footnoteDocument_)
+        for (QTextBlock block = footnoteDocument_->begin(); block.isValid(); block = block.next())
+            if (const int note = noteOfParagraph(block.blockFormat()); note > 0)
+                present.insert(note);
+    std::map<int, int> numbers; // as read, as settled
+    settleReferences(*document_, [&](const QTextBlock&, int note) {
+        if (!present.contains(note) || numbers.contains(note))
+            return 0;
+        const int settled = static_cast<int>(numbers.size()) + 1;
+        numbers[note] = settled;
+        return settled;
+    });
+    if (!footnoteDocument_)
+        return;
+    // Inside a note its own number.
+    settleReferences(*footnoteDocument_, [&](const QTextBlock& block, int note) {
+        const auto settled = numbers.find(noteOfParagraph(block.blockFormat()));
+        return settled == numbers.end() || settled->first != note ? 0 : settled->second;
+    });
+    bool inOrder = true;
+    bool noteSeen = false;
+    for (QTextBlock block = footnoteDocument_->begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        const auto settled = numbers.find(noteOfParagraph(format));
+        if (settled == numbers.end()) {
+            format.clearProperty(kNoteParagraphProperty);
+            format.clearProperty(kEndnoteProperty);
+            inOrder = inOrder && !noteSeen;
+        } else {
+            format.setProperty(kNoteParagraphProperty, settled->second);
+            noteSeen = true;
+        }
+        QTextCursor(block).setBlockFormat(format);
+    }
+    if (inOrder)
+        return;
+    // The paragraphs of text come before the notes: the gathered paragraphs are laid anew.
+    auto ordered = std::make_unique<QTextDocument>();
+    ordered->setUndoRedoEnabled(false);
+    QTextCursor into(ordered.get());
+    bool first = true;
+    for (const bool notes : {false, true}) {
+        for (QTextBlock block = footnoteDocument_->begin(); block.isValid(); block = block.next()) {
+            if ((noteOfParagraph(block.blockFormat()) > 0) != notes)
+                continue;
+            if (!first)
+                into.insertBlock(block.blockFormat(), block.charFormat());
+            first = false;
+            into.setBlockFormat(block.blockFormat());
+            into.setBlockCharFormat(block.charFormat());
+            QTextCursor whole(block);
+            whole.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            into.insertFragment(whole.selection());
+        }
+    }
+    copyPictures(*footnoteDocument_, *ordered);
+    footnoteDocument_ = std::move(ordered);
+    footnotes_.cursor = QTextCursor(footnoteDocument_.get());
+    footnotes_.cursor.beginEditBlock();
 }
 
 int Parser::codePageOf(int fontIndex) const

@@ -431,7 +431,14 @@ void Writer::writeHeader(QByteArray& out) const
         appendNumber(out, "{\\f", i);
         appendNumber(out, "\\fnil\\fcharset", kTurkishCharset);
         out += ' ';
-        appendEscaped(out, fonts_[i]);
+        // The name ends at its semicolon: one inside the name is written as its byte, which
+        // readers take as a letter of the name.
+        const QStringList pieces = fonts_[i].split(u';');
+        for (qsizetype piece = 0; piece < pieces.size(); ++piece) {
+            if (piece > 0)
+                out += "\\'3b";
+            appendEscaped(out, pieces[piece]);
+        }
         out += ";}";
     }
     out += "}\r\n{\\colortbl ;";
