@@ -16,7 +16,8 @@ ColumnWidening::ColumnWidening(QAbstractItemView& view, Widen widen)
     : QObject(&view), view_(view), widen_(std::move(widen))
 {
     view.installEventFilter(this);
-    view.viewport()->installEventFilter(this);
+    viewport_ = view.viewport();
+    viewport_->installEventFilter(this);
 }
 
 void ColumnWidening::setEnabled(bool on)
@@ -127,9 +128,11 @@ void ColumnWidening::widenSlice()
 
 bool ColumnWidening::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == view_.viewport() && event->type() == QEvent::Paint)
+    // The viewport is compared as noted at the start: the view is not asked while an event comes
+    // from its destructor, when it is a plain widget already.
+    if (event->type() == QEvent::Paint && watched == viewport_)
         widenShown();
-    else if (watched == &view_ && event->type() == QEvent::FontChange)
+    else if (event->type() == QEvent::FontChange && watched == &view_)
         noteAll();
     return QObject::eventFilter(watched, event);
 }

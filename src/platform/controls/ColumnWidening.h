@@ -51,6 +51,7 @@ private:
     void widenOver(int firstRow, int endRow);
 
     QAbstractItemView& view_;
+    const QObject* viewport_ = nullptr;
     Widen widen_;
     bool enabled_ = true;
     bool pending_ = false;
