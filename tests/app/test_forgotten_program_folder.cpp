@@ -31,8 +31,8 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
-#include <memory>
 #include <gtest/gtest.h>
+#include <memory>
 #include <unistd.h>
 
 namespace forgottenfolder {
