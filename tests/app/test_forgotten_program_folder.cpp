@@ -62,6 +62,21 @@ QMap<QString, QByteArray> folderBytes(const QString& folder)
     return stored;
 }
 
+// The files and folders made, removed or changed between `before` and `after`, one a line.
+std::string changedEntries(const QMap<QString, QByteArray>& before, const QMap<QString, QByteArray>& after)
+{
+    QStringList changed;
+    for (auto entry = before.begin(); entry != before.end(); ++entry)
+        if (!after.contains(entry.key()))
+            changed << u"removed "_s + entry.key();
+        else if (after.value(entry.key()) != entry.value())
+            changed << u"changed "_s + entry.key();
+    for (auto entry = after.begin(); entry != after.end(); ++entry)
+        if (!before.contains(entry.key()))
+            changed << u"made "_s + entry.key();
+    return changed.join(u'\n').toStdString();
+}
+
 // The program as its main() runs it, with no CORVANE_HOME, the real boxes shown; the question
 // of the remembered folder answered with the button of the work ("yes" or "no"), any other box
 // told to the parent and closed.
@@ -184,13 +199,15 @@ TEST_P(ForgottenProgramFolder, TheQuestionComesNoEndsTheStartWithBothFoldersUnch
     EXPECT_TRUE(lines.contains(yes ? "started" : "not started")) << told;
 
     // The clinic's folder is never written from a folder it was not opened on.
-    EXPECT_EQ(folderBytes(clinic_), clinicBefore);
+    EXPECT_EQ(changedEntries(clinicBefore, folderBytes(clinic_)), "");
     if (!yes) {
-        EXPECT_EQ(folderBytes(privateFolder_), privateBefore);
-        EXPECT_EQ(rememberedFolder(), clinic_);
+        EXPECT_EQ(changedEntries(privateBefore, folderBytes(privateFolder_)), "");
+        EXPECT_EQ(rememberedFolder().toStdString(), clinic_.toStdString());
     } else {
-        EXPECT_NE(folderBytes(privateFolder_), privateBefore) << "the start went on in the private folder";
-        EXPECT_EQ(QDir::cleanPath(rememberedFolder()), QDir::cleanPath(privateFolder_));
+        EXPECT_NE(changedEntries(privateBefore, folderBytes(privateFolder_)), "")
+            << "the start went on in the private folder";
+        EXPECT_EQ(QDir::cleanPath(rememberedFolder()).toStdString(),
+                  QDir::cleanPath(privateFolder_).toStdString());
     }
 }
 
