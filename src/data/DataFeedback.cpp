@@ -2,7 +2,7 @@
 
 #include "core/ProgramErrors.h"
 #include "data/DamagedFile.h"
-
+#include "lang/WriteFailureText.h"
 #include "lang/dilmetni.h"
 #include "platform/settings/Registry.h"
 
@@ -61,7 +61,7 @@ void tellUnwritableSettings(const QString& file)
     if (told.contains(file))
         return;
     told.insert(file);
-    dataFeedback().reportWarning(dilmetni(QStringLiteral("msgayaryazilamadi")) + QStringLiteral("\r\n") +
+    dataFeedback().reportWarning(writeFailureReason(file, u"msgayaryazilamadi") + QStringLiteral("\r\n") +
                                  QDir::toNativeSeparators(file));
 }
 

@@ -2,13 +2,14 @@
 #include "data/DatabaseBackup.h"
 
 #include "core/DatabaseHandles.h"
+#include "core/IgnoringFailure.h"
 #include "core/MainSettings.h"
 #include "core/ProgramErrors.h"
-#include "core/IgnoringFailure.h"
 #include "data/DataFeedback.h"
-#include "data/InterruptedChanges.h"
 #include "data/DatabaseOpening.h"
+#include "data/InterruptedChanges.h"
 #include "data/OpeningFailure.h"
+#include "lang/WriteFailureText.h"
 #include "lang/dilmetni.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Maintenance.h"
@@ -188,7 +189,8 @@ bool exitBackup()
     const QString folder = exitBackupFolder();
     if (folder.isEmpty()) {
         reportBackupFailures({QDir::toNativeSeparators(files::programPath({QStringLiteral("Backup")})) +
-                              QStringLiteral("\r\n") + dilmetni(QStringLiteral("msgdosyayazilamiyor"))});
+                              QStringLiteral("\r\n") +
+                              writeFailureReason(files::programPath({QStringLiteral("Backup")}))});
         return true;
     }
     return backupDatabases(folder, {QStringLiteral("Personal.mdb"), QStringLiteral("Corvane.mdb"),

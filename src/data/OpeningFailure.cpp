@@ -3,6 +3,7 @@
 #include "core/ProgramErrors.h"
 #include "data/DataFeedback.h"
 #include "lang/EngineErrorTexts.h"
+#include "lang/WriteFailureText.h"
 #include "lang/dilmetni.h"
 #include "platform/files/SharedFolder.h"
 
@@ -31,18 +32,6 @@ OpeningFailure::Reason reasonOf(int number)
     default:
         return R::Other;
     }
-}
-
-// A file this account may not write is named with its owner, group and mode, and the set-up
-// that lets every account of the clinic write the folder; any other failure to write keeps the
-// general words (a full disk, a missing folder).
-QString notWritableReason(const QString& file)
-{
-    const files::FileAccess access = files::fileAccessOf(file);
-    if (!access.found || access.writable)
-        return dilmetni(QStringLiteral("msgdosyayazilamiyor"));
-    return dilmetni(QStringLiteral("msgyazmaizniyok"))
-        .arg(QDir::toNativeSeparators(file), access.owner, access.group, access.mode);
 }
 
 } // namespace
@@ -81,7 +70,7 @@ QString openingFailureReason(const OpeningFailure& failure)
         reason = dilmetni(QStringLiteral("msgtabloeksik")) + failure.object;
         break;
     case OpeningFailure::Reason::NotWritable:
-        reason = notWritableReason(failure.file);
+        reason = writeFailureReason(failure.file);
         break;
     case OpeningFailure::Reason::Other:
         reason = failure.detail;

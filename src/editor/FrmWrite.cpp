@@ -10,15 +10,16 @@
 #include "data/SettingFile.h"
 #include "editor/DocumentPage.h"
 #include "editor/EditorSettingsRecord.h"
-#include "lang/dilmetni.h"
 #include "lang/SystemFailureTexts.h"
+#include "lang/WriteFailureText.h"
+#include "lang/dilmetni.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/ImageList.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/ReadingOrder.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
-#include "platform/controls/ReadingOrder.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/MsgBox.h"
@@ -361,8 +362,8 @@ bool FrmWrite::writeFile(const QString& path)
     QString error;
     if (rtfText->SaveFile(path, richtext::RichTextBox::FileType::Rtf, &error))
         return true;
-    ui::MsgBox(systemFailureMessage(dilmetni(u"msgdosyayazilamiyor"_s) + u"\r\n"_s + path, error),
-               ui::vbExclamation, mainWindowCaption());
+    ui::MsgBox(systemFailureMessage(writeFailureReason(path) + u"\r\n"_s + path, error), ui::vbExclamation,
+               mainWindowCaption());
     return false;
 }
 

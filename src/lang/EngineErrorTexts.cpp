@@ -85,6 +85,9 @@ QString shownErrorText(const std::exception_ptr& error)
     try {
         std::rethrow_exception(error);
     } catch (const dao::DaoError& failure) {
+        // Number 0 carries the program's own words (a refusal of its write gate): no number.
+        if (failure.number() == 0)
+            return failure.message();
         return QStringLiteral("%1: %2").arg(failure.number()).arg(engineErrorMessage(failure));
     } catch (const basic::RuntimeError&) {
     } catch (const files::FileError&) {

@@ -2,10 +2,11 @@
 #include "media/frmpaint.h"
 
 #include "core/ProgramVariables.h"
-#include "media/DrawingHandOver.h"
-#include "lang/dilmetni.h"
 #include "lang/SystemFailureTexts.h"
+#include "lang/WriteFailureText.h"
+#include "lang/dilmetni.h"
 #include "media/CanvasView.h"
+#include "media/DrawingHandOver.h"
 #include "media/DrawingPictures.h"
 #include "media/MenuBarPlacement.h"
 #include "media/PictureFiles.h"
@@ -691,8 +692,9 @@ bool frmpaint::writePicture(const QString& path)
     }
     const bool made = !QFileInfo::exists(path);
     if (!canvas_.image().save(path, "BMP")) {
-        ui::MsgBox(dilmetni(u"msgresimyazilamadi"_s) + u"\n\n"_s + QDir::toNativeSeparators(path), ui::vbExclamation,
-                   windowTitle());
+        ui::MsgBox(writeFailureReason(path, u"msgresimyazilamadi") + u"\n\n"_s +
+                       QDir::toNativeSeparators(path),
+                   ui::vbExclamation, windowTitle());
         return false;
     }
     if (made)

@@ -1,6 +1,7 @@
 #include "messages/MessageWindowSupport.h"
 
 #include "data/MessageFiles.h"
+#include "lang/WriteFailureText.h"
 #include "lang/dilmetni.h"
 #include "messages/frmmesajlar.h"
 #include "platform/files/FileError.h"
@@ -27,7 +28,7 @@ void reportMessageFileFailure(const QString& path, int fileErrorNumber)
     }
     const QString reason = fileErrorNumber == files::FileError::PermissionDenied
                                ? dilmetni(QStringLiteral("msgdosyakullanimda"))
-                               : dilmetni(QStringLiteral("msgdosyayazilamiyor"));
+                               : writeFailureReason(path);
     ui::MsgBox(reason + QStringLiteral("\r\n") + QDir::toNativeSeparators(path), ui::vbExclamation,
                mainWindowCaption());
 }

@@ -1,9 +1,9 @@
 #include "print/frmpattern.h"
-#include "windowkit/ProgramHelp.h"
 
 #include "core/ProgramVariables.h"
 #include "core/SettingRecords.h"
 #include "data/SettingFile.h"
+#include "lang/WriteFailureText.h"
 #include "lang/dilmetni.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/ColorValue.h"
@@ -13,6 +13,7 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/Twips.h"
 #include "platform/files/FileError.h"
+#include "platform/files/ProgramFolder.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/MsgBox.h"
@@ -20,6 +21,7 @@
 #include "print/PageTemplates.h"
 #include "print/SignatureFont.h"
 #include "windowkit/MainWindowLink.h"
+#include "windowkit/ProgramHelp.h"
 #include "windowkit/formdili.h"
 
 #include <QApplication>
@@ -286,8 +288,10 @@ void frmpattern::ButTamam_Click()
         writeSettingRecord(signatureFontRecord);
     } catch (const files::FileError& error) {
         // The template and the text are taken; only the font could not be kept.
-        ui::MsgBox(error.number() == files::FileError::WritesRefused ? QString::fromUtf8(error.what())
-                                                                     : dilmetni(QStringLiteral("msgdosyayazilamiyor")),
+        ui::MsgBox(error.number() == files::FileError::WritesRefused
+                       ? QString::fromUtf8(error.what())
+                       : writeFailureReason(
+                             files::programPath({QStringLiteral("Data"), QStringLiteral("setting.dat")})),
                    ui::vbExclamation, mainWindowCaption());
     }
     emit confirmed();

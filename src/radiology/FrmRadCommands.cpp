@@ -2,14 +2,13 @@
 // Find, the selection's font dialog, the pictures, the film, the dump, the letter wizard and
 // the e-mail wizard.
 
-#include "radiology/FrmRad.h"
-
 #include "core/ProgramVariables.h"
 #include "editor/DocumentEditor.h"
 #include "editor/DocumentFind.h"
 #include "editor/TextFormatting.h"
-#include "lang/dilmetni.h"
 #include "lang/SystemFailureTexts.h"
+#include "lang/WriteFailureText.h"
+#include "lang/dilmetni.h"
 #include "mail/MailWizardPage.h"
 #include "media/MediaOpeners.h"
 #include "platform/files/SharedFolder.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/EditCommands.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
+#include "radiology/FrmRad.h"
 #include "windowkit/MainWindowLink.h"
 #include "wizards/frmwizardLetter.h"
 #include "wizards/frmwizardmail.h"
@@ -107,7 +107,7 @@ void FrmRad::mnukaydet1_Click()
     const QString path = dlgCommonDialog.FileName;
     QString reason;
     if (!rtfText->SaveFile(path, richtext::RichTextBox::FileType::Rtf, &reason)) {
-        ui::MsgBox(systemFailureMessage(dilmetni(u"msgdosyayazilamiyor"_s) + u"\r\n"_s + QDir::toNativeSeparators(path),
+        ui::MsgBox(systemFailureMessage(writeFailureReason(path) + u"\r\n"_s + QDir::toNativeSeparators(path),
                                         reason),
                    ui::vbExclamation, mainWindowCaption());
         return;

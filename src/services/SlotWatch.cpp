@@ -76,6 +76,9 @@ struct Watch {
     std::mutex noticeMutex;
     std::function<void(int)> notice;
     std::atomic<int> beyond{0};
+    // Whether the last look found a slot counted and unlocked: a workstation ended, or one
+    // whose locks this one does not see, not yet told apart.
+    std::atomic<bool> suspects{false};
     // Whether the notice of the one beyond has been given (or none is set).
     std::atomic<bool> told{false};
     std::atomic<bool> running{false};
@@ -121,6 +124,7 @@ void found(Watch& state, int slot)
 void lookOnce(Watch& state)
 {
     const int other = state.looks.look(state.file, state.count, state.own);
+    state.suspects = state.looks.anySuspect();
     if (other != 0) {
         found(state, other);
         return;
@@ -223,6 +227,16 @@ QString gateRefusal(files::GatedWrite kind)
     return QString();
 }
 
+// A write that failed while the watch cannot yet tell whether another workstation writes the
+// folder unseen: the file and the system's words, and that the cause is not known yet.
+QString unsureFailure(const QString& path, const QString& systemWords)
+{
+    Watch& state = watch();
+    if (!state.running || state.beyond != 0 || (roundHasRun() && !state.suspects))
+        return QString();
+    return dilmetni(QStringLiteral("msgyazilamadibelirsiz")).arg(QDir::toNativeSeparators(path), systemWords);
+}
+
 void awaitRound()
 {
     if (roundHasRun())
@@ -304,6 +318,7 @@ void startSlotWatch(const QString& path, int own, int count)
         state.count = count;
         state.looks = SlotLooks(SlotLooks::Slots::All);
         state.beyond = 0;
+        state.suspects = false;
         state.told = false;
         state.written = qint16(QRandomGenerator::global()->bounded(1, 32767));
         beat(state);
@@ -312,7 +327,7 @@ void startSlotWatch(const QString& path, int own, int count)
         state.roundEnd = now + slotWatchFirstRoundMs();
     }
     static const bool gateSet = [] {
-        files::setWriteGate({awaitRound, gateRefusal});
+        files::setWriteGate({awaitRound, gateRefusal, unsureFailure});
         return true;
     }();
     Q_UNUSED(gateSet);

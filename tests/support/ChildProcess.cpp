@@ -68,13 +68,26 @@ ChildProcess::ChildProcess(const QString& test, const QString& work, const Child
     start(test, environment);
 }
 
-void ChildProcess::start(const QString& test, const QProcessEnvironment& environment)
+ChildProcess::ChildProcess(const QString& test, const QString& work, const QString& executable,
+                           const std::function<void(QProcessEnvironment&)>& adjust)
+{
+    QProcessEnvironment environment = childTestEnvironment();
+    environment.insert(workVariable, work);
+    environment.insert(homeVariable, programFolder());
+    environment.insert(configVariable, settingsFolder());
+    adjust(environment);
+    start(test, environment, executable);
+}
+
+void ChildProcess::start(const QString& test, const QProcessEnvironment& environment,
+                         const QString& executable)
 {
     process_.setProcessEnvironment(environment);
     process_.setProcessChannelMode(QProcess::SeparateChannels);
     process_.setStandardErrorFile(QProcess::nullDevice());
-    process_.start(QCoreApplication::applicationFilePath(),
-                   {QStringLiteral("--gtest_filter=") + test, QStringLiteral("--gtest_also_run_disabled_tests")});
+    process_.start(
+        executable.isEmpty() ? QCoreApplication::applicationFilePath() : executable,
+        {QStringLiteral("--gtest_filter=") + test, QStringLiteral("--gtest_also_run_disabled_tests")});
     process_.waitForStarted(10000);
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
+#include <functional>
 #include <sys/types.h>
 #include <vector>
 
@@ -32,6 +33,10 @@ public:
     // The same as another account, on the program folder `programFolder`.
     ChildProcess(const QString& test, const QString& work, const ChildAccount& account,
                  const QString& programFolder);
+    // The same from `executable`, a copy of this test executable laid out elsewhere (as an
+    // installed program is), with the environment changed by `adjust` last.
+    ChildProcess(const QString& test, const QString& work, const QString& executable,
+                 const std::function<void(QProcessEnvironment&)>& adjust);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
@@ -50,7 +55,7 @@ public:
     bool waitForEnd(int ms);
 
 private:
-    void start(const QString& test, const QProcessEnvironment& environment);
+    void start(const QString& test, const QProcessEnvironment& environment, const QString& executable = {});
     void readLines();
     QProcess process_;
     QByteArray pending_;

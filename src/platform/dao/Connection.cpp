@@ -339,6 +339,14 @@ void Connection::fail(int code)
         primary == SQLITE_PROTOCOL)
         if (const QString refusal = files::writeRefusal(); !refusal.isEmpty())
             throw DaoError(0, refusal, path_);
+    // While the program cannot yet tell whether another workstation writes the folder unseen,
+    // such a failure may be its doing: it is told as a failed write of the file, in the
+    // system's words, and never as a file maintenance or restore that may not have run.
+    // (A busy or locked file keeps its own number: the locks of every other workstation do that.)
+    if (primary == SQLITE_READONLY || primary == SQLITE_IOERR || primary == SQLITE_PROTOCOL)
+        if (const QString unsure = files::unsureWriteFailure(path_, QString::fromUtf8(sqlite3_errmsg(db_)));
+            !unsure.isEmpty())
+            throw DaoError(0, unsure, path_);
     // SQLite refuses to write into a file that has been renamed over or deleted since it
     // was opened.
     if (code == SQLITE_READONLY_DBMOVED)

@@ -41,6 +41,12 @@ QString writeRefusal(GatedWrite kind)
     return gate.refusal ? gate.refusal(kind) : QString();
 }
 
+QString unsureWriteFailure(const QString& path, const QString& systemWords)
+{
+    const WriteGate gate = current();
+    return gate.unsureFailure ? gate.unsureFailure(path, systemWords) : QString();
+}
+
 void awaitWriteGate()
 {
     const WriteGate gate = current();
