@@ -16,8 +16,8 @@ ColumnWidening::ColumnWidening(QAbstractItemView& view, Widen widen)
     : QObject(&view), view_(view), widen_(std::move(widen))
 {
     view.installEventFilter(this);
+    view.viewport()->installEventFilter(this);
     viewport_ = view.viewport();
-    viewport_->installEventFilter(this);
 }
 
 void ColumnWidening::setEnabled(bool on)
