@@ -29,7 +29,9 @@ void ColumnWidening::setEnabled(bool on)
 
 void ColumnWidening::noteAll()
 {
-    note(0, view_.model() != nullptr ? view_.model()->rowCount() : 0, true);
+    // The model watched, not the view's: the base widget's destructor deletes the model, whose
+    // last reset comes here when the view is a plain widget already.
+    note(0, model_ != nullptr ? model_->rowCount() : 0, true);
 }
 
 void ColumnWidening::note(int firstRow, int endRow, bool header)
@@ -139,6 +141,7 @@ bool ColumnWidening::eventFilter(QObject* watched, QEvent* event)
 
 void ColumnWidening::watch(const QAbstractItemModel& model)
 {
+    model_ = &model;
     connect(&model, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex& parent, int first, int last) {
                 if (!parent.isValid())

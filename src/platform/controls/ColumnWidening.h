@@ -52,6 +52,7 @@ private:
 
     QAbstractItemView& view_;
     const QObject* viewport_ = nullptr;
+    const QAbstractItemModel* model_ = nullptr;
     Widen widen_;
     bool enabled_ = true;
     bool pending_ = false;

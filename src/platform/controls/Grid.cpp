@@ -47,8 +47,6 @@ Grid::~Grid()
     // a whole grid: the base widget's destructor sends the viewport events after the grid
     // is gone, and a band update then would call into what is left of it.
     delete bands_;
-    // The same for the column widening, which the model's last reset would reach.
-    delete widening_;
 }
 
 int Grid::Rows() const

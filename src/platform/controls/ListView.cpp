@@ -30,13 +30,6 @@ ListView::ListView(QWidget* parent)
     connect(model(), &QAbstractItemModel::rowsInserted, this, [this] { sortLater(); });
 }
 
-// The widening goes while this is still a whole view: the base widget's destructor deletes the
-// model, whose last reset would reach the widening when the view is a plain widget already.
-ListView::~ListView()
-{
-    delete widening_;
-}
-
 void ListView::AddColumnHeader(const QString& text, int widthTwips)
 {
     const int column = columnCount();

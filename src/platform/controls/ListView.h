@@ -18,7 +18,6 @@ class ListView : public QTreeWidget {
 
 public:
     explicit ListView(QWidget* parent = nullptr);
-    ~ListView() override;
 
     // Column headers. A width of 0 hides the column; -1 keeps the default width.
     void AddColumnHeader(const QString& text, int widthTwips = -1);

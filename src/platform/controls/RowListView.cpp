@@ -120,13 +120,6 @@ RowListView::RowListView(QWidget* parent)
     connect(header(), &QHeaderView::sectionClicked, this, &RowListView::ColumnClick);
 }
 
-// The widening goes while this is still a whole view: the base widget's destructor deletes the
-// model, whose last reset would reach the widening when the view is a plain widget already.
-RowListView::~RowListView()
-{
-    delete widening_;
-}
-
 void RowListView::AddColumnHeader(const QString& text, int widthTwips)
 {
     model_->addHeader(text);

@@ -20,7 +20,6 @@ class RowListView : public QTreeView {
 
 public:
     explicit RowListView(QWidget* parent = nullptr);
-    ~RowListView() override;
 
     // Column headers. A width of -1 keeps the default width.
     void AddColumnHeader(const QString& text, int widthTwips = -1);
