@@ -10,6 +10,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/MsgBox.h"
+#include "windowkit/UnsavableEntries.h"
 #include "services/BirthEntry.h"
 #include "services/CardFields.h"
 #include "services/ChangeSnapshots.h"
@@ -252,14 +253,12 @@ void FrmMain::tuskontrol()
 bool FrmMain::kayitkontrol()
 {
     const QAction* save = menuItem(QStringLiteral("mnukaydet"));
-    if (save == nullptr || !save->isEnabled())
-        return true;
-    const QString question =
-        dilmetni(TxtEskiİsim->text().isEmpty() ? QStringLiteral("msgkayityapilsinmi")
-                                               : QStringLiteral("msgdegisiklikyapilsinmi"));
-    if (ui::MsgBox(question, ui::vbYesNo + ui::vbQuestion, windowTitle()) == ui::vbNo)
-        return true;
-    return kayityap();
+    return mayLeaveEntries({.window = this,
+                            .typed = save != nullptr && save->isEnabled(),
+                            .savable = true,
+                            .newRecord = TxtEskiİsim->text().isEmpty(),
+                            .save = [this] { return kayityap(); },
+                            .asksFurther = [this] { return cardSaveAsksFurther(); }});
 }
 
 void FrmMain::TxtEskiİsim_Change()

@@ -45,6 +45,7 @@
 #include "recordkit/WindowReportFont.h"
 #include "services/aylar.h"
 #include "services/yashesapla.h"
+#include "windowkit/GridRowChoice.h"
 #include "windowkit/MainPictures.h"
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/NumberBoxes.h"
@@ -299,13 +300,15 @@ void frmpersantil::connectEvents()
         connect(box, &QPlainTextEdit::textChanged, this, &frmpersantil::tuskontrol);
     connect(txttarih, &QDateEdit::dateChanged, this, &frmpersantil::tuskontrol);
     txttarih->installEventFilter(this);
-    connect(msgrid1, &controls::Grid::SelChange, this, [this] {
-        const int row = msgrid1->Row();
-        if (msgrid1->Rows() <= 1 || row < 1 || row >= msgrid1->Rows())
-            return;
-        if (chooseVisit(msgrid1->RowData(row)))
-            setAgeLabel();
-    });
+    // A visit picked in the grid (a click, an arrow key) is shown once the entry shown is settled.
+    new GridRowChoice(this, {.grid = msgrid1,
+                             .shownRecord = [this] { return txtnumara->text().toLongLong(); },
+                             .mayLeave = [this] { return commands_.askToSave([this] { return Kaydet(); }, true); },
+                             .take =
+                                 [this](std::int64_t record) {
+                                     if (chooseVisit(record))
+                                         setAgeLabel();
+                                 }});
 }
 
 bool frmpersantil::eventFilter(QObject* watched, QEvent* event)
@@ -601,13 +604,17 @@ bool frmpersantil::chooseVisit(qint64 count)
 void frmpersantil::dateLeft()
 {
     if (!hatalitarih()) {
-        for (const recordkit::VisitList::Entry& entry : visits_->entries()) {
+        qint64 listed = 0;
+        for (const recordkit::VisitList::Entry& entry : visits_->entries())
             if (entry.date == txttarih->date()) {
-                if (QString::number(entry.count) != txtnumara->text())
-                    chooseVisit(entry.count);
+                listed = entry.count;
                 break;
             }
-        }
+        // Another visit's day: the entry shown is settled first (a save lists the visits
+        // again); Cancel keeps it.
+        if (listed != 0 && QString::number(listed) != txtnumara->text() &&
+            commands_.askToSave([this] { return Kaydet(); }, true))
+            chooseVisit(listed);
     }
     setAgeLabel();
 }

@@ -24,6 +24,7 @@
 #include "platform/richtext/RichTextBox.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RuntimeError.h"
+#include "platform/ui/SystemEnd.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/MsgBox.h"
 #include "print/BusyPointer.h"
@@ -774,10 +775,6 @@ bool RecordWindow::outputAllowed() const
     return commandEnabled(newItem);
 }
 
-int RecordWindow::unsavedEntriesAnswer(bool cancellable)
-{
-    return askToSaveEntries(recordNumber() == 0, cancellable);
-}
 
 bool RecordWindow::hasUnsavedEntries() const
 {
@@ -786,14 +783,23 @@ bool RecordWindow::hasUnsavedEntries() const
 
 bool RecordWindow::unsavableEntriesMayGo()
 {
-    return ::unsavableEntriesMayGo(YeniAlanlar() != snapshotStore(), saveAllowed());
+    return mayLeaveEntries({.window = this, .typed = YeniAlanlar() != snapshotStore(), .savable = saveAllowed()});
 }
 
 bool RecordWindow::kayitkontrol(bool cancellable)
 {
-    if (!hasUnsavedEntries())
-        return true;
-    return settleUnsavedEntries(unsavedEntriesAnswer(cancellable), [this] { return saveCommand(); });
+    if (const std::optional<bool> saves = savedUnasked(); saves && hasUnsavedEntries()) {
+        // Nothing is given up while the program ends but in its save step.
+        if (ui::endingUnattended() && !ui::savingTypedEntries())
+            return false;
+        return !*saves || saveCommand();
+    }
+    return mayLeaveEntries({.window = this,
+                            .typed = hasUnsavedEntries(),
+                            .savable = true,
+                            .newRecord = recordNumber() == 0,
+                            .cancellable = cancellable,
+                            .save = [this] { return saveCommand(); }});
 }
 
 // --- Person, visits and dates -----------------------------------------------------------------

@@ -178,10 +178,11 @@ bool CatalogueEditor::saveEnabled() const
 
 bool CatalogueEditor::kayitkontrol()
 {
-    if (!saveEnabled())
-        return true;
-    const bool loaded = !setup_.oldNameBox->text().isEmpty();
-    return settleUnsavedEntries(askToSaveEntries(!loaded, false), [this] { return Kaydet(); });
+    return mayLeaveEntries({.window = &window_,
+                            .typed = saveEnabled(),
+                            .savable = true,
+                            .newRecord = setup_.oldNameBox->text().isEmpty(),
+                            .save = [this] { return Kaydet(); }});
 }
 
 bool CatalogueEditor::unsavableEntriesMayGo() const
@@ -190,7 +191,7 @@ bool CatalogueEditor::unsavableEntriesMayGo() const
     // opened afresh holds counts only once something is typed into the catalogue's boxes (a
     // writer's own text beside them is no catalogue entry).
     const bool typed = catalogueBoxesHoldText() && formChanged(window_);
-    return ::unsavableEntriesMayGo(typed, !setup_.nameBox->text().isEmpty());
+    return mayLeaveEntries({.window = &window_, .typed = typed, .savable = !setup_.nameBox->text().isEmpty()});
 }
 
 bool CatalogueEditor::catalogueBoxesHoldText() const

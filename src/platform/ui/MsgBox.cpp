@@ -102,7 +102,8 @@ void scrollTallText(QMessageBox& box, const QString& prompt)
     grid->addWidget(scroll, row, column, rows, columns);
 }
 
-std::unique_ptr<QMessageBox> builtMessageBox(const QString& prompt, int style, const QString& title)
+std::unique_ptr<QMessageBox> builtMessageBox(const QString& prompt, int style, const QString& title,
+                                             int escapeResult)
 {
     auto box = std::make_unique<QMessageBox>(iconOf(style), title, prompt, QMessageBox::NoButton,
                                              QApplication::activeWindow());
@@ -118,21 +119,52 @@ std::unique_ptr<QMessageBox> builtMessageBox(const QString& prompt, int style, c
     const std::size_t defaultIndex = static_cast<std::size_t>((style & 0xf00) >> 8);
     if (defaultIndex < buttons.size())
         box->setDefaultButton(buttons[defaultIndex].second);
-    const int closing = closingResultOf(style);
     for (const auto& [result, standard] : buttons)
-        if (result == closing)
+        if (result == escapeResult)
             box->setEscapeButton(standard);
     return box;
 }
 
-int shownMessageBox(const QString& prompt, int style, const QString& title)
+const char* buttonName(int result)
 {
-    const std::unique_ptr<QMessageBox> box = builtMessageBox(prompt, style, title);
+    switch (result) {
+    case vbOK:
+        return "OK";
+    case vbCancel:
+        return "Cancel";
+    case vbAbort:
+        return "Abort";
+    case vbRetry:
+        return "Retry";
+    case vbIgnore:
+        return "Ignore";
+    case vbYes:
+        return "Yes";
+    default:
+        return "No";
+    }
+}
+
+// The answer of a box at the program's end: the one that changes nothing, said in the log.
+int answeredAtTheEnd(const QString& prompt, int style)
+{
+    const int result = closingResultOf(style);
+    qInfo("A question at the program's end, answered %s, which changes nothing: \"%s\"", buttonName(result),
+          qPrintable(prompt));
+    return result;
+}
+
+int shownMessageBox(const QString& prompt, int style, const QString& title, int escapeResult)
+{
+    const std::unique_ptr<QMessageBox> box = builtMessageBox(prompt, style, title, escapeResult);
     box->exec();
+    // The box's loop ended by the system's request to end the program: nobody chose.
+    if (endingUnattended() && box->clickedButton() == nullptr)
+        return answeredAtTheEnd(prompt, style);
     for (const auto& [result, standard] : buttonsOf(style))
         if (box->clickedButton() == box->button(standard))
             return result;
-    return closingResultOf(style);
+    return escapeResult;
 }
 
 } // namespace
@@ -164,26 +196,38 @@ int closingResultOf(int style)
 
 int MsgBox(const QString& prompt, int style, const QString& title)
 {
-    if (endingUnattended()) {
-        // No one is there to answer: the box takes the button Enter would press.
-        const auto buttons = buttonsOf(style);
-        const std::size_t defaultIndex = static_cast<std::size_t>((style & 0xf00) >> 8);
-        const int result = defaultIndex < buttons.size() ? buttons[defaultIndex].first : buttons.front().first;
-        qInfo("Answered at the program's end without asking: \"%s\" (%d)", qPrintable(prompt), result);
-        return result;
-    }
+    return MsgBox(prompt, style, title, closingResultOf(style));
+}
+
+int MsgBox(const QString& prompt, int style, const QString& title, int escapeResult)
+{
+    bool offersEscape = false;
+    for (const auto& [result, standard] : buttonsOf(style))
+        offersEscape = offersEscape || result == escapeResult;
+    if (!offersEscape)
+        escapeResult = closingResultOf(style);
+    // No one is there to answer: the box takes the answer that changes nothing, never the
+    // button Enter would press.
+    if (endingUnattended())
+        return answeredAtTheEnd(prompt, style);
     if (!testing::answering())
-        return shownMessageBox(prompt, style, shownTitle(title));
-    const MessageBoxRequest request{prompt, shownTitle(title), style};
+        return shownMessageBox(prompt, style, shownTitle(title), escapeResult);
+    const MessageBoxRequest request{prompt, shownTitle(title), style, escapeResult};
     detail::noticeShown(request.title, request.text);
     // The box as it would be shown, for a watcher of its looks.
     if (detail::watchesMessageBoxes())
-        detail::noticeShownMessageBox(*builtMessageBox(prompt, style, request.title));
+        detail::noticeShownMessageBox(*builtMessageBox(prompt, style, request.title, escapeResult));
     auto answer =
         detail::takeAnswer<detail::MessageBoxAnswerFn>(QStringLiteral("message box \"%1\"").arg(prompt));
     if (!answer)
         return closingResultOf(style);
     const int chosen = (*answer)(request);
+    // The request to end came while the box was open: its loop ended with nobody's choice, as
+    // the shown box's does.
+    if (endingUnattended())
+        return answeredAtTheEnd(prompt, style);
+    if (chosen == testing::escapeKey)
+        return escapeResult;
     bool offered = false;
     for (const auto& [result, standard] : buttonsOf(style))
         offered = offered || result == chosen;

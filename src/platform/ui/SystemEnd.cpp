@@ -1,5 +1,6 @@
 #include "platform/ui/SystemEnd.h"
 
+#include "platform/ui/WindowEvents.h"
 #include "platform/ui/Windows.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,7 @@ namespace {
 int wakePipe[2] = {-1, -1};
 bool unattended = false;
 bool requested = false;
+bool savingStep = false;
 
 extern "C" void onEndSignal(int)
 {
@@ -108,25 +110,58 @@ void watchSystemEndRequests()
                      QCoreApplication::instance(), [] { unattended = true; });
 }
 
+bool savingTypedEntries()
+{
+    return savingStep;
+}
+
 void unloadAllUnattended()
 {
     unattended = true;
     Windows& registry = Windows::instance();
     QPointer<QWidget> main = registry.mainWindow();
-    QList<QPointer<QWidget>> others;
+    // The windows shown over others first (the most recently loaded), the main window last.
+    QList<QPointer<QWidget>> windows;
     for (QWidget* window : registry.loaded())
         if (window != main)
-            others.prepend(window);
-    for (const QPointer<QWidget>& window : others)
-        if (window && !unload(window)) {
-            qWarning("%s kept what could not be saved; it is closed all the same",
-                     window->metaObject()->className());
-            unloadRegardless(window);
-        }
-    if (main && !unload(main)) {
-        qWarning("The main window kept what could not be saved; it is closed all the same");
-        unloadRegardless(main);
+            windows.prepend(window);
+    if (main)
+        windows.append(main);
+
+    // The one step that saves what the user typed: each window's query-unload, in which its save
+    // question takes the answer Enter gives where the save asks nothing further, and every other
+    // question the answer that changes nothing.
+    QList<QPointer<QWidget>> refused;
+    savingStep = true;
+    for (const QPointer<QWidget>& window : windows) {
+        auto* events = dynamic_cast<WindowEvents*>(window.data());
+        if (!window || !events)
+            continue;
+        qInfo("At the program's end %s saves what it holds", window->metaObject()->className());
+        if (!events->onQueryUnload())
+            refused.append(window);
+    }
+    savingStep = false;
+
+    // Then the windows unload, their questions asked already.
+    for (const QPointer<QWidget>& window : windows) {
+        if (!window)
+            continue;
+        if (refused.contains(window))
+            qWarning("%s kept what could not be saved; it is closed all the same", window->metaObject()->className());
+        unloadRegardless(window);
     }
 }
+
+namespace detail {
+
+void forgetEndRequest()
+{
+    unattended = false;
+    requested = false;
+    savingStep = false;
+}
+
+} // namespace detail
 
 } // namespace ui
