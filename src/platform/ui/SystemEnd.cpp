@@ -9,11 +9,14 @@
 #include <QPointer>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <QThread>
+#include <QTimer>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace ui {
 
@@ -24,6 +27,8 @@ int wakePipe[2] = {-1, -1};
 bool unattended = false;
 bool requested = false;
 bool savingStep = false;
+// Whether the request ended the event loops that ran.
+bool loopsEnded = false;
 
 extern "C" void onEndSignal(int)
 {
@@ -71,7 +76,12 @@ void requestUnattendedEnd()
         return;
     requested = true;
     qInfo("The system asked the program to end: it closes as its Exit does");
-    QCoreApplication::exit(0);
+    // Every loop that runs ends, a box's or a window's waiting for an answer with it. Outside
+    // any loop nothing waits.
+    if (QThread::currentThread()->loopLevel() > 0) {
+        loopsEnded = true;
+        QCoreApplication::exit(0);
+    }
 }
 
 void watchSystemEndRequests()
@@ -157,6 +167,12 @@ namespace detail {
 
 void forgetEndRequest()
 {
+    // The application's exit leaves every loop begun later ending at once until the
+    // application's own loop has run.
+    if (std::exchange(loopsEnded, false) && QCoreApplication::instance()) {
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
     unattended = false;
     requested = false;
     savingStep = false;
