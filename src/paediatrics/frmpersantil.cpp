@@ -613,8 +613,13 @@ void frmpersantil::dateLeft()
         // Another visit's day: the entry shown is settled first (a save lists the visits
         // again); Cancel keeps it.
         if (listed != 0 && QString::number(listed) != txtnumara->text() &&
-            commands_.askToSave([this] { return Kaydet(); }, true))
-            chooseVisit(listed);
+            commands_.askToSave([this] { return Kaydet(); }, true) && chooseVisit(listed)) {
+            // The grid's current row follows the visit shown, so its next pick starts there.
+            const QSignalBlocker quiet(msgrid1);
+            for (int row = 1; row < msgrid1->Rows(); ++row)
+                if (msgrid1->RowData(row) == listed)
+                    msgrid1->setRow(row);
+        }
     }
     setAgeLabel();
 }
