@@ -321,8 +321,9 @@ void frmappoint::onLoad()
 
 bool frmappoint::onQueryUnload()
 {
-    return mayLeaveEntries(
-        {.window = this, .typed = entryBegun_ && entrySnapshot() != formizi, .savable = !txtisim->text().isEmpty()});
+    return mayLeaveEntries({.window = this,
+                            .typed = entryBegun_ && entrySnapshot() != formizi,
+                            .savable = !txtisim->text().isEmpty()});
 }
 
 void frmappoint::onUnload()

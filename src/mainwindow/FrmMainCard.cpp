@@ -10,11 +10,11 @@
 #include "platform/dao/Recordset.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/MsgBox.h"
-#include "windowkit/UnsavableEntries.h"
 #include "services/BirthEntry.h"
 #include "services/CardFields.h"
 #include "services/ChangeSnapshots.h"
 #include "services/WorkstationSlots.h"
+#include "windowkit/UnsavableEntries.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -48,7 +48,8 @@ void FrmMain::mnuyeni_Click()
     // Typed text whose card cannot be saved yet (no name, a birth the card cannot read) is
     // cleared only when the user agrees.
     const QAction* save = menuItem(QStringLiteral("mnukaydet"));
-    if (save != nullptr && !mayLeaveEntries({.window = this, .typed = YeniAlanlar() != kartizi, .savable = save->isEnabled()}))
+    if (save != nullptr &&
+        !mayLeaveEntries({.window = this, .typed = YeniAlanlar() != kartizi, .savable = save->isEnabled()}))
         return;
     Yeni();
 }

@@ -1,7 +1,5 @@
 #include "paediatrics/frmpersantil.h"
 
-#include "paediatrics/frmgraph.h"
-
 #include "core/DatabaseHandles.h"
 #include "core/IgnoringFailure.h"
 #include "core/ProgramErrors.h"
@@ -11,6 +9,7 @@
 #include "growth/ReferencePanel.h"
 #include "lang/ProgramLanguage.h"
 #include "lang/dilmetni.h"
+#include "paediatrics/frmgraph.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/ColorValue.h"
 #include "platform/controls/ControlPlacement.h"
@@ -301,14 +300,15 @@ void frmpersantil::connectEvents()
     connect(txttarih, &QDateEdit::dateChanged, this, &frmpersantil::tuskontrol);
     txttarih->installEventFilter(this);
     // A visit picked in the grid (a click, an arrow key) is shown once the entry shown is settled.
-    new GridRowChoice(this, {.grid = msgrid1,
-                             .shownRecord = [this] { return txtnumara->text().toLongLong(); },
-                             .mayLeave = [this] { return commands_.askToSave([this] { return Kaydet(); }, true); },
-                             .take =
-                                 [this](std::int64_t record) {
-                                     if (chooseVisit(record))
-                                         setAgeLabel();
-                                 }});
+    new GridRowChoice(this,
+                      {.grid = msgrid1,
+                       .shownRecord = [this] { return txtnumara->text().toLongLong(); },
+                       .mayLeave = [this] { return commands_.askToSave([this] { return Kaydet(); }, true); },
+                       .take =
+                           [this](std::int64_t record) {
+                               if (chooseVisit(record))
+                                   setAgeLabel();
+                           }});
 }
 
 bool frmpersantil::eventFilter(QObject* watched, QEvent* event)

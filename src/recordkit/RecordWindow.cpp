@@ -24,9 +24,9 @@
 #include "platform/richtext/RichTextBox.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RuntimeError.h"
-#include "platform/ui/SystemEnd.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/SystemEnd.h"
 #include "print/BusyPointer.h"
 #include "print/ReportCommands.h"
 #include "recordkit/FeeEntry.h"
@@ -35,13 +35,13 @@
 #include "recordkit/MainWindowParts.h"
 #include "recordkit/RecordCommands.h"
 #include "recordkit/RecordDateRule.h"
-#include "windowkit/NumberBoxes.h"
-#include "windowkit/UnsavableEntries.h"
 #include "recordkit/ReportWriter.h"
 #include "recordkit/WindowGeometry.h"
 #include "recordkit/WindowReportFont.h"
 #include "services/BirthEntry.h"
 #include "windowkit/MainWindowLink.h"
+#include "windowkit/NumberBoxes.h"
+#include "windowkit/UnsavableEntries.h"
 #include "windowkit/formdili.h"
 #include "windowkit/formuortala.h"
 #include "windowkit/metnisec.h"
@@ -775,7 +775,6 @@ bool RecordWindow::outputAllowed() const
     return commandEnabled(newItem);
 }
 
-
 bool RecordWindow::hasUnsavedEntries() const
 {
     return commandEnabled(saveItem);
@@ -783,7 +782,8 @@ bool RecordWindow::hasUnsavedEntries() const
 
 bool RecordWindow::unsavableEntriesMayGo()
 {
-    return mayLeaveEntries({.window = this, .typed = YeniAlanlar() != snapshotStore(), .savable = saveAllowed()});
+    return mayLeaveEntries(
+        {.window = this, .typed = YeniAlanlar() != snapshotStore(), .savable = saveAllowed()});
 }
 
 bool RecordWindow::kayitkontrol(bool cancellable)

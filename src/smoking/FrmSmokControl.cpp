@@ -19,7 +19,6 @@
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RegionalSettings.h"
 #include "platform/ui/MsgBox.h"
-#include "windowkit/UnsavableEntries.h"
 #include "platform/ui/Windows.h"
 #include "recordkit/FeeEntry.h"
 #include "recordkit/MainWindowParts.h"
@@ -29,6 +28,7 @@
 #include "windowkit/MainPictures.h"
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/ProgramHelp.h"
+#include "windowkit/UnsavableEntries.h"
 #include "windowkit/formdili.h"
 #include "windowkit/frmabout.h"
 
@@ -325,8 +325,9 @@ void frmsmokcontrol::connectEvents()
     // The cell editor writes each key into its result cell before this runs.
     connect(txtgrid2, &QLineEdit::textEdited, this, check);
 
-    for (QWidget* watched : std::initializer_list<QWidget*>{TxtFVC, txtFEV1, txtPEF, txtCO, txtboy, txttarih,
-                                                           comdoktor, txtücret, Picust, Picorta, Picalt, lstdate})
+    for (QWidget* watched :
+         std::initializer_list<QWidget*>{TxtFVC, txtFEV1, txtPEF, txtCO, txtboy, txttarih, comdoktor,
+                                         txtücret, Picust, Picorta, Picalt, lstdate})
         watched->installEventFilter(this);
 }
 

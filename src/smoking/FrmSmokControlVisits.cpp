@@ -1,14 +1,12 @@
 // The visit window's list of the attempt's visits, showing a stored visit with its results,
 // drugs and side effects, clearing the window for a new visit, and the joins of its contents.
 
-#include "smoking/FrmSmokControl.h"
-
 #include "lang/dilmetni.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/Grid.h"
 #include "platform/runtime/DateText.h"
 #include "platform/ui/MsgBox.h"
-#include <QScopedValueRollback>
+#include "smoking/FrmSmokControl.h"
 #include "smoking/SmokeStep.h"
 #include "windowkit/MainWindowLink.h"
 
@@ -19,6 +17,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 using namespace Qt::StringLiterals;
 

@@ -35,11 +35,13 @@ bool leftAtTheEnd(const EntriesToLeave& entries)
         return true;
     }
     if (entries.asksFurther && entries.asksFurther()) {
-        qWarning("At the program's end %s holds entries whose save would ask a further question: they are not saved",
+        qWarning("At the program's end %s holds entries whose save would ask a further question: they are "
+                 "not saved",
                  nameOf(entries.window));
         return false;
     }
-    qInfo("At the program's end %s saves its entries, as Enter on its save question does", nameOf(entries.window));
+    qInfo("At the program's end %s saves its entries, as Enter on its save question does",
+          nameOf(entries.window));
     const bool saved = entries.save();
     if (!saved)
         qWarning("At the program's end %s could not save its entries", nameOf(entries.window));

@@ -20,11 +20,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QMessageBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTest>
 #include <QThread>
@@ -305,7 +305,8 @@ std::string questionCaseName(const ::testing::TestParamInfo<QuestionCase>& info)
 
 // The program with a question open: "restore" (File > Restore, its first question), "rename" (a
 // stored card given another name and Save pressed, the rename question), "renametyped" (the
-// same card renamed and not saved, no box open), "typed" (a new card typed, no box open), "typedquit" (the same, and the session quits the loop).
+// same card renamed and not saved, no box open), "typed" (a new card typed, no box open), "typedquit" (the
+// same, and the session quits the loop).
 TEST(DISABLED_ProgramToEnd, AsksAQuestion)
 {
     const QString work = testsupport::childWork();
@@ -405,8 +406,8 @@ INSTANTIATE_TEST_SUITE_P(Questions, ProgramEndedDuringAQuestion,
                          ::testing::Values(QuestionCase{"restore", SIGTERM}, QuestionCase{"restore", SIGHUP},
                                            QuestionCase{"rename", SIGTERM}, QuestionCase{"rename", SIGHUP},
                                            QuestionCase{"renametyped", SIGTERM},
-                                           QuestionCase{"renametyped", SIGHUP}, QuestionCase{"typed", SIGTERM},
-                                           QuestionCase{"typed", SIGHUP}),
+                                           QuestionCase{"renametyped", SIGHUP},
+                                           QuestionCase{"typed", SIGTERM}, QuestionCase{"typed", SIGHUP}),
                          questionCaseName);
 
 // A program started under nohup keeps running through SIGHUP (the terminal closed): it was asked

@@ -44,9 +44,9 @@ const QByteArray strangerCopy = "a backup copy that must never replace a working
 QStringList rowsOf(dao::Database& database)
 {
     QStringList tables;
-    for (dao::Recordset names = database.OpenRecordset(
-             QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
-                            "AND name NOT LIKE '\\_%' ESCAPE '\\' ORDER BY name"));
+    for (dao::Recordset names = database.OpenRecordset(QStringLiteral(
+             "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
+             "AND name NOT LIKE '\\_%' ESCAPE '\\' ORDER BY name"));
          !names.AtEOF(); names.MoveNext())
         tables << names.Fields(0).toString();
     QStringList rows;
@@ -235,17 +235,19 @@ TEST_P(QuestionsAtTheEnd, ChangeNoFileAndNoRow)
     QStringList questions;
     for (const Met& each : met)
         questions << each.item + QStringLiteral(": ") + each.question;
-    EXPECT_TRUE(std::any_of(met.begin(), met.end(),
-                            [](const Met& each) { return each.question.contains(QLatin1String("Personal.mdb")); }))
-        << questions.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(std::any_of(met.begin(), met.end(), [](const Met& each) {
+        return each.question.contains(QLatin1String("Personal.mdb"));
+    })) << questions.join(QLatin1Char('\n')).toStdString();
     EXPECT_GE(met.size(), 10) << questions.join(QLatin1Char('\n')).toStdString();
     if (qEnvironmentVariableIsSet("CORVANE_SHOW_QUESTIONS"))
         std::fprintf(stderr, "%s\n", qPrintable(questions.join(QLatin1Char('\n'))));
     ui::testing::resetForTest();
 }
 
-INSTANTIATE_TEST_SUITE_P(Arrivals, QuestionsAtTheEnd, ::testing::Values(Arrival::WhileOpen, Arrival::AfterTheAnswer),
+INSTANTIATE_TEST_SUITE_P(Arrivals, QuestionsAtTheEnd,
+                         ::testing::Values(Arrival::WhileOpen, Arrival::AfterTheAnswer),
                          [](const ::testing::TestParamInfo<Arrival>& info) {
-                             return std::string(info.param == Arrival::WhileOpen ? "WhileTheQuestionWaits"
-                                                                                 : "AfterTheAnswerThatChangesNothing");
+                             return std::string(info.param == Arrival::WhileOpen
+                                                    ? "WhileTheQuestionWaits"
+                                                    : "AfterTheAnswerThatChangesNothing");
                          });

@@ -136,15 +136,16 @@ TEST_P(GrowthRecordLeaving, TheEntryIsSavedGivenUpOrKeptAsTheUserAnswers)
         QTest::mouseClick(window->tbToolBar->ButtonWidget(u"New"_s), Qt::LeftButton);
         break;
     }
-    EXPECT_EQ(asked, QStringList{dilmetni(given.entry == GrowthEntry::NewVisit ? u"msgkayityapilsinmi"_s
-                                                                         : u"msgdegisiklikyapilsinmi"_s)});
+    EXPECT_EQ(asked,
+              QStringList{dilmetni(given.entry == GrowthEntry::NewVisit ? u"msgkayityapilsinmi"_s
+                                                                        : u"msgdegisiklikyapilsinmi"_s)});
 
     const bool saved = given.answer == ui::vbYes || given.answer == ui::testing::escapeKey;
     // A changed first visit saved from the date box is stored on the second's day, before it
     // by its number: the weights read in the same order either way.
-    const QString expected = !saved                        ? u"9000|9500"_s
+    const QString expected = !saved                                 ? u"9000|9500"_s
                              : given.entry == GrowthEntry::NewVisit ? u"9000|9500|9800"_s
-                                                              : u"9100|9500"_s;
+                                                                    : u"9100|9500"_s;
     EXPECT_EQ(storedWeights(), expected);
     if (given.answer == ui::vbCancel) {
         // The entry stays, and so does the grid's row.
@@ -168,27 +169,32 @@ TEST_P(GrowthRecordLeaving, TheEntryIsSavedGivenUpOrKeptAsTheUserAnswers)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryWayAndAnswer, GrowthRecordLeaving,
-    ::testing::Values(GrowthLeavingCase{"NewVisitClickYes", GrowthEntry::NewVisit, GrowthLeaving::Click, ui::vbYes},
-                      GrowthLeavingCase{"NewVisitClickNo", GrowthEntry::NewVisit, GrowthLeaving::Click, ui::vbNo},
-                      GrowthLeavingCase{"NewVisitClickCancel", GrowthEntry::NewVisit, GrowthLeaving::Click, ui::vbCancel},
-                      GrowthLeavingCase{"NewVisitDownYes", GrowthEntry::NewVisit, GrowthLeaving::Down, ui::vbYes},
-                      GrowthLeavingCase{"NewVisitDownNo", GrowthEntry::NewVisit, GrowthLeaving::Down, ui::vbNo},
-                      GrowthLeavingCase{"NewVisitDownCancel", GrowthEntry::NewVisit, GrowthLeaving::Down, ui::vbCancel},
-                      GrowthLeavingCase{"NewVisitNewYes", GrowthEntry::NewVisit, GrowthLeaving::New, ui::vbYes},
-                      GrowthLeavingCase{"NewVisitNewNo", GrowthEntry::NewVisit, GrowthLeaving::New, ui::vbNo},
-                      GrowthLeavingCase{"NewVisitNewEsc", GrowthEntry::NewVisit, GrowthLeaving::New, ui::testing::escapeKey},
-                      GrowthLeavingCase{"ChangedClickYes", GrowthEntry::ChangedVisit, GrowthLeaving::Click, ui::vbYes},
-                      GrowthLeavingCase{"ChangedClickNo", GrowthEntry::ChangedVisit, GrowthLeaving::Click, ui::vbNo},
-                      GrowthLeavingCase{"ChangedClickCancel", GrowthEntry::ChangedVisit, GrowthLeaving::Click, ui::vbCancel},
-                      GrowthLeavingCase{"ChangedDownYes", GrowthEntry::ChangedVisit, GrowthLeaving::Down, ui::vbYes},
-                      GrowthLeavingCase{"ChangedDownNo", GrowthEntry::ChangedVisit, GrowthLeaving::Down, ui::vbNo},
-                      GrowthLeavingCase{"ChangedDownCancel", GrowthEntry::ChangedVisit, GrowthLeaving::Down, ui::vbCancel},
-                      GrowthLeavingCase{"ChangedDateBoxYes", GrowthEntry::ChangedVisit, GrowthLeaving::DateBox, ui::vbYes},
-                      GrowthLeavingCase{"ChangedDateBoxNo", GrowthEntry::ChangedVisit, GrowthLeaving::DateBox, ui::vbNo},
-                      GrowthLeavingCase{"ChangedDateBoxCancel", GrowthEntry::ChangedVisit, GrowthLeaving::DateBox, ui::vbCancel},
-                      GrowthLeavingCase{"ChangedNewYes", GrowthEntry::ChangedVisit, GrowthLeaving::New, ui::vbYes},
-                      GrowthLeavingCase{"ChangedNewNo", GrowthEntry::ChangedVisit, GrowthLeaving::New, ui::vbNo},
-                      GrowthLeavingCase{"ChangedNewEsc", GrowthEntry::ChangedVisit, GrowthLeaving::New, ui::testing::escapeKey}),
+    ::testing::Values(
+        GrowthLeavingCase{"NewVisitClickYes", GrowthEntry::NewVisit, GrowthLeaving::Click, ui::vbYes},
+        GrowthLeavingCase{"NewVisitClickNo", GrowthEntry::NewVisit, GrowthLeaving::Click, ui::vbNo},
+        GrowthLeavingCase{"NewVisitClickCancel", GrowthEntry::NewVisit, GrowthLeaving::Click, ui::vbCancel},
+        GrowthLeavingCase{"NewVisitDownYes", GrowthEntry::NewVisit, GrowthLeaving::Down, ui::vbYes},
+        GrowthLeavingCase{"NewVisitDownNo", GrowthEntry::NewVisit, GrowthLeaving::Down, ui::vbNo},
+        GrowthLeavingCase{"NewVisitDownCancel", GrowthEntry::NewVisit, GrowthLeaving::Down, ui::vbCancel},
+        GrowthLeavingCase{"NewVisitNewYes", GrowthEntry::NewVisit, GrowthLeaving::New, ui::vbYes},
+        GrowthLeavingCase{"NewVisitNewNo", GrowthEntry::NewVisit, GrowthLeaving::New, ui::vbNo},
+        GrowthLeavingCase{"NewVisitNewEsc", GrowthEntry::NewVisit, GrowthLeaving::New,
+                          ui::testing::escapeKey},
+        GrowthLeavingCase{"ChangedClickYes", GrowthEntry::ChangedVisit, GrowthLeaving::Click, ui::vbYes},
+        GrowthLeavingCase{"ChangedClickNo", GrowthEntry::ChangedVisit, GrowthLeaving::Click, ui::vbNo},
+        GrowthLeavingCase{"ChangedClickCancel", GrowthEntry::ChangedVisit, GrowthLeaving::Click,
+                          ui::vbCancel},
+        GrowthLeavingCase{"ChangedDownYes", GrowthEntry::ChangedVisit, GrowthLeaving::Down, ui::vbYes},
+        GrowthLeavingCase{"ChangedDownNo", GrowthEntry::ChangedVisit, GrowthLeaving::Down, ui::vbNo},
+        GrowthLeavingCase{"ChangedDownCancel", GrowthEntry::ChangedVisit, GrowthLeaving::Down, ui::vbCancel},
+        GrowthLeavingCase{"ChangedDateBoxYes", GrowthEntry::ChangedVisit, GrowthLeaving::DateBox, ui::vbYes},
+        GrowthLeavingCase{"ChangedDateBoxNo", GrowthEntry::ChangedVisit, GrowthLeaving::DateBox, ui::vbNo},
+        GrowthLeavingCase{"ChangedDateBoxCancel", GrowthEntry::ChangedVisit, GrowthLeaving::DateBox,
+                          ui::vbCancel},
+        GrowthLeavingCase{"ChangedNewYes", GrowthEntry::ChangedVisit, GrowthLeaving::New, ui::vbYes},
+        GrowthLeavingCase{"ChangedNewNo", GrowthEntry::ChangedVisit, GrowthLeaving::New, ui::vbNo},
+        GrowthLeavingCase{"ChangedNewEsc", GrowthEntry::ChangedVisit, GrowthLeaving::New,
+                          ui::testing::escapeKey}),
     [](const ::testing::TestParamInfo<GrowthLeavingCase>& info) { return std::string(info.param.name); });
 
 // The visit shown picked again in the grid, a measurement typed into it: nothing is asked (an

@@ -96,7 +96,8 @@ TEST_P(VisitWindowLeaving, TheVisitIsSavedGivenUpOrKeptAsTheUserAnswers)
     ASSERT_TRUE(window.txtsmc_num->text().isEmpty()) << "today's visit is a new one";
     if (given.entry == VisitEntry::ChangedVisit) {
         clickVisit(window, 0);
-        ASSERT_EQ(window.txtcomplain->toPlainText(), u"earliest"_s) << "nothing typed: the visit loads unasked";
+        ASSERT_EQ(window.txtcomplain->toPlainText(), u"earliest"_s)
+            << "nothing typed: the visit loads unasked";
     }
     typeComplaint(window);
     window.Timer1_Timer();
@@ -130,8 +131,9 @@ TEST_P(VisitWindowLeaving, TheVisitIsSavedGivenUpOrKeptAsTheUserAnswers)
         break;
     }
     QApplication::processEvents();
-    EXPECT_EQ(asked, QStringList{dilmetni(given.entry == VisitEntry::NewVisit ? u"msgkayityapilsinmi"_s
-                                                                              : u"msgdegisiklikyapilsinmi"_s)});
+    EXPECT_EQ(asked,
+              QStringList{dilmetni(given.entry == VisitEntry::NewVisit ? u"msgkayityapilsinmi"_s
+                                                                       : u"msgdegisiklikyapilsinmi"_s)});
 
     EXPECT_EQ(storedWithTheTypedComplaint(), given.answer == ui::vbYes ? 1 : 0);
     if (given.entry == VisitEntry::ChangedVisit && given.answer == ui::vbYes) {
@@ -164,37 +166,32 @@ TEST_P(VisitWindowLeaving, TheVisitIsSavedGivenUpOrKeptAsTheUserAnswers)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryWayAndAnswer, VisitWindowLeaving,
-    ::testing::Values(VisitLeavingCase{"NewVisitClickYes", VisitEntry::NewVisit, VisitLeaving::Click, ui::vbYes},
-                      VisitLeavingCase{"NewVisitClickNo", VisitEntry::NewVisit, VisitLeaving::Click, ui::vbNo},
-                      VisitLeavingCase{"NewVisitClickCancel", VisitEntry::NewVisit, VisitLeaving::Click, ui::vbCancel},
-                      VisitLeavingCase{"NewVisitDownYes", VisitEntry::NewVisit, VisitLeaving::Down, ui::vbYes},
-                      VisitLeavingCase{"NewVisitDownNo", VisitEntry::NewVisit, VisitLeaving::Down, ui::vbNo},
-                      VisitLeavingCase{"NewVisitDownCancel", VisitEntry::NewVisit, VisitLeaving::Down, ui::vbCancel},
-                      VisitLeavingCase{"NewVisitDateBoxYes", VisitEntry::NewVisit, VisitLeaving::DateBox, ui::vbYes},
-                      VisitLeavingCase{"NewVisitDateBoxNo", VisitEntry::NewVisit, VisitLeaving::DateBox, ui::vbNo},
-                      VisitLeavingCase{"NewVisitDateBoxCancel", VisitEntry::NewVisit, VisitLeaving::DateBox,
-                                       ui::vbCancel},
-                      VisitLeavingCase{"NewVisitNewYes", VisitEntry::NewVisit, VisitLeaving::New, ui::vbYes},
-                      VisitLeavingCase{"NewVisitNewNo", VisitEntry::NewVisit, VisitLeaving::New, ui::vbNo},
-                      VisitLeavingCase{"NewVisitNewCancel", VisitEntry::NewVisit, VisitLeaving::New, ui::vbCancel},
-                      VisitLeavingCase{"ChangedClickYes", VisitEntry::ChangedVisit, VisitLeaving::Click, ui::vbYes},
-                      VisitLeavingCase{"ChangedClickNo", VisitEntry::ChangedVisit, VisitLeaving::Click, ui::vbNo},
-                      VisitLeavingCase{"ChangedClickCancel", VisitEntry::ChangedVisit, VisitLeaving::Click,
-                                       ui::vbCancel},
-                      VisitLeavingCase{"ChangedDownYes", VisitEntry::ChangedVisit, VisitLeaving::Down, ui::vbYes},
-                      VisitLeavingCase{"ChangedDownNo", VisitEntry::ChangedVisit, VisitLeaving::Down, ui::vbNo},
-                      VisitLeavingCase{"ChangedDownCancel", VisitEntry::ChangedVisit, VisitLeaving::Down,
-                                       ui::vbCancel},
-                      VisitLeavingCase{"ChangedDateBoxYes", VisitEntry::ChangedVisit, VisitLeaving::DateBox,
-                                       ui::vbYes},
-                      VisitLeavingCase{"ChangedDateBoxNo", VisitEntry::ChangedVisit, VisitLeaving::DateBox,
-                                       ui::vbNo},
-                      VisitLeavingCase{"ChangedDateBoxCancel", VisitEntry::ChangedVisit, VisitLeaving::DateBox,
-                                       ui::vbCancel},
-                      VisitLeavingCase{"ChangedNewYes", VisitEntry::ChangedVisit, VisitLeaving::New, ui::vbYes},
-                      VisitLeavingCase{"ChangedNewNo", VisitEntry::ChangedVisit, VisitLeaving::New, ui::vbNo},
-                      VisitLeavingCase{"ChangedNewCancel", VisitEntry::ChangedVisit, VisitLeaving::New,
-                                       ui::vbCancel}),
+    ::testing::Values(
+        VisitLeavingCase{"NewVisitClickYes", VisitEntry::NewVisit, VisitLeaving::Click, ui::vbYes},
+        VisitLeavingCase{"NewVisitClickNo", VisitEntry::NewVisit, VisitLeaving::Click, ui::vbNo},
+        VisitLeavingCase{"NewVisitClickCancel", VisitEntry::NewVisit, VisitLeaving::Click, ui::vbCancel},
+        VisitLeavingCase{"NewVisitDownYes", VisitEntry::NewVisit, VisitLeaving::Down, ui::vbYes},
+        VisitLeavingCase{"NewVisitDownNo", VisitEntry::NewVisit, VisitLeaving::Down, ui::vbNo},
+        VisitLeavingCase{"NewVisitDownCancel", VisitEntry::NewVisit, VisitLeaving::Down, ui::vbCancel},
+        VisitLeavingCase{"NewVisitDateBoxYes", VisitEntry::NewVisit, VisitLeaving::DateBox, ui::vbYes},
+        VisitLeavingCase{"NewVisitDateBoxNo", VisitEntry::NewVisit, VisitLeaving::DateBox, ui::vbNo},
+        VisitLeavingCase{"NewVisitDateBoxCancel", VisitEntry::NewVisit, VisitLeaving::DateBox, ui::vbCancel},
+        VisitLeavingCase{"NewVisitNewYes", VisitEntry::NewVisit, VisitLeaving::New, ui::vbYes},
+        VisitLeavingCase{"NewVisitNewNo", VisitEntry::NewVisit, VisitLeaving::New, ui::vbNo},
+        VisitLeavingCase{"NewVisitNewCancel", VisitEntry::NewVisit, VisitLeaving::New, ui::vbCancel},
+        VisitLeavingCase{"ChangedClickYes", VisitEntry::ChangedVisit, VisitLeaving::Click, ui::vbYes},
+        VisitLeavingCase{"ChangedClickNo", VisitEntry::ChangedVisit, VisitLeaving::Click, ui::vbNo},
+        VisitLeavingCase{"ChangedClickCancel", VisitEntry::ChangedVisit, VisitLeaving::Click, ui::vbCancel},
+        VisitLeavingCase{"ChangedDownYes", VisitEntry::ChangedVisit, VisitLeaving::Down, ui::vbYes},
+        VisitLeavingCase{"ChangedDownNo", VisitEntry::ChangedVisit, VisitLeaving::Down, ui::vbNo},
+        VisitLeavingCase{"ChangedDownCancel", VisitEntry::ChangedVisit, VisitLeaving::Down, ui::vbCancel},
+        VisitLeavingCase{"ChangedDateBoxYes", VisitEntry::ChangedVisit, VisitLeaving::DateBox, ui::vbYes},
+        VisitLeavingCase{"ChangedDateBoxNo", VisitEntry::ChangedVisit, VisitLeaving::DateBox, ui::vbNo},
+        VisitLeavingCase{"ChangedDateBoxCancel", VisitEntry::ChangedVisit, VisitLeaving::DateBox,
+                         ui::vbCancel},
+        VisitLeavingCase{"ChangedNewYes", VisitEntry::ChangedVisit, VisitLeaving::New, ui::vbYes},
+        VisitLeavingCase{"ChangedNewNo", VisitEntry::ChangedVisit, VisitLeaving::New, ui::vbNo},
+        VisitLeavingCase{"ChangedNewCancel", VisitEntry::ChangedVisit, VisitLeaving::New, ui::vbCancel}),
     [](const ::testing::TestParamInfo<VisitLeavingCase>& info) { return std::string(info.param.name); });
 
 // The visit shown clicked again, something typed into it: nothing is asked (an unanswered box

@@ -158,7 +158,8 @@ void unloadAllUnattended()
         if (!window)
             continue;
         if (refused.contains(window))
-            qWarning("%s kept what could not be saved; it is closed all the same", window->metaObject()->className());
+            qWarning("%s kept what could not be saved; it is closed all the same",
+                     window->metaObject()->className());
         unloadRegardless(window);
     }
 }

@@ -42,8 +42,8 @@ struct BoxCase {
 };
 
 const BoxCase boxCases[] = {
-    {ui::vbOKOnly, ui::vbOK},       {ui::vbOKCancel, ui::vbCancel},      {ui::vbAbortRetryIgnore, ui::vbAbort},
-    {ui::vbYesNoCancel, ui::vbCancel}, {ui::vbYesNo, ui::vbNo},          {ui::vbRetryCancel, ui::vbCancel},
+    {ui::vbOKOnly, ui::vbOK},          {ui::vbOKCancel, ui::vbCancel}, {ui::vbAbortRetryIgnore, ui::vbAbort},
+    {ui::vbYesNoCancel, ui::vbCancel}, {ui::vbYesNo, ui::vbNo},        {ui::vbRetryCancel, ui::vbCancel},
 };
 
 const int defaultButtons[] = {ui::vbDefaultButton1, ui::vbDefaultButton2, ui::vbDefaultButton3};
@@ -61,10 +61,12 @@ TEST(SystemEndQuestions, EveryBoxAskedAfterTheRequestTakesTheAnswerThatChangesNo
             EXPECT_EQ(ui::MsgBox(question, box.buttons | ui::vbQuestion | defaultButton), box.unchanging)
                 << question.toStdString();
             // Esc meaning Yes changes nothing here: no one pressed it.
-            EXPECT_EQ(ui::MsgBox(question, box.buttons | defaultButton, QString(), ui::vbYes), box.unchanging);
+            EXPECT_EQ(ui::MsgBox(question, box.buttons | defaultButton, QString(), ui::vbYes),
+                      box.unchanging);
             ASSERT_FALSE(endLog.isEmpty());
             EXPECT_TRUE(endLog.first().contains(question)) << endLog.first().toStdString();
-            EXPECT_TRUE(endLog.first().contains(QStringLiteral("changes nothing"))) << endLog.first().toStdString();
+            EXPECT_TRUE(endLog.first().contains(QStringLiteral("changes nothing")))
+                << endLog.first().toStdString();
         }
     EXPECT_EQ(ui::testing::pendingAnswers(), 0);
 }
@@ -79,7 +81,8 @@ TEST(SystemEndQuestions, ABoxOpenWhenTheRequestComesTakesTheAnswerThatChangesNot
                 ui::requestUnattendedEnd();
                 return request.buttons() == ui::vbOKOnly ? int(ui::vbOK) : int(ui::vbYes);
             });
-            EXPECT_EQ(ui::MsgBox(QStringLiteral("Replace the file?"), box.buttons | defaultButton), box.unchanging);
+            EXPECT_EQ(ui::MsgBox(QStringLiteral("Replace the file?"), box.buttons | defaultButton),
+                      box.unchanging);
             EXPECT_TRUE(ui::endingUnattended());
         }
 }
@@ -131,7 +134,8 @@ public:
     bool refuses = false;
     bool onQueryUnload() override
     {
-        unloadEvents << name + (ui::savingTypedEntries() ? QStringLiteral(" saves") : QStringLiteral(" asked"));
+        unloadEvents << name +
+                            (ui::savingTypedEntries() ? QStringLiteral(" saves") : QStringLiteral(" asked"));
         return !refuses;
     }
     void onUnload() override { unloadEvents << name + QStringLiteral(" unloads"); }
