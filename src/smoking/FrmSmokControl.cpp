@@ -281,7 +281,7 @@ void frmsmokcontrol::connectEvents()
     connect(lstdate, &QListWidget::itemClicked, this, [this] { lstdate_Click(); });
     // An arrow key on the list picks the visit it moves to, as a click does.
     connect(lstdate, &QListWidget::currentRowChanged, this, [this] {
-        if (std::exchange(keyOnVisitList_, false))
+        if (std::exchange(keyOnVisitList_, false) && lstdate->hasFocus())
             lstdate_Click();
     });
     connect(txttarih, &QDateEdit::dateChanged, this, [this] {
