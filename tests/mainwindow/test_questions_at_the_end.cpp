@@ -2,7 +2,8 @@
 // really shown, waiting), with the system's request to end the program arriving while it waits,
 // or arriving just after the user pressed the button that changes nothing, while the code after
 // the box runs. The program then ends as it ends at a logout, and every database file and row
-// is read back: unchanged, since nothing was typed for the save step to store. The commands are
+// is read back: unchanged, but for the card changed and not saved, which the end's save step
+// stores. The commands are
 // the main window's menu items as the loaded window holds them, every one walked, each on a fresh
 // start; a backup folder of copies that are no databases stands ready for the restore.
 
@@ -131,7 +132,22 @@ FrmMain& started()
 
 // When the request comes: while the first question waits, or just after the user answered it
 // with the button that changes nothing (No, Cancel, the close box), the code after it running.
-enum class Arrival { WhileOpen, AfterTheAnswer };
+enum class Arrival { WhileOpen, AfterTheAnswer, WhileOpenWithTheCardChanged };
+
+// The tables a save of the card writes: its row, and the lists its boxes' typed values join.
+const QStringList cardTables = {QStringLiteral("IDCard"),     QStringLiteral("Place Of Birth"),
+                                QStringLiteral("Profession"), QStringLiteral("Adressing"),
+                                QStringLiteral("Company"),    QStringLiteral("Job"),
+                                QStringLiteral("Referance"),  QStringLiteral("Relationship")};
+
+QStringList withoutTheCardsTables(const QStringList& rows)
+{
+    QStringList kept;
+    for (const QString& row : rows)
+        if (!cardTables.contains(row.section(QLatin1Char('\x1f'), 0, 0)))
+            kept << row;
+    return kept;
+}
 
 // What the walk met: each command and the first question or window it showed.
 struct Met {
@@ -159,7 +175,7 @@ protected:
 
 using namespace endquestions;
 
-TEST_P(QuestionsAtTheEnd, ChangeNoFileAndNoRow)
+TEST_P(QuestionsAtTheEnd, ChangeNoFileAndNoRowButWhatTheSaveStepStores)
 {
     const Arrival arrival = GetParam();
     FrmMain* main = &startMainWindow();
@@ -180,7 +196,12 @@ TEST_P(QuestionsAtTheEnd, ChangeNoFileAndNoRow)
             ui::unloadAllUnattended();
             continue;
         }
-        const Stored before = storedNow();
+        Stored before = storedNow();
+        // The card changed and not saved: the end's save step stores it, once, and nothing else.
+        const bool cardChanged = arrival == Arrival::WhileOpenWithTheCardChanged;
+        const QString note = QStringLiteral("typed before ") + name;
+        if (cardChanged)
+            main->txtnot->setPlainText(note);
 
         // From here on everything is shown and waits for a person, as in the program.
         ui::testing::setAnswering(false);
@@ -195,7 +216,6 @@ TEST_P(QuestionsAtTheEnd, ChangeNoFileAndNoRow)
             if (box && arrival == Arrival::AfterTheAnswer) {
                 // The user presses the button that changes nothing; the request comes as the code
                 // after the box goes on.
-                const QList<QAbstractButton*> buttons = box->buttons();
                 QAbstractButton* unchanging = nullptr;
                 for (const QMessageBox::StandardButton standard :
                      {QMessageBox::No, QMessageBox::Cancel, QMessageBox::Abort, QMessageBox::Ok})
@@ -218,13 +238,20 @@ TEST_P(QuestionsAtTheEnd, ChangeNoFileAndNoRow)
         if (ui::Windows::instance().mainWindow())
             ui::unloadAllUnattended();
         if (first.isEmpty())
-            continue; // the command asked nothing: what it did was asked for
+            continue; // the command asked nothing: what it did was asked for, the card's save too
         met.append({name, first});
 
         ui::testing::resetForTest();
         main = &started();
-        const Stored after = storedNow();
+        Stored after = storedNow();
         const auto text = [](const QStringList& rows) { return rows.join(QLatin1Char('\n')).toStdString(); };
+        if (cardChanged) {
+            EXPECT_EQ(storedField(endPerson, "Notes"), note) << first.toStdString();
+            after.personal = withoutTheCardsTables(after.personal);
+            after.main = withoutTheCardsTables(after.main);
+            before.personal = withoutTheCardsTables(before.personal);
+            before.main = withoutTheCardsTables(before.main);
+        }
         EXPECT_EQ(text(after.personal), text(before.personal)) << first.toStdString();
         EXPECT_EQ(text(after.main), text(before.main)) << first.toStdString();
         EXPECT_EQ(text(after.smoke), text(before.smoke)) << first.toStdString();
@@ -245,9 +272,15 @@ TEST_P(QuestionsAtTheEnd, ChangeNoFileAndNoRow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Arrivals, QuestionsAtTheEnd,
-                         ::testing::Values(Arrival::WhileOpen, Arrival::AfterTheAnswer),
+                         ::testing::Values(Arrival::WhileOpen, Arrival::AfterTheAnswer,
+                                           Arrival::WhileOpenWithTheCardChanged),
                          [](const ::testing::TestParamInfo<Arrival>& info) {
-                             return std::string(info.param == Arrival::WhileOpen
-                                                    ? "WhileTheQuestionWaits"
-                                                    : "AfterTheAnswerThatChangesNothing");
+                             switch (info.param) {
+                             case Arrival::WhileOpen:
+                                 return std::string("WhileTheQuestionWaits");
+                             case Arrival::AfterTheAnswer:
+                                 return std::string("AfterTheAnswerThatChangesNothing");
+                             default:
+                                 return std::string("WhileTheQuestionWaitsWithTheCardChanged");
+                             }
                          });
