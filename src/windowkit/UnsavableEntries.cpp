@@ -62,13 +62,15 @@ bool mayLeaveEntries(const EntriesToLeave& entries)
         const int answer = ui::MsgBox(dilmetni(u"msgyazilanlarsilinsinmi"_s), ui::vbYesNo | ui::vbQuestion,
                                       mainWindowCaption());
         // A request to end that came while the box was open gives nothing up.
-        return !ui::endingUnattended() && answer == ui::vbYes;
+        return !ui::lastBoxAnsweredByNobody() && answer == ui::vbYes;
     }
     const QString key = entries.newRecord ? u"msgkayityapilsinmi"_s : u"msgdegisiklikyapilsinmi"_s;
     const int buttons = entries.cancellable ? ui::vbYesNoCancel : ui::vbYesNo;
     const int escape = entries.cancellable ? ui::vbCancel : ui::vbYes;
     const int answer = ui::MsgBox(dilmetni(key), buttons | ui::vbQuestion, mainWindowCaption(), escape);
-    if (ui::endingUnattended())
+    // The box answered by the program's end keeps the entry for the end's save step; the person's
+    // own answer holds even when the request to end comes as it is given (No gives the entry up).
+    if (ui::lastBoxAnsweredByNobody())
         return false;
     if (answer == ui::vbNo)
         return true;

@@ -1,16 +1,22 @@
-// Every question the main window's commands ask, met as the user meets it (the boxes and windows
-// really shown, waiting), with the system's request to end the program arriving while it waits,
-// or arriving just after the user pressed the button that changes nothing, while the code after
-// the box runs. The program then ends as it ends at a logout, and every database file and row
-// is read back: unchanged, but for the card changed and not saved, which the end's save step
-// stores. The commands are
-// the main window's menu items as the loaded window holds them, every one walked, each on a fresh
-// start; a backup folder of copies that are no databases stands ready for the restore.
+// Every question the program asks, met as the user meets it (the boxes and windows really shown,
+// waiting), with the system's request to end the program arriving while it waits, or arriving
+// just after the user pressed the button that changes nothing, while the code after the box runs.
+// The program then ends as it ends at a logout, and every database file and row and the message
+// file are read back: unchanged, but for the card changed and not saved, which the end's save step
+// stores. The ways to the questions, each walked on a fresh start: the main window's menu items as
+// the loaded window holds them; in every window of the program with a Save and a Delete command,
+// an entry typed and saved through its Save, then its Delete; the messages' delete of all. A
+// backup folder of copies that are no databases stands ready for the restore. Every question the
+// sources ask (BoxSources.h) is met by the walk, or stands in the table of those it cannot reach,
+// with the reason.
 
+#include "BoxSources.h"
 #include "CardTestSupport.h"
 #include "MainWindowTestSupport.h"
 #include "core/DatabaseHandles.h"
 #include "data/DatabaseOpening.h"
+#include "data/MessageFiles.h"
+#include "lang/dilmetni.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
@@ -19,16 +25,27 @@
 #include "platform/ui/Windows.h"
 #include "support/TestEnvironment.h"
 #include "support/services/ServicesFixture.h"
+#include "support/windows/ProgramWindows.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -76,15 +93,42 @@ QStringList smokeRows()
     return rows;
 }
 
+// The program's data folder copied to `to` (emptied first), as it stands with the databases closed.
+void copyFolder(const QString& from, const QString& to)
+{
+    QDir(to).removeRecursively();
+    QDir().mkpath(to);
+    QDirIterator files(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        const QString copy = QDir(to).filePath(QDir(from).relativeFilePath(path));
+        QDir().mkpath(QFileInfo(copy).path());
+        ASSERT_TRUE(QFile::copy(path, copy)) << path.toStdString();
+    }
+}
+
+QString dataFolder()
+{
+    return QDir(testsupport::programFolder()).filePath(QStringLiteral("Data"));
+}
+
+// The bytes of the message file; none while it has not been made.
+QByteArray messageFileBytes()
+{
+    QFile file(messageFilePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 struct Stored {
     QStringList personal;
     QStringList main;
     QStringList smoke;
+    QByteArray messages;
 };
 
 Stored storedNow()
 {
-    return {rowsOf(dbPersonal), rowsOf(dbCorvane), smokeRows()};
+    return {rowsOf(dbPersonal), rowsOf(dbCorvane), smokeRows(), messageFileBytes()};
 }
 
 void collectCommands(QMenu* menu, QList<QAction*>& items)
@@ -134,26 +178,211 @@ FrmMain& started()
 // with the button that changes nothing (No, Cancel, the close box), the code after it running.
 enum class Arrival { WhileOpen, AfterTheAnswer, WhileOpenWithTheCardChanged };
 
-// The tables a save of the card writes: its row, and the lists its boxes' typed values join.
-const QStringList cardTables = {QStringLiteral("IDCard"),     QStringLiteral("Place Of Birth"),
-                                QStringLiteral("Profession"), QStringLiteral("Adressing"),
-                                QStringLiteral("Company"),    QStringLiteral("Job"),
-                                QStringLiteral("Referance"),  QStringLiteral("Relationship")};
+// What the walk met: each way and the first question or window it showed, with the classes of
+// the windows shown under it (each window's class and the classes it is built on).
+struct Met {
+    QString way;
+    QString question;
+    QStringList windowClasses;
+};
 
-QStringList withoutTheCardsTables(const QStringList& rows)
+// A way to a question: run on the started program, it makes ready what the question needs (an
+// entry stored through the window's own Save) and gives the command that asks, or nothing when
+// the way leads nowhere on this start.
+struct Way {
+    QString name;
+    std::function<std::function<void()>(FrmMain&)> prepare;
+};
+
+QAction* actionNamed(QWidget& window, const QString& name)
 {
-    QStringList kept;
-    for (const QString& row : rows)
-        if (!cardTables.contains(row.section(QLatin1Char('\x1f'), 0, 0)))
-            kept << row;
-    return kept;
+    for (QAction* action : window.findChildren<QAction*>(name))
+        return action;
+    return nullptr;
 }
 
-// What the walk met: each command and the first question or window it showed.
-struct Met {
-    QString item;
-    QString question;
+// Types into every box of the window that takes text, as the user types, each box clicked into
+// first: a digit, which a box of numbers takes too.
+void typeIntoEveryBox(QWidget& window)
+{
+    QApplication::setActiveWindow(&window);
+    const auto typable = [](QWidget* box) {
+        return box->isVisibleTo(box->window()) && box->isEnabled() &&
+               !qobject_cast<QAbstractSpinBox*>(box->parentWidget());
+    };
+    const auto type = [](QWidget* box) {
+        box->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(box, QStringLiteral("1"));
+    };
+    for (QLineEdit* box : window.findChildren<QLineEdit*>())
+        if (typable(box) && !box->isReadOnly() && box->text().size() < 2)
+            type(box);
+    for (QPlainTextEdit* box : window.findChildren<QPlainTextEdit*>())
+        if (typable(box) && !box->isReadOnly())
+            type(box);
+    for (QTextEdit* box : window.findChildren<QTextEdit*>())
+        if (typable(box) && !box->isReadOnly())
+            type(box);
+}
+
+QList<Way> waysToTheQuestions(FrmMain& main)
+{
+    QList<Way> ways;
+    for (const QString& name : menuItemNames(main))
+        ways.append({name, [name](FrmMain& shown) -> std::function<void()> {
+                         QAction* item = shown.menuItem(name);
+                         if (!item || !item->isEnabled())
+                             return {};
+                         return [item] { item->trigger(); };
+                     }});
+    // Every window with a Save: an entry typed and saved through Save, then its Delete, or the
+    // entry changed and its New.
+    enum class After { Delete, ChangeAndNew };
+    for (const windowtest::ProgramWindow& window : windowtest::programWindows()) {
+        if (QLatin1String(window.name) == QLatin1String("FrmMain"))
+            continue;
+        for (const After after : {After::Delete, After::ChangeAndNew})
+            ways.append({QString::fromLatin1(window.name) +
+                             (after == After::Delete ? QStringLiteral(" Delete") : QStringLiteral(" New")),
+                         [&window, after](FrmMain&) -> std::function<void()> {
+                             QWidget& shown = window.open();
+                             ui::show(&shown);
+                             QAction* save = actionNamed(shown, QStringLiteral("mnukaydet"));
+                             QAction* command =
+                                 actionNamed(shown, after == After::Delete ? QStringLiteral("mnusil")
+                                                                           : QStringLiteral("mnuyeni"));
+                             if (!save || !command)
+                                 return {};
+                             typeIntoEveryBox(shown);
+                             if (save->isEnabled())
+                                 save->trigger();
+                             QApplication::processEvents();
+                             // A box the save asked took its closing answer; the save was not made.
+                             ui::testing::takeUnansweredFailures();
+                             if (after == After::ChangeAndNew)
+                                 typeIntoEveryBox(shown);
+                             if (!command->isEnabled())
+                                 return {};
+                             return [command] { command->trigger(); };
+                         }});
+    }
+    ways.append({QStringLiteral("frmmesajlar Delete all"), [](FrmMain&) -> std::function<void()> {
+                     saveMessageAddress(QStringLiteral("Poliklinik"));
+                     appendMessage(newMessage(QStringLiteral("Lab"), QStringLiteral("Poliklinik"),
+                                              QStringLiteral("results"), QStringLiteral("ready")));
+                     const auto& windows = windowtest::programWindows();
+                     const auto messages = std::find_if(windows.begin(), windows.end(), [](const auto& each) {
+                         return QLatin1String(each.name) == QLatin1String("frmmesajlar");
+                     });
+                     QWidget& shown = messages->open();
+                     ui::show(&shown);
+                     QAction* all = actionNamed(shown, QStringLiteral("mnutümmesajlarısil"));
+                     if (!all || !all->isEnabled())
+                         return {};
+                     return [all] { all->trigger(); };
+                 }});
+    return ways;
+}
+
+// The classes of the windows shown but the box, each with the classes it is built on.
+QStringList shownWindowClasses(const QWidget* box)
+{
+    QStringList classes;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window == box || !window->isVisible())
+            continue;
+        for (const QMetaObject* meta = window->metaObject(); meta; meta = meta->superClass())
+            classes << QString::fromLatin1(meta->className());
+    }
+    classes.removeDuplicates();
+    return classes;
+}
+
+// The longest piece of a key's text between its places for values (%1, %2 ...).
+QString fixedPieceOf(const QString& key)
+{
+    QString longest;
+    for (const QString& piece : dilmetni(key).split(QRegularExpression(QStringLiteral("%\\d"))))
+        if (piece.trimmed().size() > longest.size())
+            longest = piece.trimmed();
+    return longest;
+}
+
+// A question site is met when a box met shows the text of one of its keys, shown over the window
+// its file belongs to: the longest class name of the program's windows (or of the classes they are
+// built on, as the walk showed them) that begins the file's name, any case. A file of no window
+// (a helper every window asks through) is met by its text over any window.
+bool siteMet(const boxsources::QuestionSite& site, const QList<Met>& met, const QSet<QString>& windowClasses)
+{
+    const QString fileName = site.file.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0);
+    QString owner;
+    for (const QString& name : windowClasses)
+        if (fileName.startsWith(name, Qt::CaseInsensitive) && name.size() > owner.size())
+            owner = name;
+    return std::any_of(met.begin(), met.end(), [&](const Met& each) {
+        if (!owner.isEmpty() && !each.windowClasses.contains(owner))
+            return false;
+        return std::any_of(site.keys.begin(), site.keys.end(), [&](const QString& key) {
+            const QString piece = fixedPieceOf(key);
+            return piece.size() >= 4 && each.question.contains(piece);
+        });
+    });
+}
+
+// The questions of the sources the walk does not reach offscreen, with the reason: the file and
+// the first key of the prompt (or the prompt as written when it has no key).
+struct Unreached {
+    const char* file;
+    const char* keyOrPrompt;
+    const char* reason;
 };
+const Unreached unreached[] = {
+    {"mainwindow/RememberedProgramFolder.cpp", "", "asked while the program starts, before any window"},
+    {"mainwindow/FrmMainCardSave.cpp", "msgisimtekrari",
+     "a new card under a name recorded already: no way of the walk saves a card"},
+    {"mainwindow/FrmMainCardSave.cpp", "msgisimdegisti",
+     "the rename over every database: no way of the walk changes a loaded card's name"},
+    {"recordkit/RecordWindow.cpp", "msgkartartikyok", "the card deleted at another workstation meanwhile"},
+    {"recordkit/RecordWindow.cpp", "msgkayitbaskayerde",
+     "the record deleted or moved at another workstation"},
+    {"recordkit/PersonRecordStore.cpp", "msgkartartikyok",
+     "the card deleted at another workstation meanwhile"},
+    {"recordkit/PersonRecordStore.cpp", "msgkayitbaskayerde",
+     "the record deleted or moved at another workstation"},
+    {"laboratory/frmtest.cpp", "msgkartartikyok", "the card deleted at another workstation meanwhile"},
+    {"recordkit/PersonRecordStore.cpp", "question",
+     "the paediatric records' delete, its prompt made by the window: the walk's typing stores no such "
+     "record"},
+    {"accounts/frmhesap.cpp", "msgfinansorkullaniliyor", "deleting a payer: the walk stores no payer"},
+    {"appointments/frmCalList.cpp", "", "deleting a reminder: the walk stores no reminder"},
+    {"appointments/frmremplus.cpp", "", "a second reminder of a day for a name: the walk stores no reminder"},
+    {"mail/MailServerSettings.cpp", "msgepostasifreli", "asked as the mail server is tried: no server"},
+    {"media/frmpaint.cpp", "msguzerineyazilsinmi",
+     "asked after the save dialog names a file that exists: the walk chooses no file"},
+    {"options/FrmOptionSettings.cpp", "msgeskirandevularsilinsin",
+     "asked as a shorter keeping of past appointments is saved: the walk changes no option"},
+    {"prescriptions/WriterParts.cpp", "", "an item added twice to a prescription: the walk adds none"},
+    {"smoking/frmsmokdrug.cpp", "kalicidegisiklik", "the smoking drug list: the walk stores no drug"},
+    {"smoking/frmsmokdrug.cpp", "msgsilinecekkayit", "the smoking drug list: the walk stores no drug"},
+    {"smoking/FrmSmokControlSave.cpp", "msgsilinecekkayit",
+     "the smoking visit's delete: the walk's typing does not make a visit the window stores"},
+    {"windowkit/CatalogueEditor.cpp", "", "the catalogue editors' questions: the walk edits no catalogue"},
+    {"windowkit/MessageBoxFeedback.cpp", "question",
+     "the data layer's questions (merge, old fees): the walk merges no file and loads no old fee"},
+    {"windowkit/MessageBoxFeedback.cpp", "text",
+     "the offer of file maintenance: the walk damages no database"},
+    {"windowkit/UnsavableEntries.cpp", "msgyazilanlarsilinsinmi",
+     "an entry that cannot be saved yet: the walk types into every box, which makes entries that can"},
+};
+
+bool listedAsUnreached(const boxsources::QuestionSite& site)
+{
+    return std::any_of(std::begin(unreached), std::end(unreached), [&site](const Unreached& each) {
+        const QString named = QString::fromUtf8(each.keyOrPrompt);
+        return site.file == QLatin1String(each.file) &&
+               (named.isEmpty() || site.keys.value(0) == named || site.prompt == named);
+    });
+}
 
 class QuestionsAtTheEnd : public ::testing::TestWithParam<Arrival> {
 protected:
@@ -181,31 +410,56 @@ TEST_P(QuestionsAtTheEnd, ChangeNoFileAndNoRowButWhatTheSaveStepStores)
     FrmMain* main = &startMainWindow();
     servicestest::addPerson(endPerson, {{"Date of Birth", dao::Value(QDate(1990, 3, 14))}});
     servicestest::addPerson(QStringLiteral("Ahmet Ak"), {{"Year of Birth", "1960"}});
-    const QStringList items = menuItemNames(*main);
-    ASSERT_GT(items.size(), 30);
+    servicestest::addPerson(windowtest::shownPerson(), {{"Year of Birth", "1970"}});
+    const QList<Way> ways = waysToTheQuestions(*main);
+    ASSERT_GT(ways.size(), 30);
     ui::unload(main);
 
     QList<Met> met;
-    for (const QString& name : items) {
+    const QTemporaryDir kept;
+    ASSERT_TRUE(kept.isValid());
+    const auto text = [](const QStringList& rows) { return rows.join(QLatin1Char('\n')).toStdString(); };
+    for (const Way& way : ways) {
+        const QString& name = way.name;
         SCOPED_TRACE(name.toStdString());
+        // The data as it stands before the way is made ready, kept to start again from.
+        closeDatabases();
+        copyFolder(dataFolder(), kept.path());
+        const bool cardChanged = arrival == Arrival::WhileOpenWithTheCardChanged;
+        const QString note = QStringLiteral("typed before ") + name;
+        // What the end's save step alone stores of what the way made ready: the end comes with no
+        // question asked.
         ui::testing::resetForTest();
         main = &started();
-        QAction* item = main->menuItem(name);
-        ASSERT_NE(item, nullptr);
-        if (!item->isEnabled()) {
+        if (!way.prepare(*main)) {
             ui::unloadAllUnattended();
             continue;
         }
-        Stored before = storedNow();
+        if (cardChanged)
+            main->txtnot->setPlainText(note);
+        ui::requestUnattendedEnd();
+        ui::unloadAllUnattended();
+        ui::testing::resetForTest();
+        main = &started();
+        const Stored savedByTheEnd = storedNow();
+        ui::unloadAllUnattended();
+        closeDatabases();
+        copyFolder(kept.path(), dataFolder());
+
+        ui::testing::resetForTest();
+        main = &started();
+        const std::function<void()> ask = way.prepare(*main);
+        ASSERT_TRUE(ask);
+        const Stored before = storedNow();
         // The card changed and not saved: the end's save step stores it, once, and nothing else.
-        const bool cardChanged = arrival == Arrival::WhileOpenWithTheCardChanged;
-        const QString note = QStringLiteral("typed before ") + name;
         if (cardChanged)
             main->txtnot->setPlainText(note);
 
         // From here on everything is shown and waits for a person, as in the program.
         ui::testing::setAnswering(false);
         QString first;
+        QStringList classes;
+        bool answeredNo = false;
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
             QWidget* modal = QApplication::activeModalWidget();
@@ -213,6 +467,7 @@ TEST_P(QuestionsAtTheEnd, ChangeNoFileAndNoRowButWhatTheSaveStepStores)
                 return;
             auto* box = qobject_cast<QMessageBox*>(modal);
             first = box ? box->text() : QString::fromLatin1(modal->metaObject()->className());
+            classes = shownWindowClasses(modal);
             if (box && arrival == Arrival::AfterTheAnswer) {
                 // The user presses the button that changes nothing; the request comes as the code
                 // after the box goes on.
@@ -223,6 +478,7 @@ TEST_P(QuestionsAtTheEnd, ChangeNoFileAndNoRowButWhatTheSaveStepStores)
                         unchanging = box->button(standard);
                 QTimer::singleShot(0, qApp, [] { ui::requestUnattendedEnd(); });
                 if (unchanging) {
+                    answeredNo = unchanging == box->button(QMessageBox::No);
                     unchanging->click();
                     return;
                 }
@@ -230,7 +486,7 @@ TEST_P(QuestionsAtTheEnd, ChangeNoFileAndNoRowButWhatTheSaveStepStores)
             ui::requestUnattendedEnd();
         });
         watch.start(5);
-        item->trigger();
+        ask();
         QApplication::processEvents();
         watch.stop();
         // The program ends as at a logout: the save step, then every window unloads.
@@ -239,33 +495,60 @@ TEST_P(QuestionsAtTheEnd, ChangeNoFileAndNoRowButWhatTheSaveStepStores)
             ui::unloadAllUnattended();
         if (first.isEmpty())
             continue; // the command asked nothing: what it did was asked for, the card's save too
-        met.append({name, first});
+        met.append({name, first, classes});
 
         ui::testing::resetForTest();
         main = &started();
-        Stored after = storedNow();
-        const auto text = [](const QStringList& rows) { return rows.join(QLatin1Char('\n')).toStdString(); };
+        const Stored after = storedNow();
         if (cardChanged) {
             EXPECT_EQ(storedField(endPerson, "Notes"), note) << first.toStdString();
-            after.personal = withoutTheCardsTables(after.personal);
-            after.main = withoutTheCardsTables(after.main);
-            before.personal = withoutTheCardsTables(before.personal);
-            before.main = withoutTheCardsTables(before.main);
         }
-        EXPECT_EQ(text(after.personal), text(before.personal)) << first.toStdString();
-        EXPECT_EQ(text(after.main), text(before.main)) << first.toStdString();
-        EXPECT_EQ(text(after.smoke), text(before.smoke)) << first.toStdString();
+        // No gives up what was typed, which the end then has nothing to save of; otherwise the
+        // end's save step stores what it alone would have stored.
+        const Stored& expected = answeredNo ? before : savedByTheEnd;
+        EXPECT_EQ(text(after.personal), text(expected.personal)) << first.toStdString();
+        EXPECT_EQ(text(after.main), text(expected.main)) << first.toStdString();
+        EXPECT_EQ(text(after.smoke), text(expected.smoke)) << first.toStdString();
+        EXPECT_EQ(after.messages, expected.messages) << first.toStdString();
         ui::unloadAllUnattended();
     }
 
     // The walk met questions, the restore's among them.
     QStringList questions;
     for (const Met& each : met)
-        questions << each.item + QStringLiteral(": ") + each.question;
+        questions << each.way + QStringLiteral(": ") + each.question + QStringLiteral(" over ") +
+                         each.windowClasses.join(u' ');
     EXPECT_TRUE(std::any_of(met.begin(), met.end(), [](const Met& each) {
         return each.question.contains(QLatin1String("Personal.mdb"));
     })) << questions.join(QLatin1Char('\n')).toStdString();
     EXPECT_GE(met.size(), 10) << questions.join(QLatin1Char('\n')).toStdString();
+    // Every question of the sources met, or listed with the reason the walk cannot reach it.
+    QSet<QString> classesSeen;
+    for (const QString& name : windowtest::declaredWindowClasses())
+        classesSeen.insert(name);
+    for (const Met& each : met)
+        for (const QString& name : each.windowClasses)
+            classesSeen.insert(name);
+    QStringList missed;
+    int reached = 0;
+    for (const boxsources::QuestionSite& site : boxsources::questionSites()) {
+        const QString named = QStringLiteral("%1:%2 %3 [%4]")
+                                  .arg(site.file)
+                                  .arg(site.line)
+                                  .arg(site.prompt, site.keys.join(u' '));
+        const bool wasMet = siteMet(site, met, classesSeen);
+        if (wasMet)
+            ++reached;
+        else if (!listedAsUnreached(site))
+            missed << named;
+        if (qEnvironmentVariableIsSet("CORVANE_SHOW_QUESTIONS"))
+            std::fprintf(stderr, "%s %s\n", wasMet ? "met" : "not met", qPrintable(named));
+    }
+    EXPECT_TRUE(missed.isEmpty()) << "questions neither met nor listed:\n"
+                                  << missed.join(QLatin1Char('\n')).toStdString() << "\nmet:\n"
+                                  << questions.join(QLatin1Char('\n')).toStdString();
+    if (qEnvironmentVariableIsSet("CORVANE_SHOW_QUESTIONS"))
+        std::fprintf(stderr, "%d question sites met\n", reached);
     if (qEnvironmentVariableIsSet("CORVANE_SHOW_QUESTIONS"))
         std::fprintf(stderr, "%s\n", qPrintable(questions.join(QLatin1Char('\n'))));
     ui::testing::resetForTest();

@@ -110,8 +110,9 @@ std::unique_ptr<QMessageBox> builtMessageBox(const QString& prompt, int style, c
     // The box sizes itself to its text and buttons alone: a spanning spacer holds it as wide as
     // its title needs, so a short message never cuts its title.
     if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
-        grid->addItem(new QSpacerItem(titleBarWidth(title, box->font()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
-                      grid->rowCount(), 0, 1, grid->columnCount());
+        grid->addItem(
+            new QSpacerItem(titleBarWidth(title, box->font()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+            grid->rowCount(), 0, 1, grid->columnCount());
     scrollTallText(*box, prompt);
     const auto buttons = buttonsOf(style);
     for (const auto& [result, standard] : buttons)
@@ -145,9 +146,13 @@ const char* buttonName(int result)
     }
 }
 
+// Whether the last box's answer was the program's end's rather than a person's.
+bool lastAnsweredByNobody = false;
+
 // The answer of a box at the program's end: the one that changes nothing, said in the log.
 int answeredAtTheEnd(const QString& prompt, int style)
 {
+    lastAnsweredByNobody = true;
     const int result = closingResultOf(style);
     qInfo("A question at the program's end, answered %s, which changes nothing: \"%s\"", buttonName(result),
           qPrintable(prompt));
@@ -199,8 +204,14 @@ int MsgBox(const QString& prompt, int style, const QString& title)
     return MsgBox(prompt, style, title, closingResultOf(style));
 }
 
+bool lastBoxAnsweredByNobody()
+{
+    return lastAnsweredByNobody;
+}
+
 int MsgBox(const QString& prompt, int style, const QString& title, int escapeResult)
 {
+    lastAnsweredByNobody = false;
     bool offersEscape = false;
     for (const auto& [result, standard] : buttonsOf(style))
         offersEscape = offersEscape || result == escapeResult;

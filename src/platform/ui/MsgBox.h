@@ -50,6 +50,11 @@ int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = Q
 // question whose every answer but No saves gives Yes.
 int MsgBox(const QString& prompt, int style, const QString& title, int escapeResult);
 
+// Whether the last message box took its answer from the program's end (shown once the request to
+// end had come, or open when it came) rather than from a person's button: a button pressed just
+// as the request comes is still the person's answer.
+bool lastBoxAnsweredByNobody();
+
 // Asks for a line of text; returns it, or "" when the user cancels. `masked` shows every
 // typed character as "*" (passwords).
 QString InputBox(const QString& prompt, const QString& title = QString(),

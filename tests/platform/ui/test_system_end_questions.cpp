@@ -100,9 +100,34 @@ TEST(SystemEndQuestions, AShownBoxLeftByTheRequestReturnsTheAnswerThatChangesNot
     const int answer = ui::MsgBox(QStringLiteral("Restore?"), ui::vbYesNo | ui::vbDefaultButton1);
     EXPECT_EQ(waiting, QStringLiteral("Restore?")) << "the box waited for a person when the request came";
     EXPECT_EQ(answer, ui::vbNo);
+    EXPECT_TRUE(ui::lastBoxAnsweredByNobody());
     // And the next box is not shown at all.
     EXPECT_EQ(ui::MsgBox(QStringLiteral("And the next?"), ui::vbOKCancel), ui::vbCancel);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The person presses a button just as the request comes: the answer is the person's, and says so.
+TEST(SystemEndQuestions, AButtonPressedAsTheRequestComesIsThePersonsAnswer)
+{
+    for (const QMessageBox::StandardButton pressed : {QMessageBox::No, QMessageBox::Yes}) {
+        ui::testing::resetForTest();
+        ui::detail::forgetEndRequest();
+        ui::testing::setAnswering(false);
+        QTimer::singleShot(100, qApp, [pressed] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            QTimer::singleShot(0, qApp, [] { ui::requestUnattendedEnd(); });
+            box->button(pressed)->click();
+        });
+        const int answer = ui::MsgBox(QStringLiteral("Save the changes?"), ui::vbYesNoCancel);
+        EXPECT_EQ(answer, pressed == QMessageBox::No ? ui::vbNo : ui::vbYes);
+        EXPECT_FALSE(ui::lastBoxAnsweredByNobody());
+        QApplication::processEvents();
+        EXPECT_TRUE(ui::endingUnattended());
+        // The next box is the end's.
+        EXPECT_EQ(ui::MsgBox(QStringLiteral("And the next?"), ui::vbYesNo), ui::vbNo);
+        EXPECT_TRUE(ui::lastBoxAnsweredByNobody());
+    }
 }
 
 TEST(SystemEndQuestions, EscGivesTheAnswerTheCallerNamesAndTheCloseBoxsOtherwise)
