@@ -13,6 +13,7 @@
 #include "BoxSources.h"
 #include "CardTestSupport.h"
 #include "MainWindowTestSupport.h"
+#include "WindowWalk.h"
 #include "core/DatabaseHandles.h"
 #include "data/DatabaseOpening.h"
 #include "data/MessageFiles.h"
@@ -51,85 +52,12 @@
 #include <gtest/gtest.h>
 
 using namespace mainwindowtest;
+using namespace windowwalk;
 
 namespace endquestions {
 
 const QString endPerson = QStringLiteral("Ayşe Tan");
 const QByteArray strangerCopy = "a backup copy that must never replace a working file";
-
-// Every row of every table of a database that holds the clinic's data (not the tables the
-// database layer keeps its schema in), as text, table by table.
-QStringList rowsOf(dao::Database& database)
-{
-    QStringList tables;
-    for (dao::Recordset names = database.OpenRecordset(QStringLiteral(
-             "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
-             "AND name NOT LIKE '\\_%' ESCAPE '\\' ORDER BY name"));
-         !names.AtEOF(); names.MoveNext())
-        tables << names.Fields(0).toString();
-    QStringList rows;
-    for (const QString& table : tables)
-        for (dao::Recordset row = database.OpenRecordset(QStringLiteral("SELECT * FROM \"%1\"").arg(table));
-             !row.AtEOF(); row.MoveNext()) {
-            QStringList fields{table};
-            for (int field = 0; field < row.FieldCount(); ++field)
-                fields << row.Fields(field).toString();
-            rows << fields.join(QLatin1Char('\x1f'));
-        }
-    rows.sort();
-    return rows;
-}
-
-// The rows of the smoking clinic's database; none while it has not been made (a window that
-// first needs it makes it empty).
-QStringList smokeRows()
-{
-    const QString path = QDir(testsupport::programFolder()).filePath(QStringLiteral("Data/Smoke.mdb"));
-    if (!QFile::exists(path))
-        return {};
-    dao::Database smoke = dao::OpenDatabase(path);
-    QStringList rows = rowsOf(smoke);
-    smoke.Close();
-    return rows;
-}
-
-// The program's data folder copied to `to` (emptied first), as it stands with the databases closed.
-void copyFolder(const QString& from, const QString& to)
-{
-    QDir(to).removeRecursively();
-    QDir().mkpath(to);
-    QDirIterator files(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString path = files.next();
-        const QString copy = QDir(to).filePath(QDir(from).relativeFilePath(path));
-        QDir().mkpath(QFileInfo(copy).path());
-        ASSERT_TRUE(QFile::copy(path, copy)) << path.toStdString();
-    }
-}
-
-QString dataFolder()
-{
-    return QDir(testsupport::programFolder()).filePath(QStringLiteral("Data"));
-}
-
-// The bytes of the message file; none while it has not been made.
-QByteArray messageFileBytes()
-{
-    QFile file(messageFilePath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-struct Stored {
-    QStringList personal;
-    QStringList main;
-    QStringList smoke;
-    QByteArray messages;
-};
-
-Stored storedNow()
-{
-    return {rowsOf(dbPersonal), rowsOf(dbCorvane), smokeRows(), messageFileBytes()};
-}
 
 void collectCommands(QMenu* menu, QList<QAction*>& items)
 {
@@ -193,37 +121,6 @@ struct Way {
     QString name;
     std::function<std::function<void()>(FrmMain&)> prepare;
 };
-
-QAction* actionNamed(QWidget& window, const QString& name)
-{
-    for (QAction* action : window.findChildren<QAction*>(name))
-        return action;
-    return nullptr;
-}
-
-// Types into every box of the window that takes text, as the user types, each box clicked into
-// first: a digit, which a box of numbers takes too.
-void typeIntoEveryBox(QWidget& window)
-{
-    QApplication::setActiveWindow(&window);
-    const auto typable = [](QWidget* box) {
-        return box->isVisibleTo(box->window()) && box->isEnabled() &&
-               !qobject_cast<QAbstractSpinBox*>(box->parentWidget());
-    };
-    const auto type = [](QWidget* box) {
-        box->setFocus(Qt::MouseFocusReason);
-        QTest::keyClicks(box, QStringLiteral("1"));
-    };
-    for (QLineEdit* box : window.findChildren<QLineEdit*>())
-        if (typable(box) && !box->isReadOnly() && box->text().size() < 2)
-            type(box);
-    for (QPlainTextEdit* box : window.findChildren<QPlainTextEdit*>())
-        if (typable(box) && !box->isReadOnly())
-            type(box);
-    for (QTextEdit* box : window.findChildren<QTextEdit*>())
-        if (typable(box) && !box->isReadOnly())
-            type(box);
-}
 
 QList<Way> waysToTheQuestions(FrmMain& main)
 {
@@ -364,8 +261,6 @@ const Unreached unreached[] = {
     {"prescriptions/WriterParts.cpp", "", "an item added twice to a prescription: the walk adds none"},
     {"smoking/frmsmokdrug.cpp", "kalicidegisiklik", "the smoking drug list: the walk stores no drug"},
     {"smoking/frmsmokdrug.cpp", "msgsilinecekkayit", "the smoking drug list: the walk stores no drug"},
-    {"smoking/FrmSmokControlSave.cpp", "msgsilinecekkayit",
-     "the smoking visit's delete: the walk's typing does not make a visit the window stores"},
     {"windowkit/CatalogueEditor.cpp", "", "the catalogue editors' questions: the walk edits no catalogue"},
     {"windowkit/MessageBoxFeedback.cpp", "question",
      "the data layer's questions (merge, old fees): the walk merges no file and loads no old fee"},
@@ -541,6 +436,9 @@ TEST_P(QuestionsAtTheEnd, ChangeNoFileAndNoRowButWhatTheSaveStepStores)
             ++reached;
         else if (!listedAsUnreached(site))
             missed << named;
+        // The table names only what the walk does not reach.
+        EXPECT_FALSE(wasMet && listedAsUnreached(site))
+            << "reached, yet listed as not: " << named.toStdString();
         if (qEnvironmentVariableIsSet("CORVANE_SHOW_QUESTIONS"))
             std::fprintf(stderr, "%s %s\n", wasMet ? "met" : "not met", qPrintable(named));
     }
