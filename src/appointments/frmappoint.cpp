@@ -322,7 +322,9 @@ void frmappoint::onLoad()
 
 bool frmappoint::onQueryUnload()
 {
-    return unsavableEntriesMayGo(entryBegun_ && entrySnapshot() != formizi, !txtisim->text().isEmpty());
+    return mayLeaveEntries({.window = this,
+                            .typed = entryBegun_ && entrySnapshot() != formizi,
+                            .savable = !txtisim->text().isEmpty()});
 }
 
 void frmappoint::onUnload()

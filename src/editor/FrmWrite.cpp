@@ -23,7 +23,9 @@
 #include "platform/richtext/RichTextBox.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/SystemEnd.h"
 #include "windowkit/MainWindowLink.h"
+#include "windowkit/UnsavableEntries.h"
 #include "windowkit/formdili.h"
 
 #include <QAction>
@@ -284,18 +286,27 @@ void FrmWrite::setDocumentRtf(const QString& rtf)
 
 // --- Files ---------------------------------------------------------------------------------
 
-void FrmWrite::askToSave()
+bool FrmWrite::askToSave()
 {
-    if (!menuItem(u"mnukaydet"_s)->isEnabled())
-        return;
-    if (ui::MsgBox(dilmetni(u"msgkayityapilsinmi"_s), ui::vbYesNo + ui::vbQuestion, mainWindowCaption()) ==
-        ui::vbYes)
-        mnukaydet_Click();
+    // A document never saved asks for its file's name: at the program's end it is not saved.
+    return mayLeaveEntries({.window = this,
+                            .typed = menuItem(u"mnukaydet"_s)->isEnabled(),
+                            .savable = true,
+                            .newRecord = true,
+                            .save =
+                                [this] {
+                                    mnukaydet_Click();
+                                    return !menuItem(u"mnukaydet"_s)->isEnabled();
+                                },
+                            .asksFurther = [this] { return basic::Trim(dosyaadı->text()).isEmpty(); }});
 }
 
 void FrmWrite::mnuyeni_Click()
 {
-    askToSave();
+    // The question is asked and the document emptied whatever the answer, but while the program
+    // ends: then the document stays for the end's save step.
+    if (!askToSave() && ui::endingUnattended())
+        return;
     dosyaadı->clear();
     loading_ = true;
     rtfText->SetTextRTF(QString());
@@ -308,7 +319,8 @@ void FrmWrite::mnuyeni_Click()
 
 void FrmWrite::mnuaç_Click()
 {
-    askToSave();
+    if (!askToSave() && ui::endingUnattended())
+        return;
     openChosenFile();
 }
 
@@ -397,8 +409,8 @@ void FrmWrite::mnufarklıkaydet_Click()
 
 bool FrmWrite::onQueryUnload()
 {
-    askToSave();
-    return true;
+    // Closing is never refused, but while the program ends: the document stays for its save step.
+    return askToSave() || !ui::endingUnattended();
 }
 
 void FrmWrite::onUnload()

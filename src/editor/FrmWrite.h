@@ -146,7 +146,7 @@ private:
     void rtfText_Change();
     void setSaved();
     // The unsaved-change question; Yes saves.
-    void askToSave();
+    bool askToSave();
     bool loadFile(const QString& path);
     bool writeFile(const QString& path);
     void showFormatButtons();

@@ -523,12 +523,14 @@ void frmtest::chooseResult(qint64 count)
 
 bool frmtest::kayitkontrol()
 {
-    if (commandEnabled("mnukaydet")) {
-        const qint64 count = txtcount->text().trimmed().toLongLong();
-        if (!settleUnsavedEntries(askToSaveEntries(count == 0, true), [this] { return Kaydet(); }))
-            return false;
-    }
-    return unsavableEntriesMayGo(YeniAlanlar() != formizi, entryComplete());
+    if (!mayLeaveEntries({.window = this,
+                          .typed = commandEnabled("mnukaydet"),
+                          .savable = true,
+                          .newRecord = txtcount->text().trimmed().toLongLong() == 0,
+                          .cancellable = true,
+                          .save = [this] { return Kaydet(); }}))
+        return false;
+    return mayLeaveEntries({.window = this, .typed = YeniAlanlar() != formizi, .savable = entryComplete()});
 }
 
 void frmtest::mnuyeni_Click()

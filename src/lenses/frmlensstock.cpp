@@ -256,7 +256,7 @@ void frmlensstock::tuskontrol()
 
 bool frmlensstock::onQueryUnload()
 {
-    return unsavableEntriesMayGo(anythingTyped(), itemNamed());
+    return mayLeaveEntries({.window = this, .typed = anythingTyped(), .savable = itemNamed()});
 }
 
 // --- Finding and loading ------------------------------------------------------------------------

@@ -334,8 +334,11 @@ private:
     bool storeCardRow(const QString& name, bool newCard);
     // Asks about a name already in the registry until the name box holds a free one; see the
     // definition for the outcomes.
-    enum class NameCheck { Free, PersonLoaded, NoFreeName };
+    enum class NameCheck { Free, PersonLoaded, NoFreeName, Unanswered };
     NameCheck askAboutTakenName(bool ownPersonIsFree);
+    // Whether saving the card would ask a further question: the rename of a stored person, or
+    // a name another person has.
+    bool cardSaveAsksFurther();
     void addTypedLookupValues();
     void showAgeCaption();
     bool lookupPending_ = false;

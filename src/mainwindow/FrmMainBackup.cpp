@@ -14,11 +14,12 @@
 #include "mainwindow/frmdailyexam.h"
 #include "mainwindow/frmexamdate.h"
 #include "platform/controls/Label.h"
-#include "platform/runtime/DateText.h"
-#include "platform/ui/MsgBox.h"
-#include "platform/ui/Windows.h"
 #include "platform/dao/DaoError.h"
 #include "platform/files/FileError.h"
+#include "platform/runtime/DateText.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/SystemEnd.h"
+#include "platform/ui/Windows.h"
 #include "services/DataFolderClaim.h"
 #include "windowkit/DataFolderWait.h"
 #include "windowkit/FrmSave.h"
@@ -126,10 +127,16 @@ void FrmMain::mnugeriyukle_Click()
         if (!copyInfo.isFile())
             continue; // nothing to restore; the two main files are reported below
         const QFileInfo workingInfo(working);
-        if (workingInfo.exists() && ui::MsgBox(replaceQuestion(name, workingInfo, copyInfo),
-                                               ui::vbYesNo + ui::vbQuestion, windowTitle()) != ui::vbYes)
-            continue;
-        chosen.push_back({copy, working});
+        const bool agreed =
+            !workingInfo.exists() || ui::MsgBox(replaceQuestion(name, workingInfo, copyInfo),
+                                                ui::vbYesNo + ui::vbQuestion, windowTitle()) == ui::vbYes;
+        // The program is ending: nobody answers the rest, and no file is replaced.
+        if (ui::endingUnattended()) {
+            qInfo("The restore ends with the program: no file is replaced");
+            return;
+        }
+        if (agreed)
+            chosen.push_back({copy, working});
     }
     QStringList failures;
     if (!chosen.empty()) {

@@ -15,6 +15,7 @@
 #include "services/CardFields.h"
 #include "services/ChangeSnapshots.h"
 #include "services/WorkstationSlots.h"
+#include "windowkit/UnsavableEntries.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -254,14 +255,12 @@ void FrmMain::tuskontrol()
 bool FrmMain::kayitkontrol()
 {
     const QAction* save = menuItem(QStringLiteral("mnukaydet"));
-    if (save == nullptr || !save->isEnabled())
-        return true;
-    const QString question =
-        dilmetni(TxtEskiİsim->text().isEmpty() ? QStringLiteral("msgkayityapilsinmi")
-                                               : QStringLiteral("msgdegisiklikyapilsinmi"));
-    if (ui::MsgBox(question, ui::vbYesNo + ui::vbQuestion, windowTitle()) == ui::vbNo)
-        return true;
-    return kayityap();
+    return mayLeaveEntries({.window = this,
+                            .typed = save != nullptr && save->isEnabled(),
+                            .savable = true,
+                            .newRecord = TxtEskiİsim->text().isEmpty(),
+                            .save = [this] { return kayityap(); },
+                            .asksFurther = [this] { return cardSaveAsksFurther(); }});
 }
 
 void FrmMain::TxtEskiİsim_Change()

@@ -14,6 +14,7 @@
 #include "platform/dao/Transaction.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/SystemEnd.h"
 #include "services/PersonIndex.h"
 #include "services/WorkstationSlots.h"
 #include "services/hastayiyukle.h"
@@ -61,7 +62,8 @@ void FrmMain::mnuyeni_Click()
     // Typed text whose card cannot be saved yet (no name, a birth the card cannot read) is
     // cleared only when the user agrees.
     const QAction* save = menuItem(QStringLiteral("mnukaydet"));
-    if (save != nullptr && !unsavableEntriesMayGo(YeniAlanlar() != kartizi, save->isEnabled()))
+    if (save != nullptr &&
+        !mayLeaveEntries({.window = this, .typed = YeniAlanlar() != kartizi, .savable = save->isEnabled()}))
         return;
     Yeni();
 }
@@ -101,6 +103,9 @@ FrmMain::NameCheck FrmMain::askAboutTakenName(bool ownPersonIsFree)
             return NameCheck::Free;
         const int answer = ui::MsgBox(name + dilmetni(QStringLiteral("msgisimtekrari")),
                                       ui::vbYesNo + ui::vbQuestion, windowTitle());
+        // The program is ending: nobody chose; the card stays as typed and is not saved.
+        if (ui::endingUnattended())
+            return NameCheck::Unanswered;
         if (answer == ui::vbNo) {
             hastaadi = name;
             hastayiyukle(*this);
@@ -142,6 +147,8 @@ bool FrmMain::kayityap()
             return notSaved(shownErrorText(error));
         if (check == NameCheck::NoFreeName)
             return notSaved(QString());
+        if (check == NameCheck::Unanswered)
+            return false;
         return check == NameCheck::Free;
     };
     if ((stored.isEmpty() || Txtİsim->text() != stored) && !nameIsFree())
@@ -150,7 +157,11 @@ bool FrmMain::kayityap()
     if (!stored.isEmpty() && stored != Txtİsim->text()) {
         const QString question =
             stored + QStringLiteral(", ") + Txtİsim->text() + dilmetni(QStringLiteral("msgisimdegisti"));
-        if (ui::MsgBox(question, ui::vbYesNo + ui::vbQuestion, windowTitle()) == ui::vbYes) {
+        const int answer = ui::MsgBox(question, ui::vbYesNo + ui::vbQuestion, windowTitle());
+        // The program is ending: neither the rename nor the save under the old name is made.
+        if (ui::endingUnattended())
+            return false;
+        if (answer == ui::vbYes) {
             // The person's rows in all three databases, the card's own row included, take the
             // new name as one unit. A refusal has been reported; the card keeps what was typed.
             if (!İsimleriDeğiştir())
@@ -166,8 +177,8 @@ bool FrmMain::kayityap()
     // name another workstation stored meanwhile, and the name is asked about again.
     for (;;) {
         bool written = false;
-        if (const std::exception_ptr error =
-                programErrorOf([&] { written = storeCardRow(Txtİsim->text(), TxtEskiİsim->text().isEmpty()); }))
+        if (const std::exception_ptr error = programErrorOf(
+                [&] { written = storeCardRow(Txtİsim->text(), TxtEskiİsim->text().isEmpty()); }))
             return notSaved(shownErrorText(error));
         if (written)
             break;
@@ -182,6 +193,18 @@ bool FrmMain::kayityap()
     ignoringFailure([this] { hastayiyukle(*this); });
     Eskialanmain();
     return true;
+}
+
+bool FrmMain::cardSaveAsksFurther()
+{
+    const QString name = basic::Trim(Txtİsim->text());
+    const QString stored = TxtEskiİsim->text();
+    if (!stored.isEmpty() && stored != name)
+        return true;
+    if (!stored.isEmpty())
+        return false;
+    rsIDCard.Seek(QStringLiteral("="), dao::Value(name));
+    return !rsIDCard.NoMatch();
 }
 
 bool FrmMain::storeCardRow(const QString& name, bool newCard)

@@ -1,7 +1,5 @@
 #include "paediatrics/frmpersantil.h"
 
-#include "paediatrics/frmgraph.h"
-
 #include "core/DatabaseHandles.h"
 #include "core/IgnoringFailure.h"
 #include "core/ProgramErrors.h"
@@ -11,7 +9,7 @@
 #include "growth/ReferencePanel.h"
 #include "lang/ProgramLanguage.h"
 #include "lang/dilmetni.h"
-#include "platform/ui/KeyboardFocus.h"
+#include "paediatrics/frmgraph.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/ColorValue.h"
 #include "platform/controls/ControlPlacement.h"
@@ -32,6 +30,7 @@
 #include "platform/richtext/RichTextBox.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RegionalSettings.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "print/PrinterDialog.h"
@@ -47,6 +46,7 @@
 #include "recordkit/WindowReportFont.h"
 #include "services/aylar.h"
 #include "services/yashesapla.h"
+#include "windowkit/GridRowChoice.h"
 #include "windowkit/MainPictures.h"
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/NumberBoxes.h"
@@ -301,13 +301,16 @@ void frmpersantil::connectEvents()
         connect(box, &QPlainTextEdit::textChanged, this, &frmpersantil::tuskontrol);
     connect(txttarih, &QDateEdit::dateChanged, this, &frmpersantil::tuskontrol);
     txttarih->installEventFilter(this);
-    connect(msgrid1, &controls::Grid::SelChange, this, [this] {
-        const int row = msgrid1->Row();
-        if (msgrid1->Rows() <= 1 || row < 1 || row >= msgrid1->Rows())
-            return;
-        if (chooseVisit(msgrid1->RowData(row)))
-            setAgeLabel();
-    });
+    // A visit picked in the grid (a click, an arrow key) is shown once the entry shown is settled.
+    new GridRowChoice(this,
+                      {.grid = msgrid1,
+                       .shownRecord = [this] { return txtnumara->text().toLongLong(); },
+                       .mayLeave = [this] { return commands_.askToSave([this] { return Kaydet(); }, true); },
+                       .take =
+                           [this](std::int64_t record) {
+                               if (chooseVisit(record))
+                                   setAgeLabel();
+                           }});
 }
 
 bool frmpersantil::eventFilter(QObject* watched, QEvent* event)
@@ -602,12 +605,21 @@ bool frmpersantil::chooseVisit(qint64 count)
 void frmpersantil::dateLeft()
 {
     if (!hatalitarih()) {
-        for (const recordkit::VisitList::Entry& entry : visits_->entries()) {
+        qint64 listed = 0;
+        for (const recordkit::VisitList::Entry& entry : visits_->entries())
             if (entry.date == txttarih->date()) {
-                if (QString::number(entry.count) != txtnumara->text())
-                    chooseVisit(entry.count);
+                listed = entry.count;
                 break;
             }
+        // Another visit's day: the entry shown is settled first (a save lists the visits
+        // again); Cancel keeps it.
+        if (listed != 0 && QString::number(listed) != txtnumara->text() &&
+            commands_.askToSave([this] { return Kaydet(); }, true) && chooseVisit(listed)) {
+            // The grid's current row follows the visit shown, so its next pick starts there.
+            const QSignalBlocker quiet(msgrid1);
+            for (int row = 1; row < msgrid1->Rows(); ++row)
+                if (msgrid1->RowData(row) == listed)
+                    msgrid1->setRow(row);
         }
     }
     setAgeLabel();

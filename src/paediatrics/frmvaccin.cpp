@@ -466,7 +466,8 @@ void frmvaccin::tuskontrol()
 bool frmvaccin::kayitkontrol()
 {
     return commands_.askToSave([this] { return Kaydet(); }, true) &&
-           unsavableEntriesMayGo(YeniAlanlar() != formizi, !txtaşı->text().isEmpty());
+           mayLeaveEntries(
+               {.window = this, .typed = YeniAlanlar() != formizi, .savable = !txtaşı->text().isEmpty()});
 }
 
 bool frmvaccin::Yeni()

@@ -97,7 +97,7 @@ public:
     ui::CommonDialog dlgCommonDialog;
 
 protected:
-    int unsavedEntriesAnswer(bool) override { return ui::vbNo; }
+    std::optional<bool> savedUnasked() const override { return false; }
     bool outputAllowed() const override;
     bool dateAllowed(QDate date) const override;
     QString dateRefusalKey() const override { return QStringLiteral("msggecersiztarih"); }

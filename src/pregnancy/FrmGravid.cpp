@@ -261,10 +261,10 @@ QString& FrmGravid::snapshotStore()
     return gebeizi;
 }
 
-int FrmGravid::unsavedEntriesAnswer(bool)
+std::optional<bool> FrmGravid::savedUnasked() const
 {
     // No question: a saved pregnancy keeps its changes, one never saved is dropped.
-    return GebeKay->text().toInt() == 1 && recordNumber() != 0 ? ui::vbYes : ui::vbNo;
+    return GebeKay->text().toInt() == 1 && recordNumber() != 0;
 }
 
 QString FrmGravid::GebeYeniAlan() const

@@ -183,7 +183,7 @@ public:
     ui::CommonDialog dlgCommonDialog;
 
 protected:
-    int unsavedEntriesAnswer(bool cancellable) override;
+    std::optional<bool> savedUnasked() const override;
     bool saveAllowed() const override;
     bool newAllowed() const override;
     bool outputAllowed() const override;

@@ -35,9 +35,12 @@ bool EntryCommands::enabled(const char* button) const
 
 bool EntryCommands::askToSave(const std::function<bool()>& save, bool cancellable) const
 {
-    if (!enabled("Save"))
-        return true;
-    return settleUnsavedEntries(askToSaveEntries(parts_.number->text().isEmpty(), cancellable), save);
+    return mayLeaveEntries({.window = parts_.window,
+                            .typed = enabled("Save"),
+                            .savable = true,
+                            .newRecord = parts_.number->text().isEmpty(),
+                            .cancellable = cancellable,
+                            .save = save});
 }
 
 bool EntryCommands::refuseDate() const

@@ -26,6 +26,7 @@
 #include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/SystemEnd.h"
 #include "print/BusyPointer.h"
 #include "print/ReportCommands.h"
 #include "recordkit/FeeEntry.h"
@@ -34,13 +35,13 @@
 #include "recordkit/MainWindowParts.h"
 #include "recordkit/RecordCommands.h"
 #include "recordkit/RecordDateRule.h"
-#include "windowkit/NumberBoxes.h"
-#include "windowkit/UnsavableEntries.h"
 #include "recordkit/ReportWriter.h"
 #include "recordkit/WindowGeometry.h"
 #include "recordkit/WindowReportFont.h"
 #include "services/BirthEntry.h"
 #include "windowkit/MainWindowLink.h"
+#include "windowkit/NumberBoxes.h"
+#include "windowkit/UnsavableEntries.h"
 #include "windowkit/formdili.h"
 #include "windowkit/formuortala.h"
 #include "windowkit/metnisec.h"
@@ -779,11 +780,6 @@ bool RecordWindow::outputAllowed() const
     return commandEnabled(newItem);
 }
 
-int RecordWindow::unsavedEntriesAnswer(bool cancellable)
-{
-    return askToSaveEntries(recordNumber() == 0, cancellable);
-}
-
 bool RecordWindow::hasUnsavedEntries() const
 {
     return commandEnabled(saveItem);
@@ -791,14 +787,24 @@ bool RecordWindow::hasUnsavedEntries() const
 
 bool RecordWindow::unsavableEntriesMayGo()
 {
-    return ::unsavableEntriesMayGo(YeniAlanlar() != snapshotStore(), saveAllowed());
+    return mayLeaveEntries(
+        {.window = this, .typed = YeniAlanlar() != snapshotStore(), .savable = saveAllowed()});
 }
 
 bool RecordWindow::kayitkontrol(bool cancellable)
 {
-    if (!hasUnsavedEntries())
-        return true;
-    return settleUnsavedEntries(unsavedEntriesAnswer(cancellable), [this] { return saveCommand(); });
+    if (const std::optional<bool> saves = savedUnasked(); saves && hasUnsavedEntries()) {
+        // Nothing is given up while the program ends but in its save step.
+        if (ui::endingUnattended() && !ui::savingTypedEntries())
+            return false;
+        return !*saves || saveCommand();
+    }
+    return mayLeaveEntries({.window = this,
+                            .typed = hasUnsavedEntries(),
+                            .savable = true,
+                            .newRecord = recordNumber() == 0,
+                            .cancellable = cancellable,
+                            .save = [this] { return saveCommand(); }});
 }
 
 // --- Person, visits and dates -----------------------------------------------------------------

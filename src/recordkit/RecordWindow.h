@@ -243,8 +243,9 @@ protected:
     bool filling() const { return filling_ > 0; }
 
     // --- Hooks of the window -----------------------------------------------------------------
-    // The answer to "save the unsaved entries?" (vbYes, vbNo or vbCancel); the kit asks the user.
-    virtual int unsavedEntriesAnswer(bool cancellable);
+    // A window whose rule settles unsaved entries without the save question: true saves them,
+    // false gives them up; empty (the kit's own rule) asks the user.
+    virtual std::optional<bool> savedUnasked() const { return std::nullopt; }
     // A condition of the window's own for Save beside a change (a save is refused without it).
     virtual bool saveAllowed() const { return true; }
     // Whether New is offered; the kit offers it while anything is shown or the date is not today.

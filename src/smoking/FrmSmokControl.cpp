@@ -28,6 +28,7 @@
 #include "windowkit/MainPictures.h"
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/ProgramHelp.h"
+#include "windowkit/UnsavableEntries.h"
 #include "windowkit/formdili.h"
 #include "windowkit/frmabout.h"
 
@@ -42,6 +43,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -277,6 +279,11 @@ void frmsmokcontrol::connectEvents()
     connect(lblisim, &controls::Label::changed, this, &frmsmokcontrol::lblisim_Change);
     connect(txtsmc_num, &QLineEdit::textChanged, this, &frmsmokcontrol::txtsmc_num_Change);
     connect(lstdate, &QListWidget::itemClicked, this, [this] { lstdate_Click(); });
+    // An arrow key on the list picks the visit it moves to, as a click does.
+    connect(lstdate, &QListWidget::currentRowChanged, this, [this] {
+        if (std::exchange(keyOnVisitList_, false) && lstdate->hasFocus())
+            lstdate_Click();
+    });
     connect(txttarih, &QDateEdit::dateChanged, this, [this] {
         showAge();
         SFTnormaller();
@@ -318,8 +325,9 @@ void frmsmokcontrol::connectEvents()
     // The cell editor writes each key into its result cell before this runs.
     connect(txtgrid2, &QLineEdit::textEdited, this, check);
 
-    for (QWidget* watched : std::initializer_list<QWidget*>{TxtFVC, txtFEV1, txtPEF, txtCO, txtboy, txttarih,
-                                                           comdoktor, txtücret, Picust, Picorta, Picalt})
+    for (QWidget* watched :
+         std::initializer_list<QWidget*>{TxtFVC, txtFEV1, txtPEF, txtCO, txtboy, txttarih, comdoktor,
+                                         txtücret, Picust, Picorta, Picalt, lstdate})
         watched->installEventFilter(this);
 }
 
@@ -372,18 +380,21 @@ bool frmsmokcontrol::onQueryUnload()
 {
     // Unsaved entries are never given up unasked: Yes saves (a refused save keeps the window
     // open with what was typed), No drops them, Cancel keeps the window.
+    return kayitkontrol(true);
+}
+
+bool frmsmokcontrol::kayitkontrol(bool cancellable)
+{
     Timer1_Timer();
-    if (!menuItem(u"mnukaydet"_s)->isEnabled())
-        return true;
-    const bool stored = txtsmc_num->text().trimmed().toLongLong() != 0;
-    const QString key = stored ? u"msgdegisiklikyapilsinmi"_s : u"msgkayityapilsinmi"_s;
-    const int answer = ui::MsgBox(dilmetni(key), ui::vbYesNoCancel | ui::vbQuestion, mainWindowCaption());
-    if (answer == ui::vbNo)
-        return true;
-    if (answer == ui::vbCancel)
-        return false;
-    mnukaydet_Click();
-    return !menuItem(u"mnukaydet"_s)->isEnabled();
+    return mayLeaveEntries({.window = this,
+                            .typed = menuItem(u"mnukaydet"_s)->isEnabled(),
+                            .savable = true,
+                            .newRecord = txtsmc_num->text().trimmed().toLongLong() == 0,
+                            .cancellable = cancellable,
+                            .save = [this] {
+                                mnukaydet_Click();
+                                return !menuItem(u"mnukaydet"_s)->isEnabled();
+                            }});
 }
 
 void frmsmokcontrol::onUnload()
@@ -488,6 +499,11 @@ void frmsmokcontrol::tbToolBar_ButtonClick(const QString& key)
 bool frmsmokcontrol::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (watched == lstdate)
+            keyOnVisitList_ = event->type() == QEvent::KeyPress;
+        break;
     case QEvent::Paint:
         if (watched == Picust || watched == Picorta || watched == Picalt)
             paintGradient(watched == Picust ? *Picust : watched == Picorta ? *Picorta : *Picalt);

@@ -69,6 +69,9 @@ public:
     void butdeneme_Click();
     // Saves; false (told) when nothing was stored.
     bool kayit();
+    // The window kit's save question before the visit shown is given up (Cancel where
+    // `cancellable`); whether the caller may go on.
+    bool kayitkontrol(bool cancellable);
 
     // --- Age, predicted values and lamps -----------------------------------------------------
     QString yhyas() const;        // the age at the visit date, as text
@@ -202,6 +205,10 @@ private:
     QWidget* body_ = nullptr;
     controls::MenuSet menus_;
     bool loaded_ = false;
+    // Set while a pick of the visit list is settled, so the list's own moves meanwhile pick nothing.
+    bool pickingVisit_ = false;
+    // A key pressed on the visit list: the current row it moves to is a pick.
+    bool keyOnVisitList_ = false;
     int panelSex_ = -1; // the sex the panels are painted for; -1 paints nothing
     // Data/Smoke.mdb stays open from the load to the unload: the picks and saves do not open
     // it afresh each time.

@@ -113,13 +113,9 @@ void frmsmokcontrol::reportVanished()
 
 void frmsmokcontrol::mnuyeni_Click()
 {
-    if (numberIn(*txtsmc_num) != 0 && menuItem(u"mnukaydet"_s)->isEnabled() &&
-        ui::MsgBox(dilmetni(u"msgkayityapilsinmi"_s), ui::vbYesNo | ui::vbQuestion, mainWindowCaption()) != ui::vbNo) {
-        mnukaydet_Click();
-        // A refused save keeps what was typed in front of the user.
-        if (menuItem(u"mnukaydet"_s)->isEnabled())
-            return;
-    }
+    // A refused save, or Cancel, keeps what was typed in front of the user.
+    if (!kayitkontrol(true))
+        return;
     if (QListWidgetItem* chosen = lstdate->currentItem(); chosen && chosen->isSelected()) {
         lstdate->clearSelection();
         lstdate->setCurrentRow(-1);

@@ -1,13 +1,12 @@
 // The visit window's list of the attempt's visits, showing a stored visit with its results,
 // drugs and side effects, clearing the window for a new visit, and the joins of its contents.
 
-#include "smoking/FrmSmokControl.h"
-
 #include "lang/dilmetni.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/Grid.h"
 #include "platform/runtime/DateText.h"
 #include "platform/ui/MsgBox.h"
+#include "smoking/FrmSmokControl.h"
 #include "smoking/SmokeStep.h"
 #include "windowkit/MainWindowLink.h"
 
@@ -18,6 +17,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 using namespace Qt::StringLiterals;
 
@@ -59,26 +59,30 @@ void frmsmokcontrol::Kontrollistele()
 
 void frmsmokcontrol::lstdate_Click()
 {
+    if (pickingVisit_)
+        return;
+    const QScopedValueRollback picking(pickingVisit_, true);
     QListWidgetItem* chosen = lstdate->currentItem();
     if (chosen && chosen->isSelected()) {
         // The visit is known by its number: a save may rebuild the list under the click.
         const qint64 visit = chosen->data(visitRole).toLongLong();
-        if (numberIn(*txtsmc_num) != 0 && menuItem(u"mnukaydet"_s)->isEnabled()) {
-            if (ui::MsgBox(dilmetni(u"msgkayityapilsinmi"_s), ui::vbYesNo | ui::vbQuestion, mainWindowCaption()) ==
-                ui::vbYes) {
-                mnukaydet_Click();
-                // A refused save keeps the visit shown with what was typed.
-                if (menuItem(u"mnukaydet"_s)->isEnabled()) {
-                    const qint64 shown = numberIn(*txtsmc_num);
-                    for (int row = 0; row < lstdate->count(); ++row)
-                        if (lstdate->item(row)->data(visitRole).toLongLong() == shown)
-                            lstdate->setCurrentRow(row);
-                    return;
-                }
-            } else {
-                txtboy->setText(heightTag);
-            }
+        const qint64 shown = numberIn(*txtsmc_num);
+        // The visit shown picked again: nothing is asked and nothing loaded again.
+        if (visit == shown)
+            return;
+        if (!kayitkontrol(true)) {
+            // Cancel, or a refused save, keeps the visit shown with what was typed, and the list
+            // on its row.
+            lstdate->clearSelection();
+            lstdate->setCurrentRow(-1);
+            for (int row = 0; row < lstdate->count(); ++row)
+                if (lstdate->item(row)->data(visitRole).toLongLong() == shown)
+                    lstdate->setCurrentRow(row);
+            return;
         }
+        // No: what was typed gives way, the height back to the person's own.
+        if (menuItem(u"mnukaydet"_s)->isEnabled())
+            txtboy->setText(heightTag);
         for (int row = 0; row < lstdate->count(); ++row)
             if (lstdate->item(row)->data(visitRole).toLongLong() == visit)
                 lstdate->setCurrentRow(row);

@@ -176,10 +176,23 @@ bool CatalogueEditor::saveEnabled() const
 
 bool CatalogueEditor::kayitkontrol()
 {
-    if (!saveEnabled())
-        return true;
-    const bool loaded = !setup_.oldNameBox->text().isEmpty();
-    return settleUnsavedEntries(askToSaveEntries(!loaded, false), [this] { return Kaydet(); });
+    return mayLeaveEntries({.window = &window_,
+                            .typed = saveEnabled(),
+                            .savable = true,
+                            .newRecord = setup_.oldNameBox->text().isEmpty(),
+                            .save = [this] { return Kaydet(); },
+                            .asksFurther = [this] { return saveAsksFurther(); }});
+}
+
+bool CatalogueEditor::saveAsksFurther() const
+{
+    // The rename question, or the question before a new entry writes over one of its name.
+    const QString oldName = setup_.oldNameBox->text();
+    const QString key = setup_.nameBox->text();
+    if (!oldName.isEmpty())
+        return oldName != key;
+    setup_.table->Seek(u"="_s, dao::Value(basic::Trim(key)));
+    return !setup_.table->NoMatch();
 }
 
 bool CatalogueEditor::unsavableEntriesMayGo() const
@@ -188,7 +201,8 @@ bool CatalogueEditor::unsavableEntriesMayGo() const
     // opened afresh holds counts only once something is typed into the catalogue's boxes (a
     // writer's own text beside them is no catalogue entry).
     const bool typed = catalogueBoxesHoldText() && formChanged(window_);
-    return ::unsavableEntriesMayGo(typed, !setup_.nameBox->text().isEmpty());
+    return mayLeaveEntries(
+        {.window = &window_, .typed = typed, .savable = !setup_.nameBox->text().isEmpty()});
 }
 
 bool CatalogueEditor::catalogueBoxesHoldText() const

@@ -82,10 +82,13 @@ public:
     QString formText() const;
     // Enables Save and New by the change rules.
     void tuskontrol();
-    // Asks the window kit's save question (Yes and No, `askToSaveEntries`) about pending
+    // Asks the window kit's save question (Yes and No, `mayLeaveEntries`) about pending
     // changes and saves on any answer but No. False when the save was refused, so the caller
     // keeps the typed entry.
     bool kayitkontrol();
+    // Whether Save would ask a further question (the rename, the overwrite of an entry of the
+    // name typed).
+    bool saveAsksFurther() const;
     // Texts typed into the catalogue's boxes that cannot be stored yet (an entry without its
     // name) are given up only after the user agrees to clear them; whether the caller may go on.
     bool unsavableEntriesMayGo() const;

@@ -10,6 +10,7 @@
 #include "core/DatabaseHandles.h"
 #include "exam/FrmExam.h"
 #include "mainwindow/FrmMain.h"
+#include "platform/dao/Recordset.h"
 #include "platform/settings/Registry.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/Windows.h"
@@ -18,10 +19,12 @@
 #include "support/services/LanguageChoice.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTest>
 #include <QThread>
@@ -231,3 +234,208 @@ TEST_P(BuiltProgramEndedBySignal, ClosesAsItsExitDoes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, BuiltProgramEndedBySignal, ::testing::Values(SIGTERM, SIGHUP, SIGINT), signalCaseName);
+
+// --- Questions open when the system ends the program -------------------------------------------
+//
+// The child runs the program with its boxes really shown (offscreen) and waiting for a person;
+// it tells the parent each box it shows and each line of the log about the end. The parent sends
+// the signal while the box waits and reads the files back.
+
+namespace {
+
+const QString questionWorker = QStringLiteral("DISABLED_ProgramToEnd.AsksAQuestion");
+const QString renamedFrom = QStringLiteral("Eski Isim");
+const QString renamedTo = QStringLiteral("Yeni Isim");
+const QByteArray notADatabase = "a backup copy that must never replace a working file";
+
+void forwardEndLog(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (message.contains(QLatin1String("program's end")))
+        testsupport::tellParent("log " + message.toUtf8());
+}
+
+QString dataFile(const QString& name)
+{
+    return QDir(testsupport::programFolder()).filePath(QStringLiteral("Data/") + name);
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A backup folder whose three copies are no databases at all, stored as the restore's folder.
+void storeBackupFolderOfStrangers()
+{
+    const QString folder = QDir(testsupport::programFolder()).filePath(QStringLiteral("Backup"));
+    QDir().mkpath(folder);
+    for (const char* name : {"Personal.mdb", "Corvane.mdb", "Smoke.mdb"}) {
+        QFile copy(QDir(folder).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+        copy.write(notADatabase);
+    }
+    registry::SaveSetting(QStringLiteral("Corvane"), QStringLiteral("Main"), QStringLiteral("BackUp"),
+                          folder + QLatin1Char('/'));
+}
+
+int cardsNamed(const QString& name)
+{
+    dao::Recordset rows =
+        dbPersonal.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM IDCard WHERE Name = ?"), {name});
+    return rows.Fields(0).toInt();
+}
+
+std::string shown(testsupport::ChildProcess& child)
+{
+    return QByteArray(child.lines().join('\n')).toStdString();
+}
+
+struct QuestionCase {
+    const char* work;
+    int signal;
+};
+
+std::string questionCaseName(const ::testing::TestParamInfo<QuestionCase>& info)
+{
+    return std::string(info.param.work) + "_" + signalName(info.param.signal);
+}
+
+} // namespace
+
+// The program with a question open: "restore" (File > Restore, its first question), "rename" (a
+// stored card given another name and Save pressed, the rename question), "renametyped" (the
+// same card renamed and not saved, no box open), "typed" (a new card typed, no box open), "typedquit" (the
+// same, and the session quits the loop).
+TEST(DISABLED_ProgramToEnd, AsksAQuestion)
+{
+    const QString work = testsupport::childWork();
+    ASSERT_FALSE(work.isEmpty());
+    testsupport::useParentFolders();
+    servicestest::useLanguage(QStringLiteral("en"));
+    qInstallMessageHandler(forwardEndLog);
+    connectProgramEnd(*QCoreApplication::instance());
+    Main();
+    FrmMain* main = ui::Windows::find<FrmMain>();
+    ASSERT_NE(main, nullptr);
+    if (work.startsWith(QLatin1String("rename"))) {
+        main->menuItem(QStringLiteral("MnuYeni"))->trigger();
+        QTest::keyClicks(main->Txtİsim, renamedFrom);
+        QTest::keyClicks(main->TxtDTarihi, QStringLiteral("12.05.1980"));
+        main->menuItem(QStringLiteral("mnukaydet"))->trigger();
+        main->Txtİsim->selectAll();
+        QTest::keyClicks(main->Txtİsim, renamedTo);
+    } else if (work.startsWith(QLatin1String("typed"))) {
+        main->menuItem(QStringLiteral("MnuYeni"))->trigger();
+        QTest::keyClicks(main->Txtİsim, QStringLiteral("Ayse Yazilmis"));
+        QTest::keyClicks(main->TxtDTarihi, QStringLiteral("12.05.1980"));
+    }
+    testsupport::tellParent(main->menuItem(QStringLiteral("mnukaydet"))->isEnabled() ? "typed" : "not typed");
+    // From here on the boxes are shown and wait for a person, as in the program.
+    ui::testing::setAnswering(false);
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &watch, [&watch] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            watch.stop();
+            testsupport::tellParent("asked " + box->text().toUtf8());
+            testsupport::tellParent("asked");
+        }
+    });
+    watch.start(50);
+    if (work == QLatin1String("restore"))
+        QTimer::singleShot(0, main, [main] { main->menuItem(QStringLiteral("mnugeriyukle"))->trigger(); });
+    else if (work == QLatin1String("rename"))
+        QTimer::singleShot(0, main, [main] { main->menuItem(QStringLiteral("mnukaydet"))->trigger(); });
+    else
+        QTimer::singleShot(0, main, [] { testsupport::tellParent("asked"); });
+    // A session manager's end of the session quits the application's loop.
+    if (work == QLatin1String("typedquit"))
+        QTimer::singleShot(200, QCoreApplication::instance(), &QCoreApplication::quit);
+    const int status = runUntilEnded(*QCoreApplication::instance());
+    testsupport::tellParent("ended " + QByteArray::number(status));
+}
+
+class ProgramEndedDuringAQuestion : public ::testing::TestWithParam<QuestionCase> {};
+
+TEST_P(ProgramEndedDuringAQuestion, DoesNothingNobodyAgreedToAndSavesTheTypedCardOnce)
+{
+    const QuestionCase& question = GetParam();
+    const QString work = QString::fromLatin1(question.work);
+    servicestest::useLanguage(QStringLiteral("en"));
+    if (work == QLatin1String("restore"))
+        storeBackupFolderOfStrangers();
+    testsupport::ChildProcess child(questionWorker, work);
+    ASSERT_TRUE(child.waitForLine("asked", 120000)) << shown(child);
+    child.sendSignal(question.signal);
+    ASSERT_TRUE(child.waitForEnd(60000)) << shown(child);
+    EXPECT_TRUE(child.lines().contains("ended 0")) << shown(child);
+    EXPECT_EQ(child.exitCode(), 0) << "ended by itself, not by the signal";
+    if (qEnvironmentVariableIsSet("SHOW_CHILD"))
+        std::fprintf(stderr, "%s\n", shown(child).c_str());
+    // Every question met after the request took the answer that changes nothing.
+    for (const QByteArray& line : child.lines()) {
+        if (line.startsWith("log A question")) {
+            EXPECT_TRUE(line.contains("answered No") || line.contains("answered Cancel") ||
+                        line.contains("answered OK"))
+                << line.toStdString();
+        }
+    }
+
+    // No working file was replaced by the copies nobody agreed to restore.
+    for (const char* name : {"Personal.mdb", "Corvane.mdb", "Smoke.mdb"})
+        EXPECT_NE(fileBytes(dataFile(QString::fromLatin1(name))), notADatabase) << name;
+    EXPECT_FALSE(slotInUse(1));
+    expectAnOrdinaryNextStart();
+
+    if (work.startsWith(QLatin1String("rename"))) {
+        // Nobody agreed to the rename: the person keeps the stored name, and the save the rename
+        // would have asked about is not made at all.
+        EXPECT_EQ(cardsNamed(renamedFrom), 1) << shown(child);
+        EXPECT_EQ(cardsNamed(renamedTo), 0) << shown(child);
+        bool named = false;
+        for (const QByteArray& line : child.lines())
+            named = named || (line.contains("FrmMain") && line.contains("further question"));
+        EXPECT_TRUE(named) << "the log names the window whose entries were not saved:\n" << shown(child);
+    }
+    if (work == QLatin1String("typed")) {
+        EXPECT_EQ(cardsNamed(QStringLiteral("Ayse Yazilmis")), 1) << "the typed card saved once";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Questions, ProgramEndedDuringAQuestion,
+                         ::testing::Values(QuestionCase{"restore", SIGTERM}, QuestionCase{"restore", SIGHUP},
+                                           QuestionCase{"rename", SIGTERM}, QuestionCase{"rename", SIGHUP},
+                                           QuestionCase{"renametyped", SIGTERM},
+                                           QuestionCase{"renametyped", SIGHUP},
+                                           QuestionCase{"typed", SIGTERM}, QuestionCase{"typed", SIGHUP}),
+                         questionCaseName);
+
+// A program started under nohup keeps running through SIGHUP (the terminal closed): it was asked
+// to ignore it. SIGTERM then ends it as ever.
+TEST(ProgramStartedUnderNohup, KeepsRunningThroughSIGHUP)
+{
+    servicestest::useLanguage(QStringLiteral("en"));
+    testsupport::ChildProcess child(questionWorker, QStringLiteral("typed"), testsupport::HangupIgnored{});
+    ASSERT_TRUE(child.waitForLine("asked", 120000)) << shown(child);
+    child.sendSignal(SIGHUP);
+    EXPECT_FALSE(child.waitForEnd(3000)) << "SIGHUP ended a program started under nohup";
+    child.sendSignal(SIGTERM);
+    ASSERT_TRUE(child.waitForEnd(60000)) << shown(child);
+    EXPECT_TRUE(child.lines().contains("ended 0")) << shown(child);
+}
+
+// The session's quit ends the program through the one save step alone: Qt's own close of the
+// windows, which would run their query-unload outside it, does not run as well.
+TEST(ProgramEndedByTheSessionsQuit, RunsEachWindowsQueryUnloadOnceInTheSaveStep)
+{
+    servicestest::useLanguage(QStringLiteral("en"));
+    testsupport::ChildProcess child(questionWorker, QStringLiteral("typedquit"));
+    ASSERT_TRUE(child.waitForEnd(120000)) << shown(child);
+    EXPECT_TRUE(child.lines().contains("ended 0")) << shown(child);
+    int saves = 0;
+    for (const QByteArray& line : child.lines()) {
+        saves += line.contains("FrmMain saves its entries") ? 1 : 0;
+        EXPECT_FALSE(line.contains("keeps its entries")) << line.toStdString();
+    }
+    EXPECT_EQ(saves, 1) << shown(child);
+}

@@ -321,3 +321,33 @@ TEST_F(ExamWindow, TheClockShowsTodayAndTheTime)
 }
 
 } // namespace
+
+// A complaint typed into a new examination and New pressed: the save question is Yes and No,
+// and every answer but No saves it, Esc among them, as the record windows' question counts.
+class ExamWindowNew : public ExamWindow, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ExamWindowNew, SavesTheTypedExaminationOnEveryAnswerButNo)
+{
+    const int answer = GetParam();
+    FrmExam& exam = openExam(windowPerson);
+    exam.txtşikayet->setPlainText(QStringLiteral("typed complaint"));
+    ASSERT_TRUE(exam.menuItem(QStringLiteral("mnukaydet"))->isEnabled());
+    ui::testing::answerMessageBox([answer](const ui::MessageBoxRequest& box) {
+        EXPECT_EQ(box.buttons(), ui::vbYesNo);
+        EXPECT_EQ(box.escape, ui::vbYes);
+        return answer;
+    });
+    exam.newCommand();
+    dao::Recordset stored = dbCorvane.OpenRecordset(
+        QStringLiteral("SELECT COUNT(*) FROM \"Physical Exam\" WHERE Complain = ?"), {QStringLiteral("typed complaint")});
+    EXPECT_EQ(stored.Fields(0).toInt(), answer == ui::vbNo ? 0 : 1);
+    EXPECT_TRUE(exam.txtşikayet->toPlainText().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ExamWindowNew,
+                         ::testing::Values(int(ui::vbYes), int(ui::testing::escapeKey), int(ui::vbNo)),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == ui::vbYes  ? "Yes"
+                                                : info.param == ui::vbNo ? "No"
+                                                                         : "Esc");
+                         });

@@ -233,6 +233,8 @@ TEST(GrowthRecordWindow, LeavingTheDateOnAListedVisitShowsIt)
     ASSERT_TRUE(window.Kaydet());
     window.Yeni();
     enter(window, QDate(2021, 2, 1), u"1"_s, u"2"_s);
+    // The measurement typed is not given up unasked: No drops it for the visit of that day.
+    ui::testing::answerMessageBox(ui::vbNo);
     window.dateLeft();
     EXPECT_EQ(window.txtnumara->text(), u"1"_s);
     EXPECT_EQ(window.txtkilo->text(), u"9000"_s);

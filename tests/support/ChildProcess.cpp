@@ -41,6 +41,20 @@ ChildProcess::ChildProcess(const QString& test, const QString& work)
     start(test, environment);
 }
 
+ChildProcess::ChildProcess(const QString& test, const QString& work, HangupIgnored)
+{
+    // After the fork, before the program starts: only system calls.
+    process_.setChildProcessModifier([] { ::signal(SIGHUP, SIG_IGN); });
+    QProcessEnvironment environment = childTestEnvironment();
+    environment.insert(workVariable, work);
+    environment.insert(homeVariable, programFolder());
+    environment.insert(configVariable, settingsFolder());
+    const QString temporary = QDir(programFolder()).filePath(QStringLiteral("child-temp"));
+    QDir().mkpath(temporary);
+    environment.insert(QStringLiteral("TMPDIR"), temporary);
+    start(test, environment);
+}
+
 ChildProcess::ChildProcess(const QString& test, const QString& work, const ChildAccount& account,
                            const QString& programFolder)
 {

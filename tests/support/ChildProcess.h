@@ -26,10 +26,15 @@ struct ChildAccount {
     QString homeFolder;
 };
 
+// A child started as `nohup` starts a program: with SIGHUP ignored.
+struct HangupIgnored {};
+
 class ChildProcess {
 public:
     // Starts the worker test `test` ("DISABLED_Suite.Name") with `work`.
     ChildProcess(const QString& test, const QString& work);
+    // The same, SIGHUP ignored from its start on, as under nohup.
+    ChildProcess(const QString& test, const QString& work, HangupIgnored);
     // The same as another account, on the program folder `programFolder`.
     ChildProcess(const QString& test, const QString& work, const ChildAccount& account,
                  const QString& programFolder);

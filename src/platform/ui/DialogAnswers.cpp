@@ -1,4 +1,5 @@
 #include "platform/ui/AnswerQueue.h"
+#include "platform/ui/SystemEnd.h"
 
 #include <deque>
 
@@ -99,6 +100,8 @@ void resetForTest()
 {
     state() = AnswerState();
     state().answering = true;
+    // A test that ended the program leaves the next test a program that has not been asked to.
+    detail::forgetEndRequest();
 }
 
 void watchShownTexts(std::function<void(const QString& title, const QString& text)> watcher)

@@ -30,7 +30,9 @@ void setAnswering(bool on);
 QStringList takeUnansweredFailures();
 void recordFailure(const QString& failure);
 
-// Message boxes: the button pressed (ui::vbYes ...), or a function that sees the box.
+// Message boxes: the button pressed (ui::vbYes ...), or a function that sees the box. The
+// answer `escapeKey` is Esc (or the close box): the box gives its `escape` answer.
+inline constexpr int escapeKey = 0;
 void answerMessageBox(int button);
 void answerMessageBox(std::function<int(const MessageBoxRequest&)> answer);
 

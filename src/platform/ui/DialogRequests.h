@@ -15,6 +15,7 @@ struct MessageBoxRequest {
     QString text;
     QString title; // as shown: the application's title when the caller gave none
     int style = 0; // the caller's button set + icon + default button (platform/ui/MsgBox.h)
+    int escape = 0; // the answer Esc and the close box give
 
     int buttons() const { return style & 0x0f; }
     int icon() const { return style & 0xf0; }

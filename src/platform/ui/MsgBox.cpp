@@ -130,7 +130,8 @@ void giveEveryButtonAnAccessKey(QMessageBox& box)
     }
 }
 
-std::unique_ptr<QMessageBox> builtMessageBox(const QString& prompt, int style, const QString& title)
+std::unique_ptr<QMessageBox> builtMessageBox(const QString& prompt, int style, const QString& title,
+                                             int escapeResult)
 {
     auto box = std::make_unique<QMessageBox>(iconOf(style), title, prompt, QMessageBox::NoButton,
                                              QApplication::activeWindow());
@@ -139,8 +140,9 @@ std::unique_ptr<QMessageBox> builtMessageBox(const QString& prompt, int style, c
     // The box sizes itself to its text and buttons alone: a spanning spacer holds it as wide as
     // its title needs, so a short message never cuts its title.
     if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
-        grid->addItem(new QSpacerItem(titleBarWidth(title, box->font()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
-                      grid->rowCount(), 0, 1, grid->columnCount());
+        grid->addItem(
+            new QSpacerItem(titleBarWidth(title, box->font()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+            grid->rowCount(), 0, 1, grid->columnCount());
     scrollTallText(*box, prompt);
     const auto buttons = buttonsOf(style);
     for (const auto& [result, standard] : buttons)
@@ -149,21 +151,56 @@ std::unique_ptr<QMessageBox> builtMessageBox(const QString& prompt, int style, c
     const std::size_t defaultIndex = static_cast<std::size_t>((style & 0xf00) >> 8);
     if (defaultIndex < buttons.size())
         box->setDefaultButton(buttons[defaultIndex].second);
-    const int closing = closingResultOf(style);
     for (const auto& [result, standard] : buttons)
-        if (result == closing)
+        if (result == escapeResult)
             box->setEscapeButton(standard);
     return box;
 }
 
-int shownMessageBox(const QString& prompt, int style, const QString& title)
+const char* buttonName(int result)
 {
-    const std::unique_ptr<QMessageBox> box = builtMessageBox(prompt, style, title);
+    switch (result) {
+    case vbOK:
+        return "OK";
+    case vbCancel:
+        return "Cancel";
+    case vbAbort:
+        return "Abort";
+    case vbRetry:
+        return "Retry";
+    case vbIgnore:
+        return "Ignore";
+    case vbYes:
+        return "Yes";
+    default:
+        return "No";
+    }
+}
+
+// Whether the last box's answer was the program's end's rather than a person's.
+bool lastAnsweredByNobody = false;
+
+// The answer of a box at the program's end: the one that changes nothing, said in the log.
+int answeredAtTheEnd(const QString& prompt, int style)
+{
+    lastAnsweredByNobody = true;
+    const int result = closingResultOf(style);
+    qInfo("A question at the program's end, answered %s, which changes nothing: \"%s\"", buttonName(result),
+          qPrintable(prompt));
+    return result;
+}
+
+int shownMessageBox(const QString& prompt, int style, const QString& title, int escapeResult)
+{
+    const std::unique_ptr<QMessageBox> box = builtMessageBox(prompt, style, title, escapeResult);
     box->exec();
+    // The box's loop ended by the system's request to end the program: nobody chose.
+    if (endingUnattended() && box->clickedButton() == nullptr)
+        return answeredAtTheEnd(prompt, style);
     for (const auto& [result, standard] : buttonsOf(style))
         if (box->clickedButton() == box->button(standard))
             return result;
-    return closingResultOf(style);
+    return escapeResult;
 }
 
 } // namespace
@@ -197,26 +234,44 @@ int closingResultOf(int style)
 
 int MsgBox(const QString& prompt, int style, const QString& title)
 {
-    if (endingUnattended()) {
-        // No one is there to answer: the box takes the button Enter would press.
-        const auto buttons = buttonsOf(style);
-        const std::size_t defaultIndex = static_cast<std::size_t>((style & 0xf00) >> 8);
-        const int result = defaultIndex < buttons.size() ? buttons[defaultIndex].first : buttons.front().first;
-        qInfo("Answered at the program's end without asking: \"%s\" (%d)", qPrintable(prompt), result);
-        return result;
-    }
+    return MsgBox(prompt, style, title, closingResultOf(style));
+}
+
+bool lastBoxAnsweredByNobody()
+{
+    return lastAnsweredByNobody;
+}
+
+int MsgBox(const QString& prompt, int style, const QString& title, int escapeResult)
+{
+    lastAnsweredByNobody = false;
+    bool offersEscape = false;
+    for (const auto& [result, standard] : buttonsOf(style))
+        offersEscape = offersEscape || result == escapeResult;
+    if (!offersEscape)
+        escapeResult = closingResultOf(style);
+    // No one is there to answer: the box takes the answer that changes nothing, never the
+    // button Enter would press.
+    if (endingUnattended())
+        return answeredAtTheEnd(prompt, style);
     if (!testing::answering())
-        return shownMessageBox(prompt, style, shownTitle(title));
-    const MessageBoxRequest request{prompt, shownTitle(title), style};
+        return shownMessageBox(prompt, style, shownTitle(title), escapeResult);
+    const MessageBoxRequest request{prompt, shownTitle(title), style, escapeResult};
     detail::noticeShown(request.title, request.text);
     // The box as it would be shown, for a watcher of its looks.
     if (detail::watchesMessageBoxes())
-        detail::noticeShownMessageBox(*builtMessageBox(prompt, style, request.title));
+        detail::noticeShownMessageBox(*builtMessageBox(prompt, style, request.title, escapeResult));
     auto answer =
         detail::takeAnswer<detail::MessageBoxAnswerFn>(QStringLiteral("message box \"%1\"").arg(prompt));
     if (!answer)
         return closingResultOf(style);
     const int chosen = (*answer)(request);
+    // The request to end came while the box was open: its loop ended with nobody's choice, as
+    // the shown box's does.
+    if (endingUnattended())
+        return answeredAtTheEnd(prompt, style);
+    if (chosen == testing::escapeKey)
+        return escapeResult;
     bool offered = false;
     for (const auto& [result, standard] : buttonsOf(style))
         offered = offered || result == chosen;

@@ -41,7 +41,19 @@ enum MsgBoxResult : int {
 // Shows `prompt` and returns the button chosen. An empty title shows the application's
 // title. Closing the box without a button gives Cancel where the box has one, OK for an
 // OK box, No for a Yes/No box and Abort for Abort/Retry/Ignore.
+// Once the system has asked the program to end (platform/ui/SystemEnd.h) nothing is shown: the
+// box takes the answer that changes nothing (closingResultOf), whatever its default button, and
+// the log names the question and the answer; a box open when the request comes returns the same.
 int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
+
+// The same box where Esc and the close box give `escapeResult` (one of its buttons), as a
+// question whose every answer but No saves gives Yes.
+int MsgBox(const QString& prompt, int style, const QString& title, int escapeResult);
+
+// Whether the last message box took its answer from the program's end (shown once the request to
+// end had come, or open when it came) rather than from a person's button: a button pressed just
+// as the request comes is still the person's answer.
+bool lastBoxAnsweredByNobody();
 
 // Asks for a line of text; returns it, or "" when the user cancels. `masked` shows every
 // typed character as "*" (passwords).

@@ -1,5 +1,6 @@
 #include "platform/ui/SystemEnd.h"
 
+#include "platform/ui/WindowEvents.h"
 #include "platform/ui/Windows.h"
 
 #include <QCoreApplication>
@@ -8,11 +9,14 @@
 #include <QPointer>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <QThread>
+#include <QTimer>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace ui {
 
@@ -22,6 +26,9 @@ namespace {
 int wakePipe[2] = {-1, -1};
 bool unattended = false;
 bool requested = false;
+bool savingStep = false;
+// Whether the request ended the event loops that ran.
+bool loopsEnded = false;
 
 extern "C" void onEndSignal(int)
 {
@@ -69,7 +76,12 @@ void requestUnattendedEnd()
         return;
     requested = true;
     qInfo("The system asked the program to end: it closes as its Exit does");
-    QCoreApplication::exit(0);
+    // Every loop that runs ends, a box's or a window's waiting for an answer with it. Outside
+    // any loop nothing waits.
+    if (QThread::currentThread()->loopLevel() > 0) {
+        loopsEnded = true;
+        QCoreApplication::exit(0);
+    }
 }
 
 void watchSystemEndRequests()
@@ -108,25 +120,65 @@ void watchSystemEndRequests()
                      QCoreApplication::instance(), [] { unattended = true; });
 }
 
+bool savingTypedEntries()
+{
+    return savingStep;
+}
+
 void unloadAllUnattended()
 {
     unattended = true;
     Windows& registry = Windows::instance();
     QPointer<QWidget> main = registry.mainWindow();
-    QList<QPointer<QWidget>> others;
+    // The windows shown over others first (the most recently loaded), the main window last.
+    QList<QPointer<QWidget>> windows;
     for (QWidget* window : registry.loaded())
         if (window != main)
-            others.prepend(window);
-    for (const QPointer<QWidget>& window : others)
-        if (window && !unload(window)) {
+            windows.prepend(window);
+    if (main)
+        windows.append(main);
+
+    // The one step that saves what the user typed: each window's query-unload, in which its save
+    // question takes the answer Enter gives where the save asks nothing further, and every other
+    // question the answer that changes nothing.
+    QList<QPointer<QWidget>> refused;
+    savingStep = true;
+    for (const QPointer<QWidget>& window : windows) {
+        auto* events = dynamic_cast<WindowEvents*>(window.data());
+        if (!window || !events)
+            continue;
+        qInfo("At the program's end %s saves what it holds", window->metaObject()->className());
+        if (!events->onQueryUnload())
+            refused.append(window);
+    }
+    savingStep = false;
+
+    // Then the windows unload, their questions asked already.
+    for (const QPointer<QWidget>& window : windows) {
+        if (!window)
+            continue;
+        if (refused.contains(window))
             qWarning("%s kept what could not be saved; it is closed all the same",
                      window->metaObject()->className());
-            unloadRegardless(window);
-        }
-    if (main && !unload(main)) {
-        qWarning("The main window kept what could not be saved; it is closed all the same");
-        unloadRegardless(main);
+        unloadRegardless(window);
     }
 }
+
+namespace detail {
+
+void forgetEndRequest()
+{
+    // The application's exit leaves every loop begun later ending at once until the
+    // application's own loop has run.
+    if (std::exchange(loopsEnded, false) && QCoreApplication::instance()) {
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
+    unattended = false;
+    requested = false;
+    savingStep = false;
+}
+
+} // namespace detail
 
 } // namespace ui
