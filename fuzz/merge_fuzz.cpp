@@ -12,7 +12,8 @@
 // is an empty one of this version (Smoke.mdb is then missing). SQL sections let the changes of
 // the fuzzing reach the merge's reading of rows, where changed raw bytes are mostly refused as
 // no database at all; the SQL runs through SQLite itself, as another program would write the
-// file, confined to the file (no other file attached, none written by VACUUM INTO) and bounded.
+// file, confined to the file (no other file attached, none written by VACUUM INTO, SQLite's
+// temporary folders left alone) and bounded in time and size.
 
 #include "FuzzSupport.h"
 #include "core/DatabaseHandles.h"
@@ -147,9 +148,18 @@ QMap<QString, Section> sectionsOf(const QByteArray& input)
     return sections;
 }
 
-int denyOtherFiles(void*, int action, const char*, const char*, const char*, const char*)
+// Refuses what would reach beyond the file: another file attached, the folders of SQLite's
+// temporary files (set for the whole process), and the file's bound in size.
+int denyOtherFiles(void*, int action, const char* name, const char*, const char*, const char*)
 {
-    return action == SQLITE_ATTACH || action == SQLITE_DETACH ? SQLITE_DENY : SQLITE_OK;
+    if (action == SQLITE_ATTACH || action == SQLITE_DETACH)
+        return SQLITE_DENY;
+    if (action == SQLITE_PRAGMA && name) {
+        const QByteArray pragma = QByteArray(name).toLower();
+        if (pragma.endsWith("_directory") || pragma == "max_page_count")
+            return SQLITE_DENY;
+    }
+    return SQLITE_OK;
 }
 
 int compareText(void* collation, int aLength, const void* a, int bLength, const void* b)
@@ -178,11 +188,11 @@ void runSql(const QString& path, const QByteArray& sql, const schema::DatabaseLa
     const dao::TextCollation collation(dao::collatingOrderFromLocale(layout.collatingOrder.toString()));
     sqlite3_create_collation(db, "JET", SQLITE_UTF8, const_cast<dao::TextCollation*>(&collation),
                              compareText);
+    sqlite3_exec(db, "PRAGMA max_page_count = 2048", nullptr, nullptr, nullptr);
     sqlite3_set_authorizer(db, denyOtherFiles, nullptr);
     QElapsedTimer clock;
     clock.start();
     sqlite3_progress_handler(db, 1000, pastBuildTime, &clock);
-    sqlite3_exec(db, "PRAGMA max_page_count = 2048", nullptr, nullptr, nullptr);
     const QByteArray text = sql + '\0';
     const char* rest = text.constData();
     while (rest && *rest && !pastBuildTime(&clock)) {
