@@ -22,6 +22,7 @@
 #include "platform/controls/Grid.h"
 #include "platform/controls/Label.h"
 #include "platform/dao/Transaction.h"
+#include "smoking/AttemptTally.h"
 #include "smoking/FollowUp.h"
 #include "smoking/FrmSmokControl.h"
 #include "smoking/SmokeDatabaseScope.h"
@@ -269,6 +270,21 @@ template <class Read> void runRefreshed(benchmark::State& state, Read read)
         benchmark::DoNotOptimize(read());
     }
 }
+
+// The first reading of the lists in a sitting: every attempt read from the file, as the follow-up
+// window's first opening reads them before it shows a list.
+void BM_App_FirstReading(benchmark::State& state)
+{
+    if (!smoking::keepSmokeDatabaseOpen())
+        state.SkipWithError("the smoking file could not be opened");
+    for (auto _ : state) {
+        smoking::AttemptTally tally;
+        tally.refresh();
+        if (tally.attempts().size() != std::size_t(smokerCount * attemptsEach))
+            state.SkipWithError("not every attempt was read");
+    }
+}
+BENCHMARK(BM_App_FirstReading)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_AppRefreshed_Concluded(benchmark::State& state)
 {

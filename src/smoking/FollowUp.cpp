@@ -66,9 +66,11 @@ bool isOpenResult(const AttemptFacts& attempt, const dao::TextCollation& collati
 FollowUpRow rowOf(const AttemptFacts& attempt)
 {
     FollowUpRow row;
-    row.name = attempt.name;
+    // A copy of its own: the lists' texts lie together, not among every attempt's, which
+    // spares the window's grid a miss of the cache for each text it takes.
+    row.name = QString(attempt.name.constData(), attempt.name.size());
     row.quitDate = attempt.quitDate;
-    row.result = attempt.result;
+    row.result = QString(attempt.result.constData(), attempt.result.size());
     row.visitCount = attempt.visitCount;
     row.lastVisit = attempt.lastVisit;
     return row;
