@@ -62,16 +62,21 @@ bool AttemptTally::Order::operator()(const Key& a, const Key& b) const
 {
     if (a.nameNull != b.nameNull)
         return a.nameNull;
-    if (const int names = collation->compare(a.name, b.name); names != 0)
+    if (const int names = collation->compare(a.name.constData(), int(a.name.size()), b.name.constData(),
+                                             int(b.name.size()));
+        names != 0)
         return names < 0;
     return a.number < b.number;
 }
 
-void AttemptTally::keep(AttemptFacts facts)
+void AttemptTally::keep(AttemptFacts facts, bool atEnd)
 {
-    Key key{facts.nameNull, facts.name, facts.number};
+    Key key{facts.nameNull, facts.name.toUtf8(), facts.number};
     keys_.insert(facts.number, key);
-    attempts_.insert_or_assign(std::move(key), std::move(facts));
+    if (atEnd)
+        attempts_.emplace_hint(attempts_.end(), std::move(key), std::move(facts));
+    else
+        attempts_.insert_or_assign(std::move(key), std::move(facts));
 }
 
 void AttemptTally::forget(qint64 number)
@@ -88,7 +93,9 @@ void AttemptTally::readWhole()
     ++wholeReadings_;
     collation_ = std::make_unique<dao::TextCollation>(dbSmoke.collatingOrder());
     attempts_ = Attempts(Order{collation_.get()});
+    const qsizetype kept = keys_.size();
     keys_.clear();
+    keys_.reserve(kept);
     // The log's last row, read in the same transaction as the attempts: what is logged after
     // it was written after this reading.
     logged_ = false;
@@ -103,8 +110,10 @@ void AttemptTally::readWhole()
             logStamp_ = QString::fromUtf8(last.utf8(1));
         }
     }
-    for (dao::RowReader rows = readSmoke(factsSql("")); rows.next();)
-        keep(factsOf(rows));
+    // In the order of the tally (the index by name holds the numbers in order too), so each
+    // attempt takes its place at the end.
+    for (dao::RowReader rows = readSmoke(factsSql("ORDER BY s.\"name\", s.\"sm_num\"")); rows.next();)
+        keep(factsOf(rows), true);
 }
 
 void AttemptTally::readAttempt(qint64 number)

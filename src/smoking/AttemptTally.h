@@ -45,7 +45,7 @@ public:
     // first), then by number.
     struct Key {
         bool nameNull = false;
-        QString name;
+        QByteArray name; // UTF-8, as the collation compares it
         qint64 number = 0;
     };
     struct Order {
@@ -67,7 +67,8 @@ public:
 private:
     void readWhole();
     void readAttempt(qint64 number);
-    void keep(AttemptFacts facts);
+    // Keeps an attempt; `atEnd` when its place in the order is known to be after every kept one.
+    void keep(AttemptFacts facts, bool atEnd = false);
     void forget(qint64 number);
 
     std::unique_ptr<dao::TextCollation> collation_;
