@@ -9,8 +9,9 @@
 //   SaveVisit    a visit's complaint changed and saved, the visit list read again
 //   the follow-up lists and statistics over the whole file, as read (BM_App_DueControls ...)
 //   and as the follow-up window's tab shows them, written into its grid (BM_App_...Window);
-//   the program keeps a list's rows while the file is unchanged, so BM_AppRefreshed_... reads
-//   each after another connection (another workstation) has changed a visit in the file
+//   the program keeps every attempt between readings and reads again those the file's change log
+//   names, so BM_AppRefreshed_... reads each list after another connection (another workstation)
+//   has changed a visit in the file, and BM_App_FirstReading times the first reading of them all
 //
 // The data folder is built once and kept in the folder named by BENCH_DATA_FOLDER (default
 // /tmp/corvane-bench-smoking); remove it after the run, it takes some 300 MB.
