@@ -11,8 +11,8 @@
 #include "lang/dilmetni.h"
 #include "platform/dao/Recordset.h"
 #include "platform/settings/Registry.h"
+#include "support/FolderImage.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -49,17 +49,6 @@ public:
 private:
     QString current_;
 };
-
-QMap<QString, QByteArray> folderImage(const QString& folder)
-{
-    QMap<QString, QByteArray> image;
-    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
-        QFile file(QDir(folder).filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        image.insert(name, QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex());
-    }
-    return image;
-}
 
 int compareBytes(void*, int aLength, const void* a, int bLength, const void* b)
 {
@@ -179,7 +168,7 @@ TEST_F(MergeSource, TheSourceIsByteForByteAsItWasAfterAMergeAFailureAndACancelAn
             if (!change.isEmpty())
                 runRaw(file, change);
         }
-        const QMap<QString, QByteArray> before = folderImage(source);
+        const QMap<QString, QByteArray> before = testsupport::folderImage(source);
         for (const char* stop : {"fail", "cancel", "merge"}) {
             SCOPED_TRACE(stop);
             StoppingProgress progress;
@@ -192,7 +181,7 @@ TEST_F(MergeSource, TheSourceIsByteForByteAsItWasAfterAMergeAFailureAndACancelAn
             const qint64 personsBefore = targetPersons();
             const MergeOutcome outcome = mergeDataFolder(source, target, progress);
             datafoldermergetesting::failAtRow({}, 0);
-            EXPECT_EQ(folderImage(source), before);
+            EXPECT_EQ(testsupport::folderImage(source), before);
             expectNoWorkCopies();
             if (QByteArray(stop) == "merge") {
                 EXPECT_EQ(outcome.result, MergeOutcome::Result::Merged) << outcome.failure.toStdString();
@@ -242,10 +231,10 @@ TEST_F(MergeSource, WhatStandsInATablesPlaceIsRefusedByNameAndNeverRun)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        const QMap<QString, QByteArray> targetBefore = folderImage(target);
+        const QMap<QString, QByteArray> targetBefore = testsupport::folderImage(target);
         const QString file = QDir(source).filePath(QString::fromLatin1(c.file));
         runRaw(file, c.sql);
-        const QMap<QString, QByteArray> before = folderImage(source);
+        const QMap<QString, QByteArray> before = testsupport::folderImage(source);
         for (const char* language : {"tr", "en"}) {
             SCOPED_TRACE(language);
             registry::SaveSetting(QStringLiteral("Corvane"), QStringLiteral("Main"),
@@ -266,8 +255,8 @@ TEST_F(MergeSource, WhatStandsInATablesPlaceIsRefusedByNameAndNeverRun)
             // Bound for a loaded machine; the refusal takes milliseconds.
             EXPECT_LT(took, 5000);
             std::printf("%s refused in %lld ms\n", c.name, static_cast<long long>(took));
-            EXPECT_EQ(folderImage(source), before);
-            EXPECT_EQ(folderImage(target), targetBefore);
+            EXPECT_EQ(testsupport::folderImage(source), before);
+            EXPECT_EQ(testsupport::folderImage(target), targetBefore);
             expectNoWorkCopies();
         }
     }
@@ -282,8 +271,8 @@ TEST_F(MergeSource, ACancelInsideAStatementEndsTheMerge)
     runRaw(personFile(source),
            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
            "INSERT INTO IDCard (Name) SELECT 'Person ' || i FROM n");
-    const QMap<QString, QByteArray> sourceBefore = folderImage(source);
-    const QMap<QString, QByteArray> targetBefore = folderImage(target);
+    const QMap<QString, QByteArray> sourceBefore = testsupport::folderImage(source);
+    const QMap<QString, QByteArray> targetBefore = testsupport::folderImage(target);
     StoppingProgress progress;
     progress.stopInsideStatement = true;
     const MergeOutcome outcome = mergeDataFolder(source, target, progress);
@@ -291,8 +280,8 @@ TEST_F(MergeSource, ACancelInsideAStatementEndsTheMerge)
     EXPECT_GE(progress.asked, 1);
     EXPECT_LT(progress.rowsDone, 20000);
     expectNoWorkCopies();
-    EXPECT_EQ(folderImage(source), sourceBefore);
-    EXPECT_EQ(folderImage(target), targetBefore);
+    EXPECT_EQ(testsupport::folderImage(source), sourceBefore);
+    EXPECT_EQ(testsupport::folderImage(target), targetBefore);
 }
 
 namespace mergesource {
@@ -371,16 +360,16 @@ TEST_F(MergeSource, ADamagedOrBusySourceFailsNamingItsFileAndChangesNothing)
         SCOPED_TRACE(c.name);
         SetUp();
         c.damage();
-        const QMap<QString, QByteArray> sourceBefore = folderImage(source);
-        const QMap<QString, QByteArray> targetBefore = folderImage(target);
+        const QMap<QString, QByteArray> sourceBefore = testsupport::folderImage(source);
+        const QMap<QString, QByteArray> targetBefore = testsupport::folderImage(target);
         StoppingProgress progress;
         const MergeOutcome outcome = mergeDataFolder(source, target, progress);
         EXPECT_EQ(outcome.result, MergeOutcome::Result::Failed);
         EXPECT_EQ(outcome.failedFile, c.file) << outcome.failure.toStdString();
         EXPECT_FALSE(outcome.failure.isEmpty());
         std::printf("%s: %s\n", c.name, qUtf8Printable(outcome.failure));
-        EXPECT_EQ(folderImage(source), sourceBefore);
-        EXPECT_EQ(folderImage(target), targetBefore);
+        EXPECT_EQ(testsupport::folderImage(source), sourceBefore);
+        EXPECT_EQ(testsupport::folderImage(target), targetBefore);
         expectNoWorkCopies();
     }
 }

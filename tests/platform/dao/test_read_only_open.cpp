@@ -3,8 +3,8 @@
 
 #include "DaoTestSupport.h"
 #include "platform/dao/RowReader.h"
+#include "support/FolderImage.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,18 +19,6 @@ using namespace dao;
 using daotest::errorOf;
 
 namespace readonlyopen {
-
-// Every file of a folder by name, with its bytes' digest.
-QMap<QString, QByteArray> folderImage(const QString& folder)
-{
-    QMap<QString, QByteArray> image;
-    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
-        QFile file(QDir(folder).filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        image.insert(name, QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex());
-    }
-    return image;
-}
 
 // Runs SQL on the file through SQLite itself, as another program would.
 void runRaw(const QString& path, const QByteArray& sql)
@@ -100,7 +88,7 @@ TEST(ReadOnlyOpen, LeavesTheFileAndItsFolderByteForByteAndRunsNoneOfItsSql)
         const QString path = personsFile(folder.path());
         if (!c.change.isEmpty())
             runRaw(path, c.change);
-        const QMap<QString, QByteArray> before = folderImage(folder.path());
+        const QMap<QString, QByteArray> before = testsupport::folderImage(folder.path());
         {
             Database db = OpenDatabaseReadOnly(path);
             EXPECT_EQ(namesIn(db),
@@ -127,7 +115,7 @@ TEST(ReadOnlyOpen, LeavesTheFileAndItsFolderByteForByteAndRunsNoneOfItsSql)
             (void)errorOf([&] { db.Execute(QStringLiteral("PRAGMA journal_mode = DELETE")); });
             db.Close();
         }
-        EXPECT_EQ(folderImage(folder.path()), before);
+        EXPECT_EQ(testsupport::folderImage(folder.path()), before);
         // Opened for writing afterwards, as its own installation does, it still holds everyone.
         Database own = OpenDatabase(path);
         EXPECT_EQ(namesIn(own).size(), c.change.contains("wipe") ? 0 : 3)
@@ -285,11 +273,11 @@ TEST(ReadOnlyOpen, FindsItsFileWhateverTheFoldersName)
         SCOPED_TRACE(writeAhead ? "write-ahead log" : "rollback journal");
         if (writeAhead)
             runRaw(path, "PRAGMA journal_mode = WAL");
-        const QMap<QString, QByteArray> before = folderImage(folder);
+        const QMap<QString, QByteArray> before = testsupport::folderImage(folder);
         Database db = OpenDatabaseReadOnly(path);
         EXPECT_EQ(namesIn(db).size(), 3);
         EXPECT_EQ(db.Name(), path);
         db.Close();
-        EXPECT_EQ(folderImage(folder), before);
+        EXPECT_EQ(testsupport::folderImage(folder), before);
     }
 }
