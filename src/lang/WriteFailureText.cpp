@@ -11,6 +11,12 @@
 
 QString writeFailureReason(const QString& path, QStringView generalKey)
 {
+    const QString refusal = writePermissionRefusal(path);
+    return refusal.isEmpty() ? dilmetni(generalKey.toString()) : refusal;
+}
+
+QString writePermissionRefusal(const QString& path)
+{
     if (!path.isEmpty()) {
         // The file itself, then its folder: a new file is made in the folder, and a file is
         // replaced by one written beside it and renamed over it, which its folder must allow.
@@ -25,5 +31,5 @@ QString writeFailureReason(const QString& path, QStringView generalKey)
                     .arg(QDir::toNativeSeparators(looked), access.owner, access.group, access.mode);
         }
     }
-    return dilmetni(generalKey.toString());
+    return QString();
 }

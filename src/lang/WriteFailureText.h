@@ -9,3 +9,7 @@
 // full disk, a missing folder) keeps the place's own words, the text of `generalKey`. Every box
 // that tells of a failed write words its cause here.
 QString writeFailureReason(const QString& path, QStringView generalKey = u"msgdosyayazilamiyor");
+
+// The same refusal where this account may not write `path` (or its folder); an empty text where
+// it may, so a caller that words other failures itself keeps its words.
+QString writePermissionRefusal(const QString& path);

@@ -3,6 +3,7 @@
 
 #include "core/DatabaseHandles.h"
 #include "lang/SystemFailureTexts.h"
+#include "lang/WriteFailureText.h"
 #include "platform/files/SharedFolder.h"
 #include "platform/files/TemporaryFiles.h"
 #include "platform/files/WriteGate.h"
@@ -31,6 +32,14 @@ QByteArray bitmapOf(const richtext::RichTextBox& text)
     buffer.open(QIODevice::WriteOnly);
     surface.image().save(&buffer, "BMP");
     return bytes;
+}
+
+// A file of the letterhead not written: one this account may not write named with its owner,
+// group and mode, any other failure with the system's words.
+QString failedWrite(const QString& path, const QString& systemText)
+{
+    const QString refusal = writePermissionRefusal(path);
+    return refusal.isEmpty() ? systemFailureMessage(path, systemText) : refusal;
 }
 
 } // namespace
@@ -65,7 +74,7 @@ bool writeLetterheadFiles(const richtext::RichTextBox& text, const QByteArray& i
     QString reason;
     const Pending rtf{paths.rtf, files::temporaryPathBeside(paths.rtf)};
     if (!text.SaveFile(rtf.temporary, richtext::RichTextBox::FileType::Rtf, &reason)) {
-        *failure = systemFailureMessage(paths.rtf, reason);
+        *failure = failedWrite(paths.rtf, reason);
         QFile::remove(rtf.temporary);
         return false;
     }
@@ -73,7 +82,7 @@ bool writeLetterheadFiles(const richtext::RichTextBox& text, const QByteArray& i
     const QByteArray bitmap = bitmapOf(text);
     const Pending bmp{paths.bmp, files::temporaryPathBeside(paths.bmp)};
     if (bitmap.isEmpty() || !files::writeWholeFile(bmp.temporary, bitmap, &reason)) {
-        *failure = bitmap.isEmpty() ? paths.bmp : systemFailureMessage(paths.bmp, reason);
+        *failure = bitmap.isEmpty() ? paths.bmp : failedWrite(paths.bmp, reason);
         dropWritten();
         return false;
     }
@@ -81,7 +90,7 @@ bool writeLetterheadFiles(const richtext::RichTextBox& text, const QByteArray& i
     if (!icon.isEmpty()) {
         const Pending ico{paths.ico, files::temporaryPathBeside(paths.ico)};
         if (!files::writeWholeFile(ico.temporary, icon, &reason)) {
-            *failure = systemFailureMessage(paths.ico, reason);
+            *failure = failedWrite(paths.ico, reason);
             dropWritten();
             return false;
         }
@@ -93,7 +102,7 @@ bool writeLetterheadFiles(const richtext::RichTextBox& text, const QByteArray& i
     for (const Pending& file : written) {
         files::shareAs(file.temporary, file.path);
         if (std::rename(QFile::encodeName(file.temporary).constData(), QFile::encodeName(file.path).constData()) != 0) {
-            *failure = systemFailureMessage(file.path, QString::fromLocal8Bit(std::strerror(errno)));
+            *failure = failedWrite(file.path, QString::fromLocal8Bit(std::strerror(errno)));
             dropWritten();
             return false;
         }
