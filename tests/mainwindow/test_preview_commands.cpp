@@ -5,6 +5,7 @@
 // The table of every window holds every window class of the sources, so a new window's Preview
 // comes under the same check.
 
+#include "CardTestSupport.h"
 #include "MainWindowTestSupport.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/print/PictureBox.h"
