@@ -94,9 +94,8 @@ const QAbstractSpinBox* dateOrTimeBoxOf(const QWidget* widget)
 constexpr char headOfTabOrderTag[] = "corvaneHeadOfTabOrder";
 
 // Whether the box a widget belongs to is the head of its window's Tab order among the entry
-// boxes: the first entry box the user sees from the control marked as the head of the order on
-// (or, in a window whose Tab order is the order its controls were made, from the start of its
-// focus chain on). The lists, grids and buttons before it are reached only by Tab coming round.
+// boxes: the first entry box the user sees from the control marked as the head of the order on.
+// The grids, lists and buttons between the two are reached only by Tab coming round.
 bool isHeadOfTabOrder(const QWidget* widget, const QAbstractSpinBox& box)
 {
     QWidget* window = widget->window();
@@ -106,14 +105,13 @@ bool isHeadOfTabOrder(const QWidget* widget, const QAbstractSpinBox& box)
             start = control;
             break;
         }
-    // The chain runs round through the window itself, which a marked head's order may pass.
-    QWidget* first = start != nullptr ? start : window->nextInFocusChain();
-    QWidget* at = first;
-    for (int step = 0; at != nullptr && (start != nullptr || at != window) && step < 100000; ++step) {
+    // The chain runs round through the window itself, which the order may pass.
+    QWidget* at = start;
+    for (int step = 0; at != nullptr && step < 100000; ++step) {
         if (takesTab(at, window) && KeyboardFocus::isEntryBox(*at) && KeyboardFocus::isInView(*at))
             return at == widget || at == &box || box.isAncestorOf(at) || at->isAncestorOf(widget);
         at = at->nextInFocusChain();
-        if (at == first)
+        if (at == start)
             break;
     }
     return false;

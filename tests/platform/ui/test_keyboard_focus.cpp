@@ -111,10 +111,10 @@ TEST_F(ComingRound, TabAfterTheLastBoxPassesTheDateAtTheHeadButShiftTabReachesIt
 
 namespace {
 
-// A window whose head date box stands behind a list, its Tab order that of the making (none
-// marked), or set with a hidden box marked at its head: Tab after the last box comes round
-// through the list and passes the date, in both.
-TEST(ComingRoundThroughAList, TabPassesTheDateAfterTheListWhetherTheHeadIsMarkedOrNot)
+// A window whose head date box stands behind a list, the head of its order marked on the date
+// itself or on a hidden box before the list: Tab after the last box comes round through the
+// list and passes the date, in both.
+TEST(ComingRoundThroughAList, TabPassesTheDateAfterTheListWhereverTheHeadIsMarked)
 {
     ui::KeyboardFocus::install();
     for (const bool marked : {false, true}) {
@@ -132,6 +132,8 @@ TEST(ComingRoundThroughAList, TabPassesTheDateAfterTheListWhetherTheHeadIsMarked
             QWidget::setTabOrder(hidden, list);
             QWidget::setTabOrder(list, date);
             ui::KeyboardFocus::markHeadOfTabOrder(*hidden);
+        } else {
+            ui::KeyboardFocus::markHeadOfTabOrder(*date);
         }
         window.show();
         QApplication::setActiveWindow(&window);
@@ -139,12 +141,12 @@ TEST(ComingRoundThroughAList, TabPassesTheDateAfterTheListWhetherTheHeadIsMarked
         QApplication::processEvents();
         const QDate day = date->date();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        ASSERT_EQ(QApplication::focusWidget(), list) << "marked " << marked;
+        ASSERT_EQ(QApplication::focusWidget(), list) << "marked on the hidden box " << marked;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_NE(QApplication::focusWidget(), date) << "marked " << marked;
-        EXPECT_FALSE(date->isAncestorOf(QApplication::focusWidget())) << "marked " << marked;
+        EXPECT_NE(QApplication::focusWidget(), date) << "marked on the hidden box " << marked;
+        EXPECT_FALSE(date->isAncestorOf(QApplication::focusWidget())) << "marked on the hidden box " << marked;
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
-        EXPECT_EQ(date->date(), day) << "marked " << marked;
+        EXPECT_EQ(date->date(), day) << "marked on the hidden box " << marked;
     }
 }
 
