@@ -13,6 +13,7 @@
 #include "platform/controls/Twips.h"
 #include "platform/runtime/RegionalSettings.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/Windows.h"
 #include "services/WorkstationSlots.h"
 #include "windowkit/MainPictures.h"
@@ -99,6 +100,8 @@ frmappoint::frmappoint() : printing(*this, appointmentBookRecord)
     buildMenus();
     placeControls();
     connectControls();
+    // Tab coming round from the buttons passes the time, so what is typed on never changes it.
+    ui::KeyboardFocus::markHeadOfTabOrder(*txtsaat);
 }
 
 void frmappoint::buildMenus()

@@ -173,6 +173,8 @@ frmtest::frmtest()
     buildMenus();
     buildToolbar();
     connectEvents();
+    // Tab coming round from the grid passes the result's date, so what is typed on never changes it.
+    ui::KeyboardFocus::markHeadOfTabOrder(*txttarih);
 }
 
 frmtest::~frmtest() = default;

@@ -16,6 +16,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RegionalSettings.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/Windows.h"
 #include "recordkit/VisitList.h"
 #include "windowkit/ProgramHelp.h"
@@ -86,6 +87,8 @@ frmtestfilter::frmtestfilter()
     connect(Butİptal, &QPushButton::clicked, this, [this] { ui::unload(this); });
     connect(ButYardım, &QPushButton::clicked, this,
             [] { showProgramHelp(QStringLiteral("Corhelp.hlp"), dilmetni(QStringLiteral("testfiltrele"))); });
+    // Tab coming round from the buttons passes the range's start, so what is typed on never changes it.
+    ui::KeyboardFocus::markHeadOfTabOrder(*dpt1);
 }
 
 void frmtestfilter::onLoad()

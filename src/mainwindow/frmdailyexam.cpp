@@ -11,6 +11,7 @@
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/Twips.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/Windows.h"
 #include "print/BusyPointer.h"
 #include "windowkit/ProgramHelp.h"
@@ -94,6 +95,8 @@ frmdailyexam::frmdailyexam()
     connect(butyardim, &QPushButton::clicked, this, [] {
         showProgramHelp(QStringLiteral("Corhelp.hlp"), dilmetni(QStringLiteral("gunlukmuayeneler")));
     });
+    // Tab coming round from the buttons passes the day, so what is typed on never changes it.
+    ui::KeyboardFocus::markHeadOfTabOrder(*txttarih);
 }
 
 bool frmdailyexam::polyclinic() const

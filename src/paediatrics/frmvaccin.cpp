@@ -213,6 +213,8 @@ frmvaccin::frmvaccin()
     buildMenus();
     buildToolbars();
     connectEvents();
+    // Tab coming round from the grids passes the dose's date, so what is typed on never changes it.
+    ui::KeyboardFocus::markHeadOfTabOrder(*txttarih);
 }
 
 frmvaccin::~frmvaccin() = default;

@@ -2,11 +2,14 @@
 // one date or time entry, and takes a date typed as the user types it: in both languages and
 // both regional settings, a table of forms of several dates (with the separators, digits
 // alone, a two-digit year) typed key by key after entering the box by Tab and by Shift+Tab,
-// then Tab. The box then holds the date typed and shows it in its form, or it kept the focus
-// and the window said why (a date its rules refuse); it never holds another date. A time box
-// typed the hours, Tab, the minutes, Tab holds that time.
+// then Tab. The boxes a choice shows are brought before the user by that choice (a page, a
+// tick, a list's entry, or the mode a caller opens the window in). The box then holds the date
+// typed and shows it in its form, or it kept the focus and the window said why (a date its
+// rules refuse); it never holds another date; where the window's Save stores the box, the
+// stored row holds that date. A time box typed the hours, Tab, the minutes, Tab holds that time.
 
 #include "MainWindowTestSupport.h"
+#include "accounts/AccountBook.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/DateBox.h"
 #include "platform/dao/Recordset.h"
@@ -14,7 +17,10 @@
 #include "platform/runtime/RegionalSettings.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/Windows.h"
+#include "pregnancy/FrmGravid.h"
 #include "recordkit/RecordWindow.h"
+#include "smoking/frmsmok.h"
 #include "support/TestToday.h"
 #include "support/services/LanguageChoice.h"
 #include "support/services/ServicesFixture.h"
@@ -26,6 +32,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QHash>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPointer>
@@ -95,6 +103,8 @@ protected:
         servicestest::addPerson(windowtest::shownPerson());
         main.Txtİsim->setText(windowtest::shownPerson());
         main.TxtDTarihi->setText(basic::shortDateText(QDate(2022, 6, 20)));
+        // A payer of the clinic, whose choice in the accounts window opens its statement dates.
+        accounts::personalBook().addPayer({0, u"Acme Sigorta"_s, {}, {}, {}, {}});
     }
 
     const ProgramWindow& shown() const { return std::get<0>(GetParam()); }
@@ -202,15 +212,35 @@ void bringToTheUser(QWidget& window, QWidget& box)
             pages->setCurrentIndex(page);
             QApplication::processEvents();
         }
-    if (!box.isVisible() || box.isEnabled())
+    const auto reachable = [&box] { return box.isVisible() && box.isEnabled(); };
+    if (reachable())
         return;
     for (QCheckBox* tick : window.findChildren<QCheckBox*>()) {
         if (!tick->isVisible() || !tick->isEnabled())
             continue;
         tick->click();
-        if (box.isEnabled())
+        if (reachable())
             return;
         tick->click();
+    }
+    // The entry of a list that opens the box's panel or enables it (a pregnancy's outcome, an
+    // accounts window's payer), chosen with the Down key from the list's top as the user
+    // steps through it; a list whose entries open nothing is put back as it was.
+    for (QComboBox* list : window.findChildren<QComboBox*>()) {
+        if (!list->isVisible() || !list->isEnabled() || list->count() == 0 || list->isAncestorOf(&box))
+            continue;
+        const int before = list->currentIndex();
+        const QString text = list->currentText();
+        list->setFocus(Qt::OtherFocusReason);
+        for (int step = 0; step < list->count() && !reachable(); ++step) {
+            QTest::keyClick(list, Qt::Key_Down);
+            QApplication::processEvents();
+        }
+        if (reachable())
+            return;
+        list->setCurrentIndex(before);
+        if (list->isEditable())
+            list->setEditText(text);
     }
 }
 
@@ -267,6 +297,9 @@ TEST_P(DateEntries, EveryDateAndTimeBoxIsTheProgramsEntryAndTakesEveryTypedForm)
             faults << u"%1 is a date or time box of its own, not the program's entry"_s.arg(
                 box->objectName());
     }
+    QHash<const QDateTimeEdit*, QDate> opened;
+    for (const QDateTimeEdit* box : boxes)
+        opened.insert(box, box->date());
     for (QDateTimeEdit* box : boxes) {
         if (guard.isNull())
             break;
@@ -340,6 +373,11 @@ TEST_P(DateEntries, EveryDateAndTimeBoxIsTheProgramsEntryAndTakesEveryTypedForm)
                 }
             }
         }
+        // The box is given back the day it opened with, so the next boxes are walked with the
+        // window's dates as it opened (a pregnancy's last period before its visit, which lets
+        // its operation be saved).
+        if (!guard.isNull() && opened.contains(box) && qobject_cast<controls::DateBox*>(box) != nullptr)
+            box->setDate(opened.value(box));
     }
     faults.removeDuplicates();
     EXPECT_EQ(faults.join(u'\n').toStdString(), "");
@@ -348,8 +386,34 @@ TEST_P(DateEntries, EveryDateAndTimeBoxIsTheProgramsEntryAndTakesEveryTypedForm)
     answers.settle();
 }
 
+// Every window, and the windows again as a caller opens them in another mode that shows other
+// date boxes: the smoker card opened for the attempt's result, with its result date; a
+// pregnancy begun 200 days before, its outcome chosen from its list, with its operation's date.
+std::vector<ProgramWindow> everyWindowAndMode()
+{
+    const std::span<const ProgramWindow> every = windowtest::programWindows();
+    std::vector<ProgramWindow> windows(every.begin(), every.end());
+    windows.push_back({"FrmGravid_outcome", []() -> QWidget& {
+                           FrmGravid& pregnancy = ui::Windows::get<FrmGravid>();
+                           pregnancy.lblisim->setText(windowtest::shownPerson());
+                           pregnancy.txtSAT->setDate(basic::Date().addDays(-200));
+                           windowtest::showActive(pregnancy);
+                           pregnancy.ComGebeliksonu->setFocus(Qt::OtherFocusReason);
+                           QTest::keyClick(pregnancy.ComGebeliksonu, Qt::Key_Down);
+                           QTest::keyClick(pregnancy.ComGebeliksonu, Qt::Key_Down);
+                           return pregnancy;
+                       }});
+    windows.push_back({"frmsmok_result", []() -> QWidget& {
+                           frmsmok& card = ui::Windows::get<frmsmok>();
+                           card.alanlaritasi(windowtest::shownPerson(), 0);
+                           card.showResultMode();
+                           return card;
+                       }});
+    return windows;
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryWindow, DateEntries,
-                         ::testing::Combine(::testing::ValuesIn(windowtest::programWindows()),
+                         ::testing::Combine(::testing::ValuesIn(everyWindowAndMode()),
                                             ::testing::ValuesIn(settings)),
                          [](const ::testing::TestParamInfo<std::tuple<ProgramWindow, Setting>>& info) {
                              return std::string(std::get<0>(info.param).name) + "_" +

@@ -262,6 +262,46 @@ TEST_P(WindowKeyboard, OpensInItsFirstEntryBoxAndTabVisitsEveryEntryBoxOnceInRea
     EXPECT_EQ(faults.join(u'\n').toStdString(), "");
 }
 
+// Tab from the window's last entry box comes round (through its grids, lists and buttons) to
+// the first: where the head of the order is a date or time box, Tab passes it, so what is typed
+// on after the last box never changes the date unseen; the digits typed go elsewhere and the
+// date stays.
+TEST_P(WindowKeyboard, TabComingRoundFromTheLastEntryBoxPassesTheDateBoxAtTheHead)
+{
+    QWidget& window = openActive();
+    const windowtest::GivenTabOrder given = windowtest::givenTabOrder(window);
+    const QStringList order = tabStops(window, windowtest::expectedTabOrder(window, given.order));
+    auto* head = qobject_cast<QDateTimeEdit*>(window.findChild<QWidget*>(order.value(0)));
+    if (head == nullptr || order.size() < 2)
+        GTEST_SKIP() << "the window's order has no date or time box at its head";
+    QWidget* last = window.findChild<QWidget*>(order.last());
+    ASSERT_NE(last, nullptr);
+    last->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    const QDateTime before = head->dateTime();
+    Questions questions;
+    questions.answerWith(ui::vbNo);
+    QString landed;
+    for (int press = 0; press < 300; ++press) {
+        windowtest::pressKey(Qt::Key_Tab);
+        const QWidget* focus = windowtest::focusedControl(window);
+        if (focus != nullptr && focus != last && windowtest::isEntryBox(focus, window)) {
+            landed = focus->objectName();
+            break;
+        }
+    }
+    if (landed == head->objectName()) {
+        windowtest::pressKey(Qt::Key_1);
+        windowtest::pressKey(Qt::Key_2);
+        windowtest::pressKey(Qt::Key_Tab);
+    }
+    questions.settle();
+    EXPECT_NE(landed.toStdString(), head->objectName().toStdString())
+        << "Tab coming round from " << order.last().toStdString() << " lands in the date box at the head";
+    EXPECT_EQ(head->dateTime(), before)
+        << "digits typed after Tab came round change " << head->objectName().toStdString();
+}
+
 // A control whose list opens from the keyboard: a combo box, or a date box with a calendar.
 bool opensAList(const QWidget* control)
 {

@@ -158,30 +158,6 @@ bool isRowOfCaptionedColumns(const QList<QList<QWidget*>>& bands, const QList<QW
     return captionedColumn;
 }
 
-// Bands from the top whose rows together stand as columns each under its caption (the team of
-// an operation: a caption row, then boxes in rows under each caption) are read as one part,
-// down those columns: the longest run of bands from each band on that does is put together.
-QList<QList<QWidget*>> withCaptionedColumnsTogether(const QList<QList<QWidget*>>& rows,
-                                                    const QList<QWidget*>& items)
-{
-    QList<QList<QWidget*>> parts;
-    for (qsizetype first = 0; first < rows.size();) {
-        qsizetype end = first + 1;
-        QList<QWidget*> run = rows.at(first);
-        for (qsizetype last = first + 1; last < rows.size(); ++last) {
-            run << rows.at(last);
-            if (isRowOfCaptionedColumns(bandsOf(run, Cut::columns), items))
-                end = last + 1;
-        }
-        QList<QWidget*> part;
-        for (qsizetype band = first; band < end; ++band)
-            part << rows.at(band);
-        parts << part;
-        first = end;
-    }
-    return parts;
-}
-
 // The widgets of the bands from `first` up to the first of them that holds items.
 QList<QWidget*> columnFrom(const QList<QList<QWidget*>>& bands, qsizetype first, const QList<QWidget*>& items)
 {
@@ -194,6 +170,74 @@ QList<QWidget*> columnFrom(const QList<QList<QWidget*>>& bands, qsizetype first,
     return column;
 }
 
+// The widgets of a container parted into the columns of a form: a new column begins where the
+// captions of a form column begin; a band of anything else is read with the column before it.
+// One part where no such column stands beside another.
+QList<QList<QWidget*>> formColumnsOf(const QList<QWidget*>& widgets, const QList<QWidget*>& items)
+{
+    const QList<QList<QWidget*>> bands = bandsOf(widgets, Cut::columns);
+    QList<QList<QWidget*>> parts;
+    for (qsizetype band = 0; band < bands.size(); ++band) {
+        const bool newColumn = parts.isEmpty() || (holdsItems(parts.last(), items) &&
+                                                   isFormColumn(columnFrom(bands, band, items), items));
+        if (newColumn)
+            parts.append(QList<QWidget*>());
+        parts.last() << bands.at(band);
+    }
+    return parts;
+}
+
+// Rows that stand as the columns of a form, each its captions beside its boxes, over a box that
+// reaches from the first column's entries to the end of the last one's (an exercise test's
+// findings over its comment): the box closes the columns, which are read down one and then the
+// next. Rows over a box of one column or part of them are read as rows.
+bool standsInFormColumnsOver(const QList<QWidget*>& widgets, const QList<QWidget*>& below,
+                             const QList<QWidget*>& items)
+{
+    const QList<QList<QWidget*>> columns = formColumnsOf(widgets, items);
+    if (columns.size() < 2 || !holdsItems(columns.last(), items))
+        return false;
+    int entriesStart = std::numeric_limits<int>::max();
+    for (const QWidget* item : columns.first())
+        if (items.contains(item))
+            entriesStart = std::min(entriesStart, startOf(item, Cut::columns));
+    int entriesEnd = 0;
+    for (const QWidget* item : columns.last())
+        if (items.contains(item))
+            entriesEnd = std::max(entriesEnd, endOf(item, Cut::columns));
+    return std::any_of(below.begin(), below.end(), [&](const QWidget* wide) {
+        return items.contains(wide) && startOf(wide, Cut::columns) <= entriesStart &&
+               endOf(wide, Cut::columns) >= entriesEnd;
+    });
+}
+
+// Bands from the top whose rows together stand as columns each under its caption (the team of
+// an operation: a caption row, then boxes in rows under each caption), or as the columns of a
+// form over a box as wide as all of them, are read as one part, down those columns: the longest
+// run of bands from each band on that does is put together.
+QList<QList<QWidget*>> withCaptionedColumnsTogether(const QList<QList<QWidget*>>& rows,
+                                                    const QList<QWidget*>& items)
+{
+    QList<QList<QWidget*>> parts;
+    for (qsizetype first = 0; first < rows.size();) {
+        qsizetype end = first + 1;
+        QList<QWidget*> run = rows.at(first);
+        for (qsizetype last = first + 1; last < rows.size(); ++last) {
+            run << rows.at(last);
+            if (isRowOfCaptionedColumns(bandsOf(run, Cut::columns), items))
+                end = last + 1;
+            else if (last + 1 < rows.size() && standsInFormColumnsOver(run, rows.at(last + 1), items))
+                end = last + 1;
+        }
+        QList<QWidget*> part;
+        for (qsizetype band = first; band < end; ++band)
+            part << rows.at(band);
+        parts << part;
+        first = end;
+    }
+    return parts;
+}
+
 // The items in reading order among the container's widgets: down a column of a form, then the
 // next column; else band by band from the top; the items no line parts, by rows.
 QList<QWidget*> inReadingOrder(const QList<QWidget*>& items, const QList<QWidget*>& widgets)
@@ -201,16 +245,7 @@ QList<QWidget*> inReadingOrder(const QList<QWidget*>& items, const QList<QWidget
     if (items.size() <= 1)
         return items;
     const QList<QList<QWidget*>> bands = bandsOf(widgets, Cut::columns);
-    QList<QList<QWidget*>> parts;
-    for (qsizetype band = 0; band < bands.size(); ++band) {
-        // A new column begins where the captions of a form column begin; a band of anything
-        // else is read with the column before it.
-        const bool newColumn = parts.isEmpty() || (holdsItems(parts.last(), items) &&
-                                                   isFormColumn(columnFrom(bands, band, items), items));
-        if (newColumn)
-            parts.append(QList<QWidget*>());
-        parts.last() << bands.at(band);
-    }
+    QList<QList<QWidget*>> parts = formColumnsOf(widgets, items);
     if (parts.size() < 2 || !holdsItems(parts.last(), items))
         parts = isRowOfCaptionedColumns(bands, items)
                     ? bands

@@ -93,11 +93,27 @@ const QAbstractSpinBox* dateOrTimeBoxOf(const QWidget* widget)
 // The property that marks the control at the head of a window's Tab order.
 constexpr char headOfTabOrderTag[] = "corvaneHeadOfTabOrder";
 
-bool isHeadOfTabOrder(const QWidget* widget)
+// Whether the box a widget belongs to is the head of its window's Tab order among the entry
+// boxes: the first entry box the user sees from the control marked as the head of the order on.
+// The grids, lists and buttons between the two are reached only by Tab coming round.
+bool isHeadOfTabOrder(const QWidget* widget, const QAbstractSpinBox& box)
 {
-    for (const QWidget* at = widget; at != nullptr && !at->isWindow(); at = at->parentWidget())
-        if (at->property(headOfTabOrderTag).toBool())
-            return true;
+    QWidget* window = widget->window();
+    QWidget* start = nullptr;
+    for (QWidget* control : window->findChildren<QWidget*>())
+        if (control->property(headOfTabOrderTag).toBool()) {
+            start = control;
+            break;
+        }
+    // The chain runs round through the window itself, which the order may pass.
+    QWidget* at = start;
+    for (int step = 0; at != nullptr && step < 100000; ++step) {
+        if (takesTab(at, window) && KeyboardFocus::isEntryBox(*at) && KeyboardFocus::isInView(*at))
+            return at == widget || at == &box || box.isAncestorOf(at) || at->isAncestorOf(widget);
+        at = at->nextInFocusChain();
+        if (at == start)
+            break;
+    }
     return false;
 }
 
@@ -192,7 +208,7 @@ bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event)
         const bool fromThisWindow = box != nullptr && !leftByTab_.isNull() && leftByTab_->window() == widget->window() &&
                                     leftByTab_ != box && !box->isAncestorOf(leftByTab_);
         leftByTab_ = nullptr;
-        if (box != nullptr && fromThisWindow && isHeadOfTabOrder(widget)) {
+        if (box != nullptr && fromThisWindow && isHeadOfTabOrder(widget, *box)) {
             const QWidget* window = widget->window();
             for (QWidget* at = widget->nextInFocusChain(); at != nullptr && at != widget; at = at->nextInFocusChain())
                 if (at != box && !box->isAncestorOf(at) && takesTab(at, window) && isInView(*at)) {

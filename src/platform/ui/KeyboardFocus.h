@@ -14,9 +14,10 @@ class QWidget;
 // - A control whose look may not change with the focus (a list, a push button, which the style
 //   draws alike as the default button, a text box) shows a focus frame while it has the focus.
 // - Tab coming round from the window's last control never lands in a date or time box at the
-//   head of its order (the record's date, marked by `markHeadOfTabOrder`): what is typed on
-//   after the last box would change the date unseen. The focus goes on to the control after
-//   it; the window's opening, Shift+Tab and the mouse still put the focus there.
+//   head of its order (the first entry box from the control marked by `markHeadOfTabOrder` on;
+//   the grids, lists and buttons between the two are reached only by coming round): what is
+//   typed on after the last box would change the date unseen. The focus goes on to the control after it; the window's
+//   opening, Shift+Tab and the mouse still put the focus there.
 namespace ui {
 
 // Whether a focus lost goes to another control of the window, as the user leaves a box: not to a

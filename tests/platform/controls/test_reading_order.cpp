@@ -344,6 +344,56 @@ TEST(ReadingOrder, ColumnsOfBoxesUnderTheirCaptionsAreReadDownEachColumn)
                            QStringLiteral("TxtHemsire3"), QStringLiteral("ComHastane")}));
 }
 
+// Two columns of a form, each its captions beside its boxes (the right one a tick with its boxes
+// indented under it), over a box below them: over a comment as wide as both columns, the
+// columns are read down one and then the next (an exercise test's findings); over a row that
+// reaches into part of them (a pregnancy form's row of G, P, Y, A and C), the form is read row
+// by row.
+TEST(ReadingOrder, FormColumnsOverABoxAsWideAsAllOfThemAreReadDownEachColumn)
+{
+    struct Case {
+        const char* below;
+        int left;
+        int width;
+        QStringList expected;
+    };
+    const QStringList downColumns{QStringLiteral("TxtDrug"), QStringLiteral("TxtEcg"),
+                                  QStringLiteral("ChkPain"), QStringLiteral("TxtPain"),
+                                  QStringLiteral("TxtBelow")};
+    const QStringList inRows{QStringLiteral("TxtDrug"), QStringLiteral("ChkPain"), QStringLiteral("TxtEcg"),
+                             QStringLiteral("TxtPain"), QStringLiteral("TxtBelow")};
+    const Case cases[] = {
+        {"a comment under both columns", 2000, 7100, downColumns},
+        {"a comment from the captions to the right edge", 60, 9040, downColumns},
+        {"a row into part of the right column", 280, 4720, inRows},
+        {"a comment short of the right column's end", 2000, 6000, inRows},
+    };
+    for (const Case& c : cases) {
+        QWidget form;
+        QLabel* LDrug = nullptr;
+        QLabel* LEcg = nullptr;
+        QLabel* LTime = nullptr;
+        QLineEdit* TxtDrug = nullptr;
+        QLineEdit* TxtEcg = nullptr;
+        QCheckBox* ChkPain = nullptr;
+        QLineEdit* TxtPain = nullptr;
+        QLineEdit* TxtBelow = nullptr;
+        // clang-format off
+        controls::placeControls(&form, {
+            {TxtBelow, "TxtBelow", c.left, 1020, c.width, 500},
+            {TxtPain, "TxtPain", 5900, 350, 3200, 285},
+            {LEcg, "LEcg", 60, 380, 1900, 255},
+            {ChkPain, "ChkPain", 4700, 60, 2400, 255},
+            {TxtDrug, "TxtDrug", 2000, 30, 2600, 285},
+            {LTime, "LTime", 4900, 380, 900, 255},
+            {TxtEcg, "TxtEcg", 2000, 350, 2600, 285},
+            {LDrug, "LDrug", 60, 60, 1900, 255},
+        });
+        // clang-format on
+        EXPECT_EQ(names(controls::tabStopsInReadingOrder(&form)), c.expected) << c.below;
+    }
+}
+
 // The window opens with the focus in the first entry box of its order, not on a button before it.
 TEST(ReadingOrder, TheFirstEntryBoxOfTheOrderTakesTheFocus)
 {

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -104,6 +105,49 @@ TEST_F(ComingRound, TabAfterTheLastBoxPassesTheDateAtTheHeadButShiftTabReachesIt
     EXPECT_EQ(date->date(), day) << "digits typed on after the last box leave the date as it was";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     EXPECT_TRUE(dateHasTheFocus()) << "Shift+Tab reaches the date";
+}
+
+} // namespace
+
+namespace {
+
+// A window whose head date box stands behind a list, the head of its order marked on the date
+// itself or on a hidden box before the list: Tab after the last box comes round through the
+// list and passes the date, in both.
+TEST(ComingRoundThroughAList, TabPassesTheDateAfterTheListWhereverTheHeadIsMarked)
+{
+    ui::KeyboardFocus::install();
+    for (const bool marked : {false, true}) {
+        QWidget window;
+        auto* hidden = new QLineEdit(&window);
+        auto* list = new QListWidget(&window);
+        auto* date = new QDateEdit(&window);
+        auto* note = new QLineEdit(&window);
+        hidden->hide();
+        list->setGeometry(0, 0, 100, 40);
+        date->setGeometry(0, 50, 100, 20);
+        note->setGeometry(0, 80, 100, 20);
+        if (marked) {
+            QWidget::setTabOrder(note, hidden);
+            QWidget::setTabOrder(hidden, list);
+            QWidget::setTabOrder(list, date);
+            ui::KeyboardFocus::markHeadOfTabOrder(*hidden);
+        } else {
+            ui::KeyboardFocus::markHeadOfTabOrder(*date);
+        }
+        window.show();
+        QApplication::setActiveWindow(&window);
+        note->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        const QDate day = date->date();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), list) << "marked on the hidden box " << marked;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), date) << "marked on the hidden box " << marked;
+        EXPECT_FALSE(date->isAncestorOf(QApplication::focusWidget())) << "marked on the hidden box " << marked;
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+        EXPECT_EQ(date->date(), day) << "marked on the hidden box " << marked;
+    }
 }
 
 } // namespace
