@@ -8,6 +8,7 @@
 #include "lang/dilmetni.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/controls/Toolbar.h"
+#include "platform/runtime/DateText.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
@@ -122,8 +123,10 @@ TEST_P(VisitWindowLeaving, TheVisitIsSavedGivenUpOrKeptAsTheUserAnswers)
         QTest::keyClick(window.lstdate, Qt::Key_Down);
         break;
     case VisitLeaving::DateBox:
-        window.txttarih->setFocus(Qt::TabFocusReason);
-        window.txttarih->setDate(today.addDays(-30));
+        // The user clicks into the date box (Tab coming round passes it), types the day of
+        // another listed visit and leaves by Tab.
+        window.txttarih->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(window.txttarih, basic::shortDateText(today.addDays(-30)));
         QTest::keyClick(window.txttarih, Qt::Key_Tab);
         break;
     case VisitLeaving::New:
