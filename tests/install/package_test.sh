@@ -104,7 +104,10 @@ while IFS= read -r line; do
   fi
   if [[ $command == "sudo cmake --install"* ]] && [ "$user_owned" = 1 ]; then
     [ "$(stat -c %U "$manifest")" = nobody ] || fail "\"$command\" leaves $manifest root's"
-    left=$(find "$build" -path "$build/Testing" -prune -o -newer "$scratch/before" ! -user nobody -print)
+    # What the tests running beside this one write meanwhile (CTest's records, the fuzzers'
+    # last inputs) is theirs, not the install's.
+    left=$(find "$build" \( -path "$build/Testing" -o -path "$build/fuzz-findings" \) -prune -o \
+      -newer "$scratch/before" ! -user nobody -print)
     [ -z "$left" ] || fail "\"$command\" leaves root's files in the build folder: $left"
   fi
 done <<< "$lines"
