@@ -9,7 +9,6 @@
 #include "data/FileMaintenance.h"
 #include "data/OpeningFailure.h"
 #include "data/SettingFile.h"
-#include "data/SmokeChangeLog.h"
 #include "data/SchemaBuilder.h"
 #include "data/klasorleriolustur.h"
 #include "data/schema/MainSchema.h"
@@ -194,8 +193,6 @@ bool sigaraveritabaniniac()
     if (!smoke.failure()) {
         // A file made before an index was added gains it here, for every later reading.
         completeSmokeIndexes();
-        // A file made before the change log gains its table and triggers.
-        smokechanges::completeChangeLog(dbSmoke);
         return true;
     }
     closeSmokeDatabase();

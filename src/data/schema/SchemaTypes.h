@@ -51,20 +51,10 @@ struct TableLayout {
     const FieldLayout* field(QStringView fieldName) const;
 };
 
-// A trigger of a file: its name and what follows CREATE TRIGGER "name".
-struct TriggerLayout {
-    const char* name;
-    const char* sql;
-};
-
 struct DatabaseLayout {
     QStringView fileName;                // the file's name inside the Data folder
     QStringView collatingOrder;          // the locale text the file is created with
     std::span<const TableLayout> tables; // in creation order
-    // The triggers the file holds, made with its missing tables; `triggersMade` runs with them
-    // whenever any is made (a file that had none wrote without them until then).
-    std::span<const TriggerLayout> triggers = {};
-    const char* triggersMade = nullptr;
 
     // The table of that name, letter case ignored; nullptr when there is none.
     const TableLayout* table(QStringView tableName) const;

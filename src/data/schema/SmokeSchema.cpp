@@ -158,20 +158,6 @@ constexpr FieldLayout intervalFields[] = {
 constexpr IndexLayout intervalIndexes[] = {
     plainIndex(u"PrimaryKey", u"inter_num"),
 };
-
-// The change log of the attempts: one row for each attempt whose card or visits a write
-// changed (sm_num Null: any may have changed), with a random stamp that tells this file's row
-// from another file's row of the same number. The file's triggers below write it in the
-// write's own transaction, whoever writes; the follow-up lists read from it what changed since
-// they last read the file (AttemptTally.h).
-constexpr FieldLayout smokeChangeFields[] = {
-    counter(u"change_num"),
-    longInteger(u"sm_num"),
-    text(u"stamp", 16),
-};
-constexpr IndexLayout smokeChangeIndexes[] = {
-    plainIndex(u"PrimaryKey", u"change_num"),
-};
 // clang-format on
 
 // The tables in creation order.
@@ -185,50 +171,14 @@ constexpr TableLayout tables[] = {
     {u"Side_Effect", sideEffectFields, sideEffectIndexes},
     {u"sec", secFields, secIndexes},
     {u"interval", intervalFields, intervalIndexes},
-    {u"Smoke_Change", smokeChangeFields, smokeChangeIndexes},
 };
-
-
-// The log's rows name the attempt before and after the write; the stamp is random for each row.
-#define CORVANE_LOG_ROW(WHO) \
-    "INSERT INTO \"Smoke_Change\" (\"sm_num\", \"stamp\") VALUES (" WHO ".\"sm_num\", lower(hex(randomblob(8))));"
-#define CORVANE_LOG_MOVED \
-    "INSERT INTO \"Smoke_Change\" (\"sm_num\", \"stamp\") SELECT NEW.\"sm_num\", lower(hex(randomblob(8))) " \
-    "WHERE NEW.\"sm_num\" IS NOT OLD.\"sm_num\";"
-
-// Only the fields the follow-up lists read of a card and of a visit are watched: a change of
-// another (a complaint, a note) leaves the lists as they were. The log keeps its last 10,000
-// rows; a reader further behind finds its row gone and reads everything afresh.
-constexpr TriggerLayout smokeTriggers[] = {
-    {"Smoke_Change_card_added", "AFTER INSERT ON \"Smoke\" BEGIN " CORVANE_LOG_ROW("NEW") " END"},
-    {"Smoke_Change_card_changed",
-     "AFTER UPDATE OF \"sm_num\", \"name\", \"date0\", \"date1\", \"FTT\", \"FTTnum\", \"final\" ON \"Smoke\" "
-     "BEGIN " CORVANE_LOG_ROW("OLD") " " CORVANE_LOG_MOVED " END"},
-    {"Smoke_Change_card_deleted", "AFTER DELETE ON \"Smoke\" BEGIN " CORVANE_LOG_ROW("OLD") " END"},
-    {"Smoke_Change_visit_added", "AFTER INSERT ON \"Smoke_Control\" BEGIN " CORVANE_LOG_ROW("NEW") " END"},
-    {"Smoke_Change_visit_changed",
-     "AFTER UPDATE OF \"smc_num\", \"sm_num\", \"date\", \"CO\" ON \"Smoke_Control\" "
-     "BEGIN " CORVANE_LOG_ROW("OLD") " " CORVANE_LOG_MOVED " END"},
-    {"Smoke_Change_visit_deleted", "AFTER DELETE ON \"Smoke_Control\" BEGIN " CORVANE_LOG_ROW("OLD") " END"},
-    {"Smoke_Change_kept", "AFTER INSERT ON \"Smoke_Change\" BEGIN DELETE FROM \"Smoke_Change\" "
-                          "WHERE \"change_num\" <= NEW.\"change_num\" - 10000; END"},
-};
-
-#undef CORVANE_LOG_ROW
-#undef CORVANE_LOG_MOVED
-
-// Writes made before the triggers went unlogged: a row naming no attempt has every reader read
-// the whole file again.
-constexpr const char* smokeTriggersMade =
-    "INSERT INTO \"Smoke_Change\" (\"sm_num\", \"stamp\") VALUES (NULL, lower(hex(randomblob(8))))";
 
 } // namespace
 
 const DatabaseLayout& smokeSchema()
 {
     // The Turkish collating order, code page 1254.
-    static constexpr DatabaseLayout layout{u"Smoke.mdb", u";LANGID=0x041F;CP=1254;COUNTRY=0", tables, smokeTriggers,
-                                           smokeTriggersMade};
+    static constexpr DatabaseLayout layout{u"Smoke.mdb", u";LANGID=0x041F;CP=1254;COUNTRY=0", tables};
     return layout;
 }
 
