@@ -310,14 +310,15 @@ void Connection::setInterruption(std::function<bool()> stop)
         sqlite3_progress_handler(handle(), 0, nullptr, nullptr);
 }
 
-int Connection::askInterruption(void* connection)
+int Connection::askInterruption(void* connection) noexcept
 {
-    // Called from inside SQLite, which no error may cross: one the check throws is kept for the
-    // statement's caller, and the statement ends.
+    // Called from inside SQLite, which no error may cross: the layer's error the check throws is
+    // kept for the statement's caller, and the statement ends. Anything else is a fault of the
+    // check, which ends the program where it happened rather than pass SQLite's frames.
     auto* self = static_cast<Connection*>(connection);
     try {
         return self->interruption_() ? 1 : 0;
-    } catch (...) {
+    } catch (const DaoError&) {
         self->interruptionError_ = std::current_exception();
         return 1;
     }

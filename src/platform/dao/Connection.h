@@ -51,7 +51,8 @@ public:
 
     // `stop` is asked every few thousand steps of SQLite's engine while a statement runs, and
     // between them the statement goes on; once it answers true the statement ends with 3059
-    // (errCancelled). An error `stop` throws ends the statement too and goes on to its caller.
+    // (errCancelled). A DaoError `stop` throws ends the statement too and goes on to its caller;
+    // it throws nothing else.
     // An empty function asks nothing.
     void setInterruption(std::function<bool()> stop);
     const std::function<bool()>& interruption() const { return interruption_; }
@@ -125,7 +126,7 @@ public:
 private:
     Connection() = default;
     static std::shared_ptr<Connection> openFile(const QString& path, Upgrade upgrade, bool readOnly);
-    static int askInterruption(void* connection);
+    static int askInterruption(void* connection) noexcept;
     void attach(sqlite3* db, const QString& path);
     void installCollation(CollatingOrder order);
     // What the tables' stored definitions hold: each table's by its folded name, and the
