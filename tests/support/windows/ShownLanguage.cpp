@@ -37,7 +37,7 @@ QString placeOf(const QObject& object)
              parent != nullptr ? parent->objectName() : QStringLiteral("?"));
 }
 
-// Controls whose Part gives them an English text in both languages on purpose: the smoking
+// Controls given an English text in both languages on purpose: the smoking
 // test's switch label names the language it switches to, in that language.
 bool givenInEnglish(const QWidget& window, const QWidget& control)
 {
