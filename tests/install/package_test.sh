@@ -60,7 +60,10 @@ fi
 # After scripts/run, which builds the program alone, the install finds its desktop-entry writer:
 # whatever builds the program builds the writer.
 if [ -f "$build/build.ninja" ]; then
-  ninja -C "$build" -t query Corvane | grep -q corvane_desktop_entries ||
+  # Read whole first: grep -q leaving early would end ninja by a broken pipe, which pipefail
+  # counts as a failure.
+  inputs=$(ninja -C "$build" -t query Corvane)
+  grep -q corvane_desktop_entries <<< "$inputs" ||
     fail "building the program does not build the desktop-entry writer the install runs"
 fi
 # scripts/run with a name that is no edition's says so before it installs or builds anything:
@@ -180,11 +183,14 @@ folder=$root/usr/lib/corvane
 [ -f "$root/usr/share/icons/hicolor/scalable/apps/corvane.svg" ] || fail "no icon"
 # Built with the distribution's hardening: its relocations read-only and bound at start, the
 # stack protector, and (but in the sanitized build) the checked string functions.
-readelf -d "$folder/Corvane" | grep -q BIND_NOW || fail "the program is not linked with -z now"
-readelf -lW "$folder/Corvane" | grep -q GNU_RELRO || fail "the program is not linked with -z relro"
+# (Each output read whole before grep, as above.)
+dynamic=$(readelf -d "$folder/Corvane")
+segments=$(readelf -lW "$folder/Corvane")
+grep -q BIND_NOW <<< "$dynamic" || fail "the program is not linked with -z now"
+grep -q GNU_RELRO <<< "$segments" || fail "the program is not linked with -z relro"
 symbols=$(nm -D "$folder/Corvane")
 grep -q __stack_chk_fail <<< "$symbols" || fail "the program is built without the stack protector"
-if ! readelf -d "$folder/Corvane" | grep -q libasan; then
+if ! grep -q libasan <<< "$dynamic"; then
   grep -q '_chk@' <<< "$symbols" || fail "the program is built without _FORTIFY_SOURCE"
 fi
 [ -f "$root/usr/share/doc/corvane/fonts/copyright" ] || fail "no licence of the fonts"
