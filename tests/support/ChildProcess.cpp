@@ -25,43 +25,45 @@ const QString homeVariable = QStringLiteral("CORVANE_CHILD_HOME");
 const QString configVariable = QStringLiteral("CORVANE_CHILD_CONFIG");
 const QByteArray linePrefix = "@child: ";
 
+// The test environment with the child's work and the parent's program and settings folders.
+QProcessEnvironment childEnvironment(const QString& work, const QString& home, const QString& config)
+{
+    QProcessEnvironment environment = childTestEnvironment();
+    environment.insert(workVariable, work);
+    environment.insert(homeVariable, home);
+    environment.insert(configVariable, config);
+    return environment;
+}
+
+// The child's own fresh folders go below the parent's, which is removed after the test even
+// when the child is killed before it could remove them.
+QProcessEnvironment childEnvironmentWithTemporaryFolder(const QString& work)
+{
+    QProcessEnvironment environment = childEnvironment(work, programFolder(), settingsFolder());
+    const QString temporary = QDir(programFolder()).filePath(QStringLiteral("child-temp"));
+    QDir().mkpath(temporary);
+    environment.insert(QStringLiteral("TMPDIR"), temporary);
+    return environment;
+}
+
 } // namespace
 
 ChildProcess::ChildProcess(const QString& test, const QString& work)
 {
-    QProcessEnvironment environment = childTestEnvironment();
-    environment.insert(workVariable, work);
-    environment.insert(homeVariable, programFolder());
-    environment.insert(configVariable, settingsFolder());
-    // The child's own fresh folders go below the parent's, which is removed after the test
-    // even when the child is killed before it could remove them.
-    const QString temporary = QDir(programFolder()).filePath(QStringLiteral("child-temp"));
-    QDir().mkpath(temporary);
-    environment.insert(QStringLiteral("TMPDIR"), temporary);
-    start(test, environment);
+    start(test, childEnvironmentWithTemporaryFolder(work));
 }
 
 ChildProcess::ChildProcess(const QString& test, const QString& work, HangupIgnored)
 {
     // After the fork, before the program starts: only system calls.
     process_.setChildProcessModifier([] { ::signal(SIGHUP, SIG_IGN); });
-    QProcessEnvironment environment = childTestEnvironment();
-    environment.insert(workVariable, work);
-    environment.insert(homeVariable, programFolder());
-    environment.insert(configVariable, settingsFolder());
-    const QString temporary = QDir(programFolder()).filePath(QStringLiteral("child-temp"));
-    QDir().mkpath(temporary);
-    environment.insert(QStringLiteral("TMPDIR"), temporary);
-    start(test, environment);
+    start(test, childEnvironmentWithTemporaryFolder(work));
 }
 
 ChildProcess::ChildProcess(const QString& test, const QString& work, const ChildAccount& account,
                            const QString& programFolder)
 {
-    QProcessEnvironment environment = childTestEnvironment();
-    environment.insert(workVariable, work);
-    environment.insert(homeVariable, programFolder);
-    environment.insert(configVariable, account.settingsFolder);
+    QProcessEnvironment environment = childEnvironment(work, programFolder, account.settingsFolder);
     environment.insert(QStringLiteral("TMPDIR"), account.homeFolder);
     environment.insert(QStringLiteral("HOME"), account.homeFolder);
     environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
@@ -85,10 +87,7 @@ ChildProcess::ChildProcess(const QString& test, const QString& work, const Child
 ChildProcess::ChildProcess(const QString& test, const QString& work, const QString& executable,
                            const std::function<void(QProcessEnvironment&)>& adjust)
 {
-    QProcessEnvironment environment = childTestEnvironment();
-    environment.insert(workVariable, work);
-    environment.insert(homeVariable, programFolder());
-    environment.insert(configVariable, settingsFolder());
+    QProcessEnvironment environment = childEnvironment(work, programFolder(), settingsFolder());
     adjust(environment);
     start(test, environment, executable);
 }

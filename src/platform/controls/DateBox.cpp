@@ -43,24 +43,91 @@ bool isShortcutOverride(QEvent* event)
 
 } // namespace
 
-// --- The date box ---------------------------------------------------------------------------
+// --- What both boxes share -------------------------------------------------------------------
 
-DateBox::DateBox(QWidget* parent)
-    : QDateEdit(parent), typing_(new DateTimeTyping(*this, *lineEdit(), DateTimeTyping::Kind::Date))
+template <class Edit>
+TypedDateTimeBox<Edit>::TypedDateTimeBox(QWidget* parent, bool isTime)
+    : Edit(parent), typing_(new DateTimeTyping(*this, *this->lineEdit(),
+                                               isTime ? DateTimeTyping::Kind::Time : DateTimeTyping::Kind::Date))
 {
     // The value changes when a typed text is read, never while it is being typed.
-    setKeyboardTracking(false);
+    this->setKeyboardTracking(false);
 }
 
-bool DateBox::isTyping() const
+template <class Edit>
+bool TypedDateTimeBox<Edit>::isTyping() const
 {
     return typing_->typing();
 }
 
-bool DateBox::settleTyping()
+template <class Edit>
+bool TypedDateTimeBox<Edit>::settleTyping()
 {
     return typing_->settle();
 }
+
+template <class Edit>
+bool TypedDateTimeBox<Edit>::event(QEvent* event)
+{
+    if (isShortcutOverride(event) && typing_->shortcutOverride(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return Edit::event(event);
+}
+
+template <class Edit>
+void TypedDateTimeBox<Edit>::keyPressEvent(QKeyEvent* event)
+{
+    if (typing_->keyPress(*event))
+        return;
+    Edit::keyPressEvent(event);
+}
+
+template <class Edit>
+void TypedDateTimeBox<Edit>::focusInEvent(QFocusEvent* event)
+{
+    Edit::focusInEvent(event);
+    typing_->focusEntered(event->reason());
+}
+
+template <class Edit>
+void TypedDateTimeBox<Edit>::focusOutEvent(QFocusEvent* event)
+{
+    typing_->focusLost(event->reason());
+    Edit::focusOutEvent(event);
+}
+
+template <class Edit>
+bool TypedDateTimeBox<Edit>::focusNextPrevChild(bool next)
+{
+    if (typing_->keepsFocusOnTab(next))
+        return true;
+    // One Tab stop: the parts are reached by typing or with the arrow keys, not by Tab.
+    return QAbstractSpinBox::focusNextPrevChild(next);
+}
+
+template <class Edit>
+QValidator::State TypedDateTimeBox<Edit>::validate(QString& input, int& pos) const
+{
+    if (typing_->typing())
+        return QValidator::Intermediate;
+    return Edit::validate(input, pos);
+}
+
+template <class Edit>
+void TypedDateTimeBox<Edit>::fixup(QString& input) const
+{
+    if (!typing_->typing())
+        Edit::fixup(input);
+}
+
+template class TypedDateTimeBox<QDateEdit>;
+template class TypedDateTimeBox<QTimeEdit>;
+
+// --- The date box ---------------------------------------------------------------------------
+
+DateBox::DateBox(QWidget* parent) : TypedDateTimeBox<QDateEdit>(parent, false) {}
 
 void DateBox::setTypingLocked(bool locked)
 {
@@ -73,19 +140,10 @@ void DateBox::setTypingLocked(bool locked)
     setPalette(ground);
 }
 
-bool DateBox::event(QEvent* event)
-{
-    if (isShortcutOverride(event) && typing_->shortcutOverride(*static_cast<QKeyEvent*>(event))) {
-        event->accept();
-        return true;
-    }
-    return QDateEdit::event(event);
-}
-
 void DateBox::keyPressEvent(QKeyEvent* event)
 {
     if (calendarPopup() && opensTheCalendar(*event)) {
-        if (typing_->settle())
+        if (typing().settle())
             openCalendar(*this);
         return;
     }
@@ -95,115 +153,18 @@ void DateBox::keyPressEvent(QKeyEvent* event)
             QDateEdit::keyPressEvent(event);
         return;
     }
-    if (typing_->keyPress(*event))
-        return;
-    QDateEdit::keyPressEvent(event);
+    TypedDateTimeBox<QDateEdit>::keyPressEvent(event);
 }
 
 void DateBox::mousePressEvent(QMouseEvent* event)
 {
-    if (!typing_->settle())
+    if (!typing().settle())
         return;
     QDateEdit::mousePressEvent(event);
 }
 
-void DateBox::focusInEvent(QFocusEvent* event)
-{
-    QDateEdit::focusInEvent(event);
-    typing_->focusEntered(event->reason());
-}
-
-void DateBox::focusOutEvent(QFocusEvent* event)
-{
-    typing_->focusLost(event->reason());
-    QDateEdit::focusOutEvent(event);
-}
-
-bool DateBox::focusNextPrevChild(bool next)
-{
-    if (typing_->keepsFocusOnTab(next))
-        return true;
-    // One Tab stop: the parts are reached by typing or with the arrow keys, not by Tab.
-    return QAbstractSpinBox::focusNextPrevChild(next);
-}
-
-QValidator::State DateBox::validate(QString& input, int& pos) const
-{
-    if (typing_->typing())
-        return QValidator::Intermediate;
-    return QDateEdit::validate(input, pos);
-}
-
-void DateBox::fixup(QString& input) const
-{
-    if (!typing_->typing())
-        QDateEdit::fixup(input);
-}
-
 // --- The time box ---------------------------------------------------------------------------
 
-TimeBox::TimeBox(QWidget* parent)
-    : QTimeEdit(parent), typing_(new DateTimeTyping(*this, *lineEdit(), DateTimeTyping::Kind::Time))
-{
-    setKeyboardTracking(false);
-}
-
-bool TimeBox::isTyping() const
-{
-    return typing_->typing();
-}
-
-bool TimeBox::settleTyping()
-{
-    return typing_->settle();
-}
-
-bool TimeBox::event(QEvent* event)
-{
-    if (isShortcutOverride(event) && typing_->shortcutOverride(*static_cast<QKeyEvent*>(event))) {
-        event->accept();
-        return true;
-    }
-    return QTimeEdit::event(event);
-}
-
-void TimeBox::keyPressEvent(QKeyEvent* event)
-{
-    if (typing_->keyPress(*event))
-        return;
-    QTimeEdit::keyPressEvent(event);
-}
-
-void TimeBox::focusInEvent(QFocusEvent* event)
-{
-    QTimeEdit::focusInEvent(event);
-    typing_->focusEntered(event->reason());
-}
-
-void TimeBox::focusOutEvent(QFocusEvent* event)
-{
-    typing_->focusLost(event->reason());
-    QTimeEdit::focusOutEvent(event);
-}
-
-bool TimeBox::focusNextPrevChild(bool next)
-{
-    if (typing_->keepsFocusOnTab(next))
-        return true;
-    return QAbstractSpinBox::focusNextPrevChild(next);
-}
-
-QValidator::State TimeBox::validate(QString& input, int& pos) const
-{
-    if (typing_->typing())
-        return QValidator::Intermediate;
-    return QTimeEdit::validate(input, pos);
-}
-
-void TimeBox::fixup(QString& input) const
-{
-    if (!typing_->typing())
-        QTimeEdit::fixup(input);
-}
+TimeBox::TimeBox(QWidget* parent) : TypedDateTimeBox<QTimeEdit>(parent, true) {}
 
 } // namespace controls
