@@ -60,7 +60,8 @@ endfunction()
 # with the shared test main and the given libraries, registered with CTest. With SHARDS, its
 # tests are shared out over that many CTest tests (<name>.1 to <name>.<count>, GoogleTest's
 # own sharding), so a long executable runs in parallel and each part stays far from the time
-# limit.
+# limit. The parts are started before the short tests (their cost, for a build folder with no
+# timings of an earlier run yet), so the run does not wait for them at its end.
 function(corvane_add_test name)
   cmake_parse_arguments(ARG "" "DIR;FILTER;SHARDS" "SOURCES;LINKS" ${ARGN})
   if(NOT ARG_DIR)
@@ -82,6 +83,7 @@ function(corvane_add_test name)
       corvane_register_test(${name}.${number} ${name} ${arguments})
       set_property(TEST ${name}.${number} APPEND PROPERTY ENVIRONMENT
         GTEST_TOTAL_SHARDS=${ARG_SHARDS} GTEST_SHARD_INDEX=${index})
+      set_property(TEST ${name}.${number} PROPERTY COST 1000)
     endforeach()
   else()
     corvane_register_test(${name} ${name} ${arguments})
