@@ -14,13 +14,16 @@
 #include "pregnancy/FrmGravid.h"
 #include "pregnancy/PregnancyDates.h"
 #include "recordkit/ChildGrid.h"
+#include "recordkit/NumberList.h"
 
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
+#include <utility>
 
 using recordkit::ChildColumn;
 using recordkit::ChildRow;
@@ -65,19 +68,40 @@ void FrmGravid::gridkontrol()
 
 void FrmGravid::VKontrolTarihleri()
 {
-    gridkontrol();
-    Lstkon->clear();
-    const auto numbers = controlVisits_.indexedNumbers(lblisim->text());
+    const std::vector<ChildColumn> columns = controlColumns();
+    std::optional<std::vector<qint64>> numbers;
+    if (writtenControls_) {
+        // Following a control visit's writing: the first rebuild reads what was written, a
+        // later one only what another workstation listed meanwhile; the grid changes where
+        // it differs.
+        const std::vector<qint64> written = std::exchange(*writtenControls_, {});
+        numbers = shownControls_.readChanged(lblisim->text(), controlWindow(), written);
+        if (numbers)
+            recordkit::showChildRows(*MSGrid1, columns, shownControls_.rows(), written);
+        else
+            gridkontrol();
+    } else {
+        gridkontrol();
+        numbers = shownControls_.readAll(lblisim->text(), controlWindow());
+        if (numbers)
+            recordkit::fillChildGrid(*MSGrid1, columns, shownControls_.rows());
+    }
+    recordkit::showNumbers(*Lstkon, numbers.value_or(std::vector<qint64>{}));
+    // Without a "Cont\" row the grid is left empty, its visibility and the button as they are.
     if (!numbers)
         return;
-    for (const qint64 number : *numbers)
-        Lstkon->addItem(QString::number(number));
-    const std::vector<ChildColumn> columns = controlColumns();
-    recordkit::fillChildGrid(*MSGrid1, columns, controlVisits_.listedIn(*numbers, controlWindow()));
     // A person with control visits has the grid and its button, whatever the dates say; the
     // change flag's handler sets them by the dates when it runs later.
     MSGrid1->show();
     ButKontrol->setEnabled(true);
+}
+
+void FrmGravid::controlsWritten(std::vector<qint64> numbers)
+{
+    writtenControls_ = std::move(numbers);
+    const auto following = qScopeGuard([this] { writtenControls_.reset(); });
+    Gebeno->setText(QString());
+    Gebeno->setText(QString::number(Lstgebelikler->currentRow()));
 }
 
 void FrmGravid::prepareControl(FrmControl& control, int row)
