@@ -241,7 +241,11 @@ private:
     recordkit::ChildRecords controlVisits_;
     // The person's control visits as the grid shows them.
     recordkit::HeldChildRows shownControls_{controlVisits_};
-    // While control visits' writing is followed: the numbers written, taken by the first
-    // rebuild.
-    std::optional<std::vector<qint64>> writtenControls_;
+    // A control-visit window's writing the grid follows: the numbers written, and whether a
+    // rebuild has followed it already.
+    struct ControlsWriting {
+        std::vector<qint64> numbers;
+        bool followed = false;
+    };
+    std::optional<ControlsWriting> writing_;
 };

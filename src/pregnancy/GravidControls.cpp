@@ -23,7 +23,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTableWidget>
-#include <utility>
 
 using recordkit::ChildColumn;
 using recordkit::ChildRow;
@@ -68,16 +67,23 @@ void FrmGravid::gridkontrol()
 
 void FrmGravid::VKontrolTarihleri()
 {
+    if (writing_ && writing_->followed) {
+        // A later rebuild of the same writing: nothing changed since the first.
+        if (shownControls_.held()) {
+            MSGrid1->show();
+            ButKontrol->setEnabled(true);
+        }
+        return;
+    }
     const std::vector<ChildColumn> columns = controlColumns();
     std::optional<std::vector<qint64>> numbers;
-    if (writtenControls_) {
-        // Following a control visit's writing: the first rebuild reads what was written, a
-        // later one only what another workstation listed meanwhile; the grid changes where
-        // it differs.
-        const std::vector<qint64> written = std::exchange(*writtenControls_, {});
-        numbers = shownControls_.readChanged(lblisim->text(), controlWindow(), written);
+    if (writing_) {
+        // Following a control visit's writing: the written rows are read with those another
+        // workstation listed meanwhile, and the grid changes where it differs.
+        writing_->followed = true;
+        numbers = shownControls_.readChanged(lblisim->text(), controlWindow(), writing_->numbers);
         if (numbers)
-            recordkit::showChildRows(*MSGrid1, columns, shownControls_.rows(), written);
+            recordkit::showChildRows(*MSGrid1, columns, shownControls_.rows(), writing_->numbers);
         else
             gridkontrol();
     } else {
@@ -98,8 +104,8 @@ void FrmGravid::VKontrolTarihleri()
 
 void FrmGravid::controlsWritten(std::vector<qint64> numbers)
 {
-    writtenControls_ = std::move(numbers);
-    const auto following = qScopeGuard([this] { writtenControls_.reset(); });
+    writing_ = ControlsWriting{std::move(numbers)};
+    const auto followed = qScopeGuard([this] { writing_.reset(); });
     Gebeno->setText(QString());
     Gebeno->setText(QString::number(Lstgebelikler->currentRow()));
 }

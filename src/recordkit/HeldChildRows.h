@@ -25,6 +25,8 @@ public:
     // read afresh when other rows (another person, speciality or window) are held.
     std::optional<std::vector<qint64>> readChanged(const QString& person, const DateWindow& window,
                                                    std::span<const qint64> written);
+    // Whether rows are held: the last read found the person's index row.
+    bool held() const { return held_; }
     // The rows held, by date (then number).
     const std::vector<ChildRow>& rows() const { return ordered_; }
     // Nothing held: the next read is a whole one.
