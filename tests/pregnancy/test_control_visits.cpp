@@ -24,7 +24,6 @@
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <functional>
 
 using namespace pregnancytest;
 using namespace Qt::StringLiterals;
@@ -221,7 +220,8 @@ QStringList shownControls(const FrmGravid& window)
     return shown;
 }
 
-class GridFollowsTheWrittenControl : public ControlVisits, public ::testing::WithParamInterface<GridFollowCase> {};
+class GridFollowsTheWrittenControl : public ControlVisits,
+                                     public ::testing::WithParamInterface<GridFollowCase> {};
 
 TEST_P(GridFollowsTheWrittenControl, AsTheWindowOpenedAfreshShowsIt)
 {
