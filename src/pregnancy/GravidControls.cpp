@@ -76,22 +76,27 @@ void FrmGravid::VKontrolTarihleri()
         return;
     }
     const std::vector<ChildColumn> columns = controlColumns();
+    const QString person = lblisim->text();
+    const recordkit::DateWindow window = controlWindow();
     std::optional<std::vector<qint64>> numbers;
-    if (writing_) {
-        // Following a control visit's writing: the written rows are read with those another
-        // workstation listed meanwhile, and the grid changes where it differs.
-        writing_->followed = true;
-        numbers = shownControls_.readChanged(lblisim->text(), controlWindow(), writing_->numbers);
+    if (writing_ && shownControls_.holds(person, window)) {
+        // Following a control visit's writing over the rows shown: the written rows are read
+        // with those another workstation listed meanwhile, and the grid changes where it
+        // differs.
+        numbers = shownControls_.readChanged(person, window, writing_->numbers);
         if (numbers)
             recordkit::showChildRows(*MSGrid1, columns, shownControls_.rows(), writing_->numbers);
         else
             gridkontrol();
     } else {
+        // Another pregnancy, person or period than the rows shown: all read afresh.
         gridkontrol();
-        numbers = shownControls_.readAll(lblisim->text(), controlWindow());
+        numbers = shownControls_.readAll(person, window);
         if (numbers)
             recordkit::fillChildGrid(*MSGrid1, columns, shownControls_.rows());
     }
+    if (writing_)
+        writing_->followed = true;
     recordkit::showNumbers(*Lstkon, numbers.value_or(std::vector<qint64>{}));
     // Without a "Cont\" row the grid is left empty, its visibility and the button as they are.
     if (!numbers)

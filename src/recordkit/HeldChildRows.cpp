@@ -37,8 +37,7 @@ std::optional<std::vector<qint64>> HeldChildRows::readAll(const QString& person,
 std::optional<std::vector<qint64>> HeldChildRows::readChanged(const QString& person, const DateWindow& window,
                                                               std::span<const qint64> written)
 {
-    if (!held_ || key_ != records_.indexKey(person) || window_.after != window.after ||
-        window_.upTo != window.upTo)
+    if (!holds(person, window))
         return readAll(person, window);
     std::optional<std::vector<qint64>> numbers = records_.indexedNumbers(person);
     if (!numbers) {
@@ -64,6 +63,12 @@ std::optional<std::vector<qint64>> HeldChildRows::readChanged(const QString& per
     numbers_ = *numbers;
     order();
     return numbers;
+}
+
+bool HeldChildRows::holds(const QString& person, const DateWindow& window) const
+{
+    return held_ && key_ == records_.indexKey(person) && window_.after == window.after &&
+           window_.upTo == window.upTo;
 }
 
 void HeldChildRows::order()

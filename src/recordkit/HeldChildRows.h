@@ -21,6 +21,8 @@ public:
     // Everything read afresh: the person's index numbers (nothing without an index row) and
     // their rows dated in the window.
     std::optional<std::vector<qint64>> readAll(const QString& person, const DateWindow& window);
+    // Whether the rows held are the person's (under the current speciality) in the window.
+    bool holds(const QString& person, const DateWindow& window) const;
     // The same after the rows of `written` were stored or deleted, reading only what changed;
     // read afresh when other rows (another person, speciality or window) are held.
     std::optional<std::vector<qint64>> readChanged(const QString& person, const DateWindow& window,

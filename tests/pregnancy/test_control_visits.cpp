@@ -196,6 +196,8 @@ struct GridFollowCase {
     bool remove = false;
     // The complaints the grid then lists, in its order.
     QString listed = {};
+    // The pregnancy's last period typed anew in its window first (the weeks follow it).
+    QDate lastPeriod = {};
 };
 
 void PrintTo(const GridFollowCase& step, std::ostream* out)
@@ -235,6 +237,8 @@ TEST_P(GridFollowsTheWrittenControl, AsTheWindowOpenedAfreshShowsIt)
     ASSERT_EQ(window.MSGrid1->rowCount(), 4);
     if (step.otherDeskAdds)
         addControl(visitPerson, QDate(2024, 4, 20), u"from the other desk"_s, false);
+    if (step.lastPeriod.isValid())
+        window.txtSAT->setDate(step.lastPeriod);
     if (step.otherDeskDeletes)
         dbCorvane.Execute(u"DELETE FROM \"Gravid Control\" WHERE Count = ?"_s, {dao::Value(second)});
     ui::testing::answerModal<FrmControl>([&step](FrmControl& control) {
@@ -287,7 +291,9 @@ INSTANTIATE_TEST_SUITE_P(Steps, GridFollowsTheWrittenControl, ::testing::Values(
                    u"first,from the other desk,second,third,newest"_s},
     GridFollowCase{"OtherDeskDeletedMeanwhile", false, true, -1, QDate(2024, 3, 15), u"before them"_s, false,
                    u"before them,first,third"_s},
-    GridFollowCase{"OtherDeskBothThenADelete", true, true, 2, {}, {}, true, u"first,from the other desk"_s}),
+    GridFollowCase{"OtherDeskBothThenADelete", true, true, 2, {}, {}, true, u"first,from the other desk"_s},
+    GridFollowCase{"AfterTheLastPeriodChanged", false, false, -1, QDate(2024, 6, 10), u"newest"_s, false,
+                   u"first,second,third,newest"_s, QDate(2024, 3, 8)}),
     [](const ::testing::TestParamInfo<GridFollowCase>& info) { return std::string(info.param.name); });
 // clang-format on
 
