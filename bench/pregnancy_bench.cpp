@@ -6,7 +6,8 @@
 //   OpenPregnancy   the pregnancy window loaded for a person, up to her newest pregnancy shown
 //                   with its 10 control visits in the grid
 //   SaveControl     a new control visit saved from the control-visit window, the person's
-//                   "Cont\" row rebuilt from the table and the pregnancy's grid rebuilt
+//                   "Cont\" row rebuilt from the table and the pregnancy's grid following it
+//                   (the saved row read into it); the raw side reads the grid's rows whole
 //   ExpectedBirths  the expected-births list of the pregnancies still followed (a month's)
 //
 // The data folder is built once and kept in the folder named by BENCH_DATA_FOLDER (default

@@ -20,6 +20,7 @@
 #include "recordkit/FeeEntry.h"
 #include "recordkit/FeeText.h"
 #include "recordkit/FrameCommands.h"
+#include "recordkit/NumberList.h"
 #include "recordkit/RecordCommands.h"
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/ProgramHelp.h"
@@ -33,6 +34,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -244,18 +246,28 @@ void FrmControl::recordLoaded()
 void FrmControl::visitListChanged()
 {
     // The person's control numbers as the table holds them.
-    Lstkn->clear();
+    std::vector<qint64> numbers;
+    numbers.reserve(visits().entries().size());
     for (const recordkit::VisitList::Entry& entry : visits().entries())
-        Lstkn->addItem(QString::number(entry.count));
+        numbers.push_back(entry.count);
+    recordkit::showNumbers(*Lstkn, numbers);
+}
+
+void FrmControl::recordWritten(qint64 number)
+{
+    written_ = number;
+}
+
+void FrmControl::beforeRecordDeleted()
+{
+    written_ = recordNumber();
 }
 
 void FrmControl::indexRowWritten(bool)
 {
-    if (pregnancy_) {
-        // The pregnancy window rebuilds its grid on each change of the label.
-        pregnancy_->Gebeno->setText(QString());
-        pregnancy_->Gebeno->setText(QString::number(pregnancy_->Lstgebelikler->currentRow()));
-    }
+    // The pregnancy window's grid follows the control stored or deleted, through its label.
+    if (pregnancy_)
+        pregnancy_->controlsWritten({std::exchange(written_, 0)});
 }
 
 void FrmControl::recordDeleted()

@@ -109,6 +109,9 @@ protected:
     // The week follows the date when the date is left or a control chosen, not while typed.
     void refreshAge() override {}
     void visitListChanged() override;
+    // The control stored or deleted, for the pregnancy window's grid to follow.
+    void recordWritten(qint64 number) override;
+    void beforeRecordDeleted() override;
     void indexRowWritten(bool remains) override;
     void recordDeleted() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -119,4 +122,6 @@ private:
     void connectEvents();
 
     QPointer<FrmGravid> pregnancy_; // gone with the pregnancy window
+    // The number of the control the running save or delete writes.
+    qint64 written_ = 0;
 };

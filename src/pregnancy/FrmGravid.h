@@ -5,6 +5,7 @@
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/MsgBox.h"
 #include "recordkit/ChildRecords.h"
+#include "recordkit/HeldChildRows.h"
 #include "recordkit/RecordWindow.h"
 
 #include <span>
@@ -84,8 +85,14 @@ public:
     // The days a control visit of the pregnancy shown falls on: after the last menstrual
     // period, not after the outcome date (today while the pregnancy goes on).
     recordkit::DateWindow controlWindow() const;
-    // Rebuilds the grid of the pregnancy's control visits from the person's "Cont\" row.
+    // Rebuilds the grid of the pregnancy's control visits from the person's "Cont\" row; while
+    // a control visit's writing is followed, from what changed.
     void VKontrolTarihleri();
+    // The control-visit window stored or deleted the control visits of the numbers: the grid
+    // follows, the person's "Cont\" row read again and the written rows with it, the other
+    // rows kept as read. The position of the chosen pregnancy is written into `Gebeno` (empty
+    // first), whose changes rebuild the grid.
+    void controlsWritten(std::vector<qint64> numbers);
     // The empty grid with its headings.
     void gridkontrol();
     // Opens the control-visit window on a new control, then saves the pregnancy when it now
@@ -232,4 +239,13 @@ private:
     std::vector<qint64> ownControlVisits(qint64 pregnancy) const;
 
     recordkit::ChildRecords controlVisits_;
+    // The person's control visits as the grid shows them.
+    recordkit::HeldChildRows shownControls_{controlVisits_};
+    // A control-visit window's writing the grid follows: the numbers written, and whether a
+    // rebuild has followed it already.
+    struct ControlsWriting {
+        std::vector<qint64> numbers;
+        bool followed = false;
+    };
+    std::optional<ControlsWriting> writing_;
 };

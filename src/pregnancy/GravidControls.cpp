@@ -14,12 +14,14 @@
 #include "pregnancy/FrmGravid.h"
 #include "pregnancy/PregnancyDates.h"
 #include "recordkit/ChildGrid.h"
+#include "recordkit/NumberList.h"
 
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 
 using recordkit::ChildColumn;
@@ -65,19 +67,52 @@ void FrmGravid::gridkontrol()
 
 void FrmGravid::VKontrolTarihleri()
 {
-    gridkontrol();
-    Lstkon->clear();
-    const auto numbers = controlVisits_.indexedNumbers(lblisim->text());
+    if (writing_ && writing_->followed) {
+        // A later rebuild of the same writing: nothing changed since the first.
+        if (shownControls_.held()) {
+            MSGrid1->show();
+            ButKontrol->setEnabled(true);
+        }
+        return;
+    }
+    const std::vector<ChildColumn> columns = controlColumns();
+    const QString person = lblisim->text();
+    const recordkit::DateWindow window = controlWindow();
+    std::optional<std::vector<qint64>> numbers;
+    if (writing_ && shownControls_.holds(person, window)) {
+        // Following a control visit's writing over the rows shown: the written rows are read
+        // with those another workstation listed meanwhile, and the grid changes where it
+        // differs.
+        numbers = shownControls_.readChanged(person, window, writing_->numbers);
+        if (numbers)
+            recordkit::showChildRows(*MSGrid1, columns, shownControls_.rows(), writing_->numbers);
+        else
+            gridkontrol();
+    } else {
+        // Another pregnancy, person or period than the rows shown: all read afresh.
+        gridkontrol();
+        numbers = shownControls_.readAll(person, window);
+        if (numbers)
+            recordkit::fillChildGrid(*MSGrid1, columns, shownControls_.rows());
+    }
+    if (writing_)
+        writing_->followed = true;
+    recordkit::showNumbers(*Lstkon, numbers.value_or(std::vector<qint64>{}));
+    // Without a "Cont\" row the grid is left empty, its visibility and the button as they are.
     if (!numbers)
         return;
-    for (const qint64 number : *numbers)
-        Lstkon->addItem(QString::number(number));
-    const std::vector<ChildColumn> columns = controlColumns();
-    recordkit::fillChildGrid(*MSGrid1, columns, controlVisits_.listedIn(*numbers, controlWindow()));
     // A person with control visits has the grid and its button, whatever the dates say; the
     // change flag's handler sets them by the dates when it runs later.
     MSGrid1->show();
     ButKontrol->setEnabled(true);
+}
+
+void FrmGravid::controlsWritten(std::vector<qint64> numbers)
+{
+    writing_ = ControlsWriting{std::move(numbers)};
+    const auto followed = qScopeGuard([this] { writing_.reset(); });
+    Gebeno->setText(QString());
+    Gebeno->setText(QString::number(Lstgebelikler->currentRow()));
 }
 
 void FrmGravid::prepareControl(FrmControl& control, int row)

@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QPalette>
 #include <QTableWidget>
+#include <algorithm>
+#include <optional>
 
 namespace recordkit {
 
@@ -28,6 +30,39 @@ void addNextRow(QTableWidget& grid, std::span<const ChildColumn> columns, int or
                      cellItem(column == 0 ? QString::number(ordinal) : QString(),
                               columns[static_cast<std::size_t>(column)].centred));
     grid.item(row, 0)->setData(Qt::UserRole, qint64(0));
+}
+
+// The cells of a child row in grid row `row`, column 0 its ordinal.
+void writeChildRow(QTableWidget& grid, std::span<const ChildColumn> columns, int row, const ChildRow& child)
+{
+    for (int column = 0; column < static_cast<int>(columns.size()); ++column) {
+        const ChildColumn& layout = columns[static_cast<std::size_t>(column)];
+        const QString text = column == 0   ? QString::number(row + 1)
+                             : layout.text ? layout.text(child)
+                                           : QString();
+        grid.setItem(row, column, cellItem(text, layout.centred));
+    }
+    grid.item(row, 0)->setData(Qt::UserRole, child.count);
+}
+
+// The record numbers of the grid's child rows, in grid order; nothing when the grid is not one
+// laid out for the columns with its next row last.
+std::optional<std::vector<qint64>> shownNumbers(const QTableWidget& grid,
+                                                std::span<const ChildColumn> columns)
+{
+    const int rows = grid.rowCount();
+    if (grid.columnCount() != static_cast<int>(columns.size()) || rows < 1 || !grid.item(rows - 1, 0) ||
+        childRowNumber(grid, rows - 1) != 0)
+        return std::nullopt;
+    std::vector<qint64> numbers;
+    numbers.reserve(static_cast<std::size_t>(rows - 1));
+    for (int row = 0; row + 1 < rows; ++row) {
+        const qint64 number = childRowNumber(grid, row);
+        if (number == 0)
+            return std::nullopt;
+        numbers.push_back(number);
+    }
+    return numbers;
 }
 
 } // namespace
@@ -60,18 +95,48 @@ void fillChildGrid(QTableWidget& grid, std::span<const ChildColumn> columns,
     layOutChildGrid(grid, columns);
     // The rows made at once, then filled: a row added at a time lays the grid out each time.
     grid.setRowCount(static_cast<int>(rows.size()));
-    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
-        const ChildRow& child = rows[static_cast<std::size_t>(row)];
-        for (int column = 0; column < static_cast<int>(columns.size()); ++column) {
-            const ChildColumn& layout = columns[static_cast<std::size_t>(column)];
-            const QString text = column == 0 ? QString::number(row + 1)
-                                 : layout.text ? layout.text(child)
-                                             : QString();
-            grid.setItem(row, column, cellItem(text, layout.centred));
-        }
-        grid.item(row, 0)->setData(Qt::UserRole, child.count);
-    }
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row)
+        writeChildRow(grid, columns, row, rows[static_cast<std::size_t>(row)]);
     addNextRow(grid, columns, static_cast<int>(rows.size()) + 1);
+}
+
+void showChildRows(QTableWidget& grid, std::span<const ChildColumn> columns,
+                   const std::vector<ChildRow>& rows, std::span<const qint64> changed)
+{
+    const std::optional<std::vector<qint64>> shown = shownNumbers(grid, columns);
+    if (!shown) {
+        fillChildGrid(grid, columns, rows);
+        return;
+    }
+    const std::vector<qint64>& was = *shown;
+    const auto kept = [&](std::size_t oldRow, std::size_t newRow) {
+        const qint64 number = rows[newRow].count;
+        return was[oldRow] == number && std::find(changed.begin(), changed.end(), number) == changed.end();
+    };
+    // The rows kept: those before and after the ones that differ.
+    std::size_t before = 0;
+    while (before < was.size() && before < rows.size() && kept(before, before))
+        ++before;
+    std::size_t after = 0;
+    while (after < was.size() - before && after < rows.size() - before &&
+           kept(was.size() - 1 - after, rows.size() - 1 - after))
+        ++after;
+    const int first = static_cast<int>(before);
+    const int gone = static_cast<int>(was.size() - before - after);
+    const int come = static_cast<int>(rows.size() - before - after);
+    // The rows that differ are written over in place; the grid grows or shrinks by the rest,
+    // in one step (a row at a time lays the grid out each time).
+    if (gone > come)
+        grid.model()->removeRows(first + come, gone - come);
+    else if (come > gone)
+        grid.model()->insertRows(first + gone, come - gone);
+    for (int row = first; row < first + come; ++row)
+        writeChildRow(grid, columns, row, rows[static_cast<std::size_t>(row)]);
+    // The ordinals of the rows after them, the next row's among them, follow their places.
+    if (come != gone)
+        for (int row = first + come; row < grid.rowCount(); ++row)
+            grid.item(row, 0)->setText(QString::number(row + 1));
+    grid.setCurrentCell(0, 0);
 }
 
 qint64 childRowNumber(const QTableWidget& grid, int row)

@@ -3,6 +3,7 @@
 // "Cont\" row rebuilt from the table, deleting, and the fee of another person never taken.
 
 #include "PregnancyFixture.h"
+#include "core/DatabaseHandles.h"
 #include "core/ProgramVariables.h"
 #include "platform/controls/Label.h"
 #include "platform/ui/DialogAnswers.h"
@@ -21,9 +22,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace pregnancytest;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -174,6 +177,150 @@ TEST_F(ControlVisits, AFeeLeftFromAnotherPersonIsNotTakenAfterACancel)
 
     EXPECT_EQ(control.txtücret->text(), QStringLiteral("20,00"));
     ui::unload(&control);
+}
+
+// After the control-visit window stored or deleted a control, the grid and the hidden list of
+// the person's control numbers show what the pregnancy window opened afresh shows: the rows in
+// date order with their ordinals, weeks and findings, the next row numbered after them, and
+// what another workstation stored or deleted meanwhile.
+struct GridFollowCase {
+    const char* name;
+    // What another workstation did first: stored a control the index does not list yet,
+    // deleted the second control.
+    bool otherDeskAdds = false;
+    bool otherDeskDeletes = false;
+    // The grid row opened (-1: the button's new control), and what is typed or done there.
+    int row = -1;
+    QDate date = {};
+    QString complaint = {};
+    bool remove = false;
+    // The complaints the grid then lists, in its order.
+    QString listed = {};
+    // The pregnancy's last period typed anew in its window first (the weeks follow it).
+    QDate lastPeriod = {};
+};
+
+void PrintTo(const GridFollowCase& step, std::ostream* out)
+{
+    *out << step.name;
+}
+
+// The grid's rows as shown (every cell, the row's number) and the window's numbers list.
+QStringList shownControls(const FrmGravid& window)
+{
+    QStringList shown;
+    for (int row = 0; row < window.MSGrid1->rowCount(); ++row) {
+        QStringList cells{QString::number(recordkit::childRowNumber(*window.MSGrid1, row))};
+        for (int column = 0; column < window.MSGrid1->columnCount(); ++column)
+            cells << recordkit::childCell(*window.MSGrid1, row, column);
+        shown << cells.join(u'|');
+    }
+    QStringList numbers;
+    for (int entry = 0; entry < window.Lstkon->count(); ++entry)
+        numbers << window.Lstkon->item(entry)->text();
+    shown << u"numbers: "_s + numbers.join(u',');
+    return shown;
+}
+
+class GridFollowsTheWrittenControl : public ControlVisits,
+                                     public ::testing::WithParamInterface<GridFollowCase> {};
+
+TEST_P(GridFollowsTheWrittenControl, AsTheWindowOpenedAfreshShowsIt)
+{
+    const GridFollowCase& step = GetParam();
+    addControl(visitPerson, QDate(2024, 4, 1), u"first"_s);
+    const qint64 second = addControl(visitPerson, QDate(2024, 5, 1), u"second"_s);
+    addControl(visitPerson, QDate(2024, 6, 1), u"third"_s);
+    // A control of the person before this pregnancy: listed in her numbers, in no grid row.
+    addControl(visitPerson, QDate(2023, 12, 1), u"earlier"_s);
+    FrmGravid& window = openGravid(visitPerson);
+    ASSERT_EQ(window.MSGrid1->rowCount(), 4);
+    if (step.otherDeskAdds)
+        addControl(visitPerson, QDate(2024, 4, 20), u"from the other desk"_s, false);
+    if (step.lastPeriod.isValid())
+        window.txtSAT->setDate(step.lastPeriod);
+    if (step.otherDeskDeletes)
+        dbCorvane.Execute(u"DELETE FROM \"Gravid Control\" WHERE Count = ?"_s, {dao::Value(second)});
+    ui::testing::answerModal<FrmControl>([&step](FrmControl& control) {
+        if (step.date.isValid())
+            control.txttarih->setDate(step.date);
+        if (!step.complaint.isEmpty())
+            typeInto(control.txtşikayet, step.complaint);
+        if (step.remove) {
+            ui::testing::answerMessageBox(ui::vbYes);
+            control.ButSil->click();
+        } else {
+            control.ButTamam->click();
+        }
+    });
+
+    if (step.row < 0) {
+        window.ButKontrol->click();
+    } else {
+        window.MSGrid1->setFocus();
+        window.MSGrid1->setCurrentCell(step.row, 0);
+        QTest::keyClick(window.MSGrid1, Qt::Key_Return);
+    }
+
+    EXPECT_FALSE(ui::Windows::isLoaded<FrmControl>());
+    QStringList complaints;
+    for (int row = 0; row + 1 < window.MSGrid1->rowCount(); ++row)
+        complaints << recordkit::childCell(*window.MSGrid1, row, 3);
+    EXPECT_EQ(complaints.join(u','), step.listed);
+    const QStringList followed = shownControls(window);
+    ui::unload(&window);
+    EXPECT_EQ(followed, shownControls(openGravid(visitPerson)));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Steps, GridFollowsTheWrittenControl, ::testing::Values(
+    GridFollowCase{"NewestControl", false, false, -1, QDate(2024, 6, 10), u"newest"_s, false,
+                   u"first,second,third,newest"_s},
+    GridFollowCase{"ControlBeforeTheOthers", false, false, -1, QDate(2024, 3, 15), u"before them"_s, false,
+                   u"before them,first,second,third"_s},
+    GridFollowCase{"ControlBetweenOthers", false, false, -1, QDate(2024, 4, 15), u"between"_s, false,
+                   u"first,between,second,third"_s},
+    GridFollowCase{"ControlOnADayListedAlready", false, false, -1, QDate(2024, 5, 1), u"same day"_s, false,
+                   u"first,second,same day,third"_s},
+    GridFollowCase{"FindingOfAStoredControlChanged", false, false, 1, {}, u"changed"_s, false, u"first,changed,third"_s},
+    GridFollowCase{"StoredControlMovedLater", false, false, 0, QDate(2024, 5, 20), {}, false, u"second,first,third"_s},
+    GridFollowCase{"StoredControlMovedFirst", false, false, 2, QDate(2024, 3, 5), {}, false, u"third,first,second"_s},
+    GridFollowCase{"FirstControlDeleted", false, false, 0, {}, {}, true, u"second,third"_s},
+    GridFollowCase{"LastControlDeleted", false, false, 2, {}, {}, true, u"first,second"_s},
+    GridFollowCase{"OtherDeskAddedMeanwhile", true, false, -1, QDate(2024, 6, 10), u"newest"_s, false,
+                   u"first,from the other desk,second,third,newest"_s},
+    GridFollowCase{"OtherDeskDeletedMeanwhile", false, true, -1, QDate(2024, 3, 15), u"before them"_s, false,
+                   u"before them,first,third"_s},
+    GridFollowCase{"OtherDeskBothThenADelete", true, true, 2, {}, {}, true, u"first,from the other desk"_s},
+    GridFollowCase{"AfterTheLastPeriodChanged", false, false, -1, QDate(2024, 6, 10), u"newest"_s, false,
+                   u"first,second,third,newest"_s, QDate(2024, 3, 8)}),
+    [](const ::testing::TestParamInfo<GridFollowCase>& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST_F(ControlVisits, DeletingThePersonsOnlyControlLeavesTheEmptyGrid)
+{
+    addControl(visitPerson, QDate(2024, 4, 1), u"only"_s);
+    FrmGravid& window = openGravid(visitPerson);
+    ASSERT_EQ(window.MSGrid1->rowCount(), 2);
+    ui::testing::answerModal<FrmControl>([](FrmControl& control) {
+        ui::testing::answerMessageBox(ui::vbYes);
+        control.ButSil->click();
+    });
+
+    window.MSGrid1->setCurrentCell(0, 0);
+    window.MSGrid1_DblClick();
+
+    EXPECT_FALSE(visitNumbers(visitControls).has_value());
+    EXPECT_EQ(shownControls(window), (QStringList{u"0|1||||||"_s, u"numbers: "_s}));
+    // The grid keeps its place and the button; a new control is the first again.
+    EXPECT_TRUE(window.ButKontrol->isEnabled());
+    QString caption;
+    ui::testing::answerModal<FrmControl>([&caption](FrmControl& control) {
+        caption = control.windowTitle();
+        control.Butİptal->click();
+    });
+    window.ButKontrol->click();
+    EXPECT_EQ(caption, u"1. kontrol"_s);
 }
 
 } // namespace
