@@ -390,15 +390,19 @@ void RecordWindow::alanlaritasi(const QHash<QString, dao::Value>& row)
         const FillGuard guard(this);
         // A control that one binding alone fills and that a stored value will set whole is
         // not emptied first: the value replaces what it shows (emptying a many-line box
-        // costs as much as filling it).
+        // costs as much as filling it; emptying a rich-text box also lays it out empty and
+        // hides its scroll bar, so the report that follows is laid out twice). A row of a
+        // rich-text box's plain text is never loaded and fills nothing.
         QHash<const QWidget*, int> bound;
         for (const FieldBinding& field : bindings_)
-            ++bound[field.widget()];
+            if (field.load || !field.rules.plainText)
+                ++bound[field.widget()];
         const auto setWhole = [&](const FieldBinding& field) {
             const QWidget* control = field.widget();
-            const bool replaced = qobject_cast<const QLineEdit*>(control) ||
-                                  qobject_cast<const QPlainTextEdit*>(control) ||
-                                  qobject_cast<const QComboBox*>(control) || qobject_cast<const QCheckBox*>(control);
+            const bool replaced =
+                qobject_cast<const QLineEdit*>(control) || qobject_cast<const QPlainTextEdit*>(control) ||
+                qobject_cast<const QComboBox*>(control) || qobject_cast<const QCheckBox*>(control) ||
+                qobject_cast<const richtext::RichTextBox*>(control);
             return replaced && bound.value(control) == 1 && !field.load && (!field.applies || field.applies()) &&
                    field.rules.stored && !row.value(field.field).isNull();
         };
