@@ -3,6 +3,7 @@
 // found", and the font dialogs of the selection and of the window and the colour dialog.
 
 #include "../exam/ExamFixture.h"
+#include "core/DatabaseHandles.h"
 #include "lang/dilmetni.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/richtext/RichTextBox.h"
@@ -363,6 +364,9 @@ TEST_F(RadiologyEditing, APickedReportReplacesTheOneShownWithoutEmptyingTheBoxFi
     window.rtfText->SetTextRTF(longReport(u"Kontrol"_s));
     ASSERT_TRUE(window.saveCommand());
     const qint64 second = window.recordNumber();
+    // A report stored without its plain text (as older rows are) replaces the shown one alike.
+    dbCorvane.Execute(u"UPDATE [Physical Exam] SET [Physical Exam4] = NULL WHERE Count = ?"_s,
+                      {dao::Value(first)});
     ui::show(&window);
     QCoreApplication::processEvents();
     ASSERT_TRUE(window.rtfText->verticalScrollBar()->isVisible()) << "the report is longer than its box";
