@@ -390,15 +390,20 @@ void RecordWindow::alanlaritasi(const QHash<QString, dao::Value>& row)
         const FillGuard guard(this);
         // A control that one binding alone fills and that a stored value will set whole is
         // not emptied first: the value replaces what it shows (emptying a many-line box
-        // costs as much as filling it).
+        // costs as much as filling it; emptying a rich-text box also lays it out empty and
+        // hides its scroll bar, so the report that follows is laid out twice). A row of a
+        // rich-text box's plain text is never loaded: it fills nothing and empties nothing.
+        const auto fills = [](const FieldBinding& field) { return field.load || !field.rules.plainText; };
         QHash<const QWidget*, int> bound;
         for (const FieldBinding& field : bindings_)
-            ++bound[field.widget()];
+            if (fills(field))
+                ++bound[field.widget()];
         const auto setWhole = [&](const FieldBinding& field) {
             const QWidget* control = field.widget();
-            const bool replaced = qobject_cast<const QLineEdit*>(control) ||
-                                  qobject_cast<const QPlainTextEdit*>(control) ||
-                                  qobject_cast<const QComboBox*>(control) || qobject_cast<const QCheckBox*>(control);
+            const bool replaced =
+                qobject_cast<const QLineEdit*>(control) || qobject_cast<const QPlainTextEdit*>(control) ||
+                qobject_cast<const QComboBox*>(control) || qobject_cast<const QCheckBox*>(control) ||
+                qobject_cast<const richtext::RichTextBox*>(control);
             return replaced && bound.value(control) == 1 && !field.load && (!field.applies || field.applies()) &&
                    field.rules.stored && !row.value(field.field).isNull();
         };
@@ -410,8 +415,8 @@ void RecordWindow::alanlaritasi(const QHash<QString, dao::Value>& row)
         };
         // The fee box is set at the end of the fill whatever its field holds.
         for (const FieldBinding& field : bindings_) {
-            loadedWhole.push_back(setWhole(field));
-            if (!loadedWhole.back() && !qobject_cast<QDateEdit*>(field.widget()) &&
+            loadedWhole.push_back(fills(field) && setWhole(field));
+            if (fills(field) && !loadedWhole.back() && !qobject_cast<QDateEdit*>(field.widget()) &&
                 (!parts_.fee || field.widget() != parts_.fee))
                 recordkit::clearControl(field.widget());
         }

@@ -3,6 +3,7 @@
 // found", and the font dialogs of the selection and of the window and the colour dialog.
 
 #include "../exam/ExamFixture.h"
+#include "core/DatabaseHandles.h"
 #include "lang/dilmetni.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/richtext/RichTextBox.h"
@@ -17,12 +18,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
+#include <QEvent>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -311,5 +317,87 @@ TEST_F(RadiologyEditing, APickedReportIsEditedByTheKeysAndSavedAsTyped)
     pick(first);
     EXPECT_EQ(window.rtfText->Text(), picked + u" son"_s);
     EXPECT_EQ(window.rtfText->tabStopDistance(), tabs);
+    close(window);
+}
+
+namespace {
+
+// A report of a few pages: every paragraph a bold finding and its text in the other font.
+QString longReport(const QString& finding)
+{
+    QString rtf = u"{\\rtf1\\ansi\\ansicpg1254{\\fonttbl{\\f0\\fnil\\fcharset162 Liberation Serif;}"
+                  "{\\f1\\fnil\\fcharset162 Liberation Sans;}}\\pard\\li200\\ri1000\\f0\\fs24 "_s;
+    for (int i = 1; i <= 60; ++i)
+        rtf += u"\\b %1 %2:\\b0  \\f1 kesitlerde \\'fe\\'fcpheli lezyon izlenmedi.\\f0\\par "_s.arg(
+            finding, QString::number(i));
+    return rtf + u'}';
+}
+
+// Counts the times a widget is hidden.
+class HideCounter : public QObject {
+public:
+    int hides = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide || event->type() == QEvent::HideToParent)
+            ++hides;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+// A picked report takes the place of the one shown: the box is not emptied first (which laid the
+// new report out once more and hid the scroll bar both reports need, for a moment), and what
+// shows is the stored report, unchanged.
+TEST_F(RadiologyEditing, APickedReportReplacesTheOneShownWithoutEmptyingTheBoxFirst)
+{
+    FrmRad& window = open();
+    window.rtfText->SetTextRTF(longReport(u"Bulgu"_s));
+    ASSERT_TRUE(window.saveCommand());
+    const qint64 first = window.recordNumber();
+    const QString firstReport = window.rtfText->TextRTF();
+    window.newCommand();
+    window.txttarih->setDate(today.addDays(-1));
+    window.rtfText->SetTextRTF(longReport(u"Kontrol"_s));
+    ASSERT_TRUE(window.saveCommand());
+    const qint64 second = window.recordNumber();
+    // A report stored without its plain text (as older rows are) replaces the shown one alike.
+    dbCorvane.Execute(u"UPDATE [Physical Exam] SET [Physical Exam4] = NULL WHERE Count = ?"_s,
+                      {dao::Value(first)});
+    ui::show(&window);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window.rtfText->verticalScrollBar()->isVisible()) << "the report is longer than its box";
+
+    const auto pick = [&window](qint64 count) {
+        for (int row = 0; row < window.Lsttarihler->count(); ++row) {
+            QListWidgetItem* item = window.Lsttarihler->item(row);
+            if (item->data(Qt::UserRole).toLongLong() == count)
+                QTest::mouseClick(window.Lsttarihler->viewport(), Qt::LeftButton, {},
+                                  window.Lsttarihler->visualItemRect(item).center());
+        }
+        ASSERT_EQ(window.recordNumber(), count);
+    };
+    HideCounter scrollBar;
+    window.rtfText->verticalScrollBar()->installEventFilter(&scrollBar);
+    QSignalSpy edited(window.rtfText->document(), &QTextDocument::contentsChange);
+    pick(first);
+    EXPECT_EQ(edited.count(), 0) << "the report shown before was emptied";
+    EXPECT_EQ(scrollBar.hides, 0);
+    EXPECT_TRUE(window.rtfText->verticalScrollBar()->isVisible());
+    EXPECT_EQ(window.rtfText->TextRTF(), firstReport);
+    EXPECT_TRUE(window.rtfText->Text().startsWith(u"Bulgu 1:"_s));
+    EXPECT_FALSE(window.commandEnabled(u"mnukaydet"_s)) << "a picked report is unchanged";
+
+    QSignalSpy editedAgain(window.rtfText->document(), &QTextDocument::contentsChange);
+    pick(second);
+    EXPECT_EQ(editedAgain.count(), 0);
+    EXPECT_EQ(scrollBar.hides, 0);
+    EXPECT_TRUE(window.rtfText->Text().startsWith(u"Kontrol 1:"_s));
+    EXPECT_EQ(window.rtfText->RightMargin(), 9300);
+    EXPECT_FALSE(window.commandEnabled(u"mnukaydet"_s));
+    window.rtfText->verticalScrollBar()->removeEventFilter(&scrollBar);
     close(window);
 }

@@ -540,8 +540,15 @@ void RichTextBox::SetRightMargin(int twips)
 void RichTextBox::applyWrap()
 {
     if (rightMargin_ > 0) {
+        const int pixels = static_cast<int>(std::lround(rightMargin_ / kTwipsPerPixel));
+        // Already wrapping there, with the document's page at that width: the editor would lay
+        // the whole text out again for a width it has (a window sets its margin after each
+        // report it loads).
+        if (lineWrapMode() == QTextEdit::FixedPixelWidth && lineWrapColumnOrWidth() == pixels &&
+            document()->pageSize() == QSizeF(pixels, -1))
+            return;
         setLineWrapMode(QTextEdit::FixedPixelWidth);
-        setLineWrapColumnOrWidth(static_cast<int>(std::lround(rightMargin_ / kTwipsPerPixel)));
+        setLineWrapColumnOrWidth(pixels);
     } else {
         setLineWrapMode(QTextEdit::WidgetWidth);
     }

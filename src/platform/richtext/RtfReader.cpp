@@ -206,7 +206,7 @@ private:
     QByteArray rawGroup(qsizetype from) const;
     void finishPageSetup();
 
-    void appendText(const QString& text);
+    void appendText(QStringView text);
     void appendByte(char byte);
     void flushBytes();
     void flushText();
@@ -227,6 +227,8 @@ private:
 
     int codePageOf(int fontIndex) const;
     QTextCharFormat currentCharFormat() const;
+    // A block format with the paragraph's measures and nothing else.
+    const QTextBlockFormat& paragraphFormat(const ParagraphAttributes& attributes);
     bool consumeFallback();
 
     QStringView input_;
@@ -286,6 +288,12 @@ private:
     QByteArray shapeProperty_;
     // The placeholders made so far, by size in twips and kind, under their resource names.
     std::map<std::tuple<int, int, QString>, QString> placeholders_;
+    // The paragraph measures last made into a block format, with that format: every run of a
+    // paragraph formats its paragraph again.
+    std::optional<std::pair<ParagraphAttributes, QTextBlockFormat>> lastParagraph_;
+    // The looks last made into character formats, with their formats, the oldest first.
+    static constexpr std::size_t kRecentLooks = 8;
+    mutable std::vector<std::pair<CharAttributes, QTextCharFormat>> recentLooks_;
 };
 
 RtfReadResult Parser::run()
@@ -597,7 +605,7 @@ bool Parser::textWord(std::string_view word, bool hasParameter, int parameter)
     for (const auto& [name, unit] : symbols) {
         if (word == name) {
             flushBytes();
-            appendText(QString(QChar(unit)));
+            appendText(QStringView(&unit, 1));
             return true;
         }
     }
@@ -1192,10 +1200,10 @@ void Parser::character(char16_t unit)
         return;
     }
     flushBytes();
-    appendText(QString(QChar(unit)));
+    appendText(QStringView(&unit, 1));
 }
 
-void Parser::appendText(const QString& text)
+void Parser::appendText(QStringView text)
 {
     if (state_.destination != Destination::Text)
         return;
@@ -1251,9 +1259,7 @@ void Parser::ensureBlock()
     TextTarget& into = target();
     if (!into.pendingBreak)
         return;
-    QTextBlockFormat blockFormat;
-    applyParagraphAttributes(blockFormat, state_.paragraph);
-    into.cursor.insertBlock(blockFormat, *into.pendingBreak);
+    into.cursor.insertBlock(paragraphFormat(state_.paragraph), *into.pendingBreak);
     into.pendingBreak.reset();
     into.blockFormatted = false;
     if (!state_.inFootnote)
@@ -1265,8 +1271,7 @@ void Parser::formatCurrentBlock()
     ParagraphAttributes attributes = state_.paragraph;
     if (!state_.inFootnote && currentBlockBreaksPage_)
         attributes.pageBreakBefore = true;
-    QTextBlockFormat blockFormat;
-    applyParagraphAttributes(blockFormat, attributes);
+    QTextBlockFormat blockFormat = paragraphFormat(attributes);
     // A note's paragraphs name the note they belong to.
     if (state_.inFootnote) {
         blockFormat.setProperty(kNoteParagraphProperty, footnoteCount_);
@@ -1276,7 +1281,10 @@ void Parser::formatCurrentBlock()
     // An item stays in its list (a list whose last item left it would end).
     if (QTextList* list = currentList(); list && target().cursor.block().textList() == list)
         blockFormat.setObjectIndex(list->objectIndex());
-    target().cursor.setBlockFormat(blockFormat);
+    // Formatted after every run of text: a paragraph that already has the format keeps it, as
+    // setting it again would only change it for itself.
+    if (target().cursor.blockFormat() != blockFormat)
+        target().cursor.setBlockFormat(blockFormat);
     target().blockFormatted = true;
     applyList();
 }
@@ -1483,7 +1491,25 @@ QTextCharFormat Parser::currentCharFormat() const
         attributes.color = colors_[chars.color];
     if (chars.highlight > 0 && chars.highlight < static_cast<int>(colors_.size()))
         attributes.highlight = colors_[chars.highlight];
-    return toCharFormat(attributes);
+    // Runs mostly repeat a few looks (a bold heading, the text after it, the paragraph mark):
+    // the format of each recent look is made once.
+    const auto known =
+        std::ranges::find(recentLooks_, attributes, &std::pair<CharAttributes, QTextCharFormat>::first);
+    if (known != recentLooks_.end())
+        return known->second;
+    if (recentLooks_.size() >= kRecentLooks)
+        recentLooks_.erase(recentLooks_.begin());
+    return recentLooks_.emplace_back(attributes, toCharFormat(attributes)).second;
+}
+
+const QTextBlockFormat& Parser::paragraphFormat(const ParagraphAttributes& attributes)
+{
+    if (!lastParagraph_ || lastParagraph_->first != attributes) {
+        QTextBlockFormat format;
+        applyParagraphAttributes(format, attributes);
+        lastParagraph_.emplace(attributes, format);
+    }
+    return lastParagraph_->second;
 }
 
 template <typename Text> bool startsWithHeader(const Text& text)

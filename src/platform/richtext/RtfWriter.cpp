@@ -17,8 +17,11 @@
 #include <QTextList>
 #include <QTextTable>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace richtext {
@@ -31,7 +34,7 @@ struct Run {
     bool isPicture = false;
     bool isHidden = false;
     int noteReference = 0; // the reference to note n (its number written as the note's number)
-    QTextImageFormat picture;
+    std::optional<QTextImageFormat> picture; // of a picture run
 };
 
 struct Paragraph {
@@ -77,8 +80,12 @@ private:
     void writeCharacterFormat(QByteArray& out, const CharAttributes& attributes);
     void writePicture(QByteArray& out, const QTextImageFormat& format) const;
 
+    // The look of a character format of the document, worked out once for all its runs.
+    const CharAttributes& lookOf(int formatIndex, const QTextCharFormat& format);
+
     const QTextDocument& document_;
     QFont base_;
+    std::map<int, CharAttributes> looks_;
     std::vector<Paragraph> paragraphs_;
     // The paragraphs of each note referenced in the document's text, written after the reference.
     std::map<int, std::vector<const Paragraph*>> notes_;
@@ -89,15 +96,28 @@ private:
 
 void appendNumber(QByteArray& out, const char* word, int value)
 {
-    out += word;
-    out += QByteArray::number(value);
+    // Written in place: a document has a number in every run's format.
+    char digits[16];
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), value);
+    out.append(word);
+    out.append(digits, written.ptr - digits);
+}
+
+// A byte as the \' escape writes it: two lower-case hexadecimal digits.
+void appendHexByte(QByteArray& out, int byte)
+{
+    static constexpr char hex[] = "0123456789abcdef";
+    const char escape[] = {'\\', '\'', hex[(byte >> 4) & 0xF], hex[byte & 0xF]};
+    out.append(escape, sizeof escape);
 }
 
 void appendEscaped(QByteArray& out, const QString& text)
 {
     for (const QChar c : text) {
         const char16_t u = c.unicode();
-        if (u == '\\' || u == '{' || u == '}') {
+        if (u >= 0x20 && u < 0x80 && u != '\\' && u != '{' && u != '}') {
+            out.append(static_cast<char>(u));
+        } else if (u == '\\' || u == '{' || u == '}') {
             out += '\\';
             out += static_cast<char>(u);
         } else if (u == '\t') {
@@ -112,11 +132,8 @@ void appendEscaped(QByteArray& out, const QString& text)
             out += "\\-";
         } else if (u < 0x20 || u == QChar::ObjectReplacementCharacter) {
             continue;
-        } else if (u < 0x80) {
-            out += static_cast<char>(u);
         } else if (const int byte = files::cp1254ByteOf(c); byte >= 0x80) {
-            out += "\\'";
-            out += QByteArray::number(byte, 16).rightJustified(2, '0');
+            appendHexByte(out, byte);
         } else {
             // The stand-in for readers without Unicode is a question mark, written as a byte
             // so that no reader takes it for part of the number before it.
@@ -162,7 +179,7 @@ void Writer::writeParagraph(QByteArray& out, const Paragraph& paragraph, bool in
             writeCharacterFormat(out, run.attributes);
         previous = &run.attributes;
         if (run.isPicture) {
-            writePicture(out, run.picture);
+            writePicture(out, *run.picture);
         } else if (run.isHidden) {
             out += "{\\v ";
             appendEscaped(out, run.text);
@@ -342,7 +359,7 @@ void Writer::collectBlock(const QTextBlock& block, bool inTable)
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
         const QTextCharFormat format = fragment.charFormat();
-        const CharAttributes attributes = charAttributes(format, base_);
+        const CharAttributes& attributes = lookOf(fragment.charFormatIndex(), format);
         if (const int note = noteReference(format); note > 0) {
             Run run;
             run.attributes = attributes;
@@ -378,12 +395,20 @@ void Writer::collectBlock(const QTextBlock& block, bool inTable)
     }
     const QTextBlock next = block.next();
     if (next.isValid())
-        paragraph.mark = charAttributes(next.charFormat(), base_);
+        paragraph.mark = lookOf(next.charFormatIndex(), next.charFormat());
     else if (!paragraph.runs.empty())
         paragraph.mark = paragraph.runs.back().attributes;
     else
-        paragraph.mark = charAttributes(block.charFormat(), base_);
+        paragraph.mark = lookOf(block.charFormatIndex(), block.charFormat());
     paragraphs_.push_back(std::move(paragraph));
+}
+
+const CharAttributes& Writer::lookOf(int formatIndex, const QTextCharFormat& format)
+{
+    auto known = looks_.find(formatIndex);
+    if (known == looks_.end())
+        known = looks_.emplace(formatIndex, charAttributes(format, base_)).first;
+    return known->second;
 }
 
 void Writer::collectFonts()

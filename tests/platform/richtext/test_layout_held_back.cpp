@@ -6,6 +6,7 @@
 #include "platform/richtext/RichTextBox.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QSignalSpy>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 #include <optional>
@@ -117,7 +118,8 @@ TEST(LayoutSuspended, TheReleasedBoxIsLaidOutAtTheMarginSetWhileHeld)
         int marginWhileHeld; // -1: left as it was
     };
     for (const Case& c : {Case{"kept", 2880, -1}, Case{"narrowed", 4320, 2160}, Case{"widened", 2160, 4320},
-                          Case{"from the box's width", 0, 2880}, Case{"to the box's width", 2880, 0}}) {
+                          Case{"from the box's width", 0, 2880}, Case{"to the box's width", 2880, 0},
+                          Case{"to a margin of the same pixels", 2880, 2881}}) {
         SCOPED_TRACE(c.name);
         RichTextBox direct;
         direct.resize(300, 200);
@@ -139,4 +141,26 @@ TEST(LayoutSuspended, TheReleasedBoxIsLaidOutAtTheMarginSetWhileHeld)
         expectSame(layoutOf(held), layoutOf(direct));
         EXPECT_EQ(held.document()->pageSize(), direct.document()->pageSize());
     }
+}
+
+// Setting the margin a box already wraps at (a window sets it after every report it loads) lays
+// nothing out again; a margin of other pixels lays the text out at its width.
+TEST(LayoutSuspended, AMarginTheBoxAlreadyWrapsAtLaysNothingOutAgain)
+{
+    RichTextBox box;
+    box.resize(300, 200);
+    box.SetRightMargin(2880);
+    compose(box, 6);
+    const Layout before = layoutOf(box);
+    QSignalSpy laidOut(box.document()->documentLayout(), &QAbstractTextDocumentLayout::update);
+    box.SetRightMargin(2880);
+    box.SetRightMargin(2881); // 192 pixels as well
+    EXPECT_EQ(laidOut.count(), 0);
+    EXPECT_EQ(box.document()->pageSize(), QSizeF(192, -1));
+    EXPECT_EQ(box.RightMargin(), 2881);
+    EXPECT_EQ(layoutOf(box).size, before.size);
+    box.SetRightMargin(4320);
+    EXPECT_GT(laidOut.count(), 0);
+    EXPECT_EQ(box.document()->pageSize(), QSizeF(288, -1));
+    EXPECT_LT(layoutOf(box).size.height(), before.size.height());
 }

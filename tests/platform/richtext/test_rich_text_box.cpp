@@ -194,6 +194,64 @@ TEST(RichTextBox, ParagraphPropertiesAndIndentsInTwips)
     EXPECT_EQ(box->SelAlignment(), Alignment::Right);
 }
 
+// Runs of many looks in turn, more than a paragraph or two holds, and paragraphs of indents in
+// turn: every run and paragraph reads back as its own rich text states it.
+TEST(RichTextBox, EveryRunAndParagraphKeepsItsOwnLookAmongManyInTurn)
+{
+    struct Look {
+        int font;
+        int halfPoints;
+        bool bold;
+        bool italic;
+        int color; // of the colour table: 0 automatic, 1 red, 2 green
+    };
+    std::vector<Look> looks;
+    for (int i = 0; i < 11; ++i)
+        looks.push_back({i % 2, 20 + 2 * (i % 5), i % 3 == 0, i % 4 == 1, i % 3});
+    QString rtf = u"{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil Liberation Serif;}{\\f1\\fnil Liberation Sans;}}"
+                  "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green128\\blue0;}"_s;
+    struct Run {
+        QString text;
+        Look look;
+        int paragraphIndent;
+    };
+    std::vector<Run> runs;
+    QString text;
+    for (int paragraph = 0; paragraph < 12; ++paragraph) {
+        const int indent = 100 * (paragraph % 3);
+        rtf += u"\\pard\\li%1 "_s.arg(indent);
+        for (int run = 0; run < 4; ++run) {
+            const Look& look = looks[(paragraph * 4 + run) % looks.size()];
+            const QString words = u"p%1r%2 "_s.arg(paragraph).arg(run);
+            rtf += u"\\plain\\f%1\\fs%2%3%4\\cf%5 %6"_s.arg(look.font)
+                       .arg(look.halfPoints)
+                       .arg(look.bold ? u"\\b"_s : QString())
+                       .arg(look.italic ? u"\\i"_s : QString())
+                       .arg(look.color)
+                       .arg(words);
+            runs.push_back({words, look, indent});
+        }
+        rtf += u"\\par "_s;
+    }
+    RichTextBox box;
+    box.SetTextRTF(rtf + u'}');
+    const QString shown = box.Text();
+    const qint32 colors[] = {0, 0x0000FF, 0x008000};
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.text.toStdString());
+        const qsizetype at = shown.indexOf(run.text);
+        ASSERT_GE(at, 0);
+        box.Select(static_cast<int>(at), static_cast<int>(run.text.size()));
+        EXPECT_EQ(box.SelFontName(),
+                  std::optional<QString>(run.look.font == 0 ? u"Liberation Serif"_s : u"Liberation Sans"_s));
+        EXPECT_EQ(box.SelFontSize(), std::optional<double>(run.look.halfPoints / 2.0));
+        EXPECT_EQ(box.SelBold(), std::optional<bool>(run.look.bold));
+        EXPECT_EQ(box.SelItalic(), std::optional<bool>(run.look.italic));
+        EXPECT_EQ(box.SelColor(), std::optional<qint32>(colors[run.look.color]));
+        EXPECT_EQ(box.SelIndent(), std::optional<int>(run.paragraphIndent));
+    }
+}
+
 TEST(RichTextBox, CaretFormatAppliesToTextTypedNext)
 {
     RichTextBox box;
