@@ -6,23 +6,21 @@
 #include "platform/dao/Transaction.h"
 #include "platform/dao/ValueDay.h"
 
+#include <QHash>
+#include <algorithm>
 #include <utility>
 
 namespace smoking {
 namespace {
 
 // The card fields of an attempt, then its visits' count, last date and first CO (marked as
-// AttemptFacts::firstCoMark says). `visits` gives the last three: from the tally of the file
-// (alias t) or counted from the visits themselves.
+// AttemptFacts::firstCoMark says), which `visits` gives.
 QString factsSql(const char* visits, const char* from)
 {
     return QStringLiteral("SELECT s.\"sm_num\", s.\"name\", s.\"date1\", s.\"final\", s.\"FTT\", s.\"FTTnum\", "
                           "s.\"date0\", %1 FROM %2")
         .arg(QLatin1String(visits), QLatin1String(from));
 }
-
-// The visit fields as the tally holds them (an attempt without a row of it has no visit).
-constexpr const char* tallied = "COALESCE(t.\"visits\", 0), t.\"last_visit\", t.\"first_co\"";
 
 // The visit fields counted from the visits, each sought through the index of the visits by
 // attempt: for a file whose tally is not kept.
@@ -41,71 +39,73 @@ dao::RowReader readSmoke(const QString& sql, const std::vector<dao::Value>& para
     return dao::RowReader(dbSmoke, sql, parameters, dao::RowReader::Through::DatabaseConnection);
 }
 
-// The facts of the row's columns from `first` on, in the order of factsSql (the number first).
-AttemptFacts factsOf(const dao::RowReader& row, int first = 0)
+// The card fields of the row's columns from `first` on, in the order of factsSql.
+void readCard(const dao::RowReader& row, int first, AttemptFacts& facts)
 {
-    const auto column = [first](int place) { return place == 0 ? 0 : first + place; };
-    AttemptFacts facts;
-    facts.number = row.integer(0);
-    facts.nameNull = row.isNull(column(1));
-    facts.name = QString::fromUtf8(row.utf8(column(1)));
-    const dao::Value quit = row.value(column(2));
+    facts.nameNull = row.isNull(first);
+    facts.name = QString::fromUtf8(row.utf8(first));
+    const dao::Value quit = row.value(first + 1);
     if (!quit.isNull()) {
         const QDate day = dao::dayOf(quit);
         if (day.isValid())
             facts.quitDate = day;
     }
-    facts.resultNull = row.isNull(column(3));
-    facts.result = QString::fromUtf8(row.utf8(column(3)));
-    facts.score = row.value(column(4));
-    facts.answers = row.value(column(5));
-    facts.started = row.value(column(6));
-    facts.visitCount = int(row.integer(column(7)));
-    facts.lastVisit = row.day(column(8));
-    facts.firstCoMark = row.value(column(9));
+    facts.resultNull = row.isNull(first + 2);
+    facts.result = QString::fromUtf8(row.utf8(first + 2));
+    facts.score = row.value(first + 3);
+    facts.answers = row.value(first + 4);
+    facts.started = row.value(first + 5);
+}
+
+// The visit fields of the row's columns from `first` on.
+void readVisits(const dao::RowReader& row, int first, AttemptFacts& facts)
+{
+    facts.visitCount = int(row.integer(first));
+    facts.lastVisit = row.day(first + 1);
+    facts.firstCoMark = row.value(first + 2);
+}
+
+// The facts of a row of factsSql, the attempt's number in column 0 and its card from `first` on.
+AttemptFacts factsOf(const dao::RowReader& row, int first = 1)
+{
+    AttemptFacts facts;
+    facts.number = row.integer(0);
+    readCard(row, first, facts);
+    readVisits(row, first + 6, facts);
     return facts;
 }
 
 } // namespace
 
-bool AttemptTally::Order::operator()(const Key& a, const Key& b) const
+bool AttemptTally::before(const AttemptFacts& a, const AttemptFacts& b) const
 {
     if (a.nameNull != b.nameNull)
         return a.nameNull;
-    if (const int names = collation->compare(a.name.constData(), int(a.name.size()), b.name.constData(),
-                                             int(b.name.size()));
-        names != 0)
+    if (const int names = collation_->compare(a.name, b.name); names != 0)
         return names < 0;
     return a.number < b.number;
 }
 
-void AttemptTally::keep(AttemptFacts facts, bool atEnd)
+void AttemptTally::keep(AttemptFacts facts)
 {
-    Key key{facts.nameNull, facts.name.toUtf8(), facts.number};
-    keys_.insert(facts.number, key);
-    if (atEnd)
-        attempts_.emplace_hint(attempts_.end(), std::move(key), std::move(facts));
-    else
-        attempts_.insert_or_assign(std::move(key), std::move(facts));
+    const auto place = std::lower_bound(attempts_.begin(), attempts_.end(), facts,
+                                        [this](const AttemptFacts& a, const AttemptFacts& b) { return before(a, b); });
+    attempts_.insert(place, std::move(facts));
 }
 
 void AttemptTally::forget(qint64 number)
 {
-    const auto found = keys_.constFind(number);
-    if (found == keys_.constEnd())
-        return;
-    attempts_.erase(*found);
-    keys_.erase(found);
+    const auto found =
+        std::find_if(attempts_.begin(), attempts_.end(), [number](const AttemptFacts& a) { return a.number == number; });
+    if (found != attempts_.end())
+        attempts_.erase(found);
 }
 
 void AttemptTally::readWhole(bool kept)
 {
     ++wholeReadings_;
     collation_ = std::make_unique<dao::TextCollation>(dbSmoke.collatingOrder());
-    attempts_ = Attempts(Order{collation_.get()});
-    const qsizetype known = keys_.size();
-    keys_.clear();
-    keys_.reserve(known);
+    attempts_.clear();
     // The tally's highest change number, read in the same transaction as the attempts: what
     // is numbered higher was written after this reading.
     tallied_ = kept;
@@ -118,14 +118,36 @@ void AttemptTally::readWhole(bool kept)
             lastChanged_ = last.integer(1);
         }
     }
-    // In the order of the tally (the index by name holds the numbers in order too), so each
-    // attempt takes its place at the end.
-    const QString sql =
-        kept ? factsSql(tallied, "\"Smoke\" AS s LEFT JOIN \"Smoke_Tally\" AS t ON t.\"sm_num\" = s.\"sm_num\" "
-                                 "ORDER BY s.\"name\", s.\"sm_num\"")
-             : factsSql(counted, "\"Smoke\" AS s ORDER BY s.\"name\", s.\"sm_num\"");
-    for (dao::RowReader rows = readSmoke(sql); rows.next();)
-        keep(factsOf(rows), true);
+    if (!kept) {
+        // In the order of the lists (the index by name holds the numbers in order too).
+        for (dao::RowReader rows = readSmoke(factsSql(counted, "\"Smoke\" AS s ORDER BY s.\"name\", s.\"sm_num\""));
+             rows.next();)
+            attempts_.push_back(factsOf(rows));
+        return;
+    }
+    // Three walks, each in the order of an index without a lookup of another table for each
+    // row: the numbers in the order of the lists (the index by name holds them in order too),
+    // the cards as stored and the tally as stored, each put in its attempt's place.
+    QHash<qint64, qsizetype> places;
+    for (dao::RowReader order = readSmoke(QStringLiteral("SELECT \"sm_num\" FROM \"Smoke\" ORDER BY \"name\", \"sm_num\""));
+         order.next();)
+        places.insert(order.integer(0), places.size());
+    attempts_.resize(std::size_t(places.size()));
+    for (dao::RowReader cards = readSmoke(factsSql("NULL", "\"Smoke\" AS s")); cards.next();) {
+        const auto place = places.constFind(cards.integer(0));
+        if (place == places.constEnd())
+            continue;
+        AttemptFacts& facts = attempts_[std::size_t(*place)];
+        facts.number = cards.integer(0);
+        readCard(cards, 1, facts);
+    }
+    for (dao::RowReader tally = readSmoke(QStringLiteral(
+             "SELECT \"sm_num\", \"visits\", \"last_visit\", \"first_co\" FROM \"Smoke_Tally\""));
+         tally.next();) {
+        const auto place = places.constFind(tally.integer(0));
+        if (place != places.constEnd())
+            readVisits(tally, 1, attempts_[std::size_t(*place)]);
+    }
 }
 
 bool AttemptTally::readChanged()
@@ -159,7 +181,7 @@ bool AttemptTally::readChanged()
         const qint64 number = rows.integer(0);
         forget(number);
         if (rows.integer(1) == 0)
-            keep(factsOf(rows, 1));
+            keep(factsOf(rows, 2));
     }
     changeNumber_ = newest;
     lastChanged_ = newestAttempt;

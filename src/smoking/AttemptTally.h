@@ -5,9 +5,8 @@
 #include "platform/dao/Value.h"
 
 #include <QDate>
-#include <QHash>
 #include <QString>
-#include <map>
+#include <vector>
 #include <memory>
 #include <optional>
 
@@ -44,16 +43,7 @@ class AttemptTally {
 public:
     // The attempts in the order of the lists: by name in the file's collating order (Null
     // first), then by number.
-    struct Key {
-        bool nameNull = false;
-        QByteArray name; // UTF-8, as the collation compares it
-        qint64 number = 0;
-    };
-    struct Order {
-        const dao::TextCollation* collation = nullptr;
-        bool operator()(const Key& a, const Key& b) const;
-    };
-    using Attempts = std::map<Key, AttemptFacts, Order>;
+    using Attempts = std::vector<AttemptFacts>;
 
     // Brings the kept attempts up to date with the open file (dbSmoke).
     void refresh();
@@ -71,13 +61,13 @@ private:
     // Reads the attempts the tally numbers above the kept change number; false when the tally
     // cannot vouch for the kept attempts.
     bool readChanged();
-    // Keeps an attempt; `atEnd` when its place in the order is known to be after every kept one.
-    void keep(AttemptFacts facts, bool atEnd = false);
+    // Keeps an attempt in its place in the order.
+    void keep(AttemptFacts facts);
     void forget(qint64 number);
+    bool before(const AttemptFacts& a, const AttemptFacts& b) const;
 
     std::unique_ptr<dao::TextCollation> collation_;
     Attempts attempts_;
-    QHash<qint64, Key> keys_;
     bool filled_ = false;
     bool tallied_ = false;
     qint64 changeNumber_ = 0; // the tally's highest change number at the last reading

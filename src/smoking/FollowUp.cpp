@@ -94,7 +94,7 @@ template <class Chosen> std::vector<FollowUpRow> attemptsWithVisits(const QStrin
     if (const auto last = kept.constFind(list); last != kept.constEnd() && last->version == tally.version())
         return last->rows;
     std::vector<FollowUpRow> rows;
-    for (const auto& [key, attempt] : tally.attempts())
+    for (const AttemptFacts& attempt : tally.attempts())
         if (attempt.visitCount > 0 && chosen(attempt, tally.collation()))
             rows.push_back(rowOf(attempt));
     kept.insert(list, KeptRows{tally.version(), rows});
@@ -356,7 +356,7 @@ OutcomeCounts countOutcomes(const AttemptTally& tally, const QHash<QString, dao:
     OutcomeCounts counts;
     // Each concluded attempt (`final <> ''` as the file compares it) with the CO of its first
     // visit by date.
-    for (const auto& [key, attempt] : tally.attempts()) {
+    for (const AttemptFacts& attempt : tally.attempts()) {
         if (attempt.resultNull || tally.collation().compare(attempt.result, QString()) == 0)
             continue;
         const auto count = [&counts, column = outcomeColumnOf(attempt.result)](int row) {
