@@ -24,6 +24,7 @@
 #include "platform/controls/Grid.h"
 #include "platform/controls/Label.h"
 #include "platform/dao/Transaction.h"
+#include "smoking/AttemptTally.h"
 #include "smoking/FollowUp.h"
 #include "smoking/FrmSmokControl.h"
 #include "smoking/SmokeDatabaseScope.h"
@@ -289,6 +290,21 @@ void BM_AppRefreshed_Outcomes(benchmark::State& state)
     runRefreshed(state, [] { return smoking::outcomeCounts(); });
 }
 BENCHMARK(BM_AppRefreshed_Outcomes)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The first reading of the lists in a sitting: every attempt read from the file, as the follow-up
+// window's first opening reads them before it shows a list.
+void BM_App_FirstReading(benchmark::State& state)
+{
+    if (!smoking::keepSmokeDatabaseOpen())
+        state.SkipWithError("the smoking file could not be opened");
+    for (auto _ : state) {
+        smoking::AttemptTally tally;
+        tally.refresh();
+        if (tally.attempts().size() != std::size_t(smokerCount * attemptsEach))
+            state.SkipWithError("not every attempt was read");
+    }
+}
+BENCHMARK(BM_App_FirstReading)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The follow-up window's first opening in a sitting, as the user waits for it: the window loaded
 // (its list of due controls) and its tab of concluded attempts shown. Only the first reading of a

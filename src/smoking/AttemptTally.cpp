@@ -6,7 +6,6 @@
 #include "platform/dao/Transaction.h"
 #include "platform/dao/ValueDay.h"
 
-#include <QHash>
 #include <algorithm>
 #include <utility>
 
@@ -39,39 +38,72 @@ dao::RowReader readSmoke(const QString& sql, const std::vector<dao::Value>& para
     return dao::RowReader(dbSmoke, sql, parameters, dao::RowReader::Through::DatabaseConnection);
 }
 
+// The texts of a field of few distinct values (a result, a score, a year), each made once and
+// shared by every attempt that holds it: reading 100,000 attempts then makes a few texts, not a
+// few hundred thousand.
+class SharedTexts {
+public:
+    QString text(QByteArrayView stored)
+    {
+        for (const auto& [bytes, text] : made_)
+            if (QByteArrayView(bytes) == stored)
+                return text;
+        QString text = QString::fromUtf8(stored);
+        if (made_.size() < limit)
+            made_.emplace_back(stored.toByteArray(), text);
+        return text;
+    }
+
+private:
+    static constexpr std::size_t limit = 16;
+    std::vector<std::pair<QByteArray, QString>> made_;
+};
+
+// The card's and the visits' fields of few distinct values, one set for a reading.
+struct ReadTexts {
+    SharedTexts result, score, answers, started, firstCo;
+};
+
+// A column's text as stored, none for Null.
+std::optional<QString> textOf(const dao::RowReader& row, int column, SharedTexts& texts)
+{
+    if (row.isNull(column))
+        return std::nullopt;
+    return texts.text(row.utf8(column));
+}
+
 // The card fields of the row's columns from `first` on, in the order of factsSql.
-void readCard(const dao::RowReader& row, int first, AttemptFacts& facts)
+void readCard(const dao::RowReader& row, int first, AttemptFacts& facts, ReadTexts& texts)
 {
     facts.nameNull = row.isNull(first);
     facts.name = QString::fromUtf8(row.utf8(first));
-    const dao::Value quit = row.value(first + 1);
-    if (!quit.isNull()) {
-        const QDate day = dao::dayOf(quit);
+    if (!row.isNull(first + 1)) {
+        const QDate day = row.day(first + 1);
         if (day.isValid())
             facts.quitDate = day;
     }
     facts.resultNull = row.isNull(first + 2);
-    facts.result = QString::fromUtf8(row.utf8(first + 2));
-    facts.score = row.value(first + 3);
-    facts.answers = row.value(first + 4);
-    facts.started = row.value(first + 5);
+    facts.result = texts.result.text(row.utf8(first + 2));
+    facts.score = textOf(row, first + 3, texts.score);
+    facts.answers = textOf(row, first + 4, texts.answers);
+    facts.started = textOf(row, first + 5, texts.started);
 }
 
 // The visit fields of the row's columns from `first` on.
-void readVisits(const dao::RowReader& row, int first, AttemptFacts& facts)
+void readVisits(const dao::RowReader& row, int first, AttemptFacts& facts, ReadTexts& texts)
 {
     facts.visitCount = int(row.integer(first));
     facts.lastVisit = row.day(first + 1);
-    facts.firstCoMark = row.value(first + 2);
+    facts.firstCoMark = textOf(row, first + 2, texts.firstCo);
 }
 
 // The facts of a row of factsSql, the attempt's number in column 0 and its card from `first` on.
-AttemptFacts factsOf(const dao::RowReader& row, int first = 1)
+AttemptFacts factsOf(const dao::RowReader& row, ReadTexts& texts, int first = 1)
 {
     AttemptFacts facts;
     facts.number = row.integer(0);
-    readCard(row, first, facts);
-    readVisits(row, first + 6, facts);
+    readCard(row, first, facts, texts);
+    readVisits(row, first + 6, facts, texts);
     return facts;
 }
 
@@ -118,36 +150,43 @@ void AttemptTally::readWhole(bool kept)
             lastChanged_ = last.integer(1);
         }
     }
+    ReadTexts texts;
     if (!kept) {
         // In the order of the lists (the index by name holds the numbers in order too).
         for (dao::RowReader rows = readSmoke(factsSql(counted, "\"Smoke\" AS s ORDER BY s.\"name\", s.\"sm_num\""));
              rows.next();)
-            attempts_.push_back(factsOf(rows));
+            attempts_.push_back(factsOf(rows, texts));
         return;
     }
     // Three walks, each in the order of an index without a lookup of another table for each
     // row: the numbers in the order of the lists (the index by name holds them in order too),
     // the cards as stored and the tally as stored, each put in its attempt's place.
-    QHash<qint64, qsizetype> places;
+    // The places by number: the cards and the tally are walked in the order of their numbers
+    // (each table's own order), so each finds its place by stepping along the sorted numbers.
+    std::vector<std::pair<qint64, std::size_t>> places;
     for (dao::RowReader order = readSmoke(QStringLiteral("SELECT \"sm_num\" FROM \"Smoke\" ORDER BY \"name\", \"sm_num\""));
          order.next();)
-        places.insert(order.integer(0), places.size());
-    attempts_.resize(std::size_t(places.size()));
-    for (dao::RowReader cards = readSmoke(factsSql("NULL", "\"Smoke\" AS s")); cards.next();) {
-        const auto place = places.constFind(cards.integer(0));
-        if (place == places.constEnd())
-            continue;
-        AttemptFacts& facts = attempts_[std::size_t(*place)];
-        facts.number = cards.integer(0);
-        readCard(cards, 1, facts);
-    }
-    for (dao::RowReader tally = readSmoke(QStringLiteral(
-             "SELECT \"sm_num\", \"visits\", \"last_visit\", \"first_co\" FROM \"Smoke_Tally\""));
-         tally.next();) {
-        const auto place = places.constFind(tally.integer(0));
-        if (place != places.constEnd())
-            readVisits(tally, 1, attempts_[std::size_t(*place)]);
-    }
+        places.emplace_back(order.integer(0), places.size());
+    attempts_.resize(places.size());
+    std::sort(places.begin(), places.end());
+    const auto walk = [this, &places](const QString& sql, auto read) {
+        auto place = places.cbegin();
+        for (dao::RowReader rows = readSmoke(sql); rows.next();) {
+            const qint64 number = rows.integer(0);
+            while (place != places.cend() && place->first < number)
+                ++place;
+            if (place != places.cend() && place->first == number)
+                read(rows, attempts_[place->second]);
+        }
+    };
+    walk(factsSql("NULL", "\"Smoke\" AS s ORDER BY s.\"sm_num\""),
+         [&texts](const dao::RowReader& cards, AttemptFacts& facts) {
+             facts.number = cards.integer(0);
+             readCard(cards, 1, facts, texts);
+         });
+    walk(QStringLiteral("SELECT \"sm_num\", \"visits\", \"last_visit\", \"first_co\" FROM \"Smoke_Tally\" "
+                        "ORDER BY \"sm_num\""),
+         [&texts](const dao::RowReader& tally, AttemptFacts& facts) { readVisits(tally, 1, facts, texts); });
 }
 
 bool AttemptTally::readChanged()
@@ -171,6 +210,7 @@ bool AttemptTally::readChanged()
         return true;
     const qint64 newestAttempt = last.integer(1);
     // Each changed attempt as it stands now; one whose card is gone is forgotten.
+    ReadTexts texts;
     for (dao::RowReader rows = readSmoke(
              QStringLiteral("SELECT t.\"sm_num\", s.\"sm_num\" IS NULL, s.\"name\", s.\"date1\", s.\"final\", "
                             "s.\"FTT\", s.\"FTTnum\", s.\"date0\", t.\"visits\", t.\"last_visit\", t.\"first_co\" "
@@ -181,7 +221,7 @@ bool AttemptTally::readChanged()
         const qint64 number = rows.integer(0);
         forget(number);
         if (rows.integer(1) == 0)
-            keep(factsOf(rows, 2));
+            keep(factsOf(rows, texts, 2));
     }
     changeNumber_ = newest;
     lastChanged_ = newestAttempt;

@@ -30,13 +30,14 @@ struct AttemptFacts {
     std::optional<QDate> quitDate;
     bool resultNull = false;
     QString result;     // `final` as stored
-    dao::Value score;   // FTT
-    dao::Value answers; // FTTnum
-    dao::Value started; // date0, the year smoking began
+    // The texts of the fields as stored, none for Null.
+    std::optional<QString> score;   // FTT
+    std::optional<QString> answers; // FTTnum
+    std::optional<QString> started; // date0, the year smoking began
     int visitCount = 0;
     QDate lastVisit;
-    // The first visit's CO, marked: Null without a visit, "n" for no value, "t" and the text.
-    dao::Value firstCoMark;
+    // The first visit's CO, marked: none without a visit, "n" for no value, "t" and the text.
+    std::optional<QString> firstCoMark;
 };
 
 class AttemptTally {

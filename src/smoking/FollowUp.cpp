@@ -66,11 +66,12 @@ bool isOpenResult(const AttemptFacts& attempt, const dao::TextCollation& collati
 FollowUpRow rowOf(const AttemptFacts& attempt)
 {
     FollowUpRow row;
-    // A copy of its own: the lists' texts lie together, not among every attempt's, which
-    // spares the window's grid a miss of the cache for each text it takes.
+    // A copy of its own: the lists' names lie together, not among every attempt's, which
+    // spares the window's grid a miss of the cache for each name it takes. The results are a
+    // few texts the attempts share.
     row.name = QString(attempt.name.constData(), attempt.name.size());
     row.quitDate = attempt.quitDate;
-    row.result = QString(attempt.result.constData(), attempt.result.size());
+    row.result = attempt.result;
     row.visitCount = attempt.visitCount;
     row.lastVisit = attempt.lastVisit;
     return row;
@@ -93,9 +94,13 @@ template <class Chosen> std::vector<FollowUpRow> attemptsWithVisits(const QStrin
     tally.refresh();
     if (const auto last = kept.constFind(list); last != kept.constEnd() && last->version == tally.version())
         return last->rows;
+    const auto taken = [&](const AttemptFacts& attempt) {
+        return attempt.visitCount > 0 && chosen(attempt, tally.collation());
+    };
     std::vector<FollowUpRow> rows;
+    rows.reserve(std::size_t(std::ranges::count_if(tally.attempts(), taken)));
     for (const AttemptFacts& attempt : tally.attempts())
-        if (attempt.visitCount > 0 && chosen(attempt, tally.collation()))
+        if (taken(attempt))
             rows.push_back(rowOf(attempt));
     kept.insert(list, KeptRows{tally.version(), rows});
     return rows;
@@ -137,13 +142,13 @@ int sexRow(const dao::Value& sex)
     return 0;
 }
 
-int scoreRow(const dao::Value& score)
+int scoreRow(const std::optional<QString>& score)
 {
-    if (score.isNull())
+    if (!score)
         return 0;
-    if (score.toString().isEmpty())
+    if (score->isEmpty())
         return 10;
-    const std::optional<double> number = numberOf(score);
+    const std::optional<double> number = readTypedNumber(*score);
     if (!number)
         return 0;
     if (*number < 8)
@@ -154,11 +159,11 @@ int scoreRow(const dao::Value& score)
     return 0;
 }
 
-std::vector<int> cigaretteRows(const dao::Value& answers)
+std::vector<int> cigaretteRows(const std::optional<QString>& answers)
 {
-    if (answers.isNull())
+    if (!answers)
         return {};
-    const QString text = answers.toString();
+    const QString& text = *answers;
     if (text.isEmpty())
         return {14};
     std::vector<int> rows;
@@ -170,13 +175,13 @@ std::vector<int> cigaretteRows(const dao::Value& answers)
     return rows;
 }
 
-int yearsRow(const dao::Value& started, const std::optional<QDate>& quit)
+int yearsRow(const std::optional<QString>& started, const std::optional<QDate>& quit)
 {
-    if (started.isNull())
+    if (!started)
         return 0;
-    if (started.toString().isEmpty())
+    if (started->isEmpty())
         return 19;
-    const std::optional<double> year = numberOf(started);
+    const std::optional<double> year = readTypedNumber(*started);
     if (!year || !quit)
         return 0;
     const double years = quit->year() - *year;
@@ -210,13 +215,12 @@ int coRow(const std::optional<dao::Value>& firstCo)
 
 // The first visit's CO from its mark (see concludedWithFirstCo): none without a visit, else
 // the value, Null or text.
-std::optional<dao::Value> firstCoOf(const dao::Value& mark)
+std::optional<dao::Value> firstCoOf(const std::optional<QString>& mark)
 {
-    if (mark.isNull())
+    if (!mark)
         return std::nullopt;
-    const QString text = mark.toString();
-    if (text.startsWith(u't'))
-        return dao::Value(text.mid(1));
+    if (mark->startsWith(u't'))
+        return dao::Value(mark->mid(1));
     return dao::Value();
 }
 
