@@ -16,8 +16,9 @@ namespace {
 // AttemptFacts::firstCoMark says), which `visits` gives.
 QString factsSql(const char* visits, const char* from)
 {
-    return QStringLiteral("SELECT s.\"sm_num\", s.\"name\", s.\"date1\", s.\"final\", s.\"FTT\", s.\"FTTnum\", "
-                          "s.\"date0\", %1 FROM %2")
+    return QStringLiteral(
+               "SELECT s.\"sm_num\", s.\"name\", s.\"date1\", s.\"final\", s.\"FTT\", s.\"FTTnum\", "
+               "s.\"date0\", %1 FROM %2")
         .arg(QLatin1String(visits), QLatin1String(from));
 }
 
@@ -120,15 +121,16 @@ bool AttemptTally::before(const AttemptFacts& a, const AttemptFacts& b) const
 
 void AttemptTally::keep(AttemptFacts facts)
 {
-    const auto place = std::lower_bound(attempts_.begin(), attempts_.end(), facts,
-                                        [this](const AttemptFacts& a, const AttemptFacts& b) { return before(a, b); });
+    const auto place =
+        std::lower_bound(attempts_.begin(), attempts_.end(), facts,
+                         [this](const AttemptFacts& a, const AttemptFacts& b) { return before(a, b); });
     attempts_.insert(place, std::move(facts));
 }
 
 void AttemptTally::forget(qint64 number)
 {
-    const auto found =
-        std::find_if(attempts_.begin(), attempts_.end(), [number](const AttemptFacts& a) { return a.number == number; });
+    const auto found = std::find_if(attempts_.begin(), attempts_.end(),
+                                    [number](const AttemptFacts& a) { return a.number == number; });
     if (found != attempts_.end())
         attempts_.erase(found);
 }
@@ -153,7 +155,8 @@ void AttemptTally::readWhole(bool kept)
     ReadTexts texts;
     if (!kept) {
         // In the order of the lists (the index by name holds the numbers in order too).
-        for (dao::RowReader rows = readSmoke(factsSql(counted, "\"Smoke\" AS s ORDER BY s.\"name\", s.\"sm_num\""));
+        for (dao::RowReader rows =
+                 readSmoke(factsSql(counted, "\"Smoke\" AS s ORDER BY s.\"name\", s.\"sm_num\""));
              rows.next();)
             attempts_.push_back(factsOf(rows, texts));
         return;
@@ -164,7 +167,8 @@ void AttemptTally::readWhole(bool kept)
     // The places by number: the cards and the tally are walked in the order of their numbers
     // (each table's own order), so each finds its place by stepping along the sorted numbers.
     std::vector<std::pair<qint64, std::size_t>> places;
-    for (dao::RowReader order = readSmoke(QStringLiteral("SELECT \"sm_num\" FROM \"Smoke\" ORDER BY \"name\", \"sm_num\""));
+    for (dao::RowReader order =
+             readSmoke(QStringLiteral("SELECT \"sm_num\" FROM \"Smoke\" ORDER BY \"name\", \"sm_num\""));
          order.next();)
         places.emplace_back(order.integer(0), places.size());
     attempts_.resize(places.size());
@@ -195,8 +199,9 @@ bool AttemptTally::readChanged()
     // later write touched it again. Gone or numbered lower, the file is not the one read before
     // (a copy written over it), and neither is it when its highest number is lower.
     if (changeNumber_ != 0) {
-        dao::RowReader kept = readSmoke(
-            QStringLiteral("SELECT \"change_num\" FROM \"Smoke_Tally\" WHERE \"sm_num\" = ?"), {dao::Value(lastChanged_)});
+        dao::RowReader kept =
+            readSmoke(QStringLiteral("SELECT \"change_num\" FROM \"Smoke_Tally\" WHERE \"sm_num\" = ?"),
+                      {dao::Value(lastChanged_)});
         if (!kept.next() || kept.integer(0) < changeNumber_)
             return false;
     }
@@ -212,10 +217,11 @@ bool AttemptTally::readChanged()
     // Each changed attempt as it stands now; one whose card is gone is forgotten.
     ReadTexts texts;
     for (dao::RowReader rows = readSmoke(
-             QStringLiteral("SELECT t.\"sm_num\", s.\"sm_num\" IS NULL, s.\"name\", s.\"date1\", s.\"final\", "
-                            "s.\"FTT\", s.\"FTTnum\", s.\"date0\", t.\"visits\", t.\"last_visit\", t.\"first_co\" "
-                            "FROM \"Smoke_Tally\" AS t LEFT JOIN \"Smoke\" AS s ON s.\"sm_num\" = t.\"sm_num\" "
-                            "WHERE t.\"change_num\" > ?"),
+             QStringLiteral(
+                 "SELECT t.\"sm_num\", s.\"sm_num\" IS NULL, s.\"name\", s.\"date1\", s.\"final\", "
+                 "s.\"FTT\", s.\"FTTnum\", s.\"date0\", t.\"visits\", t.\"last_visit\", t.\"first_co\" "
+                 "FROM \"Smoke_Tally\" AS t LEFT JOIN \"Smoke\" AS s ON s.\"sm_num\" = t.\"sm_num\" "
+                 "WHERE t.\"change_num\" > ?"),
              {dao::Value(changeNumber_)});
          rows.next();) {
         const qint64 number = rows.integer(0);
@@ -243,7 +249,8 @@ void AttemptTally::refresh()
     // merged file is put in place under a new name and opened anew).
     const bool kept = dbSmoke.storedKind(QStringLiteral("Smoke_Tally")) == dao::StoredKind::Table &&
                       smoketally::tallyKept(dbSmoke);
-    const bool whole = !wasFilled || !tallied_ || !kept || mark.connection != mark_.connection || !readChanged();
+    const bool whole =
+        !wasFilled || !tallied_ || !kept || mark.connection != mark_.connection || !readChanged();
     if (whole) {
         readWhole(kept);
         ++version_;

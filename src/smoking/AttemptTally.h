@@ -6,9 +6,9 @@
 
 #include <QDate>
 #include <QString>
-#include <vector>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // Every attempt of Data/Smoke.mdb as the follow-up lists and statistics read it, kept between
 // readings and brought up to date from the file's tally of the attempts (SmokeTally.h): after a
@@ -29,7 +29,7 @@ struct AttemptFacts {
     QString name;
     std::optional<QDate> quitDate;
     bool resultNull = false;
-    QString result;     // `final` as stored
+    QString result; // `final` as stored
     // The texts of the fields as stored, none for Null.
     std::optional<QString> score;   // FTT
     std::optional<QString> answers; // FTTnum

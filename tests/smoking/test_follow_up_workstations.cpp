@@ -146,7 +146,8 @@ QStringList tallyRows()
          !tally.AtEOF(); tally.MoveNext()) {
         QStringList fields;
         for (int field = 0; field < 5; ++field)
-            fields << (tally.Fields(field).isNull() ? QStringLiteral("Null") : tally.Fields(field).toString());
+            fields << (tally.Fields(field).isNull() ? QStringLiteral("Null")
+                                                    : tally.Fields(field).toString());
         rows << fields.join(u'|');
     }
     return rows;
@@ -215,8 +216,9 @@ TEST(DISABLED_FollowUpWorkstationWorker, IsKilledBeforeItsCommit)
     const smoking::SmokeDatabaseScope database;
     ASSERT_TRUE(database.isOpen());
     dbSmoke.BeginTrans();
-    dbSmoke.Execute(QStringLiteral("INSERT INTO \"Smoke_Control\" (\"sm_num\", \"date\", \"CO\") VALUES (?, ?, ?)"),
-                    {dao::Value(bora), dao::Value(today.addDays(-1)), dao::Value(QStringLiteral("3"))});
+    dbSmoke.Execute(
+        QStringLiteral("INSERT INTO \"Smoke_Control\" (\"sm_num\", \"date\", \"CO\") VALUES (?, ?, ?)"),
+        {dao::Value(bora), dao::Value(today.addDays(-1)), dao::Value(QStringLiteral("3"))});
     testsupport::tellParent("begun");
     std::raise(SIGKILL);
 }
@@ -353,8 +355,9 @@ TEST_F(FollowUpWorkstations, AWriterKilledBeforeItsCommitLeavesTheListsAsTheFile
     ASSERT_FALSE(shown.isEmpty());
     const QStringList tally = tallyRows();
     {
-        testsupport::ChildProcess child(QStringLiteral("DISABLED_FollowUpWorkstationWorker.IsKilledBeforeItsCommit"),
-                                        QStringLiteral("kill"));
+        testsupport::ChildProcess child(
+            QStringLiteral("DISABLED_FollowUpWorkstationWorker.IsKilledBeforeItsCommit"),
+            QStringLiteral("kill"));
         ASSERT_TRUE(child.waitForEnd(60000));
         ASSERT_TRUE(child.lines().contains("begun")) << child.lines().join('\n').toStdString();
     }
@@ -366,4 +369,39 @@ TEST_F(FollowUpWorkstations, AWriterKilledBeforeItsCommitLeavesTheListsAsTheFile
     EXPECT_EQ(smoking::attemptTally().wholeReadings(), whole);
     EXPECT_EQ(kept, recounted());
     EXPECT_NE(kept, shown);
+}
+
+// A file whose rows were saved into a fresh file without the triggers (a repair), then written
+// to: at its opening the triggers are made again and every attempt counted anew under one new
+// number, the tally's row of an attempt gone with its visits kept as a row of no visits; what is
+// written after is read from the tally.
+TEST_F(FollowUpWorkstations, AFileThatLostItsTriggersIsCountedAnewAtOpening)
+{
+    ASSERT_FALSE(recounted().isEmpty());
+    closeSmokeDatabase();
+    {
+        dao::Database repaired = dao::OpenDatabase(smokePath());
+        for (const schema::TriggerLayout& trigger : schema::smokeSchema().triggers)
+            repaired.Execute(QStringLiteral("DROP TRIGGER \"%1\"").arg(QString::fromLatin1(trigger.name)));
+        repaired.Execute(QStringLiteral("DELETE FROM \"Smoke_Control\" WHERE \"sm_num\" = ?"),
+                         {dao::Value(bora)});
+        repaired.Execute(QStringLiteral("DELETE FROM \"Smoke\" WHERE \"sm_num\" = ?"), {dao::Value(bora)});
+        repaired.Execute(
+            QStringLiteral("INSERT INTO \"Smoke_Control\" (\"sm_num\", \"date\", \"CO\") VALUES (?, ?, ?)"),
+            {dao::Value(cem), dao::Value(today.addDays(-5)), dao::Value(QStringLiteral("8"))});
+        repaired.Close();
+    }
+    const QStringList opened = lists();
+    EXPECT_TRUE(smoketally::tallyKept(dbSmoke));
+    EXPECT_EQ(
+        tallyRows(),
+        (QStringList{QStringLiteral("1|10|2|2023-09-09|t12"), QStringLiteral("2|10|0|Null|Null"),
+                     QStringLiteral("3|10|2|2024-06-10|t12"), QStringLiteral("4|10|1|2023-12-08|t12")}));
+    EXPECT_EQ(opened, recounted());
+    const quint64 whole = smoking::attemptTally().wholeReadings();
+    writeElsewhere(0);
+    const QStringList kept = lists();
+    EXPECT_EQ(smoking::attemptTally().wholeReadings(), whole);
+    EXPECT_EQ(kept, recounted());
+    EXPECT_NE(kept, opened);
 }
