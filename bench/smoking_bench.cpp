@@ -9,8 +9,10 @@
 //   SaveVisit    a visit's complaint changed and saved, the visit list read again
 //   the follow-up lists and statistics over the whole file, as read (BM_App_DueControls ...)
 //   and as the follow-up window's tab shows them, written into its grid (BM_App_...Window);
-//   the program keeps a list's rows while the file is unchanged, so BM_AppRefreshed_... reads
-//   each after another connection (another workstation) has written to the file
+//   the program keeps every attempt between readings and reads again those the file's tally of
+//   the attempts says changed, so BM_AppRefreshed_... reads each list after another connection
+//   (another workstation) has changed a visit in the file, and BM_App_FirstOpening times the
+//   follow-up window's first opening with its concluded attempts (run it alone, see there)
 //
 // The data folder is built once and kept in the folder named by BENCH_DATA_FOLDER (default
 // /tmp/corvane-bench-smoking); remove it after the run, it takes some 300 MB.
@@ -22,6 +24,7 @@
 #include "platform/controls/Grid.h"
 #include "platform/controls/Label.h"
 #include "platform/dao/Transaction.h"
+#include "smoking/AttemptTally.h"
 #include "smoking/FollowUp.h"
 #include "smoking/FrmSmokControl.h"
 #include "smoking/SmokeDatabaseScope.h"
@@ -239,24 +242,28 @@ void BM_App_Outcomes(benchmark::State& state)
 }
 BENCHMARK(BM_App_Outcomes)->Unit(benchmark::kMillisecond);
 
-// Another workstation's write between two readings: the unit of the catalogue's test changed
-// between two units that differ in their letters, not only in their case (the column compares
-// without regard to case, so a change of case alone would leave the row as it was), which makes
-// every kept list read afresh.
+// Another workstation's write between two readings: the CO of a concluded attempt's first visit
+// changed between 5 and 25, which moves the attempt from one class of the outcome table to
+// another and makes every kept list read what changed; and the unit of the catalogue's test
+// changed between two units that differ in their letters, not only in their case (the column
+// compares without regard to case, so a change of case alone would leave the row as it was).
 bool writeElsewhere()
 {
     benchfixtures::RawConnection other(smokeFile());
     sqlite3_busy_timeout(other.db, 5000);
-    return sqlite3_exec(
-               other.db,
-               "UPDATE \"Test\" SET \"Unit\" = CASE WHEN \"Unit\" = 'ng/ml' THEN 'pg/ml' ELSE 'ng/ml' END "
-               "WHERE \"test_num\" = 1",
-               nullptr, nullptr, nullptr) == SQLITE_OK &&
-           sqlite3_changes(other.db) == 1;
+    const auto changesOne = [&other](const char* sql) {
+        return sqlite3_exec(other.db, sql, nullptr, nullptr, nullptr) == SQLITE_OK && sqlite3_changes(other.db) == 1;
+    };
+    return changesOne("UPDATE \"Smoke_Control\" SET \"CO\" = CASE WHEN \"CO\" = '25' THEN '5' ELSE '25' END "
+                      "WHERE \"smc_num\" = 1") &&
+           changesOne("UPDATE \"Test\" SET \"Unit\" = CASE WHEN \"Unit\" = 'ng/ml' THEN 'pg/ml' ELSE 'ng/ml' END "
+                      "WHERE \"test_num\" = 1");
 }
 
+// Each list read once first, as the window had shown it before the other workstation wrote.
 template <class Read> void runRefreshed(benchmark::State& state, Read read)
 {
+    benchmark::DoNotOptimize(read());
     for (auto _ : state) {
         state.PauseTiming();
         if (!writeElsewhere())
@@ -270,19 +277,51 @@ void BM_AppRefreshed_Concluded(benchmark::State& state)
 {
     runRefreshed(state, [] { return smoking::concludedAttempts(QString()); });
 }
-BENCHMARK(BM_AppRefreshed_Concluded)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_AppRefreshed_Concluded)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_AppRefreshed_DroppedOut(benchmark::State& state)
 {
     runRefreshed(state, [] { return smoking::droppedOutAttempts(today); });
 }
-BENCHMARK(BM_AppRefreshed_DroppedOut)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_AppRefreshed_DroppedOut)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_AppRefreshed_Outcomes(benchmark::State& state)
 {
     runRefreshed(state, [] { return smoking::outcomeCounts(); });
 }
-BENCHMARK(BM_AppRefreshed_Outcomes)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_AppRefreshed_Outcomes)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The first reading of the lists in a sitting: every attempt read from the file, as the follow-up
+// window's first opening reads them before it shows a list.
+void BM_App_FirstReading(benchmark::State& state)
+{
+    if (!smoking::keepSmokeDatabaseOpen())
+        state.SkipWithError("the smoking file could not be opened");
+    for (auto _ : state) {
+        smoking::AttemptTally tally;
+        tally.refresh();
+        if (tally.attempts().size() != std::size_t(smokerCount * attemptsEach))
+            state.SkipWithError("not every attempt was read");
+    }
+}
+BENCHMARK(BM_App_FirstReading)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The follow-up window's first opening in a sitting, as the user waits for it: the window loaded
+// (its list of due controls) and its tab of concluded attempts shown. Only the first reading of a
+// process is a first opening: run it alone (--benchmark_filter=FirstOpening), once a process.
+void BM_App_FirstOpening(benchmark::State& state)
+{
+    for (auto _ : state) {
+        frmsmoklist& window = ui::Windows::get<frmsmoklist>();
+        window.sonuclist();
+        if (window.msgrid2->Rows() < 2)
+            state.SkipWithError("the grid holds no rows");
+        state.PauseTiming();
+        benchfixtures::closeWindow<frmsmoklist>();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_App_FirstOpening)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The follow-up window's tabs as the user sees them: the list or table read and written into
 // the grid, the hidden persons' rows left out while the lock is closed.

@@ -9,6 +9,7 @@
 #include "data/FileMaintenance.h"
 #include "data/OpeningFailure.h"
 #include "data/SettingFile.h"
+#include "data/SmokeTally.h"
 #include "data/SchemaBuilder.h"
 #include "data/klasorleriolustur.h"
 #include "data/schema/MainSchema.h"
@@ -193,6 +194,8 @@ bool sigaraveritabaniniac()
     if (!smoke.failure()) {
         // A file made before an index was added gains it here, for every later reading.
         completeSmokeIndexes();
+        // A file made before the tally of the attempts, or repaired, gains its table and triggers.
+        smoketally::completeTally(dbSmoke);
         return true;
     }
     closeSmokeDatabase();

@@ -75,6 +75,53 @@ void makeWholeDatabase(const QString& path, const schema::DatabaseLayout& databa
     }
 }
 
+namespace {
+
+int storedTriggers(dao::Database& target, const schema::DatabaseLayout& database)
+{
+    if (database.triggers.empty())
+        return 0;
+    QStringList marks;
+    std::vector<dao::Value> names;
+    for (const schema::TriggerLayout& trigger : database.triggers) {
+        marks.append(QStringLiteral("?"));
+        names.emplace_back(QString::fromLatin1(trigger.name));
+    }
+    return target
+        .OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND name IN (%1)")
+                           .arg(marks.join(u',')),
+                       names)
+        .Fields(0)
+        .toInt();
+}
+
+} // namespace
+
+bool hasEveryTrigger(dao::Database& target, const schema::DatabaseLayout& database)
+{
+    return storedTriggers(target, database) == int(database.triggers.size());
+}
+
+namespace {
+
+// Makes the triggers anew, with the statement that follows their making; a trigger of a table
+// that is missing is not made (it would refuse every write of the file).
+void makeTriggers(dao::Database& target, const schema::DatabaseLayout& database)
+{
+    for (const schema::TableLayout& table : database.tables)
+        if (target.storedKind(table.name.toString()) != dao::StoredKind::Table)
+            throw dao::DaoError(dao::errTableNotFound, table.name.toString());
+    for (const schema::TriggerLayout& trigger : database.triggers) {
+        const QString name = QString::fromLatin1(trigger.name);
+        target.Execute(QStringLiteral("DROP TRIGGER IF EXISTS \"%1\"").arg(name));
+        target.Execute(QStringLiteral("CREATE TRIGGER \"%1\" %2").arg(name, QString::fromLatin1(trigger.sql)));
+    }
+    for (const char* statement : database.triggersMade)
+        target.Execute(QString::fromLatin1(statement));
+}
+
+} // namespace
+
 void addMissingTables(dao::Database& target, const schema::DatabaseLayout& database)
 {
     if (!target.isOpen())
@@ -92,8 +139,14 @@ void addMissingTables(dao::Database& target, const schema::DatabaseLayout& datab
     // The missing tables are made in one transaction: a first start makes every table of the
     // file, and each committed alone would wait for the disk once more. When the write lock
     // cannot be had at once, each table is made on its own as far as it can be.
+    bool triggersMissing = false;
+    try {
+        triggersMissing = !hasEveryTrigger(target, database);
+    } catch (const dao::DaoError& error) {
+        qWarning("The triggers of %s could not be listed: %s", qPrintable(target.Name()), error.what());
+    }
     std::optional<dao::Transaction> work;
-    if (!std::ranges::all_of(database.tables, isStored)) {
+    if (!std::ranges::all_of(database.tables, isStored) || triggersMissing) {
         try {
             work.emplace(target);
         } catch (const dao::DaoError& error) {
@@ -112,6 +165,17 @@ void addMissingTables(dao::Database& target, const schema::DatabaseLayout& datab
             addTableIndexes(target, table);
         } catch (const dao::DaoError&) {
             // The table could not be made: there is nothing to index.
+        }
+    }
+    // The triggers with the tables, in the same transaction; without it (another workstation
+    // writes) they wait for the next opening.
+    if (triggersMissing && work) {
+        try {
+            dao::Transaction triggers(target);
+            makeTriggers(target, database);
+            triggers.Commit();
+        } catch (const dao::DaoError& error) {
+            qWarning("The triggers of %s could not be made: %s", qPrintable(target.Name()), error.what());
         }
     }
     if (work) {

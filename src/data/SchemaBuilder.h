@@ -14,9 +14,14 @@ dao::TableDef tableDefinition(const schema::TableLayout& table);
 // Appends every table of `database` that `target` lacks, in creation order; a table that
 // exists keeps its fields and rows, whatever they are, and gains the indexes of the schema it
 // lacks (a file made before an index was added to its table). The missing tables are made in one
-// transaction (a first start makes a file's every table with one wait for the disk). A failing
-// append is passed over.
+// transaction (a first start makes a file's every table with one wait for the disk), and in it
+// the schema's triggers when any is missing (all made anew, with `triggersMade`). A failing
+// append is passed over; triggers are made only while the transaction holds the file and every
+// table is there.
 void addMissingTables(dao::Database& target, const schema::DatabaseLayout& database);
+
+// Whether the file holds every trigger of the schema.
+bool hasEveryTrigger(dao::Database& target, const schema::DatabaseLayout& database);
 
 // Adds to an open database the indexes of the schema that its tables lack; a table that is
 // missing, or an index that cannot be made (another workstation holds the file), is passed

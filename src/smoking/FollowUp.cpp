@@ -6,11 +6,15 @@
 #include "platform/dao/RowReader.h"
 #include "platform/dao/ValueDay.h"
 #include "services/HiddenLock.h"
+#include "smoking/AttemptTally.h"
 #include "smoking/SmokeDatabaseScope.h"
 
 #include <QHash>
 #include <QStringList>
+#include <algorithm>
 #include <optional>
+
+using namespace Qt::StringLiterals;
 
 namespace smoking {
 namespace {
@@ -25,28 +29,14 @@ struct Calendar {
 Calendar readCalendar()
 {
     Calendar calendar;
-    dao::Recordset rows = dbSmoke.OpenRecordset(QStringLiteral("SELECT \"inter_num\", \"day\" FROM \"interval\""));
+    dao::Recordset rows =
+        dbSmoke.OpenRecordset(QStringLiteral("SELECT \"inter_num\", \"day\" FROM \"interval\""));
     for (; !rows.AtEOF(); rows.MoveNext()) {
         const qint64 days = rows.Fields(1).toLongLong();
         calendar.daysAfterVisit.insert(rows.Fields(0).toLongLong(), days);
         calendar.length += days;
     }
     return calendar;
-}
-
-std::optional<QDate> dateOf(const dao::Value& value)
-{
-    if (value.isNull())
-        return std::nullopt;
-    const QDate day = dao::dayOf(value);
-    return day.isValid() ? std::optional<QDate>(day) : std::nullopt;
-}
-
-// Reads a statement's rows in one pass through the smoking clinic's own connection, which keeps
-// the pages and the prepared statement between one list and the next.
-dao::RowReader readSmoke(const QString& sql, const std::vector<dao::Value>& parameters = {})
-{
-    return dao::RowReader(dbSmoke, sql, parameters, dao::RowReader::Through::DatabaseConnection);
 }
 
 QString textOf(const dao::RowReader& row, int column)
@@ -59,54 +49,60 @@ QString textOf(const dao::RowReader& row, int column)
 // attempt, and the last one's date is sought at the end of the attempt's entries there.
 QString attemptsWithVisitsSql(const char* attempts, const char* condition)
 {
-    return QStringLiteral("SELECT s.\"name\", s.\"date1\", s.\"final\", COUNT(*), "
-                          "(SELECT MAX(l.\"date\") FROM \"Smoke_Control\" AS l WHERE l.\"sm_num\" = s.\"sm_num\") "
-                          "FROM %1 JOIN \"Smoke_Control\" AS c ON c.\"sm_num\" = s.\"sm_num\" "
-                          "WHERE %2 GROUP BY s.\"sm_num\" ORDER BY s.\"name\", s.\"sm_num\"")
+    return QStringLiteral(
+               "SELECT s.\"name\", s.\"date1\", s.\"final\", COUNT(*), "
+               "(SELECT MAX(l.\"date\") FROM \"Smoke_Control\" AS l WHERE l.\"sm_num\" = s.\"sm_num\") "
+               "FROM %1 JOIN \"Smoke_Control\" AS c ON c.\"sm_num\" = s.\"sm_num\" "
+               "WHERE %2 GROUP BY s.\"sm_num\" ORDER BY s.\"name\", s.\"sm_num\"")
         .arg(QLatin1String(attempts), QLatin1String(condition));
 }
 
-// A parameter as a key of kept rows: Null told apart from every text.
-QString parameterKey(const dao::Value& value)
+// Whether an attempt's result is the empty text, as `final = ''` compares it in the file.
+bool isOpenResult(const AttemptFacts& attempt, const dao::TextCollation& collation)
 {
-    return value.isNull() ? QString() : u'=' + value.toString();
+    return !attempt.resultNull && collation.compare(attempt.result, QString()) == 0;
 }
 
-// The rows of a list's statement as last read, kept while the file's mark stands: opened again
-// (the same tab, another tab of the lists), a list is read from the file only when a row may
-// have changed since, through this program or at another workstation.
+FollowUpRow rowOf(const AttemptFacts& attempt)
+{
+    FollowUpRow row;
+    // A copy of its own: the lists' names lie together, not among every attempt's, which
+    // spares the window's grid a miss of the cache for each name it takes. The results are a
+    // few texts the attempts share.
+    row.name = QString(attempt.name.constData(), attempt.name.size());
+    row.quitDate = attempt.quitDate;
+    row.result = attempt.result;
+    row.visitCount = attempt.visitCount;
+    row.lastVisit = attempt.lastVisit;
+    return row;
+}
+
+// The rows of a list as last made, kept while the tally stands (the same tab opened again,
+// another tab of the lists).
 struct KeptRows {
-    dao::ChangeMark mark;
-    QStringList parameters;
+    quint64 version = 0;
     std::vector<FollowUpRow> rows;
 };
 
-std::vector<FollowUpRow> readAttemptsWithVisits(const QString& sql, const std::vector<dao::Value>& parameters)
+// The attempts with at least one visit that `chosen` takes, in the order of name and number,
+// from the tally brought up to date with the file; `list` names the list and what it was asked
+// for, under which its rows are kept.
+template <class Chosen> std::vector<FollowUpRow> attemptsWithVisits(const QString& list, Chosen chosen)
 {
-    std::vector<FollowUpRow> rows;
-    dao::RowReader found = readSmoke(sql, parameters);
-    while (found.next()) {
-        FollowUpRow& row = rows.emplace_back();
-        row.name = textOf(found, 0);
-        row.quitDate = dateOf(found.value(1));
-        row.result = textOf(found, 2);
-        row.visitCount = int(found.integer(3));
-        row.lastVisit = found.day(4);
-    }
-    return rows;
-}
-
-std::vector<FollowUpRow> attemptsWithVisits(const QString& sql, const std::vector<dao::Value>& parameters)
-{
-    static QHash<QString, KeptRows> kept; // by statement
-    const dao::ChangeMark mark = dbSmoke.changeMark();
-    QStringList key;
-    for (const dao::Value& parameter : parameters)
-        key.append(parameterKey(parameter));
-    if (const auto last = kept.constFind(sql); last != kept.constEnd() && last->mark == mark && last->parameters == key)
+    static QHash<QString, KeptRows> kept;
+    AttemptTally& tally = attemptTally();
+    tally.refresh();
+    if (const auto last = kept.constFind(list); last != kept.constEnd() && last->version == tally.version())
         return last->rows;
-    std::vector<FollowUpRow> rows = readAttemptsWithVisits(sql, parameters);
-    kept.insert(sql, KeptRows{mark, key, rows});
+    const auto taken = [&](const AttemptFacts& attempt) {
+        return attempt.visitCount > 0 && chosen(attempt, tally.collation());
+    };
+    std::vector<FollowUpRow> rows;
+    rows.reserve(std::size_t(std::ranges::count_if(tally.attempts(), taken)));
+    for (const AttemptFacts& attempt : tally.attempts())
+        if (taken(attempt))
+            rows.push_back(rowOf(attempt));
+    kept.insert(list, KeptRows{tally.version(), rows});
     return rows;
 }
 
@@ -146,13 +142,13 @@ int sexRow(const dao::Value& sex)
     return 0;
 }
 
-int scoreRow(const dao::Value& score)
+int scoreRow(const std::optional<QString>& score)
 {
-    if (score.isNull())
+    if (!score)
         return 0;
-    if (score.toString().isEmpty())
+    if (score->isEmpty())
         return 10;
-    const std::optional<double> number = numberOf(score);
+    const std::optional<double> number = readTypedNumber(*score);
     if (!number)
         return 0;
     if (*number < 8)
@@ -163,11 +159,11 @@ int scoreRow(const dao::Value& score)
     return 0;
 }
 
-std::vector<int> cigaretteRows(const dao::Value& answers)
+std::vector<int> cigaretteRows(const std::optional<QString>& answers)
 {
-    if (answers.isNull())
+    if (!answers)
         return {};
-    const QString text = answers.toString();
+    const QString& text = *answers;
     if (text.isEmpty())
         return {14};
     std::vector<int> rows;
@@ -179,13 +175,13 @@ std::vector<int> cigaretteRows(const dao::Value& answers)
     return rows;
 }
 
-int yearsRow(const dao::Value& started, const std::optional<QDate>& quit)
+int yearsRow(const std::optional<QString>& started, const std::optional<QDate>& quit)
 {
-    if (started.isNull())
+    if (!started)
         return 0;
-    if (started.toString().isEmpty())
+    if (started->isEmpty())
         return 19;
-    const std::optional<double> year = numberOf(started);
+    const std::optional<double> year = readTypedNumber(*started);
     if (!year || !quit)
         return 0;
     const double years = quit->year() - *year;
@@ -219,13 +215,12 @@ int coRow(const std::optional<dao::Value>& firstCo)
 
 // The first visit's CO from its mark (see concludedWithFirstCo): none without a visit, else
 // the value, Null or text.
-std::optional<dao::Value> firstCoOf(const dao::Value& mark)
+std::optional<dao::Value> firstCoOf(const std::optional<QString>& mark)
 {
-    if (mark.isNull())
+    if (!mark)
         return std::nullopt;
-    const QString text = mark.toString();
-    if (text.startsWith(u't'))
-        return dao::Value(text.mid(1));
+    if (mark->startsWith(u't'))
+        return dao::Value(mark->mid(1));
     return dao::Value();
 }
 
@@ -267,8 +262,14 @@ std::vector<FollowUpRow> dueControls(QDate today, int windowDays)
         return {};
     const qint64 limit = calendar.length + followUpMargin;
     // Open attempts whose quit date lies fewer than `limit` days back (a future one included).
-    std::vector<FollowUpRow> rows = attemptsWithVisits(dueControlsSql(), {dayBefore(today, limit)});
-    std::erase_if(rows, [&](const FollowUpRow& row) { return !row.quitDate || row.quitDate->daysTo(today) >= limit; });
+    const QDate earliest = today.addDays(-limit);
+    std::vector<FollowUpRow> rows = attemptsWithVisits(
+        u"due "_s + earliest.toString(Qt::ISODate),
+        [&](const AttemptFacts& attempt, const dao::TextCollation& collation) {
+            return isOpenResult(attempt, collation) && attempt.quitDate && *attempt.quitDate >= earliest;
+        });
+    std::erase_if(
+        rows, [&](const FollowUpRow& row) { return !row.quitDate || row.quitDate->daysTo(today) >= limit; });
     const QDate lastDay = today.addDays(windowDays);
     std::erase_if(rows, [&](FollowUpRow& row) {
         const auto days = calendar.daysAfterVisit.constFind(row.visitCount);
@@ -284,7 +285,16 @@ std::vector<FollowUpRow> concludedAttempts(const QString& leftOut)
 {
     if (!keepSmokeDatabaseOpen())
         return {};
-    return attemptsWithVisits(concludedSql(), {dao::Value(leftOut)});
+    // As TRIM(final) <> '' AND final <> ? compare: the trimming takes spaces only and compares
+    // letter for letter, the result left out is compared as the file compares texts.
+    return attemptsWithVisits(u"concluded ="_s + leftOut, [&leftOut](const AttemptFacts& attempt,
+                                                                     const dao::TextCollation& collation) {
+        if (attempt.resultNull)
+            return false;
+        if (std::all_of(attempt.result.cbegin(), attempt.result.cend(), [](QChar c) { return c == u' '; }))
+            return false;
+        return collation.compare(attempt.result, leftOut) != 0;
+    });
 }
 
 std::vector<FollowUpRow> droppedOutAttempts(QDate today)
@@ -295,9 +305,14 @@ std::vector<FollowUpRow> droppedOutAttempts(QDate today)
     if (calendar.isEmpty())
         return {};
     const qint64 limit = calendar.length + followUpMargin;
-    std::vector<FollowUpRow> rows =
-        attemptsWithVisits(droppedOutSql(), {dayBefore(today, limit)});
-    std::erase_if(rows, [&](const FollowUpRow& row) { return !row.quitDate || row.quitDate->daysTo(today) <= limit; });
+    const QDate before = today.addDays(-limit);
+    std::vector<FollowUpRow> rows = attemptsWithVisits(
+        u"dropped "_s + before.toString(Qt::ISODate),
+        [&](const AttemptFacts& attempt, const dao::TextCollation& collation) {
+            return isOpenResult(attempt, collation) && attempt.quitDate && *attempt.quitDate < before;
+        });
+    std::erase_if(
+        rows, [&](const FollowUpRow& row) { return !row.quitDate || row.quitDate->daysTo(today) <= limit; });
     return rows;
 }
 
@@ -309,7 +324,8 @@ ParticipationCounts participationCounts(QDate today)
     const Calendar calendar = readCalendar();
     // An open attempt drops out from the programme length + 61 days after quitting on; with
     // a programme of no days nothing drops out.
-    const dao::Value cutoff = calendar.length != 0 ? dayBefore(today, calendar.length + followUpMargin) : dao::Value();
+    const dao::Value cutoff =
+        calendar.length != 0 ? dayBefore(today, calendar.length + followUpMargin) : dao::Value();
     dao::Recordset totals = dbSmoke.OpenRecordset(
         QStringLiteral("SELECT COUNT(*), "
                        "COALESCE(SUM(\"final\" <> ''), 0), "
@@ -327,21 +343,27 @@ ParticipationCounts participationCounts(QDate today)
 
 namespace {
 
-OutcomeCounts countOutcomes()
+// The sex of every card: an attempt is matched to the card stored under its name (an earlier
+// attempt, stored under the name and its number, matches none).
+QHash<QString, dao::Value> cardSexes()
 {
-    OutcomeCounts counts;
-    // The sex of every card, read once: an attempt is matched to the card stored under its
-    // name (an earlier attempt, stored under the name and its number, matches none).
     QHash<QString, dao::Value> sexes;
     for (dao::RowReader cards(dbPersonal, QStringLiteral("SELECT \"Name\", \"Sex\" FROM \"IDCard\""), {},
                               dao::RowReader::Through::DatabaseConnection);
          cards.next();)
         sexes.insert(textOf(cards, 0), cards.value(1));
-    // Each concluded attempt with the CO of its first visit by date (see concludedWithFirstCo).
-    dao::RowReader attempts = readSmoke(QString::fromLatin1(concludedWithFirstCo));
-    while (attempts.next()) {
-        const QString result = textOf(attempts, 1);
-        const auto count = [&counts, column = outcomeColumnOf(result)](int row) {
+    return sexes;
+}
+
+OutcomeCounts countOutcomes(const AttemptTally& tally, const QHash<QString, dao::Value>& sexes)
+{
+    OutcomeCounts counts;
+    // Each concluded attempt (`final <> ''` as the file compares it) with the CO of its first
+    // visit by date.
+    for (const AttemptFacts& attempt : tally.attempts()) {
+        if (attempt.resultNull || tally.collation().compare(attempt.result, QString()) == 0)
+            continue;
+        const auto count = [&counts, column = outcomeColumnOf(attempt.result)](int row) {
             if (row <= 0)
                 return;
             ++counts.cells[std::size_t(row)][0];
@@ -349,14 +371,14 @@ OutcomeCounts countOutcomes()
                 ++counts.cells[std::size_t(row)][std::size_t(column)];
         };
         count(1);
-        const auto card = sexes.constFind(textOf(attempts, 0));
+        const auto card = sexes.constFind(attempt.name);
         if (card != sexes.constEnd())
             count(sexRow(*card));
-        count(scoreRow(attempts.value(2)));
-        for (const int row : cigaretteRows(attempts.value(3)))
+        count(scoreRow(attempt.score));
+        for (const int row : cigaretteRows(attempt.answers))
             count(row);
-        count(yearsRow(attempts.value(4), dateOf(attempts.value(5))));
-        count(coRow(firstCoOf(attempts.value(6))));
+        count(yearsRow(attempt.started, attempt.quitDate));
+        count(coRow(firstCoOf(attempt.firstCoMark)));
     }
     return counts;
 }
@@ -367,18 +389,25 @@ OutcomeCounts outcomeCounts()
 {
     if (!keepSmokeDatabaseOpen())
         return {};
-    // Counted again only when an attempt, a visit or a card may have changed since the last
-    // counting (see KeptRows).
+    // Counted again only when an attempt or a visit changed since the last counting (the tally
+    // says), the cards read again only when one may have changed.
     struct KeptCounts {
-        dao::ChangeMark smoke;
+        quint64 attempts = 0;
         dao::ChangeMark cards;
+        QHash<QString, dao::Value> sexes;
         OutcomeCounts counts;
     };
     static std::optional<KeptCounts> kept;
-    const dao::ChangeMark smoke = dbSmoke.changeMark();
+    AttemptTally& tally = attemptTally();
+    tally.refresh();
     const dao::ChangeMark cards = dbPersonal.changeMark();
-    if (!kept || kept->smoke != smoke || kept->cards != cards)
-        kept = KeptCounts{smoke, cards, countOutcomes()};
+    if (!kept || kept->cards != cards) {
+        kept = KeptCounts{tally.version(), cards, cardSexes(), {}};
+        kept->counts = countOutcomes(tally, kept->sexes);
+    } else if (kept->attempts != tally.version()) {
+        kept->attempts = tally.version();
+        kept->counts = countOutcomes(tally, kept->sexes);
+    }
     return kept->counts;
 }
 
@@ -386,9 +415,10 @@ QSet<QString> hiddenPersons()
 {
     QSet<QString> hidden;
     // The mark compared as stored, as every other reading of it does, so the index on it serves.
-    for (dao::Recordset cards = dbPersonal.OpenRecordset(QStringLiteral("SELECT \"Name\", \"Key\" FROM \"IDCard\" "
-                                                                        "WHERE \"Key\" = ?"),
-                                                         {dao::Value(hiddenMark())});
+    for (dao::Recordset cards =
+             dbPersonal.OpenRecordset(QStringLiteral("SELECT \"Name\", \"Key\" FROM \"IDCard\" "
+                                                     "WHERE \"Key\" = ?"),
+                                      {dao::Value(hiddenMark())});
          !cards.AtEOF(); cards.MoveNext())
         hidden.insert(cards.Fields(0).toString().trimmed());
     return hidden;

@@ -83,6 +83,17 @@ void fillNameList(controls::Grid& grid, const std::vector<FollowUpRow>& rows,
     grid.setWidensColumnsToTexts(true);
 }
 
+// The controls an attempt's visits after the first make, each count's text made once.
+std::function<QString(const FollowUpRow&)> controlsDone()
+{
+    return [texts = QHash<int, QString>()](const FollowUpRow& row) mutable {
+        const int controls = row.visitCount - 1;
+        if (const auto known = texts.constFind(controls); known != texts.constEnd())
+            return *known;
+        return *texts.insert(controls, QString::number(controls));
+    };
+}
+
 // A count cell: empty while the count is 0.
 QString countText(int count)
 {
@@ -137,13 +148,20 @@ void showConcluded(controls::Grid& grid, const std::vector<FollowUpRow>& rows)
                   {1300, 1300, 1300, 800, 1000}, int(rows.size()));
     const QString successful = dilmetni(QStringLiteral("basarili"));
     const QString failed = dilmetni(QStringLiteral("basarisiz"));
+    // Long lists repeat their results: each result's text is made once.
+    QHash<QString, QString> resultTexts;
+    const auto resultText = [&](const QString& stored) {
+        if (const auto known = resultTexts.constFind(stored); known != resultTexts.constEnd())
+            return *known;
+        QString shown = stored;
+        shown.replace(u'+', successful);
+        shown.replace(u'-', failed);
+        return *resultTexts.insert(stored, shown);
+    };
     fillNameList(
-        grid, rows, [](const FollowUpRow& row) { return QString::number(row.visitCount - 1); },
+        grid, rows, controlsDone(),
         [&](controls::GridBatch& cells, int index, const FollowUpRow& row) {
-            QString result = row.result;
-            result.replace(u'+', successful);
-            result.replace(u'-', failed);
-            cells.setText(index, 4, result);
+            cells.setText(index, 4, resultText(row.result));
             cells.setAlignment(index, 4, controls::GridAlignment::CenterCenter);
             cells.setForeColor(index, 4, printing::winFromColor(red));
             return true;
@@ -157,7 +175,7 @@ void showDroppedOut(controls::Grid& grid, const std::vector<FollowUpRow>& rows)
                   {1300, 1300, 1300, 800, 1300}, int(rows.size()));
     const QString droppedOut = QStringLiteral("Takipten Çıktı");
     fillNameList(
-        grid, rows, [](const FollowUpRow& row) { return QString::number(row.visitCount - 1); },
+        grid, rows, controlsDone(),
         [&](controls::GridBatch& cells, int index, const FollowUpRow&) {
             cells.setText(index, 4, droppedOut);
             cells.setForeColor(index, 4, printing::winFromColor(red));

@@ -1,11 +1,13 @@
 // What a merge leaves behind is named so nobody discards the source believing it merged whole:
 // the source's Smoke.mdb with a single smoker card, and one that cannot be read at all (named
-// without counts); an empty one is not named.
+// without counts); an empty one is not named, nor one whose only rows are the tally of the
+// attempts its triggers keep (a card added and deleted again leaves its row there).
 
 #include "data/SchemaBuilder.h"
 #include "data/merge/LeftBehind.h"
 #include "data/schema/SmokeSchema.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
 #include "platform/files/ProgramFolder.h"
 
 #include <QDir>
@@ -18,7 +20,7 @@ using namespace Qt::StringLiterals;
 
 struct SmokeCase {
     const char* name;
-    enum class Source { Empty, OneCard, Unreadable } source;
+    enum class Source { Empty, OneCard, CardDeleted, Unreadable } source;
     bool named;
     qint64 cards; // as reported (-1: not counted)
 };
@@ -39,9 +41,13 @@ TEST_P(MergeLeavesSmokeBehind, IsNamedWhenItHoldsOrMayHoldRows)
         file.write(QByteArray(4096, 'x'));
     } else {
         makeWholeDatabase(smoke, schema::smokeSchema());
-        if (row.source == SmokeCase::Source::OneCard) {
+        if (row.source != SmokeCase::Source::Empty) {
             dao::Database database = dao::OpenDatabase(smoke);
             database.Execute(u"INSERT INTO Smoke (name) VALUES (?)"_s, {u"Tek Kart"_s});
+            if (row.source == SmokeCase::Source::CardDeleted) {
+                database.Execute(u"DELETE FROM Smoke"_s);
+                ASSERT_EQ(database.OpenRecordset(u"SELECT COUNT(*) FROM Smoke_Tally"_s).Fields(0).toInt(), 1);
+            }
             database.Close();
         }
     }
@@ -58,6 +64,7 @@ TEST_P(MergeLeavesSmokeBehind, IsNamedWhenItHoldsOrMayHoldRows)
 INSTANTIATE_TEST_SUITE_P(Sources, MergeLeavesSmokeBehind,
                          testing::Values(SmokeCase{"Empty", SmokeCase::Source::Empty, false, 0},
                                          SmokeCase{"OneCard", SmokeCase::Source::OneCard, true, 1},
+                                         SmokeCase{"CardDeleted", SmokeCase::Source::CardDeleted, false, 0},
                                          SmokeCase{"Unreadable", SmokeCase::Source::Unreadable, true, -1}),
                          [](const testing::TestParamInfo<SmokeCase>& info) {
                              return std::string(info.param.name);

@@ -40,12 +40,13 @@ int smokeRowsOfCard(const QString& table, qint64 card)
     return rows;
 }
 
-// Every row of the tables, except those of the tables named, is as it was.
+// Every row of the tables, except those of the tables named and the smoking file's tally of the
+// attempts (which its triggers write with every change of an attempt), is as it was.
 void expectUnchangedBesides(const QMap<QString, QStringList>& before, const QMap<QString, QStringList>& after,
                             const QStringList& changed)
 {
     for (auto table = before.begin(); table != before.end(); ++table) {
-        if (!changed.contains(table.key())) {
+        if (!changed.contains(table.key()) && table.key() != u"Smoke.mdb/Smoke_Tally") {
             EXPECT_EQ(after.value(table.key()), table.value()) << str(table.key());
         }
     }

@@ -20,7 +20,7 @@ TEST(SmokeSchema, TablesInCreationOrderWithTheirFieldCount)
         int fields;
     } cases[] = {
         {u"Smoke", 23},       {u"Smoke_Control", 16}, {u"Test", 6}, {u"Resuld", 8},   {u"Drug", 5},
-        {u"prescription", 6}, {u"Side_Effect", 4},    {u"sec", 5},  {u"interval", 3},
+        {u"prescription", 6}, {u"Side_Effect", 4},    {u"sec", 5},  {u"interval", 3},   {u"Smoke_Tally", 5},
     };
     const auto tables = schema::smokeSchema().tables;
     ASSERT_EQ(tables.size(), std::size(cases));
@@ -87,6 +87,8 @@ TEST(SmokeSchema, IndexesInTheirOrderNoneUnique)
         {u"sec", u"PrimaryKey1", u"se_num"},
         {u"sec", u"smc_num", u"smc_num"},
         {u"interval", u"PrimaryKey", u"inter_num"},
+        {u"Smoke_Tally", u"PrimaryKey", u"sm_num"},
+        {u"Smoke_Tally", u"change_num", u"change_num"},
     };
     std::size_t seen = 0;
     for (const schema::TableLayout& table : schema::smokeSchema().tables) {

@@ -19,7 +19,7 @@ qint64 rowsOf(dao::Database& database, QStringView table)
         .toLongLong();
 }
 
-// The smoking clinic's file when it holds any row.
+// The smoking clinic's file when it holds any record of the clinic's.
 std::optional<LeftBehind> smokingClinic(const QString& sourceFolder)
 {
     const QString path = QDir(sourceFolder).filePath(schema::smokeSchema().fileName.toString());
@@ -30,6 +30,9 @@ std::optional<LeftBehind> smokingClinic(const QString& sourceFolder)
         dao::Database database = dao::OpenDatabaseReadOnly(path);
         qint64 rows = 0;
         for (const schema::TableLayout& table : schema::smokeSchema().tables) {
+            // A table derived from the others holds no record of the clinic's.
+            if (table.derived)
+                continue;
             try {
                 const qint64 count = rowsOf(database, table.name);
                 rows += count;

@@ -44,6 +44,9 @@ struct TableLayout {
     QStringView name;
     std::span<const FieldLayout> fields;
     std::span<const IndexLayout> indexes;
+    // Derived from the file's other tables by its triggers, no clinic's record: nothing to merge,
+    // report or carry, and made anew from the other tables whenever the triggers are.
+    bool derived = false;
 
     // Position (from 0) of the field of that name, letter case ignored; -1 when there is none.
     int fieldPosition(QStringView fieldName) const;
@@ -51,10 +54,20 @@ struct TableLayout {
     const FieldLayout* field(QStringView fieldName) const;
 };
 
+// A trigger of a file: its name and what follows CREATE TRIGGER "name".
+struct TriggerLayout {
+    const char* name;
+    const char* sql;
+};
+
 struct DatabaseLayout {
     QStringView fileName;                // the file's name inside the Data folder
     QStringView collatingOrder;          // the locale text the file is created with
     std::span<const TableLayout> tables; // in creation order
+    // The triggers the file holds, made with its missing tables; the statements of `triggersMade`
+    // run with them whenever any is made (a file that had none was written without them).
+    std::span<const TriggerLayout> triggers = {};
+    std::span<const char* const> triggersMade = {};
 
     // The table of that name, letter case ignored; nullptr when there is none.
     const TableLayout* table(QStringView tableName) const;

@@ -158,6 +158,27 @@ constexpr FieldLayout intervalFields[] = {
 constexpr IndexLayout intervalIndexes[] = {
     plainIndex(u"PrimaryKey", u"inter_num"),
 };
+
+// The tally of the attempts, derived from the cards and visits and kept by the file's triggers
+// below in each write's own transaction, whoever writes: for each attempt a card or visit was
+// ever stored under, its visits' count, last date and first CO (marked as the follow-up lists
+// read it: "n" for no value, "t" and the text, Null without a visit), and the change number of
+// the last write that touched it, one more than the highest in the table. A reader that kept
+// what it read up to one change number reads again only the attempts of higher numbers; an
+// attempt whose card is gone keeps its row, so that its going is read too. Nothing of it is a
+// clinic's record: the merge and its report pass it over, and a file that lacks the triggers
+// gets it counted anew when they are made.
+constexpr FieldLayout smokeTallyFields[] = {
+    counter(u"sm_num"),
+    longInteger(u"change_num"),
+    longInteger(u"visits"),
+    date(u"last_visit"),
+    text(u"first_co", 21),
+};
+constexpr IndexLayout smokeTallyIndexes[] = {
+    plainIndex(u"PrimaryKey", u"sm_num"),
+    plainIndex(u"change_num", u"change_num"),
+};
 // clang-format on
 
 // The tables in creation order.
@@ -171,14 +192,65 @@ constexpr TableLayout tables[] = {
     {u"Side_Effect", sideEffectFields, sideEffectIndexes},
     {u"sec", secFields, secIndexes},
     {u"interval", intervalFields, intervalIndexes},
+    {u"Smoke_Tally", smokeTallyFields, smokeTallyIndexes, true},
 };
+
+
+// The visit fields of the attempt numbered WHO, and the next change number.
+#define CORVANE_TALLY_VALUES(WHO)                                                                          \
+    "COALESCE((SELECT MAX(\"change_num\") FROM \"Smoke_Tally\"), 0) + 1, "                                 \
+    "(SELECT COUNT(*) FROM \"Smoke_Control\" WHERE \"sm_num\" = " WHO "), "                                \
+    "(SELECT MAX(\"date\") FROM \"Smoke_Control\" WHERE \"sm_num\" = " WHO "), "                           \
+    "(SELECT CASE WHEN \"CO\" IS NULL THEN 'n' ELSE 't' || \"CO\" END FROM \"Smoke_Control\" "             \
+    "WHERE \"sm_num\" = " WHO " ORDER BY \"date\", \"smc_num\" LIMIT 1)"
+// The attempt numbered WHO counted again under the next change number, when WHEN holds.
+#define CORVANE_TALLY_TOUCH(WHO, WHEN)                                                                     \
+    "INSERT OR REPLACE INTO \"Smoke_Tally\" (\"sm_num\", \"change_num\", \"visits\", \"last_visit\", "      \
+    "\"first_co\") SELECT " WHO ", " CORVANE_TALLY_VALUES(WHO) " WHERE " WHO " IS NOT NULL" WHEN ";"
+#define CORVANE_TALLY_MOVED " AND NEW.\"sm_num\" IS NOT OLD.\"sm_num\""
+
+// Only the fields the follow-up lists read of a card and of a visit are watched: a change of
+// another (a complaint, a note) leaves the tally as it was.
+constexpr TriggerLayout smokeTriggers[] = {
+    {"Smoke_Tally_card_added", "AFTER INSERT ON \"Smoke\" BEGIN " CORVANE_TALLY_TOUCH("NEW.\"sm_num\"", "") " END"},
+    {"Smoke_Tally_card_changed",
+     "AFTER UPDATE OF \"sm_num\", \"name\", \"date0\", \"date1\", \"FTT\", \"FTTnum\", \"final\" ON \"Smoke\" "
+     "BEGIN " CORVANE_TALLY_TOUCH("OLD.\"sm_num\"", "") " " CORVANE_TALLY_TOUCH(
+         "NEW.\"sm_num\"", CORVANE_TALLY_MOVED) " END"},
+    {"Smoke_Tally_card_deleted", "AFTER DELETE ON \"Smoke\" BEGIN " CORVANE_TALLY_TOUCH("OLD.\"sm_num\"", "") " END"},
+    {"Smoke_Tally_visit_added",
+     "AFTER INSERT ON \"Smoke_Control\" BEGIN " CORVANE_TALLY_TOUCH("NEW.\"sm_num\"", "") " END"},
+    {"Smoke_Tally_visit_changed",
+     "AFTER UPDATE OF \"smc_num\", \"sm_num\", \"date\", \"CO\" ON \"Smoke_Control\" "
+     "BEGIN " CORVANE_TALLY_TOUCH("OLD.\"sm_num\"", "") " " CORVANE_TALLY_TOUCH(
+         "NEW.\"sm_num\"", CORVANE_TALLY_MOVED) " END"},
+    {"Smoke_Tally_visit_deleted",
+     "AFTER DELETE ON \"Smoke_Control\" BEGIN " CORVANE_TALLY_TOUCH("OLD.\"sm_num\"", "") " END"},
+};
+
+// Writes made before the triggers were not counted: every attempt is counted again under one
+// new change number, above every number a reader may have kept, and a row whose attempt is gone
+// is left as a row of no visits under that number. A file without attempts is left unchanged.
+constexpr const char* smokeTriggersMade[] = {
+    "INSERT OR REPLACE INTO \"Smoke_Tally\" (\"sm_num\", \"change_num\", \"visits\", \"last_visit\", \"first_co\") "
+    "SELECT a.\"sm_num\", " CORVANE_TALLY_VALUES("a.\"sm_num\"") " FROM (SELECT \"sm_num\" FROM \"Smoke\" UNION "
+    "SELECT \"sm_num\" FROM \"Smoke_Control\" WHERE \"sm_num\" IS NOT NULL) AS a",
+    "UPDATE \"Smoke_Tally\" SET \"visits\" = 0, \"last_visit\" = NULL, \"first_co\" = NULL, "
+    "\"change_num\" = (SELECT MAX(\"change_num\") FROM \"Smoke_Tally\") "
+    "WHERE \"change_num\" < (SELECT MAX(\"change_num\") FROM \"Smoke_Tally\")",
+};
+
+#undef CORVANE_TALLY_VALUES
+#undef CORVANE_TALLY_TOUCH
+#undef CORVANE_TALLY_MOVED
 
 } // namespace
 
 const DatabaseLayout& smokeSchema()
 {
     // The Turkish collating order, code page 1254.
-    static constexpr DatabaseLayout layout{u"Smoke.mdb", u";LANGID=0x041F;CP=1254;COUNTRY=0", tables};
+    static constexpr DatabaseLayout layout{u"Smoke.mdb", u";LANGID=0x041F;CP=1254;COUNTRY=0", tables, smokeTriggers,
+                                           smokeTriggersMade};
     return layout;
 }
 

@@ -1,0 +1,268 @@
+#include "smoking/AttemptTally.h"
+
+#include "core/DatabaseHandles.h"
+#include "data/SmokeTally.h"
+#include "platform/dao/RowReader.h"
+#include "platform/dao/Transaction.h"
+#include "platform/dao/ValueDay.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace smoking {
+namespace {
+
+// The card fields of an attempt, then its visits' count, last date and first CO (marked as
+// AttemptFacts::firstCoMark says), which `visits` gives.
+QString factsSql(const char* visits, const char* from)
+{
+    return QStringLiteral(
+               "SELECT s.\"sm_num\", s.\"name\", s.\"date1\", s.\"final\", s.\"FTT\", s.\"FTTnum\", "
+               "s.\"date0\", %1 FROM %2")
+        .arg(QLatin1String(visits), QLatin1String(from));
+}
+
+// The visit fields counted from the visits, each sought through the index of the visits by
+// attempt: for a file whose tally is not kept.
+constexpr const char* counted =
+    "(SELECT COUNT(*) FROM \"Smoke_Control\" AS n WHERE n.\"sm_num\" = s.\"sm_num\"), "
+    "(SELECT MAX(l.\"date\") FROM \"Smoke_Control\" AS l WHERE l.\"sm_num\" = s.\"sm_num\"), "
+    "(SELECT CASE WHEN c.\"CO\" IS NULL THEN 'n' ELSE 't' || c.\"CO\" END FROM \"Smoke_Control\" AS c "
+    "WHERE c.\"sm_num\" = s.\"sm_num\" ORDER BY c.\"date\", c.\"smc_num\" LIMIT 1)";
+
+// The tally's newest change: its number and attempt.
+const QString newestSql = QStringLiteral(
+    "SELECT \"change_num\", \"sm_num\" FROM \"Smoke_Tally\" ORDER BY \"change_num\" DESC LIMIT 1");
+
+dao::RowReader readSmoke(const QString& sql, const std::vector<dao::Value>& parameters = {})
+{
+    return dao::RowReader(dbSmoke, sql, parameters, dao::RowReader::Through::DatabaseConnection);
+}
+
+// The texts of a field of few distinct values (a result, a score, a year), each made once and
+// shared by every attempt that holds it: reading 100,000 attempts then makes a few texts, not a
+// few hundred thousand.
+class SharedTexts {
+public:
+    QString text(QByteArrayView stored)
+    {
+        for (const auto& [bytes, text] : made_)
+            if (QByteArrayView(bytes) == stored)
+                return text;
+        QString text = QString::fromUtf8(stored);
+        if (made_.size() < limit)
+            made_.emplace_back(stored.toByteArray(), text);
+        return text;
+    }
+
+private:
+    static constexpr std::size_t limit = 16;
+    std::vector<std::pair<QByteArray, QString>> made_;
+};
+
+// The card's and the visits' fields of few distinct values, one set for a reading.
+struct ReadTexts {
+    SharedTexts result, score, answers, started, firstCo;
+};
+
+// A column's text as stored, none for Null.
+std::optional<QString> textOf(const dao::RowReader& row, int column, SharedTexts& texts)
+{
+    if (row.isNull(column))
+        return std::nullopt;
+    return texts.text(row.utf8(column));
+}
+
+// The card fields of the row's columns from `first` on, in the order of factsSql.
+void readCard(const dao::RowReader& row, int first, AttemptFacts& facts, ReadTexts& texts)
+{
+    facts.nameNull = row.isNull(first);
+    facts.name = QString::fromUtf8(row.utf8(first));
+    if (!row.isNull(first + 1)) {
+        const QDate day = row.day(first + 1);
+        if (day.isValid())
+            facts.quitDate = day;
+    }
+    facts.resultNull = row.isNull(first + 2);
+    facts.result = texts.result.text(row.utf8(first + 2));
+    facts.score = textOf(row, first + 3, texts.score);
+    facts.answers = textOf(row, first + 4, texts.answers);
+    facts.started = textOf(row, first + 5, texts.started);
+}
+
+// The visit fields of the row's columns from `first` on.
+void readVisits(const dao::RowReader& row, int first, AttemptFacts& facts, ReadTexts& texts)
+{
+    facts.visitCount = int(row.integer(first));
+    facts.lastVisit = row.day(first + 1);
+    facts.firstCoMark = textOf(row, first + 2, texts.firstCo);
+}
+
+// The facts of a row of factsSql, the attempt's number in column 0 and its card from `first` on.
+AttemptFacts factsOf(const dao::RowReader& row, ReadTexts& texts, int first = 1)
+{
+    AttemptFacts facts;
+    facts.number = row.integer(0);
+    readCard(row, first, facts, texts);
+    readVisits(row, first + 6, facts, texts);
+    return facts;
+}
+
+} // namespace
+
+bool AttemptTally::before(const AttemptFacts& a, const AttemptFacts& b) const
+{
+    if (a.nameNull != b.nameNull)
+        return a.nameNull;
+    if (const int names = collation_->compare(a.name, b.name); names != 0)
+        return names < 0;
+    return a.number < b.number;
+}
+
+void AttemptTally::keep(AttemptFacts facts)
+{
+    const auto place =
+        std::lower_bound(attempts_.begin(), attempts_.end(), facts,
+                         [this](const AttemptFacts& a, const AttemptFacts& b) { return before(a, b); });
+    attempts_.insert(place, std::move(facts));
+}
+
+void AttemptTally::forget(qint64 number)
+{
+    const auto found = std::find_if(attempts_.begin(), attempts_.end(),
+                                    [number](const AttemptFacts& a) { return a.number == number; });
+    if (found != attempts_.end())
+        attempts_.erase(found);
+}
+
+void AttemptTally::readWhole(bool kept)
+{
+    ++wholeReadings_;
+    collation_ = std::make_unique<dao::TextCollation>(dbSmoke.collatingOrder());
+    attempts_.clear();
+    // The tally's highest change number, read in the same transaction as the attempts: what
+    // is numbered higher was written after this reading.
+    tallied_ = kept;
+    changeNumber_ = 0;
+    lastChanged_ = 0;
+    if (kept) {
+        dao::RowReader last = readSmoke(newestSql);
+        if (last.next()) {
+            changeNumber_ = last.integer(0);
+            lastChanged_ = last.integer(1);
+        }
+    }
+    ReadTexts texts;
+    if (!kept) {
+        // In the order of the lists (the index by name holds the numbers in order too).
+        for (dao::RowReader rows =
+                 readSmoke(factsSql(counted, "\"Smoke\" AS s ORDER BY s.\"name\", s.\"sm_num\""));
+             rows.next();)
+            attempts_.push_back(factsOf(rows, texts));
+        return;
+    }
+    // Three walks, each in the order of an index without a lookup of another table for each
+    // row: the numbers in the order of the lists (the index by name holds them in order too),
+    // the cards as stored and the tally as stored, each put in its attempt's place.
+    // The places by number: the cards and the tally are walked in the order of their numbers
+    // (each table's own order), so each finds its place by stepping along the sorted numbers.
+    std::vector<std::pair<qint64, std::size_t>> places;
+    for (dao::RowReader order =
+             readSmoke(QStringLiteral("SELECT \"sm_num\" FROM \"Smoke\" ORDER BY \"name\", \"sm_num\""));
+         order.next();)
+        places.emplace_back(order.integer(0), places.size());
+    attempts_.resize(places.size());
+    std::sort(places.begin(), places.end());
+    const auto walk = [this, &places](const QString& sql, auto read) {
+        auto place = places.cbegin();
+        for (dao::RowReader rows = readSmoke(sql); rows.next();) {
+            const qint64 number = rows.integer(0);
+            while (place != places.cend() && place->first < number)
+                ++place;
+            if (place != places.cend() && place->first == number)
+                read(rows, attempts_[place->second]);
+        }
+    };
+    walk(factsSql("NULL", "\"Smoke\" AS s ORDER BY s.\"sm_num\""),
+         [&texts](const dao::RowReader& cards, AttemptFacts& facts) {
+             facts.number = cards.integer(0);
+             readCard(cards, 1, facts, texts);
+         });
+    walk(QStringLiteral("SELECT \"sm_num\", \"visits\", \"last_visit\", \"first_co\" FROM \"Smoke_Tally\" "
+                        "ORDER BY \"sm_num\""),
+         [&texts](const dao::RowReader& tally, AttemptFacts& facts) { readVisits(tally, 1, facts, texts); });
+}
+
+bool AttemptTally::readChanged()
+{
+    // The attempt of the newest change read: its row is numbered as then, or higher when a
+    // later write touched it again. Gone or numbered lower, the file is not the one read before
+    // (a copy written over it), and neither is it when its highest number is lower.
+    if (changeNumber_ != 0) {
+        dao::RowReader kept =
+            readSmoke(QStringLiteral("SELECT \"change_num\" FROM \"Smoke_Tally\" WHERE \"sm_num\" = ?"),
+                      {dao::Value(lastChanged_)});
+        if (!kept.next() || kept.integer(0) < changeNumber_)
+            return false;
+    }
+    dao::RowReader last = readSmoke(newestSql);
+    if (!last.next())
+        return changeNumber_ == 0;
+    const qint64 newest = last.integer(0);
+    if (newest < changeNumber_)
+        return false;
+    if (newest == changeNumber_)
+        return true;
+    const qint64 newestAttempt = last.integer(1);
+    // Each changed attempt as it stands now; one whose card is gone is forgotten.
+    ReadTexts texts;
+    for (dao::RowReader rows = readSmoke(
+             QStringLiteral(
+                 "SELECT t.\"sm_num\", s.\"sm_num\" IS NULL, s.\"name\", s.\"date1\", s.\"final\", "
+                 "s.\"FTT\", s.\"FTTnum\", s.\"date0\", t.\"visits\", t.\"last_visit\", t.\"first_co\" "
+                 "FROM \"Smoke_Tally\" AS t LEFT JOIN \"Smoke\" AS s ON s.\"sm_num\" = t.\"sm_num\" "
+                 "WHERE t.\"change_num\" > ?"),
+             {dao::Value(changeNumber_)});
+         rows.next();) {
+        const qint64 number = rows.integer(0);
+        forget(number);
+        if (rows.integer(1) == 0)
+            keep(factsOf(rows, texts, 2));
+    }
+    changeNumber_ = newest;
+    lastChanged_ = newestAttempt;
+    ++version_;
+    return true;
+}
+
+void AttemptTally::refresh()
+{
+    const dao::ChangeMark mark = dbSmoke.changeMark();
+    if (filled_ && mark == mark_)
+        return;
+    // One reading of the file: the tally and the attempts as one moment left them.
+    dao::Transaction reading(dbSmoke, false);
+    // Until it has read all it must, the kept attempts are read whole the next time.
+    const bool wasFilled = std::exchange(filled_, false);
+    // The tally vouches for the kept attempts only while its triggers were in the file at the
+    // last reading and still are, on the same connection to the file (a restored, repaired or
+    // merged file is put in place under a new name and opened anew).
+    const bool kept = dbSmoke.storedKind(QStringLiteral("Smoke_Tally")) == dao::StoredKind::Table &&
+                      smoketally::tallyKept(dbSmoke);
+    const bool whole =
+        !wasFilled || !tallied_ || !kept || mark.connection != mark_.connection || !readChanged();
+    if (whole) {
+        readWhole(kept);
+        ++version_;
+    }
+    reading.Commit();
+    mark_ = mark;
+    filled_ = true;
+}
+AttemptTally& attemptTally()
+{
+    static AttemptTally tally;
+    return tally;
+}
+
+} // namespace smoking

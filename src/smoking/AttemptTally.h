@@ -1,0 +1,84 @@
+#pragma once
+
+#include "platform/dao/Database.h"
+#include "platform/dao/TextCollation.h"
+#include "platform/dao/Value.h"
+
+#include <QDate>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// Every attempt of Data/Smoke.mdb as the follow-up lists and statistics read it, kept between
+// readings and brought up to date from the file's tally of the attempts (SmokeTally.h): after a
+// write of this or another workstation only the attempts numbered above the change number last
+// read are read again. The whole file is read again when the tally cannot vouch for the kept
+// attempts: at the first reading, when the file was opened again (a restored, repaired or merged
+// file is put in place under a new name and opened anew), when the tally's highest number is
+// lower than the one kept or the attempt of the newest change read is numbered lower than then
+// (another file copied in its place), or when the file lacks the tally's
+// triggers (then it is read from the visits themselves, and again after every change).
+namespace smoking {
+
+// What the lists read of one attempt: its card's fields, and of its visits the number, the last
+// date and the CO of the first by date and number.
+struct AttemptFacts {
+    qint64 number = 0;
+    bool nameNull = false;
+    QString name;
+    std::optional<QDate> quitDate;
+    bool resultNull = false;
+    QString result; // `final` as stored
+    // The texts of the fields as stored, none for Null.
+    std::optional<QString> score;   // FTT
+    std::optional<QString> answers; // FTTnum
+    std::optional<QString> started; // date0, the year smoking began
+    int visitCount = 0;
+    QDate lastVisit;
+    // The first visit's CO, marked: none without a visit, "n" for no value, "t" and the text.
+    std::optional<QString> firstCoMark;
+};
+
+class AttemptTally {
+public:
+    // The attempts in the order of the lists: by name in the file's collating order (Null
+    // first), then by number.
+    using Attempts = std::vector<AttemptFacts>;
+
+    // Brings the kept attempts up to date with the open file (dbSmoke).
+    void refresh();
+    const Attempts& attempts() const { return attempts_; }
+    // The file's text comparison, as its SQL compares the attempts' texts.
+    const dao::TextCollation& collation() const { return *collation_; }
+    // Grows whenever a kept attempt changed.
+    quint64 version() const { return version_; }
+    // How many times the whole file was read (for the tests of the log's use).
+    quint64 wholeReadings() const { return wholeReadings_; }
+
+private:
+    // Reads every attempt, the visit fields from the tally when `kept` (its triggers are there).
+    void readWhole(bool kept);
+    // Reads the attempts the tally numbers above the kept change number; false when the tally
+    // cannot vouch for the kept attempts.
+    bool readChanged();
+    // Keeps an attempt in its place in the order.
+    void keep(AttemptFacts facts);
+    void forget(qint64 number);
+    bool before(const AttemptFacts& a, const AttemptFacts& b) const;
+
+    std::unique_ptr<dao::TextCollation> collation_;
+    Attempts attempts_;
+    bool filled_ = false;
+    bool tallied_ = false;
+    qint64 changeNumber_ = 0; // the tally's highest change number at the last reading
+    qint64 lastChanged_ = 0;  // the attempt it was given to
+    dao::ChangeMark mark_;
+    quint64 version_ = 0;
+    quint64 wholeReadings_ = 0;
+};
+
+// The program's one tally of Data/Smoke.mdb.
+AttemptTally& attemptTally();
+
+} // namespace smoking
