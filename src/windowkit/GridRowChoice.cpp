@@ -4,8 +4,8 @@
 
 #include <QAbstractItemModel>
 #include <QEvent>
-#include <QSignalBlocker>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <utility>
 
 GridRowChoice::GridRowChoice(QObject* parent, Parts parts) : QObject(parent), parts_(std::move(parts))

@@ -119,6 +119,9 @@ const OtherRule otherRules[] = {
     {"FrmGravid", Rule::NotListed,
      "the pregnancy record offers New only once the pregnancy shown has an outcome, and after a save "
      "no pregnancy of its list is selected; its control visits are walked in their own window"},
+    {"frmsmokcontrol", Rule::NotListed,
+     "the smoking clinic's visit window selects no visit of its list after a save, the saved visit still "
+     "shown; its own check walks the list (test_visit_leaving)"},
 };
 
 // The windows whose save clears the fields for a new entry, so that no row of the list is current
@@ -379,7 +382,8 @@ TEST_P(LeavingEveryList, YesSavesNoGivesUpCancelKeepsTheTypedChange)
     bool first = true;
     for (const Leave how : leaves)
         for (const int answer : answers) {
-            const std::string trace = std::string(row.name) + ", " + nameOf(how) + ", " + nameOfAnswer(answer);
+            const std::string trace =
+                std::string(row.name) + ", " + nameOf(how) + ", " + nameOfAnswer(answer);
             SCOPED_TRACE(trace);
             startAfresh(kept.path());
             const std::optional<Listing> listing = twoEntriesListed(row);

@@ -89,13 +89,13 @@ qint64 shownVisit(const frmpersantil& window)
 
 } // namespace growthgrid
 
-
 // Each save, of a new visit and of a changed one, leaves the grid on the saved visit's row; Down
 // from there shows the visit after it.
 TEST(GrowthGridFollowsVisit, AfterASaveTheCurrentRowIsTheVisitShown)
 {
-    QPointer<frmpersantil> window =
-        &growthgrid::openWith({{QDate(2021, 1, 1), u"9000"_s}, {growthgrid::laterDay, u"9900"_s}, {growthgrid::sharedDay, u"9400"_s}});
+    QPointer<frmpersantil> window = &growthgrid::openWith({{QDate(2021, 1, 1), u"9000"_s},
+                                                           {growthgrid::laterDay, u"9900"_s},
+                                                           {growthgrid::sharedDay, u"9400"_s}});
     controls::Grid& grid = *window->msgrid1;
     ASSERT_EQ(growthgrid::storedWeights(), u"9000|9400|9900"_s);
     ASSERT_NE(growthgrid::shownVisit(*window), 0);
@@ -133,8 +133,9 @@ class GrowthVisitsOfOneDay : public ::testing::TestWithParam<OneDayCase> {};
 TEST_P(GrowthVisitsOfOneDay, TheDateBoxLeavesForOneQuestionOrNone)
 {
     const OneDayCase& given = GetParam();
-    QPointer<frmpersantil> window =
-        &growthgrid::openWith({{growthgrid::sharedDay, u"9000"_s}, {growthgrid::sharedDay, u"9200"_s}, {growthgrid::laterDay, u"9900"_s}});
+    QPointer<frmpersantil> window = &growthgrid::openWith({{growthgrid::sharedDay, u"9000"_s},
+                                                           {growthgrid::sharedDay, u"9200"_s},
+                                                           {growthgrid::laterDay, u"9900"_s}});
     controls::Grid& grid = *window->msgrid1;
     ASSERT_EQ(growthgrid::storedWeights(), u"9000|9200|9900"_s);
     growthgrid::clickRow(grid, 2);
@@ -144,7 +145,7 @@ TEST_P(GrowthVisitsOfOneDay, TheDateBoxLeavesForOneQuestionOrNone)
     QTest::mouseClick(window->txttarih, Qt::LeftButton);
     ASSERT_TRUE(window->txttarih->hasFocus());
 
-    const int answer = given.way == Way::ClickOtherRowYes ? ui::vbYes
+    const int answer = given.way == Way::ClickOtherRowYes  ? ui::vbYes
                        : given.way == Way::ClickOtherRowNo ? ui::vbNo
                                                            : ui::vbCancel;
     // One answer queued where the save question is to come: a second question finds none and
@@ -168,7 +169,8 @@ TEST_P(GrowthVisitsOfOneDay, TheDateBoxLeavesForOneQuestionOrNone)
     } else {
         EXPECT_EQ(asked, QStringList{dilmetni(u"msgdegisiklikyapilsinmi"_s)});
         const bool kept = given.way == Way::ClickOtherRowCancel;
-        EXPECT_EQ(growthgrid::storedWeights(), given.way == Way::ClickOtherRowYes ? u"9000|9300|9900"_s : u"9000|9200|9900"_s);
+        EXPECT_EQ(growthgrid::storedWeights(),
+                  given.way == Way::ClickOtherRowYes ? u"9000|9300|9900"_s : u"9000|9200|9900"_s);
         EXPECT_EQ(window->txtkilo->text(), kept ? u"9300"_s : u"9900"_s);
         EXPECT_EQ(growthgrid::shownVisit(*window), kept ? second : grid.RowData(3));
         EXPECT_EQ(grid.RowData(grid.Row()), growthgrid::shownVisit(*window));
@@ -184,4 +186,6 @@ INSTANTIATE_TEST_SUITE_P(EveryWay, GrowthVisitsOfOneDay,
                                            OneDayCase{"ClickOtherRowCancel", Way::ClickOtherRowCancel},
                                            OneDayCase{"ClickOtherRowNo", Way::ClickOtherRowNo},
                                            OneDayCase{"ClickOtherRowYes", Way::ClickOtherRowYes}),
-                         [](const ::testing::TestParamInfo<OneDayCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<OneDayCase>& info) {
+                             return std::string(info.param.name);
+                         });
