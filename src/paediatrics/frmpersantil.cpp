@@ -605,24 +605,24 @@ bool frmpersantil::chooseVisit(qint64 count)
 void frmpersantil::dateLeft()
 {
     if (!hatalitarih()) {
-        qint64 listed = 0;
-        for (const recordkit::VisitList::Entry& entry : visits_->entries())
-            if (entry.date == txttarih->date()) {
-                listed = entry.count;
-                break;
-            }
+        const qint64 listed = visits_->visitLeadingFrom(txttarih->date(), txtnumara->text().toLongLong());
         // Another visit's day: the entry shown is settled first (a save lists the visits
         // again); Cancel keeps it.
-        if (listed != 0 && QString::number(listed) != txtnumara->text() &&
-            commands_.askToSave([this] { return Kaydet(); }, true) && chooseVisit(listed)) {
-            // The grid's current row follows the visit shown, so its next pick starts there.
-            const QSignalBlocker quiet(msgrid1);
-            for (int row = 1; row < msgrid1->Rows(); ++row)
-                if (msgrid1->RowData(row) == listed)
-                    msgrid1->setRow(row);
-        }
+        if (listed != 0 && commands_.askToSave([this] { return Kaydet(); }, true) && chooseVisit(listed))
+            followShownVisit();
     }
     setAgeLabel();
+}
+
+void frmpersantil::followShownVisit()
+{
+    // The grid's current row is the visit shown, so its next pick (Down, a click on the row
+    // beside it) starts there; a move made here picks nothing.
+    const qint64 shown = txtnumara->text().toLongLong();
+    const QSignalBlocker quiet(msgrid1);
+    for (int row = msgrid1->FixedRows(); row < msgrid1->Rows(); ++row)
+        if (shown != 0 && msgrid1->RowData(row) == shown)
+            msgrid1->setRow(row);
 }
 
 QString frmpersantil::sisim() const

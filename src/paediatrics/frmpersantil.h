@@ -89,6 +89,8 @@ public:
     bool chooseVisit(qint64 count);
     // The date box left: the listed visit of that date shown, then the age at the date.
     void dateLeft();
+    // The grid's current row made the visit shown, without a pick.
+    void followShownVisit();
     // The age at the date box's date into `Lblyaş`; the reference values follow a change of
     // the label or of the bracket of the age in months.
     void setAgeLabel();

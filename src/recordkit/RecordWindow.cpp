@@ -990,21 +990,36 @@ void RecordWindow::dateLostFocus()
     hatalitarih();
     // Where the kind says so, a day that already has a visit shows that visit (after the
     // unsaved entries are settled); elsewhere the record being entered stays what it is.
-    const auto onDay = kind_.dateLeaveShowsDaysRecord ? visits_->entriesOn(parts_.date->date())
-                                                      : std::vector<recordkit::VisitList::Entry>();
-    if (!onDay.empty()) {
-        const qint64 shown = recordNumber();
-        const bool showsOne =
-            std::any_of(onDay.begin(), onDay.end(),
-                        [shown](const recordkit::VisitList::Entry& e) { return e.count == shown; });
-        if (!showsOne) {
-            // A new record whose only change is its date is no entry to settle: the date typed
-            // is the way to the day's visit.
-            if (recordNumber() == 0 && dateIsTheOnlyChange())
-                Eskialan();
-            selectVisit(onDay.front().count);
-            return;
+    const qint64 leadsTo =
+        kind_.dateLeaveShowsDaysRecord ? visits_->visitLeadingFrom(parts_.date->date(), recordNumber()) : 0;
+    if (leadsTo != 0) {
+        // A new record whose only change is its date is no entry to settle: the date typed is
+        // the way to the day's visit.
+        const bool onlyTheDate = recordNumber() == 0 && dateIsTheOnlyChange();
+        if (onlyTheDate)
+            Eskialan();
+        // A kind of one record a day cannot store the entry on that visit's day: the day typed
+        // is the way there, and the entry is settled on the day it had when the box was
+        // entered. Kept (Cancel, a refused save), it shows the day typed again.
+        const QDate typed = parts_.date->date();
+        const auto earlier = basic::parseDate(eskitarih);
+        const bool putBack = kind_.oneRecordPerDay && !onlyTheDate && earlier && earlier->date() != typed;
+        if (putBack) {
+            {
+                const FillGuard guard(this);
+                parts_.date->setDate(earlier->date());
+            }
+            tuskontrol();
         }
+        const qint64 shown = recordNumber();
+        if (!selectVisit(leadsTo) && putBack && recordNumber() == shown) {
+            {
+                const FillGuard guard(this);
+                parts_.date->setDate(typed);
+            }
+            tuskontrol();
+        }
+        return;
     }
     followNew();
     refreshAge();

@@ -199,6 +199,17 @@ std::vector<VisitList::Entry> VisitList::entriesOn(QDate day) const
     return on;
 }
 
+qint64 VisitList::visitLeadingFrom(QDate day, qint64 shown) const
+{
+    const std::vector<Entry> on = entriesOn(day);
+    if (on.empty())
+        return 0;
+    for (const Entry& entry : on)
+        if (entry.count == shown)
+            return 0;
+    return on.front().count;
+}
+
 std::vector<qint64> indexNumbers(const QString& text)
 {
     std::vector<qint64> numbers;

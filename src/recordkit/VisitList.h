@@ -75,6 +75,10 @@ public:
     int rowOf(qint64 count) const;
     // The entries dated on a day.
     std::vector<Entry> entriesOn(QDate day) const;
+    // The visit a date box left on `day` leads to, with the record `shown` in the fields: the
+    // day's first listed visit, or 0 when the day has none or its visits include the one shown
+    // (two visits of one day: the date of the visit shown leads nowhere else).
+    qint64 visitLeadingFrom(QDate day, qint64 shown) const;
 
 private:
     void show(std::vector<Entry> entries);

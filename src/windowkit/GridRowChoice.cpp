@@ -2,8 +2,10 @@
 
 #include "platform/controls/Grid.h"
 
+#include <QAbstractItemModel>
 #include <QEvent>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <utility>
 
 GridRowChoice::GridRowChoice(QObject* parent, Parts parts) : QObject(parent), parts_(std::move(parts))
@@ -15,6 +17,11 @@ GridRowChoice::GridRowChoice(QObject* parent, Parts parts) : QObject(parent), pa
         if (!settling_ && !pick(parts_.grid->Row()))
             pressRefused_ = true;
     });
+    QAbstractItemModel* model = grid->model();
+    connect(model, &QAbstractItemModel::rowsInserted, this, &GridRowChoice::followLater);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &GridRowChoice::followLater);
+    connect(model, &QAbstractItemModel::modelReset, this, &GridRowChoice::followLater);
+    connect(model, &QAbstractItemModel::layoutChanged, this, &GridRowChoice::followLater);
     if (parts_.clickRetakes)
         connect(grid, &controls::Grid::Click, this, [this] {
             if (!settling_ && !pressRefused_)
@@ -58,6 +65,31 @@ bool GridRowChoice::pick(int row)
     if (focused && !grid.hasFocus())
         grid.setFocus(Qt::OtherFocusReason);
     return true;
+}
+
+void GridRowChoice::followLater()
+{
+    if (followAsked_)
+        return;
+    followAsked_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            followAsked_ = false;
+            followShownRecord();
+        },
+        Qt::QueuedConnection);
+}
+
+void GridRowChoice::followShownRecord()
+{
+    controls::Grid& grid = *parts_.grid;
+    const int row = rowOf(parts_.shownRecord());
+    if (row < 0 || row == grid.Row())
+        return;
+    const QScopedValueRollback settling(settling_, true);
+    const QSignalBlocker quiet(grid);
+    grid.setRow(row);
 }
 
 int GridRowChoice::rowOf(std::int64_t record) const

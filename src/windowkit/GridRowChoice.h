@@ -15,6 +15,9 @@ class Grid;
 // current row goes back to the row of the entry shown, or to the row it was on before the
 // pick, and the fields stay as they are. After a save the grid may be listed again; the picked
 // record is then found by its number and its row made current, the focus staying in the grid.
+// Whenever the grid is listed again (after a save, a delete, New), its current row follows the
+// record the fields show once the listing is done, so that Down and the row beside it lead to
+// the records next to it; that move picks nothing.
 class GridRowChoice : public QObject {
 public:
     struct Parts {
@@ -40,6 +43,10 @@ private:
     bool pick(int row);
     // The row of a record number; -1 when the grid does not list it.
     int rowOf(std::int64_t record) const;
+    // Asks for the current row to follow the record shown once the window's listing is done
+    // (its row data is written after its rows).
+    void followLater();
+    void followShownRecord();
 
     Parts parts_;
     // The current row when the user last pressed a mouse button or a key on the grid.
@@ -48,4 +55,5 @@ private:
     bool settling_ = false;
     // A press whose pick was refused: its click takes nothing either.
     bool pressRefused_ = false;
+    bool followAsked_ = false;
 };
