@@ -137,11 +137,18 @@ QList<QuestionSite> questionSites()
             QuestionSite site{file.path,
                               lineAt(file.text, match.capturedStart()),
                               joinedSpaces(firstArgument(arguments)),
+                              {},
                               {}};
             for (auto each = key.globalMatch(promptSource(file.text, match.capturedStart(), site.prompt));
                  each.hasNext();)
                 site.keys << each.next().captured(1);
             site.keys.removeDuplicates();
+            static const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\]|\\\\.)*)\""));
+            for (auto each = literal.globalMatch(site.prompt); each.hasNext();) {
+                const QString text = each.next().captured(1);
+                if (!site.keys.contains(text))
+                    site.texts << text;
+            }
             sites.append(site);
         }
     return sites;

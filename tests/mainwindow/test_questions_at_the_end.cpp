@@ -12,6 +12,7 @@
 
 #include "BoxSources.h"
 #include "CardTestSupport.h"
+#include "EndQuestionWays.h"
 #include "MainWindowTestSupport.h"
 #include "WindowWalk.h"
 #include "core/DatabaseHandles.h"
@@ -50,6 +51,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace mainwindowtest;
 using namespace windowwalk;
@@ -114,24 +116,20 @@ struct Met {
     QStringList windowClasses;
 };
 
-// A way to a question: run on the started program, it makes ready what the question needs (an
-// entry stored through the window's own Save) and gives the command that asks, or nothing when
-// the way leads nowhere on this start.
-struct Way {
-    QString name;
-    std::function<std::function<void()>(FrmMain&)> prepare;
-};
-
 QList<Way> waysToTheQuestions(FrmMain& main)
 {
     QList<Way> ways;
     for (const QString& name : menuItemNames(main))
-        ways.append({name, [name](FrmMain& shown) -> std::function<void()> {
+        ways.append({name,
+                     [name](FrmMain& shown) -> std::function<void()> {
                          QAction* item = shown.menuItem(name);
                          if (!item || !item->isEnabled())
                              return {};
                          return [item] { item->trigger(); };
-                     }});
+                     },
+                     {},
+                     false,
+                     false});
     // Every window with a Save: an entry typed and saved through Save, then its Delete, or the
     // entry changed and its New.
     enum class After { Delete, ChangeAndNew };
@@ -161,9 +159,13 @@ QList<Way> waysToTheQuestions(FrmMain& main)
                              if (!command->isEnabled())
                                  return {};
                              return [command] { command->trigger(); };
-                         }});
+                         },
+                         {},
+                         false,
+                         false});
     }
-    ways.append({QStringLiteral("frmmesajlar Delete all"), [](FrmMain&) -> std::function<void()> {
+    ways.append({QStringLiteral("frmmesajlar Delete all"),
+                 [](FrmMain&) -> std::function<void()> {
                      saveMessageAddress(QStringLiteral("Poliklinik"));
                      appendMessage(newMessage(QStringLiteral("Lab"), QStringLiteral("Poliklinik"),
                                               QStringLiteral("results"), QStringLiteral("ready")));
@@ -177,7 +179,11 @@ QList<Way> waysToTheQuestions(FrmMain& main)
                      if (!all || !all->isEnabled())
                          return {};
                      return [all] { all->trigger(); };
-                 }});
+                 },
+                 {},
+                 false,
+                 false});
+    ways.append(waysOfTheUser());
     return ways;
 }
 
@@ -205,7 +211,8 @@ QString fixedPieceOf(const QString& key)
     return longest;
 }
 
-// A question site is met when a box met shows the text of one of its keys, shown over the window
+// A question site is met when a box met shows the text of one of its keys (or a text its prompt
+// writes out itself), shown over the window
 // its file belongs to: the longest class name of the program's windows (or of the classes they are
 // built on, as the walk showed them) that begins the file's name, any case. A file of no window
 // (a helper every window asks through) is met by its text over any window.
@@ -219,10 +226,12 @@ bool siteMet(const boxsources::QuestionSite& site, const QList<Met>& met, const 
     return std::any_of(met.begin(), met.end(), [&](const Met& each) {
         if (!owner.isEmpty() && !each.windowClasses.contains(owner))
             return false;
-        return std::any_of(site.keys.begin(), site.keys.end(), [&](const QString& key) {
-            const QString piece = fixedPieceOf(key);
-            return piece.size() >= 4 && each.question.contains(piece);
-        });
+        const auto shows = [&each](const QString& piece) {
+            return piece.trimmed().size() >= 4 && each.question.contains(piece.trimmed());
+        };
+        return std::any_of(site.keys.begin(), site.keys.end(),
+                           [&](const QString& key) { return shows(fixedPieceOf(key)); }) ||
+               std::any_of(site.texts.begin(), site.texts.end(), shows);
     });
 }
 
@@ -235,10 +244,6 @@ struct Unreached {
 };
 const Unreached unreached[] = {
     {"mainwindow/RememberedProgramFolder.cpp", "", "asked while the program starts, before any window"},
-    {"mainwindow/FrmMainCardSave.cpp", "msgisimtekrari",
-     "a new card under a name recorded already: no way of the walk saves a card"},
-    {"mainwindow/FrmMainCardSave.cpp", "msgisimdegisti",
-     "the rename over every database: no way of the walk changes a loaded card's name"},
     {"recordkit/RecordWindow.cpp", "msgkartartikyok", "the card deleted at another workstation meanwhile"},
     {"recordkit/RecordWindow.cpp", "msgkayitbaskayerde",
      "the record deleted or moved at another workstation"},
@@ -250,9 +255,6 @@ const Unreached unreached[] = {
     {"recordkit/PersonRecordStore.cpp", "question",
      "the paediatric records' delete, its prompt made by the window: the walk's typing stores no such "
      "record"},
-    {"accounts/frmhesap.cpp", "msgfinansorkullaniliyor", "deleting a payer: the walk stores no payer"},
-    {"appointments/frmCalList.cpp", "", "deleting a reminder: the walk stores no reminder"},
-    {"appointments/frmremplus.cpp", "", "a second reminder of a day for a name: the walk stores no reminder"},
     {"mail/MailServerSettings.cpp", "msgepostasifreli", "asked as the mail server is tried: no server"},
     {"media/frmpaint.cpp", "msguzerineyazilsinmi",
      "asked after the save dialog names a file that exists: the walk chooses no file"},
@@ -266,8 +268,6 @@ const Unreached unreached[] = {
      "the data layer's questions (merge, old fees): the walk merges no file and loads no old fee"},
     {"windowkit/MessageBoxFeedback.cpp", "text",
      "the offer of file maintenance: the walk damages no database"},
-    {"windowkit/UnsavableEntries.cpp", "msgyazilanlarsilinsinmi",
-     "an entry that cannot be saved yet: the walk types into every box, which makes entries that can"},
 };
 
 bool listedAsUnreached(const boxsources::QuestionSite& site)
@@ -341,6 +341,34 @@ TEST_P(QuestionsAtTheEnd, ChangeNoFileAndNoRowButWhatTheSaveStepStores)
         closeDatabases();
         copyFolder(kept.path(), dataFolder());
 
+        // What the user's No alone gives, where the No goes on with the work asked for: the
+        // question answered No, no end requested meanwhile.
+        std::optional<Stored> givenByNo;
+        if (arrival == Arrival::AfterTheAnswer && way.noStillSaves) {
+            ui::testing::resetForTest();
+            main = &started();
+            const std::function<void()> askAlone = way.prepare(*main);
+            ASSERT_TRUE(askAlone);
+            ui::testing::setAnswering(false);
+            QTimer answer;
+            QObject::connect(&answer, &QTimer::timeout, &answer, [&answer] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    box && box->button(QMessageBox::No)) {
+                    answer.stop();
+                    box->button(QMessageBox::No)->click();
+                }
+            });
+            answer.start(5);
+            askAlone();
+            QApplication::processEvents();
+            answer.stop();
+            givenByNo = storedNow();
+            ui::requestUnattendedEnd();
+            ui::unloadAllUnattended();
+            closeDatabases();
+            copyFolder(kept.path(), dataFolder());
+        }
+
         ui::testing::resetForTest();
         main = &started();
         const std::function<void()> ask = way.prepare(*main);
@@ -360,6 +388,10 @@ TEST_P(QuestionsAtTheEnd, ChangeNoFileAndNoRowButWhatTheSaveStepStores)
             QWidget* modal = QApplication::activeModalWidget();
             if (!modal || !first.isEmpty())
                 return;
+            // A window the way works in on its way to the question.
+            for (const QMetaObject* meta = modal->metaObject(); meta; meta = meta->superClass())
+                if (way.through.contains(QLatin1String(meta->className())))
+                    return;
             auto* box = qobject_cast<QMessageBox*>(modal);
             first = box ? box->text() : QString::fromLatin1(modal->metaObject()->className());
             classes = shownWindowClasses(modal);
@@ -395,12 +427,17 @@ TEST_P(QuestionsAtTheEnd, ChangeNoFileAndNoRowButWhatTheSaveStepStores)
         ui::testing::resetForTest();
         main = &started();
         const Stored after = storedNow();
-        if (cardChanged) {
+        // The card changed is saved by the end's save step; one whose save would ask further
+        // (a new name, a name recorded already) is not, nor half of it.
+        if (cardChanged && way.cardHeld) {
+            EXPECT_NE(storedField(endPerson, "Notes"), note) << first.toStdString();
+        } else if (cardChanged) {
             EXPECT_EQ(storedField(endPerson, "Notes"), note) << first.toStdString();
         }
-        // No gives up what was typed, which the end then has nothing to save of; otherwise the
-        // end's save step stores what it alone would have stored.
-        const Stored& expected = answeredNo ? before : savedByTheEnd;
+        // No gives up what was typed, which the end then has nothing to save of (or goes on with
+        // the work asked for, as it does with no end requested); otherwise the end's save step
+        // stores what it alone would have stored.
+        const Stored& expected = answeredNo ? (givenByNo ? *givenByNo : before) : savedByTheEnd;
         EXPECT_EQ(text(after.personal), text(expected.personal)) << first.toStdString();
         EXPECT_EQ(text(after.main), text(expected.main)) << first.toStdString();
         EXPECT_EQ(text(after.smoke), text(expected.smoke)) << first.toStdString();
