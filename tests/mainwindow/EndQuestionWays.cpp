@@ -1,5 +1,6 @@
 #include "EndQuestionWays.h"
 
+#include "WindowWalk.h"
 #include "accounts/AccountBook.h"
 #include "accounts/frmhesap.h"
 #include "appointments/ReminderBook.h"
@@ -7,13 +8,20 @@
 #include "appointments/frmremplus.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/clock/Clock.h"
+#include "platform/controls/Label.h"
+#include "platform/dao/DaoError.h"
+#include "platform/dao/Database.h"
 #include "platform/ui/SystemEnd.h"
+#include "platform/ui/Windows.h"
+#include "support/TestEnvironment.h"
 #include "support/windows/KeyboardWalk.h"
+#include "support/windows/ProgramWindows.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -74,6 +82,76 @@ Way renamedCard(const QString& name, bool byKey)
             {},
             true,
             true};
+}
+
+// What another workstation does meanwhile: a statement on a database of the data folder through
+// a connection of its own.
+void atAnotherWorkstation(const char* file, const QString& statement, const QString& name)
+{
+    dao::Database other =
+        dao::OpenDatabase(QDir(windowwalk::dataFolder()).filePath(QString::fromLatin1(file)));
+    other.Execute(statement, {dao::Value(name)});
+    other.Close();
+}
+
+// Deletes the person's rows of the main database's tables that `added` holds rows of and the
+// rows before did not, as another workstation's delete would (a table without a `Name` field is
+// none of the person's records).
+void deleteRowsAdded(const QStringList& before, const QStringList& added, const QString& person)
+{
+    QSet<QString> tables;
+    for (const QString& row : added)
+        if (!before.contains(row))
+            tables.insert(row.section(QLatin1Char('\x1f'), 0, 0));
+    for (const QString& table : tables)
+        try {
+            atAnotherWorkstation("Corvane.mdb",
+                                 QStringLiteral("DELETE FROM \"%1\" WHERE Name = ?").arg(table), person);
+        } catch (const dao::DaoError&) {
+        }
+}
+
+// A window of the program's table that keeps a person's records: an entry typed and saved through
+// its Save (for the person `person` names, when it names one), then its row, or the person's card,
+// deleted at another workstation, then a change typed and Save again.
+Way recordChangedElsewhere(const char* windowName, bool cardDeleted, std::function<QString()> person = {})
+{
+    return {QString::fromLatin1(windowName) +
+                (cardDeleted ? QStringLiteral(" card deleted at another workstation")
+                             : QStringLiteral(" record deleted at another workstation")),
+            [windowName, cardDeleted, person](FrmMain&) -> std::function<void()> {
+                const auto& windows = windowtest::programWindows();
+                const auto entry =
+                    std::find_if(windows.begin(), windows.end(), [windowName](const auto& each) {
+                        return QLatin1String(each.name) == QLatin1String(windowName);
+                    });
+                QWidget& window = entry->open();
+                ui::show(&window);
+                auto* name = window.findChild<controls::Label*>(QStringLiteral("lblisim"));
+                QAction* save = windowwalk::actionNamed(window, QStringLiteral("mnukaydet"));
+                if (!name || !save)
+                    return {};
+                if (person)
+                    name->setText(person());
+                windowwalk::typeIntoEveryBox(window);
+                if (!save->isEnabled())
+                    return {};
+                const QStringList before = windowwalk::storedNow().main;
+                save->trigger();
+                QApplication::processEvents();
+                if (cardDeleted)
+                    atAnotherWorkstation("Personal.mdb", QStringLiteral("DELETE FROM IDCard WHERE Name = ?"),
+                                         name->text());
+                else
+                    deleteRowsAdded(before, windowwalk::storedNow().main, name->text());
+                windowwalk::typeIntoEveryBox(window, QStringLiteral("2"));
+                if (!save->isEnabled())
+                    return {};
+                return [save] { save->trigger(); };
+            },
+            {},
+            false,
+            false};
 }
 
 } // namespace
@@ -193,6 +271,13 @@ QList<Way> waysOfTheUser()
                  {QStringLiteral("frmremplus")},
                  false,
                  false});
+    // The record saved here deleted at another workstation, then the card of its person: last, as
+    // the persons are gone after them (each window's on a person of its own).
+    // The examination's is on a person with no examination of today (one a day).
+    ways << recordChangedElsewhere("FrmExam", false, [] { return QStringLiteral("Ahmet Ak"); })
+         << recordChangedElsewhere("frmpersantil", false) << recordChangedElsewhere("FrmExam", true)
+         << recordChangedElsewhere("frmpersantil", true, [] { return QStringLiteral("Ahmet Ak"); })
+         << recordChangedElsewhere("frmtest", true, [] { return QStringLiteral("Ayşe Tan"); });
     return ways;
 }
 

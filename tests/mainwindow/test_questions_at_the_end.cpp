@@ -244,14 +244,6 @@ struct Unreached {
 };
 const Unreached unreached[] = {
     {"mainwindow/RememberedProgramFolder.cpp", "", "asked while the program starts, before any window"},
-    {"recordkit/RecordWindow.cpp", "msgkartartikyok", "the card deleted at another workstation meanwhile"},
-    {"recordkit/RecordWindow.cpp", "msgkayitbaskayerde",
-     "the record deleted or moved at another workstation"},
-    {"recordkit/PersonRecordStore.cpp", "msgkartartikyok",
-     "the card deleted at another workstation meanwhile"},
-    {"recordkit/PersonRecordStore.cpp", "msgkayitbaskayerde",
-     "the record deleted or moved at another workstation"},
-    {"laboratory/frmtest.cpp", "msgkartartikyok", "the card deleted at another workstation meanwhile"},
     {"recordkit/PersonRecordStore.cpp", "question",
      "the paediatric records' delete, its prompt made by the window: the walk's typing stores no such "
      "record"},
