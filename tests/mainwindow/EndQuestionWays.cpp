@@ -13,6 +13,7 @@
 #include "platform/dao/Database.h"
 #include "platform/ui/SystemEnd.h"
 #include "platform/ui/Windows.h"
+#include "smoking/frmsmokdrug.h"
 #include "support/TestEnvironment.h"
 #include "support/windows/KeyboardWalk.h"
 #include "support/windows/ProgramWindows.h"
@@ -23,6 +24,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -84,6 +86,47 @@ Way renamedCard(const QString& name, bool byKey)
             true};
 }
 
+// A window of the program's table of windows, opened and shown as its row opens it.
+QWidget& openedFromTheTable(const char* windowName)
+{
+    const auto& windows = windowtest::programWindows();
+    const auto entry = std::find_if(windows.begin(), windows.end(), [windowName](const auto& each) {
+        return QLatin1String(each.name) == QLatin1String(windowName);
+    });
+    QWidget& window = entry->open();
+    ui::show(&window);
+    QApplication::setActiveWindow(&window);
+    return window;
+}
+
+// The smoking clinic's drug list: a drug typed and stored through its OK, then picked from the
+// stored list by a click, then `command` (a change typed and OK, or Delete).
+Way smokingDrug(const QString& name, std::function<QAbstractButton*(frmsmokdrug&)> command)
+{
+    return {name,
+            [command](FrmMain&) -> std::function<void()> {
+                auto& drugs = static_cast<frmsmokdrug&>(openedFromTheTable("frmsmokdrug"));
+                const QString drug = QStringLiteral("Bupropion");
+                drugs.txt1->setFocus(Qt::MouseFocusReason);
+                typeInto(drugs.txt1, drug);
+                drugs.txt2->setFocus(Qt::MouseFocusReason);
+                typeInto(drugs.txt2, QStringLiteral("150 mg"));
+                click(drugs.butOK);
+                const QList<QListWidgetItem*> stored = drugs.List2->findItems(drug, Qt::MatchExactly);
+                if (stored.isEmpty())
+                    return {};
+                QTest::mouseClick(drugs.List2->viewport(), Qt::LeftButton, {},
+                                  drugs.List2->visualItemRect(stored.front()).center());
+                QAbstractButton* button = command(drugs);
+                if (!button || !button->isEnabled())
+                    return {};
+                return [button] { click(button); };
+            },
+            {},
+            false,
+            false};
+}
+
 // What another workstation does meanwhile: a statement on a database of the data folder through
 // a connection of its own.
 void atAnotherWorkstation(const char* file, const QString& statement, const QString& name)
@@ -120,13 +163,7 @@ Way recordChangedElsewhere(const char* windowName, bool cardDeleted, std::functi
                 (cardDeleted ? QStringLiteral(" card deleted at another workstation")
                              : QStringLiteral(" record deleted at another workstation")),
             [windowName, cardDeleted, person](FrmMain&) -> std::function<void()> {
-                const auto& windows = windowtest::programWindows();
-                const auto entry =
-                    std::find_if(windows.begin(), windows.end(), [windowName](const auto& each) {
-                        return QLatin1String(each.name) == QLatin1String(windowName);
-                    });
-                QWidget& window = entry->open();
-                ui::show(&window);
+                QWidget& window = openedFromTheTable(windowName);
                 auto* name = window.findChild<controls::Label*>(QStringLiteral("lblisim"));
                 QAction* save = windowwalk::actionNamed(window, QStringLiteral("mnukaydet"));
                 if (!name || !save)
@@ -271,6 +308,14 @@ QList<Way> waysOfTheUser()
                  {QStringLiteral("frmremplus")},
                  false,
                  false});
+    ways << smokingDrug(QStringLiteral("frmsmokdrug drug changed"),
+                        [](frmsmokdrug& drugs) -> QAbstractButton* {
+                            typeOver(*drugs.txt2, QStringLiteral("300 mg"));
+                            return drugs.butOK;
+                        })
+         << smokingDrug(QStringLiteral("frmsmokdrug drug deleted"),
+                        [](frmsmokdrug& drugs) -> QAbstractButton* { return drugs.butdel; });
+
     // The record saved here deleted at another workstation, then the card of its person: last, as
     // the persons are gone after them (each window's on a person of its own).
     // The examination's is on a person with no examination of today (one a day).

@@ -253,8 +253,6 @@ const Unreached unreached[] = {
     {"options/FrmOptionSettings.cpp", "msgeskirandevularsilinsin",
      "asked as a shorter keeping of past appointments is saved: the walk changes no option"},
     {"prescriptions/WriterParts.cpp", "", "an item added twice to a prescription: the walk adds none"},
-    {"smoking/frmsmokdrug.cpp", "kalicidegisiklik", "the smoking drug list: the walk stores no drug"},
-    {"smoking/frmsmokdrug.cpp", "msgsilinecekkayit", "the smoking drug list: the walk stores no drug"},
     {"windowkit/CatalogueEditor.cpp", "", "the catalogue editors' questions: the walk edits no catalogue"},
     {"windowkit/MessageBoxFeedback.cpp", "question",
      "the data layer's questions (merge, old fees): the walk merges no file and loads no old fee"},
