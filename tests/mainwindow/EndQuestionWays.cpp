@@ -7,12 +7,14 @@
 #include "appointments/frmCalList.h"
 #include "appointments/frmremplus.h"
 #include "mainwindow/FrmMain.h"
+#include "options/FrmOption.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/Label.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
 #include "platform/ui/SystemEnd.h"
 #include "platform/ui/Windows.h"
+#include "services/AppointmentBook.h"
 #include "smoking/frmsmokdrug.h"
 #include "support/TestEnvironment.h"
 #include "support/windows/KeyboardWalk.h"
@@ -28,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 
@@ -66,6 +69,20 @@ void typeOver(QLineEdit& box, const QString& text)
 void click(QAbstractButton* button)
 {
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Clicks the tab of the window's tab bar whose page holds `control`, as the user opens the page.
+void showPageOf(QWidget* control)
+{
+    auto* tabs = control->window()->findChild<QTabBar*>();
+    if (!tabs)
+        return;
+    for (QWidget* holder = control; holder; holder = holder->parentWidget())
+        for (int tab = 0; tab < tabs->count(); ++tab)
+            if (tabs->tabData(tab).toString() == holder->objectName()) {
+                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+                return;
+            }
 }
 
 // A name typed over the loaded card's: Save by F3 or by the File menu's item.
@@ -315,6 +332,29 @@ QList<Way> waysOfTheUser()
                         })
          << smokingDrug(QStringLiteral("frmsmokdrug drug deleted"),
                         [](frmsmokdrug& drugs) -> QAbstractButton* { return drugs.butdel; });
+
+    // An appointment of yesterday stored; the options, the page of the appointment book, Delete
+    // past appointments.
+    ways.append({QStringLiteral("FrmOption past appointments deleted"),
+                 [](FrmMain& main) -> std::function<void()> {
+                     saveAppointment(basic::Date().addDays(-1),
+                                     {main.Txtİsim->text(), QStringLiteral("10:00:00"), {}, {}, false},
+                                     std::nullopt, {});
+                     QAction* options = main.menuItem(QStringLiteral("MnuSecenek"));
+                     if (!options || !options->isEnabled())
+                         return {};
+                     return [options] {
+                         whenShown(QStringLiteral("FrmOption"), [](QWidget& window) {
+                             auto& settings = static_cast<FrmOption&>(window);
+                             showPageOf(settings.butesransil);
+                             click(settings.butesransil);
+                         });
+                         options->trigger();
+                     };
+                 },
+                 {QStringLiteral("FrmOption")},
+                 false,
+                 false});
 
     // The record saved here deleted at another workstation, then the card of its person: last, as
     // the persons are gone after them (each window's on a person of its own).

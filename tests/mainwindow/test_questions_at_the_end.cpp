@@ -250,8 +250,6 @@ const Unreached unreached[] = {
     {"mail/MailServerSettings.cpp", "msgepostasifreli", "asked as the mail server is tried: no server"},
     {"media/frmpaint.cpp", "msguzerineyazilsinmi",
      "asked after the save dialog names a file that exists: the walk chooses no file"},
-    {"options/FrmOptionSettings.cpp", "msgeskirandevularsilinsin",
-     "asked as a shorter keeping of past appointments is saved: the walk changes no option"},
     {"prescriptions/WriterParts.cpp", "", "an item added twice to a prescription: the walk adds none"},
     {"windowkit/CatalogueEditor.cpp", "", "the catalogue editors' questions: the walk edits no catalogue"},
     {"windowkit/MessageBoxFeedback.cpp", "question",
