@@ -10,10 +10,12 @@
 #include "options/FrmOption.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/Toolbar.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
 #include "platform/ui/SystemEnd.h"
 #include "platform/ui/Windows.h"
+#include "prescriptions/frmdrug.h"
 #include "services/AppointmentBook.h"
 #include "smoking/frmsmokdrug.h"
 #include "support/TestEnvironment.h"
@@ -33,6 +35,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 namespace endquestions {
 namespace {
@@ -56,13 +59,14 @@ void typeInto(QWidget* box, const QString& text)
             QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(character), Qt::NoModifier);
 }
 
-// Types `text` over what the box holds, as the user selects it and types: End, Shift+Home, the
-// letters.
+// Types `text` over what the box holds, as the user clears it and types: End, Backspace until it
+// is empty, the letters.
 void typeOver(QLineEdit& box, const QString& text)
 {
     box.setFocus(Qt::MouseFocusReason);
     QTest::keyClick(&box, Qt::Key_End);
-    QTest::keyClick(&box, Qt::Key_Home, Qt::ShiftModifier);
+    while (!box.text().isEmpty())
+        QTest::keyClick(&box, Qt::Key_Backspace);
     typeInto(&box, text);
 }
 
@@ -142,6 +146,31 @@ Way smokingDrug(const QString& name, std::function<QAbstractButton*(frmsmokdrug&
             {},
             false,
             false};
+}
+
+// The prescription writer's drug catalogue: a drug typed (name, amount, use) and stored through its
+// toolbar's Save; `then` goes on from there and gives the button that asks.
+Way drugCatalogue(const QString& name, const QString& drug, bool noStillSaves,
+                  std::function<QAbstractButton*(frmdrug&)> then)
+{
+    return {name,
+            [drug, then](FrmMain&) -> std::function<void()> {
+                auto& drugs = static_cast<frmdrug&>(openedFromTheTable("frmdrug"));
+                typeOver(*drugs.txtilaç, drug);
+                typeOver(*drugs.txtadet, QStringLiteral("20"));
+                typeOver(*drugs.txtkullanım, QStringLiteral("2x1"));
+                QAbstractButton* save = drugs.tbToolBar->ButtonWidget(QStringLiteral("Save"));
+                if (!save || !save->isEnabled())
+                    return {};
+                click(save);
+                QAbstractButton* button = then(drugs);
+                if (!button || !button->isEnabled())
+                    return {};
+                return [button] { click(button); };
+            },
+            {},
+            false,
+            noStillSaves};
 }
 
 // What another workstation does meanwhile: a statement on a database of the data folder through
@@ -332,6 +361,25 @@ QList<Way> waysOfTheUser()
                         })
          << smokingDrug(QStringLiteral("frmsmokdrug drug deleted"),
                         [](frmsmokdrug& drugs) -> QAbstractButton* { return drugs.butdel; });
+
+    // The drug catalogue: a stored drug renamed (its amount changed too), deleted, and added to the
+    // prescription twice.
+    ways << drugCatalogue(QStringLiteral("frmdrug drug renamed"), QStringLiteral("Zetamol"), true,
+                          [](frmdrug& drugs) -> QAbstractButton* {
+                              typeOver(*drugs.txtilaç, QStringLiteral("Zetamol Forte"));
+                              typeOver(*drugs.txtadet, QStringLiteral("30"));
+                              return drugs.tbToolBar->ButtonWidget(QStringLiteral("Save"));
+                          })
+         << drugCatalogue(QStringLiteral("frmdrug drug deleted"), QStringLiteral("Xilodin"), false,
+                          [](frmdrug& drugs) -> QAbstractButton* {
+                              return drugs.tbToolBar->ButtonWidget(QStringLiteral("Delete"));
+                          })
+         << drugCatalogue(QStringLiteral("frmdrug drug added twice"), QStringLiteral("Kuvazol"), false,
+                          [](frmdrug& drugs) -> QAbstractButton* {
+                              click(drugs.buttasi);
+                              typeOver(*drugs.txtilaç, QStringLiteral("Kuvazol"));
+                              return drugs.buttasi;
+                          });
 
     // An appointment of yesterday stored; the options, the page of the appointment book, Delete
     // past appointments.

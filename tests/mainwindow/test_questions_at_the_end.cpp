@@ -244,14 +244,9 @@ struct Unreached {
 };
 const Unreached unreached[] = {
     {"mainwindow/RememberedProgramFolder.cpp", "", "asked while the program starts, before any window"},
-    {"recordkit/PersonRecordStore.cpp", "question",
-     "the paediatric records' delete, its prompt made by the window: the walk's typing stores no such "
-     "record"},
     {"mail/MailServerSettings.cpp", "msgepostasifreli", "asked as the mail server is tried: no server"},
     {"media/frmpaint.cpp", "msguzerineyazilsinmi",
      "asked after the save dialog names a file that exists: the walk chooses no file"},
-    {"prescriptions/WriterParts.cpp", "", "an item added twice to a prescription: the walk adds none"},
-    {"windowkit/CatalogueEditor.cpp", "", "the catalogue editors' questions: the walk edits no catalogue"},
     {"windowkit/MessageBoxFeedback.cpp", "question",
      "the data layer's questions (merge, old fees): the walk merges no file and loads no old fee"},
     {"windowkit/MessageBoxFeedback.cpp", "text",
