@@ -5,10 +5,11 @@
 // file are read back: unchanged, but for the card changed and not saved, which the end's save step
 // stores. The ways to the questions, each walked on a fresh start: the main window's menu items as
 // the loaded window holds them; in every window of the program with a Save and a Delete command,
-// an entry typed and saved through its Save, then its Delete; the messages' delete of all. A
-// backup folder of copies that are no databases stands ready for the restore. Every question the
-// sources ask (BoxSources.h) is met by the walk, or stands in the table of those it cannot reach,
-// with the reason.
+// an entry typed and saved through its Save, then its Delete; the messages' delete of all; and the
+// ways of the clinic's user by hand (EndQuestionWays.h: a name typed over the card's, a record
+// deleted at another workstation before its save, a payer, a reminder, a drug ...). A backup folder of copies
+// that are no databases stands ready for the restore. Every question the sources ask (BoxSources.h) is met by
+// the walk, or stands in the table of those it cannot reach, with the reason.
 
 #include "BoxSources.h"
 #include "CardTestSupport.h"
@@ -244,13 +245,19 @@ struct Unreached {
 };
 const Unreached unreached[] = {
     {"mainwindow/RememberedProgramFolder.cpp", "", "asked while the program starts, before any window"},
-    {"mail/MailServerSettings.cpp", "msgepostasifreli", "asked as the mail server is tried: no server"},
+    {"mail/MailServerSettings.cpp", "msgepostasifreli",
+     "asked by the mail wizard's sending to named persons when no mail server is stored, after two "
+     "input boxes: the walk goes through no wizard"},
     {"media/frmpaint.cpp", "msguzerineyazilsinmi",
-     "asked after the save dialog names a file that exists: the walk chooses no file"},
+     "asked after the save dialog names a picture file that exists: the walk chooses no file in the "
+     "shown dialog, and compares no picture file"},
     {"windowkit/MessageBoxFeedback.cpp", "question",
-     "the data layer's questions (merge, old fees): the walk merges no file and loads no old fee"},
+     "the data layer's question of old fees, asked through its feedback interface (whose callers the "
+     "reading of the sources does not follow) when a fee of the old currency is loaded: the walk "
+     "stores no such fee"},
     {"windowkit/MessageBoxFeedback.cpp", "text",
-     "the offer of file maintenance: the walk damages no database"},
+     "the offer of file maintenance, asked when a database file is found damaged: the walk damages "
+     "no database"},
 };
 
 bool listedAsUnreached(const boxsources::QuestionSite& site)
