@@ -152,8 +152,8 @@ QStringList argumentsOf(const QString& arguments)
 void keysOfCallers(const QList<SourceFile>& files, const SourceFile& file, qsizetype callAt,
                    QuestionSite& site)
 {
-    static const QRegularExpression definition(
-        QStringLiteral("\\b(\\w+)\\s*\\(([^;{}()]*(?:\\([^()]*\\)[^;{}()]*)*)\\)\\s*(?:const\\s*)?\\{"));
+    static const QRegularExpression definition(QStringLiteral(
+        "\\b(\\w+)\\s*\\(([^;{}()]*(?:\\([^()]*\\)[^;{}()]*)*)\\)\\s*(?:const\\s*)?(override\\s*)?\\{"));
     QRegularExpressionMatch enclosing;
     static const QStringList statements{QStringLiteral("if"), QStringLiteral("for"), QStringLiteral("while"),
                                         QStringLiteral("switch"), QStringLiteral("catch")};
@@ -193,18 +193,20 @@ void keysOfCallers(const QList<SourceFile>& files, const SourceFile& file, qsize
         }
         return found;
     };
-    // The callers in the same file; else those that include its header, or whose own header does.
+    // The callers in the same file; else those that include its header, or whose own header does;
+    // for an override, the callers of the interface anywhere.
+    const auto headerOf = [](const QString& path) {
+        return path.section(QLatin1Char('.'), 0, -2) + QStringLiteral(".h");
+    };
     if (!collect(file)) {
-        const auto headerOf = [](const QString& path) {
-            return path.section(QLatin1Char('.'), 0, -2) + QStringLiteral(".h");
-        };
+        const bool anOverride = !enclosing.captured(3).isEmpty();
         QSet<QString> including;
         for (const SourceFile& each : files)
             if (each.text.contains(QLatin1Char('"') + headerOf(file.path) + QLatin1Char('"')))
                 including.insert(each.path);
         for (const SourceFile& caller : files)
             if (&caller != &file &&
-                (including.contains(caller.path) || including.contains(headerOf(caller.path))))
+                (anOverride || including.contains(caller.path) || including.contains(headerOf(caller.path))))
                 collect(caller);
     }
     site.keys.removeDuplicates();

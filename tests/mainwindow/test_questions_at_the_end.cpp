@@ -252,9 +252,9 @@ const Unreached unreached[] = {
      "asked after the save dialog names a picture file that exists: the walk chooses no file in the "
      "shown dialog, and compares no picture file"},
     {"windowkit/MessageBoxFeedback.cpp", "question",
-     "the data layer's question of old fees, asked through its feedback interface (whose callers the "
-     "reading of the sources does not follow) when a fee of the old currency is loaded: the walk "
-     "stores no such fee"},
+     "the data layer's question of old fees, asked as a record whose fee is of the old currency is "
+     "loaded: the walk stores no such fee (the examination's fee box, the way tried, is hidden in "
+     "the walk's edition)"},
     {"windowkit/MessageBoxFeedback.cpp", "text",
      "the offer of file maintenance, asked when a database file is found damaged: the walk damages "
      "no database"},
