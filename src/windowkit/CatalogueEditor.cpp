@@ -13,6 +13,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/SystemEnd.h"
 #include "services/ChangeSnapshots.h"
 #include "windowkit/CatalogueNameIndex.h"
 #include "windowkit/MainWindowLink.h"
@@ -226,7 +227,12 @@ bool CatalogueEditor::Kaydet()
     if (basic::Trim(key).isEmpty())
         return false;
     if (!oldName.isEmpty() && oldName != key) {
-        if (!ask(oldName + u", "_s + key + dilmetni(u"msgisimdegisti"_s)))
+        const bool renamed = ask(oldName + u", "_s + key + dilmetni(u"msgisimdegisti"_s));
+        // The program is ending: nobody chose; neither the rename nor the save under the old
+        // name is made, and the entry stays as typed.
+        if (ui::endingUnattended())
+            return false;
+        if (!renamed)
             setup_.nameBox->setText(oldName);
         key = oldName;
     }

@@ -56,9 +56,17 @@ QString bracketed(const QString& text, qsizetype open)
 QString firstArgument(const QString& arguments)
 {
     int depth = 0;
+    bool quoted = false;
     for (qsizetype at = 0; at < arguments.size(); ++at) {
         const QChar c = arguments[at];
-        if (c == QLatin1Char('(') || c == QLatin1Char('{'))
+        if (quoted) {
+            if (c == QLatin1Char('\\'))
+                ++at;
+            else if (c == QLatin1Char('"'))
+                quoted = false;
+        } else if (c == QLatin1Char('"'))
+            quoted = true;
+        else if (c == QLatin1Char('(') || c == QLatin1Char('{'))
             ++depth;
         else if (c == QLatin1Char(')') || c == QLatin1Char('}'))
             --depth;
@@ -114,6 +122,96 @@ QString promptSource(const QString& text, qsizetype callAt, const QString& promp
     return source;
 }
 
+// The language table's keys a text of the sources names (dilmetni's arguments written out).
+QStringList keysIn(const QString& source)
+{
+    static const QRegularExpression key(
+        QStringLiteral("dilmetni\\(\\s*(?:QStringLiteral\\(|QString::fromLatin1\\(|u)?\"(\\w+)\""));
+    QStringList keys;
+    for (auto each = key.globalMatch(source); each.hasNext();)
+        keys << each.next().captured(1);
+    return keys;
+}
+
+// The arguments of an argument list, split at the commas outside brackets.
+QStringList argumentsOf(const QString& arguments)
+{
+    QStringList split;
+    QString rest = arguments;
+    while (!rest.isEmpty()) {
+        const QString first = firstArgument(rest);
+        split << first.trimmed();
+        rest = rest.mid(first.size() + 1);
+    }
+    return split;
+}
+
+// A prompt handed in by the caller, a parameter of the function the call is in: the keys and
+// texts the calls of that function give for it, in the same file or in the files that include
+// the file's header.
+void keysOfCallers(const QList<SourceFile>& files, const SourceFile& file, qsizetype callAt,
+                   QuestionSite& site)
+{
+    static const QRegularExpression definition(QStringLiteral(
+        "\\b(\\w+)\\s*\\(([^;{}()]*(?:\\([^()]*\\)[^;{}()]*)*)\\)\\s*(?:const\\s*)?(override\\s*)?\\{"));
+    QRegularExpressionMatch enclosing;
+    static const QStringList statements{QStringLiteral("if"), QStringLiteral("for"), QStringLiteral("while"),
+                                        QStringLiteral("switch"), QStringLiteral("catch")};
+    for (auto each = definition.globalMatch(file.text.left(callAt)); each.hasNext();)
+        if (const QRegularExpressionMatch match = each.next(); !statements.contains(match.captured(1)))
+            enclosing = match;
+    if (!enclosing.hasMatch())
+        return;
+    const QStringList parameters = argumentsOf(enclosing.captured(2));
+    QList<int> handedIn;
+    for (int at = 0; at < parameters.size(); ++at) {
+        const QString parameter = parameters[at].section(QRegularExpression(QStringLiteral("\\W+")), -1);
+        if (!parameter.isEmpty() &&
+            QRegularExpression(QStringLiteral("\\b%1\\b").arg(parameter)).match(site.prompt).hasMatch())
+            handedIn << at;
+    }
+    if (handedIn.isEmpty())
+        return;
+    const QRegularExpression call(QStringLiteral("\\b%1\\s*\\(").arg(enclosing.captured(1)));
+    static const QRegularExpression literal(QStringLiteral("\"(\\w+)\""));
+    const auto collect = [&](const SourceFile& caller) {
+        bool found = false;
+        for (auto each = call.globalMatch(caller.text); each.hasNext();) {
+            const QRegularExpressionMatch match = each.next();
+            if (&caller == &file && match.capturedStart() == enclosing.capturedStart(1))
+                continue;
+            const QStringList arguments = argumentsOf(bracketed(caller.text, match.capturedEnd() - 1));
+            for (const int at : handedIn) {
+                if (at >= arguments.size())
+                    continue;
+                found = true;
+                // A key written out as the argument, or the keys the argument is made of.
+                for (auto key = literal.globalMatch(arguments[at]); key.hasNext();)
+                    site.keys << key.next().captured(1);
+                site.keys << keysIn(promptSource(caller.text, match.capturedStart(), arguments[at]));
+            }
+        }
+        return found;
+    };
+    // The callers in the same file; else those that include its header, or whose own header does;
+    // for an override, the callers of the interface anywhere.
+    const auto headerOf = [](const QString& path) {
+        return path.section(QLatin1Char('.'), 0, -2) + QStringLiteral(".h");
+    };
+    if (!collect(file)) {
+        const bool anOverride = !enclosing.captured(3).isEmpty();
+        QSet<QString> including;
+        for (const SourceFile& each : files)
+            if (each.text.contains(QLatin1Char('"') + headerOf(file.path) + QLatin1Char('"')))
+                including.insert(each.path);
+        for (const SourceFile& caller : files)
+            if (&caller != &file &&
+                (anOverride || including.contains(caller.path) || including.contains(headerOf(caller.path))))
+                collect(caller);
+    }
+    site.keys.removeDuplicates();
+}
+
 } // namespace
 
 QList<QuestionSite> questionSites()
@@ -121,10 +219,9 @@ QList<QuestionSite> questionSites()
     static const QRegularExpression call(QStringLiteral("\\bMsgBox\\s*\\("));
     static const QRegularExpression asking(
         QStringLiteral("\\bvb(?:YesNo|YesNoCancel|OKCancel|RetryCancel|AbortRetryIgnore)\\b|\\bbuttons\\b"));
-    static const QRegularExpression key(
-        QStringLiteral("dilmetni\\(\\s*(?:QStringLiteral\\(|QString::fromLatin1\\(|u)?\"(\\w+)\""));
     QList<QuestionSite> sites;
-    for (const SourceFile& file : programSources())
+    const QList<SourceFile> files = programSources();
+    for (const SourceFile& file : files)
         for (auto found = call.globalMatch(file.text); found.hasNext();) {
             const QRegularExpressionMatch match = found.next();
             // Not a declaration of the box itself.
@@ -137,11 +234,18 @@ QList<QuestionSite> questionSites()
             QuestionSite site{file.path,
                               lineAt(file.text, match.capturedStart()),
                               joinedSpaces(firstArgument(arguments)),
+                              {},
                               {}};
-            for (auto each = key.globalMatch(promptSource(file.text, match.capturedStart(), site.prompt));
-                 each.hasNext();)
-                site.keys << each.next().captured(1);
+            site.keys << keysIn(promptSource(file.text, match.capturedStart(), site.prompt));
             site.keys.removeDuplicates();
+            static const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\]|\\\\.)*)\""));
+            for (auto each = literal.globalMatch(site.prompt); each.hasNext();) {
+                const QString text = each.next().captured(1);
+                if (!site.keys.contains(text))
+                    site.texts << text;
+            }
+            if (site.keys.isEmpty() && site.texts.isEmpty())
+                keysOfCallers(files, file, match.capturedStart(), site);
             sites.append(site);
         }
     return sites;

@@ -11,10 +11,11 @@ namespace boxsources {
 // A call of the message box that asks (Yes/No, Yes/No/Cancel, OK/Cancel, Retry/Cancel,
 // Abort/Retry/Ignore).
 struct QuestionSite {
-    QString file;     // the path under src/
-    int line = 0;     // where the call begins
-    QString prompt;   // the prompt as written (the call's first argument, spaces joined)
-    QStringList keys; // the language table's keys the prompt is made of, or may be one of
+    QString file;      // the path under src/
+    int line = 0;      // where the call begins
+    QString prompt;    // the prompt as written (the call's first argument, spaces joined)
+    QStringList keys;  // the language table's keys the prompt is made of, or may be one of
+    QStringList texts; // the texts the prompt writes out itself (its string literals)
 };
 
 // Every question site of the sources, in file and line order.

@@ -5,13 +5,15 @@
 // file are read back: unchanged, but for the card changed and not saved, which the end's save step
 // stores. The ways to the questions, each walked on a fresh start: the main window's menu items as
 // the loaded window holds them; in every window of the program with a Save and a Delete command,
-// an entry typed and saved through its Save, then its Delete; the messages' delete of all. A
-// backup folder of copies that are no databases stands ready for the restore. Every question the
-// sources ask (BoxSources.h) is met by the walk, or stands in the table of those it cannot reach,
-// with the reason.
+// an entry typed and saved through its Save, then its Delete; the messages' delete of all; and the
+// ways of the clinic's user by hand (EndQuestionWays.h: a name typed over the card's, a record
+// deleted at another workstation before its save, a payer, a reminder, a drug ...). A backup folder of copies
+// that are no databases stands ready for the restore. Every question the sources ask (BoxSources.h) is met by
+// the walk, or stands in the table of those it cannot reach, with the reason.
 
 #include "BoxSources.h"
 #include "CardTestSupport.h"
+#include "EndQuestionWays.h"
 #include "MainWindowTestSupport.h"
 #include "WindowWalk.h"
 #include "core/DatabaseHandles.h"
@@ -50,6 +52,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace mainwindowtest;
 using namespace windowwalk;
@@ -114,24 +117,20 @@ struct Met {
     QStringList windowClasses;
 };
 
-// A way to a question: run on the started program, it makes ready what the question needs (an
-// entry stored through the window's own Save) and gives the command that asks, or nothing when
-// the way leads nowhere on this start.
-struct Way {
-    QString name;
-    std::function<std::function<void()>(FrmMain&)> prepare;
-};
-
 QList<Way> waysToTheQuestions(FrmMain& main)
 {
     QList<Way> ways;
     for (const QString& name : menuItemNames(main))
-        ways.append({name, [name](FrmMain& shown) -> std::function<void()> {
+        ways.append({name,
+                     [name](FrmMain& shown) -> std::function<void()> {
                          QAction* item = shown.menuItem(name);
                          if (!item || !item->isEnabled())
                              return {};
                          return [item] { item->trigger(); };
-                     }});
+                     },
+                     {},
+                     false,
+                     false});
     // Every window with a Save: an entry typed and saved through Save, then its Delete, or the
     // entry changed and its New.
     enum class After { Delete, ChangeAndNew };
@@ -161,9 +160,13 @@ QList<Way> waysToTheQuestions(FrmMain& main)
                              if (!command->isEnabled())
                                  return {};
                              return [command] { command->trigger(); };
-                         }});
+                         },
+                         {},
+                         false,
+                         false});
     }
-    ways.append({QStringLiteral("frmmesajlar Delete all"), [](FrmMain&) -> std::function<void()> {
+    ways.append({QStringLiteral("frmmesajlar Delete all"),
+                 [](FrmMain&) -> std::function<void()> {
                      saveMessageAddress(QStringLiteral("Poliklinik"));
                      appendMessage(newMessage(QStringLiteral("Lab"), QStringLiteral("Poliklinik"),
                                               QStringLiteral("results"), QStringLiteral("ready")));
@@ -177,7 +180,11 @@ QList<Way> waysToTheQuestions(FrmMain& main)
                      if (!all || !all->isEnabled())
                          return {};
                      return [all] { all->trigger(); };
-                 }});
+                 },
+                 {},
+                 false,
+                 false});
+    ways.append(waysOfTheUser());
     return ways;
 }
 
@@ -205,7 +212,8 @@ QString fixedPieceOf(const QString& key)
     return longest;
 }
 
-// A question site is met when a box met shows the text of one of its keys, shown over the window
+// A question site is met when a box met shows the text of one of its keys (or a text its prompt
+// writes out itself), shown over the window
 // its file belongs to: the longest class name of the program's windows (or of the classes they are
 // built on, as the walk showed them) that begins the file's name, any case. A file of no window
 // (a helper every window asks through) is met by its text over any window.
@@ -219,10 +227,12 @@ bool siteMet(const boxsources::QuestionSite& site, const QList<Met>& met, const 
     return std::any_of(met.begin(), met.end(), [&](const Met& each) {
         if (!owner.isEmpty() && !each.windowClasses.contains(owner))
             return false;
-        return std::any_of(site.keys.begin(), site.keys.end(), [&](const QString& key) {
-            const QString piece = fixedPieceOf(key);
-            return piece.size() >= 4 && each.question.contains(piece);
-        });
+        const auto shows = [&each](const QString& piece) {
+            return piece.trimmed().size() >= 4 && each.question.contains(piece.trimmed());
+        };
+        return std::any_of(site.keys.begin(), site.keys.end(),
+                           [&](const QString& key) { return shows(fixedPieceOf(key)); }) ||
+               std::any_of(site.texts.begin(), site.texts.end(), shows);
     });
 }
 
@@ -235,39 +245,19 @@ struct Unreached {
 };
 const Unreached unreached[] = {
     {"mainwindow/RememberedProgramFolder.cpp", "", "asked while the program starts, before any window"},
-    {"mainwindow/FrmMainCardSave.cpp", "msgisimtekrari",
-     "a new card under a name recorded already: no way of the walk saves a card"},
-    {"mainwindow/FrmMainCardSave.cpp", "msgisimdegisti",
-     "the rename over every database: no way of the walk changes a loaded card's name"},
-    {"recordkit/RecordWindow.cpp", "msgkartartikyok", "the card deleted at another workstation meanwhile"},
-    {"recordkit/RecordWindow.cpp", "msgkayitbaskayerde",
-     "the record deleted or moved at another workstation"},
-    {"recordkit/PersonRecordStore.cpp", "msgkartartikyok",
-     "the card deleted at another workstation meanwhile"},
-    {"recordkit/PersonRecordStore.cpp", "msgkayitbaskayerde",
-     "the record deleted or moved at another workstation"},
-    {"laboratory/frmtest.cpp", "msgkartartikyok", "the card deleted at another workstation meanwhile"},
-    {"recordkit/PersonRecordStore.cpp", "question",
-     "the paediatric records' delete, its prompt made by the window: the walk's typing stores no such "
-     "record"},
-    {"accounts/frmhesap.cpp", "msgfinansorkullaniliyor", "deleting a payer: the walk stores no payer"},
-    {"appointments/frmCalList.cpp", "", "deleting a reminder: the walk stores no reminder"},
-    {"appointments/frmremplus.cpp", "", "a second reminder of a day for a name: the walk stores no reminder"},
-    {"mail/MailServerSettings.cpp", "msgepostasifreli", "asked as the mail server is tried: no server"},
+    {"mail/MailServerSettings.cpp", "msgepostasifreli",
+     "asked by the mail wizard's sending to named persons when no mail server is stored, after two "
+     "input boxes: the walk goes through no wizard"},
     {"media/frmpaint.cpp", "msguzerineyazilsinmi",
-     "asked after the save dialog names a file that exists: the walk chooses no file"},
-    {"options/FrmOptionSettings.cpp", "msgeskirandevularsilinsin",
-     "asked as a shorter keeping of past appointments is saved: the walk changes no option"},
-    {"prescriptions/WriterParts.cpp", "", "an item added twice to a prescription: the walk adds none"},
-    {"smoking/frmsmokdrug.cpp", "kalicidegisiklik", "the smoking drug list: the walk stores no drug"},
-    {"smoking/frmsmokdrug.cpp", "msgsilinecekkayit", "the smoking drug list: the walk stores no drug"},
-    {"windowkit/CatalogueEditor.cpp", "", "the catalogue editors' questions: the walk edits no catalogue"},
+     "asked after the save dialog names a picture file that exists: the walk chooses no file in the "
+     "shown dialog, and compares no picture file"},
     {"windowkit/MessageBoxFeedback.cpp", "question",
-     "the data layer's questions (merge, old fees): the walk merges no file and loads no old fee"},
+     "the data layer's question of old fees, asked as a record whose fee is of the old currency is "
+     "loaded: the walk stores no such fee (the examination's fee box, the way tried, is hidden in "
+     "the walk's edition)"},
     {"windowkit/MessageBoxFeedback.cpp", "text",
-     "the offer of file maintenance: the walk damages no database"},
-    {"windowkit/UnsavableEntries.cpp", "msgyazilanlarsilinsinmi",
-     "an entry that cannot be saved yet: the walk types into every box, which makes entries that can"},
+     "the offer of file maintenance, asked when a database file is found damaged: the walk damages "
+     "no database"},
 };
 
 bool listedAsUnreached(const boxsources::QuestionSite& site)
@@ -341,6 +331,34 @@ TEST_P(QuestionsAtTheEnd, ChangeNoFileAndNoRowButWhatTheSaveStepStores)
         closeDatabases();
         copyFolder(kept.path(), dataFolder());
 
+        // What the user's No alone gives, where the No goes on with the work asked for: the
+        // question answered No, no end requested meanwhile.
+        std::optional<Stored> givenByNo;
+        if (arrival == Arrival::AfterTheAnswer && way.noStillSaves) {
+            ui::testing::resetForTest();
+            main = &started();
+            const std::function<void()> askAlone = way.prepare(*main);
+            ASSERT_TRUE(askAlone);
+            ui::testing::setAnswering(false);
+            QTimer answer;
+            QObject::connect(&answer, &QTimer::timeout, &answer, [&answer] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    box && box->button(QMessageBox::No)) {
+                    answer.stop();
+                    box->button(QMessageBox::No)->click();
+                }
+            });
+            answer.start(5);
+            askAlone();
+            QApplication::processEvents();
+            answer.stop();
+            givenByNo = storedNow();
+            ui::requestUnattendedEnd();
+            ui::unloadAllUnattended();
+            closeDatabases();
+            copyFolder(kept.path(), dataFolder());
+        }
+
         ui::testing::resetForTest();
         main = &started();
         const std::function<void()> ask = way.prepare(*main);
@@ -360,6 +378,10 @@ TEST_P(QuestionsAtTheEnd, ChangeNoFileAndNoRowButWhatTheSaveStepStores)
             QWidget* modal = QApplication::activeModalWidget();
             if (!modal || !first.isEmpty())
                 return;
+            // A window the way works in on its way to the question.
+            for (const QMetaObject* meta = modal->metaObject(); meta; meta = meta->superClass())
+                if (way.through.contains(QLatin1String(meta->className())))
+                    return;
             auto* box = qobject_cast<QMessageBox*>(modal);
             first = box ? box->text() : QString::fromLatin1(modal->metaObject()->className());
             classes = shownWindowClasses(modal);
@@ -395,12 +417,17 @@ TEST_P(QuestionsAtTheEnd, ChangeNoFileAndNoRowButWhatTheSaveStepStores)
         ui::testing::resetForTest();
         main = &started();
         const Stored after = storedNow();
-        if (cardChanged) {
+        // The card changed is saved by the end's save step; one whose save would ask further
+        // (a new name, a name recorded already) is not, nor half of it.
+        if (cardChanged && way.cardHeld) {
+            EXPECT_NE(storedField(endPerson, "Notes"), note) << first.toStdString();
+        } else if (cardChanged) {
             EXPECT_EQ(storedField(endPerson, "Notes"), note) << first.toStdString();
         }
-        // No gives up what was typed, which the end then has nothing to save of; otherwise the
-        // end's save step stores what it alone would have stored.
-        const Stored& expected = answeredNo ? before : savedByTheEnd;
+        // No gives up what was typed, which the end then has nothing to save of (or goes on with
+        // the work asked for, as it does with no end requested); otherwise the end's save step
+        // stores what it alone would have stored.
+        const Stored& expected = answeredNo ? (givenByNo ? *givenByNo : before) : savedByTheEnd;
         EXPECT_EQ(text(after.personal), text(expected.personal)) << first.toStdString();
         EXPECT_EQ(text(after.main), text(expected.main)) << first.toStdString();
         EXPECT_EQ(text(after.smoke), text(expected.smoke)) << first.toStdString();

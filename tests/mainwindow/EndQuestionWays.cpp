@@ -1,0 +1,417 @@
+#include "EndQuestionWays.h"
+
+#include "WindowWalk.h"
+#include "accounts/AccountBook.h"
+#include "accounts/frmhesap.h"
+#include "appointments/ReminderBook.h"
+#include "appointments/frmCalList.h"
+#include "appointments/frmremplus.h"
+#include "mainwindow/FrmMain.h"
+#include "options/FrmOption.h"
+#include "platform/clock/Clock.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Toolbar.h"
+#include "platform/dao/DaoError.h"
+#include "platform/dao/Database.h"
+#include "platform/ui/SystemEnd.h"
+#include "platform/ui/Windows.h"
+#include "prescriptions/frmdrug.h"
+#include "services/AppointmentBook.h"
+#include "smoking/frmsmokdrug.h"
+#include "support/TestEnvironment.h"
+#include "support/windows/KeyboardWalk.h"
+#include "support/windows/ProgramWindows.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace endquestions {
+namespace {
+
+bool isOf(const QWidget* window, const QString& windowClass)
+{
+    for (const QMetaObject* meta = window->metaObject(); meta; meta = meta->superClass())
+        if (windowClass == QLatin1String(meta->className()))
+            return true;
+    return false;
+}
+
+// Types `text` into the box, key by key, as the user types (a letter past ASCII as the key that
+// gives it).
+void typeInto(QWidget* box, const QString& text)
+{
+    for (const QChar character : text)
+        if (character.unicode() < 128)
+            QTest::keyClick(box, character.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(character), Qt::NoModifier);
+}
+
+// Types `text` over what the box holds, as the user clears it and types: End, Backspace until it
+// is empty, the letters.
+void typeOver(QLineEdit& box, const QString& text)
+{
+    box.setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(&box, Qt::Key_End);
+    while (!box.text().isEmpty())
+        QTest::keyClick(&box, Qt::Key_Backspace);
+    typeInto(&box, text);
+}
+
+void click(QAbstractButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Clicks the tab of the window's tab bar whose page holds `control`, as the user opens the page.
+void showPageOf(QWidget* control)
+{
+    auto* tabs = control->window()->findChild<QTabBar*>();
+    if (!tabs)
+        return;
+    for (QWidget* holder = control; holder; holder = holder->parentWidget())
+        for (int tab = 0; tab < tabs->count(); ++tab)
+            if (tabs->tabData(tab).toString() == holder->objectName()) {
+                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+                return;
+            }
+}
+
+// A name typed over the loaded card's: Save by F3 or by the File menu's item.
+Way renamedCard(const QString& name, bool byKey)
+{
+    return {name,
+            [byKey](FrmMain& main) -> std::function<void()> {
+                typeOver(*main.Txtİsim, QStringLiteral("Ayşe Tanrıkulu"));
+                if (byKey)
+                    return [] { windowtest::pressKey(Qt::Key_F3); };
+                QAction* save = main.menuItem(QStringLiteral("mnukaydet"));
+                if (!save || !save->isEnabled())
+                    return {};
+                return [save] { save->trigger(); };
+            },
+            {},
+            true,
+            true};
+}
+
+// A window of the program's table of windows, opened and shown as its row opens it.
+QWidget& openedFromTheTable(const char* windowName)
+{
+    const auto& windows = windowtest::programWindows();
+    const auto entry = std::find_if(windows.begin(), windows.end(), [windowName](const auto& each) {
+        return QLatin1String(each.name) == QLatin1String(windowName);
+    });
+    QWidget& window = entry->open();
+    ui::show(&window);
+    QApplication::setActiveWindow(&window);
+    return window;
+}
+
+// The smoking clinic's drug list: a drug typed and stored through its OK, then picked from the
+// stored list by a click, then `command` (a change typed and OK, or Delete).
+Way smokingDrug(const QString& name, std::function<QAbstractButton*(frmsmokdrug&)> command)
+{
+    return {name,
+            [command](FrmMain&) -> std::function<void()> {
+                auto& drugs = static_cast<frmsmokdrug&>(openedFromTheTable("frmsmokdrug"));
+                const QString drug = QStringLiteral("Bupropion");
+                drugs.txt1->setFocus(Qt::MouseFocusReason);
+                typeInto(drugs.txt1, drug);
+                drugs.txt2->setFocus(Qt::MouseFocusReason);
+                typeInto(drugs.txt2, QStringLiteral("150 mg"));
+                click(drugs.butOK);
+                const QList<QListWidgetItem*> stored = drugs.List2->findItems(drug, Qt::MatchExactly);
+                if (stored.isEmpty())
+                    return {};
+                QTest::mouseClick(drugs.List2->viewport(), Qt::LeftButton, {},
+                                  drugs.List2->visualItemRect(stored.front()).center());
+                QAbstractButton* button = command(drugs);
+                if (!button || !button->isEnabled())
+                    return {};
+                return [button] { click(button); };
+            },
+            {},
+            false,
+            false};
+}
+
+// The prescription writer's drug catalogue: a drug typed (name, amount, use) and stored through its
+// toolbar's Save; `then` goes on from there and gives the button that asks.
+Way drugCatalogue(const QString& name, const QString& drug, bool noStillSaves,
+                  std::function<QAbstractButton*(frmdrug&)> then)
+{
+    return {name,
+            [drug, then](FrmMain&) -> std::function<void()> {
+                auto& drugs = static_cast<frmdrug&>(openedFromTheTable("frmdrug"));
+                typeOver(*drugs.txtilaç, drug);
+                typeOver(*drugs.txtadet, QStringLiteral("20"));
+                typeOver(*drugs.txtkullanım, QStringLiteral("2x1"));
+                QAbstractButton* save = drugs.tbToolBar->ButtonWidget(QStringLiteral("Save"));
+                if (!save || !save->isEnabled())
+                    return {};
+                click(save);
+                QAbstractButton* button = then(drugs);
+                if (!button || !button->isEnabled())
+                    return {};
+                return [button] { click(button); };
+            },
+            {},
+            false,
+            noStillSaves};
+}
+
+// What another workstation does meanwhile: a statement on a database of the data folder through
+// a connection of its own.
+void atAnotherWorkstation(const char* file, const QString& statement, const QString& name)
+{
+    dao::Database other =
+        dao::OpenDatabase(QDir(windowwalk::dataFolder()).filePath(QString::fromLatin1(file)));
+    other.Execute(statement, {dao::Value(name)});
+    other.Close();
+}
+
+// Deletes the person's rows of the main database's tables that `added` holds rows of and the
+// rows before did not, as another workstation's delete would (a table without a `Name` field is
+// none of the person's records).
+void deleteRowsAdded(const QStringList& before, const QStringList& added, const QString& person)
+{
+    QSet<QString> tables;
+    for (const QString& row : added)
+        if (!before.contains(row))
+            tables.insert(row.section(QLatin1Char('\x1f'), 0, 0));
+    for (const QString& table : tables)
+        try {
+            atAnotherWorkstation("Corvane.mdb",
+                                 QStringLiteral("DELETE FROM \"%1\" WHERE Name = ?").arg(table), person);
+        } catch (const dao::DaoError&) {
+        }
+}
+
+// A window of the program's table that keeps a person's records: an entry typed and saved through
+// its Save (for the person `person` names, when it names one), then its row, or the person's card,
+// deleted at another workstation, then a change typed and Save again.
+Way recordChangedElsewhere(const char* windowName, bool cardDeleted, std::function<QString()> person = {})
+{
+    return {QString::fromLatin1(windowName) +
+                (cardDeleted ? QStringLiteral(" card deleted at another workstation")
+                             : QStringLiteral(" record deleted at another workstation")),
+            [windowName, cardDeleted, person](FrmMain&) -> std::function<void()> {
+                QWidget& window = openedFromTheTable(windowName);
+                auto* name = window.findChild<controls::Label*>(QStringLiteral("lblisim"));
+                QAction* save = windowwalk::actionNamed(window, QStringLiteral("mnukaydet"));
+                if (!name || !save)
+                    return {};
+                if (person)
+                    name->setText(person());
+                windowwalk::typeIntoEveryBox(window);
+                if (!save->isEnabled())
+                    return {};
+                const QStringList before = windowwalk::storedNow().main;
+                save->trigger();
+                QApplication::processEvents();
+                if (cardDeleted)
+                    atAnotherWorkstation("Personal.mdb", QStringLiteral("DELETE FROM IDCard WHERE Name = ?"),
+                                         name->text());
+                else
+                    deleteRowsAdded(before, windowwalk::storedNow().main, name->text());
+                windowwalk::typeIntoEveryBox(window, QStringLiteral("2"));
+                if (!save->isEnabled())
+                    return {};
+                return [save] { save->trigger(); };
+            },
+            {},
+            false,
+            false};
+}
+
+} // namespace
+
+void whenShown(const QString& windowClass, std::function<void(QWidget&)> act)
+{
+    auto* watch = new QTimer(qApp);
+    QObject::connect(watch, &QTimer::timeout, watch, [watch, windowClass, act = std::move(act)] {
+        if (ui::endingUnattended()) {
+            watch->deleteLater();
+            return;
+        }
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !isOf(modal, windowClass) || !modal->isVisible())
+            return;
+        watch->stop();
+        watch->deleteLater();
+        QApplication::setActiveWindow(modal);
+        act(*modal);
+    });
+    watch->start(5);
+}
+
+QList<Way> waysOfTheUser()
+{
+    QList<Way> ways;
+    ways << renamedCard(QStringLiteral("card renamed, F3"), true)
+         << renamedCard(QStringLiteral("card renamed, File Save"), false);
+
+    // F2, a year of birth, a name recorded already, F3 (the focus still in the name box).
+    ways.append({QStringLiteral("new card under a recorded name"),
+                 [](FrmMain& main) -> std::function<void()> {
+                     windowtest::pressKey(Qt::Key_F2);
+                     main.TxtDTarihi->setFocus(Qt::MouseFocusReason);
+                     typeInto(main.TxtDTarihi, QStringLiteral("1985"));
+                     main.Txtİsim->setFocus(Qt::MouseFocusReason);
+                     typeInto(main.Txtİsim, QStringLiteral("Ahmet Ak"));
+                     return [] { windowtest::pressKey(Qt::Key_F3); };
+                 },
+                 {},
+                 true,
+                 false});
+
+    // F2, the notes alone typed (a card without a name cannot be saved), F2 again.
+    ways.append({QStringLiteral("new card of notes alone, New"),
+                 [](FrmMain& main) -> std::function<void()> {
+                     windowtest::pressKey(Qt::Key_F2);
+                     main.txtnot->setFocus(Qt::MouseFocusReason);
+                     typeInto(main.txtnot, QStringLiteral("kontrole gelecek"));
+                     return [] { windowtest::pressKey(Qt::Key_F2); };
+                 },
+                 {},
+                 true,
+                 false});
+
+    // A payer stored; the accounts window, its name typed into the payer box, Delete.
+    ways.append({QStringLiteral("frmhesap payer deleted"),
+                 [](FrmMain& main) -> std::function<void()> {
+                     accounts::AccountBook book = accounts::personalBook();
+                     accounts::Payer payer;
+                     payer.name = QStringLiteral("Güneş Sigorta");
+                     book.addPayer(payer);
+                     QAction* accountsItem = main.menuItem(QStringLiteral("mnuhesaplar"));
+                     if (!accountsItem || !accountsItem->isEnabled())
+                         return {};
+                     return [accountsItem] {
+                         whenShown(QStringLiteral("frmhesap"), [](QWidget& window) {
+                             auto& book = static_cast<frmhesap&>(window);
+                             book.comfinansor->setFocus(Qt::MouseFocusReason);
+                             typeInto(book.comfinansor->lineEdit(), QStringLiteral("Güneş Sigorta"));
+                             click(book.butsil);
+                         });
+                         accountsItem->trigger();
+                     };
+                 },
+                 {QStringLiteral("frmhesap")},
+                 false,
+                 false});
+
+    // A reminder of today stored; the reminder list, its row chosen, Delete of its menu.
+    ways.append({QStringLiteral("frmCalList reminder deleted"),
+                 [](FrmMain& main) -> std::function<void()> {
+                     addReminder(main.Txtİsim->text(), basic::Date(), QStringLiteral("Tahlil sonucu"), {});
+                     QAction* list = main.menuItem(QStringLiteral("mnucall"));
+                     if (!list || !list->isEnabled())
+                         return {};
+                     return [list] {
+                         whenShown(QStringLiteral("frmCalList"), [](QWidget& window) {
+                             auto& reminders = static_cast<frmCalList&>(window);
+                             if (reminders.mnusil->isEnabled())
+                                 reminders.mnusil->trigger();
+                         });
+                         list->trigger();
+                     };
+                 },
+                 {QStringLiteral("frmCalList")},
+                 false,
+                 false});
+
+    // A reminder of today stored for the person on the card; Add reminder, a subject typed, OK.
+    ways.append({QStringLiteral("frmremplus second reminder of the day"),
+                 [](FrmMain& main) -> std::function<void()> {
+                     addReminder(main.Txtİsim->text(), basic::Date(), QStringLiteral("Kontrol"), {});
+                     QAction* add = main.menuItem(QStringLiteral("mnuekle"));
+                     if (!add || !add->isEnabled())
+                         return {};
+                     return [add] {
+                         whenShown(QStringLiteral("frmremplus"), [](QWidget& window) {
+                             auto& entry = static_cast<frmremplus&>(window);
+                             entry.txtSubject->setFocus(Qt::MouseFocusReason);
+                             typeInto(entry.txtSubject, QStringLiteral("Tansiyon"));
+                             click(entry.btnOK);
+                         });
+                         add->trigger();
+                     };
+                 },
+                 {QStringLiteral("frmremplus")},
+                 false,
+                 false});
+    ways << smokingDrug(QStringLiteral("frmsmokdrug drug changed"),
+                        [](frmsmokdrug& drugs) -> QAbstractButton* {
+                            typeOver(*drugs.txt2, QStringLiteral("300 mg"));
+                            return drugs.butOK;
+                        })
+         << smokingDrug(QStringLiteral("frmsmokdrug drug deleted"),
+                        [](frmsmokdrug& drugs) -> QAbstractButton* { return drugs.butdel; });
+
+    // The drug catalogue: a stored drug renamed (its amount changed too), deleted, and added to the
+    // prescription twice.
+    ways << drugCatalogue(QStringLiteral("frmdrug drug renamed"), QStringLiteral("Zetamol"), true,
+                          [](frmdrug& drugs) -> QAbstractButton* {
+                              typeOver(*drugs.txtilaç, QStringLiteral("Zetamol Forte"));
+                              typeOver(*drugs.txtadet, QStringLiteral("30"));
+                              return drugs.tbToolBar->ButtonWidget(QStringLiteral("Save"));
+                          })
+         << drugCatalogue(QStringLiteral("frmdrug drug deleted"), QStringLiteral("Xilodin"), false,
+                          [](frmdrug& drugs) -> QAbstractButton* {
+                              return drugs.tbToolBar->ButtonWidget(QStringLiteral("Delete"));
+                          })
+         << drugCatalogue(QStringLiteral("frmdrug drug added twice"), QStringLiteral("Kuvazol"), false,
+                          [](frmdrug& drugs) -> QAbstractButton* {
+                              click(drugs.buttasi);
+                              typeOver(*drugs.txtilaç, QStringLiteral("Kuvazol"));
+                              return drugs.buttasi;
+                          });
+
+    // An appointment of yesterday stored; the options, the page of the appointment book, Delete
+    // past appointments.
+    ways.append({QStringLiteral("FrmOption past appointments deleted"),
+                 [](FrmMain& main) -> std::function<void()> {
+                     saveAppointment(basic::Date().addDays(-1),
+                                     {main.Txtİsim->text(), QStringLiteral("10:00:00"), {}, {}, false},
+                                     std::nullopt, {});
+                     QAction* options = main.menuItem(QStringLiteral("MnuSecenek"));
+                     if (!options || !options->isEnabled())
+                         return {};
+                     return [options] {
+                         whenShown(QStringLiteral("FrmOption"), [](QWidget& window) {
+                             auto& settings = static_cast<FrmOption&>(window);
+                             showPageOf(settings.butesransil);
+                             click(settings.butesransil);
+                         });
+                         options->trigger();
+                     };
+                 },
+                 {QStringLiteral("FrmOption")},
+                 false,
+                 false});
+
+    // The record saved here deleted at another workstation, then the card of its person: last, as
+    // the persons are gone after them (each window's on a person of its own).
+    // The examination's is on a person with no examination of today (one a day).
+    ways << recordChangedElsewhere("FrmExam", false, [] { return QStringLiteral("Ahmet Ak"); })
+         << recordChangedElsewhere("frmpersantil", false) << recordChangedElsewhere("FrmExam", true)
+         << recordChangedElsewhere("frmpersantil", true, [] { return QStringLiteral("Ahmet Ak"); })
+         << recordChangedElsewhere("frmtest", true, [] { return QStringLiteral("Ayşe Tan"); });
+    return ways;
+}
+
+} // namespace endquestions
