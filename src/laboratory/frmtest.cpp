@@ -581,11 +581,19 @@ bool frmtest::Kaydet()
         if (!whole || count == 0) {
             cardStored = saveNew();
         } else {
-            // The row is sought before the write lock is taken, so the report of a row that is
-            // gone never holds up another workstation; a row deleted in between fails the edit.
-            if (!seekStored(count))
-                return false;
-            cardStored = saveChanged();
+            // The row is sought before the write lock is taken, so the question about a row that
+            // is gone never holds up another workstation; a row deleted in between fails the edit.
+            rsAnalyze.Seek(QStringLiteral("="), dao::Value(count));
+            if (rsAnalyze.NoMatch()) {
+                // Deleted at another workstation meanwhile: what is typed is stored as a new
+                // result when the user wants it, and otherwise stays in the fields.
+                if (ui::MsgBox(dilmetni(QStringLiteral("msgkayitbaskayerde")), ui::vbYesNo | ui::vbQuestion,
+                               mainWindowCaption()) != ui::vbYes)
+                    return false;
+                cardStored = saveNew();
+            } else {
+                cardStored = saveChanged();
+            }
         }
     } catch (const dao::DaoError&) {
         // Nothing of the save is kept; what was typed stays in the fields.
@@ -619,15 +627,6 @@ void frmtest::writeEntry(dao::Recordset& row) const
     row.SetField(QStringLiteral("Unit"), dao::Value(txtbirim->text()));
     row.SetField(QStringLiteral("Min"), dao::Value(txtmin->text()));
     row.SetField(QStringLiteral("Max"), dao::Value(txtmax->text()));
-}
-
-bool frmtest::seekStored(qint64 count)
-{
-    rsAnalyze.Seek(QStringLiteral("="), dao::Value(count));
-    if (!rsAnalyze.NoMatch())
-        return true;
-    reportVanished();
-    return false;
 }
 
 bool frmtest::saveNew()

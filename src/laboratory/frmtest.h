@@ -143,13 +143,10 @@ private:
     void showListed();
     // The entry fields into a result row (a new one, or the one being changed).
     void writeEntry(dao::Recordset& row) const;
-    // Seeks a stored result; one that is gone (deleted at another workstation) is reported
-    // and the list read again, and false returned.
-    bool seekStored(qint64 count);
     // Each writes nothing and returns false when the person's card is no longer stored under
     // the window's name (checked inside the write transaction).
     bool saveNew();
-    // The result sought (`seekStored`) written back.
+    // The stored result found for the entry written back.
     bool saveChanged();
     // Reports a result that is no longer stored and lists the person again.
     void reportVanished();

@@ -168,7 +168,7 @@ TEST_F(ResultsWindow, AnotherWorkstationsResultStaysInTheIndexWhenThisOneSaves)
     EXPECT_EQ(gridRows(window).size(), 2);
 }
 
-TEST_F(ResultsWindow, AResultDeletedElsewhereIsReportedAndNoOtherRowIsTouched)
+TEST_F(ResultsWindow, AResultDeletedElsewhereIsStoredAnewOnlyAsTheUserAnswersAndNoOtherRowIsTouched)
 {
     const qint64 shown = addResult({person, QDate(2024, 6, 1), QStringLiteral("Hb"), QStringLiteral("13"),
                                     QString(), QString(), QString()});
@@ -178,20 +178,38 @@ TEST_F(ResultsWindow, AResultDeletedElsewhereIsReportedAndNoOtherRowIsTouched)
     choose(window, QStringLiteral("Hb"));
     deleteStored(shown);
 
-    // Saving the change, and deleting, are refused with a message.
+    // The change saved: the user is asked whether to store it as a new result. No keeps it in
+    // the fields and stores nothing.
     window.txtsonuç->setText(QStringLiteral("14"));
-    ui::testing::answerMessageBox([](const ui::MessageBoxRequest& box) {
-        EXPECT_TRUE(box.text.contains(QStringLiteral("silinmiş")));
-        return ui::vbOK;
+    QStringList asked;
+    ui::testing::answerMessageBox([&asked](const ui::MessageBoxRequest& box) {
+        asked << box.text;
+        return int(ui::vbNo);
     });
     window.menuItem(QStringLiteral("mnukaydet"))->trigger();
-    EXPECT_EQ(storedResult(other), QStringLiteral("30"));
-    EXPECT_EQ(gridRows(window).size(), 1);
+    EXPECT_EQ(asked, QStringList{dilmetni(QStringLiteral("msgkayitbaskayerde"))});
+    EXPECT_EQ(window.txtsonuç->text(), QStringLiteral("14"));
+    EXPECT_EQ(window.comtest->currentText(), QStringLiteral("Hb"));
+    EXPECT_FALSE(storedResult(shown).has_value());
+    EXPECT_FALSE(storedResult(other + 1).has_value());
 
+    // Yes stores what is typed as a new result of the person, listed beside the other one.
+    ui::testing::answerMessageBox(ui::vbYes);
+    window.menuItem(QStringLiteral("mnukaydet"))->trigger();
+    EXPECT_EQ(storedResult(other + 1), QStringLiteral("14"));
+    EXPECT_EQ(storedResult(other), QStringLiteral("30"));
+    EXPECT_EQ(gridRows(window).size(), 2);
+    EXPECT_TRUE(window.txtsonuç->text().isEmpty());
+
+    // Deleting a result that is gone is refused with a message.
     window.txtcount->setText(QString::number(shown));
-    ui::testing::answerMessageBox(ui::vbOK);
+    ui::testing::answerMessageBox([](const ui::MessageBoxRequest& box) {
+        EXPECT_EQ(box.text, dilmetni(QStringLiteral("msgsonucyok")));
+        return int(ui::vbOK);
+    });
     window.Sil();
     EXPECT_EQ(storedResult(other), QStringLiteral("30"));
+    EXPECT_EQ(storedResult(other + 1), QStringLiteral("14"));
 }
 
 TEST_F(ResultsWindow, ClosingWritesTheResultsOfThisOpeningIntoTheShownExamination)

@@ -23,6 +23,7 @@
 #include "support/windows/ProgramWindows.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -200,15 +201,39 @@ void deleteRowsAdded(const QStringList& before, const QStringList& added, const 
         }
 }
 
+// Clicks the last row of the window's list of its entries (its largest list shown), where a window
+// that clears its fields after a save lists the entry just saved: the user takes it up again.
+void pickLastListed(QWidget& window)
+{
+    QAbstractItemView* list = nullptr;
+    for (QAbstractItemView* each : window.findChildren<QAbstractItemView*>())
+        if (each->isVisibleTo(&window) && each->model() &&
+            (!list || each->model()->rowCount() > list->model()->rowCount()))
+            list = each;
+    if (!list || list->model()->rowCount() == 0)
+        return;
+    const int last = list->model()->rowCount() - 1;
+    for (int column = 0; column < list->model()->columnCount(); ++column) {
+        const QRect cell = list->visualRect(list->model()->index(last, column));
+        if (cell.width() > 2 && cell.height() > 2) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+            break;
+        }
+    }
+    QApplication::processEvents();
+}
+
 // A window of the program's table that keeps a person's records: an entry typed and saved through
 // its Save (for the person `person` names, when it names one), then its row, or the person's card,
-// deleted at another workstation, then a change typed and Save again.
-Way recordChangedElsewhere(const char* windowName, bool cardDeleted, std::function<QString()> person = {})
+// deleted at another workstation, then a change typed and Save again. A window that clears its
+// fields after a save (`takenUpAgain`) has the saved entry picked from its list first.
+Way recordChangedElsewhere(const char* windowName, bool cardDeleted, std::function<QString()> person = {},
+                           bool takenUpAgain = false)
 {
     return {QString::fromLatin1(windowName) +
                 (cardDeleted ? QStringLiteral(" card deleted at another workstation")
                              : QStringLiteral(" record deleted at another workstation")),
-            [windowName, cardDeleted, person](FrmMain&) -> std::function<void()> {
+            [windowName, cardDeleted, person, takenUpAgain](FrmMain&) -> std::function<void()> {
                 QWidget& window = openedFromTheTable(windowName);
                 auto* name = window.findChild<controls::Label*>(QStringLiteral("lblisim"));
                 QAction* save = windowwalk::actionNamed(window, QStringLiteral("mnukaydet"));
@@ -222,6 +247,8 @@ Way recordChangedElsewhere(const char* windowName, bool cardDeleted, std::functi
                 const QStringList before = windowwalk::storedNow().main;
                 save->trigger();
                 QApplication::processEvents();
+                if (takenUpAgain)
+                    pickLastListed(window);
                 if (cardDeleted)
                     atAnotherWorkstation("Personal.mdb", QStringLiteral("DELETE FROM IDCard WHERE Name = ?"),
                                          name->text());
@@ -410,6 +437,7 @@ QList<Way> waysOfTheUser()
     ways << recordChangedElsewhere("FrmExam", false, [] { return QStringLiteral("Ahmet Ak"); })
          << recordChangedElsewhere("frmpersantil", false) << recordChangedElsewhere("FrmExam", true)
          << recordChangedElsewhere("frmpersantil", true, [] { return QStringLiteral("Ahmet Ak"); })
+         << recordChangedElsewhere("frmtest", false, {}, true)
          << recordChangedElsewhere("frmtest", true, [] { return QStringLiteral("Ayşe Tan"); });
     return ways;
 }
