@@ -28,6 +28,9 @@ struct Way {
     // The question's No goes on with the work the user asked for (the card saved under the name it
     // is stored under): what No gives is what the walk expects when the user answers No.
     bool noStillSaves = false;
+    // Files of the data folder (named under it) that the way's question guards beyond the rows: a
+    // picture it would write over, a database file it would repair. The walk compares their bytes.
+    QStringList guardedFiles;
 };
 
 // When a window of the class is shown modally (the program's own show, waiting), `act` runs on it
