@@ -7,7 +7,9 @@
 // the loaded window holds them; in every window of the program with a Save and a Delete command,
 // an entry typed and saved through its Save, then its Delete; the messages' delete of all; and the
 // ways of the clinic's user by hand (EndQuestionWays.h: a name typed over the card's, a record
-// deleted at another workstation before its save, a payer, a reminder, a drug ...). A backup folder of copies
+// deleted at another workstation before its save, a payer, a reminder, a drug, an old fee, a
+// picture saved over, a damaged table ...), with the files such a question guards compared byte for
+// byte. A backup folder of copies
 // that are no databases stands ready for the restore. Every question the sources ask (BoxSources.h) is met by
 // the walk, or stands in the table of those it cannot reach, with the reason.
 
@@ -262,7 +264,8 @@ const Unreached unreached[] = {
     {"mainwindow/RememberedProgramFolder.cpp", "", "asked while the program starts, before any window"},
     {"mail/MailServerSettings.cpp", "msgepostasifreli",
      "asked by the mail wizard's sending to named persons when no mail server is stored, after two "
-     "input boxes: the walk goes through no wizard"},
+     "input boxes: the walk goes through no wizard (its No goes on to two further input boxes, which "
+     "a way would have to answer as well)"},
 };
 
 bool listedAsUnreached(const boxsources::QuestionSite& site)
