@@ -264,8 +264,9 @@ const Unreached unreached[] = {
     {"mainwindow/RememberedProgramFolder.cpp", "", "asked while the program starts, before any window"},
     {"mail/MailServerSettings.cpp", "msgepostasifreli",
      "asked by the mail wizard's sending to named persons when no mail server is stored, after two "
-     "input boxes: the walk goes through no wizard (its No goes on to two further input boxes, which "
-     "a way would have to answer as well)"},
+     "input boxes: the walk goes through no wizard (a way through it, the server's name and port "
+     "typed, meets the question alone, but after the walk's other ways the wizard lists no person "
+     "with an address, for a reason not found yet)"},
 };
 
 bool listedAsUnreached(const boxsources::QuestionSite& site)
