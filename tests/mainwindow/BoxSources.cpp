@@ -148,10 +148,13 @@ QStringList argumentsOf(const QString& arguments)
 
 // A prompt handed in by the caller, a parameter of the function the call is in: the keys and
 // texts the calls of that function give for it, in the same file or in the files that include
-// the file's header.
+// the file's header. A caller that hands in a parameter of its own is followed to its callers in
+// turn, `depth` callers up at most.
 void keysOfCallers(const QList<SourceFile>& files, const SourceFile& file, qsizetype callAt,
-                   QuestionSite& site)
+                   QuestionSite& site, int depth = 3)
 {
+    if (depth == 0)
+        return;
     static const QRegularExpression definition(QStringLiteral(
         "\\b(\\w+)\\s*\\(([^;{}()]*(?:\\([^()]*\\)[^;{}()]*)*)\\)\\s*(?:const\\s*)?(override\\s*)?\\{"));
     QRegularExpressionMatch enclosing;
@@ -186,9 +189,16 @@ void keysOfCallers(const QList<SourceFile>& files, const SourceFile& file, qsize
                     continue;
                 found = true;
                 // A key written out as the argument, or the keys the argument is made of.
+                const qsizetype known = site.keys.size();
                 for (auto key = literal.globalMatch(arguments[at]); key.hasNext();)
                     site.keys << key.next().captured(1);
                 site.keys << keysIn(promptSource(caller.text, match.capturedStart(), arguments[at]));
+                if (site.keys.size() == known) {
+                    // The caller's own parameter, handed on: the keys its callers give.
+                    QuestionSite handedOn{caller.path, 0, arguments[at], {}, {}};
+                    keysOfCallers(files, caller, match.capturedStart(), handedOn, depth - 1);
+                    site.keys << handedOn.keys;
+                }
             }
         }
         return found;

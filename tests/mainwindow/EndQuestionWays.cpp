@@ -7,12 +7,15 @@
 #include "appointments/frmCalList.h"
 #include "appointments/frmremplus.h"
 #include "mainwindow/FrmMain.h"
+#include "media/CanvasView.h"
+#include "media/frmpaint.h"
 #include "options/FrmOption.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
 #include "platform/ui/SystemEnd.h"
 #include "platform/ui/Windows.h"
 #include "prescriptions/frmdrug.h"
@@ -28,8 +31,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -105,7 +112,8 @@ Way renamedCard(const QString& name, bool byKey)
             },
             {},
             true,
-            true};
+            true,
+            {}};
 }
 
 // A window of the program's table of windows, opened and shown as its row opens it.
@@ -146,7 +154,8 @@ Way smokingDrug(const QString& name, std::function<QAbstractButton*(frmsmokdrug&
             },
             {},
             false,
-            false};
+            false,
+            {}};
 }
 
 // The prescription writer's drug catalogue: a drug typed (name, amount, use) and stored through its
@@ -171,7 +180,8 @@ Way drugCatalogue(const QString& name, const QString& drug, bool noStillSaves,
             },
             {},
             false,
-            noStillSaves};
+            noStillSaves,
+            {}};
 }
 
 // What another workstation does meanwhile: a statement on a database of the data folder through
@@ -261,7 +271,138 @@ Way recordChangedElsewhere(const char* windowName, bool cardDeleted, std::functi
             },
             {},
             false,
-            false};
+            false,
+            {}};
+}
+
+// The examination window: an examination typed and saved through its Save, New; meanwhile the
+// stored fee is written in the old currency, as an older version of the program left it, through
+// a connection of its own; then the visit picked again from the window's list.
+Way oldFeeLoaded()
+{
+    return {QStringLiteral("FrmExam visit of an old fee picked"),
+            [](FrmMain&) -> std::function<void()> {
+                QWidget& window = openedFromTheTable("FrmExam");
+                auto* name = window.findChild<controls::Label*>(QStringLiteral("lblisim"));
+                QAction* save = windowwalk::actionNamed(window, QStringLiteral("mnukaydet"));
+                QAction* fresh = windowwalk::actionNamed(window, QStringLiteral("mnuyeni"));
+                if (!name || !save || !fresh)
+                    return {};
+                windowwalk::typeIntoEveryBox(window);
+                if (!save->isEnabled())
+                    return {};
+                save->trigger();
+                QApplication::processEvents();
+                if (fresh->isEnabled())
+                    fresh->trigger();
+                QApplication::processEvents();
+                atAnotherWorkstation(
+                    "Corvane.mdb",
+                    QStringLiteral("UPDATE \"Physical Exam\" SET Fee = '15000000' WHERE Name = ?"),
+                    name->text());
+                return [&window] { pickLastListed(window); };
+            },
+            {},
+            false,
+            false,
+            {}};
+}
+
+// The drawing window: a picture of the data folder opened through File > Open (its name typed into
+// the open dialog, Enter), a dot drawn on it by a click, then File > Save, over the file opened.
+Way pictureSavedOver()
+{
+    const QString picture = QStringLiteral("Pictures/xray.bmp");
+    return {QStringLiteral("frmpaint picture saved over"),
+            [picture](FrmMain&) -> std::function<void()> {
+                const QString path = QDir(windowwalk::dataFolder()).filePath(picture);
+                QDir().mkpath(QFileInfo(path).path());
+                QImage image(64, 48, QImage::Format_RGB32);
+                image.fill(Qt::white);
+                if (!image.save(path, "BMP"))
+                    return {};
+                auto& editor = static_cast<frmpaint&>(openedFromTheTable("frmpaint"));
+                QAction* open = windowwalk::actionNamed(editor, QStringLiteral("mnuaç"));
+                QAction* save = windowwalk::actionNamed(editor, QStringLiteral("mnukaydet"));
+                if (!open || !save)
+                    return {};
+                return [&editor, open, save, path] {
+                    whenShown(QStringLiteral("QFileDialog"), [path](QWidget& dialog) {
+                        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                        if (!name)
+                            return;
+                        typeOver(*name, path);
+                        QTest::keyClick(name, Qt::Key_Return);
+                    });
+                    open->trigger();
+                    QApplication::processEvents();
+                    if (QAbstractButton* pencil = editor.tbToolBar->ButtonWidget(QStringLiteral("pencil")))
+                        click(pencil);
+                    QTest::mouseClick(editor.picfoto, Qt::LeftButton, {}, QPoint(10, 10));
+                    for (QObject* menu : save->associatedObjects())
+                        if (auto* items = qobject_cast<QMenu*>(menu))
+                            emit items->aboutToShow();
+                    if (save->isEnabled())
+                        save->trigger();
+                };
+            },
+            {QStringLiteral("QFileDialog")},
+            false,
+            false,
+            {picture}};
+}
+
+// Overwrites the pages that hold the table's rows and its indexes in a database file of the data
+// folder with noise, as a failing disk or a crash in the middle of a write leaves them: the file's
+// header and its list of tables stay whole, so it opens, and the table's reading fails.
+void damageTable(const char* file, const QString& table)
+{
+    const QString path = QDir(windowwalk::dataFolder()).filePath(QString::fromLatin1(file));
+    QList<qint64> pages;
+    {
+        dao::Database reader = dao::OpenDatabase(path);
+        for (dao::Recordset root = reader.OpenRecordset(
+                 QStringLiteral("SELECT rootpage FROM sqlite_master WHERE tbl_name = ? AND rootpage > 0"),
+                 {dao::Value(table)});
+             !root.AtEOF(); root.MoveNext())
+            pages << root.Fields(0).toLongLong();
+        reader.Close();
+    }
+    QFile bytes(path);
+    if (!bytes.open(QIODevice::ReadWrite))
+        return;
+    // The page size stands in the header's bytes 16 and 17 (1 for 65536).
+    const QByteArray header = bytes.read(100);
+    const int size = (uchar(header.at(16)) << 8) | uchar(header.at(17));
+    const qint64 pageSize = size == 1 ? 65536 : size;
+    QByteArray noise(int(pageSize), Qt::Uninitialized);
+    quint32 seed = 7;
+    for (char& byte : noise) {
+        seed = seed * 1103515245 + 12345;
+        byte = char(seed >> 16);
+    }
+    for (const qint64 page : pages)
+        if (bytes.seek((page - 1) * pageSize))
+            bytes.write(noise);
+}
+
+// The smoking clinic's drug list opened once, which makes its database, and closed; then the
+// pages of its drug table damaged in the file; the drug list opened again, which reads them.
+Way damagedTableRead()
+{
+    return {QStringLiteral("frmsmokdrug opened on a damaged table"),
+            [](FrmMain&) -> std::function<void()> {
+                ui::unload(&openedFromTheTable("frmsmokdrug"));
+                QApplication::processEvents();
+                if (!QFile::exists(QDir(windowwalk::dataFolder()).filePath(QStringLiteral("Smoke.mdb"))))
+                    return {};
+                damageTable("Smoke.mdb", QStringLiteral("Drug"));
+                return [] { openedFromTheTable("frmsmokdrug"); };
+            },
+            {},
+            false,
+            false,
+            {QStringLiteral("Smoke.mdb")}};
 }
 
 } // namespace
@@ -303,7 +444,8 @@ QList<Way> waysOfTheUser()
                  },
                  {},
                  true,
-                 false});
+                 false,
+                 {}});
 
     // F2, the notes alone typed (a card without a name cannot be saved), F2 again.
     ways.append({QStringLiteral("new card of notes alone, New"),
@@ -315,7 +457,8 @@ QList<Way> waysOfTheUser()
                  },
                  {},
                  true,
-                 false});
+                 false,
+                 {}});
 
     // A payer stored; the accounts window, its name typed into the payer box, Delete.
     ways.append({QStringLiteral("frmhesap payer deleted"),
@@ -339,7 +482,8 @@ QList<Way> waysOfTheUser()
                  },
                  {QStringLiteral("frmhesap")},
                  false,
-                 false});
+                 false,
+                 {}});
 
     // A reminder of today stored; the reminder list, its row chosen, Delete of its menu.
     ways.append({QStringLiteral("frmCalList reminder deleted"),
@@ -359,7 +503,8 @@ QList<Way> waysOfTheUser()
                  },
                  {QStringLiteral("frmCalList")},
                  false,
-                 false});
+                 false,
+                 {}});
 
     // A reminder of today stored for the person on the card; Add reminder, a subject typed, OK.
     ways.append({QStringLiteral("frmremplus second reminder of the day"),
@@ -380,7 +525,8 @@ QList<Way> waysOfTheUser()
                  },
                  {QStringLiteral("frmremplus")},
                  false,
-                 false});
+                 false,
+                 {}});
     ways << smokingDrug(QStringLiteral("frmsmokdrug drug changed"),
                         [](frmsmokdrug& drugs) -> QAbstractButton* {
                             typeOver(*drugs.txt2, QStringLiteral("300 mg"));
@@ -429,7 +575,8 @@ QList<Way> waysOfTheUser()
                  },
                  {QStringLiteral("FrmOption")},
                  false,
-                 false});
+                 false,
+                 {}});
 
     // The record saved here deleted at another workstation, then the card of its person: last, as
     // the persons are gone after them (each window's on a person of its own).
@@ -439,6 +586,7 @@ QList<Way> waysOfTheUser()
          << recordChangedElsewhere("frmpersantil", true, [] { return QStringLiteral("Ahmet Ak"); })
          << recordChangedElsewhere("frmtest", false, {}, true)
          << recordChangedElsewhere("frmtest", true, [] { return QStringLiteral("Ayşe Tan"); });
+    ways << oldFeeLoaded() << pictureSavedOver() << damagedTableRead();
     return ways;
 }
 

@@ -9,7 +9,8 @@ class QWidget;
 
 // The ways to the program's questions that a clinic's user takes by hand: a name typed over the
 // loaded card's, a new card under a name recorded already, a payer or reminder stored and then
-// deleted, a second reminder of a day. Each makes ready what its question needs through the
+// deleted, a second reminder of a day, an examination of an old fee, a picture saved over, a table
+// damaged in its file. Each makes ready what its question needs through the
 // program's own writers and windows, and gives the command that asks.
 namespace endquestions {
 
@@ -28,6 +29,9 @@ struct Way {
     // The question's No goes on with the work the user asked for (the card saved under the name it
     // is stored under): what No gives is what the walk expects when the user answers No.
     bool noStillSaves = false;
+    // Files of the data folder (named under it) that the way's question guards beyond the rows: a
+    // picture it would write over, a database file it would repair. The walk compares their bytes.
+    QStringList guardedFiles;
 };
 
 // When a window of the class is shown modally (the program's own show, waiting), `act` runs on it

@@ -2,6 +2,7 @@
 
 #include "core/DatabaseHandles.h"
 #include "data/MessageFiles.h"
+#include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "support/TestEnvironment.h"
@@ -32,14 +33,25 @@ QStringList rowsOf(dao::Database& database)
          !names.AtEOF(); names.MoveNext())
         tables << names.Fields(0).toString();
     QStringList rows;
-    for (const QString& table : tables)
-        for (dao::Recordset row = database.OpenRecordset(QStringLiteral("SELECT * FROM \"%1\"").arg(table));
-             !row.AtEOF(); row.MoveNext()) {
-            QStringList fields{table};
-            for (int field = 0; field < row.FieldCount(); ++field)
-                fields << row.Fields(field).toString();
-            rows << fields.join(QLatin1Char('\x1f'));
+    for (const QString& table : tables) {
+        QStringList read;
+        try {
+            for (dao::Recordset row =
+                     database.OpenRecordset(QStringLiteral("SELECT * FROM \"%1\"").arg(table));
+                 !row.AtEOF(); row.MoveNext()) {
+                QStringList fields{table};
+                for (int field = 0; field < row.FieldCount(); ++field)
+                    fields << row.Fields(field).toString();
+                read << fields.join(QLatin1Char('\x1f'));
+            }
+        } catch (const dao::DaoError& error) {
+            // A table damaged in the file stands as one row that says so.
+            if (error.number() != dao::errCannotOpen)
+                throw;
+            read = {table + QStringLiteral("\x1f(damaged)")};
         }
+        rows << read;
+    }
     rows.sort();
     return rows;
 }

@@ -16,7 +16,8 @@ class Database;
 namespace windowwalk {
 
 // Every row of every table of a database that holds the clinic's data (not the tables the
-// database layer keeps its schema in), as text, table by table, sorted.
+// database layer keeps its schema in), as text, table by table, sorted; a table damaged in the file
+// as one row that names it damaged.
 QStringList rowsOf(dao::Database& database);
 
 // Everything the program stores: the rows of its databases (the smoking clinic's, none while it

@@ -31,6 +31,8 @@ TEST(BoxesOfTheSources, TheQuestionsAreFoundWithTheirKeys)
     EXPECT_TRUE(site("mainwindow/FrmMainCardSave.cpp", "msgisimtekrari"));
     EXPECT_TRUE(site("windowkit/UnsavableEntries.cpp", ""));
     EXPECT_TRUE(site("mainwindow/FrmMainBackup.cpp", ""));
+    // A prompt handed on through two callers, the last making it of its key.
+    EXPECT_TRUE(site("windowkit/MessageBoxFeedback.cpp", "msgdosyabakimisor"));
     // A box that only tells is no question.
     EXPECT_FALSE(std::any_of(sites.begin(), sites.end(), [](const QuestionSite& each) {
         return each.keys.contains(QLatin1String("msgkayitkaydedilemedi"));

@@ -7,7 +7,9 @@
 // the loaded window holds them; in every window of the program with a Save and a Delete command,
 // an entry typed and saved through its Save, then its Delete; the messages' delete of all; and the
 // ways of the clinic's user by hand (EndQuestionWays.h: a name typed over the card's, a record
-// deleted at another workstation before its save, a payer, a reminder, a drug ...). A backup folder of copies
+// deleted at another workstation before its save, a payer, a reminder, a drug, an old fee, a
+// picture saved over, a damaged table ...), with the files such a question guards compared byte for
+// byte. A backup folder of copies
 // that are no databases stands ready for the restore. Every question the sources ask (BoxSources.h) is met by
 // the walk, or stands in the table of those it cannot reach, with the reason.
 
@@ -130,7 +132,8 @@ QList<Way> waysToTheQuestions(FrmMain& main)
                      },
                      {},
                      false,
-                     false});
+                     false,
+                     {}});
     // Every window with a Save: an entry typed and saved through Save, then its Delete, or the
     // entry changed and its New.
     enum class After { Delete, ChangeAndNew };
@@ -163,7 +166,8 @@ QList<Way> waysToTheQuestions(FrmMain& main)
                          },
                          {},
                          false,
-                         false});
+                         false,
+                         {}});
     }
     ways.append({QStringLiteral("frmmesajlar Delete all"),
                  [](FrmMain&) -> std::function<void()> {
@@ -183,9 +187,22 @@ QList<Way> waysToTheQuestions(FrmMain& main)
                  },
                  {},
                  false,
-                 false});
+                 false,
+                 {}});
     ways.append(waysOfTheUser());
     return ways;
+}
+
+// The bytes of the files of the data folder named (empty for a file missing), read between the
+// program's writes.
+QList<QByteArray> bytesOf(const QStringList& files)
+{
+    QList<QByteArray> bytes;
+    for (const QString& name : files) {
+        QFile file(QDir(dataFolder()).filePath(name));
+        bytes << (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    }
+    return bytes;
 }
 
 // The classes of the windows shown but the box, each with the classes it is built on.
@@ -247,17 +264,9 @@ const Unreached unreached[] = {
     {"mainwindow/RememberedProgramFolder.cpp", "", "asked while the program starts, before any window"},
     {"mail/MailServerSettings.cpp", "msgepostasifreli",
      "asked by the mail wizard's sending to named persons when no mail server is stored, after two "
-     "input boxes: the walk goes through no wizard"},
-    {"media/frmpaint.cpp", "msguzerineyazilsinmi",
-     "asked after the save dialog names a picture file that exists: the walk chooses no file in the "
-     "shown dialog, and compares no picture file"},
-    {"windowkit/MessageBoxFeedback.cpp", "question",
-     "the data layer's question of old fees, asked as a record whose fee is of the old currency is "
-     "loaded: the walk stores no such fee (the examination's fee box, the way tried, is hidden in "
-     "the walk's edition)"},
-    {"windowkit/MessageBoxFeedback.cpp", "text",
-     "the offer of file maintenance, asked when a database file is found damaged: the walk damages "
-     "no database"},
+     "input boxes: the walk goes through no wizard (a way through it, the server's name and port "
+     "typed, meets the question alone, but after the walk's other ways the wizard lists no person "
+     "with an address, for a reason not found yet)"},
 };
 
 bool listedAsUnreached(const boxsources::QuestionSite& site)
@@ -327,6 +336,7 @@ TEST_P(QuestionsAtTheEnd, ChangeNoFileAndNoRowButWhatTheSaveStepStores)
         ui::testing::resetForTest();
         main = &started();
         const Stored savedByTheEnd = storedNow();
+        const QList<QByteArray> filesAfterTheEndAlone = bytesOf(way.guardedFiles);
         ui::unloadAllUnattended();
         closeDatabases();
         copyFolder(kept.path(), dataFolder());
@@ -364,6 +374,7 @@ TEST_P(QuestionsAtTheEnd, ChangeNoFileAndNoRowButWhatTheSaveStepStores)
         const std::function<void()> ask = way.prepare(*main);
         ASSERT_TRUE(ask);
         const Stored before = storedNow();
+        const QList<QByteArray> filesBefore = bytesOf(way.guardedFiles);
         // The card changed and not saved: the end's save step stores it, once, and nothing else.
         if (cardChanged)
             main->txtnot->setPlainText(note);
@@ -432,6 +443,12 @@ TEST_P(QuestionsAtTheEnd, ChangeNoFileAndNoRowButWhatTheSaveStepStores)
         EXPECT_EQ(text(after.main), text(expected.main)) << first.toStdString();
         EXPECT_EQ(text(after.smoke), text(expected.smoke)) << first.toStdString();
         EXPECT_EQ(after.messages, expected.messages) << first.toStdString();
+        // The files the question guards: as No leaves them, or as the end alone leaves them.
+        const QList<QByteArray> filesAfter = bytesOf(way.guardedFiles);
+        const QList<QByteArray>& filesExpected = answeredNo ? filesBefore : filesAfterTheEndAlone;
+        for (int file = 0; file < way.guardedFiles.size(); ++file)
+            EXPECT_TRUE(filesAfter[file] == filesExpected[file])
+                << way.guardedFiles[file].toStdString() << " changed: " << first.toStdString();
         ui::unloadAllUnattended();
     }
 

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -133,8 +134,12 @@ void giveEveryButtonAnAccessKey(QMessageBox& box)
 std::unique_ptr<QMessageBox> builtMessageBox(const QString& prompt, int style, const QString& title,
                                              int escapeResult)
 {
-    auto box = std::make_unique<QMessageBox>(iconOf(style), title, prompt, QMessageBox::NoButton,
-                                             QApplication::activeWindow());
+    // Over the active window; not over one already unloaded and waiting to be deleted, whose
+    // deletion, due while the box waits, would take the box with it.
+    QWidget* owner = QApplication::activeWindow();
+    if (owner && !owner->isVisible())
+        owner = nullptr;
+    auto box = std::make_unique<QMessageBox>(iconOf(style), title, prompt, QMessageBox::NoButton, owner);
     // Its buttons answer their access keys under the Turkish case rules too.
     AccessKeys::install();
     // The box sizes itself to its text and buttons alone: a spanning spacer holds it as wide as
@@ -192,8 +197,12 @@ int answeredAtTheEnd(const QString& prompt, int style)
 
 int shownMessageBox(const QString& prompt, int style, const QString& title, int escapeResult)
 {
-    const std::unique_ptr<QMessageBox> box = builtMessageBox(prompt, style, title, escapeResult);
-    box->exec();
+    const QPointer<QMessageBox> shown = builtMessageBox(prompt, style, title, escapeResult).release();
+    shown->exec();
+    // A box its owner took with it while it waited was closed without a button.
+    if (!shown)
+        return endingUnattended() ? answeredAtTheEnd(prompt, style) : escapeResult;
+    const std::unique_ptr<QMessageBox> box(shown.data());
     // The box's loop ended by the system's request to end the program: nobody chose.
     if (endingUnattended() && box->clickedButton() == nullptr)
         return answeredAtTheEnd(prompt, style);

@@ -7,13 +7,14 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QInputDialog>
-#include <QListWidget>
-#include <QTest>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -90,7 +91,8 @@ TEST_F(RealDialogs, AMessageBoxShowsItsWholeTitle)
     const Case cases[] = {
         {u"Tamam"_s, u"Aşı Takvimi ve Doz Tarihleri - Kayıt Silinemedi"_s},
         {u"?"_s, u"Standard Immunisation Schedule of the Clinic"_s},
-        {u"A message far wider than its title, so the box takes the message's width and not the title's"_s, u"C"_s},
+        {u"A message far wider than its title, so the box takes the message's width and not the title's"_s,
+         u"C"_s},
     };
     for (const Case& row : cases) {
         int width = 0;
@@ -106,7 +108,8 @@ TEST_F(RealDialogs, AMessageBoxShowsItsWholeTitle)
         });
         ui::MsgBox(row.prompt, ui::vbOKOnly + ui::vbInformation, row.title);
         EXPECT_GE(width, needed) << row.title.toStdString();
-        EXPECT_GE(width, messageWidth / 2) << "a wide message keeps its own width: " << row.prompt.toStdString();
+        EXPECT_GE(width, messageWidth / 2)
+            << "a wide message keeps its own width: " << row.prompt.toStdString();
     }
 }
 
@@ -286,4 +289,26 @@ TEST(FontFamilyNames, LeaveQtsFoundryOut)
     EXPECT_EQ(ui::plainFamilyName(u"C059 [UKWN]"_s), u"C059"_s);
     EXPECT_EQ(ui::plainFamilyName(u"Liberation Sans"_s), u"Liberation Sans"_s);
     EXPECT_EQ(ui::plainFamilyName(u"Noto Sans [GOOG] "_s), u"Noto Sans"_s);
+}
+
+// A box asked just after the window it would stand over was closed (unloaded, its deletion due
+// once the program waits): the box waits on its own and returns the button pressed, instead of
+// going with the window while it waits.
+TEST_F(RealDialogs, MessageBoxOverAWindowJustClosedWaitsForItsAnswer)
+{
+    auto* closed = new QWidget;
+    closed->show();
+    closed->hide();
+    // As the window system leaves it for a moment: the window closed still the active one.
+    QApplication::setActiveWindow(closed);
+    closed->deleteLater();
+    const QPointer<QWidget> watched = closed;
+    bool windowGoneFirst = false;
+    QTimer::singleShot(50, [&] {
+        windowGoneFirst = watched.isNull();
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(ui::MsgBox(u"Overwrite?"_s, ui::vbYesNo + ui::vbQuestion, u"Clinic"_s), ui::vbNo);
+    EXPECT_TRUE(windowGoneFirst);
 }
