@@ -39,20 +39,24 @@ dao::RowReader readSmoke(const QString& sql, const std::vector<dao::Value>& para
     return dao::RowReader(dbSmoke, sql, parameters, dao::RowReader::Through::DatabaseConnection);
 }
 
-// The card fields of the row's columns from `first` on, in the order of factsSql. Each text is
-// read once, as SQLite gives it (a null view for Null).
-void readCard(const dao::RowReader& row, int first, AttemptFacts& facts, SharedTexts& texts)
+// The name in the row's column `at`, read as SQLite gives it (a null view for Null).
+void readName(const dao::RowReader& row, int at, AttemptFacts& facts)
 {
-    const QByteArrayView name = row.utf8(first);
+    const QByteArrayView name = row.utf8(at);
     facts.nameNull = name.isNull();
     facts.name = QString::fromUtf8(name);
-    const QDate day = row.day(first + 1);
+}
+
+// The card fields but the name of the row's columns from `first` on, in the order of factsSql.
+void readCardFields(const dao::RowReader& row, int first, AttemptFacts& facts, SharedTexts& texts)
+{
+    const QDate day = row.day(first);
     if (day.isValid())
         facts.quitDate = day;
-    facts.result = texts.text(row.utf8(first + 2));
-    facts.score = texts.text(row.utf8(first + 3));
-    facts.answers = texts.text(row.utf8(first + 4));
-    facts.started = texts.text(row.utf8(first + 5));
+    facts.result = texts.text(row.utf8(first + 1));
+    facts.score = texts.text(row.utf8(first + 2));
+    facts.answers = texts.text(row.utf8(first + 3));
+    facts.started = texts.text(row.utf8(first + 4));
 }
 
 // The visit fields of the row's columns from `first` on.
@@ -68,7 +72,8 @@ AttemptFacts factsOf(const dao::RowReader& row, SharedTexts& texts, int first = 
 {
     AttemptFacts facts;
     facts.number = row.integer(0);
-    readCard(row, first, facts, texts);
+    readName(row, first, facts);
+    readCardFields(row, first + 1, facts, texts);
     readVisits(row, first + 6, facts, texts);
     return facts;
 }
@@ -127,16 +132,20 @@ void AttemptTally::readWhole(bool kept)
         return;
     }
     // Three walks, each in the order of an index without a lookup of another table for each
-    // row: the numbers in the order of the lists (the index by name holds them in order too),
-    // the cards as stored and the tally as stored, each put in its attempt's place.
+    // row: the numbers and names in the order of the lists (the index by name holds the numbers
+    // in order too), the cards as stored and the tally as stored, each put in its attempt's
+    // place. The names are so made in the order of the lists, and a list's names lie together.
     // The places by number: the cards and the tally are walked in the order of their numbers
     // (each table's own order), so each finds its place by stepping along the sorted numbers.
     std::vector<std::pair<qint64, std::size_t>> places;
-    for (dao::RowReader order =
-             readSmoke(QStringLiteral("SELECT \"sm_num\" FROM \"Smoke\" ORDER BY \"name\", \"sm_num\""));
-         order.next();)
-        places.emplace_back(order.integer(0), places.size());
-    attempts_.resize(places.size());
+    for (dao::RowReader order = readSmoke(
+             QStringLiteral("SELECT \"sm_num\", \"name\" FROM \"Smoke\" ORDER BY \"name\", \"sm_num\""));
+         order.next();) {
+        AttemptFacts& facts = attempts_.emplace_back();
+        facts.number = order.integer(0);
+        readName(order, 1, facts);
+        places.emplace_back(facts.number, places.size());
+    }
     std::sort(places.begin(), places.end());
     const auto walk = [this, &places](const QString& sql, auto read) {
         auto place = places.cbegin();
@@ -148,11 +157,9 @@ void AttemptTally::readWhole(bool kept)
                 read(rows, attempts_[place->second]);
         }
     };
-    walk(factsSql("NULL", "\"Smoke\" AS s ORDER BY s.\"sm_num\""),
-         [this](const dao::RowReader& cards, AttemptFacts& facts) {
-             facts.number = cards.integer(0);
-             readCard(cards, 1, facts, texts_);
-         });
+    walk(QStringLiteral("SELECT \"sm_num\", \"date1\", \"final\", \"FTT\", \"FTTnum\", \"date0\" FROM \"Smoke\" "
+                        "ORDER BY \"sm_num\""),
+         [this](const dao::RowReader& cards, AttemptFacts& facts) { readCardFields(cards, 1, facts, texts_); });
     walk(QStringLiteral("SELECT \"sm_num\", \"visits\", \"last_visit\", \"first_co\" FROM \"Smoke_Tally\" "
                         "ORDER BY \"sm_num\""),
          [this](const dao::RowReader& tally, AttemptFacts& facts) { readVisits(tally, 1, facts, texts_); });

@@ -86,10 +86,9 @@ auto openResult(const dao::TextCollation& collation)
 FollowUpRow rowOf(const AttemptFacts& attempt)
 {
     FollowUpRow row;
-    // A copy of its own: the lists' names lie together, not among every attempt's, which
-    // spares the window's grid a miss of the cache for each name it takes. The results are a
-    // few texts the attempts share.
-    row.name = QString(attempt.name.constData(), attempt.name.size());
+    // The tally's own name, shared: its names were made in the order of the lists, so a list's
+    // names lie together for the window's grid. The results are a few texts the attempts share.
+    row.name = attempt.name;
     row.quitDate = attempt.quitDate;
     if (attempt.result != nullptr)
         row.result = *attempt.result;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-#include <string>
-#include <string_view>
-#include <unordered_map>
+#include <deque>
+#include <vector>
 
 // The texts of fields of few distinct values (a result, a score, a year), each made once from
 // its stored UTF-8 and held for every row that holds it: a reading of 100,000 attempts then
@@ -18,18 +18,21 @@ public:
     // The text of the stored bytes; none for a null view (the field's Null).
     const QString* text(QByteArrayView stored);
     // Forgets every text: the pointers given out before are no longer valid.
-    void clear() { texts_.clear(); }
+    void clear();
 
 private:
-    struct BytesHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view bytes) const noexcept
-        {
-            return std::hash<std::string_view>()(bytes);
-        }
+    struct Known {
+        QByteArray bytes;
+        QString text;
+        std::size_t hash;
     };
-    // A node of its own for each text, which rehashing leaves in place.
-    std::unordered_map<std::string, QString, BytesHash, std::equal_to<>> texts_;
+    void grow();
+
+    // Each text in a place of its own, which a new one leaves where it is.
+    std::deque<Known> known_;
+    // The texts by the hash of their bytes, the next free slot taken on a collision; never more
+    // than half full.
+    std::vector<const Known*> slots_;
 };
 
 } // namespace smoking
