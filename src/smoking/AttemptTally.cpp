@@ -137,7 +137,12 @@ void AttemptTally::readWhole(bool kept)
     // place. The names are so made in the order of the lists, and a list's names lie together.
     // The places by number: the cards and the tally are walked in the order of their numbers
     // (each table's own order), so each finds its place by stepping along the sorted numbers.
+    // The cards counted first, so that each attempt is made in its place at once.
+    dao::RowReader count = readSmoke(QStringLiteral("SELECT COUNT(*) FROM \"Smoke\""));
+    const auto cards = std::size_t(count.next() ? std::max<qint64>(count.integer(0), 0) : 0);
+    attempts_.reserve(cards);
     std::vector<std::pair<qint64, std::size_t>> places;
+    places.reserve(cards);
     for (dao::RowReader order = readSmoke(
              QStringLiteral("SELECT \"sm_num\", \"name\" FROM \"Smoke\" ORDER BY \"name\", \"sm_num\""));
          order.next();) {
@@ -157,9 +162,12 @@ void AttemptTally::readWhole(bool kept)
                 read(rows, attempts_[place->second]);
         }
     };
-    walk(QStringLiteral("SELECT \"sm_num\", \"date1\", \"final\", \"FTT\", \"FTTnum\", \"date0\" FROM \"Smoke\" "
-                        "ORDER BY \"sm_num\""),
-         [this](const dao::RowReader& cards, AttemptFacts& facts) { readCardFields(cards, 1, facts, texts_); });
+    walk(QStringLiteral(
+             "SELECT \"sm_num\", \"date1\", \"final\", \"FTT\", \"FTTnum\", \"date0\" FROM \"Smoke\" "
+             "ORDER BY \"sm_num\""),
+         [this](const dao::RowReader& cards, AttemptFacts& facts) {
+             readCardFields(cards, 1, facts, texts_);
+         });
     walk(QStringLiteral("SELECT \"sm_num\", \"visits\", \"last_visit\", \"first_co\" FROM \"Smoke_Tally\" "
                         "ORDER BY \"sm_num\""),
          [this](const dao::RowReader& tally, AttemptFacts& facts) { readVisits(tally, 1, facts, texts_); });

@@ -101,13 +101,13 @@ FollowUpRow rowOf(const AttemptFacts& attempt)
 // another tab of the lists).
 struct KeptRows {
     quint64 version = 0;
-    std::vector<FollowUpRow> rows;
+    FollowUpRows rows;
 };
 
 // The attempts with at least one visit that the test `choosing` makes for the file's text
 // comparison takes, in the order of name and number, from the tally brought up to date with the
 // file; `list` names the list and what it was asked for, under which its rows are kept.
-template <class Choosing> std::vector<FollowUpRow> attemptsWithVisits(const QString& list, Choosing choosing)
+template <class Choosing> FollowUpRows attemptsWithVisits(const QString& list, Choosing choosing)
 {
     static QHash<QString, KeptRows> kept;
     AttemptTally& tally = attemptTally();
@@ -116,11 +116,11 @@ template <class Choosing> std::vector<FollowUpRow> attemptsWithVisits(const QStr
         return last->rows;
     auto chosen = choosing(tally.collation());
     const auto taken = [&](const AttemptFacts& attempt) { return attempt.visitCount > 0 && chosen(attempt); };
-    std::vector<FollowUpRow> rows;
-    rows.reserve(std::size_t(std::ranges::count_if(tally.attempts(), taken)));
+    FollowUpRows rows;
+    rows.reserve(qsizetype(std::ranges::count_if(tally.attempts(), taken)));
     for (const AttemptFacts& attempt : tally.attempts())
         if (taken(attempt))
-            rows.push_back(rowOf(attempt));
+            rows.append(rowOf(attempt));
     kept.insert(list, KeptRows{tally.version(), rows});
     return rows;
 }
@@ -272,7 +272,7 @@ QString droppedOutSql()
     return attemptsWithVisitsSql("\"Smoke\" AS s NOT INDEXED", "s.\"final\" = '' AND s.\"date1\" < ?");
 }
 
-std::vector<FollowUpRow> dueControls(QDate today, int windowDays)
+FollowUpRows dueControls(QDate today, int windowDays)
 {
     if (!keepSmokeDatabaseOpen())
         return {};
@@ -282,26 +282,25 @@ std::vector<FollowUpRow> dueControls(QDate today, int windowDays)
     const qint64 limit = calendar.length + followUpMargin;
     // Open attempts whose quit date lies fewer than `limit` days back (a future one included).
     const QDate earliest = today.addDays(-limit);
-    std::vector<FollowUpRow> rows = attemptsWithVisits(
+    FollowUpRows rows = attemptsWithVisits(
         u"due "_s + earliest.toString(Qt::ISODate), [&](const dao::TextCollation& collation) {
             return [&, open = openResult(collation)](const AttemptFacts& attempt) mutable {
                 return attempt.quitDate && *attempt.quitDate >= earliest && open(attempt.result);
             };
         });
-    std::erase_if(
-        rows, [&](const FollowUpRow& row) { return !row.quitDate || row.quitDate->daysTo(today) >= limit; });
+    rows.removeIf(
+        [&](const FollowUpRow& row) { return !row.quitDate || row.quitDate->daysTo(today) >= limit; });
+    // Each row's next control, the kept rows left as they are.
+    for (FollowUpRow& row : rows)
+        if (const auto days = calendar.daysAfterVisit.constFind(row.visitCount);
+            days != calendar.daysAfterVisit.constEnd())
+            row.nextControl = row.lastVisit.addDays(*days);
     const QDate lastDay = today.addDays(windowDays);
-    std::erase_if(rows, [&](FollowUpRow& row) {
-        const auto days = calendar.daysAfterVisit.constFind(row.visitCount);
-        if (days == calendar.daysAfterVisit.constEnd())
-            return false;
-        row.nextControl = row.lastVisit.addDays(*days);
-        return *row.nextControl > lastDay;
-    });
+    rows.removeIf([&](const FollowUpRow& row) { return row.nextControl && *row.nextControl > lastDay; });
     return rows;
 }
 
-std::vector<FollowUpRow> concludedAttempts(const QString& leftOut)
+FollowUpRows concludedAttempts(const QString& leftOut)
 {
     if (!keepSmokeDatabaseOpen())
         return {};
@@ -318,7 +317,7 @@ std::vector<FollowUpRow> concludedAttempts(const QString& leftOut)
     });
 }
 
-std::vector<FollowUpRow> droppedOutAttempts(QDate today)
+FollowUpRows droppedOutAttempts(QDate today)
 {
     if (!keepSmokeDatabaseOpen())
         return {};
@@ -327,14 +326,14 @@ std::vector<FollowUpRow> droppedOutAttempts(QDate today)
         return {};
     const qint64 limit = calendar.length + followUpMargin;
     const QDate before = today.addDays(-limit);
-    std::vector<FollowUpRow> rows = attemptsWithVisits(
+    FollowUpRows rows = attemptsWithVisits(
         u"dropped "_s + before.toString(Qt::ISODate), [&](const dao::TextCollation& collation) {
             return [&, open = openResult(collation)](const AttemptFacts& attempt) mutable {
                 return attempt.quitDate && *attempt.quitDate < before && open(attempt.result);
             };
         });
-    std::erase_if(
-        rows, [&](const FollowUpRow& row) { return !row.quitDate || row.quitDate->daysTo(today) <= limit; });
+    rows.removeIf(
+        [&](const FollowUpRow& row) { return !row.quitDate || row.quitDate->daysTo(today) <= limit; });
     return rows;
 }
 

@@ -11,7 +11,7 @@
 
 #include <QHash>
 #include <cmath>
-#include <functional>
+#include <vector>
 
 namespace smoking {
 namespace {
@@ -30,7 +30,8 @@ void moveToCell(controls::Grid& grid, int row, int column)
 
 // Clears the grid to its header row of `headerKeys` (bold) with the widths given, and gives it
 // a data row for each of `rowCount` attempts. The current cell is the last heading's.
-void resetNameList(controls::Grid& grid, const QStringList& headerKeys, const std::vector<int>& widths, int rowCount)
+void resetNameList(controls::Grid& grid, const QStringList& headerKeys, const std::vector<int>& widths,
+                   int rowCount)
 {
     grid.Clear();
     grid.setRows(1);
@@ -49,20 +50,38 @@ void resetNameList(controls::Grid& grid, const QStringList& headerKeys, const st
     grid.setRows(rowCount + 1);
 }
 
+// The texts of the days of a list, each made once: long lists repeat their days. A day's slot
+// is its number in the calendar modulo the slots, so eleven years of days never meet.
+class DayTexts {
+public:
+    // Valid until the next day asked for.
+    const QString& text(QDate day)
+    {
+        const qint64 julian = day.toJulianDay();
+        Slot& slot = slots_[std::size_t(julian) & (slotCount - 1)];
+        if (!slot.made || slot.julian != julian)
+            slot = Slot{julian, true, basic::shortDateText(day)};
+        return slot.text;
+    }
+
+private:
+    static constexpr std::size_t slotCount = 4096;
+    struct Slot {
+        qint64 julian = 0;
+        bool made = false;
+        QString text;
+    };
+    std::vector<Slot> slots_ = std::vector<Slot>(slotCount);
+};
+
 // Writes a name list's rows in one batch: name, quit date, last visit, `controls` of the row in
 // column 3, and column 4 by `result`, which tells whether it formatted the cell. The current
 // cell then stands on the last formatted result cell, where a format set through the current
 // cell would have left it (it stays on the headings when none was formatted).
-void fillNameList(controls::Grid& grid, const std::vector<FollowUpRow>& rows,
-                  const std::function<QString(const FollowUpRow&)>& controls,
-                  const std::function<bool(controls::GridBatch&, int, const FollowUpRow&)>& result)
+template <class Controls, class Result>
+void fillNameList(controls::Grid& grid, const FollowUpRows& rows, Controls controls, Result result)
 {
-    // Long lists repeat their days: each day's text is made once.
-    QHash<qint64, QString> dayTexts;
-    const auto dayText = [&dayTexts](QDate day) {
-        const auto known = dayTexts.constFind(day.toJulianDay());
-        return known != dayTexts.constEnd() ? *known : *dayTexts.insert(day.toJulianDay(), basic::shortDateText(day));
-    };
+    DayTexts days;
     int lastFormatted = 0;
     {
         controls::GridBatch cells(grid);
@@ -70,8 +89,9 @@ void fillNameList(controls::Grid& grid, const std::vector<FollowUpRow>& rows,
         for (const FollowUpRow& row : rows) {
             ++index;
             cells.setText(index, 0, row.name);
-            cells.setText(index, 1, row.quitDate ? dayText(*row.quitDate) : QString());
-            cells.setText(index, 2, dayText(row.lastVisit));
+            if (row.quitDate)
+                cells.setText(index, 1, days.text(*row.quitDate));
+            cells.setText(index, 2, days.text(row.lastVisit));
             cells.setText(index, 3, controls(row));
             if (result(cells, index, row))
                 lastFormatted = index;
@@ -84,9 +104,9 @@ void fillNameList(controls::Grid& grid, const std::vector<FollowUpRow>& rows,
 }
 
 // The controls an attempt's visits after the first make, each count's text made once.
-std::function<QString(const FollowUpRow&)> controlsDone()
+auto controlsDone()
 {
-    return [texts = QHash<int, QString>()](const FollowUpRow& row) mutable {
+    return [texts = QHash<int, QString>()](const FollowUpRow& row) mutable -> const QString& {
         const int controls = row.visitCount - 1;
         if (const auto known = texts.constFind(controls); known != texts.constEnd())
             return *known;
@@ -118,14 +138,16 @@ QString roundedShare(int count, int total)
 
 } // namespace
 
-void showDueControls(controls::Grid& grid, const std::vector<FollowUpRow>& rows, QDate today)
+void showDueControls(controls::Grid& grid, const FollowUpRows& rows, QDate today)
 {
-    resetNameList(grid, {QStringLiteral("isim"), QStringLiteral("sigarabrakma"), QStringLiteral("sonmuayene"),
-                         QStringLiteral("kontrol"), QStringLiteral("Tarih")},
+    resetNameList(grid,
+                  {QStringLiteral("isim"), QStringLiteral("sigarabrakma"), QStringLiteral("sonmuayene"),
+                   QStringLiteral("kontrol"), QStringLiteral("Tarih")},
                   {1300, 1300, 1300, 800, 1300}, int(rows.size()));
     for (int column = 1; column <= 4; ++column)
         grid.setFixedAlignment(column, controls::GridAlignment::CenterCenter);
     const QString usedUp = dilmetni(QStringLiteral("kontrolsayısıdoldu"));
+    const std::int32_t overdue = printing::winFromColor(red);
     fillNameList(
         grid, rows, [](const FollowUpRow& row) { return QString::number(row.visitCount) + u'.'; },
         [&](controls::GridBatch& cells, int index, const FollowUpRow& row) {
@@ -136,21 +158,22 @@ void showDueControls(controls::Grid& grid, const std::vector<FollowUpRow>& rows,
             cells.setText(index, 4, basic::shortDateText(*row.nextControl));
             if (*row.nextControl >= today)
                 return false;
-            cells.setForeColor(index, 4, printing::winFromColor(red));
+            cells.setForeColor(index, 4, overdue);
             return true;
         });
 }
 
-void showConcluded(controls::Grid& grid, const std::vector<FollowUpRow>& rows)
+void showConcluded(controls::Grid& grid, const FollowUpRows& rows)
 {
-    resetNameList(grid, {QStringLiteral("isim"), QStringLiteral("sigarabrakma"), QStringLiteral("sonmuayene"),
-                         QStringLiteral("kontrol"), QStringLiteral("Sonuc")},
+    resetNameList(grid,
+                  {QStringLiteral("isim"), QStringLiteral("sigarabrakma"), QStringLiteral("sonmuayene"),
+                   QStringLiteral("kontrol"), QStringLiteral("Sonuc")},
                   {1300, 1300, 1300, 800, 1000}, int(rows.size()));
     const QString successful = dilmetni(QStringLiteral("basarili"));
     const QString failed = dilmetni(QStringLiteral("basarisiz"));
     // Long lists repeat their results: each result's text is made once.
     QHash<QString, QString> resultTexts;
-    const auto resultText = [&](const QString& stored) {
+    const auto resultText = [&](const QString& stored) -> const QString& {
         if (const auto known = resultTexts.constFind(stored); known != resultTexts.constEnd())
             return *known;
         QString shown = stored;
@@ -158,29 +181,29 @@ void showConcluded(controls::Grid& grid, const std::vector<FollowUpRow>& rows)
         shown.replace(u'-', failed);
         return *resultTexts.insert(stored, shown);
     };
-    fillNameList(
-        grid, rows, controlsDone(),
-        [&](controls::GridBatch& cells, int index, const FollowUpRow& row) {
-            cells.setText(index, 4, resultText(row.result));
-            cells.setAlignment(index, 4, controls::GridAlignment::CenterCenter);
-            cells.setForeColor(index, 4, printing::winFromColor(red));
-            return true;
-        });
+    const std::int32_t resultColor = printing::winFromColor(red);
+    fillNameList(grid, rows, controlsDone(),
+                 [&](controls::GridBatch& cells, int index, const FollowUpRow& row) {
+                     cells.setText(index, 4, resultText(row.result));
+                     cells.setAlignment(index, 4, controls::GridAlignment::CenterCenter);
+                     cells.setForeColor(index, 4, resultColor);
+                     return true;
+                 });
 }
 
-void showDroppedOut(controls::Grid& grid, const std::vector<FollowUpRow>& rows)
+void showDroppedOut(controls::Grid& grid, const FollowUpRows& rows)
 {
-    resetNameList(grid, {QStringLiteral("isim"), QStringLiteral("sigarabrakma"), QStringLiteral("sonmuayene"),
-                         QStringLiteral("kontrol"), QStringLiteral("Sonuc")},
+    resetNameList(grid,
+                  {QStringLiteral("isim"), QStringLiteral("sigarabrakma"), QStringLiteral("sonmuayene"),
+                   QStringLiteral("kontrol"), QStringLiteral("Sonuc")},
                   {1300, 1300, 1300, 800, 1300}, int(rows.size()));
     const QString droppedOut = QStringLiteral("Takipten Çıktı");
-    fillNameList(
-        grid, rows, controlsDone(),
-        [&](controls::GridBatch& cells, int index, const FollowUpRow&) {
-            cells.setText(index, 4, droppedOut);
-            cells.setForeColor(index, 4, printing::winFromColor(red));
-            return true;
-        });
+    const std::int32_t resultColor = printing::winFromColor(red);
+    fillNameList(grid, rows, controlsDone(), [&](controls::GridBatch& cells, int index, const FollowUpRow&) {
+        cells.setText(index, 4, droppedOut);
+        cells.setForeColor(index, 4, resultColor);
+        return true;
+    });
 }
 
 void showParticipation(controls::Grid& grid, const ParticipationCounts& counts)
@@ -207,7 +230,8 @@ void showParticipation(controls::Grid& grid, const ParticipationCounts& counts)
             cells.setText(row, 0, dilmetni(QString::fromLatin1(labels[row - 1])));
             cells.setBold(row, 0, true);
         }
-        const int byRow[] = {counts.all, counts.droppedOut, followed, counts.concluded, counts.successful, counts.failed};
+        const int byRow[] = {counts.all,       counts.droppedOut, followed,
+                             counts.concluded, counts.successful, counts.failed};
         cells.setText(1, 1, QString::number(counts.all));
         cells.setText(2, 1, countText(counts.droppedOut));
         cells.setText(3, 1, QString::number(followed));
@@ -239,24 +263,20 @@ void showOutcomes(controls::Grid& grid, const OutcomeCounts& counts)
         grid.setColWidth(column, widths[column]);
     {
         controls::GridBatch cells(grid, 0);
-        const QString headings[] = {QString(),
-                                    dilmetni(QStringLiteral("toplam")),
-                                    QStringLiteral("%"),
-                                    dilmetni(QStringLiteral("basarili")),
-                                    QStringLiteral("%"),
-                                    dilmetni(QStringLiteral("basarisiz")),
+        const QString headings[] = {QString(),           dilmetni(QStringLiteral("toplam")),
+                                    QStringLiteral("%"), dilmetni(QStringLiteral("basarili")),
+                                    QStringLiteral("%"), dilmetni(QStringLiteral("basarisiz")),
                                     QStringLiteral("%")};
         for (int column = 0; column < 7; ++column) {
             cells.setText(0, column, headings[column]);
             cells.setBold(0, column, true);
         }
-        const char* const labels[rows] = {nullptr,         "sonuclanan",      "Erkek",          "kadin",
-                                          "belirtilmemis", "FTT <  8",        "FTT =  8",       "FTT =  9",
-                                          "FTT = 10",      "FTT = 11",        "belirtilmemis",  "Sigara (1-15)",
-                                          "Sigara (16-25)", "Sigara > 25 ",   "belirtilmemis",  "Süre 1-10 yıl",
-                                          "Süre 11-20 yıl", "Süre 21- 30 yıl", "Süre 30 < yıl", "belirtilmemis",
-                                          "CO  7<",        "CO  7-10",        "CO  11-20",      "CO  > 20 ",
-                                          "belirtilmemis"};
+        const char* const labels[rows] = {
+            nullptr,         "sonuclanan",     "Erkek",           "kadin",         "belirtilmemis",
+            "FTT <  8",      "FTT =  8",       "FTT =  9",        "FTT = 10",      "FTT = 11",
+            "belirtilmemis", "Sigara (1-15)",  "Sigara (16-25)",  "Sigara > 25 ",  "belirtilmemis",
+            "Süre 1-10 yıl", "Süre 11-20 yıl", "Süre 21- 30 yıl", "Süre 30 < yıl", "belirtilmemis",
+            "CO  7<",        "CO  7-10",       "CO  11-20",       "CO  > 20 ",     "belirtilmemis"};
         for (int row = 1; row < rows; ++row) {
             cells.setText(row, 0, dilmetni(QString::fromUtf8(labels[row])));
             cells.setBold(row, 0, true);
@@ -268,7 +288,8 @@ void showOutcomes(controls::Grid& grid, const OutcomeCounts& counts)
         }
         for (int row = 1; row < rows; ++row)
             for (int kind = 0; kind < 3; ++kind)
-                cells.setText(row, 1 + 2 * kind, countText(counts.cells[std::size_t(row)][std::size_t(kind)]));
+                cells.setText(row, 1 + 2 * kind,
+                              countText(counts.cells[std::size_t(row)][std::size_t(kind)]));
         for (int row = 2; row < rows; ++row)
             for (int kind = 0; kind < 3; ++kind) {
                 const int count = counts.cells[std::size_t(row)][std::size_t(kind)];

@@ -24,10 +24,13 @@ void GridBatch::setText(int row, int column, const QString& text)
 
 template <class Change> void GridBatch::changeCell(int row, int column, Change change)
 {
+    GridModel& model = *grid_.gridModel();
     // A cell outside the grid raises the grid's own error, as writing its text would.
-    grid_.requireRow(row);
-    grid_.requireColumn(column);
-    grid_.gridModel()->changeCellQuietly(row, column, change);
+    if (!model.holds(row, column)) {
+        grid_.requireRow(row);
+        grid_.requireColumn(column);
+    }
+    model.changeCellQuietly(row, column, change);
 }
 
 void GridBatch::setForeColor(int row, int column, std::int32_t color)

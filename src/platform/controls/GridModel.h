@@ -83,6 +83,12 @@ public:
     void setFixedRows(int rows);
     void setFixedColumns(int columns);
     bool isFixed(int row, int column) const { return row < fixedRows_ || column < fixedColumns_; }
+    // Whether the grid has a cell at row and column.
+    bool holds(int row, int column) const
+    {
+        return row >= 0 && column >= 0 && std::size_t(row) < rowData_.size() &&
+               std::size_t(column) < columns_.size();
+    }
 
     const GridCell& cell(int row, int column) const;
     // Changes one cell through `change` and repaints it.
