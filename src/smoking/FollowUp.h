@@ -61,8 +61,7 @@ QString droppedOutSql();
 // The participation counts over every attempt, hidden persons' and earlier attempts included.
 struct ParticipationCounts {
     int all = 0;
-    int droppedOut =
-        0; // open, more than programme length + 60 days since quitting (none while the length is 0)
+    int droppedOut = 0; // open, more than programme length + 60 days since quitting (none while the length is 0)
     int concluded = 0;
     int successful = 0;
     int failed = 0;

@@ -30,8 +30,7 @@ void moveToCell(controls::Grid& grid, int row, int column)
 
 // Clears the grid to its header row of `headerKeys` (bold) with the widths given, and gives it
 // a data row for each of `rowCount` attempts. The current cell is the last heading's.
-void resetNameList(controls::Grid& grid, const QStringList& headerKeys, const std::vector<int>& widths,
-                   int rowCount)
+void resetNameList(controls::Grid& grid, const QStringList& headerKeys, const std::vector<int>& widths, int rowCount)
 {
     grid.Clear();
     grid.setRows(1);
@@ -140,9 +139,8 @@ QString roundedShare(int count, int total)
 
 void showDueControls(controls::Grid& grid, const FollowUpRows& rows, QDate today)
 {
-    resetNameList(grid,
-                  {QStringLiteral("isim"), QStringLiteral("sigarabrakma"), QStringLiteral("sonmuayene"),
-                   QStringLiteral("kontrol"), QStringLiteral("Tarih")},
+    resetNameList(grid, {QStringLiteral("isim"), QStringLiteral("sigarabrakma"), QStringLiteral("sonmuayene"),
+                         QStringLiteral("kontrol"), QStringLiteral("Tarih")},
                   {1300, 1300, 1300, 800, 1300}, int(rows.size()));
     for (int column = 1; column <= 4; ++column)
         grid.setFixedAlignment(column, controls::GridAlignment::CenterCenter);
@@ -165,9 +163,8 @@ void showDueControls(controls::Grid& grid, const FollowUpRows& rows, QDate today
 
 void showConcluded(controls::Grid& grid, const FollowUpRows& rows)
 {
-    resetNameList(grid,
-                  {QStringLiteral("isim"), QStringLiteral("sigarabrakma"), QStringLiteral("sonmuayene"),
-                   QStringLiteral("kontrol"), QStringLiteral("Sonuc")},
+    resetNameList(grid, {QStringLiteral("isim"), QStringLiteral("sigarabrakma"), QStringLiteral("sonmuayene"),
+                         QStringLiteral("kontrol"), QStringLiteral("Sonuc")},
                   {1300, 1300, 1300, 800, 1000}, int(rows.size()));
     const QString successful = dilmetni(QStringLiteral("basarili"));
     const QString failed = dilmetni(QStringLiteral("basarisiz"));
@@ -230,8 +227,7 @@ void showParticipation(controls::Grid& grid, const ParticipationCounts& counts)
             cells.setText(row, 0, dilmetni(QString::fromLatin1(labels[row - 1])));
             cells.setBold(row, 0, true);
         }
-        const int byRow[] = {counts.all,       counts.droppedOut, followed,
-                             counts.concluded, counts.successful, counts.failed};
+        const int byRow[] = {counts.all, counts.droppedOut, followed, counts.concluded, counts.successful, counts.failed};
         cells.setText(1, 1, QString::number(counts.all));
         cells.setText(2, 1, countText(counts.droppedOut));
         cells.setText(3, 1, QString::number(followed));
@@ -263,20 +259,24 @@ void showOutcomes(controls::Grid& grid, const OutcomeCounts& counts)
         grid.setColWidth(column, widths[column]);
     {
         controls::GridBatch cells(grid, 0);
-        const QString headings[] = {QString(),           dilmetni(QStringLiteral("toplam")),
-                                    QStringLiteral("%"), dilmetni(QStringLiteral("basarili")),
-                                    QStringLiteral("%"), dilmetni(QStringLiteral("basarisiz")),
+        const QString headings[] = {QString(),
+                                    dilmetni(QStringLiteral("toplam")),
+                                    QStringLiteral("%"),
+                                    dilmetni(QStringLiteral("basarili")),
+                                    QStringLiteral("%"),
+                                    dilmetni(QStringLiteral("basarisiz")),
                                     QStringLiteral("%")};
         for (int column = 0; column < 7; ++column) {
             cells.setText(0, column, headings[column]);
             cells.setBold(0, column, true);
         }
-        const char* const labels[rows] = {
-            nullptr,         "sonuclanan",     "Erkek",           "kadin",         "belirtilmemis",
-            "FTT <  8",      "FTT =  8",       "FTT =  9",        "FTT = 10",      "FTT = 11",
-            "belirtilmemis", "Sigara (1-15)",  "Sigara (16-25)",  "Sigara > 25 ",  "belirtilmemis",
-            "Süre 1-10 yıl", "Süre 11-20 yıl", "Süre 21- 30 yıl", "Süre 30 < yıl", "belirtilmemis",
-            "CO  7<",        "CO  7-10",       "CO  11-20",       "CO  > 20 ",     "belirtilmemis"};
+        const char* const labels[rows] = {nullptr,         "sonuclanan",      "Erkek",          "kadin",
+                                          "belirtilmemis", "FTT <  8",        "FTT =  8",       "FTT =  9",
+                                          "FTT = 10",      "FTT = 11",        "belirtilmemis",  "Sigara (1-15)",
+                                          "Sigara (16-25)", "Sigara > 25 ",   "belirtilmemis",  "Süre 1-10 yıl",
+                                          "Süre 11-20 yıl", "Süre 21- 30 yıl", "Süre 30 < yıl", "belirtilmemis",
+                                          "CO  7<",        "CO  7-10",        "CO  11-20",      "CO  > 20 ",
+                                          "belirtilmemis"};
         for (int row = 1; row < rows; ++row) {
             cells.setText(row, 0, dilmetni(QString::fromUtf8(labels[row])));
             cells.setBold(row, 0, true);
@@ -288,8 +288,7 @@ void showOutcomes(controls::Grid& grid, const OutcomeCounts& counts)
         }
         for (int row = 1; row < rows; ++row)
             for (int kind = 0; kind < 3; ++kind)
-                cells.setText(row, 1 + 2 * kind,
-                              countText(counts.cells[std::size_t(row)][std::size_t(kind)]));
+                cells.setText(row, 1 + 2 * kind, countText(counts.cells[std::size_t(row)][std::size_t(kind)]));
         for (int row = 2; row < rows; ++row)
             for (int kind = 0; kind < 3; ++kind) {
                 const int count = counts.cells[std::size_t(row)][std::size_t(kind)];

@@ -303,8 +303,8 @@ void GridModel::sortRows(int column, GridSort mode)
     std::vector<std::size_t> order(rowData_.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin() + fixedRows_, order.end(), [&](std::size_t a, std::size_t b) {
-        const int compared = compareTexts(cells_[a * columns + column_index].text,
-                                          cells_[b * columns + column_index].text, mode);
+        const int compared =
+            compareTexts(cells_[a * columns + column_index].text, cells_[b * columns + column_index].text, mode);
         return descending(mode) ? compared > 0 : compared < 0;
     });
     emit layoutAboutToBeChanged();

@@ -58,8 +58,8 @@ RowReader::RowReader(const Database& database, const QString& sql, const std::ve
     int prepared = SQLITE_OK;
     if (ownConnection_) {
         const QByteArray utf8 = sql.toUtf8();
-        prepared = sqlite3_prepare_v2(connection_->handle(), utf8.constData(), int(utf8.size()), &statement_,
-                                      nullptr);
+        prepared =
+            sqlite3_prepare_v2(connection_->handle(), utf8.constData(), int(utf8.size()), &statement_, nullptr);
     } else {
         // The database's connection keeps the statement between walks of the same SQL.
         sql_ = sql.toUtf8();
