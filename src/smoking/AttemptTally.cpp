@@ -39,71 +39,41 @@ dao::RowReader readSmoke(const QString& sql, const std::vector<dao::Value>& para
     return dao::RowReader(dbSmoke, sql, parameters, dao::RowReader::Through::DatabaseConnection);
 }
 
-// The texts of a field of few distinct values (a result, a score, a year), each made once and
-// shared by every attempt that holds it: reading 100,000 attempts then makes a few texts, not a
-// few hundred thousand.
-class SharedTexts {
-public:
-    QString text(QByteArrayView stored)
-    {
-        for (const auto& [bytes, text] : made_)
-            if (QByteArrayView(bytes) == stored)
-                return text;
-        QString text = QString::fromUtf8(stored);
-        if (made_.size() < limit)
-            made_.emplace_back(stored.toByteArray(), text);
-        return text;
-    }
-
-private:
-    static constexpr std::size_t limit = 16;
-    std::vector<std::pair<QByteArray, QString>> made_;
-};
-
-// The card's and the visits' fields of few distinct values, one set for a reading.
-struct ReadTexts {
-    SharedTexts result, score, answers, started, firstCo;
-};
-
-// A column's text as stored, none for Null.
-std::optional<QString> textOf(const dao::RowReader& row, int column, SharedTexts& texts)
+// The name in the row's column `at`, read as SQLite gives it (a null view for Null).
+void readName(const dao::RowReader& row, int at, AttemptFacts& facts)
 {
-    if (row.isNull(column))
-        return std::nullopt;
-    return texts.text(row.utf8(column));
+    const QByteArrayView name = row.utf8(at);
+    facts.nameNull = name.isNull();
+    facts.name = QString::fromUtf8(name);
 }
 
-// The card fields of the row's columns from `first` on, in the order of factsSql.
-void readCard(const dao::RowReader& row, int first, AttemptFacts& facts, ReadTexts& texts)
+// The card fields but the name of the row's columns from `first` on, in the order of factsSql.
+void readCardFields(const dao::RowReader& row, int first, AttemptFacts& facts, SharedTexts& texts)
 {
-    facts.nameNull = row.isNull(first);
-    facts.name = QString::fromUtf8(row.utf8(first));
-    if (!row.isNull(first + 1)) {
-        const QDate day = row.day(first + 1);
-        if (day.isValid())
-            facts.quitDate = day;
-    }
-    facts.resultNull = row.isNull(first + 2);
-    facts.result = texts.result.text(row.utf8(first + 2));
-    facts.score = textOf(row, first + 3, texts.score);
-    facts.answers = textOf(row, first + 4, texts.answers);
-    facts.started = textOf(row, first + 5, texts.started);
+    const QDate day = row.day(first);
+    if (day.isValid())
+        facts.quitDate = day;
+    facts.result = texts.text(row.utf8(first + 1));
+    facts.score = texts.text(row.utf8(first + 2));
+    facts.answers = texts.text(row.utf8(first + 3));
+    facts.started = texts.text(row.utf8(first + 4));
 }
 
 // The visit fields of the row's columns from `first` on.
-void readVisits(const dao::RowReader& row, int first, AttemptFacts& facts, ReadTexts& texts)
+void readVisits(const dao::RowReader& row, int first, AttemptFacts& facts, SharedTexts& texts)
 {
     facts.visitCount = int(row.integer(first));
     facts.lastVisit = row.day(first + 1);
-    facts.firstCoMark = textOf(row, first + 2, texts.firstCo);
+    facts.firstCoMark = texts.text(row.utf8(first + 2));
 }
 
 // The facts of a row of factsSql, the attempt's number in column 0 and its card from `first` on.
-AttemptFacts factsOf(const dao::RowReader& row, ReadTexts& texts, int first = 1)
+AttemptFacts factsOf(const dao::RowReader& row, SharedTexts& texts, int first = 1)
 {
     AttemptFacts facts;
     facts.number = row.integer(0);
-    readCard(row, first, facts, texts);
+    readName(row, first, facts);
+    readCardFields(row, first + 1, facts, texts);
     readVisits(row, first + 6, facts, texts);
     return facts;
 }
@@ -140,6 +110,7 @@ void AttemptTally::readWhole(bool kept)
     ++wholeReadings_;
     collation_ = std::make_unique<dao::TextCollation>(dbSmoke.collatingOrder());
     attempts_.clear();
+    texts_.clear();
     // The tally's highest change number, read in the same transaction as the attempts: what
     // is numbered higher was written after this reading.
     tallied_ = kept;
@@ -152,26 +123,34 @@ void AttemptTally::readWhole(bool kept)
             lastChanged_ = last.integer(1);
         }
     }
-    ReadTexts texts;
     if (!kept) {
         // In the order of the lists (the index by name holds the numbers in order too).
         for (dao::RowReader rows =
                  readSmoke(factsSql(counted, "\"Smoke\" AS s ORDER BY s.\"name\", s.\"sm_num\""));
              rows.next();)
-            attempts_.push_back(factsOf(rows, texts));
+            attempts_.push_back(factsOf(rows, texts_));
         return;
     }
     // Three walks, each in the order of an index without a lookup of another table for each
-    // row: the numbers in the order of the lists (the index by name holds them in order too),
-    // the cards as stored and the tally as stored, each put in its attempt's place.
+    // row: the numbers and names in the order of the lists (the index by name holds the numbers
+    // in order too), the cards as stored and the tally as stored, each put in its attempt's
+    // place. The names are so made in the order of the lists, and a list's names lie together.
     // The places by number: the cards and the tally are walked in the order of their numbers
     // (each table's own order), so each finds its place by stepping along the sorted numbers.
+    // The cards counted first, so that each attempt is made in its place at once.
+    dao::RowReader count = readSmoke(QStringLiteral("SELECT COUNT(*) FROM \"Smoke\""));
+    const auto cards = std::size_t(count.next() ? std::max<qint64>(count.integer(0), 0) : 0);
+    attempts_.reserve(cards);
     std::vector<std::pair<qint64, std::size_t>> places;
-    for (dao::RowReader order =
-             readSmoke(QStringLiteral("SELECT \"sm_num\" FROM \"Smoke\" ORDER BY \"name\", \"sm_num\""));
-         order.next();)
-        places.emplace_back(order.integer(0), places.size());
-    attempts_.resize(places.size());
+    places.reserve(cards);
+    for (dao::RowReader order = readSmoke(
+             QStringLiteral("SELECT \"sm_num\", \"name\" FROM \"Smoke\" ORDER BY \"name\", \"sm_num\""));
+         order.next();) {
+        AttemptFacts& facts = attempts_.emplace_back();
+        facts.number = order.integer(0);
+        readName(order, 1, facts);
+        places.emplace_back(facts.number, places.size());
+    }
     std::sort(places.begin(), places.end());
     const auto walk = [this, &places](const QString& sql, auto read) {
         auto place = places.cbegin();
@@ -183,14 +162,15 @@ void AttemptTally::readWhole(bool kept)
                 read(rows, attempts_[place->second]);
         }
     };
-    walk(factsSql("NULL", "\"Smoke\" AS s ORDER BY s.\"sm_num\""),
-         [&texts](const dao::RowReader& cards, AttemptFacts& facts) {
-             facts.number = cards.integer(0);
-             readCard(cards, 1, facts, texts);
+    walk(QStringLiteral(
+             "SELECT \"sm_num\", \"date1\", \"final\", \"FTT\", \"FTTnum\", \"date0\" FROM \"Smoke\" "
+             "ORDER BY \"sm_num\""),
+         [this](const dao::RowReader& cards, AttemptFacts& facts) {
+             readCardFields(cards, 1, facts, texts_);
          });
     walk(QStringLiteral("SELECT \"sm_num\", \"visits\", \"last_visit\", \"first_co\" FROM \"Smoke_Tally\" "
                         "ORDER BY \"sm_num\""),
-         [&texts](const dao::RowReader& tally, AttemptFacts& facts) { readVisits(tally, 1, facts, texts); });
+         [this](const dao::RowReader& tally, AttemptFacts& facts) { readVisits(tally, 1, facts, texts_); });
 }
 
 bool AttemptTally::readChanged()
@@ -215,7 +195,6 @@ bool AttemptTally::readChanged()
         return true;
     const qint64 newestAttempt = last.integer(1);
     // Each changed attempt as it stands now; one whose card is gone is forgotten.
-    ReadTexts texts;
     for (dao::RowReader rows = readSmoke(
              QStringLiteral(
                  "SELECT t.\"sm_num\", s.\"sm_num\" IS NULL, s.\"name\", s.\"date1\", s.\"final\", "
@@ -227,7 +206,7 @@ bool AttemptTally::readChanged()
         const qint64 number = rows.integer(0);
         forget(number);
         if (rows.integer(1) == 0)
-            keep(factsOf(rows, texts, 2));
+            keep(factsOf(rows, texts_, 2));
     }
     changeNumber_ = newest;
     lastChanged_ = newestAttempt;

@@ -3,6 +3,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/TextCollation.h"
 #include "platform/dao/Value.h"
+#include "smoking/SharedTexts.h"
 
 #include <QDate>
 #include <QString>
@@ -22,22 +23,21 @@
 namespace smoking {
 
 // What the lists read of one attempt: its card's fields, and of its visits the number, the last
-// date and the CO of the first by date and number.
+// date and the CO of the first by date and number. The fields of few distinct values point to
+// the tally's one copy of each text (SharedTexts.h), none for Null.
 struct AttemptFacts {
     qint64 number = 0;
-    bool nameNull = false;
     QString name;
-    std::optional<QDate> quitDate;
-    bool resultNull = false;
-    QString result; // `final` as stored
-    // The texts of the fields as stored, none for Null.
-    std::optional<QString> score;   // FTT
-    std::optional<QString> answers; // FTTnum
-    std::optional<QString> started; // date0, the year smoking began
-    int visitCount = 0;
-    QDate lastVisit;
+    const QString* result = nullptr;  // `final` as stored
+    const QString* score = nullptr;   // FTT
+    const QString* answers = nullptr; // FTTnum
+    const QString* started = nullptr; // date0, the year smoking began
     // The first visit's CO, marked: none without a visit, "n" for no value, "t" and the text.
-    std::optional<QString> firstCoMark;
+    const QString* firstCoMark = nullptr;
+    std::optional<QDate> quitDate;
+    QDate lastVisit;
+    int visitCount = 0;
+    bool nameNull = false;
 };
 
 class AttemptTally {
@@ -69,6 +69,8 @@ private:
 
     std::unique_ptr<dao::TextCollation> collation_;
     Attempts attempts_;
+    // The texts the attempts point to.
+    SharedTexts texts_;
     bool filled_ = false;
     bool tallied_ = false;
     qint64 changeNumber_ = 0; // the tally's highest change number at the last reading

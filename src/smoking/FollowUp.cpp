@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 
@@ -57,21 +58,40 @@ QString attemptsWithVisitsSql(const char* attempts, const char* condition)
         .arg(QLatin1String(attempts), QLatin1String(condition));
 }
 
-// Whether an attempt's result is the empty text, as `final = ''` compares it in the file.
-bool isOpenResult(const AttemptFacts& attempt, const dao::TextCollation& collation)
+// What a condition answers of each result: the attempts share a few results (SharedTexts.h), each
+// then compared once, as the file compares texts, not once for every attempt.
+template <class Condition> class ResultTest {
+public:
+    explicit ResultTest(Condition condition) : condition_(std::move(condition)) {}
+    bool operator()(const QString* result)
+    {
+        if (const auto known = answers_.find(result); known != answers_.end())
+            return known->second;
+        return answers_.emplace(result, condition_(result)).first->second;
+    }
+
+private:
+    Condition condition_;
+    std::unordered_map<const QString*, bool> answers_;
+};
+
+// Whether a result is the empty text, as `final = ''` compares it in the file.
+auto openResult(const dao::TextCollation& collation)
 {
-    return !attempt.resultNull && collation.compare(attempt.result, QString()) == 0;
+    return ResultTest([&collation](const QString* result) {
+        return result != nullptr && collation.compare(*result, QString()) == 0;
+    });
 }
 
 FollowUpRow rowOf(const AttemptFacts& attempt)
 {
     FollowUpRow row;
-    // A copy of its own: the lists' names lie together, not among every attempt's, which
-    // spares the window's grid a miss of the cache for each name it takes. The results are a
-    // few texts the attempts share.
-    row.name = QString(attempt.name.constData(), attempt.name.size());
+    // The tally's own name, shared: its names were made in the order of the lists, so a list's
+    // names lie together for the window's grid. The results are a few texts the attempts share.
+    row.name = attempt.name;
     row.quitDate = attempt.quitDate;
-    row.result = attempt.result;
+    if (attempt.result != nullptr)
+        row.result = *attempt.result;
     row.visitCount = attempt.visitCount;
     row.lastVisit = attempt.lastVisit;
     return row;
@@ -81,27 +101,26 @@ FollowUpRow rowOf(const AttemptFacts& attempt)
 // another tab of the lists).
 struct KeptRows {
     quint64 version = 0;
-    std::vector<FollowUpRow> rows;
+    FollowUpRows rows;
 };
 
-// The attempts with at least one visit that `chosen` takes, in the order of name and number,
-// from the tally brought up to date with the file; `list` names the list and what it was asked
-// for, under which its rows are kept.
-template <class Chosen> std::vector<FollowUpRow> attemptsWithVisits(const QString& list, Chosen chosen)
+// The attempts with at least one visit that the test `choosing` makes for the file's text
+// comparison takes, in the order of name and number, from the tally brought up to date with the
+// file; `list` names the list and what it was asked for, under which its rows are kept.
+template <class Choosing> FollowUpRows attemptsWithVisits(const QString& list, Choosing choosing)
 {
     static QHash<QString, KeptRows> kept;
     AttemptTally& tally = attemptTally();
     tally.refresh();
     if (const auto last = kept.constFind(list); last != kept.constEnd() && last->version == tally.version())
         return last->rows;
-    const auto taken = [&](const AttemptFacts& attempt) {
-        return attempt.visitCount > 0 && chosen(attempt, tally.collation());
-    };
-    std::vector<FollowUpRow> rows;
-    rows.reserve(std::size_t(std::ranges::count_if(tally.attempts(), taken)));
+    auto chosen = choosing(tally.collation());
+    const auto taken = [&](const AttemptFacts& attempt) { return attempt.visitCount > 0 && chosen(attempt); };
+    FollowUpRows rows;
+    rows.reserve(qsizetype(std::ranges::count_if(tally.attempts(), taken)));
     for (const AttemptFacts& attempt : tally.attempts())
         if (taken(attempt))
-            rows.push_back(rowOf(attempt));
+            rows.append(rowOf(attempt));
     kept.insert(list, KeptRows{tally.version(), rows});
     return rows;
 }
@@ -142,7 +161,7 @@ int sexRow(const dao::Value& sex)
     return 0;
 }
 
-int scoreRow(const std::optional<QString>& score)
+int scoreRow(const QString* score)
 {
     if (!score)
         return 0;
@@ -159,7 +178,7 @@ int scoreRow(const std::optional<QString>& score)
     return 0;
 }
 
-std::vector<int> cigaretteRows(const std::optional<QString>& answers)
+std::vector<int> cigaretteRows(const QString* answers)
 {
     if (!answers)
         return {};
@@ -175,7 +194,7 @@ std::vector<int> cigaretteRows(const std::optional<QString>& answers)
     return rows;
 }
 
-int yearsRow(const std::optional<QString>& started, const std::optional<QDate>& quit)
+int yearsRow(const QString* started, const std::optional<QDate>& quit)
 {
     if (!started)
         return 0;
@@ -215,7 +234,7 @@ int coRow(const std::optional<dao::Value>& firstCo)
 
 // The first visit's CO from its mark (see concludedWithFirstCo): none without a visit, else
 // the value, Null or text.
-std::optional<dao::Value> firstCoOf(const std::optional<QString>& mark)
+std::optional<dao::Value> firstCoOf(const QString* mark)
 {
     if (!mark)
         return std::nullopt;
@@ -253,7 +272,7 @@ QString droppedOutSql()
     return attemptsWithVisitsSql("\"Smoke\" AS s NOT INDEXED", "s.\"final\" = '' AND s.\"date1\" < ?");
 }
 
-std::vector<FollowUpRow> dueControls(QDate today, int windowDays)
+FollowUpRows dueControls(QDate today, int windowDays)
 {
     if (!keepSmokeDatabaseOpen())
         return {};
@@ -263,41 +282,42 @@ std::vector<FollowUpRow> dueControls(QDate today, int windowDays)
     const qint64 limit = calendar.length + followUpMargin;
     // Open attempts whose quit date lies fewer than `limit` days back (a future one included).
     const QDate earliest = today.addDays(-limit);
-    std::vector<FollowUpRow> rows = attemptsWithVisits(
-        u"due "_s + earliest.toString(Qt::ISODate),
-        [&](const AttemptFacts& attempt, const dao::TextCollation& collation) {
-            return isOpenResult(attempt, collation) && attempt.quitDate && *attempt.quitDate >= earliest;
+    FollowUpRows rows = attemptsWithVisits(
+        u"due "_s + earliest.toString(Qt::ISODate), [&](const dao::TextCollation& collation) {
+            return [&, open = openResult(collation)](const AttemptFacts& attempt) mutable {
+                return attempt.quitDate && *attempt.quitDate >= earliest && open(attempt.result);
+            };
         });
-    std::erase_if(
-        rows, [&](const FollowUpRow& row) { return !row.quitDate || row.quitDate->daysTo(today) >= limit; });
+    rows.removeIf(
+        [&](const FollowUpRow& row) { return !row.quitDate || row.quitDate->daysTo(today) >= limit; });
+    // Each row's next control, the kept rows left as they are.
+    for (FollowUpRow& row : rows)
+        if (const auto days = calendar.daysAfterVisit.constFind(row.visitCount);
+            days != calendar.daysAfterVisit.constEnd())
+            row.nextControl = row.lastVisit.addDays(*days);
     const QDate lastDay = today.addDays(windowDays);
-    std::erase_if(rows, [&](FollowUpRow& row) {
-        const auto days = calendar.daysAfterVisit.constFind(row.visitCount);
-        if (days == calendar.daysAfterVisit.constEnd())
-            return false;
-        row.nextControl = row.lastVisit.addDays(*days);
-        return *row.nextControl > lastDay;
-    });
+    rows.removeIf([&](const FollowUpRow& row) { return row.nextControl && *row.nextControl > lastDay; });
     return rows;
 }
 
-std::vector<FollowUpRow> concludedAttempts(const QString& leftOut)
+FollowUpRows concludedAttempts(const QString& leftOut)
 {
     if (!keepSmokeDatabaseOpen())
         return {};
     // As TRIM(final) <> '' AND final <> ? compare: the trimming takes spaces only and compares
     // letter for letter, the result left out is compared as the file compares texts.
-    return attemptsWithVisits(u"concluded ="_s + leftOut, [&leftOut](const AttemptFacts& attempt,
-                                                                     const dao::TextCollation& collation) {
-        if (attempt.resultNull)
-            return false;
-        if (std::all_of(attempt.result.cbegin(), attempt.result.cend(), [](QChar c) { return c == u' '; }))
-            return false;
-        return collation.compare(attempt.result, leftOut) != 0;
+    return attemptsWithVisits(u"concluded ="_s + leftOut, [&leftOut](const dao::TextCollation& collation) {
+        return [concluded = ResultTest([&](const QString* result) {
+                    if (result == nullptr)
+                        return false;
+                    if (std::all_of(result->cbegin(), result->cend(), [](QChar c) { return c == u' '; }))
+                        return false;
+                    return collation.compare(*result, leftOut) != 0;
+                })](const AttemptFacts& attempt) mutable { return concluded(attempt.result); };
     });
 }
 
-std::vector<FollowUpRow> droppedOutAttempts(QDate today)
+FollowUpRows droppedOutAttempts(QDate today)
 {
     if (!keepSmokeDatabaseOpen())
         return {};
@@ -306,13 +326,14 @@ std::vector<FollowUpRow> droppedOutAttempts(QDate today)
         return {};
     const qint64 limit = calendar.length + followUpMargin;
     const QDate before = today.addDays(-limit);
-    std::vector<FollowUpRow> rows = attemptsWithVisits(
-        u"dropped "_s + before.toString(Qt::ISODate),
-        [&](const AttemptFacts& attempt, const dao::TextCollation& collation) {
-            return isOpenResult(attempt, collation) && attempt.quitDate && *attempt.quitDate < before;
+    FollowUpRows rows = attemptsWithVisits(
+        u"dropped "_s + before.toString(Qt::ISODate), [&](const dao::TextCollation& collation) {
+            return [&, open = openResult(collation)](const AttemptFacts& attempt) mutable {
+                return attempt.quitDate && *attempt.quitDate < before && open(attempt.result);
+            };
         });
-    std::erase_if(
-        rows, [&](const FollowUpRow& row) { return !row.quitDate || row.quitDate->daysTo(today) <= limit; });
+    rows.removeIf(
+        [&](const FollowUpRow& row) { return !row.quitDate || row.quitDate->daysTo(today) <= limit; });
     return rows;
 }
 
@@ -358,12 +379,13 @@ QHash<QString, dao::Value> cardSexes()
 OutcomeCounts countOutcomes(const AttemptTally& tally, const QHash<QString, dao::Value>& sexes)
 {
     OutcomeCounts counts;
+    auto open = openResult(tally.collation());
     // Each concluded attempt (`final <> ''` as the file compares it) with the CO of its first
     // visit by date.
     for (const AttemptFacts& attempt : tally.attempts()) {
-        if (attempt.resultNull || tally.collation().compare(attempt.result, QString()) == 0)
+        if (attempt.result == nullptr || open(attempt.result))
             continue;
-        const auto count = [&counts, column = outcomeColumnOf(attempt.result)](int row) {
+        const auto count = [&counts, column = outcomeColumnOf(*attempt.result)](int row) {
             if (row <= 0)
                 return;
             ++counts.cells[std::size_t(row)][0];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <array>
@@ -35,16 +36,20 @@ struct FollowUpRow {
     QString result; // concluded list: `final` as stored
 };
 
+// The rows of a list, shared: the rows kept of a list since it was last made are given out as
+// they are, not copied (a list of 80,000 rows copied costs as much as making it).
+using FollowUpRows = QList<FollowUpRow>;
+
 // The attempts under follow-up whose next control is overdue or falls within `windowDays`
 // days after `today`, those whose controls are used up included, in the order of name. Empty
 // while the calendar has no row.
-std::vector<FollowUpRow> dueControls(QDate today, int windowDays);
+FollowUpRows dueControls(QDate today, int windowDays);
 // The concluded attempts with at least one visit, in the order of name, less those whose
 // result is exactly `leftOut` ("-" leaves the failed out, "+" the successful, "" none).
-std::vector<FollowUpRow> concludedAttempts(const QString& leftOut);
+FollowUpRows concludedAttempts(const QString& leftOut);
 // The dropped-out attempts with at least one visit, in the order of name. Empty while the
 // calendar has no row.
-std::vector<FollowUpRow> droppedOutAttempts(QDate today);
+FollowUpRows droppedOutAttempts(QDate today);
 
 // The statements of the three lists, each with its one parameter: the earliest quit date
 // under follow-up, the result left out, the day before which a dropped-out attempt's quit date

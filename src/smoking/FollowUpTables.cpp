@@ -11,7 +11,7 @@
 
 #include <QHash>
 #include <cmath>
-#include <functional>
+#include <vector>
 
 namespace smoking {
 namespace {
@@ -49,20 +49,38 @@ void resetNameList(controls::Grid& grid, const QStringList& headerKeys, const st
     grid.setRows(rowCount + 1);
 }
 
+// The texts of the days of a list, each made once: long lists repeat their days. A day's slot
+// is its number in the calendar modulo the slots, so eleven years of days never meet.
+class DayTexts {
+public:
+    // Valid until the next day asked for.
+    const QString& text(QDate day)
+    {
+        const qint64 julian = day.toJulianDay();
+        Slot& slot = slots_[std::size_t(julian) & (slotCount - 1)];
+        if (!slot.made || slot.julian != julian)
+            slot = Slot{julian, true, basic::shortDateText(day)};
+        return slot.text;
+    }
+
+private:
+    static constexpr std::size_t slotCount = 4096;
+    struct Slot {
+        qint64 julian = 0;
+        bool made = false;
+        QString text;
+    };
+    std::vector<Slot> slots_ = std::vector<Slot>(slotCount);
+};
+
 // Writes a name list's rows in one batch: name, quit date, last visit, `controls` of the row in
 // column 3, and column 4 by `result`, which tells whether it formatted the cell. The current
 // cell then stands on the last formatted result cell, where a format set through the current
 // cell would have left it (it stays on the headings when none was formatted).
-void fillNameList(controls::Grid& grid, const std::vector<FollowUpRow>& rows,
-                  const std::function<QString(const FollowUpRow&)>& controls,
-                  const std::function<bool(controls::GridBatch&, int, const FollowUpRow&)>& result)
+template <class Controls, class Result>
+void fillNameList(controls::Grid& grid, const FollowUpRows& rows, Controls controls, Result result)
 {
-    // Long lists repeat their days: each day's text is made once.
-    QHash<qint64, QString> dayTexts;
-    const auto dayText = [&dayTexts](QDate day) {
-        const auto known = dayTexts.constFind(day.toJulianDay());
-        return known != dayTexts.constEnd() ? *known : *dayTexts.insert(day.toJulianDay(), basic::shortDateText(day));
-    };
+    DayTexts days;
     int lastFormatted = 0;
     {
         controls::GridBatch cells(grid);
@@ -70,8 +88,9 @@ void fillNameList(controls::Grid& grid, const std::vector<FollowUpRow>& rows,
         for (const FollowUpRow& row : rows) {
             ++index;
             cells.setText(index, 0, row.name);
-            cells.setText(index, 1, row.quitDate ? dayText(*row.quitDate) : QString());
-            cells.setText(index, 2, dayText(row.lastVisit));
+            if (row.quitDate)
+                cells.setText(index, 1, days.text(*row.quitDate));
+            cells.setText(index, 2, days.text(row.lastVisit));
             cells.setText(index, 3, controls(row));
             if (result(cells, index, row))
                 lastFormatted = index;
@@ -84,9 +103,9 @@ void fillNameList(controls::Grid& grid, const std::vector<FollowUpRow>& rows,
 }
 
 // The controls an attempt's visits after the first make, each count's text made once.
-std::function<QString(const FollowUpRow&)> controlsDone()
+auto controlsDone()
 {
-    return [texts = QHash<int, QString>()](const FollowUpRow& row) mutable {
+    return [texts = QHash<int, QString>()](const FollowUpRow& row) mutable -> const QString& {
         const int controls = row.visitCount - 1;
         if (const auto known = texts.constFind(controls); known != texts.constEnd())
             return *known;
@@ -118,7 +137,7 @@ QString roundedShare(int count, int total)
 
 } // namespace
 
-void showDueControls(controls::Grid& grid, const std::vector<FollowUpRow>& rows, QDate today)
+void showDueControls(controls::Grid& grid, const FollowUpRows& rows, QDate today)
 {
     resetNameList(grid, {QStringLiteral("isim"), QStringLiteral("sigarabrakma"), QStringLiteral("sonmuayene"),
                          QStringLiteral("kontrol"), QStringLiteral("Tarih")},
@@ -126,6 +145,7 @@ void showDueControls(controls::Grid& grid, const std::vector<FollowUpRow>& rows,
     for (int column = 1; column <= 4; ++column)
         grid.setFixedAlignment(column, controls::GridAlignment::CenterCenter);
     const QString usedUp = dilmetni(QStringLiteral("kontrolsayısıdoldu"));
+    const std::int32_t overdue = printing::winFromColor(red);
     fillNameList(
         grid, rows, [](const FollowUpRow& row) { return QString::number(row.visitCount) + u'.'; },
         [&](controls::GridBatch& cells, int index, const FollowUpRow& row) {
@@ -136,12 +156,12 @@ void showDueControls(controls::Grid& grid, const std::vector<FollowUpRow>& rows,
             cells.setText(index, 4, basic::shortDateText(*row.nextControl));
             if (*row.nextControl >= today)
                 return false;
-            cells.setForeColor(index, 4, printing::winFromColor(red));
+            cells.setForeColor(index, 4, overdue);
             return true;
         });
 }
 
-void showConcluded(controls::Grid& grid, const std::vector<FollowUpRow>& rows)
+void showConcluded(controls::Grid& grid, const FollowUpRows& rows)
 {
     resetNameList(grid, {QStringLiteral("isim"), QStringLiteral("sigarabrakma"), QStringLiteral("sonmuayene"),
                          QStringLiteral("kontrol"), QStringLiteral("Sonuc")},
@@ -150,7 +170,7 @@ void showConcluded(controls::Grid& grid, const std::vector<FollowUpRow>& rows)
     const QString failed = dilmetni(QStringLiteral("basarisiz"));
     // Long lists repeat their results: each result's text is made once.
     QHash<QString, QString> resultTexts;
-    const auto resultText = [&](const QString& stored) {
+    const auto resultText = [&](const QString& stored) -> const QString& {
         if (const auto known = resultTexts.constFind(stored); known != resultTexts.constEnd())
             return *known;
         QString shown = stored;
@@ -158,29 +178,29 @@ void showConcluded(controls::Grid& grid, const std::vector<FollowUpRow>& rows)
         shown.replace(u'-', failed);
         return *resultTexts.insert(stored, shown);
     };
-    fillNameList(
-        grid, rows, controlsDone(),
-        [&](controls::GridBatch& cells, int index, const FollowUpRow& row) {
-            cells.setText(index, 4, resultText(row.result));
-            cells.setAlignment(index, 4, controls::GridAlignment::CenterCenter);
-            cells.setForeColor(index, 4, printing::winFromColor(red));
-            return true;
-        });
+    const std::int32_t resultColor = printing::winFromColor(red);
+    fillNameList(grid, rows, controlsDone(),
+                 [&](controls::GridBatch& cells, int index, const FollowUpRow& row) {
+                     cells.setText(index, 4, resultText(row.result));
+                     cells.setAlignment(index, 4, controls::GridAlignment::CenterCenter);
+                     cells.setForeColor(index, 4, resultColor);
+                     return true;
+                 });
 }
 
-void showDroppedOut(controls::Grid& grid, const std::vector<FollowUpRow>& rows)
+void showDroppedOut(controls::Grid& grid, const FollowUpRows& rows)
 {
-    resetNameList(grid, {QStringLiteral("isim"), QStringLiteral("sigarabrakma"), QStringLiteral("sonmuayene"),
-                         QStringLiteral("kontrol"), QStringLiteral("Sonuc")},
+    resetNameList(grid,
+                  {QStringLiteral("isim"), QStringLiteral("sigarabrakma"), QStringLiteral("sonmuayene"),
+                   QStringLiteral("kontrol"), QStringLiteral("Sonuc")},
                   {1300, 1300, 1300, 800, 1300}, int(rows.size()));
     const QString droppedOut = QStringLiteral("Takipten Çıktı");
-    fillNameList(
-        grid, rows, controlsDone(),
-        [&](controls::GridBatch& cells, int index, const FollowUpRow&) {
-            cells.setText(index, 4, droppedOut);
-            cells.setForeColor(index, 4, printing::winFromColor(red));
-            return true;
-        });
+    const std::int32_t resultColor = printing::winFromColor(red);
+    fillNameList(grid, rows, controlsDone(), [&](controls::GridBatch& cells, int index, const FollowUpRow&) {
+        cells.setText(index, 4, droppedOut);
+        cells.setForeColor(index, 4, resultColor);
+        return true;
+    });
 }
 
 void showParticipation(controls::Grid& grid, const ParticipationCounts& counts)

@@ -15,11 +15,11 @@ namespace smoking {
 
 // Name, quit date, last visit, the number of the next control ("3."), its date (red when
 // overdue) or "Kontrol Sayısı Doldu" when the calendar has no more controls.
-void showDueControls(controls::Grid& grid, const std::vector<FollowUpRow>& rows, QDate today);
+void showDueControls(controls::Grid& grid, const FollowUpRows& rows, QDate today);
 // Name, quit date, last visit, the controls after the first visit, the result in red.
-void showConcluded(controls::Grid& grid, const std::vector<FollowUpRow>& rows);
+void showConcluded(controls::Grid& grid, const FollowUpRows& rows);
 // The same with "Takipten Çıktı" in red for the result.
-void showDroppedOut(controls::Grid& grid, const std::vector<FollowUpRow>& rows);
+void showDroppedOut(controls::Grid& grid, const FollowUpRows& rows);
 // The participation table: counts of attempts with their shares of all attempts, of those not
 // dropped out and of the concluded ones; a count of 0 stays empty (but all and followed).
 void showParticipation(controls::Grid& grid, const ParticipationCounts& counts);

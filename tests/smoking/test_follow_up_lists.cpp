@@ -173,7 +173,7 @@ TEST(FollowUpWithoutCalendar, TheDueAndDroppedOutListsAreEmptyTheConcludedListNo
     followuptest::addVisit(done, today.addDays(-10));
     EXPECT_TRUE(smoking::dueControls(today, 30).empty());
     EXPECT_TRUE(smoking::droppedOutAttempts(today).empty());
-    EXPECT_EQ(smoking::concludedAttempts(QString()).size(), 1u);
+    EXPECT_EQ(smoking::concludedAttempts(QString()).size(), 1);
 }
 
 TEST_F(FollowUpLists, TheConcludedListFollowsTheResultFilter)

@@ -116,7 +116,7 @@ QString rowText(const smoking::FollowUpRow& row)
 QStringList lists()
 {
     QStringList shown;
-    const auto add = [&shown](const char* list, const std::vector<smoking::FollowUpRow>& rows) {
+    const auto add = [&shown](const char* list, const smoking::FollowUpRows& rows) {
         for (const smoking::FollowUpRow& row : rows)
             shown << QLatin1String(list) + u' ' + rowText(row);
     };

@@ -302,7 +302,7 @@ void Grid::widenColumnOver(int column, int firstRow, int endRow)
         const GridCell& cell = model_->cell(row, column);
         if (cell.text.isEmpty())
             continue;
-        if (!cell.bold && !cell.underline && !cell.fontName && !cell.fontSize) {
+        if (!cell.bold && !cell.underline && cell.font == 0) {
             inGridFont.add(QStringView(cell.text), WidestText::LineEnds::AnyBreak);
             continue;
         }
@@ -389,22 +389,26 @@ void Grid::setCellFontUnderline(bool underline)
 
 QString Grid::CellFontName() const
 {
-    return currentCell().fontName.value_or(font().family());
+    return model_->cellFont(currentCell()).name.value_or(font().family());
 }
 
 void Grid::setCellFontName(const QString& name)
 {
-    changeCurrentCell([&](GridCell& cell) { cell.fontName = name; });
+    GridCellFont own = model_->cellFont(currentCell());
+    own.name = name;
+    model_->setCellFont(row_, col_, own);
 }
 
 double Grid::CellFontSize() const
 {
-    return currentCell().fontSize.value_or(font().pointSizeF());
+    return model_->cellFont(currentCell()).size.value_or(font().pointSizeF());
 }
 
 void Grid::setCellFontSize(double points)
 {
-    changeCurrentCell([&](GridCell& cell) { cell.fontSize = points; });
+    GridCellFont own = model_->cellFont(currentCell());
+    own.size = points;
+    model_->setCellFont(row_, col_, own);
 }
 
 std::int32_t Grid::CellForeColor() const

@@ -148,6 +148,9 @@ protected:
     void doItemsLayout() override;
 
 private:
+    // A batch checks its cells as the grid does.
+    friend class GridBatch;
+
     // Widens a column until the cells of rows firstRow to endRow - 1 show their whole texts.
     void widenColumnOver(int column, int firstRow, int endRow);
     void requireRow(int row) const;

@@ -19,14 +19,18 @@ GridBatch::~GridBatch()
 
 void GridBatch::setText(int row, int column, const QString& text)
 {
-    grid_.setTextMatrix(row, column, text);
+    changeCell(row, column, [&text](GridCell& cell) { cell.text = text; });
 }
 
 template <class Change> void GridBatch::changeCell(int row, int column, Change change)
 {
+    GridModel& model = *grid_.gridModel();
     // A cell outside the grid raises the grid's own error, as writing its text would.
-    static_cast<void>(grid_.TextMatrix(row, column));
-    grid_.gridModel()->changeCell(row, column, change);
+    if (!model.holds(row, column)) {
+        grid_.requireRow(row);
+        grid_.requireColumn(column);
+    }
+    model.changeCellQuietly(row, column, change);
 }
 
 void GridBatch::setForeColor(int row, int column, std::int32_t color)

@@ -114,17 +114,18 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(alignmentOf(index.row(), index.column()));
     case Qt::FontRole: {
-        if (!at.bold && !at.underline && !at.fontName && !at.fontSize)
+        if (!at.bold && !at.underline && at.font == 0)
             return {};
         QFont font; // only the attributes set here override the grid's font
         if (at.bold)
             font.setBold(*at.bold);
         if (at.underline)
             font.setUnderline(*at.underline);
-        if (at.fontName)
-            font.setFamily(*at.fontName);
-        if (at.fontSize)
-            font.setPointSizeF(*at.fontSize);
+        const GridCellFont& own = cellFont(at);
+        if (own.name)
+            font.setFamily(*own.name);
+        if (own.size)
+            font.setPointSizeF(*own.size);
         return font;
     }
     case Qt::ForegroundRole:
@@ -275,9 +276,19 @@ void GridModel::removeRowAt(int row)
     fixedRows_ = std::min(fixedRows_, rowCount());
 }
 
+void GridModel::setCellFont(int row, int column, const GridCellFont& font)
+{
+    const auto known = std::find(fonts_.cbegin(), fonts_.cend(), font);
+    const auto place = static_cast<std::uint32_t>(known - fonts_.cbegin());
+    if (known == fonts_.cend())
+        fonts_.push_back(font);
+    changeCell(row, column, [place](GridCell& cell) { cell.font = place; });
+}
+
 void GridModel::clearCells()
 {
     std::fill(cells_.begin(), cells_.end(), GridCell());
+    fonts_.resize(1);
     if (rowCount() > 0 && columnCount() > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }

@@ -12,8 +12,8 @@
 // integers the windows write (see ColorValue.h), so they read back unchanged.
 namespace controls {
 
-// Cell alignments, numbered as the windows give them.
-enum class GridAlignment {
+// Cell alignments, numbered as the windows give them (one byte: each cell holds its own).
+enum class GridAlignment : std::uint8_t {
     LeftTop = 0,
     LeftCenter = 1,
     LeftBottom = 2,
@@ -39,15 +39,24 @@ enum class GridSort {
     StringDescending = 8,
 };
 
+// A cell's own font name and size, where it was given either.
+struct GridCellFont {
+    std::optional<QString> name;
+    std::optional<double> size;
+    bool operator==(const GridCellFont&) const = default;
+};
+
+// A cell: its text and the formats it was given. The cells of a grid of many thousand rows lie
+// in one block, so a cell is kept small: the rare font name and size stand in a table of the
+// grid (GridModel::cellFont).
 struct GridCell {
     QString text;
     std::int32_t foreColor = 0; // 0: the grid's own colour
     std::int32_t backColor = 0;
     std::optional<bool> bold;
     std::optional<bool> underline;
-    std::optional<QString> fontName;
-    std::optional<double> fontSize;
     std::optional<GridAlignment> alignment;
+    std::uint32_t font = 0; // the place of its GridCellFont in the grid's table; 0: none
 };
 
 // A row to append: its cell texts from the first column, and its data number.
@@ -74,6 +83,12 @@ public:
     void setFixedRows(int rows);
     void setFixedColumns(int columns);
     bool isFixed(int row, int column) const { return row < fixedRows_ || column < fixedColumns_; }
+    // Whether the grid has a cell at row and column.
+    bool holds(int row, int column) const
+    {
+        return row >= 0 && column >= 0 && std::size_t(row) < rowData_.size() &&
+               std::size_t(column) < columns_.size();
+    }
 
     const GridCell& cell(int row, int column) const;
     // Changes one cell through `change` and repaints it.
@@ -83,6 +98,16 @@ public:
         const QModelIndex at = index(row, column);
         emit dataChanged(at, at);
     }
+    // Changes one cell through `change`, telling the view nothing: for a batch of changes that
+    // tells it once of them all (GridBatch.h).
+    template <class Change> void changeCellQuietly(int row, int column, Change change)
+    {
+        change(cells_[place(row, column)]);
+    }
+    // A cell's own font name and size (none of either for a cell without them).
+    const GridCellFont& cellFont(const GridCell& cell) const { return fonts_[cell.font]; }
+    // Gives a cell its own font name and size, and repaints it.
+    void setCellFont(int row, int column, const GridCellFont& font);
 
     std::int32_t rowData(int row) const { return rowData_[static_cast<std::size_t>(row)]; }
     void setRowData(int row, std::int32_t value) { rowData_[static_cast<std::size_t>(row)] = value; }
@@ -122,6 +147,8 @@ private:
     // Each row's data number.
     std::vector<std::int32_t> rowData_;
     std::vector<Column> columns_;
+    // The fonts cells were given, each once; the first is none.
+    std::vector<GridCellFont> fonts_{GridCellFont()};
     int fixedRows_ = 1;
     int fixedColumns_ = 1;
 };

@@ -9,6 +9,36 @@
 
 namespace dao {
 
+namespace {
+
+// The day of a date stored as the program writes one, "yyyy-MM-dd hh:mm:ss" with a time within
+// the day: the same day as the stored date's value and its text give, read without making
+// either. Invalid for any other text, which is read the long way.
+QDate dayOfWrittenDate(const char* text, int length)
+{
+    if (length != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':' ||
+        text[16] != ':')
+        return QDate();
+    const auto digits = [text](int from, int count) {
+        int number = 0;
+        for (int i = from; i < from + count; ++i) {
+            if (text[i] < '0' || text[i] > '9')
+                return -1;
+            number = number * 10 + (text[i] - '0');
+        }
+        return number;
+    };
+    const int hours = digits(11, 2), minutes = digits(14, 2), seconds = digits(17, 2);
+    if (hours < 0 || hours > 23 || minutes < 0 || minutes > 59 || seconds < 0 || seconds > 59)
+        return QDate();
+    const int year = digits(0, 4), month = digits(5, 2), day = digits(8, 2);
+    if (year < 0 || month < 0 || day < 0)
+        return QDate();
+    return QDate(year, month, day);
+}
+
+} // namespace
+
 std::shared_ptr<detail::Connection> RowReader::ownConnectionTo(const Database& database)
 {
     const std::shared_ptr<detail::Connection> shared = database.sharedConnection();
@@ -112,6 +142,17 @@ qint64 RowReader::integer(int column) const
 
 QDate RowReader::day(int column) const
 {
+    checkColumn(column);
+    // A date column, or one of text, holding a date as the program writes it.
+    const std::optional<DataType>& type = types_[size_t(column)];
+    if ((!type || *type == DataType::Date || *type == DataType::Text || *type == DataType::Memo) &&
+        sqlite3_column_type(statement_, column) == SQLITE_TEXT) {
+        const QDate day =
+            dayOfWrittenDate(reinterpret_cast<const char*>(sqlite3_column_text(statement_, column)),
+                             sqlite3_column_bytes(statement_, column));
+        if (day.isValid())
+            return day;
+    }
     return dayOf(value(column));
 }
 
@@ -133,10 +174,9 @@ std::optional<DataType> RowReader::fieldType(int column) const
     return types_[size_t(column)];
 }
 
-void RowReader::checkColumn(int column) const
+void RowReader::raiseMissingColumn(int column)
 {
-    if (column < 0 || column >= int(types_.size()))
-        raise(errFieldNotFound, QString::number(column));
+    raise(errFieldNotFound, QString::number(column));
 }
 
 } // namespace dao

@@ -54,7 +54,13 @@ public:
     std::optional<DataType> fieldType(int column) const;
 
 private:
-    void checkColumn(int column) const;
+    // Called for every value read: inline, the error out of line.
+    void checkColumn(int column) const
+    {
+        if (column < 0 || column >= int(types_.size()))
+            raiseMissingColumn(column);
+    }
+    [[noreturn]] static void raiseMissingColumn(int column);
     // A connection of the reader's own to the database's file, opened as the database's is and
     // asking the database's interruption check.
     static std::shared_ptr<detail::Connection> ownConnectionTo(const Database& database);

@@ -1,8 +1,10 @@
 #include "DaoTestSupport.h"
 #include "platform/dao/RowReader.h"
 #include "platform/dao/Transaction.h"
+#include "platform/dao/ValueDay.h"
 
 #include <chrono>
+#include <sqlite3.h>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -557,4 +559,60 @@ TEST(Seek, AFailedSeekLeavesNoCurrentRecordAndABookmarkMakesOneAgain)
     rs.Seek(QStringLiteral("<="), Value(QStringLiteral("bz")));
     EXPECT_FALSE(rs.NoMatch());
     EXPECT_EQ(rs.Fields(QStringLiteral("Name")).toString(), QStringLiteral("b"));
+}
+
+// A reader's day of a column is the day of the value it reads there, whatever the column holds:
+// a date as the program writes it, other forms of date and time, a time past the day's end, a
+// day that does not exist, a number of days, Null; in a date column (which refuses what is no
+// date), a text column and columns of no declared type (expressions).
+TEST(Walk, TheDayOfAColumnIsTheDayOfItsValue)
+{
+    Database db = CreateDatabase(databasePath(u"Days.mdb"_s), CollatingOrder::General);
+    TableDef def(u"Visit"_s);
+    def.CreateField(u"Num"_s, DataType::Long);
+    def.CreateField(u"Seen"_s, DataType::Date);
+    def.CreateField(u"Noted"_s, DataType::Text, 40).AllowZeroLength = true;
+    db.AppendTableDef(def);
+    db.Close();
+    const char* const stored[] = {
+        "2024-06-15 00:00:00",  "2024-06-15 23:59:59", "2024-06-15 24:00:00",     "2024-06-15 10:61:00",
+        "2024-02-30 00:00:00",  "2024-02-29 08:30:00", "2024-06-15 10:00:00.500", "2024-06-15",
+        " 2024-06-15 00:00:00", "2024-06-15T10:00:00", "2024/06/15 00:00:00",     "12.5",
+        "0100-01-01 00:00:00",  "9999-12-31 23:59:59", "abcd-ef-gh ij:kl:mn",     "",
+    };
+    // Written straight on SQLite, each text in each column that takes it (Null where one refuses).
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(databasePath(u"Days.mdb"_s).toUtf8().constData(), &raw), SQLITE_OK);
+    int number = 0;
+    int datesTaken = 0;
+    for (const char* text : stored) {
+        ++number;
+        for (const char* sql :
+             {"INSERT INTO Visit (Num) VALUES (?)", "UPDATE Visit SET Seen = ? WHERE Num = ?",
+              "UPDATE Visit SET Noted = ? WHERE Num = ?"}) {
+            sqlite3_stmt* write = nullptr;
+            ASSERT_EQ(sqlite3_prepare_v2(raw, sql, -1, &write, nullptr), SQLITE_OK);
+            const int places = sqlite3_bind_parameter_count(write);
+            if (places == 2)
+                sqlite3_bind_text(write, 1, text, -1, SQLITE_STATIC);
+            sqlite3_bind_int(write, places, number);
+            const int written = sqlite3_step(write);
+            if (written == SQLITE_DONE && std::strstr(sql, "Seen") != nullptr)
+                ++datesTaken;
+            sqlite3_finalize(write);
+        }
+    }
+    sqlite3_close(raw);
+    // The date column took the dates of the real moments, the text column every text.
+    EXPECT_GE(datesTaken, 5);
+    db = OpenDatabase(databasePath(u"Days.mdb"_s));
+    int read = 0;
+    for (RowReader reader(
+             db, u"SELECT Seen, Noted, (SELECT MAX(v.Seen) FROM Visit AS v WHERE v.Num = Visit.Num), "
+                 "Noted || '', Num + 0.5 FROM Visit ORDER BY Num"_s);
+         reader.next(); ++read)
+        for (int column = 0; column < 5; ++column)
+            EXPECT_EQ(reader.day(column), dayOf(reader.value(column)))
+                << QString::fromUtf8(reader.utf8(column)).toStdString() << " in column " << column;
+    EXPECT_EQ(read, number);
 }
