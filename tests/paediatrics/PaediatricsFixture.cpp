@@ -9,10 +9,12 @@
 #include "support/services/ServicesFixture.h"
 #include "windowkit/MainWindowLink.h"
 #include "data/DatabaseOpening.h"
+#include "platform/controls/Grid.h"
 #include "platform/dao/Recordset.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
+#include <QTest>
 #include <QLineEdit>
 
 namespace {
@@ -63,6 +65,23 @@ QString storedMotorText(const QString& name)
     if (found.AtEOF())
         return QStringLiteral("<none>");
     return found.Fields(0).toString();
+}
+
+QString storedWeights(const QString& name)
+{
+    dao::Recordset rows = dbCorvane.OpenRecordset(
+        QStringLiteral("SELECT Weight FROM Persantil WHERE Name = ? ORDER BY \"Date\", \"Count\""),
+        {dao::Value(name)});
+    QStringList weights;
+    for (; !rows.AtEOF(); rows.MoveNext())
+        weights << rows.Fields(0).toString();
+    return weights.join(u'|');
+}
+
+void clickRow(controls::Grid& grid, int row)
+{
+    const QRect cell = grid.visualRect(grid.model()->index(row, 2));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
 }
 
 } // namespace paediatricstest

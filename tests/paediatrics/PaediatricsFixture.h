@@ -25,11 +25,20 @@ protected:
 // The text stored in the `Motor` row of `name`, or "<none>" when there is no such row.
 QString storedMotorText(const QString& name);
 
+// The weights stored for `name`'s growth visits in date order, joined by "|".
+QString storedWeights(const QString& name);
+
 } // namespace paediatricstest
 
 class FrmMain;
+namespace controls {
+class Grid;
+}
 
 namespace paediatricstest {
+
+// A click on the row's third cell, as the user picks a row of a record window's grid.
+void clickRow(controls::Grid& grid, int row);
 
 // Loads the main window with `name` on its card, for the windows that take their person from it.
 FrmMain& loadMain(const QString& name, const QString& birth = QString());

@@ -34,22 +34,6 @@ const QString child = u"Ayşe Nur*"_s;
 const QDate sharedDay(2021, 2, 1);
 const QDate laterDay(2021, 4, 1);
 
-QString storedWeights()
-{
-    dao::Recordset rows = dbCorvane.OpenRecordset(
-        u"SELECT Weight FROM Persantil WHERE Name = ? ORDER BY \"Date\", \"Count\""_s, {dao::Value(child)});
-    QStringList weights;
-    for (; !rows.AtEOF(); rows.MoveNext())
-        weights << rows.Fields(0).toString();
-    return weights.join(u'|');
-}
-
-void clickRow(controls::Grid& grid, int row)
-{
-    const QRect cell = grid.visualRect(grid.model()->index(row, 2));
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-}
-
 void typeInto(QLineEdit* box, const QString& text)
 {
     QTest::mouseClick(box, Qt::LeftButton);
@@ -97,15 +81,15 @@ TEST(GrowthGridFollowsVisit, AfterASaveTheCurrentRowIsTheVisitShown)
                                                            {growthgrid::laterDay, u"9900"_s},
                                                            {growthgrid::sharedDay, u"9400"_s}});
     controls::Grid& grid = *window->msgrid1;
-    ASSERT_EQ(growthgrid::storedWeights(), u"9000|9400|9900"_s);
+    ASSERT_EQ(storedWeights(growthgrid::child), u"9000|9400|9900"_s);
     ASSERT_NE(growthgrid::shownVisit(*window), 0);
     EXPECT_EQ(grid.RowData(grid.Row()), growthgrid::shownVisit(*window)) << "after saving a new visit";
 
-    growthgrid::clickRow(grid, 1);
+    clickRow(grid, 1);
     growthgrid::typeInto(window->txtkilo, u"9100"_s);
     QTest::mouseClick(window->tbToolBar->ButtonWidget(u"Save"_s), Qt::LeftButton);
     QApplication::processEvents();
-    ASSERT_EQ(growthgrid::storedWeights(), u"9100|9400|9900"_s);
+    ASSERT_EQ(storedWeights(growthgrid::child), u"9100|9400|9900"_s);
     EXPECT_EQ(grid.RowData(grid.Row()), growthgrid::shownVisit(*window)) << "after saving a changed visit";
 
     // Down from the saved visit's row: the visit after it, with nothing asked.
@@ -137,8 +121,8 @@ TEST_P(GrowthVisitsOfOneDay, TheDateBoxLeavesForOneQuestionOrNone)
                                                            {growthgrid::sharedDay, u"9200"_s},
                                                            {growthgrid::laterDay, u"9900"_s}});
     controls::Grid& grid = *window->msgrid1;
-    ASSERT_EQ(growthgrid::storedWeights(), u"9000|9200|9900"_s);
-    growthgrid::clickRow(grid, 2);
+    ASSERT_EQ(storedWeights(growthgrid::child), u"9000|9200|9900"_s);
+    clickRow(grid, 2);
     ASSERT_EQ(window->txtkilo->text(), u"9200"_s);
     const qint64 second = growthgrid::shownVisit(*window);
     growthgrid::typeInto(window->txtkilo, u"9300"_s);
@@ -159,17 +143,17 @@ TEST_P(GrowthVisitsOfOneDay, TheDateBoxLeavesForOneQuestionOrNone)
     if (given.way == Way::TabOnItsOwnDay)
         windowtest::pressKey(Qt::Key_Tab);
     else
-        growthgrid::clickRow(grid, 3);
+        clickRow(grid, 3);
 
     if (given.way == Way::TabOnItsOwnDay) {
         EXPECT_EQ(asked, QStringList());
         EXPECT_EQ(growthgrid::shownVisit(*window), second);
         EXPECT_EQ(window->txtkilo->text(), u"9300"_s);
-        EXPECT_EQ(growthgrid::storedWeights(), u"9000|9200|9900"_s);
+        EXPECT_EQ(storedWeights(growthgrid::child), u"9000|9200|9900"_s);
     } else {
         EXPECT_EQ(asked, QStringList{dilmetni(u"msgdegisiklikyapilsinmi"_s)});
         const bool kept = given.way == Way::ClickOtherRowCancel;
-        EXPECT_EQ(growthgrid::storedWeights(),
+        EXPECT_EQ(storedWeights(growthgrid::child),
                   given.way == Way::ClickOtherRowYes ? u"9000|9300|9900"_s : u"9000|9200|9900"_s);
         EXPECT_EQ(window->txtkilo->text(), kept ? u"9300"_s : u"9900"_s);
         EXPECT_EQ(growthgrid::shownVisit(*window), kept ? second : grid.RowData(3));

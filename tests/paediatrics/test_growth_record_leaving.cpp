@@ -35,23 +35,6 @@ const QString child = u"Ali Can*"_s;
 const QDate firstDay(2021, 1, 1);
 const QDate secondDay(2021, 3, 1);
 
-// The weights stored for the child, in date order.
-QString storedWeights()
-{
-    dao::Recordset rows = dbCorvane.OpenRecordset(
-        u"SELECT Weight FROM Persantil WHERE Name = ? ORDER BY \"Date\", \"Count\""_s, {dao::Value(child)});
-    QStringList weights;
-    for (; !rows.AtEOF(); rows.MoveNext())
-        weights << rows.Fields(0).toString();
-    return weights.join(u'|');
-}
-
-void clickRow(controls::Grid& grid, int row)
-{
-    const QRect cell = grid.visualRect(grid.model()->index(row, 2));
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-}
-
 void typeInto(QLineEdit* box, const QString& text)
 {
     box->setFocus();
@@ -97,7 +80,7 @@ TEST_P(GrowthRecordLeaving, TheEntryIsSavedGivenUpOrKeptAsTheUserAnswers)
     const GrowthLeavingCase& given = GetParam();
     QPointer<frmpersantil> window = &openWithTwoVisits();
     controls::Grid& grid = *window->msgrid1;
-    ASSERT_EQ(storedWeights(), u"9000|9500"_s);
+    ASSERT_EQ(storedWeights(child), u"9000|9500"_s);
     if (given.entry == GrowthEntry::NewVisit) {
         window->txttarih->setDate(QDate(2021, 5, 1));
         typeInto(window->txtkilo, u"9800"_s);
@@ -146,7 +129,7 @@ TEST_P(GrowthRecordLeaving, TheEntryIsSavedGivenUpOrKeptAsTheUserAnswers)
     const QString expected = !saved                                 ? u"9000|9500"_s
                              : given.entry == GrowthEntry::NewVisit ? u"9000|9500|9800"_s
                                                                     : u"9100|9500"_s;
-    EXPECT_EQ(storedWeights(), expected);
+    EXPECT_EQ(storedWeights(child), expected);
     if (given.answer == ui::vbCancel) {
         // The entry stays, and so does the grid's row.
         EXPECT_EQ(window->txtkilo->text(), typed);
@@ -208,7 +191,7 @@ TEST(GrowthRecordLeaving, PickingTheVisitShownAsksNothingAndLoadsNothingAgain)
     clickRow(grid, 1);
     EXPECT_EQ(window->txtkilo->text(), u"9100"_s);
     EXPECT_TRUE(window->tbToolBar->ButtonEnabled(u"Save"_s));
-    EXPECT_EQ(storedWeights(), u"9000|9500"_s);
+    EXPECT_EQ(storedWeights(child), u"9000|9500"_s);
     ui::testing::answerMessageBox(ui::vbNo);
     ui::unload(window.data());
 }

@@ -482,12 +482,6 @@ struct PickingCase {
     int answer; // to the save question
 };
 
-void clickRow(controls::Grid& grid, int row)
-{
-    const QRect cell = grid.visualRect(grid.model()->index(row, 2));
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-}
-
 // The firm stored with a dose.
 QString storedFirm(qint64 count)
 {
