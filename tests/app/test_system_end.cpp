@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -409,6 +410,58 @@ INSTANTIATE_TEST_SUITE_P(Questions, ProgramEndedDuringAQuestion,
                                            QuestionCase{"renametyped", SIGHUP},
                                            QuestionCase{"typed", SIGTERM}, QuestionCase{"typed", SIGHUP}),
                          questionCaseName);
+
+// The program started on a folder other than the one this account's settings remember: its first
+// question, before anything is made or any window shown, waits for a person.
+TEST(DISABLED_ProgramToEnd, StartsOnAnotherFolder)
+{
+    const QString work = testsupport::childWork();
+    ASSERT_FALSE(work.isEmpty());
+    testsupport::useParentFolders();
+    servicestest::useLanguage(QStringLiteral("en"));
+    qInstallMessageHandler(forwardEndLog);
+    connectProgramEnd(*QCoreApplication::instance());
+    registry::SaveSetting(QStringLiteral("Corvane"), QStringLiteral("GenMed"), QStringLiteral("Path"), work);
+    ui::testing::setAnswering(false);
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &watch, [&watch] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            watch.stop();
+            testsupport::tellParent("asked " + box->text().toUtf8());
+            testsupport::tellParent("asked");
+        }
+    });
+    watch.start(50);
+    Main();
+    const FrmMain* main = ui::Windows::find<FrmMain>();
+    testsupport::tellParent(main && main->isLoaded() ? "started" : "not started");
+}
+
+class ProgramEndedDuringTheStartQuestion : public ::testing::TestWithParam<int> {};
+
+// Nobody answered whether to use the folder opened: the start ends there, nothing made in it,
+// and the folder remembered stays remembered.
+TEST_P(ProgramEndedDuringTheStartQuestion, MakesNothingAndKeepsTheRememberedFolder)
+{
+    servicestest::useLanguage(QStringLiteral("en"));
+    const QString clinic = QDir::cleanPath(QDir(testsupport::programFolder()).filePath(QStringLiteral("../clinic")));
+    ASSERT_TRUE(QDir().mkpath(clinic));
+    testsupport::ChildProcess child(QStringLiteral("DISABLED_ProgramToEnd.StartsOnAnotherFolder"), clinic);
+    ASSERT_TRUE(child.waitForLine("asked", 120000)) << shown(child);
+    child.sendSignal(GetParam());
+    ASSERT_TRUE(child.waitForEnd(60000)) << shown(child);
+    EXPECT_TRUE(child.lines().contains("not started")) << shown(child);
+    EXPECT_EQ(child.exitCode(), 0) << "ended by itself, not by the signal";
+    for (const char* name : {"Data/Personal.mdb", "Data/Corvane.mdb", "Data/net.dat", "Documents"})
+        EXPECT_FALSE(QFileInfo::exists(QDir(testsupport::programFolder()).filePath(QString::fromLatin1(name))))
+            << name << ": nothing made";
+    EXPECT_TRUE(QDir(clinic).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    EXPECT_EQ(registry::GetSetting(QStringLiteral("Corvane"), QStringLiteral("GenMed"), QStringLiteral("Path")),
+              clinic);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ProgramEndedDuringTheStartQuestion, ::testing::Values(SIGTERM, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& info) { return signalName(info.param); });
 
 // A program started under nohup keeps running through SIGHUP (the terminal closed): it was asked
 // to ignore it. SIGTERM then ends it as ever.
