@@ -24,6 +24,7 @@
 #include "support/TestEnvironment.h"
 #include "support/windows/KeyboardWalk.h"
 #include "support/windows/ProgramWindows.h"
+#include "wizards/frmwizardmail.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -405,6 +406,54 @@ Way damagedTableRead()
             {QStringLiteral("Smoke.mdb")}};
 }
 
+// Types `text` into the input box shown modally and presses Enter, as the user answers it; `then`
+// runs as the box is met, to watch for the box that follows.
+void answerInputBoxWith(const QString& text, std::function<void()> then = {})
+{
+    whenShown(QStringLiteral("QInputDialog"), [text, then](QWidget& box) {
+        if (then)
+            then();
+        auto* line = box.findChild<QLineEdit*>();
+        if (!line)
+            return;
+        typeOver(*line, text);
+        QTest::keyClick(line, Qt::Key_Return);
+    });
+}
+
+// An e-mail address stored for the person on the card at another workstation; the e-mail wizard,
+// Select all, Add, Next, Send: no mail server stored, the server's name and port typed into the
+// input boxes the sending asks.
+Way wizardMailToNamedPersons()
+{
+    return {QStringLiteral("frmwizardmail sent to named persons"),
+            [](FrmMain& main) -> std::function<void()> {
+                atAnotherWorkstation(
+                    "Personal.mdb",
+                    QStringLiteral("UPDATE IDCard SET email = 'hasta@example.org' WHERE Name = ?"),
+                    main.Txtİsim->text());
+                auto& wizard = static_cast<frmwizardmail&>(openedFromTheTable("frmwizardmail"));
+                click(wizard.ButTümünüseç);
+                click(wizard.buttasi);
+                if (!wizard.Butİleri->isEnabled())
+                    return {};
+                click(wizard.Butİleri);
+                QPushButton* send = wizard.Butgönder;
+                if (!send || !send->isEnabled())
+                    return {};
+                return [send] {
+                    answerInputBoxWith(QStringLiteral("127.0.0.1"), [] {
+                        QTimer::singleShot(0, qApp, [] { answerInputBoxWith(QStringLiteral("2525")); });
+                    });
+                    click(send);
+                };
+            },
+            {QStringLiteral("QInputDialog")},
+            false,
+            false,
+            {}};
+}
+
 } // namespace
 
 void whenShown(const QString& windowClass, std::function<void(QWidget&)> act)
@@ -577,6 +626,10 @@ QList<Way> waysOfTheUser()
                  false,
                  false,
                  {}});
+
+    // The e-mail wizard's sending to the person on the card: before the cards are deleted below,
+    // after which the registry holds nobody to write to.
+    ways << wizardMailToNamedPersons();
 
     // The record saved here deleted at another workstation, then the card of its person: last, as
     // the persons are gone after them (each window's on a person of its own).

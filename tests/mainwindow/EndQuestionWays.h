@@ -10,8 +10,8 @@ class QWidget;
 // The ways to the program's questions that a clinic's user takes by hand: a name typed over the
 // loaded card's, a new card under a name recorded already, a payer or reminder stored and then
 // deleted, a second reminder of a day, an examination of an old fee, a picture saved over, a table
-// damaged in its file. Each makes ready what its question needs through the
-// program's own writers and windows, and gives the command that asks.
+// damaged in its file, the e-mail wizard's sending to a person. Each makes ready what its question needs
+// through the program's own writers and windows, and gives the command that asks.
 namespace endquestions {
 
 // A way to a question: run on the started program (the main window loaded with a person on the

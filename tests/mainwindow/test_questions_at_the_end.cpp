@@ -8,10 +8,10 @@
 // an entry typed and saved through its Save, then its Delete; the messages' delete of all; and the
 // ways of the clinic's user by hand (EndQuestionWays.h: a name typed over the card's, a record
 // deleted at another workstation before its save, a payer, a reminder, a drug, an old fee, a
-// picture saved over, a damaged table ...), with the files such a question guards compared byte for
-// byte. A backup folder of copies
-// that are no databases stands ready for the restore. Every question the sources ask (BoxSources.h) is met by
-// the walk, or stands in the table of those it cannot reach, with the reason.
+// picture saved over, a damaged table, the e-mail wizard's sending ...), with the files such a question
+// guards compared byte for byte. A backup folder of copies that are no databases stands ready for the
+// restore. Every question the sources ask (BoxSources.h) is met by the walk, or stands in the table of those
+// it cannot reach, with the reason.
 
 #include "BoxSources.h"
 #include "CardTestSupport.h"
@@ -262,11 +262,6 @@ struct Unreached {
 };
 const Unreached unreached[] = {
     {"mainwindow/RememberedProgramFolder.cpp", "", "asked while the program starts, before any window"},
-    {"mail/MailServerSettings.cpp", "msgepostasifreli",
-     "asked by the mail wizard's sending to named persons when no mail server is stored, after two "
-     "input boxes: the walk goes through no wizard (a way through it, the server's name and port "
-     "typed, meets the question alone, but after the walk's other ways the wizard lists no person "
-     "with an address, for a reason not found yet)"},
 };
 
 bool listedAsUnreached(const boxsources::QuestionSite& site)
