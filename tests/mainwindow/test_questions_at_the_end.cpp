@@ -261,7 +261,9 @@ struct Unreached {
     const char* reason;
 };
 const Unreached unreached[] = {
-    {"mainwindow/RememberedProgramFolder.cpp", "", "asked while the program starts, before any window"},
+    {"mainwindow/RememberedProgramFolder.cpp", "",
+     "asked while the program starts, before any window: the program started as a child and ended "
+     "while it waits is checked by ProgramEndedDuringTheStartQuestion (tests/app)"},
 };
 
 bool listedAsUnreached(const boxsources::QuestionSite& site)
