@@ -287,6 +287,19 @@ int cardsNamed(const QString& name)
     return rows.Fields(0).toInt();
 }
 
+// Tells the parent the text of the first message box shown, once it waits for a person.
+void tellParentOfTheFirstBox(QTimer& watch)
+{
+    QObject::connect(&watch, &QTimer::timeout, &watch, [&watch] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            watch.stop();
+            testsupport::tellParent("asked " + box->text().toUtf8());
+            testsupport::tellParent("asked");
+        }
+    });
+    watch.start(50);
+}
+
 std::string shown(testsupport::ChildProcess& child)
 {
     return QByteArray(child.lines().join('\n')).toStdString();
@@ -335,14 +348,7 @@ TEST(DISABLED_ProgramToEnd, AsksAQuestion)
     // From here on the boxes are shown and wait for a person, as in the program.
     ui::testing::setAnswering(false);
     QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, &watch, [&watch] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            watch.stop();
-            testsupport::tellParent("asked " + box->text().toUtf8());
-            testsupport::tellParent("asked");
-        }
-    });
-    watch.start(50);
+    tellParentOfTheFirstBox(watch);
     if (work == QLatin1String("restore"))
         QTimer::singleShot(0, main, [main] { main->menuItem(QStringLiteral("mnugeriyukle"))->trigger(); });
     else if (work == QLatin1String("rename"))
@@ -424,14 +430,7 @@ TEST(DISABLED_ProgramToEnd, StartsOnAnotherFolder)
     registry::SaveSetting(QStringLiteral("Corvane"), QStringLiteral("GenMed"), QStringLiteral("Path"), work);
     ui::testing::setAnswering(false);
     QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, &watch, [&watch] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            watch.stop();
-            testsupport::tellParent("asked " + box->text().toUtf8());
-            testsupport::tellParent("asked");
-        }
-    });
-    watch.start(50);
+    tellParentOfTheFirstBox(watch);
     Main();
     const FrmMain* main = ui::Windows::find<FrmMain>();
     testsupport::tellParent(main && main->isLoaded() ? "started" : "not started");

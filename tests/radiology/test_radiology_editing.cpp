@@ -259,6 +259,18 @@ QString reportEndingIn(const QString& last)
            last + u"\\b0\\par}"_s;
 }
 
+// A click on the stored report's date in the window's date list, which loads that report.
+void pickReport(FrmRad& window, qint64 count)
+{
+    for (int row = 0; row < window.Lsttarihler->count(); ++row) {
+        QListWidgetItem* item = window.Lsttarihler->item(row);
+        if (item->data(Qt::UserRole).toLongLong() == count)
+            QTest::mouseClick(window.Lsttarihler->viewport(), Qt::LeftButton, {},
+                              window.Lsttarihler->visualItemRect(item).center());
+    }
+    ASSERT_EQ(window.recordNumber(), count);
+}
+
 } // namespace
 
 // A picked report is the box's content as it was read: typing at its end takes the report's last
@@ -279,15 +291,7 @@ TEST_F(RadiologyEditing, APickedReportIsEditedByTheKeysAndSavedAsTyped)
     ASSERT_EQ(window.Lsttarihler->count(), 2);
     ui::show(&window);
 
-    const auto pick = [&window](qint64 count) {
-        for (int row = 0; row < window.Lsttarihler->count(); ++row) {
-            QListWidgetItem* item = window.Lsttarihler->item(row);
-            if (item->data(Qt::UserRole).toLongLong() == count)
-                QTest::mouseClick(window.Lsttarihler->viewport(), Qt::LeftButton, {},
-                                  window.Lsttarihler->visualItemRect(item).center());
-        }
-        ASSERT_EQ(window.recordNumber(), count);
-    };
+    const auto pick = [&window](qint64 count) { pickReport(window, count); };
     pick(first);
     const QString picked = window.rtfText->Text();
     ASSERT_TRUE(picked.endsWith(u"Sonuç A"_s)) << picked.toStdString();
@@ -371,15 +375,7 @@ TEST_F(RadiologyEditing, APickedReportReplacesTheOneShownWithoutEmptyingTheBoxFi
     QCoreApplication::processEvents();
     ASSERT_TRUE(window.rtfText->verticalScrollBar()->isVisible()) << "the report is longer than its box";
 
-    const auto pick = [&window](qint64 count) {
-        for (int row = 0; row < window.Lsttarihler->count(); ++row) {
-            QListWidgetItem* item = window.Lsttarihler->item(row);
-            if (item->data(Qt::UserRole).toLongLong() == count)
-                QTest::mouseClick(window.Lsttarihler->viewport(), Qt::LeftButton, {},
-                                  window.Lsttarihler->visualItemRect(item).center());
-        }
-        ASSERT_EQ(window.recordNumber(), count);
-    };
+    const auto pick = [&window](qint64 count) { pickReport(window, count); };
     HideCounter scrollBar;
     window.rtfText->verticalScrollBar()->installEventFilter(&scrollBar);
     QSignalSpy edited(window.rtfText->document(), &QTextDocument::contentsChange);
