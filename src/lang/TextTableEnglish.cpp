@@ -592,6 +592,18 @@ const TextTable::Row kRows[] = {
     {"msgmergeleftsmokeunread", "The smoking clinic's file %1 (it could not be read)"},
     {"msgmergeleftdocuments", "The documents folder %1: files %2"},
     {"msgmergesamenames", "Both installations hold these persons under the same name; their cards now carry the other installation's data. Please check them:"},
+    // The merge's refusals of a source file, judged before it is opened (ForeignDatabaseFile.h): %1 the file, %2 what lies beside it, %3 where a link leads
+    {"msgmergesourcerefused", "The merge did not read '%1': %2 Nothing was changed, neither in that folder nor here."},
+    {"msgyabancidosyakopukbag", "it is a link to %3, which does not exist."},
+    {"msgyabancidosyaklasor", "it is a folder, not a database file."},
+    {"msgyabancidosyaaygit", "it is a device, a pipe or a socket, not a database file."},
+    {"msgyabancidosyabos", "it is empty (0 bytes) and holds no data."},
+    {"msgyabancidosyawal", "beside it lies %2, a log of changes that are not in the file itself. A program has the file open, or ended without writing them into it. Open and close that installation's program once on its own computer, then merge again."},
+    {"msgyabancidosyashm", "beside it lies %2, which a program keeps while it has the file open with a log of changes. The file is open there, or that program ended without closing it. Open and close that installation's program once on its own computer, then merge again."},
+    {"msgyabancidosyayarimdegisiklik", "beside it lies its journal %2, holding a change that was begun and not finished: a program is writing the file right now, or stopped while writing it. Open and close that installation's program once on its own computer, which finishes or undoes the change, then merge again."},
+    {"msgyabancidosyayanindatuhaf", "where its journal %2 would be, there is a folder, a device, a pipe or a link instead of a file."},
+    {"msgyabancidosyadegisti", "it changed while the merge read it: a program is writing it. Close that installation's program, then merge again."},
+    {"msgmergeswitchfailed", "The merged files could not all be put in place of the working files (%1). The program finishes putting them in place the next time it opens the data folder."},
     // the refusal of the boxes of amounts and measurements
     {"msgsayikutusu", "Please enter the information as a number"},
     {"msgsayiformati", "Lütfen sayı formatında bilgi giriniz"},

@@ -644,6 +644,18 @@ const TextTable::Row kRows[] = {
     {"msgmergeleftsmokeunread", "Sigara polikliniği dosyası %1 (okunamadı)"},
     {"msgmergeleftdocuments", "Belgeler klasörü %1: %2 dosya"},
     {"msgmergesamenames", "Bu kişiler iki kurulumda da aynı isimle kayıtlı; kartları artık diğer kurulumun bilgilerini taşıyor. Lütfen kontrol edin:"},
+    // The merge's refusals of a source file, judged before it is opened (ForeignDatabaseFile.h): %1 the file, %2 what lies beside it, %3 where a link leads
+    {"msgmergesourcerefused", "Birleştirme '%1' dosyasını okumadı: %2 Ne o klasörde ne burada hiçbir şey değiştirilmedi."},
+    {"msgyabancidosyakopukbag", "bu, var olmayan %3 dosyasına giden bir bağlantı."},
+    {"msgyabancidosyaklasor", "bu bir klasör, veritabanı dosyası değil."},
+    {"msgyabancidosyaaygit", "bu bir aygıt, boru (pipe) ya da soket; veritabanı dosyası değil."},
+    {"msgyabancidosyabos", "dosya boş (0 bayt), hiçbir veri içermiyor."},
+    {"msgyabancidosyawal", "yanında %2 duruyor: dosyanın kendisine henüz yazılmamış değişikliklerin kaydı. Bir program dosyayı açık tutuyor ya da bu değişiklikleri dosyaya yazmadan sona erdi. O kurulumun programını kendi bilgisayarında bir kez açıp kapatın, sonra yeniden birleştirin."},
+    {"msgyabancidosyashm", "yanında %2 duruyor: bir program dosyayı değişiklik kaydıyla açık tuttuğu sürece bunu yanında tutar. Dosya orada açık ya da o program dosyayı kapatmadan sona erdi. O kurulumun programını kendi bilgisayarında bir kez açıp kapatın, sonra yeniden birleştirin."},
+    {"msgyabancidosyayarimdegisiklik", "yanında günlüğü %2 duruyor ve başlanıp bitirilmemiş bir değişiklik taşıyor: bir program dosyaya şu anda yazıyor ya da yazarken durdu. O kurulumun programını kendi bilgisayarında bir kez açıp kapatın (değişikliği tamamlar ya da geri alır), sonra yeniden birleştirin."},
+    {"msgyabancidosyayanindatuhaf", "günlüğü %2 olması gereken yerde dosya yerine bir klasör, aygıt, boru (pipe) ya da bağlantı var."},
+    {"msgyabancidosyadegisti", "birleştirme okurken dosya değişti: bir program ona yazıyor. O kurulumun programını kapatın, sonra yeniden birleştirin."},
+    {"msgmergeswitchfailed", "Birleştirilen dosyaların hepsi çalışma dosyalarının yerine konamadı (%1). Program veri klasörünü bir sonraki açışında onları yerlerine koymayı tamamlar."},
     // the refusal of the boxes of amounts and measurements
     {"msgsayikutusu", "Lütfen sayı formatında bilgi giriniz"},
     {"msgsayiformati", "Lütfen sayı formatında bilgi giriniz"},
