@@ -34,6 +34,16 @@ constexpr const char* counted =
 const QString newestSql = QStringLiteral(
     "SELECT \"change_num\", \"sm_num\" FROM \"Smoke_Tally\" ORDER BY \"change_num\" DESC LIMIT 1");
 
+// An attempt's share of the tally's fingerprint, the same in SQL and here: the sum over the
+// tally's rows, each below the modulus, fits a 64-bit integer for any number of rows a file holds.
+constexpr qint64 fingerprintModulus = 1000000007;
+qint64 fingerprintTerm(qint64 number, qint64 change)
+{
+    return (number * 1000003 + change) % fingerprintModulus;
+}
+const QString fingerprintSql = QStringLiteral(
+    "SELECT count(*), COALESCE(sum((\"sm_num\" * 1000003 + \"change_num\") % 1000000007), 0) FROM \"Smoke_Tally\"");
+
 dao::RowReader readSmoke(const QString& sql, const std::vector<dao::Value>& parameters = {})
 {
     return dao::RowReader(dbSmoke, sql, parameters, dao::RowReader::Through::DatabaseConnection);
@@ -105,6 +115,28 @@ void AttemptTally::forget(qint64 number)
         attempts_.erase(found);
 }
 
+void AttemptTally::noteChange(qint64 number, qint64 change)
+{
+    const auto place = std::lower_bound(changes_.begin(), changes_.end(), std::make_pair(number, qint64(0)),
+                                        [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (place != changes_.end() && place->first == number) {
+        fingerprint_ -= fingerprintTerm(number, place->second);
+        place->second = change;
+    } else {
+        changes_.insert(place, {number, change});
+    }
+    fingerprint_ += fingerprintTerm(number, change);
+}
+
+qint64 AttemptTally::storedFingerprint()
+{
+    dao::RowReader sums = readSmoke(fingerprintSql);
+    if (!sums.next())
+        return -1;
+    // The count in the upper bits tells a row gone from one whose mark was taken by another.
+    return sums.integer(0) * fingerprintModulus + sums.integer(1);
+}
+
 void AttemptTally::readWhole(bool kept)
 {
     ++wholeReadings_;
@@ -116,6 +148,8 @@ void AttemptTally::readWhole(bool kept)
     tallied_ = kept;
     changeNumber_ = 0;
     lastChanged_ = 0;
+    changes_.clear();
+    fingerprint_ = 0;
     if (kept) {
         dao::RowReader last = readSmoke(newestSql);
         if (last.next()) {
@@ -168,9 +202,22 @@ void AttemptTally::readWhole(bool kept)
          [this](const dao::RowReader& cards, AttemptFacts& facts) {
              readCardFields(cards, 1, facts, texts_);
          });
-    walk(QStringLiteral("SELECT \"sm_num\", \"visits\", \"last_visit\", \"first_co\" FROM \"Smoke_Tally\" "
-                        "ORDER BY \"sm_num\""),
-         [this](const dao::RowReader& tally, AttemptFacts& facts) { readVisits(tally, 1, facts, texts_); });
+    // Every row of the tally, those of attempts whose card is gone too, for the fingerprint.
+    changes_.reserve(cards);
+    auto place = places.cbegin();
+    for (dao::RowReader tally = readSmoke(
+             QStringLiteral("SELECT \"sm_num\", \"visits\", \"last_visit\", \"first_co\", \"change_num\" "
+                            "FROM \"Smoke_Tally\" ORDER BY \"sm_num\""));
+         tally.next();) {
+        const qint64 number = tally.integer(0);
+        changes_.emplace_back(number, tally.integer(4));
+        fingerprint_ += fingerprintTerm(number, tally.integer(4));
+        while (place != places.cend() && place->first < number)
+            ++place;
+        if (place != places.cend() && place->first == number)
+            readVisits(tally, 1, attempts_[place->second], texts_);
+    }
+    fingerprint_ += qint64(changes_.size()) * fingerprintModulus;
 }
 
 bool AttemptTally::readChanged()
@@ -198,16 +245,25 @@ bool AttemptTally::readChanged()
     for (dao::RowReader rows = readSmoke(
              QStringLiteral(
                  "SELECT t.\"sm_num\", s.\"sm_num\" IS NULL, s.\"name\", s.\"date1\", s.\"final\", "
-                 "s.\"FTT\", s.\"FTTnum\", s.\"date0\", t.\"visits\", t.\"last_visit\", t.\"first_co\" "
+                 "s.\"FTT\", s.\"FTTnum\", s.\"date0\", t.\"visits\", t.\"last_visit\", t.\"first_co\", "
+                 "t.\"change_num\" "
                  "FROM \"Smoke_Tally\" AS t LEFT JOIN \"Smoke\" AS s ON s.\"sm_num\" = t.\"sm_num\" "
                  "WHERE t.\"change_num\" > ?"),
              {dao::Value(changeNumber_)});
          rows.next();) {
         const qint64 number = rows.integer(0);
+        const bool added = std::binary_search(changes_.begin(), changes_.end(), std::make_pair(number, qint64(0)),
+                                              [](const auto& a, const auto& b) { return a.first < b.first; });
+        if (!added)
+            fingerprint_ += fingerprintModulus;
+        noteChange(number, rows.integer(11));
         forget(number);
         if (rows.integer(1) == 0)
             keep(factsOf(rows, texts_, 2));
     }
+    // The rows not read again must be those kept: another file copied over this one differs.
+    if (storedFingerprint() != fingerprint_)
+        return false;
     changeNumber_ = newest;
     lastChanged_ = newestAttempt;
     ++version_;
@@ -219,24 +275,32 @@ void AttemptTally::refresh()
     const dao::ChangeMark mark = dbSmoke.changeMark();
     if (filled_ && mark == mark_)
         return;
+    // What is read inside the caller's open transaction may be rolled back with it.
+    const bool insideCallers = dbSmoke.inTransaction();
+    // The tally vouches for the kept attempts only while its triggers were in the file at the
+    // last reading and still are, it agrees with the visits, and on the same connection to the
+    // file (a restored, repaired or merged file is put in place under a new name and opened
+    // anew). Asked before the reading begins, so that a tally found wrong is counted again.
+    bool kept = dbSmoke.storedKind(QStringLiteral("Smoke_Tally")) == dao::StoredKind::Table &&
+                smoketally::tallyKept(dbSmoke);
     // One reading of the file: the tally and the attempts as one moment left them.
     dao::Transaction reading(dbSmoke, false);
     // Until it has read all it must, the kept attempts are read whole the next time.
     const bool wasFilled = std::exchange(filled_, false);
-    // The tally vouches for the kept attempts only while its triggers were in the file at the
-    // last reading and still are, on the same connection to the file (a restored, repaired or
-    // merged file is put in place under a new name and opened anew).
-    const bool kept = dbSmoke.storedKind(QStringLiteral("Smoke_Tally")) == dao::StoredKind::Table &&
-                      smoketally::tallyKept(dbSmoke);
-    const bool whole =
-        !wasFilled || !tallied_ || !kept || mark.connection != mark_.connection || !readChanged();
+    bool whole = !wasFilled || !tallied_ || !kept || mark.connection != mark_.connection;
+    if (!whole && !readChanged()) {
+        // Another file than the one read: its tally is checked against its visits anew.
+        whole = true;
+        smoketally::checkAgain();
+        kept = smoketally::tallyKept(dbSmoke);
+    }
     if (whole) {
         readWhole(kept);
         ++version_;
     }
     reading.Commit();
     mark_ = mark;
-    filled_ = true;
+    filled_ = !insideCallers;
 }
 AttemptTally& attemptTally()
 {

@@ -120,6 +120,11 @@ ChangeMark Database::changeMark() const
     return {open.serial(), sqlite3_total_changes64(open.handle()), open.dataVersion()};
 }
 
+bool Database::inTransaction() const
+{
+    return sqlite3_get_autocommit(connection().handle()) == 0;
+}
+
 StoredKind Database::storedKind(const QString& name) const
 {
     detail::Connection& open = connection();
