@@ -14,9 +14,11 @@
 // to make room passes the delete triggers by where the connection has not switched recursive
 // triggers on (this program's connections have, Connection.cpp; a technician's SQL tool may
 // not), and a connection may write with triggers switched off. Such a write leaves a visit
-// counted that is gone, so the tally is checked against the visits at every opening: the
-// visits' count and the sum of their attempts' numbers against the same sums of the tally's
-// counts; on any difference every attempt is counted again.
+// counted that is gone, so the tally is checked against the visits at every opening: the count
+// of the visits that name an attempt against the sum of the tally's counts (every attempt a
+// trigger touched is counted whole, so each deletion the triggers missed leaves the sum one
+// higher); on any difference every attempt is counted again. A writer that switches the
+// triggers off and moves a visit to another attempt keeps the sum: that is not found here.
 namespace smoketally {
 
 // Gives the open file the tally's table and triggers it lacks (a file made before the tally, or
@@ -35,8 +37,8 @@ bool tallyKept(dao::Database& smoke);
 // to be another than the one checked).
 void checkAgain();
 
-// Whether the tally's counts add up to the visits (see the head of this file): one walk of the
-// visits' index by attempt and one of the tally.
+// Whether the tally's counts add up to the visits (see the head of this file): the engine's count
+// of the visits and one walk of the tally.
 bool tallyAgrees(dao::Database& smoke);
 
 } // namespace smoketally

@@ -545,3 +545,73 @@ TEST_F(MergeSource, ASourceWrittenWhileItIsReadFailsTheMergeBeforeAnythingIsPutI
     EXPECT_EQ(targetPersons(), personsBefore);
     expectNoWorkCopies();
 }
+
+namespace mergesource {
+
+// A clock that moves 10 ms at every reading, so each check of the merge's Cancel is 10 ms of its
+// time: the questions are counted against the checks, whatever the machine's speed.
+class CountingClockProgress : public StoppingProgress {
+public:
+    qint64 now = 0;
+    int readings = 0;
+    QString current;
+    QString stopInTable;
+    int askedInStopTable = 0;
+
+    qint64 clockMs() override
+    {
+        ++readings;
+        return now += 10;
+    }
+    void tableStarted(const QString& table, qint64 rows) override
+    {
+        current = table;
+        StoppingProgress::tableStarted(table, rows);
+    }
+    bool stillWanted() override
+    {
+        StoppingProgress::stillWanted();
+        if (current != stopInTable || stopInTable.isEmpty())
+            return true;
+        ++askedInStopTable;
+        return false;
+    }
+};
+
+} // namespace mergesource
+
+// A long merge (20,000 persons read in name order) asks whether it is still wanted every 40 ms of
+// its time, not at every check (which would cost) nor seldom (the window would not answer Esc).
+TEST_F(MergeSource, CancelIsAskedEveryFortyMillisecondsOfTheMergesTime)
+{
+    runRaw(personFile(source),
+           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+           "INSERT INTO IDCard (Name) SELECT 'Person ' || i FROM n");
+    CountingClockProgress progress;
+    const MergeOutcome outcome = mergeDataFolder(source, target, progress);
+    ASSERT_EQ(outcome.result, MergeOutcome::Result::Merged) << outcome.failure.toStdString();
+    std::printf("%d checks, %d questions\n", progress.readings, progress.asked);
+    ASSERT_GT(progress.readings, 100);
+    // Every fourth check at 10 ms a check (a question when 40 ms have passed since the last).
+    EXPECT_GE(progress.asked * 5, progress.readings);
+    EXPECT_LE(progress.asked * 3, progress.readings);
+}
+
+// Cancel asked while the merge writes its work copies (the visit index rebuilt over a target of
+// 20,000 records, in one long statement): the statement ends there, the merge is cancelled and the
+// target stays as it was, without a work copy.
+TEST_F(MergeSource, CancelEndsALongWriteIntoTheWorkCopies)
+{
+    runRaw(QDir(target).filePath(QStringLiteral("Corvane.mdb")),
+           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+           "INSERT INTO Operation (\"Count\", Name, Speciality, Date) "
+           "SELECT i, 'Person ' || i, 2, '2024-01-01 00:00:00' FROM n");
+    const QMap<QString, QByteArray> targetBefore = testsupport::folderImage(target);
+    CountingClockProgress progress;
+    progress.stopInTable = QStringLiteral("Visit");
+    const MergeOutcome outcome = mergeDataFolder(source, target, progress);
+    EXPECT_EQ(outcome.result, MergeOutcome::Result::Cancelled) << outcome.failure.toStdString();
+    EXPECT_EQ(progress.askedInStopTable, 1);
+    EXPECT_EQ(testsupport::folderImage(target), targetBefore);
+    expectNoWorkCopies();
+}

@@ -38,6 +38,9 @@ public:
     // source table): the window's events may run here. Returning false stops the merge
     // (Cancel) inside the statement.
     virtual bool stillWanted() { return true; }
+    // The time in milliseconds by which stillWanted is spaced: a steady clock of the process; a
+    // test gives its own.
+    virtual qint64 clockMs();
 };
 
 struct MergedTable {
