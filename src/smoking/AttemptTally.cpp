@@ -1,10 +1,12 @@
 #include "smoking/AttemptTally.h"
 
 #include "core/DatabaseHandles.h"
+#include "data/DatabaseOpening.h"
 #include "data/SmokeTally.h"
 #include "platform/dao/RowReader.h"
 #include "platform/dao/Transaction.h"
 #include "platform/dao/ValueDay.h"
+#include "smoking/SmokeDatabaseScope.h"
 
 #include <algorithm>
 #include <utility>
@@ -272,6 +274,19 @@ bool AttemptTally::readChanged()
 
 void AttemptTally::refresh()
 {
+    // Another file renamed over the open one (a copy put in place by hand): the connection still
+    // reads the file it opened, so the file at the path is opened anew and read whole.
+    if (dbSmoke.fileMoved() && !dbSmoke.inTransaction()) {
+        qInfo("%s was replaced; it is opened again", qPrintable(dbSmoke.Name()));
+        closeSmokeDatabase();
+        if (!keepSmokeDatabaseOpen()) {
+            // Its opening told the user why; nothing of the file before is shown meanwhile.
+            attempts_.clear();
+            filled_ = false;
+            ++version_;
+            return;
+        }
+    }
     const dao::ChangeMark mark = dbSmoke.changeMark();
     if (filled_ && mark == mark_)
         return;

@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QStringList>
 #include <csignal>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -642,4 +643,26 @@ TEST_F(FollowUpWorkstations, ListsReadInsideATransactionRolledBackAreNotKept)
         work.Rollback();
     }
     EXPECT_EQ(keptAttempts(), counted);
+}
+
+// A file changed elsewhere and renamed over the open one (a copy put in place by hand): this
+// workstation's connection still reads the file it opened, so the move is noticed, the file at
+// the path opened anew, and the kept attempts equal a count from its visit rows.
+TEST_F(FollowUpWorkstations, AFileRenamedOverTheOpenOneIsOpenedAnewAndCountedFromItsVisits)
+{
+    const QString copy = smokePath() + QStringLiteral(".elsewhere");
+    closeSmokeDatabase();
+    ASSERT_TRUE(QFile::copy(smokePath(), copy));
+    ASSERT_EQ(keptAttempts(), countedFromVisits());
+    {
+        dao::Database there = dao::OpenDatabase(copy);
+        there.Execute(QStringLiteral("INSERT INTO \"Smoke_Control\" (\"sm_num\", \"date\") VALUES (?, ?)"),
+                      {dao::Value(deniz), dao::Value(today.addDays(-5))});
+        there.Execute(QStringLiteral("DELETE FROM \"Smoke\" WHERE \"sm_num\" = ?"), {dao::Value(bora)});
+        there.Close();
+    }
+    ASSERT_EQ(std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(smokePath()).constData()), 0);
+    const QStringList counted = countedFromVisits();
+    EXPECT_EQ(keptAttempts(), counted);
+    EXPECT_EQ(counted.size(), 3);
 }

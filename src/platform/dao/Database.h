@@ -73,6 +73,9 @@ public:
     ChangeMark changeMark() const;
     // Whether a transaction is open on this connection (what it reads may yet be rolled back).
     bool inTransaction() const;
+    // Whether the file this connection reads is no longer the one at its path (another file was
+    // renamed over it, or it was deleted): the connection still reads the file it opened.
+    bool fileMoved() const;
 
     // What `name` stands for in the file's own catalogue.
     StoredKind storedKind(const QString& name) const;
