@@ -126,6 +126,7 @@ void AttemptTally::noteChange(qint64 number, qint64 change)
         place->second = change;
     } else {
         changes_.insert(place, {number, change});
+        fingerprint_ += fingerprintModulus; // one row more
     }
     fingerprint_ += fingerprintTerm(number, change);
 }
@@ -135,7 +136,7 @@ qint64 AttemptTally::storedFingerprint()
     dao::RowReader sums = readSmoke(fingerprintSql);
     if (!sums.next())
         return -1;
-    // The count in the upper bits tells a row gone from one whose mark was taken by another.
+    // The rows' count times the modulus, so that a row gone is not made up by another's share.
     return sums.integer(0) * fingerprintModulus + sums.integer(1);
 }
 
@@ -254,10 +255,6 @@ bool AttemptTally::readChanged()
              {dao::Value(changeNumber_)});
          rows.next();) {
         const qint64 number = rows.integer(0);
-        const bool added = std::binary_search(changes_.begin(), changes_.end(), std::make_pair(number, qint64(0)),
-                                              [](const auto& a, const auto& b) { return a.first < b.first; });
-        if (!added)
-            fingerprint_ += fingerprintModulus;
         noteChange(number, rows.integer(11));
         forget(number);
         if (rows.integer(1) == 0)

@@ -24,7 +24,8 @@
 // change number of every attempt is kept, and after reading the changed ones the sum of their
 // marks must equal the file's; any difference reads the whole file again. What is read inside a
 // transaction the caller holds open (which may yet be rolled back) is not kept for the next
-// reading.
+// reading. Another file renamed over the open one is noticed at the next reading (the connection
+// still reads the file it opened): the file at the path is opened anew and read whole.
 namespace smoking {
 
 // What the lists read of one attempt: its card's fields, and of its visits the number, the last
@@ -72,7 +73,7 @@ private:
     void forget(qint64 number);
     bool before(const AttemptFacts& a, const AttemptFacts& b) const;
 
-    // Notes an attempt's change number in the tally as now read.
+    // Notes an attempt's change number in the tally as now read, in the fingerprint too.
     void noteChange(qint64 number, qint64 change);
     // The file's tally fingerprint (see fingerprintTerm in the source).
     static qint64 storedFingerprint();
