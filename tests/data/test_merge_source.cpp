@@ -615,3 +615,29 @@ TEST_F(MergeSource, CancelEndsALongWriteIntoTheWorkCopies)
     EXPECT_EQ(testsupport::folderImage(target), targetBefore);
     expectNoWorkCopies();
 }
+
+// The merged files put in place, the persons' file first, when the main file's place cannot be
+// taken (a folder stands there): the merge is not told as failed with nothing changed, for the
+// persons' file already holds the merged persons; it is told unfinished, and its record stays
+// for the next opening to finish.
+TEST_F(MergeSource, AnUnfinishedSwitchIsNotToldAsNothingChanged)
+{
+    const QString mainFile = QDir(target).filePath(QStringLiteral("Corvane.mdb"));
+    const QString kept = root.filePath(QStringLiteral("kept-main.mdb"));
+    const qint64 personsBefore = targetPersons();
+    StoppingProgress progress;
+    const MergeOutcome outcome = mergeDataFolder(source, target, progress, [&] {
+        ASSERT_TRUE(QFile::rename(mainFile, kept));
+        ASSERT_TRUE(QDir().mkpath(QDir(mainFile).filePath(QStringLiteral("in the way"))));
+    });
+    EXPECT_EQ(outcome.result, MergeOutcome::Result::SwitchUnfinished) << outcome.failure.toStdString();
+    EXPECT_FALSE(outcome.failure.isEmpty());
+    EXPECT_EQ(targetPersons(), personsBefore + 2);
+    EXPECT_TRUE(QFileInfo::exists(QDir(target).filePath(QStringLiteral("FileSwitch.pending"))));
+    // The folder as it was for the next test: the main file back, the switch given up.
+    QDir(mainFile).removeRecursively();
+    ASSERT_TRUE(QFile::rename(kept, mainFile));
+    QFile::remove(QDir(target).filePath(QStringLiteral("FileSwitch.pending")));
+    for (const QString& copy : QDir(target).entryList({QStringLiteral("*.merging*")}, QDir::Files))
+        QFile::remove(QDir(target).filePath(copy));
+}
