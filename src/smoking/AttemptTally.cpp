@@ -9,6 +9,7 @@
 #include "smoking/SmokeDatabaseScope.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace smoking {
@@ -36,15 +37,13 @@ constexpr const char* counted =
 const QString newestSql = QStringLiteral(
     "SELECT \"change_num\", \"sm_num\" FROM \"Smoke_Tally\" ORDER BY \"change_num\" DESC LIMIT 1");
 
-// An attempt's share of the tally's fingerprint, the same in SQL and here: the sum over the
-// tally's rows, each below the modulus, fits a 64-bit integer for any number of rows a file holds.
-constexpr qint64 fingerprintModulus = 1000000007;
-qint64 fingerprintTerm(qint64 number, qint64 change)
-{
-    return (number * 1000003 + change) % fingerprintModulus;
-}
-const QString fingerprintSql = QStringLiteral(
-    "SELECT count(*), COALESCE(sum((\"sm_num\" * 1000003 + \"change_num\") % 1000000007), 0) FROM \"Smoke_Tally\"");
+// How many of the tally's newest rows up to the change number read last are compared with the
+// kept ones.
+constexpr int recentRows = 64;
+const QString recentRowsSql =
+    QStringLiteral("SELECT \"sm_num\", \"change_num\" FROM \"Smoke_Tally\" WHERE \"change_num\" <= ? "
+                   "ORDER BY \"change_num\" DESC LIMIT %1")
+        .arg(recentRows);
 
 dao::RowReader readSmoke(const QString& sql, const std::vector<dao::Value>& parameters = {})
 {
@@ -121,23 +120,37 @@ void AttemptTally::noteChange(qint64 number, qint64 change)
 {
     const auto place = std::lower_bound(changes_.begin(), changes_.end(), std::make_pair(number, qint64(0)),
                                         [](const auto& a, const auto& b) { return a.first < b.first; });
-    if (place != changes_.end() && place->first == number) {
-        fingerprint_ -= fingerprintTerm(number, place->second);
+    if (place != changes_.end() && place->first == number)
         place->second = change;
-    } else {
+    else
         changes_.insert(place, {number, change});
-        fingerprint_ += fingerprintModulus; // one row more
-    }
-    fingerprint_ += fingerprintTerm(number, change);
 }
 
-qint64 AttemptTally::storedFingerprint()
+bool AttemptTally::sameRecentRows(qint64 upTo) const
 {
-    dao::RowReader sums = readSmoke(fingerprintSql);
-    if (!sums.next())
-        return -1;
-    // The rows' count times the modulus, so that a row gone is not made up by another's share.
-    return sums.integer(0) * fingerprintModulus + sums.integer(1);
+    // Up to the number read last, the file's rows are the kept ones: a later write numbers the
+    // rows it touches higher, never lower. Another file copied over this one holds its own
+    // writes at those numbers; its newest rows there tell it apart.
+    std::vector<std::pair<qint64, qint64>> stored;
+    for (dao::RowReader rows = readSmoke(recentRowsSql, {dao::Value(upTo)}); rows.next();)
+        stored.emplace_back(rows.integer(0), rows.integer(1));
+    // Where the limit cut the rows, those of the lowest number read are left out: the limit may
+    // have cut among them (a recount gives every row one number).
+    qint64 above = std::numeric_limits<qint64>::min();
+    if (stored.size() >= std::size_t(recentRows)) {
+        above = stored.back().second;
+        std::erase_if(stored, [above](const auto& row) { return row.second <= above; });
+    }
+    const auto inRange = [above, upTo](const std::pair<qint64, qint64>& row) {
+        return row.second > above && row.second <= upTo;
+    };
+    if (std::size_t(std::count_if(changes_.begin(), changes_.end(), inRange)) != stored.size())
+        return false;
+    return std::all_of(stored.begin(), stored.end(), [this](const std::pair<qint64, qint64>& row) {
+        const auto place = std::lower_bound(changes_.begin(), changes_.end(), std::make_pair(row.first, qint64(0)),
+                                            [](const auto& a, const auto& b) { return a.first < b.first; });
+        return place != changes_.end() && *place == row;
+    });
 }
 
 void AttemptTally::readWhole(bool kept)
@@ -152,7 +165,6 @@ void AttemptTally::readWhole(bool kept)
     changeNumber_ = 0;
     lastChanged_ = 0;
     changes_.clear();
-    fingerprint_ = 0;
     if (kept) {
         dao::RowReader last = readSmoke(newestSql);
         if (last.next()) {
@@ -205,7 +217,7 @@ void AttemptTally::readWhole(bool kept)
          [this](const dao::RowReader& cards, AttemptFacts& facts) {
              readCardFields(cards, 1, facts, texts_);
          });
-    // Every row of the tally, those of attempts whose card is gone too, for the fingerprint.
+    // Every row of the tally, those of attempts whose card is gone too, with its change number.
     changes_.reserve(cards);
     auto place = places.cbegin();
     for (dao::RowReader tally = readSmoke(
@@ -214,13 +226,11 @@ void AttemptTally::readWhole(bool kept)
          tally.next();) {
         const qint64 number = tally.integer(0);
         changes_.emplace_back(number, tally.integer(4));
-        fingerprint_ += fingerprintTerm(number, tally.integer(4));
         while (place != places.cend() && place->first < number)
             ++place;
         if (place != places.cend() && place->first == number)
             readVisits(tally, 1, attempts_[place->second], texts_);
     }
-    fingerprint_ += qint64(changes_.size()) * fingerprintModulus;
 }
 
 bool AttemptTally::readChanged()
@@ -261,7 +271,7 @@ bool AttemptTally::readChanged()
             keep(factsOf(rows, texts_, 2));
     }
     // The rows not read again must be those kept: another file copied over this one differs.
-    if (storedFingerprint() != fingerprint_)
+    if (!sameRecentRows(changeNumber_))
         return false;
     changeNumber_ = newest;
     lastChanged_ = newestAttempt;
