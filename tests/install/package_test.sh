@@ -18,7 +18,10 @@ cleanup() {
   if [ -n "$program" ]; then kill "$program" 2>/dev/null && wait "$program" 2>/dev/null || true; fi
   # The build folder's list of installed files is given back to the build folder's owner.
   [ -e "$manifest" ] && chown --reference="$build" "$manifest" 2>/dev/null || true
-  rm -rf "$scratch"
+  # What the install lines wrote as root (the scratch system, the prefix install) is removed as
+  # root: a user with sudo could not remove it alone.
+  rm -rf "$scratch" 2>/dev/null || { [ "$(id -u)" != 0 ] && /usr/bin/sudo -n rm -rf "$scratch"; } ||
+    echo "package test: could not remove $scratch" >&2
 }
 trap cleanup EXIT
 fail() { echo "package test: $*" >&2; exit 1; }
@@ -78,10 +81,12 @@ PATH="$shims:$PATH" CORVANE_BUILD_DIR="$scratch/no-build" bash "$source/scripts/
   { cat "$scratch/run.log" >&2; fail "scripts/run Foo ends with status $status"; }
 [ ! -e "$scratch/called" ] || fail "scripts/run Foo ran $(cat "$scratch/called") before it checked the name"
 rm -f "$shims"/{apt-get,dpkg-query,cmake,ninja}
+# As a user with sudo, the command runs on sudo's own secure path (dpkg needs the system's
+# sbin folders, which a user's path lacks), with this test's shims before it.
 cat > "$shims/sudo" <<SHIM
 #!/usr/bin/env bash
 if [ "\$(id -u)" = 0 ]; then exec env DESTDIR="$destdir" "\$@"; fi
-exec /usr/bin/sudo -n env DESTDIR="$destdir" PATH="\$PATH" "\$@"
+exec /usr/bin/sudo -n sh -c 'shims=\$1; shift; exec env DESTDIR="\$0" PATH="\$shims:\$PATH" "\$@"' "$destdir" "$shims" "\$@"
 SHIM
 cat > "$shims/apt" <<SHIM
 #!/usr/bin/env bash
@@ -194,6 +199,11 @@ if ! grep -q libasan <<< "$dynamic"; then
   grep -q '_chk@' <<< "$symbols" || fail "the program is built without _FORTIFY_SOURCE"
 fi
 [ -f "$root/usr/share/doc/corvane/fonts/copyright" ] || fail "no licence of the fonts"
+# The program names no folder of the machine that built it: its file names (the failure log's
+# source locations, the debugging information) are relative to the checkout.
+for built_in in "$source" "$build"; do
+  ! grep -q -a -F "$built_in" "$folder/Corvane" || fail "the program names the folder it was built in, $built_in"
+done
 
 # Every edition link the build lays beside the program is installed, and starts from its own
 # valid desktop entry with an English and a Turkish name and the program's icon.
@@ -208,6 +218,11 @@ for link in "$build"/*; do
   desktop-file-validate "$entry" || fail "$(basename "$entry") is not a valid desktop entry"
   grep -q '^Name=Corvane .' "$entry" && grep -q '^Name\[tr\]=Corvane .' "$entry" &&
     grep -q -x 'Icon=corvane' "$entry" || fail "$(basename "$entry") lacks its names or icon"
+  # The edition's windows carry its link's name as their instance (X11's class pair) and the
+  # entry's name as their application id (Wayland): a dock ties them to this entry alone.
+  grep -q -x -F "StartupWMClass=$edition" "$entry" || fail "$(basename "$entry") does not name the window class $edition"
+  [ "$(basename "$entry" .desktop)" = "corvane-$(tr 'A-Z ' 'a-z-' <<< "$edition")" ] ||
+    fail "the entry of \"$edition\" is named $(basename "$entry")"
 done
 [ "$editions" -eq 15 ] || fail "$editions edition links in the build folder, not 15"
 entries=("$root"/usr/share/applications/*.desktop)
