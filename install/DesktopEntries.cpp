@@ -8,6 +8,7 @@
 // edition's windows to its own entry. Under Wayland the program names its entry itself
 // (`desktopEntryName`).
 //   corvane_desktop_entries <folder to write> <installed program folder>
+// It prints the path of each entry it wrote, a line each.
 
 #include "lang/TextTables.h"
 #include "services/Editions.h"
@@ -84,6 +85,8 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "corvane_desktop_entries: cannot write %s\n", qPrintable(file.fileName()));
             return 1;
         }
+        // Each path written, a line each, for the install's list of what it installed.
+        std::printf("%s\n", qPrintable(file.fileName()));
     }
     return 0;
 }
