@@ -190,7 +190,7 @@ debs=("$build"/corvane_*.deb)
 [ "${#debs[@]}" = 1 ] || fail "the build folder holds ${#debs[@]} packages: ${debs[*]}"
 deb=${debs[0]}
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "apt install installed $version, not $(basename "$deb")"
-[[ $version =~ ^3\.0(\+git[0-9]{8}\.[0-9]{6})?$ ]] || fail "the package's version is $version"
+[[ $version =~ ^3\.0(\+git[0-9]{8}\.[0-9]{6}(\.[0-9a-f]{8})?)?$ ]] || fail "the package's version is $version"
 # Its changelog's latest entry is the package's version.
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/corvane/changelog.gz | gzip -dc | head -1 |
   grep -q -F "corvane ($version)" || fail "the changelog does not begin with the version $version"
