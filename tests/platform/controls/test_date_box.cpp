@@ -2,10 +2,11 @@
 // form of the regional settings (separators or none, leading zeros or none, a two- or
 // four-digit year) is the box's date once the box is left, whether it was entered by Tab or
 // by Shift+Tab; a text that is no date is refused and keeps the focus, never becoming another
-// date; Tab after the first parts alone waits for the next part ("14", Tab, "30" is 14:30);
+// date; the first parts alone are read at Tab ("15.11" is this year's, "9" is 09:00);
 // Tab in a box with nothing typed leaves it (one Tab stop); letters change nothing; the arrow
 // keys still step the parts; the list keys open the calendar without stepping the month.
 
+#include "platform/clock/Clock.h"
 #include "platform/controls/DateBox.h"
 #include "platform/controls/DateTimeTyping.h"
 #include "platform/runtime/RegionalSettings.h"
@@ -159,28 +160,27 @@ TEST_P(TypedBoxes, ATextThatIsNoDateIsRefusedAndKeepsTheFocus)
     }
 }
 
-TEST_P(TypedBoxes, TabAfterTheFirstPartsWaitsForTheNextPart)
+// The first parts alone are read at Tab, never waiting for a further part: a day and month
+// are that day of the current year, the hours alone the full hour, and what is typed next
+// goes to the next box.
+TEST_P(TypedBoxes, TheFirstPartsLeftByTabAreReadAndTheNextValueGoesToTheNextBox)
 {
+    basic::setClockForTest(QDateTime(QDate(2026, 6, 10), QTime(10, 0)));
     before->setFocus(Qt::OtherFocusReason);
     press(Qt::Key_Tab);
-    typeText(english() ? u"11"_s : u"15"_s);
+    typeText(english() ? u"11/15"_s : u"15.11"_s);
     press(Qt::Key_Tab);
-    typeText(english() ? u"15"_s : u"11"_s);
-    press(Qt::Key_Tab);
-    typeText(u"2025"_s);
-    press(Qt::Key_Tab);
-    EXPECT_EQ(date->date(), QDate(2025, 11, 15));
+    EXPECT_EQ(date->date(), QDate(2026, 11, 15));
     EXPECT_EQ(QApplication::focusWidget(), time);
 
-    // The appointment's way: "14", Tab, "30", Tab, then the next box's text.
-    typeText(u"14"_s);
-    press(Qt::Key_Tab);
-    typeText(u"30"_s);
+    // The appointment's way: "9", Tab, then the next box's text.
+    typeText(u"9"_s);
     press(Qt::Key_Tab);
     typeText(u"Ayşe"_s);
-    EXPECT_EQ(time->time(), QTime(14, 30));
+    EXPECT_EQ(time->time(), QTime(9, 0));
     EXPECT_EQ(after->text(), u"Ayşe"_s);
     EXPECT_EQ(refusals, 0);
+    basic::resetClock();
 }
 
 TEST_P(TypedBoxes, EveryFormOfATimeIsTheTimeStored)
@@ -193,10 +193,7 @@ TEST_P(TypedBoxes, EveryFormOfATimeIsTheTimeStored)
         press(Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), time);
         typeText(QString::fromLatin1(typed));
-        if (QString::fromLatin1(typed).size() <= 2)
-            press(Qt::Key_Enter); // the hours alone are the full hour
-        else
-            press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
         EXPECT_EQ(time->time(), meant);
     }
     for (const char* wrong : {"25:00", "14:60", "12345"}) {
@@ -260,7 +257,7 @@ TEST_P(TypedBoxes, ShiftTabEntersAtTheFirstPartAndTheArrowKeysStepIt)
     EXPECT_EQ(QApplication::focusWidget(), date);
 }
 
-TEST_P(TypedBoxes, EscDropsATextThatIsNoDateAndACommandKeyReadsTheTextFirst)
+TEST_P(TypedBoxes, ACommandKeyAndEscReadTheTextFirstAndARefusedTextStopsThem)
 {
     // A command key (a shortcut of the window) reads the text before the command runs.
     QDate dateWhenSaved;
@@ -277,11 +274,16 @@ TEST_P(TypedBoxes, EscDropsATextThatIsNoDateAndACommandKeyReadsTheTextFirst)
     EXPECT_EQ(refusals, 1);
     EXPECT_FALSE(dateWhenSaved.isValid());
     EXPECT_EQ(date->date(), QDate(2025, 11, 15));
-    // Esc drops it and goes on to the window.
+    // Esc refuses it as well and keeps it for the user to mend; a date typed over it is read.
+    press(Qt::Key_Escape);
+    EXPECT_EQ(refusals, 2);
+    EXPECT_TRUE(date->isTyping());
+    EXPECT_EQ(date->text(), u"3199"_s);
+    typeText(english() ? u"3/5/2026"_s : u"5.3.2026"_s);
     press(Qt::Key_Escape);
     EXPECT_FALSE(date->isTyping());
-    EXPECT_EQ(date->date(), QDate(2025, 11, 15));
-    EXPECT_EQ(date->text(), QLocale::c().toString(QDate(2025, 11, 15), date->displayFormat()));
+    EXPECT_EQ(date->date(), QDate(2026, 3, 5));
+    EXPECT_EQ(refusals, 2);
 }
 
 TEST_P(TypedBoxes, AClickOnAButtonThatTakesNoFocusReadsTheTextFirst)
