@@ -326,6 +326,34 @@ TEST_P(TypedBoxes, TheListKeysOpenTheCalendarAndLeaveTheDate)
     }
 }
 
+// Over a text typed, the list keys read it first: a date opens the calendar on it; a text that
+// is no date is refused once, with the text kept, and no calendar opens over it.
+TEST_P(TypedBoxes, TheListKeysReadATypedTextFirstAndOpenNoCalendarOverARefusedOne)
+{
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Down, Qt::AltModifier}, std::pair{Qt::Key_Up, Qt::AltModifier},
+          std::pair{Qt::Key_F4, Qt::NoModifier}}) {
+        SCOPED_TRACE(QKeySequence(int(modifiers) | int(key)).toString().toStdString());
+        date->setDate(day);
+        date->setFocus(Qt::OtherFocusReason);
+        const int refusedBefore = refusals;
+        typeText(u"31.02.2025"_s);
+        press(key, modifiers);
+        EXPECT_EQ(refusals, refusedBefore + 1);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no calendar over the refused text";
+        EXPECT_EQ(date->text(), u"31.02.2025"_s);
+        EXPECT_EQ(date->date(), day);
+        // Retyped, the date is read and the calendar opens on it.
+        typeText(english() ? u"3/5/2026"_s : u"5.3.2026"_s);
+        press(key, modifiers);
+        EXPECT_EQ(date->date(), QDate(2026, 3, 5));
+        QWidget* calendar = QApplication::activePopupWidget();
+        ASSERT_NE(calendar, nullptr);
+        QTest::keyClick(calendar, Qt::Key_Escape);
+        EXPECT_EQ(refusals, refusedBefore + 1);
+    }
+}
+
 // A box locked to typing takes no digit, still opens its calendar, and is drawn on the ground
 // of a read-only box.
 TEST_P(TypedBoxes, ABoxLockedToTypingKeepsItsCalendarAndShowsItIsLocked)
