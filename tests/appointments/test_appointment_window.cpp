@@ -498,7 +498,8 @@ TEST_F(AppointmentWindowInput, TheTimeTabNameTabNoteStoresEachValueInItsField)
         SCOPED_TRACE(typed.toStdString());
         frmappoint& book = shownOn(day);
         QApplication::setActiveWindow(&book);
-        book.txtsaat->setFocus(Qt::TabFocusReason);
+        // The clerk comes back to the time box after the save, as by a click on it.
+        book.txtsaat->setFocus(Qt::OtherFocusReason);
         typeInto(typed);
         tab();
         typeInto(name);
