@@ -547,6 +547,7 @@ TEST_P(DateEntries, EveryBoxReadsItsFirstPartsPastesAndModifiersAndARefusedTextK
         if (!windowtest::isEntryBox(box, window) || !enterByTheKeyboard(*box))
             continue;
         const QString refused = timeBox ? u"25:00"_s : u"31.02.2023"_s;
+        const QString name = box->objectName();
         typeAsTheKeyboard(refused, turkishKeyboard);
         const std::pair<const char*, std::function<void()>> closes[] = {
             {"the close box", [&] { window.close(); }},
@@ -556,7 +557,7 @@ TEST_P(DateEntries, EveryBoxReadsItsFirstPartsPastesAndModifiersAndARefusedTextK
             answers.asked.clear();
             close();
             QApplication::processEvents();
-            const QString how = u"%1, \"%2\" left by %3"_s.arg(box->objectName(), refused, QLatin1String(way));
+            const QString how = u"%1, \"%2\" left by %3"_s.arg(name, refused, QLatin1String(way));
             if (guard.isNull() || !ui::Windows::instance().isLoaded(guard)) {
                 faults << u"%1: the window went"_s.arg(how);
                 break;
@@ -569,7 +570,7 @@ TEST_P(DateEntries, EveryBoxReadsItsFirstPartsPastesAndModifiersAndARefusedTextK
             if (box->text() != refused || !focusIsIn(*box))
                 faults << u"%1 shows \"%2\"%3"_s.arg(how, box->text(), focusIsIn(*box) ? u""_s : u" without the focus"_s);
         }
-        if (guard.isNull())
+        if (guard.isNull() || !ui::Windows::instance().isLoaded(guard))
             break;
         // Retyped over the refused text, the value is read as the box is left.
         const QString retyped = timeBox ? u"12:30"_s : wholeOf(day.addDays(4));
@@ -583,7 +584,7 @@ TEST_P(DateEntries, EveryBoxReadsItsFirstPartsPastesAndModifiersAndARefusedTextK
     }
     // The last row: a date typed into the stored date box and left by the close box, Yes on the
     // save question; the stored row holds the date typed.
-    if (!guard.isNull() && stored != nullptr) {
+    if (!guard.isNull() && ui::Windows::instance().isLoaded(guard) && stored != nullptr) {
         auto* box = [&]() -> QDateTimeEdit* {
             for (const recordkit::FieldBinding& row : stored->bindings())
                 if (row.field == storedField && row.rules.stored)
@@ -608,7 +609,7 @@ TEST_P(DateEntries, EveryBoxReadsItsFirstPartsPastesAndModifiersAndARefusedTextK
     }
     faults.removeDuplicates();
     EXPECT_EQ(faults.join(u'\n').toStdString(), "");
-    if (!guard.isNull())
+    if (!guard.isNull() && ui::Windows::instance().isLoaded(guard))
         ui::unload(guard.data());
     answers.settle();
 }
