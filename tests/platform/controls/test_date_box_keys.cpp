@@ -13,6 +13,7 @@
 #include "platform/controls/DateBox.h"
 #include "platform/controls/DateTimeTyping.h"
 #include "platform/runtime/RegionalSettings.h"
+#include "platform/ui/SystemEnd.h"
 #include "platform/ui/WindowEvents.h"
 #include "platform/ui/Windows.h"
 
@@ -433,6 +434,36 @@ TEST_P(KeyTable, EveryKeyInEveryStateEndsWithTheValueMeantOrIsRefusedByEveryWayO
             }
         }
     EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+}
+
+// The program ended by the system (SIGTERM, the session's end) with a text typed into the box:
+// its save step reads the text first. A date is saved as typed; a text that is no date saves
+// nothing of the window, never the date the box had before, and the window goes all the same.
+TEST_P(KeyTable, AtTheProgramsEndATypedValueIsSavedAndARefusedTextSavesNothing)
+{
+    const QString meant = timeBox() ? u"14:30"_s : u"2025-11-15"_s;
+    const QString typed = timeBox() ? u"14:30"_s : setting().turkish ? u"15/11/2025"_s : u"11/15/2025"_s;
+    for (const QString& keys : {typed, u"99:99"_s}) {
+        SCOPED_TRACE(keys.toStdString());
+        stored.reset();
+        refusals = 0;
+        FrmTyped& window = open();
+        QTest::keyClick(Keyboard::focus(), Qt::Key_Tab);
+        ASSERT_EQ(Keyboard::focus(), window.box);
+        Keyboard{setting().turkish}.type(keys, *window.box);
+        ui::requestUnattendedEnd();
+        ui::unloadAllUnattended();
+        QApplication::processEvents();
+        EXPECT_FALSE(ui::Windows::isLoaded<FrmTyped>());
+        if (keys == typed) {
+            EXPECT_EQ(stored.value_or(u"nothing"_s), meant);
+            EXPECT_EQ(refusals, 0);
+        } else {
+            EXPECT_FALSE(stored.has_value()) << "stored " << stored->toStdString();
+            EXPECT_EQ(refusals, 1);
+        }
+        ui::detail::forgetEndRequest();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
