@@ -485,16 +485,17 @@ TEST_F(AppointmentWindowInput, TheTimeTabNameTabNoteStoresEachValueInItsField)
             if (colon)
                 QTest::sendKeyEvent(QTest::Press, QApplication::focusWidget(), Qt::Key_Shift, QString(),
                                     Qt::ShiftModifier);
-            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), colon ? Qt::Key_Colon : Qt::Key_unknown,
-                                QString(character), colon ? Qt::ShiftModifier : Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(),
+                                colon ? Qt::Key_Colon : Qt::Key_unknown, QString(character),
+                                colon ? Qt::ShiftModifier : Qt::NoModifier);
             if (colon)
                 QTest::sendKeyEvent(QTest::Release, QApplication::focusWidget(), Qt::Key_Shift, QString(),
                                     Qt::NoModifier);
         }
     };
     const auto tab = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
-    for (const auto& [typed, name, time] :
-         {std::tuple{u"9"_s, u"Ayşe Kaya"_s, u"09:00:00"_s}, std::tuple{u"14:30"_s, u"Mehmet Öz"_s, u"14:30:00"_s}}) {
+    for (const auto& [typed, name, time] : {std::tuple{u"9"_s, u"Ayşe Kaya"_s, u"09:00:00"_s},
+                                            std::tuple{u"14:30"_s, u"Mehmet Öz"_s, u"14:30:00"_s}}) {
         SCOPED_TRACE(typed.toStdString());
         frmappoint& book = shownOn(day);
         QApplication::setActiveWindow(&book);

@@ -33,14 +33,14 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
-#include <QRegularExpression>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
-#include <QHash>
 #include <QDateTimeEdit>
+#include <QHash>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -395,7 +395,8 @@ TEST_P(DateEntries, EveryDateAndTimeBoxIsTheProgramsEntryAndTakesEveryTypedForm)
 // released alone; {Ctrl+V} and {Shift+Ins} paste the clipboard.
 void typeAsTheKeyboard(const QString& keys, bool turkishKeyboard)
 {
-    const auto send = [](QTest::KeyAction action, Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers) {
+    const auto send = [](QTest::KeyAction action, Qt::Key key, const QString& text,
+                         Qt::KeyboardModifiers modifiers) {
         QTest::sendKeyEvent(action, QApplication::focusWidget(), key, text, modifiers);
     };
     for (qsizetype at = 0; at < keys.size(); ++at) {
@@ -480,7 +481,9 @@ TEST_P(DateEntries, EveryBoxReadsItsFirstPartsPastesAndModifiersAndARefusedTextK
     dayAndMonth.remove(QRegularExpression(u"^\\W+|\\W+$"_s));
     const auto wholeOf = [&pattern](QDate date) { return QLocale::c().toString(date, pattern); };
     // The regional separators typed each after a Shift pressed alone.
-    const auto withShiftOf = [&](QDate date) { return wholeOf(date).replace(separator, u"{Shift}"_s + separator); };
+    const auto withShiftOf = [&](QDate date) {
+        return wholeOf(date).replace(separator, u"{Shift}"_s + separator);
+    };
     const QList<QDateTimeEdit*> boxes = window.findChildren<QDateTimeEdit*>();
     RecordWindow* stored = nullptr;
     QString storedField;
@@ -527,7 +530,8 @@ TEST_P(DateEntries, EveryBoxReadsItsFirstPartsPastesAndModifiersAndARefusedTextK
             const QVariant held = timeBox ? QVariant(box->time()) : QVariant(box->date());
             // The days are ones every window's rules take: any message is the box's refusal.
             if (held != meant || !answers.asked.isEmpty())
-                faults << u"%1 holds %2 after \"%3\""_s.arg(how, held.toString(), answers.asked.join(u" | "_s));
+                faults << u"%1 holds %2 after \"%3\""_s.arg(how, held.toString(),
+                                                            answers.asked.join(u" | "_s));
             else if (focusIsIn(*box))
                 faults << u"%1 keeps the focus"_s.arg(how);
             if (held == meant && answers.asked.isEmpty() && !field.isEmpty() && !focusIsIn(*box)) {
@@ -568,7 +572,8 @@ TEST_P(DateEntries, EveryBoxReadsItsFirstPartsPastesAndModifiersAndARefusedTextK
                 if (isSaveQuestion(asked))
                     faults << u"%1 asks \"%2\""_s.arg(how, asked);
             if (box->text() != refused || !focusIsIn(*box))
-                faults << u"%1 shows \"%2\"%3"_s.arg(how, box->text(), focusIsIn(*box) ? u""_s : u" without the focus"_s);
+                faults << u"%1 shows \"%2\"%3"_s.arg(how, box->text(),
+                                                     focusIsIn(*box) ? u""_s : u" without the focus"_s);
         }
         if (guard.isNull() || !ui::Windows::instance().isLoaded(guard))
             break;

@@ -117,8 +117,9 @@ TEST_F(Settings, TheStartTypedAndLeftByTabKeepsEachValueInItsBox)
             if (colon)
                 QTest::sendKeyEvent(QTest::Press, QApplication::focusWidget(), Qt::Key_Shift, QString(),
                                     Qt::ShiftModifier);
-            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), colon ? Qt::Key_Colon : Qt::Key_unknown,
-                                QString(character), colon ? Qt::ShiftModifier : Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(),
+                                colon ? Qt::Key_Colon : Qt::Key_unknown, QString(character),
+                                colon ? Qt::ShiftModifier : Qt::NoModifier);
             if (colon)
                 QTest::sendKeyEvent(QTest::Release, QApplication::focusWidget(), Qt::Key_Shift, QString(),
                                     Qt::NoModifier);

@@ -205,24 +205,27 @@ TEST(GrowthRecordLeaving, ADayAndMonthTabTheWeightTabTheHeightStoresEachInItsFie
 {
     QPointer<frmpersantil> window = &openWithTwoVisits();
     const QDate meant(today.year(), 3, 5);
-    QString dayAndMonth = QLocale::c().toString(meant, QString(basic::regionalSettings().shortDatePattern).remove(u"yyyy"_s));
+    QString dayAndMonth =
+        QLocale::c().toString(meant, QString(basic::regionalSettings().shortDatePattern).remove(u"yyyy"_s));
     while (!dayAndMonth.isEmpty() && !dayAndMonth.back().isDigit())
         dayAndMonth.chop(1);
     window->txttarih->setFocus(Qt::TabFocusReason);
     for (const QString& typed : {dayAndMonth, u"18"_s, u"105"_s}) {
         for (const QChar character : typed)
-            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(character),
-                                Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
+                                QString(character), Qt::NoModifier);
         windowtest::pressKey(Qt::Key_Tab);
     }
     EXPECT_EQ(window->txttarih->date(), meant);
     QTest::mouseClick(window->tbToolBar->ButtonWidget(u"Save"_s), Qt::LeftButton);
     QStringList stored;
     dao::Recordset rows = dbCorvane.OpenRecordset(
-        u"SELECT \"Date\", Weight, Height FROM Persantil WHERE Name = ? ORDER BY \"Date\""_s, {dao::Value(child)});
+        u"SELECT \"Date\", Weight, Height FROM Persantil WHERE Name = ? ORDER BY \"Date\""_s,
+        {dao::Value(child)});
     for (; !rows.AtEOF(); rows.MoveNext())
         stored << rows.Fields(0).toDate().toString(Qt::ISODate) + u' ' + rows.Fields(1).toString() + u' ' +
                       rows.Fields(2).toString();
-    EXPECT_EQ(stored.join(u" | "_s).toStdString(), "2021-01-01 9000 73 | 2021-03-01 9500 73 | 2021-03-05 18 105");
+    EXPECT_EQ(stored.join(u" | "_s).toStdString(),
+              "2021-01-01 9000 73 | 2021-03-01 9500 73 | 2021-03-05 18 105");
     ui::unload(window.data());
 }

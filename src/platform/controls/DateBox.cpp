@@ -111,7 +111,7 @@ void TypedDateTimeBox<Edit>::contextMenuEvent(QContextMenuEvent* event)
     down->setEnabled(steps & QAbstractSpinBox::StepDownEnabled);
     const QPointer<QAbstractSpinBox> that = this;
     const QPoint at = event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
-                                                                    : this->mapToGlobal(this->rect().center());
+                                                                  : this->mapToGlobal(this->rect().center());
     const QAction* chosen = menu.exec(at);
     event->accept();
     if (!that || chosen == nullptr)

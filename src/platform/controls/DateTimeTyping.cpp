@@ -60,8 +60,8 @@ bool isModifierAlone(const QKeyEvent& key)
 bool hasCommandModifier(const QKeyEvent& key)
 {
     const Qt::KeyboardModifiers modifiers = key.modifiers();
-    const bool altGr = (modifiers & Qt::ControlModifier) && (modifiers & Qt::AltModifier) && key.text().size() == 1 &&
-                       key.text().front().isPrint();
+    const bool altGr = (modifiers & Qt::ControlModifier) && (modifiers & Qt::AltModifier) &&
+                       key.text().size() == 1 && key.text().front().isPrint();
     return !altGr && (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
@@ -155,8 +155,9 @@ std::optional<QDate> DateTimeTyping::dateMeant() const
     if (!match.hasMatch())
         return std::nullopt;
     const QString pattern = basic::regionalSettings().shortDatePattern;
-    const bool yearLast = match.captured(1) == QLatin1String(".") ||
-                          (pattern.indexOf(u'y') > pattern.indexOf(u'd') && pattern.indexOf(u'y') > pattern.indexOf(u'M'));
+    const bool yearLast =
+        match.captured(1) == QLatin1String(".") ||
+        (pattern.indexOf(u'y') > pattern.indexOf(u'd') && pattern.indexOf(u'y') > pattern.indexOf(u'M'));
     if (!yearLast)
         return std::nullopt;
     return basic::parseTypedDay(typed_.trimmed() + match.captured(1) + QString::number(basic::Date().year()));
@@ -245,6 +246,9 @@ bool DateTimeTyping::settle()
 
 void DateTimeTyping::paste(const QString& text)
 {
+    // A box locked to typing takes no paste either.
+    if (line_.isReadOnly())
+        return;
     const QString pasted = pastedText(text);
     if (!pasted.isEmpty())
         typeOn(pasted, longestPaste);
@@ -289,7 +293,8 @@ bool DateTimeTyping::keyPress(QKeyEvent& key)
         key.accept();
         return true;
     }
-    if (typing_ && (key.key() == Qt::Key_Escape || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Return)) {
+    if (typing_ &&
+        (key.key() == Qt::Key_Escape || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Return)) {
         // Read, the key goes on to the window (its default button, its Esc); refused, it
         // presses nothing.
         if (settle())

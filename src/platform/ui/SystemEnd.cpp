@@ -152,7 +152,8 @@ void unloadAllUnattended()
         // A date or time typed that is no date or time: the window's entries are not saved
         // with the value the box had before.
         if (!readTypedEntries(*window)) {
-            qWarning("At the program's end %s holds a typed text that is no date or time: its entries are not saved",
+            qWarning("At the program's end %s holds a typed text that is no date or time: its entries are "
+                     "not saved",
                      window->metaObject()->className());
             refused.append(window);
             continue;

@@ -79,7 +79,8 @@ public:
         save->setDefault(true);
         connect(save, &QPushButton::clicked, this, [this] { store(); });
         connect(toolbarSave, &QPushButton::clicked, this, [this] { store(); });
-        connect(new QShortcut(QKeySequence(Qt::Key_F3), this), &QShortcut::activated, this, [this] { store(); });
+        connect(new QShortcut(QKeySequence(Qt::Key_F3), this), &QShortcut::activated, this,
+                [this] { store(); });
     }
 
     QString value() const
@@ -219,7 +220,7 @@ struct StateRow {
     const char* digit;     // "1"
     const char* separator; // "/" for a date, ":" for a time
     const char* backspace;
-    const char* paste;     // the clipboard holding a whole date or time
+    const char* paste; // the clipboard holding a whole date or time
     int refusalsBefore = 0;
 };
 
@@ -420,16 +421,17 @@ protected:
 TEST_P(KeyTable, EveryKeyInEveryStateEndsWithTheValueMeantOrIsRefusedByEveryWayOut)
 {
     QStringList faults;
-    const std::span<const StateRow> rows = timeBox() ? std::span<const StateRow>(timeRows)
-                                                     : std::span<const StateRow>(dateRows);
+    const std::span<const StateRow> rows =
+        timeBox() ? std::span<const StateRow>(timeRows) : std::span<const StateRow>(dateRows);
     for (const StateRow& row : rows)
         for (const KeyColumn& column : keyColumns) {
             if (row.*column.outcome == nullptr)
                 continue;
             for (const WayOut& way : waysOut) {
                 for (const QString& fault : run(row, column, way))
-                    faults << u"%1, %2, %3: %4"_s.arg(QString::fromLatin1(row.state), QString::fromUtf8(column.name),
-                                                     QString::fromLatin1(way.name), fault);
+                    faults << u"%1, %2, %3: %4"_s.arg(QString::fromLatin1(row.state),
+                                                      QString::fromUtf8(column.name),
+                                                      QString::fromLatin1(way.name), fault);
                 ui::testing::discardAllWindows();
             }
         }
@@ -472,7 +474,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          Setting{"English", &basic::RegionalSettings::englishUS, false}),
                        ::testing::Bool()),
     [](const ::testing::TestParamInfo<std::tuple<Setting, bool>>& info) {
-        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_TimeBox" : "_DateBox");
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) ? "_TimeBox" : "_DateBox");
     });
 
 } // namespace
