@@ -12,6 +12,7 @@
 #include "platform/runtime/RegionalSettings.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
@@ -354,7 +355,7 @@ TEST_P(TypedBoxes, TheListKeysReadATypedTextFirstAndOpenNoCalendarOverARefusedOn
     }
 }
 
-// A box locked to typing takes no digit, still opens its calendar, and is drawn on the ground
+// A box locked to typing takes no digit and no paste, still opens its calendar, and is drawn on the ground
 // of a read-only box.
 TEST_P(TypedBoxes, ABoxLockedToTypingKeepsItsCalendarAndShowsItIsLocked)
 {
@@ -363,6 +364,12 @@ TEST_P(TypedBoxes, ABoxLockedToTypingKeepsItsCalendarAndShowsItIsLocked)
     EXPECT_NE(date->palette().color(QPalette::Base), entryGround);
     date->setFocus(Qt::OtherFocusReason);
     typeText(u"15112025"_s);
+    EXPECT_FALSE(date->isTyping());
+    EXPECT_EQ(date->date(), day);
+    // Nor a paste.
+    QGuiApplication::clipboard()->setText(u"15.11.2025"_s);
+    press(Qt::Key_V, Qt::ControlModifier);
+    press(Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_FALSE(date->isTyping());
     EXPECT_EQ(date->date(), day);
     press(Qt::Key_F4);
