@@ -11,6 +11,7 @@
 #include "data/FeeConversion.h"
 #include "data/FileMaintenance.h"
 #include "data/FirstRecord.h"
+#include "lang/FailureCauseTexts.h"
 #include "lang/dilmetni.h"
 #include "platform/dao/DaoError.h"
 #include "platform/ui/DialogAnswers.h"
@@ -40,7 +41,9 @@ void expectDamageReported(const QString& text, const QString& heading)
     EXPECT_TRUE(text.startsWith(dilmetni(heading))) << str(text);
     EXPECT_TRUE(text.contains(QDir::toNativeSeparators(dataFile(QStringLiteral("Corvane.mdb")))))
         << str(text);
-    EXPECT_TRUE(text.contains(dilmetni(QStringLiteral("msgdosyabozuk")))) << str(text);
+    EXPECT_TRUE(text.contains(failureCauseSentence(FailureCause::DamagedFile,
+                                                   QDir::toNativeSeparators(dataFile(QStringLiteral("Corvane.mdb"))))))
+        << str(text);
     EXPECT_TRUE(text.endsWith(dilmetni(QStringLiteral("msgdosyabakimisor")))) << str(text);
 }
 
