@@ -56,15 +56,17 @@ QString restoreFolder(const QString& title)
     const QString stored = mainSetting(mainsettings::backupFolder);
     if (!stored.trimmed().isEmpty())
         return stored;
+    // The program ending while it asks chooses nothing.
     if (ui::MsgBox(dilmetni(QStringLiteral("msggeriyuklenecekyedekyok")), ui::vbYesNo + ui::vbQuestion, title) !=
-        ui::vbYes)
+            ui::vbYes ||
+        ui::endingUnattended())
         return QString();
     ui::CommonDialog chooser;
     chooser.DialogTitle = dilmetni(QStringLiteral("yedekklasorusec"));
     chooser.Filter = QStringLiteral("Personal.mdb, Corvane.mdb|Personal.mdb;Corvane.mdb");
     chooser.InitDir = QDir::homePath();
     chooser.Flags = ui::CommonDialog::FileMustExist;
-    if (!chooser.ShowOpen() || chooser.FileName.isEmpty())
+    if (!chooser.ShowOpen() || chooser.FileName.isEmpty() || ui::endingUnattended())
         return QString();
     return QFileInfo(chooser.FileName).absolutePath();
 }
