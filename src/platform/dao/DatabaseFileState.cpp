@@ -1,7 +1,9 @@
 #include "platform/dao/DatabaseFileState.h"
 
+#include <QDir>
 #include <QFile>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace dao {
@@ -15,6 +17,27 @@ constexpr char databaseHeader[] = "SQLite format 3";
 // The engine's write lock: the byte after the one its readers and writers take first, 1 GiB in.
 constexpr off_t writeLockByte = 0x40000001;
 
+// Whether this process holds the file open (through SQLite or otherwise). Closing any
+// descriptor of a file drops every lock the process holds on it, SQLite's among them, so a file
+// open here is never opened and closed beside its connections; its descriptors are looked at
+// without opening the file.
+bool openHere(const QString& path)
+{
+    struct stat file {};
+    if (::stat(QFile::encodeName(path).constData(), &file) != 0)
+        return false;
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    if (!descriptors.exists())
+        return true; // no way to tell: taken as open
+    for (const QString& name : descriptors.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
+        struct stat open {};
+        if (::stat(QFile::encodeName(descriptors.filePath(name)).constData(), &open) == 0 &&
+            open.st_dev == file.st_dev && open.st_ino == file.st_ino)
+            return true;
+    }
+    return false;
+}
+
 QByteArray firstBytes(const QString& path, qint64 count)
 {
     QFile file(path);
@@ -23,9 +46,12 @@ QByteArray firstBytes(const QString& path, qint64 count)
     return file.read(count);
 }
 
-// Whether another process holds the engine's write lock on the file.
+// Whether another process holds the engine's write lock on the file; a file open here is
+// taken as written (its own connection undoes a change cut short).
 bool writeLockedElsewhere(const QString& path)
 {
+    if (openHere(path))
+        return true;
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
@@ -52,6 +78,8 @@ bool hasUnfinishedChange(const QString& path)
 
 bool isForeignFile(const QString& path)
 {
+    if (openHere(path))
+        return false;
     const QByteArray header = firstBytes(path, sizeof(databaseHeader));
     return !header.isEmpty() && header != QByteArray(databaseHeader, sizeof(databaseHeader));
 }

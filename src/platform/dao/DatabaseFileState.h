@@ -3,7 +3,9 @@
 #include <QString>
 
 // What a database file holds as it lies on the disk, read without opening it as a database
-// (so without waiting on it, changing it or running anything it holds).
+// (so without waiting on it, changing it or running anything it holds). A file this process
+// holds open is not read beside its connections (closing a second descriptor would drop their
+// locks): of such a file neither is said.
 namespace dao {
 
 // Whether a change to the file was cut short: its rollback journal ("-journal" beside it) still
