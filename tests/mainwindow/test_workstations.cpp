@@ -231,7 +231,7 @@ TEST_P(LocksThatDoNotCross, TheSecondWorkstationIsRefusedNamingTheFolder)
         seenFolder = mount->path();
         qputenv("CORVANE_HOME", seenFolder.toUtf8());
         // Another machine's settings, which remember no program folder under another name.
-        const QString settings = QDir(qEnvironmentVariable("TMPDIR")).filePath(QStringLiteral("second-settings"));
+        const QString settings = QDir(QDir::tempPath()).filePath(QStringLiteral("second-settings"));
         QDir().mkpath(settings);
         qputenv("CORVANE_CONFIG", settings.toUtf8());
     } else {
