@@ -1,6 +1,7 @@
 #include "data/ForeignDatabaseFile.h"
 
-#include "lang/dilmetni.h"
+#include "lang/FailureCauseTexts.h"
+#include "platform/files/PlaceKind.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,21 +12,22 @@ namespace foreignfile {
 
 namespace {
 
-// What the path names, links followed; a link whose target is missing is told apart from
-// nothing at all.
+// What the path names, links followed (files::placeKindOf), a file of no bytes told apart.
 State entryState(const QString& path)
 {
-    struct stat entry {};
-    const QByteArray name = QFile::encodeName(path);
-    if (::lstat(name.constData(), &entry) != 0)
+    switch (files::placeKindOf(path)) {
+    case files::PlaceKind::Missing:
         return State::Missing;
-    if (::stat(name.constData(), &entry) != 0)
-        return S_ISLNK(entry.st_mode) ? State::DanglingLink : State::Missing;
-    if (S_ISDIR(entry.st_mode))
+    case files::PlaceKind::DanglingLink:
+        return State::DanglingLink;
+    case files::PlaceKind::Folder:
         return State::Folder;
-    if (!S_ISREG(entry.st_mode))
+    case files::PlaceKind::Device:
         return State::NotAFile;
-    return entry.st_size == 0 ? State::Empty : State::Readable;
+    case files::PlaceKind::File:
+        break;
+    }
+    return QFileInfo(path).size() == 0 ? State::Empty : State::Readable;
 }
 
 bool anythingAt(const QString& path)
@@ -96,54 +98,31 @@ QByteArray identity(const QString& path)
 
 QString refusalText(const Finding& finding, const QString& path)
 {
-    const char* key = nullptr;
+    const auto sentence = [&](FailureCause cause) { return failureCauseSentence(cause, path, finding.about); };
     switch (finding.state) {
     case State::Readable:
     case State::Missing:
         return {};
     case State::DanglingLink:
-        key = "msgyabancidosyakopukbag";
-        break;
+        return failureCauseSentence(FailureCause::DanglingLink, path);
     case State::Folder:
-        key = "msgyabancidosyaklasor";
-        break;
+        return sentence(FailureCause::FolderInPlace);
     case State::NotAFile:
-        key = "msgyabancidosyaaygit";
-        break;
+        return sentence(FailureCause::DeviceInPlace);
     case State::Empty:
-        key = "msgyabancidosyabos";
-        break;
+        return sentence(FailureCause::EmptyFile);
     case State::LogBeside:
-        key = "msgyabancidosyawal";
-        break;
+        return sentence(FailureCause::LogBeside);
     case State::SharedMemoryBeside:
-        key = "msgyabancidosyashm";
-        break;
+        return sentence(FailureCause::LogIndexBeside);
     case State::ChangeCutShort:
-        key = "msgyabancidosyayarimdegisiklik";
-        break;
+        return sentence(FailureCause::ChangeUnderWay);
     case State::OddThingBeside:
-        key = "msgyabancidosyayanindatuhaf";
-        break;
+        return sentence(FailureCause::OddThingBeside);
     case State::ChangedMeanwhile:
-        key = "msgyabancidosyadegisti";
-        break;
+        return sentence(FailureCause::ChangedWhileRead);
     }
-    // %1 the file, %2 what lies beside it, %3 where a link leads; each sentence names those it needs.
-    const QString places[] = {QDir::toNativeSeparators(path), QDir::toNativeSeparators(finding.about),
-                              QDir::toNativeSeparators(QFileInfo(path).symLinkTarget())};
-    const QString sentence = dilmetni(QString::fromLatin1(key));
-    QString text;
-    for (qsizetype i = 0; i < sentence.size(); ++i) {
-        const QChar digit = i + 1 < sentence.size() ? sentence.at(i + 1) : QChar();
-        if (sentence.at(i) == u'%' && digit >= u'1' && digit <= u'3') {
-            text += places[digit.unicode() - u'1'];
-            ++i;
-        } else {
-            text += sentence.at(i);
-        }
-    }
-    return text;
+    return {};
 }
 
 } // namespace foreignfile

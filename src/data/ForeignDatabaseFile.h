@@ -38,7 +38,8 @@ Finding examine(const QString& path);
 QByteArray identity(const QString& path);
 
 // The sentence in the user's language that refuses the file for `finding` (for the file at
-// `path`); empty for a readable or missing file, whose words are the engine's own.
+// `path`), from the program's one table of failure causes (lang/FailureCauseTexts.h); empty for
+// a readable or missing file, whose words are the engine's own.
 QString refusalText(const Finding& finding, const QString& path);
 
 } // namespace foreignfile

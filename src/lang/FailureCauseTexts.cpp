@@ -21,6 +21,12 @@ constexpr FailureCauseText causeTexts[] = {
     {FailureCause::FolderInPlace, "msgdosyayerindeklasor"},
     {FailureCause::DeviceInPlace, "msgdosyayerindeaygit"},
     {FailureCause::DanglingLink, "msgbaglantihedefsiz"},
+    {FailureCause::EmptyFile, "msgyabancidosyabos"},
+    {FailureCause::LogBeside, "msgyabancidosyawal"},
+    {FailureCause::LogIndexBeside, "msgyabancidosyashm"},
+    {FailureCause::ChangeUnderWay, "msgyabancidosyayarimdegisiklik"},
+    {FailureCause::OddThingBeside, "msgyabancidosyayanindatuhaf"},
+    {FailureCause::ChangedWhileRead, "msgyabancidosyadegisti"},
 };
 // clang-format on
 
@@ -56,7 +62,7 @@ std::span<const FailureCauseText> failureCauseTexts()
     return causeTexts;
 }
 
-QString failureCauseSentence(FailureCause cause, const QString& path)
+QString failureCauseSentence(FailureCause cause, const QString& path, const QString& companion)
 {
     for (const FailureCauseText& row : causeTexts) {
         if (row.cause != cause)
@@ -66,6 +72,8 @@ QString failureCauseSentence(FailureCause cause, const QString& path)
             return text.arg(QDir::toNativeSeparators(files::programPath({QStringLiteral("Data")})));
         if (cause == FailureCause::DanglingLink)
             return text.arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(files::linkTargetOf(path)));
+        if (text.contains(QStringLiteral("%2")))
+            return text.arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(companion));
         return text.arg(QDir::toNativeSeparators(path));
     }
     return QString();

@@ -15,7 +15,8 @@ class DaoError;
 //
 // One row per cause in `causeTexts` (FailureCauseTexts.cpp): the cause and the language key of
 // its sentence, with its Turkish and English texts in the text tables. In a sentence "%1" is the
-// file; for LocksApart the data folder; for DanglingLink "%2" is the link's target. A new cause
+// file; for LocksApart the data folder; "%2" is the companion the caller names (the file beside
+// it), for DanglingLink the link's target. A new cause
 // is one enumerator, one row, the two texts, and its test in knownFailureCause.
 
 enum class FailureCause {
@@ -26,6 +27,14 @@ enum class FailureCause {
     FolderInPlace, // a folder stands where the file should be
     DeviceInPlace, // a named pipe, a socket or a device stands where the file should be
     DanglingLink,  // a symbolic link to nothing stands where the file should be
+    // What another installation's file shows when it is to be read without being written to
+    // (data/ForeignDatabaseFile.h): "%2" is the file beside it that the sentence names.
+    EmptyFile,        // the file has no bytes
+    LogBeside,        // a write-ahead log ("-wal") beside it holds changes not in the file
+    LogIndexBeside,   // the log's shared index ("-shm") beside it: the file is, or was, open so
+    ChangeUnderWay,   // its journal holds a change begun and not finished, being written or cut short
+    OddThingBeside,   // a folder, device, pipe or link stands where its journal would be
+    ChangedWhileRead, // its identity changed while it was read: a program writes it (the last)
 };
 
 struct FailureCauseText {
@@ -36,8 +45,9 @@ struct FailureCauseText {
 // Every row, each cause once.
 std::span<const FailureCauseText> failureCauseTexts();
 
-// The sentence of `cause` about the file `path` in the current language.
-QString failureCauseSentence(FailureCause cause, const QString& path);
+// The sentence of `cause` about the file `path` in the current language; `companion` is the
+// file beside it that the sentence names ("%2"), where the cause has one.
+QString failureCauseSentence(FailureCause cause, const QString& path, const QString& companion = {});
 
 // The cause the program can tell of a failure about the file `path` (empty: a failure that
 // names no file) from the file system and the write gate, or none: while the gate refuses

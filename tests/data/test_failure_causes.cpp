@@ -168,7 +168,7 @@ TEST(FailureCauses, EveryCauseHasOneRowWithTurkishAndEnglishWords)
         EXPECT_NE(english, QString::fromLatin1(row.key)) << row.key;
         EXPECT_NE(turkish, english) << row.key;
     }
-    EXPECT_EQ(causes.size(), int(FailureCause::DanglingLink) + 1);
+    EXPECT_EQ(causes.size(), int(FailureCause::ChangedWhileRead) + 1);
 }
 
 // A failure whose cause the program cannot tell keeps the engine's number and words.

@@ -463,19 +463,19 @@ TEST_F(MergeSource, ASourceFileThatMayNotBeReadIsRefusedUnopenedInItsOwnWords)
              QFile::remove(main);
              QDir().mkpath(main);
          },
-         "msgyabancidosyaklasor", main, main, {}},
+         "msgdosyayerindeklasor", main, main, {}},
         {"a pipe in the file's place",
          [&] {
              QFile::remove(people);
              ASSERT_EQ(::mkfifo(QFile::encodeName(people).constData(), 0600), 0);
          },
-         "msgyabancidosyaaygit", people, people, {}},
+         "msgdosyayerindeaygit", people, people, {}},
         {"a link to nothing",
          [&] {
              QFile::remove(people);
              ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("gone.mdb")), people));
          },
-         "msgyabancidosyakopukbag", people, people, root.filePath(QStringLiteral("gone.mdb"))},
+         "msgbaglantihedefsiz", people, root.filePath(QStringLiteral("gone.mdb")), {}},
         {"a folder where its journal would be", [&] { QDir().mkpath(journal); }, "msgyabancidosyayanindatuhaf",
          people, journal, {}},
         {"a link whose target has a change cut short beside it",

@@ -383,8 +383,8 @@ TEST(MergeWindow, ASourceThatMayNotBeReadIsToldInItsOwnWordsAndNothingIsSaidUnch
             EXPECT_EQ(testsupport::folderListing(source), before);
             ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
             if (cutShort) {
-                QString sentence = dilmetni(QStringLiteral("msgyabancidosyayarimdegisiklik"));
-                sentence.replace(QStringLiteral("%2"), persons + QStringLiteral("-journal"));
+                const QString sentence = dilmetni(QStringLiteral("msgyabancidosyayarimdegisiklik"))
+                                             .arg(persons, persons + QStringLiteral("-journal"));
                 EXPECT_EQ(boxes.first(), dilmetni(QStringLiteral("msgmergesourcerefused")).arg(persons, sentence));
                 EXPECT_TRUE(ui::Windows::isLoaded<frmaddfile>());
                 ui::unload(&window);
