@@ -202,6 +202,7 @@ private:
     QTextList* currentList() const;
     void enterTableCell();
     void leaveTable();
+    void dropSpareRows();
     void endCell();
     QByteArray rawGroup(qsizetype from) const;
     void finishPageSetup();
@@ -254,6 +255,7 @@ private:
     QPointer<QTextTable> table_;
     int tableRow_ = 0;
     int tableCell_ = 0;
+    int tableReshapes_ = 0;
     bool rowOpen_ = false;
     std::vector<int> cellEdges_;
     std::unique_ptr<QTextDocument> document_;
@@ -306,12 +308,11 @@ RtfReadResult Parser::run()
         const RtfToken token = tokens_.next();
         if (token.kind == RtfToken::End)
             break;
-        if (token.kind == RtfToken::GroupOpen)
-            groupOpenedAt_ = tokens_.position() - 1;
         if (!started_) {
             // Everything before the outermost group's opening brace is ignored.
             if (token.kind == RtfToken::GroupOpen) {
                 started_ = true;
+                groupOpenedAt_ = tokens_.position() - 1;
                 firstWordOfGroup_ = true;
             }
             continue;
@@ -354,6 +355,7 @@ RtfReadResult Parser::run()
     body_.cursor.endEditBlock();
     RtfReadResult result;
     result.complete = complete;
+    result.tableReshapes = tableReshapes_;
     result.document = std::move(document_);
     return result;
 }
@@ -363,9 +365,13 @@ void Parser::openGroup()
     flushText();
     fallbackToSkip_ = 0;
     if (static_cast<int>(stack_.size()) >= kMaxDepth) {
+        // Skipped whole. What follows it is not the start of the group around it, whose raw
+        // text (a header, a picture kept as read) would otherwise be taken from this brace.
         overflowDepth_ = 1;
+        firstWordOfGroup_ = false;
         return;
     }
+    groupOpenedAt_ = tokens_.position() - 1;
     stack_.push_back(state_);
     state_.ownsPicture = false;
     state_.ownsFontEntry = false;
@@ -840,12 +846,19 @@ void Parser::enterTableCell()
         tableCell_ = 0;
         rowOpen_ = true;
     } else if (!rowOpen_) {
-        table_->appendRows(1);
-        ++tableRow_;
+        // Rows are made ahead, as many again as the table has: every change of a table's rows
+        // makes Qt walk all its cells again, so a row added at a time cost the square of the
+        // rows. The rows made ahead and not read go when the table ends (dropSpareRows).
+        if (++tableRow_ >= table_->rows()) {
+            table_->appendRows(table_->rows());
+            ++tableReshapes_;
+        }
         tableCell_ = 0;
         rowOpen_ = true;
-        if (table_->columns() < columns)
+        if (table_->columns() < columns) {
             table_->appendColumns(columns - table_->columns());
+            ++tableReshapes_;
+        }
         body_.pendingBreak.reset();
     } else {
         return;
@@ -883,6 +896,7 @@ void Parser::leaveTable()
 {
     if (!table_)
         return;
+    dropSpareRows();
     QTextCursor& cursor = body_.cursor;
     cursor.setPosition(table_->lastPosition());
     cursor.movePosition(QTextCursor::NextBlock);
@@ -890,6 +904,15 @@ void Parser::leaveTable()
     rowOpen_ = false;
     body_.pendingBreak.reset();
     body_.blockFormatted = false;
+}
+
+// The rows made ahead of the reading (enterTableCell) that no row of the input filled.
+void Parser::dropSpareRows()
+{
+    if (table_ && table_->rows() > tableRow_ + 1) {
+        table_->removeRows(tableRow_ + 1, table_->rows() - tableRow_ - 1);
+        ++tableReshapes_;
+    }
 }
 
 // The input of a group from its opening brace to the reading point, as bytes: a character
@@ -1340,6 +1363,7 @@ void Parser::appendFootnotes(const QTextCharFormat& mark)
 void Parser::finishDocument()
 {
     flushText();
+    dropSpareRows();
     finishPageSetup();
     setKeptGroups(*document_, keptGroups_);
     if (footnoteDocument_)

@@ -29,6 +29,11 @@ struct RtfReadResult {
     std::unique_ptr<QTextDocument> document;
     // False when the input ended before its outermost group closed, or had no rich-text header.
     bool complete = false;
+    // How many times the reading changed the rows or columns of a table it had made: each
+    // change makes Qt walk every cell of the table, so this is what a long table costs beyond
+    // its text. Rows are made ahead, as many again as the table has, so a table of n rows
+    // costs about log2(n) changes, not n.
+    int tableReshapes = 0;
 };
 
 class RtfReader {
