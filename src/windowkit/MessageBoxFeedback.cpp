@@ -4,6 +4,7 @@
 #include "data/FileMaintenance.h"
 #include "data/ReplacedDataFiles.h"
 #include "lang/dilmetni.h"
+#include "platform/richtext/RichTextBox.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "windowkit/DataFolderWait.h"
@@ -132,4 +133,7 @@ void useMessageBoxFeedback()
     static MessageBoxFeedback feedback;
     setDataFeedback(&feedback);
     tellWhenDataFilesReplaced();
+    richtext::setUnreadablePasteHandler([] {
+        ui::MsgBox(dilmetni(QStringLiteral("msgyapistirilamadi")), ui::vbExclamation, mainWindowCaption());
+    });
 }

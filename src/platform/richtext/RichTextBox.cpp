@@ -36,6 +36,12 @@ namespace {
 const QString kRtfMime = QStringLiteral("text/rtf");
 const QString kApplicationRtfMime = QStringLiteral("application/rtf");
 
+std::function<void()>& unreadablePasteHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+
 // Case folding for Find: the four Turkish i letters count as one.
 QChar foldForFind(QChar c)
 {
@@ -736,6 +742,16 @@ bool RichTextBox::LoadFile(const QString& path, FileType type, QString* error, b
     return true;
 }
 
+void RichTextBox::SetDocument(const QTextDocument& document)
+{
+    RtfReadResult copy;
+    copy.document.reset(document.clone());
+    copyPictures(document, *copy.document);
+    copyDocumentProperties(document, *copy.document);
+    copy.complete = true;
+    insertRead(std::move(copy), true);
+}
+
 bool RichTextBox::SaveFile(const QString& path, FileType type, QString* error) const
 {
     const QByteArray bytes =
@@ -788,12 +804,33 @@ void RichTextBox::insertFromMimeData(const QMimeData* source)
 {
     for (const QString& mime : {kRtfMime, kApplicationRtfMime}) {
         if (source->hasFormat(mime)) {
-            insertRead(RtfReader::read(source->data(mime)), false);
+            pasteRtf(RtfReader::read(source->data(mime)));
             return;
         }
     }
-    if (source->hasText())
-        SetSelRTF(source->text()); // rich text given as text comes back formatted
+    if (!source->hasText())
+        return;
+    // Rich text given as text comes back formatted.
+    const QString text = source->text();
+    if (RtfReader::looksLikeRtf(text))
+        pasteRtf(RtfReader::read(text));
+    else
+        SetSelText(text);
+}
+
+void RichTextBox::pasteRtf(RtfReadResult read)
+{
+    if (read.document->isEmpty()) {
+        if (const std::function<void()>& tell = unreadablePasteHandler())
+            tell();
+        return;
+    }
+    insertRead(std::move(read), false);
+}
+
+void setUnreadablePasteHandler(std::function<void()> handler)
+{
+    unreadablePasteHandler() = std::move(handler);
 }
 
 // --- Events ----------------------------------------------------------------------------------
