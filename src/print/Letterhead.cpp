@@ -26,8 +26,6 @@
 #include <cmath>
 #include <map>
 #include <memory>
-#include <optional>
-#include <sys/stat.h>
 
 namespace {
 
@@ -41,35 +39,14 @@ int linesShownIn(double heightTwips)
     return static_cast<int>(std::clamp(heightTwips / 10, 1.0, 100000.0)) + 1;
 }
 
-// What a letterhead file is, as the system tells it: a file written again, here or at another
-// workstation, is another file.
-struct FileIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = -1;
-    timespec modified{};
-
-    static std::optional<FileIdentity> of(const QString& path)
-    {
-        struct stat status {};
-        if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-            return std::nullopt;
-        return FileIdentity{status.st_dev, status.st_ino, status.st_size, status.st_mtim};
-    }
-    friend bool operator==(const FileIdentity& a, const FileIdentity& b)
-    {
-        return a.device == b.device && a.inode == b.inode && a.size == b.size &&
-               a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec;
-    }
-};
-
-// The letterhead as read, kept while its file stays the same: the start of it that a place of
-// so many lines shows (the main window's card, a page), each read once.
+// The letterhead as read, kept while its file holds the same bytes: the start of it that a
+// place of so many lines shows (the main window's card, a page), each read once. The bytes are
+// compared, not the file's times, which a file written twice within a tick of the clock shares.
 struct ReadLetterhead {
     QString path;
-    std::optional<FileIdentity> identity;
-    QByteArray bytes;
     bool readable = false; // the file could be opened and read
+    qint64 size = 0;
+    QByteArray bytes;
     std::map<int, richtext::RtfReadResult> starts; // by the lines read
 };
 
@@ -79,21 +56,21 @@ ReadLetterhead& readLetterhead()
     return kept;
 }
 
-// The start of the letterhead for a place of `lines` lines, read once for each state of the
-// file; null when there is no letterhead file or it could not be read.
+// The start of the letterhead for a place of `lines` lines; null when there is no letterhead
+// file or it could not be read.
 const richtext::RtfReadResult* letterheadStart(int lines)
 {
     ReadLetterhead& kept = readLetterhead();
     const QString path = dataPath(QStringLiteral("Baslik.rtf"));
-    const std::optional<FileIdentity> identity = FileIdentity::of(path);
-    if (kept.path != path || !identity || kept.identity != identity) {
+    QFile file(path);
+    const bool readable = file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = readable ? file.readAll() : QByteArray();
+    if (kept.path != path || kept.readable != readable || kept.bytes != bytes) {
         kept = ReadLetterhead();
         kept.path = path;
-        kept.identity = identity;
-        QFile file(path);
-        kept.readable = identity && file.open(QIODevice::ReadOnly);
-        if (kept.readable)
-            kept.bytes = file.readAll();
+        kept.readable = readable;
+        kept.size = readable ? bytes.size() : QFileInfo(path).size();
+        kept.bytes = bytes;
     }
     if (!kept.readable)
         return nullptr;
@@ -112,10 +89,8 @@ bool loadLetterhead(richtext::RichTextBox& box, double heightTwips, bool* damage
     box.SetRightMargin(letterheadWrapTwips);
     const richtext::RtfReadResult* read = letterheadStart(linesShownIn(std::abs(heightTwips)));
     const bool usable = read && read->complete;
-    if (damaged) {
-        const std::optional<FileIdentity>& file = readLetterhead().identity;
-        *damaged = !usable && file && file->size > 0;
-    }
+    if (damaged)
+        *damaged = !usable && readLetterhead().size > 0;
     if (usable)
         box.SetDocument(*read->document);
     return usable;

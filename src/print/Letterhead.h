@@ -10,11 +10,11 @@ class Surface;
 
 // The letterhead: the practice's heading, written by the options window as Data/Baslik.rtf
 // (text with fonts and colours), Data/Baslik.bmp (that text rendered, of which only the width
-// is used here) and Data/Baslik.ico (the logo). The text is read once for each state of its
-// file and kept, as far as the place it is drawn in can show (the main window's card, a page):
-// a letterhead of thousands of lines costs its start, not each start and each printout. A file
-// written again (here or at another workstation) is read again; the options window, which
-// writes it, also has the kept one forgotten (forgetReadLetterhead).
+// is used here) and Data/Baslik.ico (the logo). The text is read as rich text once for each
+// content of its file and kept, as far as the place it is drawn in can show (the main
+// window's card, a page): a letterhead of thousands of lines costs a start a few lines' reading,
+// and a printout none. A file written again (here or at another workstation) is read again;
+// the options window, which writes it, also has the kept one forgotten (forgetReadLetterhead).
 
 // The width at which the letterhead's lines wrap: that of the main window's layout box
 // (3615 twips less its border).

@@ -17,9 +17,12 @@
 #include "platform/ui/Windows.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMimeData>
 #include <QTest>
 #include <QTextDocument>
 
@@ -260,3 +263,37 @@ TEST_F(EditorFiles, OpenShowsWhatADamagedDocumentHolds)
         ui::unload(&editor);
     }
 }
+
+namespace {
+
+// Rich text nested past the reader's depth, pasted with Ctrl+V into the editor's text: the
+// program says in its own words that nothing could be pasted, and the text and its selection
+// stay as they were, with no change made.
+TEST_F(EditorFiles, PastedRichTextThatReadsAsNothingIsToldAndTheTextStays)
+{
+    FrmWrite& editor = loadEditor();
+    editor.show();
+    editor.rtfText->SetText(u"Sayın hasta"_s);
+    editor.rtfText->Select(6, 5);
+    editor.rtfText->setFocus();
+    const QString before = editor.rtfText->TextRTF();
+    int changes = 0;
+    QObject::connect(editor.rtfText, &richtext::RichTextBox::Change, [&changes] { ++changes; });
+    auto* data = new QMimeData;
+    data->setData(u"text/rtf"_s, "{\\rtf1 " + QByteArray(400, '{') + "Ek" + QByteArray(400, '}') + "}");
+    QApplication::clipboard()->setMimeData(data);
+    QString told;
+    ui::testing::answerMessageBox([&told](const ui::MessageBoxRequest& box) {
+        told = box.text;
+        return ui::vbOK;
+    });
+    QTest::keyClick(editor.rtfText, Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(told, dilmetni(u"msgyapistirilamadi"_s));
+    EXPECT_EQ(editor.rtfText->Text(), u"Sayın hasta"_s);
+    EXPECT_EQ(editor.rtfText->TextRTF(), before);
+    EXPECT_EQ(editor.rtfText->SelText(), u"hasta"_s);
+    EXPECT_EQ(changes, 0);
+}
+
+} // namespace

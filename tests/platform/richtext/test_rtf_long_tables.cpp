@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 using namespace richtext;
+using namespace Qt::StringLiterals;
 
 namespace longtables {
 
@@ -179,4 +180,43 @@ TEST(RtfLongTables, AWholeGroupOpensWithItsBraceAndClosesAtItsEnd)
     };
     for (const auto& [raw, whole] : cases)
         EXPECT_EQ(isWholeGroup(raw), whole) << raw.constData();
+}
+
+// The start of a long document is read as far as the lines asked for (a paragraph, or a table's
+// row, each at least a line), and tells whether the whole input reads to its end as a whole
+// reading does: a cut document is incomplete, whatever its start holds.
+TEST(RtfLongTables, TheStartOfADocumentIsReadAsFarAsItsLinesAndToldWholeOrCut)
+{
+    const QByteArray table = tableOfRows(16000);
+    const RtfReadResult start = RtfReader::readStart(table, 160);
+    EXPECT_TRUE(start.complete);
+    QTextCursor inTable(start.document.get());
+    inTable.movePosition(QTextCursor::NextBlock);
+    ASSERT_TRUE(inTable.currentTable());
+    EXPECT_EQ(inTable.currentTable()->rows(), 159) << "the first line is the paragraph before the table";
+    EXPECT_EQ(inTable.currentTable()->cellAt(158, 0).firstCursorPosition().block().text(), u"Hasta 158"_s);
+
+    const QByteArray cases[] = {
+        table,
+        table.left(table.size() - 1),
+        table.left(table.size() / 2),
+        "{\\rtf1 a\\par b\\par c\\par}",
+        "{\\rtf1 a\\par b\\par c\\par",
+        "{\\rtf1 a\\par {\\bin3 }}}b\\par c\\par}",
+        "{\\rtf1 a\\par {\\bin3 }}}b\\par c\\par",
+        "{\\rtf1 a\\par b\\par c\\par}}}junk{",
+        "junk{\\rtf1 a\\par b\\par}",
+        "{\\rtf1 a\\par b\\par c\\par \\}}",
+        "{\\rtf1 a\\par b\\par c\\par \\}",
+        "{\\rtf1 a\\par " + nested(300, "x") + "b\\par}",
+        "{\\rtf1 a\\par " + nested(300, "x") + "b\\par",
+        "a\\par b\\par}",
+    };
+    for (const QByteArray& rtf : cases) {
+        SCOPED_TRACE(rtf.right(60).toStdString());
+        for (const int lines : {1, 2, 3, 1000})
+            EXPECT_EQ(RtfReader::readStart(rtf, lines).complete, RtfReader::read(rtf).complete) << lines;
+    }
+    const RtfReadResult two = RtfReader::readStart("{\\rtf1 a\\par b\\par c\\par d}", 2);
+    EXPECT_EQ(two.document->toPlainText(), u"a\nb"_s);
 }

@@ -282,3 +282,51 @@ TEST(RtfOutsideInput, MalformedNotesSurviveAWriteAndAReadUnchanged)
         EXPECT_EQ(notesDump(*third.document), read);
     }
 }
+
+// Rich text on the clipboard that reads as nothing to show (nested past the reader's depth,
+// empty, cut before its text), pasted with Ctrl+V as rich text or as text that is rich text:
+// the box tells it through its handler and keeps its text and selection; rich text that reads
+// is pasted in place of the selection, untold.
+TEST(RtfOutsideInput, RichTextThatPastesAsNothingIsToldAndChangesNothing)
+{
+    int told = 0;
+    setUnreadablePasteHandler([&told] { ++told; });
+    RichTextBox box;
+    box.resize(400, 300);
+    box.show();
+    box.setFocus();
+    const auto paste = [&box](const QByteArray& rtf, bool asText) {
+        box.SetText(QStringLiteral("before after"));
+        box.Select(7, 5);
+        auto* data = new QMimeData;
+        if (asText)
+            data->setText(QString::fromLatin1(rtf));
+        else
+            data->setData(QStringLiteral("text/rtf"), rtf);
+        QApplication::clipboard()->setMimeData(data);
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        QApplication::processEvents();
+    };
+    const QByteArray unreadable[] = {
+        "{\\rtf1 " + QByteArray(300, '{') + "Hasta" + QByteArray(300, '}') + "}",
+        "{\\rtf1 }",
+        "{\\rtf1{\\fonttbl{\\f0 Arial;}",
+    };
+    for (const QByteArray& rtf : unreadable) {
+        for (const bool asText : {false, true}) {
+            SCOPED_TRACE(rtf.left(40).toStdString() + (asText ? " as text" : " as rich text"));
+            told = 0;
+            paste(rtf, asText);
+            EXPECT_EQ(told, 1);
+            EXPECT_EQ(box.Text(), QStringLiteral("before after"));
+            EXPECT_EQ(box.SelText(), QStringLiteral("after"));
+        }
+    }
+    for (const bool asText : {false, true}) {
+        told = 0;
+        paste("{\\rtf1 {\\b Hasta}}", asText);
+        EXPECT_EQ(told, 0);
+        EXPECT_EQ(box.Text(), QStringLiteral("before Hasta"));
+    }
+    setUnreadablePasteHandler(nullptr);
+}
