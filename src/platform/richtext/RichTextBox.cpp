@@ -1,5 +1,6 @@
 #include "platform/richtext/RichTextBox.h"
 
+#include "platform/files/NativeNames.h"
 #include "platform/files/TemporaryFiles.h"
 
 #include "platform/print/Surface.h"
@@ -717,12 +718,10 @@ bool RichTextBox::LoadFile(const QString& path, FileType type, QString* error, b
 {
     if (complete)
         *complete = false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
+    // Opened by the bytes of its name, which need not be UTF-8.
+    QFile file;
+    if (!files::openFile(file, path, QIODevice::ReadOnly, error))
         return false;
-    }
     const QByteArray bytes = file.readAll();
     if (type == FileType::Text) {
         SetText(PlainTextFile::decode(bytes));
@@ -732,7 +731,7 @@ bool RichTextBox::LoadFile(const QString& path, FileType type, QString* error, b
     }
     if (!RtfReader::looksLikeRtf(bytes)) {
         if (error)
-            *error = tr("The file is not rich text: %1").arg(path);
+            *error = tr("The file is not rich text: %1").arg(files::shownPath(path));
         return false;
     }
     RtfReadResult read = RtfReader::read(bytes);
