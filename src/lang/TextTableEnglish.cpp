@@ -193,6 +193,14 @@ const TextTable::Row kRows[] = {
     {"Listele", "Make List"},
     {"Tamam", "OK"},
     {"iptal", "Cancel"},
+    // The Open and Save window of the common dialog.
+    {"dosyakaydet", "Save As"},
+    {"kaydet", "Save"},
+    {"dosyaadi", "File name:"},
+    {"dosyaturu", "Files of type:"},
+    {"ustklasor", "Up one folder"},
+    {"msgdosyabulunamadi", "%1\r\nThe file was not found; check the file name."},
+    {"msgdosyadegistirilsinmi", "%1 already exists.\r\nDo you want to replace it?"},
     {"Git", "Go To"},
 
     // Examination

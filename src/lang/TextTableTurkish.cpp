@@ -198,6 +198,14 @@ const TextTable::Row kRows[] = {
     {"Listele", "Listele"},
     {"Tamam", "Tamam"},
     {"iptal", "İptal"},
+    // The Open and Save window of the common dialog.
+    {"dosyakaydet", "Farklı Kaydet"},
+    {"kaydet", "Kaydet"},
+    {"dosyaadi", "Dosya adı:"},
+    {"dosyaturu", "Dosya türü:"},
+    {"ustklasor", "Üst klasör"},
+    {"msgdosyabulunamadi", "%1\r\nDosya bulunamadı; dosya adını denetleyiniz."},
+    {"msgdosyadegistirilsinmi", "%1 zaten var.\r\nYerine yazılsın mı?"},
     {"Git", "Git"},
 
     // Examination

@@ -38,6 +38,32 @@ bool matches(const QString& name, const QStringList& patterns)
     return false;
 }
 
+std::function<FileWindowTexts()>& textsProvider()
+{
+    static std::function<FileWindowTexts()> provider;
+    return provider;
+}
+
+// The program's words, each empty one the window's own.
+FileWindowTexts textsInUse()
+{
+    FileWindowTexts texts = textsProvider() ? textsProvider()() : FileWindowTexts();
+    const auto orOwn = [](QString& text, const QString& own) {
+        if (text.isEmpty())
+            text = own;
+    };
+    orOwn(texts.openTitle, FileWindow::tr("Open"));
+    orOwn(texts.saveTitle, FileWindow::tr("Save As"));
+    orOwn(texts.saveButton, FileWindow::tr("Save"));
+    orOwn(texts.cancelButton, FileWindow::tr("Cancel"));
+    orOwn(texts.fileName, FileWindow::tr("File name:"));
+    orOwn(texts.fileKind, FileWindow::tr("Files of type:"));
+    orOwn(texts.upFolder, FileWindow::tr("Up one folder"));
+    orOwn(texts.notFound, FileWindow::tr("%1\nThe file was not found. Check the file name."));
+    orOwn(texts.replace, FileWindow::tr("%1 already exists.\nDo you want to replace it?"));
+    return texts;
+}
+
 QString parentOf(const QString& folder)
 {
     QString parent = QDir::cleanPath(folder + QStringLiteral("/.."));
@@ -46,16 +72,22 @@ QString parentOf(const QString& folder)
 
 } // namespace
 
-FileWindow::FileWindow(const FileDialogRequest& request, QWidget* parent) : QDialog(parent), request_(request)
+void setFileWindowTexts(std::function<FileWindowTexts()> texts)
+{
+    textsProvider() = std::move(texts);
+}
+
+FileWindow::FileWindow(const FileDialogRequest& request, QWidget* parent)
+    : QDialog(parent), request_(request), texts_(textsInUse())
 {
     setObjectName(QStringLiteral("FileWindow"));
     const bool save = request.kind == FileDialogRequest::Save;
-    setWindowTitle(!request.title.isEmpty() ? request.title : save ? tr("Save As") : tr("Open"));
+    setWindowTitle(!request.title.isEmpty() ? request.title : save ? texts_.saveTitle : texts_.openTitle);
     resize(560, 400);
 
     folderBox = new QLineEdit(this);
     upButton = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogToParent), QString(), this);
-    upButton->setToolTip(tr("Up one folder"));
+    upButton->setToolTip(texts_.upFolder);
     upButton->setAutoDefault(false);
     entries = new QListWidget(this);
     nameBox = new QLineEdit(this);
@@ -63,15 +95,18 @@ FileWindow::FileWindow(const FileDialogRequest& request, QWidget* parent) : QDia
     buttons = new QDialogButtonBox((save ? QDialogButtonBox::Save : QDialogButtonBox::Open) |
                                        QDialogButtonBox::Cancel,
                                    this);
+    buttons->button(save ? QDialogButtonBox::Save : QDialogButtonBox::Open)
+        ->setText(save ? texts_.saveButton : texts_.openTitle);
+    buttons->button(QDialogButtonBox::Cancel)->setText(texts_.cancelButton);
 
     auto* top = new QHBoxLayout;
     top->addWidget(folderBox, 1);
     top->addWidget(upButton);
     auto* name = new QHBoxLayout;
-    name->addWidget(new QLabel(tr("File name:"), this));
+    name->addWidget(new QLabel(texts_.fileName, this));
     name->addWidget(nameBox, 1);
     auto* kinds = new QHBoxLayout;
-    kinds->addWidget(new QLabel(tr("Files of type:"), this));
+    kinds->addWidget(new QLabel(texts_.fileKind, this));
     kinds->addWidget(filterBox, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -200,13 +235,11 @@ bool FileWindow::takeFile(const QString& path)
 {
     const bool exists = files::isFile(path);
     if (request_.kind == FileDialogRequest::Open && (request_.flags & CommonDialog::FileMustExist) && !exists) {
-        MsgBox(tr("%1\nThe file was not found. Check the file name.").arg(files::shownPath(path)), vbExclamation,
-               windowTitle());
+        MsgBox(texts_.notFound.arg(files::shownPath(path)), vbExclamation, windowTitle());
         return false;
     }
     if (request_.kind == FileDialogRequest::Save && (request_.flags & CommonDialog::OverwritePrompt) && exists &&
-        MsgBox(tr("%1 already exists.\nDo you want to replace it?").arg(files::shownPath(path)),
-               vbYesNo | vbExclamation, windowTitle()) != vbYes)
+        MsgBox(texts_.replace.arg(files::shownPath(path)), vbYesNo | vbExclamation, windowTitle()) != vbYes)
         return false;
     answer_ = FileDialogAnswer{path, filterBox->currentIndex() + 1};
     return true;

@@ -3,6 +3,7 @@
 #include "platform/ui/DialogRequests.h"
 
 #include <QDialog>
+#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -13,6 +14,23 @@ class QListWidgetItem;
 class QPushButton;
 
 namespace ui {
+
+// The words of the file window in the user's language; an empty one is the window's own
+// English.
+struct FileWindowTexts {
+    QString openTitle;   // the title of Open when the caller gives none, and its button
+    QString saveTitle;   // the title of Save when the caller gives none
+    QString saveButton;
+    QString cancelButton;
+    QString fileName;    // "File name:"
+    QString fileKind;    // "Files of type:"
+    QString upFolder;    // the tip of the button to the folder above
+    QString notFound;    // %1: the path, a file Open must find and did not
+    QString replace;     // %1: the path, the question before Save replaces a file
+};
+
+// The program's words for every file window from now on (set when its language is known).
+void setFileWindowTexts(std::function<FileWindowTexts()> texts);
 
 // The window of the common dialog's Open and Save: the folder, its folders and the files the
 // chosen filter lets through, the file name and the filter. The folder is listed with
@@ -49,6 +67,7 @@ private:
     bool takeFile(const QString& path);
 
     FileDialogRequest request_;
+    FileWindowTexts texts_;
     QString folder_;
     // The file last picked in the list: its path and name as shown, handed back while the
     // name box still shows that name.
