@@ -214,8 +214,9 @@ TEST(RtfLongTables, TheStartOfADocumentIsReadAsFarAsItsLinesAndToldWholeOrCut)
     };
     for (const QByteArray& rtf : cases) {
         SCOPED_TRACE(rtf.right(60).toStdString());
+        const bool whole = RtfReader::read(rtf).complete;
         for (const int lines : {1, 2, 3, 1000})
-            EXPECT_EQ(RtfReader::readStart(rtf, lines).complete, RtfReader::read(rtf).complete) << lines;
+            EXPECT_EQ(RtfReader::readStart(rtf, lines).complete, whole) << lines;
     }
     const RtfReadResult two = RtfReader::readStart("{\\rtf1 a\\par b\\par c\\par d}", 2);
     EXPECT_EQ(two.document->toPlainText(), u"a\nb"_s);

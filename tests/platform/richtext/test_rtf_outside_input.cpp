@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMimeData>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QTest>
 #include <QTextBlock>
@@ -76,6 +77,100 @@ TEST(RtfOutsideInput, EveryCorpusCaseReadsWritesAndReadsBack)
         EXPECT_EQ(again.document->toPlainText(), first.document->toPlainText());
         EXPECT_TRUE(RtfReader::read(QString::fromLatin1(rtf)).document);
     }
+}
+
+namespace outsideinput {
+
+// The words the fuzzer puts into changed inputs (fuzz/rtf.dict), unescaped.
+QList<QByteArray> dictionaryWords()
+{
+    QFile file(testsupport::testSourceFolder() + QStringLiteral("/../fuzz/rtf.dict"));
+    QList<QByteArray> words;
+    if (!file.open(QIODevice::ReadOnly))
+        return words;
+    for (QByteArray line : file.readAll().split('\n')) {
+        line = line.trimmed();
+        if (line.size() < 2 || line.front() != '"' || line.back() != '"')
+            continue;
+        words << line.mid(1, line.size() - 2).replace("\\\\", "\\").replace("\\\"", "\"");
+    }
+    return words;
+}
+
+// One change of the kinds the fuzzer makes: a byte changed, a brace or backslash put in, a
+// range dropped or doubled, a word put in, the end cut off.
+QByteArray mutated(QByteArray input, QRandomGenerator& random, const QList<QByteArray>& words)
+{
+    const auto at = [&] { return input.isEmpty() ? 0 : qsizetype(random.bounded(qint64(input.size()))); };
+    for (int changes = 1 + int(random.bounded(3)); changes > 0; --changes) {
+        switch (random.bounded(7)) {
+        case 0:
+            if (!input.isEmpty())
+                input[at()] = char(random.bounded(256));
+            break;
+        case 1:
+            input.insert(at(), "{}\\"[random.bounded(3)]);
+            break;
+        case 2: {
+            const qsizetype from = at();
+            input.remove(from, qsizetype(random.bounded(64)));
+            break;
+        }
+        case 3: {
+            const qsizetype from = at();
+            input.insert(at(), input.mid(from, qsizetype(random.bounded(64))));
+            break;
+        }
+        case 4:
+        case 5:
+            if (!words.isEmpty())
+                input.insert(at(), words[int(random.bounded(qint64(words.size())))]);
+            break;
+        default:
+            input.truncate(at());
+            break;
+        }
+    }
+    return input;
+}
+
+} // namespace outsideinput
+
+// Changed inputs made from every case of the corpus and every fixture as the fuzzer makes them
+// (a fixed seed, so a failure repeats): each written document reads back with the text of the
+// document it was written from, and the start of each is told complete exactly when the whole
+// reading is.
+TEST(RtfOutsideInput, EveryMutantOfTheCorpusReadsBackWithItsText)
+{
+    QList<QByteArray> inputs;
+    for (const QString& folder : {corpusFolder(), testsupport::testSourceFolder() + QStringLiteral("/platform/richtext/fixtures")}) {
+        const QDir dir(folder);
+        for (const QString& name : dir.entryList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Name)) {
+            QFile file(dir.filePath(name));
+            if (file.open(QIODevice::ReadOnly))
+                inputs << file.readAll();
+        }
+    }
+    ASSERT_GE(inputs.size(), 10);
+    const QList<QByteArray> words = dictionaryWords();
+    ASSERT_FALSE(words.isEmpty());
+    QRandomGenerator random(7919);
+    int mutants = 0;
+    for (const QByteArray& input : inputs) {
+        // Long documents are changed a few times; each of them takes a good part of a second.
+        const int rounds = input.size() > 100000 ? 2 : 400;
+        for (int round = 0; round < rounds; ++round, ++mutants) {
+            const QByteArray mutant = mutated(input, random, words);
+            const RtfReadResult first = RtfReader::read(mutant);
+            const QByteArray written = RtfWriter::write(*first.document);
+            const RtfReadResult again = RtfReader::read(written);
+            ASSERT_EQ(again.document->toPlainText(), first.document->toPlainText())
+                << "mutant " << mutants << ": " << mutant.left(300).toStdString();
+            ASSERT_EQ(RtfReader::readStart(mutant, 3).complete, first.complete)
+                << "mutant " << mutants << ": " << mutant.left(300).toStdString();
+        }
+    }
+    EXPECT_GT(mutants, 4000);
 }
 
 // A cell mark once the paragraphs have left the table (\pard, a group of their own) stands as a
