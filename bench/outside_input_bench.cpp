@@ -21,10 +21,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <ctime>
 
@@ -177,8 +179,10 @@ void BM_Editor_IdleAfterPastedTable(benchmark::State& state)
         const double cpuBefore = processSeconds();
         QElapsedTimer idle;
         idle.start();
-        while (idle.elapsed() < 2000)
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        // The event loop as the program runs it, waiting for what comes.
+        QEventLoop loop;
+        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+        loop.exec();
         share = (processSeconds() - cpuBefore) / (double(idle.nsecsElapsed()) / 1e9);
     }
     state.counters["cpu share"] = share;

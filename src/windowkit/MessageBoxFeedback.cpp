@@ -5,11 +5,11 @@
 #include "data/ReplacedDataFiles.h"
 #include "lang/dilmetni.h"
 #include "platform/richtext/RichTextBox.h"
-#include "platform/ui/FileWindow.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "windowkit/DataFolderWait.h"
 #include "windowkit/MainWindowLink.h"
+#include "windowkit/QtTranslations.h"
 #include "windowkit/frmpbar.h"
 
 #include <QCoreApplication>
@@ -134,17 +134,7 @@ void useMessageBoxFeedback()
     static MessageBoxFeedback feedback;
     setDataFeedback(&feedback);
     tellWhenDataFilesReplaced();
-    ui::setFileWindowTexts([] {
-        return ui::FileWindowTexts{dilmetni(QStringLiteral("ac")),
-                                   dilmetni(QStringLiteral("dosyakaydet")),
-                                   dilmetni(QStringLiteral("kaydet")),
-                                   dilmetni(QStringLiteral("iptal")),
-                                   dilmetni(QStringLiteral("dosyaadi")),
-                                   dilmetni(QStringLiteral("dosyaturu")),
-                                   dilmetni(QStringLiteral("ustklasor")),
-                                   dilmetni(QStringLiteral("msgdosyabulunamadi")),
-                                   dilmetni(QStringLiteral("msgdosyadegistirilsinmi"))};
-    });
+    useProgramWordsInFileWindows();
     richtext::setUnreadablePasteHandler([] {
         ui::MsgBox(dilmetni(QStringLiteral("msgyapistirilamadi")), ui::vbExclamation, mainWindowCaption());
     });

@@ -6,7 +6,7 @@
 // maintenance for a damaged database file, which runs it once the action has ended (or at once
 // for the opening) when this is the only workstation running. Rich text pasted into a box that
 // reads as nothing (richtext::setUnreadablePasteHandler) is told in a box of its own, and the
-// common dialog's Open and Save window (ui::setFileWindowTexts) speaks the user's language.
+// Open and Save window takes the program's words (useProgramWordsInFileWindows).
 
 // Installs the message boxes as the data layer's feedback; the main window does so when it
 // loads, with the notice of a write refused because another workstation replaced the files

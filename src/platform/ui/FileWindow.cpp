@@ -91,6 +91,7 @@ FileWindow::FileWindow(const FileDialogRequest& request, QWidget* parent)
     upButton->setAutoDefault(false);
     entries = new QListWidget(this);
     nameBox = new QLineEdit(this);
+    nameBox->setObjectName(QStringLiteral("fileNameEdit"));
     filterBox = new QComboBox(this);
     buttons = new QDialogButtonBox((save ? QDialogButtonBox::Save : QDialogButtonBox::Open) |
                                        QDialogButtonBox::Cancel,
