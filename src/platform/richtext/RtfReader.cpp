@@ -983,8 +983,8 @@ void Parser::placeTable()
     }
     const int cursorRow = cursorCell.isValid() ? std::min(cursorCell.row(), rows - 1) : rows - 1;
     const int cursorColumn = cursorCell.isValid() ? cursorCell.column() : 0;
-    tableDocument_.reset();
     tableEdit_ = QTextCursor();
+    tableDocument_.reset();
     table_ = placed;
     if (!placed) {
         body_.cursor = at;
