@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QWindow>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -112,6 +113,10 @@ BENCHMARK(BM_Letterhead_Print16000Rows)->Unit(benchmark::kMillisecond)->MinTime(
 
 int main(int argc, char** argv)
 {
+    // Settings of the run's own: the start is a workstation's first on this folder, and no
+    // folder another run remembered is asked about.
+    const QTemporaryDir settings;
+    qputenv("CORVANE_CONFIG", settings.path().toUtf8());
     const benchfixtures::WindowBenchRun run(argc, argv);
     klasorleriolustur();
     // A box the start would show waits for nobody: each is answered and listed at the end.
