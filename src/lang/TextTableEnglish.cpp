@@ -193,6 +193,14 @@ const TextTable::Row kRows[] = {
     {"Listele", "Make List"},
     {"Tamam", "OK"},
     {"iptal", "Cancel"},
+    // The Open and Save window of the common dialog.
+    {"dosyakaydet", "Save As"},
+    {"kaydet", "Save"},
+    {"dosyaadi", "File name:"},
+    {"dosyaturu", "Files of type:"},
+    {"ustklasor", "Up one folder"},
+    {"msgdosyabulunamadi", "%1\r\nThe file was not found; check the file name."},
+    {"msgdosyadegistirilsinmi", "%1 already exists.\r\nDo you want to replace it?"},
     {"Git", "Go To"},
 
     // Examination
@@ -753,6 +761,8 @@ const TextTable::Row kRows[] = {
     {"msgeskirandevularsilinsin", "%1 appointments are dated before today. Delete them? This cannot be undone."},
     {"msgbaslikyazilamadi", "The letterhead could not be written; the old letterhead is kept."},
     {"msgbaslikokunamadi", "The letterhead %1 is damaged and cannot be read; it is left out. Save the letterhead again in the options."},
+    // Rich text pasted into a box that reads as nothing.
+    {"msgyapistirilamadi", "The rich text being pasted holds nothing that can be shown: it is damaged, or nested deeper than the program reads. Nothing was pasted; the text is as it was."},
     // The claim on the data folder: a workstation that starts while another one replaces the
     // files, and one that finds its files replaced beneath it.
     {"msgverikullanimda", "\"%1\" is running at another workstation and is replacing the files of the data folder."},

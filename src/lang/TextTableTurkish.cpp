@@ -198,6 +198,14 @@ const TextTable::Row kRows[] = {
     {"Listele", "Listele"},
     {"Tamam", "Tamam"},
     {"iptal", "İptal"},
+    // The Open and Save window of the common dialog.
+    {"dosyakaydet", "Farklı Kaydet"},
+    {"kaydet", "Kaydet"},
+    {"dosyaadi", "Dosya adı:"},
+    {"dosyaturu", "Dosya türü:"},
+    {"ustklasor", "Üst klasör"},
+    {"msgdosyabulunamadi", "%1\r\nDosya bulunamadı; dosya adını denetleyiniz."},
+    {"msgdosyadegistirilsinmi", "%1 zaten var.\r\nYerine yazılsın mı?"},
     {"Git", "Git"},
 
     // Examination
@@ -815,6 +823,8 @@ const TextTable::Row kRows[] = {
     {"msgeskirandevularsilinsin", "Bugünden önceye tarihli %1 randevu var. Silinsin mi? Bu işlem geri alınamaz."},
     {"msgbaslikyazilamadi", "Başlık yazılamadı; eski başlık korunuyor."},
     {"msgbaslikokunamadi", "Başlık dosyası %1 bozuk ve okunamıyor; başlık gösterilmiyor. Başlığı seçeneklerde yeniden kaydediniz."},
+    // Rich text pasted into a box that reads as nothing.
+    {"msgyapistirilamadi", "Yapıştırılan zengin metinde gösterilebilecek bir şey yok: bozuk ya da programın okuduğundan daha derin iç içe. Hiçbir şey yapıştırılmadı; metin olduğu gibi duruyor."},
     // The claim on the data folder: a workstation that starts while another one replaces the
     // files, and one that finds its files replaced beneath it.
     {"msgverikullanimda", "Başka bir iş istasyonunda \"%1\" çalışıyor ve veri klasörünün dosyalarını değiştiriyor."},

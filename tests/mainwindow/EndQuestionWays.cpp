@@ -329,7 +329,7 @@ Way pictureSavedOver()
                 if (!open || !save)
                     return {};
                 return [&editor, open, save, path] {
-                    whenShown(QStringLiteral("QFileDialog"), [path](QWidget& dialog) {
+                    whenShown(QStringLiteral("ui::FileWindow"), [path](QWidget& dialog) {
                         auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                         if (!name)
                             return;
@@ -348,7 +348,7 @@ Way pictureSavedOver()
                         save->trigger();
                 };
             },
-            {QStringLiteral("QFileDialog")},
+            {QStringLiteral("ui::FileWindow")},
             false,
             false,
             {picture}};
