@@ -1,6 +1,7 @@
 #include "data/ForeignDatabaseFile.h"
 
 #include "lang/FailureCauseTexts.h"
+#include "platform/files/NativeNames.h"
 #include "platform/files/PlaceKind.h"
 
 #include <QDir>
@@ -33,7 +34,7 @@ State entryState(const QString& path)
 bool anythingAt(const QString& path)
 {
     struct stat entry {};
-    return ::lstat(QFile::encodeName(path).constData(), &entry) == 0;
+    return ::lstat(files::nativePath(path).constData(), &entry) == 0;
 }
 
 // A rollback journal holds a change still to be undone when it has bytes and its first one is
@@ -87,7 +88,7 @@ Finding examine(const QString& path)
 QByteArray identity(const QString& path)
 {
     struct stat entry {};
-    if (::stat(QFile::encodeName(path).constData(), &entry) != 0)
+    if (::stat(files::nativePath(path).constData(), &entry) != 0)
         return {};
     return QByteArray::number(qulonglong(entry.st_dev)) + ' ' + QByteArray::number(qulonglong(entry.st_ino)) + ' ' +
            QByteArray::number(qlonglong(entry.st_size)) + ' ' + QByteArray::number(qlonglong(entry.st_mtim.tv_sec)) +

@@ -1,6 +1,7 @@
 #include "platform/files/PlaceKind.h"
 
-#include <QFile>
+#include "platform/files/NativeNames.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -10,7 +11,7 @@ PlaceKind placeKindOf(const QString& path)
 {
     if (path.isEmpty())
         return PlaceKind::Missing;
-    const std::filesystem::path place(QFile::encodeName(path).toStdString());
+    const std::filesystem::path place(nativePath(path).toStdString());
     std::error_code error;
     const std::filesystem::file_status own = std::filesystem::symlink_status(place, error);
     if (error || own.type() == std::filesystem::file_type::not_found)
@@ -33,8 +34,8 @@ QString linkTargetOf(const QString& path)
 {
     std::error_code error;
     const std::filesystem::path target =
-        std::filesystem::read_symlink(QFile::encodeName(path).toStdString(), error);
-    return error ? QString() : QFile::decodeName(QByteArray::fromStdString(target.string()));
+        std::filesystem::read_symlink(nativePath(path).toStdString(), error);
+    return error ? QString() : pathFromNative(QByteArray::fromStdString(target.string()));
 }
 
 } // namespace files

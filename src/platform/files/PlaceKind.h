@@ -3,7 +3,7 @@
 #include <QString>
 
 // What stands at a path where the program expects a file, as the file system holds it (a
-// symbolic link followed to its end).
+// symbolic link followed to its end). Paths carry names of any bytes (NativeNames.h).
 namespace files {
 
 enum class PlaceKind {
