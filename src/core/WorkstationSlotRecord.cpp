@@ -18,6 +18,9 @@ files::RecordBuffer slotBytes(const agsirasi& slot)
     bytes.setInt16(slotHeartbeatOffset, slot.heartbeat);
     if (!slot.station.isEmpty())
         bytes.setText(slotStationOffset, slotStationLength, slot.station);
+    if (!slot.build.isEmpty())
+        bytes.setText(slotBuildOffset, slotBuildLength, slot.build);
+    bytes.setInt16(slotDataLayoutOffset, slot.dataLayout);
     return bytes;
 }
 
@@ -32,6 +35,10 @@ agsirasi slotFromBytes(const files::RecordBuffer& bytes)
     slot.station = bytes.text(slotStationOffset, slotStationLength);
     slot.station.remove(QChar(0));
     slot.station = slot.station.trimmed();
+    slot.build = bytes.text(slotBuildOffset, slotBuildLength);
+    slot.build.remove(QChar(0));
+    slot.build = slot.build.trimmed();
+    slot.dataLayout = bytes.int16(slotDataLayoutOffset);
     return slot;
 }
 

@@ -19,7 +19,10 @@
 //  48  40 bytes  station     the name of the holder's computer, code page 1254, blank-padded,
 //                            cut to 40; zeros in a slot whose holder never wrote it (a new
 //                            file, a workstation of an earlier version)
-//  88  40        padding, written as zeros
+//  88  32 bytes  build       the version of the holder's build (core/BuildVersion.h), ASCII,
+//                            zero-padded; zeros from a workstation that wrote none
+// 120   2        dataLayout  the form the holder's build keeps the shared data in; 0 when none
+// 122   6        padding, written as zeros
 // Integers are 16-bit signed, least significant byte first; any value but 0 counts as set.
 struct agsirasi {
     QString hastaismi;
@@ -28,6 +31,8 @@ struct agsirasi {
     qint16 yenile = 0;
     qint16 heartbeat = 0;
     QString station{};
+    QString build{};
+    qint16 dataLayout = 0;
 };
 
 inline constexpr int slotRecordLength = 128;
@@ -36,6 +41,9 @@ inline constexpr int slotRefreshOffset = 44;
 inline constexpr int slotHeartbeatOffset = 46;
 inline constexpr int slotStationOffset = 48;
 inline constexpr int slotStationLength = 40;
+inline constexpr int slotBuildOffset = 88;
+inline constexpr int slotBuildLength = 32;
+inline constexpr int slotDataLayoutOffset = 120;
 
 // The two bytes of the refresh flag `yenile` as the slot stores them.
 QByteArray slotRefreshBytes(qint16 refresh);
@@ -43,8 +51,9 @@ QByteArray slotRefreshBytes(qint16 refresh);
 QByteArray slotHeartbeatBytes(qint16 heartbeat);
 
 // The slot's 128 bytes: the name blank-padded or cut to 40 characters, padding zero; an empty
-// station name is written as zeros, as a slot that never had one reads.
+// station name or build is written as zeros, as a slot that never had one reads.
 files::RecordBuffer slotBytes(const agsirasi& slot);
 // The slot read from its bytes; the name keeps its padding (a slot never written has a name
-// of zero characters, which equals no person's name); the station name without its padding.
+// of zero characters, which equals no person's name); the station name and build without
+// their padding.
 agsirasi slotFromBytes(const files::RecordBuffer& bytes);

@@ -592,6 +592,8 @@ const TextTable::Row kRows[] = {
     {"msgdosyadegis", " ile değiştirmek istiyor musunuz?"},
     {"msgdosyayok", " dosyası bulunamadı."},
     {"msgmenudigeristasyonlar", "not while the program runs at %1"},
+    {"msgbaskasurumcalisiyor", "Another build of the program runs on this data folder, at %1: %2 there, %3 here. Install the same build on every workstation of the clinic (Help, About shows each one's)."},
+    {"msgbaskaveriduzeni", "A build of the program that keeps the data in another form runs on this data folder, at %1: %2 there, %3 here. The two would damage each other's records, so the program does not start here. Install the same build on every workstation of the clinic, then start the program again."},
     {"msgacikistasyonlar", "The program runs at: %1."},
     {"msgcalisandosya", "the file in use, in %1"},
     {"msgyedekkopya", "the backup, in %1"},

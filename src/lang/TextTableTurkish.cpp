@@ -644,6 +644,8 @@ const TextTable::Row kRows[] = {
     {"msgdosyadegis", " ile değiştirmek istiyor musunuz?"},
     {"msgdosyayok", " dosyası bulunamadı."},
     {"msgmenudigeristasyonlar", "program %1 üzerinde açıkken yapılamaz"},
+    {"msgbaskasurumcalisiyor", "Bu veri klasöründe programın başka bir derlemesi çalışıyor, %1: orada %2, burada %3. Kliniğin her iş istasyonuna aynı derlemeyi kurun (her birininkini Yardım, Hakkında gösterir)."},
+    {"msgbaskaveriduzeni", "Bu veri klasöründe verileri başka bir düzende tutan bir program derlemesi çalışıyor, %1: orada %2, burada %3. İkisi birbirinin kayıtlarını bozar; bu yüzden program burada açılmıyor. Kliniğin her iş istasyonuna aynı derlemeyi kurun, sonra programı yeniden başlatın."},
     {"msgacikistasyonlar", "Programın açık olduğu iş istasyonları: %1."},
     {"msgcalisandosya", "kullanılan dosya, %1 klasöründe"},
     {"msgyedekkopya", "yedek, %1 klasöründe"},

@@ -1,4 +1,5 @@
 #include "mainwindow/FrmMain.h"
+#include "mainwindow/OtherBuilds.h"
 
 #include "core/BranchSettings.h"
 #include "core/DatabaseHandles.h"
@@ -619,6 +620,8 @@ bool FrmMain::openWorkstationSlot()
     claim.reset();
     if (slot == 0)
         return true;
+    if (!mayStartBesideOtherBuilds(windowTitle()))
+        return endStart();
     Netsıra->setText(QString::number(slot));
     saveMainSetting(mainsettings::runningCount, counted + 1);
     return true;

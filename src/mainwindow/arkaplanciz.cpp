@@ -5,7 +5,7 @@
 #include "mainwindow/FrmMain.h"
 #include "platform/controls/Twips.h"
 #include "windowkit/BlueGradient.h"
-#include "windowkit/BuildVersion.h"
+#include "core/BuildVersion.h"
 
 #include <algorithm>
 

@@ -1,5 +1,6 @@
 #include "services/WorkstationSlots.h"
 
+#include "core/BuildVersion.h"
 #include "core/IgnoringFailure.h"
 #include "core/MainSettings.h"
 #include "core/ProgramVariables.h"
@@ -265,6 +266,8 @@ int takeSlot()
         }
         agkaydi.kullanimda = 1;
         agkaydi.station = thisStationName();
+        agkaydi.build = buildVersion().left(slotBuildLength);
+        agkaydi.dataLayout = dataLayout();
         writeSlot(number);
         state.own = number;
         startHeartbeat();
@@ -351,6 +354,24 @@ std::vector<SlotHolder> otherRunningWorkstations()
     return running;
 }
 
+std::vector<SlotHolder> otherBuildsRunning()
+{
+    std::vector<SlotHolder> others;
+    const QString own = buildVersion().left(slotBuildLength);
+    anyOtherSlot([&](int number) {
+        // Running: its slot's lock is held, which the system drops when the holder ends however
+        // it ends, so a slot left behind by a crash names no build. A workstation that records
+        // no build (an earlier version) cannot be told apart.
+        if (agkaydi.kullanimda == 0 || agkaydi.build.isEmpty() ||
+            (agkaydi.build == own && agkaydi.dataLayout == dataLayout()))
+            return false;
+        if (openSlotFile().isRangeLockedElsewhere(slotStart(number), slotRecordLength))
+            others.push_back({number, agkaydi.station, agkaydi.build, agkaydi.dataLayout});
+        return false;
+    });
+    return others;
+}
+
 QString thisStationName()
 {
     return QSysInfo::machineHostName().left(slotStationLength);
@@ -367,6 +388,8 @@ void freeSlot()
         // A freed slot's count and station tell nothing.
         agkaydi.heartbeat = 0;
         agkaydi.station.clear();
+        agkaydi.build.clear();
+        agkaydi.dataLayout = 0;
         state.file.write(state.own, slotBytes(agkaydi));
     }
     closeSlotFile();

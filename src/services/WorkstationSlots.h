@@ -81,6 +81,10 @@ void clearSlotRefresh();
 struct SlotHolder {
     int slot = 0;
     QString station;
+    // The version of its build and the form its build keeps the data in, as its slot carries
+    // them (empty and 0 from a workstation of an earlier version).
+    QString build{};
+    qint16 dataLayout = 0;
 };
 
 // Whether the workstation that held slot `number` is known to have ended: the slot's lock is
@@ -105,6 +109,12 @@ bool isPersonBusyElsewhere(const QString& name);
 // known to have ended, in slot order. A workstation that found no slot free holds none and is
 // not among them.
 std::vector<SlotHolder> otherRunningWorkstations();
+
+// The other workstations running on the folder with a build other than this one's, or the same
+// build keeping another data layout: every slot in use that records a build, whose lock is held
+// (a slot a crashed workstation left is no running one). A slot records its build when it is
+// taken (takeSlot).
+std::vector<SlotHolder> otherBuildsRunning();
 
 // The name of this workstation's computer as its slot carries it.
 QString thisStationName();

@@ -8,7 +8,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "windowkit/BlueGradient.h"
-#include "windowkit/BuildVersion.h"
+#include "core/BuildVersion.h"
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/ProgramIcon.h"
 #include "windowkit/SystemInfoWindow.h"

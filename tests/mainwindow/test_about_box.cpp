@@ -12,7 +12,7 @@
 #include "services/ExecutableName.h"
 #include "support/TestEnvironment.h"
 #include "support/services/LanguageChoice.h"
-#include "windowkit/BuildVersion.h"
+#include "core/BuildVersion.h"
 #include "windowkit/SystemInfoWindow.h"
 #include "windowkit/frmabout.h"
 
