@@ -15,6 +15,7 @@
 #include "services/WorkstationSlots.h"
 #include "support/services/ServicesFixture.h"
 #include "support/windows/CaptionCoverage.h"
+#include "support/services/Typing.h"
 
 #include <QAction>
 #include <QApplication>
@@ -479,20 +480,6 @@ INSTANTIATE_TEST_SUITE_P(Windows, AppointmentCaptions,
 // typed after Tab is the name's, never the time box's.
 TEST_F(AppointmentWindowInput, TheTimeTabNameTabNoteStoresEachValueInItsField)
 {
-    const auto typeInto = [](const QString& text) {
-        for (const QChar character : text) {
-            const bool colon = character == u':';
-            if (colon)
-                QTest::sendKeyEvent(QTest::Press, QApplication::focusWidget(), Qt::Key_Shift, QString(),
-                                    Qt::ShiftModifier);
-            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(),
-                                colon ? Qt::Key_Colon : Qt::Key_unknown, QString(character),
-                                colon ? Qt::ShiftModifier : Qt::NoModifier);
-            if (colon)
-                QTest::sendKeyEvent(QTest::Release, QApplication::focusWidget(), Qt::Key_Shift, QString(),
-                                    Qt::NoModifier);
-        }
-    };
     const auto tab = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
     for (const auto& [typed, name, time] : {std::tuple{u"9"_s, u"Ayşe Kaya"_s, u"09:00:00"_s},
                                             std::tuple{u"14:30"_s, u"Mehmet Öz"_s, u"14:30:00"_s}}) {
@@ -501,11 +488,11 @@ TEST_F(AppointmentWindowInput, TheTimeTabNameTabNoteStoresEachValueInItsField)
         QApplication::setActiveWindow(&book);
         // The clerk comes back to the time box after the save, as by a click on it.
         book.txtsaat->setFocus(Qt::OtherFocusReason);
-        typeInto(typed);
+        servicestest::typeIntoFocusShiftingColons(typed);
         tab();
-        typeInto(name);
+        servicestest::typeIntoFocusShiftingColons(name);
         tab();
-        typeInto(u"kontrol"_s);
+        servicestest::typeIntoFocusShiftingColons(u"kontrol"_s);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
         ASSERT_TRUE(stored(name)) << "stored under the name typed";
         EXPECT_EQ(stored(name)->time, time);

@@ -13,6 +13,7 @@
 #include "services/Appointments.h"
 #include "windowkit/FrmSave.h"
 #include "windowkit/frmpass.h"
+#include "support/services/Typing.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -111,20 +112,6 @@ TEST_F(Settings, OkStoresTheChangedPageAndCancelNothing)
 // ("08:30", with Shift for the colon), the start is that time. OK stores both.
 TEST_F(Settings, TheStartTypedAndLeftByTabKeepsEachValueInItsBox)
 {
-    const auto typeKeys = [](const QString& text) {
-        for (const QChar character : text) {
-            const bool colon = character == u':';
-            if (colon)
-                QTest::sendKeyEvent(QTest::Press, QApplication::focusWidget(), Qt::Key_Shift, QString(),
-                                    Qt::ShiftModifier);
-            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(),
-                                colon ? Qt::Key_Colon : Qt::Key_unknown, QString(character),
-                                colon ? Qt::ShiftModifier : Qt::NoModifier);
-            if (colon)
-                QTest::sendKeyEvent(QTest::Release, QApplication::focusWidget(), Qt::Key_Shift, QString(),
-                                    Qt::NoModifier);
-        }
-    };
     for (const auto& [typed, start, interval] :
          {std::tuple{u"08"_s, u"08:00"_s, u"15"_s}, std::tuple{u"08:30"_s, u"08:30"_s, u"20"_s}}) {
         SCOPED_TRACE(typed.toStdString());
@@ -134,11 +121,11 @@ TEST_F(Settings, TheStartTypedAndLeftByTabKeepsEachValueInItsBox)
         options.TabStrip1->setCurrentIndex(2); // the settings page
         QApplication::processEvents();
         options.txtbtime->setFocus(Qt::TabFocusReason);
-        typeKeys(typed);
+        servicestest::typeIntoFocusShiftingColons(typed);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), options.txtintapp) << "the interval follows the start";
         options.txtintapp->selectAll();
-        typeKeys(interval);
+        servicestest::typeIntoFocusShiftingColons(interval);
         EXPECT_EQ(options.txtbtime->time().toString(u"HH:mm"_s), start);
         EXPECT_EQ(options.txtintapp->text(), interval);
         options.ButTamam->click();

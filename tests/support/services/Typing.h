@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -15,6 +16,22 @@ inline void typeText(QWidget* widget, const QString& text)
             QTest::keyClick(widget, character.toLatin1());
         else
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    }
+}
+
+// Types a time or date into the focused widget as a keyboard types it: a colon, which needs
+// Shift on the Turkish and the US layouts alike, with Shift pressed before it and released
+// after it; every other character as its own key.
+inline void typeIntoFocusShiftingColons(const QString& text)
+{
+    for (const QChar character : text) {
+        const bool colon = character == u':';
+        if (colon)
+            QTest::sendKeyEvent(QTest::Press, QApplication::focusWidget(), Qt::Key_Shift, QString(), Qt::ShiftModifier);
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), colon ? Qt::Key_Colon : Qt::Key_unknown,
+                            QString(character), colon ? Qt::ShiftModifier : Qt::NoModifier);
+        if (colon)
+            QTest::sendKeyEvent(QTest::Release, QApplication::focusWidget(), Qt::Key_Shift, QString(), Qt::NoModifier);
     }
 }
 
