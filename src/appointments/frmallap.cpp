@@ -3,6 +3,7 @@
 #include "lang/dilmetni.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/ColorValue.h"
+#include "platform/print/WinColor.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Grid.h"
 #include "platform/controls/GridBatch.h"
@@ -190,7 +191,7 @@ ListPrintout frmallap::listPrintout() const
         for (int column = 0; column < msgrid1->Cols(); ++column) {
             cells << msgrid1->TextMatrix(row, column);
             const std::int32_t color = msgrid1->gridModel()->cell(row, column).foreColor;
-            rowColors << (color == cameColour ? controls::toQColor(cameColour) : QColor());
+            rowColors << (color == cameColour ? printing::colorFromWin(cameColour) : QColor());
         }
         rows << cells;
         colors << rowColors;

@@ -15,6 +15,7 @@
 #include "windowkit/ProgramHelp.h"
 #include "windowkit/formdili.h"
 #include "windowkit/formuortala.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -39,9 +40,7 @@ frmtestedit::frmtestedit()
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(controls::twipsToPixels(QSize(5625, 5100)));
     setAutoFillBackground(true);
-    QPalette yellow = palette();
-    yellow.setColor(QPalette::Window, QColor(255, 255, 192));
-    setPalette(yellow);
+    controls::setGround(*this, QColor(255, 255, 192));
 
     QFrame* hiddenFrame = nullptr;
     // clang-format off

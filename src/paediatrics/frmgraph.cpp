@@ -25,6 +25,8 @@
 #include "windowkit/formdili.h"
 #include "windowkit/formuortala.h"
 #include "windowkit/frmabout.h"
+#include "platform/print/WinColor.h"
+#include "platform/controls/ColorValue.h"
 
 #include <QAction>
 #include <QEvent>
@@ -413,7 +415,9 @@ QString frmgraph::sisim() const
 
 GrowthChartPage frmgraph::page() const
 {
-    return GrowthChartPage{sisim(), basic::shortDateText(basic::Date()), palette().color(QPalette::Highlight), chart_};
+    // The name prints in the highlight colour as on white paper, whatever the desktop's.
+    return GrowthChartPage{sisim(), basic::shortDateText(basic::Date()),
+                           printing::colorFromWin(controls::SystemColor::Highlight), chart_};
 }
 
 void frmgraph::mnuyazdır_Click()

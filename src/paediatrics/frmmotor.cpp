@@ -29,6 +29,7 @@
 #include "windowkit/formdili.h"
 #include "windowkit/formuortala.h"
 #include "windowkit/frmabout.h"
+#include "platform/print/WinColor.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -228,7 +229,8 @@ MilestonesPage pageOf(const frmmotor& window)
     MilestonesPage page;
     page.name = window.sisim();
     page.date = basic::shortDateText(basic::Date());
-    page.colour = window.lblisim->palette().color(QPalette::Highlight);
+    // The name prints in the highlight colour as on white paper, whatever the desktop's.
+    page.colour = printing::colorFromWin(controls::SystemColor::Highlight);
     page.grid = window.msgrid1->Picture();
     page.gridWidthTwips = 7635;
     page.gridHeightTwips = 4995;

@@ -54,6 +54,7 @@
 #include "windowkit/formdili.h"
 #include "windowkit/formuortala.h"
 #include "windowkit/frmabout.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -286,9 +287,7 @@ void frmpersantil::connectEvents()
 {
     connect(lblisim, &controls::Label::changed, this, [this] {
         alanlaribosalt();
-        QPalette strip = Picture1->palette();
-        strip.setColor(QPalette::Window, mainwindowparts::cardColour());
-        Picture1->setPalette(strip);
+        controls::setGround(*Picture1, mainwindowparts::cardColour());
         GelişimTarihleri();
         formizisakla();
     });

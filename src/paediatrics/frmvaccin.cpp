@@ -48,6 +48,7 @@
 #include "windowkit/formuortala.h"
 #include "windowkit/frmabout.h"
 #include "windowkit/metnisec.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -277,9 +278,7 @@ void frmvaccin::connectEvents()
 {
     connect(lblisim, &controls::Label::changed, this, [this] {
         alanlaribosalt();
-        QPalette strip = Picture1->palette();
-        strip.setColor(QPalette::Window, mainwindowparts::cardColour());
-        Picture1->setPalette(strip);
+        controls::setGround(*Picture1, mainwindowparts::cardColour());
         VAşıTarihleri();
         Eskialan();
     });

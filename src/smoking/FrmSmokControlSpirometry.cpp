@@ -8,6 +8,7 @@
 #include "platform/runtime/DateText.h"
 #include "recordkit/MainWindowParts.h"
 #include "smoking/SpirometryPredicted.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -26,9 +27,7 @@ void setTextColour(QLineEdit& box, bool red)
 
 void setLamp(controls::Label& lamp, QColor colour, bool lit)
 {
-    QPalette palette = lamp.palette();
-    palette.setColor(QPalette::Window, colour);
-    lamp.setPalette(palette);
+    controls::setGround(lamp, colour);
     lamp.setFrameShape(lit ? QFrame::NoFrame : QFrame::Box);
 }
 

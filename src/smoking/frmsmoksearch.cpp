@@ -25,6 +25,7 @@
 #include "smoking/ValueGraph.h"
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/formdili.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QAction>
 #include <QFrame>
@@ -172,9 +173,7 @@ void frmsmoksearch::onLoad()
     // Nothing is ticked yet: nothing to print.
     tbToolBar->setButtonEnabled(QStringLiteral("Print"), false);
     tbToolBar->setButtonEnabled(QStringLiteral("Prewive"), false);
-    QPalette framePalette = Frprint->palette();
-    framePalette.setColor(QPalette::Window, QColor(0, 150, 250));
-    Frprint->setPalette(framePalette);
+    controls::setGround(*Frprint, QColor(0, 150, 250));
     paintRowGradient(*Picture1, [](int y, int h) { return QColor(100, 20, qMin(h + 100 - y, 255)); });
     paintRowGradient(*Picture2, [](int y, int h) { return QColor(100, 150, qMin(h + 100 - y, 255)); });
     Picture2->SetScaleMode(printing::ScaleMode::Millimeters);

@@ -8,6 +8,7 @@
 #include "windowkit/ProgramHelp.h"
 #include "windowkit/formdili.h"
 #include "wizards/PersonFinderLink.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -48,9 +49,7 @@ WizardFrame::WizardFrame(const Setup& setup) : setup_(setup)
     if (setup.background) {
         for (QWidget* surface : {static_cast<QWidget*>(this), static_cast<QWidget*>(Pano1),
                                  static_cast<QWidget*>(Pano2)}) {
-            QPalette palette = surface->palette();
-            palette.setColor(QPalette::Window, *setup.background);
-            surface->setPalette(palette);
+            controls::setGround(*surface, *setup.background);
             surface->setAutoFillBackground(true);
         }
     } else {
