@@ -19,6 +19,7 @@
 #include "windowkit/MainPictures.h"
 #include "windowkit/formdili.h"
 #include "windowkit/formuortala.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -100,9 +101,7 @@ frmallap::frmallap() : printing(*this, periodListRecord)
     });
     // clang-format on
     for (QLabel* caption : {lblilktarih, lblsontarih}) {
-        QPalette yellow = caption->palette();
-        yellow.setColor(QPalette::WindowText, QColor(255, 255, 192));
-        caption->setPalette(yellow);
+        controls::setForeColor(*caption, QColor(255, 255, 192));
     }
     for (QDateEdit* picker : {dpt1, dpt2})
         picker->setCalendarPopup(true);

@@ -191,9 +191,7 @@ void FrmFind::placeCriteria(QWidget* body)
         label->setObjectName(QString::fromUtf8(caption.label));
         controls::placeInTwips(label, caption.left, caption.top, caption.width, 255);
         label->setAlignment(caption.alignment);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, labelColor);
-        label->setPalette(palette);
+        controls::setForeColor(*label, labelColor);
     }
     for (QFrame* frame : {Pano1, Picture1, Frame1}) {
         controls::setGround(*frame, background);

@@ -146,9 +146,7 @@ frmtest::frmtest()
     bold.setPointSizeF(8.25);
     bold.setBold(true);
     lblisim->setFont(bold);
-    QPalette yellow = lblisim->palette();
-    yellow.setColor(QPalette::WindowText, QColor(255, 255, 192));
-    lblisim->setPalette(yellow);
+    controls::setForeColor(*lblisim, QColor(255, 255, 192));
 
     txttarih->setDisplayFormat(basic::regionalSettings().shortDatePattern);
     txttarih->setCalendarPopup(true);

@@ -70,7 +70,7 @@ frmtestedit::frmtestedit()
     LMin->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LMax->setText(QStringLiteral("Max."));
     for (QLabel* label : {LTest, Lbirim, LMin, LMax, Lbilgi})
-        label->setForegroundRole(QPalette::Highlight);
+        controls::setForeColor(*label, label->palette().color(QPalette::Highlight));
     // The boxes hold no more than their fields, so a save never fails on a length.
     txttest->setMaxLength(100);
     for (QLineEdit* box : {txtbirim, txtmin, txtmax})

@@ -30,6 +30,7 @@
 #include "windowkit/formuortala.h"
 #include "windowkit/frmabout.h"
 #include "platform/print/WinColor.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -82,7 +83,7 @@ frmmotor::frmmotor()
     bold.setPointSizeF(8.25);
     bold.setBold(true);
     lblisim->setFont(bold);
-    lblisim->setForegroundRole(QPalette::Highlight);
+    controls::setForeColor(*lblisim, lblisim->palette().color(QPalette::Highlight));
     QFont plain(u"MS Sans Serif"_s);
     plain.setPointSizeF(8.25);
     msgrid1->setFont(plain);

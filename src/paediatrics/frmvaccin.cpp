@@ -169,13 +169,11 @@ frmvaccin::frmvaccin()
     bold.setPointSizeF(9.75);
     bold.setBold(true);
     lblisim->setFont(bold);
-    lblisim->setForegroundRole(QPalette::Highlight);
+    controls::setForeColor(*lblisim, lblisim->palette().color(QPalette::Highlight));
     lbldtcins->setAutoSize(true);
     Lblyaş->setWordWrap(true);
     Lblyaş->setAlignment(Qt::AlignCenter);
-    QPalette red = Lblyaş->palette();
-    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    Lblyaş->setPalette(red);
+    controls::setForeColor(*Lblyaş, QColor(255, 0, 0));
     txttarih->setDisplayFormat(basic::regionalSettings().shortDatePattern);
     txttarih->setCalendarPopup(true);
     txtaşı->setMaxLength(50);

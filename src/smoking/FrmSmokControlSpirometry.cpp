@@ -9,9 +9,11 @@
 #include "recordkit/MainWindowParts.h"
 #include "smoking/SpirometryPredicted.h"
 #include "platform/controls/ForeColor.h"
+#include "platform/controls/TextContrast.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QApplication>
 #include <QPainter>
 
 using namespace Qt::StringLiterals;
@@ -20,9 +22,19 @@ namespace {
 
 void setTextColour(QLineEdit& box, bool red)
 {
-    QPalette palette = box.palette();
-    palette.setColor(QPalette::Text, red ? QColor(255, 0, 0) : QColor(0, 0, 0));
-    box.setPalette(palette);
+    controls::setForeColor(box, red ? QColor(255, 0, 0) : QColor(0, 0, 0));
+}
+
+// The colour of pixel row `y` of a panel `height` rows high, starting at `top`, for a card of
+// the sex `sex`.
+QColor gradientColour(int sex, int top, int height, int y)
+{
+    const int shade = std::min(255, height + (sex == 0 ? 100 : top) - y);
+    if (sex == 1)
+        return QColor(100, 100, shade);
+    if (sex == 0)
+        return QColor(shade, 50, 100);
+    return QColor(shade, shade, shade);
 }
 
 void setLamp(controls::Label& lamp, QColor colour, bool lit)
@@ -88,8 +100,22 @@ void frmsmokcontrol::lightLamps()
 void frmsmokcontrol::renklendir()
 {
     panelSex_ = mainwindowparts::cardSexIndex();
-    for (QWidget* panel : {Picust, Picorta, Picalt})
+    for (QWidget* panel : {Picust, Picorta, Picalt}) {
+        // The captions on the panel in a colour that reads from its top row to its bottom one.
+        if (panelSex_ >= 0 && panelSex_ <= 2) {
+            const int top = panel == Picust ? 150 : 100;
+            const int height = panel->height();
+            QList<QColor> rows;
+            for (int y = 0; y <= height; y += std::max(1, height / 8))
+                rows << gradientColour(panelSex_, top, height, y);
+            rows << gradientColour(panelSex_, top, height, height);
+            QPalette colours = panel->palette();
+            colours.setColor(QPalette::WindowText,
+                             controls::readableTextColour(QApplication::palette().color(QPalette::WindowText), rows));
+            panel->setPalette(colours);
+        }
         panel->update();
+    }
 }
 
 void frmsmokcontrol::paintGradient(QWidget& panel)
@@ -100,15 +126,7 @@ void frmsmokcontrol::paintGradient(QWidget& panel)
     const int top = &panel == Picust ? 150 : 100; // the upper panel starts lighter
     QPainter painter(&panel);
     for (int y = 0; y <= height; ++y) {
-        const int shade = std::min(255, height + (panelSex_ == 0 ? 100 : top) - y);
-        QColor colour;
-        if (panelSex_ == 1)
-            colour = QColor(100, 100, shade);
-        else if (panelSex_ == 0)
-            colour = QColor(shade, 50, 100);
-        else
-            colour = QColor(shade, shade, shade);
-        painter.setPen(colour);
+        painter.setPen(gradientColour(panelSex_, top, height, y));
         painter.drawLine(0, y, panel.width(), y);
     }
 }

@@ -113,9 +113,8 @@ frmsmoksearch::frmsmoksearch()
     nameFont.setPointSizeF(9.75);
     nameFont.setBold(true);
     lblisim->setFont(nameFont);
-    QPalette namePalette = lblisim->palette();
-    namePalette.setColor(QPalette::WindowText, QColor(224, 224, 224));
-    lblisim->setPalette(namePalette);
+    // The name stands on the window's own gradient, lightest blue at its top.
+    controls::setForeColor(*lblisim, QColor(224, 224, 224), QColor(100, 150, 255));
 
     const std::pair<QPushButton*, const char*> buttons[] = {
         {comCO, "CO"}, {ComFVC, "FVC"}, {ComFEV1, "FEV1"}, {ComFER, "FER"}, {ComPEF, "PEF"}};

@@ -58,7 +58,7 @@ frmpass::frmpass()
     Label2->setText(QStringLiteral(">>>>>"));
     for (QLabel* label : {Label2, LŞifbilgi}) {
         label->setFont(promptFont());
-        label->setStyleSheet(QStringLiteral("color: rgb(255,255,192); background: transparent;"));
+        controls::setForeColor(*label, QColor(255, 255, 192));
     }
     LŞifbilgi->setAlignment(Qt::AlignCenter);
     LŞifbilgi->setWordWrap(true);

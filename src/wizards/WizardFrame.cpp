@@ -62,9 +62,7 @@ WizardFrame::WizardFrame(const Setup& setup) : setup_(setup)
     LstTüm->setSelectionMode(QAbstractItemView::ExtendedSelection);
     LstSeçili->setSelectionMode(QAbstractItemView::SingleSelection);
     SeçiliSayısı->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QPalette red = SeçiliSayısı->palette();
-    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    SeçiliSayısı->setPalette(red);
+    controls::setForeColor(*SeçiliSayısı, QColor(255, 0, 0));
     SeçiliSayısı->setText(QStringLiteral("0"));
     buttasi->setIcon(QApplication::style()->standardIcon(QStyle::SP_ArrowRight));
     ButGeriTaşı->setIcon(QApplication::style()->standardIcon(QStyle::SP_ArrowLeft));

@@ -16,6 +16,9 @@ namespace controls {
 // read, the control is given a ground of its own that does: the light desktop's, or black
 // for a light colour.
 void setForeColor(QWidget& control, const QColor& colour);
+// The same for a control on a ground the window paints itself (a gradient, a picture): `under`
+// is the colour it paints there.
+void setForeColor(QWidget& control, const QColor& colour, const QColor& under);
 
 // A control's ground (BackColor): it fills its area in `ground`, and the captions on it (its own
 // and those of the controls it holds that set no text colour of their own) are drawn in the

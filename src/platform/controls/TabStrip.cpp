@@ -33,10 +33,18 @@ public:
         int caption = widget->fontMetrics().horizontalAdvance(tab->text) + 2 * TabStrip::captionPadding;
         if (!tab->icon.isNull())
             caption += tab->iconSize.width() + 4;
-        if (across)
+        // A style whose tabs stand taller than the strip the window gives room for draws them in
+        // that room, where the caption still has its line.
+        const int line = widget->fontMetrics().height() + 4;
+        if (across) {
             size.setWidth(std::max(size.width(), caption));
-        else
+            if (widget->height() >= line)
+                size.setHeight(std::min(size.height(), widget->height()));
+        } else {
             size.setHeight(std::max(size.height(), caption));
+            if (widget->width() >= line)
+                size.setWidth(std::min(size.width(), widget->width()));
+        }
         return size;
     }
 };

@@ -54,8 +54,8 @@ private:
 };
 
 // A platform theme as qt6ct gives one: a style of its own (Fusion, or the Windows style where
-// the platform's own is Fusion) set as the application's style, and its own font, larger, set as the
-// application's and as the tab bars' (a theme names a font for tabs of its own).
+// the platform's own is Fusion) set as the application's style, and its own font, larger, set as
+// the application's (which the program replaces by its design font).
 class ThemeScope {
 public:
     ThemeScope() : styleName_(QApplication::style()->name()), font_(QApplication::font())
@@ -65,11 +65,9 @@ public:
         QFont theme(QStringLiteral("DejaVu Sans"));
         theme.setPointSizeF(11);
         QApplication::setFont(theme);
-        QApplication::setFont(theme, "QTabBar");
     }
     ~ThemeScope()
     {
-        QApplication::setFont(font_, "QTabBar");
         QApplication::setFont(font_);
         QApplication::setStyle(QStyleFactory::create(styleName_));
     }
