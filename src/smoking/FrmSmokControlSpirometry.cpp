@@ -13,8 +13,11 @@
 
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QPainter>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -101,18 +104,29 @@ void frmsmokcontrol::renklendir()
 {
     panelSex_ = mainwindowparts::cardSexIndex();
     for (QWidget* panel : {Picust, Picorta, Picalt}) {
-        // The captions on the panel in a colour that reads from its top row to its bottom one.
+        // Each caption on the panel that has no colour of its own in a colour that reads on the
+        // rows of the gradient it covers.
         if (panelSex_ >= 0 && panelSex_ <= 2) {
             const int top = panel == Picust ? 150 : 100;
             const int height = panel->height();
-            QList<QColor> rows;
-            for (int y = 0; y <= height; y += std::max(1, height / 8))
-                rows << gradientColour(panelSex_, top, height, y);
-            rows << gradientColour(panelSex_, top, height, height);
-            QPalette colours = panel->palette();
-            colours.setColor(QPalette::WindowText,
-                             controls::readableTextColour(QApplication::palette().color(QPalette::WindowText), rows));
-            panel->setPalette(colours);
+            const QColor desktopText = QApplication::palette().color(QPalette::WindowText);
+            for (QWidget* caption : panel->findChildren<QWidget*>()) {
+                if (!qobject_cast<QLabel*>(caption) && !qobject_cast<QAbstractButton*>(caption))
+                    continue;
+                if (caption->property("gradientText").toBool() == false &&
+                    caption->palette().isBrushSet(QPalette::Active, QPalette::WindowText))
+                    continue;
+                QList<QColor> rows;
+                const int place = caption->mapTo(panel, QPoint(0, 0)).y();
+                const int first = std::clamp(place, 0, height);
+                const int last = std::clamp(place + caption->height(), 0, height);
+                for (int y = first; y <= last; ++y)
+                    rows << gradientColour(panelSex_, top, height, y);
+                QPalette colours = caption->palette();
+                colours.setColor(QPalette::WindowText, controls::readableTextColour(desktopText, rows));
+                caption->setPalette(colours);
+                caption->setProperty("gradientText", true);
+            }
         }
         panel->update();
     }

@@ -749,13 +749,17 @@ TEST_P(WindowLooks, EveryTextReadsOnItsGround)
 
 // On a desktop of a dark palette (light texts on dark grounds), set before the program builds its
 // windows, every text still reads on the ground under it: the bands, panels and captions the
-// program colours bring their partners with them.
+// program colours bring their partners with them. The shown person is a woman, so the card and
+// every record window show her in the pink band.
 class WindowLooksOnADarkDesktop : public WindowLooks {
 protected:
     void SetUp() override
     {
         dark_.emplace();
         WindowLooks::SetUp();
+        auto& main = ui::Windows::get<FrmMain>();
+        main.ComCinsiyet->setCurrentIndex(0);
+        EXPECT_EQ(main.Picture1->palette().color(QPalette::Window), QColor(255, 192, 192)) << "the pink card";
     }
     std::optional<windowtest::DarkDesktopScope> dark_;
 };
