@@ -13,6 +13,7 @@
 #include "support/services/LanguageChoice.h"
 #include "support/services/ServicesFixture.h"
 #include "support/windows/DarkDesktop.h"
+#include "support/windows/PdfInk.h"
 #include "support/windows/ProgramWindows.h"
 
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QAbstractSpinBox>
@@ -35,85 +37,6 @@ using mainwindowtest::printCommands;
 using windowtest::ProgramWindow;
 
 namespace {
-
-constexpr int dotsPerInch = 100;
-
-// A word of a PDF page and its box in points from the page's top left.
-struct PlacedWord {
-    int page = 0;
-    QString text;
-    QRectF box;
-};
-
-// The words of a PDF with their boxes, as pdftotext places them.
-QList<PlacedWord> placedWords(const QString& pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return {};
-    const QString html = QString::fromUtf8(process.readAllStandardOutput());
-    static const QRegularExpression item(QStringLiteral(
-        R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re"));
-    QList<PlacedWord> words;
-    int page = 0;
-    for (auto it = item.globalMatch(html); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        if (match.captured(0).startsWith(QStringLiteral("<page"))) {
-            ++page;
-            continue;
-        }
-        words << PlacedWord{page, match.captured(5),
-                            QRectF(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
-                                   QPointF(match.captured(3).toDouble(), match.captured(4).toDouble()))};
-    }
-    return words;
-}
-
-// The pages of a PDF drawn as images at `dotsPerInch`.
-QList<QImage> pageImages(const QString& pdf)
-{
-    const QString stem = pdf + QStringLiteral("-page");
-    QProcess process;
-    process.start(QStringLiteral("pdftoppm"),
-                  {QStringLiteral("-r"), QString::number(dotsPerInch), QStringLiteral("-png"), pdf, stem});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return {};
-    QList<QImage> pages;
-    const QFileInfo info(stem);
-    QStringList files = info.dir().entryList({info.fileName() + QStringLiteral("-*.png")}, QDir::Files, QDir::Name);
-    for (const QString& file : files)
-        pages << QImage(info.dir().filePath(file));
-    return pages;
-}
-
-// Whether a word's box on its page holds ink: a pixel darker than mid grey.
-bool inked(const QImage& page, const QRectF& points)
-{
-    const double scale = dotsPerInch / 72.0;
-    const QRect pixels = QRectF(points.topLeft() * scale, points.bottomRight() * scale).toAlignedRect() & page.rect();
-    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
-        for (int x = pixels.left(); x <= pixels.right(); ++x)
-            if (page.pixelColor(x, y).lightness() < 128)
-                return true;
-    return false;
-}
-
-// The words of a printout that print too light to be read on white paper.
-QStringList unreadWords(const QString& pdf, int* wordCount)
-{
-    const QList<PlacedWord> words = placedWords(pdf);
-    const QList<QImage> pages = pageImages(pdf);
-    *wordCount = int(words.size());
-    QStringList unread;
-    for (const PlacedWord& word : words) {
-        if (word.text.trimmed().isEmpty())
-            continue;
-        if (word.page < 1 || word.page > pages.size() || !inked(pages.at(word.page - 1), word.box))
-            unread << QStringLiteral("\"%1\" on page %2").arg(word.text).arg(word.page);
-    }
-    return unread;
-}
 
 // The window opened for the shown person on a dark desktop, as the print commands' check opens it.
 QWidget& openOnADarkDesktop(const ProgramWindow& window)
@@ -135,8 +58,9 @@ QWidget& openOnADarkDesktop(const ProgramWindow& window)
             break;
         const auto* line = qobject_cast<QLineEdit*>(box);
         const auto* plain = qobject_cast<QPlainTextEdit*>(box);
-        if ((line == nullptr && plain == nullptr) || !box->isVisible() || !box->isEnabled() ||
-            (line && line->isReadOnly()) || (plain && plain->isReadOnly()) ||
+        const auto* rich = qobject_cast<QTextEdit*>(box);
+        if ((line == nullptr && plain == nullptr && rich == nullptr) || !box->isVisible() || !box->isEnabled() ||
+            (line && line->isReadOnly()) || (plain && plain->isReadOnly()) || (rich && rich->isReadOnly()) ||
             qobject_cast<QAbstractSpinBox*>(box->parentWidget()) || qobject_cast<QComboBox*>(box->parentWidget()))
             continue;
         box->setFocus();
@@ -178,7 +102,7 @@ TEST_P(EveryPrintoutOnADarkDesktop, PrintsItsTextDarkOnWhitePaper)
         if (!QFile::exists(pdf))
             continue; // the command printed nothing here (no rows to list)
         int words = 0;
-        const QStringList unread = unreadWords(pdf, &words);
+        const QStringList unread = windowtest::unreadWords(pdf, &words);
         EXPECT_GT(words, 0) << "the printout holds text";
         EXPECT_EQ(unread.join(u'\n').toStdString(), "") << words << " words on the page";
     }
