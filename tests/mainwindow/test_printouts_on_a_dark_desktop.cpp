@@ -16,18 +16,18 @@
 #include "support/windows/PdfInk.h"
 #include "support/windows/ProgramWindows.h"
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDir>
-#include <QHash>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QAbstractSpinBox>
 #include <QTest>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 using mainwindowtest::answerWindowsOnTheWay;
@@ -43,7 +43,8 @@ QWidget& openOnADarkDesktop(const ProgramWindow& window)
 {
     servicestest::useLanguage(QStringLiteral("tr"));
     FrmMain& main = mainwindowtest::startMainWindow();
-    servicestest::addPerson(windowtest::shownPerson(), {{"Year of Birth", dao::Value(QStringLiteral("1970"))}});
+    servicestest::addPerson(windowtest::shownPerson(),
+                            {{"Year of Birth", dao::Value(QStringLiteral("1970"))}});
     mainwindowtest::loadPerson(main, windowtest::shownPerson());
     main.findChild<QComboBox*>(QStringLiteral("ComCinsiyet"))->setCurrentIndex(1);
     main.findChild<QLineEdit*>(QStringLiteral("TxtDTarihi"))->setText(QStringLiteral("01.01.1971"));
@@ -59,9 +60,10 @@ QWidget& openOnADarkDesktop(const ProgramWindow& window)
         const auto* line = qobject_cast<QLineEdit*>(box);
         const auto* plain = qobject_cast<QPlainTextEdit*>(box);
         const auto* rich = qobject_cast<QTextEdit*>(box);
-        if ((line == nullptr && plain == nullptr && rich == nullptr) || !box->isVisible() || !box->isEnabled() ||
-            (line && line->isReadOnly()) || (plain && plain->isReadOnly()) || (rich && rich->isReadOnly()) ||
-            qobject_cast<QAbstractSpinBox*>(box->parentWidget()) || qobject_cast<QComboBox*>(box->parentWidget()))
+        if ((line == nullptr && plain == nullptr && rich == nullptr) || !box->isVisible() ||
+            !box->isEnabled() || (line && line->isReadOnly()) || (plain && plain->isReadOnly()) ||
+            (rich && rich->isReadOnly()) || qobject_cast<QAbstractSpinBox*>(box->parentWidget()) ||
+            qobject_cast<QComboBox*>(box->parentWidget()))
             continue;
         box->setFocus();
         QTest::keyClicks(box, QStringLiteral("Kontrol"));
@@ -86,11 +88,12 @@ TEST_P(EveryPrintoutOnADarkDesktop, PrintsItsTextDarkOnWhitePaper)
     QWidget& shown = openOnADarkDesktop(GetParam());
     int number = 0;
     for (QAction* command : printCommands(shown)) {
-        const std::string name =
-            command->objectName().isEmpty() ? command->text().toStdString() : command->objectName().toStdString();
+        const std::string name = command->objectName().isEmpty() ? command->text().toStdString()
+                                                                 : command->objectName().toStdString();
         SCOPED_TRACE(name);
-        const QString pdf = QDir(testsupport::programFolder())
-                                .filePath(QStringLiteral("%1-%2.pdf").arg(QLatin1String(GetParam().name)).arg(++number));
+        const QString pdf =
+            QDir(testsupport::programFolder())
+                .filePath(QStringLiteral("%1-%2.pdf").arg(QLatin1String(GetParam().name)).arg(++number));
         printing::InstallPrinter(nullptr);
         printing::SetPrinterChoice(printing::PrinterChoice{QString(), pdf, std::nullopt, 1});
         answerWindowsOnTheWay(shown);
@@ -153,12 +156,14 @@ TEST_P(EveryPrintoutOnADarkDesktop, PreviewsItsPageOnWhitePaper)
         ui::testing::resetForTest();
         if (!look)
             continue; // the command opened no preview here (nothing to show)
-        EXPECT_GE(look->ground.lightness(), 240) << "the page is white paper, not " << look->ground.name().toStdString();
+        EXPECT_GE(look->ground.lightness(), 240)
+            << "the page is white paper, not " << look->ground.name().toStdString();
         EXPECT_GT(look->ink, 0) << "its text is dark";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Program, EveryPrintoutOnADarkDesktop, ::testing::ValuesIn(windowtest::programWindows()),
+INSTANTIATE_TEST_SUITE_P(Program, EveryPrintoutOnADarkDesktop,
+                         ::testing::ValuesIn(windowtest::programWindows()),
                          [](const ::testing::TestParamInfo<ProgramWindow>& info) {
                              return std::string(info.param.name);
                          });

@@ -65,9 +65,9 @@ void setForeColor(QWidget& control, const QColor& colour)
     // A ground this gave the control before is given again from the one it stands on, so a
     // colour that reads there shows there again.
     const bool hadOwnGround = control.property(ownGroundProperty).toBool();
-    const QColor under = (hadOwnGround && control.parentWidget() ? control.parentWidget()->palette()
-                                                                 : control.palette())
-                             .color(QPalette::Window);
+    const QColor under =
+        (hadOwnGround && control.parentWidget() ? control.parentWidget()->palette() : control.palette())
+            .color(QPalette::Window);
     setForeColor(control, colour, under);
 }
 

@@ -41,7 +41,8 @@ constexpr int windowTextIndex = 8;
 
 QColor lightSchemeColour(quint32 index)
 {
-    return QColor::fromRgb(index < lightScheme.size() ? lightScheme[index] : lightScheme[windowBackgroundIndex]);
+    return QColor::fromRgb(index < lightScheme.size() ? lightScheme[index]
+                                                      : lightScheme[windowBackgroundIndex]);
 }
 
 } // namespace

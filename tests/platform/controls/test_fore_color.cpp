@@ -95,7 +95,8 @@ TEST(ForeColor, ATextColourBringsAGroundItReadsOn)
         QFrame window;
         auto* caption = new QLabel(QStringLiteral("Borç"), &window);
         const QColor readsOnTheWindow = desktop.color(QPalette::WindowText);
-        controls::setForeColor(*caption, controls::textColourOn(window.palette().color(QPalette::Window), Qt::red));
+        controls::setForeColor(*caption,
+                               controls::textColourOn(window.palette().color(QPalette::Window), Qt::red));
         controls::setForeColor(*caption, readsOnTheWindow);
         EXPECT_FALSE(caption->autoFillBackground()) << "back on the window's own ground";
     }

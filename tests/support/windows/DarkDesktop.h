@@ -19,12 +19,14 @@ inline QPalette darkDesktopPalette()
     const QColor text(235, 235, 235);
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         dark.setColor(group, QPalette::Window, window);
-        dark.setColor(group, QPalette::WindowText, group == QPalette::Disabled ? QColor(127, 127, 127) : text);
+        dark.setColor(group, QPalette::WindowText,
+                      group == QPalette::Disabled ? QColor(127, 127, 127) : text);
         dark.setColor(group, QPalette::Base, QColor(30, 30, 30));
         dark.setColor(group, QPalette::AlternateBase, QColor(45, 45, 45));
         dark.setColor(group, QPalette::Text, group == QPalette::Disabled ? QColor(127, 127, 127) : text);
         dark.setColor(group, QPalette::Button, window);
-        dark.setColor(group, QPalette::ButtonText, group == QPalette::Disabled ? QColor(127, 127, 127) : text);
+        dark.setColor(group, QPalette::ButtonText,
+                      group == QPalette::Disabled ? QColor(127, 127, 127) : text);
         dark.setColor(group, QPalette::BrightText, Qt::red);
         dark.setColor(group, QPalette::Light, QColor(80, 80, 80));
         dark.setColor(group, QPalette::Midlight, QColor(66, 66, 66));
@@ -61,7 +63,8 @@ public:
     ThemeScope() : styleName_(QApplication::style()->name()), font_(QApplication::font())
     {
         const bool fusion = styleName_.compare(QStringLiteral("Fusion"), Qt::CaseInsensitive) == 0;
-        QApplication::setStyle(QStyleFactory::create(fusion ? QStringLiteral("Windows") : QStringLiteral("Fusion")));
+        QApplication::setStyle(
+            QStyleFactory::create(fusion ? QStringLiteral("Windows") : QStringLiteral("Fusion")));
         QFont theme(QStringLiteral("DejaVu Sans"));
         theme.setPointSizeF(11);
         QApplication::setFont(theme);

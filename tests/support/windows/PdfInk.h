@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <cmath>
 
 // Whether a PDF's text is printed in ink: its pages drawn as images (pdftoppm) and each word's box
 // (pdftotext) looked at there, so a text drawn in a colour too light for white paper is found.
@@ -53,26 +54,40 @@ inline QList<QImage> pageImages(const QString& pdf)
 {
     const QString stem = pdf + QStringLiteral("-page");
     QProcess process;
-    process.start(QStringLiteral("pdftoppm"),
-                  {QStringLiteral("-r"), QString::number(pdfInkDotsPerInch), QStringLiteral("-png"), pdf, stem});
+    process.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(pdfInkDotsPerInch),
+                                               QStringLiteral("-png"), pdf, stem});
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         return {};
     QList<QImage> pages;
     const QFileInfo info(stem);
-    QStringList files = info.dir().entryList({info.fileName() + QStringLiteral("-*.png")}, QDir::Files, QDir::Name);
+    QStringList files =
+        info.dir().entryList({info.fileName() + QStringLiteral("-*.png")}, QDir::Files, QDir::Name);
     for (const QString& file : files)
         pages << QImage(info.dir().filePath(file));
     return pages;
 }
 
-// Whether a word's box on its page holds ink: a pixel darker than mid grey.
+// Whether a pixel is ink on white paper: it stands out from white by 3:1 or more, as black,
+// dark blue and the red of a warning do and the light grey of a desktop's text does not.
+inline bool isInk(const QColor& pixel)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const double luminance =
+        0.2126 * linear(pixel.redF()) + 0.7152 * linear(pixel.greenF()) + 0.0722 * linear(pixel.blueF());
+    return 1.05 / (luminance + 0.05) >= 3.0;
+}
+
+// Whether a word's box on its page holds ink.
 inline bool inked(const QImage& page, const QRectF& points)
 {
     const double scale = pdfInkDotsPerInch / 72.0;
-    const QRect pixels = QRectF(points.topLeft() * scale, points.bottomRight() * scale).toAlignedRect() & page.rect();
+    const QRect pixels =
+        QRectF(points.topLeft() * scale, points.bottomRight() * scale).toAlignedRect() & page.rect();
     for (int y = pixels.top(); y <= pixels.bottom(); ++y)
         for (int x = pixels.left(); x <= pixels.right(); ++x)
-            if (page.pixelColor(x, y).lightness() < 128)
+            if (isInk(page.pixelColor(x, y)))
                 return true;
     return false;
 }
