@@ -28,6 +28,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
+#include <functional>
 #include <gtest/gtest.h>
 
 using mainwindowtest::answerWindowsOnTheWay;
@@ -37,6 +38,29 @@ using mainwindowtest::printCommands;
 using windowtest::ProgramWindow;
 
 namespace {
+
+// Types a finding into the window's writable boxes, one after the other, until `done` (asked
+// before the first and after each box typed into).
+void typeAFinding(QWidget& shown, const std::function<bool()>& done)
+{
+    if (done())
+        return;
+    for (QWidget* box : shown.findChildren<QWidget*>()) {
+        const auto* line = qobject_cast<QLineEdit*>(box);
+        const auto* plain = qobject_cast<QPlainTextEdit*>(box);
+        const auto* rich = qobject_cast<QTextEdit*>(box);
+        if ((line == nullptr && plain == nullptr && rich == nullptr) || !box->isVisible() ||
+            !box->isEnabled() || (line && line->isReadOnly()) || (plain && plain->isReadOnly()) ||
+            (rich && rich->isReadOnly()) || qobject_cast<QAbstractSpinBox*>(box->parentWidget()) ||
+            qobject_cast<QComboBox*>(box->parentWidget()))
+            continue;
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("Kontrol"));
+        QApplication::processEvents();
+        if (done())
+            return;
+    }
+}
 
 // The window opened for the shown person on a dark desktop, as the print commands' check opens it.
 QWidget& openOnADarkDesktop(const ProgramWindow& window)
@@ -54,21 +78,7 @@ QWidget& openOnADarkDesktop(const ProgramWindow& window)
     prepare(shown);
     // A record window prints once the user has written in it: a finding is typed into its boxes,
     // one after the other, until its print commands are there.
-    for (QWidget* box : shown.findChildren<QWidget*>()) {
-        if (!printCommands(shown).isEmpty())
-            break;
-        const auto* line = qobject_cast<QLineEdit*>(box);
-        const auto* plain = qobject_cast<QPlainTextEdit*>(box);
-        const auto* rich = qobject_cast<QTextEdit*>(box);
-        if ((line == nullptr && plain == nullptr && rich == nullptr) || !box->isVisible() ||
-            !box->isEnabled() || (line && line->isReadOnly()) || (plain && plain->isReadOnly()) ||
-            (rich && rich->isReadOnly()) || qobject_cast<QAbstractSpinBox*>(box->parentWidget()) ||
-            qobject_cast<QComboBox*>(box->parentWidget()))
-            continue;
-        box->setFocus();
-        QTest::keyClicks(box, QStringLiteral("Kontrol"));
-        QApplication::processEvents();
-    }
+    typeAFinding(shown, [&shown] { return !printCommands(shown).isEmpty(); });
     return shown;
 }
 
@@ -94,14 +104,22 @@ TEST_P(EveryPrintoutOnADarkDesktop, PrintsItsTextDarkOnWhitePaper)
         const QString pdf =
             QDir(testsupport::programFolder())
                 .filePath(QStringLiteral("%1-%2.pdf").arg(QLatin1String(GetParam().name)).arg(++number));
-        printing::InstallPrinter(nullptr);
-        printing::SetPrinterChoice(printing::PrinterChoice{QString(), pdf, std::nullopt, 1});
-        answerWindowsOnTheWay(shown);
-        // A record with entries not yet saved is printed as it stands.
-        ui::testing::answerMessageBox([](const ui::MessageBoxRequest&) { return ui::vbNo; });
-        command->trigger();
-        QApplication::processEvents();
-        ui::testing::resetForTest();
+        const auto print = [&] {
+            printing::InstallPrinter(nullptr);
+            printing::SetPrinterChoice(printing::PrinterChoice{QString(), pdf, std::nullopt, 1});
+            answerWindowsOnTheWay(shown);
+            // A record with entries not yet saved is printed as it stands.
+            ui::testing::answerMessageBox([](const ui::MessageBoxRequest&) { return ui::vbNo; });
+            command->trigger();
+            QApplication::processEvents();
+            ui::testing::resetForTest();
+        };
+        print();
+        if (!QFile::exists(pdf)) {
+            // A document with nothing in it prints nothing: a finding is written first.
+            typeAFinding(shown, [asked = 0]() mutable { return asked++ > 0; });
+            print();
+        }
         if (!QFile::exists(pdf))
             continue; // the command printed nothing here (no rows to list)
         int words = 0;
