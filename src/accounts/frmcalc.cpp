@@ -8,6 +8,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "windowkit/formuortala.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -36,7 +37,7 @@ frmcalc::frmcalc()
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(controls::twipsToPixels(QSize(3330, 3810)));
-    setStyleSheet(u"frmcalc { background: #C0C0C0; }"_s);
+    controls::setGround(*this, QColor(0xC0, 0xC0, 0xC0));
 
     // clang-format off
     controls::placeControls(this, {

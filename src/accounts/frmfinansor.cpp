@@ -12,6 +12,7 @@
 #include "recordkit/MainWindowParts.h"
 #include "windowkit/formdili.h"
 #include "windowkit/formuortala.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -56,7 +57,10 @@ frmfinansor::frmfinansor()
     QFont bold = frfatura->font();
     bold.setBold(true);
     frfatura->setFont(bold);
-    frfatura->setStyleSheet(u"QGroupBox, QLabel { color: #000080; }"_s);
+    const QColor navy(0, 0, 128);
+    controls::setForeColor(*frfatura, navy);
+    for (QLabel* label : frfatura->findChildren<QLabel*>())
+        controls::setForeColor(*label, navy);
     TabStrip1->hide();
     for (const char* key : {"tsgenel", "tskisisel"}) {
         const QString tab = QString::fromUtf8(key);

@@ -3,6 +3,7 @@
 #include "accounts/frminbox.h"
 #include "lang/dilmetni.h"
 #include "platform/controls/ColorValue.h"
+#include "platform/print/WinColor.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/ElidedLabel.h"
 #include "platform/controls/Twips.h"
@@ -249,7 +250,7 @@ void frminpat::placeItem(int index)
     if (label != selected_) {
         QPalette colours = label->palette();
         colours.setColor(QPalette::Window, Qt::white);
-        colours.setColor(QPalette::WindowText, controls::toQColor(item.color));
+        colours.setColor(QPalette::WindowText, printing::colorFromWin(item.color));
         label->setPalette(colours);
     }
 }
@@ -289,7 +290,7 @@ void frminpat::select(QLabel* item)
     if (selected_) {
         QPalette colours = selected_->palette();
         colours.setColor(QPalette::Window, Qt::white);
-        colours.setColor(QPalette::WindowText, controls::toQColor(selectedColor_));
+        colours.setColor(QPalette::WindowText, printing::colorFromWin(selectedColor_));
         selected_->setPalette(colours);
         layout_.items[std::size_t(indexOf(selected_))].color = selectedColor_;
     }

@@ -117,7 +117,10 @@ frminvoice::frminvoice()
         hidden->hide();
     lblfinansor->setStyleSheet(u"QLineEdit { background: palette(button); }"_s);
     txtkdv->setReadOnly(true);
-    txtkdv->setStyleSheet(u"QLineEdit { background: palette(button); color: #008000; }"_s);
+    QPalette face = txtkdv->palette();
+    face.setColor(QPalette::Base, face.color(QPalette::Button));
+    txtkdv->setPalette(face);
+    controls::setForeColor(*txtkdv, QColor(0, 128, 0));
     for (QLabel* total : {lblkdv, lbltoplam}) {
         total->setFrameShape(QFrame::Box);
         total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

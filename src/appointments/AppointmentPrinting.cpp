@@ -2,6 +2,7 @@
 
 #include "core/IgnoringFailure.h"
 #include "platform/controls/ColorValue.h"
+#include "platform/print/WinColor.h"
 #include "print/PageTemplates.h"
 #include "print/PrinterDialog.h"
 #include "print/ReportCommands.h"
@@ -28,7 +29,7 @@ AppointmentPrinting::AppointmentPrinting(QDialog& window, int settingsRecord)
     lblsablonno->setObjectName(u"lblsablonno"_s);
     lblsablonno->hide();
     settings = {printing::fontStyleOf(window.font()),
-                controls::colorValue(window.palette().color(QPalette::WindowText))};
+                controls::SystemColor::WindowText};
 }
 
 void AppointmentPrinting::Setkayitlarioku()
@@ -47,7 +48,7 @@ ListPrintout AppointmentPrinting::printout(const QStringList& headers, const QLi
     ListPrintout page;
     page.headers = headers;
     page.rows = rows;
-    page.font = {settings.font, controls::toQColor(settings.color)};
+    page.font = {settings.font, printing::colorFromWin(settings.color)};
     page.templateNumber = templateNumber(lblsablonno->text());
     return page;
 }

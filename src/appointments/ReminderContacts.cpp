@@ -4,6 +4,7 @@
 #include "patients/frmphone.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/shell/Desktop.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -33,9 +34,7 @@ ReminderContacts::ReminderContacts(QWidget* window, int left, int top) : QObject
     mail.setItalic(true);
     mail.setUnderline(true);
     lblmail->setFont(mail);
-    QPalette blue = lblmail->palette();
-    blue.setColor(QPalette::WindowText, Qt::blue);
-    lblmail->setPalette(blue);
+    controls::setForeColor(*lblmail, Qt::blue);
     for (QLabel* link : {lbltelefon1, lbltelefon2, lblmobil, lblmail}) {
         link->hide();
         link->setCursor(Qt::PointingHandCursor);

@@ -3,6 +3,7 @@
 #include "lang/dilmetni.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/ColorValue.h"
+#include "platform/print/WinColor.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Grid.h"
 #include "platform/controls/GridBatch.h"
@@ -18,6 +19,7 @@
 #include "windowkit/MainPictures.h"
 #include "windowkit/formdili.h"
 #include "windowkit/formuortala.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -99,9 +101,7 @@ frmallap::frmallap() : printing(*this, periodListRecord)
     });
     // clang-format on
     for (QLabel* caption : {lblilktarih, lblsontarih}) {
-        QPalette yellow = caption->palette();
-        yellow.setColor(QPalette::WindowText, QColor(255, 255, 192));
-        caption->setPalette(yellow);
+        controls::setForeColor(*caption, QColor(255, 255, 192));
     }
     for (QDateEdit* picker : {dpt1, dpt2})
         picker->setCalendarPopup(true);
@@ -190,7 +190,7 @@ ListPrintout frmallap::listPrintout() const
         for (int column = 0; column < msgrid1->Cols(); ++column) {
             cells << msgrid1->TextMatrix(row, column);
             const std::int32_t color = msgrid1->gridModel()->cell(row, column).foreColor;
-            rowColors << (color == cameColour ? controls::toQColor(cameColour) : QColor());
+            rowColors << (color == cameColour ? printing::colorFromWin(cameColour) : QColor());
         }
         rows << cells;
         colors << rowColors;

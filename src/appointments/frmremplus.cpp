@@ -12,6 +12,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "windowkit/MainWindowLink.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QCalendarWidget>
 #include <QLabel>
@@ -46,9 +47,7 @@ frmremplus::frmremplus()
     name.setPointSize(12);
     name.setBold(true);
     lblName->setFont(name);
-    QPalette darkBlue = lblName->palette();
-    darkBlue.setColor(QPalette::WindowText, QColor(0, 0, 192));
-    lblName->setPalette(darkBlue);
+    controls::setForeColor(*lblName, QColor(0, 0, 192));
     // Fixed texts, the same in both languages.
     Label1->setText(u"Hatırlatma Tarihi"_s);
     btnDate->setText(u">"_s);

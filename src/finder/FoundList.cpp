@@ -8,6 +8,7 @@
 #include "lang/dilmetni.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/ColorValue.h"
+#include "platform/print/WinColor.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/Twips.h"
 #include "platform/runtime/DateText.h"
@@ -143,7 +144,7 @@ ListPrintout foundListPrintout(controls::ListView& list, const ReportSettings& s
     ListPrintout page;
     takeListView(page, list);
     page.lastRowBold = true;
-    page.font = {settings.font, controls::toQColor(settings.color)};
+    page.font = {settings.font, printing::colorFromWin(settings.color)};
     page.templateNumber = templateNumber(lblsablonno.text());
     return page;
 }

@@ -7,6 +7,7 @@
 #include "finder/PersonSearch.h"
 #include "lang/dilmetni.h"
 #include "platform/controls/ColorValue.h"
+#include "platform/print/WinColor.h"
 #include "platform/controls/ComboTypeAhead.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/ElidedLabel.h"
@@ -31,6 +32,7 @@
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/formuortala.h"
 #include "windowkit/frmabout.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -116,9 +118,7 @@ FrmFind::FrmFind()
 {
     setObjectName(QStringLiteral("FrmFind"));
     QWidget* body = buildListWindow(*this, menus, QSize(7980, 4050));
-    QPalette palette = body->palette();
-    palette.setColor(QPalette::Window, background);
-    body->setPalette(palette);
+    controls::setGround(*body, background);
     body->setAutoFillBackground(true);
 
     placeCriteria(body);
@@ -191,14 +191,10 @@ void FrmFind::placeCriteria(QWidget* body)
         label->setObjectName(QString::fromUtf8(caption.label));
         controls::placeInTwips(label, caption.left, caption.top, caption.width, 255);
         label->setAlignment(caption.alignment);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, labelColor);
-        label->setPalette(palette);
+        controls::setForeColor(*label, labelColor);
     }
     for (QFrame* frame : {Pano1, Picture1, Frame1}) {
-        QPalette palette = frame->palette();
-        palette.setColor(QPalette::Window, background);
-        frame->setPalette(palette);
+        controls::setGround(*frame, background);
         frame->setAutoFillBackground(true);
     }
     Frame1->raise();
@@ -253,7 +249,7 @@ void FrmFind::onLoad()
     for (QLineEdit* box : findChildren<QLineEdit*>())
         box->clear();
     Listeleriyaz();
-    print_ = {printing::fontStyleOf(font()), controls::colorValue(palette().color(QPalette::WindowText))};
+    print_ = {printing::fontStyleOf(font()), controls::SystemColor::WindowText};
     ignoringFailure([this] { readReportSettings(settingsRecord, objectName(), lblsablonno, print_, false); });
     ButBul->setEnabled(false);
     ButGit->setEnabled(false);
@@ -397,7 +393,7 @@ ListPrintout FrmFind::printout()
         const auto cell = [this, index](int column) { return BulList->ItemText(index, column); };
         page.rows.append({cell(0), cell(1) + u"  "_s + cell(2), cell(3), cell(5), cell(6)});
     }
-    page.font = {print_.font, controls::toQColor(print_.color)};
+    page.font = {print_.font, printing::colorFromWin(print_.color)};
     page.templateNumber = templateNumber(lblsablonno->text());
     // A long name, place or e-mail goes on in its column rather than being cut.
     page.wrapsLongTexts = true;

@@ -61,7 +61,7 @@ void startSearchWindow(QDialog& window, QDateEdit& first, QDateEdit& last, QPush
     startDateRange(first, last);
     find.setEnabled(false);
     print = {printing::fontStyleOf(window.font()),
-             controls::colorValue(window.palette().color(QPalette::WindowText))};
+             controls::SystemColor::WindowText};
     ignoringFailure([&] {
         readReportSettings(searchSettingsRecord, window.objectName(), &lblsablonno, print, true);
     });

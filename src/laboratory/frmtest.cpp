@@ -42,6 +42,7 @@
 #include "windowkit/formdili.h"
 #include "windowkit/formuortala.h"
 #include "windowkit/frmabout.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -113,9 +114,7 @@ frmtest::frmtest()
     body_->setFixedSize(controls::twipsToPixels(QSize(windowWidth, bodyHeight)));
     controls::placeBelowMenuBar(*this, *menuBar_, *body_);
     body_->setAutoFillBackground(true);
-    QPalette teal = body_->palette();
-    teal.setColor(QPalette::Window, QColor(0, 128, 128));
-    body_->setPalette(teal);
+    controls::setGround(*body_, QColor(0, 128, 128));
 
     // clang-format off
     controls::placeControls(body_, {
@@ -147,9 +146,7 @@ frmtest::frmtest()
     bold.setPointSizeF(8.25);
     bold.setBold(true);
     lblisim->setFont(bold);
-    QPalette yellow = lblisim->palette();
-    yellow.setColor(QPalette::WindowText, QColor(255, 255, 192));
-    lblisim->setPalette(yellow);
+    controls::setForeColor(*lblisim, QColor(255, 255, 192));
 
     txttarih->setDisplayFormat(basic::regionalSettings().shortDatePattern);
     txttarih->setCalendarPopup(true);

@@ -15,6 +15,7 @@
 #include "windowkit/ProgramHelp.h"
 #include "windowkit/formdili.h"
 #include "windowkit/formuortala.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -39,9 +40,7 @@ frmtestedit::frmtestedit()
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(controls::twipsToPixels(QSize(5625, 5100)));
     setAutoFillBackground(true);
-    QPalette yellow = palette();
-    yellow.setColor(QPalette::Window, QColor(255, 255, 192));
-    setPalette(yellow);
+    controls::setGround(*this, QColor(255, 255, 192));
 
     QFrame* hiddenFrame = nullptr;
     // clang-format off
@@ -71,7 +70,7 @@ frmtestedit::frmtestedit()
     LMin->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LMax->setText(QStringLiteral("Max."));
     for (QLabel* label : {LTest, Lbirim, LMin, LMax, Lbilgi})
-        label->setForegroundRole(QPalette::Highlight);
+        controls::setForeColor(*label, label->palette().color(QPalette::Highlight));
     // The boxes hold no more than their fields, so a save never fails on a length.
     txttest->setMaxLength(100);
     for (QLineEdit* box : {txtbirim, txtmin, txtmax})

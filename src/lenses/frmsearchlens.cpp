@@ -12,6 +12,7 @@
 #include "lenses/StockValues.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/ColorValue.h"
+#include "platform/print/WinColor.h"
 #include "platform/controls/ComboTypeAhead.h"
 #include "platform/controls/ControlPlacement.h"
 #include "platform/controls/Label.h"
@@ -199,7 +200,7 @@ void frmsearchlens::onLoad()
     ignoringFailure([this] { FirmaListele(); });
     ignoringFailure([this] { LensÖzellik(); });
     butbul->setEnabled(false);
-    print_ = {printing::fontStyleOf(font()), controls::colorValue(palette().color(QPalette::WindowText))};
+    print_ = {printing::fontStyleOf(font()), controls::SystemColor::WindowText};
     ignoringFailure([this] { readReportSettings(settingsRecord, objectName(), lblsablonno, print_, true); });
     menus.mnuonizleme->setEnabled(false);
     menus.mnuyazdır->setEnabled(false);
@@ -386,7 +387,7 @@ ListPrintout frmsearchlens::printout() const
     ListPrintout page;
     takeListView(page, *lstbul);
     page.lastRowBold = true;
-    page.font = {print_.font, controls::toQColor(print_.color)};
+    page.font = {print_.font, printing::colorFromWin(print_.color)};
     page.templateNumber = templateNumber(lblsablonno->text());
     const double letterWidth = printing::TextMeasure::width(print_.font, u"m"_s);
     const int characters = letterWidth > 0 ? int(std::nearbyint(paperColumnStep / letterWidth))

@@ -2,6 +2,7 @@
 
 #include "mail/MailPersons.h"
 #include "platform/controls/ControlPlacement.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -44,9 +45,7 @@ MailWizardPage::MailWizardPage(QWidget& window) : QObject(&window)
     txtileti->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The panel covers the pages and the frame's buttons while shown, in the window's colours.
     Ponizleme->setAutoFillBackground(true);
-    QPalette panel = Ponizleme->palette();
-    panel.setColor(QPalette::Window, panel.color(QPalette::Base));
-    Ponizleme->setPalette(panel);
+    controls::setGround(*Ponizleme, Ponizleme->palette().color(QPalette::Base));
     Ponizleme->hide();
 
     connect(OptismeGönder, &QRadioButton::toggled, this, [this] { showChoiceBoxes(); });

@@ -28,6 +28,7 @@
 #include "patients/frmphone.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/ColorValue.h"
+#include "platform/print/WinColor.h"
 #include "platform/controls/MenuPictures.h"
 #include "platform/controls/ReadingOrder.h"
 #include "platform/controls/ScreenFit.h"
@@ -65,6 +66,7 @@
 #include "windowkit/frmpass.h"
 #include "windowkit/frmtamir.h"
 #include "windowkit/tamirfrm.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -375,13 +377,9 @@ void FrmMain::onLoad()
     });
     ignoringFailure([this] {
         txtyaşı->setAutoFillBackground(true);
-        QPalette age = txtyaşı->palette();
-        age.setColor(QPalette::Window, Picture1->palette().color(QPalette::Window));
-        txtyaşı->setPalette(age);
+        controls::setGround(*txtyaşı, Picture1->palette().color(QPalette::Window));
         Picbranslar->setAutoFillBackground(true);
-        QPalette bar = Picbranslar->palette();
-        bar.setColor(QPalette::Window, palette().color(QPalette::Window));
-        Picbranslar->setPalette(bar);
+        controls::setGround(*Picbranslar, palette().color(QPalette::Window));
     });
     ignoringFailure([this] { menuikon(); });
     ignoringFailure(
@@ -670,7 +668,7 @@ void FrmMain::Setkayitlarioku()
     bool numeric = false;
     const qint64 color = ayartamponu.s0.trimmed().toLongLong(&numeric);
     if (numeric)
-        cardTextColor = controls::toQColor(static_cast<std::int32_t>(color));
+        cardTextColor = printing::colorFromWin(static_cast<qint32>(color));
     const QString name = ayartamponu.s1.trimmed();
     if (!name.isEmpty())
         cardFont.setFamily(name);

@@ -16,6 +16,7 @@
 #include "services/ChangeSnapshots.h"
 #include "services/WorkstationSlots.h"
 #include "windowkit/UnsavableEntries.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -55,9 +56,7 @@ const char* const examinationItems[] = {"mnumuayene1",      "MnuMuayene2",
 void setBackground(QWidget* widget, const QColor& color)
 {
     widget->setAutoFillBackground(true);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    widget->setPalette(palette);
+    controls::setGround(*widget, color);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "core/ProgramVariables.h"
 #include "platform/print/Printer.h"
+#include "platform/print/WinColor.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/MsgBox.h"
 #include "lang/dilmetni.h"
@@ -12,6 +13,7 @@
 #include "print/ReportCommands.h"
 #include "print/BusyPointer.h"
 #include "print/PrintJob.h"
+#include "print/ReportFont.h"
 #include "recordkit/ReportWriter.h"
 
 #include <QComboBox>
@@ -35,9 +37,7 @@ void FrmMain::Yazılar()
 {
     // The box carries the card's font and colour, from which the writer takes its formats.
     yazı->setFont(cardFont);
-    QPalette look = yazı->palette();
-    look.setColor(QPalette::WindowText, cardTextColor);
-    yazı->setPalette(look);
+    setReportColour(*yazı, printing::winFromColor(cardTextColor));
 
     recordkit::ReportWriter writer(*yazı, *yazı);
     writer.paragraph(solmarj, hangingIndent, rightMargin);

@@ -9,6 +9,7 @@
 #include "mainwindow/LaterCommands.h"
 #include "mainwindow/TestSearchOpening.h"
 #include "platform/controls/ColorValue.h"
+#include "platform/print/WinColor.h"
 #include "platform/print/FontStyle.h"
 #include "platform/shell/Desktop.h"
 #include "platform/ui/MsgBox.h"
@@ -83,7 +84,7 @@ void FrmMain::mnuyazitipi_Click()
     if (!chooseFont(dlgCommonDialog, font, color, fontDialogFlags))
         return;
     cardFont = printing::qtFontOf(font);
-    cardTextColor = controls::toQColor(color);
+    cardTextColor = printing::colorFromWin(color);
 }
 
 void FrmMain::mnuyaziciayarlari_Click()

@@ -17,6 +17,7 @@
 #include "windowkit/ProgramHelp.h"
 #include "windowkit/formuortala.h"
 #include "windowkit/StripedGround.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -81,9 +82,7 @@ frmdailyexam::frmdailyexam()
     txttarih->setCalendarPopup(true);
     chkdexam->setText(QStringLiteral("Ana sayfada görüntüle"));
     chkdexam->setAutoFillBackground(true);
-    QPalette white = chkdexam->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    chkdexam->setPalette(white);
+    controls::setGround(*chkdexam, Qt::white);
 
     connect(Liste, &controls::ListView::DblClick, this, [this] {
         if (polyclinic())

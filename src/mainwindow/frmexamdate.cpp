@@ -15,6 +15,8 @@
 #include "platform/ui/Windows.h"
 #include "windowkit/ProgramHelp.h"
 #include "windowkit/formuortala.h"
+#include "platform/controls/ForeColor.h"
+#include "platform/controls/TextContrast.h"
 
 #include <QListWidget>
 #include <QPainter>
@@ -75,7 +77,13 @@ frmexamdate::frmexamdate()
     bold.setPointSizeF(8.25);
     bold.setBold(true);
     lblisim->setFont(bold);
-    lblisim->setForegroundRole(QPalette::Highlight);
+    // The captions stand on the window's own gradient, from light cyan at the top to a darker
+    // cyan at the bottom: they are drawn in a colour that reads on all of it.
+    const QList<QColor> gradient{QColor(50, 255, 255), QColor(50, 200, 200), QColor(50, 150, 150)};
+    QPalette texts = palette();
+    texts.setColor(QPalette::WindowText, controls::readableTextColour(texts.color(QPalette::WindowText), gradient));
+    setPalette(texts);
+    controls::setForeColor(*lblisim, lblisim->palette().color(QPalette::Highlight), gradient.front());
     lbltoplam->setAutoSize(true);
     lbltoplam->setFrameShape(QFrame::Box);
     List1->hide();

@@ -23,6 +23,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "windowkit/formdili.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -395,9 +396,7 @@ QColor frmpaint::swatch(int index) const
 void frmpaint::setSwatch(int index, const QColor& colour)
 {
     QLabel* label = Renk[static_cast<std::size_t>(index)];
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::Window, colour);
-    label->setPalette(colours);
+    controls::setGround(*label, colour);
 }
 
 QColor frmpaint::currentColour() const

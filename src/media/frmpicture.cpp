@@ -22,6 +22,7 @@
 #include "print/ReportCommands.h"
 #include "print/resimleriboyutla.h"
 #include "windowkit/formdili.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QAction>
 #include <QDir>
@@ -77,7 +78,7 @@ frmpicture::frmpicture()
     setObjectName(u"frmpicture"_s);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setStyleSheet(u"frmpicture { background-color: rgb(255, 255, 192); }"_s);
+    controls::setGround(*this, QColor(255, 255, 192));
 
     // clang-format off
     controls::placeControls(this, {

@@ -25,6 +25,9 @@
 #include "windowkit/formdili.h"
 #include "windowkit/formuortala.h"
 #include "windowkit/frmabout.h"
+#include "platform/print/WinColor.h"
+#include "platform/controls/ColorValue.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QAction>
 #include <QEvent>
@@ -149,10 +152,10 @@ frmgraph::frmgraph()
         line->setBackgroundRole(QPalette::WindowText);
         line->hide();
     }
-    QPalette red = lblnot->palette();
-    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    lblnot->setPalette(red);
-    Picture1->SetBackColor(palette().color(QPalette::Button));
+    controls::setForeColor(*lblnot, QColor(255, 0, 0));
+    // The chart's surface is a light one on every desktop, as its curves and the name on them
+    // are drawn for it.
+    Picture1->SetBackColor(printing::colorFromWin(controls::SystemColor::ButtonFace));
     Picture1->SetScaleMode(printing::ScaleMode::Millimeters);
     Picture1->installEventFilter(this);
 
@@ -413,7 +416,9 @@ QString frmgraph::sisim() const
 
 GrowthChartPage frmgraph::page() const
 {
-    return GrowthChartPage{sisim(), basic::shortDateText(basic::Date()), palette().color(QPalette::Highlight), chart_};
+    // The name prints in the highlight colour as on white paper, whatever the desktop's.
+    return GrowthChartPage{sisim(), basic::shortDateText(basic::Date()),
+                           printing::colorFromWin(controls::SystemColor::Highlight), chart_};
 }
 
 void frmgraph::mnuyazdır_Click()

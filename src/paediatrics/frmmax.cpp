@@ -7,6 +7,7 @@
 #include "platform/print/PrintUnits.h"
 #include "platform/ui/Windows.h"
 #include "windowkit/MainPictures.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -43,7 +44,7 @@ frmmax::frmmax()
     bold.setPointSizeF(9.75);
     bold.setBold(true);
     lblisim->setFont(bold);
-    lblisim->setForegroundRole(QPalette::Highlight);
+    controls::setForeColor(*lblisim, lblisim->palette().color(QPalette::Highlight));
     lblisim->setAutoSize(true);
     Image1->setAutoFillBackground(true);
     Image1->installEventFilter(this);

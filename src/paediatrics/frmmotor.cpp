@@ -29,6 +29,8 @@
 #include "windowkit/formdili.h"
 #include "windowkit/formuortala.h"
 #include "windowkit/frmabout.h"
+#include "platform/print/WinColor.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -81,7 +83,7 @@ frmmotor::frmmotor()
     bold.setPointSizeF(8.25);
     bold.setBold(true);
     lblisim->setFont(bold);
-    lblisim->setForegroundRole(QPalette::Highlight);
+    controls::setForeColor(*lblisim, lblisim->palette().color(QPalette::Highlight));
     QFont plain(u"MS Sans Serif"_s);
     plain.setPointSizeF(8.25);
     msgrid1->setFont(plain);
@@ -228,7 +230,8 @@ MilestonesPage pageOf(const frmmotor& window)
     MilestonesPage page;
     page.name = window.sisim();
     page.date = basic::shortDateText(basic::Date());
-    page.colour = window.lblisim->palette().color(QPalette::Highlight);
+    // The name prints in the highlight colour as on white paper, whatever the desktop's.
+    page.colour = printing::colorFromWin(controls::SystemColor::Highlight);
     page.grid = window.msgrid1->Picture();
     page.gridWidthTwips = 7635;
     page.gridHeightTwips = 4995;

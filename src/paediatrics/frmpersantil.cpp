@@ -54,6 +54,7 @@
 #include "windowkit/formdili.h"
 #include "windowkit/formuortala.h"
 #include "windowkit/frmabout.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -187,12 +188,10 @@ frmpersantil::frmpersantil()
     bold.setPointSizeF(9.75);
     bold.setBold(true);
     lblisim->setFont(bold);
-    lblisim->setForegroundRole(QPalette::Highlight);
+    controls::setForeColor(*lblisim, lblisim->palette().color(QPalette::Highlight));
     lbldtcins->setAutoSize(true);
     Lblyaş->setAutoSize(true);
-    QPalette red = Lblyaş->palette();
-    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    Lblyaş->setPalette(red);
+    controls::setForeColor(*Lblyaş, QColor(255, 0, 0));
     txttarih->setDisplayFormat(basic::regionalSettings().shortDatePattern);
     txttarih->setCalendarPopup(true);
     // The measurements take numbers only, no longer than their fields hold.
@@ -286,9 +285,7 @@ void frmpersantil::connectEvents()
 {
     connect(lblisim, &controls::Label::changed, this, [this] {
         alanlaribosalt();
-        QPalette strip = Picture1->palette();
-        strip.setColor(QPalette::Window, mainwindowparts::cardColour());
-        Picture1->setPalette(strip);
+        controls::setGround(*Picture1, mainwindowparts::cardColour());
         GelişimTarihleri();
         formizisakla();
     });

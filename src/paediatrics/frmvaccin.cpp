@@ -48,6 +48,7 @@
 #include "windowkit/formuortala.h"
 #include "windowkit/frmabout.h"
 #include "windowkit/metnisec.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -168,13 +169,11 @@ frmvaccin::frmvaccin()
     bold.setPointSizeF(9.75);
     bold.setBold(true);
     lblisim->setFont(bold);
-    lblisim->setForegroundRole(QPalette::Highlight);
+    controls::setForeColor(*lblisim, lblisim->palette().color(QPalette::Highlight));
     lbldtcins->setAutoSize(true);
     Lblyaş->setWordWrap(true);
     Lblyaş->setAlignment(Qt::AlignCenter);
-    QPalette red = Lblyaş->palette();
-    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    Lblyaş->setPalette(red);
+    controls::setForeColor(*Lblyaş, QColor(255, 0, 0));
     txttarih->setDisplayFormat(basic::regionalSettings().shortDatePattern);
     txttarih->setCalendarPopup(true);
     txtaşı->setMaxLength(50);
@@ -277,9 +276,7 @@ void frmvaccin::connectEvents()
 {
     connect(lblisim, &controls::Label::changed, this, [this] {
         alanlaribosalt();
-        QPalette strip = Picture1->palette();
-        strip.setColor(QPalette::Window, mainwindowparts::cardColour());
-        Picture1->setPalette(strip);
+        controls::setGround(*Picture1, mainwindowparts::cardColour());
         VAşıTarihleri();
         Eskialan();
     });

@@ -15,6 +15,7 @@
 #include "windowkit/formdili.h"
 #include "windowkit/formuortala.h"
 #include "windowkit/metnisec.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -92,9 +93,7 @@ frmvacstan::frmvacstan()
     panelFont.setPointSizeF(8.25);
     panelFont.setBold(true);
     fraşı->setFont(panelFont);
-    QPalette highlighted = fraşı->palette();
-    highlighted.setColor(QPalette::WindowText, highlighted.color(QPalette::Highlight));
-    fraşı->setPalette(highlighted);
+    controls::setForeColor(*fraşı, fraşı->palette().color(QPalette::Highlight));
     for (QWidget* child : {static_cast<QWidget*>(txtaşı), static_cast<QWidget*>(Txtyaş),
                            static_cast<QWidget*>(comtarbirim), static_cast<QWidget*>(buttamam1),
                            static_cast<QWidget*>(butiptal1), static_cast<QWidget*>(Laşı), static_cast<QWidget*>(LYaş)}) {

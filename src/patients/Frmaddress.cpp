@@ -82,9 +82,7 @@ Frmaddress::Frmaddress()
     Image1->setScaledContents(true);
     Picture1->hide();
     Picture1->setAutoFillBackground(true);
-    QPalette panel = Picture1->palette();
-    panel.setColor(QPalette::Window, panel.color(QPalette::Base));
-    Picture1->setPalette(panel);
+    controls::setGround(*Picture1, Picture1->palette().color(QPalette::Base));
 
     QFont nameFont = lblisim->font();
     nameFont.setPointSizeF(9.75);

@@ -24,6 +24,7 @@
 #include "recordkit/RecordCommands.h"
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/ProgramHelp.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -163,12 +164,8 @@ void FrmControl::placeControls()
     lblisim->setTextFormat(Qt::PlainText);
     LblSAT->setFont(bold);
     LblBDT->setFont(bold);
-    QPalette blue = LblSAT->palette();
-    blue.setColor(QPalette::WindowText, QColor(0, 0, 192));
-    LblSAT->setPalette(blue);
-    QPalette red = LblBDT->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
-    LblBDT->setPalette(red);
+    controls::setForeColor(*LblSAT, QColor(0, 0, 192));
+    controls::setForeColor(*LblBDT, Qt::red);
     lblsablonno->setText(QStringLiteral("0"));
     Picture3->setFrameShape(QFrame::StyledPanel);
 }

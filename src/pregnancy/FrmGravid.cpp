@@ -27,6 +27,7 @@
 #include "recordkit/RecordCommands.h"
 #include "services/ListFillers.h"
 #include "windowkit/MainPictures.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -176,9 +177,7 @@ void FrmGravid::placeControls()
     GebeKay->setText(u"0"_s);
     PGebe->setFrameShape(QFrame::StyledPanel);
     POperation->setFrameShape(QFrame::StyledPanel);
-    QPalette red = LblBDT->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
-    LblBDT->setPalette(red);
+    controls::setForeColor(*LblBDT, Qt::red);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
@@ -458,12 +457,9 @@ QString FrmGravid::expectedDeliveryText() const
 
 void FrmGravid::colourBloodGroup()
 {
-    QPalette colours = Lkangr->palette();
-    colours.setColor(QPalette::WindowText,
-                     pregnancy::rhWarning(mainwindowparts::cardBloodGroup(), ComKanGrubu->currentText())
-                         ? rhWarningColour
-                         : rhPlainColour);
-    Lkangr->setPalette(colours);
+    controls::setForeColor(*Lkangr, pregnancy::rhWarning(mainwindowparts::cardBloodGroup(), ComKanGrubu->currentText())
+                                        ? rhWarningColour
+                                        : rhPlainColour);
 }
 
 void FrmGravid::followDates()

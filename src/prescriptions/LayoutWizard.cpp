@@ -16,6 +16,7 @@
 #include "print/ReportFont.h"
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/formdili.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QFocusEvent>
 #include <QFontMetricsF>
@@ -81,9 +82,7 @@ LayoutWizard::LayoutWizard(const QString& windowName, double defaultDateLeft, in
     piccevre->hide();
     // The page panel covers the window while it is shown.
     piccevre->setAutoFillBackground(true);
-    QPalette panel = piccevre->palette();
-    panel.setColor(QPalette::Window, panel.color(QPalette::Highlight));
-    piccevre->setPalette(panel);
+    controls::setGround(*piccevre, piccevre->palette().color(QPalette::Highlight));
     butfont->setText(QStringLiteral("..."));
     txtisim->setText(QStringLiteral("isim"));
     Butİptal->setAutoDefault(false);

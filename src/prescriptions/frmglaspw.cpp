@@ -5,6 +5,7 @@
 #include "platform/print/Picture.h"
 #include "platform/print/Surface.h"
 #include "windowkit/formdili.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -59,9 +60,7 @@ frmglaspw::frmglaspw()
     setObjectName(QStringLiteral("frmglaspw"));
     resize(controls::twipsToPixels(QSize(11115, 7065)));
     setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    controls::setGround(*this, Qt::white);
 
     Panogözlük = new QFrame(this);
     Panogözlük->setObjectName(QStringLiteral("Panogözlük"));

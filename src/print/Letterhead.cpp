@@ -3,6 +3,7 @@
 #include "core/DatabaseHandles.h"
 #include "core/ProgramVariables.h"
 #include "lang/dilmetni.h"
+#include "platform/print/WinColor.h"
 #include "platform/print/Picture.h"
 #include "platform/print/PictureBox.h"
 #include "platform/print/Printer.h"
@@ -101,7 +102,7 @@ bool loadLetterhead(richtext::RichTextBox& box, double heightTwips, bool* damage
 printing::Picture blankLogo()
 {
     QImage blank(blankLogoPixels, blankLogoPixels, QImage::Format_RGB32);
-    blank.fill(QApplication::palette().color(QPalette::Base));
+    blank.fill(printing::paperColour());
     return printing::Picture(blank, 15);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/ui/Windows.h"
 #include "print/frmprewive.h"
 
+#include <QVariant>
 #include <QWidget>
 
 namespace {
@@ -24,9 +25,24 @@ void applyToSelection(const ReportFont& look, richtext::RichTextBox& box)
 
 } // namespace
 
+namespace {
+
+// The dynamic property of a window that holds its reports' colour value.
+constexpr char reportColourProperty[] = "reportColourValue";
+
+} // namespace
+
 ReportFont windowReportFont(const QWidget& window)
 {
-    return ReportFont{printing::fontStyleOf(window.font()), window.palette().color(QPalette::WindowText)};
+    const QVariant value = window.property(reportColourProperty);
+    const QColor colour =
+        value.isValid() ? printing::colorFromWin(value.value<qint32>()) : printing::paperTextColour();
+    return ReportFont{printing::fontStyleOf(window.font()), colour};
+}
+
+void setReportColour(QWidget& window, qint32 value)
+{
+    window.setProperty(reportColourProperty, QVariant::fromValue(value));
 }
 
 void applyReportFont(printing::Surface& surface, const ReportFont& look)

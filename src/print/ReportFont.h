@@ -26,8 +26,14 @@ struct ReportFont {
     friend bool operator==(const ReportFont&, const ReportFont&) = default;
 };
 
-// The font and text colour (the palette's window text) of a window.
+// The font and text colour of a window's reports: its own font, and the colour value put on it
+// by setReportColour as it prints (a system colour as on white paper, printing/WinColor.h);
+// a window given none prints in the window text colour, black. The desktop's palette plays no
+// part, so a report prints and previews alike on a dark desktop.
 ReportFont windowReportFont(const QWidget& window);
+
+// Keeps the colour value (&H00BBGGRR or a system colour) of a window's reports on the window.
+void setReportColour(QWidget& window, qint32 value);
 
 // Puts a font and colour on a drawing surface: name, size (fractions kept), bold, italic,
 // underline, strike-through, colour.

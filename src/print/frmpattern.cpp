@@ -23,6 +23,7 @@
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/ProgramHelp.h"
 #include "windowkit/formdili.h"
+#include "platform/print/WinColor.h"
 
 #include <QApplication>
 #include <QDir>
@@ -159,9 +160,7 @@ frmpattern::frmpattern() : signatureColor_(controls::SystemColor::WindowText)
     // The sample page: a white sheet with its elements in miniature.
     Picture1->setFrameShape(QFrame::Box);
     Picture1->setAutoFillBackground(true);
-    QPalette sheet = Picture1->palette();
-    sheet.setColor(QPalette::Window, Qt::white);
-    Picture1->setPalette(sheet);
+    controls::setGround(*Picture1, Qt::white);
     Imgicon->setPixmap(QApplication::style()->standardIcon(QStyle::SP_DesktopIcon).pixmap(32, 32));
     Imgicon->setScaledContents(true);
     ImgBaşlık->setAlignment(Qt::AlignCenter);
@@ -239,9 +238,8 @@ void frmpattern::setSignatureFont(const printing::FontStyle& font, qint32 color)
 {
     txtimza->setFont(printing::qtFontOf(font));
     signatureColor_ = color;
-    QPalette palette = txtimza->palette();
-    palette.setColor(QPalette::Text, controls::toQColor(color));
-    txtimza->setPalette(palette);
+    // The signature as it prints, on a ground it reads on.
+    controls::setForeColor(*txtimza, printing::colorFromWin(color));
 }
 
 void frmpattern::List1_Click()

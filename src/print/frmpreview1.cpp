@@ -8,6 +8,7 @@
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
 #include "platform/print/PictureBox.h"
+#include "platform/print/WinColor.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/settings/SettingsError.h"
 #include "platform/ui/Windows.h"
@@ -130,8 +131,9 @@ frmpreview1::frmpreview1()
 
     Picture1 = new printing::PictureBox(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->SetBackColor(QApplication::palette().color(QPalette::Button));
-    Picture1->SetForeColor(QApplication::palette().color(QPalette::WindowText));
+    // The page shows as it prints: white paper and dark text, whatever the desktop's colours.
+    Picture1->SetBackColor(printing::paperColour());
+    Picture1->SetForeColor(printing::paperTextColour());
     Picture1->setCursor(previewCursor());
     placeTwips(Picture1, 0, 480, 5655, 4575);
     Picture1->SetSizeTwips(5655, 4575);

@@ -6,6 +6,7 @@
 #include "platform/controls/ScreenFit.h"
 #include "platform/controls/Twips.h"
 #include "platform/print/PictureBox.h"
+#include "platform/print/WinColor.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Windows.h"
 #include "print/PreviewCursor.h"
@@ -71,8 +72,9 @@ frmprewive::frmprewive()
 
     inner = new QWidget(this);
     inner->setObjectName(QStringLiteral("inner"));
-    const QColor windowColour = QApplication::palette().color(QPalette::Base);
-    const QColor textColour = QApplication::palette().color(QPalette::WindowText);
+    // The page shows as it prints: white paper and dark text, whatever the desktop's colours.
+    const QColor windowColour = printing::paperColour();
+    const QColor textColour = printing::paperTextColour();
 
     piconiz = new printing::PictureBox(inner);
     piconiz->setObjectName(QStringLiteral("piconiz"));

@@ -1,6 +1,7 @@
 #include "recordkit/MeasurementCaptions.h"
 
 #include "lang/dilmetni.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -26,18 +27,14 @@ QString composeCaption(std::span<const CaptionPiece> pieces)
 void showNormalRange(QLabel& label, const QString& range)
 {
     label.setText(range);
-    QPalette colours = label.palette();
-    colours.setColor(QPalette::WindowText, QColor(255, 128, 128));
-    label.setPalette(colours);
+    controls::setForeColor(label, QColor(255, 128, 128));
     label.resize(label.sizeHint());
 }
 
 void showMeasurementCaption(QLabel& label, const QString& caption)
 {
     label.setText(caption);
-    QPalette colours = label.palette();
-    colours.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::Highlight));
-    label.setPalette(colours);
+    controls::setForeColor(label, QApplication::palette().color(QPalette::Highlight));
 }
 
 } // namespace recordkit

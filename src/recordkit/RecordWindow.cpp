@@ -13,6 +13,7 @@
 #include "lang/dilmetni.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/ColorValue.h"
+#include "platform/controls/ForeColor.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ReadingOrder.h"
 #include "platform/controls/ShownText.h"
@@ -844,12 +845,8 @@ void RecordWindow::personChanged()
     ignoringFailure([this] { alanlaribosalt(); });
     if (parts_.band) {
         const QColor card = mainwindowparts::cardColour();
-        if (card.isValid()) {
-            QPalette band = parts_.band->palette();
-            band.setColor(QPalette::Window, card);
-            parts_.band->setAutoFillBackground(true);
-            parts_.band->setPalette(band);
-        }
+        if (card.isValid())
+            controls::setGround(*parts_.band, card);
     }
     // Where the kind asks for it, today's visit is opened instead of a new record, wherever it
     // stands in the list.

@@ -1,12 +1,10 @@
 #include "recordkit/WindowReportFont.h"
 
-#include "platform/controls/ColorValue.h"
 #include "platform/ui/CommonDialog.h"
 #include "print/ReportFont.h"
 #include "print/ReportSettingsRecord.h"
 
 #include <QFont>
-#include <QPalette>
 #include <QWidget>
 
 printing::FontStyle windowFontStyle(const QWidget& window)
@@ -20,10 +18,8 @@ void setWindowReportFont(QWidget& window, const printing::FontStyle& style, qint
     if (style.size <= 0)
         own.setPointSizeF(8.25);
     window.setFont(own);
-    QPalette colours = window.palette();
-    const QColor shown = controls::toQColor(color);
-    colours.setColor(QPalette::WindowText, shown.isValid() ? shown : QColor(Qt::black));
-    window.setPalette(colours);
+    // The colour is the reports' alone: the window's captions keep the desktop's colours.
+    setReportColour(window, color);
 }
 
 void chooseWindowReportFont(QWidget& window, ui::CommonDialog& dialog, qint32& color)

@@ -12,7 +12,8 @@ class CommonDialog;
 
 // A printing window keeps its report font on itself: its own font and text colour, which its
 // controls do not use. The colour is kept as its value (&H00BBGGRR, or a system colour as the
-// negative number it was given). The window's settings record holds them, with the page
+// negative number it was given) and prints as on white paper (`print/ReportFont.h`); the
+// window's own palette is left to the desktop. The window's settings record holds them, with the page
 // template number and the signature (`print/ReportSettingsRecord.h`).
 
 // The window's own font as a report font style.

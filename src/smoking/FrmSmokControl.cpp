@@ -31,6 +31,7 @@
 #include "windowkit/UnsavableEntries.h"
 #include "windowkit/formdili.h"
 #include "windowkit/frmabout.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -414,9 +415,7 @@ void frmsmokcontrol::lblisim_Change()
     // patient's name loads data.
     if (!loaded_)
         return;
-    QPalette band = Picture1->palette();
-    band.setColor(QPalette::Window, mainwindowparts::cardColour());
-    Picture1->setPalette(band);
+    controls::setGround(*Picture1, mainwindowparts::cardColour());
     alanlaritasiozgec();
     Kontrollistele();
     selectVisitOfDate(visitDate());

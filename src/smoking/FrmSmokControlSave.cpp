@@ -14,6 +14,7 @@
 #include "smoking/SmokeStep.h"
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/NumberBoxes.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -157,9 +158,7 @@ void frmsmokcontrol::butdeneme_Click()
     }
     lblrelapse->setText(QString::number(relapse + 1));
     txtsm_num->setText(QString::number(*added));
-    QPalette band = Picture1->palette();
-    band.setColor(QPalette::Window, mainwindowparts::cardColour());
-    Picture1->setPalette(band);
+    controls::setGround(*Picture1, mainwindowparts::cardColour());
     alanlaritasiozgec();
     Kontrollistele();
     // The visit on screen belongs to the attempt just closed: the window starts a new visit,

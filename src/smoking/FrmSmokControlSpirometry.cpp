@@ -8,10 +8,16 @@
 #include "platform/runtime/DateText.h"
 #include "recordkit/MainWindowParts.h"
 #include "smoking/SpirometryPredicted.h"
+#include "platform/controls/ForeColor.h"
+#include "platform/controls/TextContrast.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
 #include <QPainter>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -19,16 +25,24 @@ namespace {
 
 void setTextColour(QLineEdit& box, bool red)
 {
-    QPalette palette = box.palette();
-    palette.setColor(QPalette::Text, red ? QColor(255, 0, 0) : QColor(0, 0, 0));
-    box.setPalette(palette);
+    controls::setForeColor(box, red ? QColor(255, 0, 0) : QColor(0, 0, 0));
+}
+
+// The colour of pixel row `y` of a panel `height` rows high, starting at `top`, for a card of
+// the sex `sex`.
+QColor gradientColour(int sex, int top, int height, int y)
+{
+    const int shade = std::min(255, height + (sex == 0 ? 100 : top) - y);
+    if (sex == 1)
+        return QColor(100, 100, shade);
+    if (sex == 0)
+        return QColor(shade, 50, 100);
+    return QColor(shade, shade, shade);
 }
 
 void setLamp(controls::Label& lamp, QColor colour, bool lit)
 {
-    QPalette palette = lamp.palette();
-    palette.setColor(QPalette::Window, colour);
-    lamp.setPalette(palette);
+    controls::setGround(lamp, colour);
     lamp.setFrameShape(lit ? QFrame::NoFrame : QFrame::Box);
 }
 
@@ -89,8 +103,33 @@ void frmsmokcontrol::lightLamps()
 void frmsmokcontrol::renklendir()
 {
     panelSex_ = mainwindowparts::cardSexIndex();
-    for (QWidget* panel : {Picust, Picorta, Picalt})
+    for (QWidget* panel : {Picust, Picorta, Picalt}) {
+        // Each caption on the panel that has no colour of its own in a colour that reads on the
+        // rows of the gradient it covers.
+        if (panelSex_ >= 0 && panelSex_ <= 2) {
+            const int top = panel == Picust ? 150 : 100;
+            const int height = panel->height();
+            const QColor desktopText = QApplication::palette().color(QPalette::WindowText);
+            for (QWidget* caption : panel->findChildren<QWidget*>()) {
+                if (!qobject_cast<QLabel*>(caption) && !qobject_cast<QAbstractButton*>(caption))
+                    continue;
+                if (caption->property("gradientText").toBool() == false &&
+                    caption->palette().isBrushSet(QPalette::Active, QPalette::WindowText))
+                    continue;
+                QList<QColor> rows;
+                const int place = caption->mapTo(panel, QPoint(0, 0)).y();
+                const int first = std::clamp(place, 0, height);
+                const int last = std::clamp(place + caption->height(), 0, height);
+                for (int y = first; y <= last; ++y)
+                    rows << gradientColour(panelSex_, top, height, y);
+                QPalette colours = caption->palette();
+                colours.setColor(QPalette::WindowText, controls::readableTextColour(desktopText, rows));
+                caption->setPalette(colours);
+                caption->setProperty("gradientText", true);
+            }
+        }
         panel->update();
+    }
 }
 
 void frmsmokcontrol::paintGradient(QWidget& panel)
@@ -101,15 +140,7 @@ void frmsmokcontrol::paintGradient(QWidget& panel)
     const int top = &panel == Picust ? 150 : 100; // the upper panel starts lighter
     QPainter painter(&panel);
     for (int y = 0; y <= height; ++y) {
-        const int shade = std::min(255, height + (panelSex_ == 0 ? 100 : top) - y);
-        QColor colour;
-        if (panelSex_ == 1)
-            colour = QColor(100, 100, shade);
-        else if (panelSex_ == 0)
-            colour = QColor(shade, 50, 100);
-        else
-            colour = QColor(shade, shade, shade);
-        painter.setPen(colour);
+        painter.setPen(gradientColour(panelSex_, top, height, y));
         painter.drawLine(0, y, panel.width(), y);
     }
 }

@@ -13,6 +13,7 @@
 #include "windowkit/MainPictures.h"
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/metnisec.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -31,11 +32,11 @@ constexpr int numberRole = Qt::UserRole;
 
 void setBackground(QWidget& widget, QColor colour)
 {
+    controls::setGround(widget, colour);
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, colour);
     palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Text, controls::textColourOn(colour, palette.color(QPalette::Text)));
     widget.setPalette(palette);
-    widget.setAutoFillBackground(true);
 }
 
 } // namespace

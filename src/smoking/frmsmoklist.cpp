@@ -218,6 +218,7 @@ void frmsmoklist::setListLabelHot(bool hot)
     QFont font = Label3->font();
     font.setPointSizeF(hot ? 9.5 : 8);
     Label3->setFont(font);
+    // The stripes under it decide the colour it reads in (keepTextsReadable).
     QPalette palette = Label3->palette();
     palette.setColor(QPalette::WindowText, hot ? highlightRed : palette.color(QPalette::Highlight));
     Label3->setPalette(palette);

@@ -25,6 +25,7 @@
 #include "smoking/ValueGraph.h"
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/formdili.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QAction>
 #include <QFrame>
@@ -112,9 +113,8 @@ frmsmoksearch::frmsmoksearch()
     nameFont.setPointSizeF(9.75);
     nameFont.setBold(true);
     lblisim->setFont(nameFont);
-    QPalette namePalette = lblisim->palette();
-    namePalette.setColor(QPalette::WindowText, QColor(224, 224, 224));
-    lblisim->setPalette(namePalette);
+    // The name stands on the window's own gradient, lightest blue at its top.
+    controls::setForeColor(*lblisim, QColor(224, 224, 224), QColor(100, 150, 255));
 
     const std::pair<QPushButton*, const char*> buttons[] = {
         {comCO, "CO"}, {ComFVC, "FVC"}, {ComFEV1, "FEV1"}, {ComFER, "FER"}, {ComPEF, "PEF"}};
@@ -172,9 +172,7 @@ void frmsmoksearch::onLoad()
     // Nothing is ticked yet: nothing to print.
     tbToolBar->setButtonEnabled(QStringLiteral("Print"), false);
     tbToolBar->setButtonEnabled(QStringLiteral("Prewive"), false);
-    QPalette framePalette = Frprint->palette();
-    framePalette.setColor(QPalette::Window, QColor(0, 150, 250));
-    Frprint->setPalette(framePalette);
+    controls::setGround(*Frprint, QColor(0, 150, 250));
     paintRowGradient(*Picture1, [](int y, int h) { return QColor(100, 20, qMin(h + 100 - y, 255)); });
     paintRowGradient(*Picture2, [](int y, int h) { return QColor(100, 150, qMin(h + 100 - y, 255)); });
     Picture2->SetScaleMode(printing::ScaleMode::Millimeters);

@@ -15,6 +15,7 @@
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/ProgramHelp.h"
 #include "windowkit/formdili.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QDir>
 #include <QLabel>
@@ -64,7 +65,7 @@ FrmSave::FrmSave()
 
     for (QLabel* framed : {LDosyalar, LDizin}) {
         framed->setFrameShape(QFrame::Box);
-        framed->setForegroundRole(QPalette::Highlight);
+        controls::setForeColor(*framed, framed->palette().color(QPalette::Highlight));
     }
     // Only the options window shows OK.
     ButTamam->hide();

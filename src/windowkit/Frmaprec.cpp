@@ -10,6 +10,7 @@
 #include "services/Appointments.h"
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/formdili.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QGuiApplication>
 #include <QPushButton>
@@ -21,9 +22,7 @@ Frmaprec::Frmaprec()
                    Qt::WindowCloseButtonHint);
     setFixedSize(controls::twipsToPixels(QSize(5640, 2310)));
     setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(128, 0, 0));
-    setPalette(colours);
+    controls::setGround(*this, QColor(128, 0, 0));
 
     // clang-format off
     controls::placeControls(this, {

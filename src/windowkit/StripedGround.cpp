@@ -62,6 +62,7 @@ void keepReadable(const QWidget& striped, int top, const QList<QWidget*>& texts)
                 // the text gets a band of the stripe's colour at its middle under it.
                 const int middle = middleStripeRow(striped, top, *text);
                 colours.setColor(QPalette::Window, stripeColour(middle));
+                colours.setColor(text->backgroundRole(), stripeColour(middle));
                 text->setAutoFillBackground(true);
                 readable = controls::readableTextColour(wanted, {stripeColour(middle)});
             }

@@ -6,6 +6,7 @@
 #include "platform/controls/Twips.h"
 #include "platform/ui/Windows.h"
 #include "windowkit/FolderChooser.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QDir>
 #include <QListWidget>
@@ -16,7 +17,7 @@ dizinbul::dizinbul()
     setObjectName(QStringLiteral("dizinbul"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(controls::twipsToPixels(QSize(4965, 3240)));
-    setStyleSheet(QStringLiteral("dizinbul { background: #C0C0FF; }"));
+    controls::setGround(*this, QColor(0xC0, 0xC0, 0xFF));
 
     // clang-format off
     controls::placeControls(this, {

@@ -12,6 +12,7 @@
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/ProgramIcon.h"
 #include "windowkit/SystemInfoWindow.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -28,7 +29,7 @@ const QColor hoverColour(0, 0, 255);
 
 void setTextColour(QLabel* label, const QColor& colour)
 {
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
+    controls::setForeColor(*label, colour);
 }
 
 } // namespace

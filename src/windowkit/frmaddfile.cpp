@@ -16,6 +16,7 @@
 #include "windowkit/ProgramHelp.h"
 #include "windowkit/dizinbul.h"
 #include "windowkit/formdili.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -112,7 +113,7 @@ frmaddfile::frmaddfile()
     setObjectName(QStringLiteral("frmaddfile"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(controls::twipsToPixels(QSize(6030, 2250)));
-    setStyleSheet(QStringLiteral("frmaddfile { background: #C0C0FF; }"));
+    controls::setGround(*this, QColor(0xC0, 0xC0, 0xFF));
 
     // clang-format off
     controls::placeControls(this, {

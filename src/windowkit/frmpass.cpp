@@ -11,6 +11,7 @@
 #include "services/PasswordHash.h"
 #include "windowkit/MainWindowLink.h"
 #include "windowkit/formdili.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -38,9 +39,7 @@ frmpass::frmpass()
                    Qt::WindowCloseButtonHint);
     setFixedSize(controls::twipsToPixels(QSize(4365, 2370)));
     setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(255, 128, 128));
-    setPalette(background);
+    controls::setGround(*this, QColor(255, 128, 128));
 
     controls::placeControls(this, {
                                       {Picture2, "Picture2", 360, 120, 480, 480},
@@ -59,7 +58,7 @@ frmpass::frmpass()
     Label2->setText(QStringLiteral(">>>>>"));
     for (QLabel* label : {Label2, LŞifbilgi}) {
         label->setFont(promptFont());
-        label->setStyleSheet(QStringLiteral("color: rgb(255,255,192); background: transparent;"));
+        controls::setForeColor(*label, QColor(255, 255, 192));
     }
     LŞifbilgi->setAlignment(Qt::AlignCenter);
     LŞifbilgi->setWordWrap(true);

@@ -10,6 +10,7 @@
 #include "windowkit/MainWindowLink.h"
 #include "wizards/AddressSample.h"
 #include "wizards/PersonAddress.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -32,9 +33,8 @@ void AddressWizard::setAddressFont(const printing::FontStyle& font, qint32 color
     font_ = font;
     color_ = color;
     TxtAdres->setFont(printing::qtFontOf(font));
-    QPalette palette = TxtAdres->palette();
-    palette.setColor(QPalette::Text, printing::colorFromWin(color));
-    TxtAdres->setPalette(palette);
+    // The address as it prints, on a ground it reads on.
+    controls::setForeColor(*TxtAdres, printing::colorFromWin(color));
     if (TxtFont)
         TxtFont->setText(font.name);
 }

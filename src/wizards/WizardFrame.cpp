@@ -8,6 +8,7 @@
 #include "windowkit/ProgramHelp.h"
 #include "windowkit/formdili.h"
 #include "wizards/PersonFinderLink.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -48,9 +49,7 @@ WizardFrame::WizardFrame(const Setup& setup) : setup_(setup)
     if (setup.background) {
         for (QWidget* surface : {static_cast<QWidget*>(this), static_cast<QWidget*>(Pano1),
                                  static_cast<QWidget*>(Pano2)}) {
-            QPalette palette = surface->palette();
-            palette.setColor(QPalette::Window, *setup.background);
-            surface->setPalette(palette);
+            controls::setGround(*surface, *setup.background);
             surface->setAutoFillBackground(true);
         }
     } else {
@@ -63,9 +62,7 @@ WizardFrame::WizardFrame(const Setup& setup) : setup_(setup)
     LstTüm->setSelectionMode(QAbstractItemView::ExtendedSelection);
     LstSeçili->setSelectionMode(QAbstractItemView::SingleSelection);
     SeçiliSayısı->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QPalette red = SeçiliSayısı->palette();
-    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    SeçiliSayısı->setPalette(red);
+    controls::setForeColor(*SeçiliSayısı, QColor(255, 0, 0));
     SeçiliSayısı->setText(QStringLiteral("0"));
     buttasi->setIcon(QApplication::style()->standardIcon(QStyle::SP_ArrowRight));
     ButGeriTaşı->setIcon(QApplication::style()->standardIcon(QStyle::SP_ArrowLeft));

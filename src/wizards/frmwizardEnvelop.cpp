@@ -12,6 +12,7 @@
 #include "wizards/EnvelopePanel.h"
 #include "wizards/ItemDragging.h"
 #include "wizards/PersonAddress.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -110,9 +111,7 @@ frmwizardEnvelop::frmwizardEnvelop()
     prepareAddressControls();
     piconiz->hide();
     PicZarf->setAutoFillBackground(true);
-    QPalette envelope = PicZarf->palette();
-    envelope.setColor(QPalette::Window, printing::colorFromWin(static_cast<qint32>(0x80000005)));
-    PicZarf->setPalette(envelope);
+    controls::setGround(*PicZarf, printing::colorFromWin(static_cast<qint32>(0x80000005)));
     for (QLabel* image : {ImgIcon, ImgBaşlık, ImgAdres, ImgPul})
         image->setScaledContents(true);
     ImgPul->setPixmap(stampPicture());

@@ -13,6 +13,7 @@
 #include "wizards/ItemDragging.h"
 #include "wizards/LabelOverlay.h"
 #include "wizards/PersonAddress.h"
+#include "platform/controls/ForeColor.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -80,9 +81,7 @@ frmwizardLabel::frmwizardLabel()
     prepareAddressControls();
     piconiz->hide();
     PicEtiket->setAutoFillBackground(true);
-    QPalette label = PicEtiket->palette();
-    label.setColor(QPalette::Window, printing::colorFromWin(static_cast<qint32>(0x80000005)));
-    PicEtiket->setPalette(label);
+    controls::setGround(*PicEtiket, printing::colorFromWin(static_cast<qint32>(0x80000005)));
     ImgAdres->setScaledContents(true);
     for (QPushButton* button : {ButTamam, butonizleme})
         button->setAutoDefault(false);

@@ -12,9 +12,13 @@
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/DialogAnswers.h"
 #include "print/frmpattern.h"
+#include "platform/print/PictureBox.h"
 #include "print/frmpreview1.h"
+#include "print/frmprewive.h"
 #include "support/TestEnvironment.h"
 #include "support/windows/Overprint.h"
+#include "support/windows/DarkDesktop.h"
+#include "support/windows/PdfInk.h"
 #include "support/windows/PdfText.h"
 
 #include <QDir>
@@ -104,6 +108,32 @@ TEST_F(EditorPrinting, ThePreviewShowsThePagesThatPrint)
     editor.mnuyazdır_Click();
     EXPECT_EQ(pages, windowtest::pdfText(file).count(u'\f'));
     EXPECT_GE(pages, 2);
+}
+
+// On a desktop of a dark palette the document, its name line and the signature print dark on
+// white paper, and the preview shows the page white.
+TEST_F(EditorPrinting, OnADarkDesktopTheDocumentPrintsAndPreviewsDarkOnWhitePaper)
+{
+    const windowtest::DarkDesktopScope dark;
+    const QString file = printToFile(u"koyu-belge.pdf"_s);
+    FrmWrite& editor = loadEditor();
+    editor.setDocumentRtf(longDocument(5));
+    editor.lblsablonno->setText(u"7"_s); // name and date, signature
+    imzametni = u"Dr. Ayşe Kaya"_s;
+    QColor page;
+    ui::testing::answerModal([&page](QWidget& preview) {
+        if (auto* pages = qobject_cast<frmpreview1*>(&preview))
+            page = pages->Picture1->grab().toImage().pixelColor(2, 2);
+        else if (auto* onePage = qobject_cast<frmprewive*>(&preview))
+            page = onePage->picgor->grab().toImage().pixelColor(2, 2);
+        preview.close();
+    });
+    editor.mnuonizleme_Click();
+    EXPECT_GE(page.lightness(), 240) << page.name().toStdString();
+    editor.mnuyazdır_Click();
+    int words = 0;
+    EXPECT_EQ(windowtest::unreadWords(file, &words).join(u'\n').toStdString(), "");
+    EXPECT_GE(words, 20);
 }
 
 TEST_F(EditorPrinting, CancellingTheTemplateChooserKeepsTheTemplate)

@@ -30,6 +30,8 @@
 #include "support/TestEnvironment.h"
 #include "support/services/LanguageChoice.h"
 #include "support/services/ServicesFixture.h"
+#include "support/windows/DarkDesktop.h"
+#include "support/windows/PdfInk.h"
 #include "support/windows/PdfText.h"
 
 #include <QAction>
@@ -383,6 +385,27 @@ TEST_F(ClinicalRecordSearchWindow, HelpOpensThePageOfTheCaption)
     const QList<shell::testing::ShellCall> calls = shell::testing::takeCalls();
     ASSERT_EQ(calls.size(), 1);
     EXPECT_TRUE(calls[0].url.toLocalFile().endsWith(u"/Help/Eko Ara.html"_s)) << calls[0].url.toString().toStdString();
+}
+
+// On a desktop of a dark palette the found list prints dark on white paper.
+TEST_F(ClinicalRecordSearchWindow, OnADarkDesktopThePrintedListIsDarkOnWhitePaper)
+{
+    const windowtest::DarkDesktopScope dark;
+    addRecord(SpecialKind::ExerciseTest, u"Ayşe Kaya"_s, QDateTime(day, QTime()),
+              {{"Chest pain", dao::Value(u"tipik"_s)}, {"Fee", dao::Value(u"75,50"_s)}});
+    const QString file = QDir(testsupport::programFolder()).filePath(u"koyu-efor.pdf"_s);
+    printing::InstallPrinter(nullptr);
+    printing::SetPrinterChoice(printing::PrinterChoice{QString(), file, std::nullopt, 1});
+    withSearch(SpecialKind::ExerciseTest, [](frmsearchgen& search) {
+        search.txtGöğüsAğrısı->setText(u"TİPİK"_s);
+        search.LÜcret->click();
+        search.butbul->click();
+        search.menus.mnuyazdır->trigger();
+        search.close();
+    });
+    int words = 0;
+    EXPECT_EQ(windowtest::unreadWords(file, &words).join(u'\n').toStdString(), "");
+    EXPECT_GE(words, 5);
 }
 
 // Print puts the list with its header, every row and the totals on the page, read back from

@@ -27,6 +27,8 @@
 #include "print/ReportPage.h"
 #include "print/frmprewive.h"
 #include "support/services/ServicesFixture.h"
+#include "support/windows/DarkDesktop.h"
+#include "support/windows/PdfInk.h"
 #include "support/windows/PdfText.h"
 #include "support/TestToday.h"
 
@@ -123,6 +125,23 @@ TEST_F(LensSearchWindow, ThePrintedListCarriesTheSalesAndTheTotals)
         EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << " in " << text.toStdString();
     // The sale of another firm is not listed.
     EXPECT_FALSE(text.contains(u"5,00"_s));
+    ui::unload(&window);
+}
+
+// On a desktop of a dark palette the list of sales prints dark on white paper.
+TEST_F(LensSearchWindow, OnADarkDesktopTheListPrintsDarkOnWhitePaper)
+{
+    const windowtest::DarkDesktopScope dark;
+    frmsearchlens& window = ui::Windows::get<frmsearchlens>();
+    window.comFirma->setEditText(u"acme"_s);
+    window.LFiyat1->setChecked(true);
+    window.butbul->click();
+    ASSERT_EQ(window.lstbul->ItemCount(), 3);
+    const QString file = printToPdf(u"koyu-lens-sales.pdf"_s);
+    window.menus.mnuyazdır->trigger();
+    int words = 0;
+    EXPECT_EQ(windowtest::unreadWords(file, &words).join(u'\n').toStdString(), "");
+    EXPECT_GE(words, 8);
     ui::unload(&window);
 }
 

@@ -7,6 +7,7 @@
 
 #include "CardTestSupport.h"
 #include "MainWindowTestSupport.h"
+#include "PrintCommands.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/print/PictureBox.h"
 #include "platform/ui/DialogAnswers.h"
@@ -28,23 +29,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using mainwindowtest::previewCommands;
 using windowtest::ProgramWindow;
 
 namespace {
-
-// The preview commands a window offers now (shown and enabled). The previews themselves offer
-// none.
-QList<QAction*> previewCommands(QWidget& window)
-{
-    if (qobject_cast<frmprewive*>(&window) || qobject_cast<frmpreview1*>(&window))
-        return {};
-    static const QSet<QString> previewItems{QStringLiteral("mnuonizleme"), QStringLiteral("mnuprintpreview")};
-    QList<QAction*> commands;
-    for (QAction* item : window.findChildren<QAction*>())
-        if (previewItems.contains(item->objectName()) && item->isEnabled() && item->isVisible())
-            commands << item;
-    return commands;
-}
 
 QByteArray shownNumber(double value)
 {

@@ -43,6 +43,7 @@
 #include "support/windows/ButtonStops.h"
 #include "support/windows/CaptionCoverage.h"
 #include "support/windows/CaptionGaps.h"
+#include "support/windows/DarkDesktop.h"
 #include "support/windows/GivenTabOrders.h"
 #include "support/windows/GridCells.h"
 #include "support/windows/GroundContrast.h"
@@ -734,6 +735,96 @@ TEST_P(WindowLooksUnderADesktopFont, EveryGridCellShowsItsWholeText)
 INSTANTIATE_TEST_SUITE_P(
     EveryWindow, WindowLooksUnderADesktopFont,
     ::testing::Combine(::testing::ValuesIn(windowtest::programWindows()), ::testing::Values(turkish, english)),
+    windowAndLanguage);
+
+// Every text a user reads stands out from the ground under it by 4.5:1: a colour the window
+// sets for a ground comes with texts that read on it, and a text colour with a ground it reads on.
+TEST_P(WindowLooks, EveryTextReadsOnItsGround)
+{
+    QWidget& shownWindow = window();
+    shownWindow.show();
+    QApplication::processEvents();
+    EXPECT_EQ(remaining(windowtest::unreadableTexts(shownWindow), rules()), "");
+}
+
+// On a desktop of a dark palette (light texts on dark grounds), set before the program builds its
+// windows, every text still reads on the ground under it: the bands, panels and captions the
+// program colours bring their partners with them. The shown person is a woman, so the card and
+// every record window show her in the pink band.
+class WindowLooksOnADarkDesktop : public WindowLooks {
+protected:
+    void SetUp() override
+    {
+        dark_.emplace();
+        WindowLooks::SetUp();
+        auto& main = ui::Windows::get<FrmMain>();
+        main.ComCinsiyet->setCurrentIndex(0);
+        EXPECT_EQ(main.Picture1->palette().color(QPalette::Window), QColor(255, 192, 192)) << "the pink card";
+    }
+    std::optional<windowtest::DarkDesktopScope> dark_;
+};
+
+TEST_P(WindowLooksOnADarkDesktop, EveryTextReadsOnItsGround)
+{
+    QWidget& shownWindow = window();
+    shownWindow.show();
+    QApplication::processEvents();
+    EXPECT_EQ(remaining(windowtest::unreadableTexts(shownWindow), rules()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWindow, WindowLooksOnADarkDesktop,
+    ::testing::Combine(::testing::ValuesIn(windowtest::programWindows()), ::testing::Values(turkish)),
+    windowAndLanguage);
+
+// Under a platform theme (a style and a font of its own, as qt6ct sets them), with its light or its
+// dark palette, every tab strip shows each caption whole and every text reads on its ground.
+class WindowLooksUnderAPlatformTheme : public WindowLooks {
+protected:
+    void SetUp() override
+    {
+        theme_.emplace();
+        WindowLooks::SetUp();
+    }
+    void checkTabsAndTexts()
+    {
+        QWidget& shownWindow = window();
+        shownWindow.show();
+        QApplication::processEvents();
+        EXPECT_EQ(remaining(windowtest::cutTabCaptions(shownWindow), rules()), "");
+        EXPECT_EQ(remaining(windowtest::unreadableTexts(shownWindow), rules()), "");
+    }
+    std::optional<windowtest::ThemeScope> theme_;
+};
+
+TEST_P(WindowLooksUnderAPlatformTheme, ShowsEveryTabWholeAndEveryTextReadable)
+{
+    checkTabsAndTexts();
+}
+
+class WindowLooksUnderADarkPlatformTheme : public WindowLooksUnderAPlatformTheme {
+protected:
+    void SetUp() override
+    {
+        dark_.emplace();
+        WindowLooksUnderAPlatformTheme::SetUp();
+    }
+    std::optional<windowtest::DarkDesktopScope> dark_;
+};
+
+TEST_P(WindowLooksUnderADarkPlatformTheme, ShowsEveryTabWholeAndEveryTextReadable)
+{
+    checkTabsAndTexts();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWindow, WindowLooksUnderAPlatformTheme,
+    ::testing::Combine(::testing::ValuesIn(windowtest::programWindows()), ::testing::Values(turkish, english)),
+    windowAndLanguage);
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWindow, WindowLooksUnderADarkPlatformTheme,
+    ::testing::Combine(::testing::ValuesIn(windowtest::programWindows()), ::testing::Values(turkish)),
     windowAndLanguage);
 
 // Rules given for a window the program does not have are rules of a window renamed or gone.

@@ -22,6 +22,7 @@
 #include "platform/ui/Windows.h"
 #include "print/frmprewive.h"
 #include "support/windows/PdfText.h"
+#include "platform/controls/ColorValue.h"
 
 #include <QAction>
 #include <QApplication>
@@ -214,7 +215,7 @@ void clickTab(QTabBar& strip, int index)
 
 // On the lines of every chart the name stands out from each colour under it by 4.5:1; where the
 // surface is plain (no chart drawn) it keeps the system highlight colour, which the printed name
-// keeps too.
+// keeps too, as it prints on white paper.
 TEST(GrowthChartWindow, TheNameReadsOnEveryChartAndKeepsTheHighlightColourOnPlainGround)
 {
     frmgraph& window = openChart(u"01.03.2020"_s, girl, {{u"01.09.2020"_s, u"7200"_s, u"67"_s, u"43,5"_s}});
@@ -244,7 +245,7 @@ TEST(GrowthChartWindow, TheNameReadsOnEveryChartAndKeepsTheHighlightColourOnPlai
     for (const auto& operation : printer.operations())
         if (operation.text == u"Ali Can"_s) {
             named = true;
-            EXPECT_EQ(operation.color, highlight);
+            EXPECT_EQ(operation.color, printing::colorFromWin(controls::SystemColor::Highlight));
         }
     EXPECT_TRUE(named);
     ui::unload(&window);

@@ -24,6 +24,8 @@
 #include "support/windows/CaptionCoverage.h"
 #include "support/windows/GridCells.h"
 #include "support/windows/KeyboardWalk.h"
+#include "support/windows/DarkDesktop.h"
+#include "support/windows/PdfInk.h"
 #include "support/windows/PdfText.h"
 
 #include <QAction>
@@ -419,6 +421,22 @@ TEST(GrowthRecordWindow, TheGridPrintsOnThePageTemplateWithTheName)
     EXPECT_FALSE(text.contains(u"Can*"_s));
     for (const QString& expected : {u"Kilo"_s, u"11.04.2021"_s, u"9500"_s, u"74,5"_s, u"45"_s})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " in\n" << text.toStdString();
+    ui::unload(&window);
+}
+
+// On a desktop of a dark palette the grid, the name and the page print dark on white paper.
+TEST(GrowthRecordWindow, OnADarkDesktopThePagePrintsDarkOnWhitePaper)
+{
+    const windowtest::DarkDesktopScope dark;
+    frmpersantil& window = openGrowthRecordFor();
+    enter(window, QDate(2021, 4, 11), u"9500"_s, u"74,5"_s, u"45"_s);
+    ASSERT_TRUE(window.Kaydet());
+    window.lblsablonno->setText(u"2"_s);
+    const QString file = printToPdf(u"koyu-growth.pdf"_s);
+    window.menuItem(u"mnuyazdır"_s)->trigger();
+    int words = 0;
+    EXPECT_EQ(windowtest::unreadWords(file, &words).join(u'\n').toStdString(), "");
+    EXPECT_GE(words, 5);
     ui::unload(&window);
 }
 

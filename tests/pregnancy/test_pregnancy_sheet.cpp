@@ -15,6 +15,8 @@
 #include "support/TestEnvironment.h"
 #include "support/windows/EditorAnswers.h"
 #include "support/windows/Overprint.h"
+#include "support/windows/DarkDesktop.h"
+#include "support/windows/PdfInk.h"
 #include "support/windows/PdfText.h"
 
 #include <QAction>
@@ -170,6 +172,22 @@ TEST_F(PregnancySheet, TheControlReportKeepsTheBoxsFontAndTakesOnlyTheWeightOfTh
 }
 
 using windowtest::pdfText;
+
+// On a desktop of a dark palette the pregnancy sheet prints dark on white paper.
+TEST_F(PregnancySheet, OnADarkDesktopTheSheetPrintsDarkOnWhitePaper)
+{
+    const windowtest::DarkDesktopScope dark;
+    addManyControls();
+    const QString file = QDir(testsupport::programFolder()).filePath(QStringLiteral("koyu-gebe.pdf"));
+    printing::InstallPrinter(nullptr);
+    printing::SetPrinterChoice(printing::PrinterChoice{QString(), file, std::nullopt, 1});
+    FrmGravid& window = openGravid(sheetPerson);
+    window.lblsablonno->setText(QStringLiteral("2"));
+    window.menuItem(QStringLiteral("mnuyazdır"))->trigger();
+    int words = 0;
+    EXPECT_EQ(windowtest::unreadWords(file, &words).join(u'\n').toStdString(), "");
+    EXPECT_GE(words, 30);
+}
 
 TEST_F(PregnancySheet, ALongSheetPrintsToAPdfOfTwoPagesOrMore)
 {

@@ -2,9 +2,9 @@
 // onto the selection of its report box, with bold forced on for captions.
 
 #include "PrintTestSupport.h"
-#include "platform/controls/ForeColor.h"
 #include "platform/print/PictureBox.h"
 #include "platform/print/Printer.h"
+#include "platform/print/WinColor.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/ui/Windows.h"
 #include "print/ReportFont.h"
@@ -47,7 +47,7 @@ TEST_P(WindowFonts, ReachPrinterPreviewAndReportBox)
     expected.underline = look.underline;
     expected.strikethru = look.strikethru;
     window.setFont(printing::qtFontOf(expected));
-    controls::setForeColor(window, QColor(look.color));
+    setReportColour(window, printing::winFromColor(QColor(look.color)));
 
     yaziciyaformfontu(window);
     EXPECT_EQ(printing::Printer().Font(), expected);

@@ -17,6 +17,8 @@
 #include "print/frmprewive.h"
 #include "smoking/frmsmoklist.h"
 #include "support/TestEnvironment.h"
+#include "support/windows/DarkDesktop.h"
+#include "support/windows/PdfInk.h"
 #include "support/windows/PdfText.h"
 #include "support/TestToday.h"
 
@@ -80,6 +82,20 @@ protected:
 };
 
 } // namespace
+
+// On a desktop of a dark palette the due list prints dark on white paper.
+TEST_F(FollowUpPrintouts, OnADarkDesktopTheDueListPrintsDarkOnWhitePaper)
+{
+    const windowtest::DarkDesktopScope dark;
+    const QString file = QDir(testsupport::programFolder()).filePath(QStringLiteral("koyu-due.pdf"));
+    printing::InstallPrinter(nullptr);
+    printing::SetPrinterChoice(printing::PrinterChoice{QString(), file, std::nullopt, 1});
+    frmsmoklist& window = ui::Windows::get<frmsmoklist>();
+    emit window.tbToolBar->ButtonClick(QStringLiteral("Print"));
+    int words = 0;
+    EXPECT_EQ(windowtest::unreadWords(file, &words).join(u'\n').toStdString(), "");
+    EXPECT_GE(words, 4);
+}
 
 TEST_F(FollowUpPrintouts, TheDueListPrintsToAPdfAsTheGridShowsItAndNothingMore)
 {

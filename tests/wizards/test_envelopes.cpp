@@ -16,6 +16,8 @@
 #include "platform/ui/Windows.h"
 #include "support/TestEnvironment.h"
 #include "support/services/ServicesFixture.h"
+#include "support/windows/DarkDesktop.h"
+#include "support/windows/PdfInk.h"
 #include "support/windows/PdfText.h"
 #include "wizards/EnvelopePanel.h"
 #include "wizards/frmwizardEnvelop.h"
@@ -309,6 +311,21 @@ TEST_F(Envelopes, EnvelopesPrintedToAPdfFileReadBack)
             EXPECT_EQ(line.indexOf(u"Kadıköy"_s), nameColumn);
         }
     }
+}
+
+// On a desktop of a dark palette the envelopes print dark on white paper.
+TEST_F(Envelopes, EnvelopesPrintDarkOnWhitePaperOnADarkDesktop)
+{
+    const windowtest::DarkDesktopScope dark;
+    addAddressee(u"Şükrü Çağlar"_s, u"Sayın"_s, {u"Gül Sok. 7"_s, u"Kadıköy"_s});
+    const QString file = QDir(testsupport::programFolder()).filePath(u"koyu-zarf.pdf"_s);
+    printing::InstallPrinter(nullptr);
+    printing::SetPrinterChoice(printing::PrinterChoice{QString(), file, std::nullopt, 1});
+    auto& wizard = envelopeWizardFor({u"Şükrü Çağlar"_s});
+    ASSERT_TRUE(wizard.PZarfYazdır());
+    int words = 0;
+    EXPECT_EQ(windowtest::unreadWords(file, &words).join(u'\n').toStdString(), "");
+    EXPECT_GE(words, 4);
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include "platform/ui/Windows.h"
 #include "support/TestEnvironment.h"
 #include "support/services/ServicesFixture.h"
+#include "support/windows/DarkDesktop.h"
+#include "support/windows/PdfInk.h"
 #include "support/windows/PdfText.h"
 #include "wizards/LabelOverlay.h"
 #include "wizards/frmwizardLabel.h"
@@ -292,6 +294,22 @@ TEST_F(Labels, LabelsPrintedToAPdfFileReadBackInTheirColumns)
     for (const QString& part : {u"Dr.,"_s, u"Lale Cad. 9"_s, u"Çiçek Sok. 4"_s, u"Üsküdar"_s})
         EXPECT_TRUE(text.contains(part)) << part.toStdString();
     EXPECT_FALSE(text.contains(u"Irmak*"_s));
+}
+
+// On a desktop of a dark palette the labels print dark on white paper.
+TEST_F(Labels, LabelsPrintDarkOnWhitePaperOnADarkDesktop)
+{
+    const windowtest::DarkDesktopScope dark;
+    addAddressee(u"Şule Ağar"_s, u"Dr."_s, {u"Çiçek Sok. 4"_s, u"Üsküdar"_s});
+    const QString file = QDir(testsupport::programFolder()).filePath(u"koyu-etiket.pdf"_s);
+    printing::InstallPrinter(nullptr);
+    printing::SetPrinterChoice(printing::PrinterChoice{QString(), file, std::nullopt, 1});
+    auto& wizard = labelWizardFor({u"Şule Ağar"_s});
+    ui::testing::answerInputBox(u"0"_s);
+    ASSERT_TRUE(wizard.PEtiketYazdır());
+    int words = 0;
+    EXPECT_EQ(windowtest::unreadWords(file, &words).join(u'\n').toStdString(), "");
+    EXPECT_GE(words, 4);
 }
 
 } // namespace

@@ -18,6 +18,8 @@
 #include "platform/ui/Windows.h"
 #include "support/TestEnvironment.h"
 #include "support/services/ServicesFixture.h"
+#include "support/windows/DarkDesktop.h"
+#include "support/windows/PdfInk.h"
 #include "support/windows/PdfText.h"
 #include "wizards/frmwizardLetter.h"
 
@@ -313,6 +315,21 @@ TEST_F(Letters, LettersPrintedToAPdfFileReadBack)
     }
     EXPECT_FALSE(text.contains(u"Çağlar*"_s));
     EXPECT_EQ(text.count(u"Randevunuz yarın saat onda."_s), 2);
+}
+
+// On a desktop of a dark palette the letters print dark on white paper.
+TEST_F(Letters, LettersPrintDarkOnWhitePaperOnADarkDesktop)
+{
+    const windowtest::DarkDesktopScope dark;
+    addAddressee(u"Ömer Işıl"_s, u"Sayın"_s, {u"Bağdat Cad. 1"_s});
+    const QString file = QDir(testsupport::programFolder()).filePath(u"koyu-mektup.pdf"_s);
+    printing::InstallPrinter(nullptr);
+    printing::SetPrinterChoice(printing::PrinterChoice{QString(), file, std::nullopt, 1});
+    auto& wizard = letterWizardWithTextFor({u"Ömer Işıl"_s}, u"Randevunuz yarın saat onda."_s);
+    wizard.PMektupYazdır();
+    int words = 0;
+    EXPECT_EQ(windowtest::unreadWords(file, &words).join(u'\n').toStdString(), "");
+    EXPECT_GE(words, 6);
 }
 
 } // namespace

@@ -128,18 +128,22 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
             font.setPointSizeF(*own.size);
         return font;
     }
-    case Qt::ForegroundRole:
+    case Qt::ForegroundRole: {
+        const QPalette colours = colours_.value_or(QGuiApplication::palette());
         if (at.foreColor != 0)
-            return QBrush(toQColor(at.foreColor));
+            return QBrush(toQColor(at.foreColor, colours));
         if (fixed)
-            return QBrush(QGuiApplication::palette().color(QPalette::ButtonText));
+            return QBrush(colours.color(QPalette::ButtonText));
         return {};
-    case Qt::BackgroundRole:
+    }
+    case Qt::BackgroundRole: {
+        const QPalette colours = colours_.value_or(QGuiApplication::palette());
         if (at.backColor != 0)
-            return QBrush(toQColor(at.backColor));
+            return QBrush(toQColor(at.backColor, colours));
         if (fixed)
-            return QBrush(QGuiApplication::palette().color(QPalette::Button));
+            return QBrush(colours.color(QPalette::Button));
         return {};
+    }
     default:
         return {};
     }

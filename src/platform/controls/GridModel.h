@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QFont>
+#include <QPalette>
 #include <QStringList>
 #include <cstdint>
 #include <optional>
@@ -70,6 +71,9 @@ class GridModel : public QAbstractTableModel {
 
 public:
     explicit GridModel(QObject* parent = nullptr);
+    // The palette the cells' system colours and the fixed cells' colours come from: the
+    // application's, or another one given (the paper's while a picture for printing is drawn).
+    void setColours(std::optional<QPalette> palette) { colours_ = std::move(palette); }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -151,6 +155,7 @@ private:
     std::vector<GridCellFont> fonts_{GridCellFont()};
     int fixedRows_ = 1;
     int fixedColumns_ = 1;
+    std::optional<QPalette> colours_;
 };
 
 } // namespace controls

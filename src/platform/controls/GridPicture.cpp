@@ -1,5 +1,7 @@
 #include "platform/controls/ColumnWidening.h"
 #include "platform/controls/Grid.h"
+#include "platform/controls/GridModel.h"
+#include "platform/print/WinColor.h"
 
 #include <QPainter>
 #include <QStyleOptionViewItem>
@@ -7,7 +9,9 @@
 namespace controls {
 
 // Paints every cell through the grid's own delegate, so the picture shows the texts,
-// fonts, colours and alignments as the screen does, without the selection highlight.
+// fonts, colours and alignments as the screen does, without the selection highlight; the
+// picture goes onto paper, so its system colours are the paper's, whatever the desktop's
+// palette is (printing/WinColor.h).
 QImage Grid::Picture() const
 {
     // The columns as wide as every row needs, rows not yet measured included.
@@ -20,11 +24,14 @@ QImage Grid::Picture() const
     for (int row = 0; row < Rows(); ++row)
         height += rowHeight(row);
     QImage image(std::max(width, 1), std::max(height, 1), QImage::Format_ARGB32_Premultiplied);
-    image.fill(palette().color(QPalette::Base));
+    const QPalette paper = printing::paperPalette();
+    image.fill(paper.color(QPalette::Base));
     QPainter painter(&image);
+    model_->setColours(paper);
 
     QStyleOptionViewItem option;
     initViewItemOption(&option);
+    option.palette = paper;
     option.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
     const QColor lineColor =
         static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this));
@@ -44,6 +51,7 @@ QImage Grid::Picture() const
         }
         y += rowHeight(row);
     }
+    model_->setColours(std::nullopt);
     return image;
 }
 

@@ -8,7 +8,8 @@ namespace controls {
 // caption and a small padding on either side (6 pixels), where Qt's styles pad a tab about
 // twice as much, so the tabs a window's design size gives room for fit its strip without
 // scroll arrows; a strip wider than its tabs leaves them at that width. Everything else is the tab
-// bar's own.
+// bar's own. The strip stands on the application's style (PlatformStyle.h) and measures each tab
+// in the font it draws the caption in, no taller than the strip.
 class TabStrip : public QTabBar {
     Q_OBJECT
 

@@ -1,57 +1,48 @@
 #include "platform/print/WinColor.h"
 
-#include <QGuiApplication>
-#include <QPalette>
+#include <array>
 
 namespace printing {
 namespace {
 
 constexpr quint32 systemColorFlag = 0x80000000u;
 
-// The palette role that stands for a Windows system colour index.
-QColor systemColor(int index)
+// The system colours of a light desktop scheme, by index: what a system colour prints in.
+constexpr std::array<QRgb, 25> lightScheme = {{
+    0xc8c8c8, // scroll bars
+    0x000000, // desktop
+    0x99b4d1, // active title bar
+    0xbfcddb, // inactive title bar
+    0xf0f0f0, // menu bar
+    0xffffff, // window background
+    0x646464, // window frame
+    0x000000, // menu text
+    0x000000, // window text
+    0x000000, // title bar text
+    0xb4b4b4, // active border
+    0xf4f7fc, // inactive border
+    0xababab, // application workspace
+    0x0078d7, // highlight
+    0xffffff, // highlight text
+    0xf0f0f0, // button face
+    0xa0a0a0, // button shadow
+    0x6d6d6d, // grey text
+    0x000000, // button text
+    0x434e54, // inactive title bar text
+    0xffffff, // 3D highlight
+    0x696969, // 3D dark shadow
+    0xe3e3e3, // 3D light
+    0x000000, // tooltip text
+    0xffffe1, // tooltip background
+}};
+
+constexpr int windowBackgroundIndex = 5;
+constexpr int windowTextIndex = 8;
+
+QColor lightSchemeColour(quint32 index)
 {
-    const QPalette palette = QGuiApplication::palette();
-    switch (index) {
-    case 0: // scroll bar
-        return palette.color(QPalette::Mid);
-    case 1:  // desktop
-    case 12: // application workspace
-        return palette.color(QPalette::Dark);
-    case 2:  // active caption
-    case 13: // highlight
-        return palette.color(QPalette::Highlight);
-    case 9:  // caption text
-    case 14: // highlighted text
-        return palette.color(QPalette::HighlightedText);
-    case 4:  // menu
-    case 15: // button face
-        return palette.color(QPalette::Button);
-    case 5: // window background
-        return palette.color(QPalette::Base);
-    case 6:  // window frame
-    case 21: // 3D dark shadow
-        return palette.color(QPalette::Shadow);
-    case 7: // menu text
-    case 8: // window text
-        return palette.color(QPalette::Text);
-    case 16: // button shadow
-        return palette.color(QPalette::Dark);
-    case 17: // grey text
-        return palette.color(QPalette::Disabled, QPalette::Text);
-    case 18: // button text
-        return palette.color(QPalette::ButtonText);
-    case 20: // 3D highlight
-        return palette.color(QPalette::Light);
-    case 22: // 3D light
-        return palette.color(QPalette::Midlight);
-    case 23: // tooltip text
-        return palette.color(QPalette::ToolTipText);
-    case 24: // tooltip background
-        return palette.color(QPalette::ToolTipBase);
-    default:
-        return palette.color(QPalette::Window);
-    }
+    return QColor::fromRgb(index < lightScheme.size() ? lightScheme[index]
+                                                      : lightScheme[windowBackgroundIndex]);
 }
 
 } // namespace
@@ -60,7 +51,7 @@ QColor colorFromWin(qint32 value)
 {
     const auto bits = static_cast<quint32>(value);
     if ((bits & 0xFF000000u) == systemColorFlag)
-        return systemColor(static_cast<int>(bits & 0xFFu));
+        return lightSchemeColour(bits & 0x00FFFFFFu);
     return QColor(int(bits & 0xFFu), int((bits >> 8) & 0xFFu), int((bits >> 16) & 0xFFu));
 }
 
@@ -68,6 +59,44 @@ qint32 winFromColor(const QColor& color)
 {
     const QColor rgb = color.toRgb();
     return qint32(rgb.red() | (rgb.green() << 8) | (rgb.blue() << 16));
+}
+
+QColor paperColour()
+{
+    return lightSchemeColour(windowBackgroundIndex);
+}
+
+QColor paperTextColour()
+{
+    return lightSchemeColour(windowTextIndex);
+}
+
+QPalette paperPalette()
+{
+    const auto scheme = [](int index) { return lightSchemeColour(quint32(index)); };
+    QPalette palette;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const bool disabled = group == QPalette::Disabled;
+        palette.setColor(group, QPalette::Window, scheme(15));
+        palette.setColor(group, QPalette::WindowText, disabled ? scheme(17) : scheme(8));
+        palette.setColor(group, QPalette::Base, scheme(5));
+        palette.setColor(group, QPalette::AlternateBase, scheme(15));
+        palette.setColor(group, QPalette::Text, disabled ? scheme(17) : scheme(8));
+        palette.setColor(group, QPalette::Button, scheme(15));
+        palette.setColor(group, QPalette::ButtonText, disabled ? scheme(17) : scheme(18));
+        palette.setColor(group, QPalette::Light, scheme(20));
+        palette.setColor(group, QPalette::Midlight, scheme(22));
+        palette.setColor(group, QPalette::Mid, scheme(16));
+        palette.setColor(group, QPalette::Dark, scheme(16));
+        palette.setColor(group, QPalette::Shadow, scheme(21));
+        palette.setColor(group, QPalette::Highlight, scheme(13));
+        palette.setColor(group, QPalette::HighlightedText, scheme(14));
+        palette.setColor(group, QPalette::ToolTipBase, scheme(24));
+        palette.setColor(group, QPalette::ToolTipText, scheme(23));
+        palette.setColor(group, QPalette::PlaceholderText, scheme(17));
+        palette.setColor(group, QPalette::BrightText, Qt::white);
+    }
+    return palette;
 }
 
 } // namespace printing

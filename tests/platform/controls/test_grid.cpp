@@ -6,6 +6,7 @@
 #include "platform/runtime/RegionalSettings.h"
 #include "platform/runtime/RuntimeError.h"
 #include "support/TestEnvironment.h"
+#include "platform/print/WinColor.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -501,8 +502,38 @@ TEST(Grid, PictureShowsEveryCellWhateverIsScrolledIntoView)
     const int lastRowMiddle = height - grid->rowHeight(60) / 2;
     EXPECT_EQ(picture.pixelColor(2 * 80 + 40, lastRowMiddle), QColor(0, 0, 255));
     EXPECT_NE(picture.pixelColor(80 + 40, lastRowMiddle), QColor(0, 0, 255));
-    // The heading row is drawn in the button face colour.
-    EXPECT_EQ(picture.pixelColor(78, 2), QGuiApplication::palette().color(QPalette::Button));
+    // The heading row is drawn in the button face colour as it prints.
+    EXPECT_EQ(picture.pixelColor(78, 2), printing::paperPalette().color(QPalette::Button));
+}
+
+// The picture goes onto paper: on a dark desktop its cells are white and their texts dark, the
+// heading row in the light button face, as on any other desktop.
+TEST(Grid, PictureShowsThePapersColoursOnADarkDesktop)
+{
+    const QPalette desktop = QGuiApplication::palette();
+    QPalette dark(QColor(235, 235, 235), QColor(53, 53, 53));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(235, 235, 235));
+    dark.setColor(QPalette::ButtonText, QColor(235, 235, 235));
+    QApplication::setPalette(dark);
+    RecordGrid records;
+    records.addRow(QStringLiteral("WWWW\tWWWW\tWWWW"), 1);
+    Grid* grid = records.grid;
+    grid->setRow(1);
+    grid->setCol(1);
+    grid->setCellForeColor(controls::SystemColor::WindowText);
+    const QImage picture = grid->Picture();
+    QApplication::setPalette(desktop);
+    const int heading = grid->rowHeight(0);
+    const QRect cell(80, heading, 79, grid->rowHeight(1) - 1);
+    int dark_ = 0;
+    int light = 0;
+    for (int y = cell.top(); y < cell.bottom(); ++y)
+        for (int x = cell.left(); x < cell.right(); ++x)
+            (picture.pixelColor(x, y).lightness() < 128 ? dark_ : light)++;
+    EXPECT_GT(dark_, 10) << "the cell's text is dark";
+    EXPECT_GT(light, dark_) << "on white";
+    EXPECT_EQ(picture.pixelColor(78, 2), printing::paperPalette().color(QPalette::Button));
 }
 
 TEST(Grid, FixedRowsStayInViewWhileTheCellsScroll)

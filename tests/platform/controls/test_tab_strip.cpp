@@ -1,7 +1,11 @@
 #include "platform/controls/TabStrip.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QProxyStyle>
+#include <QStyle>
+#include <QStyleFactory>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -50,4 +54,42 @@ TEST(TabStrip, AStripAsWideAsItsCaptionsShowsEveryTab)
     strip.show();
     for (int index = 0; index < strip.count(); ++index)
         EXPECT_TRUE(strip.rect().contains(strip.tabRect(index))) << index;
+}
+
+// A strip stands on the application's style: under another style than the platform's (a desktop
+// theme's) it measures and draws as that style does, each tab still its whole caption and the small
+// padding, and no taller than the room the strip has.
+TEST(TabStrip, StandsOnTheApplicationsStyle)
+{
+    const QString before = QApplication::style()->name();
+    const QString other =
+        before.compare(u"Fusion"_s, Qt::CaseInsensitive) == 0 ? u"Windows"_s : u"Fusion"_s;
+    QApplication::setStyle(QStyleFactory::create(other));
+    {
+        controls::TabStrip strip;
+        QFont font(u"Liberation Sans"_s);
+        font.setPixelSize(11);
+        strip.setFont(font);
+        // Given its tabs, then placed as a window places it.
+        for (const QString& caption : captions)
+            strip.addTab(caption);
+        // Shown in more room first, then given less (the window laid out anew).
+        const int room = QFontMetrics(font).height() + 6;
+        strip.resize(2000, 3 * room);
+        strip.show();
+        QApplication::processEvents();
+        strip.resize(2000, room);
+        QApplication::processEvents();
+        const auto* proxy = qobject_cast<const QProxyStyle*>(strip.style());
+        ASSERT_NE(proxy, nullptr);
+        EXPECT_EQ(proxy->baseStyle()->name().toLower(), other.toLower());
+        const QFontMetrics metrics(font);
+        for (int index = 0; index < strip.count(); ++index) {
+            EXPECT_GE(strip.tabRect(index).width(),
+                      metrics.horizontalAdvance(captions.at(index)) + 2 * controls::TabStrip::captionPadding)
+                << index;
+            EXPECT_LE(strip.tabRect(index).height(), room) << index;
+        }
+    }
+    QApplication::setStyle(QStyleFactory::create(before));
 }

@@ -21,14 +21,28 @@ const RecordingSurface::Operation& lastOf(const RecordingSurface& surface)
 
 } // namespace
 
-// Windows colour values (&H00BBGGRR) convert both ways; negative values are system colours.
-TEST(WinColor, ConvertsBothWaysAndMapsSystemColours)
+// Windows colour values (&H00BBGGRR) convert both ways; negative values are system colours,
+// which print as on a light desktop whatever the desktop's palette is: window text black on a
+// white window, under a dark application palette too.
+TEST(WinColor, ConvertsBothWaysAndPrintsSystemColoursOnWhitePaper)
 {
     EXPECT_EQ(printing::colorFromWin(0x0000FF), QColor(255, 0, 0));
     EXPECT_EQ(printing::colorFromWin(0xFF8000), QColor(0, 0x80, 0xFF));
     EXPECT_EQ(printing::winFromColor(QColor(0x12, 0x34, 0x56)), 0x563412);
-    EXPECT_EQ(printing::colorFromWin(qint32(0x80000005)), QGuiApplication::palette().color(QPalette::Base));
-    EXPECT_EQ(printing::colorFromWin(qint32(0x80000008)), QGuiApplication::palette().color(QPalette::Text));
+    const QPalette desktop = QGuiApplication::palette();
+    QPalette dark(QColor(230, 230, 230), QColor(53, 53, 53));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(240, 240, 240));
+    for (const QPalette& palette : {desktop, dark}) {
+        QGuiApplication::setPalette(palette);
+        EXPECT_EQ(printing::colorFromWin(qint32(0x80000005)), QColor(Qt::white)) << "window background";
+        EXPECT_EQ(printing::colorFromWin(qint32(0x80000008)), QColor(Qt::black)) << "window text";
+        EXPECT_EQ(printing::colorFromWin(qint32(0x80000012)), QColor(Qt::black)) << "button text";
+        EXPECT_EQ(printing::colorFromWin(qint32(0x8000000E)), QColor(Qt::white)) << "highlight text";
+        EXPECT_EQ(printing::paperColour(), QColor(Qt::white));
+        EXPECT_EQ(printing::paperTextColour(), QColor(Qt::black));
+    }
+    QGuiApplication::setPalette(desktop);
 
     RecordingSurface page;
     page.SetForeColor(0x00FF00);

@@ -14,4 +14,11 @@ namespace windowtest {
 // its own ground in another colour than the window's stands on that colour.
 QStringList lowContrastTexts(QWidget& window);
 
+// Every text a user reads that does not stand out from the ground under it by 4.5:1: captions,
+// check boxes and option buttons on the ground the window shows under them (its own, a band or
+// panel it colours, a ground the control fills itself), and the text of enabled entry boxes on
+// the box's own ground. Read on any desktop palette, so a colour the program sets shows with the
+// partner it needs there. Texts of disabled controls are not counted.
+QStringList unreadableTexts(QWidget& window);
+
 } // namespace windowtest
