@@ -62,6 +62,10 @@ class ThemeScope {
 public:
     ThemeScope() : styleName_(QApplication::style()->name()), font_(QApplication::font())
     {
+        // Run under a real platform theme (QT_QPA_PLATFORMTHEME, as the suite's qt6ct run sets
+        // it), the theme's own style and font stand.
+        if (realTheme_)
+            return;
         const bool fusion = styleName_.compare(QStringLiteral("Fusion"), Qt::CaseInsensitive) == 0;
         QApplication::setStyle(
             QStyleFactory::create(fusion ? QStringLiteral("Windows") : QStringLiteral("Fusion")));
@@ -71,6 +75,8 @@ public:
     }
     ~ThemeScope()
     {
+        if (realTheme_)
+            return;
         QApplication::setFont(font_);
         QApplication::setStyle(QStyleFactory::create(styleName_));
     }
@@ -78,6 +84,7 @@ public:
     ThemeScope& operator=(const ThemeScope&) = delete;
 
 private:
+    bool realTheme_ = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME");
     QString styleName_;
     QFont font_;
 };
