@@ -11,15 +11,33 @@ endif()
 
 set(CORVANE_SANITIZER_FLAGS
   -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-add_compile_options(${CORVANE_SANITIZER_FLAGS})
 # The optimisation the sanitizers are made for: their checks run well at -O1, which compiles
 # faster than -O2 with them, and line tables are all their reports need.
-add_compile_options(-O1 -g1)
+set(CORVANE_SANITIZER_COMPILE_OPTIONS ${CORVANE_SANITIZER_FLAGS} -O1 -g1)
+add_compile_options(${CORVANE_SANITIZER_COMPILE_OPTIONS})
 add_link_options(${CORVANE_SANITIZER_FLAGS})
+
+# corvane_compile_unsanitized(<target>... | DIRECTORY)
 # The tests' own code is not instrumented: the checks are for the program's code, which the
 # tests call (an allocation made in a test still goes through the sanitizer's allocator), and
-# instrumenting the tests' many expanded assertions about doubled their compiling.
-list(APPEND CORVANE_TEST_CODE_OPTIONS -fno-sanitize=all)
+# instrumenting the tests' many expanded assertions about doubled their compiling. It is
+# compiled with the plain build's options, word for word, so that its objects and precompiled
+# headers are the plain build's: ccache hands them to this build instead of compiling them again
+# (the larger part of the build). Takes the sanitizers' options off the targets named, or off the
+# current folder's targets to come with DIRECTORY.
+function(corvane_compile_unsanitized)
+  if(ARGV0 STREQUAL "DIRECTORY")
+    get_directory_property(options COMPILE_OPTIONS)
+    list(REMOVE_ITEM options ${CORVANE_SANITIZER_COMPILE_OPTIONS})
+    set_directory_properties(PROPERTIES COMPILE_OPTIONS "${options}")
+    return()
+  endif()
+  foreach(target IN LISTS ARGV)
+    get_target_property(options ${target} COMPILE_OPTIONS)
+    list(REMOVE_ITEM options ${CORVANE_SANITIZER_COMPILE_OPTIONS})
+    set_target_properties(${target} PROPERTIES COMPILE_OPTIONS "${options}")
+  endforeach()
+endfunction()
 
 set(CORVANE_SANITIZER_ENVIRONMENT_MODIFICATION
   "ASAN_OPTIONS=string_prepend:detect_leaks=1:check_initialization_order=1:strict_string_checks=1:")

@@ -36,7 +36,7 @@ std::span<const SpecialityLayout> specialityLayouts();
 
 // A window the examination window opens by a command (a menu item; the fee box's
 // double-click as "txtücret"), with what opens it. `open` is empty until the window exists
-// (docs/ARCHITECTURE.md lists these windows); the command is then disabled.
+// (docs/WINDOWS.md lists these windows); the command is then disabled.
 struct ExamModuleWindow {
     const char* command;
     const char* window;

@@ -6,7 +6,7 @@
 // The main window's menu items and toolbar buttons whose window is built by a later issue of
 // another subsystem. They stand in the menus and the toolbar with their captions and stay
 // disabled until the issue that builds their window wires them and takes them off this list.
-// docs/ARCHITECTURE.md carries the same list; a test holds the two together.
+// docs/WINDOWS.md carries the same list; a test holds the two together.
 struct LaterCommand {
     const char* control; // menu item name, or toolbar button key
     bool toolbarButton;

@@ -4,8 +4,6 @@
 #include "core/IgnoringFailure.h"
 #include "core/ProgramErrors.h"
 #include "core/ProgramVariables.h"
-#include "data/PersonRecords.h"
-#include "data/RecordNumbers.h"
 #include "growth/ReferencePanel.h"
 #include "lang/ProgramLanguage.h"
 #include "lang/dilmetni.h"
@@ -21,9 +19,7 @@
 #include "platform/controls/RowRoom.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
-#include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
-#include "platform/dao/Transaction.h"
 #include "platform/print/PictureBox.h"
 #include "platform/print/Surface.h"
 #include "platform/print/TextMeasure.h"
@@ -37,9 +33,8 @@
 #include "print/ReportCommands.h"
 #include "print/ReportPage.h"
 #include "recordkit/EntryCommands.h"
-#include "recordkit/ExamWindowParts.h"
+#include "recordkit/EntryVisitStore.h"
 #include "recordkit/MainWindowParts.h"
-#include "recordkit/PersonRecordStore.h"
 #include "recordkit/RecordBinding.h"
 #include "recordkit/VisitList.h"
 #include "recordkit/WindowGeometry.h"
@@ -220,9 +215,9 @@ frmpersantil::frmpersantil()
     visits_ = std::make_unique<recordkit::VisitList>(
         recordkit::RecordKind{growthTable, &rsPersantil, u"Per\\"_s, true, false, true, false},
         recordkit::VisitListControls{visitDates_, Lstönlist, Lstkn});
-    store_ = std::make_unique<recordkit::PersonRecordStore>(recordkit::PersonRecordStore::Parts{
-        growthTable, &rsPersantil, lblisim, txtnumara, [this](dao::Recordset& row) { writeVisit(row); },
-        [this] { Visitkaydet(); }});
+    store_ = std::make_unique<recordkit::EntryVisitStore>(recordkit::EntryVisitStore::Parts{
+        growthTable, &rsPersantil, lblisim, txtnumara, &entryFields_, visits_.get(), u"fizikgelişme"_s,
+        u"fizikgelişmev"_s, [this] { reportVanished(); }});
     reportColor_ = controls::SystemColor::WindowText;
 
     buildMenus();
@@ -578,21 +573,13 @@ void frmpersantil::Yeni()
 
 bool frmpersantil::chooseVisit(qint64 count)
 {
-    if (count == 0)
-        return false;
-    rsPersantil.Seek(u"="_s, dao::Value(count));
-    if (rsPersantil.NoMatch()) {
-        reportVanished();
-        return false;
-    }
-    {
-        const QSignalBlocker quiet(txtnumara);
-        txtnumara->setText(QString::number(count));
-    }
+    bool shown = false;
     {
         const QScopedValueRollback<bool> loading(loadingVisit_, true);
-        recordkit::loadEntryFields(entryFields_, rsPersantil);
+        shown = store_->show(count);
     }
+    if (!shown)
+        return false;
     formizisakla();
     commands_.set("mnusil", "Delete", true);
     commands_.set("mnuyeni", "New", true);
@@ -629,23 +616,6 @@ QString frmpersantil::sisim() const
 
 // --- Save and delete ---------------------------------------------------------------------------------
 
-void frmpersantil::writeVisit(dao::Recordset& row) const
-{
-    recordkit::writeEntryFields(entryFields_, row);
-    row.SetField(u"Name"_s, dao::Value(lblisim->text().trimmed()));
-    row.SetField(u"Speciality"_s, dao::Value::integer(bransturu));
-}
-
-void frmpersantil::Visitkaydet()
-{
-    const QString person = lblisim->text();
-    visits_->rebuild(person);
-    const bool indexed = visits_->writeIndex(person);
-    ignoringFailure([indexed] {
-        examwindowparts::setModuleButtonPicture(u"fizikgelişme"_s, indexed ? u"fizikgelişmev"_s : u"fizikgelişme"_s);
-    });
-}
-
 bool frmpersantil::Kaydet()
 {
     // A measurement that is no number is said, never stored as typed.
@@ -671,20 +641,11 @@ void frmpersantil::reportVanished()
 
 void frmpersantil::Sil()
 {
-    const QString question = dilmetni(u"msgsilinecekkayit"_s) + basic::shortDateText(txttarih->date());
-    switch (store_->remove(question)) {
-    case recordkit::PersonRecordStore::Removal::Vanished:
-        reportVanished();
-        break;
-    case recordkit::PersonRecordStore::Removal::Deleted:
-        alanlaribosalt();
-        GelişimTarihleri();
-        formizisakla();
-        break;
-    case recordkit::PersonRecordStore::Removal::Kept:
-    case recordkit::PersonRecordStore::Removal::Failed:
-        break;
-    }
+    if (!store_->remove(txttarih->date()))
+        return;
+    alanlaribosalt();
+    GelişimTarihleri();
+    formizisakla();
 }
 
 bool frmpersantil::hatalitarih()

@@ -37,7 +37,7 @@ namespace printing {
 class PictureBox;
 }
 namespace recordkit {
-class PersonRecordStore;
+class EntryVisitStore;
 class VisitList;
 class WindowGeometry;
 } // namespace recordkit
@@ -157,10 +157,6 @@ private:
     void buildMenus();
     void buildToolbar();
     void connectEvents();
-    void writeVisit(dao::Recordset& row) const;
-    // Rewrites the person's index row from the stored visits and the examination window's
-    // button; inside the caller's transaction.
-    void Visitkaydet();
     void reportVanished();
     void drawReferenceValues();
     QString ageAt(QDate day) const;
@@ -178,7 +174,7 @@ private:
     std::unique_ptr<recordkit::VisitList> visits_;
     // The cells of each visit the grid shows, by its number, as the last fill read them.
     QHash<qint64, QStringList> shownRows_;
-    std::unique_ptr<recordkit::PersonRecordStore> store_;
+    std::unique_ptr<recordkit::EntryVisitStore> store_;
     recordkit::EntryFields entryFields_;
     // While a stored visit is put into the boxes, their changes check nothing: the snapshot
     // taken after it settles the commands.

@@ -4,12 +4,9 @@
 #include "core/IgnoringFailure.h"
 #include "core/ProgramErrors.h"
 #include "core/ProgramVariables.h"
-#include "data/PersonRecords.h"
-#include "data/RecordNumbers.h"
 #include "lang/dilmetni.h"
 #include "paediatrics/VaccinationSchedule.h"
 #include "paediatrics/frmvacstan.h"
-#include "platform/ui/KeyboardFocus.h"
 #include "platform/clock/Clock.h"
 #include "platform/controls/ColorValue.h"
 #include "platform/controls/ControlPlacement.h"
@@ -20,21 +17,19 @@
 #include "platform/controls/RowRoom.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/Twips.h"
-#include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
-#include "platform/dao/Transaction.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/RegionalSettings.h"
 #include "platform/runtime/RuntimeError.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "print/PrinterDialog.h"
 #include "print/ReportCommands.h"
 #include "recordkit/EntryCommands.h"
-#include "recordkit/ExamWindowParts.h"
+#include "recordkit/EntryVisitStore.h"
 #include "recordkit/MainWindowParts.h"
-#include "recordkit/PersonRecordStore.h"
 #include "recordkit/RecordCommands.h"
 #include "recordkit/VisitList.h"
 #include "recordkit/WindowReportFont.h"
@@ -204,9 +199,9 @@ frmvaccin::frmvaccin()
     visits_ = std::make_unique<recordkit::VisitList>(
         recordkit::RecordKind{vaccineTable, &rsVaccine, u"Vac\\"_s, true, false, true, false},
         recordkit::VisitListControls{visitDates_, Lstönlist, Lstkn});
-    store_ = std::make_unique<recordkit::PersonRecordStore>(recordkit::PersonRecordStore::Parts{
-        vaccineTable, &rsVaccine, lblisim, txtnumara, [this](dao::Recordset& row) { writeEntry(row); },
-        [this] { Visitkaydet(); }});
+    store_ = std::make_unique<recordkit::EntryVisitStore>(
+        recordkit::EntryVisitStore::Parts{vaccineTable, &rsVaccine, lblisim, txtnumara, &entryFields_,
+                                          visits_.get(), u"asi"_s, u"asiv"_s, [this] { reportVanished(); }});
     reportColor_ = controls::SystemColor::WindowText;
 
     buildMenus();
@@ -486,18 +481,10 @@ bool frmvaccin::chooseDose(qint64 count)
 {
     if (count == 0)
         return false;
-    rsVaccine.Seek(u"="_s, dao::Value(count));
-    if (rsVaccine.NoMatch()) {
-        reportVanished();
-        return false;
-    }
-    {
-        const QSignalBlocker quiet(txtnumara);
-        txtnumara->setText(QString::number(count));
-    }
     // The vaccine box is emptied before it takes the stored name.
     txtaşı->clear();
-    recordkit::loadEntryFields(entryFields_, rsVaccine);
+    if (!store_->show(count))
+        return false;
     Eskialan();
     tuskontrol();
     commands_.set("mnusil", "Delete", true);
@@ -510,22 +497,6 @@ QString frmvaccin::sisim() const
 }
 
 // --- Save and delete ---------------------------------------------------------------------------
-
-void frmvaccin::writeEntry(dao::Recordset& row) const
-{
-    recordkit::writeEntryFields(entryFields_, row);
-    row.SetField(u"Name"_s, dao::Value(lblisim->text().trimmed()));
-    row.SetField(u"Speciality"_s, dao::Value::integer(bransturu));
-}
-
-void frmvaccin::Visitkaydet()
-{
-    const QString person = lblisim->text();
-    visits_->rebuild(person);
-    const bool indexed = visits_->writeIndex(person);
-    ignoringFailure(
-        [indexed] { examwindowparts::setModuleButtonPicture(u"asi"_s, indexed ? u"asiv"_s : u"asi"_s); });
-}
 
 bool frmvaccin::Kaydet()
 {
@@ -547,20 +518,11 @@ void frmvaccin::reportVanished()
 
 void frmvaccin::Sil()
 {
-    const QString question = dilmetni(u"msgsilinecekkayit"_s) + basic::shortDateText(txttarih->date());
-    switch (store_->remove(question)) {
-    case recordkit::PersonRecordStore::Removal::Vanished:
-        reportVanished();
-        break;
-    case recordkit::PersonRecordStore::Removal::Deleted:
-        alanlaribosalt();
-        aşıtarihleri();
-        Eskialan();
-        break;
-    case recordkit::PersonRecordStore::Removal::Kept:
-    case recordkit::PersonRecordStore::Removal::Failed:
-        break;
-    }
+    if (!store_->remove(txttarih->date()))
+        return;
+    alanlaribosalt();
+    aşıtarihleri();
+    Eskialan();
 }
 
 bool frmvaccin::hatalitarih()

@@ -30,7 +30,7 @@ namespace dao {
 class Recordset;
 }
 namespace recordkit {
-class PersonRecordStore;
+class EntryVisitStore;
 class VisitList;
 } // namespace recordkit
 namespace richtext {
@@ -151,10 +151,6 @@ private:
     void buildMenus();
     void buildToolbars();
     void connectEvents();
-    void writeEntry(dao::Recordset& row) const;
-    // Rewrites the person's index row from the stored doses and the examination window's
-    // button; inside the caller's transaction.
-    void Visitkaydet();
     void reportVanished();
     void setAgeLabel(bool yearWord);
     void showGrid(controls::Grid& grid, const vaccination::MarkedGrid& marked);
@@ -166,7 +162,7 @@ private:
     recordkit::EntryCommands commands_{{}};
     QListWidget* visitDates_ = nullptr;
     std::unique_ptr<recordkit::VisitList> visits_;
-    std::unique_ptr<recordkit::PersonRecordStore> store_;
+    std::unique_ptr<recordkit::EntryVisitStore> store_;
     recordkit::EntryFields entryFields_;
     qint32 reportColor_ = 0;
     PrintedGrid printed_ = PrintedGrid::Doses;

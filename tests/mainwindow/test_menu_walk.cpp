@@ -1,7 +1,7 @@
 // Every menu item and toolbar button of the main window, walked as the loaded window holds
 // them, in menu order: each either does what the user sees it do (opens its window, or runs its
-// command) and leaves the window ready for the items after it, or stands in the architecture's
-// table of items waiting for their windows, disabled. The table in the architecture and the
+// command) and leaves the window ready for the items after it, or stands in the table of items
+// waiting for their windows (docs/WINDOWS.md), disabled. The table in the document and the
 // program's own list are held together.
 
 #include "CardPrintTestSupport.h"
@@ -66,10 +66,10 @@ struct DocumentedRow {
     int subsystem = 0;
 };
 
-// The rows of the architecture's table of the main window's items waiting for their windows.
+// The rows of the windows document's table of the main window's items waiting for their windows.
 QList<DocumentedRow> documentedRows()
 {
-    QFile file(testsupport::testSourceFolder() + QStringLiteral("/../docs/ARCHITECTURE.md"));
+    QFile file(testsupport::testSourceFolder() + QStringLiteral("/../docs/WINDOWS.md"));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
     QList<DocumentedRow> rows;
@@ -89,7 +89,7 @@ QList<DocumentedRow> documentedRows()
                             [](const QString& line) {
                                 return line == QLatin1String("## The main window's items waiting for their windows");
                             }))
-        << "the architecture has no table of waiting items";
+        << "the windows document has no table of waiting items";
     return rows;
 }
 
@@ -595,7 +595,7 @@ TEST_F(MenuWalk, EveryToolbarButtonRunsItsCommandOrWaitsOnTheDocumentedList)
     EXPECT_FALSE(ui::Windows::isLoaded<FrmMain>());
 }
 
-// The program's list of waiting items is the architecture's table, row for row; every row
+// The program's list of waiting items is the document's table, row for row; every row
 // belongs to a subsystem after the main window's own.
 TEST(LaterCommandList, IsTheDocumentedTableOfLaterSubsystems)
 {
