@@ -206,7 +206,8 @@ TEST(WriteGate, EveryWriterOfTheSourcesGoesThroughTheGate)
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(file.readAll());
-        const bool asksTheGate = text.contains(u"files::writeRefusal()"_s);
+        const bool asksTheGate =
+            text.contains(u"files::admitWrite()"_s) || text.contains(u"files::requireWriteAllowed()"_s);
         const QStringList lines = text.split(u'\n');
         for (int i = 0; i < lines.size(); ++i) {
             const QString& line = lines[i];

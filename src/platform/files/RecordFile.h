@@ -64,9 +64,11 @@ public:
     // The number of whole records in the file (a trailing partial record is not counted).
     qint64 recordCount() const;
 
-    // Every write through this file passes the program's write gate (WriteGate.h) unless the
-    // file is kept outside it: the slot watch's own count, which tells the other workstations
-    // that this one runs, whatever the gate refuses.
+    // Every write through this file makes the program's write gate's one call first
+    // (WriteGate.h: it may wait there, and refuses in the user's words) unless the file is kept
+    // outside it: the slot watch's own count, which tells the other workstations that this one
+    // runs, whatever the gate refuses. A writer that locks the file's ranges itself makes the
+    // call before it takes its lock, so that the write finds the gate ready.
     void keepOutsideWriteGate() { outsideWriteGate_ = true; }
 
     // Reads record `number`; bytes that the file does not hold come from the cleared record.
