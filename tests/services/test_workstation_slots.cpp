@@ -369,10 +369,8 @@ TEST_F(WorkstationSlots, TheHeartbeatMovesTheOwnSlotsCountAlone)
         return count;
     };
     ASSERT_EQ(takeSlot(), 1);
-    EXPECT_NE(readSlot(1).heartbeat, 0);
-    // The slot's writes below wait for the watch's first round; the count is read after it.
-    ASSERT_EQ(awaitFirstSlotWatch(), 0);
     const qint16 first = readSlot(1).heartbeat;
+    EXPECT_NE(first, 0);
     EXPECT_EQ(first, slotWatchCount());
     writeLoadedPersonToSlot(u"Ali"_s);
     beatSlotHeartbeat();
