@@ -567,8 +567,8 @@ TEST(DISABLED_ProgramToEnd, EndsInTheFirstRound)
     QTest::keyClicks(main->Txtİsim, QStringLiteral("Ayse Yazilmis"));
     QTest::keyClicks(main->TxtDTarihi, QStringLiteral("12.05.1980"));
     const qint64 roundBegan = bootMs() + slotWatchRoundLeftMs() - slotWatchFirstRoundMs();
-    testsupport::tellParent(main->menuItem(QStringLiteral("mnukaydet"))->isEnabled() ? "typed" : "not typed");
     testsupport::tellParent("round began " + QByteArray::number(roundBegan));
+    testsupport::tellParent(main->menuItem(QStringLiteral("mnukaydet"))->isEnabled() ? "typed" : "not typed");
     if (work[1] == QLatin1String("f3")) {
         const qint64 pressAt = roundBegan + work[0].toInt() - 100;
         QTimer::singleShot(int(std::max<qint64>(0, pressAt - bootMs())), main, [] {
