@@ -248,7 +248,8 @@ QString gateRefusal(files::GatedWrite kind)
     if (state.beyond != 0)
         return dilmetni(QStringLiteral("msgkilitlerulasmiyorkayit")).arg(dataFolderOf(state.path));
     if (kind == files::GatedWrite::Locked && !roundHasRun())
-        return dilmetni(state.afterPause ? QStringLiteral("msgistasyondurakladi") : QStringLiteral("msgilkturbitmedi"));
+        return dilmetni(state.afterPause ? QStringLiteral("msgistasyondurakladi")
+                                         : QStringLiteral("msgilkturbitmedi"));
     return QString();
 }
 
@@ -413,8 +414,9 @@ int awaitFirstSlotWatch()
     // Woken by every turn of the watch, and at the round's end; a workstation found beyond the
     // locks is returned once the notice of it has been given.
     while (!roundHasRun() || (state.beyond != 0 && !state.told)) {
-        const qint64 left =
-            asksMoveTheClock() ? 1 : std::clamp<qint64>(state.roundEnd.load() - bootNowMs(), 1, slotWatchLookMs);
+        const qint64 left = asksMoveTheClock()
+                                ? 1
+                                : std::clamp<qint64>(state.roundEnd.load() - bootNowMs(), 1, slotWatchLookMs);
         state.turned.wait_for(lock, std::chrono::milliseconds(left));
     }
     return state.beyond;

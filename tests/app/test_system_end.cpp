@@ -591,8 +591,9 @@ TEST_P(ProgramEndedInTheFirstRound, StoresTheTypedCardOnce)
 {
     const FirstRoundEnd& test = GetParam();
     servicestest::useLanguage(QStringLiteral("en"));
-    testsupport::ChildProcess child(QStringLiteral("DISABLED_ProgramToEnd.EndsInTheFirstRound"),
-                                    QStringLiteral("%1 %2").arg(test.afterMs).arg(test.f3 ? u"f3"_s : u"typed"_s));
+    testsupport::ChildProcess child(
+        QStringLiteral("DISABLED_ProgramToEnd.EndsInTheFirstRound"),
+        QStringLiteral("%1 %2").arg(test.afterMs).arg(test.f3 ? u"f3"_s : u"typed"_s));
     ASSERT_TRUE(child.waitForLine("typed", 120000)) << shown(child);
     qint64 roundBegan = 0;
     for (const QByteArray& line : child.lines())
@@ -608,7 +609,8 @@ TEST_P(ProgramEndedInTheFirstRound, StoresTheTypedCardOnce)
     child.sendSignal(SIGTERM);
     ASSERT_TRUE(child.waitForEnd(60000)) << shown(child);
     EXPECT_TRUE(child.lines().contains("ended 0")) << shown(child);
-    EXPECT_TRUE(child.lines().contains("end in the round")) << "the signal came after the round:\n" << shown(child);
+    EXPECT_TRUE(child.lines().contains("end in the round")) << "the signal came after the round:\n"
+                                                            << shown(child);
     // The save F3 began was made, not refused by the round; nothing was refused at the end.
     if (test.f3) {
         EXPECT_TRUE(child.lines().contains("F3 saved")) << shown(child);

@@ -30,9 +30,9 @@
 #include <QLineEdit>
 #include <QSet>
 #include <QThread>
-#include <gtest/gtest.h>
 #include <cstdio>
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 
 namespace locksapart {
@@ -411,7 +411,8 @@ TEST_P(LocksApartRecordFiles, EveryMessageAndNameToldSavedIsStoredOrNoneIsToldSa
             }
         }
         std::printf("offset %d: told saved %d, lost %d\n", offset, saved, lost);
-        EXPECT_EQ(lost, 0) << QByteArray(linesHere.join('\n') + "\nthere:\n" + child.lines().join('\n')).toStdString();
+        EXPECT_EQ(lost, 0)
+            << QByteArray(linesHere.join('\n') + "\nthere:\n" + child.lines().join('\n')).toStdString();
         toldSaved += saved;
     }
     std::printf("told saved %d in all\n", toldSaved);

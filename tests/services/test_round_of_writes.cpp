@@ -17,9 +17,12 @@
 #include "platform/files/TemporaryFiles.h"
 #include "services/SlotWatch.h"
 #include "services/WorkstationSlots.h"
+#include "support/ChildProcess.h"
 
 #include <QDir>
 #include <QFile>
+#include <QThread>
+#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
 #include <time.h>
@@ -144,13 +147,64 @@ TEST_F(RoundOfWrites, ACommitLandingInTheRoundIsRefusedInWordsNamingThatRound)
     EXPECT_EQ(rowsIn(base_), 0);
     // The round run, a commit begun before a stop and landing after it, before a fresh round.
     ASSERT_EQ(awaitFirstSlotWatch(), 0);
-    EXPECT_EQ(refusalOfCommit([] { advanceSlotWatchClockForTest(stopMs); }), dilmetni(u"msgistasyondurakladi"_s));
+    EXPECT_EQ(refusalOfCommit([] { advanceSlotWatchClockForTest(stopMs); }),
+              dilmetni(u"msgistasyondurakladi"_s));
     EXPECT_EQ(rowsIn(base_), 0);
     // A stop shorter than the limit is no stop: the commit is made.
     ASSERT_EQ(awaitFirstSlotWatch(), 0);
     EXPECT_EQ(refusalOfCommit([] { advanceSlotWatchClockForTest(1000); }), QString());
     EXPECT_EQ(rowsIn(base_), 1);
     EXPECT_NE(dilmetni(u"msgilkturbitmedi"_s), dilmetni(u"msgistasyondurakladi"_s));
+}
+
+// The other process: its watch's round run, it begins a transaction and writes a row, tells so,
+// and commits at once when it finds it has been stopped (the boot clock jumped), telling the
+// commit's outcome.
+TEST(DISABLED_RoundOfWritesWorker, CommitsAfterAStop)
+{
+    ASSERT_FALSE(testsupport::childWork().isEmpty());
+    testsupport::useParentFolders();
+    setSlotWatchFirstRoundForTest(-1);
+    istasyonsayisi = u"3"_s;
+    ASSERT_EQ(takeSlot(), 1);
+    ASSERT_EQ(awaitFirstSlotWatch(), 0);
+    dao::Database base = dao::OpenDatabase(gatePath(u"Gate.mdb"_s));
+    {
+        dao::Transaction transaction(base);
+        base.Execute(u"INSERT INTO Kayit (Ad) VALUES (?)"_s, {u"durdurulan"_s});
+        testsupport::tellParent("begun");
+        for (qint64 before = bootMs();; before = bootMs()) {
+            QThread::msleep(5);
+            if (bootMs() - before > stopMs - 500)
+                break;
+        }
+        try {
+            transaction.Commit();
+            testsupport::tellParent("committed");
+        } catch (const dao::DaoError& error) {
+            testsupport::tellParent("refused " + error.message().toUtf8());
+        }
+    }
+    base.Close();
+    closeSlotFile();
+    testsupport::tellParent("done");
+}
+
+// A commit begun before a SIGSTOP and landing after the SIGCONT, before a fresh round, is
+// refused in the words of a stop, and nothing of it is stored.
+TEST_F(RoundOfWrites, ACommitBegunBeforeASigstopAndLandingAfterItIsRefused)
+{
+    base_.Close();
+    testsupport::ChildProcess child(u"DISABLED_RoundOfWritesWorker.CommitsAfterAStop"_s, u"commit"_s);
+    ASSERT_TRUE(child.waitForLine("begun", 60000));
+    child.sendSignal(SIGSTOP);
+    QThread::msleep(ulong(stopMs));
+    child.sendSignal(SIGCONT);
+    ASSERT_TRUE(child.waitForLine("done", 60000));
+    EXPECT_TRUE(child.lines().contains("refused " + dilmetni(u"msgistasyondurakladi"_s).toUtf8()))
+        << QByteArray(child.lines().join('\n')).toStdString();
+    base_ = dao::OpenDatabase(gatePath(u"Gate.mdb"_s));
+    EXPECT_EQ(rowsIn(base_), 0);
 }
 
 } // namespace roundofwrites

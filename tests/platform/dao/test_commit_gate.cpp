@@ -30,7 +30,8 @@ TEST(CommitGate, ARefusalOrAFailureOfTheGateInsideTheCommitRefusesIt)
     GateAnswer answer = GateAnswer::Lets;
     // Whether writes are refused at all is never asked otherwise: only the commit's own check
     // (a write made inside its lock) meets the answer.
-    files::setWriteGate({{}, [&answer](files::GatedWrite kind) -> QString {
+    files::setWriteGate({{},
+                         [&answer](files::GatedWrite kind) -> QString {
                              if (kind != files::GatedWrite::Locked || answer == GateAnswer::Lets)
                                  return QString();
                              if (answer == GateAnswer::Fails)
