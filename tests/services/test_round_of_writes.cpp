@@ -173,11 +173,13 @@ TEST(DISABLED_RoundOfWritesWorker, CommitsAfterAStop)
         dao::Transaction transaction(base);
         base.Execute(u"INSERT INTO Kayit (Ad) VALUES (?)"_s, {u"durdurulan"_s});
         testsupport::tellParent("begun");
-        for (qint64 before = bootMs();; before = bootMs()) {
+        const qint64 begun = bootMs();
+        bool stopped = false;
+        for (qint64 before = begun; !stopped && before - begun < 30000; before = bootMs()) {
             QThread::msleep(5);
-            if (bootMs() - before > stopMs - 500)
-                break;
+            stopped = bootMs() - before > stopMs - 500;
         }
+        testsupport::tellParent(stopped ? "stopped" : "never stopped");
         try {
             transaction.Commit();
             testsupport::tellParent("committed");
@@ -200,7 +202,7 @@ TEST_F(RoundOfWrites, ACommitBegunBeforeASigstopAndLandingAfterItIsRefused)
     child.sendSignal(SIGSTOP);
     QThread::msleep(ulong(stopMs));
     child.sendSignal(SIGCONT);
-    ASSERT_TRUE(child.waitForLine("done", 60000));
+    ASSERT_TRUE(child.waitForLine("done", 60000)) << QByteArray(child.lines().join('\n')).toStdString();
     EXPECT_TRUE(child.lines().contains("refused " + dilmetni(u"msgistasyondurakladi"_s).toUtf8()))
         << QByteArray(child.lines().join('\n')).toStdString();
     base_ = dao::OpenDatabase(gatePath(u"Gate.mdb"_s));
