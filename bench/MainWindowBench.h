@@ -65,6 +65,8 @@ inline int runMainWindowBenchmarks(int argc, char** argv, const ClinicFolder& cl
     // workstation has seen the others): a save of the first seconds waits for it, and that
     // wait is no part of the save.
     opening.open = [] {
+        // The program's start sets the slot watch's write gate (app/Main.cpp); so does this one.
+        files::setWriteGate(slotWatchWriteGate());
         if (!mainWindow().isLoaded())
             return false;
         awaitFirstSlotWatch();

@@ -3,9 +3,11 @@
 #include "app/Logo.h"
 #include "core/ProgramVariables.h"
 #include "mainwindow/FrmMain.h"
+#include "platform/files/WriteGate.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/SystemEnd.h"
 #include "platform/ui/Windows.h"
+#include "services/SlotWatch.h"
 #include "windowkit/QtTranslations.h"
 #include "windowkit/TypedEntryMessages.h"
 
@@ -30,6 +32,10 @@ void holdSplash()
 
 void Main()
 {
+    // Every write into the shared data folder (the databases, the record files, whole files)
+    // passes the slot watch's gate from here on: it waits for the watch's first round and is
+    // refused once another workstation is seen writing the folder unseen.
+    files::setWriteGate(slotWatchWriteGate());
     // Qt's own buttons and dialogs speak the program's language from the first box on.
     useQtTranslations();
     // A date or a time typed that is no date or time is refused in the program's words.

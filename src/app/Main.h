@@ -6,10 +6,11 @@ class QCoreApplication;
 // The splash is not held while a test answers the dialogs (platform/ui/DialogAnswers.h).
 inline constexpr int splashDisplayMilliseconds = 1500;
 
-// The program's start: loads the splash (which chooses the edition and loads the main window
-// behind it), shows it for its display time, takes it down (the start-up checks run then),
-// selects the general speciality in the polyclinic edition and shows the main window.
-// When the start ends early (the databases cannot be opened, or the opening password is
+// The program's start: sets the write gate of the shared folder (platform/files/WriteGate.h)
+// to the slot watch's (services/SlotWatch.h); loads the splash (which chooses the edition and
+// loads the main window behind it), shows it for its display time, takes it down (the start-up
+// checks run then), selects the general speciality in the polyclinic edition and shows the main
+// window. When the start ends early (the databases cannot be opened, or the opening password is
 // refused where the program must not open), no window is left loaded.
 void Main();
 

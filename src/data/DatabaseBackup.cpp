@@ -201,7 +201,7 @@ bool exitBackup()
 void restoreDatabaseFiles(const std::vector<RestoredFile>& files)
 {
     // The program may refuse every write into the shared folder: nothing is copied into it then.
-    if (const QString refusal = files::writeRefusal(); !refusal.isEmpty())
+    if (const QString refusal = files::admitWrite(); !refusal.isEmpty())
         throw dao::DaoError(0, refusal);
     std::vector<FileReplacement> switches;
     const auto removeCopies = [&switches] {

@@ -131,7 +131,7 @@ DatabaseMaintenance maintainDatabaseFile(const QString& path, const std::functio
             // place; without that copy nothing is repaired.
             const auto before = dao::CountRows(path);
             const QString copy = keptCopyPath(path);
-            if (const QString refusal = files::writeRefusal(); !refusal.isEmpty()) {
+            if (const QString refusal = files::admitWrite(); !refusal.isEmpty()) {
                 result.failure = refusal;
                 remainingSteps();
                 return result;

@@ -4,6 +4,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/files/FileError.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/files/WriteGate.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
@@ -30,11 +31,15 @@ QString dataPath(const QString& name)
 }
 
 // Opens `path` for one step and takes the whole file, shared for a step that only reads,
-// exclusively for one that writes. When the file was replaced while the lock was awaited, the
+// exclusively for one that writes. A step that writes first makes the write gate's one call,
+// before it holds the lock (it may wait there for the slot watch's round; a refusal ends the
+// step before anything is read). When the file was replaced while the lock was awaited, the
 // lock held is on a file no longer named, so the step starts again on the new one.
 void openForStep(files::RecordFile& file, const QString& path, int recordLength,
                  files::RecordFile::LockKind kind)
 {
+    if (kind == files::RecordFile::LockKind::Exclusive)
+        files::requireWriteAllowed();
     for (;;) {
         file.open(path, recordLength);
         if (!file.lockRange(0, 0, kind, lockWaitMs)) {

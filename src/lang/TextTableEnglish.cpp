@@ -585,6 +585,7 @@ const TextTable::Row kRows[] = {
     {"msgkayitbekliyor", "The save waits until this workstation has seen the other workstations running on the data folder (a few seconds after the program starts, or after the computer was paused)."},
     {"msgistasyonizleniyor", "Looking whether the workstation that last held a slot of the data folder still runs there (a few seconds, once after a workstation ended without closing)..."},
     {"msgyazilamadibelirsiz", "%1 could not be written (%2). This workstation is still looking at the others on the data folder and cannot yet tell why: another workstation may be writing the folder through a connection where their locks do not reach this one. This step was not saved; try again in a few seconds."},
+    {"msgilkturbitmedi", "This workstation has only just started and has not yet finished looking at the other workstations on the data folder (it takes a few seconds): this save was not made. Save again in a few seconds."},
     {"msgistasyondurakladi", "This workstation was paused for a while (the computer asleep, for instance), so it must see the other workstations on the data folder again first: this save was not made. Save again in a few seconds."},
     {"msgyenisifregir", "Yeni şifre giriniz."},
     {"msgsifregir", "Şifrenizi giriniz."},

@@ -637,6 +637,7 @@ const TextTable::Row kRows[] = {
     {"msgkayitbekliyor", "Kayıt, bu iş istasyonu veri klasöründe çalışan diğer iş istasyonlarını görene kadar bekliyor (program açıldıktan ya da bilgisayar duraklatıldıktan sonra birkaç saniye)."},
     {"msgistasyonizleniyor", "Veri klasöründe en son bir sıra tutan iş istasyonunun hâlâ çalışıp çalışmadığına bakılıyor (bir iş istasyonu düzgün kapanmadan sona erdiğinde bir kez, birkaç saniye)..."},
     {"msgyazilamadibelirsiz", "%1 yazılamadı (%2). Bu iş istasyonu veri klasöründeki diğer iş istasyonlarına hâlâ bakıyor ve nedenini henüz bilemiyor: başka bir iş istasyonu, kilitlerinin buna ulaşmadığı bir bağlantı üzerinden klasöre yazıyor olabilir. Bu adım kaydedilmedi; birkaç saniye sonra yeniden deneyin."},
+    {"msgilkturbitmedi", "Bu iş istasyonu yeni açıldı ve veri klasöründeki diğer iş istasyonlarına bakmayı henüz bitirmedi (birkaç saniye sürer): bu kayıt yapılmadı. Birkaç saniye sonra yeniden kaydedin."},
     {"msgistasyondurakladi", "Bu iş istasyonu bir süre duraklatıldı (örneğin bilgisayar uyku kipindeydi); önce veri klasöründeki diğer iş istasyonlarını yeniden görmesi gerekiyor: bu kayıt yapılmadı. Birkaç saniye sonra yeniden kaydedin."},
     {"msgyenisifregir", "Yeni şifre giriniz."},
     {"msgsifregir", "Şifrenizi giriniz."},

@@ -685,7 +685,7 @@ bool frmpaint::writePicture(const QString& path)
 {
     // A Windows bitmap at the picture's own size, whatever the name's extension. A new file
     // is shared as its folder shares; one written over keeps its own group and mode.
-    if (const QString refusal = files::writeRefusal(); !refusal.isEmpty()) {
+    if (const QString refusal = files::admitWrite(); !refusal.isEmpty()) {
         ui::MsgBox(refusal, ui::vbExclamation, windowTitle());
         return false;
     }

@@ -5,7 +5,6 @@
 #include "lang/dilmetni.h"
 #include "messages/frmmesajlar.h"
 #include "platform/files/FileError.h"
-#include "platform/files/WriteGate.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Windows.h"
 #include "windowkit/MainWindowLink.h"
@@ -19,14 +18,14 @@ QString askMessageAddress(const QString& current)
                         current);
 }
 
-void reportMessageFileFailure(const QString& path, int fileErrorNumber)
+void reportMessageFileFailure(const QString& path, const files::FileError& error)
 {
-    // A write the program's gate refuses says so in the gate's own words.
-    if (fileErrorNumber == files::FileError::WritesRefused) {
-        ui::MsgBox(files::writeRefusal(), ui::vbExclamation, mainWindowCaption());
+    // A write the program's gate refuses says so in the gate's own words, as it refused it.
+    if (error.number() == files::FileError::WritesRefused) {
+        ui::MsgBox(QString::fromUtf8(error.what()), ui::vbExclamation, mainWindowCaption());
         return;
     }
-    const QString reason = fileErrorNumber == files::FileError::PermissionDenied
+    const QString reason = error.number() == files::FileError::PermissionDenied
                                ? dilmetni(QStringLiteral("msgdosyakullanimda"))
                                : writeFailureReason(path);
     ui::MsgBox(reason + QStringLiteral("\r\n") + QDir::toNativeSeparators(path), ui::vbExclamation,

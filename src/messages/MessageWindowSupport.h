@@ -5,6 +5,10 @@
 
 class QRadioButton;
 
+namespace files {
+class FileError;
+}
+
 // What the messages window and the composer share.
 
 // Asks for this workstation's message address ("Gönderen ismini yazınız", titled "Kimden"),
@@ -12,8 +16,9 @@ class QRadioButton;
 QString askMessageAddress(const QString& current = QString());
 
 // Tells the user that the message file `path` could not be used: locked too long by another
-// workstation, or not to be opened, read or written. The file's records are as they were.
-void reportMessageFileFailure(const QString& path, int fileErrorNumber);
+// workstation, or not to be opened, read or written, or its write refused by the write gate
+// (told in the gate's words). The file's records are as they were.
+void reportMessageFileFailure(const QString& path, const files::FileError& error);
 
 // Runs one step on a message file; a failure of the file is told to the user with the file's
 // path, and the step ends there. Returns whether the step ran to its end.
@@ -53,7 +58,7 @@ template <class Step> bool messageFileStep(const QString& path, Step step)
         step();
         return true;
     } catch (const files::FileError& error) {
-        reportMessageFileFailure(path, error.number());
+        reportMessageFileFailure(path, error);
         return false;
     }
 }

@@ -54,7 +54,7 @@ bool writeLetterheadFiles(const richtext::RichTextBox& text, const QByteArray& i
 {
     // The program may refuse every write into the shared folder: nothing of the letterhead is
     // written then.
-    if (const QString refusal = files::writeRefusal(); !refusal.isEmpty()) {
+    if (const QString refusal = files::admitWrite(); !refusal.isEmpty()) {
         if (failure)
             *failure = refusal;
         return false;

@@ -23,13 +23,20 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// What the tests moved the clock on by (advanceSlotWatchClockForTest).
+std::atomic<qint64>& testClockAheadMs()
+{
+    static std::atomic<qint64> ms{0};
+    return ms;
+}
+
 // Milliseconds of the system's boot clock, which goes on while the process is stopped
 // (SIGSTOP) and while the machine sleeps (a laptop's lid), as the other workstations' time does.
 qint64 bootNowMs()
 {
     timespec now{};
     clock_gettime(CLOCK_BOOTTIME, &now);
-    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000 + testClockAheadMs().load();
 }
 
 // A watch whose last turn lies further back than this was stopped meanwhile: the other
@@ -48,6 +55,14 @@ std::atomic<int>& testFirstRoundMs()
 {
     static std::atomic<int> ms{-1};
     return ms;
+}
+
+// Tests: whether each ask of a round that has not run moves the clock on by a look, as if the
+// watch had turned meanwhile (useAskedSlotWatchRoundForTest).
+std::atomic<bool>& asksMoveTheClock()
+{
+    static std::atomic<bool> on{false};
+    return on;
 }
 
 struct Watch {
@@ -69,6 +84,8 @@ struct Watch {
     // at which the watch's last turn ended.
     std::atomic<qint64> roundEnd{0};
     std::atomic<qint64> lastTurn{0};
+    // Whether the round saves wait for is a fresh one after a stop, not the start's.
+    std::atomic<bool> afterPause{false};
     // Woken after every turn, for those who wait for the round.
     std::mutex turnMutex;
     std::condition_variable turned;
@@ -164,6 +181,7 @@ bool noticePause(Watch& state, qint64 now)
     if (now - state.lastTurn.load() <= pauseLimitMs)
         return false;
     const qint64 fresh = now + slotWatchFirstRoundMs();
+    state.afterPause = true;
     qint64 end = state.roundEnd.load();
     while (end < fresh && !state.roundEnd.compare_exchange_weak(end, fresh)) {
     }
@@ -181,7 +199,13 @@ bool roundHasRun()
     const qint64 now = bootNowMs();
     if (noticePause(state, now))
         return false;
-    return now >= state.roundEnd.load();
+    if (now >= state.roundEnd.load())
+        return true;
+    if (asksMoveTheClock()) {
+        testClockAheadMs() += slotWatchLookMs;
+        state.lastTurn += slotWatchLookMs;
+    }
+    return false;
 }
 
 void endTurn(Watch& state)
@@ -235,8 +259,9 @@ QString dataFolderOf(const QString& slotFile)
 }
 
 // The write gate of the program: every write into the shared folder is refused once a
-// workstation beyond the locks is found; a commit also while the round has not run (one begun
-// before this workstation was stopped, which cannot wait inside its lock).
+// workstation beyond the locks is found; a write made inside its lock also while the round has
+// not run (one begun before this workstation was stopped, which cannot wait there), in words
+// that name the round it waits for: the start's, or the fresh one after a stop.
 QString gateRefusal(files::GatedWrite kind)
 {
     Watch& state = watch();
@@ -244,8 +269,9 @@ QString gateRefusal(files::GatedWrite kind)
         return QString();
     if (state.beyond != 0)
         return dilmetni(QStringLiteral("msgkilitlerulasmiyorkayit")).arg(dataFolderOf(state.path));
-    if (kind == files::GatedWrite::Commit && !roundHasRun())
-        return dilmetni(QStringLiteral("msgistasyondurakladi"));
+    if (kind == files::GatedWrite::Locked && !roundHasRun())
+        return dilmetni(state.afterPause ? QStringLiteral("msgistasyondurakladi")
+                                         : QStringLiteral("msgilkturbitmedi"));
     return QString();
 }
 
@@ -349,14 +375,15 @@ void startSlotWatch(const QString& path, int own, int count)
         const qint64 now = bootNowMs();
         state.lastTurn = now;
         state.roundEnd = now + slotWatchFirstRoundMs();
+        state.afterPause = false;
     }
-    static const bool gateSet = [] {
-        files::setWriteGate({awaitRound, gateRefusal, unsureFailure});
-        return true;
-    }();
-    Q_UNUSED(gateSet);
     state.running = true;
     state.thread = std::jthread(run);
+}
+
+files::WriteGate slotWatchWriteGate()
+{
+    return {awaitRound, gateRefusal, unsureFailure};
 }
 
 void stopSlotWatch()
@@ -423,7 +450,9 @@ int awaitFirstSlotWatch()
     // Woken by every turn of the watch, and at the round's end; a workstation found beyond the
     // locks is returned once the notice of it has been given.
     while (!roundHasRun() || (state.beyond != 0 && !state.told)) {
-        const qint64 left = std::clamp<qint64>(state.roundEnd.load() - bootNowMs(), 1, slotWatchLookMs);
+        const qint64 left = asksMoveTheClock()
+                                ? 1
+                                : std::clamp<qint64>(state.roundEnd.load() - bootNowMs(), 1, slotWatchLookMs);
         state.turned.wait_for(lock, std::chrono::milliseconds(left));
     }
     return state.beyond;
@@ -452,4 +481,23 @@ int slotWatchFirstRoundMs()
 void setSlotWatchFirstRoundForTest(int ms)
 {
     testFirstRoundMs() = ms;
+    asksMoveTheClock() = false;
+}
+
+void useAskedSlotWatchRoundForTest()
+{
+    testFirstRoundMs() = -1;
+    asksMoveTheClock() = true;
+}
+
+qint64 slotWatchRoundLeftMs()
+{
+    if (roundHasRun())
+        return 0;
+    return std::max<qint64>(watch().roundEnd.load() - bootNowMs(), 0);
+}
+
+void advanceSlotWatchClockForTest(qint64 ms)
+{
+    testClockAheadMs() += ms;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/files/WriteGate.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <functional>
@@ -20,12 +22,17 @@ class RecordFile;
 // slot, or one that freed it, each thinking itself alone). Two such workstations would write
 // the same records and databases unlocked.
 //
-// The watch is the program's write gate (files/WriteGate.h): a database write waits, before it
-// begins and so holding no lock, until the watch has had its first round, so nothing is saved
-// before the watch could see a workstation that started at the same moment; a workstation
-// stopped for longer than a round (SIGSTOP, a laptop asleep) waits for a fresh round, since
-// one may have started meanwhile without seeing it. Once one is seen every write into the
-// shared folder is refused, in the user's language.
+// The watch is the program's write gate (files/WriteGate.h, set by the program's start from
+// slotWatchWriteGate): every write into the shared folder (a database's, a record file's, a
+// whole file's) waits, before it begins and so holding no lock, until the watch has had its
+// first round, so nothing is saved before the watch could see a workstation that started at the
+// same moment; a workstation stopped for longer than a round (SIGSTOP, a laptop asleep) waits
+// for a fresh round, since one may have started meanwhile without seeing it. A write that is
+// made inside its lock all the same is refused, its words naming the round it waits for (the
+// start's, or the fresh one after a stop). Once a workstation beyond the locks is seen every
+// write into the shared folder is refused, in the user's language. The wait ends on the
+// watch's own clock and condition, so it holds when every event loop has been ended (the
+// system's end of the program, platform/ui/SystemEnd.h).
 
 inline constexpr int slotHeartbeatMs = 1000;
 // The pause between two looks of the running watch at the slots.
@@ -72,6 +79,10 @@ private:
 // which also looks at the slots every slotWatchLookMs. Stops a watch running already. Throws
 // files::FileError when the file cannot be opened.
 void startSlotWatch(const QString& path, int own, int count);
+// The program's write gate: a write waits for the round (through the waiter set, or
+// awaitFirstSlotWatch), and is refused as told above. It acts while a watch runs and lets
+// every write through while none does.
+files::WriteGate slotWatchWriteGate();
 // Stops the watch and waits for its thread; the slot keeps its last count.
 void stopSlotWatch();
 bool slotWatchRunning();
@@ -106,6 +117,17 @@ void setLocksApartNotice(std::function<void(int slot)> notice);
 
 // The first round: three beats of another workstation's count, 3 seconds.
 int slotWatchFirstRoundMs();
+// How long the round that saves wait for has yet to run; 0 once it has run (or no watch runs).
+qint64 slotWatchRoundLeftMs();
 // The tests of other things run with a first round of `ms` (0: none); -1 restores the
-// program's own.
+// program's own, on the system's clock.
 void setSlotWatchFirstRoundForTest(int ms);
+// Tests: the program's own round, whose clock moves on by a look (slotWatchLookMs) at each ask
+// of the round while it has not run, as if the watch had turned meanwhile: a save in it waits
+// (through the window's wait or awaitFirstSlotWatch, which ask it as they turn) and a commit
+// landing in it is refused, as in the program, in a dozen asks rather than three seconds.
+void useAskedSlotWatchRoundForTest();
+// Tests: moves the watch's clock on by `ms` at once, as a stop of this workstation that long
+// (SIGSTOP, a laptop asleep) moves it while the watch does not turn. The clock stays ahead
+// until the process ends.
+void advanceSlotWatchClockForTest(qint64 ms);

@@ -58,6 +58,8 @@ files::RecordFile& openSlotFile()
     // its record lock, so no slot is read half written.
     state.file.open(path, slotRecordLength, files::RecordBuffer(), files::RecordFile::Writes::SeenAtOnce,
                     files::RecordFile::RecordLocks::PerRecord);
+    // The slots are what the slot watch's round reads: their writes do not wait for it.
+    state.file.keepOutsideWriteGateRound();
     state.folder = folder;
     // Shared locks never conflict with each other, so every workstation can hold this one.
     state.file.tryLockRange(presenceByte, 1, files::RecordFile::LockKind::Shared);

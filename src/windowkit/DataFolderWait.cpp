@@ -135,7 +135,7 @@ std::unique_ptr<DataFolderClaim> claimDataFolderOrTell(DataFolderWork work, cons
 {
     // Work that replaces the files is refused in the write gate's words while it refuses every
     // write, not as work of other workstations.
-    if (const QString refusal = files::writeRefusal(); !refusal.isEmpty()) {
+    if (const QString refusal = files::admitWrite(); !refusal.isEmpty()) {
         ui::MsgBox(refusal, ui::vbExclamation, mainWindowCaption());
         return nullptr;
     }

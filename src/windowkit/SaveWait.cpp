@@ -1,6 +1,7 @@
 #include "windowkit/SaveWait.h"
 
 #include "lang/dilmetni.h"
+#include "platform/ui/SystemEnd.h"
 #include "services/SlotWatch.h"
 
 #include <QApplication>
@@ -56,13 +57,19 @@ void waitOnWindowThread()
     if (!slotWatchRoundRun())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     QApplication::restoreOverrideCursor();
+    // The system's end of the program ends every event loop, this one with it: the save waits
+    // on the rest of the round all the same, on the watch's own condition.
+    if (!slotWatchRoundRun())
+        awaitFirstSlotWatch();
 }
 
 void await()
 {
-    // Off the window's thread, or without windows, the thread waits as it is.
+    // Off the window's thread, or without windows, the thread waits as it is; so does a save of
+    // the program's end, whose event loops have been ended (platform/ui/SystemEnd.h): at most
+    // the rest of the round.
     auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (!application || QThread::currentThread() != application->thread()) {
+    if (!application || QThread::currentThread() != application->thread() || ui::endingUnattended()) {
         awaitFirstSlotWatch();
         return;
     }

@@ -8,7 +8,9 @@ class QLabel;
 // How a save waits on the window's thread for the slot watch's round (SlotWatch.h), before its
 // write begins and so holding no database lock: the windows go on painting (an event loop that
 // lets no input through, so no other command starts meanwhile), the cursor shows the wait, and
-// after half a second a notice says what the save waits for. Set once the workstation's slot is
+// after half a second a notice says what the save waits for. A save of the program's end, whose
+// event loops the system's request has ended (platform/ui/SystemEnd.h), waits instead on the
+// watch's own condition, at most the rest of the round. Set once the workstation's slot is
 // taken.
 void installSaveWait();
 // Waits so for the round where it has not run (work that must not begin before it, such as

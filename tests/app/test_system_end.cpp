@@ -14,9 +14,11 @@
 #include "platform/settings/Registry.h"
 #include "platform/ui/DialogAnswers.h"
 #include "platform/ui/Windows.h"
+#include "services/SlotWatch.h"
 #include "support/ChildProcess.h"
 #include "support/TestEnvironment.h"
 #include "support/services/LanguageChoice.h"
+#include "support/windows/KeyboardWalk.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,6 +35,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <string>
+#include <time.h>
 
 namespace {
 
@@ -83,6 +86,14 @@ void expectAnOrdinaryNextStart()
 }
 
 const QString programWorker = QStringLiteral("DISABLED_ProgramToEnd.Runs");
+
+// Whether the main thread of process `pid` sleeps in its event loop's wait for the next event
+// (the system's poll), as it does between two turns of the loop.
+bool asleepInItsLoop(qint64 pid)
+{
+    QFile wait(QStringLiteral("/proc/%1/wchan").arg(pid));
+    return wait.open(QIODevice::ReadOnly) && wait.readAll().contains("poll");
+}
 
 } // namespace
 
@@ -221,8 +232,14 @@ TEST_P(BuiltProgramEndedBySignal, ClosesAsItsExitDoes)
         running = slotInUse(1) && settings.open(QIODevice::ReadOnly) && settings.readAll().contains("Path=");
     }
     ASSERT_TRUE(running) << program.readAll().toStdString();
-    // Past the splash, the main window shown and its loop turning.
-    QThread::msleep(2500);
+    // Its load done and an event loop turning: its main thread found asleep in the loop's wait at
+    // three looks in a row.
+    int asleep = 0;
+    for (int i = 0; i < 600 && asleep < 3 && program.state() == QProcess::Running; ++i) {
+        QThread::msleep(50);
+        asleep = asleepInItsLoop(program.processId()) ? asleep + 1 : 0;
+    }
+    ASSERT_EQ(asleep, 3) << program.readAll().toStdString();
     ASSERT_EQ(program.state(), QProcess::Running);
 
     ::kill(pid_t(program.processId()), GetParam());
@@ -491,3 +508,124 @@ TEST(ProgramEndedByTheSessionsQuit, RunsEachWindowsQueryUnloadOnceInTheSaveStep)
     }
     EXPECT_EQ(saves, 1) << shown(child);
 }
+
+// --- The end in the first round -------------------------------------------------------------------
+//
+// The program ended while its slot watch has its first round (the three seconds after the start,
+// on the system's clock as shipped): the save of the end waits for the rest of the round on the
+// watch's own condition, the event loops the end has quit notwithstanding, and stores the card
+// typed once, whether it was only typed or F3 was pressed on it just before the signal.
+
+namespace {
+
+qint64 bootMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+// Tells the parent whether the system's request came in the round, and the end's log.
+void tellTheEndsRound(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (message.contains(QLatin1String("asked the program to end")))
+        testsupport::tellParent(slotWatchRoundRun() ? "end after the round" : "end in the round");
+    if (message.contains(QLatin1String("program's end")) || message.contains(QLatin1String("could not")))
+        testsupport::tellParent("log " + message.toUtf8() +
+                                (slotWatchRoundRun() ? " (after the round)" : " (in the round)"));
+}
+
+struct FirstRoundEnd {
+    int afterMs; // the signal, this long after the round began
+    bool f3;     // F3 pressed on the card just before it
+};
+
+std::string firstRoundEndName(const ::testing::TestParamInfo<FirstRoundEnd>& info)
+{
+    return std::to_string(info.param.afterMs) + "ms" + (info.param.f3 ? "_AfterF3" : "_Typed");
+}
+
+} // namespace
+
+// "<ms> f3|typed": the program started as main() starts it, a card typed through key events, the
+// moment its round began told; with "f3", F3 pressed on the card a little before the parent's
+// signal is due.
+TEST(DISABLED_ProgramToEnd, EndsInTheFirstRound)
+{
+    const QStringList work = testsupport::childWork().split(u' ');
+    ASSERT_EQ(work.size(), 2);
+    testsupport::useParentFolders();
+    servicestest::useLanguage(QStringLiteral("en"));
+    // The round as shipped, on the system's clock.
+    setSlotWatchFirstRoundForTest(-1);
+    qInstallMessageHandler(tellTheEndsRound);
+    connectProgramEnd(*QCoreApplication::instance());
+    Main();
+    FrmMain* main = ui::Windows::find<FrmMain>();
+    ASSERT_NE(main, nullptr);
+    main->menuItem(QStringLiteral("MnuYeni"))->trigger();
+    QTest::keyClicks(main->Txtİsim, QStringLiteral("Ayse Yazilmis"));
+    QTest::keyClicks(main->TxtDTarihi, QStringLiteral("12.05.1980"));
+    const qint64 roundBegan = bootMs() + slotWatchRoundLeftMs() - slotWatchFirstRoundMs();
+    testsupport::tellParent("round began " + QByteArray::number(roundBegan));
+    testsupport::tellParent(main->menuItem(QStringLiteral("mnukaydet"))->isEnabled() ? "typed" : "not typed");
+    if (work[1] == QLatin1String("f3")) {
+        const qint64 pressAt = roundBegan + work[0].toInt() - 100;
+        QTimer::singleShot(int(std::max<qint64>(0, pressAt - bootMs())), main, [] {
+            testsupport::tellParent("pressing F3");
+            windowtest::pressKey(Qt::Key_F3);
+            FrmMain* window = ui::Windows::find<FrmMain>();
+            const bool saved = window && !window->menuItem(QStringLiteral("mnukaydet"))->isEnabled();
+            testsupport::tellParent(saved ? "F3 saved" : "F3 not saved");
+        });
+    }
+    const int status = runUntilEnded(*QCoreApplication::instance());
+    testsupport::tellParent("ended " + QByteArray::number(status));
+}
+
+using namespace Qt::StringLiterals;
+
+class ProgramEndedInTheFirstRound : public ::testing::TestWithParam<FirstRoundEnd> {};
+
+TEST_P(ProgramEndedInTheFirstRound, StoresTheTypedCardOnce)
+{
+    const FirstRoundEnd& test = GetParam();
+    servicestest::useLanguage(QStringLiteral("en"));
+    testsupport::ChildProcess child(
+        QStringLiteral("DISABLED_ProgramToEnd.EndsInTheFirstRound"),
+        QStringLiteral("%1 %2").arg(test.afterMs).arg(test.f3 ? u"f3"_s : u"typed"_s));
+    ASSERT_TRUE(child.waitForLine("typed", 120000)) << shown(child);
+    qint64 roundBegan = 0;
+    for (const QByteArray& line : child.lines())
+        if (line.startsWith("round began "))
+            roundBegan = line.mid(12).toLongLong();
+    ASSERT_GT(roundBegan, 0) << shown(child);
+    if (test.f3) {
+        ASSERT_TRUE(child.waitForLine("pressing F3", 30000)) << shown(child);
+    }
+    const qint64 due = roundBegan + test.afterMs;
+    if (bootMs() < due)
+        QThread::msleep(ulong(due - bootMs()));
+    child.sendSignal(SIGTERM);
+    ASSERT_TRUE(child.waitForEnd(60000)) << shown(child);
+    EXPECT_TRUE(child.lines().contains("ended 0")) << shown(child);
+    EXPECT_TRUE(child.lines().contains("end in the round")) << "the signal came after the round:\n"
+                                                            << shown(child);
+    // The save F3 began was made, not refused by the round; nothing was refused at the end.
+    if (test.f3) {
+        EXPECT_TRUE(child.lines().contains("F3 saved")) << shown(child);
+    }
+    for (const QByteArray& line : child.lines())
+        EXPECT_FALSE(line.contains("not saved") || line.contains("could not")) << line.toStdString();
+    EXPECT_FALSE(slotInUse(1));
+    expectAnOrdinaryNextStart();
+    EXPECT_EQ(cardsNamed(QStringLiteral("Ayse Yazilmis")), 1) << shown(child);
+    if (qEnvironmentVariableIsSet("SHOW_CHILD"))
+        std::fprintf(stderr, "%s\n", shown(child).c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, ProgramEndedInTheFirstRound,
+                         ::testing::Values(FirstRoundEnd{300, false}, FirstRoundEnd{1000, false},
+                                           FirstRoundEnd{2000, false}, FirstRoundEnd{300, true},
+                                           FirstRoundEnd{1000, true}, FirstRoundEnd{2000, true}),
+                         firstRoundEndName);

@@ -220,14 +220,20 @@ TEST(StartingWorkstation, WaitsWhileTheStartUpFileMaintenanceReplacesTheFiles)
     mainwindowtest::saveMain(QStringLiteral("NS"), QStringLiteral("1"));
     std::optional<testsupport::ChildProcess> child;
     QByteArray heldAt;
+    // After the box the start waits for the slot watch's round, the events turning, and then
+    // maintenance works: the other workstation starts at the first turn of the events that comes
+    // from maintenance at work.
+    QTimer atWork;
+    atWork.callOnTimeout([&] {
+        if (!isFileMaintenanceRunning())
+            return;
+        atWork.stop();
+        child.emplace(startingWorker, startAndSave());
+        heldAt = awaitLine(*child, heldUntil, 60000);
+    });
     ui::testing::answerMessageBox([&](const ui::MessageBoxRequest& box) {
         EXPECT_EQ(box.text, dilmetni(QStringLiteral("msghatalicikis")));
-        // The first turn of the events after the box comes from maintenance at work.
-        QTimer::singleShot(0, [&] {
-            EXPECT_TRUE(isFileMaintenanceRunning());
-            child.emplace(startingWorker, startAndSave());
-            heldAt = awaitLine(*child, heldUntil, 60000);
-        });
+        atWork.start(5);
         return ui::vbOK;
     });
     FrmMain& main = mainwindowtest::startMainWindow();

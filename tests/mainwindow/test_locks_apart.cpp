@@ -9,10 +9,13 @@
 #include "MainWindowTestSupport.h"
 #include "PassThroughMount.h"
 #include "core/DatabaseHandles.h"
+#include "core/ProgramVariables.h"
 #include "data/DatabaseOpening.h"
+#include "data/MessageFiles.h"
 #include "lang/dilmetni.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/RowReader.h"
+#include "platform/files/FileError.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/RecordFile.h"
 #include "platform/ui/DialogAnswers.h"
@@ -27,8 +30,9 @@
 #include <QLineEdit>
 #include <QSet>
 #include <QThread>
-#include <gtest/gtest.h>
 #include <cstdio>
+#include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 
 namespace locksapart {
@@ -282,3 +286,141 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{Timing::DuringTheImproperEndBox, LocksApart::PassThroughMount},
                     Case{Timing::WhileTheWindowIsBusy, LocksApart::PassThroughMount}),
     caseName);
+
+// --- The record files of two workstations starting at the same instant ------------------------
+//
+// Both workstations take their slots at one moment, on a folder whose locks do not reach each
+// other, and at once append messages and names of the address list, each through its own
+// whole-file lock that the other does not see. Every message and name one was told saved is
+// stored, or none is told saved: the appends wait for the slot watch's round as commits do, and
+// the round sees the other workstation first. The watch runs as shipped.
+
+namespace locksapart {
+
+using namespace Qt::StringLiterals;
+
+constexpr int recordsEach = 40;
+
+// Appends the messages and names of `who` one after the other; tells each one saved.
+void appendRecords(const QString& who, const std::function<void(const QByteArray&)>& tell)
+{
+    for (int i = 0; i < recordsEach; ++i) {
+        const QString subject = who + QString::number(i);
+        try {
+            appendMessage(newMessage(who, u"Resepsiyon"_s, subject, u"Metin"_s));
+            tell("saved message " + subject.toUtf8());
+        } catch (const files::FileError& error) {
+            tell("refused " + QByteArray(error.what()).left(60));
+        }
+        try {
+            addToAddressList(subject);
+            tell("saved name " + subject.toUtf8());
+        } catch (const files::FileError& error) {
+            tell("refused " + QByteArray(error.what()).left(60));
+        }
+    }
+}
+
+// The subjects of the messages stored in `folder`'s message file, read from its bytes.
+QSet<QString> storedSubjects(const QString& folder)
+{
+    QFile file(QDir(folder).filePath(u"Data/message.dat"_s));
+    QSet<QString> subjects;
+    if (!file.open(QIODevice::ReadOnly))
+        return subjects;
+    const QByteArray bytes = file.readAll();
+    for (qsizetype at = 0; at + messageRecordLength <= bytes.size(); at += messageRecordLength)
+        subjects.insert(messageFromBytes(files::RecordBuffer(bytes.mid(at, messageRecordLength))).subject);
+    return subjects;
+}
+
+} // namespace locksapart
+
+using namespace Qt::StringLiterals;
+
+// The other workstation: "<apart> <folder> <offset>".
+TEST(DISABLED_LocksApartWorker, AppendsRecords)
+{
+    const QStringList work = testsupport::childWork().split(u' ');
+    ASSERT_EQ(work.size(), 3);
+    testsupport::useParentFolders();
+    qputenv("CORVANE_HOME", work[1].toUtf8());
+    setSlotWatchFirstRoundForTest(-1);
+    if (LocksApart(work[0].toInt()) == LocksApart::LocksKeptInProcess)
+        files::keepLocksWithinProcess(true);
+    istasyonsayisi = u"3"_s;
+    testsupport::waitUntil(testsupport::awaitCommonStart() + work[2].toInt());
+    testsupport::tellParent(takeSlot() != 0 ? "slot" : "no slot");
+    appendRecords(u"Orada "_s, [](const QByteArray& line) { testsupport::tellParent(line); });
+    closeSlotFile();
+    testsupport::tellParent("done");
+}
+
+class LocksApartRecordFiles : public testing::TestWithParam<LocksApart> {};
+
+TEST_P(LocksApartRecordFiles, EveryMessageAndNameToldSavedIsStoredOrNoneIsToldSaved)
+{
+    const QString folder = files::programFolder();
+    setSlotWatchFirstRoundForTest(-1);
+    std::optional<PassThroughMount> mount;
+    QString seen = folder;
+    if (GetParam() == LocksApart::PassThroughMount) {
+        mount.emplace(folder);
+        if (!mount->mounted())
+            GTEST_SKIP() << mount->reason();
+        seen = mount->path();
+    }
+    istasyonsayisi = u"3"_s;
+    int toldSaved = 0;
+    for (const int offset : {-10, 0, 10}) {
+        SCOPED_TRACE(QStringLiteral("the other started %1 ms after this one").arg(offset).toStdString());
+        const QString clinic = QStringLiteral("records%1").arg(offset + 1000);
+        const QString here = QDir(folder).filePath(clinic);
+        QDir().mkpath(QDir(here).filePath(u"Data"_s));
+        const QByteArray home = qgetenv("CORVANE_HOME");
+        qputenv("CORVANE_HOME", here.toUtf8());
+        testsupport::ChildProcess child(
+            QStringLiteral("DISABLED_LocksApartWorker.AppendsRecords"),
+            QStringLiteral("%1 %2 %3").arg(int(GetParam())).arg(QDir(seen).filePath(clinic)).arg(offset));
+        testsupport::waitUntil(testsupport::fixCommonStart(1500));
+        ASSERT_NE(takeSlot(), 0);
+        QList<QByteArray> linesHere;
+        appendRecords(u"Burada "_s, [&linesHere](const QByteArray& line) { linesHere << line; });
+        closeSlotFile();
+        EXPECT_TRUE(child.waitForLine("done", 120000));
+        child.waitForEnd(10000);
+        qputenv("CORVANE_HOME", home);
+
+        const QSet<QString> subjects = storedSubjects(here);
+        const QStringList names = [&] {
+            const QByteArray before = qgetenv("CORVANE_HOME");
+            qputenv("CORVANE_HOME", here.toUtf8());
+            const QStringList list = readAddressList();
+            qputenv("CORVANE_HOME", before);
+            return list;
+        }();
+        int lost = 0;
+        int saved = 0;
+        for (const QByteArray& line : linesHere + child.lines()) {
+            if (line.startsWith("saved message ")) {
+                ++saved;
+                lost += !subjects.contains(QString::fromUtf8(line.mid(14)));
+            } else if (line.startsWith("saved name ")) {
+                ++saved;
+                lost += !names.contains(QString::fromUtf8(line.mid(11)));
+            }
+        }
+        std::printf("offset %d: told saved %d, lost %d\n", offset, saved, lost);
+        EXPECT_EQ(lost, 0)
+            << QByteArray(linesHere.join('\n') + "\nthere:\n" + child.lines().join('\n')).toStdString();
+        toldSaved += saved;
+    }
+    std::printf("told saved %d in all\n", toldSaved);
+    ui::testing::takeUnansweredFailures();
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, LocksApartRecordFiles,
+                         testing::Values(LocksApart::LocksKeptInProcess, LocksApart::PassThroughMount),
+                         [](const testing::TestParamInfo<LocksApart>& info) {
+                             return mainwindowtest::locksApartName(info.param);
+                         });

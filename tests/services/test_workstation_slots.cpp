@@ -174,6 +174,10 @@ TEST_F(WorkstationSlots, RefreshFlagsAreRaisedInEveryOtherSlot)
 // or lowering a refresh flag writes the flag alone, never the slot read a moment before.
 TEST_F(WorkstationSlots, RefreshFlagsAreWrittenAlone)
 {
+    // Slot 1's workstation is only bytes written into the file, its lock held by no process: the
+    // slot watch rightly takes the change of its count for a workstation beyond the locks and
+    // would refuse the flags' writes. The test is of the bytes a flag writes, and needs no round.
+    setSlotWatchFirstRoundForTest(0);
     putSlot(1, QStringLiteral("Ali"), 1);
     ASSERT_EQ(takeSlot(), 2);
     QByteArray bytes = slotFileBytes();

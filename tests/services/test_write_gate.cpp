@@ -78,6 +78,13 @@ QMap<QString, QByteArray> storedFiles(const QString& folder)
     return stored;
 }
 
+// The count of this workstation's slot, 1, as the file holds it.
+QByteArray ownSlotCount()
+{
+    QFile file(gatedDataPath(u"net.dat"_s));
+    return file.open(QIODevice::ReadOnly) && file.seek(46) ? file.read(2) : QByteArray();
+}
+
 struct Writer {
     const char* name;
     // Writes; returns the refusal's words (empty when it wrote).
@@ -165,9 +172,12 @@ TEST(WriteGate, AfterAWorkstationBeyondTheLocksIsSeenEveryWriterIsRefusedAndTheF
         SCOPED_TRACE(writer.name);
         EXPECT_EQ(writer.write(), refusal);
     }
-    // The user is told once, not at every look of the watch.
-    std::this_thread::sleep_for(std::chrono::milliseconds(4 * slotWatchLookMs));
+    // The user is told once, not at every look of the watch; and this workstation's own count
+    // goes on moving, so the others do not take it for ended.
+    const QByteArray countAtTheAlarm = ownSlotCount();
+    std::this_thread::sleep_for(std::chrono::milliseconds(slotHeartbeatMs + 2 * slotWatchLookMs));
     EXPECT_EQ(told.load(), 1);
+    EXPECT_NE(ownSlotCount(), countAtTheAlarm) << "the own slot's count stood after the alarm";
     setLocksApartNotice({});
     other.request_stop();
     base.Close();
@@ -206,7 +216,8 @@ TEST(WriteGate, EveryWriterOfTheSourcesGoesThroughTheGate)
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(file.readAll());
-        const bool asksTheGate = text.contains(u"files::writeRefusal()"_s);
+        const bool asksTheGate =
+            text.contains(u"files::admitWrite()"_s) || text.contains(u"files::requireWriteAllowed()"_s);
         const QStringList lines = text.split(u'\n');
         for (int i = 0; i < lines.size(); ++i) {
             const QString& line = lines[i];

@@ -26,25 +26,37 @@ namespace {
 
 constexpr int busyTimeoutMs = 10000;
 
-// Asks the program's write gate before a write is committed; a refusal is kept for the
-// error the commit then fails with. The commit holds the file's write lock: the gate answers
-// at once here, and any wait of its has been made before the write began (awaitBeforeWrite).
-int commitHook(void* refusal)
+// Asks the program's write gate, from inside SQLite's commit, whether the write may be
+// committed; any refusal, or any failure of the asking, refuses the commit, and nothing thrown
+// crosses SQLite's frames. The commit holds the file's write lock: the gate answers at once
+// here, and any wait of its has been made before the write began (admitBeforeWrite).
+int commitHook(void* refusal) noexcept
 {
-    *static_cast<QString*>(refusal) = files::writeRefusal(files::GatedWrite::Commit);
-    return static_cast<QString*>(refusal)->isEmpty() ? 0 : 1;
+    auto* kept = static_cast<CommitRefusal*>(refusal);
+    try {
+        kept->words = files::writeRefusal(files::GatedWrite::Locked);
+        return kept->words.isEmpty() ? 0 : 1;
+    } catch (...) {
+        // Not swallowed: the commit is refused and the failure raised to the commit's caller
+        // once SQLite has returned (Connection::fail).
+        kept->failure = std::current_exception();
+        return 1;
+    }
 }
 
 // The transactions this thread holds open, over all its connections: a wait of the gate is
 // made only while it holds none (and with them no database lock).
 thread_local int transactionsOfThread = 0;
 
-// Before a write that takes a database's write lock of its own: the gate may wait while this
-// thread holds no lock.
-void awaitBeforeWrite()
+// Before a write that takes a database's write lock of its own, while this thread holds no
+// lock: the gate's one call (files::admitWrite) may wait, and a refusal ends the write before
+// it begins, in the gate's words.
+void admitBeforeWrite(const QString& path)
 {
-    if (transactionsOfThread == 0)
-        files::awaitWriteGate();
+    if (transactionsOfThread != 0)
+        return;
+    if (const QString refusal = files::admitWrite(); !refusal.isEmpty())
+        throw DaoError(0, refusal, path);
 }
 
 // Whether stepping `statement` first may write a database outside a transaction: settings of
@@ -333,8 +345,10 @@ void Connection::fail(int code)
         std::rethrow_exception(std::exchange(interruptionError_, nullptr));
     // The program's gate refused the commit: the write is undone and the caller told why in
     // the program's words.
-    if (code == SQLITE_CONSTRAINT_COMMITHOOK && !gateRefusal_.isEmpty())
-        throw DaoError(0, std::exchange(gateRefusal_, QString()), path_);
+    if (code == SQLITE_CONSTRAINT_COMMITHOOK && gateRefusal_.failure)
+        std::rethrow_exception(std::exchange(gateRefusal_.failure, nullptr));
+    if (code == SQLITE_CONSTRAINT_COMMITHOOK && !gateRefusal_.words.isEmpty())
+        throw DaoError(0, std::exchange(gateRefusal_.words, QString()), path_);
     // Once the gate refuses every write (another workstation writes the folder unseen), a step
     // that fails meanwhile for what the other does (a file it replaced, a lock it holds, a
     // write of the file under it) is told as that, not by the engine's number.
@@ -444,7 +458,7 @@ Connection::Statement::~Statement()
 bool Connection::Statement::step()
 {
     if (writesOutsideTransaction(connection_.db_, statement_))
-        awaitBeforeWrite();
+        admitBeforeWrite(connection_.path_);
     const int code = sqlite3_step(statement_);
     if (code == SQLITE_ROW)
         return true;
@@ -468,7 +482,7 @@ void Connection::execute(const char* sql)
 void Connection::begin(bool immediate)
 {
     if (depth_ == 0) {
-        awaitBeforeWrite();
+        admitBeforeWrite(path_);
         execute(immediate ? "BEGIN IMMEDIATE" : "BEGIN");
         ++transactionsOfThread;
     } else {

@@ -15,6 +15,15 @@ struct sqlite3_stmt;
 
 namespace dao::detail {
 
+// What the write gate's check of a commit found (files/WriteGate.h), kept for the error the
+// commit then fails with.
+struct CommitRefusal {
+    // The gate's words.
+    QString words;
+    // What the asking itself threw (no memory for the text, a fault of the gate).
+    std::exception_ptr failure;
+};
+
 // What the layer keeps of one table: its definition and the pieces of SQL built from it.
 struct TableInfo {
     TableDef def;
@@ -170,8 +179,9 @@ private:
     qint64 schemaVersion_ = -1;
     quint64 changeStamp_ = 0;
     int depth_ = 0;
-    // The write gate's refusal of the last commit (files/WriteGate.h), until it is raised.
-    QString gateRefusal_;
+    // What the write gate's check of the last commit found (files/WriteGate.h), until it is
+    // raised; held apart, where SQLite's commit hook reaches it.
+    CommitRefusal gateRefusal_;
 };
 
 } // namespace dao::detail

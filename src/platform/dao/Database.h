@@ -26,6 +26,11 @@ class Connection;
 // "yyyy-MM-dd HH:mm:ss" text (bind a date Value to compare), Currency as ten-thousandths.
 // Statements meet the fields' rules as a recordset does: a value a field's type cannot hold
 // fails with 3421, a number beyond its range with 3349.
+// Every write passes the program's write gate (platform/files/WriteGate.h), which the program's
+// start sets in Main() (app/Main.cpp) to the slot watch's (services/SlotWatch.h): a write begun
+// outside a transaction, and a transaction's begin, first make the gate's one call (it may wait
+// there, holding no lock, and refuses in the user's words); the commit is asked again from
+// SQLite's commit hook, which never waits and refuses the commit on any failure of its own.
 // What tells a reader whether a file may hold other rows than when it last asked: the opening
 // of the connection, the rows changed through it, and SQLite's count of the changes other
 // connections (other workstations) have committed. Two marks of a file differ whenever a row

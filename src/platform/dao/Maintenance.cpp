@@ -29,7 +29,7 @@ namespace {
 // and no file replaced, and the caller is told in the gate's words.
 void requireGateOpen(const QString& path)
 {
-    if (const QString refusal = files::writeRefusal(); !refusal.isEmpty())
+    if (const QString refusal = files::admitWrite(); !refusal.isEmpty())
         throw DaoError(0, refusal, path);
 }
 

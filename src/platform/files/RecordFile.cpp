@@ -241,8 +241,14 @@ void RecordFile::close()
 void RecordFile::requireWritable() const
 {
     requireOpen();
-    if (!outsideWriteGate_)
+    if (outsideWriteGate_)
+        return;
+    if (!outsideRound_) {
         requireWriteAllowed();
+        return;
+    }
+    if (const QString refusal = writeRefusal(GatedWrite::Any); !refusal.isEmpty())
+        throw FileError(FileError::WritesRefused, refusal);
 }
 
 void RecordFile::requireOpen() const

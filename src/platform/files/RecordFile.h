@@ -64,10 +64,16 @@ public:
     // The number of whole records in the file (a trailing partial record is not counted).
     qint64 recordCount() const;
 
-    // Every write through this file passes the program's write gate (WriteGate.h) unless the
-    // file is kept outside it: the slot watch's own count, which tells the other workstations
-    // that this one runs, whatever the gate refuses.
+    // Every write through this file makes the program's write gate's one call first
+    // (WriteGate.h: it may wait there, and refuses in the user's words) unless the file is kept
+    // outside it: the slot watch's own count, which tells the other workstations that this one
+    // runs, whatever the gate refuses. A writer that locks the file's ranges itself makes the
+    // call before it takes its lock, so that the write finds the gate ready.
     void keepOutsideWriteGate() { outsideWriteGate_ = true; }
+    // The workstations' own records (their slots), which the slot watch's round reads and
+    // which tell the others at once what this workstation holds: their writes do not wait for
+    // the round, and are refused as every other once the gate refuses writes at all.
+    void keepOutsideWriteGateRound() { outsideRound_ = true; }
 
     // Reads record `number`; bytes that the file does not hold come from the cleared record.
     RecordBuffer read(qint64 number) const;
@@ -130,6 +136,7 @@ private:
     int recordLength_ = 0;
     RecordBuffer cleared_;
     bool outsideWriteGate_ = false;
+    bool outsideRound_ = false;
 };
 
 // Puts the file `from` in the place of `to` in one step (a rename within one folder): a reader

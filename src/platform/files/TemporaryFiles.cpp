@@ -74,8 +74,9 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error
             *error = why;
         return false;
     };
-    // The program may refuse every write into the shared folder: nothing is written then.
-    if (const QString refusal = writeRefusal(); !refusal.isEmpty())
+    // The write gate's one call, before anything is written (it may wait for the program to be
+    // ready); where it refuses nothing is written.
+    if (const QString refusal = admitWrite(); !refusal.isEmpty())
         return failed(refusal);
     QString temporary;
     int fd = -1;

@@ -47,16 +47,17 @@ QString unsureWriteFailure(const QString& path, const QString& systemWords)
     return gate.unsureFailure ? gate.unsureFailure(path, systemWords) : QString();
 }
 
-void awaitWriteGate()
+QString admitWrite()
 {
     const WriteGate gate = current();
     if (gate.awaitReady)
         gate.awaitReady();
+    return gate.refusal ? gate.refusal(GatedWrite::Locked) : QString();
 }
 
 void requireWriteAllowed()
 {
-    const QString refusal = writeRefusal(GatedWrite::File);
+    const QString refusal = admitWrite();
     if (!refusal.isEmpty())
         throw FileError(FileError::WritesRefused, refusal);
 }

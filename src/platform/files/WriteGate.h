@@ -4,22 +4,32 @@
 #include <functional>
 
 // The one gate every write into the shared data folder passes: the databases' commits, the
-// record files, the whole files written through a temporary name (documents, the letterhead,
-// pictures, change records) and the files put in another's place. The program sets it; while
-// it is not set every write goes on.
+// record files (the messages, the address list, setting.dat, the workstations' slots), the
+// whole files written through a temporary name (documents, the letterhead, pictures, change
+// records) and the files put in another's place. The program's start sets it (app/Main.cpp,
+// with the slot watch's gate, services/SlotWatch.h); while it is not set every write goes on.
+//
+// A writer asks it once before each write with requireWriteAllowed (or admitWrite): while the
+// writer holds no lock of the folder the gate may first wait there (the first round after the
+// start, or after this workstation was stopped); then it refuses, in the user's words, or lets
+// the write go on. A write made inside its lock (a database's commit, asked from SQLite's commit
+// hook) asks writeRefusal(GatedWrite::Locked), which never waits and refuses in the same words.
 namespace files {
 
 enum class GatedWrite {
-    // A file written or put in place, a record written.
-    File,
-    // A database's commit: also refused while the program cannot yet tell whether another
-    // workstation writes the folder unseen (a commit cannot wait inside its lock).
-    Commit,
+    // Whether writes into the folder are refused at all: a command that would write greyed or
+    // refused before it starts, a failure told as the refusal it was. Refused once another
+    // workstation is seen writing the folder unseen.
+    Any,
+    // A write made now, inside its lock (a database's commit, a record written under its
+    // file's lock): refused also while the program cannot yet tell whether another workstation
+    // writes the folder unseen, since it cannot wait inside its lock.
+    Locked,
 };
 
 struct WriteGate {
-    // Asked before a database write begins, while this thread holds no transaction and so no
-    // lock: the one place a write may wait for the program to be ready.
+    // Asked before a write begins, while the writer holds no lock of the folder: the one place
+    // a write may wait for the program to be ready.
     std::function<void()> awaitReady;
     // Asked at each write; never waits. An empty text lets the write go on; any other refuses
     // it, in the user's words.
@@ -35,14 +45,17 @@ struct WriteGate {
 // One gate for the program; a gate of empty functions removes it.
 void setWriteGate(WriteGate gate);
 
-// The gate's refusal of a write of `kind`, empty while the write may go on.
-QString writeRefusal(GatedWrite kind = GatedWrite::File);
+// The one call before a write into the folder, made while the writer holds no lock of it: waits
+// as the gate asks, then the refusal of a write made now (GatedWrite::Locked); empty while the
+// write may go on.
+QString admitWrite();
+// admitWrite, throwing FileError WritesRefused with the gate's words where it refuses.
+void requireWriteAllowed();
+
+// The gate's refusal of a write of `kind`, at once; empty while the write may go on.
+QString writeRefusal(GatedWrite kind = GatedWrite::Any);
 // The gate's words for a write of `path` that failed with `systemWords` while the program cannot
 // yet tell what another workstation does; empty when it can (or no gate is set).
 QString unsureWriteFailure(const QString& path, const QString& systemWords);
-// Waits as the gate asks before a database write begins; returns at once while no gate is set.
-void awaitWriteGate();
-// Throws FileError WritesRefused with the gate's words when it refuses a file write.
-void requireWriteAllowed();
 
 } // namespace files
