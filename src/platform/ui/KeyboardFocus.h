@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 
+class QKeyEvent;
 class QWidget;
 
 // The keyboard's focus as every window of the program keeps it, watched once for the whole
@@ -18,6 +19,13 @@ class QWidget;
 //   the grids, lists and buttons between the two are reached only by coming round): what is
 //   typed on after the last box would change the date unseen. The focus goes on to the control after it; the window's
 //   opening, Shift+Tab and the mouse still put the focus there.
+// - A many-line text box that takes Tab as a character (a rich-text box, where a tab is part of
+//   what is written) is left by Ctrl+Tab for the next control and by Ctrl+Shift+Tab for the one
+//   before, as in every editor; so is every other many-line box.
+// - No window opens with the focus in such a box, where a keyboard user would type into it
+//   before knowing how to leave it: the focus the window opens with goes instead to its first
+//   entry box the user sees (else to its first control Tab reaches). A window that is a document
+//   (the document editor) marks its box with `markDocument` and opens in it.
 namespace ui {
 
 // Whether a focus lost goes to another control of the window, as the user leaves a box: not to a
@@ -42,6 +50,13 @@ public:
     // it only by coming round from the last control.
     static void markHeadOfTabOrder(QWidget& control);
 
+    // The window's document: a box the window opens with the focus in, though it takes Tab as a
+    // character.
+    static void markDocument(QWidget& box);
+
+    // Whether the widget is a many-line text box that takes Tab as a character.
+    static bool takesTabAsCharacter(const QWidget& widget);
+
     // An entry box: a text, list, date or number box, check box or option button that takes
     // what is typed.
     static bool isEntryBox(const QWidget& widget);
@@ -56,6 +71,11 @@ protected:
 private:
     KeyboardFocus() = default;
     void markFocus(QWidget* widget, bool focused);
+    // Ctrl+Tab or Ctrl+Shift+Tab in a many-line box: the focus goes on; false for any other key.
+    static bool leftByControlTab(QWidget& box, const QKeyEvent& key);
+    // The first focus of a window just shown, when it lands in a box that takes Tab as a
+    // character: the focus goes on to the window's first entry box; false where it stays.
+    static bool openedElsewhere(QWidget& box);
     QPointer<QWidget> leftByTab_; // the widget the focus last left by Tab
 };
 
