@@ -292,6 +292,7 @@ TEST_F(ExamWindow, ASixFigureFeeLeftShowsItsFirstDigit)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         else
             QTest::mouseClick(exam.txtşikayet->viewport(), Qt::LeftButton);
+        QApplication::processEvents();
         EXPECT_FALSE(fee->hasFocus()) << way;
         EXPECT_EQ(fee->text(), u"125000,75"_s) << way;
         EXPECT_EQ(fee->cursorPosition(), 0) << "left by " << way << ", the box hides the fee's first digits";

@@ -364,14 +364,14 @@ namespace {
 // box keeps the keyboard: the name shows from its first letter, not its end.
 TEST_F(FindAsYouType, ALongNamePickedShowsFromItsFirstLetterInTheBoxThatKeepsTheFocus)
 {
-    const QString longName = QStringLiteral("Gülşen Çağlayan Öztürkoğlu Karaosmanoğlu");
+    const QString longName = QStringLiteral("MUAMMER MÜMTAZ MEHMETOĞLU MAĞMUMOĞULLARI");
     addPerson(longName, {{"Year of Birth", "1970"}});
     main->show();
     QApplication::setActiveWindow(main);
     for (const bool byClick : {false, true}) {
         main->Yeni();
         main->Txtİsim->setFocus(Qt::TabFocusReason);
-        typeText(main->Txtİsim, QStringLiteral("Gülş"));
+        typeText(main->Txtİsim, QStringLiteral("MUAM"));
         main->Timer1_Timer();
         ASSERT_EQ(listed(), QStringList{longName});
         if (byClick) {
@@ -383,7 +383,8 @@ TEST_F(FindAsYouType, ALongNamePickedShowsFromItsFirstLetterInTheBoxThatKeepsThe
         }
         ASSERT_EQ(main->Txtİsim->text(), longName);
         EXPECT_TRUE(main->Txtİsim->hasFocus()) << "the name box keeps the focus";
-        ASSERT_GT(main->Txtİsim->fontMetrics().horizontalAdvance(longName), main->Txtİsim->width());
+        ASSERT_GT(main->Txtİsim->fontMetrics().horizontalAdvance(longName), main->Txtİsim->contentsRect().width())
+            << "the name is wider than the box";
         EXPECT_EQ(main->Txtİsim->cursorPosition(), 0) << (byClick ? "a click" : "Enter") << ": the box shows the name's end";
     }
 }

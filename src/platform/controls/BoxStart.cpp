@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 
 namespace controls {
 namespace {
@@ -44,12 +45,17 @@ void showStart(QLineEdit& box)
 }
 
 // Setting a box's text again to the text it holds moves its caret to the end and tells no change
-// of text (a box written in its own form as the user leaves it): a box the keyboard is not in
-// goes back to its start.
+// of text (a box written in its own form as the user leaves it, a record shown again): a box the
+// keyboard is not in goes back to its start once the setting is over. A selection the program
+// made in it stays.
 void keepStart(QLineEdit& box)
 {
-    if (box.cursorPosition() != 0 && setByTheProgram(box) && !holdsTheKeyboard(box) && !isSpinBoxField(box))
-        box.setCursorPosition(0);
+    if (box.cursorPosition() == 0 || holdsTheKeyboard(box) || isSpinBoxField(box))
+        return;
+    QTimer::singleShot(0, &box, [&box] {
+        if (box.cursorPosition() != 0 && !box.hasSelectedText() && setByTheProgram(box) && !holdsTheKeyboard(box))
+            box.setCursorPosition(0);
+    });
 }
 
 // The one-line box a focus event is about: the box itself, or the field of an editable combo box

@@ -7,7 +7,8 @@
 //   key, a command that moves the focus) shows its start: a six-figure fee typed into a narrow
 //   box reads from its first digit once left. The box keeps its caret while a list or menu opens
 //   over it or another window takes the keyboard, and comes back to it as it was;
-// - a text the program sets into a box (setText, a pick from a list, a record loaded) shows its
+// - a text the program sets into a box (setText, a pick from a list, a record loaded, the same
+//   text set again, which moves Qt's caret to the end once the setting is over) shows its
 //   start, whether or not the keyboard is in the box: a long name chosen from the card's find
 //   list reads from its first letter while the name box keeps the focus. A filling that means the
 //   caret to stand elsewhere (a completion selecting what it added, a character kept as typed)

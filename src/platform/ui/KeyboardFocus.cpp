@@ -153,6 +153,11 @@ void KeyboardFocus::markDocument(QWidget& box)
     box.setProperty(documentTag, true);
 }
 
+bool KeyboardFocus::isDocument(const QWidget& box)
+{
+    return box.property(documentTag).toBool();
+}
+
 bool KeyboardFocus::takesTabAsCharacter(const QWidget& widget)
 {
     if (const auto* text = qobject_cast<const QTextEdit*>(&widget))
@@ -210,7 +215,7 @@ bool KeyboardFocus::isEntryBox(const QWidget& widget)
 QWidget* KeyboardFocus::firstEntryBox(QWidget& window)
 {
     for (QWidget* at = window.nextInFocusChain(); at != nullptr && at != &window; at = at->nextInFocusChain())
-        if (takesTab(at, &window) && isEntryBox(*at) && isInView(*at))
+        if (takesTab(at, &window) && isEntryBox(*at) && isInView(*at) && (!takesTabAsCharacter(*at) || isDocument(*at)))
             return at;
     return nullptr;
 }
@@ -235,23 +240,15 @@ bool KeyboardFocus::leftByControlTab(QWidget& box, const QKeyEvent& key)
 
 bool KeyboardFocus::openedElsewhere(QWidget& box)
 {
-    if (!takesTabAsCharacter(box) || box.property(documentTag).toBool())
+    if (!takesTabAsCharacter(box) || isDocument(box))
         return false;
     QWidget* window = box.window();
-    QWidget* first = nullptr;
-    QWidget* firstEntry = nullptr;
-    for (QWidget* at = window->nextInFocusChain(); at != nullptr && at != window; at = at->nextInFocusChain()) {
-        if (!takesTab(at, window) || !isInView(*at) || takesTabAsCharacter(*at))
-            continue;
-        if (first == nullptr)
-            first = at;
-        if (isEntryBox(*at)) {
-            firstEntry = at;
-            break;
-        }
-    }
-    QWidget* opening = firstEntry != nullptr ? firstEntry : first;
-    if (opening == nullptr)
+    QWidget* opening = firstEntryBox(*window);
+    for (QWidget* at = window->nextInFocusChain(); opening == nullptr && at != nullptr && at != window;
+         at = at->nextInFocusChain())
+        if (takesTab(at, window) && isInView(*at) && !takesTabAsCharacter(*at))
+            opening = at;
+    if (opening == nullptr || opening == &box)
         return false;
     opening->setFocus(Qt::ActiveWindowFocusReason);
     return true;
@@ -264,6 +261,10 @@ bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event)
         if (auto* window = qobject_cast<QWidget*>(watched); window != nullptr && window->isWindow())
             window->setProperty(openingTag, true);
         return false;
+    }
+    if (event->type() == QEvent::Wheel) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        return widget != nullptr && dateOrTimeBoxOf(widget) != nullptr;
     }
     if (event->type() == QEvent::KeyPress) {
         auto* box = qobject_cast<QWidget*>(watched);

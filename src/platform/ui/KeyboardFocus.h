@@ -26,6 +26,9 @@ class QWidget;
 //   before knowing how to leave it: the focus the window opens with goes instead to its first
 //   entry box the user sees (else to its first control Tab reaches). A window that is a document
 //   (the document editor) marks its box with `markDocument` and opens in it.
+// - The mouse wheel never steps a date or time box: turned over the box the keyboard is in (the
+//   record's date a window opens with), it would move the date unseen, and the window's rules
+//   would then refuse a date the user never touched. The box steps by its arrow keys alone.
 namespace ui {
 
 // Whether a focus lost goes to another control of the window, as the user leaves a box: not to a
@@ -53,6 +56,7 @@ public:
     // The window's document: a box the window opens with the focus in, though it takes Tab as a
     // character.
     static void markDocument(QWidget& box);
+    static bool isDocument(const QWidget& box);
 
     // Whether the widget is a many-line text box that takes Tab as a character.
     static bool takesTabAsCharacter(const QWidget& widget);
@@ -61,8 +65,9 @@ public:
     // what is typed.
     static bool isEntryBox(const QWidget& widget);
 
-    // The first entry box of the window's focus chain that Tab can give the focus to and the
-    // user sees, or null.
+    // The entry box a window opens with: the first of its focus chain that Tab can give the
+    // focus to and the user sees, passing over a box that takes Tab as a character (the window's
+    // document excepted); null where there is none.
     static QWidget* firstEntryBox(QWidget& window);
 
 protected:

@@ -112,6 +112,7 @@ TEST_F(BoxStart, ABoxTheUserLeavesShowsTheStartOfWhatWasTyped)
             ASSERT_TRUE(isWiderThanItsBox(*box.field)) << box.text.toStdString();
             ASSERT_FALSE(showsItsStart(*box.field)) << "while typed, the box shows where the typing is";
             way.leave(*this);
+            QApplication::processEvents();
             EXPECT_FALSE(box.field->hasFocus()) << way.way;
             EXPECT_TRUE(showsItsStart(*box.field)) << box.text.toStdString() << " left by " << way.way;
             EXPECT_EQ(box.field->text(), box.text);

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -261,4 +262,28 @@ TEST(ManyLineBoxes, NoWindowOpensInABoxThatTakesTabUnlessItIsTheWindowsDocument)
         shown.showActive();
         EXPECT_EQ(QApplication::focusWidget(), shown.letter);
     }
+}
+
+// The mouse wheel turned over a date box, the keyboard in it or not, steps no part of it: the
+// date stays as the user left it.
+TEST(DateBoxes, TheMouseWheelStepsNoDate)
+{
+    ui::KeyboardFocus::install();
+    QWidget window;
+    auto* date = new QDateEdit(QDate(2024, 6, 15), &window);
+    date->setGeometry(0, 0, 120, 24);
+    auto* other = new QLineEdit(&window);
+    other->setGeometry(0, 30, 120, 24);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QApplication::processEvents();
+    for (QWidget* focus : {static_cast<QWidget*>(date), static_cast<QWidget*>(other)})
+        for (const int turn : {120, -120, 360}) {
+            focus->setFocus(Qt::OtherFocusReason);
+            const QPointF at(date->width() / 4.0, date->height() / 2.0);
+            QWheelEvent wheel(at, date->mapToGlobal(at), QPoint(), QPoint(0, turn), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(date, &wheel);
+            EXPECT_EQ(date->date(), QDate(2024, 6, 15)) << "turned " << turn;
+        }
 }
